@@ -1,0 +1,135 @@
+#include "engine/base/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace pelor {
+
+/// Keeps the dispatcher in memory, and its entries in their places, while listeners run.
+class EventDispatcher::DispatchScope {
+ public:
+  explicit DispatchScope(EventDispatcher& dispatcher)
+      : dispatcher_(dispatcher), hold_(&dispatcher) {
+    ++dispatcher_.dispatchDepth_;
+  }
+  ~DispatchScope() {
+    if (--dispatcher_.dispatchDepth_ == 0 && dispatcher_.needsSweep_) dispatcher_.sweep();
+  }
+
+ private:
+  EventDispatcher& dispatcher_;
+  detail::StrongHold hold_;
+};
+
+EventDispatcher::EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() = default;
+
+template <class Predicate>
+void EventDispatcher::removeIf(Predicate matches) {
+  // Releasing a listener can run any destructor, so this is guarded like a dispatch.
+  const DispatchScope scope(*this);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!matches(entries_[i])) continue;
+    needsSweep_ = true;
+    entries_[i].listener.reset();
+  }
+}
+
+void EventDispatcher::sweep() {
+  needsSweep_ = false;
+  std::erase_if(entries_, [](const Entry& entry) { return !entry.listener; });
+}
+
+void EventDispatcher::addListener(EventType type, Listener listener) {
+  if (isDisposed() || !listener.isLive()) return;
+  // An event that never fires must not gather the listeners of every screen that has closed.
+  removeIf([](const Entry& entry) { return !entry.listener.isLive(); });
+
+  const bool known = std::ranges::any_of(entries_, [&](const Entry& entry) {
+    return entry.type == type.hash() && entry.listener == listener;
+  });
+  if (known) return;
+  entries_.push_back({type.hash(), std::move(listener)});
+  onListenerAdded(type);
+}
+
+void EventDispatcher::off(EventType type, const Object* owner) {
+  removeIf([&](const Entry& entry) {
+    return entry.type == type.hash() && entry.listener.owner() == owner;
+  });
+}
+
+void EventDispatcher::off(const Object* owner) {
+  removeIf([&](const Entry& entry) { return entry.listener.owner() == owner; });
+}
+
+void EventDispatcher::removeListener(EventType type, const Listener& listener) {
+  removeIf(
+      [&](const Entry& entry) { return entry.type == type.hash() && entry.listener == listener; });
+}
+
+void EventDispatcher::removeListeners(EventType type) {
+  removeIf([&](const Entry& entry) { return entry.type == type.hash(); });
+}
+
+void EventDispatcher::removeListeners() {
+  removeIf([](const Entry&) { return true; });
+}
+
+bool EventDispatcher::hasListener(EventType type) const {
+  return std::ranges::any_of(entries_, [&](const Entry& entry) {
+    return entry.type == type.hash() && entry.listener.isLive();
+  });
+}
+
+inline void EventDispatcher::notifyListeners(Event& event) {
+  const DispatchScope scope(*this);
+  event.currentTarget_ = this;
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count && !event.stoppedImmediately_; ++i) {
+    if (entries_[i].type == event.type_.hash()) entries_[i].listener({event});
+  }
+}
+
+void EventDispatcher::dispatch(EventType type) {
+  Event event(type);
+  event.target_ = this;
+  notifyListeners(event);
+}
+
+void EventDispatcher::dispatch(EventType type, Value data) {
+  Event event(type, std::move(data), false);
+  dispatchEvent(event);
+}
+
+void EventDispatcher::dispatchBubbling(EventType type, Value data) {
+  Event event(type, std::move(data), true);
+  dispatchEvent(event);
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+  event.target_ = this;
+  event.stopped_ = event.stoppedImmediately_ = false;
+  if (event.bubbles()) {
+    bubble(event);
+  } else {
+    notifyListeners(event);
+  }
+}
+
+void EventDispatcher::bubble(Event& event) {
+  // The way up is fixed first: listeners may take the tree apart.
+  std::vector<Ref<EventDispatcher>> chain;
+  for (EventDispatcher* link = this; link; link = link->bubbleParent()) chain.emplace_back(link);
+
+  for (const auto& link : chain) {
+    link->notifyListeners(event);
+    if (event.stopped_) return;
+  }
+}
+
+void EventDispatcher::onDispose() {
+  removeListeners();
+  Object::onDispose();
+}
+
+}  // namespace pelor

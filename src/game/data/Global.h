@@ -1,0 +1,79 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/base/Ref.h"
+
+namespace pelor {
+
+class ActivityManager;
+class BagManager;
+class CppServerAPI;
+class DataManager;
+class DiscountShopManager;
+class KingCombatManager;
+class LifeManager;
+class LocalServerAPI;
+class MineralManager;
+class NormalLevelManager;
+class PHPrpc;
+class RoleManager;
+class WindowManager;
+class ZMGManager;
+
+/// Where every part of the client finds the shared services: `Global::dataMgr()->player()`.
+///
+/// This header only declares their classes, so a file includes just the ones it calls. `app/`
+/// fills the slots, and a slot is empty until then.
+namespace Global {
+
+class SlotBase {
+ public:
+  SlotBase(const SlotBase&) = delete;
+  SlotBase& operator=(const SlotBase&) = delete;
+
+  /// Empties the slot and disposes what it held.
+  virtual void clear() = 0;
+
+ protected:
+  SlotBase();
+  ~SlotBase() = default;
+};
+
+template <class T>
+class Slot final : public SlotBase {
+ public:
+  Ref<T> operator()() const { return service_; }
+  /// The previous service is let go, not disposed.
+  void set(Ref<T> service) { service_ = std::move(service); }
+  void clear() override { disposeAndReset(service_); }
+
+ private:
+  Ref<T> service_;
+};
+
+/// Clears every slot, last to first: at exit, and between tests.
+void clear();
+
+// For the whole run.
+inline Slot<PHPrpc> php;
+
+// Replaced at each logon.
+inline Slot<CppServerAPI> rpc;
+inline Slot<LocalServerAPI> localRpc;
+
+// Replaced at each entry into the game.
+inline Slot<DataManager> dataMgr;
+inline Slot<WindowManager> windowMgr;
+inline Slot<ActivityManager> activityMgr;
+inline Slot<NormalLevelManager> normalMgr;
+inline Slot<BagManager> bagMgr;
+inline Slot<RoleManager> roleMgr;
+inline Slot<ZMGManager> zmgMgr;
+inline Slot<MineralManager> mineralMgr;
+inline Slot<LifeManager> lifeMgr;
+inline Slot<DiscountShopManager> discountMgr;
+inline Slot<KingCombatManager> kingcombatMgr;
+
+}  // namespace Global
+}  // namespace pelor

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Trace.h"
+
+namespace {
+
+/// Turns each fault into a failure of the running test. Notes show only with PELOR_TRACE set.
+class FailingSink : public pelor::TraceSink {
+ public:
+  void write(pelor::TraceKind kind, std::string_view line) override {
+    if (kind == pelor::TraceKind::Fault) {
+      ADD_FAILURE() << "unexpected fault: " << line;
+    } else if (showNotes_) {
+      fmt::print(stderr, "{}\n", line);
+    }
+  }
+
+ private:
+  bool showNotes_ = std::getenv("PELOR_TRACE") != nullptr;
+};
+
+}  // namespace
+
+// LeakSanitizer blames a graphics driver's allocations once its module is unloaded.
+extern "C" int dlclose(void* /*module*/) noexcept {
+  return 0;
+}
+
+extern "C" const char* __ubsan_default_options() {
+  return "print_stacktrace=1";
+}
+
+int main(int argc, char** argv) {
+  // Tests need no display or sound device, and must notice any use of OpenGL ES 3.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+
+  testing::InitGoogleMock(&argc, argv);
+  FailingSink sink;
+  return RUN_ALL_TESTS();
+}
