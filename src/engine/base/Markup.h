@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelor {
+
+/// Makes `text` safe to put into rich-text markup, between tags or inside a double-quoted
+/// attribute. Everything that another player wrote goes through here.
+///
+/// "&#60;" is left as it is: chat messages travel with their "<" already written that way, and a
+/// character reference can never open a tag.
+std::string escapeMarkup(std::string_view text);
+
+}  // namespace pelor
