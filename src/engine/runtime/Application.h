@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/EventDispatcher.h"
+#include "engine/runtime/Current.h"
+#include "engine/runtime/Device.h"
+
+namespace pelor {
+
+/// What a build of the application says about itself.
+struct ApplicationDescriptor {
+  std::string id;
+  /// What the content server knows this version by.
+  std::string versionNumber;
+  /// The version as the player sees it.
+  std::string versionLabel;
+  /// The distribution channel.
+  std::string description;
+};
+
+/// The running application as the system sees it: its identity, its lifecycle and its device.
+/// On the desktop it always keeps running in the background, and its sound mixes with that of
+/// others.
+class Application : public EventDispatcher, public Current<Application> {
+ public:
+  /// The window was restored.
+  static constexpr EventType Activate = "activate";
+  /// The window was minimised. Losing the focus is not that.
+  static constexpr EventType Deactivate = "deactivate";
+  /// The back key, which is Esc on a keyboard. It has no default action.
+  static constexpr EventType BackKey = "backKey";
+  /// The last notice before the loop stops.
+  static constexpr EventType Exiting = "exiting";
+
+  explicit Application(ApplicationDescriptor descriptor, Device device = Device::detect());
+
+  const ApplicationDescriptor& descriptor() const { return descriptor_; }
+  const Device& device() const { return device_; }
+  void setDevice(Device device) { device_ = std::move(device); }
+
+  /// Whether the application is in the foreground, as it is at the start.
+  bool isActive() const { return active_; }
+  /// Announces a change. Called by the window, or by a test.
+  void setActive(bool active);
+  /// Called by the window, or by a test.
+  void pressBackKey();
+
+  /// Announces `Exiting`, once, and stops the current loop.
+  void exit();
+  bool hasExited() const { return exited_; }
+
+  /// Whether the window keeps the screen from sleeping.
+  bool keepAwake() const { return keepAwake_; }
+  void setKeepAwake(bool keepAwake) { keepAwake_ = keepAwake; }
+
+  /// Opens an http or https address in the user's browser, never through a shell. Any other address
+  /// is refused. A refusal or failure is traced and gives false.
+  bool openInBrowser(const std::string& address);
+
+ protected:
+  /// Hands a checked address to the desktop, and throws if that fails. Tests override it.
+  virtual void launchBrowser(const std::string& address);
+
+ private:
+  void announce(EventType type);
+
+  ApplicationDescriptor descriptor_;
+  Device device_;
+  bool active_ = true;
+  bool exited_ = false;
+  bool keepAwake_ = false;
+};
+
+}  // namespace pelor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pelor {
+
+/// The names and values of a form or a query, in order.
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+/// Escapes every byte except letters, digits and "-._~".
+std::string percentEncode(std::string_view text);
+
+/// "name=value&name=value", percent-encoded: a form body, or the part of an address after "?".
+std::string encodeForm(const FormFields& fields);
+
+/// Whether this is an http or https address with a host and without control characters.
+bool isWebAddress(std::string_view address);
+
+}  // namespace pelor

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/EventDispatcher.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/TextInputHost.h"
+#include "engine/runtime/Timer.h"
+
+namespace pelor {
+
+struct WindowOptions {
+  std::string title;
+  /// In the desktop's units; on a HiDPI screen the drawable surface has more pixels.
+  int width = 1280;
+  int height = 720;
+  /// A hidden window can still be drawn to and read back.
+  bool visible = true;
+};
+
+struct DrawableSize {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const DrawableSize&) const = default;
+};
+
+/// The resizable window, with an OpenGL ES 2.0 context that is current for as long as it lives.
+///
+/// While there is a loop, it takes the system's events by itself. Input goes to the sink;
+/// minimising, restoring, Esc and the close button go to the current `Application`; and
+/// `Event::Resize` is dispatched when the drawable size changes.
+class Window : public EventDispatcher, public TextInputHost {
+ public:
+  /// The context was lost and a new one is current: all that was uploaded must be made again.
+  static constexpr EventType ContextRestored = "contextRestored";
+
+  /// Throws, with a text fit to show, when there is no display or no usable context.
+  explicit Window(const WindowOptions& options);
+  ~Window() override;
+
+  /// In pixels.
+  DrawableSize drawableSize() const;
+  /// Shows what has been drawn.
+  void swapBuffers();
+
+  /// The sink is held weakly.
+  void setInputSink(Weak<InputSink> sink) { sink_ = std::move(sink); }
+
+  /// Delivers the events that are waiting. Calling it at the start of a frame lowers the input lag.
+  void pollEvents();
+
+  /// Whether a drag with Alt held moves the window, and one with Ctrl held resizes it.
+  void setModifierDragging(bool enabled);
+
+  void startTextInput(const TextInputArea& area) override;
+  void stopTextInput() override;
+  std::string clipboardText() const override;
+  void setClipboardText(const std::string& text) override;
+
+ protected:
+  void onCreate() override;
+  void onDispose() override;
+
+ private:
+  struct Native;
+
+  void pollEvery(std::int64_t intervalMillis);
+  void setActive(bool active);
+  void checkSize();
+
+  std::unique_ptr<Native> native_;
+  Weak<InputSink> sink_;
+  Timer pollTimer_;
+  DrawableSize announcedSize_;
+};
+
+}  // namespace pelor

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/EventLoop.h"
+#include "engine/runtime/Folders.h"
+#include "engine/runtime/TextInputHost.h"
+#include "tests/support/runtime/TemporaryFolder.h"
+#include "tests/support/runtime/VirtualClock.h"
+
+namespace pelor::test {
+
+/// Notes the addresses that would have been opened in the browser.
+class TestApplication : public Application {
+ public:
+  TestApplication();
+
+  std::vector<std::string> openedAddresses;
+
+ protected:
+  void launchBrowser(const std::string& address) override { openedAddresses.push_back(address); }
+};
+
+class TestTextInputHost : public TextInputHost {
+ public:
+  void startTextInput(const TextInputArea& area) override { activeArea = area; }
+  void stopTextInput() override { activeArea.reset(); }
+  std::string clipboardText() const override { return clipboard; }
+  void setClipboardText(const std::string& text) override { clipboard = text; }
+
+  /// Set while text input is started.
+  std::optional<TextInputArea> activeArea;
+  std::string clipboard;
+};
+
+/// The current loop, folders, application and text input of one test: virtual time, real loopback
+/// sockets, and a temporary home. Derive a fixture from it, or make it the fixture's first member.
+///
+/// Virtual time stands still while a transfer, a background job or bytes between two sockets of the
+/// loop are on their way, so a slow machine never sets off a time-out.
+class TestRuntime : public Current<TestRuntime> {
+ public:
+  TestRuntime();
+  /// Uses a home that outlives it, to start the application a second time.
+  explicit TestRuntime(const std::filesystem::path& home);
+  ~TestRuntime();
+
+  VirtualClock& clock() { return clock_; }
+  EventLoop& loop() { return loop_; }
+  const Folders& folders() const { return folders_; }
+  TestApplication& application() { return *application_; }
+  TestTextInputHost& textInput() { return textInput_; }
+
+  /// Runs all that can happen without time passing, and waits for the work that is on its way.
+  void settle();
+
+  /// Lets time pass, settling at each timer.
+  void advance(std::int64_t millis);
+
+  /// Runs, letting time pass, until `condition` holds; it is asked after each turn. False if it
+  /// still doesn't after `limitMillis` of virtual time.
+  [[nodiscard]] bool runUntil(const std::function<bool()>& condition,
+                              std::int64_t limitMillis = 120'000);
+
+  /// Lets time pass although the oldest awaited transfer whose address ends in `urlEnding` is not
+  /// done. For a server that holds back its reply on purpose.
+  void stopWaitingFor(const std::string& urlEnding);
+  /// Takes back every `stopWaitingFor`.
+  void resumeWaiting() { excusedWork_.clear(); }
+
+ private:
+  bool settleUntil(const std::function<bool()>& condition);
+  std::vector<PendingWork> awaitedWork() const;
+
+  TemporaryFolder temporaryHome_;
+  VirtualClock clock_;
+  Folders folders_;
+  TestTextInputHost textInput_;
+  Ref<TestApplication> application_;
+  std::set<std::uint64_t> excusedWork_;
+  EventLoop loop_{clock_};
+};
+
+}  // namespace pelor::test
