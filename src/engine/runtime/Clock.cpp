@@ -25,10 +25,13 @@ std::int64_t SystemClock::utcOffsetMillis(std::int64_t wallMillis) const {
   return milliseconds(seconds(local.tm_gmtoff)).count();
 }
 
+const Clock& deviceClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
 const Clock& currentClock() {
-  if (EventLoop::hasCurrent()) return EventLoop::current().clock();
-  static const SystemClock device;
-  return device;
+  return EventLoop::hasCurrent() ? EventLoop::current().clock() : deviceClock();
 }
 
 std::int64_t millisSinceStart() {

@@ -30,6 +30,9 @@ class SystemClock final : public Clock {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// The one `SystemClock` of the process, which starts when it is first asked for.
+const Clock& deviceClock();
+
 /// The current loop's clock, or the device's while there is no loop.
 const Clock& currentClock();
 

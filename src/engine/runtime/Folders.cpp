@@ -34,14 +34,14 @@ fs::path baseFolder(const char* variable, const char* defaultInHome) {
 }
 
 fs::path userDocuments() {
-  constexpr std::string_view SETTING = "XDG_DOCUMENTS_DIR=\"";
-  constexpr std::string_view IN_HOME = "$HOME/";
+  constexpr std::string_view setting = "XDG_DOCUMENTS_DIR=\"";
+  constexpr std::string_view inHome = "$HOME/";
 
   std::ifstream settings(baseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
   for (std::string line; std::getline(settings, line);) {
-    if (!line.starts_with(SETTING)) continue;
-    const std::string value = line.substr(SETTING.size(), line.rfind('"') - SETTING.size());
-    if (value.starts_with(IN_HOME)) return userHome() / value.substr(IN_HOME.size());
+    if (!line.starts_with(setting)) continue;
+    const std::string value = line.substr(setting.size(), line.rfind('"') - setting.size());
+    if (value.starts_with(inHome)) return userHome() / value.substr(inHome.size());
     if (value.starts_with('/')) return value;
   }
   return userHome() / "Documents";

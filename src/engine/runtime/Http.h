@@ -12,6 +12,10 @@
 
 namespace pelor {
 
+namespace detail {
+class HttpClient;
+}
+
 struct HttpRequest {
   /// Only http and https, also after a redirect. Certificates are verified.
   std::string url;
@@ -70,7 +74,7 @@ class HttpTransfer : public Object {
   void onDispose() override;
 
  private:
-  friend class HttpClient;
+  friend class detail::HttpClient;
 
   void receive(ByteView piece, std::uint64_t total);
   void finish(int status, std::string error);
@@ -83,6 +87,8 @@ class HttpTransfer : public Object {
   Bytes body_;
   std::uint64_t loaded_ = 0;
   std::uint64_t id_ = 0;
+  detail::HttpClient* client_ = nullptr;
+  bool opened_ = false;
 };
 
 }  // namespace pelor

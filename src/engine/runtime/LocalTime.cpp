@@ -11,9 +11,9 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr std::int64_t DAY_MILLIS = 86'400'000;
-constexpr std::int64_t START_OF_YEAR_1 = -62'135'596'800'000;
-constexpr std::int64_t END_OF_YEAR_9999 = 253'402'300'799'999;
+constexpr std::int64_t dayMillis = 86'400'000;
+constexpr std::int64_t startOfYear1 = -62'135'596'800'000;
+constexpr std::int64_t endOfYear9999 = 253'402'300'799'999;
 
 chrono::year_month monthOf(const LocalTime& time) {
   return chrono::year(time.year) / chrono::January + chrono::months(time.month - 1);
@@ -26,7 +26,7 @@ chrono::sys_days dateOf(const LocalTime& time) {
 }  // namespace
 
 LocalTime LocalTime::fromMillis(std::int64_t wallMillis) {
-  const auto moment = std::clamp(wallMillis, START_OF_YEAR_1, END_OF_YEAR_9999);
+  const auto moment = std::clamp(wallMillis, startOfYear1, endOfYear9999);
   const chrono::milliseconds local(moment + currentClock().utcOffsetMillis(moment));
   const auto days = chrono::floor<chrono::days>(local);
   const chrono::year_month_day date{chrono::sys_days(days)};
@@ -48,8 +48,8 @@ std::int64_t LocalTime::toMillis() const {
 
   // The offset depends on the moment that is being looked for, so try those in force around it.
   const Clock& clock = currentClock();
-  const std::int64_t before = clock.utcOffsetMillis(local - DAY_MILLIS);
-  const std::int64_t after = clock.utcOffsetMillis(local + DAY_MILLIS);
+  const std::int64_t before = clock.utcOffsetMillis(local - dayMillis);
+  const std::int64_t after = clock.utcOffsetMillis(local + dayMillis);
   const auto fits = [&](std::int64_t offset) {
     return clock.utcOffsetMillis(local - offset) == offset;
   };

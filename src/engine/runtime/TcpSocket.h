@@ -55,6 +55,10 @@ class TcpSocket : public Object {
 
  private:
   friend class detail::TcpStream;
+  friend class TcpListener;
+
+  /// Takes over an accepted IPv4 connection.
+  void adopt(int descriptor);
 
   TcpHandlers handlers_;
   std::shared_ptr<detail::TcpStream> stream_;

@@ -1,0 +1,181 @@
+#include "engine/runtime/Json.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Error.h"
+#include "engine/base/Numbers.h"
+
+namespace pelor {
+
+namespace {
+
+using Document = nlohmann::json;
+
+constexpr int maxDepth = 64;
+constexpr double largestExactInteger = 9007199254740992.0;
+
+const Json& null() {
+  static const Json value;
+  return value;
+}
+
+Json fromDocument(const Document& document, int depth) {
+  if (depth > maxDepth) throw Error("JSON is nested too deep");
+  if (document.is_boolean()) return document.get<bool>();
+  if (document.is_number()) return document.get<double>();
+  if (document.is_string()) return document.get<std::string>();
+  if (document.is_null()) return {};
+
+  Json value = document.is_array() ? Json::array() : Json::object();
+  for (auto entry = document.begin(); entry != document.end(); ++entry) {
+    Json child = fromDocument(*entry, depth + 1);
+    if (document.is_array()) {
+      value.push(std::move(child));
+    } else {
+      value.member(entry.key()) = std::move(child);
+    }
+  }
+  return value;
+}
+
+Document numberDocument(double number) {
+  const bool isWhole = std::abs(number) <= largestExactInteger && number == std::trunc(number);
+  return isWhole ? Document(static_cast<std::int64_t>(number)) : Document(number);
+}
+
+Document toDocument(const Json& value) {
+  if (value.isBool()) return value.toBool();
+  if (value.isNumber()) return numberDocument(value.toNumber());
+  if (value.isString()) return value.toString();
+  if (value.isNull()) return nullptr;
+
+  Document document = value.isArray() ? Document::array() : Document::object();
+  for (const Json& item : value.items()) document.push_back(toDocument(item));
+  for (const auto& [key, member] : value.members()) document[key] = toDocument(member);
+  return document;
+}
+
+}  // namespace
+
+Json Json::array(Array items) {
+  Json json;
+  json.value_ = std::move(items);
+  return json;
+}
+
+Json Json::object(Members members) {
+  Json json;
+  json.value_ = std::move(members);
+  return json;
+}
+
+std::optional<Json> Json::parse(std::string_view text) {
+  try {
+    return fromDocument(Document::parse(text), 0);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string Json::dump() const {
+  return toDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+bool Json::isNull() const {
+  return std::holds_alternative<std::monostate>(value_);
+}
+
+bool Json::isBool() const {
+  return std::holds_alternative<bool>(value_);
+}
+
+bool Json::isNumber() const {
+  return std::holds_alternative<double>(value_);
+}
+
+bool Json::isString() const {
+  return std::holds_alternative<std::string>(value_);
+}
+
+bool Json::isArray() const {
+  return std::holds_alternative<Array>(value_);
+}
+
+bool Json::isObject() const {
+  return std::holds_alternative<Members>(value_);
+}
+
+bool Json::toBool() const {
+  if (const auto* truth = std::get_if<bool>(&value_)) return *truth;
+  if (const auto* number = std::get_if<double>(&value_)) return std::abs(*number) > 0;
+  if (const auto* text = std::get_if<std::string>(&value_)) return !text->empty();
+  return !isNull();
+}
+
+double Json::toNumber() const {
+  if (const auto* number = std::get_if<double>(&value_)) return *number;
+  if (const auto* truth = std::get_if<bool>(&value_)) return *truth ? 1 : 0;
+  if (const auto* text = std::get_if<std::string>(&value_)) {
+    const double number = parseNumber(*text);
+    return std::isnan(number) ? 0 : number;
+  }
+  return 0;
+}
+
+std::int32_t Json::toInt() const {
+  return toInt32(toNumber());
+}
+
+std::string Json::toString() const {
+  if (const auto* text = std::get_if<std::string>(&value_)) return *text;
+  return isNull() ? "" : dump();
+}
+
+const Json::Array& Json::items() const {
+  static const Array none;
+  return isArray() ? std::get<Array>(value_) : none;
+}
+
+const Json::Members& Json::members() const {
+  static const Members none;
+  return isObject() ? std::get<Members>(value_) : none;
+}
+
+std::size_t Json::size() const {
+  return isArray() ? items().size() : members().size();
+}
+
+bool Json::contains(std::string_view key) const {
+  return members().contains(key);
+}
+
+const Json& Json::operator[](std::size_t index) const {
+  return index < items().size() ? items()[index] : null();
+}
+
+const Json& Json::operator[](std::string_view key) const {
+  const auto found = members().find(key);
+  return found != members().end() ? found->second : null();
+}
+
+Json& Json::member(std::string_view key) {
+  if (!isObject()) value_ = Members();
+  return std::get<Members>(value_)[std::string(key)];
+}
+
+void Json::erase(std::string_view key) {
+  if (isObject()) std::get<Members>(value_).erase(std::string(key));
+}
+
+void Json::push(Json item) {
+  if (!isArray()) value_ = Array();
+  std::get<Array>(value_).push_back(std::move(item));
+}
+
+bool Json::operator==(const Json& other) const {
+  return value_ == other.value_;
+}
+
+}  // namespace pelor

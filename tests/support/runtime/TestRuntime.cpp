@@ -1,0 +1,96 @@
+#include "tests/support/runtime/TestRuntime.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+
+namespace pelor::test {
+
+namespace {
+
+/// How long, in real time, work may give no sign of life before the test is taken to hang.
+constexpr std::int64_t patienceMillis = 60'000;
+
+Folders::Options foldersIn(const std::filesystem::path& home) {
+  return {.home = home, .install = home / "install"};
+}
+
+ApplicationDescriptor testDescriptor() {
+  return {.id = "org.pelor.test",
+          .versionNumber = "1.0.0",
+          .versionLabel = "1.0.0 test",
+          .description = "test"};
+}
+
+Device testDevice() {
+  const NetworkInterface wired{
+      .name = "eth0", .hardwareAddress = "02:00:00:00:00:01", .active = true};
+  return {.operatingSystem = "Test OS", .networkInterfaces = std::vector{wired}};
+}
+
+}  // namespace
+
+TestApplication::TestApplication() : Application(testDescriptor(), testDevice()) {}
+
+TestRuntime::TestRuntime() : TestRuntime(std::filesystem::path()) {}
+
+TestRuntime::TestRuntime(const std::filesystem::path& home)
+    : folders_(foldersIn(home.empty() ? temporaryHome_.path() : home)),
+      application_(make<TestApplication>()) {}
+
+TestRuntime::~TestRuntime() {
+  application_->dispose();
+}
+
+void TestRuntime::settle() {
+  settleUntil([] { return false; });
+}
+
+void TestRuntime::advance(std::int64_t millis) {
+  static_cast<void>(runUntil([] { return false; }, millis));
+}
+
+bool TestRuntime::runUntil(const std::function<bool()>& condition, std::int64_t limitMillis) {
+  const std::int64_t end = clock_.millisSinceStart() + limitMillis;
+  while (!settleUntil(condition)) {
+    const std::int64_t now = clock_.millisSinceStart();
+    if (now >= end) return false;
+    clock_.skip(std::clamp(loop_.nextTimerTime().value_or(end), now, end) - now);
+  }
+  return true;
+}
+
+void TestRuntime::stopWaitingFor(const std::string& urlEnding) {
+  for (const PendingWork& work : awaitedWork()) {
+    if (!work.description.ends_with(urlEnding)) continue;
+    excusedWork_.insert(work.id);
+    return;
+  }
+}
+
+bool TestRuntime::settleUntil(const std::function<bool()>& condition) {
+  std::int64_t waited = 0;
+  while (!condition()) {
+    if (loop_.runOnce()) {
+      waited = 0;
+      continue;
+    }
+    const auto awaited = awaitedWork();
+    if (awaited.empty()) return false;
+    if (waited > patienceMillis) throw Error("still waiting for {}", awaited.front().description);
+
+    // The wait ends as soon as anything arrives, or sooner when a virtual timer is near.
+    const std::int64_t start = deviceClock().millisSinceStart();
+    const bool arrived = loop_.runOnce(patienceMillis);
+    waited = arrived ? 0 : waited + deviceClock().millisSinceStart() - start;
+  }
+  return true;
+}
+
+std::vector<PendingWork> TestRuntime::awaitedWork() const {
+  auto pending = loop_.pendingWork();
+  std::erase_if(pending, [&](const PendingWork& work) { return excusedWork_.contains(work.id); });
+  return pending;
+}
+
+}  // namespace pelor::test
