@@ -8,7 +8,12 @@
 #include "engine/runtime/TextInputHost.h"
 #include "engine/runtime/Timer.h"
 
+union SDL_Event;
+
 namespace pelor {
+
+class InputTranslator;
+class NativeWindow;
 
 struct WindowOptions {
   std::string title;
@@ -64,13 +69,14 @@ class Window : public EventDispatcher, public TextInputHost {
   void onDispose() override;
 
  private:
-  struct Native;
-
   void pollEvery(std::int64_t intervalMillis);
+  void handle(const SDL_Event& event);
+  void handleWindowChange(int change);
   void setActive(bool active);
   void checkSize();
 
-  std::unique_ptr<Native> native_;
+  std::unique_ptr<NativeWindow> native_;  // Null once disposed.
+  std::unique_ptr<InputTranslator> input_;
   Weak<InputSink> sink_;
   Timer pollTimer_;
   DrawableSize announcedSize_;
