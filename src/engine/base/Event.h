@@ -57,6 +57,7 @@ class Event {
   EventDispatcher* target_ = nullptr;
   EventDispatcher* currentTarget_ = nullptr;
   bool bubbles_;
+  bool isGuarded_ = false;
   bool stopped_ = false;
   bool stoppedImmediately_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Error.h"
+
 namespace pelor {
 
 /// Keeps the dispatcher in memory, and its entries in their places, while listeners run.
@@ -86,7 +88,12 @@ inline void EventDispatcher::notifyListeners(Event& event) {
   event.currentTarget_ = this;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count && !event.stoppedImmediately_; ++i) {
-    if (entries_[i].type == event.type_.hash()) entries_[i].listener({event});
+    if (entries_[i].type != event.type_.hash()) continue;
+    if (event.isGuarded_) {
+      guarded(event.type_.name(), [&] { entries_[i].listener({event}); });
+    } else {
+      entries_[i].listener({event});
+    }
   }
 }
 
@@ -107,20 +114,37 @@ void EventDispatcher::dispatchBubbling(EventType type, Value data) {
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-  event.target_ = this;
-  event.stopped_ = event.stoppedImmediately_ = false;
-  if (event.bubbles()) {
-    bubble(event);
-  } else {
-    notifyListeners(event);
-  }
+  begin(event, false);
+  deliver(event);
 }
 
-void EventDispatcher::bubble(Event& event) {
+void EventDispatcher::dispatchGuarded(Event& event) {
+  begin(event, true);
+  deliver(event);
+}
+
+void EventDispatcher::dispatchGuarded(Event& event,
+                                      const std::vector<Ref<EventDispatcher>>& chain) {
+  begin(event, true);
+  deliverAlong(event, chain);
+}
+
+void EventDispatcher::begin(Event& event, bool isGuarded) {
+  event.target_ = this;
+  event.isGuarded_ = isGuarded;
+  event.stopped_ = event.stoppedImmediately_ = false;
+}
+
+void EventDispatcher::deliver(Event& event) {
+  if (!event.bubbles()) return notifyListeners(event);
+
   // The way up is fixed first: listeners may take the tree apart.
   std::vector<Ref<EventDispatcher>> chain;
   for (EventDispatcher* link = this; link; link = link->bubbleParent()) chain.emplace_back(link);
+  deliverAlong(event, chain);
+}
 
+void EventDispatcher::deliverAlong(Event& event, const std::vector<Ref<EventDispatcher>>& chain) {
   for (const auto& link : chain) {
     link->notifyListeners(event);
     if (event.stopped_) return;

@@ -64,6 +64,10 @@ class EventDispatcher : public Object {
   /// Dispatches to this object and then to each of its ancestors.
   void dispatchBubbling(EventType type, Value data = {});
   void dispatchEvent(Event& event);
+  /// As `dispatchEvent`, but what a listener throws is traced and the others still run.
+  void dispatchGuarded(Event& event);
+  /// As `dispatchGuarded`, but the event visits `chain` in place of this object and its ancestors.
+  void dispatchGuarded(Event& event, const std::vector<Ref<EventDispatcher>>& chain);
 
  protected:
   void onDispose() override;
@@ -79,7 +83,9 @@ class EventDispatcher : public Object {
   };
   class DispatchScope;
 
-  void bubble(Event& event);
+  void begin(Event& event, bool isGuarded);
+  void deliver(Event& event);
+  static void deliverAlong(Event& event, const std::vector<Ref<EventDispatcher>>& chain);
   void notifyListeners(Event& event);
   template <class Predicate>
   void removeIf(Predicate matches);

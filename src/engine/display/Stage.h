@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Sprite.h"
+#include "engine/runtime/Current.h"
+#include "engine/runtime/Input.h"
+
+namespace pelor {
+
+class DrawList;
+class Juggler;
+class RenderDevice;
+class TouchRouter;
+
+/// The root of the display list. It knows no window: its owner hands it a size, time, input and a
+/// device to draw with. Everything but the pixels works without a device.
+///
+/// The newest stage is `Stage::current()`. Dispose it when done: that ends its animations.
+class Stage final : public Sprite, public InputSink, public Current<Stage> {
+ public:
+  /// Dispatched at the end of every `advanceTime` and before anything is drawn. Controls lay
+  /// themselves out here.
+  static constexpr EventType Validate = "validate";
+  /// Dispatched for each new device. Textures that did not keep their pixels are refilled here.
+  static constexpr EventType ContextCreated = "contextCreated";
+
+  /// At first the surface has the same size, one pixel to a unit.
+  Stage(double width, double height);
+  ~Stage() override;
+
+  /// The size in global units. A change dispatches `Event::Resize`.
+  double width() const override { return width_; }
+  double height() const override { return height_; }
+  void setWidth(double width) override { resize(width, height_); }
+  void setHeight(double height) override { resize(width_, height); }
+  void resize(double width, double height);
+
+  /// The size in pixels of what is drawn on. The stage is shown in its middle, as large as fits
+  /// without distortion; the rest stays in the stage's colour and takes no touches.
+  void setSurfaceSize(int width, int height);
+  int surfaceWidth() const { return surfaceWidth_; }
+  int surfaceHeight() const { return surfaceHeight_; }
+
+  /// Where the stage lies on the surface, in pixels.
+  Rect viewport() const;
+  /// Pixels per global unit.
+  double pixelScale() const;
+  /// From global coordinates to pixels of the surface.
+  Matrix toSurface() const;
+
+  /// The background; black at first.
+  Rgb color() const { return color_; }
+  void setColor(Rgb color) { color_ = color; }
+
+  // Time.
+
+  /// The main juggler, also known as plain `juggler()`.
+  Juggler& juggler() const { return *juggler_; }
+  /// The sum of all the seconds advanced.
+  double elapsedTime() const { return elapsedTime_; }
+
+  /// One frame: `EnterFrame` to all objects, then the juggler, then `Validate`.
+  void advanceTime(double seconds);
+  void validate();
+
+  // Drawing.
+
+  /// Empty while there is no GPU context: before the first one, and after a loss.
+  const Ref<RenderDevice>& device() const { return device_; }
+  void setDevice(Ref<RenderDevice> device);
+
+  /// Draws a frame. Without a device it only counts what it would draw.
+  void render();
+  int drawCallCount() const { return drawCallCount_; }
+  int quadCount() const { return quadCount_; }
+
+  // Input, in pixels of the surface. Events are dispatched at once.
+
+  void onPointer(const PointerInput& input) override;
+  void onWheel(const WheelInput& input) override;
+  void onKey(const KeyInput& input) override;
+  void onText(const std::string& text) override;
+  void onComposition(const CompositionInput& input) override;
+
+  /// Makes `target` the target of a touch under way. Those who no longer hear of the touch get it
+  /// once more, as `Cancelled`.
+  void captureTouch(int touchId, const Ref<DisplayObject>& target);
+  /// Ends all touches under way as `Cancelled`.
+  void cancelTouches();
+
+  /// The object that gets keys and text. It loses the focus when it leaves the stage, or when a
+  /// touch begins outside it.
+  Ref<DisplayObject> focus() const { return focus_.lock(); }
+  void setFocus(const Ref<DisplayObject>& object);
+
+  Rect localBounds() const override { return {0, 0, width_, height_}; }
+  /// Within its bounds, the stage itself takes what nothing else does.
+  Ref<DisplayObject> hitTest(Point local) override;
+
+ protected:
+  void render(Painter& painter) override;
+  void onDispose() override;
+
+ private:
+  void announce(EventType type);
+  void collectFrameListeners(DisplayObject& object, std::vector<Ref<DisplayObject>>& listeners);
+  void dispatchToFocus(Event& event);
+  void dropFocusUnlessOn(const Ref<DisplayObject>& touched);
+  void dropFocusOffStage();
+
+  double width_;
+  double height_;
+  int surfaceWidth_;
+  int surfaceHeight_;
+  Rgb color_ = kBlack;
+  double elapsedTime_ = 0;
+  int drawCallCount_ = 0;
+  int quadCount_ = 0;
+  Ref<Juggler> juggler_;
+  Ref<RenderDevice> device_;
+  Weak<DisplayObject> focus_;
+  std::unique_ptr<TouchRouter> touches_;
+  // These two are kept from frame to frame only for their memory.
+  std::unique_ptr<DrawList> frame_;
+  std::vector<Ref<DisplayObject>> frameListeners_;
+};
+
+}  // namespace pelor

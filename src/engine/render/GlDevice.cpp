@@ -1,0 +1,250 @@
+#include "engine/render/GlDevice.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include "engine/base/Error.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/TextureData.h"
+
+namespace pelor {
+namespace {
+
+constexpr std::size_t kCorners = 4;
+constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 1, 3, 2};
+
+bool hasExtension(std::string_view name) {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
+template <typename T>
+void fillBuffer(GLenum kind, std::span<const T> items, GLenum usage) {
+  glBufferData(kind, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
+}
+
+void createQuadBuffers() {
+  std::vector<GLushort> indices;
+  indices.reserve(DrawCall::kMaxQuads * kQuadTriangles.size());
+  for (std::size_t quad = 0; quad < DrawCall::kMaxQuads; ++quad) {
+    for (const GLushort corner : kQuadTriangles) {
+      indices.push_back(static_cast<GLushort>(quad * kCorners + corner));
+    }
+  }
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(buffers.size(), buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  fillBuffer<GLushort>(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+}
+
+void pointAttributesAt(std::size_t firstQuad) {
+  const auto point = [&](GLuint attribute, GLint size, GLenum type, std::size_t member) {
+    const std::size_t offset = firstQuad * kCorners * sizeof(Vertex) + member;
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+    glEnableVertexAttribArray(attribute);
+  };
+  point(GlShaders::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
+  point(GlShaders::kTexCoords, 2, GL_FLOAT, offsetof(Vertex, u));
+  point(GlShaders::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  point(GlShaders::kUnit, 1, GL_FLOAT, offsetof(Vertex, unit));
+}
+
+/// The shaders always put out premultiplied colours.
+void applyBlendMode(BlendMode mode) {
+  if (mode == BlendMode::None) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  const GLenum source = mode == BlendMode::Multiply ? GL_DST_COLOR : GL_ONE;
+  glBlendFunc(source, mode == BlendMode::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void applyClip(const PixelRect& clip, const RenderTarget& target) {
+  if (clip == PixelRect{0, 0, target.width, target.height}) return glDisable(GL_SCISSOR_TEST);
+  const bool bottomUp = target.texture == kNoTexture;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(clip.x, bottomUp ? target.height - clip.y - clip.height : clip.y, clip.width,
+            clip.height);
+}
+
+std::vector<GLushort> packFourBits(std::span<const std::uint8_t> bytes) {
+  std::vector<GLushort> pixels(bytes.size() / Bitmap::kBytesPerPixel);
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    GLushort& pixel = pixels[at / Bitmap::kBytesPerPixel];
+    pixel = static_cast<GLushort>(pixel << 4 | bytes[at] >> 4);
+  }
+  return pixels;
+}
+
+void allocatePixels(int width, int height, GLenum type, const void* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, type, pixels);
+}
+
+class GlDevice final : public RenderDevice {
+ public:
+  explicit GlDevice(const GlDeviceOptions& options) {
+    if (!glGetString(GL_VERSION)) throw Error("There is no usable OpenGL ES 2.0 context");
+    readsDxt_ = options.useCompressedTextures && hasExtension("GL_EXT_texture_compression_s3tc");
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
+    glGenFramebuffers(1, &textureFramebuffer_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    createQuadBuffers();
+    white_ = createTexture(TextureData::from(Bitmap(1, 1, Rgba::from(kWhite))));
+    // A driver that cannot run the shaders is found out now, not in the first frame.
+    shaders_.use({.settings = {}, .unitCount = 1}, {kNoTexture, 1, 1});
+  }
+
+  TextureHandle createTexture(const TextureData& data) override {
+    const TextureHandle texture = newTexture(data.width, data.height);
+    if (data.format == PixelFormat::Rgba8) {
+      allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data());
+    } else if (data.format == PixelFormat::Rgba4) {
+      allocatePixels(data.width, data.height, GL_UNSIGNED_SHORT_4_4_4_4,
+                     packFourBits(data.bytes).data());
+    } else if (readsDxt_ && data.width % kDxtBlock == 0 && data.height % kDxtBlock == 0) {
+      const GLenum format = data.format == PixelFormat::Dxt1 ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
+                                                             : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+      glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, data.width, data.height, 0,
+                             static_cast<GLsizei>(data.bytes.size()), data.bytes.data());
+    } else {
+      allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.toBitmap().bytes().data());
+    }
+    return texture;
+  }
+
+  TextureHandle createTarget(int width, int height) override {
+    const TextureHandle texture = newTexture(width, height);
+    allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+  }
+
+  void updateTexture(TextureHandle texture, const TextureData& data, int firstRow,
+                     int rowCount) override {
+    const std::size_t rowBytes = static_cast<std::size_t>(data.width) * Bitmap::kBytesPerPixel;
+    const auto rows = std::span(data.bytes)
+                          .subspan(static_cast<std::size_t>(firstRow) * rowBytes,
+                                   static_cast<std::size_t>(rowCount) * rowBytes);
+    const auto send = [&](GLenum type, const void* pixels) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rowCount, GL_RGBA, type, pixels);
+    };
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (data.format == PixelFormat::Rgba4) {
+      send(GL_UNSIGNED_SHORT_4_4_4_4, packFourBits(rows).data());
+    } else {
+      send(GL_UNSIGNED_BYTE, rows.data());
+    }
+  }
+
+  void setSampling(TextureHandle texture, bool smoothing, bool repeat) override {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+
+  void destroyTexture(TextureHandle texture) override { unusedTextures_.push_back(texture); }
+
+  void beginPass(const RenderTarget& target, Rgba background,
+                 std::span<const Vertex> vertices) override {
+    deleteUnusedTextures();
+    bindTarget(target);
+    glDisable(GL_SCISSOR_TEST);
+    const auto level = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(level(background.red), level(background.green), level(background.blue),
+                 level(background.alpha));
+    glClear(GL_COLOR_BUFFER_BIT);
+    fillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+  }
+
+  void draw(const DrawCall& call) override {
+    shaders_.use(call, target_);
+    applyBlendMode(call.settings.blendMode);
+    applyClip(call.settings.clip, target_);
+    for (std::size_t unit = 0; unit < std::bit_ceil(call.unitCount); ++unit) {
+      const TextureHandle texture = call.units[unit].texture;
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+      glBindTexture(GL_TEXTURE_2D, texture == kNoTexture ? white_ : texture);
+    }
+    pointAttributesAt(call.firstQuad);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.quadCount * kQuadTriangles.size()),
+                   GL_UNSIGNED_SHORT, nullptr);
+  }
+
+  Bitmap readWindow(int width, int height) override {
+    bindTarget({kNoTexture, width, height});
+    Bitmap picture(width, height);
+    const auto bytes = picture.bytes();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{width} * Bitmap::kBytesPerPixel;
+    for (int row = 0; row < height / 2; ++row) {
+      const auto upper = bytes.begin() + row * rowBytes;
+      std::swap_ranges(upper, upper + rowBytes, bytes.end() - (row + 1) * rowBytes);
+    }
+    picture.makeOpaque();
+    return picture;
+  }
+
+ private:
+  static constexpr int kDxtBlock = 4;
+
+  /// Leaves the texture bound.
+  TextureHandle newTexture(int width, int height) {
+    if (width > maxTextureSize_ || height > maxTextureSize_) {
+      throw Error("A texture of {} x {} pixels exceeds the graphics driver's limit of {}", width,
+                  height, maxTextureSize_);
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    setSampling(texture, true, false);
+    return texture;
+  }
+
+  void deleteUnusedTextures() {
+    if (unusedTextures_.empty()) return;
+    glDeleteTextures(static_cast<GLsizei>(unusedTextures_.size()), unusedTextures_.data());
+    unusedTextures_.clear();
+  }
+
+  void bindTarget(const RenderTarget& target) {
+    if (target.texture != kNoTexture || target_.texture != kNoTexture) {
+      // Attaching no texture lets the previous target be freed.
+      glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture,
+                             0);
+    }
+    if (target.texture == kNoTexture) {
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+    }
+    glViewport(0, 0, target.width, target.height);
+    target_ = target;
+  }
+
+  GlShaders shaders_;
+  bool readsDxt_ = false;
+  GLint maxTextureSize_ = 0;
+  GLint windowFramebuffer_ = 0;
+  GLuint textureFramebuffer_ = 0;
+  TextureHandle white_ = kNoTexture;
+  RenderTarget target_;
+  std::vector<GLuint> unusedTextures_;
+};
+
+}  // namespace
+
+Ref<RenderDevice> makeGlDevice(const GlDeviceOptions& options) {
+  return make<GlDevice>(options);
+}
+
+}  // namespace pelor

@@ -1,0 +1,133 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RootTexture.h"
+
+namespace pelor {
+namespace {
+
+constexpr std::size_t kCorners = 4;
+/// A quad counts as large when its bounds cover more than this share of the target.
+constexpr float kLargeQuadShare = 0.125F;
+
+std::array<MeshVertex, kCorners> cornersOf(const Rect& area, const Rect& uv, Rgb color) {
+  const auto corner = [color](double x, double y, double u, double v) {
+    return MeshVertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u),
+                      static_cast<float>(v), color};
+  };
+  return {corner(area.x, area.y, uv.x, uv.y), corner(area.right(), area.y, uv.right(), uv.y),
+          corner(area.x, area.bottom(), uv.x, uv.bottom()),
+          corner(area.right(), area.bottom(), uv.right(), uv.bottom())};
+}
+
+/// Where `inner`, a part of `from`, comes to lie when `from` is stretched over `to`.
+Rect mapRect(const Rect& inner, const Rect& from, const Rect& to) {
+  const double scaleX = to.width / from.width;
+  const double scaleY = to.height / from.height;
+  return {to.x + (inner.x - from.x) * scaleX, to.y + (inner.y - from.y) * scaleY,
+          inner.width * scaleX, inner.height * scaleY};
+}
+
+/// How far the four values reach within a range of pixels; zero or less when they miss it.
+float extentWithin(const std::array<float, kCorners>& values, int start, int length) {
+  const float low = std::min(std::min(values[0], values[1]), std::min(values[2], values[3]));
+  const float high = std::max(std::max(values[0], values[1]), std::max(values[2], values[3]));
+  return std::min(high, static_cast<float>(start + length)) -
+         std::max(low, static_cast<float>(start));
+}
+
+int nearestPixel(double position) {
+  return static_cast<int>(std::floor(position + 0.5));
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, int targetWidth, int targetHeight)
+    : list_(list),
+      largeQuadArea_(static_cast<float>(targetWidth) * static_cast<float>(targetHeight) *
+                     kLargeQuadShare) {
+  state_.clip = {0, 0, targetWidth, targetHeight};
+}
+
+double Painter::pixelScale() const {
+  const Matrix& m = state_.matrix;
+  return std::max(Point{m.a, m.b}.length(), Point{m.c, m.d}.length());
+}
+
+void Painter::clipTo(const Rect& area) {
+  PixelRect& clip = state_.clip;
+  const Rect before{static_cast<double>(clip.x), static_cast<double>(clip.y),
+                    static_cast<double>(clip.width), static_cast<double>(clip.height)};
+  const Rect after = area.isEmpty() ? Rect{} : state_.matrix.apply(area).intersection(before);
+  clip.x = nearestPixel(after.x);
+  clip.y = nearestPixel(after.y);
+  clip.width = nearestPixel(after.right()) - clip.x;
+  clip.height = nearestPixel(after.bottom()) - clip.y;
+  if (clip.height == 0) clip.width = 0;
+}
+
+void Painter::drawQuads(std::span<const MeshVertex> vertices, Texture* texture) {
+  if (texture && !texture->root().hasContent()) return;
+  for (std::size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
+    drawQuad(&vertices[first], texture);
+  }
+}
+
+void Painter::drawTexture(Texture& texture, const Rect& part, const Rect& area, Rgb color) {
+  const Rect stored = part.intersection(texture.content());
+  if (stored.isEmpty()) return;
+  const Rect uv = mapRect(stored, texture.content(), {0, 0, 1, 1});
+  drawQuads(cornersOf(mapRect(stored, part, area), uv, color), &texture);
+}
+
+void Painter::fillRect(const Rect& area, Rgb color) {
+  drawQuads(cornersOf(area, {}, color), nullptr);
+}
+
+void Painter::drawQuad(const MeshVertex* corners, Texture* texture) {
+  std::array<float, kCorners> xs;
+  std::array<float, kCorners> ys;
+  for (std::size_t i = 0; i < kCorners; ++i) {
+    const Point position = state_.matrix.apply(Point{corners[i].x, corners[i].y});
+    xs[i] = static_cast<float>(position.x);
+    ys[i] = static_cast<float>(position.y);
+  }
+  const float visibleWidth = extentWithin(xs, state_.clip.x, state_.clip.width);
+  const float visibleHeight = extentWithin(ys, state_.clip.y, state_.clip.height);
+  if (!(visibleWidth > 0 && visibleHeight > 0)) return;
+
+  // Adding is normal blending of a premultiplied colour without alpha, so the two share a batch.
+  const BlendMode mode = state_.blendMode == BlendMode::Add ? BlendMode::Normal : state_.blendMode;
+  Vertex* vertices =
+      list_.addQuad(texture ? &texture->root() : nullptr, {mode, state_.brightness, state_.clip},
+                    visibleWidth * visibleHeight > largeQuadArea_);
+
+  const Matrix toRoot = texture ? texture->toRoot() : Matrix{};
+  for (std::size_t i = 0; i < kCorners; ++i) {
+    const MeshVertex& corner = corners[i];
+    const Point uv = toRoot.apply(Point{corner.u, corner.v});
+    const bool sameColor =
+        i > 0 && corner.color == corners[0].color && corner.alpha == corners[0].alpha;
+    vertices[i].x = xs[i];
+    vertices[i].y = ys[i];
+    vertices[i].u = static_cast<float>(uv.x);
+    vertices[i].v = static_cast<float>(uv.y);
+    vertices[i].color = sameColor ? vertices[0].color : vertexColor(corner);
+  }
+}
+
+Rgba Painter::vertexColor(const MeshVertex& corner) const {
+  const float product = corner.alpha * state_.alpha;
+  const float alpha = product > 0 ? std::min(product, 1.0F) : 0.0F;
+  const auto faded = [alpha](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(static_cast<float>(channel) * alpha + 0.5F);
+  };
+  const Rgba color = Rgba::from(corner.color, state_.blendMode == BlendMode::Add ? 0 : 255);
+  return {faded(color.red), faded(color.green), faded(color.blue), faded(color.alpha)};
+}
+
+}  // namespace pelor

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/base/Object.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Color.h"
+
+namespace pelor {
+
+struct TextureData;
+
+/// Names a texture within one device.
+using TextureHandle = std::uint32_t;
+inline constexpr TextureHandle kNoTexture = 0;
+
+/// A rectangle of whole pixels, measured from the top left corner of a target.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// A corner of a quad, ready to be drawn.
+struct Vertex {
+  float x, y;  ///< In pixels of the target.
+  float u, v;
+  Rgba color;  ///< Premultiplied.
+  float unit;  ///< Which of the draw call's textures it shows.
+};
+
+/// What is drawn into: the window, or a texture from `createTarget`.
+struct RenderTarget {
+  TextureHandle texture = kNoTexture;
+  int width = 0;
+  int height = 0;
+};
+
+/// What all quads of one draw call have in common, apart from the textures.
+struct DrawSettings {
+  BlendMode blendMode = BlendMode::Normal;
+  float brightness = 0;
+  PixelRect clip;
+
+  friend bool operator==(const DrawSettings&, const DrawSettings&) = default;
+};
+
+/// A run of quads that is drawn at once.
+struct DrawCall {
+  static constexpr std::size_t kMaxTextures = 4;
+  static constexpr std::size_t kMaxQuads = 16384;
+
+  struct Unit {
+    TextureHandle texture = kNoTexture;  ///< Without a texture, the quads show their colour alone.
+    AlphaMode alphaMode = AlphaMode::Premultiplied;
+  };
+
+  DrawSettings settings;
+  std::array<Unit, kMaxTextures> units{};
+  std::size_t unitCount = 0;
+  std::size_t firstQuad = 0;
+  std::size_t quadCount = 0;
+};
+
+/// All that the engine asks of a graphics API. A device stands for one GPU context, and whatever it
+/// made goes away with that context. After a context is lost, make a new device.
+class RenderDevice : public Object {
+ public:
+  /// Both throw when the GPU cannot hold a texture of that size.
+  virtual TextureHandle createTexture(const TextureData& data) = 0;
+  virtual TextureHandle createTarget(int width, int height) = 0;
+
+  /// Sends some rows of the uncompressed `data` that the texture was made from again.
+  virtual void updateTexture(TextureHandle texture, const TextureData& data, int firstRow,
+                             int rowCount) = 0;
+  virtual void setSampling(TextureHandle texture, bool smoothing, bool repeat) = 0;
+  /// May be called at any time, also while the context is not current.
+  virtual void destroyTexture(TextureHandle texture) = 0;
+
+  /// Clears `target` and takes the vertices, four a quad, that the following draw calls refer to.
+  virtual void beginPass(const RenderTarget& target, Rgba background,
+                         std::span<const Vertex> vertices) = 0;
+  virtual void draw(const DrawCall& call) = 0;
+
+  /// What the window shows now, fully opaque. Slow: meant for screenshots and tests.
+  virtual Bitmap readWindow(int width, int height) = 0;
+};
+
+}  // namespace pelor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace pelor {
+
+/// A texture with GPU memory of its own. It gets that memory when it is first drawn, and again when
+/// it is drawn on another device, which is how it survives the loss of a context.
+class RootTexture : public Texture {
+ public:
+  ~RootTexture() override;
+
+  /// How many root textures exist and have not been disposed. For finding leaks.
+  static int liveCount();
+
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  AlphaMode alphaMode() const { return alphaMode_; }
+
+  /// Whether pixels are interpolated when the texture is scaled. On by default.
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool smoothing);
+
+  /// Whether coordinates beyond 0 to 1 tile the texture. Throws unless both of its sides are
+  /// powers of two.
+  bool repeat() const { return repeat_; }
+  void setRepeat(bool repeat);
+
+  RootTexture& root() final { return *this; }
+
+  /// Whether there is anything to show: false while pixels are awaited, and once disposed.
+  virtual bool hasContent() const = 0;
+
+  /// Brings the copy on `device` up to date; `kNoTexture` when there is nothing to draw with.
+  /// May draw into other targets, so it is called before a pass begins.
+  TextureHandle prepare(RenderDevice& device);
+
+ protected:
+  /// Throws unless the size and the scale are positive.
+  RootTexture(int pixelWidth, int pixelHeight, AlphaMode alphaMode, double scale);
+
+  void onDispose() override;
+
+  /// Makes the GPU copy, or answers `kNoTexture` when that is not possible now.
+  virtual TextureHandle createOn(RenderDevice& device) = 0;
+  /// Passes any changes on to an existing GPU copy.
+  virtual void refreshOn(RenderDevice& device, TextureHandle handle) = 0;
+
+  bool hasGpuCopy() const;
+  void dropGpuCopy();
+
+ private:
+  void release();
+
+  int pixelWidth_;
+  int pixelHeight_;
+  AlphaMode alphaMode_;
+  bool smoothing_ = true;
+  bool repeat_ = false;
+  bool samplingChanged_ = true;
+  bool isCounted_ = true;
+  Weak<RenderDevice> device_;
+  TextureHandle handle_ = kNoTexture;
+};
+
+}  // namespace pelor

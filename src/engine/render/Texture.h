@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/render/Geometry.h"
+
+namespace pelor {
+
+class RootTexture;
+
+/// A picture that can be drawn: a whole GPU texture (`PixelTexture`, `RenderTexture`) or a part of
+/// one (`SubTexture`). Textures can be made and measured without a GPU context.
+///
+/// Images hold their textures but never dispose them. The GPU memory goes with the last `Ref`, or
+/// at once when the root is disposed; from then on the texture draws nothing.
+class Texture : public Object {
+ public:
+  /// The size in display units, including any transparent margin that was trimmed off.
+  double width() const { return width_; }
+  double height() const { return height_; }
+  /// Pixels per display unit.
+  double scale() const { return scale_; }
+
+  /// Where the stored pixels lie within `width` x `height`.
+  const Rect& content() const { return content_; }
+  bool isTrimmed() const { return content_ != Rect{0, 0, width_, height_}; }
+
+  /// The texture that holds the pixels.
+  virtual RootTexture& root() = 0;
+  /// Maps texture coordinates, 0 to 1 across `content`, to those of the root.
+  const Matrix& toRoot() const { return toRoot_; }
+
+ protected:
+  Texture(double width, double height, double scale)
+      : width_(width), height_(height), scale_(scale), content_{0, 0, width, height} {}
+
+  void setShape(double width, double height, const Rect& content, const Matrix& toRoot) {
+    width_ = width;
+    height_ = height;
+    content_ = content;
+    toRoot_ = toRoot;
+  }
+
+ private:
+  double width_;
+  double height_;
+  double scale_;
+  Rect content_;
+  Matrix toRoot_;
+};
+
+}  // namespace pelor

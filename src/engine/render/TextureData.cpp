@@ -1,0 +1,47 @@
+#include "engine/render/TextureData.h"
+
+#include <squish.h>
+
+#include "engine/base/Error.h"
+
+namespace pelor {
+namespace {
+
+constexpr std::size_t kBlockSide = 4;
+constexpr std::size_t kDxt1BlockBytes = 8;
+constexpr std::size_t kDxt5BlockBytes = 16;
+
+std::size_t expectedBytes(const TextureData& data) {
+  const auto width = static_cast<std::size_t>(data.width);
+  const auto height = static_cast<std::size_t>(data.height);
+  if (!data.isCompressed()) return width * height * Bitmap::kBytesPerPixel;
+  const auto blocksIn = [](std::size_t pixels) { return (pixels + kBlockSide - 1) / kBlockSide; };
+  return blocksIn(width) * blocksIn(height) *
+         (data.format == PixelFormat::Dxt1 ? kDxt1BlockBytes : kDxt5BlockBytes);
+}
+
+}  // namespace
+
+TextureData TextureData::from(Bitmap bitmap) {
+  return {PixelFormat::Rgba8, bitmap.width(), bitmap.height(), std::move(bitmap).takeBytes()};
+}
+
+void TextureData::check() const {
+  if (width <= 0 || height <= 0 || bytes.size() != expectedBytes(*this)) {
+    throw Error("{} bytes are not a texture of {} x {} pixels", bytes.size(), width, height);
+  }
+}
+
+Bitmap TextureData::toBitmap() const {
+  check();
+  if (!isCompressed()) return Bitmap::fromBytes(width, height, bytes);
+
+  Bitmap bitmap(width, height);
+  const bool opaque = format == PixelFormat::Dxt1;
+  squish::DecompressImage(bitmap.bytes().data(), width, height, bytes.data(),
+                          opaque ? squish::kDxt1 : squish::kDxt5);
+  if (opaque) bitmap.makeOpaque();
+  return bitmap;
+}
+
+}  // namespace pelor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace pelor {
+
+enum class PixelFormat : std::uint8_t {
+  Rgba8,
+  Rgba4,  ///< Handed over like Rgba8; the GPU keeps four bits of each channel.
+  Dxt1,   ///< Opaque blocks of 4 x 4 pixels, 8 bytes each.
+  Dxt5,   ///< Blocks of 4 x 4 pixels with alpha, 16 bytes each.
+};
+
+/// The pixels of a texture, as they go to the GPU.
+struct TextureData {
+  PixelFormat format = PixelFormat::Rgba8;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+
+  static TextureData from(Bitmap bitmap);
+
+  bool isCompressed() const { return format == PixelFormat::Dxt1 || format == PixelFormat::Dxt5; }
+  /// Throws unless the size is positive and `bytes` are exactly what it takes in this format.
+  void check() const;
+  /// The same picture as plain pixels. Throws as `check` does.
+  Bitmap toBitmap() const;
+};
+
+}  // namespace pelor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/display/Juggler.h"
+#include "engine/display/Stage.h"
+#include "engine/render/GlDevice.h"
+#include "tests/support/display/Pictures.h"
+
+namespace pelor::test {
+
+class OffscreenContext;
+
+/// The current stage of a test, with a hand for its clock, its pointer and its camera. A GL context
+/// is made only when the first picture is taken. Positions are global.
+class TestStage {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  explicit TestStage(double width = 800, double height = 450, double pixelScale = 1);
+  ~TestStage();
+
+  Stage* operator->() const { return stage_.get(); }
+  const Ref<Stage>& get() const { return stage_; }
+
+  // Time. Nothing is drawn.
+
+  void advanceFrames(int count = 1);
+  /// In whole frames, and a shorter one for the rest.
+  void advance(double seconds);
+
+  // Input, through the real hit test. These take no time; pointer 0 is the mouse.
+
+  void press(Point at, int pointer = 0);
+  void moveTo(Point to, int pointer = 0);
+  void release(Point at, int pointer = 0);
+  void hover(Point at);
+  /// Positive notches scroll towards the top.
+  void wheel(Point at, double notches);
+  void pressKey(Key key, Modifiers modifiers = {});
+  void type(const std::string& text);
+
+  /// Presses and releases, with a frame after each.
+  void tap(Point at);
+  /// Taps the middle of the object. Whatever lies on top there gets the tap.
+  void tap(const Ref<DisplayObject>& object);
+  /// Presses, moves at an even speed with one step a frame, and releases while still moving.
+  void drag(Point from, Point to, double seconds = 0.25);
+
+  // Pictures.
+
+  /// Draws a frame and reads it back.
+  Bitmap picture();
+  /// Draws a frame; the pixel at a global position.
+  Rgba pixelAt(double x, double y);
+  /// Saves a frame as pictures/<name>.png in the build folder, and returns the full path.
+  std::string savePicture(std::string_view name);
+
+  /// Throws the GL context away, and gives the stage a device on a new one.
+  void recreateContext(const GlDeviceOptions& options = {});
+
+ private:
+  void send(PointerPhase phase, Point at, int pointer);
+
+  std::unique_ptr<OffscreenContext> context_;
+  Ref<Stage> stage_;
+};
+
+}  // namespace pelor::test
