@@ -15,7 +15,7 @@ void Timer::repeat(std::int64_t intervalMillis, Callback<void()> callback) {
 }
 
 void Timer::stop() {
-  if (EventLoop::hasCurrent()) EventLoop::current().clearTimer(std::exchange(id_, 0));
+  if (id_ != 0 && EventLoop::hasCurrent()) EventLoop::current().clearTimer(std::exchange(id_, 0));
 }
 
 bool Timer::running() const {

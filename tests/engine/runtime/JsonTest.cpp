@@ -1,0 +1,34 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "engine/runtime/Json.h"
+
+namespace pelor {
+namespace {
+
+TEST(Json, WritesWholeNumbersWithoutAFractionAndSurvivesBadText) {
+  const Json value = Json::array({7, 1705320000000.0, 0.5, true, nullptr, "é\"", NAN, "\xff",
+                                  Json::object({{"a", Json::array()}})});
+  EXPECT_EQ(value.dump(), R"([7,1705320000000,0.5,true,null,"é\"",null,"�",{"a":[]}])");
+}
+
+TEST(Json, ReadsWhatIsMissingAsNullAndConvertsLoosely) {
+  const Json reply = Json::parse(R"([1, {"port": "44444", "id": 12, "name": "x"}])").value();
+  EXPECT_EQ(reply[1]["port"].toInt(), 44444);
+  EXPECT_EQ(reply[1]["id"].toString(), "12");
+  EXPECT_EQ(reply[1]["name"].toNumber(), 0);
+  EXPECT_TRUE(reply[0].toBool());
+  EXPECT_TRUE(reply[9]["a"][0].isNull());
+  EXPECT_FALSE(reply["a"].toBool());
+}
+
+TEST(Json, RefusesBrokenAndEndlesslyNestedText) {
+  const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+  for (const std::string text : {"", "[1,", "<html>", "[1] 2", "1e999", deep.c_str()}) {
+    EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
+  }
+}
+
+}  // namespace
+}  // namespace pelor
