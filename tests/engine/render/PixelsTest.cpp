@@ -1,0 +1,234 @@
+#include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/render/TextureAtlas.h"
+#include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/display/TestStage.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr Rgb R = 0xFF0000;
+constexpr Rgb G = 0x00FF00;
+constexpr Rgb B = 0x0000FF;
+constexpr Rgb W = kWhite;
+constexpr Rgb K = kBlack;
+
+class Pixels : public testing::Test {
+ protected:
+  /// One row of the frame, with a letter for each pixel and a dot for black.
+  std::string row(int y, int length) {
+    const std::map<Rgb, char> letters{{R, 'R'}, {G, 'G'}, {B, 'B'}, {W, 'W'}, {K, '.'}};
+    const Bitmap picture = stage.picture();
+    std::string text;
+    for (int x = 0; x < length; ++x) {
+      const auto found = letters.find(picture.pixel(x, y).rgb());
+      text += found == letters.end() ? '?' : found->second;
+    }
+    return text;
+  }
+
+  TestStage stage{64, 64};
+};
+
+TEST_F(Pixels, BlendModesAgreeForStraightAndPremultipliedAlpha) {
+  stage->setColor(0x408040);
+  const auto group = stage->add<Sprite>();
+  group->add<Image>(make<PixelTexture>(Bitmap(4, 4, {200, 100, 0, 128}), AlphaMode::Straight));
+  group->add<Image>({.x = 4},
+                    make<PixelTexture>(Bitmap(4, 4, {100, 50, 0, 128}), AlphaMode::Premultiplied));
+
+  for (const auto& [mode, color] : std::map<BlendMode, Rgb>{{BlendMode::Normal, 0x847220},
+                                                            {BlendMode::Add, 0xA4B240},
+                                                            {BlendMode::Screen, 0x8B9940},
+                                                            {BlendMode::Multiply, 0x395920}}) {
+    group->setBlendMode(mode);
+    EXPECT_THAT(stage.pixelAt(2, 2), isColor(color)) << static_cast<int>(mode);
+    EXPECT_THAT(stage.pixelAt(6, 2), isColor(color)) << static_cast<int>(mode);
+  }
+  group->setBlendMode(BlendMode::None);
+  EXPECT_THAT(stage.pixelAt(2, 2), isColor(0xC86400));
+}
+
+TEST_F(Pixels, TintAlphaAndBrightnessAreHandedDown) {
+  const auto group = stage->add<Sprite>({.alpha = 0.5});
+  group->add<Image>({.alpha = 0.5}, solidTexture(4, 4, W))->setColor(0xFF8000);
+  EXPECT_THAT(stage.pixelAt(1, 1), isColor(0x402000));
+  group->setBrightness(0.2);
+  EXPECT_THAT(stage.pixelAt(1, 1), isColor(0x402D0D));
+}
+
+TEST_F(Pixels, ClipsNestAndFollowTransforms) {
+  const auto outer = stage->add<Sprite>({.x = 2, .y = 10, .scale = 2});
+  outer->setClipRect(Rect{0, 0, 3, 2});
+  const auto inner = outer->add<Sprite>({.x = 1});
+  inner->setClipRect(Rect{0, 0, 20, 20});
+  inner->add<Quad>({.x = -50, .y = -50}, 100, 100, R);
+  stage->add<Quad>({.x = 9, .y = 10}, 1, 1, G);
+
+  EXPECT_EQ(row(9, 10), "..........");
+  EXPECT_EQ(row(10, 10), "....RRRR.G");
+  EXPECT_EQ(row(13, 10), "....RRRR..");
+  EXPECT_EQ(row(14, 10), "..........");
+}
+
+TEST_F(Pixels, SubTexturesAreTurnedNestedAndTrimmed) {
+  // The picture RGB over WWR, stored turned clockwise.
+  const auto atlas = TextureAtlas::fromXml(gridTexture({{K, W, R}, {K, W, G}, {K, R, B}}), R"(
+      <TextureAtlas>
+        <SubTexture name="turned" x="1" y="0" width="2" height="3" rotated="true"/>
+        <SubTexture name="trimmed" x="2" y="1" width="1" height="2"
+                    frameX="-2" frameY="0" frameWidth="4" frameHeight="2"/>
+      </TextureAtlas>)");
+  const auto turned = atlas->getTexture("turned");
+  stage->add<Image>(turned);
+  stage->add<Image>({.x = 4}, make<SubTexture>(turned, Rect{1, 0, 2, 2}));
+  EXPECT_EQ(stage->add<Image>({.x = 6}, atlas->getTexture("trimmed"))->width(), 4);
+  stage->add<Image>({.x = 14}, turned)->setScaleX(-1);
+
+  EXPECT_EQ(row(0, 14), "RGB.GB..G..BGR");
+  EXPECT_EQ(row(1, 14), "WWR.WR..B..RWW");
+  EXPECT_EQ(stage->drawCallCount(), 1);
+}
+
+TEST_F(Pixels, Scale9KeepsItsBorder) {
+  const auto texture = gridTexture({{R, G, B}, {G, W, G}, {B, G, R}}, 2);
+  const auto image =
+      stage->add<Scale9Image>({.width = 9, .height = 20}, Scale9Textures{texture, {2, 2, 2, 2}});
+  EXPECT_EQ(row(1, 10), "RRGGGGGBB.");
+  EXPECT_EQ(row(10, 10), "GGWWWWWGG.");
+  EXPECT_EQ(row(18, 10), "BBGGGGGRR.");
+
+  const std::pair<Scale9Textures, std::string> cases[] = {
+      {{texture, {2.5, 2.5, 0.75, 0.75}}, "RRGGGGGBB."},
+      {{texture, {3, 3, 0, 0}}, "RRGGGGGBB."},
+      {{texture, {0, 0, 2, 2}}, "RRRRRGGBB."},
+      {Scale9Textures::horizontalSlices(texture, 4, 2), "RRGGBBBBB."},
+      {Scale9Textures::verticalSlices(texture, 2, 2), "RRRGGGBBB."}};
+  for (const auto& [textures, top] : cases) {
+    image->setTextures(textures);
+    EXPECT_EQ(row(0, 10), top);
+  }
+
+  image->setTextures({texture, {2, 2, 2, 2}});
+  image->setWidth(2);
+  EXPECT_EQ(row(0, 4), "RB..");
+}
+
+TEST_F(Pixels, CompressedTexturesLookTheSameWithoutDriverSupport) {
+  const TextureData red{PixelFormat::Dxt1, 4, 4, {0x00, 0xF8, 0, 0, 0, 0, 0, 0}};
+  const TextureData halfBlue{
+      PixelFormat::Dxt5, 4, 4, {128, 0, 0, 0, 0, 0, 0, 0, 0x1F, 0, 0, 0, 0, 0, 0, 0}};
+  stage->add<Image>(make<PixelTexture>(red, AlphaMode::Straight));
+  stage->add<Image>(make<PixelTexture>(halfBlue, AlphaMode::Straight));
+  for (const bool native : {true, false}) {
+    stage.recreateContext({.useCompressedTextures = native});
+    EXPECT_THAT(stage.pixelAt(1, 1), isColor(0x7F0080));
+  }
+  EXPECT_THROW(
+      make<PixelTexture>(TextureData{PixelFormat::Dxt5, 8, 8, red.bytes}, AlphaMode::Straight),
+      Error);
+}
+
+TEST_F(Pixels, TexturesAreUpdatedInPartsAndRepeat) {
+  for (const PixelFormat format : {PixelFormat::Rgba8, PixelFormat::Rgba4}) {
+    TextureData data = TextureData::from(Bitmap(2, 4, Rgba::from(R)));
+    data.format = format;
+    const auto texture = make<PixelTexture>(data, AlphaMode::Premultiplied);
+    texture->setSmoothing(false);
+    texture->setRepeat(true);
+    const auto image = stage->add<Image>({.width = 4}, texture);
+    image->setVertexTexCoords(1, 2, 0);
+    image->setVertexTexCoords(3, 2, 1);
+    EXPECT_EQ(row(1, 5), "RRRR.");
+
+    texture->update(1, 3, Bitmap(1, 1, Rgba::from(G)));
+    texture->update(0, 1, Bitmap(1, 1, Rgba::from(B)));
+    EXPECT_EQ(row(1, 5), "BRBR.");
+    EXPECT_EQ(row(3, 5), "RGRG.");
+    EXPECT_THROW(texture->update(1, 0, Bitmap(2, 1)), Error);
+  }
+}
+
+TEST_F(Pixels, AStillSurvivesItsSourceAndTheLossOfTheContext) {
+  const auto scene = make<Sprite>();
+  scene->add<Image>(gridTexture({{R, G, W}, {B, W, W}, {W, W, W}}));
+  scene->setClipRect(Rect{0, 0, 2, 2});
+  const auto still = make<RenderTexture>(7, 7);
+  still->draw(scene, Matrix::scaling(2, 2));
+  scene->dispose();
+  stage->add<Image>(still);
+
+  for (int context = 0; context < 2; ++context) {
+    EXPECT_EQ(row(0, 6), "RRGG..");
+    EXPECT_EQ(row(3, 6), "BBWW..");
+    EXPECT_EQ(row(4, 6), "......");
+    stage.recreateContext();
+  }
+  still->draw(make<Quad>(1, 1, G));
+  EXPECT_EQ(row(0, 3), "G..");
+}
+
+TEST_F(Pixels, TexturesComeBackAfterTheLossOfTheContext) {
+  const auto reloaded = solidTexture(1, 1, G);
+  reloaded->setKeepsPixels(false);
+  stage->add<Image>(solidTexture(1, 1, R));
+  stage->add<Image>({.x = 1}, reloaded);
+  EXPECT_EQ(row(0, 2), "RG");
+
+  stage.recreateContext();
+  EXPECT_EQ(row(0, 2), "R.");
+
+  stage->on(Stage::ContextCreated, reloaded,
+            [&] { reloaded->setPixels(TextureData::from(Bitmap(1, 1, Rgba::from(B)))); });
+  stage.recreateContext();
+  EXPECT_EQ(row(0, 2), "RB");
+}
+
+TEST_F(Pixels, TexturesShareDrawCallsUnlessAQuadIsLarge) {
+  const std::array textures{solidTexture(1, 1, R), solidTexture(1, 1, G), solidTexture(1, 1, B)};
+  for (int x = 0; x < 6; ++x) stage->add<Image>({.x = x}, textures[x % 3]);
+  stage->add<Quad>({.x = 6}, 1, 1, W);
+  stage->add<Quad>(1, 1, 0x00FFFF)->setBlendMode(BlendMode::Add);
+  EXPECT_EQ(row(0, 8), "WGBRGBW.");
+  EXPECT_EQ(stage->drawCallCount(), 1);
+
+  stage->add<Image>({.y = 1, .scale = 60}, textures[0]);
+  stage->add<Image>({.x = 500}, textures[1]);
+  stage->render();
+  EXPECT_EQ(stage->drawCallCount(), 2);
+}
+
+TEST_F(Pixels, MoreQuadsThanOneCallCanHoldAreAllDrawn) {
+  for (std::size_t i = 0; i < DrawCall::kMaxQuads; ++i) stage->add<Quad>(1, 1, R);
+  stage->add<Quad>({.x = 1}, 1, 1, G);
+  EXPECT_EQ(row(0, 3), "RG.");
+}
+
+TEST_F(Pixels, ATextureThatCannotBeHadLeavesTheRestOfTheFrame) {
+  const int texturesBefore = RootTexture::liveCount();
+  stage->add<Image>(solidTexture(1 << 17, 1, R));
+  stage->add<Image>({.x = 1}, solidTexture(1, 1, G));
+  {
+    const ExpectedFaults faults("exceeds");
+    EXPECT_EQ(row(0, 3), ".G.");
+  }
+  EXPECT_EQ(row(0, 3), ".G.");
+  stage->disposeChildren();
+  EXPECT_EQ(RootTexture::liveCount(), texturesBefore);
+}
+
+TEST_F(Pixels, TheStageIsLetterboxed) {
+  stage->resize(2, 2);
+  stage->setSurfaceSize(8, 4);
+  stage->add<Quad>({.x = -9}, 20, 20, R);
+  EXPECT_EQ(row(3, 8), "..RRRR..");
+}
+
+TEST(GlDevice, SaysSoWhenThereIsNoContext) {
+  EXPECT_THAT([] { makeGlDevice(); },
+              testing::ThrowsMessage<Error>("There is no usable OpenGL ES 2.0 context"));
+}
+
+}  // namespace
+}  // namespace pelor::test
