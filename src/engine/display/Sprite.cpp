@@ -47,14 +47,14 @@ Ref<DisplayObject> Sprite::removeChildAt(int index) {
 
 void Sprite::removeChildren() {
   const Ref<Sprite> self = this;
-  for (const auto& child : std::vector(children_)) removeChild(child);
+  for (const auto& child : std::vector(children_.rbegin(), children_.rend())) removeChild(child);
 }
 
 void Sprite::disposeChildren(int firstIndex) {
   if (firstIndex >= numChildren()) return;
   const Ref<Sprite> self = this;
   const auto first = static_cast<std::ptrdiff_t>(checkedIndex(firstIndex, numChildren()));
-  for (const auto& child : std::vector(children_.begin() + first, children_.end())) {
+  for (const auto& child : std::vector(children_.rbegin(), children_.rend() - first)) {
     if (child->parent_ != this) continue;
     child->removeFromParent();
     guarded("disposing a display object", [&] { child->dispose(); });
@@ -80,8 +80,9 @@ Ref<DisplayObject> Sprite::childByName(std::string_view name) const {
 }
 
 int Sprite::childIndex(const Ref<DisplayObject>& child) const {
-  const auto found = std::find(children_.begin(), children_.end(), child);
-  return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
+  // From the top, where children are removed first, so that emptying a sprite takes linear time.
+  const auto found = std::find(children_.rbegin(), children_.rend(), child);
+  return static_cast<int>(children_.rend() - found) - 1;
 }
 
 bool Sprite::contains(const Ref<DisplayObject>& object) const {

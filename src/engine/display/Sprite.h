@@ -48,7 +48,7 @@ class Sprite : public DisplayObject {
   Ref<DisplayObject> removeChildAt(int index);
   void removeChildren();
 
-  /// Removes and disposes the children from `firstIndex` on, if there are any.
+  /// Removes and disposes the children from `firstIndex` on, if there are any, the topmost first.
   void disposeChildren(int firstIndex = 0);
 
   int numChildren() const { return static_cast<int>(children_.size()); }

@@ -42,6 +42,12 @@ TEST_F(Tree, ChildrenAreReorderedWithoutLeavingTheStage) {
   EXPECT_EQ(order(), "bdac");
   EXPECT_TRUE(log.empty());
 
+  const auto topmost = stage->childAt(3);
+  stage->disposeChildren(2);
+  EXPECT_EQ(order(), "bd");
+  EXPECT_EQ(stage->childIndex(topmost), -1);
+  EXPECT_TRUE(topmost->isDisposed());
+
   EXPECT_THROW(stage->childAt(4), Error);
   EXPECT_THROW(stage->addChildAt(make<Sprite>(), 5), Error);
   EXPECT_THROW(stage->add<Sprite>()->addChild(stage.get()), Error);
@@ -64,7 +70,7 @@ TEST_F(Tree, StageEventsReachEachObjectOnceWhateverListenersDo) {
   EXPECT_THAT(log, ElementsAre("+window", "+built", "+kept"));
   log.clear();
   stage->removeChild(window);
-  EXPECT_THAT(log, ElementsAre("-window", "-kept", "-built"));
+  EXPECT_THAT(log, ElementsAre("-window", "-built", "-kept"));
   EXPECT_EQ(stage->numChildren(), 0);
 }
 
