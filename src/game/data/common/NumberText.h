@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace pelor::Common {
+
+/// Puts a zero before a value below 10.
+std::string addzero(int value);
+
+/// Hundredths with one decimal: 1234 gives "12.3". Halves go up.
+std::string formatAptitude(int aptitude);
+
+/// Shortens amounts from 100,000 to thousands, and from 1,000,000 to millions.
+std::string getCurrencyNumber(int amount);
+
+/// 0 to 99 in number words, as "three ten five" without blanks. 0 has none. From 100 it throws.
+std::string getChineseNum(int n);
+
+}  // namespace pelor::Common

@@ -1,0 +1,70 @@
+#include "game/data/common/TimeText.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Numbers.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
+#include "game/data/common/Substitute.h"
+
+namespace pelor::Common {
+namespace {
+
+constexpr double millisPerSecond = 1000;
+constexpr int minute = 60;
+constexpr int hour = 60 * minute;
+constexpr int day = 24 * hour;
+constexpr int dailyResetHour = 4;
+
+std::string withUnit(int count, const std::string& unit) {
+  return std::to_string(count) + unit;
+}
+
+}  // namespace
+
+std::string formatTime(int seconds, bool showAll) {
+  if (seconds < 0) seconds = 0;
+  const std::string text = fmt::format("{:02}:{:02}", seconds % hour / minute, seconds % minute);
+  return seconds >= hour || showAll ? fmt::format("{:02}:{}", seconds / hour, text) : text;
+}
+
+std::string formatZhCNTime(int seconds) {
+  if (seconds <= 0) return Lang::Expired();
+  std::string text;
+  if (seconds >= day) text += withUnit(seconds / day, Lang::Day());
+  if (seconds >= hour) text += withUnit(seconds % day / hour, Lang::Hour());
+  if (seconds >= minute) text += withUnit(seconds % hour / minute, Lang::Minute());
+  return text + withUnit(seconds % minute, Lang::Second());
+}
+
+std::string formatFrTime(int seconds) {
+  if (seconds <= 0) return Lang::ActivityEnd();
+  const int startedMinutes = (seconds % hour + minute - 1) / minute;
+  return Substitute(Lang::RemainTime1(), seconds / hour, startedMinutes);
+}
+
+std::string timeForm(int time) {
+  const LocalTime local = localTime(time * millisPerSecond);
+  return fmt::format("{:02}/{:02}  {:02}:{:02}", local.month, local.day, local.hour, local.minute);
+}
+
+std::string getChnaTime(double time) {
+  const LocalTime local = localTime(time * millisPerSecond);
+  if (local.minute == 0) return Substitute(Lang::DateString2(), local.month, local.day, local.hour);
+  return Substitute(Lang::DateString1(), local.month, local.day, local.hour, local.minute);
+}
+
+std::string getTimeHavePass(double time, bool turnToDay) {
+  const int elapsed = toInt32(now() / millisPerSecond - time);
+  if (elapsed > day && turnToDay) return withUnit(elapsed / day, Lang::Day());
+  if (elapsed > hour) return withUnit(elapsed / hour, Lang::Hour());
+  if (elapsed > minute) return withUnit(elapsed / minute, Lang::Minutes());
+  return withUnit(elapsed >= 0 ? 1 : 0, Lang::Minutes());
+}
+
+std::string getTargetTimeTodayOrTomorrow(int targetHour) {
+  const bool beforeReset = localTime(now()).hour < dailyResetHour;
+  return Substitute(beforeReset ? Lang::TodayHours() : Lang::TomorrowHours(), targetHour);
+}
+
+}  // namespace pelor::Common

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// Durations and dates for display. A `time` is in seconds since 1970 UTC, and shown in local time.
+
+namespace pelor::Common {
+
+/// "01:02:03", or "02:03" below an hour unless `showAll` is set. It stops at zero.
+std::string formatTime(int seconds, bool showAll = false);
+
+/// With unit words, from the largest unit that is not zero down to seconds. Then `Lang::Expired`.
+std::string formatZhCNTime(int seconds);
+
+/// Hours and started minutes. Then `Lang::ActivityEnd`.
+std::string formatFrTime(int seconds);
+
+/// Month, day, hour and minute, as "03/07  09:05".
+std::string timeForm(int time);
+
+/// The date in words. A full hour is given without its minutes.
+std::string getChnaTime(double time);
+
+/// How long ago `time` was, in its largest unit: minutes, hours or, if `turnToDay`, days.
+std::string getTimeHavePass(double time, bool turnToDay = true);
+
+/// "Today at `targetHour`" before the daily reset at 04:00, and "tomorrow at `targetHour`" after
+/// it.
+std::string getTargetTimeTodayOrTomorrow(int targetHour);
+
+}  // namespace pelor::Common

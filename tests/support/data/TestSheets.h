@@ -1,0 +1,53 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/Sheet.h"
+#include "game/data/writer/GameDataWriter.h"
+
+namespace pelor::test {
+
+/// The game data of one test. It starts with no rows but the texts, each of which reads as its own
+/// name, and unloads everything when it goes.
+///
+///     TestSheets sheets;
+///     sheets.add<SheetItemData>({{.ID = 1, .Name = "Sword"}, {.ID = 2, .Quality = 3}});
+///     sheets.setText("SomeGold", "{0} gold");
+class TestSheets {
+ public:
+  TestSheets();
+  TestSheets(const TestSheets&) = delete;
+  TestSheets& operator=(const TestSheets&) = delete;
+  ~TestSheets();
+
+  /// The rows can be looked up at once, and one with a key used before wins over the earlier one.
+  /// A `Row` found before the call stays readable, but is not equal to one found after it.
+  template <class T>
+  void add(const std::vector<T>& rows) {
+    for (const T& row : rows) writer_.add(row);
+    install(T::sheetName);
+  }
+
+  template <class T>
+  void add(std::initializer_list<T> rows) {
+    add(std::vector<T>(rows));
+  }
+
+  template <class T>
+  void add(const T& row) {
+    add({row});
+  }
+
+  void setText(std::string key, std::string text);
+
+ private:
+  void install(std::string_view sheetName);
+
+  GameDataWriter writer_;
+  std::vector<Sheet> replaced_;
+};
+
+}  // namespace pelor::test
