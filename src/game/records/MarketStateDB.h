@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/records/base/MarketStateDBBase.h"
+
+namespace pelor {
+
+/// Whether a shop is open.
+class MarketStateDB : public MarketStateDBBase {
+ public:
+  /// The VIP level from which the shop can be opened for good, or -1 if it cannot.
+  int needVip() const;
+  /// The gold that this costs, or -1.
+  int needGlod() const;
+};
+
+}  // namespace pelor

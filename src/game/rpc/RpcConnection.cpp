@@ -1,0 +1,145 @@
+#include "game/rpc/RpcConnection.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/base/ByteReader.h"
+#include "engine/base/Error.h"
+#include "engine/base/Trace.h"
+#include "game/rpc/Framing.h"
+
+namespace pelor {
+namespace {
+
+std::size_t messageSize(const RpcContext& context) {
+  return Framing::messageHeaderSize + context.invokeInfo().parameters->size();
+}
+
+}  // namespace
+
+RpcConnection::RpcConnection(std::string sessionId) : sessionId_(std::move(sessionId)) {
+  if (sessionId_.size() > Framing::maxSessionIdLength) {
+    throw Error("session id too long:must be less than 127 characters");
+  }
+}
+
+void RpcConnection::setRpcCallHandler(PushHandler handler) {
+  pushHandler_ = std::move(handler);
+}
+
+void RpcConnection::setErrorCallbackHandler(ErrorHandler handler) {
+  errorHandler_ = std::move(handler);
+}
+
+void RpcConnection::setCBErrorCodeInfo(std::vector<RpcErrorCodeInfo> rules) {
+  errorRules_ = std::move(rules);
+}
+
+void RpcConnection::onDispose() {
+  session_.cancelAllQueueedRequests();
+  session_.dropRunningRequests();
+  pushHandler_.reset();
+  errorHandler_.reset();
+  frames_ = {};
+  EventDispatcher::onDispose();
+}
+
+void RpcConnection::opened() {
+  const Ref<RpcConnection> self = this;
+  guarded("announcing the connection", [&] { dispatch(Open); });
+  if (isDisposed()) return;
+  unsent_.writeText(Framing::banner);
+  unsent_.writeU8(static_cast<std::uint8_t>(sessionId_.size()));
+  unsent_.writeText(sessionId_);
+  writeUnsent();
+}
+
+void RpcConnection::closed() {
+  const Ref<RpcConnection> self = this;
+  session_.cancelAllQueueedRequests();
+  if (!std::exchange(closeAnnounced_, true)) dispatch(Event::Close);
+}
+
+void RpcConnection::flush(std::int64_t now) {
+  const Ref<RpcConnection> self = this;
+  session_.flushQueue(*this, now);
+}
+
+bool RpcConnection::canSend(const RpcContext& context) const {
+  return context.invokeInfo().parameters && messageSize(context) <= Framing::maxRequestFrame;
+}
+
+bool RpcConnection::tryAddInvokeToBatch(const RpcContext& context) {
+  if (batch_.size() + messageSize(context) > Framing::maxRequestFrame) return false;
+  batch_.writeU32(context.contextId);
+  batch_.writeU16(static_cast<std::uint16_t>(context.invokeInfo().functionId));
+  batch_.writeBytes(*context.invokeInfo().parameters);
+  return true;
+}
+
+void RpcConnection::sendBatchedInvokes() {
+  if (batch_.size() == 0) return;
+  unsent_.writeU16(static_cast<std::uint16_t>(batch_.size()));
+  unsent_.writeBytes(batch_.take());
+  writeUnsent();
+}
+
+void RpcConnection::writeUnsent() {
+  const Bytes bytes = unsent_.take();
+  try {
+    write(bytes);
+  } catch (const std::exception& error) {
+    trace("服务器已断开:{}", error.what());
+    unsent_.writeBytes(bytes);
+  }
+}
+
+void RpcConnection::receive(ByteView bytes) {
+  if (isDisposed()) return;
+  const Ref<RpcConnection> self = this;
+  frames_.append(bytes);
+  guarded("reading the server's stream", [&] {
+    while (const auto frame = frames_.next()) {
+      guarded("reading a frame of the server", [&] { processFrame(*frame); });
+    }
+  });
+}
+
+void RpcConnection::processFrame(ByteView frame) {
+  ByteReader in(frame);
+  while (!in.atEnd() && !isDisposed()) {
+    const std::uint32_t contextId = in.readU32();
+    const std::uint16_t functionId = in.readU16();
+    const ByteView block = in.readBytes(in.readU16());
+    if (functionId == Framing::replyFunctionId) {
+      deliverReply(contextId, block);
+    } else {
+      deliverPush(PushId{functionId}, block);
+    }
+  }
+}
+
+void RpcConnection::deliverReply(std::uint32_t contextId, ByteView block) {
+  const auto id = session_.QueryFunctionIdFromContextId(contextId);
+  if (!id) throw Error("wrong context id!");
+  const RpcValues values = getCbArgInfo(*id).decode(block);
+  session_.QueueRpcResult(contextId, values);
+  applyErrorRules(*id, values);
+}
+
+void RpcConnection::deliverPush(PushId id, ByteView block) {
+  if (!isInPushTable(id)) throw Error("there is no push {}", static_cast<int>(id));
+  const RpcArgumentInfo push = getFnArgInfo(id);
+  const RpcValues values = push.decode(block);
+  guarded(push.name, [&] { pushHandler_(id, values); });
+}
+
+void RpcConnection::applyErrorRules(RequestId id, const RpcValues& reply) {
+  // The handler may replace the rules.
+  for (const RpcErrorCodeInfo& rule : std::vector(errorRules_)) {
+    if (rule.functionId != id || !reply.holds(rule.pos, rule.value)) continue;
+    guarded("showing an error code", [&] { errorHandler_(rule.catalog, rule.text); });
+  }
+}
+
+}  // namespace pelor

@@ -1,0 +1,84 @@
+"""Writes the opposite direction, for the sandbox and the tests: what a server reads and writes."""
+
+from pathlib import Path
+
+from emit import Code
+from protocol_records import is_nested, member
+from protocol_schema import Message, Protocol, Record, names, parameters, record_header
+
+NAMESPACE = "pelor::server"
+FOLDER = "tools/protocol"
+
+
+def _record_writers(records: list[Record]) -> tuple[Code, Code]:
+    def signature(record: Record) -> str:
+        return f"void writeFields(ByteWriter& out, const {record.name}& record)"
+
+    header = Code.header()
+    header.includes("engine/base/ByteWriter.h", "game/records/RecordsFwd.h")
+    with header.namespace(NAMESPACE):
+        header.line(*(f"{signature(record)};" for record in records))
+
+    source = Code()
+    source.includes(f"{FOLDER}/ValueWriters.h", *(record_header(r.name) for r in records))
+    with source.namespace(NAMESPACE):
+        for record in records:
+            with source.block(signature(record)):
+                if record.parent:
+                    source.line(f"writeFields(out, static_cast<const {record.parent}&>(record));")
+                for value in record.fields:
+                    write = "writeFields(out, *" if is_nested(value) else "writeValue(out, "
+                    source.line(f"{write}record.{value.name});")
+    return header, source
+
+
+def _push_sender(pushes: list[Message]) -> tuple[Code, Code]:
+    header = Code.header()
+    header.includes("game/records/RecordsFwd.h", "game/rpc/RpcValues.h", f"{FOLDER}/Outbox.h")
+    with header.namespace(NAMESPACE):
+        header.doc("An operation for each push.")
+        with header.block("class PushSender", "};"):
+            header.line("public:", "explicit PushSender(Outbox outbox) : outbox_(std::move(outbox)) {}")
+            header.line(*(f"void {push.name}({parameters(push.arguments)}) const;" for push in pushes))
+            header.line("", "private:", "Outbox outbox_;")
+
+    source = Code()
+    source.includes("game/rpc/PushId.h", f"{FOLDER}/PushSender.h", f"{FOLDER}/ValueWriters.h")
+    with source.namespace(NAMESPACE):
+        for push in pushes:
+            with source.block(f"void PushSender::{push.name}({parameters(push.arguments)}) const"):
+                source.line(f"outbox_.push(PushId::{push.name}, encodeValues({names(push.arguments)}));")
+    return header, source
+
+
+def _requests(requests: list[Message]) -> tuple[Code, Code]:
+    header = Code.header()
+    header.includes("game/records/RecordsFwd.h", "game/rpc/RequestId.h", "game/rpc/RpcValues.h",
+                    f"{FOLDER}/Request.h")
+    with header.namespace(f"{NAMESPACE}::request"):
+        for request in requests:
+            header.doc(request.line.comment)
+            with header.block(f"struct {request.name} : Request", "};"):
+                header.line(f"static constexpr RequestId kId = RequestId::{request.name};",
+                            f"explicit {request.name}(const Request& request);",
+                            f"void reply({parameters(request.reply)}) const;",
+                            *map(member, request.arguments))
+
+    source = Code()
+    source.includes(f"{FOLDER}/Requests.h", f"{FOLDER}/ValueWriters.h")
+    with source.namespace(f"{NAMESPACE}::request"):
+        for request in requests:
+            name = request.name
+            with source.block(f"{name}::{name}(const Request& request) : Request(request)"):
+                source.line(f"readArguments({names(request.arguments)});")
+            with source.block(f"void {name}::reply({parameters(request.reply)}) const"):
+                source.line(f"replyBlock(encodeValues({names(request.reply)}));")
+    return header, source
+
+
+def write_server(protocol: Protocol, output: Path) -> None:
+    for name, (header, source) in (("RecordWriters", _record_writers(protocol.records)),
+                                   ("PushSender", _push_sender(protocol.pushes)),
+                                   ("Requests", _requests(protocol.requests))):
+        header.write(output / FOLDER / f"{name}.h")
+        source.write(output / FOLDER / f"{name}.cpp")
