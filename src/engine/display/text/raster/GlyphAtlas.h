@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/display/text/raster/GlyphRaster.h"
+
+namespace pelor {
+
+class PixelTexture;
+
+/// The texture that all text is drawn from: white glyphs, glows and shadows, tinted when drawn.
+/// It lives as long as a text uses it.
+class GlyphAtlas : public Object {
+ public:
+  /// One layer of a glyph. An empty `place` draws nothing.
+  struct Picture {
+    /// In pixels from the glyph's origin.
+    Rect place;
+    /// On the texture, from 0 to 1.
+    Rect textureArea;
+  };
+
+  /// The atlas to put glyphs into: a new one once the last is full or gone.
+  static Ref<GlyphAtlas> current();
+
+  GlyphAtlas();
+
+  const Ref<PixelTexture>& texture() const { return texture_; }
+  bool isFull() const { return isFull_; }
+
+  /// The number under which the atlas knows these filters at this scale.
+  std::size_t effectFor(const std::vector<TextFilter>& filters, double scale);
+
+  /// The pictures of `rasterizeLayers`, made if need be. Those that find no room are empty.
+  const std::vector<Picture>& pictures(const GlyphVariant& variant, std::size_t effect);
+
+ private:
+  struct Effect {
+    std::vector<TextFilter> filters;
+    double scale = 0;
+
+    bool operator==(const Effect&) const = default;
+  };
+
+  /// A row of pictures of similar height.
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int usedWidth = 0;
+  };
+
+  Picture store(const Mask& mask);
+  Shelf* shelfFor(int width, int height);
+
+  Ref<PixelTexture> texture_;
+  std::vector<Effect> effects_;
+  std::map<std::pair<GlyphVariant, std::size_t>, std::vector<Picture>> pictures_;
+  std::vector<Shelf> shelves_;
+  bool isFull_ = false;
+};
+
+}  // namespace pelor
