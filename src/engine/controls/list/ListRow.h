@@ -10,7 +10,8 @@ class List;
 /// Shows one item of a list. A subclass builds its children in `initialize` and fills them in
 /// `commitData`. Rows are reused for other items, so `commitData` sets everything that can differ.
 ///
-/// The row is as large as its children reach, unless it sets a size or overrides `width` and
+/// The row is as large as its children reach (with a skin, icon or label: as a button would be),
+/// unless it sets a size or overrides `width` and
 /// `height`. A tap anywhere on it dispatches its `Triggered` and then, if it is a toggle, selects
 /// it.
 class ListRow : public Button {
