@@ -40,7 +40,7 @@ void Label::draw() {
       field_->setText(text_);
     }
   }
-  field_->setWrap(wordWrap_);
+  field_->setWrap(wordWrap_ ? TextWrap::Words : TextWrap::None);
   field_->setBox(explicitWidth(), explicitHeight());
   setMeasuredSize({field_->width(), field_->height()});
 }
