@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tools/fight/FightFile.h"
+
+namespace pelor {
+class LocalServerAPI;
+template <class...>
+class RpcCall;
+namespace sim {
+class ProxyCombatManager;
+}
+}  // namespace pelor
+
+namespace pelor::fight {
+
+class HeadlessHost;
+class TraceWriter;
+
+/// Plays one fight on the real simulator, in the battle scene's place and without any real time.
+class FightPlayer : public Object {
+ public:
+  /// A double holds the sums of this exactly, and no millisecond is skipped.
+  static constexpr double traceFrameSeconds = 1.0 / 1024;
+
+  /// Without a `trace`, nothing is written. Throws `Error` if the simulator refuses the set-up.
+  FightPlayer(FightFile fight, Ref<TraceWriter> trace, double frameSeconds = traceFrameSeconds);
+
+  /// Plays to the end, and gives the time that the fight took in ms. A request that falls between
+  /// two frames is made after the later one.
+  int play();
+
+ private:
+  void onCreate() override;
+
+  void makeDueRequests();
+  void requireRoles();
+  void request(const Input& input);
+  void await(const char* name, const RpcCall<int>& call);
+  void advanceClock();
+  void scheduleWave(int at);
+  void writeClosingLines();
+
+  const FightFile fight_;
+  const Ref<TraceWriter> trace_;
+  const double frameSeconds_;
+  const Ref<HeadlessHost> host_;
+  const Ref<LocalServerAPI> bridge_;
+  Ref<sim::ProxyCombatManager> simulator_;
+
+  int now_ = 0;
+  std::optional<int> rolesAt_;
+  std::optional<int> startAt_;
+  std::size_t nextInput_ = 0;
+  std::optional<int> result_;
+};
+
+/// Plays the fight and gives its trace.
+std::string traceOf(FightFile fight, double frameSeconds = FightPlayer::traceFrameSeconds);
+
+}  // namespace pelor::fight
