@@ -1,0 +1,68 @@
+#include "tools/content/animation/SpriteSheet.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "tools/content/animation/Clip.h"
+#include "tools/content/art/PixelWork.h"
+#include "tools/content/formats/AtfWriter.h"
+
+namespace pelor::content {
+namespace {
+
+constexpr int kLargestUncut = Atlas::kUsualSide - 2 * Atlas::kGutter;
+/// With its gutter, a tile fills a sixteenth of a page.
+constexpr int kTileSide = Atlas::kUsualSide / 4 - 2 * Atlas::kGutter;
+
+std::vector<Region> cutUp(const Pixmap& image) {
+  std::vector<Region> regions;
+  for (int y = 0; y < image.height; y += kTileSide) {
+    for (int x = 0; x < image.width; x += kTileSide) {
+      const Region painted = paintedRegion(image, {x, y, std::min(kTileSide, image.width - x),
+                                                   std::min(kTileSide, image.height - y)});
+      if (painted.width > 0) regions.push_back(painted);
+    }
+  }
+  return regions;
+}
+
+}  // namespace
+
+size_t SpriteSheet::wholeSprite(const Picture& picture) {
+  requireTextureScale(picture);
+  return entryFor(picture, kNoTint, false).tiles.front().sprite;
+}
+
+const std::vector<SpriteSheet::Tile>& SpriteSheet::tiles(const Picture& picture, Pixel tint) {
+  return entryFor(picture, tint, true).tiles;
+}
+
+SpriteSheet::Entry& SpriteSheet::entryFor(const Picture& picture, Pixel tint, bool mayCut) {
+  const auto [slot, isNew] = entries_.try_emplace({&picture, std::bit_cast<uint32_t>(tint)});
+  Entry& entry = slot->second;
+  if (!isNew) return entry;
+
+  dxt_ = dxt_ || picture.dxt;
+  entry.raster = rasterise(picture);
+  auto& [pixmap, corner] = entry.raster;
+  if (tint != kNoTint) applyTint(pixmap, tint);
+  const bool cut = mayCut && std::max(pixmap.width, pixmap.height) > kLargestUncut;
+  const double stretch = kTextureScale / picture.resolution;
+  for (const Region& region : cut ? cutUp(pixmap) : std::vector{pixmap.whole()}) {
+    entry.tiles.push_back({cutouts_.size(),
+                           {stretch, 0, 0, stretch, corner.x + region.x / picture.resolution,
+                            corner.y + region.y / picture.resolution}});
+    cutouts_.push_back({&pixmap, region});
+  }
+  return entry;
+}
+
+void SpriteSheet::writeTo(fle::Pack& pack) const {
+  const Atlas atlas = Atlas::pack(cutouts_);
+  for (const Pixmap& page : atlas.pages) {
+    pack.textures.push_back(writeAtf(page, {dxt_ ? AtfFormat::Dxt5 : AtfFormat::JpegXr}));
+  }
+  for (const auto& [page, region] : atlas.placements) pack.sprites.push_back({page, region});
+}
+
+}  // namespace pelor::content

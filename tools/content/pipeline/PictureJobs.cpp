@@ -1,0 +1,171 @@
+#include "tools/content/pipeline/PictureJobs.h"
+
+#include <algorithm>
+
+#include "tools/content/art/Atlas.h"
+#include "tools/content/art/Element.h"
+#include "tools/content/art/Raster.h"
+#include "tools/content/art/Surface.h"
+#include "tools/content/formats/AtfWriter.h"
+#include "tools/content/formats/Compressors.h"
+
+namespace pelor::content {
+namespace {
+
+using Kind = Destination::Kind;
+/// Pictures that end up in the same file or files.
+using Group = std::vector<const Picture*>;
+
+std::string nameOf(const Picture& picture) {
+  return picture.destination.path + picture.id;
+}
+
+Pixmap pixelsOf(const Picture& picture) {
+  requireTextureScale(picture);
+  return rasterise(picture).pixmap;
+}
+
+Bytes textureOf(const Pixmap& page, const Group& group) {
+  const bool dxt = std::ranges::any_of(group, &Picture::dxt);
+  return writeAtf(page, {dxt ? AtfFormat::Dxt5 : AtfFormat::JpegXr});
+}
+
+Bytes xmlOf(const Element& root) {
+  const std::string xml = root.toXml();
+  return {xml.begin(), xml.end()};
+}
+
+Atlas atlasOf(const Group& group, int pageSide) {
+  std::vector<Pixmap> images;
+  for (const Picture* picture : group) images.push_back(pixelsOf(*picture));
+  std::vector<Cutout> cutouts;
+  for (const Pixmap& image : images) cutouts.push_back({&image, image.whole()});
+  return Atlas::pack(cutouts, pageSide);
+}
+
+Atlas singlePageOf(const Group& group) {
+  std::map<std::string, Location> names;
+  for (const Picture* picture : group) {
+    const auto [first, isNew] = names.emplace(picture->id, picture->where);
+    if (!isNew) throw alreadyDefined(picture->id, picture->where, first->second);
+  }
+  Atlas atlas = atlasOf(group, Atlas::kLargestSide);
+  if (atlas.pages.size() > 1) throw SourceError(group.back()->where, "the atlas is full");
+  return atlas;
+}
+
+Element regionElement(const std::string& name, const Region& region) {
+  return {name,
+          {{"x", std::to_string(region.x)},
+           {"y", std::to_string(region.y)},
+           {"width", std::to_string(region.width)},
+           {"height", std::to_string(region.height)}}};
+}
+
+Product makeImages(const Group& group) {
+  const Atlas atlas = atlasOf(group, Atlas::kUsualSide);
+  Product product;
+  for (const Pixmap& page : atlas.pages) {
+    product.pool.push_back(PoolFile::of(textureOf(page, group), {}));
+  }
+  for (size_t i = 0; i < group.size(); ++i) {
+    const auto& [page, region] = atlas.placements[i];
+    product.pool[page].assets.push_back({nameOf(*group[i]), AssetKind::AtlasRegion, region});
+  }
+  return product;
+}
+
+Product makeAtlas(const Group& group) {
+  const Atlas atlas = singlePageOf(group);
+  Element description{"TextureAtlas"};
+  for (size_t i = 0; i < group.size(); ++i) {
+    description.children.push_back(regionElement("SubTexture", atlas.placements[i].region));
+    description.children.back().attributes.emplace_back("name", group[i]->id);
+  }
+  const std::string& path = group.front()->destination.path;
+  return {
+      {},
+      {{path + ".png", Surface(atlas.pages.front()).toPng()}, {path + ".xml", xmlOf(description)}}};
+}
+
+Product makeFont(const Group& group) {
+  const Atlas atlas = singlePageOf(group);
+  Element glyphs{"chars"};
+  int height = 0;
+  for (size_t i = 0; i < group.size(); ++i) {
+    const std::string& id = group[i]->id;
+    if (id.size() != 1) throw SourceError(group[i]->where, "a glyph's id is one ASCII character");
+    const Region& region = atlas.placements[i].region;
+    height = std::max(height, region.height);
+    Element& glyph = glyphs.children.emplace_back(regionElement("char", region));
+    glyph.attributes.insert(glyph.attributes.end(), {{"id", std::to_string(id.front())},
+                                                     {"xoffset", "0"},
+                                                     {"yoffset", "0"},
+                                                     {"xadvance", std::to_string(region.width)}});
+  }
+  const std::string& path = group.front()->destination.path;
+  const std::string face = std::filesystem::path(path).filename().string();
+  const std::string size = std::to_string(height);
+  const Element description{"font",
+                            {},
+                            {{"info", {{"face", face}, {"size", size}}},
+                             {"common", {{"lineHeight", size}, {"base", size}}},
+                             glyphs}};
+  return {
+      {},
+      {{path + ".png", Surface(atlas.pages.front()).toPng()}, {path + ".fnt", xmlOf(description)}}};
+}
+
+Product make(const Group& group) {
+  const Picture& first = *group.front();
+  switch (first.destination.kind) {
+    case Kind::Image:
+      return makeImages(group);
+    case Kind::Atlas:
+      return makeAtlas(group);
+    case Kind::Font:
+      return makeFont(group);
+    case Kind::Texture:
+      return Product::ofAsset(nameOf(first), textureOf(pixelsOf(first), group));
+    case Kind::Splash:
+      return Product::ofAsset("SplashImage",
+                              compressDeflate(Surface(rasterise(first).pixmap).toPng()));
+    case Kind::Png:
+      return {{}, {{nameOf(first) + ".png", Surface(rasterise(first).pixmap).toPng()}}};
+    case Kind::None:
+    case Kind::Pack:
+      break;
+  }
+  return {};
+}
+
+/// Pictures of one kind with the same key form a group.
+std::string groupKey(const Picture& picture, const std::filesystem::path& file) {
+  const auto& [kind, path] = picture.destination;
+  if (kind == Kind::Image) return file.string();
+  if (kind == Kind::Atlas || kind == Kind::Font) return path;
+  return file.string() + "#" + picture.id;
+}
+
+}  // namespace
+
+std::vector<Job> pictureJobs(const PictureLibrary& library) {
+  std::map<std::pair<Kind, std::string>, Group> groups;
+  for (const auto& [file, pictures] : library.files()) {
+    for (const Picture& picture : pictures) {
+      const Kind kind = picture.destination.kind;
+      if (kind == Kind::None || kind == Kind::Pack) continue;
+      groups[{kind, groupKey(picture, file)}].push_back(&picture);
+    }
+  }
+  std::vector<Job> jobs;
+  for (const auto& entry : groups) {
+    const Group& group = entry.second;
+    std::string fingerprint = "pictures";
+    for (const Picture* picture : group) fingerprint += picture->fingerprint;
+    jobs.push_back({group.front()->where, fingerprint, [group] { return make(group); }});
+  }
+  return jobs;
+}
+
+}  // namespace pelor::content
