@@ -11,8 +11,6 @@
 namespace pelor::content {
 namespace {
 
-/// How far from its zero point a picture without a canvas may reach.
-constexpr double kReach = 4096;
 /// librsvg runs filters over the whole viewport even when it only measures, so it is a small one.
 constexpr double kMeasuringViewport = 128;
 constexpr double kLongestSide = 16384;
@@ -29,11 +27,15 @@ class Document {
     check();
   }
 
-  RsvgRectangle inkIn(const RsvgRectangle& viewport) {
+  /// The bounds of all shapes, also of those outside the viewport.
+  Rect boundsIn(const RsvgRectangle& viewport) {
     RsvgRectangle ink{};
-    rsvg_handle_get_geometry_for_layer(handle_.get(), nullptr, &viewport, &ink, nullptr, &error_);
+    RsvgRectangle outlines{};
+    rsvg_handle_get_geometry_for_layer(handle_.get(), nullptr, &viewport, &ink, &outlines, &error_);
     check();
-    return ink;
+    // The ink holds the strokes, but leaves out the images.
+    return Rect{ink.x, ink.y, ink.width, ink.height}.united(
+        {outlines.x, outlines.y, outlines.width, outlines.height});
   }
 
   void drawOn(const Surface& surface, const RsvgRectangle& viewport) {
@@ -56,12 +58,11 @@ class Document {
 
 /// An area with whole-numbered corners that holds all that the picture paints.
 Rect paintedArea(const Picture& picture) {
-  constexpr double kUnit = 2 * kReach / kMeasuringViewport;
-  const RsvgRectangle ink = Document(picture, {-kReach, -kReach, 2 * kReach, 2 * kReach})
-                                .inkIn({0, 0, kMeasuringViewport, kMeasuringViewport});
+  const Rect shapes = Document(picture, {0, 0, kMeasuringViewport, kMeasuringViewport})
+                          .boundsIn({0, 0, kMeasuringViewport, kMeasuringViewport});
   const double margin = picture.margin + 1;
-  return {std::floor(ink.x * kUnit - kReach - margin), std::floor(ink.y * kUnit - kReach - margin),
-          std::ceil(ink.width * kUnit + 2 * margin), std::ceil(ink.height * kUnit + 2 * margin)};
+  return Rect::fromEdges(std::floor(shapes.x - margin), std::floor(shapes.y - margin),
+                         std::ceil(shapes.right() + margin), std::ceil(shapes.bottom() + margin));
 }
 
 Pixmap draw(const Picture& picture, const Rect& area) {

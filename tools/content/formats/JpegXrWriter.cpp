@@ -12,7 +12,8 @@ namespace pelor::content {
 namespace {
 
 constexpr U8 kLossless = 1;
-constexpr U8 kInterleavedAlpha = 3;
+/// Not interleaved: jxrlib leaks memory whenever it encodes or decodes that.
+constexpr U8 kPlanarAlpha = 2;
 constexpr int kMacroblockSize = 16;
 
 /// A stream that the encoder can write to and seek in; jxrlib's own has a fixed size.
@@ -62,7 +63,7 @@ Bytes writeJpegXr(const Pixmap& image, bool keepAlpha) {
   parameters.bfBitstreamFormat = SPATIAL;
   parameters.olOverlap = OL_NONE;
   parameters.sbSubband = SB_ALL;
-  parameters.uAlphaMode = keepAlpha ? kInterleavedAlpha : 0;
+  parameters.uAlphaMode = keepAlpha ? kPlanarAlpha : 0;
   parameters.uiDefaultQPIndex = kLossless;
   parameters.uiDefaultQPIndexAlpha = kLossless;
 
@@ -75,6 +76,7 @@ Bytes writeJpegXr(const Pixmap& image, bool keepAlpha) {
   const U32 channels = keepAlpha ? 4 : 3;
   Bytes rows = channelRows(image, channels);
   check(encoder->Initialize(encoder, &stream, &parameters, sizeof parameters));
+  encoder->WMP.wmiSCP_Alpha.uiDefaultQPIndex = kLossless;
   check(encoder->SetPixelFormat(
       encoder, keepAlpha ? GUID_PKPixelFormat32bppRGBA : GUID_PKPixelFormat24bppRGB));
   check(encoder->SetSize(encoder, image.width, image.height));

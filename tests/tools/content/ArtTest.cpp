@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/content/animation/Baker.h"
+#include "tools/content/art/Atlas.h"
+#include "tools/content/art/Raster.h"
+
+namespace pelor::content {
+namespace {
+
+PictureLibrary picturesOf(const std::string& elements) {
+  return PictureLibrary({{"a.svg", "a.svg", "<svg>" + elements + "</svg>"}});
+}
+
+Raster rasterOf(const std::string& elements) {
+  return rasterise(picturesOf(elements).files().at("a.svg").front());
+}
+
+fle::Pack packOf(const std::string& elements, const std::string& body) {
+  const PictureLibrary pictures = picturesOf(elements);
+  return bake(
+      AnimationLibrary::read({{"a.anim", "a.anim", "pack p\n" + body}}, pictures).packs.at("p"));
+}
+
+const std::string kSquares = R"(<svg id="a" width="4" height="4"/>
+                                <svg id="b" width="4" height="4" pivot="2 0"/>)";
+
+TEST(Raster, CutsAGroupToWhatItPaintsAndLeavesNoDarkFringe) {
+  const auto [pixmap, corner] =
+      rasterOf(R"(<g id="a"><rect x="-10" y="-90" width="5" height="3" fill="#f80"/></g>)");
+  EXPECT_EQ(pixmap.whole(), (Region{0, 0, 12, 8}));
+  EXPECT_EQ(corner, (Point{-10.5, -90.5}));
+  EXPECT_EQ(pixmap.at(1, 1), (Pixel{255, 136, 0, 255}));
+  EXPECT_EQ(pixmap.at(0, 1), (Pixel{255, 136, 0, 0}));
+}
+
+TEST(Raster, KeepsDistantStrokesAndEmojiOfAGroup) {
+  const auto [pixmap, corner] = rasterOf(R"(<g id="a">
+      <rect width="4" height="4"/>
+      <path d="M-300 0v-200" stroke="#000"/>
+      <emoji x="400" y="300">💚</emoji></g>)");
+  EXPECT_EQ(corner, (Point{-301, -200.5}));
+  EXPECT_GT(corner.x + pixmap.width / kTextureScale, 410);
+}
+
+TEST(Raster, DrawsEmojiInColourThroughAFilter) {
+  const Pixel heart = rasterOf(R"svg(
+      <filter id="f"><feOffset/></filter>
+      <svg id="a" width="32" height="32"><emoji x="16" y="16" filter="url(#f)">💚</emoji></svg>)svg")
+                          .pixmap.at(32, 32);
+  EXPECT_EQ(heart.alpha, 255);
+  EXPECT_GT(heart.green, heart.blue + 50);
+}
+
+TEST(Atlas, KeepsCutoutsAndTheirGuttersApartOverSeveralPages) {
+  std::vector<Pixmap> images;
+  for (uint8_t i = 1; i <= 40; ++i) images.emplace_back(1 + i * 7 % 30, 1 + i * 11 % 25, Pixel{i});
+  std::vector<Cutout> cutouts;
+  for (const Pixmap& image : images) cutouts.push_back({&image, image.whole()});
+
+  const Atlas atlas = Atlas::pack(cutouts, 64);
+  EXPECT_GT(atlas.pages.size(), 1u);
+  for (size_t i = 0; i < images.size(); ++i) {
+    const auto& [page, region] = atlas.placements[i];
+    for (int y = region.y - 1; y <= region.y + images[i].height; ++y) {
+      for (int x = region.x - 1; x <= region.x + images[i].width; ++x) {
+        ASSERT_EQ(atlas.pages[page].at(x, y).red, i + 1);
+      }
+    }
+  }
+}
+
+TEST(Baker, GivesEveryChildAnOperationAndSkipsStillFrames) {
+  const fle::Pack pack = packOf(kSquares, R"(
+  clip c 9
+    layer a
+      show 3:- 6:b
+    layer b)");
+  std::vector<std::string> keyframes;
+  for (const auto& [start, duration, operations] : pack.animations.at(0).keyframes) {
+    std::string& text = keyframes.emplace_back(fmt::format("{}+{}", start, duration));
+    for (const fle::Operation& operation : operations) {
+      text += fmt::format(" {}{}", " ACTR"[static_cast<int>(operation.code)], operation.position);
+    }
+  }
+  EXPECT_THAT(keyframes, testing::ElementsAre("0+3 A0 A1", "3+3 R0 T0", "6+3 A0 T1"));
+}
+
+TEST(Baker, TurnsChildrenAndAnchorsAboutTheParentsPivot) {
+  const fle::Pack pack = packOf(kSquares, R"(
+  clip c 4
+    layer b x=100 alpha=0.5
+      rot linear 0:0 4:180
+    layer a parent=b
+    anchor hand parent=b x=12)");
+  const fle::Animation& clip = pack.animations.at(0);
+  EXPECT_EQ(clip.keyframes.at(0).operations.at(1).alpha, 128);
+  const Matrix& hand = clip.anchorFrames.at(2).anchors.at(0).matrix;
+  EXPECT_NEAR(hand.tx, 102, 1e-9);
+  EXPECT_NEAR(hand.ty, 10, 1e-9);
+}
+
+TEST(Baker, CutsAWideBackdropIntoTilesThatMeet) {
+  const fle::Pack pack = packOf(
+      R"(<svg id="a" width="2400" height="8" resolution="1"><rect width="2400" height="8"/></svg>)",
+      "  clip c\n    layer a");
+  double right = 0;
+  for (const fle::Operation& tile : pack.animations.at(0).keyframes.at(0).operations) {
+    EXPECT_EQ(tile.matrix->tx, right);
+    right += pack.sprites.at(tile.source).region.width / kTextureScale * tile.matrix->a;
+  }
+  EXPECT_GT(pack.sprites.size(), 1u);
+  EXPECT_EQ(right, 2400);
+}
+
+}  // namespace
+}  // namespace pelor::content
