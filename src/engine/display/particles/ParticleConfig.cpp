@@ -127,9 +127,9 @@ ParticleConfig ParticleConfig::fromPex(std::string_view xml) {
       .endRotation = pex.angle("rotationEnd"),
       .startColor = pex.color("startColor"),
       .endColor = pex.color("finishColor"),
-      .blendMode =
-          nearestBlendMode(toInt32(pex.number("blendFuncSource", "value", SourceAlpha)),
-                           toInt32(pex.number("blendFuncDestination", "value", OneMinusSourceAlpha))),
+      .blendMode = nearestBlendMode(
+          toInt32(pex.number("blendFuncSource", "value", SourceAlpha)),
+          toInt32(pex.number("blendFuncDestination", "value", OneMinusSourceAlpha))),
       .speed = pex.varied("speed"),
       .gravity = pex.point("gravity"),
       .radialAcceleration = {pex.number("radialAcceleration"), pex.number("radialAccelVariance")},

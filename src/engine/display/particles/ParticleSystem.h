@@ -15,7 +15,8 @@ namespace pelor {
 class Texture;
 
 /// Plays a particle definition with one texture, while it is on a juggler. It has no size and takes
-/// no touches. It dispatches `Event::Complete` once emission is over and the last particle has died.
+/// no touches. It dispatches `Event::Complete` once emission is over and the last particle has
+/// died.
 class ParticleSystem : public DisplayObject, public Animatable {
  public:
   ParticleSystem(const ParticleConfig& config, Ref<Texture> texture);

@@ -24,7 +24,8 @@ void drawMask(Bitmap& target, int originX, int originY, const Mask& mask, Rgb co
   const int top = originY + mask.top;
   for (int y = std::max(top, 0); y < std::min(top + mask.height, target.height()); ++y) {
     for (int x = std::max(left, 0); x < std::min(left + mask.width, target.width()); ++x) {
-      target.setPixel(x, y, blend(target.pixel(x, y), Rgba::from(color), mask.at(x - left, y - top)));
+      target.setPixel(x, y,
+                      blend(target.pixel(x, y), Rgba::from(color), mask.at(x - left, y - top)));
     }
   }
 }

@@ -15,7 +15,9 @@ namespace {
 /// Beyond this many pixels to the unit, glyphs are stretched instead of filling the atlas.
 constexpr double largestScale = 8;
 
-bool isSameScale(double a, double b) { return std::abs(a - b) < 1e-7; }
+bool isSameScale(double a, double b) {
+  return std::abs(a - b) < 1e-7;
+}
 
 }  // namespace
 
@@ -24,9 +26,13 @@ TextField::TextField(std::string text, TextFormat format)
 
 TextField::~TextField() = default;
 
-void TextField::setText(std::string text) { setContent(Kind::Plain, std::move(text)); }
+void TextField::setText(std::string text) {
+  setContent(Kind::Plain, std::move(text));
+}
 
-void TextField::setHtmlText(std::string markup) { setContent(Kind::Markup, std::move(markup)); }
+void TextField::setHtmlText(std::string markup) {
+  setContent(Kind::Markup, std::move(markup));
+}
 
 void TextField::setStyledText(StyledText text) {
   setContent(Kind::Styled, "");
@@ -83,9 +89,13 @@ const TextLayout& TextField::layout() const {
   return *layout_;
 }
 
-double TextField::textWidth() const { return layout().width(); }
+double TextField::textWidth() const {
+  return layout().width();
+}
 
-double TextField::textHeight() const { return layout().height(); }
+double TextField::textHeight() const {
+  return layout().height();
+}
 
 Rect TextField::charBounds(std::size_t position) const {
   return Matrix::translation(gutter, gutter).apply(layout().characterBox(position));

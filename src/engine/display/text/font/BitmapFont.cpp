@@ -11,7 +11,9 @@
 namespace pelor {
 namespace {
 
-double number(pugi::xml_node node, const char* name) { return node.attribute(name).as_int(); }
+double number(pugi::xml_node node, const char* name) {
+  return node.attribute(name).as_int();
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ void BitmapFont::shape(std::u32string_view text, std::size_t begin, std::size_t 
     const auto glyph = glyphs_.find(text[i]);
     if (glyph == glyphs_.end()) continue;
     const auto kerning = i + 1 < end ? kernings_.find({text[i], text[i + 1]}) : kernings_.end();
-    const double advance = glyph->second.advance + (kerning != kernings_.end() ? kerning->second : 0);
+    const double advance =
+        glyph->second.advance + (kerning != kernings_.end() ? kerning->second : 0);
     glyphs.push_back({.id = text[i], .character = i, .advance = advance * scaleFor(size)});
   }
 }

@@ -70,7 +70,8 @@ void FontFace::shape(std::u32string_view text, std::size_t begin, std::size_t en
   hb_buffer_t* buffer = handles_->buffer.get();
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
-  for (std::size_t i = begin; i < end; ++i) hb_buffer_add(buffer, text[i], static_cast<unsigned>(i));
+  for (std::size_t i = begin; i < end; ++i)
+    hb_buffer_add(buffer, text[i], static_cast<unsigned>(i));
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   // Left unset, the language would come from the locale, and widths with it.
   static const hb_language_t noLanguage = hb_language_from_string("und", -1);

@@ -30,7 +30,8 @@ GlyphAtlas::GlyphAtlas()
 
 std::size_t GlyphAtlas::effectFor(const std::vector<TextFilter>& filters, double scale) {
   const Effect wanted{filters, filters.empty() ? 0 : scale};
-  const auto index = static_cast<std::size_t>(std::ranges::find(effects_, wanted) - effects_.begin());
+  const auto index =
+      static_cast<std::size_t>(std::ranges::find(effects_, wanted) - effects_.begin());
   if (index == effects_.size()) effects_.push_back(wanted);
   return index;
 }

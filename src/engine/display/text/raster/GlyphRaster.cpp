@@ -26,11 +26,13 @@ std::vector<PixelGlyph> pixelGlyphs(const TextLayout& layout, double scale) {
 
     const double steps = size < unshiftedSize ? shiftStepsPerPixel : 1;
     const double x = roundHalfUp(glyph.x * scale * steps) / steps;
-    const GlyphVariant variant{.face = glyph.face,
-                               .id = glyph.id,
-                               .sizeSteps = roundToInt32(size * sizeStepsPerPixel),
-                               .shiftSteps = roundToInt32((x - std::floor(x)) * shiftStepsPerPixel)};
-    glyphs.push_back({variant, toInt32(std::floor(x)), roundToInt32(glyph.y * scale), format.color});
+    const GlyphVariant variant{
+        .face = glyph.face,
+        .id = glyph.id,
+        .sizeSteps = roundToInt32(size * sizeStepsPerPixel),
+        .shiftSteps = roundToInt32((x - std::floor(x)) * shiftStepsPerPixel)};
+    glyphs.push_back(
+        {variant, toInt32(std::floor(x)), roundToInt32(glyph.y * scale), format.color});
   }
   return glyphs;
 }

@@ -85,7 +85,8 @@ void blurAndStrengthen(Mask& mask, BoxBlur& blur, int passes, const TextFilter& 
   }
   const double alpha = std::clamp(filter.alpha, 0.0, 1.0);
   std::ranges::transform(values, mask.coverage.begin(), [&](double value) {
-    return static_cast<std::uint8_t>(std::clamp<double>(value * filter.strength, 0, opaque) * alpha);
+    return static_cast<std::uint8_t>(std::clamp<double>(value * filter.strength, 0, opaque) *
+                                     alpha);
   });
 }
 

@@ -30,18 +30,22 @@ TextMesh::TextMesh(const TextLayout& layout, const std::vector<TextFilter>& filt
   addBitmapGlyphs(layout, lastBaseline);
 
   for (const TextLayout::Underline& underline : layout.underlines()) {
-    const TextLayout::Line& line = layout.lines()[layout.lineOf(layout.caretAt({0, underline.area.y}))];
+    const TextLayout::Line& line =
+        layout.lines()[layout.lineOf(layout.caretAt({0, underline.area.y}))];
     if (line.baseline > lastBaseline) continue;
     addQuad(nullptr, underlinePixels(underline, scale), {}, underline.color);
   }
 }
 
-bool TextMesh::isOutdated() const { return atlas_ && atlas_->isFull(); }
+bool TextMesh::isOutdated() const {
+  return atlas_ && atlas_->isFull();
+}
 
 void TextMesh::addOutlineGlyphs(const TextLayout& layout, const std::vector<TextFilter>& filters,
                                 double lastBaseline) {
   std::vector<PixelGlyph> glyphs = pixelGlyphs(layout, scale_);
-  std::erase_if(glyphs, [&](const PixelGlyph& glyph) { return glyph.y > lastBaseline * scale_ + 1; });
+  std::erase_if(glyphs,
+                [&](const PixelGlyph& glyph) { return glyph.y > lastBaseline * scale_ + 1; });
   if (glyphs.empty()) return;
 
   atlas_ = GlyphAtlas::current();
