@@ -7,6 +7,7 @@
 #include "game/data/common/Clock.h"
 #include "game/data/common/ForbiddenWords.h"
 #include "game/data/common/NumberText.h"
+#include "game/data/common/Random.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/common/TimeText.h"
 #include "game/data/sheets/SheetItemData.h"
@@ -59,6 +60,25 @@ TEST_F(CommonTest, DatesAndTheDailyResetFollowTheTimeZone) {
   EXPECT_EQ(getTargetTimeTodayOrTomorrow(4), "TodayHours");
   environment.setWallMillis(9 * hourMillis);
   EXPECT_EQ(getTargetTimeTodayOrTomorrow(4), "TomorrowHours");
+}
+
+TEST_F(CommonTest, ADateInWordsLeavesOutZeroMinutes) {
+  sheets.setText("DateString1", "{1}.{0}. {2}:{3}");
+  sheets.setText("DateString2", "{1}.{0}. {2}h");
+  expectTexts({{getChnaTime(1'709'258'700), "1.3. 2:5"}, {getChnaTime(1'709'258'400), "1.3. 2h"}});
+  EXPECT_THROW(getChnaTime(1e300), Error);
+}
+
+TEST_F(CommonTest, RandomRangesAreCutTowardZero) {
+  const auto draws = [](auto draw) {
+    std::set<int> values;
+    for (int i = 0; i < 200; ++i) values.insert(draw());
+    return values;
+  };
+  EXPECT_EQ(draws([] { return rand_int(3); }), (std::set{0, 1, 2}));
+  EXPECT_EQ(draws([] { return random(1, 4); }), (std::set{1, 2, 3}));
+  EXPECT_EQ(draws([] { return random(5, 5); }), (std::set{5}));
+  EXPECT_EQ(draws([] { return random(-2, -5); }), (std::set{-4, -3, -2}));
 }
 
 TEST_F(CommonTest, NumbersAreShortenedAndSpelt) {
