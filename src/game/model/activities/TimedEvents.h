@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+/// Rules for the entries of the timed-event list. An entry is a `WonderfulEntry`, a `DailyQuestDB`
+/// or an `AcceptedQuestDB`.
+namespace pelor::TimedEvents {
+
+/// The key under which the device remembers that the player has seen an entry. It holds the start
+/// time, so the next run of an event is new again. Empty for an object that is no entry.
+std::string getNewkey(const Ref<Object>& entry);
+
+/// The featured events, then the blocks of daily quests that belong together, then the rest.
+std::vector<Ref<Object>> inDisplayOrder(const std::vector<Ref<Object>>& entries);
+
+}  // namespace pelor::TimedEvents
