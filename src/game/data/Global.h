@@ -7,6 +7,7 @@
 namespace pelor {
 
 class ActivityManager;
+class Analytics;
 class BagManager;
 class CppServerAPI;
 class DataManager;
@@ -16,8 +17,11 @@ class LifeManager;
 class LocalServerAPI;
 class MineralManager;
 class NormalLevelManager;
+class Notices;
 class PHPrpc;
 class RoleManager;
+class Shell;
+class Sounds;
 class WindowManager;
 class ZMGManager;
 
@@ -57,6 +61,12 @@ void clear();
 
 // For the whole run.
 inline Slot<PHPrpc> php;
+
+// For the whole run too: how the model reaches the layers above it. See game/model/host.
+inline Slot<Notices> notices;
+inline Slot<Shell> shell;
+inline Slot<Sounds> sounds;
+inline Slot<Analytics> analytics;
 
 // Replaced at each logon.
 inline Slot<CppServerAPI> rpc;

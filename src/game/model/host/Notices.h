@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/records/ObjBase.h"
+#include "game/records/RecordsFwd.h"
+
+namespace pelor {
+
+/// How the model tells the player something: `Global::notices`.
+class Notices {
+ public:
+  static constexpr std::uint32_t white = 0xFFFFFF;
+  static constexpr std::uint32_t green = 0x00FF00;
+  static constexpr std::uint32_t red = 0xFF0000;
+
+  /// A toast. It replaces the one on show.
+  virtual void showMsg(const std::string& text, std::uint32_t color) = 0;
+  void showMsg(const std::string& text) { showMsg(text, white); }
+
+  /// Queues a text in this server's marquee.
+  virtual void worldNotic(const std::string& text) = 0;
+  /// Queues a text in the upper marquee, which is for all servers.
+  virtual void globalworldNotic(const std::string& text) = 0;
+
+  // Tips: each replaces the tip on show.
+  virtual void showLevelUp(int oldLevel, int newLevel) = 0;
+  virtual void showShopOpened(const Ref<MarketStateDB>& shop) = 0;
+  virtual void showBlackMarketOpened() = 0;
+
+  // Pop-ups.
+  virtual void showBestArenaRank(int newRank, int oldRank, int gold) = 0;
+  virtual void showRewards(const std::string& title, const RecordList<ResourceDB>& rewards) = 0;
+
+ protected:
+  ~Notices() = default;
+};
+
+}  // namespace pelor
