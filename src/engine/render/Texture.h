@@ -19,6 +19,10 @@ class Texture : public Object {
   double height() const { return height_; }
   /// Pixels per display unit.
   double scale() const { return scale_; }
+  /// A rectangle that counts pixels, in display units.
+  Rect toUnits(const Rect& pixels) const {
+    return {pixels.x / scale_, pixels.y / scale_, pixels.width / scale_, pixels.height / scale_};
+  }
 
   /// Where the stored pixels lie within `width` x `height`.
   const Rect& content() const { return content_; }

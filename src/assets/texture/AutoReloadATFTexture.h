@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "assets/texture/AtfReader.h"
+#include "assets/texture/IAutoReloadTexture.h"
+#include "engine/base/Callback.h"
+#include "engine/render/PixelTexture.h"
+
+namespace pelor {
+
+class IResStorageProvider;
+
+/// Where an ATF texture lies.
+struct AtfSource {
+  /// The whole file.
+  Ref<SharedBytes> data;
+  std::size_t byteOffset = 0;
+  /// The path from which the file can be read again. Without one the texture keeps its pixels in
+  /// memory instead.
+  std::string storagePath = {};
+  /// Names the texture in the trace.
+  std::string debugAssetsName = {};
+};
+
+/// A texture from an ATF container. Its size is known at once, so it can be cut up and laid out;
+/// its pixels are decoded in the background, and it draws nothing until then. Pixels that can't be
+/// decoded are traced as a fault, and the texture never completes.
+class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
+ public:
+  using CompleteCallback = Callback<void(const Ref<AutoReloadATFTexture>&)>;
+
+  /// Makes the texture at the scale of `storage`, and registers it there. Throws unless the
+  /// container is sound. `onComplete` is called once, on a later turn of the loop.
+  static Ref<AutoReloadATFTexture> fromAtfData(const AtfSource& source,
+                                               IResStorageProvider& storage,
+                                               CompleteCallback onComplete = {});
+
+  /// Use `fromAtfData`.
+  AutoReloadATFTexture(const AtfSource& source, const ATFFormatInfo& format, double scale);
+
+  void setCompleteCallback(CompleteCallback onComplete) { onComplete_ = std::move(onComplete); }
+
+  const std::string& url() const override { return url_; }
+  std::size_t byteOffset() const override { return byteOffset_; }
+  bool needsReload() const override { return !isDecoding_ && !hasContent(); }
+  void reloadFromData(const Ref<SharedBytes>& file) override;
+
+ protected:
+  void onDispose() override;
+
+ private:
+  void onDecoded(TextureData pixels);
+  void onDecodingFailed(const std::string& message);
+
+  std::string url_;
+  std::size_t byteOffset_;
+  std::string debugAssetsName_;
+  CompleteCallback onComplete_;
+  bool isDecoding_ = false;
+};
+
+}  // namespace pelor
