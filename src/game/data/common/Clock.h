@@ -7,8 +7,12 @@ namespace pelor::Common {
 void setTimeOff(double sent, double serverTime, double received);
 
 /// The server's time in milliseconds since 1970 UTC. It jumps when it is aligned.
-/// Times that the server sends are in seconds: compare them with `now() / 1000`.
 double now();
+
+/// `now` in seconds, with its fraction: the unit of the times that the server sends.
+inline double nowSeconds() {
+  return now() / 1000;
+}
 
 /// A moment in the device's time zone.
 struct LocalTime {

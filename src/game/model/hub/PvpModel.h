@@ -21,7 +21,7 @@ class PvpModel {
   void handle_UpdateArenaCombatTimes(int times);
   /// Tells the player, once, of a new best rank.
   void checkArenaRank();
-  /// Empty if no row covers the rank.
+  /// The last row covers every rank above its `MinRank`. Empty if no row covers the rank.
   Row<SheetArenaRankRewardData> getArenaRankRewardByRank(int rank) const;
 
   /// What the arena window keeps of its last reply. It is valid while the rank is above 0.

@@ -29,7 +29,6 @@ class QuestModel {
   void onQuests(const RecordList<AcceptedQuestDB>& quests);
   void onQuest(const Ref<AcceptedQuestDB>& quest);
   void onBackgroundQuest(const Ref<AcceptedQuestDB>& quest, int state);
-  bool replaceQuest(int questId, const Ref<AcceptedQuestDB>& quest);
   void announceQuests();
 
   DataManager& hub_;

@@ -1,0 +1,65 @@
+#include "game/model/DataManager.h"
+
+#include "game/data/Global.h"
+#include "game/model/host/Shell.h"
+#include "game/model/host/Sounds.h"
+#include "game/records/Player.h"
+#include "game/rpc/CppServerAPI.h"
+
+namespace pelor {
+
+DataManager::DataManager()
+    : PlayerModel(*this),
+      ChatModel(*this),
+      MailModel(*this),
+      QuestModel(*this),
+      AchievementModel(*this),
+      DailyQuestModel(*this),
+      TimedEventList(*this),
+      ActivityModel(*this),
+      RechargeModel(*this),
+      ShopModel(*this),
+      GachaModel(*this),
+      PvpModel(*this),
+      GuildModel(*this),
+      ChallengeModel(*this) {}
+
+DataManager::~DataManager() = default;
+
+void DataManager::init() {
+  CppServerAPI& rpc = *Global::rpc();
+  PlayerModel::bindPushes(rpc);
+  ChatModel::bindPushes(rpc);
+  MailModel::bindPushes(rpc);
+  QuestModel::bindPushes(rpc);
+  AchievementModel::bindPushes(rpc);
+  DailyQuestModel::bindPushes(rpc);
+  ActivityModel::bindPushes(rpc);
+  RechargeModel::bindPushes(rpc);
+  ShopModel::bindPushes(rpc);
+  GachaModel::bindPushes(rpc);
+  PvpModel::bindPushes(rpc);
+  GuildModel::bindPushes(rpc);
+  ChallengeModel::bindPushes(rpc);
+}
+
+void DataManager::setPlayer(const Ref<Player>& player) {
+  install(player);
+  forgetRecentPartners();
+  copyQuestsToPlayer();
+  Global::shell()->refreshGuide();
+  Global::sounds()->setSoundEnabled(player->getFirstState(Player::firstState_SoundIsEnabled));
+  setDiscountShopInWonderfulList();
+}
+
+void DataManager::announce(EventType type, Value data) {
+  Event event(type, std::move(data), false);
+  dispatchGuarded(event);
+}
+
+void DataManager::onDispose() {
+  stopWaitingForMails();
+  EventDispatcher::onDispose();
+}
+
+}  // namespace pelor

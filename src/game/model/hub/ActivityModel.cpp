@@ -1,0 +1,111 @@
+#include "game/model/hub/ActivityModel.h"
+
+#include "engine/base/Numbers.h"
+#include "game/data/Config.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetLoginRewardData.h"
+#include "game/model/DataManager.h"
+#include "game/model/activities/WonderfulDB.h"
+#include "game/model/host/Notices.h"
+#include "game/model/hub/RecordLists.h"
+#include "game/records/ActivityBackDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+
+namespace pelor {
+
+void ActivityModel::bindPushes(CppServerAPI& rpc) {
+  rpc.handle_UpdateActivityBackInfo(&hub_, &ActivityModel::onReturnActivity);
+  rpc.handle_UpdateActivityState(&hub_, [this](int isDue) { playerReturnState = isDue == 1; });
+  rpc.handle_CleanActivityBackInfo(&hub_, &ActivityModel::onReturnRewardsCleared);
+  rpc.handle_UpdateSignInRoleId(&hub_, &ActivityModel::onSignInRole);
+  rpc.handle_UpdateLinkUrlInfo(&hub_, &ActivityModel::onLink);
+  rpc.handle_UpdateBannerActivitysInfo(&hub_, &ActivityModel::onBanner);
+  rpc.handle_UpdateArenaActivity(&hub_, &ActivityModel::onArenaActivity);
+  rpc.handle_ClearActivityInfo(&hub_, &ActivityModel::onDailyCountersCleared);
+  rpc.handle_UpdateLoginRewardInfo(&hub_, &ActivityModel::onLoginRewardInfo);
+}
+
+int ActivityModel::sevenLoginGetDay() const {
+  return wrappingAdd(sevenLoginRewardsTaken_, 1);
+}
+
+void ActivityModel::getLoginReward() {
+  if (sevenLoginGetState_ == 1) return;
+  Global::rpc()->GetLoginReward().callback(&hub_, &ActivityModel::onLoginRewardClaimed);
+}
+
+void ActivityModel::onReturnActivity(const Ref<ActivityBackDB>& activity, int isSatisfy,
+                                     int isReward) {
+  playerReturnInfo_ = required(activity);
+  playerReturnisSatisfy_ = isSatisfy == 1;
+  playerReturnState = isReward == 1;
+
+  const double duration = static_cast<double>(activity->EndTime) - activity->StartTime;
+  hub_.updateInWonderfulList(Config::PlayerReturnActivity, activity->EndTime, activity->StartTime,
+                             duration, activity->Title, activity->Describe);
+}
+
+void ActivityModel::onReturnRewardsCleared() {
+  hub_.player()->ActivityBackGetDayRewardDays = 0;
+  hub_.player()->ActivityBackServerReward.clear();
+}
+
+void ActivityModel::onSignInRole(int startTime, int endTime, int roleId) {
+  signInRoleId_startTime = startTime;
+  signInRoleId_endTime = endTime;
+  signInRoleId = roleId;
+}
+
+void ActivityModel::onLink(int startTime, int endTime, const std::string& address,
+                           const std::string& title, const std::string& content) {
+  hub_.updateInWonderfulList(Config::UrlActivity, endTime, startTime, 0, title, content, address);
+}
+
+void ActivityModel::onBanner(int startTime, int endTime, const std::string& title,
+                             const std::string& content) {
+  hub_.updateInWonderfulList(Config::BannerActivity, endTime, startTime, 0, title, content);
+}
+
+void ActivityModel::onArenaActivity(int rank, int startTime, int endTime,
+                                    const RecordList<ResourceDB>& rewards) {
+  const auto event = make<WonderfulDB>();
+  event->type = Config::ActvityArenaRank;
+  event->target = rank;
+  event->startTime = startTime;
+  event->endTime = endTime;
+  event->arg = withoutAbsent(rewards);
+  hub_.listCountingEvent(event);
+}
+
+void ActivityModel::onDailyCountersCleared() {
+  const auto player = hub_.player();
+  player->CanyonTimes = 0;
+  player->CanyonPassLevel.clear();
+  player->MineralBuyTimes = 0;
+  player->MineralStealTimes = 0;
+}
+
+void ActivityModel::onLoginRewardInfo(int endTime, int rewardsTaken, int isTakenToday) {
+  sevenLoginEndTime_ = endTime;
+  sevenLoginRewardsTaken_ = rewardsTaken;
+  sevenLoginGetState_ = isTakenToday;
+  hub_.announce(GameEvent::UPDATE_SENVENLOGINSTATE);
+}
+
+void ActivityModel::onLoginRewardClaimed(int result) {
+  if (result != 0 || hub_.isDisposed()) return;
+
+  // The reward is granted even if it cannot be shown.
+  guarded("showing the login reward", [this] {
+    const auto row = SheetLoginRewardData::findByPK(sevenLoginGetDay());
+    const auto reward = ResourceDB::create(row->ResType, row->ResNum, row->ResId);
+    Global::notices()->showRewards(Lang::SevenLoginMsg(), {reward});
+  });
+  onLoginRewardInfo(sevenLoginEndTime_, sevenLoginRewardsTaken_, 1);
+}
+
+}  // namespace pelor
