@@ -52,17 +52,24 @@ void writeValue(ByteWriter& out, const std::vector<Element>& list) {
   for (std::size_t i = 0; i < list.size(); ++i) writeValue(out, list[i]);
 }
 
-/// An absent list ends its block. The schema allows one only as a message's last value.
+/// Writes one value of a block, and tells whether the block goes on.
+template <class T>
+bool writeBlockValue(ByteWriter& out, const T& value) {
+  writeValue(out, value);
+  return true;
+}
+
+/// An absent list ends its block.
 template <class List>
-void writeValue(ByteWriter& out, const std::optional<List>& list) {
-  if (list) writeValue(out, *list);
+bool writeBlockValue(ByteWriter& out, const std::optional<List>& list) {
+  return list && writeBlockValue(out, *list);
 }
 
 /// The values of a reply or push, without the block's count.
 template <class... Ts>
 Bytes encodeValues(const Ts&... values) {
   ByteWriter out;
-  (writeValue(out, values), ...);
+  static_cast<void>((writeBlockValue(out, values) && ...));
   return out.take();
 }
 

@@ -178,10 +178,9 @@ def _check(protocol: Protocol) -> None:
         check_unique(what, ((message.id, message.line) for message in messages))
 
     values = [v for record in protocol.records for v in record.fields + record.client_fields]
-    leading = [v for m in protocol.requests + protocol.pushes for v in (m.arguments + m.reply)[:-1]]
-    for value in values + leading:
+    for value in values:
         if value.suffix.endswith("?"):
-            raise value.line.error("only the last value of a message can be an optional list")
+            raise value.line.error("only a value of a message can be an optional list")
 
     values += [v for m in protocol.requests + protocol.pushes for v in m.arguments + m.reply]
     uses = [(value.record, value.line) for value in values]

@@ -20,12 +20,17 @@ class ActivityDungeon;
 /// `Activity_UpdatePushRechargeInfo`.
 class ActivityManager : public EventDispatcher {
  public:
+  // The values of `ActivityDB::State`.
+  static constexpr int Unfinished = 0;
+  static constexpr int Claimed = 1;
+  static constexpr int Claimable = 2;
+
   /// Binds the pushes. Call it once.
   void init();
 
   // Activity groups
 
-  /// Any group, and any activity in one, may be absent.
+  /// Sorted by id, apart from those that the server has added since. An activity may be absent.
   const RecordList<ActivityGroupDB>& wonderfulGroups() const { return groups_; }
   /// Marks what has become claimable, and announces the groups.
   void checkWonderfulActivity();

@@ -32,6 +32,12 @@ class Notices {
   // Pop-ups.
   virtual void showBestArenaRank(int newRank, int oldRank, int gold) = 0;
   virtual void showRewards(const std::string& title, const RecordList<ResourceDB>& rewards) = 0;
+  /// A box with a text to read and close.
+  virtual void showText(const std::string& text) = 0;
+  /// The effect for a reward that is a hero.
+  virtual void showHeroGained(const Ref<ResourceDB>& hero) = 0;
+  /// Puts up or takes down the animation that swallows touches while the mines wait for the server.
+  virtual void setMinesOverlay(bool shown) = 0;
 
  protected:
   ~Notices() = default;

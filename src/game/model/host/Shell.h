@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/data/ReturnChain.h"
 
 namespace pelor {
@@ -18,6 +20,8 @@ class Shell {
 
   /// Has the new-player guide catch up with the player's highest campaign level.
   virtual void refreshGuide() = 0;
+  /// Whether the player has seen the timed event with this key on this device.
+  virtual bool getActivityNew(const std::string& key) const = 0;
 
  protected:
   ~Shell() = default;

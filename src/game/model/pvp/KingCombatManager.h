@@ -91,7 +91,7 @@ class KingCombatManager : public EventDispatcher {
  private:
   void onBracket(int result, const RecordList<KingsWarCombatPlayerDB>& players);
   const Pairs& pairsOf(int stage) const;
-  void clearSupporters();
+  void clearFlowerPlayers();
   void setShop(int startTime, int endTime, const RecordList<KingsWarShopItemDB>& items);
 
   int combatState_ = 0;

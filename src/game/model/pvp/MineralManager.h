@@ -73,7 +73,6 @@ class MineralManager : public EventDispatcher {
 
  private:
   void setOwnMines(const Mines& occupied, const Mines& raided);
-  void ownMinesChanged();
   void onOccupied(int result, const Mines& occupied);
   void onStealStarted(int result, const Mines& raided);
   void onFound(int result, int id, int page, const Mines& mines);

@@ -1,0 +1,147 @@
+#include "game/model/activities/ActivityManager.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/base/Error.h"
+#include "engine/base/Numbers.h"
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
+#include "game/data/common/Colors.h"
+#include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetOnlineRewardData.h"
+#include "game/model/DataManager.h"
+#include "game/model/common/RecordLists.h"
+#include "game/model/host/Notices.h"
+#include "game/model/host/Shell.h"
+#include "game/records/Player.h"
+#include "game/records/PushRechargeDB.h"
+#include "game/records/PushRechargeInfoDB.h"
+#include "game/records/RankBrackets.h"
+#include "game/records/RankRewardDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+
+namespace pelor {
+namespace {
+
+constexpr int giftClaimed = -1;
+constexpr int rankingClosed = -1;
+constexpr std::int64_t secondsPerDay = 86400;
+
+std::string describeGain(const SheetOnlineRewardData& reward) {
+  const auto resource = ResourceDB::create(reward.ResType, reward.ResNum, reward.ResId);
+  const std::string gain = resource->name() + "×" + std::to_string(reward.ResNum);
+  const int quality = resource->quality();
+  return Lang::Gain2() + (quality > 1 ? Common::formatTextColor(gain, quality) : gain);
+}
+
+bool isEligible(const PushRechargeInfoDB& offer, const Player& player) {
+  const bool levelFits =
+      offer.MaxLevel <= 1 || (offer.MinLevel <= player.Level && player.Level <= offer.MaxLevel);
+  const bool rechargeFits = offer.MaxGold < 0 || (offer.MinGold <= player.TotalRecharge &&
+                                                  player.TotalRecharge <= offer.MaxGold);
+  return offer.LimitTimes > 0 && levelFits && rechargeFits;
+}
+
+}  // namespace
+
+void ActivityManager::setOnlineReward(int id, int claimTime) {
+  onlineRewardId_ = id;
+  onlineRewardTime_ = claimTime;
+  dispatch(GameEvent::Activity_OnlineRewardUpdated);
+  armOnlineRewardTimer();
+}
+
+void ActivityManager::armOnlineRewardTimer() {
+  const double wait = onlineRewardTime_ * 1000.0 - Common::now();
+  if (wait <= 0) return;
+  onlineRewardTimer_.start(static_cast<std::int64_t>(std::ceil(wait)),
+                           {this, [this] { dispatch(GameEvent::Activity_OnlineRewardValid); }});
+}
+
+void ActivityManager::getOnlineReward() {
+  Global::rpc()->GetOnlineReward().callback(this, &ActivityManager::onOnlineRewardClaimed);
+}
+
+void ActivityManager::onOnlineRewardClaimed(int result, int nextId, int nextClaimTime) {
+  if (isDisposed() || result != 0) return;
+  // The reward is paid, so a missing row must not keep the next one from being stored.
+  guarded("showing the online reward", [this] {
+    const auto reward = SheetOnlineRewardData::findByPK(onlineRewardId_);
+    Global::notices()->showMsg(describeGain(*reward), Notices::green);
+  });
+  onlineRewardId_ = nextId;
+  onlineRewardTime_ = nextClaimTime;
+  if (nextId > 0) armOnlineRewardTimer();
+  Global::shell()->closeWindow();
+  dispatch(GameEvent::Activity_OnlineRewardUpdated);
+}
+
+int ActivityManager::firstRechargeNum() const {
+  return Global::dataMgr()->player()->FirstRecharge;
+}
+
+void ActivityManager::setFirstRecharge(int state) {
+  const auto player = Global::dataMgr()->player();
+  player->FirstRecharge = state;
+  player->RechargeRecords.clear();
+  dispatch(GameEvent::UPDATA_FIRSTRECHANGE);
+}
+
+void ActivityManager::getFirstRechargeInfo() {
+  Global::rpc()->GetFirstRechargeReward().callback(this, &ActivityManager::onFirstRechargeClaimed);
+}
+
+void ActivityManager::onFirstRechargeClaimed(int result, const RecordList<ResourceDB>& rewards) {
+  if (isDisposed() || result != 0) return;
+  guarded("showing the first-recharge gift", [&] {
+    const int signIns = Global::dataMgr()->player()->SignInTimes;
+    Global::notices()->showRewards(Common::Substitute(Lang::FirstChargeReward(), signIns), rewards);
+  });
+  setFirstRecharge(giftClaimed);
+  Global::shell()->closeWindow();
+  dispatch(GameEvent::UPDATA_FIRSTRECHANGE);
+  for (const auto& reward : presentRecords(rewards)) {
+    if (reward->Type == Enums::eResourceType_PARTNER) Global::notices()->showHeroGained(reward);
+  }
+}
+
+void ActivityManager::setOffers(const Ref<PushRechargeDB>& offers) {
+  offers_ = offers;
+  dispatch(GameEvent::Activity_UpdatePushRechargeInfo);
+}
+
+Ref<PushRechargeInfoDB> ActivityManager::pushRecharge() const {
+  const double now = Common::now() / 1000;
+  if (!offers_ || offers_->EndTime < now || offers_->StartTime > now) return nullptr;
+  const auto player = Global::dataMgr()->player();
+  Ref<PushRechargeInfoDB> best;
+  for (const auto& offer : presentRecords(offers_->Info)) {
+    if (isEligible(*offer, *player) && (!best || offer->GoodsId > best->GoodsId)) best = offer;
+  }
+  return best;
+}
+
+void ActivityManager::setSpanRank(int startTime, int endTime,
+                                  const RecordList<RankRewardDB>& playerRewards,
+                                  const RecordList<RankRewardDB>& guildRewards, int openType,
+                                  const RecordList<IntInt>& scores) {
+  spanRank_ = {startTime, endTime, playerRewards, guildRewards, openType, scores};
+}
+
+int ActivityManager::isOpenSpanRank() const {
+  const int now = toInt32(Common::now() / 1000);
+  const bool isOpen = spanRank_.startTime > 0 && spanRank_.startTime < now &&
+                      now < spanRank_.endTime + secondsPerDay;
+  return isOpen ? spanRank_.openType : rankingClosed;
+}
+
+Ref<RankRewardDB> ActivityManager::getSpanRankReward(int type, int rank) const {
+  return findBracket(type == 0 ? spanRank_.playerRewards : spanRank_.guildRewards, rank);
+}
+
+}  // namespace pelor
