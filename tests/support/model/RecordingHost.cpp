@@ -4,6 +4,7 @@
 
 #include "game/data/Global.h"
 #include "game/records/MarketStateDB.h"
+#include "game/records/ResourceDB.h"
 
 namespace pelor::test {
 
@@ -45,6 +46,18 @@ void RecordingHost::showBestArenaRank(int newRank, int oldRank, int gold) {
 void RecordingHost::showRewards(const std::string& title, const RecordList<ResourceDB>& rewards) {
   shown_.push_back("rewards " + title);
   lastRewards = rewards;
+}
+
+void RecordingHost::showText(const std::string& text) {
+  shown_.push_back("text " + text);
+}
+
+void RecordingHost::showHeroGained(const Ref<ResourceDB>& hero) {
+  shown_.push_back(fmt::format("hero {} gained", hero->Arg));
+}
+
+void RecordingHost::setMinesOverlay(bool shown) {
+  shown_.emplace_back(shown ? "overlay on" : "overlay off");
 }
 
 void RecordingHost::open(int windowId, const Value& data, const ReturnChain& lastAction) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ class RecordingHost : public Object, public Notices, public Shell, public Sounds
   // What the model is told.
   int currentWindow = 0;
   bool isFighting = false;
+  std::set<std::string> seenEvents;
 
   // What the model has handed over.
   Value lastWindowData;
@@ -41,12 +43,16 @@ class RecordingHost : public Object, public Notices, public Shell, public Sounds
   void showBlackMarketOpened() override;
   void showBestArenaRank(int newRank, int oldRank, int gold) override;
   void showRewards(const std::string& title, const RecordList<ResourceDB>& rewards) override;
+  void showText(const std::string& text) override;
+  void showHeroGained(const Ref<ResourceDB>& hero) override;
+  void setMinesOverlay(bool shown) override;
 
   void open(int windowId, const Value& data, const ReturnChain& lastAction) override;
   void closeWindow() override;
   int currentAction() const override { return currentWindow; }
   bool isCombat() const override { return isFighting; }
   void refreshGuide() override { ++guideRefreshes; }
+  bool getActivityNew(const std::string& key) const override { return seenEvents.contains(key); }
 
   void playSound(const std::string& path) override;
   void setSoundEnabled(bool flag) override { soundFlag = flag; }
