@@ -9,9 +9,11 @@ namespace pelor {
 class ActivityManager;
 class Analytics;
 class BagManager;
+class Cartoon;
 class CppServerAPI;
 class DataManager;
 class DiscountShopManager;
+class GuideTargets;
 class KingCombatManager;
 class LifeManager;
 class LocalServerAPI;
@@ -22,6 +24,7 @@ class PHPrpc;
 class RoleManager;
 class Shell;
 class Sounds;
+class Sprite;
 class WindowManager;
 class ZMGManager;
 
@@ -61,6 +64,10 @@ void clear();
 
 // For the whole run.
 inline Slot<PHPrpc> php;
+inline Slot<Cartoon> theme;
+/// The layers above the game: pop-ups, and above them the notices.
+inline Slot<Sprite> propUpSp;
+inline Slot<Sprite> noteSp;
 
 // For the whole run too: how the model reaches the layers above it. See game/model/host.
 inline Slot<Notices> notices;
@@ -75,6 +82,7 @@ inline Slot<LocalServerAPI> localRpc;
 // Replaced at each entry into the game.
 inline Slot<DataManager> dataMgr;
 inline Slot<WindowManager> windowMgr;
+inline Slot<GuideTargets> guideTargets;
 inline Slot<ActivityManager> activityMgr;
 inline Slot<NormalLevelManager> normalMgr;
 inline Slot<BagManager> bagMgr;

@@ -1,0 +1,13 @@
+#include "ui/toolkit/common/GuideTargets.h"
+
+#include "game/data/Global.h"
+
+namespace pelor {
+
+void offerToGuide(const Ref<DisplayObject>& target, std::initializer_list<int> actionIds) {
+  const Ref<GuideTargets> guide = Global::guideTargets();
+  if (!guide) return;
+  for (const int actionId : actionIds) guide->TheRegistry(actionId, target);
+}
+
+}  // namespace pelor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Callback.h"
+
+namespace pelor {
+
+class AnimationPack;
+class ResLoadingGroup;
+class Texture;
+
+/// A member that loads assets for its owner. Starting a load cancels the one before, so the latest
+/// wins. What is cached arrives before the call returns, and what is missing never does.
+class LatestLoad {
+ public:
+  using Textures = std::vector<Ref<Texture>>;
+
+  LatestLoad() = default;
+  LatestLoad(const LatestLoad&) = delete;
+  LatestLoad& operator=(const LatestLoad&) = delete;
+  ~LatestLoad() { cancel(); }
+
+  void image(const std::string& path, Callback<void(const Ref<Texture>&)> done);
+  /// The textures come in the order of the paths.
+  void images(const std::vector<std::string>& paths, Callback<void(const Textures&)> done);
+  void pack(const std::string& path, Callback<void(const Ref<AnimationPack>&)> done);
+  void cancel();
+
+ private:
+  Ref<ResLoadingGroup> restart();
+
+  Ref<ResLoadingGroup> group_;
+};
+
+}  // namespace pelor

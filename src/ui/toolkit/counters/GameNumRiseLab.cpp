@@ -1,0 +1,36 @@
+#include "ui/toolkit/counters/GameNumRiseLab.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/base/Numbers.h"
+
+namespace pelor {
+namespace {
+
+constexpr double stepSeconds = 0.1;
+
+}  // namespace
+
+GameNumRiseLab::GameNumRiseLab(double initNum, int toFixd, const LabelStyle& style)
+    : GameLabel(std::to_string(toInt32(initNum)), style), initNum_(initNum), toFixd_(toFixd) {}
+
+void GameNumRiseLab::start(double goalNum, int seconds) {
+  ticker_.stop();
+  if (seconds == 0) throw Error("未初始化GameNumRiseLab运行时间");
+  goalNum_ = goalNum;
+  addNum_ = (goalNum - initNum_) / (seconds / stepSeconds);
+  if (addNum_ == 0) addNum_ = 1;
+  localNum_ = initNum_;
+  ticker_.start(stepSeconds, {this, &GameNumRiseLab::step});
+}
+
+void GameNumRiseLab::step() {
+  localNum_ = std::min(localNum_ + addNum_, goalNum_);
+  setText(fmt::format("{}{:.{}f}{}", frontStr_, localNum_, toFixd_, behindStr_));
+  if (localNum_ < goalNum_) return;
+  ticker_.stop();
+  dispatch(Event::Complete);
+}
+
+}  // namespace pelor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "ui/toolkit/lists/SpritePane.h"
+
+namespace pelor {
+
+class GameLabel;
+
+/// The banner through which the server's notices scroll, one after the other. It fades in on
+/// entering the stage, and fades out and leaves, undisposed, when it has none left.
+class MarqueeSprite : public SpritePane {
+ public:
+  MarqueeSprite();
+  ~MarqueeSprite() override;
+
+  /// Takes the text as the server sent it.
+  void addMsg(const std::string& text);
+
+ protected:
+  void onCreate() override;
+  void onAddedToStage() override;
+
+ private:
+  void fadeTo(double alpha);
+  void afterFade();
+  void showNext();
+  void onFrame(Event& event);
+
+  std::deque<std::string> msgList_;
+  Ref<DisplayObject> background_;
+  Ref<GameLabel> line_;
+};
+
+}  // namespace pelor

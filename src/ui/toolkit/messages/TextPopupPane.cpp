@@ -1,0 +1,57 @@
+#include "ui/toolkit/messages/TextPopupPane.h"
+
+#include "assets/res/Res.h"
+#include "engine/base/Numbers.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Scale9Image.h"
+#include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/labels/GameLabel.h"
+
+namespace pelor {
+namespace {
+
+constexpr double rise = 10;
+constexpr double fadeInSeconds = 0.2;
+constexpr double holdSeconds = 1;
+constexpr double fadeOutSeconds = 0.5;
+
+}  // namespace
+
+TextPopupPane::TextPopupPane(std::string text, Rgb color)
+    : text_(make<GameLabel>(
+          std::move(text),
+          LabelStyle{.color = color, .size = 20, .filter = FilterType::Outline, .html = true})) {}
+
+void TextPopupPane::setColor(Rgb color) {
+  text_->setColor(color);
+}
+
+void TextPopupPane::onCreate() {
+  Sprite::onCreate();
+  text_->validate();
+  const double left = (designArea().width - text_->width()) / 2;
+  addChild({.x = left - 20, .y = -2},
+           AssetsPack::getScale9("black_bg", text_->width() + 40, text_->height() + 10));
+  addChild({.x = left, .y = 3}, text_);
+  place({.y = roundHalfUp(designArea().height / 2), .alpha = 0, .touchable = false});
+}
+
+void TextPopupPane::onAddedToStage() {
+  Sprite::onAddedToStage();
+  if (text_->color() == AssetsPack::LABEL_RED) Res::playSound("sound/error");
+  juggler()
+      .tween(this, fadeInSeconds)
+      .yTo(y() - rise)
+      .fadeTo(1)
+      .onComplete({this, &TextPopupPane::fadeOut});
+}
+
+void TextPopupPane::fadeOut() {
+  juggler()
+      .tween(this, fadeOutSeconds)
+      .delay(holdSeconds)
+      .fadeTo(0)
+      .onComplete({this, &TextPopupPane::dispose});
+}
+
+}  // namespace pelor

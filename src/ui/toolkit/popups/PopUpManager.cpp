@@ -1,0 +1,126 @@
+#include "ui/toolkit/popups/PopUpManager.h"
+
+#include <algorithm>
+
+#include "engine/base/Numbers.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "game/data/Global.h"
+#include "ui/toolkit/common/DesignArea.h"
+
+namespace pelor::PopUpManager {
+namespace {
+
+constexpr double overlayAlpha = 0.8;
+constexpr double overlayStartAlpha = 0.2;
+constexpr double overlayFadeSeconds = 0.2;
+
+/// The layer owns both. An entry stays after its pop-up has left, until the overlay has gone too.
+struct Entry {
+  Weak<DisplayObject> popUp;
+  Weak<DisplayObject> overlay;
+  bool isListed = true;
+};
+
+std::vector<Entry> entries;
+
+Ref<DisplayObject> living(const Weak<DisplayObject>& weak) {
+  const Ref<DisplayObject> object = weak.lock();
+  return object && !object->isDisposed() ? object : nullptr;
+}
+
+auto entryOf(const DisplayObject* popUp) {
+  return std::ranges::find_if(entries,
+                              [&](const Entry& entry) { return entry.popUp.lock() == popUp; });
+}
+
+/// Forgets the pop-up, and hands back the overlay that it still has.
+Ref<DisplayObject> takeOverlay(const Ref<DisplayObject>& popUp) {
+  const auto entry = entryOf(popUp.get());
+  if (entry == entries.end()) return nullptr;
+  const Ref<DisplayObject> overlay = living(entry->overlay);
+  entries.erase(entry);
+  if (overlay) overlay->off(Event::EnterFrame, overlay.get());
+  return overlay;
+}
+
+Ref<DisplayObject> makeOverlay(const PopUpOptions& options) {
+  Ref<DisplayObject> overlay = options.isForbidden ? nullptr : options.customOverlayFactory();
+  if (!overlay) overlay = makeBackdrop();
+  overlay->setSize(designArea().width, designArea().height);
+  overlay->setAlpha(options.isTweer ? overlayStartAlpha : overlayAlpha);
+  if (options.isTweer) juggler().tween(overlay, overlayFadeSeconds).fadeTo(overlayAlpha);
+  return overlay;
+}
+
+void onLeftStage(DisplayObject& popUp, const Sprite* layer) {
+  popUp.off(layer);
+  const auto entry = entryOf(&popUp);
+  if (entry == entries.end()) return;
+  entry->isListed = false;
+  if (const auto overlay = living(entry->overlay)) {
+    overlay->on(Event::EnterFrame, overlay, &Object::dispose);
+  }
+}
+
+}  // namespace
+
+void addPopUp(const Ref<DisplayObject>& popUp, const PopUpOptions& options) {
+  if (popUp->isDisposed()) return;
+  const Ref<Sprite> layer = Global::propUpSp();
+  std::erase_if(entries, [](const Entry& entry) {
+    return !living(entry.overlay) && !(entry.isListed && living(entry.popUp));
+  });
+
+  Ref<DisplayObject> overlay = takeOverlay(popUp);
+  if (!options.isModal) disposeAndReset(overlay);
+  if (options.isModal && !overlay) overlay = makeOverlay(options);
+  if (overlay) layer->addChild(overlay);
+  entries.push_back({popUp, overlay});
+
+  DisplayObject* self = popUp.get();
+  popUp->off(layer.get());
+  popUp->on(Event::Resize, layer, [self] { centerPopUp(*self); });
+  popUp->on(Event::RemovedFromStage, layer,
+            [self, owner = layer.get()] { onLeftStage(*self, owner); });
+  layer->addChild(popUp);
+  if (options.isCentered) centerPopUp(*popUp);
+}
+
+void removePopUp(const Ref<DisplayObject>& popUp, bool dispose) {
+  if (!isPopUp(popUp)) return;
+  const Ref<DisplayObject> leaving = popUp;
+  leaving->removeFromParent();
+  if (dispose) leaving->dispose();
+}
+
+bool isPopUp(const Ref<DisplayObject>& object) {
+  const auto entry = entryOf(object.get());
+  return object && entry != entries.end() && entry->isListed && !object->isDisposed();
+}
+
+std::vector<Ref<DisplayObject>> popUps() {
+  std::vector<Ref<DisplayObject>> listed;
+  for (const Entry& entry : entries) {
+    if (const auto popUp = living(entry.popUp); popUp && entry.isListed) listed.push_back(popUp);
+  }
+  return listed;
+}
+
+void centerPopUp(DisplayObject& popUp) {
+  const Point corner = centeredOnScreen(popUp.width(), popUp.height());
+  popUp.setPosition(roundHalfUp(corner.x), roundHalfUp(corner.y));
+}
+
+void removeAll() {
+  const auto listed = popUps();
+  for (auto popUp = listed.rbegin(); popUp != listed.rend(); ++popUp) removePopUp(*popUp);
+}
+
+void removeAllPopUp() {
+  Global::propUpSp()->disposeChildren();
+  entries.clear();
+}
+
+}  // namespace pelor::PopUpManager

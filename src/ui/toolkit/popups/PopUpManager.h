@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Callback.h"
+
+namespace pelor {
+
+class DisplayObject;
+
+struct PopUpOptions {
+  /// Dims and blocks everything beneath the pop-up.
+  bool isModal = true;
+  bool isCentered = true;
+  /// Makes the overlay, in place of the plain black one.
+  Callback<Ref<DisplayObject>()> customOverlayFactory = {};
+  /// Takes the plain overlay whatever the factory.
+  bool isForbidden = false;
+  /// Fades the overlay in.
+  bool isTweer = true;
+};
+
+/// The stack of everything that floats over the game, on the layer `Global::propUpSp`. A pop-up
+/// leaves the stack however it leaves the stage, and its overlay goes one frame later.
+/// Screens usually go through the window manager.
+namespace PopUpManager {
+
+/// A control is centred anew whenever it resizes. One that is on the stack moves to its top.
+void addPopUp(const Ref<DisplayObject>& popUp, const PopUpOptions& options = {});
+/// Does nothing to an object that is not on the stack.
+void removePopUp(const Ref<DisplayObject>& popUp, bool dispose = true);
+bool isPopUp(const Ref<DisplayObject>& object);
+/// Oldest first.
+std::vector<Ref<DisplayObject>> popUps();
+
+/// On whole units, halves rounded up.
+void centerPopUp(DisplayObject& popUp);
+
+/// Disposes every pop-up, the newest first.
+void removeAll();
+/// Disposes all that is on the layer, the overlays too, at once.
+void removeAllPopUp();
+
+}  // namespace PopUpManager
+
+}  // namespace pelor

@@ -1,0 +1,41 @@
+#include "ui/toolkit/windows/GameWindows.h"
+
+#include "game/data/Global.h"
+#include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor {
+
+void GameWindows::close() {
+  Global::windowMgr()->returnAlong(lastAction_);
+}
+
+void GameWindows::setCloseButtonVisible(bool visible) {
+  if (closeButton_) closeButton_->setVisible(visible);
+}
+
+void GameWindows::setCloseButtonEnable(bool enabled) {
+  if (closeButton_) closeButton_->setEnabled(enabled);
+}
+
+void GameWindows::initialize() {
+  titalTabs_ = add<GameTabBar>({.x = 29, .y = 21}, this);
+}
+
+void GameWindows::onAddedToStage() {
+  SpritePane::onAddedToStage();
+  if (std::exchange(isBuilt_, true)) return;
+  WindowManager::isOen = true;
+  initialize();
+  draw();
+}
+
+void GameWindows::onDispose() {
+  WindowManager::isOen = false;
+  data_ = {};
+  lastAction_.clear();
+  closeButton_.reset();
+  SpritePane::onDispose();
+}
+
+}  // namespace pelor

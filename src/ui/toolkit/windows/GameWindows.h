@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/toolkit/lists/SpritePane.h"
+#include "ui/toolkit/windows/IGameTabBar.h"
+#include "game/data/ReturnChain.h"
+
+namespace pelor {
+
+class Button;
+class GameTabBar;
+
+/// The base of every window. The frame makes one from the window table, hands it its argument and
+/// its return chain, puts it on the stage, which builds it, and only then places it.
+class GameWindows : public SpritePane, public IGameTabBar {
+ public:
+  /// The size by which the frame centres the window; that of the standard frame's inside unless
+  /// given.
+  explicit GameWindows(double width = 790, double height = 367) : SpritePane(width, height) {}
+
+  /// Not called for an absent argument.
+  virtual void setData(Value data) { data_ = std::move(data); }
+  void lastWindow(ReturnChain chain) { lastAction_ = std::move(chain); }
+
+  /// Returns along the chain, or to the hall.
+  virtual void close();
+
+  /// How much lower than usual the standard frame puts the close button.
+  virtual int off() const { return 0; }
+  using SpritePane::off;
+
+  // These do nothing until the frame has handed over a close button.
+  void setWindowClose(const Ref<Button>& button) { closeButton_ = button; }
+  void setCloseButtonVisible(bool visible);
+  void setCloseButtonEnable(bool enabled);
+
+ protected:
+  /// Builds the window, once. This one adds the tab bar; a window without tabs does not call it.
+  virtual void initialize();
+  /// Runs once, right after `initialize`.
+  virtual void draw() {}
+
+  const Value& data() const { return data_; }
+  const ReturnChain& lastAction() const { return lastAction_; }
+  const Ref<GameTabBar>& titalTabs() const { return titalTabs_; }
+
+  void onAddedToStage() override;
+  void onDispose() override;
+
+ private:
+  Value data_;
+  ReturnChain lastAction_;
+  Ref<GameTabBar> titalTabs_;
+  Ref<Button> closeButton_;
+  bool isBuilt_ = false;
+};
+
+}  // namespace pelor

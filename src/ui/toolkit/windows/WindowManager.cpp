@@ -1,0 +1,167 @@
+#include "ui/toolkit/windows/WindowManager.h"
+
+#include "game/model/common/PlayerRules.h"
+#include "assets/res/Res.h"
+#include "engine/base/Trace.h"
+#include "engine/display/Quad.h"
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/messages/MarqueeSprite.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
+#include "ui/toolkit/popups/ConfirmDialog.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/TextMsgPane.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowTable.h"
+#include "ui/toolkit/windows/WindowRequest.h"
+
+namespace pelor {
+namespace {
+
+constexpr const char* dialogSound = "sound/ui/tip";
+constexpr double worldMarqueeY = 90;
+constexpr double globalMarqueeY = 50;
+constexpr double tooltipBackdropAlpha = 0.8;
+
+PopUpOptions stackOptions(const Ref<DisplayObject>& object, const ModalOptions& options) {
+  return {.isModal = options.isModal,
+          .isCentered = !refCast<ScaleDisplayObjectAnimatable>(object),
+          .isForbidden = options.isForbidden,
+          .isTweer = options.isTweer};
+}
+
+}  // namespace
+
+bool WindowManager::open(int id, Value data, ReturnChain lastAction) {
+  const WindowRow* row = WindowTable::find(id);
+  if (!row) {
+    trace("There is no window {}", id);
+    return false;
+  }
+  if (id == WINDOW_VIP_LAYER) {
+    const Ref<GameWindows> window = row->factory();
+    if (!data.isAbsent()) window->setData(std::move(data));
+    popUp(window);
+    return true;
+  }
+  currentAction = id;
+  currentActionArg = data;
+  dispatch(GameEvent::WINDOW_OPEN, WindowRequest{id, std::move(data), std::move(lastAction)});
+  return true;
+}
+
+void WindowManager::closeWindow() {
+  dispatch(GameEvent::WINDOW_CLOSE);
+}
+
+void WindowManager::returnAlong(ReturnChain chain) {
+  if (chain.empty() ||
+      !open(chain.front().id, chain.front().data, {chain.begin() + 1, chain.end()})) {
+    closeWindow();
+  }
+}
+
+void WindowManager::lastWindow(int sceneType) {
+  if (sceneType == Enums::SceneType_Dungeon && Common::isComleteQuest()) return closeWindow();
+  returnAlong({{currentAction, currentActionArg}});
+}
+
+void WindowManager::showMsg(const std::string& text, Rgb color) {
+  PopUpManager::removePopUp(toast_.lock());
+  const auto toast = make<TextPopupPane>(text, color);
+  toast_ = toast;
+  PopUpManager::addPopUp(toast, {.isModal = false, .isCentered = false});
+}
+
+void WindowManager::confirmMsg(const std::string& text, StrongCallback<void(bool)> answer,
+                               const ConfirmOptions& options) {
+  const auto dialog =
+      make<ConfirmPopupPane>(text, std::move(answer), options.confirmLabel, options.cancelLabel);
+  dialog->confirmColse = options.confirmColse;
+  popUp(dialog);
+  Res::playSound(dialogSound);
+}
+
+void WindowManager::confirmPane(const std::string& text, StrongCallback<void()> confirmed,
+                                const std::string& label, bool isEnabled) {
+  popUp(make<ConfirmPane>(text, std::move(confirmed), label, isEnabled));
+  Res::playSound(dialogSound);
+}
+
+void WindowManager::textMsg(const std::string& text, StrongCallback<void()> confirmed) {
+  PopUpManager::addPopUp(make<TextMsgPane>(text, std::move(confirmed)));
+}
+
+void WindowManager::worldNotic(const std::string& text) {
+  showNotice(worldMarquee_, worldMarqueeY, text);
+}
+
+void WindowManager::globalworldNotic(const std::string& text) {
+  showNotice(globalMarquee_, globalMarqueeY, text);
+}
+
+void WindowManager::showNotice(Ref<MarqueeSprite>& marquee, double y, const std::string& text) {
+  // A lost connection clears the layer, and the banner with it.
+  if (!marquee || marquee->isDisposed()) marquee = make<MarqueeSprite>();
+  if (!marquee->parent()) {
+    Global::noteSp()->addChild({.x = centeredOnScreen(marquee->width(), 0).x, .y = y}, marquee);
+  }
+  marquee->addMsg(text);
+}
+
+void WindowManager::popUp(const Ref<DisplayObject>& object, const ModalOptions& options) {
+  dispatch(GameEvent::WINDOW_POPUP);
+  PopUpManager::addPopUp(object, stackOptions(object, options));
+}
+
+void WindowManager::removePopUp(const Ref<DisplayObject>& object, bool dispose) {
+  dispatch(GameEvent::WINDOW_POPUP_REMOVE);
+  if (tooltip_.lock() == object) tooltip_.reset();
+  PopUpManager::removePopUp(object, dispose);
+}
+
+void WindowManager::toopTip(const Ref<DisplayObject>& tooltip, const ModalOptions& options) {
+  if (const auto shown = tooltip_.lock(); shown != tooltip && PopUpManager::isPopUp(shown))
+    removePopUp(shown, true);
+  tooltip_ = tooltip;
+  PopUpOptions withOverlay = stackOptions(tooltip, options);
+  withOverlay.customOverlayFactory = {this, &WindowManager::makeTooltipOverlay};
+  PopUpManager::addPopUp(tooltip, withOverlay);
+  Res::playSound(dialogSound);
+}
+
+Ref<DisplayObject> WindowManager::makeTooltipOverlay() {
+  const auto overlay = make<SpriteButton>();
+  overlay->addChild(makeBackdrop(tooltipBackdropAlpha));
+  overlay->on(Event::Triggered, this, &WindowManager::onTooltipOverlayTap);
+  return overlay;
+}
+
+void WindowManager::onTooltipOverlayTap() {
+  const Ref<DisplayObject> tooltip = tooltip_.lock();
+  if (!tooltip) return;
+  if (const auto deciding = refCast<IToopTipIsMove>(tooltip)) {
+    if (deciding->isCanRemove()) removePopUp(tooltip, true);
+  } else if (const auto animated = refCast<ScaleDisplayObjectAnimatable>(tooltip)) {
+    if (!animated->amIsRun()) animated->remove();
+  } else {
+    removePopUp(tooltip, true);
+  }
+}
+
+void WindowManager::CombatRewards(const CombatOutcome& outcome) {
+  if (!resultScreenFactory) return trace("There is no result screen");
+  popUp(resultScreenFactory(outcome), {.isForbidden = true});
+}
+
+void WindowManager::onDispose() {
+  currentActionArg = {};
+  disposeAndReset(worldMarquee_);
+  disposeAndReset(globalMarquee_);
+  EventDispatcher::onDispose();
+}
+
+}  // namespace pelor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+namespace pelor {
+
+class GameWindows;
+struct WindowRequest;
+struct WindowRow;
+
+/// Holds the one open window, with the backdrop, frame, title and close button of its kind.
+class WindowsPane : public Sprite {
+ public:
+  /// Replaces the window shown. An id for which the table has no window changes nothing.
+  void addWindow(const WindowRequest& request);
+  /// Disposes the window and all its dressing.
+  void clear();
+
+  /// Empty while none is shown.
+  const Ref<GameWindows>& window() const { return window_; }
+
+ private:
+  void dress(const WindowRow& row, const Value& data);
+  void addFrame(const std::string& title);
+  void addBands();
+  void centerOnBackdrop(double alpha);
+  Ref<DisplayObject> addCloseButton(double x, double y);
+  Point closeButtonAtCorner() const;
+
+  Ref<GameWindows> window_;
+  /// Holds all that lies beneath the window.
+  Ref<Sprite> windowBottom_;
+};
+
+}  // namespace pelor
