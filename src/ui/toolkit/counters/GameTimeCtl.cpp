@@ -1,4 +1,5 @@
 #include "ui/toolkit/counters/GameTimeCtl.h"
+#include "game/data/common/Clock.h"
 
 namespace pelor {
 
@@ -15,6 +16,8 @@ void GameTimeCtl::setTime(double seconds) {
   start();
 }
 
+void GameTimeCtl::start() { endTime(Common::nowSeconds() + time_); }
+
 void GameTimeCtl::endTime(double moment) {
   endTime_ = moment;
   if (!ticker_.isRunning()) ticker_.start(0.5, {this, &GameTimeCtl::DelayedCallHander});
@@ -22,7 +25,7 @@ void GameTimeCtl::endTime(double moment) {
 }
 
 void GameTimeCtl::DelayedCallHander() {
-  if (endTime_ > nowSeconds()) return timeLab_->setValue(formatTimeLeft(endTime_, timeStyle_));
+  if (endTime_ > Common::nowSeconds()) return timeLab_->setValue(formatTimeLeft(endTime_, timeStyle_));
   stop();
   dispatch(Event::Complete);
 }

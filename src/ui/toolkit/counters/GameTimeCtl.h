@@ -24,7 +24,7 @@ class GameTimeCtl : public Sprite {
 
   /// Counts down from `seconds`; `start` does so again.
   void setTime(double seconds);
-  void start() { endTime(nowSeconds() + time_); }
+  void start();
   /// Counts down to a moment of the server's clock, in seconds since 1970.
   void endTime(double moment);
   void stop() { ticker_.stop(); }

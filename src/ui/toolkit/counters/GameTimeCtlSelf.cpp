@@ -3,8 +3,11 @@
 #include "engine/display/Juggler.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/common/Clock.h"
 
 namespace pelor {
+
+void GameTimeCtlSelf::setTime(double seconds) { endTime(Common::nowSeconds() + seconds); }
 
 void GameTimeCtlSelf::endTime(double moment) {
   endTime_ = moment;
@@ -20,7 +23,7 @@ void GameTimeCtlSelf::advanceTime(double /*seconds*/) {
     setText(time);
     setColor(contentColor_);
   }
-  if (endTime_ > nowSeconds()) return;
+  if (endTime_ > Common::nowSeconds()) return;
   stop();
   dispatch(Event::Complete);
 }

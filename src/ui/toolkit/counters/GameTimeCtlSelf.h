@@ -21,7 +21,7 @@ class GameTimeCtlSelf : public GameLabel, public Animatable {
   /// Markup in which {0} stands for the time. Without it, the time stands alone.
   void setTextModle(std::string pattern) { textModle_ = std::move(pattern); }
 
-  void setTime(double seconds) { endTime(nowSeconds() + seconds); }
+  void setTime(double seconds);
   /// Counts down to a moment of the server's clock, in seconds since 1970.
   void endTime(double moment);
   void stop() { leaveJugglers(); }

@@ -6,12 +6,10 @@
 
 namespace pelor {
 
-double nowSeconds() {
-  return Common::now() / 1000;
-}
+
 
 std::string formatTimeLeft(double endTime, TimeStyle style) {
-  const int seconds = toInt32(endTime - nowSeconds());
+  const int seconds = toInt32(endTime - Common::nowSeconds());
   if (style == TimeStyle::HoursAndMinutes) return Common::formatFrTime(seconds);
   return style == TimeStyle::Words ? Common::formatZhCNTime(seconds) : Common::formatTime(seconds);
 }

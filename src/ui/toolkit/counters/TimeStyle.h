@@ -13,9 +13,6 @@ enum class TimeStyle {
   HoursAndMinutes,
 };
 
-/// The server's time, in seconds since 1970.
-double nowSeconds();
-
 std::string formatTimeLeft(double endTime, TimeStyle style);
 
 }  // namespace pelor
