@@ -28,6 +28,9 @@ class Sound : public Object {
   static void pauseBGM();
   static void resumeBGM();
 
+  /// As `Res::playSound`, but never throttled.
+  static Ref<Sound> loadAndPlay(const std::string& name, int loopTimes);
+
   Sound();
   ~Sound() override;
 
@@ -48,17 +51,21 @@ class Sound : public Object {
   void onDispose() override;
 
  private:
-  void startChannel(std::int64_t startMillis, int loops);
+  void startChannel(std::int64_t startMillis, int loops, void (Sound::*onEnd)());
   void playRemainingLoops();
+  void finish();
   void dropChannel();
 
   Ref<SoundData> data_;
-  Ref<SoundChannel> channel_;
+  /// The mixer owns the channel, and the channel this sound.
+  Weak<SoundChannel> channel_;
   std::optional<std::int64_t> pausePosition_;
   double volume_ = 1;
   int loopTimes_ = 0;
   bool isPlaying_ = false;
   bool isPaused_ = false;
+  /// Stays set when the channel has played out.
+  bool hasStarted_ = false;
 };
 
 }  // namespace pelor

@@ -32,7 +32,8 @@ class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
   using CompleteCallback = Callback<void(const Ref<AutoReloadATFTexture>&)>;
 
   /// Makes the texture at the scale of `storage`, and registers it there. Throws unless the
-  /// container is sound. `onComplete` is called once, on a later turn of the loop.
+  /// container is sound. `onComplete` is called once, on a later turn of the loop; until then the
+  /// texture lives on.
   static Ref<AutoReloadATFTexture> fromAtfData(const AtfSource& source,
                                                IResStorageProvider& storage,
                                                CompleteCallback onComplete = {});
@@ -40,24 +41,21 @@ class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
   /// Use `fromAtfData`.
   AutoReloadATFTexture(const AtfSource& source, const ATFFormatInfo& format, double scale);
 
-  void setCompleteCallback(CompleteCallback onComplete) { onComplete_ = std::move(onComplete); }
-
   const std::string& url() const override { return url_; }
   std::size_t byteOffset() const override { return byteOffset_; }
-  bool needsReload() const override { return !isDecoding_ && !hasContent(); }
+  bool needsReload() const override { return !isDecoding_ && !holdsPixels(); }
   void reloadFromData(const Ref<SharedBytes>& file) override;
 
  protected:
   void onDispose() override;
 
  private:
-  void onDecoded(TextureData pixels);
+  void decode(const Ref<SharedBytes>& file, CompleteCallback onComplete);
   void onDecodingFailed(const std::string& message);
 
   std::string url_;
   std::size_t byteOffset_;
   std::string debugAssetsName_;
-  CompleteCallback onComplete_;
   bool isDecoding_ = false;
 };
 

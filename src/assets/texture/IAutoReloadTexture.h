@@ -18,7 +18,7 @@ class IAutoReloadTexture {
   virtual const std::string& url() const = 0;
   /// Where the texture starts in that file.
   virtual std::size_t byteOffset() const = 0;
-  /// False while the texture has its pixels, or is about to get them.
+  /// False while the pixels are still in memory, or on their way there.
   virtual bool needsReload() const = 0;
   /// Takes the bytes of the whole file.
   virtual void reloadFromData(const Ref<SharedBytes>& file) = 0;

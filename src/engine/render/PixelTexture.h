@@ -26,8 +26,10 @@ class PixelTexture : public RootTexture {
   void update(int x, int y, const Bitmap& part);
 
   void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+  /// Whether the pixels are in memory, so that a new context can be given them.
+  bool holdsPixels() const { return !data_.bytes.empty(); }
 
-  bool hasContent() const override { return !data_.bytes.empty() || hasGpuCopy(); }
+  bool hasContent() const override { return holdsPixels() || hasGpuCopy(); }
 
  protected:
   void onDispose() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/res/fle/MetaData.h"
+#include "assets/texture/RotateableSubTexture.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Geometry.h"
 
@@ -14,9 +15,7 @@ namespace pelor {
 
 class Image;
 class MovieClip;
-class RotateableSubTexture;
 class Scale9Image;
-class Texture;
 struct AnimationInfo;
 
 /// A named picture of a pack.

@@ -79,6 +79,7 @@ class MovieClip : public Sprite, public Animatable {
 
   void showScale();
   void restart();
+  void complete(double seconds);
   void playTo(int frame, double position, double seconds);
   void advanceSubMovieClips(double seconds);
   void doFrame(const KeyframeInfo& keyframe);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/res/ResType.h"
+#include "assets/storage/provider/IResStorageProvider.h"
+#include "engine/runtime/Timer.h"
+
+namespace pelor {
+
+class ResLoadingGroup;
+
+/// Receives a parsed object.
+using ParseCallback = Callback<void(const Ref<Object>&)>;
+
+/// How the assets of one type are read.
+struct ResTypeRegister {
+  RawResType rawType;
+  /// Calls `done` once, at once or later. Throws for malformed data.
+  void (*parser)(const ResData& data, IResStorageProvider& storage, const ParseCallback& done);
+  /// What one requester gets of the parsed object.
+  Ref<Object> (*createInstance)(const Ref<Object>& parsed);
+};
+
+/// The cache between all requests and the back end. Requests for one path share one read and one
+/// parse. The result is held until 15 s after its last request, and from then on only for as long
+/// as something else uses it. A load whose parser fails is traced as a fault and stays pending.
+class ResManager : public Object {
+ public:
+  explicit ResManager(Ref<IResStorageProvider> storage);
+  ~ResManager() override;
+
+  const Ref<IResStorageProvider>& storage() const { return storage_; }
+  void registerType(ResType type, const ResTypeRegister& registration);
+
+  std::optional<std::string> convertPath(const std::string& name) const;
+  /// Requests the group's items in order. Throws at the first refused path.
+  void startGroup(const Ref<ResLoadingGroup>& group);
+  /// Sweeps at once, with a holding time of one second.
+  void collectGarbage();
+
+ protected:
+  void onDispose() override;
+
+ private:
+  struct Request {
+    Ref<ResLoadingGroup> group;
+    std::size_t index;
+  };
+  struct ResLoadingContext {
+    ResType resType;
+    std::vector<Request> groupItems;
+  };
+  struct ResCacheItem {
+    Ref<Object> ref;
+    Weak<Object> weakRef;
+    std::int64_t lastRequestTime = 0;
+
+    /// Also holds the object strongly again, unless it is gone.
+    void updateLastUsedTime();
+  };
+
+  const ResTypeRegister& registration(ResType type) const;
+  void request(const Request& request);
+  Ref<Object> takeFromCache(const std::string& storagePath);
+  void onData(const ResData& data);
+  void onParsed(const std::string& storagePath, const Ref<Object>& object);
+  void sweep(std::int64_t holdMillis);
+
+  Ref<IResStorageProvider> storage_;
+  std::map<ResType, ResTypeRegister> types_;
+  std::unordered_map<std::string, ResCacheItem> cache_;
+  std::unordered_map<std::string, ResLoadingContext> loading_;
+  Timer sweepTimer_;
+};
+
+}  // namespace pelor

@@ -1,0 +1,63 @@
+#include "assets/texture/AutoReloadATFTexture.h"
+
+#include <utility>
+
+#include "assets/storage/provider/IResStorageProvider.h"
+#include "assets/texture/TextureDecoder.h"
+#include "engine/base/Trace.h"
+
+namespace pelor {
+
+Ref<AutoReloadATFTexture> AutoReloadATFTexture::fromAtfData(const AtfSource& source,
+                                                            IResStorageProvider& storage,
+                                                            CompleteCallback onComplete) {
+  const ATFFormatInfo format = checkAtf(source.data->view(), source.byteOffset);
+  auto texture = make<AutoReloadATFTexture>(source, format, storage.textureScale());
+  texture->decode(source.data, std::move(onComplete));
+  if (source.storagePath.empty()) {
+    trace(
+        "[AutoReloadATFTexture::fromAtfData] atf load without storagePath, cannot reload if "
+        "context lost,file path is:{}",
+        source.debugAssetsName);
+  } else {
+    storage.registerAutoReloadTexture(texture);
+  }
+  return texture;
+}
+
+AutoReloadATFTexture::AutoReloadATFTexture(const AtfSource& source, const ATFFormatInfo& format,
+                                           double scale)
+    : PixelTexture(format.width, format.height, AlphaMode::Straight, scale),
+      url_(source.storagePath),
+      byteOffset_(source.byteOffset),
+      debugAssetsName_(source.debugAssetsName) {
+  setKeepsPixels(url_.empty());
+}
+
+void AutoReloadATFTexture::reloadFromData(const Ref<SharedBytes>& file) {
+  if (!isDisposed()) decode(file, {});
+}
+
+void AutoReloadATFTexture::onDispose() {
+  url_.clear();
+  PixelTexture::onDispose();
+}
+
+void AutoReloadATFTexture::decode(const Ref<SharedBytes>& file, CompleteCallback onComplete) {
+  // The job holds the texture and the callback, so a callback may in turn hold the texture.
+  const auto finish = [this, onComplete = std::move(onComplete)](TextureData pixels) {
+    isDecoding_ = false;
+    setPixels(std::move(pixels));
+    if (!isDisposed()) onComplete(this);
+  };
+  isDecoding_ = true;
+  TextureDecoder::get().decode(file, byteOffset_, strongly(this, finish),
+                               {this, &AutoReloadATFTexture::onDecodingFailed});
+}
+
+void AutoReloadATFTexture::onDecodingFailed(const std::string& message) {
+  isDecoding_ = false;
+  traceFault("The texture {} can't be decoded: {}", debugAssetsName_, message);
+}
+
+}  // namespace pelor
