@@ -122,7 +122,7 @@ void PoolReader::deliver(AssetsPoolItemInfo& pool, const Ref<Object>& poolObject
     guarded("cutting out " + item.name, [&] { object = cutOut(item, poolObject); });
     item.obj = object;
     guarded("delivering " + item.name,
-            [&] { request.callback({item.name, request.callbackType, poolUrl, object}); });
+            [&] { request.callbacks({item.name, request.callbackType, poolUrl, object}); });
   }
 }
 

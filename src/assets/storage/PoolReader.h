@@ -34,7 +34,7 @@ class PoolReader : public Object {
 
  private:
   struct Request {
-    IResStorageProvider::DataCallback callback;
+    IResStorageProvider::DataCallback callbacks;
     RawResType callbackType = RAW_RES_TYPE_NONE;
   };
 
