@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/Sprite.h"
+
+namespace pelor::test {
+
+// Finds things as a player would: by what is visible on the current stage.
+
+/// Everything of the type that is shown at or below `root`, bottom first.
+template <class T>
+std::vector<Ref<T>> findAll(const Ref<DisplayObject>& root) {
+  std::vector<Ref<T>> found;
+  if (!root->visible()) return found;
+  if (auto match = refCast<T>(root)) found.push_back(match);
+  if (const auto sprite = refCast<Sprite>(root)) {
+    for (const auto& child : sprite->children()) {
+      for (auto& match : findAll<T>(child)) found.push_back(std::move(match));
+    }
+  }
+  return found;
+}
+
+/// The texts that are shown, without their markup, bottom first.
+std::vector<std::string> visibleTexts();
+
+/// Whether some text holds `part`.
+bool shows(std::string_view part);
+
+/// The topmost text that reads exactly so. Throws, listing those shown, if there is none.
+Ref<DisplayObject> findText(std::string_view text);
+
+}  // namespace pelor::test

@@ -1,0 +1,32 @@
+#include "tests/tour/Tour.h"
+
+#include <cstdlib>
+
+#include "tests/support/base/Folders.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr int wideHeight = 450;
+constexpr int tallHeight = 600;
+
+}  // namespace
+
+void saveTourPicture(TestStage& stage, std::string_view name) {
+  const char* folder = std::getenv("PELOR_TOUR");
+  savePng(stage.picture(), fmt::format("{}/{}-{}.png", folder ? folder : buildPath("tour"), name,
+                                       stage->height() == wideHeight ? "16x9" : "4x3"));
+}
+
+Tour::Tour() : TestUi(GetParam()) {
+  stage->setColor(0x3A4A38);
+}
+
+void Tour::picture(std::string_view name) {
+  settle();
+  saveTourPicture(stage, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::Values(wideHeight, tallHeight));
+
+}  // namespace pelor::test

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/input/TextInput.h"
+#include "engine/display/Image.h"
+#include "engine/render/Texture.h"
+#include "game/data/GameEvent.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/LongPressButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/buttons/SwichtButton.h"
+#include "ui/toolkit/common/DisplayHelpers.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/DefaultListItemRenderer.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/lists/HorizontalLayoutDisplay.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Controls : public testing::Test, public TestUi {};
+
+TEST_F(Controls, AButtonSoundsWhenPressedAndColoursItsLabelByState) {
+  const auto button = screen->add<GameButton>("Go");
+  const auto color = [&] {
+    settle();
+    return findAll<GameLabel>(button).at(0)->color();
+  };
+  EXPECT_EQ(color(), AssetsPack::LABEL_YELLOW);
+  stage.press({20, 20});
+  runtime.settle();
+  EXPECT_TRUE(isSounding());
+
+  button->setEnabled(false);
+  EXPECT_EQ(color(), AssetsPack::DISABLE_COLOR);
+  button->setSelected(true);
+  EXPECT_EQ(color(), AssetsPack::LABEL_WHITE);
+}
+
+TEST_F(Controls, ASpriteButtonTakesATapOnlyIfItEndsNearItsStart) {
+  const auto target = screen->add<SpriteButton>();
+  target->add<Quad>(100, 100);
+  int taps = 0;
+  target->on(Event::Triggered, target, [&] { ++taps; });
+  for (const auto& [end, expected] :
+       {std::pair{Point{104, 50}, 0}, {{54.9, 50}, 0}, {{80, 65.1}, 0}, {{56, 36}, 1}}) {
+    stage.press({80, 50});
+    stage.moveTo({300, 300});
+    stage.release(end);
+    EXPECT_EQ(std::exchange(taps, 0), expected) << end.x << ", " << end.y;
+  }
+}
+
+TEST_F(Controls, APictureButtonShowsTheLastPictureAskedForAndASwitchFlips) {
+  const auto button = screen->add<GameImageButton>({.x = 200});
+  button->setUrl("images/smallicon/1");
+  button->setUrl("images/lace");
+  const auto lever = screen->add<SwichtButton>();
+  settle();
+  EXPECT_EQ(button->width(), 60);
+  tap(lever);
+  EXPECT_TRUE(lever->isSelected());
+}
+
+class Chooser : public Controls {
+ protected:
+  Chooser() {
+    chooser->on(GameEvent::ADDNUMBERCHENG, chooser,
+                [this](Event& event) { reported.push_back(event.data().as<int>()); });
+  }
+
+  Ref<NumberSelectePane> chooser = screen->add<NumberSelectePane>(1, 120);
+  std::vector<int> reported;
+};
+
+TEST_F(Chooser, StepsWithinItsBoundsWhileMinGivesZero) {
+  for (const char* button : {"-", "+", "MAX", "+", "MIN"}) tap(button);
+  // The first report comes from the input losing the focus.
+  EXPECT_THAT(reported, ElementsAre(1, 2, 120, 0));
+  EXPECT_TRUE(shows("MAX"));
+}
+
+TEST_F(Chooser, CutsATypedNumberToTheMaximumAndReportsTheRestOnLeaving) {
+  stage.type("3x0");
+  EXPECT_THAT(reported, ElementsAre(120));
+  stage.pressKey(Key::A, {.control = true});
+  stage.type("-5");
+  tap(Point{500, 300});
+  EXPECT_THAT(reported, ElementsAre(120, -5));
+}
+
+TEST_F(Chooser, RepeatsAHeldStepUntilTheFingerStrays) {
+  const Point plus = findText("+")->globalBounds().center();
+  stage.press(plus);
+  advance(1.05);
+  EXPECT_EQ(chooser->current(), 1);
+  advance(0.3);
+  EXPECT_EQ(chooser->current(), 4);
+  stage.moveTo(plus + Point{0, 16});
+  advance(1);
+  EXPECT_EQ(chooser->current(), 4);
+}
+
+TEST_F(Controls, ATapOnACellBecomesTheListsWithItsItem) {
+  struct Cell : CellOf<std::string> {
+    void initialize() override { label = add<GameLabel>({.width = 100, .height = 40}); }
+    void commitData() override { label->setText(item()); }
+    Ref<GameLabel> label;
+  };
+  const auto list = screen->add<GameList>({.width = 100, .height = 100});
+  list->setRows<Cell>(std::vector<std::string>{"a", "b", "c", "d", "e", "f"});
+  std::string tapped;
+  list->on(Event::Triggered, list, [&](Event& event) { tapped += event.data().as<std::string>(); });
+  tap("b");
+
+  stage.drag({50, 90}, {50, 30});
+  EXPECT_TRUE(list->childByName("scorll_shadow"));
+  advance(4);
+  EXPECT_FALSE(list->childByName("scorll_shadow"));
+  EXPECT_EQ(tapped, "b");
+}
+
+TEST_F(Controls, AColumnMeasuresItselfWithAGapAroundEachChild) {
+  const auto column = screen->add<HorizontalLayoutDisplay>(200);
+  column->setPadding({.top = 8, .right = 10, .bottom = 8, .left = 10});
+  column->setGap(-2);
+  settle();
+  EXPECT_EQ(column->height(), 0);
+
+  column->add<Quad>(250, 20);
+  const auto second = column->add<Quad>(150, 30);
+  settle();
+  EXPECT_EQ(second->position(), (Point{10, 24}));
+  EXPECT_EQ(column->size(), (Size{270, 60}));
+}
+
+TEST_F(Controls, AGlyphNumberOverlapsAlignsAndSkipsWhatItLacks) {
+  const auto number = screen->add<ImageNumbers>({.width = 100}, 2, -4);
+  number->setText("1?23");
+  number->right();
+  settle();
+  std::vector<double> lefts;
+  for (const auto& glyph : number->children()) lefts.push_back(glyph->x());
+  EXPECT_THAT(lefts, ElementsAre(36, 56, 76));
+}
+
+TEST_F(Controls, ATitleLabelOfFixedWidthEndsItsValueThere) {
+  const auto label = screen->add<TitleLabel>("Level", "7", TitleLabelStyle{.tatilWidth = 200});
+  label->setValue(12);
+  EXPECT_EQ(findText("12")->globalBounds().right(), 200);
+  EXPECT_EQ(label->width(), 200);
+}
+
+TEST_F(Controls, ANameIsLimitedByItsDrawnWidth) {
+  EXPECT_TRUE(Common::checkNameLength("illillillillill", 18));
+  EXPECT_FALSE(Common::checkNameLength("WWWWWWWW", 18));
+}
+
+}  // namespace
+
+}  // namespace pelor::test

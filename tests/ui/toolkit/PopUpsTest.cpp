@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/Quad.h"
+#include "game/data/Lang.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+#include "ui/toolkit/popups/ServerReconnection.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PopUps : public testing::Test, public TestUi {
+ protected:
+  int onLayer() const { return Global::propUpSp()->numChildren(); }
+  StrongCallback<void(bool)> noteAnswer() {
+    return {asker, [this](bool yes) { answers.push_back(yes); }};
+  }
+
+  Ref<Object> asker = make<Object>();
+  std::vector<bool> answers;
+};
+
+TEST_F(PopUps, AModalOneIsCentredAndBlocksWhatLiesBeneathUntilItHasGone) {
+  int taps = 0;
+  screen->add<GameButton>("Beneath")->on(Event::Triggered, asker, [&] { ++taps; });
+  const auto popUp = make<SpritePane>(901, 45);
+  PopUpManager::addPopUp(popUp);
+  EXPECT_EQ(popUp->position(), (Point{-50, 203}));
+  tap("Beneath");
+  EXPECT_EQ(taps, 0);
+
+  popUp->dispose();
+  EXPECT_THAT(PopUpManager::popUps(), testing::IsEmpty());
+  stage.advanceFrames();
+  tap("Beneath");
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PopUps, OneThatComesBackWithinTheFrameKeepsItsOverlay) {
+  const auto popUp = make<SpritePane>(100, 100);
+  PopUpManager::addPopUp(popUp);
+  PopUpManager::removePopUp(popUp, false);
+  PopUpManager::addPopUp(popUp);
+  settle();
+  EXPECT_EQ(onLayer(), 2);
+  EXPECT_EQ(Global::propUpSp()->childAt(1), popUp);
+
+  PopUpManager::removeAll();
+  settle();
+  EXPECT_EQ(onLayer(), 0);
+}
+
+TEST_F(PopUps, ADialogAnswersOnceEvenAfterItsAskerHasGone) {
+  windows()->confirmMsg("Sure?", noteAnswer());
+  settle();
+  const Weak<Object> weak = asker;
+  disposeAndReset(asker);
+
+  const Point ok = findText("OK")->globalBounds().center();
+  stage.press(findText("Cancel")->globalBounds().center(), 1);
+  stage.tap(ok);
+  stage.release(findText("Cancel")->globalBounds().center(), 1);
+  tap("OK");
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_EQ(onLayer(), 0);
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(PopUps, ADialogThatStaysOpenAnswersEveryOkUntilCancelled) {
+  windows()->confirmMsg("Again?", noteAnswer(), {.confirmLabel = "More", .confirmColse = false});
+  settle();
+  for (const char* button : {"More", "More", "Cancel"}) tap(button);
+  EXPECT_THAT(answers, ElementsAre(true, true, false));
+  EXPECT_EQ(onLayer(), 0);
+}
+
+TEST_F(PopUps, ATapBesideATooltipClosesItOnlyWhenItIsReady) {
+  struct Stubborn : SpritePane, IToopTipIsMove {
+    using SpritePane::SpritePane;
+    bool isCanRemove() const override { return false; }
+  };
+  const Point beside{5, 5};
+  const auto stubborn = make<Stubborn>(100, 100);
+  windows()->toopTip(stubborn);
+  tap(beside);
+  EXPECT_FALSE(stubborn->isDisposed());
+
+  const auto growing = make<ScaleDisplayObjectAnimatable>(319, 225);
+  windows()->toopTip(growing);
+  EXPECT_TRUE(stubborn->isDisposed());
+  tap(beside);
+  EXPECT_EQ(growing->position(), (Point{240.5, 112.5}));
+  tap(beside);
+  EXPECT_TRUE(growing->isDisposed());
+  EXPECT_EQ(onLayer(), 0);
+}
+
+TEST_F(PopUps, AToastReplacesTheLastAndRunsItsFullTime) {
+  windows()->showMsg("first");
+  advance(1);
+  windows()->showMsg("second");
+  advance(1.6);
+  EXPECT_THAT(visibleTexts(), ElementsAre("second"));
+  advance(0.2);
+  EXPECT_EQ(onLayer(), 0);
+}
+
+TEST_F(PopUps, NoticesScrollOneAfterTheOtherAndTheBannerComesBack) {
+  windows()->worldNotic("one");
+  windows()->worldNotic("fr|world|de|world|two");
+  advance(1);
+  EXPECT_THAT(visibleTexts(), ElementsAre("one"));
+  advance(13);
+  EXPECT_THAT(visibleTexts(), ElementsAre("two"));
+  advance(13);
+  EXPECT_EQ(Global::noteSp()->numChildren(), 0);
+
+  windows()->worldNotic("three");
+  Global::noteSp()->disposeChildren();
+  windows()->worldNotic("four");
+  advance(1);
+  EXPECT_THAT(visibleTexts(), ElementsAre("four"));
+}
+
+TEST_F(PopUps, AfterFiveReconnectionsTheSupportIsOffered) {
+  std::string topic;
+  const auto box = screen->add<ServerReconnection>(
+      Callback<void()>(asker, [] {}),
+      SendMail::Sender(asker, [&](const std::string& chosen) { topic = chosen; }));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(box->compareReconnectionTimes());
+    tap("OK");
+  }
+  EXPECT_FALSE(box->compareReconnectionTimes());
+  tap(Lang::LoginEmail3());
+  EXPECT_EQ(topic, Lang::LoginEmail3());
+  EXPECT_EQ(ServerReconnection::reconnectionTimes, 0);
+}
+
+}  // namespace
+
+}  // namespace pelor::test

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Error.h"
+#include "game/data/Enums.h"
+#include "game/data/Lang.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/common/DiscountLinks.h"
+#include "ui/toolkit/common/Shortages.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+class Shortages : public testing::Test, public TestUi {
+ protected:
+  Shortages() {
+    const auto record = newPlayer();
+    record->Money = 499;
+    record->Gold = 60;
+    enter(record);
+    for (const int id : {WindowIds::WINDOW_VIP_LAYER, WindowIds::HALLWINDOW_ADDMONEY_LAYER,
+                         WindowIds::WINDOW_SHOPS, WindowIds::WINDOW_WONDERFUL}) {
+      WindowTable::provide<GameWindows>(id);
+    }
+  }
+};
+
+TEST_F(Shortages, APriceIsRedUntilThePlayerCanPayIt) {
+  const auto price = screen->add<ResIconLabel>(ResourceAmount{Enums::eResourceType_Money, 0, 500});
+  const auto balance = screen->add<ResIconLabel>(ResourceAmount{Enums::eResourceType_Money});
+  price->setCompareWithTotal(true);
+  balance->addEventHandler();
+  const auto label = findAll<GameLabel>(price).at(0);
+  EXPECT_EQ(label->color(), AssetsPack::LABEL_RED);
+
+  server.push().MoneyUpdated(120'000, 1);
+  EXPECT_EQ(label->color(), AssetsPack::LABEL_WHITE);
+  EXPECT_THAT(visibleTexts(), testing::ElementsAre("500", "120K"));
+}
+
+TEST_F(Shortages, TooLittleSilverClosesThePopUpsAndLeadsToItsWindow) {
+  EXPECT_TRUE(Common::checkResource(Enums::eResourceType_Money, 499));
+  EXPECT_THROW(Common::checkResource(Enums::eResourceType_Exp, 1), Error);
+
+  windows()->popUp(make<SpritePane>(10, 10));
+  EXPECT_FALSE(Common::checkResource(Enums::eResourceType_Money, 500));
+  settle();
+  tap("OK");
+  EXPECT_THAT(PopUpManager::popUps(), testing::IsEmpty());
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::HALLWINDOW_ADDMONEY_LAYER));
+}
+
+TEST_F(Shortages, PowerIsBoughtWhileTheVipLevelAllowsAndThenTheNextLevelIsOffered) {
+  environment.setUtcOffsetMillis(-10 * 3'600'000);
+  Common::getMorePower();
+  settle();
+  EXPECT_TRUE(shows("for 50 gold"));
+  tap("OK");
+  server.take<request::BuyPower>().reply(0);
+  EXPECT_TRUE(shows(Lang::GotSomePower()));
+
+  player()->BoughtPowerTime = 1;
+  Common::getMorePower();
+  settle();
+  EXPECT_TRUE(shows("At VIP 1 you can buy stamina 2 times"));
+  tap("OK");
+  EXPECT_EQ(findAll<GameWindows>(Global::propUpSp()).size(), 1U);
+}
+
+TEST_F(Shortages, ADiscountLeadsToItsShopAndBackOrSaysThatItIsClosed) {
+  Common::actionWindowActionId(Enums::DiscountAction_Gem);
+  EXPECT_TRUE(shows("The Gem Shop is not open yet."));
+
+  Common::actionWindowActionId(Enums::DiscountAction_Money);
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_SHOPS));
+  frame->window()->close();
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL));
+}
+
+}  // namespace
+
+}  // namespace pelor::test

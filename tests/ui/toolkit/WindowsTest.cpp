@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/Quad.h"
+#include "game/data/GameEvent.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using Id = WindowIds;
+
+/// Shows its argument.
+class Window : public GameWindows {
+ public:
+  Window() : GameWindows(600, 300) {}
+
+ private:
+  void initialize() override { add<GameLabel>(fmt::format("page {}", data().valueOr(0))); }
+};
+
+class Windows : public testing::Test, public TestUi {
+ protected:
+  Windows() {
+    for (const int id : {Id::WINDOW_PARTNERLIST, Id::WINDOW_PARTNER, Id::WINDOW_SHOPS,
+                         Id::WINDOW_WONDERFUL, Id::WINDOW_VIP_LAYER}) {
+      WindowTable::provide<Window>(id);
+    }
+  }
+
+  Ref<GameImageButton> closeButton() {
+    settle();
+    return findAll<GameImageButton>(frame).at(0);
+  }
+};
+
+TEST_F(Windows, ClosingWalksTheReturnChainAndEndsInTheHall) {
+  windows()->open(Id::WINDOW_PARTNER, 1, {{Id::WINDOW_SHOPS, 4}, {Id::WINDOW_WONDERFUL}});
+  EXPECT_THAT(visibleTexts(), testing::ElementsAre("page 1", "Hero"));
+  tap(closeButton());
+  EXPECT_THAT(visibleTexts(), testing::ElementsAre("page 4", "Arena Shop"));
+  tap(closeButton());
+
+  EXPECT_TRUE(windows()->windowIsOpen(Id::WINDOW_WONDERFUL));
+  EXPECT_EQ(frame->window()->position(), (Point{100, 75}));
+  EXPECT_EQ(closeButton()->position(), (Point{650, 70}));
+  tap(closeButton());
+  EXPECT_EQ(frame->numChildren(), 0);
+  EXPECT_FALSE(windows()->windowIsOpen(Id::WINDOW_WONDERFUL));
+}
+
+TEST_F(Windows, AnIdWithoutAWindowChangesNothingButNeverTrapsThePlayer) {
+  windows()->open(Id::WINDOW_PARTNER, 1, {{Id::WINDOW_ARENALAYER}});
+  EXPECT_FALSE(windows()->open(Id::WIDNOW_NOTICE));
+  EXPECT_FALSE(windows()->open(Id::WINDOW_ARENALAYER));
+  EXPECT_TRUE(windows()->windowIsOpen(Id::WINDOW_PARTNER));
+  tap(closeButton());
+  EXPECT_FALSE(frame->window());
+
+  windows()->open(Id::WINDOW_PARTNER, 2);
+  windows()->currentActionArg = 3;
+  windows()->lastWindow();
+  EXPECT_TRUE(shows("page 3"));
+  windows()->currentAction = 12345;
+  windows()->lastWindow();
+  EXPECT_FALSE(frame->window());
+}
+
+TEST_F(Windows, TheVipWindowPopsUpOverTheOneShown) {
+  windows()->open(Id::WINDOW_PARTNER, 1);
+  windows()->open(Id::WINDOW_VIP_LAYER, 2);
+  EXPECT_THAT(visibleTexts(), testing::ElementsAre("page 1", "Hero", "page 2"));
+  EXPECT_EQ(windows()->currentAction, Id::WINDOW_PARTNER);
+}
+
+TEST_F(Windows, OneThatLeadsOnWhileItBuildsItselfLeavesNoDressingBehind) {
+  struct Redirect : GameWindows {
+    void initialize() override { Global::windowMgr()->open(Id::WINDOW_PARTNERLIST); }
+  };
+  WindowTable::provide<Redirect>(Id::WINDOW_BAGLAYER);
+  windows()->open(Id::WINDOW_BAGLAYER);
+  EXPECT_THAT(visibleTexts(), testing::ElementsAre("page 0", "Heroes"));
+  EXPECT_TRUE(windows()->windowIsOpen(Id::WINDOW_PARTNERLIST));
+}
+
+TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {
+  struct Tabbed : GameWindows {
+    void initialize() override {
+      GameWindows::initialize();
+      titalTabs()->setDataProvider(std::vector<std::string>{"First", "Second", "Locked"});
+    }
+    bool checkError(int) override { return true; }
+    Ref<DisplayObject> getDisplay(int) override { return make<Quad>(8, 8); }
+    bool checkIndex(int, int now) override { return now != 2; }
+    void changeIndex(int old, int now) override { changes += fmt::format("{}>{} ", old, now); }
+    std::string changes;
+  };
+  const auto window = screen->add<Tabbed>();
+  settle();
+  EXPECT_EQ(findAll<Quad>(window).size(), 2U);
+  tap("Locked");
+  tap("Second");
+  EXPECT_EQ(window->changes, "-1>0 0>1 ");
+  EXPECT_EQ(findAll<Quad>(window).size(), 1U);
+}
+
+}  // namespace
+
+}  // namespace pelor::test
