@@ -4,10 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "tools/content/art/Raster.h"
-#include "tools/content/art/Surface.h"
-#include "tools/content/formats/Compressors.h"
-#include "tools/content/source/Digest.h"
 #include "tools/content/source/Words.h"
 
 namespace pelor::content {
@@ -89,14 +85,6 @@ Emitter Emitter::read(const Statement& statement, const PictureFinder& pictures)
   emitter.settings.name = "particleEmitterConfig";
   for (const auto& [name, setting] : settings) emitter.settings.children.push_back(setting);
   return emitter;
-}
-
-std::string Emitter::toPex() const {
-  const Bytes png = Surface(rasterise(*picture).pixmap).toPng();
-  Element document = settings;
-  document.children.push_back(
-      {"texture", {{"name", picture->id + ".png"}, {"data", toBase64(compressGzip(png))}}});
-  return document.toXml();
 }
 
 }  // namespace pelor::content

@@ -12,13 +12,10 @@ struct Emitter {
   /// Reads a `particles` statement. Throws a SourceError.
   static Emitter read(const Statement& statement, const PictureFinder& pictures);
 
-  /// The PEX definition, with the picture inside.
-  std::string toPex() const;
-
   std::string path;
   Location where;
   const Picture* picture = nullptr;
-  /// The PEX document, still without the picture.
+  /// The PEX document.
   Element settings;
 };
 

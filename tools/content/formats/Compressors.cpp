@@ -16,7 +16,6 @@ constexpr uint32_t kLzmaPreset = 0;
 constexpr size_t kLzmaSizeOffset = 5;
 constexpr size_t kLzmaSpareBytes = 1024;
 constexpr int kZlibMemoryLevel = 8;
-constexpr int kGzipWrapper = 16;
 
 Bytes deflateWith(ByteView data, int windowBits) {
   z_stream stream{};
@@ -60,10 +59,6 @@ Bytes compressLzma(ByteView data) {
 
 Bytes compressDeflate(ByteView data) {
   return deflateWith(data, -MAX_WBITS);
-}
-
-Bytes compressGzip(ByteView data) {
-  return deflateWith(data, MAX_WBITS + kGzipWrapper);
 }
 
 }  // namespace pelor::content

@@ -10,6 +10,4 @@ Bytes compressLzma(ByteView data);
 /// DEFLATE without a header.
 Bytes compressDeflate(ByteView data);
 
-Bytes compressGzip(ByteView data);
-
 }  // namespace pelor::content

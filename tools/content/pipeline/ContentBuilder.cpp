@@ -22,6 +22,12 @@ namespace fs = std::filesystem;
 
 using Files = std::map<std::string, Bytes>;
 
+Product makeParticles(const Emitter& emitter) {
+  Product product = makeLoneImage(*emitter.picture, emitter.path + "_pex_texture");
+  product.pool.push_back(Product::ofAsset(emitter.path, asBytes(emitter.settings.toXml())).pool[0]);
+  return product;
+}
+
 void addAnimationJobs(const AnimationLibrary& library, std::vector<Job>& jobs) {
   for (const auto& entry : library.packs) {
     jobs.push_back({entry.second.where, "pack" + entry.second.fingerprint() + entry.first,
@@ -30,7 +36,7 @@ void addAnimationJobs(const AnimationLibrary& library, std::vector<Job>& jobs) {
   for (const Emitter& emitter : library.emitters) {
     const std::string inputs = emitter.picture->fingerprint + emitter.settings.toXml();
     jobs.push_back({emitter.where, "particles" + inputs + emitter.path,
-                    [&] { return Product::ofAsset(emitter.path, asBytes(emitter.toPex())); }});
+                    [&] { return makeParticles(emitter); }});
   }
 }
 

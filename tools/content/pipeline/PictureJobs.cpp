@@ -149,6 +149,12 @@ std::string groupKey(const Picture& picture, const std::filesystem::path& file) 
 
 }  // namespace
 
+Product makeLoneImage(const Picture& picture, const std::string& name) {
+  Product product = makeImages({&picture});
+  product.pool.front().assets.front().name = name;
+  return product;
+}
+
 std::vector<Job> pictureJobs(const PictureLibrary& library) {
   std::map<std::pair<Kind, std::string>, Group> groups;
   for (const auto& [file, pictures] : library.files()) {

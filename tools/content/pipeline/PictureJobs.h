@@ -11,4 +11,7 @@ namespace pelor::content {
 /// them.
 std::vector<Job> pictureJobs(const PictureLibrary& library);
 
+/// One picture as the image `name`, on a texture of its own.
+Product makeLoneImage(const Picture& picture, const std::string& name);
+
 }  // namespace pelor::content
