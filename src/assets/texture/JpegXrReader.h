@@ -6,7 +6,7 @@
 namespace pelor {
 
 /// Decodes a JPEG XR file of 24-bit RGB or 32-bit RGBA. Throws unless it is one, and of the
-/// expected size. Safe on any thread.
+/// expected size. Safe on any thread, but not against hostile data: jxrlib itself may crash on it.
 Bitmap decodeJpegXr(ByteView file, int width, int height);
 
 }  // namespace pelor
