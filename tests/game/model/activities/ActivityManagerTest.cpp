@@ -1,0 +1,168 @@
+#include "game/model/activities/ActivityManager.h"
+
+#include "game/data/GameEvent.h"
+#include "game/data/sheets/SheetActivityTargetData.h"
+#include "game/data/sheets/SheetActivitysData.h"
+#include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetOnlineRewardData.h"
+#include "game/model/activities/TimedEvents.h"
+#include "game/model/activities/WonderfulDiscountDB.h"
+#include "game/model/activities/WonderfulGuideDB.h"
+#include "game/model/shops/DiscountShopManager.h"
+#include "game/records/ActivityDB.h"
+#include "game/records/ActivityGroupDB.h"
+#include "game/records/ActivityTargetDB.h"
+#include "game/records/DailyQuestDB.h"
+#include "game/records/DiscountActionDB.h"
+#include "game/records/DiscountShopDB.h"
+#include "game/records/PushRechargeDB.h"
+#include "game/records/PushRechargeInfoDB.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/model/TestModel.h"
+
+namespace pelor::test {
+namespace {
+
+/// A group with one activity, whose id is ten times the group's, and one target of type 1.
+Ref<ActivityGroupDB> group(int id) {
+  const auto activity = make<ActivityDB>();
+  activity->Id = id * 10;
+  activity->Targets = {record<ActivityTargetDB>([](auto& it) { it.Type = 1; })};
+  return record<ActivityGroupDB>([&](auto& it) { it.groupId = id, it.Acitivitys = {activity, nullptr}; });
+}
+
+class ActivityManagerTest : public testing::Test, public TestModel {
+ protected:
+  ActivityManagerTest() { enter(); }
+
+  /// The ids of the groups, negated for those with nothing to claim.
+  std::vector<int> claimable() const {
+    std::vector<int> ids;
+    for (const auto& it : activities->wonderfulGroups()) {
+      ids.push_back(it->canGetReward ? it->groupId : -it->groupId);
+    }
+    return ids;
+  }
+
+  Ref<ActivityManager> activities = Global::activityMgr();
+  EventLog events{activities, {GameEvent::Activity_OnlineRewardUpdated,
+                               GameEvent::Activity_OnlineRewardValid, GameEvent::UPDATA_FIRSTRECHANGE}};
+};
+
+TEST_F(ActivityManagerTest, DecidesWhatCanBeClaimed) {
+  sheets.add<SheetActivitysData>({{.ID = 20, .GroupId = 2}, {.ID = 30, .GroupId = 3}});
+  sheets.add(SheetActivityTargetData{.ID = 20, .TargetType = 1, .TargetNum = 5});
+  server.push().InitActivitys({group(11), nullptr, group(3), group(2)});
+  server.push().AddActivity(group(1));
+  EXPECT_EQ(claimable(), (std::vector{-2, -3, -11, -1}));
+
+  // Activity 10 has no row, and the target of activity 30 has none.
+  player()->VipLevel = 1;
+  for (const int id : {10, 20, 30}) server.push().UpdateActivityTargets(id, 1, 6);
+  server.push().ResetActivityState(10);
+  EXPECT_EQ(claimable(), (std::vector{2, -3, 11, -1}));
+
+  const auto activity = activities->wonderfulGroups()[0]->Acitivitys[0];
+  server.push().UpdateActivityTargets(20, 1, 0);
+  EXPECT_EQ(activity->State, ActivityManager::Claimable);
+  server.push().ResetActivityState(20);
+  EXPECT_EQ(activity->State, ActivityManager::Unfinished);
+  server.push().RemoveActivity(3);
+  EXPECT_EQ(claimable(), (std::vector{-1, -2, 11}));
+}
+
+TEST_F(ActivityManagerTest, TimesAndClaimsTheOnlineReward) {
+  sheets.add(SheetOnlineRewardData{.ID = 1, .ResType = 7, .ResId = 30, .ResNum = 2});
+  sheets.add(SheetItemData{.ID = 30, .Name = "Potion"});
+  server.push().UpdateOnlineReward(1, now() + 60);
+  advance(59);
+  EXPECT_EQ(events.take(), Lines{"ActivityOnlineRewardUpdated"});
+  advance(1);
+  EXPECT_EQ(events.take(), Lines{"ActivityOnlineRewardValid"});
+
+  activities->getOnlineReward();
+  server.take<request::GetOnlineReward>().reply(0, 2, now() + 60);
+  EXPECT_EQ(host->takeShown(), (Lines{"toast 00ff00 Gain2Potion×2", "close window"}));
+  EXPECT_EQ(activities->OnlineRewardId(), 2);
+  renewManagers();
+  advance(60);
+  EXPECT_EQ(events.take(), Lines{"ActivityOnlineRewardUpdated"});
+}
+
+TEST_F(ActivityManagerTest, ClaimsTheFirstRechargeGift) {
+  server.push().UpdateFirstRechargeInfo(1);
+  for (const int result : {1, 0}) {
+    EXPECT_EQ(activities->firstRechargeNum(), 1);
+    activities->getFirstRechargeInfo();
+    server.take<request::GetFirstRechargeReward>().reply(
+        result, {ResourceDB::create(2, 50), ResourceDB::create(3, 1, 8)});
+  }
+  EXPECT_EQ(activities->firstRechargeNum(), -1);
+  EXPECT_EQ(host->takeShown(), (Lines{"rewards FirstChargeReward", "close window", "hero 8 gained"}));
+  EXPECT_EQ(events.take(), Lines(3, "updata_firstRecharge"));
+}
+
+TEST_F(ActivityManagerTest, OffersAndTheRankingFollowTheClock) {
+  const auto offers = make<PushRechargeDB>();
+  offers->StartTime = now() + 1;
+  offers->EndTime = now() + 5;
+  for (const auto& [goods, maxLevel, limit] : {std::tuple{1, 1, 1}, {2, 10, 1}, {2, 1, 2}, {3, 9, 1}, {4, 1, 0}}) {
+    const auto& offer = offers->Info.emplace_back(make<PushRechargeInfoDB>());
+    std::tie(offer->GoodsId, offer->MaxLevel, offer->LimitTimes) = std::tie(goods, maxLevel, limit);
+  }
+  server.push().UpdatePushRechargeInfo(offers);
+  server.push().UpdateSpanRankInfo(now(), now() + 2, {}, {}, 3, {});
+  EXPECT_FALSE(activities->pushRecharge());
+  EXPECT_EQ(activities->isOpenSpanRank(), -1);
+
+  advance(1);
+  EXPECT_EQ(activities->pushRecharge(), activities->pushRechargeInfo()->Info[1]);
+  advance(86400);
+  EXPECT_EQ(activities->isOpenSpanRank(), 3);
+  advance(1);
+  EXPECT_EQ(activities->isOpenSpanRank(), -1);
+}
+
+TEST_F(ActivityManagerTest, OrdersAndNamesTimedEvents) {
+  sheets.add(SheetDailyQuestData{.ID = 4, .CounterType = 14});
+  const auto event = [](int type, int start) {
+    return record<WonderfulGuideDB>([&](auto& it) { it.type = type, it.startTime = start; });
+  };
+  const auto quest = [](int id, int start, int goal) {
+    return record<DailyQuestDB>([&](auto& it) { it.id = id, it.startTime = start, it.targetNum = goal; });
+  };
+  const auto discount = [](int action) {
+    return make<WonderfulDiscountDB>(
+        record<DiscountActionDB>([&](auto& it) { it.ActionId = action, it.StartTime = 9; }));
+  };
+  const std::vector<Ref<Object>> in = {discount(6), quest(4, 1, 1), event(12, 1), quest(4, 2, 9), event(12, 2),
+                                       quest(5, 1, 1), quest(4, 2, 3), event(16, 1), discount(20)};
+  EXPECT_EQ(TimedEvents::inDisplayOrder(in),
+            (std::vector{in[7], in[4], in[2], in[6], in[3], in[1], in[0], in[5], in[8]}));
+  EXPECT_EQ(TimedEvents::getNewkey(in[0]), "9356");
+  EXPECT_EQ(TimedEvents::getNewkey(in[1]), "114");
+  EXPECT_EQ(TimedEvents::getNewkey(in[8]), "93020");
+}
+
+TEST_F(ActivityManagerTest, TheDiscountShopIsANewEventUntilItIsSeenOrEnds) {
+  const auto shop = Global::discountMgr();
+  EXPECT_TRUE(shop->shopClose() && !activities->isWonderful());
+  player()->RechargeDays = {1, 0, 1, 2};
+  server.push().UpdateDiscountShopInfo(record<DiscountShopDB>([&](auto& it) { it.StartTime = 77, it.EndTime = now() + 5; }));
+  EXPECT_TRUE(!shop->shopClose() && activities->isWonderful());
+  host->seenEvents = {"77511"};
+  EXPECT_FALSE(activities->isWonderful());
+  EXPECT_EQ(shop->totalRechargeDays(), 2);
+  EXPECT_EQ(shop->getstateByDay(7), 0);
+
+  advance(6);
+  EXPECT_TRUE(shop->shopClose());
+  EXPECT_EQ(shop->info()->StartTime, 0);
+  server.push().ClearDiscountShopInfo();
+  EXPECT_EQ(shop->totalRechargeDays(), 0);
+  EXPECT_TRUE(activities->getWonderfulData().empty());
+}
+
+}  // namespace
+}  // namespace pelor::test
