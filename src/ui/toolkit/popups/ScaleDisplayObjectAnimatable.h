@@ -15,6 +15,8 @@ class ScaleDisplayObjectAnimatable : public SpritePane {
   /// True until the opening has ended, and again from the start of the closing.
   bool amIsRun() const { return isRun_; }
   bool isClosing() const { return isClosing_; }
+  /// Whether a tap beside it closes it even where it is shown as a pop-up, and not as a tooltip.
+  virtual bool closesOnOverlayTap() const { return false; }
 
   /// Shrinks away, takes no more touches meanwhile, and is then disposed. Harmless to repeat.
   virtual void remove();

@@ -1,12 +1,12 @@
 #include "ui/toolkit/windows/WindowManager.h"
 
-#include "game/model/common/PlayerRules.h"
 #include "assets/res/Res.h"
 #include "engine/base/Trace.h"
 #include "engine/display/Quad.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/model/common/PlayerRules.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/messages/MarqueeSprite.h"
@@ -15,8 +15,8 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/TextMsgPane.h"
 #include "ui/toolkit/windows/GameWindows.h"
-#include "ui/toolkit/windows/WindowTable.h"
 #include "ui/toolkit/windows/WindowRequest.h"
+#include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor {
 namespace {
@@ -26,9 +26,24 @@ constexpr double worldMarqueeY = 90;
 constexpr double globalMarqueeY = 50;
 constexpr double tooltipBackdropAlpha = 0.8;
 
+/// Makes an overlay that looks like the plain one, and closes the pop-up when it is tapped.
+Callback<Ref<DisplayObject>()> closingOverlayFor(ScaleDisplayObjectAnimatable* popUp) {
+  if (!popUp || !popUp->closesOnOverlayTap()) return {};
+  return {popUp, [popUp] {
+            const auto overlay = make<SpriteButton>();
+            overlay->addChild(makeBackdrop());
+            overlay->on(Event::Triggered, popUp, [popUp] {
+              if (!popUp->amIsRun()) popUp->remove();
+            });
+            return overlay;
+          }};
+}
+
 PopUpOptions stackOptions(const Ref<DisplayObject>& object, const ModalOptions& options) {
+  const auto animated = refCast<ScaleDisplayObjectAnimatable>(object);
   return {.isModal = options.isModal,
-          .isCentered = !refCast<ScaleDisplayObjectAnimatable>(object),
+          .isCentered = !animated,
+          .customOverlayFactory = closingOverlayFor(animated.get()),
           .isForbidden = options.isForbidden,
           .isTweer = options.isTweer};
 }
