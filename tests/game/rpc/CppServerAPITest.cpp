@@ -124,5 +124,33 @@ TEST(RpcConnection, AppliesErrorCodeRulesAfterTheCallback) {
   EXPECT_EQ(log, "reply reply too poor");
 }
 
+class StallingConnection : public LoopbackConnection {
+ public:
+  bool stalled = true;
+
+ protected:
+  void write(ByteView bytes) override {
+    if (stalled) throw Error("the stream is stalled");
+    LoopbackConnection::write(bytes);
+  }
+};
+
+TEST(RpcConnection, SendsAFrameOnceAfterAFailedWrite) {
+  const auto connection = make<StallingConnection>();
+  const auto rpc = make<CppServerAPI>(connection);
+  rpc->BuyPower();
+  connection->flush(0);
+
+  connection->stalled = false;
+  rpc->HeartBeat();
+  connection->flush(100);
+  EXPECT_EQ(connection->takeWritten(), (Bytes{8, 0, 0x0b, 9, 0, 0, 31,  0, 0, 0,  //
+                                              8, 0, 0x0c, 9, 0, 0, 196, 0, 0, 0}));
+
+  rpc->LeaveGuild();
+  connection->flush(200);
+  EXPECT_EQ(connection->takeWritten(), (Bytes{8, 0, 0x0d, 9, 0, 0, 50, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace pelor::test
