@@ -5,6 +5,7 @@
 #include "game/data/sheets/SheetTotemData.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/rules/AuraEnums.h"
+#include "game/rules/GameEnums.h"
 #include "game/rules/SpellEnums.h"
 #include "game/simulator/spell/ProxySpellDB.h"
 #include "tests/game/simulator/Arena.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace AuraEnums;
 using namespace SpellEnums;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 using CombatRules = Arena;
@@ -127,6 +129,93 @@ TEST_F(CombatRules, APolymorphDoesNotSaveASuicide) {
   begin();
   cast({.ID = spell, .selfEffectId = SpellEffectType_Suicide}, nullptr);
   EXPECT_THAT(events("Entity"), ElementsAre("EntityPolymorph 1 0 2 3599", "EntityDead 1"));
+}
+
+TEST_F(CombatRules, IceKeepsOffHealsAreasAndHostileTotemsButNotMp) {
+  constexpr int ice = 9;
+  constexpr int blaze = 10;
+  sheets.add<SheetBuffData>({{.ID = ice, .effectId1 = AuraEffectType_IceDragon_Icebound},
+                             {.ID = buff,
+                              .durationTimes = 1,
+                              .durationInterval = 100,
+                              .effectId1 = AuraEffectType_ModifyHp,
+                              .eftArg1_1 = -1000,
+                              .effectId2 = AuraEffectType_ModifyMp,
+                              .eftArg2_1 = 70},
+                             {.ID = blaze,
+                              .durationTimes = 1,
+                              .durationInterval = 100,
+                              .effectId1 = AuraEffectType_AreaDamage,
+                              .eftArg1_1 = -100,
+                              .eftArg1_2 = 5000,
+                              .eftArg1_3 = SpellTargetType_Hostile}});
+  sheets.add(SheetTotemData{.ID = 1, .effectWay = 2, .effectArg1 = buff});
+  begin();
+  unit(2).BuffMgr().tryAddBuff(ice, 1, unit(2));
+
+  cast({.ID = spell, .effectType = SpellEffectTargetType_Target, .basicDmg = 500}, &unit(2));
+  unit(1).BuffMgr().tryAddBuff(blaze, 1, unit(1));
+  combat->totems().addTotem(1, unit(1), 1, SpellTargetType_Hostile);
+  runFor(200);
+  EXPECT_THAT(events("SpellDamage"), ElementsAre("SpellDamage [{1,2,7,0,0,4}]"));
+  EXPECT_THAT(events("RegenMp"), ElementsAre("RegenMp 2 70"));
+}
+
+TEST_F(CombatRules, LosingMaximumHpNeverKills) {
+  sheets.add(
+      SheetBuffData{.ID = buff, .effectId1 = AuraEffectType_ModifyMaxHpAndHp, .eftArg1_1 = -6000});
+  begin();
+  unit(2).modifyHp(1 - fullHp, nullptr);
+  unit(2).BuffMgr().tryAddBuff(buff, 1, unit(1));
+  EXPECT_THAT(events("UpdateHp"), ElementsAre("UpdateHp 2 1 6000"));
+}
+
+TEST_F(CombatRules, ARebirthSpellThatIsCastWaitsForTheCastersDeath) {
+  begin();
+  cast({.ID = spell, .selfEffectId = SpellEffectType_Rebirth, .selfEffectArg1 = 5000}, nullptr);
+  runFor(3000);
+  EXPECT_THAT(events("Entity"), IsEmpty());
+}
+
+TEST_F(CombatRules, ALineMissileAimedAtNoCampHitsOnlyNewcomers) {
+  sheets.add(SheetRoleData{.ID = 3, .GroupId = 3, .Level = 1, .Spell5 = idleSpell, .MaxHp = 5000});
+  sheets.add(SheetSummonData{.ID = 1, .RoleGroupId = 3, .PosType = 1, .OffX = 400});
+  begin();
+  cast({.ID = spell,
+        .flySpeed = 3000,
+        .effectType = SpellEffectTargetType_FLY_DISTANCE,
+        .effectArg1 = 1000,
+        .basicDmg = -200},
+       &unit(2));
+  combat->summons().suommon(unit(1), {}, 1, 1);
+  runFor(5000);
+  EXPECT_THAT(events("SpellDamage"), ElementsAre("SpellDamage [{1,3,7,0,-200,0}]"));
+}
+
+TEST_F(CombatRules, ASummonThatIsNoMonsterStaysForTheNextWaveWithoutRegeneration) {
+  sheets.add(SheetRoleData{.ID = 3,
+                           .GroupId = 3,
+                           .Level = 1,
+                           .RoleType = GameEnums::RoleType_Partner,
+                           .Spell5 = idleSpell,
+                           .MaxHp = 100});
+  sheets.add(SheetSummonData{.ID = 1, .RoleGroupId = 3, .PosType = 1});
+  sheets.add(SheetBuffData{.ID = buff,
+                           .effectId1 = AuraEffectType_Prop,
+                           .eftArg1_1 = PropConst::UNIT_PROP_HpRegen,
+                           .eftArg1_2 = 10});
+  useLevel(2);
+  begin();
+  combat->summons().suommon(unit(1), {}, 1, 1);
+  runFor(600);
+  combat->ImmediatelyWin();
+  runFor(10);
+
+  EXPECT_THAT(combat->requireRoles(), SizeIs(1));
+  ASSERT_THAT(combat->units(), SizeIs(3));
+  for (Creature* each : combat->units()) each->BuffMgr().tryAddBuff(buff, 1, *each);
+  combat->startCombat();
+  EXPECT_THAT(events("RegenHp"), ElementsAre("RegenHp 1 10"));
 }
 
 TEST_F(CombatRules, ASeedOfZeroIsReplacedInTheRecord) {

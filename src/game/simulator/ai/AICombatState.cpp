@@ -46,8 +46,9 @@ bool AICombatState::isReady(const ProxySpellDB& spell) const {
       break;
     case SpellUseType_Use:
       if (isSilenced || owner_.Mp() < fullMp) return false;
-      if (owner_.realCombatCamp() == Camp_Left && !owner_.CombatMgr().isCombatEscrow())
+      if (owner_.realCombatCamp() == Camp_Left && !owner_.CombatMgr().isCombatEscrow()) {
         return false;
+      }
       break;
   }
   if (owner_.CooldownMgr().isSpellCoolingdown(row.ID)) return false;

@@ -78,8 +78,9 @@ void SceneAuraList::remove(const Ref<SceneAura>& aura) {
 
   // The buff goes by its id, whoever else has given it too.
   for (Creature* unit : combat_.units()) {
-    if (unit->isReachedBy(aura->Caster, aura->EffectTarget))
+    if (unit->isReachedBy(aura->Caster, aura->EffectTarget)) {
       unit->BuffMgr().removeBuff(aura->BuffId);
+    }
   }
 }
 

@@ -39,8 +39,9 @@ void SummonQueue::suommon(Creature& summoner, const Aim& aim, int summonId, int 
   for (const Row<SheetSummonData> row : SheetSummonData::findByID(summonId)) {
     const int monsterId = SheetRoleData::findByGroupId_Level(row->RoleGroupId, level)->ID;
     base = basePosition(row->PosType, summoner, aim, base);
-    if (!base)
+    if (!base) {
       throw Error("summon set {} has no place for position type {}", summonId, row->PosType);
+    }
 
     const Position place{shiftedX(base->x, camp == Camp_Left, row->OffX),
                          wrappingAdd(base->y, row->OffY)};

@@ -44,8 +44,9 @@ int actionStateOfEffect(int effectId) {
 int actionStateOfBuffs(const ProxyBuffManager& buffs) {
   int flags = Creature::ActionState_Default;
   for (const Ref<ProxyBuffDB>& buff : buffs.Buffs()) {
-    for (const ProxyBuffEffect& effect : buff->mEffects)
+    for (const ProxyBuffEffect& effect : buff->mEffects) {
       flags |= actionStateOfEffect(effect.effectId);
+    }
   }
   return flags;
 }
@@ -120,8 +121,9 @@ bool Creature::isReachedBy(const Creature& caster, int targetType) const {
 
 PropVector Creature::derivedProps() const {
   PropVector props = basicProps_;
-  for (const Ref<ProxyBuffDB>& buff : buffMgr_.Buffs())
+  for (const Ref<ProxyBuffDB>& buff : buffMgr_.Buffs()) {
     applyPropEffects(props, *buff, isSummoned());
+  }
   GameUtil::transformToBasicValue(props, *SheetRolePropTypeData::findByPK(role_->PropType));
   return props;
 }

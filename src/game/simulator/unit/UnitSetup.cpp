@@ -115,10 +115,12 @@ UnitSetup UnitSetup::createByExpeditionMonster(const ExpeditionMonsterDB& record
   const SheetRoleData& role = *setup.role;
   addSpellIfAny(setup, role.Spell1, level);
   if (quality >= qualityForSpell2) addSpellIfAny(setup, role.Spell2, level);
-  if (quality >= qualityForSpell3)
+  if (quality >= qualityForSpell3) {
     addSpellIfAny(setup, role.Spell3, lowered(level, eliteCuts.middle));
-  if (quality >= qualityForSpell4)
+  }
+  if (quality >= qualityForSpell4) {
     addSpellIfAny(setup, role.Spell4, lowered(level, eliteCuts.last));
+  }
   addSpellIfAny(setup, role.Spell5, 1);
 
   GameUtil::appendRoleSheetProps(setup.props, role);
