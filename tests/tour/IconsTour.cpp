@@ -95,7 +95,7 @@ TEST_P(Tour, HeroIcons) {
   }
   page->add<RoleIcon>({.x = 540, .y = 30});
   for (const int sex : {0, 1}) {
-    page->add<PlayerIcon>({.x = 610 + sex * 82, .y = 28}, 0.9)->setPlayerInfo(sex, 8 + 60 * sex);
+    page->add<PlayerIcon>({.x = 606 + sex * 80, .y = 28}, 0.9)->setPlayerInfo(sex, 8 + 60 * sex);
   }
 
   for (int i = 0; i < 4; ++i) {
@@ -172,10 +172,10 @@ TEST_P(Tour, InformationCards) {
   screen->disposeChildren();
   pin(*this, {10, 5}, make<EquipTooltip>(ItemDB::Item(1018, 2)));
   pin(*this, {335, 5}, make<EquipTooltip>(ItemDB::Item(22, 3)));
-  pin(*this, {335, 190}, make<RewardPane>(1, true, true));
+  pin(*this, {335, 182}, make<RewardPane>(1, true, true));
   const auto renown = SheetResourceTypeData::findByPK(Enums::eResourceType_AchievementsPoint);
   pin(*this, {10, 280}, make<ItemResIconToop>(renown->Name, renown->Desc));
-  pin(*this, {335, 290}, make<GuildMercenaryToopTip>(mercenary(tavi)));
+  pin(*this, {335, 282}, make<GuildMercenaryToopTip>(mercenary(tavi)));
   picture("cards-rewards");
 }
 

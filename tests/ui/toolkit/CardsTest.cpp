@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/controls/scroll/ScrollContainer.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/records/GuildMercenaryDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
+#include "game/records/LifeDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/messages/PropUpPane.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/rewards/RewardPane.h"
+#include "ui/toolkit/tooltips/EquipTooltip.h"
+#include "ui/toolkit/tooltips/GuildMercenaryToopTip.h"
+#include "ui/toolkit/tooltips/MonsterTooltip.h"
+#include "ui/toolkit/tooltips/PowerToolTip.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point beside{5, 5};
+
+class Cards : public testing::Test, public TestUi {
+ protected:
+  /// The texts on a card that has been opened as the tooltip.
+  std::vector<std::string> read(const Ref<DisplayObject>& card) {
+    windows()->toopTip(card);
+    settle();
+    return texts();
+  }
+
+  static std::vector<std::string> texts() {
+    auto shown = visibleTexts();
+    std::erase(shown, "");
+    return shown;
+  }
+};
+
+TEST_F(Cards, TheGeneralCardDescribesEachKindOfRecord) {
+  const std::pair<Ref<IiconBaseData>, std::vector<std::string>> cases[] = {
+      {ItemDB::Item(1017), {"Moonlit Blades", "Needs level 20", "Attack+45", "Spell power+45"}},
+      {ResourceDB::create(Enums::eResourceType_Item, 1, 17),
+       {"Sweet Carrot", "Needs level 1", "Your mount's favourite."}},
+      {sampleHero(tavi, 50), {"Tavi", "Lv.1", "A poacher, pardoned for shooting the right wolf."}},
+      {ResourceDB::create(Enums::eResourceType_Life, 1, 201),
+       {"Dim Fang", "Strengthens the hero who wears it."}},
+      {LifeDB::create(201), {}}};
+  for (const auto& [data, lines] : cases) EXPECT_EQ(read(make<MonsterTooltip>(data)), lines);
+  EXPECT_EQ(PopUpManager::popUps().at(0)->height(), 107);
+  EXPECT_THROW(make<MonsterTooltip>(ItemDB::Item(987'654)), Error);
+}
+
+TEST_F(Cards, AnItemCardListsWhatTheItemHasAndOpensCentred) {
+  EXPECT_THAT(read(make<EquipTooltip>(ItemDB::Item(1018))),
+              ElementsAre("Moonlit Crown", "Head", "强化 +", "Intellect 18", "Ward 12",
+                          "需要等级：20", "Its wearer dreams of things to come.", "1080"));
+  const auto card = make<EquipTooltip>(ItemDB::Item(22));
+  EXPECT_THAT(read(card), ElementsAre("Elixir", "需要等级：1", "Gives a hero 300 experience.",
+                                      "出售价格：200金币"));
+  EXPECT_EQ(card->position(), (Point{242.5, (450 - card->height()) / 2}));
+}
+
+TEST_F(Cards, AnItemLinkClosesAtATapBesideItWhileOtherPopUpsStay) {
+  const auto other = make<MonsterTooltip>(ItemDB::Item(22));
+  windows()->popUp(other);
+  windows()->popUp(make<EquipTooltip>(ItemDB::Item(22)));
+  settle();
+  tap(beside);
+  tap(beside);
+  EXPECT_THAT(PopUpManager::popUps(), ElementsAre(other));
+}
+
+TEST_F(Cards, TheStaminaCardCountsDownAndStopsAtZero) {
+  sheets.add(SheetRoleLevelData{.Level = 10, .MaxPower = 12});
+  const auto ann = newPlayer();
+  ann->Power = 10;
+  ann->PowerUpdateTime = now() - 357;
+  enter(ann);
+  EXPECT_THAT(read(make<PowerToolTip>()),
+              ElementsAre("Time: 12:00:00", "Bought today: 0/1", "Next point in 00:00:03",
+                          "Full in 00:06:03", "One point every 6 minutes"));
+  advance(5);
+  EXPECT_TRUE(shows("Next point in 00:00:00"));
+  EXPECT_TRUE(shows("Full in 00:05:58"));
+
+  player()->PowerUpdateTime = 0;
+  const auto full = make<PowerToolTip>();
+  EXPECT_EQ(read(full).back(), "Your stamina is full.");
+  EXPECT_EQ(full->height(), 106);
+}
+
+TEST_F(Cards, AMercenaryShowsItsOpenSpellsWithTheStarsBonus) {
+  const auto mercenary = make<GuildMercenaryDB>();
+  mercenary->playerId = playerId;
+  mercenary->playerName = "<b>Ann";
+  mercenary->role = sampleHero(maelis, 30, 7, 3);
+  mercenary->role->SpellLevels = {12, 0, 1, 1};
+  EXPECT_THAT(read(make<GuildMercenaryToopTip>(mercenary)),
+              ElementsAre("Maelis（S1.<b>Ann）", "Spells known", "Lv12 +2", "Starfall", "Lv1 +2",
+                          "Ember", "Locked", "Locked", "Locked"));
+}
+
+TEST_F(Cards, APreviewShowsSixDifferentRewardsAtMost) {
+  for (const int item : {21, 21, 22, 23, 1, 2, 5, 6, 13}) {
+    sheets.add(SheetRewardData{7, Enums::eResourceType_Item, item, 3});
+  }
+  const auto card = make<RewardPane>(7);
+  EXPECT_EQ(card->width(), 510);
+  const auto icons = findAll<IconBase>(card);
+  ASSERT_EQ(icons.size(), 6u);
+  EXPECT_EQ(icons[1]->data()->url(false), "icon/22");
+
+  const auto empty = make<RewardPane>(8);
+  EXPECT_THAT(read(empty), IsEmpty());
+  EXPECT_EQ(empty->width(), 110);
+}
+
+TEST_F(Cards, ReceivedRewardsStayUntilOkAndThenCallBack) {
+  const auto pane =
+      GetRewardPane::show("Well done",
+                          {ResourceDB::create(Enums::eResourceType_Gold, 50),
+                           ResourceDB::create(Enums::eResourceType_PARTNER, -1, maelis),
+                           ResourceDB::create(Enums::eResourceType_Item, 1, 21)},
+                          true);
+  std::vector<bool> goneAtCall;
+  pane->callBackFn = {screen, [&] { goneAtCall.push_back(pane->isDisposed()); }};
+  settle();
+  EXPECT_THAT(texts(), ElementsAre("Rewards", "Well done", "OK", " × 50", "× 10", "× 1"));
+  EXPECT_EQ(findAll<ScrollContainer>(pane).at(0)->content()->size(), (Size{250, 96}));
+
+  const auto fireworks = findAll<MovieClip>(pane).back();
+  tap(beside);
+  tap("OK");
+  EXPECT_THAT(goneAtCall, ElementsAre(true));
+  EXPECT_TRUE(fireworks->isDisposed());
+}
+
+TEST_F(Cards, RewardsThatAreAbsentOrUnknownLeaveAPaneThatCloses) {
+  const ExpectedFaults faults;
+  const RecordList<ResourceDB> cases[] = {
+      {}, {nullptr}, {ResourceDB::create(Enums::eResourceType_PARTNER, -1, 987'654)}};
+  for (const auto& rewards : cases) {
+    GetRewardPane::show("", rewards);
+    settle();
+    tap("OK");
+    EXPECT_EQ(Global::propUpSp()->numChildren(), 0);
+  }
+}
+
+TEST_F(Cards, PropertyChangesRiseInTurnAndThePaneGoes) {
+  RecordList<IntInt> changes;
+  for (const auto& [id, amount] : {std::pair{5, 120}, {6, 0}, {7, -5}}) {
+    changes.push_back(make<IntInt>());
+    changes.back()->iVal1 = id;
+    changes.back()->iVal2 = amount;
+  }
+  screen->add<PropUpPane>(true)->init(changes);
+  advance(0.5);
+  EXPECT_THAT(texts(), ElementsAre("Health：120", "Attack：0"));
+  advance(1);
+  EXPECT_THAT(texts(), ElementsAre("Armour：5"));
+  advance(0.3);
+  EXPECT_EQ(screen->numChildren(), 0);
+
+  screen->add<PropUpPane>()->init({changes[1], changes[2]});
+  EXPECT_EQ(screen->numChildren(), 0);
+}
+
+}  // namespace
+
+}  // namespace pelor::test

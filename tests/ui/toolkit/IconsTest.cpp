@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetPartnerLevelUpData.h"
+#include "game/records/ItemDB.h"
+#include "game/records/LifeDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/RoleDyncDB.h"
+#include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/bars/AddExpRole.h"
+#include "ui/toolkit/bars/GameProgressBarMask.h"
+#include "ui/toolkit/icons/DropIcon.h"
+#include "ui/toolkit/icons/ExpeditionIcon.h"
+#include "ui/toolkit/icons/IconData.h"
+#include "ui/toolkit/icons/LifeIcon.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Icons : public testing::Test, public TestUi {
+ protected:
+  /// The numbers that are drawn from glyphs, once everything has been redrawn.
+  std::vector<std::string> glyphs() {
+    advance(0);
+    std::vector<std::string> texts;
+    for (const auto& number : findAll<ImageNumbers>(screen)) texts.push_back(number->text());
+    return texts;
+  }
+
+  /// The left edges of the images that are `width` wide, within their parents.
+  std::vector<double> imagesOfWidth(double width) {
+    advance(0);
+    std::vector<double> edges;
+    for (const auto& image : findAll<Image>(screen)) {
+      if (std::abs(image->width() - width) < 1e-6) edges.push_back(image->x());
+    }
+    return edges;
+  }
+};
+
+TEST_F(Icons, ACountShowsFromTwoAndLongOnesInThousands) {
+  const auto icon = screen->add<IconBase>();
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {2, {"2"}}, {1, {}}, {99'999, {"99999"}}, {100'000, {"100w"}}, {123'999, {"123w"}}};
+  for (const auto& [count, shown] : cases) {
+    icon->setData(ItemDB::Item(21, count));
+    EXPECT_EQ(glyphs(), shown) << count;
+  }
+  icon->hideCount();
+  EXPECT_THAT(glyphs(), IsEmpty());
+}
+
+TEST_F(Icons, LayersKeepTheirOrderAndHideTogether) {
+  const auto icon = screen->add<IconBase>();
+  icon->setEnabledImage(true);
+  const auto mark = icon->childAt(0);
+  icon->setData(ItemDB::Item(3101, 5));
+  icon->setAlpha(0.5);
+  advance(0);
+  ASSERT_EQ(icon->numChildren(), 5);
+  EXPECT_EQ(icon->childAt(0)->bounds(), (Rect{0, 0, 63, 63}));
+  EXPECT_EQ(icon->childAt(0)->alpha(), 0.5);
+  EXPECT_EQ(icon->childAt(1)->bounds(), (Rect{-9, -9, 81, 81}));
+  EXPECT_EQ(icon->childAt(1)->alpha(), 1);
+  EXPECT_EQ(icon->childAt(4), mark);
+  EXPECT_THROW(icon->addToSlot(make<Sprite>(), 3), Error);
+
+  icon->setEnabledImage(false);
+  icon->setIsAlpha(false);
+  icon->setData(ItemDB::Item(22, 3));
+  advance(0);
+  EXPECT_THAT(findAll<Image>(icon), IsEmpty());
+  icon->setData(nullptr);
+  icon->setEnabledImage(true);
+  EXPECT_THAT(imagesOfWidth(81), ElementsAre(-9));
+  EXPECT_EQ(icon->childAt(1), mark);
+}
+
+TEST_F(Icons, PicturesAreMadeAnewOnlyWhenTheyChange) {
+  const auto icon = screen->addChild({}, IconBase::of(ItemDB::Item(21, 2)));
+  advance(0);
+  const auto picture = refCast<Image>(icon->childAt(0));
+  const auto coloured = picture->texture();
+  icon->setData(ItemDB::Item(21, 9));
+  EXPECT_THAT(glyphs(), ElementsAre("9"));
+  EXPECT_EQ(icon->childAt(0), picture);
+
+  icon->setDisabled(true);
+  settle();
+  EXPECT_NE(refCast<Image>(icon->childAt(0))->texture(), coloured);
+}
+
+TEST_F(Icons, AHeroShowsItsStarsLevelAndAwakening) {
+  const auto icon = screen->add<RoleIcon>();
+  icon->setData(sampleHero(brannoc, 12, 5));
+  EXPECT_THAT(imagesOfWidth(18), ElementsAre(0, 15, 30, 45, 60));
+  EXPECT_THAT(glyphs(), ElementsAre("12"));
+
+  const auto hero = sampleHero(brannoc, 80, 7);
+  hero->SpellLevels.push_back(1);
+  icon->setData(hero);
+  EXPECT_THAT(imagesOfWidth(18), ElementsAre(0, 15));
+  EXPECT_THAT(imagesOfWidth(36), ElementsAre(-10));
+  icon->setData(sampleHero(brannoc, 80, 7));
+  EXPECT_THAT(imagesOfWidth(36), IsEmpty());
+
+  icon->setData(make<IconData>("icon/21", 1, 40));
+  EXPECT_THAT(imagesOfWidth(18), IsEmpty());
+  EXPECT_THAT(glyphs(), ElementsAre("40"));
+}
+
+TEST_F(Icons, ALifeStoneShowsItsLevel) {
+  const auto icon = screen->add<LifeIcon>();
+  icon->setData(LifeDB::create(201, 120));
+  EXPECT_THAT(glyphs(), ElementsAre("l2"));
+  icon->setData(nullptr);
+  EXPECT_THAT(glyphs(), ElementsAre(""));
+}
+
+TEST_F(Icons, AnExpeditionHeroHasBarsOnlyWhileAlive) {
+  const auto barsAt = [&](bool isEnemy, std::initializer_list<int> hpRates) {
+    const auto icon = screen->add<ExpeditionIcon>(isEnemy);
+    for (const int hpRate : hpRates) {
+      icon->setRoleDync(record<RoleDyncDB>([&](auto& state) {
+        state.HpRate = hpRate;
+        state.Mp = 250;
+      }));
+    }
+    std::vector<double> fills;
+    for (const auto& bar : findAll<GameProgressBarMask>(icon)) fills.push_back(bar->percent());
+    return fills;
+  };
+  EXPECT_THAT(barsAt(false, {0, 5000}), ElementsAre(0.5, 0.25));
+  EXPECT_THAT(barsAt(true, {5000}), ElementsAre(0.5));
+  EXPECT_THAT(barsAt(false, {5000, 0}), IsEmpty());
+}
+
+TEST_F(Icons, ADropIsMarkedIfAHeroCanWearItNow) {
+  enter(newPlayer(), {sampleHero(brannoc)});
+  const auto icon = screen->add<DropIcon>();
+  const auto isMarked = [&](const Ref<IiconBaseData>& drop) {
+    icon->setData(drop);
+    return icon->numChildren() == 2;
+  };
+  EXPECT_TRUE(isMarked(ItemDB::Item(1005)));
+  EXPECT_FALSE(isMarked(ItemDB::Item(1011)));
+  EXPECT_TRUE(isMarked(ResourceDB::create(Enums::eResourceType_Item, 1, 1006)));
+  EXPECT_FALSE(isMarked(ResourceDB::create(Enums::eResourceType_Gold, 1, 1006)));
+}
+
+TEST_F(Icons, ATapOpensTheRecordsTooltipUnlessTheScreenTakesIt) {
+  const auto icon = screen->add<TriggeredIcon>({.x = 20, .y = 20});
+  const std::pair<Ref<IiconBaseData>, const char*> cases[] = {
+      {ResourceDB::create(Enums::eResourceType_Gold, 50), "Gold：50"},
+      {ResourceDB::create(Enums::eResourceType_PARTNER, 1, tavi), "Hits the weakest foe."},
+      {ResourceDB::create(Enums::eResourceType_Item, 2, 22), "Gives a hero 300 experience."},
+      {sampleHero(maelis), "Maelis"}};
+  for (const auto& [data, text] : cases) {
+    icon->setData(data);
+    advance(0);
+    tap(icon);
+    EXPECT_TRUE(shows(text)) << text;
+    tap(Point{790, 5});
+  }
+  icon->setData(ResourceDB::create(Enums::eResourceType_Exp, 50));
+  tap(icon);
+  EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
+
+  Ref<IiconBaseData> tapped;
+  icon->setData(sampleHero(maelis));
+  icon->callBackFun = {screen, [&](const Ref<IiconBaseData>& data) { tapped = data; }};
+  tap(icon);
+  EXPECT_EQ(tapped, icon->data());
+  EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
+}
+
+TEST_F(Icons, AnIdWithoutARowIsAnEmptyBorderThatOpensNothing) {
+  const auto icon = screen->add<TriggeredIcon>({.x = 20, .y = 20});
+  for (const int type : {Enums::eResourceType_Item, Enums::eResourceType_PARTNER}) {
+    const ExpectedFaults faults;
+    icon->setData(ResourceDB::create(type, 5, 987'654));
+    EXPECT_THAT(imagesOfWidth(81), ElementsAre(-9));
+    tap(icon);
+    EXPECT_EQ(Global::propUpSp()->numChildren(), 0);
+  }
+}
+
+class ExperienceBar : public Icons {
+ protected:
+  Ref<AddExpRole> showAfterFight(int level, int exp, int levelBefore, int expBefore) {
+    sheets.add<SheetPartnerLevelUpData>({{3, 100}, {4, 200}, {5, 300}, {6, 0}});
+    const auto hero = sampleHero(brannoc, level);
+    hero->Exp = exp;
+    enter(newPlayer(), {hero});
+    bar_ = screen->add<AddExpRole>(brannoc, levelBefore, expBefore);
+    advance(0);
+    return bar_;
+  }
+  double filled() const { return bar_->childAt(3)->width(); }
+
+ private:
+  Ref<AddExpRole> bar_;
+};
+
+TEST_F(ExperienceBar, FillsTheOldLevelAndThenTheNewOne) {
+  showAfterFight(5, 20, 3, 40)->startAnimation();
+  EXPECT_TRUE(shows("EXP +280"));
+  EXPECT_NEAR(filled(), 32, 1e-6);
+  advance(0.75);
+  EXPECT_NEAR(filled(), 72, 1e-6);
+  EXPECT_THAT(glyphs(), ElementsAre("3"));
+  advance(0.5);
+  EXPECT_NEAR(filled(), 80.0 * 20 / 300, 1e-6);
+  EXPECT_THAT(glyphs(), ElementsAre("5"));
+}
+
+TEST_F(ExperienceBar, StandsStillAtALevelThatNeedsNothingOrHasNoRow) {
+  for (const int level : {6, 7}) {
+    renewManagers();
+    showAfterFight(level, 30, level, 10)->startAnimation();
+    advance(1);
+    EXPECT_EQ(filled(), 0);
+  }
+}
+
+}  // namespace
+
+}  // namespace pelor::test
