@@ -52,14 +52,9 @@ void DataManager::setPlayer(const Ref<Player>& player) {
   setDiscountShopInWonderfulList();
 }
 
-void DataManager::announce(EventType type, Value data) {
-  Event event(type, std::move(data), false);
-  dispatchGuarded(event);
-}
-
 void DataManager::onDispose() {
   stopWaitingForMails();
-  EventDispatcher::onDispose();
+  ModelManager::onDispose();
 }
 
 }  // namespace pelor

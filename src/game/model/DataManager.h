@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/EventDispatcher.h"
+#include "game/model/common/ModelManager.h"
 #include "game/model/hub/AchievementModel.h"
 #include "game/model/hub/ActivityModel.h"
 #include "game/model/hub/ChallengeModel.h"
@@ -26,7 +26,7 @@ namespace pelor {
 ///
 /// A push that needs the player record before there is one, or that lacks its record, throws before
 /// it has changed anything; the connection traces that and goes on.
-class DataManager final : public EventDispatcher,
+class DataManager final : public ModelManager,
                           public PlayerModel,
                           public ChatModel,
                           public MailModel,
@@ -50,9 +50,6 @@ class DataManager final : public EventDispatcher,
 
   /// Installs the record of the `EnterGame` push.
   void setPlayer(const Ref<Player>& player);
-
-  /// As `dispatch`, but a listener that throws is traced and cannot cut an update short.
-  void announce(EventType type, Value data = {});
 
  protected:
   void onDispose() override;

@@ -23,8 +23,14 @@ namespace {
 /// The group that any VIP can claim.
 constexpr int vipGroupId = 11;
 
+/// The groups may arrive before the player does.
+bool isVip() {
+  const auto data = Global::dataMgr();
+  return data->player() && data->playerVipLevel() > 0;
+}
+
 bool isReached(const ActivityDB& activity) {
-  return std::ranges::all_of(presentRecords(activity.Targets), [&](const auto& target) {
+  return std::ranges::all_of(withoutAbsent(activity.Targets), [&](const auto& target) {
     const auto goal = SheetActivityTargetData::findByID_TargetType(activity.Id, target->Type);
     return goal && target->Num >= goal->TargetNum;
   });
@@ -33,7 +39,7 @@ bool isReached(const ActivityDB& activity) {
 /// Whether there was anything to mark.
 bool markClaimable(const ActivityGroupDB& group) {
   bool any = false;
-  for (const auto& activity : presentRecords(group.Acitivitys)) {
+  for (const auto& activity : withoutAbsent(group.Acitivitys)) {
     if (activity->State == ActivityManager::Claimed || !isReached(*activity)) continue;
     activity->State = ActivityManager::Claimable;
     any = true;
@@ -61,19 +67,18 @@ void ActivityManager::init() {
 
 void ActivityManager::onDispose() {
   onlineRewardTimer_.stop();
-  EventDispatcher::onDispose();
+  ModelManager::onDispose();
 }
 
 void ActivityManager::checkWonderfulActivity() {
   for (const auto& group : groups_) {
-    group->canGetReward = group->groupId == vipGroupId ? Global::dataMgr()->playerVipLevel() > 0
-                                                       : markClaimable(*group);
+    group->canGetReward = group->groupId == vipGroupId ? isVip() : markClaimable(*group);
   }
-  dispatch(GameEvent::UPDATA_WONDERFUL_ACTIVITY_DATA, groups_);
+  announce(GameEvent::UPDATA_WONDERFUL_ACTIVITY_DATA, groups_);
 }
 
 void ActivityManager::setGroups(const RecordList<ActivityGroupDB>& groups) {
-  groups_ = presentRecords(groups);
+  groups_ = withoutAbsent(groups);
   std::ranges::stable_sort(groups_, {}, [](const auto& group) { return group->groupId; });
   checkWonderfulActivity();
 }
@@ -112,11 +117,11 @@ void ActivityManager::setExpiredIds(const std::vector<int>& ids) {
 }
 
 void ActivityManager::addExpiredGroups(const RecordList<ActivityExpireGroupDB>& groups) {
-  expiredGroups_.insert(expiredGroups_.end(), groups.begin(), groups.end());
+  for (const auto& group : withoutAbsent(groups)) expiredGroups_.push_back(group);
 }
 
 Ref<ActivityGroupDB> ActivityManager::findGroup(int groupId) const {
-  return findRecord(groups_, [groupId](const auto& group) { return group.groupId == groupId; });
+  return findRecord(groups_, &ActivityGroupDB::groupId, groupId);
 }
 
 RecordList<ActivityDB> ActivityManager::findActivities(int activityId) const {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
 #include "engine/runtime/Timer.h"
+#include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 #include "game/records/RecordsFwd.h"
 
@@ -18,7 +18,7 @@ class ActivityDungeon;
 /// Announces `UPDATA_WONDERFUL_ACTIVITY_DATA` (with the groups), `UPDATA_FIRSTRECHANGE`,
 /// `Activity_OnlineRewardUpdated`, `Activity_OnlineRewardValid` and
 /// `Activity_UpdatePushRechargeInfo`.
-class ActivityManager : public EventDispatcher {
+class ActivityManager : public ModelManager {
  public:
   // The values of `ActivityDB::State`.
   static constexpr int Unfinished = 0;

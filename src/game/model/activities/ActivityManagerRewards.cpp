@@ -1,5 +1,3 @@
-#include "game/model/activities/ActivityManager.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -14,6 +12,7 @@
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetOnlineRewardData.h"
 #include "game/model/DataManager.h"
+#include "game/model/activities/ActivityManager.h"
 #include "game/model/common/RecordLists.h"
 #include "game/model/host/Notices.h"
 #include "game/model/host/Shell.h"
@@ -52,7 +51,7 @@ bool isEligible(const PushRechargeInfoDB& offer, const Player& player) {
 void ActivityManager::setOnlineReward(int id, int claimTime) {
   onlineRewardId_ = id;
   onlineRewardTime_ = claimTime;
-  dispatch(GameEvent::Activity_OnlineRewardUpdated);
+  announce(GameEvent::Activity_OnlineRewardUpdated);
   armOnlineRewardTimer();
 }
 
@@ -60,7 +59,7 @@ void ActivityManager::armOnlineRewardTimer() {
   const double wait = onlineRewardTime_ * 1000.0 - Common::now();
   if (wait <= 0) return;
   onlineRewardTimer_.start(static_cast<std::int64_t>(std::ceil(wait)),
-                           {this, [this] { dispatch(GameEvent::Activity_OnlineRewardValid); }});
+                           {this, [this] { announce(GameEvent::Activity_OnlineRewardValid); }});
 }
 
 void ActivityManager::getOnlineReward() {
@@ -78,7 +77,7 @@ void ActivityManager::onOnlineRewardClaimed(int result, int nextId, int nextClai
   onlineRewardTime_ = nextClaimTime;
   if (nextId > 0) armOnlineRewardTimer();
   Global::shell()->closeWindow();
-  dispatch(GameEvent::Activity_OnlineRewardUpdated);
+  announce(GameEvent::Activity_OnlineRewardUpdated);
 }
 
 int ActivityManager::firstRechargeNum() const {
@@ -89,7 +88,7 @@ void ActivityManager::setFirstRecharge(int state) {
   const auto player = Global::dataMgr()->player();
   player->FirstRecharge = state;
   player->RechargeRecords.clear();
-  dispatch(GameEvent::UPDATA_FIRSTRECHANGE);
+  announce(GameEvent::UPDATA_FIRSTRECHANGE);
 }
 
 void ActivityManager::getFirstRechargeInfo() {
@@ -100,27 +99,28 @@ void ActivityManager::onFirstRechargeClaimed(int result, const RecordList<Resour
   if (isDisposed() || result != 0) return;
   guarded("showing the first-recharge gift", [&] {
     const int signIns = Global::dataMgr()->player()->SignInTimes;
-    Global::notices()->showRewards(Common::Substitute(Lang::FirstChargeReward(), signIns), rewards);
+    Global::notices()->showRewards(Common::Substitute(Lang::FirstChargeReward(), signIns),
+                                   withoutAbsent(rewards));
   });
   setFirstRecharge(giftClaimed);
   Global::shell()->closeWindow();
-  dispatch(GameEvent::UPDATA_FIRSTRECHANGE);
-  for (const auto& reward : presentRecords(rewards)) {
+  announce(GameEvent::UPDATA_FIRSTRECHANGE);
+  for (const auto& reward : withoutAbsent(rewards)) {
     if (reward->Type == Enums::eResourceType_PARTNER) Global::notices()->showHeroGained(reward);
   }
 }
 
 void ActivityManager::setOffers(const Ref<PushRechargeDB>& offers) {
   offers_ = offers;
-  dispatch(GameEvent::Activity_UpdatePushRechargeInfo);
+  announce(GameEvent::Activity_UpdatePushRechargeInfo);
 }
 
 Ref<PushRechargeInfoDB> ActivityManager::pushRecharge() const {
-  const double now = Common::now() / 1000;
+  const double now = Common::nowSeconds();
   if (!offers_ || offers_->EndTime < now || offers_->StartTime > now) return nullptr;
   const auto player = Global::dataMgr()->player();
   Ref<PushRechargeInfoDB> best;
-  for (const auto& offer : presentRecords(offers_->Info)) {
+  for (const auto& offer : withoutAbsent(offers_->Info)) {
     if (isEligible(*offer, *player) && (!best || offer->GoodsId > best->GoodsId)) best = offer;
   }
   return best;
@@ -130,11 +130,11 @@ void ActivityManager::setSpanRank(int startTime, int endTime,
                                   const RecordList<RankRewardDB>& playerRewards,
                                   const RecordList<RankRewardDB>& guildRewards, int openType,
                                   const RecordList<IntInt>& scores) {
-  spanRank_ = {startTime, endTime, playerRewards, guildRewards, openType, scores};
+  spanRank_ = {startTime, endTime, playerRewards, guildRewards, openType, withoutAbsent(scores)};
 }
 
 int ActivityManager::isOpenSpanRank() const {
-  const int now = toInt32(Common::now() / 1000);
+  const int now = toInt32(Common::nowSeconds());
   const bool isOpen = spanRank_.startTime > 0 && spanRank_.startTime < now &&
                       now < spanRank_.endTime + secondsPerDay;
   return isOpen ? spanRank_.openType : rankingClosed;

@@ -40,7 +40,8 @@ bool IsActionOpen(int actionId, bool isPrompt) {
     return false;
   }
   if (feature->OpenLevel > player->Level) {
-    if (isPrompt) Global::notices()->showMsg(Substitute(Lang::OpenNormalLevel(), feature->OpenLevel));
+    if (isPrompt)
+      Global::notices()->showMsg(Substitute(Lang::OpenNormalLevel(), feature->OpenLevel));
     return false;
   }
   return true;

@@ -12,8 +12,8 @@ class Role;
 /// after each single addition, so the order of the sources is part of the result.
 class HeroProperties {
  public:
-  /// Reads the account-wide equipment and the fate partner from `Global`. Throws `Error` if a row is
-  /// missing or names an unknown property.
+  /// Reads the account-wide equipment and the fate partner from `Global`. Throws `Error` if a row
+  /// is missing or names an unknown property.
   HeroProperties(Role& hero, std::span<const int> spellLevels, int mountLevel);
 
   const PropVector& total() const { return total_; }

@@ -59,14 +59,14 @@ void RoleManager::init() {
 void RoleManager::setRolesList(const RecordList<Role>& roles) {
   if (hasRoster_) throw Error("修改角色列表");
   hasRoster_ = true;
-  roles_ = presentRecords(roles);
+  roles_ = withoutAbsent(roles);
 }
 
 void RoleManager::addPartner(const Ref<Role>& role) {
   if (!role) return;
   roles_.push_back(role);
   updatePropByAll();
-  dispatch(GameEvent::DISMISSALPARTNER_UPDATE);
+  announce(GameEvent::DISMISSALPARTNER_UPDATE);
 }
 
 void RoleManager::setEquipment(int roleId, const RecordList<ItemDB>& equipment) {
@@ -74,7 +74,7 @@ void RoleManager::setEquipment(int roleId, const RecordList<ItemDB>& equipment) 
   if (!role) return;
   role->EquipedList = equipment;
   updatePropByRole(role);
-  dispatch(GameEvent::EQUIP_UPDATE_LIST);
+  announce(GameEvent::EQUIP_UPDATE_LIST);
 }
 
 void RoleManager::setExperience(int roleId, int level, int exp) {
@@ -85,18 +85,15 @@ void RoleManager::setExperience(int roleId, int level, int exp) {
     role->Level = level;
     updatePropByRole(role);
   }
-  dispatch(GameEvent::DATA_LEVEL, role);
+  announce(GameEvent::DATA_LEVEL, role);
 }
 
 void RoleManager::setCombatConfig(int index, const Ref<CombatConfigDB>& config) {
-  auto& configs = Global::dataMgr()->player()->CombatConfig;
-  if (!config || index < 0 || index > std::ssize(configs)) return;
-  if (index == std::ssize(configs)) configs.emplace_back();
-  configs[index] = config;
+  storeRecordAt(Global::dataMgr()->player()->CombatConfig, index, config);
 }
 
 Ref<Role> RoleManager::getRoleById(int id) const {
-  return findRecord(roles_, [id](const Role& role) { return role.RoleId == id; });
+  return findRecord(roles_, &Role::RoleId, id);
 }
 
 RecordList<Role> RoleManager::getRoleList(int formation, const std::vector<int>& removeList) const {
@@ -114,7 +111,7 @@ RecordList<Role> RoleManager::getRoleListByFaction(int faction,
 }
 
 Ref<Role> RoleManager::getFateById(int id) const {
-  return findRecord(roles_, [id](const Role& role) { return role.FateRoleId == id; });
+  return findRecord(roles_, &Role::FateRoleId, id);
 }
 
 RecordList<Role> RoleManager::unGetRoleList(int formation) const {
@@ -146,9 +143,7 @@ RecordList<IntInt> RoleManager::getItemCanWearByitemId(const Ref<ItemDB>& item) 
   for (const auto findBySlot : {&Outfit::findByItem1, &Outfit::findByItem2, &Outfit::findByItem3,
                                 &Outfit::findByItem4, &Outfit::findByItem5, &Outfit::findByItem6}) {
     for (const auto row : findBySlot(item->Id)) {
-      const auto& wearer = wearers.emplace_back(make<IntInt>());
-      wearer->iVal1 = row->RoleId;
-      wearer->iVal2 = row->RoleQuality;
+      wearers.push_back(makeIntInt(row->RoleId, row->RoleQuality));
     }
   }
   return wearers;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
+#include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 #include "game/records/RecordsFwd.h"
 
@@ -15,7 +15,7 @@ namespace pelor {
 ///
 /// Announces `DISMISSALPARTNER_UPDATE` (a new hero), `EQUIP_UPDATE_LIST` and `DATA_LEVEL` (with the
 /// hero).
-class RoleManager : public EventDispatcher {
+class RoleManager : public ModelManager {
  public:
   /// A group of heroes that strengthen each other when they fight together.
   struct FormationFate {

@@ -1,5 +1,3 @@
-#include "game/model/heroes/RoleManager.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +8,9 @@
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetRolePropTypeData.h"
 #include "game/model/DataManager.h"
+#include "game/model/common/RecordLists.h"
 #include "game/model/heroes/HeroProperties.h"
-#include "game/records/IntInt.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 
@@ -100,16 +99,15 @@ RecordList<IntInt> RoleManager::contrastProp(int roleId) const {
   RecordList<IntInt> changes;
   for (int id = 1; id < PropConst::UNIT_PROP_BasicSize; ++id) {
     if (after[id] == before[id]) continue;
-    const auto& change = changes.emplace_back(make<IntInt>());
-    change->iVal1 = id;
-    change->iVal2 = wrappingSubtract(after[id], before[id]);
+    changes.push_back(makeIntInt(id, wrappingSubtract(after[id], before[id])));
   }
   return changes;
 }
 
 RecordList<Role> RoleManager::maxCombatScoreRoleList() const {
   RecordList<Role> best = roles_;
-  std::ranges::stable_sort(best, std::greater(), [](const auto& role) { return role->CombatScore; });
+  std::ranges::stable_sort(best, std::greater(),
+                           [](const auto& role) { return role->CombatScore; });
   best.resize(std::min(best.size(), strongestHeroCount));
   return best;
 }

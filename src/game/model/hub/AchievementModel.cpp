@@ -7,8 +7,8 @@
 #include "game/data/sheets/SheetDesignationData.h"
 #include "game/model/DataManager.h"
 #include "game/model/achievements/AchievementInfo.h"
+#include "game/model/common/RecordLists.h"
 #include "game/model/host/Notices.h"
-#include "game/model/hub/RecordLists.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
 
@@ -65,7 +65,7 @@ void AchievementModel::onAchievement(int id, int progress) {
 
 void AchievementModel::onDesignation(int id) {
   auto& owned = hub_.player()->Designations;
-  if (std::ranges::count(owned, id) > 0) return;
+  if (containsId(owned, id)) return;
   owned.push_back(id);
   hub_.announce(GameEvent::UPDATE_DESIGNATIONDATE, id);
 }

@@ -8,7 +8,7 @@
 #include "game/data/common/Clock.h"
 #include "game/data/common/TimeText.h"
 #include "game/model/DataManager.h"
-#include "game/model/hub/RecordLists.h"
+#include "game/model/common/RecordLists.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/DailyActCombatData.h"
 #include "game/records/DailyActivityTypeEnum.h"
@@ -94,7 +94,7 @@ int ChallengeModel::getDailyActivityCombatItemCound(int kind) const {
 int ChallengeModel::getCurrentBossChallengeId() const {
   const std::vector<int> bosses = bossRotation();
   for (const auto& counter : counters_) {
-    if (std::ranges::count(bosses, counter->Type) > 0) return counter->Type;
+    if (containsId(bosses, counter->Type)) return counter->Type;
   }
   return 0;
 }

@@ -5,7 +5,7 @@
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/model/DataManager.h"
-#include "game/model/hub/RecordLists.h"
+#include "game/model/common/RecordLists.h"
 #include "game/records/DailyQuestDB.h"
 #include "game/records/Player.h"
 #include "game/records/TriggerEventEnum.h"

@@ -9,7 +9,7 @@
 #include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
 #include "game/model/activities/WonderfulDB.h"
-#include "game/model/hub/RecordLists.h"
+#include "game/model/common/RecordLists.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LimitGambleRewardDB.h"
 #include "game/records/Player.h"
@@ -34,7 +34,7 @@ std::vector<int> itemsAskedFor(const TradingGachaDB& gacha) {
   std::vector<int> ids;
   for (const auto& trade : withoutAbsent(gacha.Items)) {
     for (const auto& item : withoutAbsent(trade->NeedItems)) {
-      if (std::ranges::count(ids, item->Id) == 0) ids.push_back(item->Id);
+      if (!containsId(ids, item->Id)) ids.push_back(item->Id);
     }
   }
   return ids;

@@ -3,7 +3,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
-#include "game/model/hub/RecordLists.h"
+#include "game/model/common/RecordLists.h"
 #include "game/records/MailInfo.h"
 #include "game/rpc/CppServerAPI.h"
 

@@ -10,11 +10,11 @@
 #include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetAchievementPointData.h"
 #include "game/model/DataManager.h"
+#include "game/model/common/RecordLists.h"
 #include "game/model/host/Analytics.h"
 #include "game/model/host/Notices.h"
 #include "game/model/host/Shell.h"
 #include "game/model/host/Sounds.h"
-#include "game/model/hub/RecordLists.h"
 #include "game/records/Player.h"
 #include "game/records/PlayerEquipmentDB.h"
 #include "game/rpc/CppServerAPI.h"
@@ -224,12 +224,7 @@ void PlayerModel::onPlayerState(int bit, int value) {
 }
 
 void PlayerModel::onCombatConfig(int index, const Ref<CombatConfigDB>& config) {
-  auto& configs = player_->CombatConfig;
-  if (index == std::ssize(configs)) {
-    configs.push_back(config);
-  } else if (index >= 0 && index < std::ssize(configs)) {
-    configs[index] = config;
-  }
+  storeRecordAt(player_->CombatConfig, index, config);
 }
 
 void PlayerModel::onPlayerEquipment(const Ref<PlayerEquipmentDB>& equipment) {

@@ -8,9 +8,9 @@
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/model/activities/ActivityManager.h"
+#include "game/model/common/RecordLists.h"
 #include "game/model/host/Analytics.h"
 #include "game/model/host/Notices.h"
-#include "game/model/hub/RecordLists.h"
 #include "game/records/GiftInfoDB.h"
 #include "game/records/GiftItemDB.h"
 #include "game/records/InvestDB.h"
@@ -36,8 +36,7 @@ void useUpPushedOffer(int goodsId) {
   if (!offer) return;
 
   offer->LimitTimes = wrappingSubtract(offer->LimitTimes, 1);
-  Event event(GameEvent::Activity_UpdatePushRechargeInfo);
-  activities->dispatchGuarded(event);
+  activities->announce(GameEvent::Activity_UpdatePushRechargeInfo);
 }
 
 }  // namespace

@@ -80,10 +80,8 @@ void BagManager::init() {
 }
 
 void BagManager::updateStack(const Ref<ItemDB>& stack) {
-  const int id = stack->Id;
   auto& stacks = bag();
-  const auto old =
-      std::ranges::find_if(stacks, [id](const auto& held) { return held && held->Id == id; });
+  const auto old = positionOf(stacks, &ItemDB::Id, stack->Id);
   if (old == stacks.end()) {
     if (stack->Num > 0) stacks.push_back(stack);
   } else {
@@ -97,11 +95,11 @@ void BagManager::updateStack(const Ref<ItemDB>& stack) {
       Global::analytics()->onUse(stack->name(), wrappingSubtract(stack->lastCount, stack->Num));
     }
   }
-  dispatch(GameEvent::EQUIPUPDATE, stack);
+  announce(GameEvent::EQUIPUPDATE, stack);
 }
 
 int BagManager::getItemCountById(int id) const {
-  const auto stack = findRecord(bag(), [id](const ItemDB& item) { return item.Id == id; });
+  const auto stack = findRecord(bag(), &ItemDB::Id, id);
   return stack ? stack->Num : 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
 #include "game/data/Row.h"
+#include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 
 namespace pelor {
@@ -15,7 +15,7 @@ struct SheetDungeonLevelData;
 ///
 /// Announces `EQUIPUPDATE` with the pushed stack, whose `lastCount` is the count before. The bag
 /// screens pass `BAGICON_SELECTED_CHANGED` through it.
-class BagManager : public EventDispatcher {
+class BagManager : public ModelManager {
  public:
   using Levels = std::vector<Row<SheetDungeonLevelData>>;
 

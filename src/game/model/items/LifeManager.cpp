@@ -27,7 +27,7 @@ void LifeManager::init() {
 
 void LifeManager::setBag(const RecordList<LifeDB>& stones) {
   bag() = stones;
-  dispatch(GameEvent::UPDATE_LIFE);
+  announce(GameEvent::UPDATE_LIFE);
 }
 
 const RecordList<LifeDB>& LifeManager::lifeList() const {
@@ -66,21 +66,21 @@ int LifeManager::getLifeCount(int id) const {
 }
 
 void LifeManager::removeLifes(const RecordList<LifeDB>& lifes) {
-  for (const auto& stone : presentRecords(lifes)) std::erase(bag(), stone);
-  dispatch(GameEvent::UPDATE_LIFE);
+  for (const auto& stone : withoutAbsent(lifes)) std::erase(bag(), stone);
+  announce(GameEvent::UPDATE_LIFE);
 }
 
 void LifeManager::roleEquipLife(const Ref<Role>& role, const Ref<LifeDB>& life) {
   role->LifeList.push_back(life);
   Global::roleMgr()->updatePropByRole(role);
-  dispatch(GameEvent::UPDATE_LIFE);
+  announce(GameEvent::UPDATE_LIFE);
 }
 
 void LifeManager::roleUnEquipLife(const Ref<Role>& role, const Ref<LifeDB>& life) {
   auto& worn = role->LifeList;
   if (const auto found = std::ranges::find(worn, life); found != worn.end()) worn.erase(found);
   Global::roleMgr()->updatePropByRole(role);
-  dispatch(GameEvent::UPDATE_LIFE);
+  announce(GameEvent::UPDATE_LIFE);
 }
 
 }  // namespace pelor

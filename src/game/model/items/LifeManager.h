@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
+#include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 
 namespace pelor {
@@ -15,7 +15,7 @@ class Role;
 /// the bag. Screens send the requests, and repeat here what the server has accepted.
 ///
 /// Announces every change as `UPDATE_LIFE`.
-class LifeManager : public EventDispatcher {
+class LifeManager : public ModelManager {
  public:
   /// Binds the push. Call it once.
   void init();

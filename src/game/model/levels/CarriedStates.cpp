@@ -12,7 +12,7 @@
 namespace pelor {
 
 void CarriedStates::merge(const RecordList<RoleDyncDB>& states) {
-  for (const auto& state : presentRecords(states)) {
+  for (const auto& state : withoutAbsent(states)) {
     if (!map_) map_.emplace();
     (*map_)[state->RoleId] = state;
   }

@@ -34,8 +34,8 @@ void NormalLevelManager::init() {
 void NormalLevelManager::setProgress(const RecordList<LevelStarDB>& levels,
                                      const RecordList<EliteLevelDB>& elites,
                                      const RecordList<NormalDungeonDB>& dungeons) {
-  normalLevels_ = presentRecords(levels);
-  eliteLevels_ = presentRecords(elites);
+  normalLevels_ = withoutAbsent(levels);
+  eliteLevels_ = withoutAbsent(elites);
   dungeons_ = dungeons;
   elitedic_.clear();
   for (std::size_t i = 0; i < eliteLevels_.size(); ++i) elitedic_[eliteLevels_[i]->Id] = i;
@@ -50,26 +50,26 @@ void NormalLevelManager::setStars(const Ref<LevelStarDB>& info) {
 void NormalLevelManager::setMaxNormalLevel(int maxId) {
   Global::dataMgr()->player()->MaxNormalDungeonId = maxId;
   MaxLevelIdChanged = true;
-  dispatch(GameEvent::MAX_NORMAL_DUNGEONID);
+  announce(GameEvent::MAX_NORMAL_DUNGEONID);
 }
 
 void NormalLevelManager::setMaxEliteLevel(int maxId) {
   Global::dataMgr()->player()->MaxEliteDungeonId = maxId;
   MaxLevelIdChanged = true;
-  dispatch(GameEvent::UPDATA_ELITEDUNGONID);
+  announce(GameEvent::UPDATA_ELITEDUNGONID);
 }
 
 void NormalLevelManager::setEliteLevel(const Ref<EliteLevelDB>& info) {
   const auto [entry, isNew] = elitedic_.try_emplace(info->Id, eliteLevels_.size());
   if (isNew) eliteLevels_.emplace_back();
   eliteLevels_[entry->second] = info;
-  dispatch(GameEvent::DATA_ELITELEVEINFO_UPDATE);
+  announce(GameEvent::DATA_ELITELEVEINFO_UPDATE);
 }
 
 void NormalLevelManager::ClearEliteLevelInfo() {
   eliteLevels_.clear();
   elitedic_.clear();
-  dispatch(GameEvent::UPDADA_ELITELEVELS);
+  announce(GameEvent::UPDADA_ELITELEVELS);
 }
 
 int NormalLevelManager::maxNormalDungeonId() const {
@@ -128,7 +128,7 @@ std::vector<Row<SheetDungeonLevelData>> NormalLevelManager::customsPass(int dung
 }
 
 Ref<LevelStarDB> NormalLevelManager::getDungeonLevelStar(int levelId) const {
-  return findRecord(normalLevels_, [&](const LevelStarDB& level) { return level.Id == levelId; });
+  return findRecord(normalLevels_, &LevelStarDB::Id, levelId);
 }
 
 int NormalLevelManager::getDungeonLevelGetStar(int levelId) const {
@@ -173,11 +173,12 @@ bool NormalLevelManager::isStarAward(int dungeonId) const {
 }
 
 Ref<NormalDungeonDB> NormalLevelManager::getNormalDungeonDB(int dungeonId) const {
-  return findRecord(dungeons_, [&](const auto& chapter) { return chapter.Id == dungeonId; });
+  return findRecord(dungeons_, &NormalDungeonDB::Id, dungeonId);
 }
 
 void NormalLevelManager::updataStarStep(int dungeonId) {
-  if (!getNormalDungeonDB(dungeonId)) dungeons_.emplace_back(make<NormalDungeonDB>())->Id = dungeonId;
+  if (!getNormalDungeonDB(dungeonId))
+    dungeons_.emplace_back(make<NormalDungeonDB>())->Id = dungeonId;
   getNormalDungeonDB(dungeonId)->StarStep = nextStarStep(dungeonId);
 }
 

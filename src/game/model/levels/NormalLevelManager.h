@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
 #include "game/data/EntityId.h"
 #include "game/data/Row.h"
+#include "game/model/common/ModelManager.h"
 #include "game/model/levels/StageRun.h"
 #include "game/records/RecordsFwd.h"
 
@@ -20,7 +20,7 @@ struct SheetDungeonLevelData;
 ///
 /// Announces `MAX_NORMAL_DUNGEONID`, `UPDATA_ELITEDUNGONID`, `DATA_ELITELEVEINFO_UPDATE`,
 /// `UPDADA_ELITELEVELS` and `EXPEDITION_RESET_TIME`.
-class NormalLevelManager : public EventDispatcher {
+class NormalLevelManager : public ModelManager {
  public:
   using RewardCallback = StrongCallback<void(const RecordList<ResourceDB>&)>;
 

@@ -1,9 +1,8 @@
-#include "game/model/levels/NormalLevelManager.h"
-
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetLevelCombatData.h"
 #include "game/data/sheets/SheetLevelMonsterData.h"
+#include "game/model/levels/NormalLevelManager.h"
 #include "game/records/DailyActivityTypeEnum.h"
 #include "game/records/Role.h"
 
@@ -49,39 +48,65 @@ RecordList<Role> NormalLevelManager::getMostersByLevelIdAndSeriId(int levelId, b
 int NormalLevelManager::getCombatConfigType(int combatType, bool isDefend) {
   using namespace Enums;
   switch (combatType) {
-    case SceneType_BurningExpedition: return CombatConfigType_Expedition;
-    case SceneType_MagicImmune: return CombatConfigType_MagicImmune;
-    case SceneType_PhysicImmune: return CombatConfigType_PhysicImmune;
-    case SceneType_Arena: return isDefend ? CombatConfigType_ArenaDefend : CombatConfigType_ArenaAttack;
-    case SceneType_Alliance: return CombatConfigType_Alliance;
-    case SceneType_Horde: return CombatConfigType_Horde;
-    case SceneType_Ladderteam: return ladderConfigType;
-    case SceneType_Guild: return guildConfigType;
-    case SceneType_DeathLord: return CombatConfigType_DeathLord;
-    case SceneType_AbyssalBeasts: return CombatConfigType_AbyssalBeasts;
-    case SceneType_IceDragon: return CombatConfigType_IceDragon;
+    case SceneType_BurningExpedition:
+      return CombatConfigType_Expedition;
+    case SceneType_MagicImmune:
+      return CombatConfigType_MagicImmune;
+    case SceneType_PhysicImmune:
+      return CombatConfigType_PhysicImmune;
+    case SceneType_Arena:
+      return isDefend ? CombatConfigType_ArenaDefend : CombatConfigType_ArenaAttack;
+    case SceneType_Alliance:
+      return CombatConfigType_Alliance;
+    case SceneType_Horde:
+      return CombatConfigType_Horde;
+    case SceneType_Ladderteam:
+      return ladderConfigType;
+    case SceneType_Guild:
+      return guildConfigType;
+    case SceneType_DeathLord:
+      return CombatConfigType_DeathLord;
+    case SceneType_AbyssalBeasts:
+      return CombatConfigType_AbyssalBeasts;
+    case SceneType_IceDragon:
+      return CombatConfigType_IceDragon;
     case SceneType_Mineral:
-    case SceneType_TimeLife: return NoCombatConfig;
-    case SceneType_Cilmb: return CombatConfigType_Climb;
-    default: return CombatConfigType_Level;
+    case SceneType_TimeLife:
+      return NoCombatConfig;
+    case SceneType_Cilmb:
+      return CombatConfigType_Climb;
+    default:
+      return CombatConfigType_Level;
   }
 }
 
 int NormalLevelManager::getDailyActivityScenceType(int actionType) {
   using namespace Enums;
   switch (actionType) {
-    case DailyActivityTypeEnum::Exp: return SceneType_Exp;
-    case DailyActivityTypeEnum::Money: return SceneType_Money;
-    case DailyActivityTypeEnum::MagicImmune: return SceneType_MagicImmune;
-    case DailyActivityTypeEnum::PhysicImmune: return SceneType_PhysicImmune;
-    case DailyActivityTypeEnum::Alliance: return SceneType_Alliance;
-    case DailyActivityTypeEnum::Horde: return SceneType_Horde;
-    case DailyActivityTypeEnum::BurningExpedition: return SceneType_BurningExpedition;
-    case DailyActivityTypeEnum::WorldBoss: return SceneType_WorldBoss;
-    case DailyActivityTypeEnum::DeathLord: return SceneType_DeathLord;
-    case DailyActivityTypeEnum::AbyssalBeasts: return SceneType_AbyssalBeasts;
-    case DailyActivityTypeEnum::IceDragon: return SceneType_IceDragon;
-    default: throw Error("未知活动类型");
+    case DailyActivityTypeEnum::Exp:
+      return SceneType_Exp;
+    case DailyActivityTypeEnum::Money:
+      return SceneType_Money;
+    case DailyActivityTypeEnum::MagicImmune:
+      return SceneType_MagicImmune;
+    case DailyActivityTypeEnum::PhysicImmune:
+      return SceneType_PhysicImmune;
+    case DailyActivityTypeEnum::Alliance:
+      return SceneType_Alliance;
+    case DailyActivityTypeEnum::Horde:
+      return SceneType_Horde;
+    case DailyActivityTypeEnum::BurningExpedition:
+      return SceneType_BurningExpedition;
+    case DailyActivityTypeEnum::WorldBoss:
+      return SceneType_WorldBoss;
+    case DailyActivityTypeEnum::DeathLord:
+      return SceneType_DeathLord;
+    case DailyActivityTypeEnum::AbyssalBeasts:
+      return SceneType_AbyssalBeasts;
+    case DailyActivityTypeEnum::IceDragon:
+      return SceneType_IceDragon;
+    default:
+      throw Error("未知活动类型");
   }
 }
 

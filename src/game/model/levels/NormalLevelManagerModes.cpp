@@ -1,5 +1,3 @@
-#include "game/model/levels/NormalLevelManager.h"
-
 #include <algorithm>
 
 #include "game/data/Enums.h"
@@ -11,6 +9,7 @@
 #include "game/model/common/RecordLists.h"
 #include "game/model/host/Notices.h"
 #include "game/model/items/BagManager.h"
+#include "game/model/levels/NormalLevelManager.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/MercenaryDB.h"
 #include "game/records/Role.h"
@@ -28,8 +27,8 @@ auto boxReply(StageRun& run, NormalLevelManager::RewardCallback call) {
   return [&run, call](int result, const RecordList<ResourceDB>& rewards, const Enemies& enemies) {
     if (result != 0) return;
     run.boxTaken = true;
-    run.enemies = enemies;
-    call(rewards);
+    run.enemies = withoutAbsent(enemies);
+    call(withoutAbsent(rewards));
   };
 }
 
@@ -55,7 +54,7 @@ void NormalLevelManager::bindModePushes() {
       });
   rpc->handle_ClearExpeditionResetTimes(this, [this] {
     expedition_.resetsUsed = 0;
-    dispatch(GameEvent::EXPEDITION_RESET_TIME);
+    announce(GameEvent::EXPEDITION_RESET_TIME);
   });
   rpc->handle_InitMercenaryList(
       this, [this](const RecordList<MercenaryDB>& hired) { mercenaryList_ = hired; });
@@ -63,9 +62,9 @@ void NormalLevelManager::bindModePushes() {
 
 void NormalLevelManager::requestExpeditionInfo(StrongCallback<void()> call) {
   Global::rpc()->RequestExpeditionInfo().callback(
-      this, [this, call](int step, int box, int resets, const States& states,
-                         const Enemies& enemies, const Ref<GuildMercenaryDB>& mercenary,
-                         const Ref<RoleDyncDB>& mercenaryState) {
+      this,
+      [this, call](int step, int box, int resets, const States& states, const Enemies& enemies,
+                   const Ref<GuildMercenaryDB>& mercenary, const Ref<RoleDyncDB>& mercenaryState) {
         expedition_.fetched = true;
         expedition_.resetsUsed = resets;
         expedition_.update(step, box, states, enemies);
@@ -107,7 +106,7 @@ void NormalLevelManager::requestTimeRiftInfo(StrongCallback<void()> call) {
         timeRift_.fetched = true;
         timeRift_.resetsUsed = resets;
         timeRift_.update(step, box, states, enemies);
-        timeRiftTeam_ = presentRecords(teams);
+        timeRiftTeam_ = withoutAbsent(teams);
         call();
       });
 }
@@ -137,7 +136,7 @@ int NormalLevelManager::timeRiftCount() const {
 }
 
 Ref<TimeRiftCombatConfigDB> NormalLevelManager::getTimeFiteTeamByindex(int index) const {
-  return findRecord(timeRiftTeam_, [index](const auto& team) { return team.index == index; });
+  return findRecord(timeRiftTeam_, &TimeRiftCombatConfigDB::index, index);
 }
 
 void NormalLevelManager::pushTimeFiteTeam(Ref<TimeRiftCombatConfigDB> team) {
@@ -158,7 +157,7 @@ std::vector<int> NormalLevelManager::getisInteamRoleByType(
 }
 
 bool NormalLevelManager::timelifeStartCombat() const {
-  return timeRift_.heroes.map() && (timeRift_.step > 0 || timeRift_.heroes.isAnyHurt());
+  return timeRift_.step > 0 || timeRift_.heroes.isAnyHurt();
 }
 
 void NormalLevelManager::RequestClimbInfo(StrongCallback<void(int)> call) {

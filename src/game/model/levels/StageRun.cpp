@@ -1,6 +1,7 @@
 #include "game/model/levels/StageRun.h"
 
 #include "engine/base/Numbers.h"
+#include "game/model/common/RecordLists.h"
 
 namespace pelor {
 
@@ -22,7 +23,7 @@ void StageRun::update(int wonStage, int boxValue, const RecordList<RoleDyncDB>& 
   step = wonStage;
   boxTaken = wonStage == 0 || boxValue != 0;
   heroes.merge(states);
-  enemies = nextEnemies;
+  enemies = withoutAbsent(nextEnemies);
 }
 
 void StageRun::restart(int resets, const RecordList<ExpeditionMonsterDB>& firstEnemies) {

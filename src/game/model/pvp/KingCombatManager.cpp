@@ -97,13 +97,13 @@ void KingCombatManager::onBracket(int result, const RecordList<KingsWarCombatPla
   if (result == noBracket) return;
   setCombatPlayerList_32(players);
   iscombate = result != boutsUnderWay;
-  dispatch(GameEvent::UPDATE_KINGSWARINFO);
+  announce(GameEvent::UPDATE_KINGSWARINFO);
 }
 
 void KingCombatManager::setCombatPlayerList_32(const RecordList<KingsWarCombatPlayerDB>& players) {
   const EntityId ownId = Global::dataMgr()->player()->entityId;
   players_ = players;
-  self_ = findRecord(players_, [ownId](const auto& player) { return player.Id == ownId; });
+  self_ = findRecord(players_, &KingsWarCombatPlayerDB::Id, ownId);
 
   stages_.clear();
   RecordList<KingsWarCombatPlayerDB> remaining = players_;
@@ -164,7 +164,7 @@ void KingCombatManager::clearFlowerPlayers() {
 }
 
 bool KingCombatManager::kingShopIsOpen() const {
-  const int now = toInt32(Common::now() / 1000);
+  const int now = toInt32(Common::nowSeconds());
   return shopStart_ <= now && now < shopEnd_;
 }
 

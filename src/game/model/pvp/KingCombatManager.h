@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
+#include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 #include "game/records/RecordsFwd.h"
 
@@ -16,7 +16,7 @@ class KingCombatPlayerData;
 /// flowers that the player has sent, and the war shop. A stage is named by the players left in it.
 ///
 /// Announces `UPDATE_KINGSWARINFO` after a new bracket.
-class KingCombatManager : public EventDispatcher {
+class KingCombatManager : public ModelManager {
  public:
   using Pairs = std::vector<Ref<KingCombatPlayerData>>;
 

@@ -52,11 +52,11 @@ std::vector<int> rolesEngagedIn(const MineralManager::Mines& occupied,
 }
 
 Ref<MineralResDB> findMine(const MineralManager::Mines& mines, int id) {
-  return findRecord(mines, [id](const MineralResDB& mine) { return mine.ID == id; });
+  return findRecord(mines, &MineralResDB::ID, id);
 }
 
 void clearExtensionsOf(const MineralManager::Mines& mines) {
-  for (const auto& mine : presentRecords(mines)) mine->OccupationPlayer->DelayTime = 0;
+  for (const auto& mine : withoutAbsent(mines)) mine->OccupationPlayer->DelayTime = 0;
 }
 
 }  // namespace
@@ -76,13 +76,13 @@ void MineralManager::getSelfMineralInfo() {
 }
 
 void MineralManager::setOwnMines(const Mines& occupied, const Mines& raided) {
-  Mines newOccupied = presentRecords(occupied);
-  Mines newRaided = presentRecords(raided);
+  Mines newOccupied = withoutAbsent(occupied);
+  Mines newRaided = withoutAbsent(raided);
   engagedRoles_ = rolesEngagedIn(newOccupied, newRaided);
   occupied_ = std::move(newOccupied);
   raided_ = std::move(newRaided);
   hasOwnMines_ = true;
-  dispatch(GameEvent::UPDATE_MYMINERALINFO);
+  announce(GameEvent::UPDATE_MYMINERALINFO);
 }
 
 int MineralManager::getIdentityByMindralInfo(const Ref<MineralResDB>& mine) const {
@@ -96,7 +96,9 @@ int MineralManager::getIdentityByMindralInfo(const Ref<MineralResDB>& mine) cons
 
 void MineralManager::OccupyMineral(int id, const std::vector<int>& roleList) {
   setBusy(true);
-  Global::rpc()->OccupyMineral(currentType_, id, roleList).callback(this, &MineralManager::onOccupied);
+  Global::rpc()
+      ->OccupyMineral(currentType_, id, roleList)
+      .callback(this, &MineralManager::onOccupied);
 }
 
 void MineralManager::onOccupied(int result, const Mines& occupied) {
@@ -129,7 +131,7 @@ void MineralManager::extendedOccupy(int id) {
     PlayerMineralInfoDB& occupier = *mine->OccupationPlayer;
     occupier.EndTime = endTime;
     occupier.DelayTime = wrappingAdd(occupier.DelayTime, 1);
-    dispatch(GameEvent::UPATE_MINERALINFO, mine);
+    announce(GameEvent::UPATE_MINERALINFO, mine);
   });
 }
 
@@ -144,25 +146,26 @@ void MineralManager::cancelOccupyMineral(int id) {
 void MineralManager::clearExtensions() {
   if (hasOwnMines_) {
     clearExtensionsOf(occupied_);
-    dispatch(GameEvent::UPDATE_MYMINERALINFO);
+    announce(GameEvent::UPDATE_MYMINERALINFO);
   }
   if (hasPage_) {
     clearExtensionsOf(page_);
-    dispatch(GameEvent::UPATE_MINERALINFO);
+    announce(GameEvent::UPATE_MINERALINFO);
   }
 }
 
 void MineralManager::getMineralInfoByIndex(int page, int type) {
   const int area = type == -1 ? currentType_ : type;
   setBusy(true);
-  Global::rpc()->GetMineralInfoByIndex(area, page).callback(
-      this, [this, page, area](int result, const Mines& mines) {
+  Global::rpc()
+      ->GetMineralInfoByIndex(area, page)
+      .callback(this, [this, page, area](int result, const Mines& mines) {
         if (isDisposed()) return;
         setBusy(false);
         if (result != 0) return;
         page_ = mines;
         hasPage_ = true;
-        dispatch(GameEvent::UPATE_MINERALINFO);
+        announce(GameEvent::UPATE_MINERALINFO);
         updateCurrentPage(page);
         updateCurrentType(area);
       });
@@ -181,14 +184,14 @@ void MineralManager::onFound(int result, int id, int page, const Mines& mines) {
   page_ = mines;
   hasPage_ = true;
   updateCurrentPage(page);
-  dispatch(GameEvent::UPATE_MINERALINFO);
+  announce(GameEvent::UPATE_MINERALINFO);
 }
 
 void MineralManager::updateMine(const Ref<MineralResDB>& mine) {
   const auto shown = getMindealById(mine->ID);
   if (!shown) return;
   std::ranges::replace(page_, shown, mine);
-  dispatch(GameEvent::UPATE_MINERALINFO, mine);
+  announce(GameEvent::UPATE_MINERALINFO, mine);
 }
 
 Ref<MineralResDB> MineralManager::getMindealById(int id) const {
@@ -205,7 +208,7 @@ int MineralManager::getIndexById(int id) const {
 bool MineralManager::updateCurrentPage(int page) {
   if (page == currentPage_) return false;
   currentPage_ = page;
-  dispatch(GameEvent::UPDATE_CURRENTPAGE, page);
+  announce(GameEvent::UPDATE_CURRENTPAGE, page);
   return true;
 }
 
@@ -214,8 +217,8 @@ bool MineralManager::updateCurrentType(int type) {
   currentType_ = type;
   const int mines = static_cast<int>(SheetMineralInfoData::findByMineralArea(type).size());
   totalPage_ = (mines + PAGECOUNT - 1) / PAGECOUNT;
-  dispatch(GameEvent::UPATE_MINERALINFOPAGE);
-  dispatch(GameEvent::UPDATE_CURRENTTYPE, type);
+  announce(GameEvent::UPATE_MINERALINFOPAGE);
+  announce(GameEvent::UPDATE_CURRENTTYPE, type);
   return true;
 }
 

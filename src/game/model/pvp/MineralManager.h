@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
+#include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 
 namespace pelor {
@@ -16,7 +16,7 @@ class MineralResDB;
 /// Announces `UPDATE_MYMINERALINFO`, `UPATE_MINERALINFO` (with the mine, if just one has changed),
 /// `UPDATE_CURRENTPAGE` (with the page), `UPATE_MINERALINFOPAGE` and `UPDATE_CURRENTTYPE` (with the
 /// area).
-class MineralManager : public EventDispatcher {
+class MineralManager : public ModelManager {
  public:
   using Mines = RecordList<MineralResDB>;
 

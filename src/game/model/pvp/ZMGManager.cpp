@@ -30,7 +30,7 @@ void ZMGManager::init() {
 }
 
 bool ZMGManager::hasTimeLeft() const {
-  return endTime_ > Common::now() / 1000;
+  return endTime_ > Common::nowSeconds();
 }
 
 bool ZMGManager::zmgActivitonIsOpen() const {
@@ -53,15 +53,15 @@ void ZMGManager::onRegistered(int result, const std::optional<RecordList<ZMGGuil
     return;
   }
   if (!guilds) return;
-  guilds_ = *guilds;
+  guilds_ = withoutAbsent(*guilds);
   isJoinGuild = join;
   betGuild_ = betGuild;
   betMoney_ = betMoney;
-  dispatch(GameEvent::REQUEST_ZMGINFO);
+  announce(GameEvent::REQUEST_ZMGINFO);
 }
 
 Ref<ZMGGuildInfo> ZMGManager::getGuildDBById(EntityId id) const {
-  return findRecord(guilds_, [id](const ZMGGuildInfo& guild) { return guild.GuildId == id; });
+  return findRecord(guilds_, &ZMGGuildInfo::GuildId, id);
 }
 
 void ZMGManager::ZMGBet(EntityId guildId) {
@@ -70,7 +70,7 @@ void ZMGManager::ZMGBet(EntityId guildId) {
     if (isDisposed() || result != 0) return;
     betGuild_ = guildId;
     Global::notices()->showMsg(Lang::ZMG_BetSuccess());
-    dispatch(GameEvent::BET_ZMGGUILDID);
+    announce(GameEvent::BET_ZMGGUILDID);
   });
 }
 
@@ -83,24 +83,24 @@ int ZMGManager::betGetReward() const {
 }
 
 void ZMGManager::updateZMGInfo(const RecordList<ZMGGuildDB>& updates) {
-  for (const auto& update : presentRecords(updates)) {
+  for (const auto& update : withoutAbsent(updates)) {
     if (const auto guild = getGuildDBById(update->GuildId)) guild->updateGuildDB(update);
   }
-  dispatch(GameEvent::UPDATE_ZMGGUILDINFO);
+  announce(GameEvent::UPDATE_ZMGGUILDINFO);
 }
 
 void ZMGManager::updateZMGActivity(int state, int endTime, const std::string& winGuildName) {
   state_ = state;
   endTime_ = endTime;
   winGuildName_ = winGuildName;
-  dispatch(GameEvent::UPDATE_ZMGACTIVIYINFO);
+  announce(GameEvent::UPDATE_ZMGACTIVIYINFO);
 }
 
 void ZMGManager::updateZMGCombatInfo(int promptId, const std::vector<std::string>& arguments) {
   const auto prompt = SheetErrorCodeData::findByPK(promptId);
   if (!prompt) return;
   messages_ = {Common::Substitute(prompt->Text, arguments)};
-  dispatch(GameEvent::UPDATE_ZMGMSG);
+  announce(GameEvent::UPDATE_ZMGMSG);
 }
 
 }  // namespace pelor

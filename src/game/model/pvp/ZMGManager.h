@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/EventDispatcher.h"
 #include "game/data/EntityId.h"
+#include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 
 namespace pelor {
@@ -17,7 +17,7 @@ class ZMGGuildInfo;
 ///
 /// Announces `REQUEST_ZMGINFO`, `UPDATE_ZMGGUILDINFO`, `UPDATE_ZMGACTIVIYINFO`, `UPDATE_ZMGMSG` and
 /// `BET_ZMGGUILDID`.
-class ZMGManager : public EventDispatcher {
+class ZMGManager : public ModelManager {
  public:
   // The values of `state`.
   static constexpr int Closed = 0;

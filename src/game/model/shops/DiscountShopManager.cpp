@@ -24,18 +24,18 @@ void DiscountShopManager::setEvent(const Ref<DiscountShopDB>& shop) {
   shop->Describe = Common::replaceString(shop->Describe);
   shop->Title = Common::replaceString(shop->Title);
   shop_ = shop;
-  announce();
+  announceChange();
 }
 
 void DiscountShopManager::clearEvent() {
   player()->RechargeDays.clear();
   player()->DiscountShopItemList.clear();
   shop_.reset();
-  announce();
+  announceChange();
 }
 
-void DiscountShopManager::announce() {
-  dispatch(GameEvent::UPDATE_DISCOUNTSHOP);
+void DiscountShopManager::announceChange() {
+  announce(GameEvent::UPDATE_DISCOUNTSHOP);
   Global::dataMgr()->setDiscountShopInWonderfulList();
 }
 
@@ -52,7 +52,7 @@ Ref<DiscountShopInfoDB> DiscountShopManager::getDiscountShopInfoByType(int disco
 
 bool DiscountShopManager::shopClose() {
   const auto shop = info();
-  if (shop->EndTime < Common::now() / 1000) shop->StartTime = shop->EndTime = 0;
+  if (shop->EndTime < Common::nowSeconds()) shop->StartTime = shop->EndTime = 0;
   return shop->StartTime == 0 && shop->EndTime == 0;
 }
 

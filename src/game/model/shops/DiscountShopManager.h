@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/EventDispatcher.h"
+#include "game/model/common/ModelManager.h"
 
 namespace pelor {
 
@@ -11,7 +11,7 @@ class Player;
 /// The discount shop: a timed event whose tiers unlock with the days on which the player recharged.
 ///
 /// Announces `UPDATE_DISCOUNTSHOP` when the server sends or ends the event.
-class DiscountShopManager : public EventDispatcher {
+class DiscountShopManager : public ModelManager {
  public:
   /// Binds the pushes. Call it once.
   void init();
@@ -30,7 +30,7 @@ class DiscountShopManager : public EventDispatcher {
  private:
   void setEvent(const Ref<DiscountShopDB>& shop);
   void clearEvent();
-  void announce();
+  void announceChange();
 
   Ref<DiscountShopDB> shop_;
 };

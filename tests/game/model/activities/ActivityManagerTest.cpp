@@ -1,11 +1,10 @@
-#include "game/model/activities/ActivityManager.h"
-
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetOnlineRewardData.h"
+#include "game/model/activities/ActivityManager.h"
 #include "game/model/activities/TimedEvents.h"
 #include "game/model/activities/WonderfulDiscountDB.h"
 #include "game/model/activities/WonderfulGuideDB.h"
@@ -29,7 +28,8 @@ Ref<ActivityGroupDB> group(int id) {
   const auto activity = make<ActivityDB>();
   activity->Id = id * 10;
   activity->Targets = {record<ActivityTargetDB>([](auto& it) { it.Type = 1; })};
-  return record<ActivityGroupDB>([&](auto& it) { it.groupId = id, it.Acitivitys = {activity, nullptr}; });
+  return record<ActivityGroupDB>(
+      [&](auto& it) { it.groupId = id, it.Acitivitys = {activity, nullptr}; });
 }
 
 class ActivityManagerTest : public testing::Test, public TestModel {
@@ -46,8 +46,9 @@ class ActivityManagerTest : public testing::Test, public TestModel {
   }
 
   Ref<ActivityManager> activities = Global::activityMgr();
-  EventLog events{activities, {GameEvent::Activity_OnlineRewardUpdated,
-                               GameEvent::Activity_OnlineRewardValid, GameEvent::UPDATA_FIRSTRECHANGE}};
+  EventLog events{activities,
+                  {GameEvent::Activity_OnlineRewardUpdated, GameEvent::Activity_OnlineRewardValid,
+                   GameEvent::UPDATA_FIRSTRECHANGE}};
 };
 
 TEST_F(ActivityManagerTest, DecidesWhatCanBeClaimed) {
@@ -99,7 +100,8 @@ TEST_F(ActivityManagerTest, ClaimsTheFirstRechargeGift) {
         result, {ResourceDB::create(2, 50), ResourceDB::create(3, 1, 8)});
   }
   EXPECT_EQ(activities->firstRechargeNum(), -1);
-  EXPECT_EQ(host->takeShown(), (Lines{"rewards FirstChargeReward", "close window", "hero 8 gained"}));
+  EXPECT_EQ(host->takeShown(),
+            (Lines{"rewards FirstChargeReward", "close window", "hero 8 gained"}));
   EXPECT_EQ(events.take(), Lines(3, "updata_firstRecharge"));
 }
 
@@ -107,7 +109,8 @@ TEST_F(ActivityManagerTest, OffersAndTheRankingFollowTheClock) {
   const auto offers = make<PushRechargeDB>();
   offers->StartTime = now() + 1;
   offers->EndTime = now() + 5;
-  for (const auto& [goods, maxLevel, limit] : {std::tuple{1, 1, 1}, {2, 10, 1}, {2, 1, 2}, {3, 9, 1}, {4, 1, 0}}) {
+  for (const auto& [goods, maxLevel, limit] :
+       {std::tuple{1, 1, 1}, {2, 10, 1}, {2, 1, 2}, {3, 9, 1}, {4, 1, 0}}) {
     const auto& offer = offers->Info.emplace_back(make<PushRechargeInfoDB>());
     std::tie(offer->GoodsId, offer->MaxLevel, offer->LimitTimes) = std::tie(goods, maxLevel, limit);
   }
@@ -130,14 +133,16 @@ TEST_F(ActivityManagerTest, OrdersAndNamesTimedEvents) {
     return record<WonderfulGuideDB>([&](auto& it) { it.type = type, it.startTime = start; });
   };
   const auto quest = [](int id, int start, int goal) {
-    return record<DailyQuestDB>([&](auto& it) { it.id = id, it.startTime = start, it.targetNum = goal; });
+    return record<DailyQuestDB>(
+        [&](auto& it) { it.id = id, it.startTime = start, it.targetNum = goal; });
   };
   const auto discount = [](int action) {
     return make<WonderfulDiscountDB>(
         record<DiscountActionDB>([&](auto& it) { it.ActionId = action, it.StartTime = 9; }));
   };
-  const std::vector<Ref<Object>> in = {discount(6), quest(4, 1, 1), event(12, 1), quest(4, 2, 9), event(12, 2),
-                                       quest(5, 1, 1), quest(4, 2, 3), event(16, 1), discount(20)};
+  const std::vector<Ref<Object>> in = {discount(6),    quest(4, 1, 1), event(12, 1),
+                                       quest(4, 2, 9), event(12, 2),   quest(5, 1, 1),
+                                       quest(4, 2, 3), event(16, 1),   discount(20)};
   EXPECT_EQ(TimedEvents::inDisplayOrder(in),
             (std::vector{in[7], in[4], in[2], in[6], in[3], in[1], in[0], in[5], in[8]}));
   EXPECT_EQ(TimedEvents::getNewkey(in[0]), "9356");
@@ -149,7 +154,8 @@ TEST_F(ActivityManagerTest, TheDiscountShopIsANewEventUntilItIsSeenOrEnds) {
   const auto shop = Global::discountMgr();
   EXPECT_TRUE(shop->shopClose() && !activities->isWonderful());
   player()->RechargeDays = {1, 0, 1, 2};
-  server.push().UpdateDiscountShopInfo(record<DiscountShopDB>([&](auto& it) { it.StartTime = 77, it.EndTime = now() + 5; }));
+  server.push().UpdateDiscountShopInfo(
+      record<DiscountShopDB>([&](auto& it) { it.StartTime = 77, it.EndTime = now() + 5; }));
   EXPECT_TRUE(!shop->shopClose() && activities->isWonderful());
   host->seenEvents = {"77511"};
   EXPECT_FALSE(activities->isWonderful());

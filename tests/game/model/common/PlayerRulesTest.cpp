@@ -1,7 +1,6 @@
-#include "game/model/common/PlayerRules.h"
-
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetOpenActionData.h"
+#include "game/model/common/PlayerRules.h"
 #include "tests/support/model/TestModel.h"
 
 namespace pelor::test {
@@ -28,7 +27,8 @@ TEST_F(PlayerRulesTest, AClosedFeatureNamesTheCampaignBeforeTheLevel) {
   EXPECT_FALSE(Common::IsActionOpen(91, true));
   player()->Level = 11;
   EXPECT_TRUE(Common::IsActionOpen(91, true));
-  EXPECT_EQ(host->takeShown(), (Lines{"toast ffffff UnPassNormalLevel", "toast ffffff From level 11"}));
+  EXPECT_EQ(host->takeShown(),
+            (Lines{"toast ffffff UnPassNormalLevel", "toast ffffff From level 11"}));
 }
 
 }  // namespace

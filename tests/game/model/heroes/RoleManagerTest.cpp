@@ -1,5 +1,3 @@
-#include "game/model/heroes/RoleManager.h"
-
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetEquipmentPropData.h"
 #include "game/data/sheets/SheetFormationFateData.h"
@@ -15,6 +13,7 @@
 #include "game/data/sheets/SheetRolePropTypeData.h"
 #include "game/data/sheets/SheetRoleTalentGroupData.h"
 #include "game/data/sheets/SheetSpellData.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/model/items/LifeManager.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/IntInt.h"
@@ -43,10 +42,16 @@ class RoleManagerTest : public testing::Test, public TestModel {
  protected:
   RoleManagerTest() {
     for (int id = 1; id <= 7; ++id) {
-      sheets.add(SheetRoleData{
-          .ID = id, .Faction = id % 2 + 1, .RoleType = 2, .RangeType = id % 3, .PropType = 1, .Spell2 = 50});
-      sheets.add(SheetPartnerInfoData{
-          .RoleId = id, .CombatPowerFactor = id == 7 ? 12000 : 10000, .TalentGroupId = 1, .Gem1Type = 6});
+      sheets.add(SheetRoleData{.ID = id,
+                               .Faction = id % 2 + 1,
+                               .RoleType = 2,
+                               .RangeType = id % 3,
+                               .PropType = 1,
+                               .Spell2 = 50});
+      sheets.add(SheetPartnerInfoData{.RoleId = id,
+                                      .CombatPowerFactor = id == 7 ? 12000 : 10000,
+                                      .TalentGroupId = 1,
+                                      .Gem1Type = 6});
     }
     sheets.add(SheetRolePropTypeData{.ID = 1, .StaToHp = 10, .StrToPhyAtk = 200});
     sheets.add<SheetPartnerStarLevelInfoData>({{.StarLevel = 0}, {.StarLevel = 2}});
@@ -90,7 +95,8 @@ TEST_F(RoleManagerTest, AddsUpEverySource) {
   sheets.add(SheetRelationsFateData{.RoleID = 1, .NeedRoleId = 2, .PropId = 8, .PropValue = 50});
   sheets.add(SheetPartnerQualityInfoData{.RoleID = 1, .Quality = 1, .MaxHp = 100});
   sheets.add(SheetPartnerStartAddInfoData{.RoleID = 1, .StarLevel = 2, .Stamina = 125});
-  sheets.add(SheetRoleTalentGroupData{.GroupId = 1, .Position = 3, .Prop1 = 10, .PropNum1 = 9, .GrowNum1 = 100});
+  sheets.add(SheetRoleTalentGroupData{
+      .GroupId = 1, .Position = 3, .Prop1 = 10, .PropNum1 = 9, .GrowNum1 = 100});
 
   const auto rider = newPlayer();
   rider->MountLevel = 2;
@@ -108,7 +114,8 @@ TEST_F(RoleManagerTest, AddsUpEverySource) {
 
   // Stamina is 3 and 12.5 rounded up; attack is 1 + 20 + 300 + 4000, and 14 from strength.
   const Ids& props = owned(1)->PropList;
-  EXPECT_EQ(Ids(props.begin() + 1, props.begin() + 11), (Ids{7, 0, 0, 16, 260, 4335, 10, 50, 0, 9}));
+  EXPECT_EQ(Ids(props.begin() + 1, props.begin() + 11),
+            (Ids{7, 0, 0, 16, 260, 4335, 10, 50, 0, 9}));
   EXPECT_EQ(owned(1)->CombatScore, 39 + 4335 + 26 + 50 + 2 * 15 + 3 * 6);
   EXPECT_EQ(owned(1)->EquipmentPropList[6], 14);
   EXPECT_EQ(owned(1)->TalentPropList[5], 30);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameEvent.h"
-#include "game/model/hub/RecordLists.h"
+#include "game/model/common/RecordLists.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/model/TestModel.h"
 

@@ -1,10 +1,9 @@
-#include "game/model/items/BagManager.h"
-
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetItemComposeData.h"
 #include "game/data/sheets/SheetLevelConfigData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/model/items/BagManager.h"
 #include "game/model/items/LifeManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LifeDB.h"
@@ -31,8 +30,11 @@ TEST_F(BagManagerTest, AppliesStackUpdatesAndReportsUse) {
     int count, lastCount, firstId;
     Lines reports;
   };
-  for (const Case& c : {Case{7, 5, 1, {}}, {2, 7, 1, {"use of Potion x5"}},
-                        {0, 2, 2, {"use of Potion x2"}}, {0, 0, 2, {}}, {3, 0, 2, {}}}) {
+  for (const Case& c : {Case{7, 5, 1, {}},
+                        {2, 7, 1, {"use of Potion x5"}},
+                        {0, 2, 2, {"use of Potion x2"}},
+                        {0, 0, 2, {}},
+                        {3, 0, 2, {}}}) {
     hold(1, c.count);
     EXPECT_EQ(bag()->getItemById(1)->Num, c.count);
     EXPECT_EQ(events.take(), Lines{"equipUpdate"});

@@ -1,5 +1,3 @@
-#include "game/model/levels/NormalLevelManager.h"
-
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetDungeonData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
@@ -8,10 +6,12 @@
 #include "game/data/sheets/SheetLevelMonsterData.h"
 #include "game/data/sheets/SheetLevelStarData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/model/levels/NormalLevelManager.h"
 #include "game/records/EliteLevelDB.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LevelStarDB.h"
+#include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "game/records/RoleDyncDB.h"
 #include "game/records/TimeRiftCombatConfigDB.h"
@@ -55,7 +55,8 @@ class NormalLevelManagerTest : public testing::Test, public TestModel {
     mercenary->playerId = owner;
     mercenary->role = make<Role>();
     levels->requestExpeditionInfo();
-    server.take<request::RequestExpeditionInfo>().reply(0, 0, resets, {}, {}, mercenary, hurt(9, 1));
+    server.take<request::RequestExpeditionInfo>().reply(0, 0, resets, {}, {}, mercenary,
+                                                        hurt(9, 1));
   }
 
   Ref<NormalLevelManager> levels = Global::normalMgr();
@@ -115,11 +116,15 @@ TEST_F(NormalLevelManagerTest, PreviewsFourMonstersAndTheBoss) {
   };
   int level = 0;
   for (const Case& c : {Case{{1, 2, 3, 4, 5, 6, 9}, false, {1, 2, 3, 4, 9}},
-                        {{9, 1, 8, 3, 4, 5}, false, {1, 8, 3, 4, 9}}, {{1, 2}, false, {1, 2}},
-                        {{1, 9, 3}, true, {9}}, {{1, 2}, true, {2}}, {{}, false, {}}}) {
+                        {{9, 1, 8, 3, 4, 5}, false, {1, 8, 3, 4, 9}},
+                        {{1, 2}, false, {1, 2}},
+                        {{1, 9, 3}, true, {9}},
+                        {{1, 2}, true, {2}},
+                        {{}, false, {}}}) {
     ++level;
     sheets.add(SheetLevelCombatData{.LevelId = level, .SerialId = 3, .CombatId = level});
-    for (const int id : c.wave) sheets.add(SheetLevelMonsterData{.CombatId = level, .MonsterId = id});
+    for (const int id : c.wave)
+      sheets.add(SheetLevelMonsterData{.CombatId = level, .MonsterId = id});
     Ids shown;
     for (const auto& role : levels->getMostersByLevelIdAndSeriId(level, c.onlyBoss)) {
       shown.push_back(role->RoleId);
@@ -185,8 +190,34 @@ TEST_F(NormalLevelManagerTest, KeepsCompleteRiftTeamsUntilTheRunBegins) {
   EXPECT_EQ(levels->getisInteamRoleByType({2, 3, 4, 7, 8, 9}), (Ids{1, 5, 6, 10}));
 
   EXPECT_FALSE(levels->timelifeStartCombat());
+  server.push().UpdateTimeRiftInfo(1, 0, {}, {});
+  EXPECT_TRUE(levels->timelifeStartCombat()) << "a stage is won, though no hero has a state";
   server.push().UpdateTimeRiftInfo(0, 0, {hurt(1, 9999)}, {});
   EXPECT_TRUE(levels->timelifeStartCombat());
+}
+
+TEST_F(NormalLevelManagerTest, TheTowerKeepsItsHeroesItsMercenaryAndTheRewardAtStake) {
+  const auto hire = [](EntityId owner) {
+    return record<GuildMercenaryDB>([&](auto& it) { it.playerId = owner, it.role->RoleId = 4; });
+  };
+  int passed = 0;
+  levels->RequestClimbInfo({levels, [&](int level) { passed = level; }});
+  server.take<request::RequestClimbInfo>().reply(7, {hurt(1, 500)}, hire(EntityId{9}), nullptr);
+  EXPECT_EQ(passed, 7);
+  levels->insertMercenaryByGuild(levels->guildclimbMercenary());
+  EXPECT_TRUE(levels->inquiryMercenary(EntityId{9}, 4));
+  EXPECT_FALSE(levels->inquiryMercenary(EntityId{8}, 4));
+
+  levels->RequestClimbInfo(nullptr);
+  server.take<request::RequestClimbInfo>().reply(8, {}, hire(EntityId{}), nullptr);
+  EXPECT_FALSE(levels->guildclimbMercenary());
+  EXPECT_EQ(levels->getClimbRoleDyncDataById(1)->HpRate, 500);
+
+  levels->setClimbGlobReward(RecordList<ResourceDB>{ResourceDB::create(2)});
+  levels->setClimbGlobReward(RecordList<ResourceDB>{});
+  EXPECT_EQ(levels->climbGlobReward()->size(), 1U);
+  levels->setClimbGlobReward(std::nullopt);
+  EXPECT_FALSE(levels->climbGlobReward());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "game/model/pvp/KingCombatManager.h"
-
 #include "game/data/GameEvent.h"
+#include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
 #include "game/records/FlowerRecord.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
@@ -69,8 +68,9 @@ TEST_F(KingCombatManagerTest, ThePhaseFollowsTheLocalCalendar) {
                         {moment(28, 21), 3, 2, false, moment(28, 22)},
                         {moment(31, 23), 0, 0, false, moment(28, 22)}}) {
     setTime(c.now);
-    EXPECT_EQ(std::tuple(war->combatState(), war->arg(), war->iscanSendFlower(), war->combatStateEnd()),
-              std::tuple(c.state, c.arg, c.flowers, c.end / 1000));
+    EXPECT_EQ(
+        std::tuple(war->combatState(), war->arg(), war->iscanSendFlower(), war->combatStateEnd()),
+        std::tuple(c.state, c.arg, c.flowers, c.end / 1000));
   }
 }
 
@@ -107,7 +107,8 @@ TEST_F(KingCombatManagerTest, AStageNeedsAllItsPlayers) {
 
 TEST_F(KingCombatManagerTest, FlowersAreFetchedOnceAndBelongToOneStage) {
   receive(0, bracket());
-  const auto flower = record<FlowerRecord>([](auto& it) { it.Id = EntityId(100), it.combatStage = 16; });
+  const auto flower =
+      record<FlowerRecord>([](auto& it) { it.Id = EntityId(100), it.combatStage = 16; });
   for (const int result : {1, 0}) {
     EXPECT_FALSE(war->getCombatPlayer(16, 0)->isSendFlower());
     war->getmySurper();

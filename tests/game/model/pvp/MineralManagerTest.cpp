@@ -1,11 +1,12 @@
-#include "game/model/pvp/MineralManager.h"
-
+#include "engine/base/Error.h"
 #include "game/data/GameEvent.h"
+#include "game/model/pvp/MineralManager.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
 #include "game/records/RoleSimpleDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/model/TestModel.h"
 
 namespace pelor::test {
@@ -37,9 +38,10 @@ class MineralManagerTest : public testing::Test, public TestModel {
   MineralManagerTest() { enter(); }
 
   Ref<MineralManager> mines = Global::mineralMgr();
-  EventLog events{mines, {GameEvent::UPDATE_MYMINERALINFO, GameEvent::UPATE_MINERALINFO,
-                          GameEvent::UPDATE_CURRENTPAGE, GameEvent::UPATE_MINERALINFOPAGE,
-                          GameEvent::UPDATE_CURRENTTYPE}};
+  EventLog events{
+      mines,
+      {GameEvent::UPDATE_MYMINERALINFO, GameEvent::UPATE_MINERALINFO, GameEvent::UPDATE_CURRENTPAGE,
+       GameEvent::UPATE_MINERALINFOPAGE, GameEvent::UPDATE_CURRENTTYPE}};
 };
 
 TEST_F(MineralManagerTest, BrowsesPagesBehindOneOverlay) {
@@ -59,8 +61,18 @@ TEST_F(MineralManagerTest, BrowsesPagesBehindOneOverlay) {
   server.take<request::SearchMineral>().reply(0, 30, 2, {mine(30, rival)});
   server.push().UpdateMineralInfo(mine(25, me));
   server.push().UpdateMineralInfo(mine(30, me));
-  EXPECT_EQ(events.take(), (Lines{"Update_CurrentPage 2", "upate_mineralInfo", "upate_mineralInfo"}));
+  EXPECT_EQ(events.take(),
+            (Lines{"Update_CurrentPage 2", "upate_mineralInfo", "upate_mineralInfo"}));
   EXPECT_EQ(events.lastData().as<Ref<MineralResDB>>(), mines->getMindealById(30));
+}
+
+TEST_F(MineralManagerTest, AListenerThatThrowsCannotLeaveAPageHalfTurned) {
+  const ExpectedFaults faults("broken screen");
+  mines->on(GameEvent::UPATE_MINERALINFO, mines, [] { throw Error("broken screen"); });
+  mines->getMineralInfoByIndex(1, 2);
+  server.take<request::GetMineralInfoByIndex>().reply(0, {mine(25, rival)});
+  EXPECT_FALSE(mines->updateCurrentPage(1));
+  EXPECT_FALSE(mines->updateCurrentType(2));
 }
 
 TEST_F(MineralManagerTest, KnowsThePlayersPartInAMine) {

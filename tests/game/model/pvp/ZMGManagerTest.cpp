@@ -1,7 +1,6 @@
-#include "game/model/pvp/ZMGManager.h"
-
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
+#include "game/model/pvp/ZMGManager.h"
 #include "game/records/ZMGGuildInfo.h"
 #include "tests/support/model/TestModel.h"
 
@@ -18,8 +17,9 @@ class ZMGManagerTest : public testing::Test, public TestModel {
   }
 
   Ref<ZMGManager> race = Global::zmgMgr();
-  EventLog events{race, {GameEvent::REQUEST_ZMGINFO, GameEvent::UPDATE_ZMGGUILDINFO,
-                         GameEvent::UPDATE_ZMGMSG, GameEvent::BET_ZMGGUILDID}};
+  EventLog events{race,
+                  {GameEvent::REQUEST_ZMGINFO, GameEvent::UPDATE_ZMGGUILDINFO,
+                   GameEvent::UPDATE_ZMGMSG, GameEvent::BET_ZMGGUILDID}};
 };
 
 TEST_F(ZMGManagerTest, OnlyAReplyWithAGuildListIsStored) {
