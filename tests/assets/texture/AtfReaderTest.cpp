@@ -1,7 +1,11 @@
+#include <sys/wait.h>
+
 #include <gmock/gmock.h>
 
 #include "assets/texture/AtfReader.h"
 #include "engine/base/Error.h"
+#include "engine/runtime/Files.h"
+#include "tests/support/base/Folders.h"
 #include "tests/support/rpc/Hex.h"
 #include "tools/content/formats/AtfWriter.h"
 
@@ -32,6 +36,15 @@ TEST(AtfReader, DecodesJpegXrExactly) {
       }
     }
   }
+}
+
+TEST(AtfReader, OutlivesAnImageThatCrashesTheDecoder) {
+  for (const std::string name : {"jpegxr-fails-an-assertion", "jpegxr-reads-out-of-bounds"}) {
+    const Bytes file = readFile(sourcePath("tests/fuzz/atf/corpus/" + name));
+    EXPECT_THAT([&] { decodeAtf(file); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("JPEG XR image is corrupt")));
+  }
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a decoder is left behind";
 }
 
 TEST(AtfReader, NamesWhatItCannotRead) {
