@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kWidthAt = 16;
 constexpr std::size_t kHeightAt = 20;
-constexpr std::uint32_t kMaxSide = 8192;
+constexpr std::uint32_t kMaxSide = 4096;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 

@@ -6,7 +6,7 @@
 namespace pelor {
 
 /// Decodes a PNG file. Throws for anything else, and for a picture that declares more than
-/// 8192 pixels a side. Safe on any thread.
+/// 4096 pixels a side. Safe on any thread.
 Bitmap decodePng(ByteView file, AlphaMode alphaMode);
 
 }  // namespace pelor

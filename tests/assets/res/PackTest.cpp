@@ -45,6 +45,17 @@ Bytes countingPack() {
   return packOf({animation + "ffff 0000"});
 }
 
+/// Each animation makes the next one twice in its first frame, and keeps only one of the two.
+std::vector<std::string> remaking() {
+  std::vector<std::string> animations;
+  for (int next = 2; next <= 30; ++next) {
+    animations.push_back(fmt::format(
+        "0000  0000 01 01 02 00 {0:02x} 00  0000 01 01 02 00 {0:02x} 00  ffff 0000 ", next));
+  }
+  animations.emplace_back("0000 ffff 0000");
+  return animations;
+}
+
 TEST_F(Pack, ReadsVersion1) {
   const auto pack = loadPack(kVersion1);
   EXPECT_EQ(pack->getMetaData(AnimationPack::TAG_CastPoint).as<Point>(), (Point{1, 2}));
@@ -140,6 +151,7 @@ TEST_F(Pack, IsRefusedWhenMalformed) {
       {packOf({doing("02 00 01 00")}), "nests itself"},
       {packOf({doing("02 00 02 00"), doing("02 00 01 00")}), "nests itself"},
       {packOf(doubling), "more than 50000 objects"},
+      {packOf(remaking()), "operations in one step"},
       {Bytes(kVersion3.begin(), kVersion3.end() - 1), "parsing pack"},
       {Bytes(kVersion1.begin(), kVersion1.end() - 1), "parsing pack"},
   };

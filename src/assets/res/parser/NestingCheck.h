@@ -8,7 +8,7 @@ namespace pelor {
 struct AnimationInfo;
 
 /// Throws `FileFormatError` if an animation nests itself, directly or through others, or if nesting
-/// makes one too deep or too large to play.
+/// makes one too deep, too large or too slow to play.
 void checkNesting(const std::vector<std::unique_ptr<AnimationInfo>>& animations);
 
 }  // namespace pelor
