@@ -85,8 +85,10 @@ void init(Ref<IResStorageProvider> storageProvider) {
   const auto manager = make<ResManager>(std::move(storageProvider));
   registerResTypes(*manager);
   const Bitmap transparent(kPlaceholderSide, kPlaceholderSide);
-  current = new Session{manager, make<PixelTexture>(transparent, AlphaMode::Premultiplied),
-                        make<BackgroundMusic>(), {}};
+  current = new Session{manager,
+                        make<PixelTexture>(transparent, AlphaMode::Premultiplied),
+                        make<BackgroundMusic>(),
+                        {}};
 }
 
 void shutDown() {

@@ -35,7 +35,7 @@ void parseAtf(const ResData& data, IResStorageProvider& storage, const ParseCall
 
 void parsePack(const ResData& data, IResStorageProvider& storage, const ParseCallback& done) {
   FleParser::Parse({bytesOf(data), data.poolUrl, data.storageName}, storage,
- {&storage, [done](const Ref<AnimationPack>& pack) { done(pack); }});
+                   {&storage, [done](const Ref<AnimationPack>& pack) { done(pack); }});
 }
 
 void parseParticles(const ResData& data, IResStorageProvider&, const ParseCallback& done) {

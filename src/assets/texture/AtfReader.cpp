@@ -77,7 +77,8 @@ ByteView firstBlock(ByteView data, const Header& header) {
   if (header.format == kPackedDxt1 || header.format == kPackedDxt5) {
     throw Error("ATF format {} is not supported", static_cast<int>(header.format));
   }
-  if (header.bodyLength > data.size() - header.bodyStart) throw Error("An ATF texture is cut short");
+  if (header.bodyLength > data.size() - header.bodyStart)
+    throw Error("An ATF texture is cut short");
   ByteReader body(data.subspan(header.bodyStart, header.bodyLength));
   body.skip(3);  // Format, width and height.
   const int levels = body.readU8();

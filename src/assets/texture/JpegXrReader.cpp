@@ -1,5 +1,10 @@
 #include "assets/texture/JpegXrReader.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -7,12 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <filesystem>
-#include <optional>
-#include <system_error>
-
-#include "assets/texture/jxr/ExitCode.h"
+#include "assets/texture/JpegXrExitCode.h"
 #include "engine/base/Error.h"
 
 namespace pelor {

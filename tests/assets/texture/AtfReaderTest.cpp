@@ -1,6 +1,5 @@
-#include <sys/wait.h>
-
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "assets/texture/AtfReader.h"
 #include "engine/base/Error.h"

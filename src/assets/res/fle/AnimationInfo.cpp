@@ -13,7 +13,8 @@ int AnimationInfo::frameCount() const {
 std::set<std::string> AnimationInfo::getAnchorList() const {
   std::set<std::string> names;
   for (const KeyframeInfo& frame : anchorFrames) {
-    for (const auto& op : frame.opList) names.insert(dynamic_cast<const PlaceAnchor&>(*op).anchorName);
+    for (const auto& op : frame.opList)
+      names.insert(dynamic_cast<const PlaceAnchor&>(*op).anchorName);
   }
   return names;
 }

@@ -39,8 +39,9 @@ class FleParserV1 {
     contents_.textureList = {texture};
     const int count = in_.readU16();
     for (int number = 1; number <= count; ++number) {
-      sprites_.push_back(make<RotateableSubTexture>(
-          texture, in_.readRegion(), false, fmt::format("{}[{}]", source_.debugAssetsName, number)));
+      sprites_.push_back(
+          make<RotateableSubTexture>(texture, in_.readRegion(), false,
+                                     fmt::format("{}[{}]", source_.debugAssetsName, number)));
     }
   }
 

@@ -103,14 +103,19 @@ void FleParserV2::parseAnimation(AnimationInfo& animation) {
 
 std::unique_ptr<IFrameOP> FleParserV2::parseOperation(const AnimationInfo& animation) {
   switch (const int opcode = in_.readU8()) {
-    case OPCODE_AddImage: return parseAddImage();
-    case OPCODE_AddMovieClip: return parseAddMovieClip();
-    case OPCODE_TransformObject: return parseTransformObject();
-    case OPCODE_Remove: return std::make_unique<RemoveObj>(in_.readExtendedByte());
-    case OPCODE_Clear: return std::make_unique<Clear>();
+    case OPCODE_AddImage:
+      return parseAddImage();
+    case OPCODE_AddMovieClip:
+      return parseAddMovieClip();
+    case OPCODE_TransformObject:
+      return parseTransformObject();
+    case OPCODE_Remove:
+      return std::make_unique<RemoveObj>(in_.readExtendedByte());
+    case OPCODE_Clear:
+      return std::make_unique<Clear>();
     default:
-      throw FileFormatError("fle文件包含不支持的opcode:{}位于:{}|{}", opcode, source_.debugAssetsName,
-                            animation.symName);
+      throw FileFormatError("fle文件包含不支持的opcode:{}位于:{}|{}", opcode,
+                            source_.debugAssetsName, animation.symName);
   }
 }
 

@@ -15,10 +15,14 @@ constexpr int END_OF_META_DATA = 0;
 
 std::optional<BlendMode> blendModeOf(int code) {
   switch (code) {
-    case 1: return BlendMode::Add;
-    case 2: return BlendMode::Screen;
-    case 3: return BlendMode::Multiply;
-    default: return std::nullopt;
+    case 1:
+      return BlendMode::Add;
+    case 2:
+      return BlendMode::Screen;
+    case 3:
+      return BlendMode::Multiply;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -4,18 +4,18 @@
 // input, so a corrupt file can crash it, or make it loop or allocate without end: this process
 // takes that fall for the client. It frees nothing, since it ends with its one image.
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include "assets/texture/jxr/ExitCode.h"
+#include "assets/texture/JpegXrExitCode.h"
 
 // Last, because it defines macros named min and max.
 #include <JXRGlue.h>
@@ -29,7 +29,7 @@ constexpr std::size_t kBytesPerPixel = 4;
 // Many times what a sound image takes. The time is processor time, so a busy machine or a
 // suspended client cannot make a sound image fail.
 constexpr rlim_t kBaseSeconds = 2;
-constexpr rlim_t kPixelsPerFurtherSecond = 256 * 1024;
+constexpr rlim_t kPixelsPerFurtherSecond = 1024 * 1024;
 constexpr rlim_t kBaseMemory = 128 << 20;
 
 void require(bool condition, ExitCode otherwise) {
@@ -74,7 +74,7 @@ void spreadRgb(std::uint8_t* pixels, std::size_t width, std::size_t height) {
 }
 
 void convert(int width, int height) {
-  struct stat input {};
+  struct stat input{};
   require(width > 0 && height > 0 && fstat(STDIN_FILENO, &input) == 0, CannotRun);
   require(input.st_size > 0, Corrupt);
   const std::size_t count = static_cast<std::size_t>(width) * height;
