@@ -1,4 +1,3 @@
-#include "tests/tour/Tour.h"
 #include "assets/res/Res.h"
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/Image.h"
@@ -7,6 +6,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Lang.h"
 #include "game/records/Player.h"
+#include "tests/tour/Tour.h"
 #include "ui/toolkit/bars/DrawArc.h"
 #include "ui/toolkit/bars/GameProgressBar.h"
 #include "ui/toolkit/bars/GameProgressBarImg.h"
@@ -30,7 +30,6 @@
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/lists/HorizontalLayoutDisplay.h"
-#include "ui/toolkit/messages/ImageMessage.h"
 #include "ui/toolkit/popups/EnterGameStopPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
@@ -179,7 +178,9 @@ TEST_P(Tour, ADimmedWindowWithMessages) {
   WindowTable::provide<PanelWindow>(WindowIds::HALLWINDOW_MAIL_LAYER);
   windows()->open(WindowIds::HALLWINDOW_MAIL_LAYER);
   windows()->globalworldNotic("The king-war begins at dusk!");
-  advance(11);
+  advance(10.5);
+  windows()->showImgMsg("victory");
+  advance(0.5);
   windows()->showMsg(Lang::GotSomePower(), AssetsPack::LABEL_GREEN);
   picture("toolkit-messages");
 }

@@ -86,6 +86,10 @@ TEST_F(Counters, NumbersRiseToTheirGoal) {
   EXPECT_THAT(texts, testing::IsSupersetOf({"0", "2.5/s", "25.0/s"}));
   EXPECT_EQ(texts.size(), 11U);
   EXPECT_EQ(completions, 2);
+
+  rate->start(0.25, 1);
+  advance(1.5);
+  EXPECT_EQ(rate->text(), "0.3/s");
 }
 
 TEST_F(Counters, ABarsLightRidesItsEndAndShrinksWithAShortFill) {

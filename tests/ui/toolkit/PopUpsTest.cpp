@@ -110,6 +110,25 @@ TEST_F(PopUps, AToastReplacesTheLastAndRunsItsFullTime) {
   EXPECT_EQ(onLayer(), 0);
 }
 
+TEST_F(PopUps, APictureMessageStartsOverAndOutlivesAClearedStack) {
+  windows()->showImgMsg("victory");
+  advance(0.8);
+  const auto message = PopUpManager::popUps().at(0);
+  EXPECT_LT(message->y(), 175);
+  windows()->showImgMsg("victory");
+  advance(0.5);
+  EXPECT_NEAR(message->y(), 175, 5);
+  advance(0.7);
+  EXPECT_EQ(onLayer(), 0);
+
+  windows()->showImgMsg("victory");
+  settle();
+  PopUpManager::removeAll();
+  windows()->showImgMsg("victory");
+  settle();
+  EXPECT_EQ(onLayer(), 1);
+}
+
 TEST_F(PopUps, NoticesScrollOneAfterTheOtherAndTheBannerComesBack) {
   windows()->worldNotic("one");
   windows()->worldNotic("fr|world|de|world|two");

@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "game/data/GameEvent.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -85,6 +86,19 @@ TEST_F(Windows, OneThatLeadsOnWhileItBuildsItselfLeavesNoDressingBehind) {
   windows()->open(Id::WINDOW_BAGLAYER);
   EXPECT_THAT(visibleTexts(), testing::ElementsAre("page 0", "Heroes"));
   EXPECT_TRUE(windows()->windowIsOpen(Id::WINDOW_PARTNERLIST));
+}
+
+TEST_F(Windows, OneThatFailsOnItsArgumentCanStillBeClosed) {
+  struct Choosy : Window {
+    void setData(Value data) override { Window::setData(data.as<int>()); }
+  };
+  WindowTable::provide<Choosy>(Id::WINDOW_BAGLAYER);
+  {
+    const ExpectedFaults faults;
+    windows()->open(Id::WINDOW_BAGLAYER, std::string("no page"), {{Id::WINDOW_PARTNER, 7}});
+  }
+  tap(closeButton());
+  EXPECT_TRUE(shows("page 7"));
 }
 
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {

@@ -7,7 +7,6 @@
 #include "engine/base/Numbers.h"
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/InputEvents.h"
-#include "engine/display/Juggler.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/GameEvent.h"
 #include "ui/toolkit/buttons/LongPressButton.h"
@@ -54,11 +53,9 @@ void NumberSelectePane::addStepButton(double x, const char* label, int direction
 
   const auto stepOnce = [this, direction] { step(direction); };
   button->on(Event::Triggered, this, stepOnce);
-  button->on(GameEvent::LONG_PRESS_BEGAIN, this, [this, stepOnce] {
-    disposeAndReset(repeat_);
-    repeat_ = juggler().repeatCall({this, stepOnce}, repeatSeconds);
-  });
-  button->on(GameEvent::LONG_PRESS_END, this, [this] { disposeAndReset(repeat_); });
+  button->on(GameEvent::LONG_PRESS_BEGAIN, this,
+             [this, stepOnce] { repeat_.start(repeatSeconds, {this, stepOnce}); });
+  button->on(GameEvent::LONG_PRESS_END, this, [this] { repeat_.stop(); });
 }
 
 void NumberSelectePane::addInput() {

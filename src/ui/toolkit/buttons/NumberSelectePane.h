@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/toolkit/counters/Ticker.h"
 #include "ui/toolkit/lists/SpritePane.h"
 
 namespace pelor {
 
-class DelayedCall;
 class GameButton;
 class TextInput;
 
@@ -37,7 +37,7 @@ class NumberSelectePane : public SpritePane {
   int max_;
   Ref<TextInput> input_;
   Ref<GameButton> extremeButton_;
-  Ref<DelayedCall> repeat_;
+  Ticker repeat_;
 };
 
 }  // namespace pelor

@@ -1,6 +1,7 @@
 #include "ui/toolkit/counters/GameNumRiseLab.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Error.h"
 #include "engine/base/Numbers.h"
@@ -9,6 +10,12 @@ namespace pelor {
 namespace {
 
 constexpr double stepSeconds = 0.1;
+
+/// Halves round up, where formatting alone would round them to the even digit.
+std::string withDecimals(double number, int decimals) {
+  const double factor = std::pow(10, decimals);
+  return fmt::format("{:.{}f}", roundHalfUp(number * factor) / factor, decimals);
+}
 
 }  // namespace
 
@@ -27,7 +34,7 @@ void GameNumRiseLab::start(double goalNum, int seconds) {
 
 void GameNumRiseLab::step() {
   localNum_ = std::min(localNum_ + addNum_, goalNum_);
-  setText(fmt::format("{}{:.{}f}{}", frontStr_, localNum_, toFixd_, behindStr_));
+  setText(frontStr_ + withDecimals(localNum_, toFixd_) + behindStr_);
   if (localNum_ < goalNum_) return;
   ticker_.stop();
   dispatch(Event::Complete);

@@ -9,6 +9,7 @@
 #include "game/model/common/PlayerRules.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/messages/ImageMessage.h"
 #include "ui/toolkit/messages/MarqueeSprite.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/popups/ConfirmDialog.h"
@@ -89,6 +90,12 @@ void WindowManager::showMsg(const std::string& text, Rgb color) {
   const auto toast = make<TextPopupPane>(text, color);
   toast_ = toast;
   PopUpManager::addPopUp(toast, {.isModal = false, .isCentered = false});
+}
+
+void WindowManager::showImgMsg(const std::string& name) {
+  // Whoever clears the pop-ups disposes a message that is showing.
+  if (!imageMessage_ || imageMessage_->isDisposed()) imageMessage_ = make<ImageMessage>();
+  imageMessage_->show(name);
 }
 
 void WindowManager::confirmMsg(const std::string& text, StrongCallback<void(bool)> answer,
@@ -174,6 +181,7 @@ void WindowManager::CombatRewards(const CombatOutcome& outcome) {
 
 void WindowManager::onDispose() {
   currentActionArg = {};
+  disposeAndReset(imageMessage_);
   disposeAndReset(worldMarquee_);
   disposeAndReset(globalMarquee_);
   EventDispatcher::onDispose();

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "game/data/ReturnChain.h"
-#include "game/data/WindowIds.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/render/Color.h"
+#include "game/data/ReturnChain.h"
+#include "game/data/WindowIds.h"
 
 namespace pelor {
 
 class DisplayObject;
+class ImageMessage;
 class MarqueeSprite;
 class ResourceDB;
 
@@ -78,6 +79,8 @@ class WindowManager : public EventDispatcher, public WindowIds {
 
   /// A toast, in place of the one shown.
   void showMsg(const std::string& text, Rgb color = kWhite);
+  /// The picture of that name in "combat/message/" drifts up from the middle of the screen.
+  void showImgMsg(const std::string& name);
   void confirmMsg(const std::string& text, StrongCallback<void(bool)> answer,
                   const ConfirmOptions& options = {});
   /// A dialog with one button. With that disabled, the player cannot dismiss it.
@@ -108,6 +111,7 @@ class WindowManager : public EventDispatcher, public WindowIds {
 
   Weak<DisplayObject> toast_;
   Weak<DisplayObject> tooltip_;
+  Ref<ImageMessage> imageMessage_;
   Ref<MarqueeSprite> worldMarquee_;
   Ref<MarqueeSprite> globalMarquee_;
 };

@@ -1,15 +1,16 @@
 #include "ui/toolkit/windows/WindowsPane.h"
 
-#include "assets/res/fle/MovieClip.h"
 #include "assets/res/Res.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/base/Error.h"
 #include "engine/display/Quad.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/GameWindows.h"
-#include "game/data/WindowIds.h"
 #include "ui/toolkit/windows/WindowRequest.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -42,8 +43,11 @@ void WindowsPane::addWindow(const WindowRequest& request) {
   clear();
 
   const Ref<GameWindows> window = window_ = row->factory();
-  if (!request.data.isAbsent()) window->setData(request.data);
-  window->lastWindow(request.lastAction);
+  // The last window has gone, so this one must get its close button whatever its argument is.
+  guarded("Handing a window its argument", [&] {
+    if (!request.data.isAbsent()) window->setData(request.data);
+  });
+  if (!request.lastAction.empty()) window->lastWindow(request.lastAction);
   addChild(window);
   // A window may close, or lead on to another, while it builds itself.
   if (window_ == window && !window->isDisposed()) dress(*row, request.data);
