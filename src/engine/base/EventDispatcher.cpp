@@ -83,24 +83,31 @@ bool EventDispatcher::hasListener(EventType type) const {
   });
 }
 
-inline void EventDispatcher::notifyListeners(Event& event) {
+template <class Call>
+inline void EventDispatcher::callListeners(Event& event, Call call) {
   const DispatchScope scope(*this);
   event.currentTarget_ = this;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count && !event.stoppedImmediately_; ++i) {
-    if (entries_[i].type != event.type_.hash()) continue;
-    if (event.isGuarded_) {
-      guarded(event.type_.name(), [&] { entries_[i].listener({event}); });
-    } else {
-      entries_[i].listener({event});
-    }
+    if (entries_[i].type == event.type_.hash()) call(entries_[i].listener);
   }
 }
 
-void EventDispatcher::dispatch(EventType type) {
+void EventDispatcher::notifyListeners(Event& event) {
+  callListeners(event, [&](const Listener& listener) {
+    if (event.isGuarded_) {
+      guarded(event.type_.name(), [&] { listener({event}); });
+    } else {
+      listener({event});
+    }
+  });
+}
+
+// The most common dispatch has a way of its own, short enough to compile into one function.
+[[gnu::flatten]] void EventDispatcher::dispatch(EventType type) {
   Event event(type);
   event.target_ = this;
-  notifyListeners(event);
+  callListeners(event, [&](const Listener& listener) { listener({event}); });
 }
 
 void EventDispatcher::dispatch(EventType type, Value data) {

@@ -87,6 +87,8 @@ class EventDispatcher : public Object {
   void deliver(Event& event);
   static void deliverAlong(Event& event, const std::vector<Ref<EventDispatcher>>& chain);
   void notifyListeners(Event& event);
+  template <class Call>
+  void callListeners(Event& event, Call call);
   template <class Predicate>
   void removeIf(Predicate matches);
   void sweep();

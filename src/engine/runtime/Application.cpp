@@ -68,7 +68,8 @@ void Application::launchBrowser(const std::string& address) {
 }
 
 void Application::announce(EventType type) {
-  guarded("announcing a change of the application", [&] { dispatch(type); });
+  Event event(type);
+  dispatchGuarded(event);
 }
 
 }  // namespace pelor

@@ -121,6 +121,9 @@ TEST(EventLoop, RunsOnTheDeviceClockUntilTheApplicationExits) {
   EventLoop loop;
   const auto application = make<TestApplication>();
   int exits = 0;
+  // A listener that fails must not keep the next one from saving.
+  const ExpectedFaults faults;
+  application->on(Application::Exiting, application, [] { throw std::runtime_error("broken"); });
   application->on(Application::Exiting, application, [&] { ++exits, application->exit(); });
   loop.setTimeout(2, {application, &Application::exit});
   loop.run();
