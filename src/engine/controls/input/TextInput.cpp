@@ -45,6 +45,7 @@ void TextInput::setMultiline(bool multiline) {
 }
 
 void TextInput::setBackgroundSkin(const Ref<DisplayObject>& skin) {
+  if (skin == skin_) return;
   disposeAndReset(skin_);
   skin_ = skin;
   skinSize_ = skin ? Size{skin->width(), skin->height()} : Size{};

@@ -31,6 +31,7 @@ void StatsDisplay::onCreate() {
 }
 
 void StatsDisplay::onFrame(Event& event) {
+  setY(stage()->height() - plateHeight);
   ++frames_;
   seconds_ += event.data().as<double>();
   if (seconds_ < refreshSeconds) return;

@@ -56,7 +56,7 @@ void TextField::setFormat(const TextFormat& format) {
 void TextField::setFilters(std::vector<TextFilter> filters) {
   if (filters == filters_) return;
   filters_ = std::move(filters);
-  mesh_.reset();
+  meshFits_ = false;
 }
 
 void TextField::setWrap(TextWrap wrap) {
@@ -68,7 +68,7 @@ void TextField::setHangingIndent(double indent) {
 }
 
 void TextField::setBox(std::optional<double> width, std::optional<double> height) {
-  if (std::exchange(boxHeight_, height) != height) mesh_.reset();
+  if (std::exchange(boxHeight_, height) != height) meshFits_ = false;
   if (std::exchange(boxWidth_, width) == width) return;
   options_.width = width ? std::optional(std::max(0.0, *width - 2 * gutter)) : std::nullopt;
   dropLayout();
@@ -76,7 +76,7 @@ void TextField::setBox(std::optional<double> width, std::optional<double> height
 
 void TextField::dropLayout() {
   layout_.reset();
-  mesh_.reset();
+  meshFits_ = false;
 }
 
 StyledText TextField::styledText() const {
@@ -113,7 +113,7 @@ Rect TextField::localBounds() const {
 /// The scale for a new mesh, or nothing if the present one will do for this frame.
 std::optional<double> TextField::scaleToRasterize(double scale) {
   const bool isAtRest = isSameScale(std::exchange(lastDrawnScale_, scale), scale);
-  if (mesh_ && !mesh_->isOutdated() && (!isAtRest || isSameScale(mesh_->scale(), scale))) {
+  if (meshFits_ && !mesh_->isOutdated() && (!isAtRest || isSameScale(mesh_->scale(), scale))) {
     return std::nullopt;
   }
   // A text that appears tiny is most likely about to grow to its full size.
@@ -129,6 +129,7 @@ void TextField::render(Painter& painter) {
     const double room = boxHeight_.value_or(std::numeric_limits<double>::infinity()) - gutter;
     const double lastBaseline = std::max(room, layout().lines().front().baseline);
     mesh_ = std::make_unique<TextMesh>(layout(), filters_, *rasterScale, lastBaseline);
+    meshFits_ = true;
   }
   const Painter::Scope scope(painter);
   painter.transform(Matrix::translation(gutter, gutter));
@@ -137,6 +138,7 @@ void TextField::render(Painter& painter) {
 
 void TextField::onDispose() {
   dropLayout();
+  mesh_.reset();
   DisplayObject::onDispose();
 }
 

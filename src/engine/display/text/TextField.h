@@ -83,7 +83,9 @@ class TextField : public DisplayObject {
   std::optional<double> boxHeight_;
 
   mutable std::unique_ptr<TextLayout> layout_;
+  /// Kept until the next is made: it may be all that holds the glyph atlas.
   std::unique_ptr<TextMesh> mesh_;
+  bool meshFits_ = false;
   double lastDrawnScale_ = 0;
 };
 

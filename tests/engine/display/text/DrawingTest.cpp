@@ -64,17 +64,50 @@ TEST(TextDrawing, LandsPixelForPixelAtAnyScaleAlsoAfterGrowingOrAContextLoss) {
   EXPECT_LE(largestDifference(stage.picture(), expected), 4);
 }
 
-TEST(TextDrawing, SurvivesTheAtlasRunningFull) {
-  test::TestStage stage(80, 40, 4);
-  const auto field = stage->add<TextField>("Kept", gold);
+TEST(TextDrawing, TheOnlyTextOnTheStageKeepsItsAtlasThroughAChange) {
+  test::TestStage stage(80, 40);
+  const auto field = stage->add<TextField>("1%", gold);
   const Bitmap before = stage.picture();
+  const Weak<GlyphAtlas> atlas = GlyphAtlas::current();
 
+  field->setText("2%");
+  EXPECT_GT(largestDifference(stage.picture(), before), 0);
+  EXPECT_FALSE(atlas.expired());
+}
+
+void fillCurrentAtlas() {
   const auto atlas = GlyphAtlas::current();
   const TextLayout large(StyledText("W", {.size = 127}), {});
   for (double scale = 5; !atlas->isFull(); scale += 0.01) {
     atlas->pictures(pixelGlyphs(large, scale).front().variant, atlas->effectFor({}, scale));
   }
+}
+
+TEST(TextDrawing, MovesOnFromAnOldAtlasAndLetsItGo) {
+  test::TestStage stage(80, 40, 4);
+  const auto field = stage->add<TextField>("Kept", gold);
+  const Bitmap before = stage.picture();
+
+  const Weak<GlyphAtlas> first = GlyphAtlas::current();
+  for (int filled = 0; filled < 4; ++filled) fillCurrentAtlas();
   EXPECT_EQ(largestDifference(stage.picture(), before), 0);
+  EXPECT_TRUE(first.expired());
+}
+
+TEST(TextDrawing, ATextLargerThanAnAtlasIsWholeAndRasterisedOnce) {
+  constexpr double scale = 4;
+  test::TestStage stage(140, 150, scale);
+  const auto field = stage->add<TextField>("", TextFormat{.size = 127, .color = kWhite});
+  field->setText("一丁七万丈三上下不与丐丑专且世丘丙业丛东丝丢两严");
+  const Rect last = field->charBounds(23);
+  field->setPosition(-last.x, -last.y);
+
+  Bitmap expected(560, 600, Rgba::from(kBlack));
+  drawText(expected, 0, 0, TextLayout(StyledText("严", field->format()), {}), {}, scale);
+  EXPECT_LE(largestDifference(stage.picture(), expected), 4);
+  const auto atlas = GlyphAtlas::current();
+  stage.picture();
+  EXPECT_EQ(GlyphAtlas::current(), atlas);
 }
 
 TEST(TextDrawing, ABitmapFontDrawsItsPicturesAndLeavesOutWhatItLacks) {

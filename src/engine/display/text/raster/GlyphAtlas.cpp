@@ -12,6 +12,10 @@ constexpr int side = 2048;
 /// Empty pixels around each picture, so that smoothing finds nothing of a neighbour.
 constexpr int margin = 1;
 constexpr int shelfStep = 8;
+/// A page of Chinese in a large window needs more than one, and must not be redone every frame.
+constexpr std::size_t atlasesInUse = 3;
+
+std::size_t atlasesMade = 0;
 
 }  // namespace
 
@@ -23,10 +27,15 @@ Ref<GlyphAtlas> GlyphAtlas::current() {
 }
 
 GlyphAtlas::GlyphAtlas()
-    : texture_(make<PixelTexture>(
+    : number_(++atlasesMade),
+      texture_(make<PixelTexture>(
           Bitmap::fromBytes(side, side,
                             std::vector<std::uint8_t>(side * side * Bitmap::kBytesPerPixel)),
           AlphaMode::Premultiplied)) {}
+
+bool GlyphAtlas::isRetired() const {
+  return atlasesMade - number_ >= atlasesInUse;
+}
 
 std::size_t GlyphAtlas::effectFor(const std::vector<TextFilter>& filters, double scale) {
   const Effect wanted{filters, filters.empty() ? 0 : scale};

@@ -29,6 +29,8 @@ class GlyphAtlas : public Object {
 
   const Ref<PixelTexture>& texture() const { return texture_; }
   bool isFull() const { return isFull_; }
+  /// Whether so many atlases have followed this one that its texts should move on and let it go.
+  bool isRetired() const;
 
   /// The number under which the atlas knows these filters at this scale.
   std::size_t effectFor(const std::vector<TextFilter>& filters, double scale);
@@ -54,6 +56,7 @@ class GlyphAtlas : public Object {
   Picture store(const Mask& mask);
   Shelf* shelfFor(int width, int height);
 
+  std::size_t number_;
   Ref<PixelTexture> texture_;
   std::vector<Effect> effects_;
   std::map<std::pair<GlyphVariant, std::size_t>, std::vector<Picture>> pictures_;

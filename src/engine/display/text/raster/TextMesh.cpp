@@ -16,17 +16,36 @@ bool isPixelForPixel(const Matrix& matrix) {
          std::abs(matrix.d - 1) < tolerance;
 }
 
+struct StoredGlyph {
+  Ref<GlyphAtlas> atlas;
+  const std::vector<GlyphAtlas::Picture>* layers;
+};
+
+/// Puts the glyphs into the current atlas, and goes on in the next when that runs full.
+std::vector<StoredGlyph> store(const std::vector<PixelGlyph>& glyphs,
+                               const std::vector<TextFilter>& filters, double scale) {
+  Ref<GlyphAtlas> atlas = GlyphAtlas::current();
+  std::size_t effect = atlas->effectFor(filters, scale);
+  std::vector<StoredGlyph> stored;
+  stored.reserve(glyphs.size());
+  for (const PixelGlyph& glyph : glyphs) {
+    const auto* layers = &atlas->pictures(glyph.variant, effect);
+    if (atlas->isFull()) {
+      atlas = GlyphAtlas::current();
+      effect = atlas->effectFor(filters, scale);
+      layers = &atlas->pictures(glyph.variant, effect);
+    }
+    stored.push_back({atlas, layers});
+  }
+  return stored;
+}
+
 }  // namespace
 
 TextMesh::TextMesh(const TextLayout& layout, const std::vector<TextFilter>& filters, double scale,
                    double lastBaseline)
     : scale_(scale) {
   addOutlineGlyphs(layout, filters, lastBaseline);
-  if (isOutdated()) {
-    // The atlas ran full on the way, and the next one is empty.
-    batches_.clear();
-    addOutlineGlyphs(layout, filters, lastBaseline);
-  }
   addBitmapGlyphs(layout, lastBaseline);
 
   for (const TextLayout::Underline& underline : layout.underlines()) {
@@ -38,7 +57,7 @@ TextMesh::TextMesh(const TextLayout& layout, const std::vector<TextFilter>& filt
 }
 
 bool TextMesh::isOutdated() const {
-  return atlas_ && atlas_->isFull();
+  return atlas_ && atlas_->isRetired();
 }
 
 void TextMesh::addOutlineGlyphs(const TextLayout& layout, const std::vector<TextFilter>& filters,
@@ -48,15 +67,16 @@ void TextMesh::addOutlineGlyphs(const TextLayout& layout, const std::vector<Text
                 [&](const PixelGlyph& glyph) { return glyph.y > lastBaseline * scale_ + 1; });
   if (glyphs.empty()) return;
 
-  atlas_ = GlyphAtlas::current();
-  const Ref<Texture> texture = atlas_->texture();
-  const std::size_t effect = atlas_->effectFor(filters, scale_);
+  const std::vector<StoredGlyph> stored = store(glyphs, filters, scale_);
+  atlas_ = stored.back().atlas;
   // Layer by layer, so that no glow covers a neighbouring glyph.
   for (std::size_t layer = 0; layer <= filters.size(); ++layer) {
-    for (const PixelGlyph& glyph : glyphs) {
-      const auto& [place, textureArea] = atlas_->pictures(glyph.variant, effect)[layer];
-      addQuad(texture, {glyph.x + place.x, glyph.y + place.y, place.width, place.height},
-              textureArea, layerColor(glyph, filters, layer));
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      const PixelGlyph& glyph = glyphs[i];
+      const auto& [place, textureArea] = (*stored[i].layers)[layer];
+      addQuad(stored[i].atlas->texture(),
+              {glyph.x + place.x, glyph.y + place.y, place.width, place.height}, textureArea,
+              layerColor(glyph, filters, layer));
     }
   }
 }

@@ -19,7 +19,7 @@ class TextMesh {
            double lastBaseline);
 
   double scale() const { return scale_; }
-  /// Whether its atlas has been replaced. It still draws, but no longer in one call with the rest.
+  /// Whether its atlas is retired. It still draws, but keeps a whole texture in memory for that.
   bool isOutdated() const;
 
   /// Draws with the layout's top left corner at the painter's origin.
@@ -38,6 +38,7 @@ class TextMesh {
   void addQuad(const Ref<Texture>& texture, const Rect& pixels, const Rect& textureArea, Rgb color);
 
   double scale_;
+  /// The newest of those that it draws from.
   Ref<GlyphAtlas> atlas_;
   std::vector<Batch> batches_;
 };
