@@ -27,7 +27,7 @@ std::string formatAptitude(int aptitude) {
   return fmt::format("{:.1f}", roundHalfUp(aptitude / 10.0) / 10);
 }
 
-std::string getCurrencyNumber(int amount) {
+std::string getCurrencyNumber(std::int64_t amount) {
   // Despite their names, the two keys hold the words for million and thousand.
   if (amount >= 1'000'000) return std::to_string(amount / 1'000'000) + Lang::HundredMillion();
   if (amount >= 100'000) return std::to_string(amount / 1'000) + Lang::TenThousand();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace pelor::Common {
@@ -11,7 +12,7 @@ std::string addzero(int value);
 std::string formatAptitude(int aptitude);
 
 /// Shortens amounts from 100,000 to thousands, and from 1,000,000 to millions.
-std::string getCurrencyNumber(int amount);
+std::string getCurrencyNumber(std::int64_t amount);
 
 /// 0 to 99 in number words, as "three ten five" without blanks. 0 has none. From 100 it throws.
 std::string getChineseNum(int n);

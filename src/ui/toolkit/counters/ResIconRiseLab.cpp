@@ -16,7 +16,7 @@ void ResIconRiseLab::start(int goalNum, double time) {
 }
 
 void ResIconRiseLab::step() {
-  if (std::int64_t{count()} + addNum_ < goalNum_) return setCount(count() + addNum_);
+  if (count() + addNum_ < goalNum_) return setCount(count() + addNum_);
   setCount(goalNum_);
   ticker_.stop();
   dispatch(Event::Complete);

@@ -69,7 +69,7 @@ void ResIconLabel::onCreate() {
   iconLabel_ = add<IconLabel>(iconOf(amount_), textOf(amount_), 0, amount_.color);
 }
 
-void ResIconLabel::setCount(int count) {
+void ResIconLabel::setCount(std::int64_t count) {
   amount_.count = count;
   show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/display/text/TextFormat.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 
@@ -13,7 +15,7 @@ struct ResourceAmount {
   int type = 0;
   /// Only for items.
   int itemId = 0;
-  int count = 0;
+  std::int64_t count = 0;
   Rgb color = kWhite;
   /// Puts a multiplication sign before the amount.
   bool showTimes = false;
@@ -27,8 +29,8 @@ class ResIconLabel : public SpriteButton {
   explicit ResIconLabel(const ResourceAmount& amount);
   ~ResIconLabel() override;
 
-  int count() const { return amount_.count; }
-  void setCount(int count);
+  std::int64_t count() const { return amount_.count; }
+  void setCount(std::int64_t count);
   int resType() const { return amount_.type; }
   void setResType(int type) { refeashValue(type, amount_.itemId); }
   void refeashValue(int type, int itemId);
@@ -59,7 +61,7 @@ class ResIconLabel : public SpriteButton {
   ResourceAmount amount_;
   Ref<IconLabel> iconLabel_;
   Weak<EventDispatcher> source_;
-  int total_ = 0;
+  std::int64_t total_ = 0;
   bool isCompareWithTotal_ = false;
 };
 

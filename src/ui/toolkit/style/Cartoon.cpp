@@ -4,11 +4,14 @@
 #include "engine/controls/button/TabBar.h"
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/display/text/font/BitmapFont.h"
+#include "engine/display/text/font/FontLibrary.h"
 #include "engine/render/PixelTexture.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Folders.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/ImageNumText0.h"
 #include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor {
@@ -20,11 +23,21 @@ constexpr double atlasScale = 2;
 constexpr Rect INPUT_SCALE9_GRID{11, 15, 2, 2};
 constexpr Rect BUTTON_SCALE9_GRID{16, 14, 17, 18};
 
+auto readInstalled(const std::string& name) {
+  return readFile(Folders::current().install() / name);
+}
+
+Ref<Texture> readTexture(const std::string& name) {
+  const auto picture = decodePng(readInstalled(name + ".png"), AlphaMode::Premultiplied);
+  return make<PixelTexture>(picture, AlphaMode::Premultiplied, atlasScale);
+}
+
 Ref<TextureAtlas> readAtlas() {
-  const auto& folder = Folders::current().install();
-  const auto picture = decodePng(readFile(folder / "theme.png"), AlphaMode::Premultiplied);
-  return TextureAtlas::fromXml(make<PixelTexture>(picture, AlphaMode::Premultiplied, atlasScale),
-                               asText(readFile(folder / "theme.xml")));
+  return TextureAtlas::fromXml(readTexture("theme"), asText(readInstalled("theme.xml")));
+}
+
+void registerBitmapFont(const std::string& face) {
+  FontLibrary::registerBitmapFont(std::make_shared<BitmapFont>(readTexture(face), asText(readInstalled(face + ".fnt"))));
 }
 
 }  // namespace
@@ -39,6 +52,7 @@ Ref<Texture> Cartoon::getTexture(std::string_view name) const {
 
 void Cartoon::onCreate() {
   Theme::onCreate();
+  registerBitmapFont(ImageNumText0::FontFace);
   setInitializer<GameButton>({this, &Cartoon::buttonInitializer});
   setInitializer<GameButton>({this, &Cartoon::tabInitializer}, TabBar::tabStyle);
   setInitializer<TextInput>({this, &Cartoon::textInputInitializer});
@@ -78,6 +92,7 @@ void Cartoon::textInputInitializer(TextInput& input) const {
 }
 
 void Cartoon::onDispose() {
+  FontLibrary::unregisterBitmapFont(ImageNumText0::FontFace);
   atlas_->dispose();
   Theme::onDispose();
 }

@@ -6,6 +6,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "ui/toolkit/items/TooltipPane.h"
 #include "ui/toolkit/tooltips/CurrencyToolTip.h"
 #include "ui/toolkit/tooltips/EquipTooltip.h"
 #include "ui/toolkit/tooltips/PlayerTooltip.h"
@@ -29,7 +30,14 @@ Ref<DisplayObject> rewardTooltip(const ResourceDB& reward) {
   }
 }
 
+Ref<DisplayObject> itemTooltip(const Ref<ItemDB>& item) {
+  const auto pane = make<TooltipPane>();
+  pane->setItemInfo(item);
+  return pane;
+}
+
 Ref<DisplayObject> tooltipOf(const Ref<IiconBaseData>& data) {
+  if (const auto item = refCast<ItemDB>(data)) return itemTooltip(item);
   if (const auto hero = refCast<Role>(data)) return make<PlayerTooltip>(hero);
   if (const auto reward = refCast<ResourceDB>(data)) return rewardTooltip(*reward);
   return nullptr;

@@ -1,0 +1,139 @@
+#include "ui/toolkit/heroes/PartnerRewardEffect.h"
+
+#include <numbers>
+
+#include "assets/res/Res.h"
+#include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/base/Error.h"
+#include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "game/data/Environment.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/heroes/HeroFigure.h"
+#include "ui/toolkit/heroes/PartnerCard.h"
+#include "ui/toolkit/labels/ImageNumText0.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor {
+namespace {
+
+constexpr Point cardCenter{240, 234};
+constexpr Point heroFeet{560, 330};
+constexpr double backgroundHeight = 605;
+
+/// The picture that says "already owned" leaves room for its number where the language needs it.
+struct OwnedCaptionLayout {
+  Placement caption;
+  Placement number;
+};
+
+OwnedCaptionLayout ownedCaptionLayout() {
+  const std::string channel = Environment::current().channelId();
+  if (channel == "de") return {{436, 55}, {438, 65}};
+  if (channel == "en") return {{420, 60}, {388, 80}};
+  return {{420, 60}, {468, 65}};
+}
+
+}  // namespace
+
+PartnerRewardEffect::PartnerRewardEffect(Ref<ResourceDB> reward, StrongCallback<void()> onClose, Point start)
+    : SpritePane(800, 450), reward_(std::move(reward)), onClose_(std::move(onClose)), start_(start) {}
+
+PartnerRewardEffect::~PartnerRewardEffect() = default;
+
+void PartnerRewardEffect::onCreate() {
+  SpritePane::onCreate();
+  hero_ = Role::RoleDB(reward_->Arg);
+  hero_->StarLevel = hero_->partnerInfo()->InitStarLevel;
+  load_.pack("ui/getrole", {this, &PartnerRewardEffect::throwCard});
+}
+
+void PartnerRewardEffect::throwCard(const Ref<AnimationPack>& pack) {
+  pack_ = pack;
+  Res::playSound("sound/ui/partner");
+  flyingCard_ = addChild({start_.x, start_.y}, pack->createImage("drawImg"));
+  flyingCard_->setPivot(30, 42);
+  juggler().tween(flyingCard_, 0.25).scaleTo(5).moveTo(cardCenter.x, cardCenter.y)
+      .rotateTo(4 * std::numbers::pi).onComplete({this, &PartnerRewardEffect::showCard});
+
+  const double screenHeight = designArea().height;
+  flash_ = add<Quad>({.y = (height() - screenHeight) / 2, .alpha = 0}, width(), screenHeight);
+  juggler().tween(flash_, 0.4).fadeTo(1).onComplete({this, &PartnerRewardEffect::endFlash});
+}
+
+void PartnerRewardEffect::showCard() {
+  const auto background = pack_->createImage("bg" + std::to_string(hero_->Model->PropType));
+  background->place({0, (height() - backgroundHeight) / 2, width(), backgroundHeight});
+  addChildAt(background, 0);
+
+  const auto circle = pack_->createAnimation("drawcircle");
+  circle->setPosition(cardCenter);
+  addChildAt(circle, 1);
+  juggler().add(circle);
+
+  const auto card = add<PartnerCard>();
+  card->setPosition(cardCenter.x - card->width() / 2, cardCenter.y - card->height() / 2);
+  card->setRole(hero_);
+}
+
+void PartnerRewardEffect::endFlash() {
+  constexpr double pause = 0.1;
+  juggler().tween(flash_, 0.4).delay(pause).fadeTo(0).onComplete({this, &PartnerRewardEffect::showHero});
+  juggler().tween(flyingCard_, 0.3).delay(pause).fadeTo(0).onComplete({this, [this] { disposeAndReset(flyingCard_); }});
+}
+
+void PartnerRewardEffect::showHero() {
+  disposeAndReset(flash_);
+  fadeIn({heroFeet.x, heroFeet.y}, pack_->createAnimation("role_light"))
+      .onComplete({this, &PartnerRewardEffect::addOkButton});
+  if (const std::string& voice = hero_->partnerInfo()->Sound; !voice.empty())
+    Res::playSound("sound/role/" + voice);
+  fadeIn({.x = heroFeet.x, .y = heroFeet.y, .scale = 1.2},
+         Res::getMovieClip(heroFigurePack(hero_->Model->Shape), "Stand"));
+  addCaption();
+}
+
+Tween& PartnerRewardEffect::fadeIn(const Placement& place, const Ref<MovieClip>& clip) {
+  addChild(place, clip)->setAlpha(0);
+  juggler().add(clip);
+  return juggler().tween(clip, 0.5).fadeTo(1);
+}
+
+void PartnerRewardEffect::addCaption() {
+  if (reward_->Num >= 0) {
+    addChild({399, 80}, pack_->createImage("get_role_text"));
+    return;
+  }
+  const OwnedCaptionLayout layout = ownedCaptionLayout();
+  add<ImageNumText0>(layout.number)->setCont(reward_->changeDB()->Num);
+  addChild(layout.caption, pack_->createImage("haverole"));
+}
+
+void PartnerRewardEffect::addOkButton() {
+  const auto ok = add<GameButton>({.x = heroFeet.x - 60, .y = 372, .width = 120}, Lang::OK(), GameButton::GLODSKIN);
+  ok->on(Event::Triggered, this, &PartnerRewardEffect::close);
+  offerToGuide(ok, {8, 11, 65});
+}
+
+void PartnerRewardEffect::close() {
+  guarded("Going on after a new hero", [this] { std::exchange(onClose_, {})(); });
+  Global::windowMgr()->removePopUp(this, true);
+}
+
+void PartnerRewardEffect::onDispose() {
+  load_.cancel();
+  onClose_ = {};
+  SpritePane::onDispose();
+}
+
+}  // namespace pelor

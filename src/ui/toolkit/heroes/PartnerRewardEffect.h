@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/toolkit/common/LatestLoad.h"
+#include "ui/toolkit/lists/SpritePane.h"
+
+namespace pelor {
+
+class MovieClip;
+class ResourceDB;
+class Role;
+class Tween;
+
+/// The full-screen pop-up that presents a hero just received: a card flies in, the screen flashes,
+/// and the hero stands there. It starts once its art has loaded, and changes nothing in the model.
+class PartnerRewardEffect : public SpritePane {
+ public:
+  /// A negative amount in `reward` means a hero already owned, which became soul stones. `onClose`
+  /// runs when the player taps OK. The card flies from `start`, in the pop-up's own coordinates.
+  PartnerRewardEffect(Ref<ResourceDB> reward, StrongCallback<void()> onClose, Point start);
+  ~PartnerRewardEffect() override;
+
+ protected:
+  void onCreate() override;
+  void onDispose() override;
+
+ private:
+  // The steps of the presentation, in order.
+  void throwCard(const Ref<AnimationPack>& pack);
+  void showCard();
+  void endFlash();
+  void showHero();
+  void addOkButton();
+  void close();
+
+  void addCaption();
+  Tween& fadeIn(const Placement& place, const Ref<MovieClip>& clip);
+
+  Ref<ResourceDB> reward_;
+  StrongCallback<void()> onClose_;
+  Point start_;
+  Ref<Role> hero_;
+  LatestLoad load_;
+  Ref<AnimationPack> pack_;
+  Ref<DisplayObject> flyingCard_;
+  Ref<DisplayObject> flash_;
+};
+
+}  // namespace pelor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/toolkit/panels/TitleBlock.h"
+
+namespace pelor {
+
+class ItemDB;
+class ResourceDB;
+
+/// The icon and name of an item or a reward, and how many of it the player has.
+class ItemTitle : public TitleBlock {
+ public:
+  ItemTitle() : TitleBlock({.color = AssetsPack::LABEL_BROWN, .html = true}) {}
+
+  void setData(const Ref<ItemDB>& item);
+  /// For anything but an item or a life stone, the count is the reward's own amount.
+  void setResourcedb(const Ref<ResourceDB>& resource);
+};
+
+}  // namespace pelor
