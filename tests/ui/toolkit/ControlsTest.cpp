@@ -109,15 +109,14 @@ TEST_F(Chooser, RepeatsAHeldStepUntilTheFingerStrays) {
 TEST_F(Controls, ATapOnACellBecomesTheListsWithItsItem) {
   struct Cell : CellOf<std::string> {
     void initialize() override { label = add<GameLabel>({.width = 100, .height = 40}); }
-    void commitData() override { label->setText(listArg().as<std::string>() + item()); }
+    void commitData() override { label->setText(item()); }
     Ref<GameLabel> label;
   };
   const auto list = screen->add<GameList>({.width = 100, .height = 100});
-  list->arg = std::string("row ");
   list->setRows<Cell>(std::vector<std::string>{"a", "b", "c", "d", "e", "f"});
   std::string tapped;
   list->on(Event::Triggered, list, [&](Event& event) { tapped += event.data().as<std::string>(); });
-  tap("row b");
+  tap("b");
 
   stage.drag({50, 90}, {50, 30});
   EXPECT_TRUE(list->childByName("scorll_shadow"));

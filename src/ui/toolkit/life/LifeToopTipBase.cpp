@@ -30,8 +30,10 @@ std::vector<std::string> linesOf(const LifeDB& stone) {
   if (isOnlyFood(row)) return {PropertyBox::bonusLine(Lang::Experience_Value(), row.TypeArg)};
 
   std::vector<std::string> lines;
-  if (row.Prop1 > 0) lines.push_back(PropertyBox::propertyLine(row.Prop1, stone.getlifePorpValue(row.PropNum1)));
-  if (row.Prop2 > 0) lines.push_back(PropertyBox::propertyLine(row.Prop2, stone.getlifePorpValue(row.PropNum2)));
+  if (row.Prop1 > 0)
+    lines.push_back(PropertyBox::propertyLine(row.Prop1, stone.getlifePorpValue(row.PropNum1)));
+  if (row.Prop2 > 0)
+    lines.push_back(PropertyBox::propertyLine(row.Prop2, stone.getlifePorpValue(row.PropNum2)));
   return lines;
 }
 
@@ -44,20 +46,24 @@ LifeToopTipBase::~LifeToopTipBase() = default;
 void LifeToopTipBase::onCreate() {
   TooltipPanel::onCreate();
   title_ = content()->add<TitleBlock>(
-      TitlePlace, LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 16, .filter = FilterType::Outline});
+      TitlePlace,
+      LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 16, .filter = FilterType::Outline});
   properties_ = content()->add<PropertyBox>(PropertiesPlace);
   experience_ = content()->add<GameProgressBarImg>({.x = 35, .y = 268});
   actions_ = content()->add<Sprite>(ActionsPlace);
   price_ = actions_->add<PriceBox>({.x = 5}, 110);
-  feedExperience_ = content()->add<GameLabel>(
-      {.x = 20, .y = 230, .width = Width - 40}, "",
-      LabelStyle{.color = AssetsPack::LABEL_GREEN, .filter = FilterType::Outline, .align = TextAlign::Center, .wrap = true});
+  feedExperience_ = content()->add<GameLabel>({.x = 20, .y = 230, .width = Width - 40}, "",
+                                              LabelStyle{.color = AssetsPack::LABEL_GREEN,
+                                                         .filter = FilterType::Outline,
+                                                         .align = TextAlign::Center,
+                                                         .wrap = true});
 }
 
 void LifeToopTipBase::setItemInfo(Ref<LifeDB> life, Ref<Role> role, Ref<LifeBussiness> business) {
   if (business_) business_->off(GameEvent::UPDATE_SELECTLIFE_SCORE, this);
   life_ = std::move(life);
-  business_ = business ? std::move(business) : make<LifeBussiness>(LifeBussiness::Unset, life_, std::move(role));
+  business_ = business ? std::move(business)
+                       : make<LifeBussiness>(LifeBussiness::Unset, life_, std::move(role));
   business_->on(GameEvent::UPDATE_SELECTLIFE_SCORE, this, &LifeToopTipBase::showFeedExperience);
   update();
 }
@@ -79,14 +85,17 @@ void LifeToopTipBase::showPriceOrExperience() {
   price_->setVisible(isForSale);
   experience_->setVisible(!isForSale);
   if (!isForSale) return experience_->setValue(business_->item->Exp, business_->item->maxExp());
-  price_->showPrice(business_->title(), {.type = business_->currencyType, .count = business_->price, .color = business_->titleColor()});
+  price_->showPrice(business_->title(), {.type = business_->currencyType,
+                                         .count = business_->price,
+                                         .color = business_->titleColor()});
 }
 
 void LifeToopTipBase::showButtons() {
   const auto labels = business_->buessButtonList();
   resizePool(buttons_, labels.size(), [this] {
     const auto button = actions_->add<GameButton>();
-    button->on(Event::Triggered, this, [this, position = buttons_.size()] { announceTap(position); });
+    button->on(Event::Triggered, this,
+               [this, position = buttons_.size()] { announceTap(position); });
     return button;
   });
 
@@ -96,6 +105,7 @@ void LifeToopTipBase::showButtons() {
   for (std::size_t i = 0; i < labels.size(); ++i, x += step) {
     buttons_[i]->place({.x = x, .y = 36, .width = buttonWidth});
     buttons_[i]->setLabel(labels[i]);
+    buttons_[i]->arg = static_cast<int>(i);
   }
 }
 
@@ -105,7 +115,8 @@ void LifeToopTipBase::announceTap(std::size_t position) {
 
 void LifeToopTipBase::showFeedExperience(const Event& event) {
   const int experience = event.data().valueOr(0);
-  feedExperience_->setText(experience == 0 ? "" : Common::Substitute(Lang::Life_EatGetExp(), experience));
+  feedExperience_->setText(
+      experience == 0 ? "" : Common::Substitute(Lang::Life_EatGetExp(), experience));
 }
 
 }  // namespace pelor

@@ -1,6 +1,6 @@
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 
-#include "ui/toolkit/lists/GameList.h"
+#include "engine/controls/list/List.h"
 
 namespace pelor {
 
@@ -17,12 +17,6 @@ void DefaultListItemRenderer::setOwner(const Ref<List>& list) {
 
 void DefaultListItemRenderer::TriggeredHander() {
   if (const auto list = owner()) list->dispatch(Event::Triggered, data());
-}
-
-Value DefaultListItemRenderer::listArg() const {
-  if (const auto list = refCast<GameList>(owner())) return list->arg;
-  if (const auto list = refCast<GameGroupedList>(owner())) return list->arg;
-  return {};
 }
 
 void DefaultListItemRenderer::setCurrentState(ButtonState state) {

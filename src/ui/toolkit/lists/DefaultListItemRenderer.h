@@ -14,9 +14,6 @@ class DefaultListItemRenderer : public ListRow {
   virtual void TriggeredHander();
 
  protected:
-  /// The `arg` of the cell's list; absent outside one of the game's lists.
-  Value listArg() const;
-
   /// Runs whenever the list scrolls, for a cell that keeps something outside it in step.
   virtual void owner_scrollHandler() {}
 

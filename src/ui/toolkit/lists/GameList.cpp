@@ -29,19 +29,9 @@ void GameList::onCreate() {
   addScrollShadow(*this);
 }
 
-void GameList::onDispose() {
-  arg = {};
-  List::onDispose();
-}
-
 void GameGroupedList::onCreate() {
   GroupedList::onCreate();
   addScrollShadow(*this);
-}
-
-void GameGroupedList::onDispose() {
-  arg = {};
-  GroupedList::onDispose();
 }
 
 }  // namespace pelor
