@@ -8,6 +8,7 @@ namespace pelor {
 
 class ActivityManager;
 class Analytics;
+class Analyze;
 class BagManager;
 class Cartoon;
 class CppServerAPI;
@@ -18,10 +19,12 @@ class KingCombatManager;
 class LifeManager;
 class LocalServerAPI;
 class MineralManager;
+class NativeExtensions;
 class NormalLevelManager;
 class Notices;
 class PHPrpc;
 class RoleManager;
+class SDKAdapter;
 class Shell;
 class Sounds;
 class Sprite;
@@ -63,6 +66,9 @@ class Slot final : public SlotBase {
 void clear();
 
 // For the whole run.
+inline Slot<NativeExtensions> extensions;
+inline Slot<Analyze> analyze;
+inline Slot<SDKAdapter> sdkAdapter;
 inline Slot<PHPrpc> php;
 inline Slot<Cartoon> theme;
 /// The layers above the game: pop-ups, and above them the notices.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace pelor {
+
+// The bridges to the extensions that never answer. Each does nothing on a device without its own.
+
+namespace LocalNotification {
+
+/// `time` is in seconds since 1970.
+void addNotification(const std::string& buttonText, const std::string& contentText, int time);
+void clearNotifications();
+
+}  // namespace LocalNotification
+
+/// The banner that shows during the store's review.
+namespace ADSupport {
+
+void init();
+void show();
+void hide();
+
+}  // namespace ADSupport
+
+namespace PackageInstaller {
+
+/// The extension's result, or -1 without one.
+int installPackageFromLocalStorage(const std::string& path);
+
+}  // namespace PackageInstaller
+
+}  // namespace pelor

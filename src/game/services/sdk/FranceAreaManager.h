@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "game/services/native/NativeExtension.h"
+#include "game/services/sdk/AreaProtocol.h"
+
+namespace pelor {
+
+/// The bridge to the regional extension for accounts and social services. Its answers are status
+/// events. Without the extension, every call does nothing.
+class FranceAreaManager {
+ public:
+  void setUserListener(NativeExtension::StatusListener listener);
+
+  void init(const area::InitStep& step);
+
+  void loginVisitor() { call({area::visitor, "loginVisitor"}); }
+  void updateOrSaveVisitor(const std::string& account) {
+    call({area::visitor, "saveVisitor", account});
+  }
+
+  /// These two ask the player whether to bind the account, and whether to go on with that.
+  void bindGoogleGameCenter() { call({area::playGames, "isBindConf"}); }
+  void isBindConfContinue() { call({area::playGames, "isBindConfContinue"}); }
+  void loginGooglGameCenter() { call({area::playGames, "loginGooglePlayGame"}); }
+
+  void loginFB() { call({area::social, "loginFB"}); }
+  void logoutFB() { call({area::social, "logoutFB"}); }
+  void logEventFB(const std::string& name) { call({area::social, "LoginEvent", name}); }
+  void logPayEventFB(int value, const std::string& currency) {
+    call({area::social, "LoginEvent", value, currency});
+  }
+  void logEventAttribution(const std::string& name, const std::string& description) {
+    call({area::attribution, "sendTrackingWithEvent", name, description});
+  }
+  void loginAnalytics(const std::string& account, const std::string& serverId) {
+    call({area::analytics, "login", account, serverId});
+  }
+
+  void sendEmail(const std::string& playerId, const std::string& serverId,
+                 const std::string& playerName, const std::string& subject) {
+    call({area::mail, "sendEmail", playerId, serverId, playerName, subject});
+  }
+
+ private:
+  void call(const Json::Array& moduleCommandAndArguments);
+
+  Ref<NativeExtension> context_;
+};
+
+}  // namespace pelor
