@@ -17,6 +17,7 @@ class SettingsFile {
   explicit SettingsFile(std::string_view text);
 
   std::optional<std::string> value(std::string_view key) const;
+  const auto& values() const { return values_; }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;

@@ -10,6 +10,7 @@ class QuestModel {
   /// A copy, in the server's order.
   RecordList<AcceptedQuestDB> quests() const { return quests_; }
   void DelAcceptedQuest(int questId);
+  void clearQuests() { onQuests({}); }
   /// Puts a follow-up quest in the place of a finished one.
   void updateQuestToAnother(int questId, const Ref<AcceptedQuestDB>& quest);
   /// Whether the level that starts the quest is passed. False for a quest without a row.

@@ -1,0 +1,212 @@
+#include "app/GameClient.h"
+
+#include <algorithm>
+
+#include "app/Main.h"
+#include "app/Services.h"
+#include "assets/res/Res.h"
+#include "assets/res/ResLoadingGroup.h"
+#include "assets/res/Sound.h"
+#include "assets/storage/MobileVersionedStorageProvider.h"
+#include "assets/storage/provider/Settings.h"
+#include "assets/storage/provider/SharedBytes.h"
+#include "assets/storage/update/AssetsLang.h"
+#include "engine/base/ByteReader.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Trace.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Stage.h"
+#include "engine/display/text/TextField.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/EventLoop.h"
+#include "engine/runtime/FrameDriver.h"
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/TableConfig.h"
+#include "game/services/Analyze.h"
+#include "game/services/Setting.h"
+#include "game/services/native/Bridges.h"
+#include "game/services/passport/PHPrpc.h"
+#include "game/services/sdk/SDKAdapter.h"
+#include "ui/toolkit/labels/GameTextFieldTextRenderer.h"
+#include "ui/toolkit/style/Cartoon.h"
+#include "ui/update/PreAppUpdateScreen.h"
+
+namespace pelor {
+namespace {
+
+constexpr int framesPerSecond = 60;
+/// After a longer time in the background, the connection is taken for dead.
+constexpr std::int64_t longAbsenceMillis = 180'000;
+
+/// The texts that are needed before the sheets have loaded.
+struct StartTexts {
+  std::string_view channel;
+  const char* versionCaption;
+  const char* problemType;
+};
+
+constexpr StartTexts startTexts[] = {{"ru", "Версия:", "Соединение:"},
+                                     {"de", "aktuelle Version:", "Login-Probleme"},
+                                     {"en", "Current Version：", "Connect problem"},
+                                     {"fr", "Version:", "Problème de connexion"}};
+
+StartTexts startTextsFor(std::string_view channel) {
+  const auto found = std::ranges::find(startTexts, channel, &StartTexts::channel);
+  return found != std::end(startTexts) ? *found : StartTexts{"", "当前版本", "连接问题"};
+}
+
+void installPackage(const std::string& path) {
+  trace("install result code:{}", PackageInstaller::installPackageFromLocalStorage(path));
+}
+
+}  // namespace
+
+GameClient::GameClient(Ref<Stage> stage, Ref<NativeExtensions> extensions, Callback<void()> present)
+    : stage_(std::move(stage)), extensions_(std::move(extensions)), present_(std::move(present)) {}
+
+GameClient::~GameClient() = default;
+
+void GameClient::onCreate() {
+  startServices(std::move(extensions_));
+  Global::analyze()->AttributionInit();
+  fixDesignSize();
+  showUpdateScreen();
+
+  Application& application = Application::current();
+  application.on(Application::Deactivate, this, &GameClient::onDeactivate);
+  application.on(Application::Activate, this, &GameClient::onActivate);
+  application.setKeepAwake(true);
+  frames_ =
+      make<FrameDriver>(framesPerSecond, FrameDriver::FrameCallback(this, &GameClient::onFrame));
+  frames_->start();
+
+  EventLoop::current().post({this, [this] {
+                               Global::analyze()->onStart();
+                               Global::sdkAdapter()->init({this, &GameClient::passGate});
+                             }});
+  startStorage();
+}
+
+void GameClient::onDispose() {
+  disposeAndReset(frames_);
+  disposeAndReset(updaterUI_);
+  disposeAndReset(root_);
+  stage_->juggler().purge();
+  stopServices();
+  disposeAndReset(storage_);
+  Object::onDispose();
+}
+
+void GameClient::fixDesignSize() {
+  Enums::fullHeight =
+      toInt32(1.0 * Enums::fullWidth * stage_->surfaceHeight() / stage_->surfaceWidth());
+  stage_->resize(Enums::fullWidth, Enums::fullHeight);
+}
+
+void GameClient::showUpdateScreen() {
+  const std::string& channel = Global::analyze()->channelId;
+  const StartTexts texts = startTextsFor(channel);
+  AssetsLang::setChannelId(channel);
+  updaterUI_ = stage_->add<ui::update::PreAppUpdateScreen>(
+      {.width = stage_->width(), .height = stage_->height()}, channel);
+  updaterUI_->sendMsgFun = {this, [texts] { Global::sdkAdapter()->sendEmail(texts.problemType); }};
+  updaterUI_->on(Event::Complete, this, &GameClient::removeUpdateScreenIfDue);
+
+  const TextFormat format{
+      .font = GameFontName, .size = 12, .color = kWhite, .bold = true, .align = TextAlign::Right};
+  updaterUI_
+      ->add<TextField>({.x = stage_->width() - 295, .y = stage_->height() - 30, .width = 280},
+                       texts.versionCaption + environment_.versionLabel(), format)
+      ->setFilters(filtersOf(FilterType::Outline));
+  updaterUI_->startLoader();
+}
+
+void GameClient::startStorage() {
+  storage_ = make<MobileVersionedStorageProvider>();
+  std::string& channel = Global::analyze()->channelId;
+  if (const auto edition = Setting::getLanguageShared(); edition && edition->AreaID != channel) {
+    storage_->languageInfo = SwitchUpdateInfo{edition->AreaID, edition->packageName};
+    channel = edition->AreaID;
+  }
+  storage_->setui(updaterUI_);
+  storage_->setPackageInstaller({this, installPackage});
+  storage_->detectUpdate({this, &GameClient::initGame});
+}
+
+void GameClient::initGame() {
+  updaterUI_->reportErrorInfo("Loading...");
+  Global::php()->serverListUrl = Settings::serverListUrl();
+  Res::init(storage_);
+
+  const auto group = Res::createGroup();
+  group->loadBinary("data/data", "data", {this, [this](const Ref<SharedBytes>& file) {
+                                            ByteReader reader = file->reader();
+                                            try {
+                                              TableConfig::initialize(reader);
+                                            } catch (const Error& error) {
+                                              return updaterUI_->reportErrorInfo(error.what());
+                                            }
+                                            passGate();
+                                          }});
+  group->start();
+}
+
+void GameClient::passGate() {
+  --closedGates_;
+  startRootIfDue();
+}
+
+void GameClient::startRootIfDue() {
+  if (root_ || closedGates_ > 0 || !Application::current().isActive()) return;
+
+  ui::login::Editions editions;
+  for (const auto& area : storage_->switchArea().value_or(std::vector<SwitchUpdateInfo>()))
+    editions.push_back({area.AreaID, area.packageName});
+  root_ = make<Main>(storage_->getConfigValue("PLATFORM").value_or(""), std::move(editions));
+  root_->setTouchable(false);
+  stage_->addChildAt(root_, 0);
+  root_->login();
+  removeUpdateScreenIfDue();
+}
+
+void GameClient::removeUpdateScreenIfDue() {
+  if (!root_ || !updaterUI_ || !updaterUI_->isComplete()) return;
+  disposeAndReset(updaterUI_);
+  root_->setTouchable(true);
+  root_->updaterFinished();
+}
+
+void GameClient::onFrame(double seconds) {
+  stage_->advanceTime(seconds);
+  present_();
+}
+
+void GameClient::onDeactivate() {
+  frames_->stop();
+  stage_->cancelTouches();
+  Sound::pauseBGM();
+  Application::current().setKeepAwake(false);
+  deactivatedTime_ = wallMillis();
+  if (root_) root_->dispatch(GameEvent::DEACTIVATED);
+  Global::analyze()->onDeactivate();
+}
+
+void GameClient::onActivate() {
+  frames_->start();
+  startRootIfDue();
+  Sound::resumeBGM();
+  Application::current().setKeepAwake(true);
+
+  if (Global::rpc() && wallMillis() - deactivatedTime_ > longAbsenceMillis) {
+    stage_->juggler().purge();
+    root_->LoginedServerCloseCB();
+  } else if (root_) {
+    root_->dispatch(GameEvent::ACTIVATED);
+  }
+  Global::analyze()->onStart();
+}
+
+}  // namespace pelor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/AppEnvironment.h"
+#include "engine/base/Callback.h"
+
+namespace pelor {
+
+class FrameDriver;
+class Main;
+class MobileVersionedStorageProvider;
+class NativeExtensions;
+class Stage;
+
+namespace ui::update {
+class PreAppUpdateScreen;
+}
+
+/// The client as a whole. It shows the update screen until the content, the game data and the SDK
+/// are ready, then starts `Main`, and follows the application into the background and back.
+///
+/// It needs the runtime's services and a `SoundMixer`, but no window. Dispose it before they go.
+class GameClient : public Object {
+ public:
+  /// The design size follows the shape of the surface, and stays as it is from then on.
+  /// `present` is called after each frame, to draw the stage.
+  GameClient(Ref<Stage> stage, Ref<NativeExtensions> extensions, Callback<void()> present = {});
+  ~GameClient() override;
+
+  /// Empty until the start-up gates have passed.
+  const Ref<Main>& root() const { return root_; }
+
+ protected:
+  void onCreate() override;
+  void onDispose() override;
+
+ private:
+  void fixDesignSize();
+  void showUpdateScreen();
+  void startStorage();
+  void initGame();
+  void passGate();
+  void startRootIfDue();
+  void removeUpdateScreenIfDue();
+
+  void onFrame(double seconds);
+  void onDeactivate();
+  void onActivate();
+
+  AppEnvironment environment_;
+  Ref<Stage> stage_;
+  Ref<NativeExtensions> extensions_;
+  Callback<void()> present_;
+  Ref<FrameDriver> frames_;
+  Ref<ui::update::PreAppUpdateScreen> updaterUI_;
+  Ref<MobileVersionedStorageProvider> storage_;
+  Ref<Main> root_;
+  /// The game data and the SDK.
+  int closedGates_ = 2;
+  std::int64_t deactivatedTime_ = 0;
+};
+
+}  // namespace pelor

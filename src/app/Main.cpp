@@ -1,0 +1,217 @@
+#include "app/Main.h"
+
+#include "app/Logon.h"
+#include "app/ServerClock.h"
+#include "assets/res/Res.h"
+#include "assets/res/ResLoadingGroup.h"
+#include "assets/storage/provider/SharedBytes.h"
+#include "engine/display/Stage.h"
+#include "engine/runtime/Application.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
+#include "game/data/common/ForbiddenWords.h"
+#include "game/model/Managers.h"
+#include "game/records/Player.h"
+#include "game/rpc/CppServerAPI.h"
+#include "game/rpc/client/CppServerProxy.h"
+#include "game/rpc/client/TimedLocalServerAPI.h"
+#include "game/services/Analyze.h"
+#include "game/services/ServiceSettings.h"
+#include "game/services/Setting.h"
+#include "ui/login/create/CreateRole.h"
+#include "ui/root/Game.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/EnterGameStopPane.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/ServerReconnection.h"
+#include "ui/toolkit/style/Cartoon.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor {
+namespace {
+
+constexpr int logonAccepted = 0;
+constexpr int logonBanned = -2;
+constexpr int logonWithoutNotice = -7;
+constexpr int hasNoCharacter = 1;
+
+void loadForbiddenWords(Main* owner) {
+  if (Common::Rexp()) return;
+  const auto group = Res::createGroup();
+  group->loadBinary("config/forbidden", "data", {owner, [](const Ref<SharedBytes>& file) {
+                                                   Common::parseFile(asText(file->bytes()));
+                                                 }});
+  group->start();
+}
+
+}  // namespace
+
+Main::Main(std::string platform, ui::login::Editions editions)
+    : platform_(std::move(platform)), editions_(std::move(editions)) {}
+
+Main::~Main() = default;
+
+void Main::onCreate() {
+  Sprite::onCreate();
+  gameSp_ = add<Sprite>();
+  Global::propUpSp.set(add<Sprite>());
+  Global::noteSp.set(add<Sprite>());
+  Global::theme.set(make<Cartoon>(&Stage::current()));
+  loginMgr_ = make<ui::login::LoginMgr>();
+  Global::sdkAdapter()->setSDKLogoutCB({this, &Main::onLogout});
+  Application::current().on(Application::BackKey, this, &Main::onBackKey);
+}
+
+void Main::onDispose() {
+  disposeAndReset(loginMgr_);
+  disposeAndReset(clock_);
+  disposeAndReset(netAPI_);
+  Sprite::onDispose();
+}
+
+void Main::login() {
+  loginMgr_->init(editions_, {this, &Main::loginComplete});
+}
+
+void Main::updaterFinished() {
+  loginMgr_->loginCompleteState();
+}
+
+void Main::onBackKey() {
+  if (std::exchange(isConfirm_, true)) return;
+  Global::windowMgr()->confirmMsg(Lang::ExitGame() + "?", {this, [this](bool exits) {
+                                                             isConfirm_ = false;
+                                                             if (exits)
+                                                               Application::current().exit();
+                                                           }});
+  // The box covers all layers, and must not hide the only way out.
+  if (reconnection_ && contains(reconnection_))
+    setChildIndex(reconnection_, childIndex(Global::propUpSp()) - 1);
+}
+
+void Main::onLogout() {
+  loginMgr_->forgetToken();
+  LoginedServerCloseCB(false);
+}
+
+void Main::loginComplete(const ui::login::Credentials& credentials) {
+  credentials_ = credentials;
+  startConnect();
+}
+
+void Main::startConnect() {
+  const ServiceSettings& settings = ServiceSettings::current();
+  const auto [address, port] = addressOf(credentials_->server);
+  disposeAndReset(netAPI_);
+  if (!settings.noServiceAddress.empty() && address == settings.noServiceAddress)
+    return onConnectionLost();
+
+  netAPI_ = make<CppServerAPI>(make<CppServerProxy>(address, port, newSessionId()));
+  netAPI_->setErrorHandler({this, [](const std::string&, const std::string& text) {
+                              Global::windowMgr()->showMsg(text);
+                            }});
+  netAPI_->on(Event::Close, this, &Main::onConnectionLost);
+
+  connectingLabel_ =
+      make<GameLabel>(Lang::ConnectintService(), LabelStyle{.align = TextAlign::Center});
+  connectingLabel_->setWidth(140);
+  Global::windowMgr()->popUp(connectingLabel_);
+
+  Setting::serverId = credentials_->server.server_id;
+  Global::analyze()->setAccountServer();
+  netAPI_
+      ->Logon(Setting::serverId, credentials_->account, credentials_->loginTime,
+              credentials_->token.value_or(settings.defaultToken))
+      .callback(this, &Main::onLogon)
+      .exception(this, &Main::onConnectionLost);
+}
+
+void Main::onLogon(int result, int value, const std::string& banDesc, const Names& mNames,
+                   const Names& fNames) {
+  removeConnectingLabel();
+  if (result == logonWithoutNotice) return;
+  if (result == logonBanned) return Global::windowMgr()->textMsg(banMessage(banDesc, value));
+  if (result != logonAccepted) return onConnectionLost();
+
+  onLoggedOn();
+  if (value != hasNoCharacter) return EnterGame();
+  gameSp_->add<ui::login::CreateRole>(
+      mNames, fNames, Callback<void(const std::string&)>(this, &Main::onRoleCreated));
+}
+
+void Main::onLoggedOn() {
+  disposeAndReset(reconnection_);
+  Global::rpc.set(netAPI_);
+  Global::localRpc.clear();
+  Global::localRpc.set(make<TimedLocalServerAPI>());
+  gameSp_->disposeChildren();
+  reportDevice(*netAPI_);
+}
+
+void Main::onConnectionLost() {
+  removeConnectingLabel();
+  disposeAndReset(clock_);
+  if (!reconnection_) {
+    reconnection_ =
+        make<ServerReconnection>(Callback<void()>(this, [this] { LoginedServerCloseCB(); }),
+                                 SendMail::Sender(Global::sdkAdapter(), &SDKAdapter::sendEmail));
+  }
+  if (contains(reconnection_)) return;
+  addChild(reconnection_);
+  reconnection_->compareReconnectionTimes();
+}
+
+void Main::removeConnectingLabel() {
+  if (const auto label = std::move(connectingLabel_)) Global::windowMgr()->removePopUp(label, true);
+}
+
+void Main::LoginedServerCloseCB(bool reconnects) {
+  removeChild(reconnection_);
+  if (reconnects && !credentials_) return;
+
+  disposeAndReset(clock_);
+  PopUpManager::removeAllPopUp();
+  isConfirm_ = false;
+  gameSp_->disposeChildren();
+  Global::noteSp()->disposeChildren();
+  if (reconnects) return startConnect();
+
+  disposeAndReset(netAPI_);
+  login();
+  updaterFinished();
+}
+
+void Main::onRoleCreated(const std::string& name) {
+  Global::analyze()->setAccountName(name);
+  EnterGame();
+}
+
+void Main::EnterGame() {
+  gameSp_->disposeChildren();
+  disposeAndReset(clock_);
+  clock_ = make<ServerClock>(netAPI_);
+
+  Global::windowMgr.clear();
+  Global::windowMgr.set(make<WindowManager>());
+  createManagers();
+  initManagers();
+  loadForbiddenWords(this);
+
+  netAPI_->handle_EnterGame(this, &Main::onEnterGame);
+  netAPI_->ReqestEnterGame(areaCode(), deviceCode(platform_)).callback(this, [](int openTime) {
+    if (openTime > 0 && openTime > Common::nowSeconds())
+      PopUpManager::addPopUp(make<EnterGameStopPane>(openTime));
+  });
+  Global::sdkAdapter()->purchaseInit();
+}
+
+void Main::onEnterGame(const Ref<Player>& player, const RecordList<Role>& roles) {
+  player->serverName = credentials_->server.serverName;
+  installPlayer(player, roles);
+  Global::sdkAdapter()->setPlayerInfo(*player, std::to_string(Setting::serverId));
+  gameSp_->disposeChildren();
+  gameSp_->add<ui::Game>();
+}
+
+}  // namespace pelor

@@ -1,0 +1,103 @@
+#include "app/ModelHost.h"
+
+#include "assets/res/Res.h"
+#include "engine/base/Trace.h"
+#include "game/data/Global.h"
+#include "game/services/Setting.h"
+#include "ui/toolkit/common/DisplayHelpers.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/style/SoundManager.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor {
+namespace {
+
+void noScreenFor(std::string_view notice) {
+  trace("There is no screen for {}", notice);
+}
+
+}  // namespace
+
+void ModelHost::showBusy(bool busy) {
+  PopUpManager::removePopUp(busyLabel_.lock());
+  if (!busy) return;
+  const auto label = Common::gameLabel("Loading...", 0, 0, 120);
+  label->center();
+  busyLabel_ = label;
+  PopUpManager::addPopUp(label, {.isForbidden = true});
+}
+
+void ModelHost::showMsg(const std::string& text, std::uint32_t color) {
+  Global::windowMgr()->showMsg(text, color);
+}
+
+void ModelHost::worldNotic(const std::string& text) {
+  Global::windowMgr()->worldNotic(text);
+}
+
+void ModelHost::globalworldNotic(const std::string& text) {
+  Global::windowMgr()->globalworldNotic(text);
+}
+
+void ModelHost::showLevelUp(int, int) {
+  noScreenFor("a new level");
+}
+
+void ModelHost::showShopOpened(const Ref<MarketStateDB>&) {
+  noScreenFor("a shop that has opened");
+}
+
+void ModelHost::showBlackMarketOpened() {
+  noScreenFor("the black market");
+}
+
+void ModelHost::showBestArenaRank(int, int, int) {
+  noScreenFor("a best arena rank");
+}
+
+void ModelHost::showRewards(const std::string&, const RecordList<ResourceDB>&) {
+  noScreenFor("rewards");
+}
+
+void ModelHost::showText(const std::string& text) {
+  Global::windowMgr()->textMsg(text);
+}
+
+void ModelHost::showHeroGained(const Ref<ResourceDB>&) {
+  noScreenFor("a new hero");
+}
+
+void ModelHost::setMinesOverlay(bool shown) {
+  showBusy(shown);
+}
+
+void ModelHost::open(int windowId, const Value& data, const ReturnChain& lastAction) {
+  Global::windowMgr()->open(windowId, data, lastAction);
+}
+
+void ModelHost::closeWindow() {
+  Global::windowMgr()->closeWindow();
+}
+
+int ModelHost::currentAction() const {
+  return Global::windowMgr()->currentAction;
+}
+
+void ModelHost::refreshGuide() {
+  noScreenFor("the guide");
+}
+
+bool ModelHost::getActivityNew(const std::string& key) const {
+  return Setting::getActivityNew(key);
+}
+
+void ModelHost::playSound(const std::string& path) {
+  Res::playSound(path);
+}
+
+void ModelHost::setSoundEnabled(bool flag) {
+  SoundManager::setSoundEnabled(flag);
+}
+
+}  // namespace pelor

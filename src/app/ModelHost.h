@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/model/host/Notices.h"
+#include "game/model/host/Shell.h"
+#include "game/model/host/Sounds.h"
+
+namespace pelor {
+
+class DisplayObject;
+
+/// Carries what the model and the services have to say up to the screen and the speakers. A notice
+/// for which the client has no screen is traced.
+class ModelHost : public Object, public Notices, public Shell, public Sounds {
+ public:
+  /// The blocking label of the passport's calls.
+  void showBusy(bool busy);
+
+  void showMsg(const std::string& text, std::uint32_t color) override;
+  void worldNotic(const std::string& text) override;
+  void globalworldNotic(const std::string& text) override;
+  void showLevelUp(int oldLevel, int newLevel) override;
+  void showShopOpened(const Ref<MarketStateDB>& shop) override;
+  void showBlackMarketOpened() override;
+  void showBestArenaRank(int newRank, int oldRank, int gold) override;
+  void showRewards(const std::string& title, const RecordList<ResourceDB>& rewards) override;
+  void showText(const std::string& text) override;
+  void showHeroGained(const Ref<ResourceDB>& hero) override;
+  void setMinesOverlay(bool shown) override;
+
+  void open(int windowId, const Value& data, const ReturnChain& lastAction) override;
+  void closeWindow() override;
+  int currentAction() const override;
+  bool isCombat() const override { return false; }
+  void refreshGuide() override;
+  bool getActivityNew(const std::string& key) const override;
+
+  void playSound(const std::string& path) override;
+  void setSoundEnabled(bool flag) override;
+
+ private:
+  Weak<DisplayObject> busyLabel_;
+};
+
+}  // namespace pelor

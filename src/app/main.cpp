@@ -1,0 +1,74 @@
+#include <CLI/CLI.hpp>
+
+#include "app/GameClient.h"
+#include "engine/display/Stage.h"
+#include "engine/render/GlDevice.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/EventLoop.h"
+#include "engine/runtime/Folders.h"
+#include "engine/runtime/audio/SoundMixer.h"
+#include "engine/runtime/window/Window.h"
+#include "game/services/native/DesktopExtensions.h"
+
+namespace pelor {
+namespace {
+
+/// A stage that fills the window, takes its input and follows its size and its GL context.
+Ref<Stage> stageFor(const Ref<Window>& window) {
+  const auto stage = make<Stage>(window->drawableSize().width, window->drawableSize().height);
+  stage->setDevice(makeGlDevice());
+  window->setInputSink(stage);
+  window->setModifierDragging(true);
+  window->on(Event::Resize, stage, [stage = stage.get(), window = window.get()] {
+    stage->setSurfaceSize(window->drawableSize().width, window->drawableSize().height);
+  });
+  window->on(Window::ContextRestored, stage, [stage = stage.get()] { stage->setDevice(makeGlDevice()); });
+  return stage;
+}
+
+void play(const Folders::Options& folderOptions, const WindowOptions& windowOptions) {
+  SystemClock clock;
+  EventLoop loop(clock);
+  const Folders folders(folderOptions);
+  const auto application = make<Application>(ApplicationDescriptor{PELOR_APPLICATION_ID, PELOR_VERSION, PELOR_VERSION, "desktop"});
+  const auto window = make<Window>(windowOptions);
+  const auto stage = stageFor(window);
+  const auto mixer = make<SoundMixer>();
+
+  const auto present = [&] {
+    stage->render();
+    window->swapBuffers();
+  };
+  const auto client = make<GameClient>(stage, makeDesktopExtensions(), Callback<void()>(window, present));
+  loop.run();
+
+  client->dispose();
+  stage->dispose();
+  mixer->dispose();
+  window->dispose();
+}
+
+}  // namespace
+}  // namespace pelor
+
+int main(int argc, char** argv) {
+  pelor::Folders::Options folders;
+  pelor::WindowOptions window{.title = "Pelor"};
+
+  CLI::App app("Plays Pelor on the servers that settings.txt names.", "pelor");
+  app.set_version_flag("--version", PELOR_VERSION);
+  app.add_option("--home", folders.home, "Keep downloads and the account in this folder");
+  app.add_option("--data", folders.install, "Where the application's own files and settings.txt are")->check(CLI::ExistingDirectory);
+  app.add_option("--width", window.width, "Of the window")->check(CLI::Range(320, 8192))->capture_default_str();
+  app.add_option("--height", window.height, "Of the window")->check(CLI::Range(180, 8192))->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    pelor::play(folders, window);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pelor: {}\n", error.what());
+    return 1;
+  }
+}

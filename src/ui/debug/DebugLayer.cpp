@@ -1,0 +1,58 @@
+#include "ui/debug/DebugLayer.h"
+
+#include "ui/toolkit/popups/UpdateEquipSuccess.h"
+#include "engine/display/Stage.h"
+#include "engine/display/text/StatsDisplay.h"
+#include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/debug/DebugCommands.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/style/SoundManager.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::debug {
+namespace {
+
+constexpr int presetGold = 1'000'000;
+constexpr int soundFlag = 4;
+
+auto presetAccount(int preset) {
+  return [preset] {
+    Global::rpc()->NBSet(preset);
+    Global::rpc()->Debug_ModifyGold(presetGold);
+  };
+}
+
+}  // namespace
+
+template <class Action>
+void DebugLayer::addButton(double x, double y, const char* label, Action action) {
+  add<GameButton>({.x = x, .y = y}, label)->on(Event::Triggered, this, action);
+}
+
+void DebugLayer::initialize() {
+  addButton(10, 8, "牛B", presetAccount(0));
+  addButton(90, 8, "大牛B", presetAccount(1));
+  addButton(190, 8, "添加装备", [] { Global::rpc()->Debug_AddAllEquipment(); });
+  addButton(320, 8, "test", [] { Global::windowMgr()->toopTip(make<UpdateEquipSuccess>()); });
+  addButton(390, 8, "showStats", [] { StatsDisplay::showOn(Stage::current()); });
+  addButton(520, 8, "测试", [] { Global::windowMgr()->open(WindowIds::WINDOW_SHOPS); });
+  addSoundSwitch();
+  addButton(390, 50, "35牛B", presetAccount(2));
+  addButton(470, 50, "45牛B", presetAccount(3));
+  for (const auto& command : debugCommands()) add<debugCell>(command);
+}
+
+void DebugLayer::addSoundSwitch() {
+  const auto button = add<GameButton>({.x = 700, .y = 8});
+  button->on(Event::Triggered, this, [button = button.get()] {
+    const bool flag = !Global::dataMgr()->player()->getFirstState(soundFlag);
+    Global::dataMgr()->UpdateClientFirstState(soundFlag, flag);
+    SoundManager::setSoundEnabled(flag);
+    button->setLabel(flag ? "关闭" : "打开");
+  });
+}
+
+}  // namespace pelor::ui::debug
