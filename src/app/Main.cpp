@@ -40,7 +40,7 @@ void loadForbiddenWords(Main* owner) {
   if (Common::Rexp()) return;
   const auto group = Res::createGroup();
   group->loadBinary("config/forbidden", "data", {owner, [](const Ref<SharedBytes>& file) {
-                                                   Common::parseFile(asText(file->bytes()));
+                                                   Common::parseFile(asText(file->view()));
                                                  }});
   group->start();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/records/RecordsFwd.h"
+#include "game/records/ObjBase.h"
 #include "ui/login/LoginMgr.h"
 
 namespace pelor {

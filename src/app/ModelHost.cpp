@@ -7,6 +7,7 @@
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/SoundManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -56,8 +57,8 @@ void ModelHost::showBestArenaRank(int, int, int) {
   noScreenFor("a best arena rank");
 }
 
-void ModelHost::showRewards(const std::string&, const RecordList<ResourceDB>&) {
-  noScreenFor("rewards");
+void ModelHost::showRewards(const std::string& text, const RecordList<ResourceDB>& rewards) {
+  GetRewardPane::show(text, rewards);
 }
 
 void ModelHost::showText(const std::string& text) {

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/ClientDescriptor.h"
 #include "app/GameClient.h"
 #include "engine/display/Stage.h"
 #include "engine/render/GlDevice.h"
@@ -31,7 +32,7 @@ void play(const Folders::Options& folderOptions, const WindowOptions& windowOpti
   SystemClock clock;
   EventLoop loop(clock);
   const Folders folders(folderOptions);
-  const auto application = make<Application>(ApplicationDescriptor{PELOR_APPLICATION_ID, PELOR_VERSION, PELOR_VERSION, "desktop"});
+  const auto application = make<Application>(clientDescriptor());
   const auto window = make<Window>(windowOptions);
   const auto stage = stageFor(window);
   const auto mixer = make<SoundMixer>();
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   pelor::WindowOptions window{.title = "Pelor"};
 
   CLI::App app("Plays Pelor on the servers that settings.txt names.", "pelor");
-  app.set_version_flag("--version", PELOR_VERSION);
+  app.set_version_flag("--version", pelor::clientDescriptor().versionLabel);
   app.add_option("--home", folders.home, "Keep downloads and the account in this folder");
   app.add_option("--data", folders.install, "Where the application's own files and settings.txt are")->check(CLI::ExistingDirectory);
   app.add_option("--width", window.width, "Of the window")->check(CLI::Range(320, 8192))->capture_default_str();

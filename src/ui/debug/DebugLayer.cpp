@@ -16,7 +16,7 @@ namespace pelor::ui::debug {
 namespace {
 
 constexpr int presetGold = 1'000'000;
-constexpr int soundFlag = 4;
+constexpr int soundFlag = Player::firstState_SoundIsEnabled;
 
 auto presetAccount(int preset) {
   return [preset] {

@@ -30,13 +30,17 @@ Device testDevice() {
 
 }  // namespace
 
-TestApplication::TestApplication() : Application(testDescriptor(), testDevice()) {}
+TestApplication::TestApplication() : TestApplication(testDescriptor()) {}
+
+TestApplication::TestApplication(ApplicationDescriptor descriptor) : Application(std::move(descriptor), testDevice()) {}
 
 TestRuntime::TestRuntime() : TestRuntime(std::filesystem::path()) {}
 
-TestRuntime::TestRuntime(const std::filesystem::path& home)
+TestRuntime::TestRuntime(const std::filesystem::path& home) : TestRuntime(testDescriptor(), home) {}
+
+TestRuntime::TestRuntime(ApplicationDescriptor descriptor, const std::filesystem::path& home)
     : folders_(foldersIn(home.empty() ? temporaryHome_.path() : home)),
-      application_(make<TestApplication>()) {}
+      application_(make<TestApplication>(std::move(descriptor))) {}
 
 TestRuntime::~TestRuntime() {
   application_->dispose();

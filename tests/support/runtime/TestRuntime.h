@@ -20,6 +20,7 @@ namespace pelor::test {
 class TestApplication : public Application {
  public:
   TestApplication();
+  explicit TestApplication(ApplicationDescriptor descriptor);
 
   std::vector<std::string> openedAddresses;
 
@@ -49,6 +50,8 @@ class TestRuntime : public Current<TestRuntime> {
   TestRuntime();
   /// Uses a home that outlives it, to start the application a second time.
   explicit TestRuntime(const std::filesystem::path& home);
+  /// Runs as another application than the made-up one of the unit tests.
+  explicit TestRuntime(ApplicationDescriptor descriptor, const std::filesystem::path& home = {});
   ~TestRuntime();
 
   VirtualClock& clock() { return clock_; }

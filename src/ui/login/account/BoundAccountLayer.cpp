@@ -12,13 +12,14 @@
 #include "ui/login/account/AccountForm.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::login {
 namespace {
 
-[[maybe_unused]] constexpr int rewardId = 80020;
+constexpr int rewardId = 80020;
 
 void confirm(const std::string& text) {
   Global::windowMgr()->showMsg(text, AssetsPack::LABEL_GREEN);
@@ -43,6 +44,10 @@ void BoundAccountLayer::initialize() {
 
 void BoundAccountLayer::addReward() {
   form_->addNote({.x = 30, .y = 280, .width = 170}, Lang::Account_Bound19());
+  if (const auto reward = SheetRewardData::findByID(rewardId).front()) {
+    const auto icon = add<IconBase>({.x = 210, .y = 266, .touchable = false});
+    icon->setData(ResourceDB::create(reward->rewardType, reward->RewardNum, reward->RewardId));
+  }
   claimButton_ = add<GameImageButton>({.x = 305, .y = 286});
   claimButton_->setUrl("quest/getreward");
   claimButton_->setEnabled(false);

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "engine/runtime/SharedObject.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/records/Player.h"
+#include "game/services/native/NativeExtension.h"
+#include "game/services/sdk/SDKAdapter.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+/// Any address that can be linked must also be able to log in.
+const std::string mail = std::string(60, 'a') + "@example.com";
+
+class Account : public testing::Test, public Journey {
+ protected:
+  void linkAsVeteran() {
+    enterAsVeteran();
+    Global::windowMgr()->open(WindowIds::WINDOW_BOUND_ACCOUNT);
+    wait(1);
+    type(0, mail);
+    type(1, "secret");
+    tap("Link");
+    waitFor("Linked");
+  }
+
+  void moveToANewDevice() {
+    quit();
+    SharedObject visitor(NativeExtensions::area);
+    visitor.data() = Json::object();
+    visitor.flush();
+    reachLogin();
+  }
+
+  void logIn(const std::string& address, const std::string& password) {
+    type(0, address);
+    type(1, password);
+    tap("Log in");
+  }
+};
+
+TEST_F(Account, ALinkedAccountEarnsItsGiftOnceAndComesAlongToANewDevice) {
+  linkAsVeteran();
+  tapPicture("quest/getreward");
+  tapPicture("quest/getreward");
+  EXPECT_EQ(player()->Gold, 12'200);
+
+  moveToANewDevice();
+  tap("Account");
+  logIn("a@b.c", "secret");
+  EXPECT_TRUE(shows(Lang::Account_Bound12()));
+  logIn(mail, "short");
+  EXPECT_TRUE(shows(Lang::Account_Bound13()));
+  logIn(mail, "mistaken");
+  EXPECT_TRUE(shows(Lang::Account_Bound14()));
+  logIn(mail, "secret");
+  EXPECT_TRUE(shows(Lang::Account_Bound15()));
+
+  tapPicture("images/enter_game");
+  waitForGame();
+  EXPECT_EQ(player()->Gold, 12'200);
+}
+
+TEST_F(Account, AnEmailLoginReplacesAnAccountThatHasAlreadySignedIn) {
+  linkAsVeteran();
+  const EntityId linked = player()->entityId;
+  moveToANewDevice();
+  tapPicture("images/enter_game");
+  waitForGame();
+  EXPECT_NE(player()->entityId, linked);
+
+  Global::sdkAdapter()->logout();
+  reachLogin();
+  tap("Account");
+  tap("Change password");
+  type(0, mail);
+  type(1, "secret");
+  type(2, "renewed");
+  tap("Send");
+  EXPECT_TRUE(shows(Lang::Account_Bound32()));
+  tap("Account");
+  logIn(mail, "renewed");
+  tapPicture("images/enter_game");
+  waitForGame();
+  EXPECT_EQ(player()->entityId, linked);
+}
+
+TEST_F(Account, TheGmWindowSendsWhatIsTypedAndNothingForAnEmptyOrZeroValue) {
+  enterAsVeteran();
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  wait(1);
+  tap("修改金币");
+  for (const char* amount : {"-", "-50"}) {
+    type(1, amount);
+    tap("修改金币");
+  }
+  EXPECT_EQ(player()->Money, 849'950);
+
+  tap("test");
+  EXPECT_TRUE(shows("has grown stronger"));
+}
+
+}  // namespace
+
+}  // namespace pelor::test

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using sandbox::Visit;
+namespace request = sandbox::request;
+
+class Connection : public testing::Test, public Journey {
+ protected:
+  void leaveFor(std::int64_t millis) {
+    runtime.application().setActive(false);
+    runtime.advance(millis);
+    runtime.application().setActive(true);
+  }
+};
+
+TEST_F(Connection, ALostLinkIsRestoredWithAFreshModelAndTheSamePlayer) {
+  enterAsVeteran();
+  sandbox.game->visit().addGold(5);
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  const Weak<DataManager> oldModel = Global::dataMgr();
+
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  EXPECT_EQ(player()->Gold, 12'005);
+  EXPECT_TRUE(oldModel.expired());
+  EXPECT_THAT(visibleTexts(), testing::IsEmpty());
+}
+
+TEST_F(Connection, OnlyALongAbsenceReconnects) {
+  enterAsVeteran();
+  leaveFor(180'000);
+  wait(1);
+  EXPECT_EQ(sandbox.game->connectionCount(), 1);
+
+  leaveFor(180'001);
+  waitForGame();
+  EXPECT_EQ(sandbox.game->connectionCount(), 2);
+}
+
+TEST_F(Connection, ASlowLinkKeepsSynchronisingAndAnUnansweredHeartbeatEndsIt) {
+  int synchronisations = 0;
+  sandbox.game->delayMillis = 250;
+  sandbox.game->onVisit = {sandbox.game, [&](Visit& visit) {
+                             visit.on<request::HeartBeat>([](Visit&, const auto&) {});
+                             visit.on<request::SynTime>([&](Visit&, const request::SynTime& time) {
+                               ++synchronisations;
+                               time.reply(time.cTime, time.cTime);
+                             });
+                           }};
+  enterAsVeteran();
+  wait(5);
+  EXPECT_EQ(synchronisations, 3);
+
+  sandbox.game->delayMillis = 0;
+  wait(145);
+  EXPECT_EQ(synchronisations, 4);
+  EXPECT_FALSE(shows(Lang::ReconnectOnLoss()));
+  waitFor(Lang::ReconnectOnLoss());
+}
+
+TEST_F(Connection, TheBackKeyOffersTheExitAlsoAfterAndDuringALoss) {
+  enterAsVeteran();
+  runtime.application().pressBackKey();
+  runtime.application().pressBackKey();
+  tap("Cancel");
+  EXPECT_FALSE(shows("Leave the game?"));
+
+  runtime.application().pressBackKey();
+  leaveFor(200'000);
+  waitForGame();
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  runtime.application().pressBackKey();
+  tap("OK");
+  EXPECT_TRUE(runtime.application().hasExited());
+}
+
+}  // namespace
+
+}  // namespace pelor::test

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "app/Main.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
+#include "game/records/Player.h"
+#include "game/services/Setting.h"
+#include "game/services/sdk/SDKAdapter.h"
+#include "tests/support/journey/Journey.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr const char* enter = "images/enter_game";
+
+class Start : public testing::Test, public Journey {};
+
+TEST_F(Start, TheFirstDownloadsAndCreatesACharacterAndTheSecondFindsBoth) {
+  sandbox.game->world.clockOffsetMillis = 3'600'000;
+  reachLogin();
+  EXPECT_GT(sandbox.web.poolDownloads, 0);
+  EXPECT_TRUE(shows("Dawnmere"));
+  tapPicture(enter);
+  waitFor("Begin");
+  tapPicture("login/1");
+  type(0, "Ysolde");
+  tap("Begin");
+  waitForGame();
+
+  EXPECT_EQ(player()->Name, "Ysolde");
+  EXPECT_EQ(player()->Sex, 1);
+  EXPECT_NEAR(Common::now(), sandbox.game->world.nowMillis(), 100);
+  EXPECT_EQ(Setting::noticeTitle, "Welcome");
+
+  quit();
+  sandbox.web.poolDownloads = 0;
+  reachLogin();
+  tapPicture(enter);
+  waitForGame();
+  EXPECT_EQ(player()->Name, "Ysolde");
+  EXPECT_EQ(sandbox.web.poolDownloads, 0);
+  EXPECT_THAT(SDKAdapter::loginInfo(), testing::ElementsAre("1", "1"));
+}
+
+TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
+  sandbox.game->world.create(1, "someone else", "Taken", 0);
+  reachLogin();
+  tapPicture(enter);
+  waitFor("Begin");
+  for (const auto& [name, objection] : {std::pair{"", "Please choose a name"},
+                                        {"a b", "cannot hold blanks"},
+                                        {"WWWWWWWWWW", "too long"},
+                                        {"Taken", "is taken"}}) {
+    type(0, name);
+    tap("Begin");
+    EXPECT_TRUE(shows(objection)) << name;
+  }
+  EXPECT_FALSE(isInGame());
+}
+
+TEST_F(Start, ThePickedServerIsOfferedFirstNextTime) {
+  enterAsVeteran();
+  EXPECT_EQ(player()->Level, 60);
+  quit();
+  reachLogin();
+  EXPECT_TRUE(shows("Old Ashgrove"));
+}
+
+TEST_F(Start, WaitsForAContentServerThatIsDown) {
+  sandbox.web.isContentDown = true;
+  launch();
+  wait(20);
+  EXPECT_FALSE(client->root());
+  sandbox.web.isContentDown = false;
+  reachLogin();
+}
+
+TEST_F(Start, TheEnterButtonWorksAgainOnceThePassportIsBack) {
+  enterAsVeteran();
+  quit();
+  sandbox.web.isPassportDown = true;
+  reachLogin();
+  tapPicture(enter);
+  tapPicture(enter);
+  wait(5);
+  EXPECT_FALSE(isInGame());
+
+  sandbox.web.isPassportDown = false;
+  tapPicture(enter);
+  waitForGame();
+}
+
+TEST_F(Start, GatesThatPassInTheBackgroundWaitForTheReturn) {
+  launch();
+  runtime.application().setActive(false);
+  wait(200);
+  EXPECT_FALSE(client->root());
+  runtime.application().setActive(true);
+  reachLogin();
+}
+
+TEST_F(Start, ABannedPlayerIsToldWhyAndForHowLong) {
+  reachLogin();
+  sandbox.game->world.ban = {.reason = "Trading gold",
+                             .end = sandbox.game->world.now() + 2 * 86'400 + 60};
+  tapPicture(enter);
+  waitFor("suspended: Trading gold");
+  EXPECT_TRUE(shows("Time left: 2d 0h"));
+  EXPECT_FALSE(isInGame());
+}
+
+TEST_F(Start, AServerThatIsNotOpenYetSaysWhenItWillBe) {
+  sandbox.game->world.openingTime = sandbox.game->world.now() + 3600;
+  enterAsVeteran();
+  EXPECT_TRUE(shows("This realm opens on"));
+}
+
+TEST_F(Start, AnSdkLogoutLeadsBackToTheLoginScreenAndInAgain) {
+  enterAsVeteran();
+  Global::sdkAdapter()->logout();
+  reachLogin();
+  tapPicture(enter);
+  waitForGame();
+}
+
+}  // namespace
+
+}  // namespace pelor::test

@@ -1,0 +1,114 @@
+#include "tests/support/journey/Journey.h"
+
+#include <algorithm>
+
+#include "app/ClientDescriptor.h"
+#include "app/Main.h"
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/controls/input/TextInput.h"
+#include "engine/runtime/Files.h"
+#include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "game/services/native/DesktopExtensions.h"
+#include "tests/support/base/Folders.h"
+#include "ui/login/LoginLayer.h"
+#include "ui/root/Game.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr double pixelScale = 1.6;
+/// Long enough for a pop-up to open, and for a request to be answered.
+constexpr double pauseSeconds = 0.35;
+
+}  // namespace
+
+Journey::Journey(int height)
+    : runtime(clientDescriptor()), sandbox(buildPath("content/server")),
+      stage(800, height, pixelScale),
+      folders_({.home = runtime.folders().storage(), .install = buildPath("content/application")}) {
+  writeFile(folders_.storage() / "settings.txt", asBytes(sandbox.settingsText()));
+  runtime.application().setDevice({.operatingSystem = "Linux"});
+}
+
+Journey::~Journey() {
+  quit();
+  mixer_->dispose();
+}
+
+void Journey::launch() {
+  client = make<GameClient>(stage.get(), makeDesktopExtensions());
+}
+
+void Journey::quit() {
+  disposeAndReset(client);
+}
+
+void Journey::waitUntil(const std::function<bool()>& condition) {
+  constexpr int longestWaitSteps = 600;
+  for (int step = 0; !condition(); ++step) {
+    if (step == longestWaitSteps)
+      throw Error("waited in vain, seeing: {}", join(visibleTexts(), " | "));
+    wait(0.1);
+  }
+}
+
+void Journey::waitFor(std::string_view text) {
+  waitUntil([&] { return shows(text); });
+}
+
+void Journey::tap(std::string_view text) {
+  waitFor(text);
+  wait(pauseSeconds);
+  tapObject(findText(text));
+}
+
+void Journey::tapPicture(std::string_view path) {
+  const auto buttons = findAll<GameImageButton>(stage.get());
+  const auto found = std::ranges::find(buttons, path, &GameImageButton::url);
+  if (found == buttons.end()) throw Error("no button shows \"{}\"", path);
+  tapObject(*found);
+}
+
+void Journey::type(int input, const std::string& text) {
+  tapObject(findAll<TextInput>(stage.get()).at(input));
+  stage.pressKey(Key::A, {.control = true});
+  stage.pressKey(Key::Backspace);
+  stage.type(text);
+}
+
+void Journey::tapObject(const Ref<DisplayObject>& object) {
+  stage.tap(object);
+  wait(pauseSeconds);
+}
+
+void Journey::reachLogin() {
+  if (!client) launch();
+  waitUntil([&] { return client->root() && client->root()->touchable() && shows("Change"); });
+  wait(pauseSeconds);
+}
+
+void Journey::enterAsVeteran() {
+  reachLogin();
+  tap("Change");
+  tap("Old Ashgrove");
+  tapPicture("images/enter_game");
+  waitForGame();
+}
+
+void Journey::waitForGame() {
+  waitUntil([&] { return isInGame(); });
+  wait(pauseSeconds);
+}
+
+Ref<Player> Journey::player() const {
+  return Global::dataMgr()->player();
+}
+
+bool Journey::isInGame() const {
+  return !findAll<ui::Game>(stage.get()).empty();
+}
+
+}  // namespace pelor::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "app/GameClient.h"
+#include "engine/runtime/audio/SoundMixer.h"
+#include "game/records/RecordsFwd.h"
+#include "tests/support/display/TestStage.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/support/ui/Finder.h"
+#include "tools/sandbox/Sandbox.h"
+
+namespace pelor::test {
+
+/// The real client against the real sandbox over loopback, on virtual time. It draws only when a
+/// picture is taken, finds controls by what the player sees, and taps them through the hit test.
+class Journey {
+ public:
+  /// 450 high is 16:9, and 600 is 4:3.
+  explicit Journey(int height = 450);
+  ~Journey();
+
+  /// Starts the client; after `quit`, again on the same device.
+  void launch();
+  void quit();
+
+  /// Lets time pass until the condition holds. Throws, listing what is shown, if it never does.
+  void waitUntil(const std::function<bool()>& condition);
+  void waitFor(std::string_view text);
+  void wait(double seconds) { runtime.advance(static_cast<std::int64_t>(seconds * 1000)); }
+
+  /// Waits for the topmost text that reads so, and taps it.
+  void tap(std::string_view text);
+  /// The same for the button that shows a picture.
+  void tapPicture(std::string_view path);
+  /// Replaces the text of an input; they are counted from the bottom, over the whole screen.
+  void type(int input, const std::string& text);
+
+  // Stretches of the way.
+
+  /// Launches, and waits until the login screen takes taps and shows a server.
+  void reachLogin();
+  void enterAsVeteran();
+  void waitForGame();
+
+  Ref<Player> player() const;
+  bool isInGame() const;
+
+  TestRuntime runtime;
+  sandbox::Sandbox sandbox;
+  TestStage stage;
+  Ref<GameClient> client;
+
+ private:
+  void tapObject(const Ref<DisplayObject>& object);
+
+  Folders folders_;
+  Ref<SoundMixer> mixer_ = make<SoundMixer>(SoundMixer::Output::Silent);
+};
+
+}  // namespace pelor::test

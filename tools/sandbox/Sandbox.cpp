@@ -1,0 +1,31 @@
+#include "tools/sandbox/Sandbox.h"
+
+#include "assets/storage/index/AssetsIndex.h"
+#include "engine/base/ByteReader.h"
+#include "engine/base/Error.h"
+#include "engine/runtime/Compression.h"
+#include "engine/runtime/Files.h"
+#include "game/data/TableConfig.h"
+
+namespace pelor::sandbox {
+
+std::string Sandbox::settingsText() const {
+  return fmt::format("CDN_ROOT={}\nPLATFORM=desktop\nCHANNEL=en\nPASSPORT_URL={}\nSDK_GAME_ID={}\n",
+                     web.contentRoot(), web.url(), Passport::gameId);
+}
+
+void loadSheets(const std::filesystem::path& content) {
+  for (const auto& application : listFolder(content)) {
+    for (const auto& indexFile : listFolder(application / "index")) {
+      const auto index = make<AssetsIndex>(readFile(indexFile));
+      const AssetsItemInfo* asset = index->find("data/data");
+      if (!asset) continue;
+      const Bytes data = unpackLzma(readFile(content / getServerPoolPath(asset->poolItem->hash)));
+      ByteReader reader(data);
+      return TableConfig::initialize(reader);
+    }
+  }
+  throw Error("{} holds no packed content", content.string());
+}
+
+}  // namespace pelor::sandbox

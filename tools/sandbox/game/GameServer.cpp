@@ -1,0 +1,100 @@
+#include "tools/sandbox/game/GameServer.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Trace.h"
+#include "engine/runtime/EventLoop.h"
+#include "engine/runtime/TcpListener.h"
+#include "engine/runtime/TcpSocket.h"
+
+namespace pelor::sandbox {
+
+/// Joins a socket to a session.
+class Connection : public Object {
+ public:
+  Connection(GameServer& server, const Passport& passport, Ref<TcpSocket> socket)
+      : server_(server), passport_(passport), socket_(std::move(socket)) {}
+
+  Visit& visit() const { return *visit_; }
+
+ protected:
+  void onCreate() override {
+    session_ = make<server::ClientSession>(Callback<void(ByteView)>(this, &Connection::send));
+    session_->setFallback({this, [](const server::Request& request) {
+                             traceFault("The sandbox has no handler for {}",
+                                        request.functionName());
+                             request.replyBlock({});
+                           }});
+    visit_ = make<Visit>(server_.world, passport_, session_);
+    socket_->setHandlers({.received = {this, &Connection::onBytes},
+                          .closed = {this, &Connection::dispose},
+                          .failed = {this, &Connection::dispose}});
+  }
+
+  void onDispose() override {
+    socket_->dispose();
+    session_->dispose();
+    visit_->dispose();
+  }
+
+ private:
+  void send(ByteView bytes) {
+    if (socket_->isConnected()) socket_->write(bytes);
+  }
+
+  void onBytes(ByteView bytes) {
+    if (server_.delayMillis == 0) return receive(bytes);
+    EventLoop::current().setTimeout(
+        server_.delayMillis,
+        {this, [this, kept = Bytes(bytes.begin(), bytes.end())] { receive(kept); }});
+  }
+
+  void receive(ByteView bytes) {
+    if (!guarded("reading from a client", [&] { session_->receive(bytes); })) dispose();
+  }
+
+  GameServer& server_;
+  const Passport& passport_;
+  Ref<TcpSocket> socket_;
+  Ref<server::ClientSession> session_;
+  Ref<Visit> visit_;
+};
+
+GameServer::GameServer(const Passport& passport) : passport_(passport) {}
+
+GameServer::~GameServer() = default;
+
+int GameServer::port() const {
+  return listener_->port();
+}
+
+Visit& GameServer::visit() const {
+  if (connections_.empty() || connections_.back()->isDisposed())
+    throw Error("no client is connected");
+  return connections_.back()->visit();
+}
+
+void GameServer::dropConnections() {
+  for (const auto& connection : std::exchange(connections_, {})) connection->dispose();
+}
+
+void GameServer::onCreate() {
+  listener_ = make<TcpListener>(TcpListener::AcceptCallback(this, &GameServer::accept));
+}
+
+void GameServer::onDispose() {
+  dropConnections();
+  listener_->dispose();
+  onVisit.reset();
+  Object::onDispose();
+}
+
+void GameServer::accept(Ref<TcpSocket> socket) {
+  ++connectionCount_;
+  std::erase_if(connections_, [](const auto& connection) { return connection->isDisposed(); });
+  Visit& visit =
+      connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
+  for (const auto serveFeature : {serveSession, servePlayer, serveDebug}) serveFeature(visit);
+  onVisit(visit);
+}
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/sandbox/game/Visit.h"
+
+namespace pelor {
+class TcpListener;
+class TcpSocket;
+}  // namespace pelor
+
+namespace pelor::sandbox {
+
+class Connection;
+
+/// Speaks the game's protocol on a free loopback port, on the current loop.
+class GameServer : public Object {
+ public:
+  /// `passport` must outlive it.
+  explicit GameServer(const Passport& passport);
+  ~GameServer() override;
+
+  int port() const;
+
+  World world;
+
+  // For tests.
+
+  /// The client that connected last. Throws if none is connected.
+  Visit& visit() const;
+  /// How many connections have been accepted.
+  int connectionCount() const { return connectionCount_; }
+  /// Runs for each new connection, after the features' handlers are in place: to replace some,
+  /// so as to refuse a request or leave it unanswered.
+  Callback<void(Visit&)> onVisit;
+  /// How long what a client sends is left unread.
+  std::int64_t delayMillis = 0;
+  void dropConnections();
+
+ protected:
+  void onCreate() override;
+  void onDispose() override;
+
+ private:
+  void accept(Ref<TcpSocket> socket);
+
+  const Passport& passport_;
+  Ref<TcpListener> listener_;
+  std::vector<Ref<Connection>> connections_;
+  int connectionCount_ = 0;
+};
+
+}  // namespace pelor::sandbox

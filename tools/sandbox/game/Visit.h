@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "tools/protocol/ClientSession.h"
+#include "tools/protocol/Requests.h"
+#include "tools/sandbox/game/World.h"
+
+namespace pelor::sandbox {
+
+class Passport;
+
+namespace request = server::request;
+
+/// One client's connection, as the handlers see it.
+class Visit : public Object {
+ public:
+  Visit(World& gameWorld, const Passport& passportService, Ref<server::ClientSession> session)
+      : world(gameWorld), passport(passportService), session_(std::move(session)) {}
+
+  /// Makes `handler`, which takes this visit and the request, the one for the request R.
+  template <class R, class Handler>
+  void on(Handler handler) {
+    session_->on<R>(this, [this, handler](const R& request) { handler(*this, request); });
+  }
+
+  server::PushSender push() const { return session_->push(); }
+  /// Throws before the logon has found or made a character.
+  Player& player() const { return *character->player; }
+
+  // Each changes the player, never below 0, and tells the client.
+  void addMoney(int amount);
+  void addGold(int amount);
+  void addPower(int amount);
+  void addItem(int itemId, int count);
+
+  World& world;
+  const Passport& passport;
+  int serverId = 0;
+  /// Empty until a logon has succeeded.
+  std::string account;
+  Ref<Character> character;
+
+ private:
+  Ref<server::ClientSession> session_;
+};
+
+/// Adds to an amount that stays between 0 and the largest integer, and returns the sum.
+int addTo(int& amount, int change);
+
+// One for each feature, each in a file of its own.
+void serveSession(Visit& visit);
+void servePlayer(Visit& visit);
+void serveDebug(Visit& visit);
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,80 @@
+#include "tools/sandbox/game/World.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Clock.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/records/ItemDB.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int serverIdShift = 54;
+
+Ref<Role> veteranHero(int roleId) {
+  const auto role = make<Role>();
+  role->RoleId = roleId;
+  role->Level = 20;
+  role->StarLevel = 3;
+  role->QualityLevel = 1;
+  role->SpellLevels = {10, 0, 0, 0};
+  role->EquipedList.resize(6);
+  role->GemList.resize(3);
+  return role;
+}
+
+}  // namespace
+
+std::int64_t World::nowMillis() const {
+  return wallMillis() + clockOffsetMillis;
+}
+
+Ref<Character> World::find(int serverId, const std::string& account) {
+  if (const auto found = characters.find({serverId, account}); found != characters.end())
+    return found->second;
+  if (serverId != veteranServer) return nullptr;
+  const auto veteran = create(serverId, account, "Aldric", 0);
+  makeVeteran(*veteran);
+  return veteran;
+}
+
+Ref<Character> World::create(int serverId, const std::string& account, const std::string& name,
+                             int sex) {
+  const auto character = characters[{serverId, account}] = make<Character>();
+  Player& player = *character->player;
+  player.entityId =
+      EntityId(static_cast<std::uint64_t>(serverId) << serverIdShift | characters.size());
+  player.Name = name;
+  player.Sex = sex;
+  player.Level = 1;
+  player.Power = 60;
+  player.PowerUpdateTime = now();
+  player.SpellPointRecoveryTime = now();
+  player.PlayerState = Player::PlayerState_OpeningDramaCombat;
+  return character;
+}
+
+bool World::isNameTaken(const std::string& name) const {
+  return std::ranges::any_of(characters,
+                             [&](const auto& entry) { return entry.second->player->Name == name; });
+}
+
+void makeVeteran(Character& character) {
+  Player& player = *character.player;
+  player.Level = 60;
+  player.VipLevel = 6;
+  player.Money = 850'000;
+  player.Gold = 12'000;
+  player.ArenaMoney = player.ExpeditionMoney = player.GuildMoney = player.LifeScore = 3000;
+
+  for (const auto hero : SheetPartnerInfoData::getDatas())
+    character.roles.push_back(veteranHero(hero->RoleId));
+  for (const auto row : SheetItemData::getDatas()) {
+    const auto item = player.ItemList.emplace_back(make<ItemDB>());
+    item->Id = row->ID;
+    item->Num = 5;
+  }
+}
+
+}  // namespace pelor::sandbox

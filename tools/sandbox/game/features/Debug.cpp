@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetLifeData.h"
+#include "game/data/sheets/SheetPartnerLevelUpData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/records/LifeDB.h"
+#include "tools/sandbox/game/Visit.h"
+
+namespace pelor::sandbox {
+namespace {
+
+/// For the requests whose reply is empty.
+template <class R, class Action>
+void serve(Visit& visit, Action action) {
+  visit.on<R>([action](Visit& v, const R& request) {
+    action(v, request);
+    request.reply();
+  });
+}
+
+Ref<Role> heroOf(Visit& visit, int roleId) {
+  const auto& roles = visit.character->roles;
+  const auto found =
+      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
+  return found != roles.end() ? *found : nullptr;
+}
+
+/// Turns experience into levels for as long as the sheet has a next one.
+template <class LevelSheet, class Learner>
+void learn(Learner& learner, int experience) {
+  addTo(learner.Exp, experience);
+  while (LevelSheet::findByPK(learner.Level + 1)) {
+    const int needed = LevelSheet::findByPK(learner.Level)->NeedExp;
+    if (learner.Exp < needed) return;
+    learner.Exp -= needed;
+    ++learner.Level;
+  }
+}
+
+void addExperience(Visit& visit, const request::Debug_AddExp& gain) {
+  learn<SheetRoleLevelData>(visit.player(), gain.value);
+  visit.push().UpdatedPlayerExp(visit.player().Level, visit.player().Exp);
+}
+
+void addHeroExperience(Visit& visit, const request::Debug_AddRoleExp& gain) {
+  const auto hero = heroOf(visit, gain.RoleId);
+  if (!hero) return;
+  learn<SheetPartnerLevelUpData>(*hero, gain.value);
+  visit.push().UpdatedPartnerExp(hero->RoleId, hero->Level, hero->Exp);
+}
+
+void addLifeStones(Visit& visit, const request::Debug_AddLife& gain) {
+  constexpr int mostAtOnce = 100;
+  if (!SheetLifeData::findByPK(gain.lifeId)) return;
+  auto& stones = visit.player().LifeList;
+  for (int i = 0; i < std::min(gain.lifeNum, mostAtOnce); ++i)
+    stones.emplace_back(make<LifeDB>())->Id = gain.lifeId;
+  visit.push().UpdateOneBagLife(stones, 0);
+}
+
+void setHeroQuality(Visit& visit, const request::Debug_ModifyRoleQuality& change) {
+  const auto hero = heroOf(visit, change.RoleId);
+  if (hero) {
+    hero->QualityLevel = change.Quality;
+    std::ranges::fill(hero->EquipedList, nullptr);
+  }
+  change.reply(hero ? 0 : -1);
+}
+
+void serveCurrencies(Visit& visit) {
+  using namespace request;
+  serve<Debug_ModifyMoney>(visit, [](Visit& v, const auto& r) { v.addMoney(r.value); });
+  serve<Debug_ModifyGold>(visit, [](Visit& v, const auto& r) { v.addGold(r.value); });
+  serve<Debug_Recharge>(visit, [](Visit& v, const auto& r) {
+    v.addGold(r.value);
+    v.push().TotalRechargeUpdated(addTo(v.player().TotalRecharge, r.value));
+  });
+  serve<Debug_ModifyPower>(visit, [](Visit& v, const auto& r) { v.addPower(r.value); });
+  serve<Debug_AddArenaMoney>(visit, [](Visit& v, const auto& r) {
+    v.push().ArenaMoneyUpdated(addTo(v.player().ArenaMoney, r.value), 0);
+  });
+  serve<Debug_AddExpeditionMoney>(visit, [](Visit& v, const auto& r) {
+    v.push().ExpeditionMoneyUpdated(addTo(v.player().ExpeditionMoney, r.value), 0);
+  });
+  serve<Debug_ModifyAchievementsPoint>(visit, [](Visit& v, const auto& r) {
+    v.push().AchievementsPointUpdated(addTo(v.player().AchievementsPoint, r.value), 0);
+  });
+  serve<Debug_AddSpellPoint>(
+      visit, [](Visit& v, const auto& r) { addTo(v.player().SpellPoint, r.value); });
+}
+
+}  // namespace
+
+void serveDebug(Visit& visit) {
+  using namespace request;
+  serveCurrencies(visit);
+  serve<Debug_AddExp>(visit, addExperience);
+  serve<Debug_AddRoleExp>(visit, addHeroExperience);
+  serve<Debug_AddLife>(visit, addLifeStones);
+  serve<Debug_AddItem>(visit, [](Visit& v, const auto& r) {
+    if (SheetItemData::findByPK(r.itemId)) v.addItem(r.itemId, r.itemNum);
+  });
+  serve<Debug_AddAllEquipment>(visit, [](Visit& v, const auto&) {
+    for (const auto item : SheetItemData::getDatas()) v.addItem(item->ID, 1);
+  });
+  serve<Debug_ModifyVipLevel>(visit, [](Visit& v, const auto& r) {
+    v.push().VipLevelUpdated(v.player().VipLevel = std::clamp(r.level, 0, 15));
+  });
+  serve<Debug_ModifyMountLevel>(visit, [](Visit& v, const auto& r) {
+    v.push().UpdateMountLevel(v.player().MountLevel = r.level, 0);
+  });
+  visit.on<Debug_ModifyRoleQuality>(setHeroQuality);
+  visit.on<Debug_ModifyPassedLevel>([](Visit& v, const auto& r) {
+    v.player().MaxNormalDungeonId = r.levelId;
+    r.reply(0);
+  });
+
+  // This world has no preset accounts, guilds or quests to change.
+  serve<NBSet>(visit, [](Visit&, const auto&) {});
+  serve<Debug_ModifyGuildLevel>(visit, [](Visit&, const auto&) {});
+  visit.on<Debug_ModifyCompletedQuest>([](Visit&, const auto& r) { r.reply(0); });
+}
+
+}  // namespace pelor::sandbox

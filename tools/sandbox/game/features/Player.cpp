@@ -1,0 +1,46 @@
+#include "game/data/sheets/SheetRewardData.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/web/Passport.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = -1;
+constexpr int bindingRewardId = 80020;
+constexpr int powerPortion = 120;
+
+int powerPrice(int boughtToday) {
+  if (boughtToday < 2) return 50;
+  return boughtToday < 6 ? 100 : boughtToday < 10 ? 200 : 400;
+}
+
+void buyPower(Visit& visit, const request::BuyPower& purchase) {
+  Player& player = visit.player();
+  const int price = powerPrice(player.BoughtPowerTime);
+  if (player.Gold < price) return purchase.reply(refused);
+  visit.addGold(-price);
+  visit.addPower(powerPortion);
+  visit.push().BoughtPowerTimesUpdated(++player.BoughtPowerTime);
+  purchase.reply(0);
+}
+
+void claimBindingReward(Visit& visit, const request::GetBoundAccountReward& claim) {
+  if (!visit.passport.isBound(visit.account) || visit.player().BoundAccountFlag != 0)
+    return claim.reply(refused);
+  visit.player().BoundAccountFlag = 1;
+  visit.addGold(SheetRewardData::findByID(bindingRewardId).front()->RewardNum);
+  claim.reply(0);
+}
+
+}  // namespace
+
+void servePlayer(Visit& visit) {
+  visit.on<request::BuyPower>(buyPower);
+  visit.on<request::GetBoundAccountReward>(claimBindingReward);
+  visit.on<request::UpdateClientFirstState>([](Visit& v, const auto& flags) {
+    v.player().ClientFirstState = flags.value;
+    flags.reply();
+  });
+}
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,51 @@
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/web/Passport.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = -1;
+constexpr int banned = -2;
+constexpr int nameTaken = 1;
+
+const std::vector<std::string> names[] = {
+    {"Aldren", "Bramwell", "Corvin", "Darrow", "Edrik", "Fenwick", "Garrick", "Halden"},
+    {"Aveline", "Briony", "Cerys", "Delwen", "Elowen", "Faye", "Gwyneira", "Hazel"}};
+
+void logon(Visit& visit, const request::Logon& logon) {
+  if (!visit.passport.accepts(logon.account, logon.key)) return logon.replyCode(refused);
+  if (const auto& ban = visit.world.ban) return logon.reply(banned, ban->end, ban->reason, {}, {});
+  visit.serverId = logon.serverId;
+  visit.account = logon.account;
+  visit.character = visit.world.find(logon.serverId, logon.account);
+  logon.reply(0, visit.character ? 0 : 1, "", names[0], names[1]);
+}
+
+void createPlayer(Visit& visit, const request::CreatPlayer& creation) {
+  if (visit.account.empty() || visit.character) return creation.reply(refused);
+  if (visit.world.isNameTaken(creation.name)) return creation.reply(nameTaken);
+  visit.character =
+      visit.world.create(visit.serverId, visit.account, creation.name, creation.roleId);
+  creation.reply(0);
+}
+
+void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
+  entry.reply(visit.world.openingTime);
+  visit.push().EnterGame(visit.character->player, visit.character->roles);
+}
+
+}  // namespace
+
+void serveSession(Visit& visit) {
+  visit.on<request::Logon>(logon);
+  visit.on<request::CreatPlayer>(createPlayer);
+  visit.on<request::ReqestEnterGame>(enterGame);
+  visit.on<request::ReqestCreateRoleNames>(
+      [](Visit&, const auto& asked) { asked.reply(asked.sex, names[asked.sex != 0]); });
+  visit.on<request::SynTime>(
+      [](Visit& v, const auto& time) { time.reply(time.cTime, Int64(v.world.nowMillis())); });
+  visit.on<request::HeartBeat>([](Visit&, const auto& beat) { beat.reply(0); });
+  visit.on<request::setDevice>([](Visit&, const auto& device) { device.reply(); });
+}
+
+}  // namespace pelor::sandbox

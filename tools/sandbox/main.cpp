@@ -1,0 +1,31 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/EventLoop.h"
+#include "engine/runtime/Files.h"
+#include "tools/sandbox/Sandbox.h"
+
+int main(int argc, char** argv) {
+  using namespace pelor;
+  std::filesystem::path content;
+  std::filesystem::path settings;
+
+  CLI::App app("A local stand-in for Pelor's servers. It forgets everything when it is stopped.", "pelor-sandbox");
+  app.add_option("content", content, "The folder \"server\" that pelor-content has made")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--settings", settings, "Where to write the settings.txt for a client, once ready")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    SystemClock clock;
+    EventLoop loop(clock);
+    sandbox::loadSheets(content);
+    const sandbox::Sandbox servers(content);
+    writeFile(settings, asBytes(servers.settingsText()));
+    fmt::print(stderr, "The sandbox serves {} and the game on port {}\n", servers.web.url(), servers.game->port());
+    loop.run();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pelor-sandbox: {}\n", error.what());
+    return 1;
+  }
+}

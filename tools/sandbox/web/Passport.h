@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/Json.h"
+
+namespace pelor::sandbox {
+
+/// The actions of the passport, SDK and pay services. Safe to call from any thread.
+class Passport {
+ public:
+  /// What the sample edition's accounts start with.
+  static constexpr const char* gameId = "fr01";
+
+  /// The reply's body, or nothing for an unknown action.
+  std::optional<std::string> answer(std::string_view action, const Json& arguments);
+
+  /// Whether `token` was given to `account` at a sign-in.
+  bool accepts(const std::string& account, const std::string& token) const;
+  bool isBound(const std::string& account) const;
+
+ private:
+  struct Binding {
+    std::string account;
+    std::string password;
+  };
+
+  std::optional<Json> answerLogin(std::string_view action, const Json& arguments);
+  std::optional<Json> answerMail(std::string_view action, const Json& arguments);
+
+  mutable std::recursive_mutex mutex_;
+  std::multimap<std::string, std::string> tokens_;
+  std::map<std::string, Binding> bindingsByMail_;
+  std::map<std::string, int> defaultServers_;
+};
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,73 @@
+#include "tools/sandbox/web/WebServer.h"
+
+#include <httplib.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Trace.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/web/Passport.h"
+
+namespace pelor::sandbox {
+
+struct WebServer::Server : httplib::Server {};
+
+WebServer::WebServer(const std::filesystem::path& content, Passport& passport, int gamePort)
+    : server_(std::make_unique<Server>()) {
+  const int port = server_->bind_to_any_port("127.0.0.1");
+  if (port < 0) throw Error("no port is free for the web server");
+  url_ = fmt::format("http://127.0.0.1:{}", port);
+  if (!server_->set_mount_point("/en", content.string()))
+    throw Error("{} is no folder", content.string());
+  // An idle connection that is kept open would hold up the end of the server.
+  server_->set_keep_alive_max_count(1);
+
+  server_->set_pre_routing_handler(
+      [this](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.find("/zpool/") != std::string::npos) ++poolDownloads;
+        if (!(request.method == "GET" ? isContentDown : isPassportDown))
+          return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 503;
+        return httplib::Server::HandlerResponse::Handled;
+      });
+  server_->Get("/en/servers.json",
+               [list = serverList(gamePort)](const auto&, httplib::Response& response) {
+                 response.set_content(list, "application/json");
+               });
+  server_->Post(
+      "/(api.php|pay)", [&passport](const httplib::Request& request, httplib::Response& response) {
+        const Json arguments = Json::parse(request.get_param_value("G")).value_or(Json());
+        const std::string action =
+            request.path == "/pay" ? arguments[0].toString() : request.get_param_value("A");
+        if (const auto body = passport.answer(action, arguments))
+          return response.set_content(*body, "text/plain");
+        traceFault("The sandbox has no web action \"{}\"", action);
+        response.status = 404;
+      });
+
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  while (!server_->is_running()) std::this_thread::yield();
+}
+
+WebServer::~WebServer() {
+  server_->stop();
+  thread_.join();
+}
+
+std::string WebServer::serverList(int gamePort) const {
+  const auto entry = [&](int id, const char* name, const char* status) {
+    return Json::object({{"server_id", id},
+                         {"serverName", name},
+                         {"status", status},
+                         {"world", 0},
+                         {"loginUrl", url_},
+                         {"payUrl", url_ + "/pay"},
+                         {"serverDomainName", "127.0.0.1"},
+                         {"serverPort", gamePort}});
+  };
+  return Json::array(
+             {Json::array({entry(World::newServer, "Dawnmere", "New"),
+                           entry(World::veteranServer, "Old Ashgrove", "Veteran|0xFFB040")})})
+      .dump();
+}
+
+}  // namespace pelor::sandbox
