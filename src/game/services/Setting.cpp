@@ -57,6 +57,10 @@ std::optional<LastLogin> get_shared() {
                    accounts["is_world"].toInt()};
 }
 
+int sharedIsWorld() {
+  return get_shared().value_or(LastLogin()).is_world;
+}
+
 void setActivityNew(const std::string& key) {
   update(loginStore,
          [&](Json& record) { record.member("players").member(playerKey()).member(key) = 1; });

@@ -29,6 +29,8 @@ struct LastLogin {
 /// Stores the login, and makes its server the device's default at the passport.
 void set_accounts(const LastLogin& login);
 std::optional<LastLogin> get_shared();
+/// The world of the last login; 0 without one.
+int sharedIsWorld();
 
 /// Whether the signed-in player has seen a timed event.
 void setActivityNew(const std::string& key);

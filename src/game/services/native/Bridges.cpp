@@ -1,5 +1,6 @@
 #include "game/services/native/Bridges.h"
 
+#include "engine/runtime/Application.h"
 #include "game/data/Global.h"
 #include "game/services/native/NativeExtension.h"
 
@@ -12,30 +13,51 @@ Json call(const char* id, std::string_view function, const Json::Array& argument
   return Global::extensions()->call(id, function, arguments);
 }
 
+void callNotifications(std::string_view function, const Json::Array& arguments = {}) {
+  if (Application::current().device().operatingSystem.find("Windows") == std::string::npos)
+    call(Id::notifications, function, arguments);
+}
+
+struct Ads {
+  /// Set once the extension has been started.
+  Weak<NativeExtension> context;
+  Json bannerId;
+};
+
+Ads& ads() {
+  static Ads state;
+  return state;
+}
+
 }  // namespace
 
 void LocalNotification::addNotification(const std::string& buttonText,
                                         const std::string& contentText, int time) {
-  call(Id::notifications, "addNotification", {buttonText, contentText, time});
+  callNotifications("addNotification", {buttonText, contentText, time});
 }
 
 void LocalNotification::clearNotifications() {
-  call(Id::notifications, "clearNotifications");
+  callNotifications("clearNotifications");
 }
 
 void ADSupport::init() {
-  static Weak<NativeExtension> initialised;
-  if (!initialised.expired()) return;
-  initialised = Global::extensions()->find(Id::ads);
+  if (!ads().context.expired()) return;
+  ads() = {.context = Global::extensions()->find(Id::ads)};
   call(Id::ads, "Init");
 }
 
+int ADSupport::registerBanner(const std::string& uid) {
+  if (ads().context.expired()) return -1;
+  ads().bannerId = uid;
+  return 1;
+}
+
 void ADSupport::show() {
-  call(Id::ads, "Show", {Json()});
+  if (!ads().context.expired()) call(Id::ads, "Show", {ads().bannerId});
 }
 
 void ADSupport::hide() {
-  call(Id::ads, "Hide");
+  if (!ads().context.expired()) call(Id::ads, "Hide");
 }
 
 int PackageInstaller::installPackageFromLocalStorage(const std::string& path) {

@@ -6,6 +6,7 @@ namespace pelor {
 
 // The bridges to the extensions that never answer. Each does nothing on a device without its own.
 
+/// Does nothing on Windows.
 namespace LocalNotification {
 
 /// `time` is in seconds since 1970.
@@ -14,10 +15,12 @@ void clearNotifications();
 
 }  // namespace LocalNotification
 
-/// The banner that shows during the store's review.
+/// The banner that shows during the store's review. Does nothing before `init`.
 namespace ADSupport {
 
 void init();
+/// Names the banner for `show`. Gives 1, or -1 if the extension has not been started.
+int registerBanner(const std::string& uid);
 void show();
 void hide();
 

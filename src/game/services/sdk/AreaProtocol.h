@@ -12,6 +12,7 @@ inline constexpr const char* social = "FaceBookManager";
 inline constexpr const char* visitor = "VisitorMananger";
 inline constexpr const char* mail = "EmailManager";
 inline constexpr const char* analytics = "AnalyticsManager";
+inline constexpr const char* secondAnalytics = "SecondAnalyticsManager";
 
 struct InitStep {
   const char* module;

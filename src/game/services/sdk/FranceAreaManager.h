@@ -19,11 +19,17 @@ class FranceAreaManager {
   void updateOrSaveVisitor(const std::string& account) {
     call({area::visitor, "saveVisitor", account});
   }
+  void getLoginInfo() { call({area::visitor, "getLoginInfo"}); }
+  void updateLoginInfo(const std::string& serverId) {
+    call({area::visitor, "updateLoginInfo", serverId});
+  }
 
   /// These two ask the player whether to bind the account, and whether to go on with that.
   void bindGoogleGameCenter() { call({area::playGames, "isBindConf"}); }
   void isBindConfContinue() { call({area::playGames, "isBindConfContinue"}); }
   void loginGooglGameCenter() { call({area::playGames, "loginGooglePlayGame"}); }
+  void logoutGooglGameCenter() { call({area::playGames, "logoutGooglePlayGame"}); }
+  void toastInfo(const std::string& text) { call({area::playGames, "toastInfo", text}); }
 
   void loginFB() { call({area::social, "loginFB"}); }
   void logoutFB() { call({area::social, "logoutFB"}); }
@@ -34,8 +40,14 @@ class FranceAreaManager {
   void logEventAttribution(const std::string& name, const std::string& description) {
     call({area::attribution, "sendTrackingWithEvent", name, description});
   }
+
   void loginAnalytics(const std::string& account, const std::string& serverId) {
     call({area::analytics, "login", account, serverId});
+  }
+  void analyticsOnResume() { call({area::analytics, "onResume"}); }
+  void analyticsOnPause() { call({area::analytics, "onPause"}); }
+  void initSecondAnalytics(bool logging, const std::string& appId) {
+    call({area::secondAnalytics, "init", logging, appId});
   }
 
   void sendEmail(const std::string& playerId, const std::string& serverId,

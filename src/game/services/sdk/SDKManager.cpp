@@ -26,6 +26,10 @@ bool isExistingAccount(std::string_view text) {
          isAlphanumeric(text.substr(visitorPrefix.size(), visitorLength - visitorPrefix.size()));
 }
 
+bool endsSave(std::string_view code) {
+  return code == "saveVisitorSucc" || code == "saveVisitorFailed";
+}
+
 }  // namespace
 
 void SDKManager::initSDK() {
@@ -36,8 +40,9 @@ void SDKManager::initSDK() {
 void SDKManager::LoginSDK(std::string passportUrl) {
   phpPath_ = std::move(passportUrl);
   if (hasLoginStarted_) return;
-  if (generation_ > 0) return isBindGoogleAccount();
-  bridge_.loginVisitor();
+  if (generation_ == 0) return bridge_.loginVisitor();
+  hasLoginStarted_ = true;
+  isBindGoogleAccount();
 }
 
 void SDKManager::switchAccount(const std::string& account) {
@@ -47,6 +52,11 @@ void SDKManager::switchAccount(const std::string& account) {
   hasLoginStarted_ = false;
   currAccount_ = account;
   bridge_.updateOrSaveVisitor(account);
+}
+
+void SDKManager::getLoginInfo(Callback<void(const std::string&)> callback) {
+  loginInfoCallback_ = std::move(callback);
+  bridge_.getLoginInfo();
 }
 
 void SDKManager::onStatus(const std::string& code, const std::string& level) {
@@ -60,16 +70,25 @@ void SDKManager::onStatus(const std::string& code, const std::string& level) {
     onSessionReport(toInt32(parseNumber(level)));
   } else if (code == "LoginVisitorSucc") {
     onVisitor(level);
-  } else if (code == "saveVisitorSucc" || code == "saveVisitorFailed") {
-    onSaved();
-  } else if (code == "BingCofOk") {
+  } else if (code == "loginInfo") {
+    loginInfoCallback_(level);
+  } else if (endsSave(code) && quietSaves_ > 0) {
+    --quietSaves_;
+  } else if (hasLoginStarted_) {
+    // A late answer to a login that a switch has ended must not bind or sign in the new account.
+    onLoginStatus(code, level);
+  }
+}
+
+void SDKManager::onLoginStatus(const std::string& code, const std::string& level) {
+  if (code == "BingCofOk") {
     bridge_.loginGooglGameCenter();
   } else if (code == "LoginGameCenterSucc") {
     bindingToken_ = Json::parse(level).value_or(Json())["token"].toString();
     bindGoogleAccount();
   } else if (code == "BingCofContinueOk") {
     bindGoogleAccount();
-  } else if (code == "BingCofCancel" || code == "BingCofContinueCancel" ||
+  } else if (endsSave(code) || code == "BingCofCancel" || code == "BingCofContinueCancel" ||
              code == "loginGameCenterFailed" || code == "LoginGameCenterCancel") {
     finishLogin();
   }
@@ -94,18 +113,13 @@ void SDKManager::onSessionReport(int status) {
 void SDKManager::onVisitor(const std::string& account) {
   // A second answer to a login that was asked for twice would create a second account.
   if (hasLoginStarted_ || generation_ > 0) return;
+  hasLoginStarted_ = true;
   currAccount_ = account;
   if (isExistingAccount(account)) return isBindGoogleAccount();
   createVisitorAccount();
 }
 
-void SDKManager::onSaved() {
-  if (quietSaves_ == 0) return finishLogin();
-  --quietSaves_;
-}
-
 void SDKManager::post(std::string_view action, Json::Array arguments, ReplyHandler handler) {
-  hasLoginStarted_ = true;
   const ServiceSettings& settings = ServiceSettings::current();
   arguments.insert(arguments.begin(), {settings.sdkChannel, settings.sdkGameId});
   const auto onResponse = [this, handler, generation = generation_](const HttpResponse& response) {

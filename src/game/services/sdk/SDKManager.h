@@ -29,6 +29,8 @@ class SDKManager : public Object {
   void loginAnalytics(const std::string& serverId) {
     bridge_.loginAnalytics(currAccount_, serverId);
   }
+  /// Asks for the text that the extension keeps about past logins.
+  void getLoginInfo(Callback<void(const std::string& info)> callback);
   /// Empty until the extension has reported it.
   const std::string& androidID() const { return androidID_; }
   FranceAreaManager& bridge() { return bridge_; }
@@ -38,10 +40,10 @@ class SDKManager : public Object {
   using ReplyHandler = void (SDKManager::*)(const std::optional<std::string>&);
 
   void onStatus(const std::string& code, const std::string& level);
+  void onLoginStatus(const std::string& code, const std::string& level);
   bool advanceInitChain(const std::string& code);
   void onSessionReport(int status);
   void onVisitor(const std::string& account);
-  void onSaved();
   void finishLogin() { listener_.loginSucceeded(currAccount_); }
 
   void post(std::string_view action, Json::Array arguments, ReplyHandler handler);
@@ -53,6 +55,7 @@ class SDKManager : public Object {
   void onBound(const std::optional<std::string>& reply);
 
   Listener listener_;
+  Callback<void(const std::string&)> loginInfoCallback_;
   FranceAreaManager bridge_;
   std::string phpPath_;
   std::string currAccount_;
@@ -64,6 +67,7 @@ class SDKManager : public Object {
   /// Saves that `switchAccount` has asked for, whose reports end no login.
   int quietSaves_ = 0;
   int fbStatus_ = 0;
+  /// Set from the first web call of a login until the account is switched.
   bool hasLoginStarted_ = false;
 };
 
