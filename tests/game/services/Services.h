@@ -15,12 +15,15 @@ namespace pelor::test {
 /// An extension that notes its calls; the test sends the statuses.
 class ScriptedExtension : public NativeExtension {
  public:
-  Json call(std::string_view, const Json::Array& arguments) override {
+  Json call(std::string_view function, const Json::Array& arguments) override {
     calls.push_back(arguments);
+    log.push_back(std::string(function) + Json::array(arguments).dump());
     return {};
   }
 
   std::vector<Json::Array> calls;
+  /// The same calls with their function, like `Show["top"]`.
+  std::vector<std::string> log;
 };
 
 /// A passport client whose world 0 is a scripted web server.
