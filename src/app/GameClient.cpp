@@ -200,7 +200,7 @@ void GameClient::onActivate() {
   Sound::resumeBGM();
   Application::current().setKeepAwake(true);
 
-  if (Global::rpc() && wallMillis() - deactivatedTime_ > longAbsenceMillis) {
+  if (root_ && root_->canReconnect() && wallMillis() - deactivatedTime_ > longAbsenceMillis) {
     stage_->juggler().purge();
     root_->LoginedServerCloseCB();
   } else if (root_) {

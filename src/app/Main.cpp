@@ -79,19 +79,29 @@ void Main::updaterFinished() {
 }
 
 void Main::onBackKey() {
-  if (std::exchange(isConfirm_, true)) return;
-  Global::windowMgr()->confirmMsg(Lang::ExitGame() + "?", {this, [this](bool exits) {
-                                                             isConfirm_ = false;
-                                                             if (exits)
-                                                               Application::current().exit();
-                                                           }});
-  // The box covers all layers, and must not hide the only way out.
-  if (reconnection_ && contains(reconnection_))
-    setChildIndex(reconnection_, childIndex(Global::propUpSp()) - 1);
+  if (isConfirm_) return;
+  setExitDialogUp(true);
+  Global::windowMgr()->confirmMsg(Lang::ExitGame() + "?", {this, &Main::onExitAnswer});
+}
+
+void Main::onExitAnswer(bool exits) {
+  setExitDialogUp(false);
+  if (exits) Application::current().exit();
+}
+
+void Main::setExitDialogUp(bool isUp) {
+  isConfirm_ = isUp;
+  // The reconnect box covers all layers, and must not hide the only way out.
+  setChildIndex(Global::propUpSp(), isUp ? numChildren() : childIndex(gameSp_) + 1);
+}
+
+bool Main::canReconnect() const {
+  return credentials_ && Global::rpc();
 }
 
 void Main::onLogout() {
   loginMgr_->forgetToken();
+  credentials_.reset();
   LoginedServerCloseCB(false);
 }
 
@@ -172,7 +182,7 @@ void Main::LoginedServerCloseCB(bool reconnects) {
 
   disposeAndReset(clock_);
   PopUpManager::removeAllPopUp();
-  isConfirm_ = false;
+  setExitDialogUp(false);
   gameSp_->disposeChildren();
   Global::noteSp()->disposeChildren();
   if (reconnects) return startConnect();

@@ -28,6 +28,9 @@ class Main : public Sprite {
   void login();
   void updaterFinished();
 
+  /// Whether a logon has succeeded, and the player has not logged out since.
+  bool canReconnect() const;
+
   /// Tears the running game down, and reconnects or else returns to the login screen.
   void LoginedServerCloseCB(bool reconnects = true);
 
@@ -39,6 +42,8 @@ class Main : public Sprite {
   using Names = std::vector<std::string>;
 
   void onBackKey();
+  void onExitAnswer(bool exits);
+  void setExitDialogUp(bool isUp);
   void onLogout();
 
   void loginComplete(const ui::login::Credentials& credentials);

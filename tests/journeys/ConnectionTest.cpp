@@ -4,6 +4,7 @@
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -44,6 +45,28 @@ TEST_F(Connection, OnlyALongAbsenceReconnects) {
   EXPECT_EQ(sandbox.game->connectionCount(), 1);
 
   leaveFor(180'001);
+  waitForGame();
+  EXPECT_EQ(sandbox.game->connectionCount(), 2);
+}
+
+TEST_F(Connection, ALongAbsenceDoesNotUndoALogout) {
+  enterAsVeteran();
+  Global::sdkAdapter()->logout();
+  reachLogin();
+  leaveFor(200'000);
+  wait(1);
+  EXPECT_EQ(sandbox.game->connectionCount(), 1);
+  EXPECT_TRUE(shows(Lang::ClickChange()));
+}
+
+TEST_F(Connection, TheReconnectBoxIsOnTopAgainAfterARefusedExit) {
+  enterAsVeteran();
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  runtime.application().pressBackKey();
+  tap("Cancel");
+  tap("OK");
   waitForGame();
   EXPECT_EQ(sandbox.game->connectionCount(), 2);
 }

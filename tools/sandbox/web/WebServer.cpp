@@ -29,10 +29,10 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
         response.status = 503;
         return httplib::Server::HandlerResponse::Handled;
       });
-  server_->Get("/en/servers.json",
-               [list = serverList(gamePort)](const auto&, httplib::Response& response) {
-                 response.set_content(list, "application/json");
-               });
+  serverList_ = sampleServerList(gamePort);
+  server_->Get("/en/servers.json", [this](const httplib::Request&, httplib::Response& response) {
+    response.set_content(serverList(), "application/json");
+  });
   server_->Post(
       "/(api.php|pay)", [&passport](const httplib::Request& request, httplib::Response& response) {
         const Json arguments = Json::parse(request.get_param_value("G")).value_or(Json());
@@ -53,7 +53,17 @@ WebServer::~WebServer() {
   thread_.join();
 }
 
-std::string WebServer::serverList(int gamePort) const {
+std::string WebServer::serverList() const {
+  const std::scoped_lock lock(mutex_);
+  return serverList_;
+}
+
+void WebServer::setServerList(std::string body) {
+  const std::scoped_lock lock(mutex_);
+  serverList_ = std::move(body);
+}
+
+std::string WebServer::sampleServerList(int gamePort) const {
   const auto entry = [&](int id, const char* name, const char* status) {
     return Json::object({{"server_id", id},
                          {"serverName", name},

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,10 @@ class WebServer {
   std::string url() const { return url_; }
   std::string contentRoot() const { return url_ + "/en"; }
 
+  /// The body of the server list's file. Tests may replace it.
+  std::string serverList() const;
+  void setServerList(std::string body);
+
   /// A service that is down answers 503.
   std::atomic<bool> isContentDown = false;
   std::atomic<bool> isPassportDown = false;
@@ -32,8 +37,10 @@ class WebServer {
  private:
   struct Server;
 
-  std::string serverList(int gamePort) const;
+  std::string sampleServerList(int gamePort) const;
 
+  mutable std::mutex mutex_;
+  std::string serverList_;
   std::unique_ptr<Server> server_;
   std::string url_;
   std::thread thread_;

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t shortest = 6;
 constexpr std::size_t longestMail = 100;
 constexpr std::size_t longestPassword = 12;
+constexpr Rgb typedColor = 0x140000;
 
 }  // namespace
 
@@ -27,6 +28,13 @@ void BoundInput::onCreate() {
   input_->setMaxChars(longestMail);
   input_->setDisplayAsPassword(kind_ == Kind::Password);
   input_->setPlaceholder(kind_ == Kind::Mail ? Lang::Account_Bound6() : Lang::Account_Bound8());
+  input_->on(Event::Change, this, &BoundInput::darken);
+}
+
+void BoundInput::darken() {
+  TextFormat format = input_->textFormat();
+  format.color = typedColor;
+  input_->setTextFormat(format);
 }
 
 std::string BoundInput::InputText() const {

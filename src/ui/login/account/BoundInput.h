@@ -27,6 +27,8 @@ class BoundInput : public Sprite {
   void onCreate() override;
 
  private:
+  void darken();
+
   std::string title_;
   Kind kind_;
   Ref<TextInput> input_;

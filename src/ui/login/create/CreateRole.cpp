@@ -78,7 +78,6 @@ void CreateRole::addPanel() {
   const auto panel = add<Sprite>({.x = 490, .y = centeredOnScreen(0, 340).y});
   panel->addChild(Res::getImage("login/introduce_bg"));
   nameInput_ = panel->add<CreatRoleTextInput>({.x = 28, .y = 194, .width = 168, .height = 40});
-  nameInput_->on(TextInput::Enter, this, &CreateRole::start);
 
   const auto dice = panel->add<GameImageButton>({.x = 202, .y = 189});
   dice->setUrl("login/9");
