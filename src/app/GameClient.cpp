@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Main.h"
+#include "app/session/Main.h"
 #include "app/Services.h"
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/Main.h"
+#include "app/session/Main.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/ClientDescriptor.h"
-#include "app/Main.h"
+#include "app/session/Main.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/controls/input/TextInput.h"

@@ -1,7 +1,7 @@
-#include "app/Main.h"
+#include "app/session/Main.h"
 
-#include "app/Logon.h"
-#include "app/ServerClock.h"
+#include "app/session/Logon.h"
+#include "app/session/ServerClock.h"
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/storage/provider/SharedBytes.h"

@@ -1,4 +1,4 @@
-#include "app/ServerClock.h"
+#include "app/session/ServerClock.h"
 
 #include "engine/runtime/Clock.h"
 #include "game/data/common/Clock.h"

@@ -1,4 +1,4 @@
-#include "app/Logon.h"
+#include "app/session/Logon.h"
 
 #include <algorithm>
 #include <array>
