@@ -72,11 +72,11 @@ constexpr debugCell::Command commands[] = {
     {"公会等级", {207, 168}, withSign, 1, sendValue<&Api::Debug_ModifyGuildLevel>},
     {"添加水晶", {207, 208}, digits, 2, sendCount<&Api::Debug_AddLife>},
     {"修改资历点", {207, 248}, withSign, 1, sendValue<&Api::Debug_ModifyAchievementsPoint>},
-    {"VIP等级", {402, 128}, withSign, 1, sendValue<&Api::Debug_ModifyVipLevel>},
-    {"坐骑等级", {402, 168}, digits, 1, sendValue<&Api::Debug_ModifyMountLevel>},
-    {"添加物品", {402, 208}, digits, 2, sendCount<&Api::Debug_AddItem>},
-    {"添加经验", {402, 248}, digits, 2, sendCount<&Api::Debug_AddRoleExp>},
-    {"英雄品质", {402, 288}, digits, 2, setQuality},
+    {"VIP等级", {460, 128}, withSign, 1, sendValue<&Api::Debug_ModifyVipLevel>},
+    {"坐骑等级", {460, 168}, digits, 1, sendValue<&Api::Debug_ModifyMountLevel>},
+    {"添加物品", {460, 208}, digits, 2, sendCount<&Api::Debug_AddItem>},
+    {"添加经验", {460, 248}, digits, 2, sendCount<&Api::Debug_AddRoleExp>},
+    {"英雄品质", {460, 288}, digits, 2, setQuality},
 };
 
 }  // namespace
