@@ -5,6 +5,7 @@
 #include "game/data/Global.h"
 #include "game/services/Setting.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
+#include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -18,15 +19,20 @@ void noScreenFor(std::string_view notice) {
   trace("There is no screen for {}", notice);
 }
 
+/// Puts up or takes down a label that blocks all touches. `current` is the one that is up.
+void setWaitLabel(Weak<DisplayObject>& current, bool shown) {
+  PopUpManager::removePopUp(current.lock());
+  if (!shown) return;
+  const auto label = Common::gameLabel("Loading...", 0, 0, 120);
+  label->center();
+  current = label;
+  PopUpManager::addPopUp(label, {.isForbidden = true});
+}
+
 }  // namespace
 
 void ModelHost::showBusy(bool busy) {
-  PopUpManager::removePopUp(busyLabel_.lock());
-  if (!busy) return;
-  const auto label = Common::gameLabel("Loading...", 0, 0, 120);
-  label->center();
-  busyLabel_ = label;
-  PopUpManager::addPopUp(label, {.isForbidden = true});
+  setWaitLabel(busyLabel_, busy);
 }
 
 void ModelHost::showMsg(const std::string& text, std::uint32_t color) {
@@ -65,12 +71,13 @@ void ModelHost::showText(const std::string& text) {
   Global::windowMgr()->textMsg(text);
 }
 
-void ModelHost::showHeroGained(const Ref<ResourceDB>&) {
-  noScreenFor("a new hero");
+void ModelHost::showHeroGained(const Ref<ResourceDB>& hero) {
+  Global::windowMgr()->popUp(
+      make<PartnerRewardEffect>(hero, StrongCallback<void()>(), centeredOnScreen(0, 0)));
 }
 
 void ModelHost::setMinesOverlay(bool shown) {
-  showBusy(shown);
+  setWaitLabel(minesLabel_, shown);
 }
 
 void ModelHost::open(int windowId, const Value& data, const ReturnChain& lastAction) {

@@ -39,6 +39,7 @@ class ModelHost : public Object, public Notices, public Shell, public Sounds {
 
  private:
   Weak<DisplayObject> busyLabel_;
+  Weak<DisplayObject> minesLabel_;
 };
 
 }  // namespace pelor
