@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/session/Main.h"
 #include "app/Services.h"
+#include "app/session/Main.h"
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/Sound.h"

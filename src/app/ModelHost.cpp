@@ -4,6 +4,7 @@
 #include "engine/base/Trace.h"
 #include "game/data/Global.h"
 #include "game/services/Setting.h"
+#include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/labels/GameLabel.h"

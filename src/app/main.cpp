@@ -24,7 +24,8 @@ Ref<Stage> stageFor(const Ref<Window>& window) {
   window->on(Event::Resize, stage, [stage = stage.get(), window = window.get()] {
     stage->setSurfaceSize(window->drawableSize().width, window->drawableSize().height);
   });
-  window->on(Window::ContextRestored, stage, [stage = stage.get()] { stage->setDevice(makeGlDevice()); });
+  window->on(Window::ContextRestored, stage,
+             [stage = stage.get()] { stage->setDevice(makeGlDevice()); });
   return stage;
 }
 
@@ -41,7 +42,8 @@ void play(const Folders::Options& folderOptions, const WindowOptions& windowOpti
     stage->render();
     window->swapBuffers();
   };
-  const auto client = make<GameClient>(stage, makeDesktopExtensions(), Callback<void()>(window, present));
+  const auto client =
+      make<GameClient>(stage, makeDesktopExtensions(), Callback<void()>(window, present));
   loop.run();
 
   client->dispose();
@@ -60,9 +62,15 @@ int main(int argc, char** argv) {
   CLI::App app("Plays Pelor on the servers that settings.txt names.", "pelor");
   app.set_version_flag("--version", pelor::clientDescriptor().versionLabel);
   app.add_option("--home", folders.home, "Keep downloads and the account in this folder");
-  app.add_option("--data", folders.install, "Where the application's own files and settings.txt are")->check(CLI::ExistingDirectory);
-  app.add_option("--width", window.width, "Of the window")->check(CLI::Range(320, 8192))->capture_default_str();
-  app.add_option("--height", window.height, "Of the window")->check(CLI::Range(180, 8192))->capture_default_str();
+  app.add_option("--data", folders.install,
+                 "Where the application's own files and settings.txt are")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--width", window.width, "Of the window")
+      ->check(CLI::Range(320, 8192))
+      ->capture_default_str();
+  app.add_option("--height", window.height, "Of the window")
+      ->check(CLI::Range(180, 8192))
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -46,11 +46,11 @@ class Worlds : public testing::Test, public Journey {
 
   /// Taps enter, and returns the token that the game server is shown.
   std::string tokenAtLogon() {
-    sandbox.game->onVisit = {sandbox.game, [this](Visit& visit) {
-                               visit.on<request::Logon>([this](Visit&, const request::Logon& logon) {
-                                 token_ = logon.key;
-                               });
-                             }};
+    sandbox.game->onVisit = {
+        sandbox.game, [this](Visit& visit) {
+          visit.on<request::Logon>(
+              [this](Visit&, const request::Logon& logon) { token_ = logon.key; });
+        }};
     tapPicture(enter);
     waitUntil([this] { return !token_.empty(); });
     return token_;

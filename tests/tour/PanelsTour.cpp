@@ -92,13 +92,15 @@ TEST_P(Tour, FeedingHeroes) {
 TEST_P(Tour, HeroReveal) {
   enter();
   for (const int amount : {1, -1}) {
-    const auto reward = ResourceDB::create(Enums::eResourceType_PARTNER, amount, amount > 0 ? maelis : brannoc);
+    const auto reward =
+        ResourceDB::create(Enums::eResourceType_PARTNER, amount, amount > 0 ? maelis : brannoc);
     windows()->popUp(make<PartnerRewardEffect>(reward, StrongCallback<void()>{}, Point{400, 225}));
     advance(1.8);
     picture(amount > 0 ? "hero-new" : "hero-owned");
     tap("OK");
   }
-  for (int i = 0; i < 3; ++i) screen->add<PartnerCard>(column(i))->setRole(sampleHero(tavi + i, 1, 5 + 2 * i));
+  for (int i = 0; i < 3; ++i)
+    screen->add<PartnerCard>(column(i))->setRole(sampleHero(tavi + i, 1, 5 + 2 * i));
   picture("hero-cards");
 }
 

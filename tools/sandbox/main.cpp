@@ -10,9 +10,13 @@ int main(int argc, char** argv) {
   std::filesystem::path content;
   std::filesystem::path settings;
 
-  CLI::App app("A local stand-in for Pelor's servers. It forgets everything when it is stopped.", "pelor-sandbox");
-  app.add_option("content", content, "The folder \"server\" that pelor-content has made")->required()->check(CLI::ExistingDirectory);
-  app.add_option("--settings", settings, "Where to write the settings.txt for a client, once ready")->required();
+  CLI::App app("A local stand-in for Pelor's servers. It forgets everything when it is stopped.",
+               "pelor-sandbox");
+  app.add_option("content", content, "The folder \"server\" that pelor-content has made")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--settings", settings, "Where to write the settings.txt for a client, once ready")
+      ->required();
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -21,7 +25,8 @@ int main(int argc, char** argv) {
     sandbox::loadSheets(content);
     const sandbox::Sandbox servers(content);
     writeFile(settings, asBytes(servers.settingsText()));
-    fmt::print(stderr, "The sandbox serves {} and the game on port {}\n", servers.web.url(), servers.game->port());
+    fmt::print(stderr, "The sandbox serves {} and the game on port {}\n", servers.web.url(),
+               servers.game->port());
     loop.run();
     return 0;
   } catch (const std::exception& error) {

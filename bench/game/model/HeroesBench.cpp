@@ -39,19 +39,40 @@ void addRows(TestSheets& sheets, int count, MakeRow makeRow) {
 }
 
 void addSheets(TestSheets& sheets) {
-  addRows(sheets, heroCount, [](int id) { return SheetRoleData{.ID = id, .PropType = 1, .Spell1 = 1, .Spell2 = 2, .Spell3 = 3, .Spell4 = 4}; });
-  addRows(sheets, heroCount, [](int id) { return SheetPartnerInfoData{.RoleId = id, .CombatPowerFactor = 11000, .TalentGroupId = 1, .Gem1Type = 1, .Gem2Type = 2, .Gem3Type = 3}; });
-  addRows(sheets, heroCount, [](int id) { return SheetPartnerQualityInfoData{id, 9, 50, 50, 50, 50, 900}; });
-  addRows(sheets, heroCount, [](int id) { return SheetPartnerStartAddInfoData{id, 5, 0, 300, 300, 300, 300}; });
-  addRows(sheets, heroCount, [](int id) { return SheetRelationsFateData{id, heroCount, 1, 1, 5, 90}; });
-  addRows(sheets, 4, [](int id) { return SheetSpellData{.ID = id, .effectType = 10, .effectArg1 = id, .effectArg2 = 9}; });
+  addRows(sheets, heroCount, [](int id) {
+    return SheetRoleData{
+        .ID = id, .PropType = 1, .Spell1 = 1, .Spell2 = 2, .Spell3 = 3, .Spell4 = 4};
+  });
+  addRows(sheets, heroCount, [](int id) {
+    return SheetPartnerInfoData{.RoleId = id,
+                                .CombatPowerFactor = 11000,
+                                .TalentGroupId = 1,
+                                .Gem1Type = 1,
+                                .Gem2Type = 2,
+                                .Gem3Type = 3};
+  });
+  addRows(sheets, heroCount,
+          [](int id) { return SheetPartnerQualityInfoData{id, 9, 50, 50, 50, 50, 900}; });
+  addRows(sheets, heroCount,
+          [](int id) { return SheetPartnerStartAddInfoData{id, 5, 0, 300, 300, 300, 300}; });
+  addRows(sheets, heroCount,
+          [](int id) { return SheetRelationsFateData{id, heroCount, 1, 1, 5, 90}; });
+  addRows(sheets, 4, [](int id) {
+    return SheetSpellData{.ID = id, .effectType = 10, .effectArg1 = id, .effectArg2 = 9};
+  });
   addRows(sheets, 3, [](int type) { return SheetGemLevelInfoData{type, 5, 40}; });
   addRows(sheets, 6, [](int prop) { return SheetMountPropData{1, prop, 30}; });
   addRows(sheets, 24, [](int i) { return SheetEquipmentPropData{i % 6 + 1, 0, i % 13 + 1, 25}; });
-  addRows(sheets, 6, [](int id) { return SheetLifeData{.ID = id, .Quality = 5, .Prop1 = id, .PropNum1 = 4, .Prop2 = 9, .PropNum2 = 2}; });
+  addRows(sheets, 6, [](int id) {
+    return SheetLifeData{
+        .ID = id, .Quality = 5, .Prop1 = id, .PropNum1 = 4, .Prop2 = 9, .PropNum2 = 2};
+  });
   addRows(sheets, 15, [](int level) { return SheetLifeExpData{5, level, (level - 1) * 100}; });
   addRows(sheets, 10, [](int level) { return SheetLifeSuitData{level, 5, level, level * 100}; });
-  addRows(sheets, 9, [](int slot) { return SheetRoleTalentGroupData{.GroupId = 1, .Position = slot, .Prop1 = slot, .PropNum1 = 5, .GrowNum1 = 100}; });
+  addRows(sheets, 9, [](int slot) {
+    return SheetRoleTalentGroupData{
+        .GroupId = 1, .Position = slot, .Prop1 = slot, .PropNum1 = 5, .GrowNum1 = 100};
+  });
   sheets.add(SheetPartnerStarLevelInfoData{.StarLevel = 5});
   sheets.add(SheetRolePropTypeData{.ID = 1, .StaToHp = 18, .StrToPhyAtk = 200, .IntToMgcAtk = 240});
 }
@@ -67,7 +88,8 @@ Ref<Role> veteran(int id) {
     hero->LifeList.push_back(LifeDB::create(slot, 1200));
     const auto prop = record<TalentProp>([&](auto& it) { it.PropId = slot, it.PropVal = 20; });
     hero->TalentList.push_back(record<TalentDB>([&](auto& it) { it.Props = {prop, prop, prop}; }));
-    hero->RoleTalentList.push_back(record<IntInt>([&](auto& it) { it.iVal1 = slot, it.iVal2 = 3; }));
+    hero->RoleTalentList.push_back(
+        record<IntInt>([&](auto& it) { it.iVal1 = slot, it.iVal2 = 3; }));
   }
   return hero;
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
-#include "game/records/RecordsFwd.h"
 #include "game/records/ObjBase.h"
+#include "game/records/RecordsFwd.h"
 #include "ui/login/LoginMgr.h"
 
 namespace pelor {

@@ -1,6 +1,5 @@
 #include "ui/debug/DebugLayer.h"
 
-#include "ui/toolkit/popups/UpdateEquipSuccess.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/StatsDisplay.h"
 #include "game/data/Global.h"
@@ -9,6 +8,7 @@
 #include "game/rpc/CppServerAPI.h"
 #include "ui/debug/DebugCommands.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/popups/UpdateEquipSuccess.h"
 #include "ui/toolkit/style/SoundManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 

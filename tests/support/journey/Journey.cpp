@@ -26,7 +26,8 @@ constexpr double pauseSeconds = 0.35;
 }  // namespace
 
 Journey::Journey(int height)
-    : runtime(clientDescriptor()), sandbox(buildPath("content/server")),
+    : runtime(clientDescriptor()),
+      sandbox(buildPath("content/server")),
       stage(800, height, pixelScale),
       folders_({.home = runtime.folders().storage(), .install = buildPath("content/application")}) {
   writeFile(folders_.storage() / "settings.txt", asBytes(sandbox.settingsText()));

@@ -32,7 +32,8 @@ Device testDevice() {
 
 TestApplication::TestApplication() : TestApplication(testDescriptor()) {}
 
-TestApplication::TestApplication(ApplicationDescriptor descriptor) : Application(std::move(descriptor), testDevice()) {}
+TestApplication::TestApplication(ApplicationDescriptor descriptor)
+    : Application(std::move(descriptor), testDevice()) {}
 
 TestRuntime::TestRuntime() : TestRuntime(std::filesystem::path()) {}
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "tests/support/content/TestContent.h"
 #include "engine/runtime/Folders.h"
 #include "engine/runtime/audio/SoundMixer.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/display/TestStage.h"
 #include "tests/support/model/TestModel.h"
 #include "tests/support/ui/Finder.h"

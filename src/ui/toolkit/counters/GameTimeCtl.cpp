@@ -1,4 +1,5 @@
 #include "ui/toolkit/counters/GameTimeCtl.h"
+
 #include "game/data/common/Clock.h"
 
 namespace pelor {
@@ -16,7 +17,9 @@ void GameTimeCtl::setTime(double seconds) {
   start();
 }
 
-void GameTimeCtl::start() { endTime(Common::nowSeconds() + time_); }
+void GameTimeCtl::start() {
+  endTime(Common::nowSeconds() + time_);
+}
 
 void GameTimeCtl::endTime(double moment) {
   endTime_ = moment;
@@ -25,7 +28,8 @@ void GameTimeCtl::endTime(double moment) {
 }
 
 void GameTimeCtl::DelayedCallHander() {
-  if (endTime_ > Common::nowSeconds()) return timeLab_->setValue(formatTimeLeft(endTime_, timeStyle_));
+  if (endTime_ > Common::nowSeconds())
+    return timeLab_->setValue(formatTimeLeft(endTime_, timeStyle_));
   stop();
   dispatch(Event::Complete);
 }

@@ -1,13 +1,15 @@
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 
 #include "engine/display/Juggler.h"
+#include "game/data/common/Clock.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
-#include "game/data/common/Clock.h"
 
 namespace pelor {
 
-void GameTimeCtlSelf::setTime(double seconds) { endTime(Common::nowSeconds() + seconds); }
+void GameTimeCtlSelf::setTime(double seconds) {
+  endTime(Common::nowSeconds() + seconds);
+}
 
 void GameTimeCtlSelf::endTime(double moment) {
   endTime_ = moment;

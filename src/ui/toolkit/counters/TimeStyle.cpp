@@ -6,8 +6,6 @@
 
 namespace pelor {
 
-
-
 std::string formatTimeLeft(double endTime, TimeStyle style) {
   const int seconds = toInt32(endTime - Common::nowSeconds());
   if (style == TimeStyle::HoursAndMinutes) return Common::formatFrTime(seconds);

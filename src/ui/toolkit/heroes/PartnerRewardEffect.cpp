@@ -46,8 +46,12 @@ OwnedCaptionLayout ownedCaptionLayout() {
 
 }  // namespace
 
-PartnerRewardEffect::PartnerRewardEffect(Ref<ResourceDB> reward, StrongCallback<void()> onClose, Point start)
-    : SpritePane(800, 450), reward_(std::move(reward)), onClose_(std::move(onClose)), start_(start) {}
+PartnerRewardEffect::PartnerRewardEffect(Ref<ResourceDB> reward, StrongCallback<void()> onClose,
+                                         Point start)
+    : SpritePane(800, 450),
+      reward_(std::move(reward)),
+      onClose_(std::move(onClose)),
+      start_(start) {}
 
 PartnerRewardEffect::~PartnerRewardEffect() = default;
 
@@ -63,8 +67,12 @@ void PartnerRewardEffect::throwCard(const Ref<AnimationPack>& pack) {
   Res::playSound("sound/ui/partner");
   flyingCard_ = addChild({start_.x, start_.y}, pack->createImage("drawImg"));
   flyingCard_->setPivot(30, 42);
-  juggler().tween(flyingCard_, 0.25).scaleTo(5).moveTo(cardCenter.x, cardCenter.y)
-      .rotateTo(4 * std::numbers::pi).onComplete({this, &PartnerRewardEffect::showCard});
+  juggler()
+      .tween(flyingCard_, 0.25)
+      .scaleTo(5)
+      .moveTo(cardCenter.x, cardCenter.y)
+      .rotateTo(4 * std::numbers::pi)
+      .onComplete({this, &PartnerRewardEffect::showCard});
 
   const double screenHeight = designArea().height;
   flash_ = add<Quad>({.y = (height() - screenHeight) / 2, .alpha = 0}, width(), screenHeight);
@@ -88,8 +96,15 @@ void PartnerRewardEffect::showCard() {
 
 void PartnerRewardEffect::endFlash() {
   constexpr double pause = 0.1;
-  juggler().tween(flash_, 0.4).delay(pause).fadeTo(0).onComplete({this, &PartnerRewardEffect::showHero});
-  juggler().tween(flyingCard_, 0.3).delay(pause).fadeTo(0).onComplete({this, [this] { disposeAndReset(flyingCard_); }});
+  juggler()
+      .tween(flash_, 0.4)
+      .delay(pause)
+      .fadeTo(0)
+      .onComplete({this, &PartnerRewardEffect::showHero});
+  juggler().tween(flyingCard_, 0.3).delay(pause).fadeTo(0).onComplete({this, [this] {
+                                                                         disposeAndReset(
+                                                                             flyingCard_);
+                                                                       }});
 }
 
 void PartnerRewardEffect::showHero() {
@@ -120,7 +135,8 @@ void PartnerRewardEffect::addCaption() {
 }
 
 void PartnerRewardEffect::addOkButton() {
-  const auto ok = add<GameButton>({.x = heroFeet.x - 60, .y = 372, .width = 120}, Lang::OK(), GameButton::GLODSKIN);
+  const auto ok = add<GameButton>({.x = heroFeet.x - 60, .y = 372, .width = 120}, Lang::OK(),
+                                  GameButton::GLODSKIN);
   ok->on(Event::Triggered, this, &PartnerRewardEffect::close);
   offerToGuide(ok, {8, 11, 65});
 }

@@ -42,15 +42,18 @@ void TooltipRoleTalent::onCreate() {
   TooltipPanel::onCreate();
   const auto icon = make<TalentIcon>();
   icon->setScaleOff(1);
-  title_ = content()->add<TitleBlock>(TitlePlace, LabelStyle{.filter = FilterType::Outline, .html = true}, icon);
+  title_ = content()->add<TitleBlock>(
+      TitlePlace, LabelStyle{.filter = FilterType::Outline, .html = true}, icon);
 
   const auto column = content()->add<HorizontalLayoutDisplay>(PropertiesPlace, PropertyBox::Width);
   column->setGap(10);
   properties_ = column->add<PropertyBox>();
-  column->add<GameLabel>(Lang::RoleFateNeedTitle(), LabelStyle{.size = 18, .filter = FilterType::Outline});
+  column->add<GameLabel>(Lang::RoleFateNeedTitle(),
+                         LabelStyle{.size = 18, .filter = FilterType::Outline});
   requirementBox_ = column->add<PropertyBox>();
 
-  button_ = content()->add<GameButton>({.x = 27, .y = 300, .width = 200}, Lang::RoleTalentUpLevel_Formula());
+  button_ = content()->add<GameButton>({.x = 27, .y = 300, .width = 200},
+                                       Lang::RoleTalentUpLevel_Formula());
   button_->on(Event::Triggered, this, &TooltipRoleTalent::buttonClick);
 }
 
@@ -63,7 +66,8 @@ void TooltipRoleTalent::updata() {
   content()->setVisible(talent_ != nullptr);
   if (!talent_) return;
 
-  const std::string level = Common::setColorToString(std::to_string(talent_->level()), AssetsPack::LABEL_YELLOW);
+  const std::string level =
+      Common::setColorToString(std::to_string(talent_->level()), AssetsPack::LABEL_YELLOW);
   title_->show(talent_, talent_->name(), Common::Substitute(Lang::RoleTalentLive(), level));
   properties_->setLines(linesOf(*talent_));
   showRequirements();
@@ -93,7 +97,8 @@ std::vector<TooltipRoleTalent::Requirement> TooltipRoleTalent::requirements() co
 void TooltipRoleTalent::showRequirements() {
   const auto list = requirements();
   resizePool(requirementLines_, list.size(), [this] {
-    return requirementBox_->add<TitleLabel>("", "", TitleLabelStyle{.filterType = FilterType::Shadow});
+    return requirementBox_->add<TitleLabel>("", "",
+                                            TitleLabelStyle{.filterType = FilterType::Shadow});
   });
   for (std::size_t i = 0; i < list.size(); ++i) {
     TitleLabel& line = *requirementLines_[i];

@@ -21,7 +21,8 @@ constexpr double countSeconds = 0.5;
 }  // namespace
 
 HeroExpCard::HeroExpCard(const Role& hero)
-    : SpritePane(Width, Height), shown_(Role::RoleDB(hero.RoleId, 1, hero.Level, hero.star(), hero.QualityLevel)) {
+    : SpritePane(Width, Height),
+      shown_(Role::RoleDB(hero.RoleId, 1, hero.Level, hero.star(), hero.QualityLevel)) {
   shown_->SpellLevels = hero.SpellLevels;
   shown_->Exp = hero.Exp;
 }
@@ -32,17 +33,22 @@ void HeroExpCard::onCreate() {
   SpritePane::onCreate();
   addChild(AssetsPack::getScale9("zmg_cell", Width, Height));
   icon_ = add<RoleIcon>({.x = 16, .y = 13});
-  addChild({.x = 92, .y = 14}, Res::getImage("roleIcon/outputtype/" + std::to_string(shown_->Model->OutputType)));
+  addChild({.x = 92, .y = 14},
+           Res::getImage("roleIcon/outputtype/" + std::to_string(shown_->Model->OutputType)));
   add<NameLable>({.x = 122, .y = 18}, 116)->setRole(*shown_);
   bar_ = add<GameProgressBarMask>({.x = 92, .y = 58});
   bar_->setSkin("images/addexp_bg", "images/addexp");
   count_ = add<GameLabel>({.x = 92, .y = 38, .width = 144}, "",
-                          LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 16, .filter = FilterType::Outline, .align = TextAlign::Right});
+                          LabelStyle{.color = AssetsPack::LABEL_GREEN,
+                                     .size = 16,
+                                     .filter = FilterType::Outline,
+                                     .align = TextAlign::Right});
   showExperience(HeroExperience::of(*shown_));
 }
 
 void HeroExpCard::showExperience(const HeroExperience& experience) {
-  if (shown_->Level < experience.level) addChild({.x = 160, .y = 90}, playOnce("ui/shengji", "shengji"));
+  if (shown_->Level < experience.level)
+    addChild({.x = 160, .y = 90}, playOnce("ui/shengji", "shengji"));
   shown_->Level = experience.level;
   shown_->Exp = experience.exp;
   icon_->setData(shown_);

@@ -44,14 +44,16 @@ class DetailSmallCell : public SpritePane {
   void show(Row<SheetDungeonLevelData> level) {
     std::string text = Common::Substitute(Lang::Chap_Num(), level->DungeonId) + level->Name;
     if (level->Type == Enums::DungeonLevelType_Elite) text += " " + Lang::Elite_Level();
-    add<GameLabel>({.x = 10, .y = 13, .width = 170}, text,
-                   LabelStyle{.color = kWhite, .filter = FilterType::Outline, .align = TextAlign::Center});
+    add<GameLabel>(
+        {.x = 10, .y = 13, .width = 170}, text,
+        LabelStyle{.color = kWhite, .filter = FilterType::Outline, .align = TextAlign::Center});
   }
 
   void showNamed(const Ref<IiconBaseData>& record, std::string text) {
     addChild({.x = 10, .y = 5}, IconBase::of(record, 0.49))->hideCount();
     add<GameLabel>({.x = 55, .y = 13}, std::move(text),
-                   LabelStyle{.color = Common::ItemColor(record->qualitycolor()), .filter = FilterType::Outline});
+                   LabelStyle{.color = Common::ItemColor(record->qualitycolor()),
+                              .filter = FilterType::Outline});
   }
 };
 

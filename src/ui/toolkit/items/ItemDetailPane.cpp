@@ -36,7 +36,8 @@ std::vector<Ref<ItemDetailDB>> pagesOf(const Ref<ItemDB>& item) {
   const bool isEquipment = item->Model->Type == Enums::SheetItemType_Equipment;
   if (isEquipment || item->Model->Type == Enums::SheetItemType_Debris)
     addPage(Lang::Synthesis_Of_Equipment(), bag->getItemCanCompostListByitemId(item->Id));
-  if (isEquipment) addPage(Lang::Synthesis_Of_Hero(), Global::roleMgr()->getItemCanWearByitemId(item));
+  if (isEquipment)
+    addPage(Lang::Synthesis_Of_Hero(), Global::roleMgr()->getItemCanWearByitemId(item));
   addPage(Lang::Gain_Method1(), bag->getdropListByItemId(item->Id));
   return pages;
 }
@@ -70,14 +71,18 @@ void ItemDetailPane::addHeading() {
 
   addChild({.x = 142, .y = 28}, Res::getPackImage("ui/ui", "title_bg"));
   add<GameLabel>({.x = 142, .y = 34, .width = 202}, item_->name(),
-                 LabelStyle{.color = Common::ItemColor(item_->quality()), .filter = FilterType::Outline, .align = TextAlign::Center});
+                 LabelStyle{.color = Common::ItemColor(item_->quality()),
+                            .filter = FilterType::Outline,
+                            .align = TextAlign::Center});
 }
 
 void ItemDetailPane::addPages(const std::vector<Ref<ItemDetailDB>>& pages) {
   const auto frame = addChild({.x = 33.5, .y = 66.5, .width = 400, .height = 230},
                               Res::getScale9Image("ui/ui", "descrip_pane"));
-  const auto list = add<GameList>({.x = frame->x() + 2, .y = frame->y() + 3.5,
-                                   .width = ItemDetailCell::Width, .height = ItemDetailCell::Height});
+  const auto list = add<GameList>({.x = frame->x() + 2,
+                                   .y = frame->y() + 3.5,
+                                   .width = ItemDetailCell::Width,
+                                   .height = ItemDetailCell::Height});
   list->setLayout(HorizontalLayout{.verticalAlign = Align::Justify});
   list->setVerticalScrollPolicy(ScrollPolicy::Off);
   list->setSnapToPages(true);
@@ -86,7 +91,8 @@ void ItemDetailPane::addPages(const std::vector<Ref<ItemDetailDB>>& pages) {
 }
 
 void ItemDetailPane::addPagingHint(double x, double direction) {
-  const auto hint = addChild({.x = x, .y = 169.5, .touchable = false}, Res::getMovieClip("ui/leftpage", "leftpage"));
+  const auto hint = addChild({.x = x, .y = 169.5, .touchable = false},
+                             Res::getMovieClip("ui/leftpage", "leftpage"));
   hint->setScaleX(direction);
   juggler().add(hint);
 }

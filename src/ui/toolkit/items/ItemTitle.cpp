@@ -20,9 +20,12 @@ std::string countLine(int count) {
 
 int countOf(const ResourceDB& resource) {
   switch (resource.Type) {
-    case Enums::eResourceType_Item: return Global::bagMgr()->getItemCountById(resource.Arg);
-    case Enums::eResourceType_Life: return Global::lifeMgr()->getLifeCount(resource.Arg);
-    default: return resource.Num;
+    case Enums::eResourceType_Item:
+      return Global::bagMgr()->getItemCountById(resource.Arg);
+    case Enums::eResourceType_Life:
+      return Global::lifeMgr()->getLifeCount(resource.Arg);
+    default:
+      return resource.Num;
   }
 }
 

@@ -48,7 +48,8 @@ void onUsed(const ItemDB& item, const RecordList<ResourceDB>& rewards) {
     Global::windowMgr()->showMsg(Common::Substitute(Lang::UseLimitVipSuccess(), vipLevel));
 
   if (item.Model->UseEffect == raisesVipLevel) {
-    Global::windowMgr()->showMsg(Common::Substitute(Lang::Succ_Up_To(), "VIP") + std::to_string(vipLevel));
+    Global::windowMgr()->showMsg(Common::Substitute(Lang::Succ_Up_To(), "VIP") +
+                                 std::to_string(vipLevel));
   } else if (!rewards.empty()) {
     presentRewards(item, rewards);
   }
@@ -66,8 +67,9 @@ bool useItem(const Ref<ItemDB>& item) {
     windows->showMsg(Lang::UseLimitVipMsg());
     return false;
   }
-  Global::rpc()->UseItem(item->Id, 1, 0).callback(
-      windows.get(), [item](int result, const RecordList<ResourceDB>& rewards) {
+  Global::rpc()
+      ->UseItem(item->Id, 1, 0)
+      .callback(windows.get(), [item](int result, const RecordList<ResourceDB>& rewards) {
         if (result == 0) onUsed(*item, rewards);
       });
   return true;

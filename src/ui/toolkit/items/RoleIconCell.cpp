@@ -111,7 +111,8 @@ void RoleIconCell::feedOneMore(bool isFinal) {
 
   ++pending_;
   Res::playSound("sound/ui/exp");
-  const auto expected = HeroExperience::after(*hero_, std::int64_t{pending_} * feeding_->item->Model->UseArg1);
+  const auto expected =
+      HeroExperience::after(*hero_, std::int64_t{pending_} * feeding_->item->Model->UseArg1);
   if (isFinal || expected.overflows) return send(pending_);
   card_->flashCount(feeding_->tally[hero_->RoleId] + pending_);
   card_->showExperience(expected);
@@ -119,7 +120,8 @@ void RoleIconCell::feedOneMore(bool isFinal) {
 
 bool RoleIconCell::canFeed() {
   if (stock() <= 0) {
-    Global::windowMgr()->showMsg(Common::Substitute(Lang::Bag_ItemRunout(), feeding_->item->name()));
+    Global::windowMgr()->showMsg(
+        Common::Substitute(Lang::Bag_ItemRunout(), feeding_->item->name()));
     return false;
   }
   if (HeroExperience::of(*hero_).isAtCap()) {
@@ -138,11 +140,13 @@ void RoleIconCell::send(int count) {
   isRepeating_ = false;
   isInFlight_ = true;
   announce(Ended);
-  Global::rpc()->UseItem(feeding_->item->Id, count, hero_->RoleId)
-      .callback(this, [this, hero = hero_, count](int result) {
-        isInFlight_ = false;
-        if (result == 0) onFed(hero, count);
-      })
+  Global::rpc()
+      ->UseItem(feeding_->item->Id, count, hero_->RoleId)
+      .callback(this,
+                [this, hero = hero_, count](int result) {
+                  isInFlight_ = false;
+                  if (result == 0) onFed(hero, count);
+                })
       .exception(this, [this] { isInFlight_ = false; });
 }
 

@@ -40,15 +40,20 @@ void scrollToGuidedHero(List& list, const RecordList<Role>& heroes) {
 
 }  // namespace
 
-RolePane::RolePane(Ref<ItemDB> item) : ScaleDisplayObjectAnimatable(580, 384), item_(std::move(item)) {}
+RolePane::RolePane(Ref<ItemDB> item)
+    : ScaleDisplayObjectAnimatable(580, 384), item_(std::move(item)) {}
 
 RolePane::~RolePane() = default;
 
 void RolePane::onCreate() {
   ScaleDisplayObjectAnimatable::onCreate();
-  addChild({.width = width(), .height = height()}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  addChild({.width = width(), .height = height()},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
   add<GameLabel>({.y = 18, .width = width()}, Lang::Bag_ChooseRoleUse(),
-                 LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 18, .filter = FilterType::Outline, .align = TextAlign::Center});
+                 LabelStyle{.color = AssetsPack::LABEL_YELLOW,
+                            .size = 18,
+                            .filter = FilterType::Outline,
+                            .align = TextAlign::Center});
 
   const auto close = add<GameImageButton>({.x = width() - 48, .y = -18});
   close->packImage("ui/ui", "close");
@@ -63,8 +68,10 @@ void RolePane::onCreate() {
   scrollToGuidedHero(*list, heroes);
 
   // Closing in the middle of a hold would lose what has been counted.
-  list->on(RoleIconCell::Began, close.get(), [button = close.get()] { button->setTouchable(false); });
-  list->on(RoleIconCell::Ended, close.get(), [button = close.get()] { button->setTouchable(true); });
+  list->on(RoleIconCell::Began, close.get(),
+           [button = close.get()] { button->setTouchable(false); });
+  list->on(RoleIconCell::Ended, close.get(),
+           [button = close.get()] { button->setTouchable(true); });
 }
 
 }  // namespace pelor

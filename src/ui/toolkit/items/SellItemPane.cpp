@@ -29,18 +29,21 @@ constexpr int preciousQuality = 4;
 }  // namespace
 
 SellItemPane::SellItemPane(Ref<ItemDB> item)
-    : ScaleDisplayObjectAnimatable(TooltipPanel::Width, TooltipPanel::Height), item_(std::move(item)) {}
+    : ScaleDisplayObjectAnimatable(TooltipPanel::Width, TooltipPanel::Height),
+      item_(std::move(item)) {}
 
 SellItemPane::~SellItemPane() = default;
 
 void SellItemPane::onCreate() {
   ScaleDisplayObjectAnimatable::onCreate();
   addChild(Res::getMovieClip("ui/ui", "sell_bg"));
-  add<GameLabel>({.x = 24, .y = 30, .width = 204}, Lang::Goods_Sale(),
-                 LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
+  add<GameLabel>(
+      {.x = 24, .y = 30, .width = 204}, Lang::Goods_Sale(),
+      LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
   add<ItemTitle>({.y = 48})->setData(item_);
   addSilverLine(152, Lang::Sale_Price1());
-  add<GameLabel>({.x = 32, .y = 184}, Lang::Select_Sale_Count(), LabelStyle{.color = AssetsPack::TITLE2});
+  add<GameLabel>({.x = 32, .y = 184}, Lang::Select_Sale_Count(),
+                 LabelStyle{.color = AssetsPack::TITLE2});
   total_ = addSilverLine(269, Lang::Gain_Money());
 
   const auto button = add<GameButton>({.x = 60, .y = 299, .width = 130}, Lang::Sale());
@@ -49,7 +52,8 @@ void SellItemPane::onCreate() {
 
 Ref<ResIconLabel> SellItemPane::addSilverLine(double y, std::string caption) {
   add<GameLabel>({.x = 32, .y = y}, std::move(caption), LabelStyle{.filter = FilterType::Outline});
-  return add<ResIconLabel>({.x = 117, .y = y}, ResourceAmount{.type = Enums::eResourceType_Money, .count = item_->Model->SellMoney});
+  return add<ResIconLabel>({.x = 117, .y = y}, ResourceAmount{.type = Enums::eResourceType_Money,
+                                                              .count = item_->Model->SellMoney});
 }
 
 void SellItemPane::addToStageCompleteHandler() {
@@ -76,7 +80,8 @@ void SellItemPane::askToSell() {
 
 void SellItemPane::sell(int count) {
   awaitsReply_ = true;
-  Global::rpc()->SellItem(item_->Id, count)
+  Global::rpc()
+      ->SellItem(item_->Id, count)
       .callback(this, &SellItemPane::onSold)
       .exception(this, [this] { awaitsReply_ = false; });
 }
@@ -85,7 +90,8 @@ void SellItemPane::onSold(int silver) {
   awaitsReply_ = false;
   if (silver <= 0) return;
   Res::playSound("sound/ui/get_money");
-  Global::windowMgr()->showMsg(Common::Substitute(Lang::Sale_Succ_Gain_Money(), silver), AssetsPack::LABEL_GREEN);
+  Global::windowMgr()->showMsg(Common::Substitute(Lang::Sale_Succ_Gain_Money(), silver),
+                               AssetsPack::LABEL_GREEN);
   Global::windowMgr()->removePopUp(this, true);
 }
 

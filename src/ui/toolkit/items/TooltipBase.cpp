@@ -40,8 +40,9 @@ void TooltipBase::onCreate() {
   title_ = content()->add<ItemTitle>(TitlePlace);
   properties_ = content()->add<PropertyBox>(PropertiesPlace);
   properties_->on(Event::Resize, this, &TooltipBase::placeSecondDescription);
-  secondDescription_ = content()->add<GameLabel>(
-      {.width = PropertyBox::Width}, "", LabelStyle{.color = AssetsPack::LABEL_BROWN, .wrap = true});
+  secondDescription_ =
+      content()->add<GameLabel>({.width = PropertyBox::Width}, "",
+                                LabelStyle{.color = AssetsPack::LABEL_BROWN, .wrap = true});
   actions_ = content()->add<Sprite>(ActionsPlace);
   offer_ = actions_->add<PriceBox>({.x = 5}, 90);
 }
@@ -83,9 +84,9 @@ void TooltipBase::placeSecondDescription() {
 
 void TooltipBase::showOffer(const Business& business) {
   if (business.role()) return offer_->showRemark(business.title(), business.titleColor());
-  offer_->showPrice(business.title(), {.type = business.currencyType(),
-                                       .count = business.price(),
-                                       .color = business.titleColor()});
+  offer_->showPrice(
+      business.title(),
+      {.type = business.currencyType(), .count = business.price(), .color = business.titleColor()});
 }
 
 void TooltipBase::showButtons(Business& business) {

@@ -12,7 +12,10 @@ constexpr std::array<std::string_view, 3> alphabets{"0123456789", "tklmnopqrs", 
 }  // namespace
 
 ImageNumText0::ImageNumText0(TextType type)
-    : TextField("", {.font = FontFace, .size = TextFormat::nativeSize, .color = kWhite, .align = TextAlign::Center}),
+    : TextField("", {.font = FontFace,
+                     .size = TextFormat::nativeSize,
+                     .color = kWhite,
+                     .align = TextAlign::Center}),
       textType_(type) {
   setBox(TextWidth, TextHeight);
 }

@@ -11,7 +11,10 @@
 namespace pelor {
 
 LifeBussiness::LifeBussiness(Kind kind, Ref<LifeDB> stone, Ref<Role> wearer)
-    : businessType(kind), item(std::move(stone)), role(std::move(wearer)), currencyType(Enums::eResourceType_Integration) {}
+    : businessType(kind),
+      item(std::move(stone)),
+      role(std::move(wearer)),
+      currencyType(Enums::eResourceType_Integration) {}
 
 LifeBussiness::~LifeBussiness() = default;
 
@@ -36,10 +39,14 @@ std::vector<std::string>& LifeBussiness::buessButtonList() {
 
 std::vector<std::string> LifeBussiness::usualLabels() const {
   switch (businessType) {
-    case SHOP: return {Lang::Life_Exchange()};
-    case EQUIP: return {Lang::Life_Eat_btn(), Lang::Life_Down()};
-    case BAG: return {Lang::Life_Eat_btn(), Lang::Life_Equip()};
-    default: return {};
+    case SHOP:
+      return {Lang::Life_Exchange()};
+    case EQUIP:
+      return {Lang::Life_Eat_btn(), Lang::Life_Down()};
+    case BAG:
+      return {Lang::Life_Eat_btn(), Lang::Life_Equip()};
+    default:
+      return {};
   }
 }
 

@@ -21,7 +21,8 @@ class LifeBussiness : public EventDispatcher {
   /// Where the stone is.
   enum Kind { Unset = -1, SHOP, EQUIP, BAG };
 
-  explicit LifeBussiness(Kind kind = Unset, Ref<LifeDB> stone = nullptr, Ref<Role> wearer = nullptr);
+  explicit LifeBussiness(Kind kind = Unset, Ref<LifeDB> stone = nullptr,
+                         Ref<Role> wearer = nullptr);
   ~LifeBussiness() override;
 
   /// The player's life score if that is the currency, or else the player's silver.

@@ -24,7 +24,8 @@ class LifeToopTipBase : public TooltipPanel {
 
   /// Call it again whenever the stone has changed. Without a stone the panel is empty, and without
   /// a model it has neither price nor buttons.
-  void setItemInfo(Ref<LifeDB> life, Ref<Role> role = nullptr, Ref<LifeBussiness> business = nullptr);
+  void setItemInfo(Ref<LifeDB> life, Ref<Role> role = nullptr,
+                   Ref<LifeBussiness> business = nullptr);
 
  protected:
   const Ref<LifeBussiness>& buession() const { return business_; }

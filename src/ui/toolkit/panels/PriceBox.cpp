@@ -18,8 +18,8 @@ void PriceBox::onCreate() {
   setGap(-2);
   setBackground(Res::getScale9Image("ui/ui", "fillet_rectangle"));
   row_ = add<SpritePane>(180, 25);
-  caption_ =
-      row_->add<GameLabel>({.y = 3, .width = row_->width()}, "", LabelStyle{.filter = FilterType::Outline});
+  caption_ = row_->add<GameLabel>({.y = 3, .width = row_->width()}, "",
+                                  LabelStyle{.filter = FilterType::Outline});
 }
 
 void PriceBox::showPrice(std::string caption, const ResourceAmount& price) {

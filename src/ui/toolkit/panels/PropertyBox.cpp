@@ -5,8 +5,8 @@
 #include "assets/res/Res.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/common/Colors.h"
-#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/common/ResizePool.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/tooltips/PropTool.h"
 
 namespace pelor {

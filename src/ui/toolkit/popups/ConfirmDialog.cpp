@@ -1,7 +1,7 @@
 #include "ui/toolkit/popups/ConfirmDialog.h"
 
-#include "assets/res/fle/MovieClip.h"
 #include "assets/res/Res.h"
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/Lang.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/GuideTargets.h"

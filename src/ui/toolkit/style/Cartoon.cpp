@@ -37,7 +37,8 @@ Ref<TextureAtlas> readAtlas() {
 }
 
 void registerBitmapFont(const std::string& face) {
-  FontLibrary::registerBitmapFont(std::make_shared<BitmapFont>(readTexture(face), asText(readInstalled(face + ".fnt"))));
+  FontLibrary::registerBitmapFont(
+      std::make_shared<BitmapFont>(readTexture(face), asText(readInstalled(face + ".fnt"))));
 }
 
 }  // namespace

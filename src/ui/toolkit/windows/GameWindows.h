@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/ReturnChain.h"
 #include "ui/toolkit/lists/SpritePane.h"
 #include "ui/toolkit/windows/IGameTabBar.h"
-#include "game/data/ReturnChain.h"
 
 namespace pelor {
 
