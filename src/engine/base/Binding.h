@@ -36,9 +36,11 @@ decltype(auto) callWithLeading(Function& function, Args&&... args) {
   if constexpr (std::is_invocable_v<Function&, Args&&...>) {
     return std::invoke(function, std::forward<Args>(args)...);
   } else if constexpr (sizeof...(Args) > 0) {
-    std::tuple<Args&&...> all(std::forward<Args>(args)...);
+    using All = std::tuple<Args&&...>;
+    All all(std::forward<Args>(args)...);
     return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
-      return callWithLeading(function, std::get<I>(std::move(all))...);
+      return callWithLeading(function,
+                             std::forward<std::tuple_element_t<I, All>>(std::get<I>(all))...);
     }(std::make_index_sequence<sizeof...(Args) - 1>());
   } else {
     static_assert(sizeof...(Args) > 0, "the function does not fit the callback's arguments");

@@ -1,5 +1,7 @@
 #include "ui/login/create/CreatSexButton.h"
 
+#include <fmt/core.h>
+
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 

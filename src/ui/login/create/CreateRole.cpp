@@ -1,5 +1,7 @@
 #include "ui/login/create/CreateRole.h"
 
+#include <fmt/core.h>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"

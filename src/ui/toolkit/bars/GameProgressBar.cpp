@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/render/Texture.h"

@@ -1,5 +1,7 @@
 #include "ui/toolkit/icons/CircleIconBase.h"
 
+#include <fmt/core.h>
+
 #include "ui/toolkit/labels/ImageNumbers.h"
 
 namespace pelor {

@@ -1,5 +1,7 @@
 #include "ui/toolkit/icons/PlayerHeadIcon.h"
 
+#include <fmt/core.h>
+
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 

@@ -1,5 +1,7 @@
 #include "ui/toolkit/icons/RoleSpellIcon.h"
 
+#include <fmt/core.h>
+
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "game/data/common/Colors.h"

@@ -1,5 +1,7 @@
 #include "ui/toolkit/labels/NameLable.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/Markup.h"
 #include "engine/base/Utf8.h"
 #include "game/data/DisplayData.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "game/data/Enums.h"

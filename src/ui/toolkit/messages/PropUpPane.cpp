@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "engine/display/Juggler.h"
 #include "game/records/IntInt.h"
 #include "ui/toolkit/labels/GameLabel.h"

@@ -1,5 +1,7 @@
 #include "ui/toolkit/tooltips/CurrencyToolTip.h"
 
+#include <fmt/core.h>
+
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetResourceTypeData.h"

@@ -1,5 +1,7 @@
 #include "ui/toolkit/tooltips/EquipTooltip.h"
 
+#include <fmt/core.h>
+
 #include "game/data/Enums.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/SheetRules.h"

@@ -1,5 +1,7 @@
 #include "ui/toolkit/tooltips/GuildMercenaryToopTip.h"
 
+#include <fmt/core.h>
+
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/records/GuildMercenaryDB.h"

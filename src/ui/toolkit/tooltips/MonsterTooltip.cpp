@@ -1,5 +1,7 @@
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 
+#include <fmt/core.h>
+
 #include "assets/res/Res.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/base/Numbers.h"
 #include "game/data/Config.h"
 #include "game/data/Global.h"
