@@ -25,9 +25,11 @@ class Notices;
 class PHPrpc;
 class RoleManager;
 class SDKAdapter;
+class SceneManager;
 class Shell;
 class Sounds;
 class Sprite;
+class VornCombatManager;
 class WindowManager;
 class ZMGManager;
 
@@ -74,6 +76,8 @@ inline Slot<Cartoon> theme;
 /// The layers above the game: pop-ups, and above them the notices.
 inline Slot<Sprite> propUpSp;
 inline Slot<Sprite> noteSp;
+/// The clock of fights, which outlives every entry into the game.
+inline Slot<VornCombatManager> vornCombatMgr;
 
 // For the whole run too: how the model reaches the layers above it. See game/model/host.
 inline Slot<Notices> notices;
@@ -88,6 +92,8 @@ inline Slot<LocalServerAPI> localRpc;
 // Replaced at each entry into the game.
 inline Slot<DataManager> dataMgr;
 inline Slot<WindowManager> windowMgr;
+/// The current scene, hall or fight, and its units.
+inline Slot<SceneManager> sceneMgr;
 inline Slot<GuideTargets> guideTargets;
 inline Slot<ActivityManager> activityMgr;
 inline Slot<NormalLevelManager> normalMgr;
