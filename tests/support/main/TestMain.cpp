@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
   setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+  // The software renderer starts a thread for each core. With more than a dozen, LeakSanitizer
+  // fails while it scans their storage at exit; tests draw little, so a few threads do.
+  setenv("LP_NUM_THREADS", "4", 0);
 
   testing::InitGoogleMock(&argc, argv);
   FailingSink sink;
