@@ -17,6 +17,7 @@
 #include "game/services/native/NativeExtension.h"
 #include "game/services/passport/PHPrpc.h"
 #include "game/services/sdk/SDKAdapter.h"
+#include "ui/scene/clock/VornCombatManager.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -45,6 +46,7 @@ void startServices(Ref<NativeExtensions> extensions) {
   Global::sdkAdapter.set(make<SDKAdapter>());
   Global::php.set(make<PHPrpc>(Callback<void(bool)>(host, &ModelHost::showBusy)));
   Global::windowMgr.set(make<WindowManager>());
+  Global::vornCombatMgr.set(make<VornCombatManager>());
   provideWindows();
 }
 

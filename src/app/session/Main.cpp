@@ -21,6 +21,7 @@
 #include "game/services/Setting.h"
 #include "ui/login/create/CreateRole.h"
 #include "ui/root/Game.h"
+#include "ui/scene/clock/VornCombatManager.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/EnterGameStopPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -181,6 +182,7 @@ void Main::LoginedServerCloseCB(bool reconnects) {
   if (reconnects && !credentials_) return;
 
   disposeAndReset(clock_);
+  if (const auto combatClock = Global::vornCombatMgr()) combatClock->endCombat();
   PopUpManager::removeAllPopUp();
   setExitDialogUp(false);
   gameSp_->disposeChildren();
