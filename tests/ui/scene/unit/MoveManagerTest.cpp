@@ -1,4 +1,3 @@
-#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -13,7 +12,6 @@ namespace pelor::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class MoveManagerTest : public testing::Test {
  protected:
@@ -49,6 +47,25 @@ TEST_F(MoveManagerTest, WalksALegAndArrives) {
   EXPECT_EQ(move()->position(), (Point{460, 300}));
   EXPECT_FALSE(move()->destination());
   EXPECT_THAT(log.take(), ElementsAre("moveDirectionChanged"));
+  EXPECT_EQ(juggler->size(), 0);
+}
+
+TEST_F(MoveManagerTest, AListenerMayWalkOnFromTheArrival) {
+  const Point route[] = {{280, 300}, {280, 120}};
+  std::size_t next = 0;
+  unit->on(GameEvent::MOVE_DIRECTION_CHANGED, unit, [&] {
+    if (move()->moveDirection() == MoveManager::MOVEDIRECTION_STOP && next < std::size(route)) {
+      move()->moveTo(route[next++]);
+    }
+  });
+  move()->moveTo(route[next++]);
+  advanceMs(1000);
+  EXPECT_EQ(move()->destination(), route[1]);
+  advanceMs(500);
+  EXPECT_EQ(move()->position(), (Point{280, 210}));
+  advanceMs(500);
+  EXPECT_EQ(move()->position(), route[1]);
+  EXPECT_EQ(move()->moveDirection(), MoveManager::MOVEDIRECTION_STOP);
   EXPECT_EQ(juggler->size(), 0);
 }
 
