@@ -1,0 +1,167 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "assets/res/Res.h"
+#include "assets/res/ResLoadingGroup.h"
+#include "assets/res/fle/AnimationPack.h"
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetDesignationData.h"
+#include "game/data/sheets/SheetMountData.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetSceneData.h"
+#include "game/model/DataManager.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/Player.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/support/journey/Journey.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::IsSupersetOf;
+
+constexpr int cities[] = {2000, 2001};
+
+/// The upper edge of the ground that both quarters share: x rises, and the ground lies below.
+constexpr std::pair<double, double> wallLine[] = {
+    {-1, 140},   {380, 120},  {380, 200},  {750, 200},  {750, 170},  {850, 170}, {1340, 120},
+    {1400, 110}, {1680, 110}, {1680, 150}, {2040, 240}, {2280, 240}, {2280, 410}};
+
+/// Where the wall stands at x: the lowest of the segments over it, since a step has two.
+double wallAt(double x) {
+  double wall = -1e9;
+  for (std::size_t i = 0; i + 1 < std::size(wallLine); ++i) {
+    const auto [x1, y1] = wallLine[i];
+    const auto [x2, y2] = wallLine[i + 1];
+    if (x < x1 || x > x2 || x1 == x2) continue;
+    wall = std::max(wall, y1 + (y2 - y1) * (x - x1) / (x2 - x1));
+  }
+  return wall;
+}
+
+class TownContent : public testing::Test {
+ protected:
+  /// The names of the clips in the pack; a pack that is missing fails the test.
+  std::set<std::string> clips(const std::string& path) {
+    const auto group = Res::createGroup();
+    group->loadAnimPack(path, "pack");
+    group->start();
+    content.settle();
+    std::set<std::string> names;
+    if (const auto pack = group->getAnimationPack("pack")) {
+      for (const auto& [name, info] : pack->animations()) names.insert(name);
+    }
+    return names;
+  }
+
+  TestRuntime runtime;
+  TestContent content;
+};
+
+TEST_F(TownContent, BothQuartersHaveTheirLayersInTwoStagesAndAnEntryOnTheGround) {
+  for (const int city : cities) {
+    SCOPED_TRACE(city);
+    for (const std::string stage : {"/d/", "/"}) {
+      const std::string prefix = "scene/" + std::to_string(city) + stage;
+      for (const char* layer : {"1", "2", "3"})
+        EXPECT_THAT(clips(prefix + layer), IsSupersetOf({"bg"}));
+      EXPECT_THAT(clips(prefix + "4"), IsSupersetOf({"bg1", "bg2", "bg3"}));
+    }
+    const auto scene = SheetSceneData::findByPK(city);
+    ASSERT_TRUE(scene);
+    EXPECT_GT(scene->EnterPosY, wallAt(scene->EnterPosX));
+  }
+}
+
+TEST_F(TownContent, EveryFigureCanBeReachedAndHasTheClipsThatItsKindPlays) {
+  std::map<int, int> perCity;
+  for (const auto npc : SheetNPCData::getDatas()) {
+    SCOPED_TRACE(npc->ID);
+    ++perCity[npc->SceneId];
+    // The walk ends 15 below the feet, which must stand on the ground.
+    EXPECT_GT(npc->PosY + 15, wallAt(npc->PosX));
+    EXPECT_LT(npc->PosX, 2280);
+    const auto names = clips("role/combat/" + std::to_string(npc->Shape));
+    EXPECT_THAT(names, IsSupersetOf({"Stand", "click"}));
+    if (npc->Type == 2 || npc->Type == 5) {
+      EXPECT_THAT(names, IsSupersetOf({"text", "text_d"}));
+    }
+  }
+  EXPECT_EQ(perCity.size(), 2u);
+  // The portals between the quarters, the quest giver and the figures that others walk to.
+  for (const int id : {6, 16, 7, 8, 9, 10, 11}) EXPECT_TRUE(SheetNPCData::findByPK(id)) << id;
+  EXPECT_EQ(SheetNPCData::findByPK(6)->SceneId, 2000);
+  EXPECT_EQ(SheetNPCData::findByPK(16)->Type, 4);
+}
+
+TEST_F(TownContent, BothAvatarsWalkStandAndRideEveryMountOfTheSheet) {
+  const auto names = clips("role/dlr");
+  for (const std::string shape : {"1007", "1008"}) {
+    EXPECT_THAT(names, IsSupersetOf({"R_" + shape + "_Stand", "R_" + shape + "_Walk",
+                                     "R_" + shape + "_M_Stand", "R_" + shape + "_M_Walk"}));
+  }
+  for (const auto mount : SheetMountData::getDatas()) {
+    if (mount->ID < 2) continue;
+    SCOPED_TRACE(mount->ID);
+    EXPECT_GT(mount->Speed, 1800);
+    const auto own = mount->ID > 5 ? clips("role/mount/" + std::to_string(mount->ID)) : names;
+    for (const char* state : {"Stand", "Walk"}) {
+      const std::string main = "M_" + std::to_string(mount->ID) + "_" + state;
+      EXPECT_THAT(own, IsSupersetOf({main, main + "_Overlay"}));
+    }
+  }
+  for (const auto title : SheetDesignationData::getDatas()) {
+    EXPECT_TRUE(names.contains("des" + std::to_string(title->Icon))) << title->ID;
+  }
+  EXPECT_THAT(clips("effect/mudi"), IsSupersetOf({"mudi"}));
+  const auto shadow = Res::createGroup();
+  shadow->loadImage("bg/unitshadow", "shadow");
+  shadow->start();
+  content.settle();
+  EXPECT_TRUE(shadow->getImage("shadow"));
+}
+
+class Townsfolk : public testing::Test, public Journey {};
+
+TEST_F(Townsfolk, StrollInTheTownOnFootAndOnMountsThatTheSheetKnows) {
+  enterAsVeteran();
+  const EntityId own = player()->entityId;
+  RecordList<CityPlayerDB> players;
+  bool arrived = false;
+  Global::dataMgr()->getCityPlayers({client, [&](const RecordList<CityPlayerDB>& list) {
+                                       players = list;
+                                       arrived = true;
+                                     }});
+  waitUntil([&] { return arrived; });
+  EXPECT_GE(players.size(), 20u);
+  std::set<std::string> ids;
+  int mounted = 0;
+  for (const auto& other : players) {
+    ids.insert(other->Id.toString());
+    EXPECT_NE(other->Id, own);
+    EXPECT_EQ(other->Id.serverId(), own.serverId());
+    if (other->MountLevel > 1) {
+      ++mounted;
+      EXPECT_TRUE(SheetMountData::findByPK(other->MountLevel)) << other->MountLevel;
+    }
+  }
+  EXPECT_EQ(ids.size(), players.size());
+  EXPECT_GT(mounted, 0);
+  EXPECT_LT(mounted, static_cast<int>(players.size()));
+}
+
+TEST_F(Townsfolk, NewAndVeteranPlayersHaveTheOpeningFightBehindThem) {
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitFor("Begin");
+  tap("Begin");
+  waitForGame();
+  EXPECT_TRUE(player()->getPlayerState(Player::PlayerState_OpeningDramaCombat));
+  quit();
+  enterAsVeteran();
+  EXPECT_TRUE(player()->getPlayerState(Player::PlayerState_OpeningDramaCombat));
+}
+
+}  // namespace
+}  // namespace pelor::test
