@@ -52,5 +52,6 @@ int addTo(int& amount, int change);
 void serveSession(Visit& visit);
 void servePlayer(Visit& visit);
 void serveDebug(Visit& visit);
+void serveTown(Visit& visit);
 
 }  // namespace pelor::sandbox

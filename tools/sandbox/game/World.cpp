@@ -64,6 +64,8 @@ void makeVeteran(Character& character) {
   Player& player = *character.player;
   player.Level = 60;
   player.VipLevel = 6;
+  player.MountLevel = 4;
+  player.DesignationId = 1;
   player.Money = 850'000;
   player.Gold = 12'000;
   player.ArenaMoney = player.ExpeditionMoney = player.GuildMoney = player.LifeScore = 3000;

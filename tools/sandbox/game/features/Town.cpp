@@ -1,0 +1,75 @@
+#include <array>
+
+#include "game/records/CityPlayerDB.h"
+#include "game/records/MarketStateDB.h"
+#include "tools/sandbox/game/Visit.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = -1;
+constexpr int serverIdShift = 54;
+/// Well above the numbers that real characters get, so that no townsfolk is one of them.
+constexpr std::uint64_t firstTownsfolk = 1'000'000;
+constexpr int openForGood = 2;
+
+struct Townsfolk {
+  const char* name;
+  /// 0 shows the knight, 1 the mage.
+  int look;
+  int level;
+  int vipLevel;
+  int mountLevel;
+};
+
+// The players who stroll about the town. Mount levels 0 and 1 walk on foot.
+constexpr std::array townsfolk = {
+    Townsfolk{"Rowan", 0, 34, 2, 3},    Townsfolk{"Isolde", 1, 52, 6, 5},
+    Townsfolk{"Thorne", 0, 18, 0, 0},   Townsfolk{"Mirelle", 1, 27, 1, 2},
+    Townsfolk{"Kestrel", 1, 9, 0, 1},   Townsfolk{"Bryn", 0, 44, 3, 4},
+    Townsfolk{"Oswin", 0, 61, 9, 5},    Townsfolk{"Lark", 1, 15, 0, 0},
+    Townsfolk{"Seren", 1, 38, 4, 3},    Townsfolk{"Tamsin", 1, 6, 0, 0},
+    Townsfolk{"Wystan", 0, 23, 1, 2},   Townsfolk{"Ailsa", 1, 70, 12, 4},
+    Townsfolk{"Fenric", 0, 12, 0, 1},   Townsfolk{"Nerys", 1, 31, 2, 0},
+    Townsfolk{"Corwen", 0, 48, 5, 3},   Townsfolk{"Elspeth", 1, 20, 0, 2},
+    Townsfolk{"Jory", 0, 3, 0, 0},      Townsfolk{"Maida", 1, 57, 7, 5},
+    Townsfolk{"Peregrin", 0, 29, 2, 0}, Townsfolk{"Wren", 1, 40, 3, 4},
+};
+
+RecordList<CityPlayerDB> cityPlayers(int serverId) {
+  RecordList<CityPlayerDB> players;
+  std::uint64_t number = firstTownsfolk;
+  for (const Townsfolk& folk : townsfolk) {
+    const auto player = players.emplace_back(make<CityPlayerDB>());
+    player->Id = EntityId(static_cast<std::uint64_t>(serverId) << serverIdShift | number++);
+    player->Name = folk.name;
+    player->RoleId = folk.look;
+    player->ShapeId = folk.look == 0 ? 1008 : 1007;
+    player->Level = folk.level;
+    player->VipLevel = folk.vipLevel;
+    player->MountLevel = folk.mountLevel;
+  }
+  return players;
+}
+
+/// Opens a closed shop for good, for its price in gold.
+void openMarket(Visit& visit, const request::OpenMarket& opening) {
+  const auto market = make<MarketStateDB>();
+  market->Type = opening.marketType;
+  const int price = market->needGlod();
+  if (price < 0 || visit.player().Gold < price) return opening.reply(refused);
+  visit.addGold(-price);
+  market->MarketState = openForGood;
+  visit.push().ChangeShopState(market);
+  opening.reply(0);
+}
+
+}  // namespace
+
+void serveTown(Visit& visit) {
+  visit.on<request::RequestCityPlayers>(
+      [](Visit& v, const auto& asked) { asked.reply(cityPlayers(v.serverId)); });
+  visit.on<request::OpenMarket>(openMarket);
+}
+
+}  // namespace pelor::sandbox
