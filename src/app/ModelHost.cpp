@@ -4,6 +4,7 @@
 #include "engine/base/Trace.h"
 #include "game/data/Global.h"
 #include "game/services/Setting.h"
+#include "ui/prompts/LevelUpTip.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
@@ -48,8 +49,8 @@ void ModelHost::globalworldNotic(const std::string& text) {
   Global::windowMgr()->globalworldNotic(text);
 }
 
-void ModelHost::showLevelUp(int, int) {
-  noScreenFor("a new level");
+void ModelHost::showLevelUp(int oldLevel, int newLevel) {
+  Global::windowMgr()->toopTip(make<ui::prompts::LevelUpTip>(oldLevel, newLevel));
 }
 
 void ModelHost::showShopOpened(const Ref<MarketStateDB>&) {

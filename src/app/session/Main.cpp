@@ -19,6 +19,7 @@
 #include "game/services/Analyze.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/Setting.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "ui/login/create/CreateRole.h"
 #include "ui/root/Game.h"
 #include "ui/scene/clock/VornCombatManager.h"
@@ -62,9 +63,16 @@ void Main::onCreate() {
   loginMgr_ = make<ui::login::LoginMgr>();
   Global::sdkAdapter()->setSDKLogoutCB({this, &Main::onLogout});
   Application::current().on(Application::BackKey, this, &Main::onBackKey);
+  Application::current().on(Application::Deactivate, this, [this] {
+    if (notifications_) notifications_->setNotifications();
+  });
+  Application::current().on(Application::Activate, this, [this] {
+    if (notifications_) notifications_->clearNotifications();
+  });
 }
 
 void Main::onDispose() {
+  disposeAndReset(notifications_);
   disposeAndReset(loginMgr_);
   disposeAndReset(clock_);
   disposeAndReset(netAPI_);
@@ -221,6 +229,7 @@ void Main::EnterGame() {
 void Main::onEnterGame(const Ref<Player>& player, const RecordList<Role>& roles) {
   player->serverName = credentials_->server.serverName;
   installPlayer(player, roles);
+  if (!notifications_) notifications_ = make<NotificationManager>();
   Global::sdkAdapter()->setPlayerInfo(*player, std::to_string(Setting::serverId));
   gameSp_->disposeChildren();
   gameSp_->add<ui::Game>();

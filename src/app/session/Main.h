@@ -12,6 +12,7 @@
 namespace pelor {
 
 class CppServerAPI;
+class NotificationManager;
 class ServerClock;
 class ServerReconnection;
 
@@ -70,6 +71,8 @@ class Main : public Sprite {
   Ref<Sprite> gameSp_;
   Ref<DisplayObject> connectingLabel_;
   Ref<ServerReconnection> reconnection_;
+  /// From the first entry into the game on.
+  Ref<NotificationManager> notifications_;
   bool isConfirm_ = false;
 };
 

@@ -1,0 +1,46 @@
+#include "ui/prompts/PrompMsgLayer.h"
+
+#include <utility>
+
+#include "assets/res/Res.h"
+#include "engine/base/Trace.h"
+#include "engine/controls/layout/Layout.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetErrorCodeData.h"
+#include "game/model/DataManager.h"
+#include "game/records/PromptDB.h"
+#include "ui/prompts/PrompListCell.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+
+namespace pelor::ui::prompts {
+namespace {
+
+/// Takes every prompt out of the model. One whose text is unknown is left out.
+RecordList<PromptDB> takePrompts() {
+  RecordList<PromptDB> shown;
+  for (const auto& prompt : std::exchange(Global::dataMgr()->prompLists(), {})) {
+    if (SheetErrorCodeData::findByPK(prompt->StrId)) {
+      shown.push_back(prompt);
+    } else {
+      trace("There is no prompt {}", prompt->StrId);
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+void PrompMsgLayer::initialize() {
+  addChild({.width = width(), .height = height()},
+           Res::getScale9Image("ui/main", "slow_prompt_bg"));
+  add<GameLabel>({.x = 273, .y = 15}, Lang::Message(), LabelStyle{.size = 20});
+  const auto list = add<GameList>({.x = 20, .y = 60, .width = PrompListCell::Width, .height = 325});
+  list->setLayout(VerticalLayout{});
+  list->setSelectable(false);
+  list->setRows<PrompListCell>(takePrompts());
+}
+
+}  // namespace pelor::ui::prompts
