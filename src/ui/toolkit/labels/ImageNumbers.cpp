@@ -23,7 +23,8 @@ void ImageNumbers::onCreate() {
   if (glyphs_.folder.empty()) glyphs_.folder = fmt::format("nums/{}", glyphs_.type);
   std::vector<std::string> paths;
   for (const char character : glyphs_.characters) {
-    paths.push_back(glyphs_.folder + "/" + getkeyByString(character));
+    const std::string key = getkeyByString(character);
+    paths.push_back(key.find('/') != std::string::npos ? key : glyphs_.folder + "/" + key);
   }
   load_.images(paths, {this, &ImageNumbers::onLoaded});
 }

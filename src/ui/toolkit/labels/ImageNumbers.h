@@ -18,7 +18,8 @@ struct GlyphSet {
   int gap = 0;
   /// The characters that have a picture.
   std::string characters = "0123456789";
-  /// The pictures that are not named as their character: `{{':', "point"}}`.
+  /// The pictures that are not named as their character: `{{':', "point"}}`. A name with a slash
+  /// is a whole path, outside the folder.
   std::map<char, std::string> keys = {};
   std::string folder = {};
 };
