@@ -1,0 +1,158 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "game/data/GameEvent.h"
+#include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
+#include "game/data/sheets/SheetOpenActionData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/model/DataManager.h"
+#include "game/records/BlackMarketDB.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/TestUi.h"
+#include "tests/ui/hall/overlay/TestWindow.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/hall/overlay/ActivityLayer.h"
+#include "ui/hall/overlay/ActivityResIconLable.h"
+#include "ui/hall/overlay/ActivityTimeCtlButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/IconLabel.h"
+
+namespace pelor::test {
+namespace {
+
+using Ids = WindowIds;
+using ui::hall::ActivityButton;
+using ui::hall::ActivityLayer;
+using ui::hall::ActivityResIconLable;
+using ui::hall::ActivityTimeCtlButton;
+
+class ActivityTest : public testing::Test, public TestUi {
+ protected:
+  ActivityTest() {
+    provideTestWindows();
+    sheets.add(SheetRoleLevelData{.Level = 10, .MaxPower = 60});
+  }
+
+  Ref<ActivityButton> button(int actionId, int imageId) {
+    auto made = screen->add<ActivityButton>({.x = 100, .y = 100});
+    made->init(actionId, imageId);
+    settle();
+    return made;
+  }
+};
+
+TEST_F(ActivityTest, TheStripShowsTheUnlockedFeaturesInSlotOrder) {
+  sheets.add<SheetOpenActionData>({{.ID = Ids::WINDOW_GAMEBLEPARTNER, .OpenLevel = 11},
+                                   {.ID = Ids::WINDOW_ARENALAYER, .OpenLevel = 11}});
+  enter();
+  const auto strip = screen->add<ActivityLayer>();
+  settle();
+  std::vector<std::pair<int, double>> shown;
+  for (const auto& b : strip->buttons()) shown.emplace_back(b->actionId(), b->x());
+  EXPECT_THAT(shown, testing::ElementsAre(std::pair{Ids::WINDOW_LIFEGAMEBLE, 2.0},
+                                          std::pair{Ids::WINDOW_CHALLENGE, 101.0},
+                                          std::pair{Ids::WINDOW_DAY_ACTIVITY, 200.0}));
+  player()->Level = 11;
+  data()->announce(GameEvent::DATA_PLAYER_LEVEL);
+  EXPECT_EQ(strip->buttons().size(), 5u);
+  EXPECT_EQ(strip->buttons()[2]->actionId(), Ids::WINDOW_ARENALAYER);
+}
+
+TEST_F(ActivityTest, CurrencyLabelsAndTheirPlus) {
+  sheets.add(SheetOpenActionData{.ID = Ids::HALLWINDOW_ADDMONEY_LAYER, .OpenLevel = 11});
+  auto record = newPlayer();
+  record->Power = 60;
+  record->Gold = 1234;
+  enter(record);
+  const auto strip = screen->add<ActivityLayer>();
+  settle();
+  const auto labels = findAll<ActivityResIconLable>(strip);
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_FALSE(labels[0]->plus());
+  tap(labels[0]->iconLabel());
+  EXPECT_FALSE(frame->window());
+  EXPECT_TRUE(shows("60/60"));
+
+  tap(labels[2]->plus());
+  EXPECT_TRUE(shows("Your stamina is already full."));
+  EXPECT_FALSE(frame->window());
+  tap(labels[1]->iconLabel());
+  EXPECT_TRUE(shows("a window"));
+}
+
+TEST_F(ActivityTest, TheSignInDotFollowsItsRule) {
+  enter();
+  player()->isSignIn = false;
+  const auto signIn = button(Ids::WINDOW_LOGINREWARD_LAYER, 331);
+  EXPECT_TRUE(signIn->hasTalent());
+  player()->isSignIn = true;
+  data()->announce(GameEvent::UPDATE_SIGN);
+  EXPECT_FALSE(signIn->hasTalent());
+  EXPECT_TRUE(button(Ids::WINDOW_BOUND_ACCOUNT, 107)->hasTalent());
+  EXPECT_FALSE(button(Ids::WINDOW_CHALLENGE, 103)->hasTalent());
+}
+
+TEST_F(ActivityTest, TheGambleDotComesBackWhenTheFreeDrawIsReady) {
+  auto record = newPlayer();
+  enter(record);
+  player()->GambleFreeMoneyCDTime = now() + 100;
+  player()->GambleFreeGoldCDTime = now() + 30;
+  const auto gamble = button(Ids::WINDOW_GAMEBLEPARTNER, 101);
+  EXPECT_FALSE(gamble->hasTalent());
+  advance(29.5);
+  EXPECT_FALSE(gamble->hasTalent());
+  advance(1);
+  EXPECT_TRUE(gamble->hasTalent());
+}
+
+TEST_F(ActivityTest, SpecialTaps) {
+  sheets.add<SheetOpenActionData>({{.ID = Ids::WINDOW_LADDERTEAMLAYER, .OpenLevel = 11},
+                                   {.ID = Ids::WINDOW_KINGCOMBATLAYER, .OpenLevel = 11},
+                                   {.ID = Ids::WINDOW_MINERALLAYER, .OpenLevel = 11},
+                                   {.ID = Ids::WIDNOW_NOTICE, .OpenLevel = 11}});
+  enter();
+  struct Case {
+    int action, image, level, opens;
+  };
+  for (const Case& c : {Case{Ids::WINDOW_ARENALAYER, 102, 10, Ids::WINDOW_ARENALAYER},
+                        {Ids::WINDOW_ARENALAYER, 102, 11, Ids::WINDOW_ENTERLAYER},
+                        {Ids::WINDOW_CHALLENGE, 103, 10, Ids::WINDOW_CHALLENGE},
+                        {Ids::WINDOW_CHALLENGE, 103, 11, Ids::WINDOW_CHALLENGE_CLASSIFICATION},
+                        {Ids::WINDOW_DAY_ACTIVITY, 104, 10, Ids::WINDOW_DAY_ACTIVITY}}) {
+    player()->Level = c.level;
+    windows()->currentAction = 0;
+    tap(button(c.action, c.image)->button());
+    EXPECT_EQ(windows()->currentAction, c.opens) << c.action << " " << c.level;
+    windows()->closeWindow();
+  }
+  player()->Level = 10;
+  tap(button(Ids::WIDNOW_NOTICE, 30)->button());
+  EXPECT_FALSE(frame->window());
+}
+
+TEST_F(ActivityTest, TheCountdownShowsTheLargestUnitAndGoesAtZero) {
+  enter();
+  auto market = make<BlackMarketDB>();
+  market->Time = now() + 999999;
+  server.push().UpdateBlackMarket(market);
+  const auto countdown = screen->add<ActivityTimeCtlButton>(Ids::WINDOW_MARKET_LAYER, 333);
+  EventLog events(countdown, {GameEvent::REMOVE_FROM_PARENT});
+  settle();
+  struct Case {
+    int left;
+    std::string text;
+  };
+  for (const Case& c : {Case{86400 + 60, "1d"}, {7200, "2h"}, {3599, "59:59"}, {59, "00:59"}}) {
+    data()->blackMarket()->Time = static_cast<int>(std::ceil(Common::nowSeconds())) + c.left;
+    advance(0.05);
+    EXPECT_EQ(countdown->timeText(), c.text) << c.left;
+  }
+  EXPECT_EQ(events.take(), Lines{});
+  advance(60);
+  EXPECT_EQ(events.take(), Lines{"remove_from_parent"});
+}
+
+}  // namespace
+}  // namespace pelor::test
