@@ -17,6 +17,8 @@
 #include "game/model/common/PlayerRules.h"
 #include "game/model/prompts/MenuPrompt.h"
 #include "game/records/Player.h"
+#include "game/services/Setting.h"
+#include "ui/prompts/GameNoticeContent.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
@@ -169,7 +171,9 @@ void ActivityButton::onTap() {
                         : Ids::WINDOW_CHALLENGE);
       break;
     case Ids::WIDNOW_NOTICE:
-      // The notice board pops up from here once the hall can reach it.
+      if (Common::IsActionOpen(Ids::WIDNOW_NOTICE)) {
+        windows->popUp(make<prompts::GameNoticeContent>(Setting::noticeTitle, Setting::noticeText));
+      }
       break;
     default:
       windows->open(actionId_);

@@ -10,6 +10,7 @@
 #include "game/model/DataManager.h"
 #include "game/records/BlackMarketDB.h"
 #include "game/records/Player.h"
+#include "game/services/Setting.h"
 #include "tests/support/ui/TestUi.h"
 #include "tests/ui/hall/overlay/TestWindow.h"
 #include "ui/hall/overlay/ActivityButton.h"
@@ -127,9 +128,14 @@ TEST_F(ActivityTest, SpecialTaps) {
     EXPECT_EQ(windows()->currentAction, c.opens) << c.action << " " << c.level;
     windows()->closeWindow();
   }
+  Setting::noticeTitle = "Fair Day";
   player()->Level = 10;
   tap(button(Ids::WIDNOW_NOTICE, 30)->button());
-  EXPECT_FALSE(frame->window());
+  EXPECT_FALSE(shows("Fair Day"));
+  player()->Level = 11;
+  tap(button(Ids::WIDNOW_NOTICE, 30)->button());
+  EXPECT_TRUE(shows("Fair Day"));
+  Setting::reset();
 }
 
 TEST_F(ActivityTest, TheCountdownShowsTheLargestUnitAndGoesAtZero) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/Sprite.h"
+
+namespace pelor {
+class DelayedCall;
+class Event;
+}  // namespace pelor
+
+namespace pelor::ui::hall {
+
+/// The hall's column of buttons for the events and offers that come and go: sign-in, the notice,
+/// the timed events, the 7-day login, the gold shop, the growth fund and the black market, three
+/// to a column from the top, the columns filled left to right.
+///
+/// It builds at once, and rebuilds whenever the timed events or the gold shop change. In between,
+/// only the black market comes and goes and the 7-day login comes.
+class HallScrollUI : public Sprite {
+ public:
+  /// The window ids of the buttons, in their order.
+  const std::vector<int>& btns() const { return btns_; }
+  /// Whether the growth fund's button is due, also for the red dot's window.
+  static bool showsGrowthFund();
+
+ protected:
+  void onCreate() override;
+  void onDispose() override;
+
+ private:
+  struct Entry {
+    int windowId;
+    int icon;
+  };
+
+  void build();
+  std::vector<Entry> buildList();
+  Ref<DisplayObject> makeButton(const Entry& entry);
+  void layOut();
+  void onLateBlackMarket();
+  void onLateSevenLogin();
+  void onCountdownOver(Event& event);
+
+  Ref<Sprite> container_;
+  std::vector<int> btns_;
+  Ref<DelayedCall> goldShopDelay_;
+};
+
+}  // namespace pelor::ui::hall

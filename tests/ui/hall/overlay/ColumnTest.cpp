@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "game/data/GameEvent.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetGrowthFundRewardData.h"
+#include "game/data/sheets/SheetWelfareRewardData.h"
+#include "game/model/DataManager.h"
+#include "game/records/BlackMarketDB.h"
+#include "game/records/GoldShopDB.h"
+#include "game/records/Player.h"
+#include "game/services/Analyze.h"
+#include "game/services/Setting.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/hall/overlay/HallScrollUI.h"
+
+namespace pelor::test {
+namespace {
+
+using Ids = WindowIds;
+using testing::ElementsAre;
+using ui::hall::HallScrollUI;
+
+class ColumnTest : public testing::Test, public TestUi {
+ protected:
+  ColumnTest() { enter(); }
+  ~ColumnTest() override { Setting::reset(); }
+
+  Ref<HallScrollUI> show() {
+    column = screen->add<HallScrollUI>();
+    settle();
+    return column;
+  }
+  void openBlackMarket() {
+    auto market = make<BlackMarketDB>();
+    market->Time = now() + 60;
+    server.push().UpdateBlackMarket(market);
+  }
+  void listTimedEvent() {
+    server.push().UpdateBannerActivitysInfo(now() - 10, now() + 9999, "T", "C");
+  }
+  /// Where each button stands.
+  std::vector<Point> places() const {
+    std::vector<Point> found;
+    const auto container = refCast<Sprite>(column->childAt(0));
+    for (const auto& child : container->children()) found.push_back(child->position());
+    return found;
+  }
+
+  Ref<HallScrollUI> column;
+};
+
+TEST_F(ColumnTest, TheBlackMarketIsTheThirdButtonOrTheLast) {
+  openBlackMarket();
+  show();
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WINDOW_MARKET_LAYER));
+  Setting::noticeTitle = "News";
+  listTimedEvent();  // rebuilds
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE,
+                                          Ids::WINDOW_MARKET_LAYER, Ids::WINDOW_WONDERFUL));
+  EXPECT_THAT(places(), ElementsAre(Point{0, 0}, Point{0, 70}, Point{0, 140}, Point{75, 0}));
+}
+
+TEST_F(ColumnTest, ALateBlackMarketIsInsertedThird) {
+  Setting::noticeTitle = "News";
+  show();
+  openBlackMarket();
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE,
+                                          Ids::WINDOW_MARKET_LAYER));
+  server.push().UpdateBlackMarket(nullptr);
+  listTimedEvent();
+  server.push().UpdateLoginRewardInfo(now() + 999, 0, 0);
+  data()->announce(GameEvent::ACTIVITY_UPDATE);
+  EXPECT_THAT(column->btns(),
+              ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE, Ids::WINDOW_WONDERFUL,
+                          Ids::WINDOW_SEVENLOGINREWARD_LAYER));
+  openBlackMarket();
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE,
+                                          Ids::WINDOW_MARKET_LAYER, Ids::WINDOW_WONDERFUL,
+                                          Ids::WINDOW_SEVENLOGINREWARD_LAYER));
+  EXPECT_EQ(places().back(), (Point{75, 70}));
+
+  // The countdown goes when its time is up.
+  advance(61);
+  EXPECT_THAT(column->btns(),
+              ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE, Ids::WINDOW_WONDERFUL,
+                          Ids::WINDOW_SEVENLOGINREWARD_LAYER));
+}
+
+TEST_F(ColumnTest, ASevenDayLoginThatStartsLaterIsAppended) {
+  Setting::noticeTitle = "News";
+  show();
+  server.push().UpdateLoginRewardInfo(now() + 999, 0, 0);
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE,
+                                          Ids::WINDOW_SEVENLOGINREWARD_LAYER));
+}
+
+TEST_F(ColumnTest, TheGoldShopShowsUpToItsEnd) {
+  auto shop = make<GoldShopDB>();
+  shop->StartTime = now() - 5;
+  shop->EndTime = now() + 20;
+  server.push().UpdateGoldShopInfo(shop);
+  show();
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WINDOW_GLODSHOP));
+  advance(19.9);
+  data()->announce(GameEvent::ACTIVITY_UPDATE);
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WINDOW_GLODSHOP));
+  advance(1.2);
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER));
+}
+
+TEST_F(ColumnTest, TheGrowthFundNeedsALargeServerOrAnEdition) {
+  sheets.add(SheetGrowthFundRewardData{.ID = 1, .RewardLevel = 5});
+  sheets.add(SheetWelfareRewardData{.ID = 7});
+  Setting::serverId = 10;
+  EXPECT_FALSE(HallScrollUI::showsGrowthFund());
+  Global::analyze.set(make<Analyze>("en"));
+  EXPECT_TRUE(HallScrollUI::showsGrowthFund());
+  player()->GrowthFundProgress = {1};
+  EXPECT_TRUE(HallScrollUI::showsGrowthFund());
+  player()->WelfareProgress = {7};
+  EXPECT_FALSE(HallScrollUI::showsGrowthFund());
+  Setting::serverId = 45;
+  Global::analyze.set(make<Analyze>("fr"));
+  player()->WelfareProgress = {};
+  EXPECT_TRUE(HallScrollUI::showsGrowthFund());
+}
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "assets/storage/provider/Settings.h"
+#include "game/data/GameEvent.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/TestUi.h"
+#include "tests/ui/hall/overlay/TestWindow.h"
+#include "ui/hall/overlay/ChatOpenButton.h"
+#include "ui/hall/overlay/PlayerExp.h"
+#include "ui/hall/overlay/UIHeader.h"
+#include "ui/hall/overlay/VipSprite.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::hall::ChatOpenButton;
+using ui::hall::UIHeader;
+
+class HeaderTest : public testing::Test, public TestUi {
+ protected:
+  HeaderTest() {
+    Settings::setInReview(false);
+    sheets.add<SheetRoleLevelData>({{.Level = 10, .NeedExp = 200}, {.Level = 120, .NeedExp = 900}});
+  }
+  ~HeaderTest() override { Settings::reset(); }
+
+  Ref<UIHeader> show() {
+    auto header = screen->add<UIHeader>({.x = 2, .y = 7});
+    settle();
+    return header;
+  }
+};
+
+TEST_F(HeaderTest, ShowsLevelExperienceAndVip) {
+  auto record = newPlayer();
+  record->Exp = 50;
+  record->VipLevel = 3;
+  enter(record);
+  const auto header = show();
+  EXPECT_TRUE(shows("Ann"));
+  EXPECT_EQ(header->exp()->valueText(), "50/200");
+  EXPECT_TRUE(shows("50/200"));
+  EXPECT_EQ(header->vip()->level(), 3);
+
+  player()->Level = 125;
+  player()->Exp = 10;
+  data()->announce(GameEvent::DATA_EXP);
+  EXPECT_TRUE(shows("120"));
+  EXPECT_EQ(header->exp()->valueText(), "0/0");
+}
+
+TEST_F(HeaderTest, NoVipInReviewMode) {
+  Settings::setInReview(true);
+  enter();
+  EXPECT_FALSE(show()->vip());
+}
+
+class ChatButtonTest : public HeaderTest {
+ protected:
+  ChatButtonTest() { enter(); }
+  void privateLine() {
+    server.push().AddPrivateChatText(0, 0, EntityId{0x40'0000'0000'0009}, "Bo", TestModel::playerId,
+                                     "Ann", "hello");
+  }
+  void worldLine() {
+    server.push().AddChatText(1, EntityId{0x40'0000'0000'0009}, "Bo", 0, "hi all");
+  }
+};
+
+TEST_F(ChatButtonTest, PrivateLinesLightTheDot) {
+  const auto button = screen->add<ChatOpenButton>();
+  settle();
+  worldLine();
+  EXPECT_FALSE(button->hasTalent());
+  data()->addReadNewPrivateChat = false;
+  privateLine();
+  EXPECT_FALSE(button->hasTalent());
+  data()->addReadNewPrivateChat = true;
+  privateLine();
+  EXPECT_TRUE(button->hasTalent());
+  data()->setNeedReadNerPrivateChat(0);
+  EXPECT_FALSE(button->hasTalent());
+}
+
+TEST_F(ChatButtonTest, ALineHeldAtBuildingLightsTheDot) {
+  privateLine();
+  data()->setNeedReadNerPrivateChat(0);
+  const auto button = screen->add<ChatOpenButton>();
+  settle();
+  EXPECT_TRUE(button->hasTalent());
+  provideTestWindows();
+  tap(button);
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_CHAT));
+}
+
+}  // namespace
+}  // namespace pelor::test
