@@ -29,6 +29,13 @@ extern "C" int dlclose(void* /*module*/) noexcept {
   return 0;
 }
 
+// LeakSanitizer guesses where the thread storage of a loaded library lies, and on this C library
+// now and then guesses wrong and crashes at exit. Without the guess, such storage still counts as
+// reachable, since the loader allocates it.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __ubsan_default_options() {
   return "print_stacktrace=1";
 }
@@ -38,9 +45,6 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
   setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-  // The software renderer starts a thread for each core. With more than a dozen, LeakSanitizer
-  // fails while it scans their storage at exit; tests draw little, so a few threads do.
-  setenv("LP_NUM_THREADS", "4", 0);
 
   testing::InitGoogleMock(&argc, argv);
   FailingSink sink;
