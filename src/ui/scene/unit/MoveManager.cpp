@@ -48,9 +48,9 @@ Point MoveManager::position() {
   const double need = legTime();
   if (speed_ <= 0 || elapsed <= 0 || need <= 0) return last;
   if (elapsed >= need) return *destination_;
-  const double share = elapsed / need;
-  return {last.x + roundHalfUp((destination_->x - last.x) * share),
-          last.y + roundHalfUp((destination_->y - last.y) * share)};
+  // Divided last: a share taken first may round a half the wrong way.
+  return {last.x + roundHalfUp((destination_->x - last.x) * elapsed / need),
+          last.y + roundHalfUp((destination_->y - last.y) * elapsed / need)};
 }
 
 void MoveManager::setMoveDirection(int direction) {
@@ -100,7 +100,8 @@ void MoveManager::Teleport(Point point) {
 }
 
 // The figure is placed before the direction is announced, so that a listener to the first
-// announcement already finds it at its new position.
+// announcement already finds it at its new position, and a walk that it starts from there is
+// not cut short by the rest of the placement.
 void MoveManager::place(Point point) {
   cancelArrival();
   speed_ = ownSpeed();

@@ -63,6 +63,7 @@ TEST_F(MoveManagerTest, AListenerMayWalkOnFromTheArrival) {
   EXPECT_EQ(move()->destination(), route[1]);
   advanceMs(500);
   EXPECT_EQ(move()->position(), (Point{280, 210}));
+  EXPECT_EQ(move()->orientations(), MoveManager::ROLEDIRECTION_RIGHT);  // straight up, as it faced
   advanceMs(500);
   EXPECT_EQ(move()->position(), route[1]);
   EXPECT_EQ(move()->moveDirection(), MoveManager::MOVEDIRECTION_STOP);
@@ -102,6 +103,13 @@ TEST_F(MoveManagerTest, StepsRoundHalvesUpwards) {
     advanceMs(2500);
     EXPECT_EQ(move()->position(), halfway) << to.x << "," << to.y;
   }
+}
+
+TEST_F(MoveManagerTest, AnExactHalfOfAStepRoundsUp) {
+  // 20 pixels at 180 a second make 13.5 after 75 ms, which a share of the leg taken first misses.
+  move()->moveTo({120, 300});
+  advanceMs(75);
+  EXPECT_EQ(move()->position(), (Point{114, 300}));
 }
 
 TEST_F(MoveManagerTest, AKnockbackKeepsTheFacingAndItsOwnSpeed) {
@@ -178,6 +186,25 @@ TEST_F(MoveManagerTest, PlacingAnnouncesTwiceWhenMoving) {
   EXPECT_THAT(log.take(), ElementsAre("moveDirectionChanged", "moveTeleport"));
   advanceMs(5000);
   EXPECT_EQ(move()->position(), (Point{700, 280}));
+}
+
+TEST_F(MoveManagerTest, AListenerMayWalkOnFromAPlacement) {
+  move()->moveTo({460, 300});
+  advanceMs(500);
+  bool walksOn = true;
+  unit->on(GameEvent::MOVE_DIRECTION_CHANGED, unit, [&] {
+    if (walksOn && move()->moveDirection() == MoveManager::MOVEDIRECTION_STOP) {
+      walksOn = false;
+      move()->moveTo({190, 300});
+    }
+  });
+  move()->setPosition({10, 300});
+  EXPECT_EQ(move()->destination(), (Point{190, 300}));
+  advanceMs(500);
+  EXPECT_EQ(move()->position(), (Point{100, 300}));
+  advanceMs(500);
+  EXPECT_EQ(move()->moveDirection(), MoveManager::MOVEDIRECTION_STOP);
+  EXPECT_EQ(move()->position(), (Point{190, 300}));
 }
 
 TEST_F(MoveManagerTest, WithoutSpeedALegNeverArrives) {
