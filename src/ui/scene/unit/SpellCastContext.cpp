@@ -35,6 +35,7 @@ Ref<SpellCastContext> SpellCastContext::alloc() {
 void SpellCastContext::free(const Ref<SpellCastContext>& context) {
   if (!context) return;
   context->cancelStep();
+  ++context->split_;
   context->spellInfo = nullptr;
   context->castTime = 0;
   context->serial = 0;
@@ -52,6 +53,7 @@ void SpellCastContext::purge() {
 
 void SpellCastContext::onDispose() {
   cancelStep();
+  ++split_;
   damageQueue.clear();
   caster = nullptr;
   Object::onDispose();
@@ -68,6 +70,7 @@ void SpellCastContext::queueDamage(const Ref<SpellDamageInfo>& info) {
 
 void SpellCastContext::flushDamage(std::vector<double> timePoints) {
   cancelStep();
+  ++split_;
   flushTimerQueue = std::move(timePoints);
   if (flushTimerQueue.empty()) {
     splitStep(0);
@@ -79,7 +82,9 @@ void SpellCastContext::flushDamage(std::vector<double> timePoints) {
 void SpellCastContext::splitStep(std::size_t index) {
   const int parts = flushTimerQueue.empty() ? 1 : static_cast<int>(flushTimerQueue.size() - index);
   const bool isLast = parts <= 1;
-  // A listener may free this context, and so empty the queue, while a part is shown.
+  // A listener may free this context, or flush it anew, while a part is shown: that ends this
+  // split, and the context may already hold the damage of another cast.
+  const int split = split_;
   const auto queue = damageQueue;
   for (const auto& info : queue) {
     const int portion = info->damage / parts;
@@ -89,6 +94,7 @@ void SpellCastContext::splitStep(std::size_t index) {
     info->deathDamage = isLast && info->getDamageFlag(Enums::DamageFlag_Dead);
     play(info);
     info->damage = remainder;
+    if (split != split_) return;
   }
   if (isLast) {
     needsQueueDamage = false;

@@ -50,6 +50,8 @@ class SpellCastContext : public Object {
   void cancelStep();
 
   Ref<DelayedCall> step_;
+  /// Counts the splits begun and the frees, so that a step knows when its split has ended.
+  int split_ = 0;
 };
 
 }  // namespace pelor

@@ -79,6 +79,27 @@ TEST_F(SpellCastContextTest, AnOddDamageSplitsTowardsItsLastPart) {
   EXPECT_THAT(shown, ElementsAre("3", "4 last"));
 }
 
+TEST_F(SpellCastContextTest, AContextFreedWhileAPartIsShownSplitsNoMore) {
+  const auto context = SpellCastContext::alloc();
+  unit->on(GameEvent::SPELLDAMAGE, context, [freed = context.get()](Event& event) {
+    if (!event.data().as<Ref<SpellDamageInfo>>()->lastDamage) SpellCastContext::free(freed);
+  });
+  context->needsQueueDamage = true;
+  context->queueDamage(damage(-90));
+  context->flushDamage({0, 0.5, 1});
+  stage.advance(0.1);
+  EXPECT_THAT(shown, ElementsAre("-30"));
+
+  // Taken again for the next cast, it holds that cast's damage until it is flushed.
+  EXPECT_EQ(SpellCastContext::alloc(), context);
+  context->needsQueueDamage = true;
+  context->queueDamage(damage(-40));
+  stage.advance(1);
+  EXPECT_THAT(shown, ElementsAre("-30"));
+  EXPECT_TRUE(context->needsQueueDamage);
+  SpellCastContext::free(context);
+}
+
 TEST_F(SpellCastContextTest, FreedContextsAreReusedUntilThePoolIsPurged) {
   const auto context = SpellCastContext::alloc();
   context->needsQueueDamage = true;
