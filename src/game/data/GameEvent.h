@@ -47,7 +47,8 @@ inline constexpr EventType UNIT_MP_CHANGE = "unitMpChange";  ///< the new value
 inline constexpr EventType UNIT_REGEN_HP = "unitRegenHp";
 inline constexpr EventType UNIT_REGEN_MP = "unitRegenMp";
 inline constexpr EventType UNIT_KILL_REGEN_MP = "unitKillRegenMp";
-inline constexpr EventType UNIT_DIE = "unitDie";  ///< true for a final death, false for a corpse that will be reborn
+/// True for a final death, false for a corpse that will be reborn.
+inline constexpr EventType UNIT_DIE = "unitDie";
 inline constexpr EventType UNIT_FADEOUT = "fadeout";
 inline constexpr EventType UNIT_MOUNT_LEVEL_CHANGE = "unitMountLevelChange";
 inline constexpr EventType UNIT_DESIGNATIONID_CHANGE = "unitdesignationIdChange";
