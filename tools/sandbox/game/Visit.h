@@ -53,5 +53,11 @@ void serveSession(Visit& visit);
 void servePlayer(Visit& visit);
 void serveDebug(Visit& visit);
 void serveTown(Visit& visit);
+void serveQuests(Visit& visit);
+
+/// Hands out the first quest of the main line at the first entry, and sends the quests.
+void enterQuests(Visit& visit);
+/// Tells the client of the quests that the player has come further in.
+void followQuests(Visit& visit);
 
 }  // namespace pelor::sandbox

@@ -14,6 +14,8 @@ namespace pelor::sandbox {
 struct Character : Object {
   Ref<Player> player = make<Player>();
   RecordList<Role> roles;
+  /// Whether the main line of quests has begun; its quests are `player->AcceptedQuests`.
+  bool questsStarted = false;
 };
 
 /// All that the game servers know. It lives in memory, and outlasts connections.

@@ -41,6 +41,7 @@ void learn(Learner& learner, int experience) {
 void addExperience(Visit& visit, const request::Debug_AddExp& gain) {
   learn<SheetRoleLevelData>(visit.player(), gain.value);
   visit.push().UpdatedPlayerExp(visit.player().Level, visit.player().Exp);
+  followQuests(visit);
 }
 
 void addHeroExperience(Visit& visit, const request::Debug_AddRoleExp& gain) {
@@ -114,6 +115,7 @@ void serveDebug(Visit& visit) {
   visit.on<Debug_ModifyPassedLevel>([](Visit& v, const auto& r) {
     v.player().MaxNormalDungeonId = r.levelId;
     r.reply(0);
+    followQuests(v);
   });
 
   // This world has no preset accounts, guilds or quests to change.

@@ -32,6 +32,7 @@ void createPlayer(Visit& visit, const request::CreatPlayer& creation) {
 void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   entry.reply(visit.world.openingTime);
   visit.push().EnterGame(visit.character->player, visit.character->roles);
+  enterQuests(visit);
 }
 
 }  // namespace

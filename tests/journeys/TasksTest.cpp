@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/DataManager.h"
+#include "game/records/AcceptedQuestDB.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/prompts/LevelUpTip.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+class Tasks : public testing::Test, public Journey {
+ protected:
+  void enterAsNewcomer() {
+    reachLogin();
+    tapPicture("images/enter_game");
+    waitFor("Begin");
+    type(0, "Wenna");
+    tap("Begin");
+    waitForGame();
+  }
+
+  void openTasks() {
+    Global::windowMgr()->open(WindowIds::WINDOW_TASK);
+    waitFor("Tasks");
+  }
+
+  /// Taps the dark beside a pop-up, which puts it away.
+  void tapBeside() {
+    stage.tap(Point{12, 12});
+    wait(0.5);
+  }
+
+  std::vector<int> quests() const {
+    std::vector<int> ids;
+    for (const auto& quest : Global::dataMgr()->quests()) ids.push_back(quest->QuestId);
+    return ids;
+  }
+};
+
+TEST_F(Tasks, ANewcomerClaimsTheFirstTaskAndFinishesTheNextByGrowing) {
+  enterAsNewcomer();
+  openTasks();
+  EXPECT_TRUE(shows("A New Arrival"));
+  const int silver = player()->Money;
+  tapPicture("quest/getreward");
+  waitFor("For A New Arrival you receive:");
+  EXPECT_EQ(player()->Money, silver + 2000);
+  tap("OK");
+  EXPECT_TRUE(shows("Seasoned Traveller"));
+  EXPECT_TRUE(shows("1/12"));
+  EXPECT_THAT(quests(), testing::ElementsAre(2));
+
+  // The game master's window stands in for the fights that a newcomer would win.
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  waitFor("团队经验");
+  type(9, "2500");
+  tap("团队经验");
+  waitUntil([&] { return !findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
+  wait(1);
+  EXPECT_TRUE(shows("Hero level cap"));
+  tapBeside();
+  EXPECT_EQ(player()->Level, 12);
+
+  openTasks();
+  tapPicture("quest/getreward");
+  waitFor("For Seasoned Traveller you receive:");
+  tap("OK");
+  EXPECT_TRUE(shows("The First Battle"));
+  EXPECT_THAT(quests(), testing::ElementsAre(3));
+
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
+  EXPECT_THAT(quests(), testing::ElementsAre(3));
+}
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,107 @@
+#include "game/data/sheets/SheetErrorCodeData.h"
+#include "game/data/sheets/SheetMountPropData.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/AcceptedQuestDB.h"
+#include "game/records/PromptDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/prompts/GameNoticeContent.h"
+#include "ui/prompts/LevelUpTip.h"
+#include "ui/prompts/MountLevelUpTip.h"
+#include "ui/prompts/PlayerStarTip.h"
+#include "ui/prompts/PrompMsgLayer.h"
+#include "ui/prompts/UpgradeQuality.h"
+#include "ui/task/QuestTalk.h"
+#include "ui/task/TaskLayer.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+Ref<AcceptedQuestDB> accepted(int id, int progress, int time = 0) {
+  return record<AcceptedQuestDB>([&](auto& quest) {
+    quest.QuestId = id;
+    quest.TargetNum = progress;
+    quest.Time = time;
+  });
+}
+
+TEST_P(Tour, TaskWindow) {
+  WindowTable::provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  enter();
+  server.push().InitQuests({accepted(1, 1), accepted(2, 10), accepted(3, 0)});
+  windows()->open(WindowIds::WINDOW_TASK);
+  picture("tasks");
+}
+
+TEST_P(Tour, TownspersonTalk) {
+  WindowTable::provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);
+  auto ann = newPlayer();
+  ann->Gold = 1250;
+  ann->Money = 48'300;
+  enter(ann);
+  windows()->open(WindowIds::WINDOW_QUESTTALK, SheetNPCData::findByPK(7));
+  picture("tasks-talk");
+}
+
+TEST_P(Tour, GrowthPopUps) {
+  auto ann = newPlayer();
+  ann->Power = 88;
+  enter(ann, {sampleHero(maelis, 30, 7, 4)});
+  windows()->toopTip(make<ui::prompts::LevelUpTip>(10, 12));
+  advance(1);
+  picture("growth-level");
+
+  windows()->toopTip(
+      make<ui::prompts::PlayerStarTip>(sampleHero(maelis, 30, 7), Callback<void(bool)>()));
+  advance(1);
+  picture("growth-star");
+
+  const auto hero = Global::roleMgr()->getRoleById(maelis);
+  Global::roleMgr()->saveRoleProp(maelis);
+  windows()->toopTip(make<ui::prompts::UpgradeQuality>(hero, Callback<void(bool)>()));
+  advance(0.6);
+  picture("growth-quality");
+
+  PopUpManager::removeAll();
+  sheets.add<SheetMountPropData>({{.MountId = 2, .PropId = 1, .PropValue = 12},
+                                  {.MountId = 2, .PropId = 2, .PropValue = 12},
+                                  {.MountId = 3, .PropId = 1, .PropValue = 20},
+                                  {.MountId = 3, .PropId = 2, .PropValue = 20},
+                                  {.MountId = 3, .PropId = 3, .PropValue = 8}});
+  windows()->popUp(make<ui::prompts::MountLevelUpTip>(2, 3));
+  advance(1);
+  picture("growth-mount");
+}
+
+TEST_P(Tour, ServerMessages) {
+  WindowTable::provide<ui::prompts::PrompMsgLayer>(WindowIds::WINDOW_PROMPMSG_LAYER);
+  sheets.add<SheetErrorCodeData>(
+      {{.ID = 1, .Text = "{0} has joined your guild."},
+       {.ID = 2, .Text = "Your mine in the {0} was raided by {1}, who took {2} silver."}});
+  enter();
+  const std::vector<std::vector<std::string>> prompts = {
+      {"Corvin"}, {"Copper Hills", "Briony", "1200"}, {"Hazel"}, {"Ashen Pass", "Darrow", "450"}};
+  for (std::size_t i = 0; i < prompts.size(); ++i) {
+    server.push().AddShowPrompt(record<PromptDB>([&](auto& prompt) {
+      prompt.StrId = prompts[i].size() == 1 ? 1 : 2;
+      prompt.Args = prompts[i];
+    }));
+  }
+  windows()->open(WindowIds::WINDOW_PROMPMSG_LAYER);
+  picture("prompts");
+
+  windows()->closeWindow();
+  std::string text = "The harvest fair comes to Brightwater this week.<br/><br/>";
+  for (int i = 1; i <= 6; ++i)
+    text += "Day " + std::to_string(i) +
+            ": games in the square, double rewards in the campaign, "
+            "and a lantern walk at dusk.<br/>";
+  windows()->popUp(make<ui::prompts::GameNoticeContent>("Harvest Fair", text));
+  picture("prompts-notice");
+}
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetQuestData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/records/AcceptedQuestDB.h"
+#include "tools/sandbox/game/Visit.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// What the main line's quests count; see sample/sheets/quests.sheet.
+constexpr int passLevel = 1;
+constexpr int arriveInTown = 19;
+constexpr int reachPlayerLevel = 31;
+
+constexpr int refused = -1;
+
+int progressOf(const Player& player, const SheetQuestData& quest) {
+  switch (quest.TargetType) {
+    case arriveInTown:
+      return 1;
+    case reachPlayerLevel:
+      return player.Level;
+    case passLevel:
+      return player.MaxNormalDungeonId >= quest.TargetId ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+/// Brings the quest up to date, and says whether it has changed. The sheets may have been loaded
+/// again since it was made, by a client in the same process, so it looks its row up anew.
+bool follow(const Player& player, AcceptedQuestDB& quest) {
+  quest.Model = SheetQuestData::findByPK(quest.QuestId);
+  if (!quest.Model) return false;
+  const int progress = std::min(progressOf(player, *quest.Model), quest.Model->TargetNum);
+  return std::exchange(quest.TargetNum, progress) != progress;
+}
+
+Ref<AcceptedQuestDB> accept(const Player& player, int questId) {
+  const auto quest = make<AcceptedQuestDB>();
+  quest->QuestId = questId;
+  follow(player, *quest);
+  return quest;
+}
+
+/// The quest that follows in the same line, if any.
+Row<SheetQuestData> nextOf(const SheetQuestData& quest) {
+  const auto next = SheetQuestData::findByPK(quest.ID + 1);
+  return next && next->GroupId == quest.GroupId ? next : Row<SheetQuestData>();
+}
+
+void give(Visit& visit, int rewardId) {
+  for (const auto reward : SheetRewardData::findByID(rewardId)) {
+    switch (reward->rewardType) {
+      case Enums::eResourceType_Money:
+        visit.addMoney(reward->RewardNum);
+        break;
+      case Enums::eResourceType_Gold:
+        visit.addGold(reward->RewardNum);
+        break;
+      case Enums::eResourceType_Item:
+        visit.addItem(reward->RewardId, reward->RewardNum);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void complete(Visit& visit, const request::ComleteQuest& claim) {
+  auto& quests = visit.player().AcceptedQuests;
+  const auto found =
+      std::ranges::find(quests, claim.questId, [](const auto& quest) { return quest->QuestId; });
+  if (found == quests.end()) return claim.reply(refused, nullptr);
+  follow(visit.player(), **found);
+  if (!(*found)->questIsComplete()) return claim.reply(refused, nullptr);
+  const Ref<AcceptedQuestDB> done = *found;
+  quests.erase(found);
+  give(visit, done->Model->RewardId);
+  Ref<AcceptedQuestDB> next;
+  if (const auto row = nextOf(*done->Model))
+    next = quests.emplace_back(accept(visit.player(), row->ID));
+  claim.reply(0, next);
+}
+
+}  // namespace
+
+void enterQuests(Visit& visit) {
+  Character& character = *visit.character;
+  if (!character.questsStarted) {
+    character.questsStarted = true;
+    if (const auto first = SheetQuestData::getDatas(); !first.empty())
+      character.player->AcceptedQuests = {accept(*character.player, first[0]->ID)};
+  }
+  for (const auto& quest : character.player->AcceptedQuests) follow(*character.player, *quest);
+  visit.push().InitQuests(character.player->AcceptedQuests);
+}
+
+void followQuests(Visit& visit) {
+  for (const auto& quest : visit.player().AcceptedQuests) {
+    if (follow(visit.player(), *quest)) visit.push().UpdateQuest(quest);
+  }
+}
+
+void serveQuests(Visit& visit) {
+  visit.on<request::ComleteQuest>(complete);
+}
+
+}  // namespace pelor::sandbox
