@@ -18,6 +18,7 @@
 #include "game/records/Player.h"
 #include "ui/hall/overlay/MenuImageButton.h"
 #include "ui/hall/overlay/MenuSwitch.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -123,6 +124,9 @@ void MenuLayer::listen() {
   data->on(GameEvent::UPDATA_ACHIEVEMENT_DATA, this,
            [this] { evaluate(Ids::WINDOW_ACHIEVEMENT_LAYER); });
   Global::lifeMgr()->on(GameEvent::UPDATE_LIFE, this, [this] { evaluate(Ids::WINDOW_LIFE); });
+  if (const auto scenes = Global::sceneMgr()) {
+    scenes->on(GameEvent::SCENE_UNIT_MOVE, this, &MenuLayer::closeOnWalk);
+  }
 }
 
 void MenuLayer::evaluate(int windowId) {
@@ -246,6 +250,7 @@ void MenuLayer::onDispose() {
   if (const auto roles = Global::roleMgr()) roles->off(this);
   if (const auto data = Global::dataMgr()) data->off(this);
   if (const auto lifes = Global::lifeMgr()) lifes->off(this);
+  if (const auto scenes = Global::sceneMgr()) scenes->off(this);
   container_ = nullptr;
   switch_ = nullptr;
   switchTalent_ = nullptr;

@@ -8,6 +8,8 @@
 #include "game/data/sheets/SheetOpenActionData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/DataManager.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/model/activities/TimedEvents.h"
 #include "game/records/BlackMarketDB.h"
 #include "game/records/Player.h"
 #include "game/services/Setting.h"
@@ -106,6 +108,21 @@ TEST_F(ActivityTest, TheGambleDotComesBackWhenTheFreeDrawIsReady) {
   EXPECT_FALSE(gamble->hasTalent());
   advance(1);
   EXPECT_TRUE(gamble->hasTalent());
+}
+
+TEST_F(ActivityTest, TheEventsButtonDrawsAttentionWhileEntriesAreUnseen) {
+  enter();
+  server.push().UpdateBannerActivitysInfo(now() - 10, now() + 9999, "T", "C");
+  const auto events = button(Ids::WINDOW_WONDERFUL, 911);
+  EXPECT_FALSE(refCast<GameImageButton>(events->button()));
+  for (const auto& entry : data()->activityList()) {
+    host->seenEvents.insert(TimedEvents::getNewkey(entry));
+  }
+  Global::activityMgr()->dispatch(GameEvent::ActivityNewActivate);
+  EXPECT_TRUE(refCast<GameImageButton>(events->button()));
+  settle();
+  tap(events->button());
+  EXPECT_EQ(windows()->currentAction, Ids::WINDOW_WONDERFUL);
 }
 
 TEST_F(ActivityTest, SpecialTaps) {

@@ -129,6 +129,21 @@ TEST_F(MenuTest, TheGuildButtonLeadsToTheListWithoutAGuild) {
   EXPECT_TRUE(menu->isOpen());
 }
 
+TEST_F(MenuTest, TheGuildButtonHintsAtAnOpenDungeonOnce) {
+  unlockOnly({Ids::WINDOW_GUILD_LAYER});
+  enter();
+  player()->GuildId = EntityId{0x99};
+  show();
+  toggle();
+  const auto guild = button(Ids::WINDOW_GUILD_LAYER);
+  const int bare = guild->numChildren();
+  server.push().UpdateGuildDungeonState(1);
+  server.push().UpdateGuildDungeonState(1);
+  EXPECT_EQ(guild->numChildren(), bare + 1);
+  server.push().UpdateGuildDungeonState(0);
+  EXPECT_EQ(guild->numChildren(), bare);
+}
+
 TEST_F(MenuTest, WithNothingUnlockedTheMenuStillOpensAndCloses) {
   unlockOnly({});
   enter();
