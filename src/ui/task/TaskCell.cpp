@@ -171,9 +171,9 @@ void TaskCell::onButton() {
       list->dispatch(GameEvent::GET_QUEST_REWARD,
                      QuestClaim{quest, {this, &TaskCell::enableButton}, rewards_});
     }
-    if (type == visitStorePage) {
-      Application::current().openInBrowser(ServiceSettings::current().key("storePage"));
-    }
+    const std::string storePage = ServiceSettings::current().key("STORE_PAGE");
+    if (type == visitStorePage && !storePage.empty())
+      Application::current().openInBrowser(storePage);
     return;
   }
   if (type == passLevel) return goToLevel();

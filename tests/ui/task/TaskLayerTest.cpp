@@ -223,7 +223,7 @@ TEST_F(Tasks, AGoalLeadsToItsLevelOrSaysWhyItIsNotOpen) {
 
 TEST_F(Tasks, AStorePageQuestIsClaimedAsItsPageOpensUnlessItHasGone) {
   ServiceSettings::current() =
-      ServiceSettings::from({{"storePage", "https://store.example/pelor"}});
+      ServiceSettings::from({{"STORE_PAGE", "https://store.example/pelor"}});
   quest(8, {.GroupId = 1, .TargetType = storePage});
   quest(9, {.GroupId = 1, .TargetType = storePage});
   enterWith({accepted(1, 1), accepted(2, 1)});
