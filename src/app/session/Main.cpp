@@ -23,6 +23,7 @@
 #include "ui/login/create/CreateRole.h"
 #include "ui/root/Game.h"
 #include "ui/scene/clock/VornCombatManager.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/EnterGameStopPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -214,7 +215,11 @@ void Main::EnterGame() {
 
   Global::windowMgr.clear();
   Global::windowMgr.set(make<WindowManager>());
+  // The scene director comes first, and is the first to bind its events.
+  Global::sceneMgr.clear();
+  Global::sceneMgr.set(make<SceneManager>());
   createManagers();
+  Global::sceneMgr()->init();
   initManagers();
   loadForbiddenWords(this);
 

@@ -186,8 +186,8 @@ class CommonScene : public Sprite, public Animatable {
   Ref<MovieClip> mudiMC_;
 
  private:
-  void onEnterScene(const Value& unit);
-  void onLeaveScene(const Value& entityId);
+  void onEnterScene(Event& event);
+  void onLeaveScene(Event& event);
   void onCombatPass();
   void loadNextWave();
   void scrollToWave();
