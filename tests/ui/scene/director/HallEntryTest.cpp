@@ -132,5 +132,13 @@ TEST_F(HallEntry, WithoutAHallThereIsNoHallScene) {
   EXPECT_THAT(halls.take(), ElementsAre("enter_Hall"));
 }
 
+TEST(SceneKinds, TheChallengesReturnToTheirWindow) {
+  std::vector<int> challenges;
+  for (int kind = 0; kind <= 100; ++kind) {
+    if (SceneManager::isChallengeSceneType(kind)) challenges.push_back(kind);
+  }
+  EXPECT_THAT(challenges, ElementsAre(3, 4, 5, 6, 7, 11, 12, 13));
+}
+
 }  // namespace
 }  // namespace pelor::test
