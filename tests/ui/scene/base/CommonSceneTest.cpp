@@ -138,6 +138,8 @@ TEST_F(CommonSceneTest, TheLayersStackUnderTheOverlayAndTheBackgroundGoesBeneath
   EXPECT_EQ(map->x(), 0);
   EXPECT_EQ(map->blendMode(), BlendMode::None);
   EXPECT_FALSE(scene->hallUI());
+  scene->bgLayer()->setColor(0x666666);
+  EXPECT_EQ(map->color(), 0x666666U);
 }
 
 TEST_F(CommonSceneTest, TheNextWaveLoadsOneViewToTheRightAndTheOldGroundGoesAfterTheScroll) {

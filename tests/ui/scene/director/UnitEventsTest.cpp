@@ -153,6 +153,8 @@ TEST_F(UnitEvents, AFinalDeathTakesTheBuffsAndACorpseKeepsThem) {
   EXPECT_TRUE(unit(3)->buffMgr()->buffAll().empty());
   EXPECT_EQ(dead.take().size(), 1U);
   EXPECT_TRUE(dead.lastData().as<bool>());
+  content.settle();
+  EXPECT_TRUE(isSounding());
   EXPECT_TRUE(unit(4)->isDead);
   EXPECT_EQ(unit(4)->buffMgr()->buffAll().size(), 1U);
   EXPECT_FALSE(corpse.lastData().as<bool>());

@@ -6,6 +6,7 @@
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/display/TestStage.h"
 #include "tests/support/model/TestModel.h"
+#include "ui/scene/base/CommonSceneUI.h"
 #include "ui/scene/text/DamageValueBase.h"
 #include "ui/scene/text/DamageValueRole.h"
 #include "ui/scene/text/PopupText.h"
@@ -26,6 +27,22 @@ TEST(PopupText, GlyphsOverlapAndThePivotIsTheMiddleOfTheRow) {
   EXPECT_EQ(images[2]->x(), 28);
   EXPECT_LT(popup->alpha(), 1);
   EXPECT_GT(popup->alpha(), 0.9999);
+}
+
+TEST(CommonSceneUI, AFlashCoversTheViewAndFadesAway) {
+  TestStage stage;
+  const auto overlay = stage->add<CommonSceneUI>(800, 450);
+  overlay->flashScreen();
+  ASSERT_EQ(overlay->numChildren(), 1);
+  const auto flash = overlay->childAt(0);
+  EXPECT_EQ(flash->width(), 800);
+  EXPECT_EQ(flash->height(), 450);
+  EXPECT_EQ(flash->blendMode(), BlendMode::Add);
+  stage.advance(0.5);
+  EXPECT_LT(flash->alpha(), 0.5);
+  stage.advance(0.6);
+  EXPECT_EQ(overlay->numChildren(), 0);
+  EXPECT_TRUE(flash->isDisposed());
 }
 
 TEST(DamageValueBase, CreditsLossesToTheirRegisteredCasterOnly) {
