@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "app/ModelHost.h"
+#include "app/Scenes.h"
 #include "app/Windows.h"
 #include "assets/res/Res.h"
 #include "assets/storage/provider/Settings.h"
@@ -48,6 +49,7 @@ void startServices(Ref<NativeExtensions> extensions) {
   Global::windowMgr.set(make<WindowManager>());
   Global::vornCombatMgr.set(make<VornCombatManager>());
   provideWindows();
+  provideScenes();
 }
 
 void stopServices() {

@@ -1,0 +1,483 @@
+#include "ui/hall/HallScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/res/Res.h"
+#include "assets/res/ResLoadingGroup.h"
+#include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
+#include "assets/res/label/TextAtlas.h"
+#include "engine/base/Trace.h"
+#include "engine/display/DelayedCall.h"
+#include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TouchEvent.h"
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/model/DataManager.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/records/Player.h"
+#include "ui/hall/HallSceneUnit.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/TownWalls.h"
+#include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/MovearoundController.h"
+#include "ui/scene/base/MapLayer.h"
+#include "ui/scene/base/SceneCamera.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/text/TextLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/style/Cartoon.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::hall {
+namespace {
+
+constexpr int kSceneryType = 3;
+constexpr int kWideNpc = 13;
+constexpr double kNpcStandBelow = 15;
+constexpr double kRetrySeconds = 0.1;
+
+/// Takes every clip of a layer off its jugglers and disposes it.
+void releaseClips(const Ref<Sprite>& layer) {
+  if (!layer) return;
+  for (const auto& child : std::vector(layer->children())) {
+    if (auto* animated = dynamic_cast<Animatable*>(child.get())) animated->leaveJugglers();
+    child->dispose();
+  }
+}
+
+/// Whether a tap at `at` falls on the NPC. The bounds are strict.
+bool hits(const SheetNPCData& npc, Point at) {
+  const bool wide = npc.ID == kWideNpc;
+  const double dy = at.y - npc.PosY;
+  return std::abs(npc.PosX - at.x) < (wide ? 160 : 70) && dy > (wide ? -280 : -180) && dy < 20;
+}
+
+}  // namespace
+
+HallScene::HallScene() : ViewMoveScene(Enums::SceneType_City), collisionConvexHull_(townWalls()) {}
+
+HallScene::~HallScene() = default;
+
+void HallScene::onCreate() {
+  ViewMoveScene::onCreate();
+  enablePlayerNameDisplay();
+}
+
+void HallScene::init(const Ref<SceneManager>& mgr) {
+  ViewMoveScene::init(mgr);
+  applyHiddenUnits();
+  mgr->on(GameEvent::HALLSCENE_HIDDEN, this, &HallScene::applyHiddenUnits);
+}
+
+void HallScene::addJuggler() {
+  juggler_ = make<Juggler>();
+  pelor::juggler().add(Ref<Animatable>(this));
+}
+
+void HallScene::advanceTime(double seconds) {
+  if (juggler_) juggler_->advanceTime(seconds);
+  ViewMoveScene::advanceTime(seconds);
+}
+
+void HallScene::enablePlayerNameDisplay() {
+  disposeAndReset(textAtlas_);
+  textAtlas_ = make<TextAtlas>();
+  const std::vector<TextFilter> filters = {
+      {.color = 0x303030, .alpha = 1, .blur = 1.5, .strength = 155},
+      {.color = 0x303030,
+       .alpha = 1,
+       .blur = 1,
+       .strength = 1,
+       .quality = 3,
+       .distance = 1,
+       .angle = 45}};
+  const TextFormat others{
+      .font = GameFontName, .size = 14, .color = 0xFFFFFF, .bold = true, .letterSpacing = 1};
+  TextFormat own = others;
+  own.color = 0xFFDE00;
+  playerNameLabelTextFormatId_ = textAtlas_->registerFormat(others, filters);
+  nameLabelTextFormatId_ = textAtlas_->registerFormat(own, filters);
+  showPlayerName_ = true;
+}
+
+Ref<BotManager> HallScene::bots() const {
+  return refCast<BotManager>(botManager_);
+}
+
+void HallScene::enableBot() {
+  if (isDisposed() || sceneType_ != Enums::SceneType_City) return;
+  removeBots();
+  const auto manager = make<BotManager>();
+  botManager_ = manager;
+  if (const auto mgr = sceneMgr()) manager->init(mgr);
+}
+
+void HallScene::removeBots() {
+  const auto previous = bots();
+  const std::vector<Ref<BotState>> wanderers = previous && previous->controller()
+                                                   ? previous->controller()->bots()
+                                                   : std::vector<Ref<BotState>>();
+  disposeAndReset(botManager_);
+  // Their avatars go with them, so that the next ones, who take the same numbers, are not doubled.
+  const auto mgr = sceneMgr();
+  for (const auto& bot : wanderers) {
+    const int id = bot->unitData->entityId;
+    if (mgr) {
+      const auto& units = mgr->unitList();
+      const auto held = units.find(id);
+      if (held != units.end() && held->second == bot->unitData) mgr->handle_EntityDeleteUnit(id);
+    }
+    const auto shown = unitIndex_.find(id);
+    if (shown != unitIndex_.end() && shown->second->unitData() == bot->unitData) leaveScene(id);
+  }
+}
+
+void HallScene::applyHiddenUnits() {
+  if (!unitLayer_) return;
+  if (IsHiddenUnit) {
+    unitLayer_->hiddenUnit();
+  } else {
+    unitLayer_->showUnit();
+  }
+}
+
+// Cities and their background.
+
+void HallScene::setHallsceneId(int city) {
+  if (city == hallsceneId_) return;
+  const int previous = hallsceneId_;
+  hallsceneId_ = city;
+  if (bgLayer_ && !isDisposed()) {
+    removeUnits();
+    const auto mgr = sceneMgr();
+    // Coming back from the other city, the director has placed the avatar by its portal.
+    if (mgr && !(previous == SceneManager::kOtherCity && city == SceneManager::kMainCity)) {
+      mgr->setHallPlayerPos(std::nullopt);
+    }
+    if (textAtlas_) textAtlas_->reset();
+    awaitsUnits_ = true;
+    isFirstCity_ = false;
+    loadBG();
+  }
+  collisionConvexHull_ = townWalls();
+}
+
+void HallScene::removeUnits() {
+  dropWalk();
+  if (dc_) dc_->cancel();
+  if (playerRole_) playerRole_->off(this);
+  disposeAndReset(botManager_);
+  if (unitLayer_) {
+    for (const auto& child : std::vector(unitLayer_->children())) {
+      if (const auto sprite = refCast<SceneUnit>(child)) unitLayer_->removeUnit(sprite);
+    }
+  }
+  unitIndex_.clear();
+  playerRole_.reset();
+}
+
+void HallScene::loadBG() {
+  if (const auto old = std::exchange(frontLayer_, nullptr)) {
+    releaseClips(old);
+    old->dispose();
+  }
+  frontLayer_ = make<Sprite>();
+  frontLayer_->setTouchable(false);
+  const int textIndex = textLayer_ ? childIndex(textLayer_) : -1;
+  addChildAt(frontLayer_, textIndex >= 0 ? textIndex + 1 : numChildren());
+  if (bgLayer_) bgLayer_->removeFromParent();
+  loadStage(1);
+}
+
+void HallScene::loadStage(int stage) {
+  // Only the latest load counts: one of a city that has been left is dropped.
+  if (const auto previous = std::exchange(stageGroup_, nullptr)) previous->cancel();
+  const std::string base = "scene/" + std::to_string(hallsceneId_) + (stage == 1 ? "/d/" : "/");
+  const auto group = Res::createGroup();
+  for (int layer = 1; layer <= 4; ++layer) {
+    group->loadAnimPack(base + std::to_string(layer), "bg" + std::to_string(layer));
+  }
+  stageGroup_ = group;
+  const int city = hallsceneId_;
+  group->start({this, [this, stage, city](const Ref<ResLoadingGroup>& loaded) {
+                  if (loaded != stageGroup_ || city != hallsceneId_) return;
+                  stageGroup_.reset();
+                  loadBgHander(loaded);
+                  if (stage == 1) loadStage(2);
+                }});
+}
+
+void HallScene::loadBgHander(const Ref<ResLoadingGroup>& group) {
+  const bool isFirstStage = !bgLayer_;
+  if (isFirstStage) {
+    bgLayer_ = make<MapLayer>();
+  } else {
+    releaseClips(bgLayer_);
+  }
+  releaseClips(frontLayer_);
+
+  // A clip that is missing leaves an empty place, so that each layer keeps its parallax.
+  const auto clipOf = [this, &group](int pack, const char* name) -> Ref<DisplayObject> {
+    const auto animations = group->getAnimationPack("bg" + std::to_string(pack));
+    const auto clip = animations ? animations->createAnimation(name) : nullptr;
+    if (!clip) {
+      traceFault("The hall's layer bg{} has no clip \"{}\"", pack, name);
+      return make<Sprite>();
+    }
+    juggler_->add(clip);
+    return clip;
+  };
+  const auto farthest = clipOf(3, "bg");
+  farthest->setBlendMode(BlendMode::None);
+  bgLayer_->addChild(farthest);
+  bgLayer_->addChild(clipOf(2, "bg"));
+  bgLayer_->addChild(clipOf(1, "bg"));
+  frontLayer_->addChild(clipOf(4, "bg3"));
+  frontLayer_->addChild(clipOf(4, "bg1"));
+  frontLayer_->addChild(clipOf(4, "bg2"));
+  addChildAt(bgLayer_, 0);
+
+  if (isFirstStage) {
+    const double width = bgLayer_->width() / bgLayer_->scaleX();
+    if (width > 0) bgLayer_->setScale(kBackgroundWidth / width);
+    bgLayer_->on(Event::Touch, this, &HallScene::onGroundTouch);
+  }
+  if (awaitsUnits_) placeUnits(isFirstStage);
+}
+
+void HallScene::placeUnits(bool isFirstStage) {
+  awaitsUnits_ = false;
+  const auto mgr = sceneMgr();
+  if (!mgr) return;
+  addPlayerRole(mgr->hallPlayerPos());
+  if (playerRole_) {
+    cameraFollowUnit(playerRole_);
+    if (camera()) camera()->calcFollow();
+  }
+  addNpcs();
+  if (!isFirstStage) return;
+
+  Global::dataMgr()->on(GameEvent::DATA_PLAYER_LEVEL, this, &HallScene::onPlayerLevel);
+  const auto activities = Global::activityMgr();
+  if (!ispushRecharge && activities && activities->pushRecharge()) {
+    ispushRecharge = true;
+    if (const auto windows = Global::windowMgr()) windows->open(WindowIds::WINDOW_VIP_LAYER);
+  }
+}
+
+void HallScene::addNpcs() {
+  for (const auto npc : SheetNPCData::getDatas()) {
+    if (npc->SceneId != hallsceneId_) continue;
+    const auto unit = make<UnitData>();
+    unit->entityId = 0;
+    unit->pos = {static_cast<double>(npc->PosX), static_cast<double>(npc->PosY)};
+    unit->name = npc->Name;
+    unit->shape = npc->Shape;
+    unit->sceneId = 0;
+    unit->isLead = false;
+    unit->combatCamp = 1;
+    addUnit(unit, npc);
+  }
+}
+
+Ref<SceneUnit> HallScene::createUnitSprite(const Ref<UnitData>& /*ud*/, Row<SheetNPCData> npc) {
+  if (npc) {
+    const auto sprite = make<NPCSceneUnit>(juggler_);
+    sprite->setNpcData(npc);
+    return sprite;
+  }
+  const auto sprite = make<HallSceneUnit>(juggler_);
+  sprite->setGrowsWithDepth(hallsceneId_ == SceneManager::kMainCity);
+  return sprite;
+}
+
+void HallScene::onPlayerLevel() {
+  const auto found = unitIndex_.find(kPlayerEntityId);
+  if (!playerRole_ || found == unitIndex_.end()) return;
+  playerRole_->roleLevel = Global::dataMgr()->player()->Level;
+  addUnitTitle(playerRole_, found->second, nameLabelTextFormatId_);
+}
+
+// Walking.
+
+void HallScene::onGroundTouch(TouchEvent& event) {
+  if (event.phase() != TouchPhase::Ended || !unitLayer_) return;
+  walkToTap(event.touch().locationIn(unitLayer_));
+}
+
+void HallScene::walkToTap(Point tap) {
+  const auto avatar = playerRole_;
+  const auto mgr = sceneMgr();
+  if (!avatar || !mgr) return;
+  const Point from = avatar->moveMgr()->position();
+  Point target = collisionConvexHull_.findNearestIntersectionPoint(from, tap).value_or(tap);
+  target.y += 1;
+
+  if (const auto npc = npcAt(tap)) {
+    playerMoveToNPC(npc->ID, {mgr.get(), &SceneManager::playerMoveToFunctionCB});
+    return;
+  }
+
+  // The line to the tap lies along a wall.
+  if (std::isnan(target.x) || std::isnan(target.y)) return;
+  arrows(target);
+  const auto abandoned = dropWalk();
+  avatar->moveMgr()->moveTo(target);
+  if (abandoned) abandoned(Value());
+}
+
+Row<SheetNPCData> HallScene::npcAt(Point tap) const {
+  for (const auto npc : SheetNPCData::getDatas()) {
+    if (npc->Type != kSceneryType && npc->SceneId == hallsceneId_ && hits(*npc, tap)) return npc;
+  }
+  return {};
+}
+
+void HallScene::playerMoveToNPC(int npcId, Arrival arrived) {
+  if (isDisposed()) return;
+  const auto npc = SheetNPCData::findByPK(npcId);
+  if (!npc) return;
+  const Point target{static_cast<double>(npc->PosX), npc->PosY + kNpcStandBelow};
+  arrows(target);
+  if (const auto mgr = sceneMgr()) mgr->dispatch(GameEvent::NPC_CLICK, npcId);
+
+  if (dc_) dc_->cancel();
+  if (!playerRole_) {
+    // The first stage of the background has yet to bring the avatar.
+    dc_ = juggler_->delayCall({this, [this, npcId, arrived] { playerMoveToNPC(npcId, arrived); }},
+                              kRetrySeconds);
+    return;
+  }
+  dc_.reset();
+  Callback<void(const Value&)> handOver;
+  if (Object* owner = arrived.owner()) {
+    handOver = {
+        owner, [arrived](const Value& arg) {
+          arrived(arg.is<Row<SheetNPCData>>() ? arg.as<Row<SheetNPCData>>() : Row<SheetNPCData>());
+        }};
+  }
+  playerMovePoint(target, playerRole_->moveMgr()->position(), handOver, Value(npc));
+}
+
+void HallScene::playerMovePoint(Point pt, Point sp, Callback<void(const Value&)> arrived,
+                                Value arg) {
+  if (isDisposed() || !playerRole_) return;
+  auto route = collisionConvexHull_.busIntersection(sp, pt);
+  if (route.empty()) return;
+  movePosList_ = std::move(route);
+  gointToFunctionCallback_ = std::move(arrived);
+  gointToFunctionCallbackArg_ = std::move(arg);
+  if (arrival_) arrival_->cancel();
+  walkNextLeg();
+}
+
+void HallScene::walkNextLeg() {
+  const auto avatar = playerRole_;
+  avatar->off(GameEvent::MOVE_DIRECTION_CHANGED, this, &HallScene::onAvatarDirection);
+  const auto& moves = avatar->moveMgr();
+  while (!movePosList_.empty()) {
+    const Point point = movePosList_.front();
+    movePosList_.erase(movePosList_.begin());
+    moves->stopMove();
+    if (moves->moveTo(point)) {
+      avatar->on(GameEvent::MOVE_DIRECTION_CHANGED, this, &HallScene::onAvatarDirection);
+      return;
+    }
+    // It stands on this point already: on to the next one.
+  }
+  // There already. The callback never runs inside the call that started the walk.
+  arrival_ = pelor::juggler().delayCall({this, &HallScene::arrive}, 0);
+}
+
+void HallScene::onAvatarDirection() {
+  const auto avatar = playerRole_;
+  if (!avatar || avatar->moveMgr()->moveDirection() != MoveManager::MOVEDIRECTION_STOP) return;
+  avatar->off(GameEvent::MOVE_DIRECTION_CHANGED, this, &HallScene::onAvatarDirection);
+  if (!movePosList_.empty()) return walkNextLeg();
+  arrive();
+}
+
+void HallScene::arrive() {
+  const Value arg = gointToFunctionCallbackArg_;
+  if (const auto callback = dropWalk()) callback(arg);
+}
+
+Callback<void(const Value&)> HallScene::dropWalk() {
+  movePosList_.clear();
+  gointToFunctionCallbackArg_ = {};
+  if (arrival_) arrival_->cancel();
+  arrival_.reset();
+  if (playerRole_) {
+    playerRole_->off(GameEvent::MOVE_DIRECTION_CHANGED, this, &HallScene::onAvatarDirection);
+  }
+  return std::exchange(gointToFunctionCallback_, nullptr);
+}
+
+// Freezing behind a window.
+
+void HallScene::stop() {
+  const auto bots = this->bots();
+  if (isFrozen() || !bots || !uiLayer_) return;
+  bots->pause();
+  uiLayer_->setVisible(false);
+  if (!snapShotTexture_) {
+    snapShotTexture_ =
+        make<RenderTexture>(viewWidth_, viewHeight_, Stage::current().pixelScale() / 2);
+  }
+  // A walk under way ends where it is, and its callback is forgotten.
+  dropWalk();
+  if (playerRole_) playerRole_->moveMgr()->stopMove();
+
+  snapShotTexture_->draw(Ref<DisplayObject>(this), Matrix());
+  snapShotImage_ = make<Image>(snapShotTexture_);
+  snapShotImage_->setBlendMode(BlendMode::None);
+  uiLayer_->addChildAt(snapShotImage_, 0);
+  uiLayer_->setVisible(true);
+
+  for (const Ref<DisplayObject>& layer :
+       std::initializer_list<Ref<DisplayObject>>{bgLayer_, unitLayer_, shadowLayer_, textLayer_}) {
+    if (layer) layer->setVisible(false);
+  }
+}
+
+void HallScene::start() {
+  disposeAndReset(snapShotImage_);
+  disposeAndReset(snapShotTexture_);
+  for (const Ref<DisplayObject>& layer : std::initializer_list<Ref<DisplayObject>>{
+           bgLayer_, unitLayer_, uiLayer_, shadowLayer_, textLayer_}) {
+    if (layer) layer->setVisible(true);
+  }
+  if (const auto bots = this->bots()) bots->resume();
+}
+
+void HallScene::onDispose() {
+  if (const auto callback = dropWalk()) callback(Value());
+  if (playerRole_) playerRole_->off(this);
+  disposeAndReset(snapShotImage_);
+  disposeAndReset(snapShotTexture_);
+  const auto mgr = sceneMgr();
+  if (mgr && playerRole_) mgr->setHallPlayerPos(playerRole_->moveMgr()->position());
+  releaseClips(frontLayer_);
+  releaseClips(bgLayer_);
+  if (dc_) dc_->cancel();
+  dc_.reset();
+  if (stageGroup_) stageGroup_->cancel();
+  stageGroup_.reset();
+  if (mgr) mgr->off(this);
+  if (const auto data = Global::dataMgr()) data->off(this);
+  leaveJugglers();
+  if (const auto clock = std::exchange(juggler_, nullptr)) clock->purge();
+  ViewMoveScene::onDispose();
+}
+
+}  // namespace pelor::ui::hall

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/data/Row.h"
+#include "ui/scene/sprites/SceneUnit.h"
+
+namespace pelor {
+struct SheetNPCData;
+}
+
+namespace pelor::ui::hall {
+
+/// A standing NPC of the town. When its feature or shop is open it shows a name plate ("text", or
+/// "text_d" for a shop yet to be opened), and plays a short click clip when the avatar sets out
+/// toward it. The plate of a shop follows the shop's state and the player's VIP level; that of a
+/// feature is decided once, when the pack arrives. A pack without those clips shows neither.
+///
+/// Lifetime: the hall makes one for each NPC of the city, and disposes it with the city.
+class NPCSceneUnit : public SceneUnit {
+ public:
+  static constexpr int kShopsAction = 902;
+
+  explicit NPCSceneUnit(const Ref<Juggler>& juggler = nullptr);
+
+  /// Set before `attach`.
+  void setNpcData(Row<SheetNPCData> npc) { npcData_ = npc; }
+  const Row<SheetNPCData>& npcData() const { return npcData_; }
+
+  /// NPCs have no hit-point bar.
+  void addHpBar() override {}
+  bool isNpc() const override { return true; }
+
+  /// Whether the NPC's feature, or its shop keeper's trade, is open to the player.
+  bool isOpen() const;
+
+  const Ref<MovieClip>& textName() const { return textName_; }
+  const Ref<MovieClip>& clickClip() const { return click_; }
+
+ protected:
+  void mcCompleteCB(const Ref<ResLoadingGroup>& group, bool reload) override;
+  void onDispose() override;
+
+ private:
+  void addTextName(bool isOpen);
+  void removeTextName();
+  void onNpcClick(const Value& npcId);
+  void onMarketState(const Value& state);
+  void onVip();
+  void endClick();
+
+  Row<SheetNPCData> npcData_;
+  Ref<MovieClip> textName_;
+  Ref<MovieClip> click_;
+};
+
+}  // namespace pelor::ui::hall

@@ -1,0 +1,290 @@
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Image.h"
+#include "game/data/GameEvent.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/records/CityPlayerDB.h"
+#include "tests/support/model/EventLog.h"
+#include "tests/ui/hall/HallFixture.h"
+#include "ui/hall/HallSceneUnit.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/MovearoundController.h"
+#include "ui/scene/base/MapLayer.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/text/TextLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+
+namespace pelor::ui::hall {
+namespace {
+
+using test::EventLog;
+using test::findAll;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr Point kStart{300, 250};
+
+class HallSceneTest : public testing::Test, public HallFixture {
+ protected:
+  HallSceneTest() {
+    director()->setHallPlayerPos(kStart);
+    enterHall();
+  }
+
+  /// An arrival callback that notes the NPC it was handed, or 0 for an empty row.
+  IHallScene::Arrival noteArrival() {
+    return {owner, [this](Row<SheetNPCData> npc) { arrivals.push_back(npc ? npc->ID : 0); }};
+  }
+
+  std::vector<int> npcIds() const {
+    std::vector<int> ids;
+    for (const auto& each : npcs()) ids.push_back(each->npcData()->ID);
+    return ids;
+  }
+
+  Ref<Object> owner = make<Object>();
+  std::vector<int> arrivals;
+};
+
+TEST_F(HallSceneTest, TheFirstStageBringsTheAvatarTheNpcsAndTheLayers) {
+  ASSERT_TRUE(avatar());
+  EXPECT_EQ(avatarAt(), kStart);
+  EXPECT_EQ(avatar()->entityId, 100010);
+  EXPECT_THAT(npcIds(), UnorderedElementsAre(6, 7, 9, 13, 23, 11));
+  for (const auto& each : npcs()) {
+    EXPECT_EQ(each->unitData()->entityId, 0);
+    EXPECT_FALSE(each->shadow());
+    EXPECT_FALSE(each->unitTitle());
+  }
+  EXPECT_TRUE(avatarSprite()->unitTitle());
+  EXPECT_TRUE(avatarSprite()->shadow());
+
+  const auto scene = hall();
+  EXPECT_EQ(scene->bgLayer()->numChildren(), 3);
+  EXPECT_EQ(scene->frontLayer()->numChildren(), 3);
+  EXPECT_NEAR(scene->bgLayer()->width(), HallScene::kBackgroundWidth, 1);
+  EXPECT_EQ(scene->childIndex(scene->bgLayer()), 0);
+  EXPECT_EQ(scene->childIndex(scene->frontLayer()), scene->childIndex(scene->textLayer()) + 1);
+  EXPECT_EQ(scene->childIndex(scene->uiLayer()), scene->numChildren() - 1);
+
+  // The second stage replaces the clips in place.
+  advance(0.5);
+  EXPECT_EQ(scene->bgLayer()->numChildren(), 3);
+  EXPECT_EQ(scene->bgLayer()->childAt(0)->blendMode(), BlendMode::None);
+  EXPECT_EQ(avatarAt(), kStart);
+}
+
+TEST_F(HallSceneTest, ATapBehindTheWallWalksToJustBelowTheCrossingNearestTheAvatar) {
+  EventLog moves(director(), {GameEvent::SCENE_UNIT_MOVE});
+  const Point tap{620, 150};
+  const Point crossing = *hall()->walls().findNearestIntersectionPoint(kStart, tap);
+  tapGround(tap);
+  EXPECT_THAT(moves.take(), ElementsAre("scene_Unit_Move"));
+  walk();
+  EXPECT_NEAR(avatarAt().x, crossing.x, 1);
+  EXPECT_NEAR(avatarAt().y, crossing.y + 1, 1);
+  EXPECT_GT(avatarAt().y, 200);
+}
+
+TEST_F(HallSceneTest, NpcsAreTappedWithinTheirBoxesAndSceneryIsGround) {
+  struct Case {
+    Point tap;
+    int npc;
+  };
+  const std::vector<Case> cases = {
+      {{700 + 69, 260 + 19}, 7},
+      {{700 - 69, 260 - 179}, 7},
+      {{700 + 69, 260 + 20}, 0},
+      {{700 - 70, 260}, 0},
+      {{700, 260 - 180}, 0},
+      // The wide one.
+      {{250 - 159, 290 - 279}, 13},
+      {{250 + 160, 290}, 0},
+      {{250, 290 - 280}, 0},
+      // Scenery is ground.
+      {{550, 285}, 0},
+  };
+  for (const Case& each : cases) {
+    const auto npc = hall()->npcAt(each.tap);
+    EXPECT_EQ(npc ? npc->ID : 0, each.npc) << each.tap.x << "," << each.tap.y;
+  }
+
+  EventLog clicks(director(), {GameEvent::NPC_CLICK});
+  tapGround({700 + 60, 260 + 10});
+  EXPECT_THAT(clicks.take(), ElementsAre("npc_click 7"));
+  tapGround({550, 285});
+  EXPECT_THAT(clicks.take(), IsEmpty());
+  walk();
+  EXPECT_NEAR(avatarAt().x, 550, 1e-6);
+  EXPECT_NEAR(avatarAt().y, 286, 1e-6);
+}
+
+TEST_F(HallSceneTest, AWalkToAnNpcGoesRoundTheWallAndArrivesOnce) {
+  hall()->playerMoveToNPC(9, noteArrival());
+  EXPECT_THAT(hall()->movePosList(), ElementsAre(Point{800, 210}, Point{800, 180}));
+  walk();
+  EXPECT_EQ(avatarAt(), (Point{800, 180}));
+  EXPECT_THAT(arrivals, ElementsAre(9));
+  advance(1);
+  EXPECT_THAT(arrivals, ElementsAre(9));
+}
+
+TEST_F(HallSceneTest, TheGroundReplacesAWalkToAnNpc) {
+  hall()->playerMoveToNPC(7, noteArrival());
+  advance(0.3);
+  tapGround({500, 300});
+  EXPECT_THAT(arrivals, ElementsAre(0));
+  EXPECT_THAT(hall()->movePosList(), IsEmpty());
+  walk();
+  EXPECT_NEAR(avatarAt().x, 500, 1e-6);
+  EXPECT_NEAR(avatarAt().y, 301, 1e-6);
+  EXPECT_THAT(arrivals, ElementsAre(0));
+}
+
+TEST_F(HallSceneTest, StandingOnTheTargetArrivesOnTheNextFrameWithoutAWalk) {
+  avatar()->moveMgr()->setPosition({700, 275});
+  hall()->playerMoveToNPC(7, noteArrival());
+  EXPECT_THAT(arrivals, IsEmpty());
+  EXPECT_EQ(avatar()->moveMgr()->moveDirection(), MoveManager::MOVEDIRECTION_STOP);
+  stage.advanceFrames();
+  EXPECT_THAT(arrivals, ElementsAre(7));
+}
+
+TEST_F(HallSceneTest, StandingOnTheFirstDetourPointGoesOnToTheNext) {
+  avatar()->moveMgr()->setPosition({380, 210});
+  hall()->playerMoveToNPC(9, noteArrival());
+  stage.advanceFrames(2);
+  EXPECT_THAT(arrivals, IsEmpty());
+  for (int leg = 0; leg < 3; ++leg) walk();
+  advance(0.05);
+  EXPECT_EQ(avatarAt(), (Point{800, 180}));
+  EXPECT_THAT(arrivals, ElementsAre(9));
+}
+
+TEST_F(HallSceneTest, AWalkBeforeTheAvatarExistsIsRetriedUntilItDoes) {
+  director()->handle_SceneInfoCity(2001);
+  EXPECT_FALSE(avatar());
+  hall()->playerMoveToNPC(17, noteArrival());
+  advance(0.1);
+  ASSERT_TRUE(avatar());
+  for (int leg = 0; leg < 2; ++leg) walk();
+  advance(0.05);
+  EXPECT_THAT(arrivals, ElementsAre(17));
+  EXPECT_EQ(avatarAt(), (Point{600, 265}));
+}
+
+TEST_F(HallSceneTest, AWindowFreezesTheSceneIntoOnePictureAndDropsTheWalk) {
+  const auto scene = hall();
+  answerCityPlayers({cityPlayer(EntityId{5}), cityPlayer(EntityId{6})});
+  const auto controller = scene->bots()->controller();
+  scene->playerMoveToNPC(9, noteArrival());
+  advance(0.2);
+
+  scene->stop();
+  scene->stop();
+  EXPECT_TRUE(scene->isFrozen());
+  EXPECT_FALSE(scene->unitLayer()->visible());
+  EXPECT_FALSE(scene->bgLayer()->visible());
+  EXPECT_TRUE(scene->frontLayer()->visible());
+  EXPECT_TRUE(scene->uiLayer()->visible());
+  EXPECT_EQ(findAll<Image>(scene->uiLayer()).size(), 1U);
+  EXPECT_FALSE(controller->isOnJuggler());
+  const Point stopped = avatarAt();
+  advance(5);
+  EXPECT_EQ(avatarAt(), stopped);
+  EXPECT_THAT(arrivals, IsEmpty());
+
+  scene->start();
+  EXPECT_FALSE(scene->isFrozen());
+  EXPECT_TRUE(scene->unitLayer()->visible());
+  EXPECT_TRUE(scene->bgLayer()->visible());
+  EXPECT_THAT(findAll<Image>(scene->uiLayer()), IsEmpty());
+  EXPECT_TRUE(controller->isOnJuggler());
+  advance(30);
+  EXPECT_THAT(arrivals, IsEmpty());
+}
+
+TEST_F(HallSceneTest, ACitySwitchRebuildsTheUnitsAndTheWayBackEndsAtThePortal) {
+  answerCityPlayers({cityPlayer(EntityId{5})});
+  director()->handle_SceneInfoCity(2001);
+  advance(0.1);
+  ASSERT_TRUE(avatar());
+  EXPECT_EQ(avatarAt(), kOtherEntry);
+  EXPECT_THAT(npcIds(), UnorderedElementsAre(16, 17));
+  EXPECT_EQ(avatars().size(), 2U);
+  EXPECT_EQ(director()->unitList().count(100010), 1U);
+
+  // The portal of this city leads back, to just below the portal of the main one.
+  hall()->playerMoveToNPC(16, {director().get(), &SceneManager::playerMoveToFunctionCB});
+  for (int leg = 0; leg < 3 && hall()->hallsceneId() == 2001; ++leg) walk();
+  advance(0.1);
+  EXPECT_EQ(hall()->hallsceneId(), 2000);
+  ASSERT_TRUE(avatar());
+  EXPECT_EQ(avatarAt(), (Point{170, 226}));
+  EXPECT_EQ(director()->unitList().at(100010), avatar());
+  EXPECT_THAT(npcIds(), UnorderedElementsAre(6, 7, 9, 13, 23, 11));
+  EXPECT_EQ(avatarSprite()->scaleX(), (226 + 500) / 1000.0);
+}
+
+TEST_F(HallSceneTest, LoadsOfACityThatWasLeftAreDropped) {
+  director()->handle_SceneInfoCity(2001);
+  director()->handle_SceneInfoCity(2000);
+  advance(0.5);
+  EXPECT_EQ(hall()->hallsceneId(), 2000);
+  EXPECT_THAT(npcIds(), UnorderedElementsAre(6, 7, 9, 13, 23, 11));
+  EXPECT_EQ(avatars().size(), 1U);
+}
+
+TEST_F(HallSceneTest, AHallLeftBeforeItsAvatarCameKeepsTheLastPosition) {
+  // The other city's packs have yet to arrive.
+  hall()->dispose();
+  director()->removSceneCity();
+  director()->setHallPlayerPos(Point{500, 280});
+  director()->handle_SceneInfoCity(2001);
+  const auto scene = hall();
+  EXPECT_FALSE(avatar());
+  scene->stop();
+  scene->playerMoveToNPC(17, noteArrival());
+  scene->dispose();
+  EXPECT_EQ(director()->hallPlayerPos(), (Point{500, 280}));
+  advance(1);
+  EXPECT_THAT(arrivals, IsEmpty());
+}
+
+TEST_F(HallSceneTest, LeavingTheHallKeepsWhereTheAvatarStood) {
+  tapGround({500, 300});
+  walk();
+  const Point stood = avatarAt();
+  hall()->dispose();
+  EXPECT_EQ(director()->hallPlayerPos(), stood);
+}
+
+TEST_F(HallSceneTest, ALevelUpRelabelsTheAvatarInItsOwnColour) {
+  const auto old = avatarSprite()->unitTitle();
+  server.push().UpdatedPlayerExp(11, 0);
+  EXPECT_EQ(avatar()->roleLevel, 11);
+  EXPECT_NE(avatarSprite()->unitTitle(), old);
+  EXPECT_TRUE(old->isDisposed());
+}
+
+TEST_F(HallSceneTest, OtherPlayersCanBeHidden) {
+  answerCityPlayers({cityPlayer(EntityId{5}), cityPlayer(EntityId{6})});
+  HallScene::IsHiddenUnit = true;
+  director()->dispatch(GameEvent::HALLSCENE_HIDDEN);
+  for (const auto& each : avatars()) {
+    EXPECT_EQ(each->visible(), each->unitData()->isLead);
+  }
+  HallScene::IsHiddenUnit = false;
+  director()->dispatch(GameEvent::HALLSCENE_HIDDEN);
+  for (const auto& each : avatars()) EXPECT_TRUE(each->visible());
+}
+
+}  // namespace
+}  // namespace pelor::ui::hall

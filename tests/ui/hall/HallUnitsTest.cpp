@@ -1,0 +1,175 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "game/data/GameEvent.h"
+#include "game/data/common/Random.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/MarketStateDB.h"
+#include "game/records/Player.h"
+#include "tests/support/model/EventLog.h"
+#include "tests/ui/hall/HallFixture.h"
+#include "ui/hall/HallSceneUnit.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/MovearoundController.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+
+namespace pelor::ui::hall {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> clipNames(const Ref<HallSceneUnit>& sprite) {
+  std::vector<std::string> names;
+  for (const auto& child : sprite->children()) {
+    if (const auto clip = refCast<MovieClip>(child)) names.push_back(clip->symName());
+  }
+  return names;
+}
+
+class HallUnitsTest : public testing::Test, public HallFixture {
+ protected:
+  HallUnitsTest() {
+    Common::seedRandom(7);
+    director()->setHallPlayerPos(Point{300, 250});
+  }
+
+  Ref<HallSceneUnit> avatarOf(int entityId) const {
+    for (const auto& each : avatars()) {
+      if (each->unitData()->entityId == entityId) return each;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(HallUnitsTest, AvatarsGrowAsTheyComeTowardTheViewerInTheMainCityOnly) {
+  enterHall();
+  const auto sprite = avatarSprite();
+  for (const double y : {200.0, 300.0}) {
+    avatar()->moveMgr()->moveTo({300, y});
+    walk();
+    EXPECT_DOUBLE_EQ(sprite->scaleX(), (y + 500) / 1000);
+    // On foot the label stands 150 units of the body's size above the feet.
+    EXPECT_DOUBLE_EQ(sprite->unitTitle()->pivotY(),
+                     150 * sprite->scaleX() + sprite->unitTitle()->height());
+  }
+  EXPECT_DOUBLE_EQ(sprite->shadow()->scaleX(), 0.8 * 1.28);
+  EXPECT_THAT(clipNames(sprite), ElementsAre("R_1008_Stand"));
+
+  director()->handle_SceneInfoCity(2001);
+  advance(0.1);
+  avatar()->moveMgr()->moveTo({400, 300});
+  walk();
+  EXPECT_DOUBLE_EQ(avatarSprite()->scaleX(), 0.8);
+}
+
+TEST_F(HallUnitsTest, AMountedAvatarRidesWithItsOverlayAndCarriesItsLabelHigher) {
+  player()->MountLevel = 5;
+  enterHall();
+  const auto sprite = avatarSprite();
+  EXPECT_THAT(clipNames(sprite), ElementsAre("M_5_Stand", "R_1008_M_Stand", "M_5_Stand_Overlay"));
+  EXPECT_EQ(avatar()->speed(), 2700);
+  EXPECT_DOUBLE_EQ(sprite->nameLabelBasePos(), 190);
+
+  avatar()->moveMgr()->moveTo({100, 250});
+  advance(0.2);
+  EXPECT_THAT(clipNames(sprite), ElementsAre("M_5_Walk", "R_1008_M_Walk", "M_5_Walk_Overlay"));
+  EXPECT_EQ(sprite->mountOverlay()->scaleX(), -1);
+  walk();
+  // It stops facing the way it walked.
+  EXPECT_TRUE(sprite->facesLeft());
+
+  server.push().UpdateMountLevel(1, 0);
+  advance(0.1);
+  EXPECT_THAT(clipNames(sprite), ElementsAre("R_1008_Stand"));
+  EXPECT_EQ(avatar()->speed(), 1800);
+  EXPECT_DOUBLE_EQ(sprite->nameLabelBasePos(), 150);
+}
+
+TEST_F(HallUnitsTest, TheCitysPlayersWanderAsNumberedAvatarsWithoutThePlayer) {
+  enterHall();
+  answerCityPlayers({cityPlayer(EntityId{11}, 0), cityPlayer(playerId),
+                     cityPlayer(EntityId{12}, 1, 5), cityPlayer(EntityId{13}, 1, 99)});
+  const auto first = avatarOf(1);
+  const auto second = avatarOf(2);
+  const auto third = avatarOf(3);
+  ASSERT_TRUE(first && second && third);
+  EXPECT_FALSE(avatarOf(4));
+  EXPECT_EQ(first->unitData()->shape, 1008);
+  EXPECT_EQ(second->unitData()->shape, 1007);
+  EXPECT_EQ(first->unitData()->speed(), 1800);
+  EXPECT_EQ(second->unitData()->speed(), 2700);
+  EXPECT_THAT(clipNames(second), ElementsAre("M_5_Stand", "R_1007_M_Stand", "M_5_Stand_Overlay"));
+  // A mount level that the game does not know shows the avatar on foot.
+  EXPECT_EQ(third->unitData()->speed(), 1800);
+  EXPECT_THAT(clipNames(third), ElementsAre("R_1007_Stand"));
+  for (const auto& sprite : {first, second, third}) {
+    const Point at = sprite->unitData()->pos;
+    EXPECT_TRUE(at.x >= 0 && at.x < 1990 && at.y >= 150 && at.y < 300);
+    EXPECT_EQ(sprite->unitData()->roleLevel, 5);
+    EXPECT_TRUE(sprite->unitTitle());
+  }
+
+  // Within ten seconds each one sets out, and within thirty more it sets out again.
+  std::vector<Point> placed;
+  for (const auto& sprite : {first, second, third}) placed.push_back(sprite->unitData()->pos);
+  advance(40);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_NE(avatarOf(static_cast<int>(i) + 1)->unitData()->moveMgr()->position(), placed[i]);
+  }
+}
+
+TEST_F(HallUnitsTest, AFreshListCreatesTheAvatarsAtOnceAndALateOneIsIgnored) {
+  enterHall();
+  answerCityPlayers({cityPlayer(EntityId{11})});
+  hall()->enableBot();
+  EXPECT_TRUE(avatarOf(1));
+  EXPECT_EQ(hall()->bots()->controller()->bots().size(), 1U);
+
+  advance(31);
+  const auto manager = make<BotManager>();
+  manager->init(director());
+  manager->dispose();
+  answerCityPlayers({cityPlayer(EntityId{11}), cityPlayer(EntityId{12})});
+  EXPECT_EQ(avatars().size(), 2U);
+}
+
+TEST_F(HallUnitsTest, NpcsShowAPlateOnlyWhenTheirFeatureOrShopIsOpen) {
+  enterHall();
+  EXPECT_TRUE(npc(9)->textName());
+  EXPECT_EQ(npc(9)->textName()->symName(), "text");
+  EXPECT_FALSE(npc(7)->textName());
+  EXPECT_FALSE(npc(6)->textName());
+  // A closed shop whose VIP level the player lacks shows none, until the level comes.
+  EXPECT_FALSE(npc(11)->textName());
+  server.push().VipLevelUpdated(8);
+  ASSERT_TRUE(npc(11)->textName());
+  EXPECT_EQ(npc(11)->textName()->symName(), "text_d");
+  server.push().ChangeShopState(test::record<MarketStateDB>([](MarketStateDB& shop) {
+    shop.Type = 2;
+    shop.MarketState = MarketStateDB::open;
+  }));
+  ASSERT_TRUE(npc(11)->textName());
+  EXPECT_EQ(npc(11)->textName()->symName(), "text");
+}
+
+TEST_F(HallUnitsTest, AWalkToAnOpenNpcPlaysItsClickOnItAlone) {
+  enterHall();
+  hall()->playerMoveToNPC(9, {});
+  EXPECT_TRUE(npc(9)->clickClip());
+  EXPECT_FALSE(npc(13)->clickClip());
+  advance(1);
+  EXPECT_FALSE(npc(9)->clickClip());
+
+  hall()->playerMoveToNPC(7, {});
+  EXPECT_FALSE(npc(7)->clickClip());
+}
+
+}  // namespace
+}  // namespace pelor::ui::hall
