@@ -14,6 +14,7 @@
 #include "ui/prompts/UpgradeQuality.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/task/TaskLayer.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -34,6 +35,12 @@ TEST_P(Tour, TaskWindow) {
   server.push().InitQuests({accepted(1, 1), accepted(2, 10), accepted(3, 0)});
   windows()->open(WindowIds::WINDOW_TASK);
   picture("tasks");
+
+  tap(findAll<GameImageButton>(frame).at(0));
+  server.take<request::ComleteQuest>().reply(0, accepted(3, 1, now() + 30 * 3600 + 125));
+  picture("tasks-claimed");
+  PopUpManager::removeAll();
+  picture("tasks-timed");
 }
 
 TEST_P(Tour, TownspersonTalk) {
