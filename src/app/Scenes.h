@@ -2,7 +2,8 @@
 
 namespace pelor {
 
-/// Gives the scene director the factories of the scenes that live in features above it.
+/// Gives the scene director and the scenes the factories of what lives in features above them: the
+/// hall scene and its overlay.
 void provideScenes();
 
 }  // namespace pelor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/scene/base/CommonSceneUI.h"
+
+namespace pelor {
+class GameImageButton;
+class MovieClip;
+class Tween;
+}  // namespace pelor
+
+namespace pelor::ui::hall {
+
+class ChatOpenButton;
+class MenuLayer;
+
+/// The controls over the town while no window is open: a top strip with the quest button, the
+/// player's header, the currencies and the event buttons, and a bottom strip with the menu and the
+/// chat button. Both slide out of view while a window is open, and back when the hall resumes.
+///
+/// The strips are built once for each overlay, by `init` or the first `start`; the scene disposes
+/// the overlay with itself.
+class HallUI : public CommonSceneUI {
+ public:
+  static constexpr double topHiddenY = -150;
+  static constexpr double bottomHiddenY = 250;
+  static constexpr double slideSeconds = 0.3;
+
+  HallUI(double w, double h) : CommonSceneUI(w, h) {}
+
+  /// Builds both strips. Again, it does nothing: a city switch keeps the overlay.
+  void init();
+  /// Slides the strips out, and then hides them. Nothing before they are built.
+  void stop();
+  /// Shows the strips and slides them in, building them first if need be.
+  void start();
+
+  /// Both empty until built.
+  const Ref<Sprite>& topStrip() const { return top_; }
+  const Ref<Sprite>& bottomStrip() const { return bottom_; }
+  const Ref<MenuLayer>& menu() const { return menu_; }
+
+ protected:
+  void onDispose() override;
+
+ private:
+  void buildBottom();
+  void buildTop();
+  void cancelSlides();
+  void onSlidOut();
+
+  Ref<Sprite> top_;
+  Ref<Sprite> bottom_;
+  Ref<MenuLayer> menu_;
+  Ref<ChatOpenButton> chatButton_;
+  Ref<GameImageButton> questButton_;
+  Ref<MovieClip> questClip_;
+  Ref<Tween> topSlide_;
+  Ref<Tween> bottomSlide_;
+};
+
+}  // namespace pelor::ui::hall
