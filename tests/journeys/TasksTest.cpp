@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
@@ -7,6 +9,7 @@
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/prompts/LevelUpTip.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -23,8 +26,22 @@ class Tasks : public testing::Test, public Journey {
     waitForGame();
   }
 
+  /// Through the hall menu where the hall shows one, opening the menu first if it is closed.
   void openTasks() {
-    Global::windowMgr()->open(WindowIds::WINDOW_TASK);
+    wait(0.5);
+    const auto shown = [&](std::string_view picture) {
+      return std::ranges::count(findAll<GameImageButton>(stage.get()), picture,
+                                &GameImageButton::url) > 0;
+    };
+    if (shown("hall/menu2")) {
+      tapPicture("hall/menu2");
+      wait(0.5);
+    }
+    if (shown("hall/7")) {
+      tapPicture("hall/7");
+    } else {
+      Global::windowMgr()->open(WindowIds::WINDOW_TASK);
+    }
     waitFor("Tasks");
   }
 
