@@ -7,6 +7,8 @@
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/base/Error.h"
+#include "engine/base/Trace.h"
 #include "engine/display/Juggler.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -159,7 +161,13 @@ void SceneUnit::loadAnimations(int shape, bool reload) {
       }
     }
     effectsGroup_ = effects;
-    effects->start();
+    try {
+      effects->start();
+    } catch (const Error& error) {
+      // A cell that names no effect, such as "null": the effects after it are not fetched ahead.
+      traceFault("The effects of unit {} are not fetched ahead: {}", unitData_->roleId,
+                 error.what());
+    }
   }
 
   const auto group = Res::createGroup();

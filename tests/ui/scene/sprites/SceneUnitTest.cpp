@@ -154,11 +154,15 @@ TEST_F(SceneUnitTest, ShowsItsLatestRequestOnceThePackArrives) {
   EXPECT_EQ(shown(*sprite), "Walk");
 }
 
-TEST_F(SceneUnitTest, ShowsWhenAnEffectIsMissing) {
-  sheets.add<SheetSpellData>({{.ID = 1, .targetEffect = "nowhere"}});
-  sheets.add<SheetRoleData>({{.ID = 1, .Shape = kShape, .Spell1 = 1}});
-  const ExpectedFaults missing("nowhere");
-  EXPECT_EQ(shown(*figure(unit(1, 1))), "Stand");
+TEST_F(SceneUnitTest, ShowsWhenAnEffectIsMissingOrNoName) {
+  sheets.add<SheetSpellData>(
+      {{.ID = 1, .targetEffect = "nowhere"}, {.ID = 2, .castEffect = "null"}});
+  sheets.add<SheetRoleData>(
+      {{.ID = 1, .Shape = kShape, .Spell1 = 1}, {.ID = 2, .Shape = kShape, .Spell1 = 2}});
+  for (const int role : {1, 2}) {
+    const ExpectedFaults missing(role == 1 ? "nowhere" : "effects");
+    EXPECT_EQ(shown(*figure(unit(1, role))), "Stand");
+  }
 }
 
 TEST_F(SceneUnitTest, StepsTheBuffScaleOncePerTick) {
@@ -218,7 +222,11 @@ TEST_F(SceneUnitTest, KeepsAttachedObjectsByKeyAndLetsOneShotsGo) {
   scene->playEffectOn("halo", sprite.get(), "x", false, false);
   scene->playEffectOn("halo", sprite.get(), "y", false, false);
   runtime.settle();
-  const auto ring = refCast<MovieClip>(scene->effects->childAt(0));
+  Ref<MovieClip> ring;
+  for (const auto& child : scene->effects->children()) {
+    if (const auto clip = refCast<MovieClip>(child); clip && clip->symName() == "ring") ring = clip;
+  }
+  ASSERT_TRUE(ring);
   EXPECT_EQ(ring->position(), (Point{100, 50})) << "at the foot point";
   EXPECT_EQ(sprite->attachedObj("x")->position(), (Point{130, 10})) << "at the top point";
   sprite->disposeSymNameObj("halo");
