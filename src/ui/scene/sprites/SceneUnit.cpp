@@ -349,6 +349,10 @@ Ref<Juggler> SceneUnit::clipJuggler() const {
   return spriteJuggler();
 }
 
+void SceneUnit::cancelTimer(const Ref<TimedAction>& timer) {
+  if (timer) timer->cancel();
+}
+
 void SceneUnit::joinJuggler() {
   if (const auto juggler = spriteJuggler()) juggler->add(Ref<Animatable>(this));
 }
@@ -360,12 +364,12 @@ void SceneUnit::onDispose() {
   effectsGroup_.reset();
   stopAnim();
   disposeAndReset(shadow_);
-  for (const auto& timer : {hpChangeTimes_, hpProgressDc_, regenDelayCall_}) {
-    if (timer) timer->cancel();
-  }
-  for (const auto& tween : {hpBarBlockTween_, hpProgressTween_, windTw_}) {
-    if (tween) tween->cancel();
-  }
+  cancelTimer(hpChangeTimes_);
+  cancelTimer(hpProgressDc_);
+  cancelTimer(hpBarBlockTween_);
+  cancelTimer(hpProgressTween_);
+  cancelTimer(regenDelayCall_);
+  cancelTimer(windTw_);
   regenVec_.clear();
   for (const auto& [key, object] : std::exchange(attachedObj_, {})) releaseObject(object);
   unitTitle_.reset();

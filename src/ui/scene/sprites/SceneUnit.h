@@ -24,6 +24,7 @@ class MovieClip;
 class ResLoadingGroup;
 class SpellDamageInfo;
 class SpellEffectInfo;
+class TimedAction;
 class Tween;
 class UnitData;
 struct SheetSpellData;
@@ -166,6 +167,8 @@ class SceneUnit : public Sprite, public Animatable {
   void joinJuggler();
   /// Takes an attached or one-shot object off its jugglers, and disposes it.
   static void releaseObject(const Ref<DisplayObject>& object);
+  /// Stops a tween or delayed call, if there is one.
+  static void cancelTimer(const Ref<TimedAction>& timer);
 
   Weak<CommonScene> scene_;
   Ref<UnitData> unitData_;

@@ -61,29 +61,26 @@ void SceneUnit::updateHp() {
   if (maxHp != hp) {
     bloodBarBG_->setVisible(true);
     bloodBarBlock_->setVisible(true);
-    if (hpChangeTimes_) hpChangeTimes_->cancel();
+    cancelTimer(hpChangeTimes_);
     if (juggler)
       hpChangeTimes_ = juggler->delayCall({this, &SceneUnit::hideHpBar}, kBarShowSeconds);
     if (hpProgress_ && hp <= currentHp_) {
       // A loss is drawn twice: the bar shrinks, and the trailing bar follows it a little later.
       hpProgress_->setVisible(true);
-      if (hpProgressDc_) hpProgressDc_->cancel();
+      cancelTimer(hpProgressDc_);
       if (juggler)
         hpProgressDc_ = juggler->delayCall({this, &SceneUnit::trailHp}, kTrailDelaySeconds);
     } else if (hpProgress_) {
-      if (hpProgressTween_) hpProgressTween_->cancel();
+      cancelTimer(hpProgressTween_);
       hpProgress_->setScaleX(ratio);
     }
-    if (hpBarBlockTween_) hpBarBlockTween_->cancel();
+    cancelTimer(hpBarBlockTween_);
     if (juggler) hpBarBlockTween_ = juggler->tween(bloodBarBlock_, kBarSeconds).scaleXTo(ratio);
   } else {
     // Whatever was on its way is overtaken by a full bar.
-    for (const auto& timer : {hpProgressDc_}) {
-      if (timer) timer->cancel();
-    }
-    for (const auto& tween : {hpBarBlockTween_, hpProgressTween_}) {
-      if (tween) tween->cancel();
-    }
+    cancelTimer(hpProgressDc_);
+    cancelTimer(hpBarBlockTween_);
+    cancelTimer(hpProgressTween_);
     if (hpProgress_) hpProgress_->setScaleX(ratio);
     bloodBarBlock_->setScaleX(ratio);
   }
@@ -101,7 +98,7 @@ void SceneUnit::trailHp() {
   if (!hpProgress_ || !unitData_ || !juggler) return;
   const double maxHp = unitData_->maxHp();
   const double ratio = maxHp > 0 ? std::clamp(unitData_->hp() / maxHp, 0.0, 1.0) : 0;
-  if (hpProgressTween_) hpProgressTween_->cancel();
+  cancelTimer(hpProgressTween_);
   hpProgressTween_ = juggler->tween(hpProgress_, kTrailSeconds).scaleXTo(ratio);
 }
 

@@ -124,7 +124,7 @@ void SceneUnit::windLift(int type) {
   const auto juggler = spriteJuggler();
   if (!roleMC_ || !juggler) return;
   const double height = type == 1 ? Common::random(-230, -280) : -50;
-  if (windTw_) windTw_->cancel();
+  cancelTimer(windTw_);
   const double from = roleMC_->y();
   windTw_ = juggler->tween(this, kWindRiseSeconds)
                 .animate(from, height,
@@ -149,8 +149,7 @@ void SceneUnit::bobInWind(double height) {
 }
 
 void SceneUnit::endWind() {
-  if (windTw_) windTw_->cancel();
-  windTw_.reset();
+  cancelTimer(std::exchange(windTw_, nullptr));
   const auto juggler = spriteJuggler();
   if (roleMC_ && juggler) juggler->tween(roleMC_, kWindFallSeconds).yTo(0);
 }
