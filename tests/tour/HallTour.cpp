@@ -1,0 +1,67 @@
+#include <cstdint>
+
+#include "game/data/Global.h"
+#include "game/data/common/Random.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/Player.h"
+#include "tests/tour/Tour.h"
+#include "ui/hall/HallScene.h"
+#include "ui/scene/director/SceneManager.h"
+
+namespace pelor::test {
+namespace {
+
+/// Both cities of the sample world, each with a crowd of other players about.
+class HallTour : public Tour {
+ protected:
+  HallTour() {
+    SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<ui::hall::HallScene>()); };
+  }
+  ~HallTour() override { SceneManager::hallSceneFactory = nullptr; }
+
+  void enterCity(int city) {
+    director()->handle_SceneInfoCity(city);
+    const auto scene = director()->combatScene();
+    if (!scene->parent()) screen->addChild(scene);
+    advance(0.5);
+  }
+
+  void answerCityPlayers(int count) {
+    RecordList<CityPlayerDB> players;
+    const char* names[] = {"Wren", "Osric", "Maelis", "Tamsin", "Corvin", "Ysolde", "Bram"};
+    for (int i = 0; i < count; ++i) {
+      players.push_back(record<CityPlayerDB>([&](CityPlayerDB& player) {
+        player.Id = EntityId{static_cast<std::uint64_t>(0x0040'0000'0000'0100 + i)};
+        player.Name = names[i % std::size(names)];
+        player.RoleId = i % 2;
+        player.MountLevel = i % 3 == 0 ? 2 + i % 4 : 0;
+        player.Level = 8 + 3 * i;
+      }));
+    }
+    server.take<request::RequestCityPlayers>().reply(players);
+  }
+
+  Ref<SceneManager> director() const { return Global::sceneMgr(); }
+};
+
+TEST_P(HallTour, BothCities) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = 3;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(3);
+  director()->setHallPlayerPos(Point{400, 262});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(12);
+  advance(20);
+  picture("hall-main-city");
+
+  enterCity(SceneManager::kOtherCity);
+  advance(8);
+  picture("hall-other-city");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
