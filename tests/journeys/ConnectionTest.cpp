@@ -6,6 +6,7 @@
 #include "game/records/Player.h"
 #include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -35,7 +36,8 @@ TEST_F(Connection, ALostLinkIsRestoredWithAFreshModelAndTheSamePlayer) {
   waitForGame();
   EXPECT_EQ(player()->Gold, 12'005);
   EXPECT_TRUE(oldModel.expired());
-  EXPECT_THAT(visibleTexts(), testing::IsEmpty());
+  // The new game shows the hall, and no window.
+  EXPECT_THAT(findAll<GameWindows>(stage.get()), testing::IsEmpty());
 }
 
 TEST_F(Connection, OnlyALongAbsenceReconnects) {

@@ -1,44 +1,150 @@
 #include "ui/root/Game.h"
 
+#include <utility>
+
+#include "engine/base/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/overlay/HallUI.h"
+#include "ui/root/SceneLayer.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowRequest.h"
 #include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::ui {
+namespace {
+
+/// The guide step from which the hall's guide goes on.
+constexpr int hallGuideStep = 5;
+
+}  // namespace
 
 Game::~Game() = default;
 
-void Game::onCreate() {
-  Sprite::onCreate();
+void Game::onAddedToStage() {
+  Sprite::onAddedToStage();
+  if (std::exchange(isStarted_, true)) return;
+  scenePane_ = add<Sprite>();
   windowsPane_ = add<WindowsPane>();
+  listen();
+  start();
+}
+
+void Game::listen() {
   const auto windows = Global::windowMgr();
-  windows->on(GameEvent::WINDOW_OPEN, this,
-              [this](Event& event) { windowsPane_->addWindow(event.data().as<WindowRequest>()); });
-  windows->on(GameEvent::WINDOW_CLOSE, windowsPane_, &WindowsPane::clear);
+  windows->on(GameEvent::WINDOW_OPEN, this, &Game::onWindowOpen);
+  windows->on(GameEvent::WINDOW_CLOSE, this, &Game::onWindowClose);
   windows->on(GameEvent::WINDOW_POPUP, this, &Game::snapShot);
   windows->on(GameEvent::WINDOW_POPUP_REMOVE, this, &Game::dropStillImage);
+  const auto scenes = Global::sceneMgr();
+  scenes->on(GameEvent::INIT_ENTER_SCENE, this, &Game::onCombatScene);
+  scenes->on(GameEvent::ENTER_HALL, this, &Game::onEnterHall);
+}
+
+void Game::start() {
+  const auto player = Global::dataMgr()->player();
+  if (!player->getPlayerState(Player::PlayerState_OpeningDramaCombat)) {
+    // The opening fight is not played in this client: the new player starts in the hall.
+    trace("The opening fight is skipped");
+  } else if (player->NewbieGuideStep < hallGuideStep) {
+    player->NewbieGuideStep = hallGuideStep;
+  }
+  Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kMainCity);
+}
+
+Ref<hall::HallScene> Game::hallScene() {
+  const auto scenes = Global::sceneMgr();
+  return scenes ? refCast<hall::HallScene>(scenes->combatScene()) : nullptr;
+}
+
+Ref<hall::HallUI> Game::hallOverlay() {
+  const auto hall = hallScene();
+  return hall ? refCast<hall::HallUI>(hall->hallUI()) : nullptr;
+}
+
+void Game::onEnterHall() {
+  disposeSceneLayer();
+  const auto hall = hallScene();
+  if (!hall) return;
+  scenePane_->addChild(hall);
+  // Again after a city switch, which keeps the overlay as it is.
+  if (const auto overlay = hallOverlay()) overlay->init();
+}
+
+void Game::onCombatScene() {
+  scenePane_->disposeChildren();
+  windowsPane_->clear();
+  Global::sceneMgr()->removSceneCity();
+  disposeSceneLayer();
+  dropStillImage();
+  // All pop-ups, dialogs, tooltips and toasts go; they leave their managers as they go.
+  PopUpManager::removeAllPopUp();
+  if (const auto notes = Global::noteSp()) notes->setVisible(false);
+  sceneLayer_ = make<SceneLayer>();
+  sceneLayer_->init();
+  addChild(sceneLayer_);
+}
+
+void Game::onWindowOpen(Event& event) {
+  // The fight's layer goes first: as it goes it marks no window as open, which the new window
+  // then does.
+  disposeSceneLayer();
+  windowsPane_->addWindow(event.data().as<WindowRequest>());
+  if (const auto hall = hallScene()) hall->stop();
+  if (const auto overlay = hallOverlay()) overlay->stop();
+}
+
+void Game::onWindowClose() {
+  disposeSceneLayer();
+  if (scenePane_->numChildren() == 0) {
+    Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kMainCity);
+  } else if (const auto hall = hallScene()) {
+    hall->start();
+    if (const auto overlay = hallOverlay()) overlay->start();
+  }
+  windowsPane_->clear();
+}
+
+void Game::disposeSceneLayer() {
+  disposeAndReset(sceneLayer_);
 }
 
 void Game::snapShot() {
   dropStillImage();
-  const auto picture =
-      make<RenderTexture>(designArea().width, designArea().height, Stage::current().pixelScale());
-  picture->draw(this);
-  stillImage_ = make<Image>(picture);
+  const Size screen = designArea();
+  stillTexture_ = make<RenderTexture>(screen.width, screen.height, Stage::current().pixelScale());
+  stillTexture_->draw(this);
+  stillImage_ = make<Image>(stillTexture_);
   stillImage_->setBlendMode(BlendMode::None);
   addChildAt(stillImage_, 0);
+  scenePane_->setVisible(false);
   windowsPane_->setVisible(false);
 }
 
 void Game::dropStillImage() {
   disposeAndReset(stillImage_);
-  windowsPane_->setVisible(true);
+  disposeAndReset(stillTexture_);
+  if (scenePane_) scenePane_->setVisible(true);
+  if (windowsPane_) windowsPane_->setVisible(true);
+}
+
+void Game::onDispose() {
+  dropStillImage();
+  if (const auto windows = Global::windowMgr()) windows->off(this);
+  if (const auto scenes = Global::sceneMgr()) scenes->off(this);
+  scenePane_ = nullptr;
+  windowsPane_ = nullptr;
+  sceneLayer_ = nullptr;
+  Sprite::onDispose();
 }
 
 }  // namespace pelor::ui

@@ -4,27 +4,60 @@
 
 namespace pelor {
 
+class Event;
+class RenderTexture;
 class WindowsPane;
 
 namespace ui {
 
-/// The root view of the entered game. It shows the window that the window manager opens, and
-/// stands a still picture in for itself while a pop-up is up, so that nothing beneath is drawn.
+class SceneLayer;
+
+namespace hall {
+class HallScene;
+class HallUI;
+}  // namespace hall
+
+/// The root view of the entered game. It shows one thing at a time: the hall, the one open window
+/// over the stopped hall, or a fight. It follows the window manager and the scene director, and
+/// no screen calls it. While a pop-up is up, a still picture of it stands in for the live panes,
+/// so that nothing beneath is drawn.
+///
+/// It starts when it reaches the stage: with the hall, or with the opening fight for a new
+/// player. The application makes a new one at each entry into the game and disposes the old one.
 class Game : public Sprite {
  public:
   ~Game() override;
 
+  const Ref<Sprite>& scenePane() const { return scenePane_; }
   const Ref<WindowsPane>& windowsPane() const { return windowsPane_; }
+  /// Empty unless a fight is shown.
+  const Ref<SceneLayer>& sceneLayer() const { return sceneLayer_; }
+  /// Retakes the still picture of the panes.
   void snapShot();
+  bool hasStillImage() const { return stillImage_ != nullptr; }
 
  protected:
-  void onCreate() override;
+  void onAddedToStage() override;
+  void onDispose() override;
 
  private:
+  void start();
+  void listen();
+  static Ref<hall::HallScene> hallScene();
+  static Ref<hall::HallUI> hallOverlay();
+  void onEnterHall();
+  void onCombatScene();
+  void onWindowOpen(Event& event);
+  void onWindowClose();
+  void disposeSceneLayer();
   void dropStillImage();
 
+  Ref<Sprite> scenePane_;
   Ref<WindowsPane> windowsPane_;
+  Ref<SceneLayer> sceneLayer_;
   Ref<DisplayObject> stillImage_;
+  Ref<RenderTexture> stillTexture_;
+  bool isStarted_ = false;
 };
 
 }  // namespace ui

@@ -1,0 +1,20 @@
+#include "ui/root/SceneLayer.h"
+
+#include "game/data/Global.h"
+#include "ui/scene/base/CommonScene.h"
+#include "ui/scene/director/SceneManager.h"
+
+namespace pelor::ui {
+
+void SceneLayer::init() {
+  disposeChildren();
+  const auto scenes = Global::sceneMgr();
+  if (const auto scene = scenes ? scenes->combatScene() : nullptr) addChild(scene);
+}
+
+void SceneLayer::onDispose() {
+  if (const auto notes = Global::noteSp()) notes->setVisible(true);
+  GameWindows::onDispose();
+}
+
+}  // namespace pelor::ui

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "game/data/GameEvent.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetOpenActionData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/data/sheets/SheetSceneData.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/overlay/HallScrollUI.h"
+#include "ui/hall/overlay/HallUI.h"
+#include "ui/root/Game.h"
+#include "ui/root/SceneLayer.h"
+#include "ui/scene/base/CommonScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowTable.h"
+#include "ui/toolkit/windows/WindowsPane.h"
+
+namespace pelor::test {
+namespace {
+
+using Ids = WindowIds;
+using ui::Game;
+using ui::hall::HallScene;
+using ui::hall::HallUI;
+
+class Window : public GameWindows {
+ public:
+  Window() : GameWindows(400, 200) {}
+
+ private:
+  void initialize() override { add<GameLabel>("a window"); }
+};
+
+/// A director that can stage a fight without the combat of the simulator.
+class Director : public SceneManager {
+ public:
+  void startFight() {
+    sceneType_ = 1;
+    combatScene_ = make<CommonScene>(1);
+    dispatch(GameEvent::INIT_ENTER_SCENE);
+  }
+};
+
+/// The root on a stage of design size, with a real hall and its overlay.
+class GameTest : public testing::Test, public TestUi {
+ protected:
+  GameTest() {
+    // The root shows the windows, in place of the fixture's frame.
+    windows()->off(frame.get());
+    for (const int id : {Ids::WINDOW_TASK, Ids::WINDOW_BAGLAYER}) {
+      WindowTable::provide<Window>(id);
+    }
+    sheets.add<SheetSceneData>({{.ID = 2000, .SceneType = 9, .EnterPosX = 640, .EnterPosY = 262},
+                                {.ID = 2001, .SceneType = 9, .EnterPosX = 330, .EnterPosY = 236}});
+    sheets.add(
+        SheetNPCData{.ID = 7, .Shape = 2007, .Type = 1, .SceneId = 2000, .PosX = 700, .PosY = 260});
+    sheets.add(SheetRoleLevelData{.Level = 10, .NeedExp = 100, .MaxPower = 60});
+    sheets.add(std::vector<SheetOpenActionData>{});
+    Global::sceneMgr.set(make<Director>());
+    SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<HallScene>()); };
+    CommonScene::hallUIFactory = [](double w, double h) -> Ref<CommonSceneUI> {
+      return make<HallUI>(w, h);
+    };
+  }
+  ~GameTest() override {
+    SceneManager::hallSceneFactory = nullptr;
+    CommonScene::hallUIFactory = nullptr;
+  }
+
+  void start(int guideStep = 5, bool playedOpening = true) {
+    auto record = newPlayer();
+    record->NewbieGuideStep = guideStep;
+    record->PlayerState = playedOpening ? Player::PlayerState_OpeningDramaCombat : 0;
+    enter(record);
+    game = screen->add<Game>();
+    advance(0.5);
+  }
+
+  Ref<Director> director() const { return refCast<Director>(Global::sceneMgr()); }
+  Ref<HallScene> hall() const { return refCast<HallScene>(director()->combatScene()); }
+  Ref<HallUI> overlay() const { return refCast<HallUI>(hall()->hallUI()); }
+  bool showsHall() const {
+    return hall() && game->scenePane()->numChildren() == 1 &&
+           game->scenePane()->childAt(0) == Ref<DisplayObject>(hall());
+  }
+
+  Ref<Game> game;
+};
+
+TEST_F(GameTest, EntersTheMainCityAndLetsTheGuideGoOn) {
+  start(3);
+  EXPECT_TRUE(showsHall());
+  EXPECT_EQ(player()->NewbieGuideStep, 5);
+  EXPECT_EQ(director()->hallSceneId(), SceneManager::kMainCity);
+  EXPECT_TRUE(overlay()->topStrip());
+}
+
+TEST_F(GameTest, AGuideFurtherOnStaysWhereItIs) {
+  start(7);
+  EXPECT_EQ(player()->NewbieGuideStep, 7);
+}
+
+TEST_F(GameTest, ANewPlayerWithoutTheOpeningFightStartsInTheHallToo) {
+  start(3, false);
+  EXPECT_TRUE(showsHall());
+  EXPECT_EQ(player()->NewbieGuideStep, 3);
+}
+
+TEST_F(GameTest, AWindowStopsTheHallAndItsClosingStartsIt) {
+  start();
+  windows()->open(Ids::WINDOW_TASK);
+  windows()->open(Ids::WINDOW_BAGLAYER);
+  advance(0.5);
+  EXPECT_EQ(game->windowsPane()->window()->parent(), Ref<Sprite>(game->windowsPane()));
+  EXPECT_TRUE(windows()->windowIsOpen(Ids::WINDOW_BAGLAYER));
+  EXPECT_TRUE(hall()->isFrozen());
+  EXPECT_FALSE(overlay()->topStrip()->visible());
+
+  windows()->closeWindow();
+  advance(0.5);
+  EXPECT_FALSE(game->windowsPane()->window());
+  EXPECT_FALSE(hall()->isFrozen());
+  EXPECT_EQ(overlay()->topStrip()->y(), 0);
+  EXPECT_TRUE(overlay()->topStrip()->visible());
+}
+
+TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
+  start();
+  // A city switch keeps the overlay as it is.
+  director()->handle_SceneInfoCity(SceneManager::kOtherCity);
+  EXPECT_EQ(findAll<ui::hall::HallScrollUI>(overlay()).size(), 1u);
+  windows()->showMsg("a toast");
+  windows()->popUp(make<Sprite>());
+  director()->startFight();
+  EXPECT_EQ(game->scenePane()->numChildren(), 0);
+  ASSERT_TRUE(game->sceneLayer());
+  EXPECT_EQ(game->sceneLayer()->numChildren(), 1);
+  EXPECT_FALSE(Global::noteSp()->visible());
+  EXPECT_EQ(Global::propUpSp()->numChildren(), 0);
+  EXPECT_FALSE(game->hasStillImage());
+
+  // The fight leads back to the window that started it.
+  windows()->open(Ids::WINDOW_TASK);
+  EXPECT_FALSE(game->sceneLayer());
+  EXPECT_TRUE(Global::noteSp()->visible());
+  EXPECT_TRUE(windows()->windowIsOpen(Ids::WINDOW_TASK));
+
+  // Without a hall behind the window, the main city is built.
+  windows()->closeWindow();
+  advance(0.5);
+  EXPECT_TRUE(showsHall());
+  EXPECT_EQ(director()->hallSceneId(), SceneManager::kMainCity);
+}
+
+TEST_F(GameTest, AStillPictureStandsInWhilePopUpsAreUp) {
+  start();
+  windows()->open(Ids::WINDOW_TASK);
+  const auto first = make<Sprite>();
+  windows()->popUp(first);
+  EXPECT_TRUE(game->hasStillImage());
+  EXPECT_FALSE(game->scenePane()->visible());
+  EXPECT_FALSE(game->windowsPane()->visible());
+  windows()->popUp(make<Sprite>());
+  EXPECT_TRUE(game->hasStillImage());
+  windows()->removePopUp(first, true);
+  EXPECT_FALSE(game->hasStillImage());
+  EXPECT_TRUE(game->scenePane()->visible());
+  EXPECT_TRUE(game->windowsPane()->visible());
+}
+
+}  // namespace
+}  // namespace pelor::test
