@@ -92,6 +92,23 @@ TEST_F(HallUnitsTest, AMountedAvatarRidesWithItsOverlayAndCarriesItsLabelHigher)
   EXPECT_DOUBLE_EQ(sprite->nameLabelBasePos(), 150);
 }
 
+TEST_F(HallUnitsTest, ADesignationShowsAsABadgeOverTheLabel) {
+  player()->DesignationId = 1;
+  enterHall();
+  const auto sprite = avatarSprite();
+  ASSERT_TRUE(sprite->designationImg());
+  EXPECT_EQ(sprite->designationImg()->symName(), "des1");
+  EXPECT_EQ(sprite->childIndex(sprite->designationImg()), sprite->numChildren() - 1);
+  ASSERT_GT(sprite->unitTitle()->height(), 0);
+  EXPECT_DOUBLE_EQ(sprite->designationImg()->pivotY(), 150 + 50 + sprite->unitTitle()->height());
+
+  data()->updateDesigationId(2);
+  ASSERT_TRUE(sprite->designationImg());
+  EXPECT_EQ(sprite->designationImg()->symName(), "des2");
+  data()->updateDesigationId(0);
+  EXPECT_FALSE(sprite->designationImg());
+}
+
 TEST_F(HallUnitsTest, TheCitysPlayersWanderAsNumberedAvatarsWithoutThePlayer) {
   enterHall();
   answerCityPlayers({cityPlayer(EntityId{11}, 0), cityPlayer(playerId),
