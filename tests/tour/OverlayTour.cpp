@@ -1,0 +1,80 @@
+#include "assets/storage/provider/Settings.h"
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/model/DataManager.h"
+#include "game/records/BlackMarketDB.h"
+#include "game/records/GoldShopDB.h"
+#include "game/records/Player.h"
+#include "game/services/Setting.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/tour/Tour.h"
+#include "ui/hall/overlay/HallUI.h"
+#include "ui/hall/overlay/MenuLayer.h"
+#include "ui/hall/overlay/MenuSwitch.h"
+
+namespace pelor::test {
+namespace {
+
+/// The overlay over the town of the real client, as a veteran of the sandbox sees it.
+class OverlayTour : public testing::TestWithParam<int>, public Journey {
+ protected:
+  OverlayTour() : Journey(GetParam()) {}
+
+  void picture(std::string_view name) {
+    wait(0.5);
+    saveTourPicture(stage, name);
+  }
+};
+
+TEST_P(OverlayTour, OverTheTown) {
+  enterAsVeteran();
+  wait(3);
+  picture("hall-overlay");
+  tapPicture("hall/menu2");
+  picture("hall-menu");
+  tapPicture("hall/30");
+  picture("hall-notice");
+  tap("Got it");
+  tapPicture("hall/menu1");
+  tapPicture("hall/107");
+  picture("hall-behind-window");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverlayTour, testing::Values(450, 600));
+
+/// Every button of the event column at once, over the plain ground of the tour.
+TEST_P(Tour, HallOverlayEvents) {
+  Settings::setInReview(false);
+  sheets.add(SheetRoleLevelData{.Level = 10, .NeedExp = 100, .MaxPower = 60});
+  auto ann = newPlayer();
+  ann->Exp = 40;
+  ann->VipLevel = 4;
+  ann->Money = 123'456;
+  ann->Gold = 880;
+  ann->Power = 42;
+  enter(ann);
+  Setting::noticeTitle = "Harvest Fair";
+  auto market = make<BlackMarketDB>();
+  market->Time = now() + 3000;
+  server.push().UpdateBlackMarket(market);
+  auto shop = make<GoldShopDB>();
+  shop->StartTime = now() - 60;
+  shop->EndTime = now() + 86400;
+  server.push().UpdateGoldShopInfo(shop);
+  server.push().UpdateBannerActivitysInfo(now() - 10, now() + 9999, "Fair", "Come along");
+  server.push().UpdateLoginRewardInfo(now() + 86400 * 5, 0, 0);
+  data()->handle_UpdateNewMailCount(2);
+
+  const auto overlay = screen->add<ui::hall::HallUI>(800.0, static_cast<double>(GetParam()));
+  overlay->init();
+  advance(1);
+  picture("hall-overlay-events");
+  tap(overlay->menu()->menuSwitch());
+  advance(0.5);
+  picture("hall-overlay-menu-dots");
+  Setting::reset();
+  Settings::reset();
+}
+
+}  // namespace
+}  // namespace pelor::test
