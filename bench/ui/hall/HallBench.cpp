@@ -7,6 +7,8 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/bots/BotManager.h"
+#include "ui/hall/overlay/HallUI.h"
+#include "ui/scene/base/CommonSceneUI.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -18,15 +20,20 @@ namespace {
 constexpr int kWanderers = 30;
 
 /// One frame of the main city with thirty other players strolling about, without the GPU's share:
-/// as they spread over the town, and all of them in view. Targets: 1.5 ms and 40 draw calls.
+/// as they spread over the town, and all of them in view, under the hall's overlay. Targets: 1.5 ms
+/// and 40 draw calls.
 void hallWithWanderers(benchmark::State& state) {
   TestUi ui;
   ui.enter();
   Global::sceneMgr.set(make<SceneManager>());
+  CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
+    return make<ui::hall::HallUI>(width, height);
+  };
   SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<ui::hall::HallScene>()); };
   const auto director = Global::sceneMgr();
   director->handle_SceneInfoCity(SceneManager::kMainCity);
   ui.screen->addChild(director->combatScene());
+  refCast<ui::hall::HallUI>(refCast<CommonScene>(director->combatScene())->hallUI())->init();
   ui.advance(0.5);
 
   RecordList<CityPlayerDB> players;
@@ -68,6 +75,7 @@ void hallWithWanderers(benchmark::State& state) {
   state.counters["quads"] = quads;
   state.counters["figures"] = static_cast<double>(scene->unitLayer()->numChildren());
   SceneManager::hallSceneFactory = nullptr;
+  CommonScene::hallUIFactory = nullptr;
 }
 BENCHMARK(hallWithWanderers)
     ->ArgName("crowdedView")

@@ -1,0 +1,133 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetSceneData.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/hall/HallScene.h"
+#include "ui/scene/base/MapLayer.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The player walks about the town of the sample world, by tapping its ground and its NPCs.
+class Hall : public testing::Test, public Journey {
+ protected:
+  Ref<ui::hall::HallScene> hall() const {
+    const auto director = Global::sceneMgr();
+    return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+  }
+  Ref<UnitData> avatar() const { return hall() ? hall()->playerRole() : nullptr; }
+  Point avatarAt() const { return avatar()->moveMgr()->position(); }
+  bool isWalking() const {
+    return avatar()->moveMgr()->moveDirection() != MoveManager::MOVEDIRECTION_STOP;
+  }
+
+  void enterTheTown() {
+    enterAsVeteran();
+    waitUntil([&] { return avatar() && hall()->isOnStage(); });
+    wait(1);
+  }
+
+  /// Taps a point of the unit layer, which must show the ground and nothing over it.
+  void tapGround(Point at) {
+    const Point global = hall()->unitLayer()->localToGlobal(at);
+    const auto hit = stage->hitTest(global);
+    ASSERT_TRUE(hit && hall()->bgLayer()->contains(hit)) << at.x << "," << at.y;
+    stage.tap(global);
+  }
+
+  /// Taps an NPC's figure, a little above its feet.
+  void tapNpc(int id) {
+    const auto npc = SheetNPCData::findByPK(id);
+    tapGround({static_cast<double>(npc->PosX), npc->PosY - 40.0});
+  }
+
+  /// Lets the avatar walk until it stands still.
+  void arrive() {
+    waitUntil([&] { return !isWalking(); });
+    wait(0.1);
+  }
+
+  void expectNear(Point at, Point expected) {
+    EXPECT_NEAR(at.x, expected.x, 1) << "y " << at.y;
+    EXPECT_NEAR(at.y, expected.y, 1) << "x " << at.x;
+  }
+};
+
+TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHasATask) {
+  enterTheTown();
+  // Up into the corner of the square under the rampart, which the wall cuts off from the elder.
+  tapGround({300, 220});
+  arrive();
+  tapGround({260, 145});
+  arrive();
+  expectNear(avatarAt(), {260, 146});
+
+  tapNpc(7);
+  // Round the corner of the wall first, then on to the elder.
+  const auto npc = SheetNPCData::findByPK(7);
+  EXPECT_EQ(avatar()->moveMgr()->destination(), (Point{380, 210}));
+  EXPECT_THAT(hall()->movePosList(),
+              ElementsAre(Point{static_cast<double>(npc->PosX), npc->PosY + 15.0}));
+  arrive();
+  expectNear(avatarAt(), {static_cast<double>(npc->PosX), npc->PosY + 15.0});
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK); });
+}
+
+TEST_F(Hall, ThePortalsLeadToTheHarbourAndBackUnderTheMainPortal) {
+  enterTheTown();
+  tapGround({300, 220});
+  arrive();
+  tapNpc(6);
+  waitUntil([&] { return hall()->hallsceneId() == SceneManager::kOtherCity && avatar(); });
+  const auto harbour = hall();
+  const auto entry = SheetSceneData::findByPK(SceneManager::kOtherCity);
+  expectNear(avatarAt(), {static_cast<double>(entry->EnterPosX), entry->EnterPosY + 0.0});
+  wait(1);
+
+  tapNpc(16);
+  waitUntil([&] { return hall()->hallsceneId() == SceneManager::kMainCity && avatar(); });
+  // The same scene, with the figures of the main city once more.
+  EXPECT_EQ(hall(), harbour);
+  const auto portal = SheetNPCData::findByPK(6);
+  expectNear(avatarAt(), {static_cast<double>(portal->PosX), portal->PosY + 30.0});
+  EXPECT_EQ(Global::sceneMgr()->unitList().at(100010), avatar());
+  wait(2);
+  EXPECT_TRUE(hall()->findUnit(avatar()));
+  EXPECT_GT(hall()->unitLayer()->numChildren(), 10);
+}
+
+TEST_F(Hall, AReconnectionWhileWalkingBringsBackTheTownWithANewAvatar) {
+  enterTheTown();
+  tapGround({300, 220});
+  wait(0.5);
+  ASSERT_TRUE(isWalking());
+  const Weak<ui::hall::HallScene> before = hall();
+
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  waitUntil([&] { return avatar() && hall()->isOnStage(); });
+  EXPECT_NE(hall(), before.lock());
+  wait(1);
+  // It walks on from where it stands.
+  tapGround({500, 280});
+  arrive();
+  expectNear(avatarAt(), {500, 281});
+}
+
+}  // namespace
+}  // namespace pelor::test
