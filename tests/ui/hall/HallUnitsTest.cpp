@@ -5,10 +5,14 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "game/data/GameEvent.h"
+#include "game/data/WindowIds.h"
 #include "game/data/common/Random.h"
+#include "game/model/activities/ActivityManager.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
+#include "game/records/PushRechargeDB.h"
+#include "game/records/PushRechargeInfoDB.h"
 #include "tests/support/model/EventLog.h"
 #include "tests/ui/hall/HallFixture.h"
 #include "ui/hall/HallSceneUnit.h"
@@ -18,6 +22,9 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::ui::hall {
 namespace {
@@ -155,6 +162,31 @@ TEST_F(HallUnitsTest, AFreshListCreatesTheAvatarsAtOnceAndALateOneIsIgnored) {
   manager->dispose();
   answerCityPlayers({cityPlayer(EntityId{11}), cityPlayer(EntityId{12})});
   EXPECT_EQ(avatars().size(), 2U);
+}
+
+TEST_F(HallUnitsTest, ARechargeOfferOpensItsWindowOnTheFirstVisitOfTheRunOnly) {
+  WindowTable::provide<GameWindows>(WindowIds::WINDOW_VIP_LAYER);
+  server.push().UpdatePushRechargeInfo(test::record<PushRechargeDB>([this](PushRechargeDB& offer) {
+    offer.StartTime = now() - 60;
+    offer.EndTime = now() + 3600;
+    offer.Info = {test::record<PushRechargeInfoDB>([](PushRechargeInfoDB& goods) {
+      goods.GoodsId = 1;
+      goods.MaxGold = -1;
+      goods.LimitTimes = 1;
+    })};
+  }));
+  ASSERT_TRUE(Global::activityMgr()->pushRecharge());
+  enterHall();
+  // The VIP window comes as a pop-up.
+  ASSERT_EQ(PopUpManager::popUps().size(), 1U);
+  PopUpManager::removePopUp(PopUpManager::popUps().back());
+  settle();
+
+  hall()->dispose();
+  director()->removSceneCity();
+  enterHall();
+  EXPECT_TRUE(avatar());
+  EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
 }
 
 TEST_F(HallUnitsTest, NpcsShowAPlateOnlyWhenTheirFeatureOrShopIsOpen) {
