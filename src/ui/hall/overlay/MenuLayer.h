@@ -38,6 +38,8 @@ class MenuLayer : public Sprite {
   static const std::vector<int> LeftButtonActionId;
 
   bool isOpen() const { return open_; }
+  /// Whether the closed menu's switch wears a red dot.
+  bool hasSwitchTalent() const { return switchTalent_ != nullptr; }
   const Ref<MenuSwitch>& menuSwitch() const { return switch_; }
   /// Empty while the menu is closed.
   std::vector<Ref<MenuImageButton>> buttons() const;
