@@ -35,6 +35,8 @@ void Game::onAddedToStage() {
   if (std::exchange(isStarted_, true)) return;
   scenePane_ = add<Sprite>();
   windowsPane_ = add<WindowsPane>();
+  // Without a scene director there is only the window frame.
+  if (!Global::sceneMgr()) return traceFault("The game was entered without a scene director");
   listen();
   start();
 }

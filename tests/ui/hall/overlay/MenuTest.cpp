@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/data/GameEvent.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetOpenActionData.h"
 #include "game/model/DataManager.h"
@@ -9,6 +10,7 @@
 #include "ui/hall/overlay/MenuImageButton.h"
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/hall/overlay/MenuSwitch.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor::test {
@@ -142,6 +144,19 @@ TEST_F(MenuTest, TheGuildButtonHintsAtAnOpenDungeonOnce) {
   EXPECT_EQ(guild->numChildren(), bare + 1);
   server.push().UpdateGuildDungeonState(0);
   EXPECT_EQ(guild->numChildren(), bare);
+}
+
+TEST_F(MenuTest, TheAvatarSettingOffClosesTheOpenMenu) {
+  enter();
+  Global::sceneMgr.set(make<SceneManager>());
+  show();
+  Global::sceneMgr()->dispatch(GameEvent::SCENE_UNIT_MOVE);
+  EXPECT_FALSE(menu->menuSwitch()->isOutsideMoving);  // closed: nothing happens
+  toggle();
+  Global::sceneMgr()->dispatch(GameEvent::SCENE_UNIT_MOVE);
+  settle();
+  EXPECT_FALSE(menu->isOpen());
+  EXPECT_FALSE(menu->menuSwitch()->isOpen());
 }
 
 TEST_F(MenuTest, WithNothingUnlockedTheMenuStillOpensAndCloses) {
