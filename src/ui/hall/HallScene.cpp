@@ -434,8 +434,10 @@ void HallScene::stop() {
     snapShotTexture_ =
         make<RenderTexture>(viewWidth_, viewHeight_, Stage::current().pixelScale() / 2);
   }
-  // A walk under way ends where it is, and its callback is forgotten.
+  // A walk under way ends where it is, and its callback is forgotten; so does one that waits for
+  // the avatar.
   dropWalk();
+  if (dc_) dc_->cancel();
   if (playerRole_) playerRole_->moveMgr()->stopMove();
 
   snapShotTexture_->draw(Ref<DisplayObject>(this), Matrix());

@@ -251,11 +251,25 @@ TEST_F(HallSceneTest, AHallLeftBeforeItsAvatarCameKeepsTheLastPosition) {
   const auto scene = hall();
   EXPECT_FALSE(avatar());
   scene->stop();
+  scene->start();
   scene->playerMoveToNPC(17, noteArrival());
   scene->dispose();
   EXPECT_EQ(director()->hallPlayerPos(), (Point{500, 280}));
   advance(1);
   EXPECT_THAT(arrivals, IsEmpty());
+}
+
+TEST_F(HallSceneTest, AWindowAlsoCancelsAWalkThatWaitsForTheAvatar) {
+  director()->handle_SceneInfoCity(2001);
+  hall()->playerMoveToNPC(17, noteArrival());
+  hall()->stop();
+  advance(1);
+  ASSERT_TRUE(avatar());
+  EXPECT_EQ(avatar()->moveMgr()->moveDirection(), MoveManager::MOVEDIRECTION_STOP);
+  hall()->start();
+  advance(5);
+  EXPECT_THAT(arrivals, IsEmpty());
+  EXPECT_EQ(avatarAt(), kOtherEntry);
 }
 
 TEST_F(HallSceneTest, LeavingTheHallKeepsWhereTheAvatarStood) {
