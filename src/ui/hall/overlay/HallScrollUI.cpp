@@ -101,10 +101,11 @@ std::vector<HallScrollUI::Entry> HallScrollUI::buildList() {
   const auto goldShop = data->glodShopInfo;
   if (goldShop && goldShop->StartTime <= now && now <= goldShop->EndTime) {
     append({Ids::WINDOW_GLODSHOP, 904});
-    // The dispatcher is held weakly, and the column rebuilds on the event.
+    // The column rebuilds on the event. It is due once the whole second of the end has passed,
+    // so that the rebuild drops the button rather than scheduling another at once.
     goldShopDelay_ = juggler().delayCall(
         {this, [] { Global::dataMgr()->announce(GameEvent::UPDATE_GLODSHOPINFO); }},
-        goldShop->EndTime - now);
+        goldShop->EndTime + 1 - Common::nowSeconds());
   }
   if (showsGrowthFund()) append({Ids::WINDOW_GROWTHFUND, 941});
   if (blackMarket) list.push_back(*blackMarket);
