@@ -153,7 +153,6 @@ void HallScene::setHallsceneId(int city) {
     }
     if (textAtlas_) textAtlas_->reset();
     awaitsUnits_ = true;
-    isFirstCity_ = false;
     loadBG();
   }
   collisionConvexHull_ = townWalls();

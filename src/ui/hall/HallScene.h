@@ -110,7 +110,6 @@ class HallScene : public ViewMoveScene, public IHallScene {
   Ref<ResLoadingGroup> stageGroup_;
   /// The city's avatar, camera and NPCs come with the next first stage.
   bool awaitsUnits_ = true;
-  bool isFirstCity_ = true;
 };
 
 }  // namespace pelor::ui::hall
