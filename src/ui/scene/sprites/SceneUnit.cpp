@@ -7,8 +7,6 @@
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
-#include "engine/base/Error.h"
-#include "engine/base/Trace.h"
 #include "engine/display/Juggler.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -56,7 +54,8 @@ std::set<std::string> effectsOf(const SheetRoleData& role) {
   std::set<std::string> names;
   const auto addAll = [&names](std::initializer_list<const std::string*> effects) {
     for (const std::string* effect : effects) {
-      if (!effect->empty()) names.insert(*effect);
+      // A cell such as "null" names no effect, and the loader would refuse it.
+      if (!effect->empty() && effect->find("null") == std::string::npos) names.insert(*effect);
     }
   };
   for (const int spellId : {role.Spell1, role.Spell2, role.Spell3, role.Spell4, role.Spell5}) {
@@ -161,13 +160,7 @@ void SceneUnit::loadAnimations(int shape, bool reload) {
       }
     }
     effectsGroup_ = effects;
-    try {
-      effects->start();
-    } catch (const Error& error) {
-      // A cell that names no effect, such as "null": the effects after it are not fetched ahead.
-      traceFault("The effects of unit {} are not fetched ahead: {}", unitData_->roleId,
-                 error.what());
-    }
+    effects->start();
   }
 
   const auto group = Res::createGroup();

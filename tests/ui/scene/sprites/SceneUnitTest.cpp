@@ -155,14 +155,18 @@ TEST_F(SceneUnitTest, ShowsItsLatestRequestOnceThePackArrives) {
 }
 
 TEST_F(SceneUnitTest, ShowsWhenAnEffectIsMissingOrNoName) {
-  sheets.add<SheetSpellData>(
-      {{.ID = 1, .targetEffect = "nowhere"}, {.ID = 2, .castEffect = "null"}});
+  sheets.add<SheetSpellData>({{.ID = 1, .targetEffect = "nowhere"},
+                              {.ID = 2, .castEffect = "null", .spellEffect = "zap"}});
   sheets.add<SheetRoleData>(
       {{.ID = 1, .Shape = kShape, .Spell1 = 1}, {.ID = 2, .Shape = kShape, .Spell1 = 2}});
-  for (const int role : {1, 2}) {
-    const ExpectedFaults missing(role == 1 ? "nowhere" : "effects");
-    EXPECT_EQ(shown(*figure(unit(1, role))), "Stand");
+  storage->hold("effect/zap");
+  {
+    const ExpectedFaults missing("nowhere");
+    EXPECT_EQ(shown(*figure(unit(1, 1))), "Stand");
   }
+  EXPECT_EQ(shown(*figure(unit(1, 2))), "Stand");
+  EXPECT_THAT(storage->requests, testing::Contains("effect/zap"))
+      << "a cell that names no effect keeps none of the others from being fetched";
 }
 
 TEST_F(SceneUnitTest, StepsTheBuffScaleOncePerTick) {
