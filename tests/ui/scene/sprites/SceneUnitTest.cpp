@@ -226,10 +226,7 @@ TEST_F(SceneUnitTest, KeepsAttachedObjectsByKeyAndLetsOneShotsGo) {
   scene->playEffectOn("halo", sprite.get(), "x", false, false);
   scene->playEffectOn("halo", sprite.get(), "y", false, false);
   runtime.settle();
-  Ref<MovieClip> ring;
-  for (const auto& child : scene->effects->children()) {
-    if (const auto clip = refCast<MovieClip>(child); clip && clip->symName() == "ring") ring = clip;
-  }
+  const auto ring = scene->effect("ring");
   ASSERT_TRUE(ring);
   EXPECT_EQ(ring->position(), (Point{100, 50})) << "at the foot point";
   EXPECT_EQ(sprite->attachedObj("x")->position(), (Point{130, 10})) << "at the top point";
@@ -294,16 +291,22 @@ TEST_F(SceneUnitTest, OutlivesTheCombatClocks) {
 
 TEST_F(SceneUnitTest, ReleasesEverythingAndIgnoresALateLoad) {
   storage->add("effect/halo", {.clips = {{"halo"}}});
+  storage->add("effect/ring", {.clips = {{"ring", 6}}});
   const auto sprite = figure(unit());
   const auto shadow = make<Image>();
   sprite->takeoverShadow(shadow);
   scene->playEffectOn("halo", sprite.get(), "x", false, false);
+  scene->playEffectOn("ring", sprite.get(), "", false, false);
   runtime.settle();
   const auto halo = sprite->attachedObj("x");
+  const auto ring = scene->effect("ring");
+  ASSERT_TRUE(ring);
   sprite->dispose();
   EXPECT_TRUE(shadow->isDisposed());
   EXPECT_TRUE(halo->isDisposed());
   EXPECT_FALSE(clock->juggler()->contains(Ref<Animatable>(sprite.get())));
+  advance(0.3);
+  EXPECT_TRUE(ring->isDisposed()) << "a one-shot effect still goes when it ends";
 
   storage->hold("role/combat/9");
   const auto waiting = figure(unit(1, 0, 9));

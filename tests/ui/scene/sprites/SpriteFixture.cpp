@@ -33,6 +33,13 @@ void RecordingScene::playEffectOn(const std::string& effectName, SceneUnit* targ
                 }});
 }
 
+Ref<MovieClip> RecordingScene::effect(const std::string& name) const {
+  for (const auto& child : effects->children()) {
+    if (const auto clip = refCast<MovieClip>(child); clip && clip->symName() == name) return clip;
+  }
+  return nullptr;
+}
+
 void RecordingScene::playEffect(const std::string& effectName, double x, double y, double,
                                 int direction) {
   calls.push_back(fmt::format("at {} {} {}{}", effectName, formatNumber(x), formatNumber(y),

@@ -50,6 +50,9 @@ class RecordingScene : public CommonScene {
   void displayMpRegen(double x, double y, int value, int camp) override;
   void displayKillMpRegen(double x, double y, int camp) override;
 
+  /// The clip of that name among the effects, or none.
+  Ref<MovieClip> effect(const std::string& name) const;
+
   /// Where attached effects live.
   Ref<Sprite> effects = make<Sprite>();
   std::vector<std::string> calls;
