@@ -32,7 +32,6 @@ namespace {
 constexpr int kBossRoleType = 4;
 constexpr int kGuildDungeonScene = 17;
 constexpr double kGuildDungeonOwnScale = 0.8;
-constexpr double kHighlightBrightness = 0.2;
 constexpr const char* kParticlePrefix = "p:";
 
 /// How firmly a clip holds the screen: a request replaces a clip of the same or a lower rank.
@@ -275,7 +274,7 @@ void SceneUnit::updateScale() {
 void SceneUnit::setHighLight(bool highLight) {
   if (highLight == highLight_) return;
   highLight_ = highLight;
-  if (scene::Settings::enableHighlightFilter()) setBrightness(highLight ? kHighlightBrightness : 0);
+  if (scene::Settings::enableHighlightFilter()) setBrightness(highLight ? HIGH_LIGHT_FILTER : 0);
 }
 
 void SceneUnit::colors(Rgb color) {

@@ -52,6 +52,8 @@ class SceneUnit : public Sprite, public Animatable {
   /// Stands for the clip that the spell's `CastAction` names.
   static constexpr std::string_view ANIMATION_NAME_SPELL_CAST = "SpellCastDirected";
   static constexpr Point DEFAULT_CAST_POINT{30, -40};
+  /// The brightness that a highlighted figure gains.
+  static constexpr double HIGH_LIGHT_FILTER = 0.2;
 
   /// Without a juggler, the stage's juggler drives the figure.
   explicit SceneUnit(const Ref<Juggler>& juggler = nullptr);
