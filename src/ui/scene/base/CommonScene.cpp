@@ -1,6 +1,7 @@
 #include "ui/scene/base/CommonScene.h"
 
 #include <string>
+#include <utility>
 
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
@@ -144,7 +145,6 @@ void CommonScene::loadBG() {
     // Better a fight on a bare ground than none at all.
     trace("Scene kind {} has no background for scene {} and level {}", mgr->sceneType(),
           mgr->sceneId(), mgr->levelId());
-    isPass = false;
     sceneReady();
   } else {
     const auto group = Res::createGroup();
@@ -158,29 +158,30 @@ void CommonScene::loadBG() {
 void CommonScene::loadBgHander(const Ref<ResLoadingGroup>& group) {
   bgGroup_.reset();
   const auto mgr = sceneMgr();
+  if (!mgr) return;
   const auto clip = group->getAnimationPack("bg")->createAnimation("map");
-  if (!mgr || !clip) return traceFault("A background has no clip \"map\"");
+  if (!clip) {
+    traceFault("A background has no clip \"map\"");
+    return sceneReady();
+  }
   bgLayerNext_ = clip;
   clip->setY((viewHeight_ - clip->height()) / 2);
   clip->setTouchable(false);
   clip->setBlendMode(BlendMode::None);
+  clip->setX(isPass ? (mgr->CombatPassId() - 1) * viewWidth_ : 0);
   if (!bgLayer_) bgLayer_ = make<MapLayer>();
-  if (isPass) {
-    clip->setX((mgr->CombatPassId() - 1) * viewWidth_);
-    bgLayer_->addChild(clip);
-    isPass = false;
-    mgr->dispatch(GameEvent::SCENE_COMPLETE);
-    scrollToWave();
-  } else {
-    clip->setX(0);
-    bgLayer_->addChild(clip);
-    addChildAt(bgLayer_, 0);
-    sceneReady();
-  }
+  bgLayer_->addChild(clip);
+  if (!bgLayer_->parent()) addChildAt(bgLayer_, 0);
+  sceneReady();
 }
 
 void CommonScene::sceneReady() {
-  if (const auto mgr = sceneMgr()) mgr->dispatch(GameEvent::SCENE_COMPLETE);
+  const auto mgr = sceneMgr();
+  if (!mgr) return;
+  const bool isWave = std::exchange(isPass, false);
+  mgr->dispatch(GameEvent::SCENE_COMPLETE);
+  // On a bare ground too: the wave's units stand where the next ground would be.
+  if (isWave) scrollToWave();
 }
 
 void CommonScene::onCombatPass() {
@@ -196,13 +197,16 @@ void CommonScene::loadNextWave() {
 
 void CommonScene::scrollToWave() {
   const auto mgr = sceneMgr();
-  const auto wave =
-      SheetLevelCombatData::findByLevelId_SerialId(mgr->levelId(), mgr->CombatPassId());
-  const double x = wave ? -wave->MapOff : 0;
-  if (!wave) trace("Level {} has no wave {}", mgr->levelId(), mgr->CombatPassId());
-  juggler_->tween(bgLayer_, kWaveScrollSeconds)
-      .xTo(x)
-      .onComplete({this, &CommonScene::bgPassCompleteHander});
+  const int pass = mgr->CombatPassId();
+  const auto wave = SheetLevelCombatData::findByLevelId_SerialId(mgr->levelId(), pass);
+  if (!wave) trace("Level {} has no wave {}", mgr->levelId(), pass);
+  // Without its row, on to where the wave's ground was placed.
+  const double x = wave ? -wave->MapOff : -(pass - 1) * viewWidth_;
+  if (bgLayer_) {
+    juggler_->tween(bgLayer_, kWaveScrollSeconds)
+        .xTo(x)
+        .onComplete({this, &CommonScene::bgPassCompleteHander});
+  }
   for (const Ref<DisplayObject>& layer :
        std::initializer_list<Ref<DisplayObject>>{shadowLayer_, unitLayer_, auxUILayer_, textLayer_,
                                                  particalLayer_, particalBottomLayer_}) {

@@ -191,6 +191,7 @@ class CommonScene : public Sprite, public Animatable {
   void onCombatPass();
   void loadNextWave();
   void scrollToWave();
+  /// Announces the ground, and after the load of a wave's scrolls on to it.
   void sceneReady();
   void onMountLevel();
   void onDesignation();

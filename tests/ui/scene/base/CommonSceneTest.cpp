@@ -168,11 +168,18 @@ TEST_F(CommonSceneTest, TheNextWaveLoadsOneViewToTheRightAndTheOldGroundGoesAfte
   EXPECT_EQ(scene->particalBottomLayer()->x(), -800);
 }
 
-TEST_F(CommonSceneTest, AFightWhoseGroundTheSheetsLackStillStarts) {
-  director->fight(1, 404, 101);
+TEST_F(CommonSceneTest, AFightWhoseGroundTheSheetsLackStillStartsAndScrollsToEachWave) {
+  director->fight(1, 404, 102);  // nor has this level rows for its waves
   build();
   EXPECT_THAT(sceneEvents.take(), ElementsAre("scene_Complete"));
   EXPECT_FALSE(scene->bgLayer());
+
+  director->nextWave();
+  advance(0.6);
+  EXPECT_THAT(sceneEvents.take(), ElementsAre("scene_Complete"));
+  advance(4);
+  EXPECT_EQ(scene->unitLayer()->x(), -800);
+  EXPECT_EQ(scene->textLayer()->x(), -800);
 }
 
 TEST_F(CommonSceneTest, EnteringUnitsGetTheirSpritesAndShadowsAndLeaveWithThem) {
