@@ -208,7 +208,12 @@ void SceneUnit::fadeOut() {
 
 void SceneUnit::deleteUnit() {
   const auto director = Global::sceneMgr();
-  if (director && unitData_) director->handle_EntityDeleteUnit(unitData_->entityId);
+  if (!director || !unitData_) return;
+  // The map may have been renewed since the fade began, and hold another unit under this id.
+  const auto& units = director->unitList();
+  const auto entry = units.find(unitData_->entityId);
+  if (entry == units.end() || entry->second != unitData_) return;
+  director->handle_EntityDeleteUnit(unitData_->entityId);
 }
 
 // The scene's effects, and sounds.

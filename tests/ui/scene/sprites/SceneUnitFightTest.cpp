@@ -155,6 +155,25 @@ TEST_F(SceneUnitFightTest, FadesASummonAfterItsDeathButKeepsAHero) {
   EXPECT_EQ(shown(*heroSprite), "Death");
 }
 
+TEST_F(SceneUnitFightTest, AFadedSummonLeavesAloneTheUnitThatTookItsIdInANewMap) {
+  storage->add("role/combat/8", {.clips = {{"Stand"}}});
+  const auto summon = unit(1, 0, 8);
+  summon->entityId = 12;
+  summon->summonerId = 11;
+  director->enterScene(summon);
+  const auto sprite = figure(summon);
+  summon->dispatch(GameEvent::UNIT_DIE, true);
+
+  director->cleanup();
+  const auto successor = unit();
+  successor->entityId = 12;
+  director->enterScene(successor);
+  advance(4.1);
+  EXPECT_EQ(sprite->alpha(), 0);
+  ASSERT_TRUE(director->unitList().contains(12));
+  EXPECT_EQ(director->unitList().at(12), successor);
+}
+
 TEST_F(SceneUnitFightTest, RevivesACorpse) {
   const auto ud = unit();
   const auto sprite = figure(ud);
