@@ -1,6 +1,7 @@
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetMountPropData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetQuestData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/PromptDB.h"
@@ -31,13 +32,25 @@ Ref<AcceptedQuestDB> accepted(int id, int progress, int time = 0) {
 
 TEST_P(Tour, TaskWindow) {
   WindowTable::provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  // The sample's tasks, and one for the fair that comes after the first and runs out.
+  std::vector<SheetQuestData> quests;
+  for (const auto quest : SheetQuestData::getDatas()) quests.push_back(*quest);
+  quests.push_back({.ID = 4,
+                    .GroupId = 1,
+                    .Shape = 4,
+                    .TargetType = 19,
+                    .TargetNum = 1,
+                    .RewardId = 5001,
+                    .Title = "Maps for the Fair",
+                    .Desc = "Carry the new town maps to the stalls before the gates open."});
+  sheets.add(quests);
   enter();
   server.push().InitQuests({accepted(1, 1), accepted(2, 10), accepted(3, 0)});
   windows()->open(WindowIds::WINDOW_TASK);
   picture("tasks");
 
   tap(findAll<GameImageButton>(frame).at(0));
-  server.take<request::ComleteQuest>().reply(0, accepted(3, 1, now() + 30 * 3600 + 125));
+  server.take<request::ComleteQuest>().reply(0, accepted(4, 1, now() + 30 * 3600 + 125));
   picture("tasks-claimed");
   PopUpManager::removeAll();
   picture("tasks-timed");
@@ -56,7 +69,7 @@ TEST_P(Tour, TownspersonTalk) {
 TEST_P(Tour, GrowthPopUps) {
   auto ann = newPlayer();
   ann->Power = 88;
-  enter(ann, {sampleHero(maelis, 30, 7, 4)});
+  enter(ann, {sampleHero(maelis, 30, 7, 3)});
   windows()->toopTip(make<ui::prompts::LevelUpTip>(10, 12));
   advance(1);
   picture("growth-level");
@@ -68,6 +81,8 @@ TEST_P(Tour, GrowthPopUps) {
 
   const auto hero = Global::roleMgr()->getRoleById(maelis);
   Global::roleMgr()->saveRoleProp(maelis);
+  hero->QualityLevel = 4;
+  Global::roleMgr()->updatePropByRole(hero);
   windows()->toopTip(make<ui::prompts::UpgradeQuality>(hero, Callback<void(bool)>()));
   advance(0.6);
   picture("growth-quality");

@@ -29,9 +29,8 @@ void GameNoticeContent::onCreate() {
   addBand(50, 2, bandRed);
   addBand(54, 30, bandRed);
   addBand(86, 2, bandRed);
-  add<GameLabel>(
-      {.y = 57, .width = Width}, title_,
-      LabelStyle{.color = AssetsPack::LABEL_YELLOW, .align = TextAlign::Center, .html = true});
+  add<GameLabel>({.y = 57, .width = Width}, title_,
+                 LabelStyle{.color = AssetsPack::LABEL_YELLOW, .align = TextAlign::Center});
 
   const auto area = add<ScrollContainer>(
       {.x = (Width - messageWidth) / 2, .y = 100, .width = messageWidth, .height = 270});

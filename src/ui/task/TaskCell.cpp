@@ -40,7 +40,7 @@ namespace {
 constexpr int passLevel = 1;
 constexpr int visitStorePage = 9;
 constexpr int mainLine = 1;
-/// The guide's actions for the claim buttons of the first two quests.
+/// The guide's actions that point at the claim button of the first or second quest.
 constexpr int firstClaimAction = 44;
 constexpr int secondClaimAction = 60;
 constexpr double rewardScale = 0.35;
@@ -139,7 +139,7 @@ void TaskCell::showState(bool claimable) {
     state_->setText("");
     state_->setColor(AssetsPack::LABEL_GREEN);
     if (quest.QuestId == 1 || quest.QuestId == 2) {
-      offerToGuide(button_, {quest.QuestId == 1 ? firstClaimAction : secondClaimAction});
+      offerToGuide(button_, {firstClaimAction, secondClaimAction});
       if (const auto list = owner()) list->scrollToDisplayIndex(index());
     }
     return;

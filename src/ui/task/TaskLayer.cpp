@@ -74,13 +74,18 @@ void TaskLayer::onClaim(Event& event) {
         GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(), title),
                             claim.rewards);
         const int questId = claim.quest->QuestId;
-        const int place = placeOf(questId);
-        if (!next) {
-          Global::dataMgr()->DelAcceptedQuest(questId);
-          if (place >= 0) list_->dataProvider().removeItemAt(place);
-        } else {
+        if (next) {
           Global::dataMgr()->updateQuestToAnother(questId, next);
-          if (place >= 0) list_->dataProvider().setItemAt(next, place);
+        } else {
+          Global::dataMgr()->DelAcceptedQuest(questId);
+        }
+        const int place = placeOf(questId);
+        if (place < 0) return;
+        // A next quest that our sheet lacks has nothing to show.
+        if (next && next->Model) {
+          list_->dataProvider().setItemAt(next, place);
+        } else {
+          list_->dataProvider().removeItemAt(place);
         }
       });
 }

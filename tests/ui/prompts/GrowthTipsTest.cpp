@@ -134,9 +134,14 @@ TEST_F(GrowthTips, AMountLevelUpShowsZeroForAPropertyThatTheLevelLacks) {
 }
 
 TEST_F(GrowthTips, AQualityUpShowsTheSpellThatItUnlocksUnlessThereIsNone) {
-  enter(newPlayer(), {sampleHero(maelis, 30, 2, 4), sampleHero(tavi, 30, 2, 11)});
+  enter(newPlayer(), {sampleHero(maelis, 30, 2, 3), sampleHero(tavi, 30, 2, 11)});
   const auto maelisHero = Global::roleMgr()->getRoleById(maelis);
   Global::roleMgr()->saveRoleProp(maelis);
+  const std::string oldLife = std::to_string(Global::roleMgr()->saveRoleExcludeEquipmentMaxHp());
+  const std::string oldScore =
+      std::to_string(Global::roleMgr()->saveRoleExcludeEquipmentCombatScore());
+  maelisHero->QualityLevel = 4;
+  Global::roleMgr()->updatePropByRole(maelisHero);
   const auto tip = make<UpgradeQuality>(maelisHero, noteClosing());
   windows()->toopTip(tip);
   settle();
@@ -145,7 +150,10 @@ TEST_F(GrowthTips, AQualityUpShowsTheSpellThatItUnlocksUnlessThereIsNone) {
   EXPECT_EQ(icons[0]->spell()->index(), 3);
   EXPECT_TRUE(shows("New spell: "));
   EXPECT_GE(tip->height(), 310);
-  EXPECT_EQ(rowsOf(tip).size(), 2u);
+  EXPECT_THAT(rowsOf(tip),
+              ElementsAre(ElementsAre("Life", oldLife, std::to_string(maelisHero->PropList[5])),
+                          ElementsAre("Score", oldScore, std::to_string(maelisHero->CombatScore))));
+  EXPECT_NE(rowsOf(tip)[0][1], rowsOf(tip)[0][2]);
 
   const auto last = make<UpgradeQuality>(Global::roleMgr()->getRoleById(tavi), noteClosing());
   windows()->toopTip(last);

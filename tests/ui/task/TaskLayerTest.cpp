@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetDungeonData.h"
@@ -12,6 +14,7 @@
 #include "ui/task/TaskLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -25,6 +28,16 @@ using testing::IsEmpty;
 
 constexpr int mapLevel = 7;
 constexpr int storePage = 9;
+
+/// The controls offered to the guide, by action.
+class Guide : public Object, public GuideTargets {
+ public:
+  void TheRegistry(int actionId, const Ref<DisplayObject>& target) override {
+    targets[actionId] = target;
+  }
+
+  std::map<int, Ref<DisplayObject>> targets;
+};
 
 /// Stands in for the campaign map, to see what it is opened with.
 class MapWindow : public GameWindows {
@@ -156,6 +169,35 @@ TEST_F(Tasks, AClaimShowsTheRewardsAndPutsTheNextQuestInItsPlace) {
   claim(2, nullptr);
   EXPECT_THAT(shownIds(), ElementsAre(3, 4));
   EXPECT_THAT(modelIds(), ElementsAre(3, 4));
+}
+
+TEST_F(Tasks, EitherGuideStepOfTheFirstClaimsPointsAtTheButtonOfQuestOneOrTwo) {
+  const auto guide = make<Guide>();
+  Global::guideTargets.set(guide);
+  enterWith({accepted(2, 1)});
+  openTasks();
+  const Ref<DisplayObject> claimButton = buttonOf(cellOf(2));
+  EXPECT_EQ(guide->targets[44], claimButton);
+  EXPECT_EQ(guide->targets[60], claimButton);
+}
+
+TEST_F(Tasks, ANextQuestThatTheSheetLacksLeavesTheList) {
+  enterWith({accepted(1, 1), accepted(2)});
+  openTasks();
+  claim(1, accepted(404));
+  EXPECT_THAT(shownIds(), ElementsAre(2));
+  EXPECT_THAT(modelIds(), ElementsAre(404, 2));
+}
+
+TEST_F(Tasks, AClaimAnsweredAfterTheWindowHasClosedStillReachesTheModel) {
+  enterWith({accepted(1, 1)});
+  openTasks();
+  tap(buttonOf(cellOf(1)));
+  windows()->closeWindow();
+  settle();
+  server.take<request::ComleteQuest>().reply(0, accepted(2));
+  settle();
+  EXPECT_THAT(modelIds(), ElementsAre(2));
 }
 
 TEST_F(Tasks, AFailedClaimOnlyGivesTheButtonBack) {
