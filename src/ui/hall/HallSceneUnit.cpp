@@ -33,17 +33,9 @@ std::string riderClip(int mountLevel, int shape, const std::string& state) {
 }  // namespace
 
 int HallSceneUnit::roleHeight(int shape) {
-  switch (shape) {
-    case 10:
-      return 120;
-    case 11:
-      return 140;
-    case 128:
-    case 129:
-      return 170;
-    default:
-      return 150;
-  }
+  constexpr int kOtherShape = 150;
+  const auto found = std::ranges::find(ROLE_HEIGHT, shape, &std::pair<int, int>::first);
+  return found == ROLE_HEIGHT.end() ? kOtherShape : found->second;
 }
 
 bool HallSceneUnit::isMounted(int mountLevel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "ui/scene/sprites/SceneUnit.h"
 
@@ -21,7 +22,10 @@ class HallSceneUnit : public SceneUnit {
   /// Height of the label above the feet, by mount level.
   static constexpr std::array<int, 16> MOUNT_HEIGHT = {0,   0,   193, 192, 188, 190, 206, 194,
                                                        196, 190, 160, 200, 216, 280, 280, 280};
-  /// The label's height above a body on foot, by shape.
+  /// Height of the label above a body on foot, by shape; any other shape has 150.
+  static constexpr std::array<std::pair<int, int>, 6> ROLE_HEIGHT = {
+      {{10, 120}, {11, 140}, {18, 150}, {128, 170}, {129, 170}, {130, 150}}};
+  /// The label's height above a body on foot of that shape.
   static int roleHeight(int shape);
   /// Whether the level has a mount to show.
   static bool isMounted(int mountLevel);

@@ -7,6 +7,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Random.h"
+#include "game/data/sheets/SheetMountData.h"
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/MarketStateDB.h"
@@ -30,6 +31,7 @@ namespace pelor::ui::hall {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 std::vector<std::string> clipNames(const Ref<HallSceneUnit>& sprite) {
@@ -146,6 +148,35 @@ TEST_F(HallUnitsTest, TheCitysPlayersWanderAsNumberedAvatarsWithoutThePlayer) {
   advance(40);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     EXPECT_NE(avatarOf(static_cast<int>(i) + 1)->unitData()->moveMgr()->position(), placed[i]);
+  }
+}
+
+TEST_F(HallUnitsTest, AMountOfItsOwnPackRidesAndALevelBeyondTheHeightsWalks) {
+  // The sheet knows level 16, but the heights stop at 15.
+  sheets.add<SheetMountData>({{.ID = 6, .Speed = 2900}, {.ID = 16, .Speed = 3100}});
+  struct Case {
+    int level;
+    std::vector<std::string> clips;
+    double labelBase;
+  };
+  const std::vector<Case> cases = {
+      {6, {"M_6_Stand", "R_1007_M_Stand", "M_6_Stand_Overlay"}, 206},
+      {16, {"R_1007_Stand"}, 150},
+  };
+  enterHall();
+  RecordList<CityPlayerDB> players;
+  for (const auto& each : cases) {
+    players.push_back(
+        cityPlayer(EntityId{static_cast<std::uint64_t>(20 + each.level)}, 1, each.level));
+  }
+  answerCityPlayers(players);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].level);
+    const auto sprite = avatarOf(static_cast<int>(i) + 1);
+    ASSERT_TRUE(sprite);
+    EXPECT_THAT(clipNames(sprite), ElementsAreArray(cases[i].clips));
+    EXPECT_DOUBLE_EQ(sprite->unitTitle()->pivotY(),
+                     cases[i].labelBase * sprite->scaleX() + sprite->unitTitle()->height());
   }
 }
 

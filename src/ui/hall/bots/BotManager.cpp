@@ -12,14 +12,9 @@
 #include "ui/scene/unit/UnitData.h"
 
 namespace pelor::ui::hall {
-namespace {
-
-constexpr int kHallSceneType = 9;
-
-}  // namespace
 
 void BotManager::init(const Ref<SceneManager>& sceneManager) {
-  if (isDisposed() || !sceneManager || sceneManager->sceneType() != kHallSceneType) return;
+  if (isDisposed() || !sceneManager || sceneManager->sceneType() != Enums::SceneType_City) return;
   controller_ = make<MovearoundController>();
   controller_->init(sceneManager);
   Global::dataMgr()->getCityPlayers({this, &BotManager::onCityPlayers});
