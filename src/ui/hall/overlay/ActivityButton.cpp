@@ -145,8 +145,9 @@ void ActivityButton::evaluate() {
 
 void ActivityButton::scheduleGambleCheck() {
   if (std::exchange(gambleCheckScheduled_, true)) return;
+  // Counted from the whole second that has begun, so that the check never comes before the end.
   const double wait =
-      std::trunc(Global::dataMgr()->player()->GambleFreeGoldCDTime - Common::nowSeconds());
+      Global::dataMgr()->player()->GambleFreeGoldCDTime - std::trunc(Common::nowSeconds());
   gambleCheck_ = juggler().delayCall({this, &ActivityButton::evaluate}, std::max(wait, 0.0));
 }
 

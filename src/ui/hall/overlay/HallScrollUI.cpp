@@ -64,8 +64,9 @@ void HallScrollUI::build() {
   container_->disposeChildren();
   btns_.clear();
   for (const Entry& entry : buildList()) {
-    container_->addChild(makeButton(entry));
+    // A countdown whose time is up leaves as soon as it reaches the stage, so its id goes first.
     btns_.push_back(entry.windowId);
+    container_->addChild(makeButton(entry));
   }
   layOut();
 }
@@ -138,11 +139,11 @@ void HallScrollUI::onLateBlackMarket() {
   }
   const auto button = makeButton({Ids::WINDOW_MARKET_LAYER, blackMarketIcon});
   if (container_->numChildren() >= 3) {
-    container_->addChildAt(button, 2);
     btns_.insert(btns_.begin() + 2, Ids::WINDOW_MARKET_LAYER);
+    container_->addChildAt(button, 2);
   } else {
-    container_->addChild(button);
     btns_.push_back(Ids::WINDOW_MARKET_LAYER);
+    container_->addChild(button);
   }
   layOut();
 }

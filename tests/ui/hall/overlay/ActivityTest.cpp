@@ -100,6 +100,8 @@ TEST_F(ActivityTest, TheSignInDotFollowsItsRule) {
 TEST_F(ActivityTest, TheGambleDotComesBackWhenTheFreeDrawIsReady) {
   auto record = newPlayer();
   enter(record);
+  // Halfway through a second: the re-check must not come before the draw is ready.
+  advance(0.5);
   player()->GambleFreeMoneyCDTime = now() + 100;
   player()->GambleFreeGoldCDTime = now() + 30;
   const auto gamble = button(Ids::WINDOW_GAMEBLEPARTNER, 101);

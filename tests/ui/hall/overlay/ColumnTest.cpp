@@ -79,11 +79,15 @@ TEST_F(ColumnTest, ALateBlackMarketIsInsertedThird) {
                                           Ids::WINDOW_SEVENLOGINREWARD_LAYER));
   EXPECT_EQ(places().back(), (Point{75, 70}));
 
-  // The countdown goes when its time is up.
+  // The countdown goes when its time is up, and stays away on a rebuild while the server still
+  // holds the market.
   advance(61);
-  EXPECT_THAT(column->btns(),
-              ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE, Ids::WINDOW_WONDERFUL,
-                          Ids::WINDOW_SEVENLOGINREWARD_LAYER));
+  const auto withoutMarket = ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE,
+                                         Ids::WINDOW_WONDERFUL, Ids::WINDOW_SEVENLOGINREWARD_LAYER);
+  EXPECT_THAT(column->btns(), withoutMarket);
+  data()->announce(GameEvent::ACTIVITY_UPDATE);
+  EXPECT_THAT(column->btns(), withoutMarket);
+  EXPECT_EQ(places().size(), 4u);
 }
 
 TEST_F(ColumnTest, ASevenDayLoginThatStartsLaterIsAppended) {
