@@ -117,6 +117,10 @@ TEST_F(ActivityTest, TheEventsButtonDrawsAttentionWhileEntriesAreUnseen) {
   server.push().UpdateBannerActivitysInfo(now() - 10, now() + 9999, "T", "C");
   const auto events = button(Ids::WINDOW_WONDERFUL, 911);
   EXPECT_FALSE(refCast<GameImageButton>(events->button()));
+  tap(refCast<Sprite>(events->button())->childAt(0));  // the picture under the animation
+  EXPECT_EQ(windows()->currentAction, Ids::WINDOW_WONDERFUL);
+  windows()->closeWindow();
+  windows()->currentAction = 0;
   for (const auto& entry : data()->activityList()) {
     host->seenEvents.insert(TimedEvents::getNewkey(entry));
   }
