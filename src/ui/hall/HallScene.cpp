@@ -27,6 +27,7 @@
 #include "ui/hall/TownWalls.h"
 #include "ui/hall/bots/BotManager.h"
 #include "ui/hall/bots/MovearoundController.h"
+#include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/base/MapLayer.h"
 #include "ui/scene/base/SceneCamera.h"
 #include "ui/scene/director/SceneManager.h"
@@ -294,7 +295,11 @@ void HallScene::onPlayerLevel() {
   addUnitTitle(playerRole_, found->second, nameLabelTextFormatId_);
 }
 
-// Freezing behind a window.
+// The overlay, and freezing behind a window.
+
+void HallScene::HallUIInit() {
+  if (const auto overlay = refCast<HallUI>(hallUI_)) overlay->init();
+}
 
 void HallScene::stop() {
   const auto bots = this->bots();
@@ -317,6 +322,7 @@ void HallScene::stop() {
   uiLayer_->addChildAt(snapShotImage_, 0);
   uiLayer_->setVisible(true);
 
+  if (const auto overlay = refCast<HallUI>(hallUI_)) overlay->stop();
   for (const Ref<DisplayObject>& layer :
        std::initializer_list<Ref<DisplayObject>>{bgLayer_, unitLayer_, shadowLayer_, textLayer_}) {
     if (layer) layer->setVisible(false);
@@ -324,6 +330,7 @@ void HallScene::stop() {
 }
 
 void HallScene::start() {
+  if (const auto overlay = refCast<HallUI>(hallUI_)) overlay->start();
   disposeAndReset(snapShotImage_);
   disposeAndReset(snapShotTexture_);
   for (const Ref<DisplayObject>& layer : std::initializer_list<Ref<DisplayObject>>{

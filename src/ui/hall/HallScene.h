@@ -24,7 +24,8 @@ class BotManager;
 /// its action on arrival. There are two cities, 2000 and 2001, which share the walk geometry.
 ///
 /// Lifetime: the scene director makes it, sets the city, calls `init`, and sets the city again to
-/// switch; the game root freezes it with `stop` while a window is open. The background comes in
+/// switch; the game root has it build its overlay and freezes it with `stop` while a window is
+/// open. The background comes in
 /// two stages: the avatar and NPCs appear with the first, whose packs the second replaces in place.
 /// Until the avatar exists, a walk to an NPC is retried every 0.1 s. The scene runs on a juggler
 /// of its own, which it advances from the stage's.
@@ -56,7 +57,10 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void playerMovePoint(Point pt, Point sp, Callback<void(const Value&)> arrived = {},
                        Value arg = {});
 
-  /// Freezes the scene behind a window as one still picture; `start` thaws it.
+  /// Builds the overlay's strips, once for each overlay.
+  void HallUIInit();
+  /// Freezes the scene behind a window as one still picture, and slides its overlay away; `start`
+  /// thaws both.
   void stop();
   void start();
   bool isFrozen() const { return static_cast<bool>(snapShotImage_); }

@@ -11,7 +11,6 @@
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "ui/hall/HallScene.h"
-#include "ui/hall/overlay/HallUI.h"
 #include "ui/root/SceneLayer.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/common/DesignArea.h"
@@ -68,18 +67,13 @@ Ref<hall::HallScene> Game::hallScene() {
   return scenes ? refCast<hall::HallScene>(scenes->combatScene()) : nullptr;
 }
 
-Ref<hall::HallUI> Game::hallOverlay() {
-  const auto hall = hallScene();
-  return hall ? refCast<hall::HallUI>(hall->hallUI()) : nullptr;
-}
-
 void Game::onEnterHall() {
   disposeSceneLayer();
   const auto hall = hallScene();
   if (!hall) return;
   scenePane_->addChild(hall);
   // Again after a city switch, which keeps the overlay as it is.
-  if (const auto overlay = hallOverlay()) overlay->init();
+  hall->HallUIInit();
 }
 
 void Game::onCombatScene() {
@@ -102,7 +96,6 @@ void Game::onWindowOpen(Event& event) {
   disposeSceneLayer();
   windowsPane_->addWindow(event.data().as<WindowRequest>());
   if (const auto hall = hallScene()) hall->stop();
-  if (const auto overlay = hallOverlay()) overlay->stop();
 }
 
 void Game::onWindowClose() {
@@ -111,7 +104,6 @@ void Game::onWindowClose() {
     Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kMainCity);
   } else if (const auto hall = hallScene()) {
     hall->start();
-    if (const auto overlay = hallOverlay()) overlay->start();
   }
   windowsPane_->clear();
 }

@@ -14,7 +14,6 @@ class SceneLayer;
 
 namespace hall {
 class HallScene;
-class HallUI;
 }  // namespace hall
 
 /// The root view of the entered game. It shows one thing at a time: the hall, the one open window
@@ -44,7 +43,6 @@ class Game : public Sprite {
   void start();
   void listen();
   static Ref<hall::HallScene> hallScene();
-  static Ref<hall::HallUI> hallOverlay();
   void onEnterHall();
   void onCombatScene();
   void onWindowOpen(Event& event);
