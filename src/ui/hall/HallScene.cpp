@@ -145,7 +145,8 @@ void HallScene::setHallsceneId(int city) {
   if (city == hallsceneId_) return;
   const int previous = hallsceneId_;
   hallsceneId_ = city;
-  if (bgLayer_ && !isDisposed()) {
+  // A live scene, or one whose first stage is still on its way: that load is of the city left.
+  if ((bgLayer_ || stageGroup_) && !isDisposed()) {
     removeUnits();
     const auto mgr = sceneMgr();
     // Coming back from the other city, the director has placed the avatar by its portal.

@@ -168,6 +168,20 @@ TEST_F(HallSceneTest, StandingOnTheFirstDetourPointGoesOnToTheNext) {
   EXPECT_THAT(arrivals, ElementsAre(9));
 }
 
+TEST_F(HallSceneTest, ARouteThatStopsShortArrivesThereAndAnEmptyOneLeavesTheWalkAsItWas) {
+  std::vector<int> args;
+  const Callback<void(const Value&)> note{
+      owner, [&args](const Value& arg) { args.push_back(arg.tryAs<int>().value_or(0)); }};
+  // Behind the wall, beyond the last detour point's free leg.
+  hall()->playerMovePoint({1500, 100}, avatarAt(), note, 1);
+  // No detour point lies on the way: nothing changes.
+  hall()->playerMovePoint({1000, 100}, {1000, 300}, note, 2);
+  for (int leg = 0; leg < 3; ++leg) walk();
+  advance(0.05);
+  EXPECT_EQ(avatarAt(), (Point{1200, 210}));
+  EXPECT_THAT(args, ElementsAre(1));
+}
+
 TEST_F(HallSceneTest, AWalkBeforeTheAvatarExistsIsRetriedUntilItDoes) {
   director()->handle_SceneInfoCity(2001);
   EXPECT_FALSE(avatar());
@@ -240,6 +254,20 @@ TEST_F(HallSceneTest, LoadsOfACityThatWasLeftAreDropped) {
   EXPECT_EQ(hall()->hallsceneId(), 2000);
   EXPECT_THAT(npcIds(), UnorderedElementsAre(6, 7, 9, 13, 23, 11));
   EXPECT_EQ(avatars().size(), 1U);
+}
+
+TEST_F(HallSceneTest, ASwitchBeforeTheFirstStageCameLoadsTheNewCity) {
+  hall()->dispose();
+  director()->removSceneCity();
+  // The other city's packs have yet to arrive when the scene turns back to the main one.
+  director()->handle_SceneInfoCity(2001);
+  director()->handle_SceneInfoCity(2000);
+  advance(0.5);
+  ASSERT_TRUE(avatar());
+  EXPECT_EQ(avatarAt(), kStart);
+  EXPECT_EQ(director()->unitList().at(100010), avatar());
+  EXPECT_THAT(npcIds(), UnorderedElementsAre(6, 7, 9, 13, 23, 11));
+  EXPECT_EQ(hall()->bgLayer()->numChildren(), 3);
 }
 
 TEST_F(HallSceneTest, AHallLeftBeforeItsAvatarCameKeepsTheLastPosition) {
