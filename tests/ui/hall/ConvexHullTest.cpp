@@ -88,6 +88,13 @@ TEST(ConvexHull, SegmentsOnOneLineCrossEvenFarApartAndMeetNowhere) {
   EXPECT_TRUE(std::isnan(crossing->x) || crossing->x == 100);
 }
 
+TEST(ConvexHull, DetourPointsGoByTheirDistanceFromTheStartNotFromTheLastOneTaken) {
+  // From (500, 200), the point at (560, 120) is the nearer; from the start, the one at (600, 320).
+  const ConvexHull walls({{0, 100}, {1000, 100}}, {{500, 200}, {600, 320}, {560, 120}});
+  EXPECT_THAT(walls.busIntersection({400, 300}, {700, 0}),
+              ElementsAreArray(std::vector<Point>{{500, 200}, {600, 320}}));
+}
+
 TEST(ConvexHull, EachDetourPointServesOnceAndRepeatsAreRemovedOneAtATime) {
   // The target lies behind a wall that no last leg gets past.
   const ConvexHull walls({{0, 100}, {1000, 100}}, {{500, 200}, {500, 200}, {600, 200}});
