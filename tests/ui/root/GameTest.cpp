@@ -17,6 +17,7 @@
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/toolkit/windows/WindowsPane.h"
@@ -136,6 +137,7 @@ TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
   director()->handle_SceneInfoCity(SceneManager::kOtherCity);
   EXPECT_EQ(findAll<ui::hall::HallScrollUI>(overlay()).size(), 1u);
   windows()->showMsg("a toast");
+  windows()->toopTip(make<Sprite>());
   windows()->popUp(make<Sprite>());
   director()->startFight();
   EXPECT_EQ(game->scenePane()->numChildren(), 0);
@@ -144,6 +146,10 @@ TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
   EXPECT_FALSE(Global::noteSp()->visible());
   EXPECT_EQ(Global::propUpSp()->numChildren(), 0);
   EXPECT_FALSE(game->hasStillImage());
+  // The window manager still knows the toast and the tooltip that went, and shows new ones.
+  windows()->showMsg("another toast");
+  windows()->toopTip(make<Sprite>());
+  EXPECT_EQ(PopUpManager::popUps().size(), 2u);
 
   // The fight leads back to the window that started it.
   windows()->open(Ids::WINDOW_TASK);
@@ -161,6 +167,12 @@ TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
 TEST_F(GameTest, AStillPictureStandsInWhilePopUpsAreUp) {
   start();
   windows()->open(Ids::WINDOW_TASK);
+  // Toasts, text boxes and tooltips take no picture.
+  windows()->showMsg("a toast");
+  windows()->textMsg("a text box");
+  windows()->toopTip(make<Sprite>());
+  EXPECT_FALSE(game->hasStillImage());
+  EXPECT_TRUE(game->scenePane()->visible());
   const auto first = make<Sprite>();
   windows()->popUp(first);
   EXPECT_TRUE(game->hasStillImage());

@@ -32,13 +32,13 @@ namespace {
 
 /// The windows whose last answer was yes, in the order in which they first said so. It outlives
 /// every entry into the game.
-std::vector<int>& promptList() {
+std::vector<int>& havePrompList() {
   static std::vector<int> list;
   return list;
 }
 
 void record(int windowId, bool shows) {
-  auto& list = promptList();
+  auto& list = havePrompList();
   const auto found = std::ranges::find(list, windowId);
   if (shows && found == list.end()) list.push_back(windowId);
   if (!shows && found != list.end()) list.erase(found);
@@ -189,7 +189,7 @@ bool MenuPrompt::havePromptByWindowId(int windowId) {
 }
 
 bool MenuPrompt::checkPrompByWindowId(int windowId) {
-  return contains(promptList(), windowId);
+  return contains(havePrompList(), windowId);
 }
 
 bool MenuPrompt::checkGuild() {

@@ -156,6 +156,16 @@ TEST_F(MenuPromptTest, AServerDailyQuestIsATimedEventOnceItsCountIsReached) {
   EXPECT_TRUE(prompt(Ids::WINDOW_WONDERFUL));
 }
 
+TEST_F(MenuPromptTest, AGambleEventIsATimedEventWhileAFreeGoldDrawIsLeft) {
+  enter();
+  player()->GambleFreeGoldTimes = 1;
+  EXPECT_FALSE(prompt(Ids::WINDOW_WONDERFUL));  // no event running
+  server.push().UpdateGambleActivity(10, now() - 10, now() + 100, 0);
+  EXPECT_TRUE(prompt(Ids::WINDOW_WONDERFUL));
+  player()->GambleFreeGoldTimes = 0;
+  EXPECT_FALSE(prompt(Ids::WINDOW_WONDERFUL));
+}
+
 /// Hero 1 takes items 11 to 16 in its slots; hero 2 is not owned, and its soul stone is item 20.
 class HeroPromptTest : public MenuPromptTest {
  protected:
