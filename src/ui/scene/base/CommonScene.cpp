@@ -24,6 +24,7 @@
 #include "ui/scene/base/BattleBackground.h"
 #include "ui/scene/base/CommonSceneUI.h"
 #include "ui/scene/base/MapLayer.h"
+#include "ui/scene/battle/ParticalLayer.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnit.h"
@@ -87,18 +88,21 @@ void CommonScene::init(const Ref<SceneManager>& mgr) {
   addJuggler();
   sceneMgr_ = mgr;
   uiLayer_ = make<Sprite>();
-  if (mgr->sceneType() == Enums::SceneType_City && hallUIFactory) {
-    hallUI_ = hallUIFactory(viewWidth_, viewHeight_);
+  if (mgr->sceneType() == Enums::SceneType_City) {
+    if (hallUIFactory) hallUI_ = hallUIFactory(viewWidth_, viewHeight_);
     if (hallUI_) uiLayer_->addChild(hallUI_);
+  } else if (combatUIFactory) {
+    if (const auto hud = combatUIFactory(viewWidth_, viewHeight_, juggler_, Ref<CommonScene>(this)))
+      uiLayer_->addChild(hud);
   }
   mgr->on(GameEvent::ENTER_SCENE, this, &CommonScene::onEnterScene);
   mgr->on(GameEvent::LEAVE_SCENE, this, &CommonScene::onLeaveScene);
 
   shadowLayer_ = add<Sprite>();
-  particalBottomLayer_ = add<Sprite>();
+  particalBottomLayer_ = add<ParticalLayer>();
   unitLayer_ = add<SceneUnitLayer>();
   auxUILayer_ = add<Sprite>();
-  particalLayer_ = add<Sprite>();
+  particalLayer_ = add<ParticalLayer>();
   textLayer_ = add<TextLayer>();
   const double originY = (viewHeight_ - COMBAT_ZONE_HEIGHT) / 2 + COMBAT_ZONE_HEIGHT / 2.0;
   for (const Ref<DisplayObject>& layer :
@@ -314,6 +318,12 @@ void CommonScene::playEffect(const std::string& /*effect*/, double /*x*/, double
 void CommonScene::useSpell(const Ref<UseSpellBase>& /*spell*/) {}
 
 void CommonScene::useSpellCancel(int /*entityId*/) {}
+
+Ref<SpellMissile> CommonScene::creationMissile(double /*posX*/, double /*posY*/) {
+  return nullptr;
+}
+
+void CommonScene::addSpellMissile(const Ref<SpellMissile>& /*missile*/) {}
 
 void CommonScene::onEnterScene(Event& event) {
   addUnit(event.data().as<Ref<UnitData>>());

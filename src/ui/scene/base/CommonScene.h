@@ -19,6 +19,7 @@ class SceneManager;
 class SceneUnit;
 class SceneUnitLayer;
 class SpellDamageInfo;
+class SpellMissile;
 class TextAtlas;
 class TextLayer;
 class UnitData;
@@ -54,6 +55,12 @@ class CommonScene : public Sprite, public Animatable {
   /// hall has no overlay.
   using HallUIFactory = Ref<CommonSceneUI> (*)(double width, double height);
   static inline HallUIFactory hallUIFactory = nullptr;
+  /// Makes the fights' heads-up display, given the view's size, the view juggler and the scene.
+  /// The application fills it in; without it a fight has no heads-up display.
+  using CombatUIFactory = Ref<CommonSceneUI> (*)(double width, double height,
+                                                 const Ref<Juggler>& juggler,
+                                                 const Ref<CommonScene>& scene);
+  static inline CombatUIFactory combatUIFactory = nullptr;
 
   /// `sceneType` is 9 for the hall, else the kind of fight.
   explicit CommonScene(int sceneType);
@@ -100,6 +107,11 @@ class CommonScene : public Sprite, public Animatable {
   /// An ultimate begins, and freezes the view, or the caster's freeze ends.
   virtual void useSpell(const Ref<UseSpellBase>& spell);
   virtual void useSpellCancel(int entityId);
+  /// A missile that starts at a point of the unit layer. The base, which shows no effects, makes
+  /// none.
+  virtual Ref<SpellMissile> creationMissile(double posX, double posY);
+  /// Launches a missile made by `creationMissile`.
+  virtual void addSpellMissile(const Ref<SpellMissile>& missile);
 
   int sceneType() const { return sceneType_; }
   /// Empty before `init` and once the director is gone.
