@@ -31,6 +31,8 @@ class FightPlayer : public Object {
   /// Plays to the end, and gives the time that the fight took in ms. A request that falls between
   /// two frames is made after the later one.
   int play();
+  /// Once played: 1 won, 2 lost.
+  std::optional<int> result() const { return result_; }
 
  private:
   void onCreate() override;

@@ -93,7 +93,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   std::erase_if(connections_, [](const auto& connection) { return connection->isDisposed(); });
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
-  for (const auto serveFeature : {serveSession, servePlayer, serveDebug, serveTown, serveQuests})
+  for (const auto serveFeature :
+       {serveSession, servePlayer, serveDebug, serveTown, serveQuests, serveCombat})
     serveFeature(visit);
   onVisit(visit);
 }

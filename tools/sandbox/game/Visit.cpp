@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "game/data/sheets/SheetPartnerLevelUpData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/ItemDB.h"
 
 namespace pelor::sandbox {
+namespace {
+
+/// Turns experience into levels for as long as the sheet has a next one.
+template <class LevelSheet, class Learner>
+void learn(Learner& learner, int experience) {
+  addTo(learner.Exp, experience);
+  while (LevelSheet::findByPK(learner.Level + 1)) {
+    const int needed = LevelSheet::findByPK(learner.Level)->NeedExp;
+    if (learner.Exp < needed) return;
+    learner.Exp -= needed;
+    ++learner.Level;
+  }
+}
+
+}  // namespace
 
 int addTo(int& amount, int change) {
   return amount = static_cast<int>(
@@ -30,6 +47,26 @@ void Visit::addItem(int itemId, int count) {
   item->Id = itemId;
   if (addTo(item->Num, count) == 0) std::erase(bag, item);
   push().UpdateOneBagItem(item, 0);
+}
+
+int Visit::countOf(int itemId) const {
+  const auto& bag = player().ItemList;
+  const auto held = std::ranges::find(bag, itemId, [](const auto& item) { return item->Id; });
+  return held != bag.end() ? (*held)->Num : 0;
+}
+
+void Visit::addExperience(int amount) {
+  learn<SheetRoleLevelData>(player(), amount);
+  push().UpdatedPlayerExp(player().Level, player().Exp);
+  followQuests(*this);
+}
+
+void Visit::addHeroExperience(int roleId, int amount) {
+  const auto& roles = character->roles;
+  const auto hero = std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
+  if (hero == roles.end()) return;
+  learn<SheetPartnerLevelUpData>(**hero, amount);
+  push().UpdatedPartnerExp(roleId, (*hero)->Level, (*hero)->Exp);
 }
 
 }  // namespace pelor::sandbox

@@ -33,6 +33,11 @@ class Visit : public Object {
   void addGold(int amount);
   void addPower(int amount);
   void addItem(int itemId, int count);
+  /// How many of the item the player holds.
+  int countOf(int itemId) const;
+  /// Experience of the player, or of one of the heroes, turns into levels while the sheet has more.
+  void addExperience(int amount);
+  void addHeroExperience(int roleId, int amount);
 
   World& world;
   const Passport& passport;
@@ -54,6 +59,10 @@ void servePlayer(Visit& visit);
 void serveDebug(Visit& visit);
 void serveTown(Visit& visit);
 void serveQuests(Visit& visit);
+void serveCombat(Visit& visit);
+
+/// Sends the campaign's progress at each entry.
+void enterCombat(Visit& visit);
 
 /// Hands out the first quest of the main line at the first entry, and sends the quests.
 void enterQuests(Visit& visit);

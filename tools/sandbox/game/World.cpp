@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/runtime/Clock.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/ItemDB.h"
@@ -22,6 +24,28 @@ Ref<Role> veteranHero(int roleId) {
   role->EquipedList.resize(6);
   role->GemList.resize(3);
   return role;
+}
+
+Ref<Role> firstHero(int roleId) {
+  const auto role = make<Role>();
+  role->RoleId = roleId;
+  role->Level = 1;
+  const auto partner = SheetPartnerInfoData::findByPK(roleId);
+  role->StarLevel = partner ? partner->InitStarLevel : 1;
+  role->QualityLevel = 1;
+  role->SpellLevels = {1, 0, 0, 0};
+  role->EquipedList.resize(6);
+  role->GemList.resize(3);
+  return role;
+}
+
+/// Every level of the type but the last, won with three stars. Gives the highest one passed.
+int passAllButLast(Character& character, int type) {
+  auto levels = SheetDungeonLevelData::findByType(type).toVector();
+  if (levels.size() < 2) return 0;
+  levels.pop_back();
+  for (const auto level : levels) character.stars[level->ID] = 3;
+  return levels.back()->ID;
 }
 
 }  // namespace
@@ -52,6 +76,7 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
   player.PowerUpdateTime = now();
   player.SpellPointRecoveryTime = now();
   player.PlayerState = Player::PlayerState_OpeningDramaCombat;
+  giveFirstHeroes(*character);
   return character;
 }
 
@@ -70,12 +95,22 @@ void makeVeteran(Character& character) {
   player.Gold = 12'000;
   player.ArenaMoney = player.ExpeditionMoney = player.GuildMoney = player.LifeScore = 3000;
 
+  character.roles.clear();
   for (const auto hero : SheetPartnerInfoData::getDatas())
     character.roles.push_back(veteranHero(hero->RoleId));
+  player.MaxNormalDungeonId = passAllButLast(character, Enums::DungeonLevelType_Normal);
+  player.MaxEliteDungeonId = passAllButLast(character, Enums::DungeonLevelType_Elite);
   for (const auto row : SheetItemData::getDatas()) {
     const auto item = player.ItemList.emplace_back(make<ItemDB>());
     item->Id = row->ID;
     item->Num = 5;
+  }
+}
+
+void giveFirstHeroes(Character& character) {
+  // The three who fought beside the newcomer in the opening fight.
+  for (const int roleId : {101, 102, 103}) {
+    if (SheetPartnerInfoData::findByPK(roleId)) character.roles.push_back(firstHero(roleId));
   }
 }
 

@@ -8,7 +8,13 @@
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 
+namespace pelor {
+class EliteLevelDB;
+}
+
 namespace pelor::sandbox {
+
+struct Fight;
 
 /// A player with the heroes.
 struct Character : Object {
@@ -16,6 +22,12 @@ struct Character : Object {
   RecordList<Role> roles;
   /// Whether the main line of quests has begun; its quests are `player->AcceptedQuests`.
   bool questsStarted = false;
+  /// The best stars won on each campaign level, normal or elite, by level id.
+  std::map<int, int> stars;
+  /// Today's counters of the elite levels fought or reset since the day began.
+  RecordList<EliteLevelDB> eliteLevels;
+  /// The fight under way; empty once its end has been reported, or when it was left.
+  Ref<Fight> fight;
 };
 
 /// All that the game servers know. It lives in memory, and outlasts connections.
@@ -48,9 +60,14 @@ struct World {
   int openingTime = 0;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
+  /// How many fights the server has seeded since it started.
+  int seededFights = 0;
 };
 
-/// Gives the character every hero, some of every item, and the level and wealth of a long career.
+/// Gives the character every hero, some of every item, the level and wealth of a long career, and
+/// a campaign passed up to the last level but one of each kind.
 void makeVeteran(Character& character);
+/// The heroes that a newcomer starts with.
+void giveFirstHeroes(Character& character);
 
 }  // namespace pelor::sandbox

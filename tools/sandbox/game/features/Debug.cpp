@@ -2,8 +2,6 @@
 
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLifeData.h"
-#include "game/data/sheets/SheetPartnerLevelUpData.h"
-#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/LifeDB.h"
 #include "tools/sandbox/game/Visit.h"
 
@@ -24,31 +22,6 @@ Ref<Role> heroOf(Visit& visit, int roleId) {
   const auto found =
       std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
   return found != roles.end() ? *found : nullptr;
-}
-
-/// Turns experience into levels for as long as the sheet has a next one.
-template <class LevelSheet, class Learner>
-void learn(Learner& learner, int experience) {
-  addTo(learner.Exp, experience);
-  while (LevelSheet::findByPK(learner.Level + 1)) {
-    const int needed = LevelSheet::findByPK(learner.Level)->NeedExp;
-    if (learner.Exp < needed) return;
-    learner.Exp -= needed;
-    ++learner.Level;
-  }
-}
-
-void addExperience(Visit& visit, const request::Debug_AddExp& gain) {
-  learn<SheetRoleLevelData>(visit.player(), gain.value);
-  visit.push().UpdatedPlayerExp(visit.player().Level, visit.player().Exp);
-  followQuests(visit);
-}
-
-void addHeroExperience(Visit& visit, const request::Debug_AddRoleExp& gain) {
-  const auto hero = heroOf(visit, gain.RoleId);
-  if (!hero) return;
-  learn<SheetPartnerLevelUpData>(*hero, gain.value);
-  visit.push().UpdatedPartnerExp(hero->RoleId, hero->Level, hero->Exp);
 }
 
 void addLifeStones(Visit& visit, const request::Debug_AddLife& gain) {
@@ -96,8 +69,9 @@ void serveCurrencies(Visit& visit) {
 void serveDebug(Visit& visit) {
   using namespace request;
   serveCurrencies(visit);
-  serve<Debug_AddExp>(visit, addExperience);
-  serve<Debug_AddRoleExp>(visit, addHeroExperience);
+  serve<Debug_AddExp>(visit, [](Visit& v, const auto& r) { v.addExperience(r.value); });
+  serve<Debug_AddRoleExp>(visit,
+                          [](Visit& v, const auto& r) { v.addHeroExperience(r.RoleId, r.value); });
   serve<Debug_AddLife>(visit, addLifeStones);
   serve<Debug_AddItem>(visit, [](Visit& v, const auto& r) {
     if (SheetItemData::findByPK(r.itemId)) v.addItem(r.itemId, r.itemNum);

@@ -33,6 +33,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   entry.reply(visit.world.openingTime);
   visit.push().EnterGame(visit.character->player, visit.character->roles);
   enterQuests(visit);
+  enterCombat(visit);
 }
 
 }  // namespace

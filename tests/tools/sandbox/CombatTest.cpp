@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetLevelCombatData.h"
+#include "game/data/sheets/SheetLevelConfigData.h"
+#include "game/data/sheets/SheetLevelMonsterData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetPartnerQualityInfoData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetRolePropTypeData.h"
+#include "game/data/sheets/SheetSpellData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/EliteLevelDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/LevelStarDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/SweepResource.h"
+#include "game/rpc/CppServerAPI.h"
+#include "game/rules/GameEnums.h"
+#include "game/rules/SpellEnums.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/support/rpc/LoopbackConnection.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/web/Passport.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using test::LoopbackConnection;
+
+constexpr int slime = 900;
+constexpr int won = 1;
+constexpr int lost = 2;
+
+/// One client, played by the test, whose requests reach the sandbox's fights. Level 1 and 2 make
+/// chapter 1, and level 2 carries the elite level 10000.
+class CombatTest : public testing::Test {
+ protected:
+  CombatTest() {
+    sheets.add(SheetRolePropTypeData{.ID = 0});
+    // Nobody can hurt anybody.
+    sheets.add(SheetSpellData{
+        .ID = 1, .UseType = SpellEnums::SpellUseType_Normal, .CastDistance = 60, .cdTime = 1000});
+    for (const int hero : {101, 102, 103}) {
+      sheets.add(SheetRoleData{
+          .ID = hero, .Level = 1, .RoleType = GameEnums::RoleType_Partner, .Spell5 = 1});
+      sheets.add(SheetPartnerInfoData{.RoleId = hero, .InitStarLevel = 1});
+      sheets.add(SheetPartnerQualityInfoData{.RoleID = hero, .Quality = 1, .MaxHp = 1000});
+    }
+    sheets.add(SheetRoleData{.ID = slime,
+                             .Level = 1,
+                             .RoleType = GameEnums::RoleType_Monster,
+                             .Spell5 = 1,
+                             .MaxHp = 100});
+    sheets.add<SheetDungeonLevelData>(
+        {{.ID = 1,
+          .Type = 1,
+          .DungeonId = 1,
+          .CostPower = 6,
+          .Money = 100,
+          .Exp = 20,
+          .LevelRewardId = 7001},
+         {.ID = 2, .Type = 1, .DungeonId = 1, .CostPower = 6, .Money = 100, .Exp = 20},
+         {.ID = 10000, .Type = 2, .DungeonId = 1, .CostPower = 12, .SoulStoneID = 3101}});
+    sheets.add(SheetLevelConfigData{.ID = 2, .EliteLevelId = 10000});
+    sheets.add<SheetLevelCombatData>({{.LevelId = 1, .SerialId = 1, .CombatId = 11},
+                                      {.LevelId = 2, .SerialId = 1, .CombatId = 21}});
+    sheets.add<SheetLevelMonsterData>({{.CombatId = 11, .MonsterId = slime, .PosX = 500},
+                                       {.CombatId = 21, .MonsterId = slime, .PosX = 500}});
+    sheets.add<SheetRewardData>({{.ID = 7001, .rewardType = 7, .RewardId = 1005, .RewardNum = 1},
+                                 {.ID = 7001, .rewardType = 1, .RewardNum = 50}});
+    sheets.add<SheetVipLevelData>(
+        {{.Level = 0, .ResetEliteLevelTimes = 0}, {.Level = 6, .ResetEliteLevelTimes = 2}});
+
+    connection->opened();
+    session->setFallback({session, [this](const server::Request& request) {
+                            unanswered.emplace_back(request.functionName());
+                          }});
+    serveCombat(*visit);
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    listen();
+  }
+
+  ~CombatTest() override {
+    rpc->dispose();
+    session->dispose();
+    visit->dispose();
+  }
+
+  /// Lets the client and the sandbox talk until neither has more to say.
+  void flush() {
+    while (true) {
+      connection->flush(0);
+      const Bytes bytes = connection->takeWritten();
+      if (bytes.empty()) return;
+      session->receive(bytes);
+    }
+  }
+
+  Player& player() { return visit->player(); }
+
+  /// Enters the level and reports its end, as the client's simulator would; gives the code of the
+  /// entry.
+  int fight(int levelId, int flag = won, int deaths = 0) {
+    int code = -100;
+    rpc->RequestLocalDungeonCombat(levelId, EntityId(), 0)
+        .callback(owner, [&](int result, const RecordList<CombatRoleDB>& roles,
+                             const RecordList<ResourceDB>&, const RecordList<ResourceDB>&) {
+          code = result;
+          roster = roles;
+        });
+    flush();
+    if (code == 0) {
+      rpc->LocalCombatEnd(flag, deaths, {}, {});
+      flush();
+    }
+    return code;
+  }
+
+  void listen() {
+    rpc->handle_CombatEnd(owner,
+                          [this](int flag, const RecordList<ResourceDB>& rewards, int extra) {
+                            pushes.push_back("CombatEnd");
+                            end = {flag, extra};
+                            endRewards = rewards;
+                          });
+    rpc->handle_UpdateLevelInfo(owner, [this](const Ref<LevelStarDB>& stars) {
+      pushes.push_back("UpdateLevelInfo " + std::to_string(stars->Id) + " " +
+                       std::to_string(stars->Star));
+    });
+    rpc->handle_UpdateNormalMaxLevelId(owner, [this](int id) {
+      pushes.push_back("UpdateNormalMaxLevelId " + std::to_string(id));
+    });
+    rpc->handle_UpdatedPartnerExp(owner, [this](int roleId, int, int) {
+      pushes.push_back("UpdatedPartnerExp " + std::to_string(roleId));
+    });
+    rpc->handle_UpdateEliteLevelInfo(owner, [this](const Ref<EliteLevelDB>& record) {
+      elite = {record->CombatTimes, record->ResetTimes};
+    });
+  }
+
+  test::TestSheets sheets;
+  Ref<LoopbackConnection> connection = make<LoopbackConnection>();
+  Ref<CppServerAPI> rpc = make<CppServerAPI>(connection);
+  Ref<server::ClientSession> session = make<server::ClientSession>(
+      Callback<void(ByteView)>(connection, &LoopbackConnection::receive));
+  World world;
+  Passport passport;
+  Ref<Visit> visit = make<Visit>(world, passport, session);
+  Ref<Object> owner = make<Object>();
+
+  std::vector<std::string> unanswered;
+  std::vector<std::string> pushes;
+  RecordList<CombatRoleDB> roster;
+  std::pair<int, int> end{0, 0};
+  RecordList<ResourceDB> endRewards;
+  std::pair<int, int> elite{0, 0};
+};
+
+int amountOf(const RecordList<ResourceDB>& rewards, int type, int arg = 0) {
+  for (const auto& reward : rewards) {
+    if (reward->Type == type && reward->Arg == arg) return reward->Num;
+  }
+  return 0;
+}
+
+TEST_F(CombatTest, AWonLevelTellsItsGainsAndProgressBeforeItsEnd) {
+  ASSERT_EQ(fight(1, won, 1), 0);
+
+  EXPECT_EQ(roster.size(), 3u);
+  EXPECT_EQ(end, std::make_pair(won, 2)) << "one hero lost leaves two stars";
+  EXPECT_EQ(amountOf(endRewards, Enums::eResourceType_Money), 150);
+  EXPECT_EQ(amountOf(endRewards, Enums::eResourceType_PlayerExp), 20);
+  EXPECT_EQ(amountOf(endRewards, Enums::eResourceType_Item, 1005), 1);
+  EXPECT_EQ(visit->countOf(1005), 1);
+  EXPECT_EQ(player().Money, 150);
+  EXPECT_EQ(player().Power, 54);
+  EXPECT_EQ(player().MaxNormalDungeonId, 1);
+  EXPECT_EQ(pushes, (std::vector<std::string>{"UpdateLevelInfo 1 2", "UpdateNormalMaxLevelId 1",
+                                              "UpdatedPartnerExp 101", "UpdatedPartnerExp 102",
+                                              "UpdatedPartnerExp 103", "CombatEnd"}));
+  EXPECT_TRUE(unanswered.empty());
+}
+
+TEST_F(CombatTest, StarsKeepTheBestAndALostFightGivesNothing) {
+  fight(1, won, 0);
+  pushes.clear();
+  fight(1, won, 2);
+  EXPECT_EQ(pushes[0], "UpdateLevelInfo 1 3") << "a worse win keeps three stars";
+  EXPECT_EQ(end.second, 1);
+
+  const int money = player().Money;
+  pushes.clear();
+  fight(1, lost, 3);
+  EXPECT_EQ(end, std::make_pair(lost, 0));
+  EXPECT_EQ(pushes, std::vector<std::string>{"CombatEnd"});
+  EXPECT_EQ(player().Money, money);
+}
+
+TEST_F(CombatTest, OnlyOpenLevelsWithTriesLeftCanBeEntered) {
+  EXPECT_EQ(fight(2), refused) << "level 1 comes first";
+  EXPECT_EQ(fight(10000), refused) << "its carrier is not passed";
+  EXPECT_EQ(fight(404), refused);
+  fight(1);
+  fight(2);
+  player().Power = 100;
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(fight(10000), 0);
+  EXPECT_EQ(elite, std::make_pair(3, 0));
+  EXPECT_EQ(fight(10000), noTriesLeft);
+
+  player().Power = 5;
+  EXPECT_EQ(fight(1), refused) << "too little power";
+}
+
+TEST_F(CombatTest, TheEndOfAFightNeverBegunOrLeftGivesNothing) {
+  rpc->LocalCombatEnd(won, 0, {}, {});
+  flush();
+  ASSERT_EQ(fight(1, won), 0);
+  pushes.clear();
+  rpc->LocalCombatEnd(won, 0, {}, {});
+  flush();
+  EXPECT_TRUE(pushes.empty()) << "a second report of the same fight";
+
+  rpc->RequestLocalDungeonCombat(1, EntityId(), 0);
+  rpc->QuitCombat();
+  rpc->LocalCombatEnd(won, 0, {}, {});
+  flush();
+  EXPECT_TRUE(pushes.empty()) << "a fight that was left";
+  EXPECT_EQ(player().MaxNormalDungeonId, 1);
+}
+
+TEST_F(CombatTest, SweepsNeedThreeStarsAndPayWithTicketsThenGold) {
+  fight(1, won, 1);
+  const auto sweep = [this](int times) {
+    int code = -100;
+    std::size_t runs = 0;
+    rpc->SweepLevel(1, times).callback(owner, [&](int result, const RecordList<SweepResource>& list,
+                                                  const RecordList<ResourceDB>&) {
+      code = result;
+      runs = list.size();
+    });
+    flush();
+    return std::make_pair(code, runs);
+  };
+  player().VipLevel = 6;
+  player().Gold = 100;
+  player().Power = 60;
+  EXPECT_EQ(sweep(1).first, refused) << "two stars only";
+
+  fight(1, won, 0);
+  visit->addItem(Enums::ITEMID_SWEEP, 4);
+  player().Power = 59;
+  EXPECT_EQ(sweep(10).first, refused) << "power for nine runs only";
+  EXPECT_EQ(sweep(9), std::make_pair(0, std::size_t{9}));
+  EXPECT_EQ(visit->countOf(Enums::ITEMID_SWEEP), 0);
+  EXPECT_EQ(player().Gold, 95);
+  EXPECT_EQ(player().Power, 5);
+  EXPECT_EQ(visit->countOf(1005), 11);
+
+  player().VipLevel = 0;
+  player().Power = 60;
+  EXPECT_EQ(sweep(1).first, refused) << "no ticket, and gold alone needs VIP level 1";
+}
+
+TEST_F(CombatTest, AnEliteLevelIsResetWithTheItemOrForGold) {
+  fight(1);
+  fight(2);
+  player().Power = 100;
+  for (int i = 0; i < 3; ++i) fight(10000);
+  const auto reset = [this] {
+    int code = -100;
+    rpc->ResetEliteLevel(10000).callback(owner, [&](int result) { code = result; });
+    flush();
+    return code;
+  };
+  EXPECT_EQ(reset(), refused) << "VIP level 0 allows no reset";
+  visit->addItem(Enums::vipEliteId, 1);
+  EXPECT_EQ(reset(), 0);
+  EXPECT_EQ(elite, std::make_pair(0, 1));
+  EXPECT_EQ(visit->countOf(Enums::vipEliteId), 0);
+
+  player().VipLevel = 6;
+  player().Gold = 60;
+  EXPECT_EQ(reset(), 0);
+  EXPECT_EQ(player().Gold, 10) << "the second reset of the day costs 50";
+  EXPECT_EQ(reset(), refused) << "VIP level 6 allows two";
+}
+
+TEST_F(CombatTest, AFormationIsSavedOnlyWithHeroesThePlayerOwns) {
+  const auto save = [this](int type, std::vector<int> heroes) {
+    int code = -100;
+    rpc->UpdateFormation(type, heroes).callback(owner, [&](int result) { code = result; });
+    flush();
+    return code;
+  };
+  EXPECT_EQ(save(0, {103, 0, 101}), 0);
+  EXPECT_EQ(save(0, {104}), refused);
+  EXPECT_EQ(save(10001, {101}), refused);
+  fight(1);
+  ASSERT_EQ(roster.size(), 2u);
+  EXPECT_EQ(roster[0]->roleId, 103);
+  EXPECT_EQ(roster[1]->roleId, 101);
+}
+
+TEST_F(CombatTest, TheServerSettlesTheFightsThatItSeeds) {
+  int seed = 0;
+  rpc->RequestArenaCombat(1).callback(owner, [&](int result, int s, const auto&, const auto& def) {
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(def.empty());
+    seed = s;
+  });
+  player().ArenaCombatTime = 1;
+  flush();
+  EXPECT_NE(seed, 0);
+  EXPECT_EQ(player().ArenaCombatTime, 0);
+  // Nobody can hurt anybody, so the fight runs out of time and is lost, whatever the client says.
+  rpc->LocalCombatEnd(won, 0, {}, {});
+  flush();
+  EXPECT_EQ(end.first, lost);
+
+  int code = 0;
+  rpc->RequestArenaCombat(1).callback(
+      owner, [&](int result, int, const auto&, const auto&) { code = result; });
+  flush();
+  EXPECT_EQ(code, refused) << "no tries left and no ticket";
+}
+
+TEST_F(CombatTest, EveryKindOfFightIsAnswered) {
+  rpc->RequestLocalOpeningDramaCombat();
+  rpc->RequestDailyDifficultyActivityCombat(1, 1, EntityId(), 0);
+  rpc->RequestExpeditionCombat(EntityId(), 0);
+  rpc->RequestArenaCombatVideo(1);
+  rpc->RequestLadderCombat(0);
+  rpc->RegisterGuildLevel(1);
+  rpc->RequestLadderCombatVideo(1);
+  rpc->RequestOccupyMineralCombat(1, 1, {101});
+  rpc->RequestBlockMineralCombat(1, 1, {101});
+  rpc->RequestRevoltMineralCombat(1);
+  rpc->RequestClimbCombat(EntityId(), 0);
+  rpc->RequestCanyonCombat();
+  rpc->RequestTimeRiftCombat(1);
+  rpc->KingWarRequestCombatVedio(1, 1);
+  rpc->CancelGuildLevel(1);
+  rpc->BeginLevelCombat(1);
+  rpc->EndLevelCombat(1, 1);
+  flush();
+  EXPECT_TRUE(unanswered.empty());
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "engine/base/Trace.h"
+#include "game/data/Enums.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/simulator/CombatInfo.h"
+#include "tools/fight/FightPlayer.h"
+#include "tools/sandbox/game/features/Fights.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int won = 1;
+constexpr int lost = 2;
+/// The saved line-ups that the player may change; the others belong to modes with teams of their
+/// own.
+constexpr int lastConfigType = Enums::CombatConfigType_Climb;
+constexpr int mostHeroes = 5;
+
+bool owns(const Visit& visit, int roleId) {
+  return std::ranges::any_of(visit.character->roles,
+                             [roleId](const auto& role) { return role->RoleId == roleId; });
+}
+
+void give(Visit& visit, const Fight& fight, const ResourceDB& reward) {
+  switch (reward.Type) {
+    case Enums::eResourceType_Money:
+      return visit.addMoney(reward.Num);
+    case Enums::eResourceType_Gold:
+      return visit.addGold(reward.Num);
+    case Enums::eResourceType_Power:
+      return visit.addPower(reward.Num);
+    case Enums::eResourceType_PlayerExp:
+      return visit.addExperience(reward.Num);
+    case Enums::eResourceType_Exp:
+      for (const int roleId : fight.heroes) visit.addHeroExperience(roleId, reward.Num);
+      return;
+    case Enums::eResourceType_Item:
+      return visit.addItem(reward.Arg, reward.Num);
+    case Enums::eResourceType_ArenaMoney:
+      return visit.push().ArenaMoneyUpdated(addTo(visit.player().ArenaMoney, reward.Num), 0);
+    default:
+      return;
+  }
+}
+
+/// Tells the client how the fight ended: first what it has gained, then the end itself, which
+/// opens the result screen.
+void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
+  RecordList<ResourceDB> rewards;
+  int extra = 0;
+  if (const Ending ending = outcome == won ? fight.onWin : fight.onLoss)
+    extra = ending(visit, fight, deathCount, rewards);
+  for (const auto& reward : rewards) give(visit, fight, *reward);
+  visit.push().CombatEnd(outcome, rewards, extra);
+}
+
+void endFight(Visit& visit, const request::LocalCombatEnd& end) {
+  end.reply(0);
+  const Ref<Fight> fight = std::exchange(visit.character->fight, nullptr);
+  if (!fight) return trace("The sandbox was told of the end of a fight that it never began");
+  int outcome = end.flag == won ? won : lost;
+  if (fight->seeded) outcome = playOut(fight->seeded);
+  finish(visit, *fight, outcome, std::max(end.DeathCount, 0));
+}
+
+void saveLineUp(Visit& visit, const request::UpdateFormation& saving) {
+  const auto& heroes = saving.roleCfg;
+  const bool valid =
+      saving.type >= 0 && saving.type <= lastConfigType &&
+      std::ranges::count_if(heroes, [](int id) { return id != 0; }) <= mostHeroes &&
+      std::ranges::all_of(heroes, [&](int id) { return id == 0 || owns(visit, id); });
+  if (!valid) return saving.reply(refused);
+  auto& saved = visit.player().CombatConfig;
+  if (saved.size() <= static_cast<std::size_t>(saving.type)) saved.resize(saving.type + 1);
+  if (!saved[saving.type]) saved[saving.type] = make<CombatConfigDB>();
+  saved[saving.type]->EnabledRoles = heroes;
+  saving.reply(0);
+}
+
+}  // namespace
+
+Fight& beginFight(Visit& visit, int sceneType, int levelId, std::vector<int> heroes) {
+  const auto fight = visit.character->fight = make<Fight>();
+  fight->sceneType = sceneType;
+  fight->levelId = levelId;
+  fight->heroes = std::move(heroes);
+  return *fight;
+}
+
+int playOut(const Ref<sim::CombatInfo>& info) {
+  fight::FightFile file{.info = info};
+  const auto player = make<fight::FightPlayer>(std::move(file), nullptr);
+  player->play();
+  return player->result() == won ? won : lost;
+}
+
+int drawSeed(Visit& visit) {
+  constexpr int step = 7919;
+  constexpr int range = 99'991;
+  return ++visit.world.seededFights * step % range + 1;
+}
+
+void serveCombat(Visit& visit) {
+  visit.on<request::LocalCombatEnd>(endFight);
+  // Leaving a fight forfeits it: nothing is won, and nothing is spent.
+  visit.on<request::QuitCombat>([](Visit& v, const auto& quit) {
+    v.character->fight = nullptr;
+    quit.reply();
+  });
+  visit.on<request::UpdateFormation>(saveLineUp);
+  serveLevels(visit);
+  serveModes(visit);
+  servePvp(visit);
+}
+
+}  // namespace pelor::sandbox

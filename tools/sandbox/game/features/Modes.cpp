@@ -1,0 +1,122 @@
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetGuildDungeonLevelData.h"
+#include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/GuildCombatDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/PlayerDamageDB.h"
+#include "game/simulator/CombatInfo.h"
+#include "tools/sandbox/game/features/Fights.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int fullHp = 10000;
+constexpr int guildCoverSeconds = 3;
+
+/// Silver for a won fight of a mode that has no level of its own.
+int winMode(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
+  const auto silver = rewards.emplace_back(make<ResourceDB>());
+  silver->Type = Enums::eResourceType_Money;
+  silver->Num = 500 + 20 * visit.player().Level;
+  return 0;
+}
+
+/// The enemies of the stages of the expedition and the time rift: heroes of another band, at the
+/// player's level.
+RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit) {
+  RecordList<ExpeditionMonsterDB> enemies;
+  for (const auto& role : opponentBand(visit.player().Level)) {
+    const auto enemy = enemies.emplace_back(make<ExpeditionMonsterDB>());
+    enemy->RoleId = role->roleId;
+    enemy->HpRate = fullHp;
+    enemy->Level = role->level;
+    enemy->StarLevel = role->StarLevel;
+    enemy->QualityLevel = role->QualityLevel;
+  }
+  return enemies;
+}
+
+template <class Request>
+void enterStage(Visit& visit, const Request& asked, int sceneType, int configType) {
+  Fight& fight = beginFight(visit, sceneType, 0, savedLineUp(visit, configType));
+  fight.onWin = winMode;
+  asked.reply(0, combatRoles(visit, fight.heroes), stageEnemies(visit));
+}
+
+void climb(Visit& visit, const request::RequestClimbCombat& asked) {
+  Fight& fight = beginFight(visit, Enums::SceneType_Cilmb, 0,
+                            savedLineUp(visit, Enums::CombatConfigType_Climb));
+  fight.onWin = winMode;
+  const auto floorGold = make<ResourceDB>();
+  floorGold->Type = Enums::eResourceType_Gold;
+  floorGold->Num = 10;
+  asked.reply(0, combatRoles(visit, fight.heroes), levelEnemies(firstCampaignLevel()), {floorGold});
+}
+
+void canyon(Visit& visit, const request::RequestCanyonCombat& asked) {
+  Fight& fight = beginFight(visit, Enums::SceneType_Canyon, 0,
+                            savedLineUp(visit, Enums::CombatConfigType_Level));
+  fight.onWin = winMode;
+  asked.reply(0, combatRoles(visit, fight.heroes));
+}
+
+/// The sandbox's guild dungeon has one fighter, the player, so the relay is a single fight, which
+/// the server settles at once and pushes as it comes to start.
+void registerGuildLevel(Visit& visit, const request::RegisterGuildLevel& asked) {
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(asked.id);
+  if (levels.empty()) return asked.reply(refused, 0, 0, {}, 0);
+  const auto level = SheetDungeonLevelData::findByPK(levels[0]->LevelId);
+  const Player& player = visit.player();
+  const auto fighter = make<GuildCombatDB>();
+  fighter->PlayerId = player.entityId;
+  fighter->Name = player.Name;
+  fighter->Sex = player.Sex;
+  fighter->Level = player.Level;
+  asked.reply(0, 0, 0, {fighter}, visit.world.now() + guildCoverSeconds);
+
+  const auto heroes = combatRoles(visit, savedLineUp(visit, Enums::CombatConfigType_Level));
+  const auto enemies = levelEnemies(levels[0]->LevelId);
+  const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+  info->levelType = Enums::DungeonLevelType_GuildDungeon;
+  info->levelId = levels[0]->LevelId;
+  info->dungeonId = level ? level->DungeonId : 0;
+  info->isServerCombat = true;
+  info->isSendServer = false;
+  info->randomSeed = drawSeed(visit);
+  info->attackRoles = heroes;
+  info->defendDyncRoles = enemies;
+  const int outcome = playOut(info);
+  visit.push().GuildCombat(outcome, info->randomSeed, heroes, enemies, {}, 0);
+}
+
+void guildResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
+  const auto damage = make<PlayerDamageDB>();
+  damage->player = make<PlayerLevelDB>();
+  damage->player->Id = visit.player().entityId;
+  damage->player->Name = visit.player().Name;
+  damage->player->Level = visit.player().Level;
+  asked.reply(0, 0, {}, {damage});
+}
+
+}  // namespace
+
+void serveModes(Visit& visit) {
+  visit.on<request::RequestLocalOpeningDramaCombat>([](Visit& v, const auto& asked) {
+    beginFight(v, Enums::SceneType_Drama, 0, {});
+    asked.reply(0);
+  });
+  visit.on<request::RequestExpeditionCombat>([](Visit& v, const auto& asked) {
+    enterStage(v, asked, Enums::SceneType_BurningExpedition, Enums::CombatConfigType_Expedition);
+  });
+  visit.on<request::RequestTimeRiftCombat>([](Visit& v, const auto& asked) {
+    enterStage(v, asked, Enums::SceneType_TimeLife, Enums::CombatConfigType_Level);
+  });
+  visit.on<request::RequestClimbCombat>(climb);
+  visit.on<request::RequestCanyonCombat>(canyon);
+  visit.on<request::RegisterGuildLevel>(registerGuildLevel);
+  visit.on<request::CancelGuildLevel>([](Visit&, const auto& asked) { asked.reply(0); });
+  visit.on<request::RequestGuildCombatResult>(guildResult);
+}
+
+}  // namespace pelor::sandbox

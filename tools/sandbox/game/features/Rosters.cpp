@@ -1,0 +1,168 @@
+#include <algorithm>
+
+#include "engine/base/Trace.h"
+#include "game/data/Enums.h"
+#include "game/data/PropConst.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetEquipmentPropData.h"
+#include "game/data/sheets/SheetLevelCombatData.h"
+#include "game/data/sheets/SheetLevelMonsterData.h"
+#include "game/data/sheets/SheetMountPropData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetPartnerQualityInfoData.h"
+#include "game/data/sheets/SheetPartnerStartAddInfoData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetRolePropTypeData.h"
+#include "game/data/sheets/SheetSpellData.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/ItemDB.h"
+#include "game/rules/CombatEnums.h"
+#include "game/rules/GameUtil.h"
+#include "game/rules/SpellEnums.h"
+#include "tools/sandbox/game/features/Fights.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using namespace PropConst;
+
+constexpr std::size_t mostHeroes = 5;
+constexpr std::size_t spellSlots = 4;
+
+/// A hero's properties as the server adds them up: the sources that the sandbox keeps, in the
+/// order in which the client adds them, then converted once.
+PropVector propertiesOf(const Role& hero, const SheetRoleData& row, int mountLevel) {
+  PropVector props{};
+  props[UNIT_PROP_MoveSpeed] = CombatEnums::Combat_Basic_MoveSpeed;
+  const auto add = [&](int id, int value) { GameUtil::appendProp(props, id, value); };
+  if (mountLevel > 0) {
+    for (const auto mount : SheetMountPropData::findByMountId(mountLevel))
+      add(mount->PropId, mount->PropValue);
+  }
+  const std::array<int, spellSlots> spells{row.Spell1, row.Spell2, row.Spell3, row.Spell4};
+  for (std::size_t slot = 0; slot < spells.size() && slot < hero.SpellLevels.size(); ++slot) {
+    const auto spell = SheetSpellData::findByPK(spells[slot]);
+    if (!spell || hero.SpellLevels[slot] <= 0) continue;
+    if (spell->UseType != SpellEnums::SpellUseType_Passive ||
+        spell->effectType != SpellEnums::SpellEffectTargetType_AddOwnerProp)
+      continue;
+    add(spell->effectArg1,
+        spell->effectArg2 + spell->effectArgGrow2 * (hero.SpellLevels[slot] - 1));
+  }
+  for (const auto& item : hero.EquipedList) {
+    if (!item) continue;
+    for (const auto prop : SheetEquipmentPropData::findByItemId(item->Id))
+      add(prop->PropId, prop->Value);
+  }
+  if (const auto quality = SheetPartnerQualityInfoData::findByPK(hero.RoleId, hero.QualityLevel))
+    GameUtil::appendRoleQualitySheetProps(props, *quality);
+  if (const auto growth = hero.startAddInfo()) {
+    add(UNIT_PROP_Strength, GameUtil::propGrowToValue(growth->Strength, hero.Level));
+    add(UNIT_PROP_Intelligence, GameUtil::propGrowToValue(growth->Intelligence, hero.Level));
+    add(UNIT_PROP_Agility, GameUtil::propGrowToValue(growth->Agility, hero.Level));
+    add(UNIT_PROP_Stamina, GameUtil::propGrowToValue(growth->Stamina, hero.Level));
+  }
+  if (const auto conversion = SheetRolePropTypeData::findByPK(row.PropType))
+    GameUtil::transformToBasicValue(props, *conversion);
+  return props;
+}
+
+Ref<CombatRoleDB> combatRoleOf(const Role& hero, int mountLevel) {
+  const auto row = SheetRoleData::findByPK(hero.RoleId);
+  if (!row) return nullptr;
+  const auto role = make<CombatRoleDB>();
+  role->roleId = hero.RoleId;
+  role->level = hero.Level;
+  role->StarLevel = hero.StarLevel;
+  role->QualityLevel = hero.QualityLevel;
+  // A slot without a spell has nothing to learn, whatever the record says.
+  const std::array<int, spellSlots> spells{row->Spell1, row->Spell2, row->Spell3, row->Spell4};
+  role->spellLevels.assign(spellSlots, 0);
+  for (std::size_t slot = 0; slot < spellSlots && slot < hero.SpellLevels.size(); ++slot)
+    role->spellLevels[slot] = spells[slot] > 0 ? hero.SpellLevels[slot] : 0;
+  const PropVector props = propertiesOf(hero, *row, mountLevel);
+  role->props.assign(props.begin(), props.end());
+  return role;
+}
+
+Ref<Role> ownedHero(Visit& visit, int roleId) {
+  const auto& roles = visit.character->roles;
+  const auto found =
+      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
+  return found != roles.end() ? *found : nullptr;
+}
+
+}  // namespace
+
+std::vector<int> savedLineUp(Visit& visit, int configType) {
+  std::vector<int> heroes;
+  const auto& saved = visit.player().CombatConfig;
+  if (configType >= 0 && static_cast<std::size_t>(configType) < saved.size() && saved[configType]) {
+    for (const int roleId : saved[configType]->EnabledRoles) {
+      if (roleId > 0 && ownedHero(visit, roleId) && std::ranges::count(heroes, roleId) == 0)
+        heroes.push_back(roleId);
+    }
+  }
+  if (heroes.empty()) {
+    for (const auto& hero : visit.character->roles) heroes.push_back(hero->RoleId);
+  }
+  if (heroes.size() > mostHeroes) heroes.resize(mostHeroes);
+  return heroes;
+}
+
+RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds) {
+  RecordList<CombatRoleDB> roles;
+  for (const int roleId : roleIds) {
+    if (const auto hero = ownedHero(visit, roleId)) {
+      if (auto role = combatRoleOf(*hero, visit.player().MountLevel))
+        roles.push_back(std::move(role));
+    }
+  }
+  return roles;
+}
+
+Ref<CombatRoleDB> opponentRole(int roleId, int level) {
+  const auto row = SheetRoleData::findByPK(roleId);
+  if (!row) return nullptr;
+  const auto hero = make<Role>();
+  hero->RoleId = roleId;
+  hero->Level = level > 0 ? level : std::max(row->Level, 1);
+  const auto partner = SheetPartnerInfoData::findByPK(roleId);
+  hero->StarLevel = partner ? partner->InitStarLevel : row->StarLevel;
+  hero->QualityLevel = std::max(row->Quality, 1);
+  hero->SpellLevels = {hero->Level, hero->Level / 2, 0, 0};
+  return combatRoleOf(*hero, 0);
+}
+
+RecordList<RoleDyncDB> levelEnemies(int levelId) {
+  RecordList<RoleDyncDB> enemies;
+  for (int wave = 3; wave > 0 && enemies.empty(); --wave) {
+    const auto row = SheetLevelCombatData::findByLevelId_SerialId(levelId, wave);
+    if (!row) continue;
+    for (const auto monster : SheetLevelMonsterData::findByCombatId(row->CombatId)) {
+      const auto enemy = enemies.emplace_back(make<RoleDyncDB>());
+      enemy->RoleId = monster->MonsterId;
+      enemy->HpRate = 10000;
+    }
+  }
+  return enemies;
+}
+
+RecordList<CombatRoleDB> opponentBand(int level) {
+  // The heroes at the end of the sheet, who are the last that a newcomer meets.
+  auto partners = SheetPartnerInfoData::getDatas().toVector();
+  if (partners.size() > mostHeroes) partners.erase(partners.begin(), partners.end() - mostHeroes);
+  RecordList<CombatRoleDB> band;
+  for (const auto partner : partners) {
+    if (auto role = opponentRole(partner->RoleId, std::max(level, 1)))
+      band.push_back(std::move(role));
+  }
+  return band;
+}
+
+int firstCampaignLevel() {
+  const auto levels = SheetDungeonLevelData::findByType(Enums::DungeonLevelType_Normal);
+  return levels.empty() ? 0 : levels[0]->ID;
+}
+
+}  // namespace pelor::sandbox
