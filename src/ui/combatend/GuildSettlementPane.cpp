@@ -1,0 +1,118 @@
+#include "ui/combatend/GuildSettlementPane.h"
+
+#include <fmt/core.h>
+
+#include "assets/res/Res.h"
+#include "engine/base/Markup.h"
+#include "engine/controls/layout/LayoutGroup.h"
+#include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
+#include "game/data/common/Substitute.h"
+#include "game/records/ItemDB.h"
+#include "game/records/PlayerDamageDB.h"
+#include "game/records/PlayerLevelDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::combatend {
+namespace {
+
+constexpr double areaX = 20;
+constexpr double areaY = 36;
+constexpr double areaWidth = GuildSettlementPane::Width - 2 * areaX;
+constexpr double areaHeight = 387;
+constexpr int iconsARow = 10;
+constexpr double iconStep = 50;
+constexpr double rowHeight = 40;
+constexpr Rgb gold = 0xFFDE00;
+constexpr Rgb band = 0xA90000;
+
+}  // namespace
+
+GuildSettlementPane::~GuildSettlementPane() = default;
+
+void GuildSettlementPane::onAddedToStage() {
+  Sprite::onAddedToStage();
+  if (std::exchange(isBuilt_, true)) return;
+  build();
+  Global::rpc()
+      ->RequestGuildCombatResult(dungeonId_)
+      .callback(this, [this](int result, int progress, RecordList<ItemDB> spoils,
+                             RecordList<PlayerDamageDB> ranking) {
+        showResult(result, progress, spoils, ranking);
+      });
+}
+
+void GuildSettlementPane::build() {
+  const auto panel = Res::getScale9Image("ui/ui", "challenge_level_bg");
+  panel->place({.width = Width, .height = Height});
+  addChild(panel);
+  const auto plate = Res::getScale9Image("ui/ui", "title_bg");
+  plate->place({.x = Width / 2 - 100, .y = 2, .width = 200, .height = 30});
+  addChild(plate);
+  add<GameLabel>({.y = 8, .width = Width}, Lang::Level_Count(),
+                 LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
+  const auto close = add<GameImageButton>({.x = Width - 40, .y = -8});
+  close->packImage("ui/ui", "close");
+  close->on(Event::Triggered, this, &GuildSettlementPane::onClose);
+  area_ = add<ScrollContainer>({.x = areaX, .y = areaY, .width = areaWidth, .height = areaHeight});
+}
+
+void GuildSettlementPane::showResult(int /*result*/, int progress, const RecordList<ItemDB>& spoils,
+                                     const RecordList<PlayerDamageDB>& ranking) {
+  if (isDisposed() || !area_) return;
+  const auto& content = area_->content();
+  content->disposeChildren();
+  double y = 0;
+  const auto line = [&](const std::string& head, const std::string& rest, double width = 0) {
+    const auto label = content->add<GameLabel>(
+        {.y = y}, Common::setColorToString(escapeMarkup(head), gold, 16) + escapeMarkup(rest),
+        LabelStyle{.color = kWhite, .size = 16, .html = true, .wrap = width > 0});
+    if (width > 0) label->setWidth(width);
+    label->validate();
+    y += label->height() + 8;
+  };
+  line(Lang::Spoils(), Lang::Guild_Tip1());
+  for (std::size_t i = 0; i < spoils.size(); ++i) {
+    const double x = static_cast<double>(i % iconsARow) * iconStep;
+    const double row = static_cast<double>(i / iconsARow) * iconStep;
+    content->addChild({.x = x, .y = y + row}, IconBase::of(spoils[i], 0.5));
+  }
+  if (!spoils.empty()) y += static_cast<double>((spoils.size() - 1) / iconsARow + 1) * iconStep;
+  line(Lang::Level_Process(), Common::Substitute(Lang::Guild_Tip2(), progress), Width - 60);
+
+  content->add<Quad>({.y = y}, areaWidth, 2, band);
+  content->add<Quad>({.y = y + 2, .alpha = 0.6}, areaWidth, 40, band);
+  content->add<Quad>({.y = y + 42}, areaWidth, 2, band);
+  content->add<GameLabel>({.y = y + 11, .width = areaWidth}, Lang::Injury_List(),
+                          LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
+  y += 52;
+  content->add<GameLabel>({.y = y}, Lang::Guild_Settle_Tip(),
+                          LabelStyle{.color = gold, .size = 16});
+  y += 30;
+  for (std::size_t i = 0; i < ranking.size(); ++i) {
+    const double rowY = y + static_cast<double>(i) * rowHeight;
+    const LabelStyle style{.color = kWhite, .size = 16};
+    content->add<GameLabel>({.x = 10, .y = rowY},
+                            fmt::format("{}.{}", i + 1, ranking[i]->player->playerName()), style);
+    content->add<GameLabel>({.x = 260, .y = rowY},
+                            fmt::format("（{}{}）", Lang::Injury(), ranking[i]->damage), style);
+  }
+}
+
+void GuildSettlementPane::onClose() {
+  const Ref<GuildSettlementPane> self = this;
+  dispatch(Event::Close);
+  if (!parent() || isDisposed()) return;
+  // Embedded, its owner has taken it away on "close".
+  Global::windowMgr()->removePopUp(self, true);
+}
+
+}  // namespace pelor::ui::combatend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "game/records/ObjBase.h"
+
+namespace pelor {
+class ItemDB;
+class PlayerDamageDB;
+class ScrollContainer;
+}  // namespace pelor
+
+namespace pelor::ui::combatend {
+
+/// The result of a guild dungeon's last fight: the spoils, how far the guild got, and the members
+/// by the damage they dealt, in the order the server ranks them.
+///
+/// It asks for the result when it is first shown, and shows the reply as it comes, whatever its
+/// result code. Popped up, its close button takes it off the pop-up stack; embedded, its owner
+/// removes it on "close".
+///
+/// Events: `Close`, before a popped-up pane goes.
+class GuildSettlementPane : public Sprite {
+ public:
+  static constexpr double Width = 565;
+  static constexpr double Height = 428;
+
+  explicit GuildSettlementPane(int guildDungeonId) : dungeonId_(guildDungeonId) {}
+  ~GuildSettlementPane() override;
+
+  double width() const override { return Width; }
+  double height() const override { return Height; }
+
+  /// Fills the scroll area; the reply of the result request.
+  void showResult(int result, int progress, const RecordList<ItemDB>& spoils,
+                  const RecordList<PlayerDamageDB>& ranking);
+
+ protected:
+  void onAddedToStage() override;
+
+ private:
+  void build();
+  void onClose();
+
+  int dungeonId_;
+  bool isBuilt_ = false;
+  Ref<ScrollContainer> area_;
+};
+
+}  // namespace pelor::ui::combatend

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/Image.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/combatend/CombatStatistics.h"
+#include "ui/combatend/DamageDetailCell.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/text/DamageValueBase.h"
+#include "ui/scene/text/DamageValueRole.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/GameTabBar.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::combatend;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EndedFight : public SceneManager {
+ public:
+  using SceneManager::sceneType_;
+};
+
+class Statistics : public testing::Test, public TestUi {
+ protected:
+  Statistics() {
+    Global::sceneMgr.set(director);
+    director->setDamageTally(tally);
+  }
+  ~Statistics() override { Global::sceneMgr.clear(); }
+
+  void entry(int roleId, int camp, int damages) {
+    const auto role = DamageValueRole::DamageValueRoleDB(roleId, 1, 1, 1, roleId, camp);
+    role->damages = damages;
+    tally->setDamageRole(role);
+  }
+
+  Ref<CombatStatistics> open(int kind) {
+    director->sceneType_ = kind;
+    const auto pane = make<CombatStatistics>();
+    windows()->popUp(pane);
+    advance(1.5);
+    return pane;
+  }
+
+  /// What each row reads: name, total, per second, share.
+  static std::vector<std::vector<std::string>> rowsOf(const Ref<CombatStatistics>& pane) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : pane->rows()) {
+      auto& texts = rows.emplace_back();
+      for (const auto& label : findAll<GameLabel>(row)) texts.push_back(label->text());
+    }
+    return rows;
+  }
+
+  static double barOf(const Ref<DamageDetailCell>& row) {
+    return findAll<Image>(row).back()->width();
+  }
+
+  Ref<EndedFight> director = make<EndedFight>();
+  Ref<DamageValueBase> tally = make<DamageValueBase>();
+};
+
+TEST_F(Statistics, ListsThePlayersSideInOrderOfEnteringWithWholeSecondRates) {
+  tally->combatTimes = 12.9;
+  entry(brannoc, 1, 120);
+  entry(tavi, 2, 5000);
+  entry(maelis, 1, 360);
+  const auto pane = open(1);
+  EXPECT_EQ(pane->height(), 383);
+  EXPECT_THAT(findAll<GameTabBar>(pane), IsEmpty());
+  EXPECT_TRUE(findText("Your damage"));
+  EXPECT_THAT(rowsOf(pane), ElementsAre(ElementsAre("Brannoc", "120", " (10.0/s", "25.0%)"),
+                                        ElementsAre("Maelis", "360", " (30.0/s", "75.0%)")));
+  EXPECT_DOUBLE_EQ(barOf(pane->rows()[0]), 410 * 0.25);
+  EXPECT_DOUBLE_EQ(barOf(pane->rows()[1]), 410 * 0.75);
+}
+
+TEST_F(Statistics, AFightUnderASecondCountsAsOneSecond) {
+  tally->combatTimes = 0.4;
+  entry(brannoc, 1, 90);
+  const auto pane = open(3);
+  EXPECT_THAT(rowsOf(pane), ElementsAre(ElementsAre("Brannoc", "90", " (90.0/s", "100.0%)")));
+}
+
+TEST_F(Statistics, ASideWithoutDamageShowsNoShareAndEmptyBars) {
+  tally->combatTimes = 20;
+  entry(brannoc, 1, 0);
+  entry(maelis, 1, 0);
+  const auto pane = open(1);
+  EXPECT_THAT(rowsOf(pane), ElementsAre(ElementsAre("Brannoc", "0", " (0.0/s", "0.0%)"),
+                                        ElementsAre("Maelis", "0", " (0.0/s", "0.0%)")));
+  EXPECT_EQ(barOf(pane->rows()[0]), 0);
+}
+
+TEST_F(Statistics, PlayerFightsHaveATabForEachSideAndCountEachAgainstItsOwnTotal) {
+  tally->combatTimes = 10;
+  entry(brannoc, 1, 100);
+  entry(tavi, 2, 300);
+  entry(maelis, 2, 100);
+  const auto pane = open(8);
+  EXPECT_EQ(pane->height(), 427);
+  EXPECT_TRUE(findText("Attackers' damage"));
+  EXPECT_THAT(rowsOf(pane), ElementsAre(ElementsAre("Brannoc", "100", " (10.0/s", "100.0%)")));
+
+  tap("Defence");
+  advance(1.5);
+  EXPECT_EQ(pane->shownSide(), 2);
+  EXPECT_TRUE(findText("Defenders' damage"));
+  EXPECT_THAT(rowsOf(pane), ElementsAre(ElementsAre("Tavi", "300", " (30.0/s", "75.0%)"),
+                                        ElementsAre("Maelis", "100", " (10.0/s", "25.0%)")));
+}
+
+TEST_F(Statistics, TheCloseButtonTakesItOffTheStack) {
+  const auto pane = open(1);
+  tap(findAll<GameImageButton>(pane).at(0));
+  EXPECT_FALSE(PopUpManager::isPopUp(pane));
+  EXPECT_TRUE(pane->isDisposed());
+}
+
+}  // namespace
+}  // namespace pelor::test
