@@ -11,6 +11,7 @@ class Analytics;
 class Analyze;
 class BagManager;
 class Cartoon;
+class CombatManager;
 class CppServerAPI;
 class DataManager;
 class DiscountShopManager;
@@ -32,6 +33,9 @@ class Sprite;
 class VornCombatManager;
 class WindowManager;
 class ZMGManager;
+namespace sim {
+class ProxyCombatManager;
+}
 
 /// Where every part of the client finds the shared services: `Global::dataMgr()->player()`.
 ///
@@ -94,6 +98,10 @@ inline Slot<DataManager> dataMgr;
 inline Slot<WindowManager> windowMgr;
 /// The current scene, hall or fight, and its units.
 inline Slot<SceneManager> sceneMgr;
+/// The fight's event relay.
+inline Slot<CombatManager> combatMgr;
+/// The simulator of the fight under way; empty outside a fight.
+inline Slot<sim::ProxyCombatManager> localCombatMgr;
 inline Slot<GuideTargets> guideTargets;
 inline Slot<ActivityManager> activityMgr;
 inline Slot<NormalLevelManager> normalMgr;

@@ -1,26 +1,43 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/EventDispatcher.h"
+#include "engine/base/Value.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Row.h"
+#include "game/records/ObjBase.h"
+#include "game/records/RecordsFwd.h"
 
 namespace pelor {
 
+class CombatPlayerBase;
 class CombatRole;
 class CommonScene;
 class DamageValueBase;
+class DelayedCall;
+class DisplayObject;
+class EnterCombatBase;
+class Event;
 class IHallScene;
 class UnitData;
 struct SheetNPCData;
+namespace sim {
+struct CombatInfo;
+}
 
 /// The scene director, `Global::sceneMgr`: it owns the current scene and the map of its units,
 /// applies the simulator's unit events to their view models, enters the hall's cities, walks the
 /// avatar to NPCs and runs their actions, and carries the scene-wide events of `GameEvent`
 /// ("enter_Hall", "enterScene", "leaveScene", "Reborth", ...).
+///
+/// It also turns a request to fight into a running, watched fight: it sends the kind's request,
+/// sets up the simulator on the combat clock and the battle scene, deals out the waves and their
+/// drops, plays the guild dungeon's relay, and leaves the fight again.
 ///
 /// One exists for each entry into the game. Unit events for an id that is not in the map are
 /// ignored: they may come after the unit has gone. The map is replaced at every hall entry and
@@ -71,9 +88,54 @@ class SceneManager : public EventDispatcher {
   /// What an NPC does when the avatar has reached it. An empty row means the walk was replaced.
   void playerMoveToFunctionCB(Row<SheetNPCData> npc);
 
-  /// Renews the unit map and forgets a world-boss wait. Outside the hall it also stops the music
-  /// and forgets the scene.
+  /// Renews the unit map and forgets a world-boss wait. Outside the hall it also stops the music,
+  /// unbinds the combat event relay (which ends the combat clock) and forgets the scene.
   void cleanup();
+
+  // Fights.
+
+  /// Starts a fight after the kind's checks: too little power for a normal level, or no arena
+  /// tries and no ticket, refuse it with 1 through the request's start callback.
+  void get_combat(const Ref<EnterCombatBase>& combatBase);
+  /// Starts a fight without checks: covers the screen and sends the kind's request.
+  void enterSceneLayer(const Ref<EnterCombatBase>& combatBase);
+  /// Leaves to where the fight was started from, and asks for the same fight again.
+  void fightAgain();
+  /// Leaves the fight for a window: 63 the campaign map (`isOpen`: with the level's pop-up), -1
+  /// the hall after closing the window, -2 the hall at once, 0 the window the fight came from,
+  /// any other id that window.
+  void RequestLeaveScene(int wid = 0, bool isOpen = false);
+  /// Disposes the simulator, if one runs, and cleans up.
+  void cleanupLocalCombat();
+  /// Starts a wave: the units of the last one that are not the player's heroes fade out, and the
+  /// simulator is asked for the new one.
+  void CombatStart();
+  /// Moves on to the next wave.
+  void passLevel();
+  /// Deals a level's drops out over its three waves and its bosses.
+  void unitDrops(const RecordList<ResourceDB>& levelDrops,
+                 const RecordList<ResourceDB>& worldDrops);
+  /// Asks to call off the guild dungeon's relay; on success the fight is left.
+  void guildCancel(int guildCombatId);
+
+  /// The request of the last fight asked for; it outlives the fight.
+  const Ref<EnterCombatBase>& Combat_init_Arg() const { return Combat_init_Arg_; }
+  /// The request's line-up.
+  std::vector<int> combatRoleList() const;
+  /// The two players of the last fight between players.
+  const Ref<CombatPlayerBase>& combatPlayerBase() const { return combatPlayerBase_; }
+  /// The relay's players still to fight, the one fighting first.
+  const RecordList<GuildCombatDB>& guildPlayer() const { return guildPlayer_; }
+  /// The index of the dungeon's level being fought in the relay.
+  int guilPresentLevel() const { return guilPresentLevel_; }
+  /// The boxes dropped so far in the relay.
+  int dropNum() const { return dropNum_; }
+  /// The request's argument as a number: the guild dungeon during a relay.
+  int GuildCombatId() const;
+  bool isCancelGuildCombat = false;
+  /// The drops of a wave from 1 to 3, and those of every boss; empty when there are none.
+  const RecordList<ResourceDB>& waveDrops(int wave) const;
+  const RecordList<ResourceDB>& bossDrops() const { return unitBossDrops_; }
 
   // What scenes, overlays and screens ask.
 
@@ -131,6 +193,38 @@ class SceneManager : public EventDispatcher {
   void killUnit(const Ref<UnitData>& unit);
   void createHall();
 
+  // Setting a fight up.
+  void requestCombat(const Ref<EnterCombatBase>& entry);
+  /// What every reply does first: false, after reporting the refusal, for a result other than 0.
+  bool acceptReply(int result);
+  void beginFight(int sceneType, int levelId, int sceneId, int dungeonId);
+  void startSimulator(const Ref<sim::CombatInfo>& info);
+  void setPlayers(Ref<CombatPlayerBase> players);
+  void localDungeonCombatCB(int result, const RecordList<CombatRoleDB>& roles,
+                            const RecordList<ResourceDB>& levelDrops,
+                            const RecordList<ResourceDB>& worldDrops);
+  void creationScene(const RecordList<CombatRoleDB>& combatRoles);
+  void sceneCompleteHander();
+  void RequireCombatRolesCB(int result, const RecordList<CombatRole>& info);
+  void dealWaveDrops(const std::vector<Ref<UnitData>>& enemies);
+
+  // Leaving.
+  void handle_LeaveScene(bool isRemoveLoading = true);
+  void goToLeaveTarget();
+
+  // The guild dungeon's relay.
+  void RegisterGuildLevelCB(int result, int currentPlayerIndex, int levelIndex,
+                            const RecordList<GuildCombatDB>& players, int startTime, int dungeonId);
+  void handle_GuildCombat(int outcome, int seed, const RecordList<CombatRoleDB>& roles,
+                          const RecordList<RoleDyncDB>& monsters,
+                          const RecordList<ResourceDB>& drops, int dropNum);
+  void GuildCombatEndFunCB(int result);
+  void guildNextFight();
+  void guildFinal();
+  void onGuildPaneClose(Event& event);
+  void unbindGuildRelay();
+  void onDeactivated();
+
   UnitMap unitList_;
   Ref<CommonScene> hallsc_;
   int hallSceneId_ = kMainCity;
@@ -138,6 +232,22 @@ class SceneManager : public EventDispatcher {
   BossCallback cbBossFound_;
   Ref<DamageValueBase> damageTally_;
   bool isBound_ = false;
+
+  Ref<EnterCombatBase> Combat_init_Arg_;
+  Ref<CombatPlayerBase> combatPlayerBase_;
+  std::optional<std::array<RecordList<ResourceDB>, 3>> unitDrops_;
+  RecordList<ResourceDB> unitBossDrops_;
+  int LeaveWid_ = 0;
+  Value LeaveArg_;
+
+  int guildGuildDungeonId_ = 0;
+  int guilPresentLevel_ = 0;
+  RecordList<GuildCombatDB> guildPlayer_;
+  int dropNum_ = 0;
+  bool isGuildBound_ = false;
+  Ref<DisplayObject> guildCombatPane_;
+  /// The relay's wait between fights, which leaving cancels.
+  Ref<DelayedCall> guildDelay_;
 };
 
 }  // namespace pelor
