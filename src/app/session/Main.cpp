@@ -20,9 +20,11 @@
 #include "game/services/ServiceSettings.h"
 #include "game/services/Setting.h"
 #include "game/services/notifications/NotificationManager.h"
+#include "game/simulator/ProxyCombatManager.h"
 #include "ui/login/create/CreateRole.h"
 #include "ui/root/Game.h"
 #include "ui/scene/clock/VornCombatManager.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/EnterGameStopPane.h"
@@ -89,9 +91,17 @@ void Main::updaterFinished() {
 }
 
 void Main::onBackKey() {
-  if (isConfirm_) return;
+  if (isConfirm_ && isExitDialogShown()) return;
   setExitDialogUp(true);
   Global::windowMgr()->confirmMsg(Lang::ExitGame() + "?", {this, &Main::onExitAnswer});
+  const auto popUps = PopUpManager::popUps();
+  exitDialog_ = popUps.empty() ? nullptr : popUps.back();
+}
+
+bool Main::isExitDialogShown() const {
+  // A fight that starts clears every pop-up, the unanswered dialog too.
+  const auto dialog = exitDialog_.lock();
+  return dialog && !dialog->isDisposed() && PopUpManager::isPopUp(dialog);
 }
 
 void Main::onExitAnswer(bool exits) {
@@ -191,6 +201,9 @@ void Main::LoginedServerCloseCB(bool reconnects) {
   if (reconnects && !credentials_) return;
 
   disposeAndReset(clock_);
+  // Nothing of the fight may come after: no simulator, no result window, no relay.
+  if (const auto scenes = Global::sceneMgr()) scenes->cleanupLocalCombat();
+  if (const auto relay = Global::combatMgr()) relay->remove();
   if (const auto combatClock = Global::vornCombatMgr()) combatClock->endCombat();
   PopUpManager::removeAllPopUp();
   setExitDialogUp(false);
@@ -216,8 +229,11 @@ void Main::EnterGame() {
   Global::windowMgr.clear();
   Global::windowMgr.set(make<WindowManager>());
   // The scene director comes first, and is the first to bind its events.
+  Global::localCombatMgr.clear();
+  Global::combatMgr.clear();
   Global::sceneMgr.clear();
   Global::sceneMgr.set(make<SceneManager>());
+  Global::combatMgr.set(make<CombatManager>());
   createManagers();
   Global::sceneMgr()->init();
   initManagers();

@@ -45,6 +45,7 @@ class Main : public Sprite {
   void onBackKey();
   void onExitAnswer(bool exits);
   void setExitDialogUp(bool isUp);
+  bool isExitDialogShown() const;
   void onLogout();
 
   void loginComplete(const ui::login::Credentials& credentials);
@@ -74,6 +75,7 @@ class Main : public Sprite {
   /// From the first entry into the game on.
   Ref<NotificationManager> notifications_;
   bool isConfirm_ = false;
+  Weak<DisplayObject> exitDialog_;
 };
 
 }  // namespace pelor

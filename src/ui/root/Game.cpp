@@ -6,12 +6,14 @@
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Stage.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "ui/hall/HallScene.h"
 #include "ui/root/SceneLayer.h"
+#include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -54,12 +56,17 @@ void Game::listen() {
 void Game::start() {
   const auto player = Global::dataMgr()->player();
   if (!player->getPlayerState(Player::PlayerState_OpeningDramaCombat)) {
-    // The opening fight is not played in this client: the new player starts in the hall.
-    trace("The opening fight is skipped");
-  } else if (player->NewbieGuideStep < hallGuideStep) {
-    player->NewbieGuideStep = hallGuideStep;
+    const auto opening = make<EnterCombatBase>(Enums::SceneType_Drama, 0);
+    opening->setStartCombatCallback({this, &Game::onOpeningStart});
+    return Global::sceneMgr()->get_combat(opening);
   }
+  if (player->NewbieGuideStep < hallGuideStep) player->NewbieGuideStep = hallGuideStep;
   Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kMainCity);
+}
+
+void Game::onOpeningStart(int result) {
+  // Refused, the opening fight would leave the new player before an empty screen.
+  if (result != 0) Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kMainCity);
 }
 
 Ref<hall::HallScene> Game::hallScene() {

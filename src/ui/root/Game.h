@@ -41,6 +41,7 @@ class Game : public Sprite {
 
  private:
   void start();
+  void onOpeningStart(int result);
   void listen();
   static Ref<hall::HallScene> hallScene();
   void onEnterHall();

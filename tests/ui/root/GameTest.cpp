@@ -9,6 +9,7 @@
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
+#include "tools/protocol/Requests.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/hall/overlay/HallUI.h"
@@ -107,8 +108,11 @@ TEST_F(GameTest, AGuideFurtherOnStaysWhereItIs) {
   EXPECT_EQ(player()->NewbieGuideStep, 7);
 }
 
-TEST_F(GameTest, ANewPlayerWithoutTheOpeningFightStartsInTheHallToo) {
+TEST_F(GameTest, ANewPlayerAsksForTheOpeningFightAndARefusalLeadsToTheHall) {
   start(3, false);
+  EXPECT_FALSE(showsHall());
+  server.take<request::RequestLocalOpeningDramaCombat>().reply(1);
+  advance(0.5);
   EXPECT_TRUE(showsHall());
   EXPECT_EQ(player()->NewbieGuideStep, 3);
 }

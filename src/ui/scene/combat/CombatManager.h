@@ -14,8 +14,21 @@ class CombatFrontBase;
 class DamageDB;
 class DamageValueBase;
 class DelayedCall;
+class Event;
 class Pos;
+class SpellEffectInfo;
 class UnitData;
+
+/// The data of `GameEvent::SPELL_CASTER_SCENE_PLAY`: a missile from a unit to the effect's target.
+struct CasterScenePlay {
+  /// Where the missile starts on the source.
+  enum Origin { CastPoint = 2, Chest = 3 };
+
+  Ref<SpellEffectInfo> info;
+  /// The unit it starts from; it may have left the field.
+  int sourceId = 0;
+  Origin origin = CastPoint;
+};
 
 /// The combat event relay, `Global::combatMgr`: it turns the simulator's events into changes of
 /// the units' view models, keeps the fight's damage tally, opens the result window 2 s after the
@@ -96,7 +109,7 @@ class CombatManager : public EventDispatcher {
   void onAddTotem(int entityId, int totemId, int camp, int x, int y);
   void onRemoveTotem(int entityId);
   void onCombatEnd(int result, const RecordList<ResourceDB>& rewards, int extra);
-  void onEscrow(bool isOn);
+  void onEscrow(Event& event);
 
   void scheduleResultWindow();
   void openResultWindow();

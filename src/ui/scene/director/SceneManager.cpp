@@ -6,6 +6,7 @@
 #include "assets/res/Res.h"
 #include "assets/res/Sound.h"
 #include "engine/base/Trace.h"
+#include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
@@ -15,6 +16,7 @@
 #include "game/records/CombatRole.h"
 #include "game/rpc/LocalServerAPI.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/director/IHallScene.h"
 #include "ui/scene/director/NpcActions.h"
 #include "ui/scene/text/DamageValueBase.h"
@@ -283,13 +285,21 @@ void SceneManager::playerMoveToFunctionCB(Row<SheetNPCData> npc) {
 
 void SceneManager::cleanup() {
   const bool inHall = sceneType_ == Enums::SceneType_City;
-  if (!inHall) Sound::stopBGM();
+  if (!inHall) {
+    Sound::stopBGM();
+    // Also ends the combat clock, and the wait for the result window.
+    if (const auto relay = Global::combatMgr()) relay->remove();
+  }
+  // The relay's next step must not come over whatever follows.
+  disposeAndReset(guildDelay_);
   unitList_ = {};
   cbBossFound_.reset();
   if (!inHall) combatScene_.reset();
 }
 
 void SceneManager::onDispose() {
+  disposeAndReset(guildDelay_);
+  unbindGuildRelay();
   unitList_ = {};
   cbBossFound_.reset();
   hallsc_.reset();

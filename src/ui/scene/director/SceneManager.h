@@ -49,6 +49,11 @@ class SceneManager : public EventDispatcher {
   using HallSceneFactory = Ref<CommonScene> (*)();
   static inline HallSceneFactory hallSceneFactory = nullptr;
 
+  /// Makes the guild relay's final pane for a guild dungeon, which announces `Event::Close` when
+  /// the player closes it. The application fills it in; without it the relay ends at once.
+  using GuildPaneFactory = Ref<DisplayObject> (*)(int guildDungeonId);
+  static inline GuildPaneFactory guildCombatPaneFactory = nullptr;
+
   static constexpr int kMainCity = 2000;
   static constexpr int kOtherCity = 2001;
 
@@ -207,6 +212,12 @@ class SceneManager : public EventDispatcher {
   void sceneCompleteHander();
   void RequireCombatRolesCB(int result, const RecordList<CombatRole>& info);
   void dealWaveDrops(const std::vector<Ref<UnitData>>& enemies);
+
+  // The loading cover and the battle scene.
+  static void showCover(int type = 0, double startTime = 0);
+  static void removeCover();
+  static bool hasCover();
+  static Ref<CommonScene> makeBattleScene(int sceneType);
 
   // Leaving.
   void handle_LeaveScene(bool isRemoveLoading = true);

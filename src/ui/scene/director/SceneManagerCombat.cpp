@@ -1,41 +1,540 @@
+// The director's way into a fight: the checks, the request of each kind, its reply, and the set-up
+// of the simulator and the battle scene.
+
+#include <cstdlib>
+
+#include "engine/base/Error.h"
 #include "engine/base/Trace.h"
-#include "game/records/GuildCombatDB.h"
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetDungeonData.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/model/DataManager.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/model/items/BagManager.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/model/pvp/MineralStealData.h"
+#include "game/records/ArenaPlayerDB.h"
+#include "game/records/CombatRole.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/LadderPlayerDB.h"
+#include "game/records/LadderTeam.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
+#include "game/records/RoleDyncDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "game/rpc/LocalServerAPI.h"
+#include "game/services/Analyze.h"
+#include "game/simulator/ProxyCombatManager.h"
+#include "ui/scene/base/CommonScene.h"
+#include "ui/scene/clock/VornCombatManager.h"
+#include "ui/scene/combat/CombatClockHost.h"
+#include "ui/scene/combat/CombatFrontBase.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/combat/CombatPlayerBase.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/common/Shortages.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
+namespace {
+
+using namespace Enums;
+
+/// The arena ticket, which stands for a try.
+constexpr int kArenaTicket = 272;
+
+using Roster = RecordList<CombatRoleDB>;
+
+/// The activity type of a daily fight's request, or 0 for the kinds that are not daily fights.
+int dailyActivityType(int kind) {
+  switch (kind) {
+    case SceneType_Exp:
+      return 1;
+    case SceneType_Money:
+      return 2;
+    case SceneType_MagicImmune:
+      return 3;
+    case SceneType_PhysicImmune:
+      return 4;
+    case SceneType_Alliance:
+      return 5;
+    case SceneType_Horde:
+      return 6;
+    case SceneType_DeathLord:
+      return 9;
+    case SceneType_AbyssalBeasts:
+      return 10;
+    case SceneType_IceDragon:
+      return 11;
+    default:
+      return 0;
+  }
+}
+
+/// The mission name of a daily fight, to which its difficulty is appended.
+std::string dailyMissionName(int kind) {
+  switch (kind) {
+    case SceneType_Exp:
+      return "试炼之地";
+    case SceneType_Money:
+      return "宝藏遗迹";
+    case SceneType_MagicImmune:
+      return "禁魔山谷";
+    case SceneType_PhysicImmune:
+      return "折戟之城";
+    case SceneType_Alliance:
+      return "为了联盟";
+    case SceneType_Horde:
+      return "为了部落";
+    case SceneType_DeathLord:
+      return "死亡领主";
+    case SceneType_AbyssalBeasts:
+      return "深海巨兽";
+    case SceneType_IceDragon:
+      return "寒冰巨龙";
+    default:
+      return "";
+  }
+}
+
+Ref<Player> player() {
+  const auto data = Global::dataMgr();
+  return data ? data->player() : nullptr;
+}
+
+Ref<NormalLevelManager> levels() {
+  return Global::normalMgr();
+}
+
+/// A ladder player as an arena player, with the sex as the portrait.
+Ref<ArenaPlayerDB> asArenaPlayer(const Ref<LadderPlayerDB>& ladder) {
+  const auto card = make<ArenaPlayerDB>();
+  if (!ladder) return card;
+  card->Id = ladder->Id;
+  card->Name = ladder->Name;
+  card->Level = ladder->Level;
+  card->RoleId = ladder->Sex;
+  return card;
+}
+
+Ref<ArenaPlayerDB> asArenaPlayer(const Ref<PlayerIdDB>& other) {
+  const auto card = make<ArenaPlayerDB>();
+  if (!other) return card;
+  card->Id = other->Id;
+  card->Name = other->Name;
+  card->Level = other->Level;
+  card->RoleId = other->RoleId;
+  return card;
+}
+
+}  // namespace
 
 void SceneManager::get_combat(const Ref<EnterCombatBase>& combatBase) {
-  enterSceneLayer(combatBase);
+  if (!combatBase) return;
+  const auto self = player();
+  bool refused = false;
+  if (combatBase->combatType() == SceneType_Dungeon) {
+    const auto level = SheetDungeonLevelData::findByPK(combatBase->level());
+    if (level && self && level->CostPower > self->Power) {
+      Common::getMorePower();
+      refused = true;
+    }
+  } else if (combatBase->combatType() == SceneType_Arena) {
+    const auto bag = Global::bagMgr();
+    const bool hasTicket = bag && bag->getItemCountById(kArenaTicket) > 0;
+    if (!hasTicket && self && self->ArenaCombatTime <= 0) {
+      Global::windowMgr()->showMsg(Lang::ChallengeTimesOut());
+      refused = true;
+    }
+  }
+  if (!refused) return enterSceneLayer(combatBase);
+  combatBase->getStartCombatCallback(1);
+  removeCover();
 }
 
 void SceneManager::enterSceneLayer(const Ref<EnterCombatBase>& combatBase) {
+  if (!combatBase) return;
+  showCover();
   Combat_init_Arg_ = combatBase;
-  trace("Fights are not played yet");
+  requestCombat(combatBase);
 }
 
-void SceneManager::fightAgain() {}
-void SceneManager::RequestLeaveScene(int, bool) {}
-void SceneManager::cleanupLocalCombat() {}
-void SceneManager::CombatStart() {}
-void SceneManager::passLevel() {}
-void SceneManager::unitDrops(const RecordList<ResourceDB>&, const RecordList<ResourceDB>&) {}
-void SceneManager::guildCancel(int) {}
-
-std::vector<int> SceneManager::combatRoleList() const {
-  return Combat_init_Arg_ ? Combat_init_Arg_->combatRoleList : std::vector<int>{};
+void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
+  const auto rpc = Global::rpc();
+  if (!rpc) return trace("A fight was asked for without a connection");
+  const int kind = entry->combatType();
+  const int level = entry->level();
+  const int arg = entry->intArg();
+  const auto n = std::to_string(arg);
+  const Ref<SceneManager> self = this;
+  // Every reply is held until it has run: it may carry a fight that the server counts.
+  const auto dungeonReply = [self](int result, const Roster& roles,
+                                   const RecordList<ResourceDB>& levelDrops,
+                                   const RecordList<ResourceDB>& worldDrops) {
+    self->localDungeonCombatCB(result, roles, levelDrops, worldDrops);
+  };
+  tdName.clear();
+  switch (kind) {
+    case SceneType_Dungeon:
+    case SceneType_Elite:
+      tdName = (kind == SceneType_Dungeon ? "N" : "E") + std::to_string(level);
+      rpc->RequestLocalDungeonCombat(level, entry->playerId(), entry->roleId())
+          .callback(this, dungeonReply);
+      return;
+    case SceneType_Exp:
+    case SceneType_Money:
+    case SceneType_MagicImmune:
+    case SceneType_PhysicImmune:
+    case SceneType_Alliance:
+    case SceneType_Horde:
+    case SceneType_DeathLord:
+    case SceneType_AbyssalBeasts:
+    case SceneType_IceDragon:
+      tdName = dailyMissionName(kind) + n;
+      rpc->RequestDailyDifficultyActivityCombat(dailyActivityType(kind), arg, entry->playerId(),
+                                                entry->roleId())
+          .callback(this, dungeonReply);
+      return;
+    case SceneType_BurningExpedition: {
+      const auto levelMgr = levels();
+      tdName = "大战场" + std::to_string(levelMgr ? levelMgr->currentExpeditionCombatStep() : 0);
+      rpc->RequestExpeditionCombat(entry->playerId(), entry->roleId())
+          .callback(this, [self](int result, const Roster& roles,
+                                 const RecordList<ExpeditionMonsterDB>& enemies) {
+            if (result != 0) {
+              const auto text =
+                  Lang::textByName("RequestExpeditionCombat_" + std::to_string(std::abs(result)));
+              if (!text.empty()) Global::windowMgr()->showMsg(text);
+            }
+            if (!self->acceptReply(result)) return;
+            self->beginFight(SceneType_BurningExpedition, 0, 0, 0);
+            const auto info = make<sim::CombatInfo>(CombatType_Expedition);
+            info->attackRoles = roles;
+            info->expeditionMonsters = enemies;
+            self->startSimulator(info);
+            self->creationScene(roles);
+          });
+      return;
+    }
+    case SceneType_Arena:
+      tdName = "竞技场" + n;
+      rpc->RequestArenaCombat(arg).callback(
+          this, [self](int result, int seed, const Roster& atk, const Roster& def) {
+            if (!self->acceptReply(result)) return;
+            self->beginFight(SceneType_Arena, 0, 0, 0);
+            const auto info = make<sim::CombatInfo>(CombatType_Arena);
+            info->isServerCombat = true;
+            info->randomSeed = seed;
+            info->attackRoles = atk;
+            info->defendRoles = def;
+            self->startSimulator(info);
+            self->creationScene(atk);
+          });
+      return;
+    case SceneType_ArenaVideo:
+      rpc->RequestArenaCombatVideo(arg).callback(
+          this, [self, arg](int result, int seed, const Ref<ArenaPlayerDB>& atkDB,
+                            const Roster& atk, const Ref<ArenaPlayerDB>& defDB, const Roster& def) {
+            if (!self->acceptReply(result)) return;
+            self->cleanupLocalCombat();
+            self->setPlayers(make<CombatPlayerBase>(atkDB, atk, defDB, def, arg));
+            self->beginFight(SceneType_ArenaVideo, 0, 0, 0);
+            const auto info = make<sim::CombatInfo>(CombatType_Arena);
+            info->isServerCombat = true;
+            info->isSendServer = false;
+            info->randomSeed = seed;
+            info->attackRoles = atk;
+            info->defendRoles = def;
+            self->startSimulator(info);
+            self->creationScene(atk);
+          });
+      return;
+    case SceneType_Ladderteam:
+      rpc->RequestLadderCombat(arg).callback(
+          this, [self, arg](int result, int seed, const Roster& atk, const Roster& def,
+                            const Ref<PlayerIdDB>& defender, int defScore, int nextTime) {
+            const auto me = player();
+            const auto team = me && arg >= 0 && arg < static_cast<int>(me->LadderTeamList.size())
+                                  ? me->LadderTeamList[static_cast<std::size_t>(arg)]
+                                  : nullptr;
+            if (result == 0 && team) team->NetxCombatTime = nextTime;
+            if (!self->acceptReply(result)) return;
+            const auto attacker = make<ArenaPlayerDB>();
+            if (me) {
+              attacker->Id = me->entityId;
+              attacker->RoleId = me->Sex;
+              attacker->Name = me->Name;
+              attacker->Level = me->Level;
+            }
+            self->setPlayers(make<CombatPlayerBase>(attacker, atk, asArenaPlayer(defender), def, 0,
+                                                    team ? team->LadderScore : 0, defScore));
+            self->beginFight(SceneType_Ladderteam, 0, 0, 0);
+            const auto info = make<sim::CombatInfo>(CombatType_Ladder);
+            info->isServerCombat = true;
+            info->randomSeed = seed;
+            info->attackRoles = atk;
+            info->defendRoles = def;
+            self->startSimulator(info);
+            self->creationScene(atk);
+          });
+      return;
+    case SceneType_Guild:
+      tdName = "公会副本Lv" + n;
+      rpc->RegisterGuildLevel(arg).callback(
+          this, [self, arg](int result, int playerIndex, int levelIndex,
+                            const RecordList<GuildCombatDB>& players, int startTime) {
+            self->RegisterGuildLevelCB(result, playerIndex, levelIndex, players, startTime, arg);
+          });
+      return;
+    case SceneType_LadderVideo:
+      rpc->RequestLadderCombatVideo(arg).callback(
+          this,
+          [self, arg](int result, int seed, const Ref<LadderPlayerDB>& atkDB, const Roster& atk,
+                      const Ref<LadderPlayerDB>& defDB, const Roster& def) {
+            if (!self->acceptReply(result)) return;
+            self->cleanupLocalCombat();
+            self->setPlayers(make<CombatPlayerBase>(asArenaPlayer(atkDB), atk, asArenaPlayer(defDB),
+                                                    def, arg, atkDB ? atkDB->LadderScore : 0,
+                                                    defDB ? defDB->LadderScore : 0));
+            self->beginFight(SceneType_LadderVideo, 0, 0, 0);
+            const auto info = make<sim::CombatInfo>(CombatType_Ladder);
+            info->isServerCombat = true;
+            info->isSendServer = false;
+            info->randomSeed = seed;
+            info->attackRoles = atk;
+            info->defendRoles = def;
+            self->startSimulator(info);
+            self->creationScene(atk);
+          });
+      return;
+    case SceneType_Mineral:
+    case SceneType_BlockMineral:
+    case SceneType_RevoltMineral: {
+      tdName = "E" + std::to_string(level);
+      const auto mineReply = [self, entry](int result, int seed, const Roster& atk,
+                                           const Roster& def) {
+        if (!self->acceptReply(result)) return;
+        int mineType = 0;
+        if (const auto mine = entry->arg().tryAs<Ref<MineralResDB>>()) {
+          if (*mine && (*mine)->mode) mineType = (*mine)->MineralType();
+        } else if (const auto stolen = entry->arg().tryAs<Ref<MineralStealData>>()) {
+          if (*stolen && (*stolen)->mode) mineType = (*stolen)->MineralType();
+        }
+        // The three kinds of mine fight are played as one.
+        self->beginFight(SceneType_Mineral, 0, mineType, 0);
+        const auto info = make<sim::CombatInfo>(CombatType_Mineral);
+        info->isServerCombat = true;
+        info->randomSeed = seed;
+        info->attackRoles = atk;
+        info->defendRoles = def;
+        self->startSimulator(info);
+        self->creationScene(atk);
+      };
+      if (kind == SceneType_RevoltMineral) {
+        const auto stolen = entry->arg().tryAs<Ref<MineralStealData>>();
+        rpc->RequestRevoltMineralCombat(stolen && *stolen ? (*stolen)->ID : 0)
+            .callback(this, mineReply);
+        return;
+      }
+      const auto mine = entry->arg().tryAs<Ref<MineralResDB>>();
+      const int mineId = mine && *mine ? (*mine)->ID : 0;
+      if (kind == SceneType_Mineral) {
+        rpc->RequestOccupyMineralCombat(level, mineId, entry->combatRoleList)
+            .callback(this, mineReply);
+      } else {
+        rpc->RequestBlockMineralCombat(level, mineId, entry->combatRoleList)
+            .callback(this, mineReply);
+      }
+      return;
+    }
+    case SceneType_Cilmb:
+      tdName = Lang::Climb_Name();
+      rpc->RequestClimbCombat(entry->playerId(), entry->roleId())
+          .callback(this, [self, level](int result, const Roster& atk,
+                                        const RecordList<RoleDyncDB>& enemies,
+                                        const RecordList<ResourceDB>& gold) {
+            if (!self->acceptReply(result)) return;
+            if (const auto levelMgr = levels()) levelMgr->setClimbGlobReward(gold);
+            self->beginFight(SceneType_Cilmb, level, 0, 0);
+            const auto info = make<sim::CombatInfo>(CombatType_Dungeon);
+            info->levelType = 15;
+            const auto row = SheetDungeonLevelData::findByPK(level);
+            info->dungeonId = row ? row->DungeonId : 0;
+            info->isSendServer = true;
+            info->isServerCombat = false;
+            info->attackRoles = atk;
+            for (const auto& enemy : enemies) {
+              if (enemy && enemy->HpRate > 0) info->defendDyncRoles.push_back(enemy);
+            }
+            self->startSimulator(info);
+            self->creationScene(atk);
+          });
+      return;
+    case SceneType_Canyon:
+      tdName = "宝藏地图";
+      rpc->RequestCanyonCombat().callback(
+          this, [self, level, canyonLevel = arg](int result, const Roster& roles) {
+            if (!self->acceptReply(result)) return;
+            self->beginFight(SceneType_Canyon, level, 0, 0);
+            self->CombatPassId_ = 1;
+            const auto info = make<sim::CombatInfo>(CombatType_Dungeon);
+            info->levelId = canyonLevel;
+            info->attackRoles = roles;
+            self->startSimulator(info);
+            self->creationScene(roles);
+            if (const auto analyze = Global::analyze()) analyze->onMessionBegin(self->tdName);
+          });
+      return;
+    case SceneType_TimeLife: {
+      const auto levelMgr = levels();
+      tdName = "时间裂痕" + std::to_string(levelMgr ? levelMgr->timeRiftStep() : 0);
+      rpc->RequestTimeRiftCombat(arg).callback(
+          this,
+          [self](int result, const Roster& roles, const RecordList<ExpeditionMonsterDB>& enemies) {
+            if (!self->acceptReply(result)) return;
+            self->beginFight(SceneType_TimeLife, 0, 0, 0);
+            const auto info = make<sim::CombatInfo>(CombatType_Expedition);
+            info->attackRoles = roles;
+            info->expeditionMonsters = enemies;
+            self->startSimulator(info);
+            self->creationScene(roles);
+          });
+      return;
+    }
+    case SceneType_KingCombatVideo: {
+      const auto pair = entry->arg().tryAs<std::vector<int>>().value_or(std::vector<int>{});
+      const int videoId = pair.empty() ? 0 : pair[0];
+      const int times = pair.size() < 2 ? 0 : pair[1];
+      rpc->KingWarRequestCombatVedio(videoId, times)
+          .callback(this, [self, entry](int result, int seed, const Ref<PlayerIdDB>& atkDB,
+                                        const Roster& atk, const Ref<PlayerIdDB>& defDB,
+                                        const Roster& def) {
+            if (!self->acceptReply(result)) return;
+            self->cleanupLocalCombat();
+            const auto players =
+                make<CombatPlayerBase>(asArenaPlayer(atkDB), atk, asArenaPlayer(defDB), def);
+            players->date = entry->arg();
+            self->setPlayers(players);
+            self->beginFight(SceneType_KingCombatVideo, 0, 0, 0);
+            const auto info = make<sim::CombatInfo>(SceneType_KingCombatVideo);
+            info->isServerCombat = true;
+            info->isSendServer = false;
+            info->randomSeed = seed;
+            info->attackRoles = atk;
+            info->defendRoles = def;
+            self->startSimulator(info);
+            self->creationScene(atk);
+          });
+      return;
+    }
+    case SceneType_Drama:
+      rpc->RequestLocalOpeningDramaCombat().callback(this, [self](int result) {
+        if (!self->acceptReply(result)) return;
+        self->beginFight(SceneType_Drama, self->levelId_, 0, 0);
+        const auto info = make<sim::CombatInfo>(CombatType_OpeningDrama);
+        info->levelId = 20000;
+        self->startSimulator(info);
+        self->creationScene({});
+      });
+      return;
+    default:
+      // Any other kind is asked for as a level.
+      rpc->RequestLocalDungeonCombat(level, entry->playerId(), entry->roleId())
+          .callback(this, dungeonReply);
+      return;
+  }
 }
 
-int SceneManager::GuildCombatId() const {
-  return Combat_init_Arg_ ? Combat_init_Arg_->intArg() : 0;
+bool SceneManager::acceptReply(int result) {
+  const auto entry = Combat_init_Arg_;
+  if (result != 0) {
+    if (entry) entry->getStartCombatCallback(result);
+    removeCover();
+    return false;
+  }
+  if (entry) entry->getStartCombatCallback(0);
+  return true;
 }
 
-const RecordList<ResourceDB>& SceneManager::waveDrops(int wave) const {
-  static const RecordList<ResourceDB> none;
-  if (!unitDrops_ || wave < 1 || wave > 3) return none;
-  return (*unitDrops_)[wave - 1];
+void SceneManager::beginFight(int sceneType, int levelId, int sceneId, int dungeonId) {
+  sceneType_ = sceneType;
+  levelId_ = levelId;
+  sceneId_ = sceneId;
+  dungeonId_ = dungeonId;
+  CombatPassId_ = 0;
+  cleanup();
+  if (const auto clock = Global::vornCombatMgr()) clock->init();
+}
+
+void SceneManager::setPlayers(Ref<CombatPlayerBase> players) {
+  combatPlayerBase_ = std::move(players);
+}
+
+void SceneManager::startSimulator(const Ref<sim::CombatInfo>& info) {
+  const auto clock = Global::vornCombatMgr();
+  const auto bridge = Global::localRpc();
+  if (!clock || !clock->mainJuggler() || !bridge) {
+    throw Error("A fight needs the combat clock and the local bridge");
+  }
+  Global::localCombatMgr.set(
+      make<sim::ProxyCombatManager>(make<CombatClockHost>(clock->mainJuggler()), bridge, info));
+}
+
+void SceneManager::localDungeonCombatCB(int result, const RecordList<CombatRoleDB>& roles,
+                                        const RecordList<ResourceDB>& levelDrops,
+                                        const RecordList<ResourceDB>& worldDrops) {
+  if (result == 2) Global::windowMgr()->showMsg(Lang::RequestLocalDungeonCombat_2());
+  const auto entry = Combat_init_Arg_;
+  if (!acceptReply(result) || !entry) return;
+  const int level = entry->level();
+  beginFight(entry->combatType(), level, sceneId_, dungeonId_);
+  CombatPassId_ = 1;
+  unitDrops(levelDrops, worldDrops);
+  const auto info = make<sim::CombatInfo>(CombatType_Dungeon);
+  info->levelId = level;
+  info->attackRoles = roles;
+  startSimulator(info);
+  const auto row = SheetDungeonLevelData::findByPK(level);
+  dungeonId_ = row ? row->DungeonId : 0;
+  const auto chapter = SheetDungeonData::findByPK(dungeonId_);
+  sceneId_ = chapter ? chapter->SceneId : 0;
+  creationScene(roles);
+  if (const auto analyze = Global::analyze()) analyze->onMessionBegin(tdName);
+}
+
+void SceneManager::creationScene(const RecordList<CombatRoleDB>& combatRoles) {
+  const auto relay = Global::combatMgr();
+  if (relay) {
+    relay->init();
+    const auto heroes = Global::roleMgr();
+    for (const auto& entry : combatRoles) {
+      const auto hero = heroes && entry ? heroes->getRoleById(entry->roleId) : nullptr;
+      if (hero) {
+        relay->combatFrontBase().push_back(
+            make<CombatFrontBase>(entry->roleId, entry->level, hero->Exp));
+      }
+    }
+  }
+  combatScene_ = makeBattleScene(sceneType_);
+  if (combatScene_) combatScene_->init(Ref<SceneManager>(this));
+  dispatch(GameEvent::INIT_ENTER_SCENE);
+  if (const auto clock = Global::vornCombatMgr()) clock->startCombat();
+  CombatStart();
+}
+
+void SceneManager::sceneCompleteHander() {
+  // A cover or a scene may report once more after the fight has gone.
+  if (!Global::localCombatMgr()) return;
+  if (CombatPassId_ <= 1) dispatch(GameEvent::COMBAT_START);
+  if (const auto clock = Global::vornCombatMgr()) clock->LocalCombatStart();
 }
 
 }  // namespace pelor
