@@ -1,7 +1,6 @@
 // What the director shows of a fight: the loading cover and the battle scene.
 
-#include "engine/base/Trace.h"
-#include "ui/scene/base/CommonScene.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 
 namespace pelor {
@@ -15,8 +14,7 @@ bool SceneManager::hasCover() {
 }
 
 Ref<CommonScene> SceneManager::makeBattleScene(int sceneType) {
-  trace("There is no battle scene for the fight of kind {}", sceneType);
-  return nullptr;
+  return make<CombatScene>(sceneType);
 }
 
 }  // namespace pelor
