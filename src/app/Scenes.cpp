@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "ui/combatend/GuildCombatPane.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/base/CommonScene.h"
@@ -11,6 +12,9 @@ void provideScenes() {
   SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<ui::hall::HallScene>()); };
   CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
     return make<ui::hall::HallUI>(width, height);
+  };
+  SceneManager::guildCombatPaneFactory = [](int guildDungeonId) -> Ref<DisplayObject> {
+    return make<ui::combatend::GuildCombatPane>(guildDungeonId);
   };
 }
 

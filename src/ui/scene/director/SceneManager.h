@@ -182,6 +182,7 @@ class SceneManager : public EventDispatcher {
   int dungeonId_ = 0;
   int CombatPassId_ = 0;
   Ref<CommonScene> combatScene_;
+  Ref<CombatPlayerBase> combatPlayerBase_;
 
  private:
   /// The unit of an id in the map, or none.
@@ -245,7 +246,6 @@ class SceneManager : public EventDispatcher {
   bool isBound_ = false;
 
   Ref<EnterCombatBase> Combat_init_Arg_;
-  Ref<CombatPlayerBase> combatPlayerBase_;
   std::optional<std::array<RecordList<ResourceDB>, 3>> unitDrops_;
   RecordList<ResourceDB> unitBossDrops_;
   int LeaveWid_ = 0;
