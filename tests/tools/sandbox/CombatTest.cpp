@@ -18,19 +18,15 @@
 #include "game/records/LevelStarDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
-#include "game/rpc/CppServerAPI.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/SpellEnums.h"
 #include "tests/support/data/TestSheets.h"
-#include "tests/support/rpc/LoopbackConnection.h"
+#include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
-#include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
 namespace {
-
-using test::LoopbackConnection;
 
 constexpr int slime = 900;
 constexpr int won = 1;
@@ -38,7 +34,7 @@ constexpr int lost = 2;
 
 /// One client, played by the test, whose requests reach the sandbox's fights. Level 1 and 2 make
 /// chapter 1, and level 2 carries the elite level 10000.
-class CombatTest : public testing::Test {
+class CombatTest : public testing::Test, public SandboxClient {
  protected:
   CombatTest() {
     sheets.add(SheetRolePropTypeData{.ID = 0});
@@ -76,32 +72,9 @@ class CombatTest : public testing::Test {
     sheets.add<SheetVipLevelData>(
         {{.Level = 0, .ResetEliteLevelTimes = 0}, {.Level = 6, .ResetEliteLevelTimes = 2}});
 
-    connection->opened();
-    session->setFallback({session, [this](const server::Request& request) {
-                            unanswered.emplace_back(request.functionName());
-                          }});
-    serveCombat(*visit);
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     listen();
   }
-
-  ~CombatTest() override {
-    rpc->dispose();
-    session->dispose();
-    visit->dispose();
-  }
-
-  /// Lets the client and the sandbox talk until neither has more to say.
-  void flush() {
-    while (true) {
-      connection->flush(0);
-      const Bytes bytes = connection->takeWritten();
-      if (bytes.empty()) return;
-      session->receive(bytes);
-    }
-  }
-
-  Player& player() { return visit->player(); }
 
   /// Enters the level and reports its end, as the client's simulator would; gives the code of the
   /// entry.
@@ -144,16 +117,6 @@ class CombatTest : public testing::Test {
   }
 
   test::TestSheets sheets;
-  Ref<LoopbackConnection> connection = make<LoopbackConnection>();
-  Ref<CppServerAPI> rpc = make<CppServerAPI>(connection);
-  Ref<server::ClientSession> session = make<server::ClientSession>(
-      Callback<void(ByteView)>(connection, &LoopbackConnection::receive));
-  World world;
-  Passport passport;
-  Ref<Visit> visit = make<Visit>(world, passport, session);
-  Ref<Object> owner = make<Object>();
-
-  std::vector<std::string> unanswered;
   std::vector<std::string> pushes;
   RecordList<CombatRoleDB> roster;
   std::pair<int, int> end{0, 0};

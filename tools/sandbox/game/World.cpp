@@ -13,12 +13,13 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int serverIdShift = 54;
+constexpr int arenaTriesPerDay = 5;
 
 Ref<Role> veteranHero(int roleId) {
   const auto role = make<Role>();
   role->RoleId = roleId;
   role->Level = 20;
-  role->StarLevel = 3;
+  role->StarLevel = 2;
   role->QualityLevel = 1;
   role->SpellLevels = {10, 0, 0, 0};
   role->EquipedList.resize(6);
@@ -76,6 +77,7 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
   player.PowerUpdateTime = now();
   player.SpellPointRecoveryTime = now();
   player.PlayerState = Player::PlayerState_OpeningDramaCombat;
+  player.ArenaCombatTime = arenaTriesPerDay;
   giveFirstHeroes(*character);
   return character;
 }

@@ -1,3 +1,4 @@
+#include "engine/runtime/EventLoop.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
@@ -61,12 +62,28 @@ void canyon(Visit& visit, const request::RequestCanyonCombat& asked) {
   asked.reply(0, combatRoles(visit, fight.heroes));
 }
 
-/// The sandbox's guild dungeon has one fighter, the player, so the relay is a single fight, which
-/// the server settles at once and pushes as it comes to start.
+/// The sandbox's guild dungeon has one fighter, the player, so the relay is a single fight. The
+/// server settles it when the relay starts, and pushes it.
+void pushGuildFight(Visit& visit, int levelId) {
+  const auto level = SheetDungeonLevelData::findByPK(levelId);
+  const auto heroes = combatRoles(visit, savedLineUp(visit, Enums::CombatConfigType_Level));
+  const auto enemies = levelEnemies(levelId);
+  const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+  info->levelType = Enums::DungeonLevelType_GuildDungeon;
+  info->levelId = levelId;
+  info->dungeonId = level ? level->DungeonId : 0;
+  info->isServerCombat = true;
+  info->isSendServer = false;
+  info->randomSeed = drawSeed(visit);
+  info->attackRoles = heroes;
+  info->defendDyncRoles = enemies;
+  const int seed = info->randomSeed;
+  visit.push().GuildCombat(playOut(info), seed, heroes, enemies, {}, 0);
+}
+
 void registerGuildLevel(Visit& visit, const request::RegisterGuildLevel& asked) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(asked.id);
   if (levels.empty()) return asked.reply(refused, 0, 0, {}, 0);
-  const auto level = SheetDungeonLevelData::findByPK(levels[0]->LevelId);
   const Player& player = visit.player();
   const auto fighter = make<GuildCombatDB>();
   fighter->PlayerId = player.entityId;
@@ -74,20 +91,9 @@ void registerGuildLevel(Visit& visit, const request::RegisterGuildLevel& asked) 
   fighter->Sex = player.Sex;
   fighter->Level = player.Level;
   asked.reply(0, 0, 0, {fighter}, visit.world.now() + guildCoverSeconds);
-
-  const auto heroes = combatRoles(visit, savedLineUp(visit, Enums::CombatConfigType_Level));
-  const auto enemies = levelEnemies(levels[0]->LevelId);
-  const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
-  info->levelType = Enums::DungeonLevelType_GuildDungeon;
-  info->levelId = levels[0]->LevelId;
-  info->dungeonId = level ? level->DungeonId : 0;
-  info->isServerCombat = true;
-  info->isSendServer = false;
-  info->randomSeed = drawSeed(visit);
-  info->attackRoles = heroes;
-  info->defendDyncRoles = enemies;
-  const int outcome = playOut(info);
-  visit.push().GuildCombat(outcome, info->randomSeed, heroes, enemies, {}, 0);
+  const int levelId = levels[0]->LevelId;
+  EventLoop::current().setTimeout(guildCoverSeconds * 1000,
+                                  {&visit, [&visit, levelId] { pushGuildFight(visit, levelId); }});
 }
 
 void guildResult(Visit& visit, const request::RequestGuildCombatResult& asked) {

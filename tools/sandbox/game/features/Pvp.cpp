@@ -77,7 +77,7 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   if (player.ArenaCombatTime <= 0 && visit.countOf(arenaTicket) <= 0)
     return asked.reply(refused, 0, {}, {});
   if (player.ArenaCombatTime > 0) {
-    --player.ArenaCombatTime;
+    visit.push().UpdateArenaCombatTimes(--player.ArenaCombatTime);
   } else {
     visit.addItem(arenaTicket, -1);
   }
