@@ -17,6 +17,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/LevelStarDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "game/records/SweepResource.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/SpellEnums.h"
@@ -290,6 +291,21 @@ TEST_F(CombatTest, TheServerSettlesTheFightsThatItSeeds) {
       owner, [&](int result, int, const auto&, const auto&) { code = result; });
   flush();
   EXPECT_EQ(code, refused) << "no tries left and no ticket";
+}
+
+TEST_F(CombatTest, TheOpeningFightEndsWithAHeroWonOrLost) {
+  player().PlayerState = 0;
+  std::vector<int> joined;
+  rpc->handle_AddPartner(owner, [&](const Ref<Role>& hero) { joined.push_back(hero->RoleId); });
+  for (const int flag : {lost, won}) {
+    rpc->RequestLocalOpeningDramaCombat();
+    rpc->LocalCombatEnd(flag, 0, {}, {});
+    flush();
+  }
+  EXPECT_EQ(joined, std::vector<int>{104}) << "only once";
+  EXPECT_EQ(amountOf(endRewards, Enums::eResourceType_PARTNER, 104), -1)
+      << "the second time the hero is already in the band";
+  EXPECT_TRUE(player().getPlayerState(Player::PlayerState_OpeningDramaCombat));
 }
 
 TEST_F(CombatTest, EveryKindOfFightIsAnswered) {

@@ -27,7 +27,9 @@ Ref<Role> veteranHero(int roleId) {
   return role;
 }
 
-Ref<Role> firstHero(int roleId) {
+}  // namespace
+
+Ref<Role> newHero(int roleId) {
   const auto role = make<Role>();
   role->RoleId = roleId;
   role->Level = 1;
@@ -39,6 +41,8 @@ Ref<Role> firstHero(int roleId) {
   role->GemList.resize(3);
   return role;
 }
+
+namespace {
 
 /// Every level of the type but the last, won with three stars. Gives the highest one passed.
 int passAllButLast(Character& character, int type) {
@@ -112,7 +116,7 @@ void makeVeteran(Character& character) {
 void giveFirstHeroes(Character& character) {
   // The three who fought beside the newcomer in the opening fight.
   for (const int roleId : {101, 102, 103}) {
-    if (SheetPartnerInfoData::findByPK(roleId)) character.roles.push_back(firstHero(roleId));
+    if (SheetPartnerInfoData::findByPK(roleId)) character.roles.push_back(newHero(roleId));
   }
 }
 

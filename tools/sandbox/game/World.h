@@ -67,6 +67,8 @@ struct World {
 /// Gives the character every hero, some of every item, the level and wealth of a long career, and
 /// a campaign passed up to the last level but one of each kind.
 void makeVeteran(Character& character);
+/// A hero as a player first gets it, at level 1.
+Ref<Role> newHero(int roleId);
 /// The heroes that a newcomer starts with.
 void giveFirstHeroes(Character& character);
 

@@ -37,6 +37,10 @@ void give(Visit& visit, const Fight& fight, const ResourceDB& reward) {
       return;
     case Enums::eResourceType_Item:
       return visit.addItem(reward.Arg, reward.Num);
+    case Enums::eResourceType_PARTNER:
+      if (reward.Num > 0)
+        visit.push().AddPartner(visit.character->roles.emplace_back(newHero(reward.Arg)));
+      return;
     case Enums::eResourceType_ArenaMoney:
       return visit.push().ArenaMoneyUpdated(addTo(visit.player().ArenaMoney, reward.Num), 0);
     default:

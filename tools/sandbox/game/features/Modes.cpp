@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/runtime/EventLoop.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
@@ -13,6 +15,8 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int fullHp = 10000;
+/// Joins the band at the end of the opening fight.
+constexpr int openingHero = 104;
 constexpr int guildCoverSeconds = 3;
 
 /// Silver for a won fight of a mode that has no level of its own.
@@ -36,6 +40,18 @@ RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit) {
     enemy->QualityLevel = role->QualityLevel;
   }
   return enemies;
+}
+
+/// Won or lost, the opening fight is behind the player, and a hero joins the band.
+int endOpening(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
+  visit.player().setPlayerState(Player::PlayerState_OpeningDramaCombat, true);
+  const auto hero = rewards.emplace_back(make<ResourceDB>());
+  hero->Type = Enums::eResourceType_PARTNER;
+  hero->Arg = openingHero;
+  const bool owned = std::ranges::any_of(
+      visit.character->roles, [](const auto& role) { return role->RoleId == openingHero; });
+  hero->Num = owned ? -1 : 1;
+  return 0;
 }
 
 template <class Request>
@@ -109,7 +125,8 @@ void guildResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
 
 void serveModes(Visit& visit) {
   visit.on<request::RequestLocalOpeningDramaCombat>([](Visit& v, const auto& asked) {
-    beginFight(v, Enums::SceneType_Drama, 0, {});
+    Fight& fight = beginFight(v, Enums::SceneType_Drama, 0, {});
+    fight.onWin = fight.onLoss = endOpening;
     asked.reply(0);
   });
   visit.on<request::RequestExpeditionCombat>([](Visit& v, const auto& asked) {
