@@ -85,8 +85,8 @@ void pushGuildFight(Visit& visit, int levelId) {
   const auto heroes = combatRoles(visit, savedLineUp(visit, Enums::CombatConfigType_Level));
   const auto enemies = levelEnemies(levelId);
   const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+  // As the client sets it up: the enemies come with the push, not from the level's waves.
   info->levelType = Enums::DungeonLevelType_GuildDungeon;
-  info->levelId = levelId;
   info->dungeonId = level ? level->DungeonId : 0;
   info->isServerCombat = true;
   info->isSendServer = false;
