@@ -1,10 +1,13 @@
 #include "app/Scenes.h"
 
+#include "game/records/ResourceDB.h"
+#include "ui/combatend/CombatEndLayer.h"
 #include "ui/combatend/GuildCombatPane.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
 
@@ -12,6 +15,10 @@ void provideScenes() {
   SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<ui::hall::HallScene>()); };
   CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
     return make<ui::hall::HallUI>(width, height);
+  };
+  WindowManager::resultScreenFactory = [](const CombatOutcome& outcome) -> Ref<DisplayObject> {
+    return make<ui::combatend::CombatEndLayer>(outcome.rs, outcome.rewards, outcome.levelId,
+                                               outcome.iVal1);
   };
   SceneManager::guildCombatPaneFactory = [](int guildDungeonId) -> Ref<DisplayObject> {
     return make<ui::combatend::GuildCombatPane>(guildDungeonId);

@@ -15,4 +15,13 @@ int currentSceneType();
 /// Its damage tally, or none.
 Ref<DamageValueBase> currentTally();
 
+/// One of the player's heroes as it was before the fight.
+struct PreFightHero {
+  int level = 1;
+  int exp = 0;
+};
+/// From the first record taken of the hero before the fight; level 1 without experience if none
+/// was taken.
+PreFightHero heroBeforeFight(int roleId);
+
 }  // namespace pelor::ui::combatend

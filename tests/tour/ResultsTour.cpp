@@ -1,0 +1,165 @@
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetLevelConfigData.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/ArenaPlayerDB.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/PlayerDamageDB.h"
+#include "game/records/PlayerLevelDB.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/combatend/CombatEndLayer.h"
+#include "ui/combatend/CombatStatistics.h"
+#include "ui/combatend/GuildSettlementPane.h"
+#include "ui/combatend/PlayerCombatEndPane.h"
+#include "ui/scene/combat/CombatFrontBase.h"
+#include "ui/scene/combat/CombatManager.h"
+#include "ui/scene/combat/CombatPlayerBase.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/text/DamageValueBase.h"
+#include "ui/scene/text/DamageValueRole.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::combatend;
+
+class Director : public SceneManager {
+ public:
+  using SceneManager::levelId_;
+  using SceneManager::sceneType_;
+};
+
+/// The moment a fight has ended, with the three sample heroes in the line-up.
+class ResultsTour : public Tour {
+ protected:
+  ResultsTour() {
+    sheets.add<SheetLevelConfigData>({{.ID = 1003, .EliteLevelId = 10003}});
+    enter(newPlayer(), {sampleHero(brannoc, 7), sampleHero(maelis, 6), sampleHero(tavi, 5)});
+    Global::combatMgr.set(relay);
+    Global::sceneMgr.set(director);
+    director->setDamageTally(tally);
+    const auto team = make<CombatConfigDB>();
+    team->EnabledRoles = {brannoc, maelis, 0, tavi, 0};
+    server.push().UpdateCombatConfig(0, team);
+    for (const int id : {brannoc, maelis, tavi}) {
+      relay->combatFrontBase().push_back(make<CombatFrontBase>(id, 4, 40));
+    }
+  }
+  ~ResultsTour() override {
+    Global::sceneMgr.clear();
+    Global::combatMgr.clear();
+  }
+
+  void ended(int kind, int levelId = 0) {
+    director->sceneType_ = kind;
+    director->levelId_ = levelId;
+  }
+
+  void damage(int roleId, int camp, int amount) {
+    const auto role = DamageValueRole::DamageValueRoleDB(roleId, 12, 2, 4, roleId, camp);
+    role->damages = amount;
+    tally->setDamageRole(role);
+  }
+
+  static RecordList<CombatRoleDB> roster(std::initializer_list<int> ids) {
+    RecordList<CombatRoleDB> found;
+    for (const int id : ids) {
+      const auto entry = make<CombatRoleDB>();
+      entry->roleId = id;
+      entry->level = 20;
+      entry->StarLevel = 2;
+      entry->QualityLevel = 4;
+      found.push_back(entry);
+    }
+    return found;
+  }
+
+  static Ref<ArenaPlayerDB> player(const std::string& name, int portrait, int level) {
+    const auto found = make<ArenaPlayerDB>();
+    found->Id = EntityId(0x0040'0000'0000'0011);
+    found->Name = name;
+    found->RoleId = portrait;
+    found->Level = level;
+    return found;
+  }
+
+  Ref<CombatManager> relay = make<CombatManager>();
+  Ref<Director> director = make<Director>();
+  Ref<DamageValueBase> tally = make<DamageValueBase>();
+};
+
+TEST_P(ResultsTour, Victory) {
+  ended(Enums::SceneType_Dungeon, 1003);
+  windows()->popUp(make<CombatEndLayer>(
+      1,
+      RecordList<ResourceDB>{ResourceDB::create(6, 120), ResourceDB::create(1, 2400),
+                             ResourceDB::create(2, 10), ResourceDB::create(7, 1, 1017),
+                             ResourceDB::create(7, 3, 2011)},
+      1003, 2));
+  advance(3);
+  picture("results-victory");
+}
+
+TEST_P(ResultsTour, Defeats) {
+  ended(Enums::SceneType_Dungeon, 1003);
+  windows()->popUp(make<CombatEndLayer>(2, RecordList<ResourceDB>{}, 1003));
+  advance(2);
+  picture("results-defeat");
+  PopUpManager::removeAllPopUp();
+
+  ended(Enums::SceneType_Canyon);
+  windows()->popUp(make<CombatEndLayer>(
+      2, RecordList<ResourceDB>{ResourceDB::create(1, 800), ResourceDB::create(7, 1, 1017)}));
+  advance(3);
+  picture("results-canyon-defeat");
+}
+
+TEST_P(ResultsTour, Statistics) {
+  ended(Enums::SceneType_Arena);
+  tally->combatTimes = 41.6;
+  damage(brannoc, 1, 18200);
+  damage(maelis, 1, 25400);
+  damage(tavi, 1, 9100);
+  damage(104, 2, 20300);
+  damage(106, 2, 12000);
+  windows()->popUp(make<CombatStatistics>());
+  advance(1.5);
+  picture("results-statistics");
+}
+
+TEST_P(ResultsTour, ReplayEnd) {
+  ended(Enums::SceneType_LadderVideo);
+  const auto players = make<CombatPlayerBase>(player("Ann", 1, 32), roster({brannoc, maelis, tavi}),
+                                              player("Odo", 0, 35), roster({104, 105, 0, 106}));
+  players->matkCombatRes = 1;
+  windows()->popUp(make<PlayerCombatEndPane>(Enums::SceneType_LadderVideo, 0, players));
+  picture("results-replay-end");
+}
+
+TEST_P(ResultsTour, GuildSettlement) {
+  const auto pane = make<GuildSettlementPane>(2);
+  windows()->popUp(pane);
+  RecordList<ItemDB> spoils;
+  for (const int id : {1017, 2011, 1017, 2011, 1017, 2011, 1017, 2011, 1017, 2011, 1017, 2011}) {
+    spoils.push_back(ItemDB::Item(id, 2));
+  }
+  RecordList<PlayerDamageDB> ranking;
+  for (const auto& [name, amount] : {std::pair{"Wren", 48200}, {"Odo", 31900}, {"Pell", 12050}}) {
+    const auto entry = make<PlayerDamageDB>();
+    entry->player->Id = EntityId(0x0040'0000'0000'0012);
+    entry->player->Name = name;
+    entry->damage = amount;
+    ranking.push_back(entry);
+  }
+  server.take<request::RequestGuildCombatResult>().reply(0, 3, spoils, ranking);
+  picture("results-guild-settlement");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultsTour, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Error.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetLevelConfigData.h"
+#include "game/model/common/RecordLists.h"
+#include "game/model/levels/LevelWindowData.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/EliteLevelDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/TriggerEventEnum.h"
+#include "game/rpc/LocalServerAPI.h"
+#include "game/simulator/CombatInfo.h"
+#include "game/simulator/ProxyCombatManager.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/ui/combatend/EndedFight.h"
+#include "ui/combatend/CanyonCombatFail.h"
+#include "ui/combatend/CombatEndLayer.h"
+#include "ui/combatend/CombatFail.h"
+#include "ui/combatend/CombatFailWarningPane.h"
+#include "ui/combatend/CombatSuccess.h"
+#include "ui/combatend/ExperienceReel.h"
+#include "ui/combatend/PlayerCombatEndPane.h"
+#include "ui/combatend/PlayerDetailPane.h"
+#include "ui/scene/combat/CombatClockHost.h"
+#include "ui/toolkit/bars/AddExpRole.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/counters/ResIconRiseLab.h"
+#include "ui/toolkit/icons/DropIcon.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::combatend;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int level = 1003;
+
+class ResultScreens : public testing::Test, public EndedFight {
+ protected:
+  ResultScreens() {
+    sheets.add<SheetDungeonLevelData>(
+        {{.ID = level, .CostPower = 6}, {.ID = 10003, .CostPower = 12}});
+    sheets.add<SheetLevelConfigData>({{.ID = level, .EliteLevelId = 10003}});
+  }
+
+  template <class Screen, class... Args>
+  Ref<Screen> show(Args&&... args) {
+    const auto shown = make<Screen>(std::forward<Args>(args)...);
+    shown->on(Event::Close, screen, [this] { ++closings; });
+    screen->addChild(shown);
+    return shown;
+  }
+
+  static std::vector<int> typesCounted(const Ref<DisplayObject>& shown) {
+    std::vector<int> types;
+    for (const auto& label : findAll<ResIconRiseLab>(shown)) types.push_back(label->resType());
+    return types;
+  }
+
+  int closings = 0;
+};
+
+TEST_F(ResultScreens, AWonLevelShowsStarsCountsTheFirstOfEachTypeAndEndsOnItsButtons) {
+  fight(Enums::SceneType_Dungeon, level, {brannoc, 0, maelis, 0, tavi});
+  const auto won = show<CombatSuccess>(
+      RecordList<ResourceDB>{ResourceDB::create(1, 300), ResourceDB::create(6, 40),
+                             ResourceDB::create(1, 999), ResourceDB::create(7, 2, 1017),
+                             ResourceDB::create(4, 5)},
+      level, 2);
+  EXPECT_TRUE(won->hasStars());
+  // Stars 0.3 s, then 0.2 s, then six calls of 0.1 s for five slots, then 0.1 s for the drop.
+  advance(1.05);
+  EXPECT_THAT(typesCounted(won), ElementsAre(6, 1));
+  EXPECT_TRUE(shows("Lv.10"));
+  EXPECT_EQ(won->reel()->panes().size(), 3u);
+  EXPECT_THAT(won->reel()->dropIcons(), IsEmpty());
+  EXPECT_FALSE(won->returnButton());
+  advance(0.3);
+  EXPECT_EQ(won->reel()->dropIcons().size(), 1u);
+  ASSERT_TRUE(won->returnButton());
+  ASSERT_TRUE(won->againButton());
+  EXPECT_LT(won->againButton()->x(), won->returnButton()->x());
+}
+
+TEST_F(ResultScreens, AHeroThatThePlayerDoesNotOwnGetsNoPane) {
+  fight(Enums::SceneType_Exp, 0, {brannoc, 4242, maelis});
+  const auto won = show<CombatSuccess>();
+  advance(2);
+  EXPECT_FALSE(won->hasStars());
+  EXPECT_EQ(won->reel()->panes().size(), 2u);
+  ASSERT_TRUE(won->returnButton());
+  EXPECT_FALSE(won->againButton());
+}
+
+TEST_F(ResultScreens, TheFirstClearOfALevelReturnsToTheMapOnTheNextLevel) {
+  fight(Enums::SceneType_Dungeon, level, {brannoc});
+  Global::normalMgr()->MaxLevelIdChanged = true;
+  const auto won = show<CombatSuccess>(RecordList<ResourceDB>{}, level, 3);
+  advance(2);
+  EXPECT_FALSE(won->againButton());
+  tap(won->returnButton());
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_LEVELLAYER);
+  EXPECT_EQ(windows()->currentActionArg.as<Ref<LevelWindowData>>()->levelId, level + 1);
+}
+
+TEST_F(ResultScreens, AnEliteLevelWithoutTriesLeftRefusesToFightAgain) {
+  fight(Enums::SceneType_Elite, 10003, {brannoc});
+  server.push().UpdateEliteLevelInfo(record<EliteLevelDB>([](auto& elite) {
+    elite.Id = 10003;
+    elite.CombatTimes = 3;
+  }));
+  player()->Power = 100;
+  const auto won = show<CombatSuccess>(RecordList<ResourceDB>{}, 10003, 0);
+  advance(2);
+  tap(won->againButton());
+  EXPECT_TRUE(findText("No elite attempts left today."));
+  EXPECT_EQ(closings, 0);
+}
+
+TEST_F(ResultScreens, CollectingTheDailyPowerForAnotherTryStopsTheFightBeneath) {
+  sheets.add<SheetDailyQuestData>({{.ID = 1, .CounterType = TriggerEventEnum::DailyPower}});
+  fight(Enums::SceneType_Dungeon, level, {brannoc});
+  server.push().UpdateDailyQuestList({makeIntInt(1, 1)});
+  player()->Power = 0;
+  Global::localCombatMgr.set(make<sim::ProxyCombatManager>(
+      make<CombatClockHost>(make<Juggler>()), make<LocalServerAPI>(), make<sim::CombatInfo>(1)));
+  const auto won = show<CombatSuccess>(RecordList<ResourceDB>{}, level, 3);
+  advance(2);
+  tap(won->againButton());
+  EXPECT_EQ(closings, 0);
+  tap("OK");
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(Global::localCombatMgr());
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_DAY_ACTIVITY);
+}
+
+TEST_F(ResultScreens, TheLadderShowsItsScoreChangeWithItsSign) {
+  for (const auto& [change, text] :
+       {std::pair{-12, "Ladder points: -12"}, {0, "Ladder points: +0"}}) {
+    fight(Enums::SceneType_Ladderteam, 0, {});
+    const auto won = show<CombatSuccess>(RecordList<ResourceDB>{}, 0, change);
+    advance(1);
+    EXPECT_TRUE(findText(text)) << change;
+    EXPECT_THAT(typesCounted(won), IsEmpty());
+    won->dispose();
+  }
+}
+
+TEST_F(ResultScreens, ADefeatLeavesOutOneTipAndKeepsTheOthersInOrder) {
+  EXPECT_THAT(CombatFail::tipsWithout(0), ElementsAre(2, 3, 4));
+  EXPECT_THAT(CombatFail::tipsWithout(1), ElementsAre(1, 3, 4));
+  EXPECT_THAT(CombatFail::tipsWithout(3), ElementsAre(1, 2, 3));
+  for (const int kind : {Enums::SceneType_Dungeon, Enums::SceneType_Exp}) {
+    fight(kind, 0, {brannoc});
+    const auto lost = show<CombatFail>();
+    advance(0.1);
+    EXPECT_EQ(lost->cards().size(), 3u);
+    EXPECT_EQ(shows("Fight again"), kind == Enums::SceneType_Dungeon) << kind;
+    lost->dispose();
+  }
+}
+
+TEST_F(ResultScreens, ADefeatCardLeavesForItsWindow) {
+  fight(Enums::SceneType_Dungeon, level, {brannoc});
+  const auto lost = show<CombatFail>();
+  advance(0.1);
+  const auto card = lost->cards().front();
+  tap(card);
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(windows()->currentAction, CombatFailWarningPane::windowOf(card->type()));
+}
+
+TEST_F(ResultScreens, ACanyonDefeatEncouragesOnlyEarlyAndShowsEveryReward) {
+  for (const int node : {24, 25}) {
+    fight(Enums::SceneType_Canyon, 0, {brannoc});
+    player()->CanyonPassLevel = {3, node};
+    const auto lost = show<CanyonCombatFail>(
+        RecordList<ResourceDB>{ResourceDB::create(1, 300), ResourceDB::create(7, 1, 1017)});
+    advance(3);
+    EXPECT_EQ(shows("The canyon is harder"), node < CanyonCombatFail::kLastEncouragedNode);
+    ASSERT_EQ(lost->reel()->dropIcons().size(), 2u);
+    EXPECT_EQ(refCast<ResourceDB>(lost->reel()->dropIcons()[0]->data())->Type, 1);
+    ASSERT_TRUE(lost->returnButton());
+    lost->dispose();
+  }
+}
+
+TEST_F(ResultScreens, TheEndLayerPicksTheScreenByKindAndResult) {
+  const struct {
+    int kind;
+    int rs;
+    const char* screen;
+    double backdrop;
+  } cases[] = {{Enums::SceneType_LadderVideo, 1, "replay", 0},
+               {Enums::SceneType_KingCombatVideo, 2, "replay", 0},
+               {Enums::SceneType_Ladderteam, 1, "victory", 0.8},
+               {Enums::SceneType_Ladderteam, 2, "defeat", 0.8},
+               {Enums::SceneType_Canyon, 0, "canyon", 0.8},
+               {Enums::SceneType_Exp, 0, "defeat", 0.8}};
+  for (const auto& c : cases) {
+    fight(c.kind, 0, {brannoc});
+    const auto layer = make<CombatEndLayer>(c.rs);
+    windows()->popUp(layer, {.isForbidden = true});
+    const auto& shown = layer->screen();
+    const std::string kind = refCast<PlayerCombatEndPane>(shown) ? "replay"
+                             : refCast<CombatSuccess>(shown)     ? "victory"
+                             : refCast<CanyonCombatFail>(shown)  ? "canyon"
+                             : refCast<CombatFail>(shown)        ? "defeat"
+                                                                 : "?";
+    EXPECT_EQ(kind, c.screen) << c.kind << " " << c.rs;
+    EXPECT_DOUBLE_EQ(layer->backdrop()->alpha(), c.backdrop) << c.kind;
+    EXPECT_EQ(shown->x(), (layer->width() - shown->width()) / 2);
+    shown->dispatch(Event::Close);
+    EXPECT_FALSE(PopUpManager::isPopUp(layer)) << c.kind;
+    EXPECT_TRUE(layer->isDisposed());
+  }
+}
+
+TEST_F(ResultScreens, TheClimbingTowerKeepsItsHighestFloorAndDropsTheRewardOfALostClimb) {
+  fight(Enums::SceneType_Cilmb, 12, {brannoc});
+  player()->ClimbLevelTotalSerial = 10;
+  make<CombatEndLayer>(1, RecordList<ResourceDB>{}, 12)->dispose();
+  EXPECT_EQ(player()->ClimbLevelTotalSerial, 12);
+  make<CombatEndLayer>(1, RecordList<ResourceDB>{}, 5)->dispose();
+  EXPECT_EQ(player()->ClimbLevelTotalSerial, 12);
+
+  Global::normalMgr()->setClimbGlobReward(RecordList<ResourceDB>{ResourceDB::create(1, 50)});
+  make<CombatEndLayer>(0, RecordList<ResourceDB>{}, 13)->dispose();
+  EXPECT_FALSE(Global::normalMgr()->climbGlobReward());
+}
+
+TEST_F(ResultScreens, AReplaysEndPaneWithoutPlayersShowsEmptySidesAndLeaves) {
+  fight(Enums::SceneType_ArenaVideo, 0, {});
+  const auto pane = make<PlayerCombatEndPane>(Enums::SceneType_ArenaVideo, 0);
+  pane->on(Event::Close, screen, [this] { ++closings; });
+  screen->addChild(pane);
+  EXPECT_THAT(pane->attacker()->icons(), IsEmpty());
+  EXPECT_EQ(pane->defender()->combatResult(), 1);
+  tap("Leave");
+  EXPECT_EQ(closings, 1);
+}
+
+}  // namespace
+}  // namespace pelor::test
