@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
+#include "engine/runtime/Json.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
@@ -11,12 +12,14 @@
 #include "game/model/levels/LevelWindowData.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/CombatRoleDB.h"
 #include "game/records/EliteLevelDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/TriggerEventEnum.h"
 #include "game/rpc/LocalServerAPI.h"
+#include "game/services/Analyze.h"
 #include "game/simulator/CombatInfo.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/ui/SampleHeroes.h"
@@ -30,6 +33,8 @@
 #include "ui/combatend/PlayerCombatEndPane.h"
 #include "ui/combatend/PlayerDetailPane.h"
 #include "ui/scene/combat/CombatClockHost.h"
+#include "ui/scene/combat/CombatPlayerBase.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/bars/AddExpRole.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/counters/ResIconRiseLab.h"
@@ -249,6 +254,55 @@ TEST_F(ResultScreens, AReplaysEndPaneWithoutPlayersShowsEmptySidesAndLeaves) {
   EXPECT_EQ(pane->defender()->combatResult(), 1);
   tap("Leave");
   EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ResultScreens, WatchingAgainAsksForTheSameReplay) {
+  fight(Enums::SceneType_ArenaVideo, 0, {});
+  const auto arena = make<CombatPlayerBase>(nullptr, RecordList<CombatRoleDB>{}, nullptr,
+                                            RecordList<CombatRoleDB>{}, 77);
+  arena->matkCombatRes = 1;
+  const auto pane = show<PlayerCombatEndPane>(Enums::SceneType_ArenaVideo, 0, arena);
+  EXPECT_EQ(pane->attacker()->combatResult(), 1);
+  EXPECT_EQ(pane->defender()->combatResult(), 2);
+  tap("Watch again");
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(server.take<request::RequestArenaCombatVideo>().videoId, 77);
+
+  fight(Enums::SceneType_KingCombatVideo, 0, {});
+  const auto kingWar = make<CombatPlayerBase>(nullptr);
+  kingWar->date = std::vector<int>{5, 2};
+  show<PlayerCombatEndPane>(Enums::SceneType_KingCombatVideo, 0, kingWar);
+  tap("Watch again");
+  const auto asked = server.take<request::KingWarRequestCombatVedio>();
+  EXPECT_EQ(asked.videoId, 5);
+  EXPECT_EQ(asked.times, 2);
+}
+
+TEST_F(ResultScreens, TheMissionOfAFightIsReportedWonOrLostOnlyWhenItHasAName) {
+  std::vector<std::string> reports;
+  Global::analyze.set(
+      make<Analyze>("en", Analyze::Service{},
+                    Analyze::Service{screen, [&](std::string_view report, const Json& fields) {
+                                       reports.push_back(std::string(report) + " " + fields.dump());
+                                     }}));
+  const struct {
+    int kind;
+    int rs;
+    std::string mission;
+  } cases[] = {{Enums::SceneType_Dungeon, 1, "1-3"},
+               {Enums::SceneType_Dungeon, 2, "1-3"},
+               {Enums::SceneType_Canyon, 2, "canyon"},
+               {Enums::SceneType_Dungeon, 1, ""},
+               {Enums::SceneType_LadderVideo, 1, "replay"}};
+  for (const auto& c : cases) {
+    fight(c.kind, 0, {brannoc});
+    Global::sceneMgr()->tdName = c.mission;
+    make<CombatEndLayer>(c.rs)->dispose();
+  }
+  EXPECT_THAT(reports, ElementsAre(R"(missionCompleted {"mission":"1-3"})",
+                                   R"(missionFailed {"cause":"战斗失败","mission":"1-3"})",
+                                   R"(missionFailed {"cause":"战斗失败","mission":"canyon"})"));
+  Global::analyze.clear();
 }
 
 }  // namespace
