@@ -57,8 +57,9 @@ void GuildSettlementPane::build() {
   const auto plate = Res::getScale9Image("ui/ui", "title_bg");
   plate->place({.x = Width / 2 - 100, .y = 2, .width = 200, .height = 30});
   addChild(plate);
-  add<GameLabel>({.y = 8, .width = Width}, Lang::Level_Count(),
-                 LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
+  add<GameLabel>(
+      {.y = 8, .width = Width}, Lang::Level_Count(),
+      LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
   const auto close = add<GameImageButton>({.x = Width - 40, .y = -8});
   close->packImage("ui/ui", "close");
   close->on(Event::Triggered, this, &GuildSettlementPane::onClose);
