@@ -102,6 +102,13 @@ TEST_P(ResultsTour, Victory) {
       1003, 2));
   advance(3);
   picture("results-victory");
+  PopUpManager::removeAllPopUp();
+
+  ended(Enums::SceneType_Exp);
+  windows()->popUp(make<CombatEndLayer>(
+      1, RecordList<ResourceDB>{ResourceDB::create(6, 60), ResourceDB::create(1, 5000)}));
+  advance(3);
+  picture("results-victory-title");
 }
 
 TEST_P(ResultsTour, Defeats) {
