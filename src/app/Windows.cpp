@@ -2,6 +2,7 @@
 
 #include "game/data/WindowIds.h"
 #include "ui/debug/DebugLayer.h"
+#include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/task/QuestLayer.h"
@@ -16,6 +17,7 @@ void provideWindows() {
   provide<ui::login::BoundAccountLayer>(WindowIds::WINDOW_BOUND_ACCOUNT);
   provide<ui::debug::DebugLayer>(WindowIds::WINDOW_DEBUG_LAYER);
   provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  provide<ui::level::LevelLayer>(WindowIds::WINDOW_LEVELLAYER);
   provide<ui::task::QuestLayer>(WindowIds::WINDOW_QUEST_LAYER);
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);
   provide<ui::prompts::PrompMsgLayer>(WindowIds::WINDOW_PROMPMSG_LAYER);

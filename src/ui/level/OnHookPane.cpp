@@ -1,0 +1,112 @@
+#include "ui/level/OnHookPane.h"
+
+#include "assets/res/Res.h"
+#include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/SweepResource.h"
+#include "ui/level/OnHookRewardCell.h"
+#include "ui/level/SweepTitle.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/lists/SpritePane.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+
+namespace pelor::ui::level {
+namespace {
+
+constexpr double okRowHeight = 50;
+constexpr double okWidth = 100;
+constexpr double scrollSeconds = 0.2;
+
+}  // namespace
+
+OnHookPane::OnHookPane(RecordList<SweepResource> runs, RecordList<ResourceDB> bonus,
+                       StrongCallback<void()> onClosed)
+    : ScaleDisplayObjectAnimatable(Width, Height),
+      runs_(std::move(runs)),
+      bonus_(std::move(bonus)),
+      onClosed_(std::move(onClosed)) {
+  std::erase(runs_, Ref<SweepResource>());
+  std::erase(bonus_, Ref<ResourceDB>());
+}
+
+void OnHookPane::addToStageHandler() {
+  addChild({.x = -12, .y = -12, .width = Width + 24, .height = Height + 24},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  blocks_ = add<ScrollContainer>({.width = Width, .height = Height});
+  blocks_->setHorizontalScrollPolicy(ScrollPolicy::Off);
+  startOpen();
+  addInfoHandler();
+}
+
+void OnHookPane::addInfoHandler() {
+  if (!isOnStage() || isDisposed() || done_) return;
+  if (bonusShown_) {
+    done_ = true;
+    return addOkRow();
+  }
+  if (titleAdded_) {
+    const auto bonus = make<SweepResource>();
+    bonus->items = bonus_;
+    bonus->title = Lang::Bonus();
+    bonusShown_ = true;
+    const auto block = make<OnHookRewardCell>(bonus);
+    block->onFinished = {this, &OnHookPane::addInfoHandler};
+    return append(block);
+  }
+  if (nextRun_ < runs_.size()) {
+    const auto run = runs_[nextRun_++];
+    run->title = Lang::GetReward();
+    const auto block = make<OnHookRewardCell>(run);
+    block->onFinished = {this, &OnHookPane::addInfoHandler};
+    return append(block);
+  }
+  titleAdded_ = true;
+  const auto title = make<SweepTitle>();
+  title->onFinished = {this, &OnHookPane::addInfoHandler};
+  append(title);
+}
+
+void OnHookPane::append(const Ref<DisplayObject>& block) {
+  block->setY(total_);
+  blocks_->content()->addChild(block);
+  total_ += block->height() + Gap;
+  if (total_ > Height) {
+    blocks_->scrollToVerticalPosition(total_ - Height - Gap, scrollSeconds);
+  }
+}
+
+void OnHookPane::addOkRow() {
+  const auto row = make<SpritePane>(Width, okRowHeight);
+  const auto ok = row->add<GameButton>(
+      {.x = (Width - okWidth) / 2, .y = 4, .width = okWidth, .height = 42}, Lang::OK());
+  ok->on(Event::Triggered, this, &OnHookPane::onOk);
+  append(row);
+}
+
+void OnHookPane::onOk() {
+  PopUpManager::removePopUp(Ref<DisplayObject>(this), true);
+  const auto data = Global::dataMgr();
+  data->PropShopOpenPane();
+  data->showBlackMarket();
+}
+
+void OnHookPane::runClosed() {
+  const auto closed = std::exchange(onClosed_, {});
+  if (closed) closed();
+}
+
+void OnHookPane::onRemovedFromStage() {
+  ScaleDisplayObjectAnimatable::onRemovedFromStage();
+  runClosed();
+}
+
+void OnHookPane::onDispose() {
+  runClosed();
+  ScaleDisplayObjectAnimatable::onDispose();
+}
+
+}  // namespace pelor::ui::level

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "game/records/ObjBase.h"
+#include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+
+namespace pelor {
+class ResourceDB;
+class ScrollContainer;
+class SweepResource;
+}  // namespace pelor
+
+namespace pelor::ui::level {
+
+/// Plays out what a sweep brought, block after block: each run, a flourish for the end, the bonus
+/// of the whole sweep, and an OK button, each only once the one before has finished. It changes
+/// nothing: the bag and the currencies follow the server's pushes.
+///
+/// Shown through `WindowManager::popUp`. It closes only by its OK button; `onClosed` runs once when
+/// it leaves the screen, however it leaves.
+class OnHookPane : public ScaleDisplayObjectAnimatable {
+ public:
+  static constexpr double Width = 521;
+  static constexpr double Height = 450;
+  static constexpr double Gap = 20;
+
+  OnHookPane(RecordList<SweepResource> runs, RecordList<ResourceDB> bonus,
+             StrongCallback<void()> onClosed);
+
+ protected:
+  void addToStageHandler() override;
+  void onRemovedFromStage() override;
+  void onDispose() override;
+
+ private:
+  /// Adds the next block, or the OK row once all have been shown.
+  void addInfoHandler();
+  void append(const Ref<DisplayObject>& block);
+  void addOkRow();
+  void onOk();
+  void runClosed();
+
+  RecordList<SweepResource> runs_;
+  std::size_t nextRun_ = 0;
+  RecordList<ResourceDB> bonus_;
+  StrongCallback<void()> onClosed_;
+  Ref<ScrollContainer> blocks_;
+  bool titleAdded_ = false;
+  bool bonusShown_ = false;
+  bool done_ = false;
+  double total_ = 0;
+};
+
+}  // namespace pelor::ui::level

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/SweepResource.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/level/OnHookPane.h"
+#include "ui/level/OnHookRewardCell.h"
+#include "ui/level/SweepTitle.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/icons/DropIcon.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using ui::level::OnHookPane;
+using ui::level::OnHookRewardCell;
+using ui::level::SweepTitle;
+
+Ref<ResourceDB> item(int id) {
+  return ResourceDB::create(Enums::eResourceType_Item, 1, id);
+}
+
+Ref<SweepResource> run(int exp, int money, int items) {
+  return record<SweepResource>([&](auto& it) {
+    it.exp = exp, it.money = money;
+    for (int i = 0; i < items; ++i) it.items.push_back(item(21));
+  });
+}
+
+TEST(OnHookRewardCell, IsAsHighAsWhatItShows) {
+  struct Case {
+    int exp, money, items;
+    double height;
+  };
+  for (const Case& block : {Case{30, 0, 0, 183}, Case{0, 0, 0, 147}, Case{0, 10, 11, 357},
+                            Case{30, 10, 5, 183}, Case{0, 0, 6, 234}}) {
+    EXPECT_EQ(OnHookRewardCell::heightFor(*run(block.exp, block.money, block.items)), block.height)
+        << block.exp << " " << block.money << " " << block.items;
+  }
+}
+
+class SweepPane : public testing::Test, public TestUi {
+ protected:
+  Ref<OnHookPane> show(RecordList<SweepResource> runs, RecordList<ResourceDB> bonus) {
+    const auto pane = make<OnHookPane>(std::move(runs), std::move(bonus),
+                                       StrongCallback<void()>{screen, [this] { ++closed; }});
+    windows()->popUp(pane);
+    return pane;
+  }
+
+  /// The blocks so far, by kind.
+  static std::vector<std::string> blocks(const Ref<OnHookPane>& pane) {
+    std::vector<std::string> kinds;
+    for (const auto& block : findAll<DisplayObject>(pane)) {
+      if (refCast<OnHookRewardCell>(block)) kinds.push_back("reward");
+      if (refCast<SweepTitle>(block)) kinds.push_back("finished");
+      if (const auto button = refCast<GameButton>(block)) kinds.push_back(button->label());
+    }
+    return kinds;
+  }
+
+  int closed = 0;
+};
+
+TEST_F(SweepPane, PlaysTheRunsOneByOneThenTheFlourishTheBonusAndOk) {
+  enter();
+  const auto pane = show({run(30, 200, 2), run(0, 0, 0)}, {});
+  advance(0.1);
+  EXPECT_THAT(blocks(pane), ElementsAre("reward"));
+  // The first run's items land at 0.4 and 0.55 s, and the run ends at 0.7 s.
+  advance(0.35);
+  EXPECT_EQ(findAll<DropIcon>(pane).size(), 1u);
+  advance(0.3);
+  EXPECT_EQ(findAll<DropIcon>(pane).size(), 2u);
+  EXPECT_THAT(blocks(pane), ElementsAre("reward", "reward"));
+  advance(0.6);
+  EXPECT_THAT(blocks(pane), ElementsAre("reward", "reward", "finished"));
+  advance(2);
+  EXPECT_THAT(blocks(pane), ElementsAre("reward", "reward", "finished", "reward", "OK"));
+  EXPECT_TRUE(shows("Bonus for the sweep"));
+  EXPECT_TRUE(shows("Nothing this time"));
+  EXPECT_EQ(closed, 0);
+
+  tap("OK");
+  EXPECT_TRUE(pane->isDisposed());
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SweepPane, RemovedEarlyItAddsNothingMoreAndStillCallsBackOnce) {
+  enter();
+  const auto pane = show({run(30, 0, 1)}, {item(21)});
+  advance(0.2);
+  PopUpManager::removePopUp(pane, false);
+  EXPECT_EQ(closed, 1);
+  advance(3);
+  EXPECT_THAT(blocks(pane), ElementsAre("reward"));
+  pane->dispose();
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace pelor::test
