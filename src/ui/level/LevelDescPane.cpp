@@ -115,7 +115,7 @@ void LevelDescPane::addHeading() {
 void LevelDescPane::addCost() {
   add<GameLabel>({.x = left, .y = 110}, Lang::Physical_Consumption());
   const auto cost = add<ResIconLabel>(
-      {.x = left + 96, .y = 104},
+      {.x = left + 80, .y = 104},
       ResourceAmount{.type = Enums::eResourceType_Power, .count = level_->CostPower});
   cost->setCompareWithTotal(true);
 }
@@ -123,7 +123,7 @@ void LevelDescPane::addCost() {
 void LevelDescPane::addSweeps() {
   add<GameLabel>({.x = 320, .y = 110}, Lang::Swept_Volume());
   tickets_ = add<ResIconLabel>(
-      {.x = 416, .y = 104},
+      {.x = 424, .y = 104},
       ResourceAmount{.type = Enums::eResourceType_Item, .itemId = Enums::ITEMID_SWEEP});
   single_ = add<GameButton>({.x = 196, .y = 314, .width = 110, .height = 42}, Lang::Swept());
   single_->arg = 1;

@@ -11,6 +11,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "ui/toolkit/icons/DropIcon.h"
+#include "ui/toolkit/labels/DrawThreeLine.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -64,12 +65,9 @@ void OnHookRewardCell::onAddedToStage() {
 }
 
 void OnHookRewardCell::addTitle() {
-  // Three stripes across the block: two thin edges and the band between them.
-  addChild({.y = 4, .width = Width, .height = 2}, Res::getImage("images/hook_bg"));
-  addChild({.y = 6, .width = Width, .height = 35}, Res::getImage("images/hook_bg"));
-  addChild({.y = 41, .width = Width, .height = 2}, Res::getImage("images/hook_bg"));
-  add<GameLabel>({.y = 12, .width = Width}, reward_->title,
-                 LabelStyle{.color = AssetsPack::TITLE, .size = 18, .align = TextAlign::Center});
+  // Three stripes across the block, 2, 35 and 2 high, with the title on the middle one.
+  add<DrawThreeLine>({.y = 2}, Width, 2 + 35 + 2 + 2 * 2, AssetsPack::LACEBG_COLOR_RED, 2,
+                     reward_->title);
 }
 
 void OnHookRewardCell::addResources() {
@@ -86,8 +84,9 @@ void OnHookRewardCell::addResources() {
 
 void OnHookRewardCell::addItemArea() {
   const double area = reward_->items.empty() ? 102 : 15 + rowStep * rowsOf(*reward_);
-  addChild({.y = itemsTop(), .width = Width, .height = area, .alpha = 0.5},
-           Res::getImage("images/hook_bg"));
+  addChild({.y = itemsTop(), .width = Width, .height = area, .alpha = 0.35},
+           Res::getImage("images/hook_bg"))
+      ->setColor(kBlack);
   const int ticks = reward_->items.empty() ? 2 : static_cast<int>(reward_->items.size()) + 1;
   timers_.push_back(juggler().repeatCall({this, &OnHookRewardCell::tick}, tickSeconds, ticks));
 }
