@@ -2,12 +2,14 @@
 
 #include "game/data/WindowIds.h"
 #include "ui/debug/DebugLayer.h"
+#include "ui/formation/FormationLayer.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/task/TaskLayer.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor {
@@ -21,6 +23,10 @@ void provideWindows() {
   provide<ui::task::QuestLayer>(WindowIds::WINDOW_QUEST_LAYER);
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);
   provide<ui::prompts::PrompMsgLayer>(WindowIds::WINDOW_PROMPMSG_LAYER);
+  // The line-up window needs its request, so it pops up rather than opening by its id.
+  WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
+    return make<ui::formation::FormationLayer>(request);
+  };
 }
 
 }  // namespace pelor

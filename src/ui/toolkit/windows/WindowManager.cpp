@@ -179,6 +179,11 @@ void WindowManager::CombatRewards(const CombatOutcome& outcome) {
   popUp(resultScreenFactory(outcome), {.isForbidden = true});
 }
 
+void WindowManager::popUpFormation(const Ref<EnterCombatBase>& request) {
+  if (!formationFactory) return trace("There is no formation window");
+  popUp(formationFactory(request));
+}
+
 void WindowManager::onDispose() {
   currentActionArg = {};
   disposeAndReset(imageMessage_);

@@ -11,6 +11,7 @@
 namespace pelor {
 
 class DisplayObject;
+class EnterCombatBase;
 class ImageMessage;
 class MarqueeSprite;
 class ResourceDB;
@@ -54,11 +55,14 @@ struct CombatOutcome {
 class WindowManager : public EventDispatcher, public WindowIds {
  public:
   using ResultScreenFactory = Ref<DisplayObject> (*)(const CombatOutcome&);
+  using FormationFactory = Ref<DisplayObject> (*)(const Ref<EnterCombatBase>&);
 
   /// Whether a window is on the stage.
   static inline bool isOen = false;
   /// Set by the application, as the window table's factories are.
   static inline ResultScreenFactory resultScreenFactory = nullptr;
+  /// Makes the window in which the player arranges the line-up for a fight. Set likewise.
+  static inline FormationFactory formationFactory = nullptr;
 
   /// The window that was opened last, and its argument. A screen may overwrite the argument
   /// before a fight, to be reopened with it.
@@ -100,6 +104,8 @@ class WindowManager : public EventDispatcher, public WindowIds {
   void toopTip(const Ref<DisplayObject>& tooltip, const ModalOptions& options = {});
 
   void CombatRewards(const CombatOutcome& outcome);
+  /// Pops up the line-up window for the fight. Traced and ignored while there is none.
+  void popUpFormation(const Ref<EnterCombatBase>& request);
 
  protected:
   void onDispose() override;

@@ -1,0 +1,81 @@
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/GuildMercenaryDB.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/formation/FormationFateToopTip.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/GuildMercenaryCell.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+
+namespace pelor::test {
+namespace {
+
+/// The line-up window of a campaign level, for a player with six heroes and a guild.
+class FormationTour : public Tour {
+ protected:
+  FormationTour() {
+    // The heroes' manager reads the fate groups as it starts, before the sample world was there.
+    renewManagers();
+    const auto ann = newPlayer();
+    ann->Money = 12'000;
+    const auto team = make<CombatConfigDB>();
+    team->EnabledRoles = {brannoc, 0, tavi, 0, 0};
+    ann->CombatConfig = {team};
+    enter(ann, {sampleHero(brannoc, 14, 2), sampleHero(maelis, 12, 2, 3), sampleHero(tavi, 11),
+                sampleHero(104, 9), sampleHero(105, 10, 1, 2), sampleHero(106, 12, 3)});
+  }
+
+  Ref<ui::formation::FormationLayer> open() {
+    const auto window =
+        make<ui::formation::FormationLayer>(make<EnterCombatBase>(Enums::SceneType_Dungeon, 0));
+    windows()->popUp(window);
+    advance(1);
+    return window;
+  }
+
+  void pick(int roleId) {
+    for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
+      if (cell->item()->roleId() == roleId) return tap(cell);
+    }
+  }
+};
+
+TEST_P(FormationTour, LineUp) {
+  open();
+  pick(maelis);
+  pick(105);
+  advance(1.5);
+  picture("formation-line-up");
+
+  tap(Lang::Camp());
+  const auto offered = make<GuildMercenaryDB>();
+  offered->playerId = EntityId{0x0040'0000'0000'0042};
+  offered->playerName = "Wren";
+  offered->role = sampleHero(104, 18, 3, 4);
+  offered->role->CombatScore = 2400;
+  offered->invaiteMoney = 800;
+  server.take<request::RequestCombatMercenaryList>().reply(0, {offered});
+  advance(0.5);
+  tap(findAll<ui::formation::GuildMercenaryCell>(stage.get()).front());
+  advance(1.5);
+  picture("formation-mercenaries");
+}
+
+TEST_P(FormationTour, Fates) {
+  open();
+  pick(maelis);
+  advance(1);
+  windows()->popUp(make<ui::formation::FormationFateToopTip>(1));
+  advance(1);
+  picture("formation-fates");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FormationTour, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
