@@ -3,6 +3,7 @@
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetGuildDungeonData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/model/levels/NormalLevelManager.h"
@@ -21,6 +22,7 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -195,6 +197,23 @@ TEST_F(Formation, OneMercenaryAtATimeAndNoHeroTwice) {
   EXPECT_TRUE(shows(Lang::Formation_Desc13()));
   // The mercenary stays hired across the change of tab.
   EXPECT_EQ(window->mercenary()->roleId(), skerry);
+}
+
+TEST_F(Formation, AMercenaryHiredTodayCannotBePickedAgain) {
+  enterWithTeam();
+  Global::normalMgr()->insertMercenary(guildmateId, skerry);
+  const auto window = open();
+  openGuildTab({mercenary(skerry), mercenary(orrun, "Di", 100, EntityId(0x43))});
+  const auto cells = findAll<GuildMercenaryCell>(window);
+  ASSERT_EQ(cells.size(), 2u);
+  // By score, highest first.
+  EXPECT_EQ(cells[0]->item()->roleId(), skerry);
+  EXPECT_TRUE(cells[0]->isRecruited());
+  hire(skerry);
+  EXPECT_EQ(window->mercenary(), nullptr);
+  hire(orrun);
+  EXPECT_EQ(window->mercenary()->roleId(), orrun);
+  EXPECT_TRUE(findAll<GuildMercenaryCell>(window)[1]->icon()->enabledImage());
 }
 
 TEST_F(Formation, AMercenaryListThatComesAfterAChangeOfTabIsDropped) {
@@ -395,6 +414,31 @@ TEST_F(Formation, ALadderTeamIsMadeAfterAWarning) {
   EXPECT_TRUE(player()->LadderTeamList.front()->isCreated);
   EXPECT_TRUE(window->isDisposed());
   EXPECT_EQ(ReturnWindow::opened.back().first, WindowIds::WINDOW_LADDERTEAMLAYER);
+}
+
+TEST_F(Formation, AGuildDungeonTeamIsRegistered) {
+  sheets.add(SheetGuildDungeonData{.ID = 3, .NeedRoleLevel = 40});
+  const RecordList<Role> five = {hero(brannoc), hero(maelis), hero(tavi), hero(orrun), hero(ysolt)};
+  enterWithTeam({}, five);
+  WindowTable::provide<WindowOf<WindowIds::WINDOW_GUILDCOMBATLAYER>>(
+      WindowIds::WINDOW_GUILDCOMBATLAYER);
+  const auto window = open(Enums::SceneType_Guild, 0, std::vector<int>{3, tavi});
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Formation_Desc19(), 40)));
+  EXPECT_FALSE(shows(Lang::Camp()));
+  for (const int id : {brannoc, maelis, tavi, orrun, ysolt}) tap(cellOf(id));
+
+  start(window);
+  auto applying = server.take<request::ApplyGuildCombat>();
+  EXPECT_EQ(applying.id, 3);
+  applying.reply(4);
+  EXPECT_TRUE(shows(Lang::Register_Fail()));
+  EXPECT_FALSE(window->isDisposed());
+
+  start(window);
+  server.take<request::ApplyGuildCombat>().reply(0);
+  settle();
+  EXPECT_TRUE(window->isDisposed());
+  EXPECT_EQ(ReturnWindow::opened.back().first, WindowIds::WINDOW_GUILDCOMBATLAYER);
 }
 
 TEST_F(Formation, FactionFightsListOnlyTheirFaction) {
