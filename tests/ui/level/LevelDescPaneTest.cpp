@@ -6,8 +6,10 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "tests/ui/level/LevelWorld.h"
+#include "ui/formation/FormationLayer.h"
 #include "ui/level/LevelDescPane.h"
 #include "ui/level/OnHookPane.h"
+#include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
@@ -114,6 +116,26 @@ TEST_F(LevelPopUp, AnEliteLevelWithoutTriesOffersAResetAndRefusesSweepsAndTheFig
   tap(pane->enterButton());
   EXPECT_EQ(findAll<LevelDescPane>(Global::propUpSp()).size(), 1u);
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(LevelPopUp, EnterLeadsToTheFormationForTheLevelsFightWhichCarriesTheMapsArgument) {
+  enterWith({.power = 0}, {}, {elite(10000, 2)});
+  for (const int levelId : {4, 10000}) {
+    const auto argument = make<LevelWindowData>(levelId);
+    const auto pane = LevelDescPane::show(levelId, argument);
+    settle();
+    tap(pane->enterButton());
+    EXPECT_THAT(findAll<LevelDescPane>(Global::propUpSp()), IsEmpty());
+    const auto formations = findAll<ui::formation::FormationLayer>(Global::propUpSp());
+    ASSERT_EQ(formations.size(), 1u);
+    const auto request = formations.front()->combatBase();
+    EXPECT_EQ(request->combatType(), levelId < 10000 ? 1 : 2);
+    EXPECT_EQ(request->level(), levelId);
+    EXPECT_EQ(request->configType(), 0);
+    EXPECT_EQ(request->windowArg().valueOr(Ref<LevelWindowData>()), argument);
+    PopUpManager::removeAll();
+    settle();
+  }
 }
 
 TEST_F(LevelPopUp, AnEliteLevelWithOneTryLeftSweepsItWithoutAskingForVipFour) {
