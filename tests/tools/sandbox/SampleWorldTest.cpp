@@ -1,0 +1,146 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "game/data/Enums.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/GuildCombatDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/RoleDyncDB.h"
+#include "game/simulator/CombatInfo.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/fight/FightPlayer.h"
+#include "tools/protocol/ClientSession.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/web/Passport.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int won = 1;
+constexpr int lost = 2;
+
+/// The sample world's campaign, played with the line-ups that the sandbox sends; the ultimates, if
+/// any, are cast as soon as they are ready.
+class SampleWorldTest : public testing::Test {
+ protected:
+  int play(int server, int levelId, int seed, bool ultimates) {
+    const auto session =
+        make<server::ClientSession>(Callback<void(ByteView)>(make<Object>(), [](ByteView) {}));
+    const auto visit = make<Visit>(world, passport, session);
+    visit->character = world.find(server, "player");
+    if (!visit->character) visit->character = world.create(server, "player", "Ann", 0);
+    const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+    info->levelId = levelId;
+    info->randomSeed = seed;
+    info->attackRoles = combatRoles(*visit, savedLineUp(*visit, Enums::CombatConfigType_Level));
+    fight::FightFile file{.info = info, .startDelay = 600, .waveGap = 2000};
+    if (ultimates)
+      file.inputs.push_back(
+          {.at = 0, .request = fight::Input::Request::CombatEscrow, .argument = 1});
+    const auto player = make<fight::FightPlayer>(std::move(file), nullptr);
+    player->play();
+    visit->dispose();
+    session->dispose();
+    return player->result().value_or(0);
+  }
+
+  test::TestRuntime runtime;
+  test::TestContent content;
+  World world;
+  Passport passport;
+};
+
+struct Case {
+  int server;
+  int level;
+  bool ultimates;
+  int outcome;
+};
+
+// The same for any seed: a few stand for all.
+constexpr std::array seeds{1, 77, 99'999};
+
+TEST_F(SampleWorldTest, ANewcomerWinsTheFirstLevelsAndTheVeteranLosesOnlyTheLast) {
+  const Case cases[] = {
+      {World::newServer, 1, false, won},         {World::newServer, 2, false, won},
+      {World::newServer, 5, true, won},          {World::newServer, 5, false, lost},
+      {World::newServer, 7, true, lost},         {World::veteranServer, 5, false, won},
+      {World::veteranServer, 8, false, won},     {World::veteranServer, 10002, false, won},
+      {World::veteranServer, 10005, true, lost},
+  };
+  for (const Case& c : cases) {
+    for (const int seed : seeds) {
+      EXPECT_EQ(play(c.server, c.level, seed, c.ultimates), c.outcome)
+          << "server " << c.server << ", level " << c.level << ", seed " << seed
+          << (c.ultimates ? ", with ultimates" : "");
+    }
+  }
+}
+
+TEST_F(SampleWorldTest, TheOpeningFightIsWon) {
+  for (const int seed : seeds) {
+    const auto info = make<sim::CombatInfo>(Enums::CombatType_OpeningDrama);
+    info->levelId = 20000;
+    info->randomSeed = seed;
+    const auto player =
+        make<fight::FightPlayer>(fight::FightFile{.info = info, .startDelay = 600}, nullptr);
+    player->play();
+    EXPECT_EQ(player->result(), won) << "seed " << seed;
+  }
+}
+
+TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  CppServerAPI& rpc = *client.rpc;
+  std::vector<std::pair<std::string, int>> codes;
+  const auto note = [&](std::string kind) {
+    return [&codes, kind](int code, auto&&...) { codes.emplace_back(kind, code); };
+  };
+  const EntityId none;
+  rpc.RequestLocalDungeonCombat(5, none, 0).callback(client.owner, note("level"));
+  rpc.RequestLocalDungeonCombat(10002, none, 0).callback(client.owner, note("elite level"));
+  for (const int type : {1, 2, 3, 4, 5, 6, 9, 10, 11}) {
+    rpc.RequestDailyDifficultyActivityCombat(type, 1, none, 0)
+        .callback(client.owner, note("challenge " + std::to_string(type)));
+  }
+  rpc.RequestExpeditionCombat(none, 0).callback(client.owner, note("expedition"));
+  rpc.RequestArenaCombat(1).callback(client.owner, note("arena"));
+  rpc.RequestArenaCombatVideo(1).callback(client.owner, note("arena recording"));
+  rpc.RequestLadderCombat(0).callback(client.owner, note("ladder"));
+  rpc.RequestLadderCombatVideo(1).callback(client.owner, note("ladder recording"));
+  rpc.RequestOccupyMineralCombat(1, 1, {101}).callback(client.owner, note("mine"));
+  rpc.RequestBlockMineralCombat(1, 1, {101}).callback(client.owner, note("mine block"));
+  rpc.RequestRevoltMineralCombat(1).callback(client.owner, note("mine revolt"));
+  rpc.RequestClimbCombat(none, 0).callback(client.owner, note("tower"));
+  rpc.RequestCanyonCombat().callback(client.owner, note("canyon"));
+  rpc.RequestTimeRiftCombat(1).callback(client.owner, note("time rift"));
+  rpc.KingWarRequestCombatVedio(1, 1).callback(client.owner, note("king-war recording"));
+  rpc.RequestLocalOpeningDramaCombat().callback(client.owner, note("opening"));
+  rpc.RegisterGuildLevel(1).callback(client.owner, note("guild dungeon"));
+  client.flush();
+  for (const auto& [kind, code] : codes) EXPECT_EQ(code, 0) << kind;
+  EXPECT_EQ(codes.size(), 25u);
+  EXPECT_TRUE(client.unanswered.empty());
+
+  // The guild dungeon's fight comes when its cover has counted down, settled by the server.
+  int outcome = 0;
+  std::size_t heroes = 0;
+  rpc.handle_GuildCombat(client.owner,
+                         [&](int result, int, const RecordList<CombatRoleDB>& roles,
+                             const RecordList<RoleDyncDB>&, const RecordList<ResourceDB>&, int) {
+                           outcome = result;
+                           heroes = roles.size();
+                         });
+  runtime.advance(3000);
+  EXPECT_EQ(outcome, won) << "the veteran's band beats the vault's keeper";
+  EXPECT_EQ(heroes, 5u);
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
