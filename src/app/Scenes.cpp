@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "game/records/ResourceDB.h"
+#include "ui/combat/CombatUILayer.h"
 #include "ui/combatend/CombatEndLayer.h"
 #include "ui/combatend/GuildCombatPane.h"
 #include "ui/hall/HallScene.h"
@@ -22,6 +23,10 @@ void provideScenes() {
   };
   SceneManager::guildCombatPaneFactory = [](int guildDungeonId) -> Ref<DisplayObject> {
     return make<ui::combatend::GuildCombatPane>(guildDungeonId);
+  };
+  CommonScene::combatUIFactory = [](double width, double height, const Ref<Juggler>& juggler,
+                                    const Ref<CommonScene>& scene) -> Ref<CommonSceneUI> {
+    return make<ui::combat::CombatUILayer>(width, height, juggler, scene);
   };
 }
 

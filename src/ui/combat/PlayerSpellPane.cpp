@@ -10,8 +10,12 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetRoleData.h"
+#include "game/model/DataManager.h"
+#include "game/records/ArenaPlayerDB.h"
+#include "game/records/Player.h"
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/combat/CombatPlayerBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/common/DesignArea.h"
@@ -49,7 +53,15 @@ void PlayerSpellPane::onUnit(Event& event) {
 }
 
 int PlayerSpellPane::shownCamp() const {
-  // Another player's arena replay: the watcher's own side, when the watcher fought in it.
+  const auto scenes = Global::sceneMgr();
+  if (!scenes || scenes->sceneType() != Enums::SceneType_ArenaVideo) return 1;
+  // An arena replay shows the watcher's own side, when the watcher fought in it.
+  const auto& players = scenes->combatPlayerBase();
+  const auto data = Global::dataMgr();
+  if (!players || !data || !data->player()) return 1;
+  const EntityId self = data->player()->entityId;
+  if (players->mAtkDB && players->mAtkDB->Id == self) return 1;
+  if (players->mDefDB && players->mDefDB->Id == self) return 2;
   return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/ui/combat/CombatFixture.h"
 
+#include "assets/storage/provider/Settings.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetSpellData.h"
@@ -15,6 +16,9 @@ CombatFixture::CombatFixture() {
        {.ID = 13, .Shape = 103, .StancePriority = 5, .Spell1 = 9002},
        {.ID = 21, .Shape = 104, .Spell1 = 9001}});
   TestModel::enter();
+  // The banner of store reviews needs a native side.
+  wasInReview_ = Settings::inReview();
+  Settings::setInReview(false);
   clock->init();
   clock->startCombat();
   Global::vornCombatMgr.set(clock);
@@ -24,6 +28,7 @@ CombatFixture::CombatFixture() {
 }
 
 CombatFixture::~CombatFixture() {
+  Settings::setInReview(wasInReview_);
   Global::localRpc.clear();
   Global::sceneMgr.clear();
   clock->endCombat();

@@ -65,6 +65,9 @@ class CombatFixture : public TestUi {
   Ref<HudDirector> director = make<HudDirector>();
   Ref<LocalServerAPI> bridge = make<LocalServerAPI>();
   Ref<HudSimulator> simulator = make<HudSimulator>();
+
+ private:
+  bool wasInReview_ = false;
 };
 
 }  // namespace pelor::test
