@@ -251,6 +251,11 @@ class SceneManager : public EventDispatcher {
   int LeaveWid_ = 0;
   Value LeaveArg_;
 
+  /// The wave's units have been asked for, and not yet entered.
+  bool rolesPending_ = false;
+  /// The scene was ready before the wave's units: the wave starts once they are in.
+  bool startPending_ = false;
+
   int guildGuildDungeonId_ = 0;
   int guilPresentLevel_ = 0;
   RecordList<GuildCombatDB> guildPlayer_;

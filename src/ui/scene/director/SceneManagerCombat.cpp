@@ -523,6 +523,9 @@ void SceneManager::creationScene(const RecordList<CombatRoleDB>& combatRoles) {
       }
     }
   }
+  // A ground that is at hand may be ready before the wave's units are.
+  startPending_ = false;
+  on(GameEvent::SCENE_COMPLETE, this, &SceneManager::sceneCompleteHander);
   combatScene_ = makeBattleScene(sceneType_);
   if (combatScene_) combatScene_->init(Ref<SceneManager>(this));
   dispatch(GameEvent::INIT_ENTER_SCENE);
@@ -533,6 +536,10 @@ void SceneManager::creationScene(const RecordList<CombatRoleDB>& combatRoles) {
 void SceneManager::sceneCompleteHander() {
   // A cover or a scene may report once more after the fight has gone.
   if (!Global::localCombatMgr()) return;
+  if (rolesPending_) {
+    startPending_ = true;
+    return;
+  }
   if (CombatPassId_ <= 1) dispatch(GameEvent::COMBAT_START);
   if (const auto clock = Global::vornCombatMgr()) clock->LocalCombatStart();
 }

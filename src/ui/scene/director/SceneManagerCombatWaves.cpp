@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Numbers.h"
 #include "game/data/Enums.h"
@@ -146,6 +147,7 @@ void SceneManager::CombatStart() {
     if (unit->combatCamp == 2 || !isPartner) unit->dispatch(GameEvent::UNIT_FADEOUT);
   }
   if (const auto bridge = Global::localRpc()) {
+    rolesPending_ = true;
     bridge->RequireCombatRoles().callback(this, &SceneManager::RequireCombatRolesCB);
   }
 }
@@ -156,6 +158,7 @@ void SceneManager::passLevel() {
 }
 
 void SceneManager::RequireCombatRolesCB(int result, const RecordList<CombatRole>& info) {
+  rolesPending_ = false;
   if (result != 0) return;
   if (CombatPassId_ <= 1) {
     RecordList<CombatRole> left;
@@ -178,6 +181,7 @@ void SceneManager::RequireCombatRolesCB(int result, const RecordList<CombatRole>
   on(GameEvent::SCENE_COMPLETE, this, &SceneManager::sceneCompleteHander);
   if (CombatPassId_ > 1) dispatch(GameEvent::COMBAT_PASS, CombatPassId_);
   if (sceneType_ != Enums::SceneType_Arena && !enemies.empty()) dealWaveDrops(enemies);
+  if (std::exchange(startPending_, false)) sceneCompleteHander();
 }
 
 void SceneManager::dealWaveDrops(const std::vector<Ref<UnitData>>& enemies) {
