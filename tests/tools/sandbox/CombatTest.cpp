@@ -254,7 +254,7 @@ TEST_F(CombatTest, AnEliteLevelIsResetWithTheItemOrForGold) {
   EXPECT_EQ(reset(), refused) << "VIP level 6 allows two";
 }
 
-TEST_F(CombatTest, AFormationIsSavedOnlyWithHeroesThePlayerOwns) {
+TEST_F(CombatTest, LineUpsAreKeptOnlyOfHeroesThePlayerOwns) {
   const auto save = [this](int type, std::vector<int> heroes) {
     int code = -100;
     rpc->UpdateFormation(type, heroes).callback(owner, [&](int result) { code = result; });
@@ -263,11 +263,23 @@ TEST_F(CombatTest, AFormationIsSavedOnlyWithHeroesThePlayerOwns) {
   };
   EXPECT_EQ(save(0, {103, 0, 101}), 0);
   EXPECT_EQ(save(0, {104}), refused);
+  EXPECT_EQ(save(0, {101, 101}), refused);
   EXPECT_EQ(save(10001, {101}), refused);
   fight(1);
   ASSERT_EQ(roster.size(), 2u);
   EXPECT_EQ(roster[0]->roleId, 103);
   EXPECT_EQ(roster[1]->roleId, 101);
+
+  int created = -100;
+  rpc->CreateLadderTeam({102}).callback(owner, [&](int result, const auto&) { created = result; });
+  std::vector<int> ladderBand;
+  rpc->RequestLadderCombat(0).callback(owner, [&](int, int, const RecordList<CombatRoleDB>& atk,
+                                                  const auto&, const auto&, int, int) {
+    for (const auto& role : atk) ladderBand.push_back(role->roleId);
+  });
+  flush();
+  EXPECT_EQ(created, 0);
+  EXPECT_EQ(ladderBand, std::vector<int>{102}) << "the ladder team fights";
 }
 
 TEST_F(CombatTest, TheServerSettlesTheFightsThatItSeeds) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "game/records/Player.h"
@@ -26,6 +27,8 @@ struct Character : Object {
   std::map<int, int> stars;
   /// Today's counters of the elite levels fought or reset since the day began.
   RecordList<EliteLevelDB> eliteLevels;
+  /// The heroes registered for the guild dungeon.
+  std::vector<int> guildTeam;
   /// The fight under way; empty once its end has been reported, or when it was left.
   Ref<Fight> fight;
 };

@@ -15,12 +15,6 @@ constexpr int lost = 2;
 /// The saved line-ups that the player may change; the others belong to modes with teams of their
 /// own.
 constexpr int lastConfigType = Enums::CombatConfigType_Climb;
-constexpr int mostHeroes = 5;
-
-bool owns(const Visit& visit, int roleId) {
-  return std::ranges::any_of(visit.character->roles,
-                             [roleId](const auto& role) { return role->RoleId == roleId; });
-}
 
 void give(Visit& visit, const Fight& fight, const ResourceDB& reward) {
   switch (reward.Type) {
@@ -69,16 +63,12 @@ void endFight(Visit& visit, const request::LocalCombatEnd& end) {
 }
 
 void saveLineUp(Visit& visit, const request::UpdateFormation& saving) {
-  const auto& heroes = saving.roleCfg;
-  const bool valid =
-      saving.type >= 0 && saving.type <= lastConfigType &&
-      std::ranges::count_if(heroes, [](int id) { return id != 0; }) <= mostHeroes &&
-      std::ranges::all_of(heroes, [&](int id) { return id == 0 || owns(visit, id); });
-  if (!valid) return saving.reply(refused);
+  if (saving.type < 0 || saving.type > lastConfigType || !ownedLineUp(visit, saving.roleCfg))
+    return saving.reply(refused);
   auto& saved = visit.player().CombatConfig;
   if (saved.size() <= static_cast<std::size_t>(saving.type)) saved.resize(saving.type + 1);
   if (!saved[saving.type]) saved[saving.type] = make<CombatConfigDB>();
-  saved[saving.type]->EnabledRoles = heroes;
+  saved[saving.type]->EnabledRoles = saving.roleCfg;
   saving.reply(0);
 }
 

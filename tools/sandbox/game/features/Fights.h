@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,6 +48,9 @@ inline constexpr int noTriesLeft = 2;
 /// The owned heroes of the saved line-up of that configuration type, in slot order. Without a saved
 /// one, the first five heroes that the player owns.
 std::vector<int> savedLineUp(Visit& visit, int configType);
+/// The heroes of a line-up that the client names, if it holds one to five heroes that the player
+/// owns, none twice, with 0 for an empty slot.
+std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>& roleIds);
 /// The heroes set up for a fight as the server sends them, each with all its properties.
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds);
 /// A unit of the role sheet set up as a hero of another player, at its own level or at `level`.

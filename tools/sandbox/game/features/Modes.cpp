@@ -82,7 +82,9 @@ void canyon(Visit& visit, const request::RequestCanyonCombat& asked) {
 /// server settles it when the relay starts, and pushes it.
 void pushGuildFight(Visit& visit, int levelId) {
   const auto level = SheetDungeonLevelData::findByPK(levelId);
-  const auto heroes = combatRoles(visit, savedLineUp(visit, Enums::CombatConfigType_Level));
+  const auto& team = visit.character->guildTeam;
+  const auto heroes =
+      combatRoles(visit, team.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : team);
   const auto enemies = levelEnemies(levelId);
   const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
   // As the client sets it up: the enemies come with the push, not from the level's waves.
@@ -123,6 +125,14 @@ void guildResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
 
 }  // namespace
 
+void applyForGuildLevel(Visit& visit, const request::ApplyGuildCombat& asked) {
+  const auto heroes = ownedLineUp(visit, asked.roleCfg);
+  if (!heroes || SheetGuildDungeonLevelData::findByDungeonId(asked.id).empty())
+    return asked.reply(refused);
+  visit.character->guildTeam = *heroes;
+  asked.reply(0);
+}
+
 void serveModes(Visit& visit) {
   visit.on<request::RequestLocalOpeningDramaCombat>([](Visit& v, const auto& asked) {
     Fight& fight = beginFight(v, Enums::SceneType_Drama, 0, {});
@@ -137,6 +147,10 @@ void serveModes(Visit& visit) {
   });
   visit.on<request::RequestClimbCombat>(climb);
   visit.on<request::RequestCanyonCombat>(canyon);
+  // The sandbox's players belong to no guild, so no mercenary is on offer.
+  visit.on<request::RequestCombatMercenaryList>(
+      [](Visit&, const auto& asked) { asked.reply(0, {}); });
+  visit.on<request::ApplyGuildCombat>(applyForGuildLevel);
   visit.on<request::RegisterGuildLevel>(registerGuildLevel);
   visit.on<request::CancelGuildLevel>([](Visit&, const auto& asked) { asked.reply(0); });
   visit.on<request::RequestGuildCombatResult>(guildResult);

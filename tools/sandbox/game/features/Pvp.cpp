@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "game/data/Enums.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/LadderPlayerDB.h"
+#include "game/records/LadderTeam.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -12,6 +15,8 @@ constexpr int arenaTicket = 272;
 constexpr int ladderWin = 15;
 constexpr int ladderLoss = -10;
 constexpr int ladderScore = 1200;
+constexpr std::size_t ladderTeams = 3;
+constexpr int ladderTries = 5;
 constexpr int arenaMedals = 30;
 
 /// The player that every fight against another player, and every recording, is fought against.
@@ -87,9 +92,26 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight));
 }
 
+/// A ladder team of up to five owned heroes; each player may keep three.
+void createLadderTeam(Visit& visit, const request::CreateLadderTeam& asked) {
+  auto& teams = visit.player().LadderTeamList;
+  const auto heroes = ownedLineUp(visit, asked.roles);
+  if (!heroes || teams.size() >= ladderTeams) return asked.reply(refused, nullptr);
+  const auto team = teams.emplace_back(make<LadderTeam>());
+  team->Roles = *heroes;
+  team->Times = ladderTries;
+  team->LadderScore = ladderScore;
+  team->TeamIndex = static_cast<int>(teams.size()) - 1;
+  asked.reply(0, team);
+}
+
 void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
-  Fight& fight = beginSeeded(visit, Enums::SceneType_Ladderteam, Enums::CombatType_Ladder,
-                             savedLineUp(visit, Enums::CombatConfigType_Level));
+  const auto& teams = visit.player().LadderTeamList;
+  const auto team = std::ranges::find_if(
+      teams, [&](const auto& entry) { return entry && entry->TeamIndex == asked.teamIndex; });
+  Fight& fight = beginSeeded(
+      visit, Enums::SceneType_Ladderteam, Enums::CombatType_Ladder,
+      team != teams.end() ? (*team)->Roles : savedLineUp(visit, Enums::CombatConfigType_Level));
   fight.onWin = [](Visit&, const Fight&, int, RecordList<ResourceDB>&) { return ladderWin; };
   fight.onLoss = [](Visit&, const Fight&, int, RecordList<ResourceDB>&) { return ladderLoss; };
   auto rival = rivalRecord<PlayerIdDB>(visit);
@@ -150,6 +172,7 @@ void kingWarRecording(Visit& visit, const request::KingWarRequestCombatVedio& as
 
 void servePvp(Visit& visit) {
   visit.on<request::RequestArenaCombat>(arena);
+  visit.on<request::CreateLadderTeam>(createLadderTeam);
   visit.on<request::RequestLadderCombat>(ladder);
   visit.on<request::RequestOccupyMineralCombat>(
       [](Visit& v, const auto& asked) { mine(v, asked, named(v, asked.roleCfg)); });

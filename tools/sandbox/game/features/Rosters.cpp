@@ -110,6 +110,17 @@ std::vector<int> savedLineUp(Visit& visit, int configType) {
   return heroes;
 }
 
+std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>& roleIds) {
+  std::vector<int> heroes;
+  for (const int roleId : roleIds) {
+    if (roleId == 0) continue;
+    if (!ownedHero(visit, roleId) || std::ranges::count(heroes, roleId) > 0) return std::nullopt;
+    heroes.push_back(roleId);
+  }
+  if (heroes.empty() || heroes.size() > mostHeroes) return std::nullopt;
+  return heroes;
+}
+
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds) {
   RecordList<CombatRoleDB> roles;
   for (const int roleId : roleIds) {
