@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/ui/Finder.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/director/SceneManager.h"
+
+namespace pelor::test {
+namespace {
+
+/// The veteran's fights, watched to their end and left through the result screens' buttons.
+class Results : public testing::Test, public Journey {
+ protected:
+  /// Fights last longer than a plain wait.
+  void waitForEnd(std::string_view text) {
+    for (int second = 0; second < 300 && !shows(text); ++second) wait(1);
+    waitFor(text);
+  }
+
+  /// As a screen that leads into the fight would ask for it.
+  void fight(int kind, int level, Value arg = {}) {
+    Global::sceneMgr()->get_combat(make<EnterCombatBase>(kind, level, std::move(arg)));
+    waitUntil([&] { return Global::sceneMgr()->sceneType() == kind; });
+  }
+
+  bool isInHall() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
+};
+
+TEST_F(Results, AnArenaFightShowsTheDamageOfBothSides) {
+  enterAsVeteran();
+  fight(Enums::SceneType_Arena, 0, 1);
+  waitForEnd("Damage statistics");
+  const bool won = shows("Return");
+  tap("Damage statistics");
+  waitFor("Attackers' damage");
+  tap("Defence");
+  waitFor("Defenders' damage");
+  tapPicture("images/quit");
+  tap(won ? "Return" : "OK");
+  waitUntil([&] { return isInHall(); });
+}
+
+TEST_F(Results, AReplayEndsOnItsPaneAndCanBeWatchedAgainAndLeft) {
+  enterAsVeteran();
+  fight(Enums::SceneType_ArenaVideo, 0, 42);
+  waitForEnd("Watch again");
+  tap("Watch again");
+  waitUntil([&] { return !shows("Watch again"); });
+  waitForEnd("Watch again");
+  tap("Leave");
+  waitUntil([&] { return isInHall(); });
+  EXPECT_FALSE(shows("Watch again"));
+}
+
+}  // namespace
+}  // namespace pelor::test
