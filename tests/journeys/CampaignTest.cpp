@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/items/BagManager.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/level/LevelCell.h"
+#include "ui/level/LevelDescPane.h"
+#include "ui/level/LevelFlagPane.h"
+#include "ui/level/LevelLayer.h"
+#include "ui/level/OnHookPane.h"
+#include "ui/scene/battle/CombatScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::level::LevelCell;
+using ui::level::LevelDescPane;
+using ui::level::LevelFlagPane;
+using ui::level::LevelLayer;
+using ui::level::OnHookPane;
+
+/// The veteran, who has passed every level but the last of each kind, goes to the campaign.
+class Campaign : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  std::vector<Ref<T>> shown() const {
+    return findAll<T>(stage.get());
+  }
+
+  void tapOn(const Ref<DisplayObject>& object) {
+    stage.tap(object->globalBounds().center());
+    wait(0.3);
+  }
+
+  /// The flag of a level on the page in view.
+  Ref<LevelFlagPane> flagOf(int levelId) const {
+    for (const auto& cell : shown<LevelCell>()) {
+      for (const auto& flag : cell->flags()) {
+        if (flag->level() == levelId && flag->isOnStage()) return flag;
+      }
+    }
+    return {};
+  }
+};
+
+TEST_F(Campaign, TheVeteranWalksToTheMapSweepsABossLevelAndGoesIntoItsFight) {
+  enterAsVeteran();
+  Global::sceneMgr()->MoveToNpc(13);
+  waitUntil([&] { return !shown<LevelLayer>().empty(); });
+  wait(1);
+  EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LEVELLAYER));
+
+  // The last chapter, where the boss of the third level is passed and can be swept.
+  const auto boss = flagOf(8);
+  ASSERT_TRUE(boss);
+  EXPECT_TRUE(boss->canCombat());
+  tapOn(boss);
+  waitUntil([&] { return !shown<LevelDescPane>().empty(); });
+  wait(0.5);
+
+  const int tickets = Global::bagMgr()->getItemCountById(Enums::ITEMID_SWEEP);
+  tap("Sweep");
+  waitUntil([&] { return !shown<OnHookPane>().empty(); });
+  wait(4);
+  tap("OK");
+  wait(0.5);
+  EXPECT_EQ(Global::bagMgr()->getItemCountById(Enums::ITEMID_SWEEP), tickets - 1);
+
+  tapOn(shown<LevelDescPane>().front()->enterButton());
+  waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
+  wait(0.5);
+  const auto formation = shown<ui::formation::FormationLayer>().front();
+  // The veteran has no stored team for levels yet: five of the heroes listed first.
+  const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+  ASSERT_GE(heroes.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) tapOn(heroes[i]);
+  tapOn(formation->startButton());
+  waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
+  EXPECT_EQ(Global::sceneMgr()->levelId(), 8);
+}
+
+}  // namespace
+}  // namespace pelor::test
