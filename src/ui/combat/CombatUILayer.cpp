@@ -73,6 +73,7 @@ void CombatUILayer::onCreate() {
   if (scenes && kind != Enums::SceneType_Drama) {
     scenes->on(GameEvent::INIT_ENTER_SCENE, this, &CombatUILayer::onInitEnterScene);
   }
+  if (scenes) scenes->on(GameEvent::ENTER_SCENE, this, &CombatUILayer::onEnterScene);
 
   if (!isKindOf(kind, kNoPauseKinds)) {
     pause_ = top_->add<GameImageButton>({.x = 10, .y = 8});

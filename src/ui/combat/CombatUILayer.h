@@ -5,6 +5,7 @@
 #include "ui/scene/base/CommonSceneUI.h"
 
 namespace pelor {
+class CombatFormationFate;
 class CommonScene;
 class DelayedCall;
 class Event;
@@ -65,6 +66,8 @@ class CombatUILayer : public CommonSceneUI {
   const Ref<GameLabel>& waveLabel() const { return wave_; }
   const Ref<GameImageButton>& escrowButton() const { return escrow_; }
   const Ref<GameImageButton>& speedButton() const { return speed_; }
+  const Ref<CombatFormationFate>& leftFates() const { return leftFates_; }
+  const Ref<CombatFormationFate>& rightFates() const { return rightFates_; }
   const Ref<GameButton>& winButton() const { return win_; }
   const Ref<GameButton>& fastButton() const { return fast_; }
   const Ref<Image>& warning() const { return warning_; }
@@ -78,6 +81,8 @@ class CombatUILayer : public CommonSceneUI {
   void createCounters();
   void createDeveloperButtons();
   void onInitEnterScene();
+  /// The fate icons, in CombatUIFates.cpp.
+  void onEnterScene(Event& event);
   void onDrama(Event& event);
   void onCombatEnd();
   void onBossSpell();
@@ -108,6 +113,8 @@ class CombatUILayer : public CommonSceneUI {
   Ref<Sprite> top_;
   Ref<Sprite> bottom_;
   Ref<PlayerSpellPane> spellPane_;
+  Ref<CombatFormationFate> leftFates_;
+  Ref<CombatFormationFate> rightFates_;
   Ref<GameImageButton> pause_;
   Ref<TextBgPane> boxes_;
   Ref<TextBgPane> money_;

@@ -14,6 +14,7 @@
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/heroes/CombatFormationFate.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TextBgPane.h"
 
@@ -188,6 +189,23 @@ TEST_F(CombatUILayerTest, CollectedBoxesCountOneEachOrTheNumberSwept) {
   director->dispatch(GameEvent::DROP_ITEMBOX);
   director->dispatch(GameEvent::DROP_ITEMBOX, 4);
   EXPECT_EQ(hud->boxCounter()->lab()->text(), "5");
+}
+
+TEST_F(CombatUILayerTest, EachSideShowsTheFatesOfItsEnteringHeroesWhereBothSidesAreShown) {
+  build(8);
+  enter(1, 11, 1, 100);
+  enter(2, 21, 2, 300);
+  enter(3, 11, 1, 120);  // the same hero again counts once
+  ASSERT_TRUE(hud->leftFates() && hud->rightFates());
+  EXPECT_THAT(hud->leftFates()->roleIdList(), ElementsAre(11));
+  EXPECT_THAT(hud->rightFates()->roleIdList(), ElementsAre(21));
+  EXPECT_EQ(hud->rightFates()->x(), 800);
+
+  build(1, 101);
+  enter(4, 12, 1, 100);
+  enter(5, 21, 2, 300);
+  EXPECT_FALSE(hud->rightFates());
+  EXPECT_THAT(hud->leftFates()->roleIdList(), ElementsAre(12));
 }
 
 TEST_F(CombatUILayerTest, ABossWarningFlashesOnceAtATime) {
