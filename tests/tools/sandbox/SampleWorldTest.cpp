@@ -63,15 +63,15 @@ struct Case {
 };
 
 // The same for any seed: a few stand for all.
-constexpr std::array seeds{1, 77, 99'999};
+constexpr std::array seeds{1, 2, 3, 77, 1234, 99'999};
 
 TEST_F(SampleWorldTest, ANewcomerWinsTheFirstLevelsAndTheVeteranLosesOnlyTheLast) {
   const Case cases[] = {
-      {World::newServer, 1, false, won},         {World::newServer, 2, false, won},
-      {World::newServer, 5, true, won},          {World::newServer, 5, false, lost},
-      {World::newServer, 7, true, lost},         {World::veteranServer, 5, false, won},
-      {World::veteranServer, 8, false, won},     {World::veteranServer, 10002, false, won},
-      {World::veteranServer, 10005, true, lost},
+      {World::newServer, 1, false, won},      {World::newServer, 2, false, won},
+      {World::newServer, 5, true, won},       {World::newServer, 5, false, lost},
+      {World::newServer, 7, true, lost},      {World::veteranServer, 5, false, won},
+      {World::veteranServer, 8, false, won},  {World::veteranServer, 10002, false, won},
+      {World::veteranServer, 10, true, lost}, {World::veteranServer, 10005, true, lost},
   };
   for (const Case& c : cases) {
     for (const int seed : seeds) {
