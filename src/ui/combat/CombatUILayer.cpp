@@ -149,13 +149,13 @@ void CombatUILayer::onCombatEnd() {
 
 void CombatUILayer::onBossSpell() {
   if (warning_) return;
-  warning_ = addChild({.width = viewWidth_, .height = viewHeight_, .alpha = 0, .touchable = false},
-                      Res::getImage("bg/warning"));
+  warning_ = addChild({.alpha = 0, .touchable = false}, Res::getImage("bg/warning"));
+  warning_->setSize(viewWidth_, viewHeight_);
   Res::playSound("sound/warning");
-  juggler().tween(warning_, 0.5).fadeTo(1).reverse().repeat(2).onComplete({this, [this] {
-                                                                             disposeAndReset(
-                                                                                 warning_);
-                                                                           }});
+  // Stretched again on each step: the picture may arrive after it has begun to fade in.
+  Tween& flash = juggler().tween(warning_, 0.5).fadeTo(1).reverse().repeat(2);
+  flash.onUpdate({this, [this] { warning_->setSize(viewWidth_, viewHeight_); }});
+  flash.onComplete({this, [this] { disposeAndReset(warning_); }});
 }
 
 void CombatUILayer::pauseCombat() {

@@ -215,6 +215,8 @@ TEST_F(CombatUILayerTest, ABossWarningFlashesOnceAtATime) {
   ASSERT_TRUE(warning);
   advance(0.5);
   EXPECT_NEAR(warning->alpha(), 1, 0.05);
+  EXPECT_EQ(warning->width(), 800);
+  EXPECT_EQ(warning->height(), 450);
   fights->dispatch(GameEvent::COMBAT_BOSS_SPELL);
   EXPECT_EQ(hud->warning(), warning);
   advance(0.6);
