@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/list/List.h"
@@ -9,6 +11,7 @@
 #include "ui/level/LevelFlagPane.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/toolkit/buttons/SwichtButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -35,6 +38,16 @@ struct Flag {
 void PrintTo(const Flag& flag, std::ostream* out) {
   *out << "{" << flag.level << ", " << flag.look << ", " << flag.canCombat << "}";
 }
+
+/// The controls offered to the guide, by action.
+class Guide : public Object, public GuideTargets {
+ public:
+  void TheRegistry(int actionId, const Ref<DisplayObject>& target) override {
+    targets[actionId] = target;
+  }
+
+  std::map<int, Ref<DisplayObject>> targets;
+};
 
 /// Stands in for another window, to see what it is opened with.
 class OtherWindow : public GameWindows {
@@ -127,6 +140,9 @@ TEST_F(LevelMap, AnEliteLevelOpensTheEliteModeOnItsChapterWithTheArrowAtIt) {
                           Flag{10001, "boss_final", true}));
   EXPECT_EQ(greenmarch->arrowTarget(), greenmarch->flags().back());
 
+  // A map that replaces this one points at its own level, whichever goes first.
+  open(make<LevelWindowData>(2, LevelWindowData::PLAY_ANIMATION));
+  EXPECT_EQ(LevelLayer::playAnimationID, 2);
   windows()->closeWindow();
   settle();
   EXPECT_EQ(LevelLayer::playAnimationID, 0);
@@ -165,6 +181,24 @@ TEST_F(LevelMap, APlayableFlagOpensItsLevelWithTheMapsArgumentAndAPassedOneDoesN
   tap(greenmarch->flags()[1]);
   ASSERT_EQ(panes().size(), 1u);
   EXPECT_EQ(panes().front()->levelId(), 2);
+}
+
+TEST_F(LevelMap, TheGuideIsOfferedTheNextFlagTheFirstEliteOneTheSwitchAndTheWayIn) {
+  const auto guide = make<Guide>();
+  Global::guideTargets.set(guide);
+  enterHaving(2);
+  const auto map = open(make<LevelWindowData>(1));
+  const auto greenmarch = page(map, 1);
+  ASSERT_TRUE(greenmarch);
+  EXPECT_EQ(guide->targets[14], greenmarch->flags()[2]);
+  EXPECT_EQ(guide->targets[117], map->modeSwitch());
+
+  tap(map->modeSwitch());
+  advance(1.2);
+  EXPECT_EQ(guide->targets[118], page(map, 1)->flags()[1]);
+  tap(page(map, 1)->flags()[1]);
+  ASSERT_EQ(panes().size(), 1u);
+  EXPECT_EQ(guide->targets[15], panes().front()->enterButton());
 }
 
 TEST_F(LevelMap, OpenTypeTwoOpensTheLevelAtOnce) {
