@@ -84,6 +84,13 @@ TEST_F(Campaign, TheVeteranWalksToTheMapSweepsABossLevelAndGoesIntoItsFight) {
   tapOn(formation->startButton());
   waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
   EXPECT_EQ(Global::sceneMgr()->levelId(), 8);
+
+  // Leaving the fight for the map brings the player back to the level's chapter.
+  wait(2);
+  Global::sceneMgr()->RequestLeaveScene(WindowIds::WINDOW_LEVELLAYER);
+  waitUntil([&] { return !shown<LevelLayer>().empty(); });
+  wait(1);
+  EXPECT_TRUE(flagOf(8));
 }
 
 }  // namespace
