@@ -294,7 +294,8 @@ void SceneManager::cleanup() {
   disposeAndReset(guildDelay_);
   unitList_ = {};
   cbBossFound_.reset();
-  if (!inHall) combatScene_.reset();
+  // The battle scene goes with its fight: left alive, it would take in the hall's units.
+  if (!inHall) disposeAndReset(combatScene_);
 }
 
 void SceneManager::onDispose() {

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/simulator/CombatInfo.h"
+#include "game/simulator/ProxyCombatManager.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/ui/Finder.h"
+#include "tools/fight/FightFile.h"
+#include "tools/fight/FightPlayer.h"
+#include "tools/fight/TraceWriter.h"
+#include "tools/sandbox/game/features/Fights.h"
+#include "ui/scene/clock/VornCombatManager.h"
+#include "ui/scene/combat/CombatManager.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/director/SceneManager.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace Enums;
+
+/// The veteran goes into fights of every kind, and out again.
+class Fights : public testing::Test, public Journey {
+ protected:
+  static Ref<SceneManager> director() { return Global::sceneMgr(); }
+
+  /// Asks for a fight, and waits until its simulator runs.
+  void enterFight(int kind, int level = 0, Value arg = {}) {
+    const auto entry = make<EnterCombatBase>(kind, level, std::move(arg));
+    std::optional<int> started;
+    const auto owner = make<Object>();
+    entry->setStartCombatCallback({owner, [&](int result) { started = result; }});
+    director()->get_combat(entry);
+    waitUntil([&] { return started.has_value(); });
+    ASSERT_EQ(*started, 0) << "kind " << kind;
+    waitUntil([&] { return Global::localCombatMgr() != nullptr; });
+  }
+
+  bool isFighting() const {
+    const auto simulator = Global::localCombatMgr();
+    return simulator && simulator->isCombating();
+  }
+
+  void leaveToTheHall() {
+    director()->RequestLeaveScene(-2);
+    waitUntil(
+        [&] { return director()->sceneType() == SceneType_City && !Global::localCombatMgr(); });
+  }
+
+  /// The fight that the sandbox has seeded for the veteran, before anything has sorted it.
+  Ref<sim::CombatInfo> seededFight() const {
+    const auto& fight = sandbox.game->visit().character->fight;
+    return fight ? fight->seeded : nullptr;
+  }
+
+  static Ref<sim::CombatInfo> copyOf(const sim::CombatInfo& info) {
+    const auto copy = make<sim::CombatInfo>(info.CombatType);
+    copy->levelType = info.levelType;
+    copy->dungeonId = info.dungeonId;
+    copy->levelId = info.levelId;
+    copy->randomSeed = info.randomSeed;
+    copy->isServerCombat = info.isServerCombat;
+    copy->isSendServer = info.isSendServer;
+    copy->attackRoles = info.attackRoles;
+    copy->defendRoles = info.defendRoles;
+    copy->defendDyncRoles = info.defendDyncRoles;
+    copy->expeditionMonsters = info.expeditionMonsters;
+    return copy;
+  }
+
+  /// The events of a trace up to its first stop, without their times.
+  static std::vector<std::string> eventsOf(const std::string& trace) {
+    std::vector<std::string> events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+      const auto event = line.substr(line.find(' ') + 1);
+      const auto name = event.substr(0, event.find(' '));
+      if (name == "Reply" || name == "LocalCombatEnd" || name == "End") continue;
+      events.push_back(event);
+      if (name == "CombatStop") break;
+    }
+    return events;
+  }
+};
+
+TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
+  struct Kind {
+    int kind;
+    int level = 0;
+    Value arg = {};
+    /// The kind that the fight runs as.
+    int runsAs = kind;
+  };
+  enterAsVeteran();
+  const int level = sandbox::firstCampaignLevel();
+  const std::vector<Kind> kinds = {
+      {.kind = SceneType_Dungeon, .level = level},
+      {.kind = SceneType_Elite, .level = 10000 + level},
+      {.kind = SceneType_Exp, .level = level, .arg = 1},
+      {.kind = SceneType_IceDragon, .level = level, .arg = 1},
+      {.kind = SceneType_BurningExpedition},
+      {.kind = SceneType_Arena, .arg = 3},
+      {.kind = SceneType_Cilmb, .level = level},
+      {.kind = SceneType_Canyon, .arg = level},
+      {.kind = SceneType_TimeLife, .arg = 0},
+      {.kind = SceneType_Drama},
+      {.kind = SceneType_ArenaVideo, .arg = 1},
+      {.kind = SceneType_Ladderteam, .arg = 0},
+      {.kind = SceneType_LadderVideo, .arg = 1},
+      {.kind = SceneType_Mineral, .level = 1, .runsAs = SceneType_Mineral},
+      {.kind = SceneType_BlockMineral, .level = 1, .runsAs = SceneType_Mineral},
+      {.kind = SceneType_RevoltMineral, .level = 1, .runsAs = SceneType_Mineral},
+      {.kind = SceneType_KingCombatVideo, .arg = std::vector<int>{1, 0}},
+  };
+  for (const Kind& k : kinds) {
+    enterFight(k.kind, k.level, k.arg);
+    EXPECT_EQ(director()->sceneType(), k.runsAs) << "kind " << k.kind;
+    leaveToTheHall();
+  }
+}
+
+TEST_F(Fights, TheBackKeyOffersTheExitAgainAfterAFightSweptItsDialogAway) {
+  enterAsVeteran();
+  runtime.application().pressBackKey();
+  waitFor("Leave the game?");
+  enterFight(SceneType_LadderVideo, 0, 1);
+  wait(0.5);
+  EXPECT_FALSE(shows("Leave the game?"));
+  leaveToTheHall();
+  runtime.application().pressBackKey();
+  waitFor("Leave the game?");
+  tap("Cancel");
+  EXPECT_FALSE(shows("Leave the game?"));
+}
+
+TEST_F(Fights, ASeededFightEndsAsTheHeadlessFightAtEverySpeedAndFrameRate) {
+  enterAsVeteran();
+  // Frames of uneven lengths, in seconds of real time, beside the steady ones of the display.
+  const std::vector<double> extraFrames = {0.004, 0.0, 0.031, 0.011, 0.067, 0.0, 0.002};
+  for (const int speed : {1, 2, 5}) {
+    const auto trace = make<fight::TraceWriter>();
+    trace->listenTo(*Global::localRpc());
+    enterFight(SceneType_Ladderteam, 0, 0);
+    const auto seeded = seededFight();
+    ASSERT_TRUE(seeded) << speed;
+    const auto expected = copyOf(*seeded);
+    Global::vornCombatMgr()->AddSpeed(speed);
+    std::optional<int> result;
+    Global::combatMgr()->on(GameEvent::COMBAT_STOP, trace,
+                            [&](Event& event) { result = event.data().as<int>(); });
+    for (std::size_t frame = 0; !result; ++frame) {
+      ASSERT_LT(frame, 20'000u) << speed;
+      wait(0.016);
+      Global::vornCombatMgr()->advanceTime(extraFrames[frame % extraFrames.size()]);
+    }
+    const auto headless = fight::traceOf({.info = expected});
+    const auto watched = eventsOf(trace->text());
+    EXPECT_GT(watched.size(), 100u) << "at speed " << speed;
+    EXPECT_EQ(watched, eventsOf(headless)) << "at speed " << speed;
+    leaveToTheHall();
+    trace->dispose();
+  }
+}
+
+}  // namespace
+}  // namespace pelor::test
