@@ -63,7 +63,7 @@ class FormationLayer : public GameWindows {
   const Ref<GameList>& fateIcons() const { return fateIcons_; }
   const Ref<GameImageButton>& startButton() const { return start_; }
   const Ref<GameImageButton>& closeButton() const { return close_; }
-  bool isSaving() const { return cover_ != nullptr; }
+  bool isSaving() const { return UpdateFormationQuad_ != nullptr; }
 
   /// Whether an entry stands on the stage.
   bool isOnStageEntry(const Ref<FormationDate>& entry) const;
@@ -148,7 +148,7 @@ class FormationLayer : public GameWindows {
   int haveMaxRole_ = 0;
   std::vector<int> lastOpenFateId_;
   bool isOpenFate_ = true;
-  Ref<Quad> cover_;
+  Ref<Quad> UpdateFormationQuad_;
   Ref<FormationDate> guild_;
   /// Counts the mercenary lists asked for, so that only the latest answer is shown.
   int mercenaryAsks_ = 0;

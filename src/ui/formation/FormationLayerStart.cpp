@@ -122,10 +122,6 @@ void FormationLayer::send(int price) {
   if (isDisposed()) return;
   const auto ids = roleIds();
   switch (combatType_) {
-    case Enums::SceneType_TimeLife:
-      combatBase_->combatRoleList = ids;
-      if (combatBase_->requestCombat && combatBase_->requestCombat(combatBase_)) close();
-      return;
     case Enums::SceneType_Ladderteam:
       Global::rpc()->CreateLadderTeam(ids).callback(
           this, [this](int result, const Ref<LadderTeam>& team) {
@@ -153,6 +149,7 @@ void FormationLayer::send(int price) {
             onStartResult(0);
           });
       return;
+    case Enums::SceneType_TimeLife:
     case Enums::SceneType_Mineral:
     case Enums::SceneType_BlockMineral:
     case Enums::SceneType_KingCombat:
@@ -243,11 +240,12 @@ void FormationLayer::onRefused() {
 
 void FormationLayer::cover(bool covered) {
   if (!covered) {
-    if (cover_) cover_->removeFromParent();
-    cover_.reset();
+    if (UpdateFormationQuad_) UpdateFormationQuad_->removeFromParent();
+    UpdateFormationQuad_.reset();
     return;
   }
-  if (!cover_) cover_ = addChild({.alpha = 0}, make<Quad>(width(), height()));
+  if (!UpdateFormationQuad_)
+    UpdateFormationQuad_ = addChild({.alpha = 0}, make<Quad>(width(), height()));
 }
 
 void FormationLayer::closeHander() {

@@ -324,6 +324,28 @@ TEST_F(Formation, WithoutAStoredTeamTheLineUpIsSavedAsANewOne) {
               ElementsAre(brannoc, maelis, tavi, 0, 0));
 }
 
+TEST_F(Formation, AStartThatThePlayerCannotAffordSendsNoFight) {
+  enterWithTeam({brannoc, maelis, tavi, 0, 0});
+  // The director itself checks the power of normal levels only.
+  const auto window = open(Enums::SceneType_Elite);
+  openGuildTab({mercenary(skerry, "Bo", 5000)});
+  hire(skerry);
+  start(window);
+  tap("OK");
+  EXPECT_TRUE(shows(Lang::MoneyNotEnough()));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  advance(3);
+
+  // Without the mercenary the team is the stored one, but the level costs more power than is left.
+  hire(skerry);
+  player()->Power = 2;
+  start(window);
+  settle();
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_FALSE(window->isDisposed());
+  EXPECT_THAT(slotIds(window), ElementsAre(brannoc, maelis, tavi, 0, 0));
+}
+
 TEST_F(Formation, ARefusedSaveKeepsTheWindowOpen) {
   enterWithTeam();
   const auto window = open();
