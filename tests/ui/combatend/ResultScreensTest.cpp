@@ -32,6 +32,7 @@
 #include "ui/combatend/ExperienceReel.h"
 #include "ui/combatend/PlayerCombatEndPane.h"
 #include "ui/combatend/PlayerDetailPane.h"
+#include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/combat/CombatClockHost.h"
 #include "ui/scene/combat/CombatPlayerBase.h"
 #include "ui/scene/director/SceneManager.h"
@@ -267,6 +268,8 @@ TEST_F(ResultScreens, WatchingAgainAsksForTheSameReplay) {
   tap("Watch again");
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(server.take<request::RequestArenaCombatVideo>().videoId, 77);
+  // No reply comes, so the loading cover would stay over the next pane.
+  CombatLoading::remove();
 
   fight(Enums::SceneType_KingCombatVideo, 0, {});
   const auto kingWar = make<CombatPlayerBase>(nullptr);

@@ -24,7 +24,9 @@
 #include "ui/scene/base/BattleBackground.h"
 #include "ui/scene/base/CommonSceneUI.h"
 #include "ui/scene/base/MapLayer.h"
+#include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/ParticalLayer.h"
+#include "ui/scene/battle/SceneOverlays.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnit.h"
@@ -91,9 +93,12 @@ void CommonScene::init(const Ref<SceneManager>& mgr) {
   if (mgr->sceneType() == Enums::SceneType_City) {
     if (hallUIFactory) hallUI_ = hallUIFactory(viewWidth_, viewHeight_);
     if (hallUI_) uiLayer_->addChild(hallUI_);
-  } else if (combatUIFactory) {
-    if (const auto hud = combatUIFactory(viewWidth_, viewHeight_, juggler_, Ref<CommonScene>(this)))
-      uiLayer_->addChild(hud);
+  } else {
+    if (const auto overlay = makeSceneOverlay(*mgr)) uiLayer_->addChild(overlay);
+    const auto hud =
+        combatUIFactory ? combatUIFactory(viewWidth_, viewHeight_, juggler_, Ref<CommonScene>(this))
+                        : nullptr;
+    if (hud) uiLayer_->addChild(hud);
   }
   mgr->on(GameEvent::ENTER_SCENE, this, &CommonScene::onEnterScene);
   mgr->on(GameEvent::LEAVE_SCENE, this, &CommonScene::onLeaveScene);
@@ -183,7 +188,12 @@ void CommonScene::sceneReady() {
   const auto mgr = sceneMgr();
   if (!mgr) return;
   const bool isWave = std::exchange(isPass, false);
-  mgr->dispatch(GameEvent::SCENE_COMPLETE);
+  // A cover that is shown announces the start itself, once its own time has passed too.
+  if (CombatLoading::loading()) {
+    CombatLoading::bgComplete();
+  } else {
+    mgr->dispatch(GameEvent::SCENE_COMPLETE);
+  }
   // On a bare ground too: the wave's units stand where the next ground would be.
   if (isWave) scrollToWave();
 }

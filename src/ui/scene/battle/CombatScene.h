@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Callback.h"
 #include "ui/scene/base/CommonScene.h"
 
 namespace pelor {
 
 class DelayedCall;
+class MovieClip;
 class Event;
 class ParticalLayer;
 class SpellMissile;
@@ -28,6 +30,11 @@ class CombatScene : public CommonScene {
   /// The dimming tint of all that an ultimate leaves in the background.
   static constexpr std::uint32_t backColor = 0x666666;
   static constexpr std::uint32_t normalColor = 0xFFFFFF;
+
+  /// Makes the story dialogue of that id, which calls `complete` once when it has been read. The
+  /// application fills it in; without it the fight plays on without its dialogues.
+  using DramaLayerFactory = Ref<DisplayObject> (*)(int dramaId, Callback<void()> complete);
+  static inline DramaLayerFactory dramaLayerFactory = nullptr;
 
   explicit CombatScene(int sceneType);
   ~CombatScene() override;
@@ -87,12 +94,14 @@ class CombatScene : public CommonScene {
   /// The juggler that effect clips take: the main one while the view is frozen or for an
   /// ultimate's own effects.
   Ref<Juggler> effectJuggler(bool isUlt) const;
+  /// Above the units, unless the effect's row puts it under them.
+  void addToEffectLayer(const Ref<MovieClip>& clip);
 
   double _shakeshowEndTime = 0;
   int shakeNumer = 0;
   bool isShaking_ = false;
   Ref<SpriteButton> _passSp;
-  Ref<DisplayObject> _pass;
+  Ref<MovieClip> _pass;
   bool _isUseSPell = false;
   Ref<DisplayObject> _dramaLayer;
   std::vector<Weak<SceneUnit>> conjureUnit;

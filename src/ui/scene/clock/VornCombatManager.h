@@ -29,6 +29,8 @@ class VornCombatManager : public EventDispatcher, public Animatable {
   void startCombat();
   /// Freezes the view from the next frame: its juggler gets no time, the main one goes on.
   void stopCombat();
+  /// Lifts the view's freeze alone: a clock stopped by `gameStop` stays stopped.
+  void resumeView() { isStop_ = false; }
   /// Unregisters from the root juggler: neither juggler gets time until `startCombat`.
   void gameStop();
   void AddSpeed(int value);

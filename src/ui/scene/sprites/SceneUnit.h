@@ -255,13 +255,17 @@ class SceneUnit : public Sprite, public Animatable {
   void onCastStart(const Ref<BaseCasting>& casting);
   void onCastTargetPlay(const Value& data);
   void onCastInterrupted();
-  void playSpellEffect(const SpellEffectInfo& info);
+  void playSpellEffect(const Ref<SpellEffectInfo>& effect);
   bool freezesView(const SheetSpellData& spell) const;
 
   // The scene's effects, and sounds.
   void playOn(const std::string& effect, const std::string& key = {}, bool isUlt = false,
               bool isMassacre = false);
   static void playSound(const std::string& name);
+  /// Shakes the battle scene for that many ms; none for 0 or less.
+  static void shake(int milliseconds);
+  /// A caster that held the view's freeze lets go of it, when it had not already.
+  void releaseFreeze();
 
   void placeAttached(const Ref<DisplayObject>& object);
   bool isAttached(const Ref<DisplayObject>& object) const;

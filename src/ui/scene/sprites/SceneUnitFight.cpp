@@ -6,10 +6,12 @@
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetBuffData.h"
 #include "game/data/sheets/SheetSpellData.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/unit/SpellDamageInfo.h"
@@ -120,6 +122,7 @@ void SceneUnit::onDamage(const Ref<SpellDamageInfo>& damage) {
   }
   if (spell) {
     playSound(spell->SoundBeam);
+    shake(spell->ShakeBeamTime);
     if (spell->effShow == Enums::SepllEffShowType_Massacre)
       playOn(spell->effShowArg, {}, false, true);
   }
@@ -177,11 +180,16 @@ void SceneUnit::onDie(bool isFinal) {
   actionName_ = ANIMATION_NAME_DIE;
   stopMove();
   playAnim();
+  // A caster that dies in its ultimate's cast never lets go of the freeze by success.
+  releaseFreeze();
   if (isFinal) {
     if (unitData_->summonerId > 0 || unitData_->isTT) {
       if (const auto juggler = spriteJuggler())
         juggler->delayCall({this, &SceneUnit::fadeOut}, kFadeDelaySeconds);
     }
+    const bool carriesDrops = !unitData_->resourcesList.empty() || unitData_->dropMoney > 0;
+    if (const auto relay = Global::combatMgr(); relay && carriesDrops)
+      relay->dispatch(GameEvent::COMBAT_DROPITEMS, Ref<SceneUnit>(this));
   } else {
     playOn("fuhuoquan");
     playOn("fuhuoqi");
@@ -226,6 +234,12 @@ void SceneUnit::playOn(const std::string& effect, const std::string& key, bool i
 
 void SceneUnit::playSound(const std::string& name) {
   if (!name.empty()) Res::playSound("sound/" + name);
+}
+
+void SceneUnit::shake(int milliseconds) {
+  if (milliseconds <= 0) return;
+  if (const auto relay = Global::combatMgr())
+    relay->dispatch(GameEvent::SPELL_SHAKESHOW, milliseconds);
 }
 
 }  // namespace pelor

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <utility>
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
@@ -9,6 +10,7 @@
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/records/BuffDB.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/battle/SpellMissile.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/unit/BaseCasting.h"
@@ -179,6 +181,7 @@ void SceneUnit::onCastStart(const Ref<BaseCasting>& casting) {
   if (!spell) return;
   if (spell->UseType == Enums::SpellUseType_ordinary) playOn("shifang", "spell:shifang");
   playSound(spell->SoundCasting);
+  shake(spell->ShakeCastingTime);
   if (freezes) {
     if (const auto battle = scene()) {
       const auto target = casting->targetUnit.lock();
@@ -200,6 +203,13 @@ void SceneUnit::onCastInterrupted() {
     playAnim();
   }
   endCastBar();
+  // An ultimate cut short never succeeds, so its freeze would last until the wave ends.
+  releaseFreeze();
+}
+
+void SceneUnit::releaseFreeze() {
+  if (!std::exchange(isUseType_, false) || !unitData_) return;
+  if (const auto battle = scene()) battle->useSpellCancel(unitData_->entityId);
 }
 
 void SceneUnit::beginCastBar(const BaseCasting& casting) {
@@ -224,15 +234,22 @@ void SceneUnit::spellCastSuccessHandler(const Ref<SpellEffectInfo>& info) {
     const auto ultimate = unitData_->UseSpell();
     if (ultimate && ultimate->spellId() == spell->ID) battle->useSpellCancel(unitData_->entityId);
   }
-  playSpellEffect(*info);
+  playSpellEffect(info);
 }
 
-void SceneUnit::playSpellEffect(const SpellEffectInfo& info) {
+void SceneUnit::playSpellEffect(const Ref<SpellEffectInfo>& effect) {
+  const SpellEffectInfo& info = *effect;
   const auto battle = scene();
   if (!battle || !info.spellInfo) return;
   const SheetSpellData& spell = *info.spellInfo;
   if (info.flyTime > 0) {
-    // A missile carries the effect; the battle scene launches it.
+    const Point from = rolePosToCombatPos(castPoint());
+    if (const auto missile = battle->creationMissile(from.x, from.y)) {
+      Point target{0, 0};
+      calcTargetPoint(info, target);
+      missile->init(effect, target, displayScale());
+      battle->addSpellMissile(missile);
+    }
   } else if (!spell.spellEffect.empty()) {
     Point target{0, 0};
     calcTargetPoint(info, target);
@@ -245,6 +262,7 @@ void SceneUnit::playSpellEffect(const SpellEffectInfo& info) {
     battle->playEffect(spell.castEffect, from.x, from.y);
   }
   playSound(spell.SoundCast);
+  shake(spell.ShakeCastTime);
 }
 
 }  // namespace pelor

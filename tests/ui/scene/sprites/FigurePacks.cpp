@@ -32,7 +32,8 @@ Bytes figurePack(const Figure& figure) {
   if (figure.hasBar) pack.images = {{"_BAR_BG", 0}, {"_HP_BAR", 0}, {"_HP_PROGRESS", 0}};
   for (const FigureClip& clip : figure.clips) {
     const fle::Keyframe picture{0, clip.frames, {{.code = fle::Opcode::AddImage}}};
-    pack.animations.push_back({clip.name, {picture}, {}, {.castPoint = clip.castPoint}});
+    pack.animations.push_back(
+        {clip.name, {picture}, {}, {.castPoint = clip.castPoint, .damagePoint = clip.damagePoint}});
   }
   return fle::write(pack);
 }
@@ -56,7 +57,7 @@ void FigureStorage::asyncGetResData(const std::string& path, DataCallback callba
   const auto deliver = [this, path, callback, type] {
     callback({path, type, fileOf(path), make<SharedBytes>(files_.at(path))});
   };
-  if (held_.contains(path)) {
+  if (isHeld(path)) {
     waiting_.emplace_back(path, deliver);
   } else {
     EventLoop::current().post({this, deliver});
@@ -75,8 +76,14 @@ void FigureStorage::release(const std::string& path, const Figure& figure) {
   }
 }
 
+bool FigureStorage::isHeld(const std::string& path) const {
+  return held_.contains(path) || std::ranges::any_of(heldPrefixes_, [&](const auto& prefix) {
+           return path.starts_with(prefix);
+         });
+}
+
 bool FigureStorage::resExists(const std::string& name) const {
-  return files_.contains(name) || held_.contains(name);
+  return files_.contains(name) || isHeld(name);
 }
 
 }  // namespace pelor::test

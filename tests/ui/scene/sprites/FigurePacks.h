@@ -19,6 +19,8 @@ struct FigureClip {
   int frames = 30;
   /// The clip's own cast point.
   std::optional<Point> castPoint = {};
+  /// The clip's damage point, which makes a missile's body a beam.
+  std::optional<Point> damagePoint = {};
 };
 
 /// An animation pack of a unit, small enough to write in a test.
@@ -41,6 +43,8 @@ class FigureStorage : public IResStorageProvider {
   void add(const std::string& path, const Figure& figure = {});
   void addBytes(const std::string& path, Bytes bytes);
   void hold(const std::string& path) { held_.insert(path); }
+  /// Every path under the prefix is known but never arrives.
+  void holdAll(const std::string& prefix) { heldPrefixes_.push_back(prefix); }
   /// Delivers what was asked for a held path, which now has the pack, and from now on at once.
   void release(const std::string& path, const Figure& figure = {});
 
@@ -54,8 +58,11 @@ class FigureStorage : public IResStorageProvider {
   bool resExists(const std::string& name) const override;
 
  private:
+  bool isHeld(const std::string& path) const;
+
   std::map<std::string, Bytes> files_;
   std::set<std::string> held_;
+  std::vector<std::string> heldPrefixes_;
   std::vector<std::pair<std::string, std::function<void()>>> waiting_;
 };
 

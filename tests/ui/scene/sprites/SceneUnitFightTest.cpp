@@ -3,7 +3,10 @@
 #include "engine/display/Image.h"
 #include "game/data/Enums.h"
 #include "game/records/Pos.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/model/EventLog.h"
 #include "tests/ui/scene/sprites/SpriteFixture.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/unit/BaseCasting.h"
 #include "ui/scene/unit/BuffManager.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -310,6 +313,7 @@ TEST_F(SceneUnitFightTest, PlaysTheSpellEffectWhereItLands) {
   sheets.add<SheetSpellData>({{.ID = 1, .castEffect = "flare"},
                               {.ID = 2, .spellEffect = "boom", .spellEffect1 = "smoke"},
                               {.ID = 3, .spellEffect = "arrow"}});
+  storage->add("effect/arrow", {.clips = {{"arrow"}}});
   const auto archer = unit(2);
   const auto sprite = figure(archer);
   const auto target = unit(1);
@@ -321,7 +325,8 @@ TEST_F(SceneUnitFightTest, PlaysTheSpellEffectWhereItLands) {
   succeed(archer, 2);
   succeed(archer, 3, 300, target);
   EXPECT_THAT(scene->calls,
-              ElementsAre("at flare 70 10", "at smoke 0 0 mirrored", "at boom 0 0 mirrored"))
+              ElementsAre("at flare 70 10", "at smoke 0 0 mirrored", "at boom 0 0 mirrored",
+                          "missile from 70 10", "launch 3 to 0 0"))
       << "a missile carries its effect";
 
   scene->calls.clear();
@@ -330,6 +335,66 @@ TEST_F(SceneUnitFightTest, PlaysTheSpellEffectWhereItLands) {
   info->startPos = make<Pos>(300, 60);
   archer->dispatch(GameEvent::SPELLSUCCESS, info);
   EXPECT_THAT(scene->calls, ElementsAre("at smoke 300 60 mirrored", "at boom 300 60 mirrored"));
+}
+
+TEST_F(SceneUnitFightTest, ShakesTheSceneAtTheSpellsMomentsThatAskForIt) {
+  sheets.add<SheetSpellData>(
+      {{.ID = 4, .ShakeCastingTime = 200, .ShakeCastTime = 300, .ShakeBeamTime = 400}, {.ID = 5}});
+  const auto relay = make<CombatManager>();
+  Global::combatMgr.set(relay);
+  EventLog shakes(relay, {GameEvent::SPELL_SHAKESHOW});
+  const auto ud = unit();
+  figure(ud);
+  for (const int spell : {4, 5}) {
+    ud->dispatch(GameEvent::SPELL_CASTSTART, make<BaseCasting>(spell, 0, 300));
+    succeed(ud, spell);
+    hit(ud, -10, 0, spell);
+  }
+  EXPECT_THAT(shakes.take(),
+              ElementsAre("SPELL_SHAKESHOW 200", "SPELL_SHAKESHOW 300", "SPELL_SHAKESHOW 400"))
+      << "a time of 0 shakes nothing";
+}
+
+TEST_F(SceneUnitFightTest, AnUltimateCutShortOrEndedByDeathLetsGoOfTheFreeze) {
+  sheets.add<SheetSpellData>({{.ID = 3, .CastAction = "Stand", .UseType = 3}});
+  sheets.add<SheetRoleData>({{.ID = 1, .Shape = kShape, .Spell1 = 3}});
+  const auto ud = unit(1, 1);
+  const auto sprite = figure(ud);
+  for (const EventType end : {GameEvent::SPELL_CASTINTERRUPTED, GameEvent::UNIT_DIE}) {
+    SCOPED_TRACE(end.name());
+    scene->calls.clear();
+    ud->dispatch(GameEvent::SPELL_CASTSTART, make<BaseCasting>(3, 0, 300));
+    ud->dispatch(end, true);
+    ud->dispatch(GameEvent::SPELL_CASTINTERRUPTED);
+    EXPECT_THAT(scene->calls, ElementsAre("freeze 11 -1", "thaw 11")) << "once only";
+    ud->dispatch(GameEvent::UNIT_REBORTH);
+  }
+}
+
+TEST_F(SceneUnitFightTest, AFinalDeathWithDropsAsksForThemToBeDropped) {
+  const auto relay = make<CombatManager>();
+  Global::combatMgr.set(relay);
+  EventLog drops(relay, {GameEvent::COMBAT_DROPITEMS});
+  struct Case {
+    bool isFinal;
+    int money;
+    int items;
+    bool drops;
+  };
+  for (const Case& c : {Case{true, 0, 0, false}, Case{true, 5, 0, true}, Case{true, 0, 1, true},
+                        Case{false, 5, 1, false}}) {
+    SCOPED_TRACE(fmt::format("final {}, money {}, items {}", c.isFinal, c.money, c.items));
+    const auto ud = unit(2);
+    ud->dropMoney = c.money;
+    if (c.items > 0) ud->resourcesList.push_back(make<ResourceDB>());
+    const auto sprite = figure(ud);
+    ud->dispatch(GameEvent::UNIT_DIE, c.isFinal);
+    EXPECT_EQ(drops.take().size(), c.drops ? 1u : 0u);
+    if (c.drops) {
+      EXPECT_EQ(drops.lastData().as<Ref<SceneUnit>>(), sprite);
+    }
+    sprite->dispose();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "assets/res/fle/AnimationPack.h"
 #include "engine/base/Numbers.h"
 #include "ui/scene/unit/SpellDamageInfo.h"
+#include "ui/scene/unit/SpellEffectInfo.h"
 #include "ui/scene/unit/UseSpellBase.h"
 
 namespace pelor::test {
@@ -52,6 +53,17 @@ void RecordingScene::useSpell(const Ref<UseSpellBase>& use) {
 
 void RecordingScene::useSpellCancel(int entityId) {
   calls.push_back(fmt::format("thaw {}", entityId));
+}
+
+Ref<SpellMissile> RecordingScene::creationMissile(double x, double y) {
+  calls.push_back(fmt::format("missile from {} {}", formatNumber(x), formatNumber(y)));
+  return make<SpellMissile>(x, y, Global::vornCombatMgr()->juggler());
+}
+
+void RecordingScene::addSpellMissile(const Ref<SpellMissile>& missile) {
+  calls.push_back(fmt::format("launch {} to {} {}", missile->effectInfo()->spellInfo->ID,
+                              formatNumber(missile->targetX()), formatNumber(missile->targetY())));
+  missile->dispose();
 }
 
 void RecordingScene::displayDamage(double x, double y, const Ref<SpellDamageInfo>& damage) {

@@ -22,6 +22,7 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/ui/scene/sprites/FigurePacks.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/battle/SpellMissile.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnit.h"
@@ -45,6 +46,8 @@ class RecordingScene : public CommonScene {
                   int direction) override;
   void useSpell(const Ref<UseSpellBase>& use) override;
   void useSpellCancel(int entityId) override;
+  Ref<SpellMissile> creationMissile(double x, double y) override;
+  void addSpellMissile(const Ref<SpellMissile>& missile) override;
   void displayDamage(double x, double y, const Ref<SpellDamageInfo>& damage) override;
   void displayHpRegen(double x, double y, int value, int camp) override;
   void displayMpRegen(double x, double y, int value, int camp) override;

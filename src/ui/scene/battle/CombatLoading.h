@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace pelor {
+
+class DisplayObject;
+
+/// The full-screen cover that hides a fight while it is set up: a plain black one with a small
+/// loading clip, or one of the guild covers with the countdown to the relay's start (optionally
+/// opened by closing doors). It stays until its own short minimum time has passed and the battle
+/// background has been built, then plays its exit, removes itself and announces "scene_Complete"
+/// on the scene director, exactly once.
+///
+/// At most one cover is shown at a time, on top of the stage. Everything runs on the stage's
+/// juggler, so neither the combat speed nor a pause changes it.
+class CombatLoading {
+ public:
+  static constexpr int kPlain = 0;
+  static constexpr int kGuild = 1;
+  static constexpr int kGuildClosing = 2;
+
+  /// Shows a cover of that kind, with the start time in Unix seconds for the guild kinds, unless
+  /// one is shown already: then that one is returned unchanged, and its count is not reset.
+  static Ref<DisplayObject> add(int type = kPlain, double arg = 0);
+  /// Removes and disposes the cover, if there is one.
+  static void remove();
+  /// The cover on screen, or none.
+  static const Ref<DisplayObject>& loading() { return Loading; }
+
+  /// The cover's own minimum time has passed.
+  static void delayCellHander();
+  /// The battle background is in place.
+  static void bgComplete();
+
+ private:
+  friend class LoadingPane;
+  friend class GuildAnimationOpen;
+
+  static void countDown();
+  /// Each cover clears it when it goes.
+  static void forget(const DisplayObject* cover);
+
+  static inline Ref<DisplayObject> Loading;
+  static inline int _CompleteState = 2;
+};
+
+}  // namespace pelor

@@ -1,0 +1,142 @@
+#include "ui/scene/battle/GuildCombatUI.h"
+
+#include "assets/res/Res.h"
+#include "engine/base/Event.h"
+#include "engine/base/Numbers.h"
+#include "engine/display/Image.h"
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetGuildDungeonLevelData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/model/DataManager.h"
+#include "game/records/GuildCombatDB.h"
+#include "game/records/Player.h"
+#include "game/records/Role.h"
+#include "ui/scene/battle/BossChallengeUI.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+
+namespace pelor {
+namespace {
+
+constexpr Rgb kNameColor = 0xFF3C00;
+constexpr Rgb kBossNameColor = 0xFFDE00;
+constexpr double kPortraitSize = 60;
+constexpr int kBossRoleType = 4;
+
+Ref<TitleLabel> pair(Sprite& parent, double x, double y, const std::string& title, int value) {
+  return parent.add<TitleLabel>({.x = x, .y = y}, title, std::to_string(value),
+                                TitleLabelStyle{.filterType = FilterType::Outline});
+}
+
+}  // namespace
+
+void GuildCombatUI::onCreate() {
+  Sprite::onCreate();
+  const auto director = Global::sceneMgr();
+  if (!director) return;
+  const int present = director->guilPresentLevel();
+  const auto rows = SheetGuildDungeonLevelData::findByDungeonId(guildCombatId_);
+  for (int index = std::max(present, 0); index < static_cast<int>(rows.size()); ++index) {
+    if (const auto boss = BossChallengeUI::firstWaveBoss(rows[index]->LevelId))
+      bosses_.push_back(boss);
+  }
+  const auto& queue = director->guildPlayer();
+  const auto player = Global::dataMgr() ? Global::dataMgr()->player() : nullptr;
+  for (std::size_t place = 0; player && place < queue.size(); ++place) {
+    if (queue[place] && queue[place]->PlayerId == player->entityId) {
+      myPosition_ = static_cast<int>(place) + 1;
+      break;
+    }
+  }
+  buildTop(queue);
+
+  const auto bottom = add<Sprite>();
+  const auto exit = bottom->add<GameImageButton>();
+  exit->setUrl("combat/exit");
+  exit->setPosition(Enums::fullWidth - 100, Enums::fullHeight - 100);
+  exit->on(Event::Triggered, this, [this] {
+    if (const auto scenes = Global::sceneMgr()) scenes->guildCancel(guildCombatId_);
+  });
+
+  director->on(GameEvent::ENTER_SCENE, this, &GuildCombatUI::onEnterScene);
+  director->on(GameEvent::DROP_ITEMBOX, this, &GuildCombatUI::onDropItemBox);
+}
+
+void GuildCombatUI::buildTop(const RecordList<GuildCombatDB>& queue) {
+  const auto top = add<Sprite>();
+  if (!queue.empty() && queue.front()) {
+    const auto head = top->add<PlayerIcon>({.x = 10, .y = 10});
+    head->setPlayerInfo(queue.front()->Sex, queue.front()->Level);
+    top->add<GameLabel>({.x = 105, .y = 50}, queue.front()->playerName(),
+                        LabelStyle{.color = kNameColor, .filter = FilterType::Outline});
+  }
+  const auto boss = bosses_.empty() ? nullptr : bosses_.front();
+  if (boss && boss->Model) {
+    const auto portrait = Res::getImage("roleIcon/" + std::to_string(boss->Model->Shape));
+    portrait->setPosition(593, 23);
+    portrait->setWidth(kPortraitSize);
+    portrait->setHeight(kPortraitSize);
+    top->addChild(portrait);
+  }
+  const auto frame = Res::getImage("combat/monstor");
+  frame->setPosition(570, 5);
+  top->addChild(frame);
+  top->add<GameLabel>(
+      {.x = 680, .y = 31, .width = kBarWidth},
+      boss && boss->Model ? boss->Model->Name : std::string(),
+      LabelStyle{
+          .color = kBossNameColor, .filter = FilterType::Outline, .align = TextAlign::Center});
+  hpBar_ = Res::getImage("combat/hp");
+  hpBar_->setPosition(675, 59);
+  top->addChild(hpBar_);
+  percent_ = top->add<GameLabel>(
+      {.x = 675, .y = 55, .width = kBarWidth}, "",
+      LabelStyle{.color = kWhite, .filter = FilterType::Outline, .align = TextAlign::Center});
+  pair(*top, 15, 240, Lang::RemainPlayer(), static_cast<int>(queue.size()));
+  pair(*top, 15, 273, Lang::MyPosition(), myPosition_);
+  pair(*top, 690, 90, Lang::RemainTeam(), static_cast<int>(bosses_.size()));
+  const auto director = Global::sceneMgr();
+  spoils_ = pair(*top, 15, 306, Lang::Spoils(), director ? director->dropNum() : 0);
+}
+
+void GuildCombatUI::onEnterScene(Event& event) {
+  const auto unit = event.data().tryAs<Ref<UnitData>>().value_or(nullptr);
+  if (!unit || !unit->sheetData || unit->sheetData->RoleType != kBossRoleType) return;
+  if (tracked_) tracked_->off(this);
+  tracked_ = unit;
+  unit->on(GameEvent::UNIT_HP_CHANGE, this, &GuildCombatUI::updateHp);
+  updateHp();
+}
+
+void GuildCombatUI::updateHp() {
+  if (!tracked_) return;
+  const double share = BossChallengeUI::hpShare(tracked_->hp(), tracked_->maxHp());
+  if (hpBar_) hpBar_->setWidth(share * kBarWidth);
+  if (percent_) percent_->setText(std::to_string(toInt32(share * 100)) + "%");
+}
+
+void GuildCombatUI::onDropItemBox(Event& event) {
+  const auto director = Global::sceneMgr();
+  if (spoils_ && director)
+    spoils_->setValue(std::to_string(director->dropNum() + event.data().valueOr(0)));
+}
+
+void GuildCombatUI::onDispose() {
+  if (const auto director = Global::sceneMgr()) director->off(this);
+  if (tracked_) tracked_->off(this);
+  tracked_.reset();
+  bosses_.clear();
+  spoils_.reset();
+  percent_.reset();
+  hpBar_.reset();
+  Sprite::onDispose();
+}
+
+}  // namespace pelor
