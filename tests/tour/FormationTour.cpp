@@ -30,9 +30,8 @@ class FormationTour : public Tour {
                 sampleHero(104, 9), sampleHero(105, 10, 1, 2), sampleHero(106, 12, 3)});
   }
 
-  Ref<ui::formation::FormationLayer> open() {
-    const auto window =
-        make<ui::formation::FormationLayer>(make<EnterCombatBase>(Enums::SceneType_Dungeon, 0));
+  Ref<ui::formation::FormationLayer> open(int kind = Enums::SceneType_Dungeon) {
+    const auto window = make<ui::formation::FormationLayer>(make<EnterCombatBase>(kind, 0));
     windows()->popUp(window);
     advance(1);
     return window;
@@ -73,6 +72,13 @@ TEST_P(FormationTour, Fates) {
   windows()->popUp(make<ui::formation::FormationFateToopTip>(1));
   advance(1);
   picture("formation-fates");
+}
+
+TEST_P(FormationTour, LadderTeam) {
+  // A kind with a rule of its own says it under the list.
+  open(Enums::SceneType_Ladderteam);
+  advance(1.5);
+  picture("formation-ladder-team");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormationTour, testing::Values(450, 600));

@@ -103,7 +103,7 @@ void FormationLayer::initialize() {
   haveMaxRole_ = formationList_->dataProvider().length();
 
   if (const std::string line = promptLine(); !line.empty()) {
-    prompt_ = add<GameLabel>({.x = listX, .y = 388, .width = 200, .touchable = false}, line,
+    prompt_ = add<GameLabel>({.x = listX, .y = 380, .width = 200, .touchable = false}, line,
                              LabelStyle{.color = AssetsPack::LABEL_WHITE,
                                         .size = 16,
                                         .align = TextAlign::Center,
