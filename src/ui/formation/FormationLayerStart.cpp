@@ -30,7 +30,8 @@
 namespace pelor::ui::formation {
 namespace {
 
-/// The last configuration type that has a stored team of its own on every account.
+/// Configuration types up to this one keep a stored team; an account that lacks one gets it with
+/// its first saved line-up.
 constexpr int lastStoredConfigType = Enums::CombatConfigType_Climb;
 
 }  // namespace
