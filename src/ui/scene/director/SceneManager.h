@@ -204,7 +204,8 @@ class SceneManager : public EventDispatcher {
   /// What every reply does first: false, after reporting the refusal, for a result other than 0.
   bool acceptReply(int result);
   void beginFight(int sceneType, int levelId, int sceneId, int dungeonId);
-  void startSimulator(const Ref<sim::CombatInfo>& info);
+  /// False, after leaving the fight, if the simulator refuses the set-up.
+  bool startSimulator(const Ref<sim::CombatInfo>& info);
   void setPlayers(Ref<CombatPlayerBase> players);
   void localDungeonCombatCB(int result, const RecordList<CombatRoleDB>& roles,
                             const RecordList<ResourceDB>& levelDrops,

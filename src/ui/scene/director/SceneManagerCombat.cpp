@@ -219,7 +219,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             const auto info = make<sim::CombatInfo>(CombatType_Expedition);
             info->attackRoles = roles;
             info->expeditionMonsters = enemies;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(roles);
           });
       return;
@@ -235,7 +235,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             info->randomSeed = seed;
             info->attackRoles = atk;
             info->defendRoles = def;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(atk);
           });
       return;
@@ -253,7 +253,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             info->randomSeed = seed;
             info->attackRoles = atk;
             info->defendRoles = def;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(atk);
           });
       return;
@@ -282,7 +282,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             info->randomSeed = seed;
             info->attackRoles = atk;
             info->defendRoles = def;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(atk);
           });
       return;
@@ -311,7 +311,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             info->randomSeed = seed;
             info->attackRoles = atk;
             info->defendRoles = def;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(atk);
           });
       return;
@@ -335,7 +335,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
         info->randomSeed = seed;
         info->attackRoles = atk;
         info->defendRoles = def;
-        self->startSimulator(info);
+        if (!self->startSimulator(info)) return;
         self->creationScene(atk);
       };
       if (kind == SceneType_RevoltMineral) {
@@ -374,7 +374,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             for (const auto& enemy : enemies) {
               if (enemy && enemy->HpRate > 0) info->defendDyncRoles.push_back(enemy);
             }
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(atk);
           });
       return;
@@ -388,7 +388,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             const auto info = make<sim::CombatInfo>(CombatType_Dungeon);
             info->levelId = canyonLevel;
             info->attackRoles = roles;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(roles);
             if (const auto analyze = Global::analyze()) analyze->onMessionBegin(self->tdName);
           });
@@ -404,7 +404,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             const auto info = make<sim::CombatInfo>(CombatType_Expedition);
             info->attackRoles = roles;
             info->expeditionMonsters = enemies;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(roles);
           });
       return;
@@ -430,7 +430,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             info->randomSeed = seed;
             info->attackRoles = atk;
             info->defendRoles = def;
-            self->startSimulator(info);
+            if (!self->startSimulator(info)) return;
             self->creationScene(atk);
           });
       return;
@@ -441,7 +441,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
         self->beginFight(SceneType_Drama, self->levelId_, 0, 0);
         const auto info = make<sim::CombatInfo>(CombatType_OpeningDrama);
         info->levelId = 20000;
-        self->startSimulator(info);
+        if (!self->startSimulator(info)) return;
         self->creationScene({});
       });
       return;
@@ -478,14 +478,22 @@ void SceneManager::setPlayers(Ref<CombatPlayerBase> players) {
   combatPlayerBase_ = std::move(players);
 }
 
-void SceneManager::startSimulator(const Ref<sim::CombatInfo>& info) {
+bool SceneManager::startSimulator(const Ref<sim::CombatInfo>& info) {
   const auto clock = Global::vornCombatMgr();
   const auto bridge = Global::localRpc();
-  if (!clock || !clock->mainJuggler() || !bridge) {
-    throw Error("A fight needs the combat clock and the local bridge");
+  try {
+    if (!clock || !clock->mainJuggler() || !bridge) {
+      throw Error("a fight needs the combat clock and the local bridge");
+    }
+    Global::localCombatMgr.set(
+        make<sim::ProxyCombatManager>(make<CombatClockHost>(clock->mainJuggler()), bridge, info));
+    return true;
+  } catch (const Error& error) {
+    // The player goes back to where the fight was asked for, rather than stay under the cover.
+    traceFault("The fight cannot be set up: {}", error.what());
+    handle_LeaveScene();
+    return false;
   }
-  Global::localCombatMgr.set(
-      make<sim::ProxyCombatManager>(make<CombatClockHost>(clock->mainJuggler()), bridge, info));
 }
 
 void SceneManager::localDungeonCombatCB(int result, const RecordList<CombatRoleDB>& roles,
@@ -501,7 +509,7 @@ void SceneManager::localDungeonCombatCB(int result, const RecordList<CombatRoleD
   const auto info = make<sim::CombatInfo>(CombatType_Dungeon);
   info->levelId = level;
   info->attackRoles = roles;
-  startSimulator(info);
+  if (!startSimulator(info)) return;
   const auto row = SheetDungeonLevelData::findByPK(level);
   dungeonId_ = row ? row->DungeonId : 0;
   const auto chapter = SheetDungeonData::findByPK(dungeonId_);

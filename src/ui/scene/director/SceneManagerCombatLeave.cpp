@@ -174,7 +174,7 @@ void SceneManager::handle_GuildCombat(int outcome, int seed, const RecordList<Co
   info->attackRoles = roles;
   info->defendDyncRoles = monsters;
   info->combatEndFunCB = {this, &SceneManager::GuildCombatEndFunCB};
-  startSimulator(info);
+  if (!startSimulator(info)) return;
   dropNum_ = dropNum;
   creationScene(roles);
   if (outcome == 2 && !guildPlayer_.empty()) guildPlayer_.erase(guildPlayer_.begin());

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/records/CombatRoleDB.h"
 #include "game/records/Player.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/Finder.h"
 #include "tests/ui/scene/director/FightFixture.h"
 #include "tools/protocol/Requests.h"
@@ -121,6 +124,23 @@ TEST_F(FightEntry, ARefusedExpeditionShowsTheTextOfItsCodeIfThereIsOne) {
   director->get_combat(request(SceneType_BurningExpedition));
   server.take<request::RequestExpeditionCombat>().reply(-77, {}, {});
   EXPECT_THAT(results, ElementsAre(-2, -77));
+}
+
+TEST_F(FightEntry, AFightThatCannotBeSetUpGoesBackWhereItWasAskedFor) {
+  player()->ArenaCombatTime = 1;
+  director->get_combat(request(SceneType_Arena, 0, 4));
+  RecordList<CombatRoleDB> tooMany;
+  for (int i = 0; i < 6; ++i) tooMany.push_back(make<CombatRoleDB>());
+  EventLog windowEvents{windows(), {GameEvent::WINDOW_OPEN, GameEvent::WINDOW_CLOSE}};
+  {
+    ExpectedFaults faults("cannot be set up");
+    server.take<request::RequestArenaCombat>().reply(0, 7, tooMany, {});
+  }
+  EXPECT_FALSE(Global::localCombatMgr());
+  EXPECT_FALSE(director->combatScene());
+  EXPECT_EQ(director->CombatPassId(), 0);
+  // Without a window that led here, the way back is the hall.
+  EXPECT_THAT(windowEvents.take(), ElementsAre("window_Close"));
 }
 
 }  // namespace
