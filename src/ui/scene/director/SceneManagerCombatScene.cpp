@@ -15,7 +15,7 @@ void SceneManager::removeCover() {
 }
 
 bool SceneManager::hasCover() {
-  return static_cast<bool>(CombatLoading::loading());
+  return CombatLoading::loading() != nullptr;
 }
 
 Ref<CommonScene> SceneManager::makeBattleScene(int sceneType) {
