@@ -62,6 +62,7 @@ void CombatUILayer::onCreate() {
   const auto scenes = Global::sceneMgr();
   const auto fights = Global::combatMgr();
 
+  createDropItems();
   top_ = add<Sprite>();
   bottom_ = add<Sprite>();
   if (scenes) scenes->on(GameEvent::COMBAT_DRAMA, this, &CombatUILayer::onDrama);

@@ -6,6 +6,7 @@
 
 namespace pelor {
 class CombatFormationFate;
+class DropItemsLayer;
 class CommonScene;
 class DelayedCall;
 class Event;
@@ -58,6 +59,7 @@ class CombatUILayer : public CommonSceneUI {
   // The controls, each empty where the kind has none, or before it is made.
   const Ref<Sprite>& topBar() const { return top_; }
   const Ref<Sprite>& bottomBar() const { return bottom_; }
+  const Ref<DropItemsLayer>& dropItems() const { return dropItems_; }
   const Ref<PlayerSpellPane>& spellPane() const { return spellPane_; }
   const Ref<GameImageButton>& pauseButton() const { return pause_; }
   const Ref<TextBgPane>& boxCounter() const { return boxes_; }
@@ -83,6 +85,9 @@ class CombatUILayer : public CommonSceneUI {
   void onInitEnterScene();
   /// The fate icons, in CombatUIFates.cpp.
   void onEnterScene(Event& event);
+  /// Drops, in CombatUIDrops.cpp.
+  void createDropItems();
+  void onDropItems(Event& event);
   void onDrama(Event& event);
   void onCombatEnd();
   void onBossSpell();
@@ -110,6 +115,7 @@ class CombatUILayer : public CommonSceneUI {
 
   Weak<Juggler> juggler_;
   Weak<CommonScene> scene_;
+  Ref<DropItemsLayer> dropItems_;
   Ref<Sprite> top_;
   Ref<Sprite> bottom_;
   Ref<PlayerSpellPane> spellPane_;

@@ -8,10 +8,14 @@
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/LevelStarDB.h"
 #include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
 #include "tests/ui/combat/CombatFixture.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/SettingsPane.h"
+#include "ui/scene/battle/DropItemsLayer.h"
 #include "ui/scene/combat/CombatManager.h"
+#include "ui/scene/sprites/SceneUnit.h"
+#include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/heroes/CombatFormationFate.h"
@@ -206,6 +210,26 @@ TEST_F(CombatUILayerTest, EachSideShowsTheFatesOfItsEnteringHeroesWhereBothSides
   enter(5, 21, 2, 300);
   EXPECT_FALSE(hud->rightFates());
   EXPECT_THAT(hud->leftFates()->roleIdList(), ElementsAre(12));
+}
+
+TEST_F(CombatUILayerTest, AFallenEnemyThrowsItsBoxesAndItsMoneyCounts) {
+  build(1, 101);
+  const auto enemy = enter(7, 21, 2, 400);
+  enemy->shape = 101;
+  enemy->dropMoney = 35;
+  enemy->resourcesList = {record<ResourceDB>([](auto& box) {
+    box.Type = 7;
+    box.Arg = 1001;
+    box.Num = 1;
+  })};
+  const auto figure = screen->add<SceneUnit>({.x = 400, .y = 250});
+  figure->attach(enemy);
+  fights->dispatch(GameEvent::COMBAT_DROPITEMS, figure);
+  EXPECT_EQ(hud->moneyCounter()->lab()->text(), "35");
+  EXPECT_EQ(hud->dropItems()->items().size(), 1U);
+  fights->dispatch(GameEvent::COMBAT_DROPITEMS, figure);
+  EXPECT_EQ(hud->moneyCounter()->lab()->text(), "70");
+  figure->dispose();
 }
 
 TEST_F(CombatUILayerTest, ABossWarningFlashesOnceAtATime) {

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/ui/Finder.h"
+#include "ui/combat/CombatUILayer.h"
+#include "ui/combat/PlayerSpellIcon.h"
+#include "ui/combat/PlayerSpellPane.h"
+#include "ui/scene/base/CommonScene.h"
+#include "ui/scene/clock/VornCombatManager.h"
+#include "ui/scene/combat/CombatManager.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::combat::CombatUILayer;
+using ui::combat::PlayerSpellIcon;
+
+/// The veteran at the controls of a fight.
+class FightControls : public testing::Test, public Journey {
+ protected:
+  /// The choices of one fight are kept for the next: not for the next test.
+  ~FightControls() override {
+    CombatUILayer::_isOutCombatState = 1;
+    CombatUILayer::ComBatSpeed = {1, 1};
+  }
+
+  Ref<CombatUILayer> hud() const {
+    const auto scene = Global::sceneMgr()->combatScene();
+    const auto& overlay = scene ? scene->uiLayer() : nullptr;
+    if (!overlay || overlay->numChildren() == 0) return nullptr;
+    return refCast<CombatUILayer>(overlay->childAt(0));
+  }
+
+  /// The first ultimate button that a tap casts, once there is one.
+  Ref<PlayerSpellIcon> armedButton() {
+    Ref<PlayerSpellIcon> armed;
+    waitUntil([&] {
+      for (const auto& button : hud()->spellPane()->buttons()) {
+        if (button->isArmed()) armed = button;
+      }
+      return armed != nullptr;
+    });
+    return armed;
+  }
+};
+
+TEST_F(FightControls, SpeedAutoCastAManualUltimateAndAPauseToLeave) {
+  enterAsVeteran();
+  Global::sceneMgr()->get_combat(make<EnterCombatBase>(Enums::SceneType_Dungeon, 9));
+  waitUntil([&] { return hud() && hud()->speedButton(); });
+  waitFor("1/3");
+  wait(1);  // the loading cover goes
+
+  tapPicture("combat/x1");
+  EXPECT_EQ(Global::vornCombatMgr()->speed(), 2);
+  // With auto-cast on the heroes cast by themselves, and the waves follow each other.
+  tapPicture("combat/trusteeship");
+  waitUntil([&] { return Global::combatMgr()->isEscrow(); });
+  waitUntil([&] { return Global::sceneMgr()->CombatPassId() == 2; });
+
+  tapPicture("combat/trusteeship_d");
+  waitUntil([&] { return !Global::combatMgr()->isEscrow(); });
+  const auto ultimate = armedButton();
+  stage.tap(ultimate->globalBounds().center());
+  waitUntil([&] { return ultimate->ud()->mp() < ultimate->ud()->maxMp; });
+  tapPicture("combat/trusteeship");
+
+  tapPicture("combat/stop");
+  tapPicture("combat/exit");
+  // A level is left for the campaign map.
+  waitUntil([&] {
+    return !Global::localCombatMgr() &&
+           Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LEVELLAYER);
+  });
+  // Both choices wait for the next fight.
+  EXPECT_EQ(CombatUILayer::ComBatSpeed[0], 2);
+  EXPECT_EQ(CombatUILayer::_isOutCombatState, 0);
+}
+
+}  // namespace
+}  // namespace pelor::test
