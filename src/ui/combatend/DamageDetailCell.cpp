@@ -39,7 +39,6 @@ void DamageDetailCell::onCreate() {
   Sprite::onCreate();
   icon_ = add<RoleIcon>();
   icon_->setScaleOff(iconScale);
-  icon_->setShowStar(false);
   const LabelStyle style{.color = kWhite, .size = 14};
   name_ = add<GameLabel>({.x = textX, .y = 4}, "", style);
   totalLab_ =

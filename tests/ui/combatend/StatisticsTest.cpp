@@ -20,7 +20,7 @@ using namespace ui::combatend;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class EndedFight : public SceneManager {
+class Director : public SceneManager {
  public:
   using SceneManager::sceneType_;
 };
@@ -61,7 +61,7 @@ class Statistics : public testing::Test, public TestUi {
     return findAll<Image>(row).back()->width();
   }
 
-  Ref<EndedFight> director = make<EndedFight>();
+  Ref<Director> director = make<Director>();
   Ref<DamageValueBase> tally = make<DamageValueBase>();
 };
 
