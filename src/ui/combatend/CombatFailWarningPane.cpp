@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor::ui::combatend {
@@ -20,10 +21,10 @@ struct Tip {
 
 const Tip* tipOf(int type) {
   static const Tip tips[] = {
-      {&Lang::Enhance_Star, &Lang::CombatFail_Desc1, 601},
-      {&Lang::Enhance_Hero_Level, &Lang::CombatFail_Desc2, 63},
-      {&Lang::Enhance_Skill, &Lang::CombatFail_Desc3, 21},
-      {&Lang::Wear_Equipment, &Lang::CombatFail_Desc4, 21},
+      {&Lang::Enhance_Star, &Lang::CombatFail_Desc1, WindowIds::WINDOW_GAMEBLEPARTNER},
+      {&Lang::Enhance_Hero_Level, &Lang::CombatFail_Desc2, WindowIds::WINDOW_LEVELLAYER},
+      {&Lang::Enhance_Skill, &Lang::CombatFail_Desc3, WindowIds::WINDOW_PARTNERLIST},
+      {&Lang::Wear_Equipment, &Lang::CombatFail_Desc4, WindowIds::WINDOW_PARTNERLIST},
   };
   return type >= 1 && type <= 4 ? &tips[type - 1] : nullptr;
 }

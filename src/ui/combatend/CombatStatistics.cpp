@@ -3,6 +3,7 @@
 #include "assets/res/Res.h"
 #include "engine/base/Numbers.h"
 #include "engine/display/Scale9Image.h"
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "ui/combatend/DamageDetailCell.h"
@@ -31,11 +32,11 @@ CombatStatistics::~CombatStatistics() = default;
 
 bool CombatStatistics::hasSides(int sceneType) {
   switch (sceneType) {
-    case 8:
-    case 15:
-    case 16:
-    case 18:
-    case 29:
+    case Enums::SceneType_Arena:
+    case Enums::SceneType_ArenaVideo:
+    case Enums::SceneType_Ladderteam:
+    case Enums::SceneType_LadderVideo:
+    case Enums::SceneType_KingCombatVideo:
       return true;
     default:
       return false;
