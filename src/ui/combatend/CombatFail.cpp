@@ -1,7 +1,6 @@
 #include "ui/combatend/CombatFail.h"
 
 #include "assets/res/Res.h"
-#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Random.h"
@@ -49,8 +48,7 @@ void CombatFail::build() {
 
   const auto stats = add<GameButton>({.x = 610, .y = titleY - 16}, Lang::Arena_FightStatistics());
   stats->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<CombatStatistics>()); });
-  const int kind = currentSceneType();
-  const bool level = kind == Enums::SceneType_Dungeon || kind == Enums::SceneType_Elite;
+  const bool level = isCampaignLevel(currentSceneType());
   addButton(Lang::OK(), level ? centreX + 90 : centreX, buttonsY)
       ->on(Event::Triggered, this, &CombatFail::onOk);
   if (level) {

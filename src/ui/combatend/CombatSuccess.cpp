@@ -165,7 +165,7 @@ void CombatSuccess::showSummary() {
 }
 
 void CombatSuccess::showButtons() {
-  const bool level = sceneType_ == Enums::SceneType_Dungeon || sceneType_ == Enums::SceneType_Elite;
+  const bool level = isCampaignLevel(sceneType_);
   const auto levels = Global::normalMgr();
   const bool again = level && levels && !levels->MaxLevelIdChanged;
   return_ = addButton(Lang::Return(), again ? centreX + 90 : centreX, buttonsY);
@@ -177,7 +177,7 @@ void CombatSuccess::showButtons() {
 }
 
 void CombatSuccess::onReturn() {
-  const bool level = sceneType_ == Enums::SceneType_Dungeon || sceneType_ == Enums::SceneType_Elite;
+  const bool level = isCampaignLevel(sceneType_);
   Global::sceneMgr()->RequestLeaveScene(level ? WindowIds::WINDOW_LEVELLAYER : 0);
   showPendingNotices();
   close();

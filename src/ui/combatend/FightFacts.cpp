@@ -1,5 +1,6 @@
 #include "ui/combatend/FightFacts.h"
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "ui/scene/combat/CombatFrontBase.h"
 #include "ui/scene/combat/CombatManager.h"
@@ -11,6 +12,10 @@ namespace pelor::ui::combatend {
 int currentSceneType() {
   const auto director = Global::sceneMgr();
   return director ? director->sceneType() : 0;
+}
+
+bool isCampaignLevel(int kind) {
+  return kind == Enums::SceneType_Dungeon || kind == Enums::SceneType_Elite;
 }
 
 Ref<DamageValueBase> currentTally() {

@@ -12,6 +12,9 @@ namespace pelor::ui::combatend {
 
 /// The kind of the fight; 0 without a director.
 int currentSceneType();
+/// Whether the kind is a campaign level, normal or elite: the fights that can be fought again
+/// from their result and lead back to the campaign map.
+bool isCampaignLevel(int kind);
 /// Its damage tally, or none.
 Ref<DamageValueBase> currentTally();
 
