@@ -130,6 +130,16 @@ TEST_F(SceneOverlaysTest, TheLadderMovesOneSideByItsKind) {
   const auto replay = screen->add<ArenaCombatVideoUI>();
   EXPECT_THAT(xsOf<PlayerIcon>(*replay), testing::ElementsAre(98, 531));
   replay->dispose();
+
+  // A side that the card lacks is left out.
+  director->setPlayers(make<CombatPlayerBase>(player("Ann")));
+  for (const int kind : {15, 16}) {
+    director->fight(kind);
+    const auto overlay = kind == 15 ? Ref<Sprite>(screen->add<ArenaCombatVideoUI>())
+                                    : Ref<Sprite>(screen->add<LadderteamUI>());
+    EXPECT_EQ(xsOf<PlayerIcon>(*overlay).size(), 1u) << kind;
+    overlay->dispose();
+  }
 }
 
 TEST_F(SceneOverlaysTest, TheBossBarFollowsTheBossOnceItHasEntered) {
