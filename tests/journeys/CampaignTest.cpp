@@ -4,6 +4,7 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/items/BagManager.h"
+#include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
@@ -12,6 +13,7 @@
 #include "ui/level/LevelFlagPane.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/level/OnHookPane.h"
+#include "ui/level/OnHookRewardCell.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -25,6 +27,7 @@ using ui::level::LevelDescPane;
 using ui::level::LevelFlagPane;
 using ui::level::LevelLayer;
 using ui::level::OnHookPane;
+using ui::level::OnHookRewardCell;
 
 /// The veteran, who has passed every level but the last of each kind, goes to the campaign.
 class Campaign : public testing::Test, public Journey {
@@ -66,11 +69,16 @@ TEST_F(Campaign, TheVeteranWalksToTheMapSweepsABossLevelAndGoesIntoItsFight) {
   wait(0.5);
 
   const int tickets = Global::bagMgr()->getItemCountById(Enums::ITEMID_SWEEP);
+  const int money = player()->Money;
   tap("Sweep");
   waitUntil([&] { return !shown<OnHookPane>().empty(); });
   wait(4);
+  // The run's block, with what it brought, and the money in the purse.
+  EXPECT_FALSE(shown<OnHookRewardCell>().empty());
+  EXPECT_GT(player()->Money, money);
   tap("OK");
   wait(0.5);
+  EXPECT_TRUE(shown<OnHookPane>().empty());
   EXPECT_EQ(Global::bagMgr()->getItemCountById(Enums::ITEMID_SWEEP), tickets - 1);
 
   tapOn(shown<LevelDescPane>().front()->enterButton());
