@@ -12,6 +12,7 @@
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/SoundManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -35,22 +36,25 @@ void SettingsPane::onCreate() {
 }
 
 void SettingsPane::init() {
-  exit_ = addButton(50, "combat/exit", Lang::Exit_Combat());
-  exit_->on(Event::Triggered, this, &SettingsPane::exitCombat);
-  sound_ = addButton(kWidth / 2, "combat/sound_open", Lang::Voice_Open(), &soundLabel_);
-  sound_->on(Event::Triggered, this, &SettingsPane::switchSound);
-  continue_ = addButton(kWidth - 50, "combat/start", Lang::Continue_Combat());
-  continue_->on(Event::Triggered, this, &SettingsPane::continueCombat);
+  exit_ = addButton(50, "combat/exit", Lang::Exit_Combat(), &SettingsPane::exitCombat);
+  sound_ = addButton(kWidth / 2, "combat/sound_open", Lang::Voice_Open(),
+                     &SettingsPane::switchSound, &soundLabel_);
+  continue_ = addButton(kWidth - 50, "combat/start", Lang::Continue_Combat(),
+                        &SettingsPane::continueCombat);
   showSound();
 }
 
 Ref<GameImageButton> SettingsPane::addButton(double centreX, const char* url,
-                                             const std::string& text, Ref<GameLabel>* label) {
+                                             const std::string& text, void (SettingsPane::*onTap)(),
+                                             Ref<GameLabel>* label) {
   const auto button = add<GameImageButton>({.x = centreX - kButtonSide / 2, .y = kButtonY});
   button->setUrl(url);
-  const auto caption = add<GameLabel>(
-      {.x = centreX - kLabelWidth / 2, .y = kLabelY, .width = kLabelWidth, .touchable = false},
-      text,
+  button->on(Event::Triggered, this, onTap);
+  // The text under a picture is part of its button: a tap on it does what the picture does.
+  const auto captionButton = add<SpriteButton>({.x = centreX - kLabelWidth / 2, .y = kLabelY});
+  captionButton->on(Event::Triggered, this, onTap);
+  const auto caption = captionButton->add<GameLabel>(
+      {.width = kLabelWidth}, text,
       LabelStyle{
           .color = kWhite, .size = 16, .filter = FilterType::Outline, .align = TextAlign::Center});
   if (label) *label = caption;

@@ -11,7 +11,8 @@ namespace pelor::ui::combat {
 
 /// The pane that the pause button of a fight opens, once the fight has stopped: leave the fight,
 /// switch the game's sound, or go on fighting. It closes only through its leave and continue
-/// buttons. In store-review builds a banner advertisement shows while it is on the stage.
+/// buttons (or the texts under them). In store-review builds a banner advertisement shows while it
+/// is on the stage.
 ///
 /// The sound state is the player's "sound off" flag, which the pane changes here and on the server;
 /// the pane itself keeps nothing.
@@ -37,7 +38,7 @@ class SettingsPane : public Sprite {
  private:
   void init();
   Ref<GameImageButton> addButton(double centreX, const char* url, const std::string& text,
-                                 Ref<GameLabel>* label = nullptr);
+                                 void (SettingsPane::*onTap)(), Ref<GameLabel>* label = nullptr);
   void exitCombat();
   void switchSound();
   void showSound();

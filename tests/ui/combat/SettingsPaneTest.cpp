@@ -87,6 +87,25 @@ TEST_F(SettingsPaneTest, LeavingTellsTheServerWithoutWaitingAndClosesThePane) {
   EXPECT_FALSE(pane->stage());
 }
 
+TEST_F(SettingsPaneTest, EachCaptionTakesATapAsItsPictureDoes) {
+  player()->setFirstState(Player::firstState_SoundIsEnabled, false);
+  open();
+  tap("Sound on");
+  EXPECT_TRUE(player()->getFirstState(Player::firstState_SoundIsEnabled));
+  EXPECT_EQ(pane->soundLabel()->text(), "Sound off");
+  EXPECT_THAT(sentStates(), ElementsAre(Player::firstState_SoundIsEnabled));
+
+  tap("Fight on");
+  EXPECT_FALSE(pane->stage());
+  EXPECT_TRUE(juggler().contains(clock));
+
+  clock->gameStop();
+  open();
+  tap("Leave");
+  server.take<request::QuitCombat>();
+  EXPECT_FALSE(pane->stage());
+}
+
 TEST_F(SettingsPaneTest, InReviewABannerShowsWhileThePaneIsOpen) {
   const auto banner = make<BannerExtension>();
   Global::extensions.set(make<NativeExtensions>());
