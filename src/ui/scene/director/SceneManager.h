@@ -184,6 +184,9 @@ class SceneManager : public EventDispatcher {
   Ref<CommonScene> combatScene_;
   Ref<CombatPlayerBase> combatPlayerBase_;
 
+  /// The guild relay's end of one fight, called by the simulator once it has been played.
+  void GuildCombatEndFunCB(int result);
+
  private:
   /// The unit of an id in the map, or none.
   Ref<UnitData> unitOf(int entityId) const;
@@ -231,7 +234,6 @@ class SceneManager : public EventDispatcher {
   void handle_GuildCombat(int outcome, int seed, const RecordList<CombatRoleDB>& roles,
                           const RecordList<RoleDyncDB>& monsters,
                           const RecordList<ResourceDB>& drops, int dropNum);
-  void GuildCombatEndFunCB(int result);
   void guildNextFight();
   void guildFinal();
   void onGuildPaneClose(Event& event);

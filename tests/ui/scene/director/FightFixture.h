@@ -38,6 +38,7 @@ class TestDirector : public SceneManager {
  public:
   using SceneManager::CombatPassId_;
   using SceneManager::combatPlayerBase_;
+  using SceneManager::GuildCombatEndFunCB;
   using SceneManager::levelId_;
   using SceneManager::sceneType_;
 };

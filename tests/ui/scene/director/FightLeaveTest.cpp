@@ -7,6 +7,7 @@
 #include "game/records/GuildCombatDB.h"
 #include "tests/ui/scene/director/FightFixture.h"
 #include "tools/protocol/Requests.h"
+#include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 
 namespace pelor::test {
@@ -44,6 +45,13 @@ class FightLeave : public FightFixture {
     director->get_combat(make<EnterCombatBase>(SceneType_Guild, 0, kDungeon));
     server.take<request::RegisterGuildLevel>().reply(0, playerIndex, levelIndex,
                                                      {member("Bo"), member("Cy")}, now() + 10);
+  }
+
+  /// A relay fight ends with the player's heroes beaten, and the player leaves at once.
+  void leaveBetweenFights() {
+    director->GuildCombatEndFunCB(2);
+    director->RequestLeaveScene(-2);
+    advance(4);
   }
 };
 
@@ -83,6 +91,20 @@ TEST_F(FightLeave, AFightPushedForALevelTheDungeonLacksEndsTheRelay) {
   // The relay no longer listens.
   server.push().GuildCombat(1, 7, {}, {}, {}, 0);
   EXPECT_EQ(panes().size(), 1u);
+}
+
+// With a player left the next cover would come; with nobody left, the final pane.
+TEST_F(FightLeave, LeavingBetweenRelayFightsCancelsTheNextCover) {
+  registerRelay(0, 0);
+  leaveBetweenFights();
+  EXPECT_FALSE(CombatLoading::loading());
+}
+
+TEST_F(FightLeave, LeavingBeforeTheRelaysLastStepCancelsItsPane) {
+  registerRelay(2, 0);
+  leaveBetweenFights();
+  EXPECT_THAT(panes(), IsEmpty());
+  EXPECT_FALSE(CombatLoading::loading());
 }
 
 TEST_F(FightLeave, LeavingWithoutAFightOnlyCleansUp) {
