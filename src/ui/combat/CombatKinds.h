@@ -4,6 +4,9 @@
 
 namespace pelor::ui::combat {
 
+/// The kind of the fight that runs, as the director tells it now; 0 without a director.
+int currentCombatKind();
+
 /// Whether `kind` is one of `kinds`. The combat overlay decides most of what it shows by such
 /// lists of combat kinds; each list is named where it is used.
 constexpr bool isKindOf(int kind, std::initializer_list<int> kinds) {

@@ -34,11 +34,6 @@ constexpr int kSpeedLevel = 20;
 /// Speed 5 needs this VIP level, in the kinds that offer it.
 constexpr int kFastestVip = 10;
 
-int currentKind() {
-  const auto scenes = Global::sceneMgr();
-  return scenes ? scenes->sceneType() : 0;
-}
-
 }  // namespace
 
 void CombatUILayer::createCountdown() {
@@ -132,7 +127,7 @@ void CombatUILayer::applySpeed(int speed) {
   speed_->data = speed;
   speed_->setUrl("combat/x" + std::to_string(speed));
   if (const auto clock = Global::vornCombatMgr()) clock->AddSpeed(speed);
-  ComBatSpeed[speedGroup(currentKind())] = speed;
+  ComBatSpeed[speedGroup(currentCombatKind())] = speed;
 }
 
 void CombatUILayer::tapSpeed() {
@@ -142,7 +137,7 @@ void CombatUILayer::tapSpeed() {
     if (const auto windows = Global::windowMgr()) windows->showMsg(Lang::UnLockSpeedBtnNeedVIP1());
     return;
   }
-  const int kind = currentKind();
+  const int kind = currentCombatKind();
   const bool offersFastest = vip >= kFastestVip && isKindOf(kind, {5, 8, 15, 16, 18, 29});
   switch (speed_->data.valueOr(1)) {
     case 1:

@@ -20,7 +20,7 @@ constexpr std::initializer_list<int> kBothFatesKinds = {8, 15, 16, 18, 22};
 void CombatUILayer::onEnterScene(Event& event) {
   const auto ud = event.data().tryAs<Ref<UnitData>>().value_or(nullptr);
   if (!ud || !ud->sheetData) return;
-  if (isKindOf(Global::sceneMgr()->sceneType(), kBothFatesKinds)) {
+  if (isKindOf(currentCombatKind(), kBothFatesKinds)) {
     if (!rightFates_) {
       rightFates_ = addChild({.x = viewWidth_, .y = kFatesY},
                              make<CombatFormationFate>(CombatFormationFate::RIGHT));

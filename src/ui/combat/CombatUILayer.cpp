@@ -39,13 +39,6 @@ constexpr std::initializer_list<int> kNoPauseKinds = {5, 8, 16, 17, 22, 23, 24, 
 /// Replays, with a pause button but nothing to collect.
 constexpr std::initializer_list<int> kNoCounterKinds = {15, 18, 29};
 
-int currentKind() {
-  const auto scenes = Global::sceneMgr();
-  return scenes ? scenes->sceneType() : 0;
-}
-
-/// The number a counter plate shows.
-
 }  // namespace
 
 CombatUILayer::CombatUILayer(double width, double height, const Ref<Juggler>& juggler,
@@ -58,7 +51,7 @@ int CombatUILayer::speedGroup(int kind) {
 
 void CombatUILayer::onCreate() {
   CommonSceneUI::onCreate();
-  const int kind = currentKind();
+  const int kind = currentCombatKind();
   const auto scenes = Global::sceneMgr();
   const auto fights = Global::combatMgr();
 
@@ -108,7 +101,7 @@ void CombatUILayer::createDeveloperButtons() {
 }
 
 void CombatUILayer::onInitEnterScene() {
-  const int kind = currentKind();
+  const int kind = currentCombatKind();
   if (!isKindOf(kind, {15, 17, 29})) createCountdown();
   if (!isKindOf(kind, {15, 16, 17, 18, 29})) {
     if (!isKindOf(kind, {19, 20, 21, 23})) createWaveLabel();
@@ -138,7 +131,7 @@ void CombatUILayer::onDrama(Event& event) {
   disposeAndReset(topSlide_);
   disposeAndReset(bottomSlide_);
   // Dramas stop the combat clock: the bars slide on the frame clock.
-  if (currentKind() != Enums::SceneType_Guild) {
+  if (currentCombatKind() != Enums::SceneType_Guild) {
     topSlide_ = juggler().tween(top_, kSlideSeconds).yTo(starts ? kTopHiddenY : 0);
   }
   bottomSlide_ = juggler().tween(bottom_, kSlideSeconds).yTo(starts ? kBottomHiddenY : 0);

@@ -35,11 +35,6 @@ constexpr double kBarX = 13;
 constexpr double kHpBarY = 88;
 constexpr double kMpBarY = 99;
 
-int currentKind() {
-  const auto scenes = Global::sceneMgr();
-  return scenes ? scenes->sceneType() : 0;
-}
-
 }  // namespace
 
 PlayerSpellIcon::PlayerSpellIcon(const Ref<CommonScene>& scene) : scene_(scene) {}
@@ -115,7 +110,7 @@ void PlayerSpellIcon::onMpChange() {
   // The bar refills on a unit's own event, so a dead one must not get its readiness back.
   if (!isBound_) return;
   updateReadiness();
-  if (currentKind() == Enums::SceneType_Drama && ud_->mp() >= ud_->maxMp) {
+  if (currentCombatKind() == Enums::SceneType_Drama && ud_->mp() >= ud_->maxMp) {
     offerToGuide(this, {1, 2, 3, 4, 5});
   }
 }
@@ -180,7 +175,7 @@ void PlayerSpellIcon::setReady(bool ready) {
     removeGlow();
     return;
   }
-  const int kind = currentKind();
+  const int kind = currentCombatKind();
   if (!isKindOf(kind, kWatchOnlyKinds)) isArmed_ = true;
   removeGlow();
   playGlow("nengliangman");
