@@ -6,6 +6,7 @@
 #include "game/rpc/LocalServerAPI.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/scene/clock/VornCombatManager.h"
+#include "ui/scene/combat/CombatPlayerBase.h"
 #include "ui/scene/director/SceneManager.h"
 
 namespace pelor::test {
@@ -45,6 +46,7 @@ class HudDirector : public SceneManager {
     levelId_ = levelId;
     CombatPassId_ = wave;
   }
+  void watch(Ref<CombatPlayerBase> players) { combatPlayerBase_ = std::move(players); }
 };
 
 /// The sample world on a stage, in a fight of the director's kind, with the combat clock running

@@ -4,6 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/GameEvent.h"
+#include "game/records/ArenaPlayerDB.h"
 #include "tests/ui/combat/CombatFixture.h"
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combat/PlayerSpellPane.h"
@@ -123,6 +124,34 @@ TEST_F(PlayerSpellPaneTest, KindsThatThePlayerOnlyWatchesLightTheButtonsButIgnor
     tap(button(0));
     pump();
     EXPECT_TRUE(simulator->casts.empty());
+    bar->dispose();
+    director->cleanup();
+  }
+}
+
+TEST_F(PlayerSpellPaneTest, AnArenaReplayShowsTheSideTheWatcherFoughtOn) {
+  const EntityId self = player()->entityId;
+  const EntityId other = self == EntityId(77) ? EntityId(78) : EntityId(77);
+  struct Case {
+    EntityId attacker, defender;
+    int shownCamp;
+  };
+  for (const auto& [attacker, defender, shownCamp] :
+       {Case{self, other, 1}, Case{other, self, 2}, Case{other, other, 1}}) {
+    SCOPED_TRACE(shownCamp);
+    const auto atk = make<ArenaPlayerDB>();
+    atk->Id = attacker;
+    const auto def = make<ArenaPlayerDB>();
+    def->Id = defender;
+    director->watch(make<CombatPlayerBase>(atk, CombatPlayerBase::Roster{}, def));
+    build(15);
+    enter(1, 11, 1, 100, 1000);
+    enter(2, 12, 2, 200, 1000);
+    check();
+    ASSERT_EQ(bar->buttons().size(), 1u);
+    EXPECT_EQ(button(0)->ud()->combatCamp, shownCamp);
+    // Measured against the other side's units.
+    EXPECT_TRUE(button(0)->isReady());
     bar->dispose();
     director->cleanup();
   }
