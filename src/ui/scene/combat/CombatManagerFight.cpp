@@ -26,6 +26,7 @@
 #include "ui/scene/unit/SpellEffectInfo.h"
 #include "ui/scene/unit/SpellManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -226,6 +227,7 @@ void CombatManager::openResultWindow() {
                             .iVal1 = pendingExtra_});
   }
   SpellCastContext::purge();
+  if (const Ref<GuideTargets> guide = Global::guideTargets()) guide->clearAll();
   stopBGM();
 }
 

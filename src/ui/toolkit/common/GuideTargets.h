@@ -13,6 +13,8 @@ class GuideTargets {
  public:
   virtual ~GuideTargets() = default;
   virtual void TheRegistry(int actionId, const Ref<DisplayObject>& target) = 0;
+  /// Forgets every control offered so far, once the screens that held them are gone.
+  virtual void clearAll() {}
 };
 
 /// Offers a control to the guide for each of these actions. Does nothing while there is no guide.

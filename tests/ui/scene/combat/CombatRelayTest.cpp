@@ -13,6 +13,7 @@
 #include "ui/scene/text/DamageValueBase.h"
 #include "ui/scene/text/DamageValueRole.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -97,15 +98,28 @@ TEST_F(CombatRelay, ATotemComesAndGoesByItsOwnList) {
   EXPECT_TRUE(unit(20)->isDead);
 }
 
+/// Counts how often the guide is told to forget its controls.
+class Guide : public Object, public GuideTargets {
+ public:
+  void TheRegistry(int /*actionId*/, const Ref<DisplayObject>& /*target*/) override {}
+  void clearAll() override { ++cleared; }
+
+  int cleared = 0;
+};
+
 TEST_F(CombatRelay, TheResultWindowOpensTwoSecondsAfterTheServersEnd) {
+  const auto guide = make<Guide>();
+  Global::guideTargets.set(guide);
   enterFight(Enums::SceneType_Dungeon);
   director->levelId_ = 101;
   server.push().CombatEnd(1, {ResourceDB::create(1, 30)}, 3);
   EXPECT_THAT(events.take(), ElementsAre("combatEnd"));
   advance(1.9);
   EXPECT_THAT(outcomes(), IsEmpty());
+  EXPECT_EQ(guide->cleared, 0);
   advance(0.2);
   ASSERT_EQ(outcomes().size(), 1u);
+  EXPECT_EQ(guide->cleared, 1) << "the fight's controls are gone";
   EXPECT_EQ(outcomes()[0].rs, 1);
   EXPECT_EQ(outcomes()[0].levelId, 101);
   EXPECT_EQ(outcomes()[0].iVal1, 3);
