@@ -2,6 +2,7 @@
 
 #include "assets/storage/provider/Settings.h"
 #include "engine/display/Juggler.h"
+#include "game/data/WindowIds.h"
 #include "game/records/Player.h"
 #include "game/services/native/NativeExtension.h"
 #include "tests/ui/combat/CombatFixture.h"
@@ -9,6 +10,8 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/SoundManager.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
 namespace {
@@ -24,6 +27,12 @@ class BannerExtension : public NativeExtension {
     return {};
   }
   std::vector<std::string> log;
+};
+
+/// A window that the pane's way out may open.
+class AnyWindow : public GameWindows {
+ public:
+  AnyWindow() : GameWindows(400, 200) {}
 };
 
 class SettingsPaneTest : public testing::Test, public CombatFixture {
@@ -85,6 +94,26 @@ TEST_F(SettingsPaneTest, LeavingTellsTheServerWithoutWaitingAndClosesThePane) {
   tap(pane->exitButton());
   server.take<request::QuitCombat>();
   EXPECT_FALSE(pane->stage());
+}
+
+TEST_F(SettingsPaneTest, LeavingALevelGoesToTheMapAndAnyOtherFightToWhereItBegan) {
+  struct Case {
+    int kind, opens;
+  };
+  WindowTable::provide<AnyWindow>(WindowIds::WINDOW_LEVELLAYER);
+  WindowTable::provide<AnyWindow>(WindowIds::WINDOW_DAY_ACTIVITY);
+  for (const auto& [kind, opens] :
+       {Case{1, WindowIds::WINDOW_LEVELLAYER}, Case{2, WindowIds::WINDOW_LEVELLAYER},
+        Case{3, WindowIds::WINDOW_DAY_ACTIVITY}, Case{19, WindowIds::WINDOW_DAY_ACTIVITY}}) {
+    SCOPED_TRACE(kind);
+    director->fight(kind, 101);
+    clock->gameStop();
+    windows()->currentAction = WindowIds::WINDOW_DAY_ACTIVITY;
+    open();
+    tap(pane->exitButton());
+    settle();
+    EXPECT_EQ(windows()->currentAction, opens);
+  }
 }
 
 TEST_F(SettingsPaneTest, EachCaptionTakesATapAsItsPictureDoes) {
