@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -19,6 +20,7 @@
 #include "ui/level/LevelLayer.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/unit/UnitData.h"
@@ -233,6 +235,27 @@ TEST_F(Veteran, LosesTheLinkInMidFightAndComesBackToTheHallWithNothingOfTheFight
   EXPECT_FALSE(shown<CombatFail>());
   EXPECT_FALSE(Global::localCombatMgr());
   EXPECT_FALSE(shows(Lang::ReconnectOnLoss()));
+}
+
+TEST_F(Veteran, LosesTheLinkAsTheFightEndsAndSeesNoResultOverTheNewGame) {
+  enterAsVeteran();
+  fightLevel(kBossLevel);
+  tapOn(shown<CombatUILayer>()->escrowButton());
+  // The result screen waits a moment after the end: the link goes in that moment.
+  bool ended = false;
+  const auto owner = make<Object>();
+  Global::combatMgr()->on(GameEvent::COMBAT_END, owner, [&] { ended = true; });
+  fightUntil([&] { return ended; });
+  ASSERT_FALSE(shown<CombatSuccess>());
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  waitUntil([&] { return isInHall(); });
+  wait(30);
+  EXPECT_TRUE(isInHall());
+  EXPECT_FALSE(shown<CombatSuccess>());
+  EXPECT_FALSE(shown<CombatUILayer>());
 }
 
 }  // namespace
