@@ -6,11 +6,15 @@
 #include "tests/support/journey/Journey.h"
 #include "tests/tour/Tour.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "ui/combat/CombatUILayer.h"
+#include "ui/combat/PlayerSpellIcon.h"
+#include "ui/combat/PlayerSpellPane.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 
 namespace pelor::test {
@@ -19,7 +23,7 @@ namespace {
 using namespace Enums;
 
 /// Moments of real fights of the veteran's band against the sandbox: the cover while a fight is
-/// set up, the melee, and the button to the next wave with the loot of the first.
+/// set up, the melee, the button to the next wave with the loot of the first, and an ultimate.
 class BattleTour : public testing::TestWithParam<int>, public Journey {
  protected:
   BattleTour() : Journey(GetParam()) {}
@@ -62,6 +66,30 @@ TEST_P(BattleTour, TheWayToTheNextWave) {
   });
   wait(0.6);
   picture("battle-next-wave");
+}
+
+// A hero of the band looses its ultimate in the fen, the second chapter's ground.
+TEST_P(BattleTour, AnUltimateInTheFen) {
+  enterAsVeteran();
+  ask(SceneType_Dungeon, 9);
+  Ref<ui::combat::PlayerSpellIcon> armed;
+  waitUntil([&] {
+    const auto battle = scene();
+    const auto& overlay = battle ? battle->uiLayer() : nullptr;
+    if (!overlay || overlay->numChildren() == 0) return false;
+    // The band fills its rage over the first waves: on to the next each time.
+    if (battle->passButton() && battle->passButton()->parent() == battle)
+      battle->passButton()->dispatch(Event::Triggered);
+    const auto hud = refCast<ui::combat::CombatUILayer>(overlay->childAt(0));
+    for (const auto& button : hud->spellPane()->buttons()) {
+      if (button->isArmed()) armed = button;
+    }
+    return armed != nullptr;
+  });
+  stage.tap(armed->globalBounds().center());
+  waitUntil([&] { return armed->ud()->mp() < armed->ud()->maxMp; });
+  wait(0.5);
+  picture("battle-ultimate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleTour, testing::Values(450, 600));
