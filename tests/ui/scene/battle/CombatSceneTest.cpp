@@ -139,7 +139,9 @@ TEST_F(CombatSceneTest, AMassacreTakesOneOfItsPacksNumberedClips) {
   enter(1);
   std::set<std::string> seen[2];
   for (int i = 0; i < 60; ++i) {
+    // One after the other: each clip joins the layer when its pack has loaded.
     scene->playEffectOn("wudizhan", sprite(1).get(), {}, false, true);
+    runtime.settle();
     scene->playEffectOn("cleave", sprite(1).get(), {}, false, true);
     runtime.settle();
     const auto names = clips(scene->topEffectLayer());
