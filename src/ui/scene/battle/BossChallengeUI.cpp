@@ -34,28 +34,35 @@ double BossChallengeUI::hpShare(int hp, int maxHp) {
   return std::clamp(static_cast<double>(hp) / maxHp, 0.0, 1.0);
 }
 
+Ref<Image> BossChallengeUI::addBossPlate(Sprite& top, const Ref<Role>& boss, double x,
+                                         const std::string& frame, const std::string& bar,
+                                         double barWidth) {
+  if (boss && boss->Model) {
+    const auto portrait = Res::getImage("roleIcon/" + std::to_string(boss->Model->Shape));
+    portrait->setPosition(x + 23, 23);
+    portrait->setWidth(kPortraitSize);
+    portrait->setHeight(kPortraitSize);
+    top.addChild(portrait);
+  }
+  const auto frameImage = Res::getImage(frame);
+  frameImage->setPosition(x, 5);
+  top.addChild(frameImage);
+  top.add<GameLabel>(
+      {.x = x + 110, .y = 31, .width = barWidth},
+      boss && boss->Model ? boss->Model->Name : std::string(),
+      LabelStyle{
+          .color = kBossNameColor, .filter = FilterType::Outline, .align = TextAlign::Center});
+  const auto hpBar = Res::getImage(bar);
+  hpBar->setPosition(x + 105, 59);
+  top.addChild(hpBar);
+  return hpBar;
+}
+
 void BossChallengeUI::onCreate() {
   Sprite::onCreate();
   boss_ = firstWaveBoss(levelId_);
   const auto top = add<Sprite>();
-  if (boss_ && boss_->Model) {
-    const auto portrait = Res::getImage("roleIcon/" + std::to_string(boss_->Model->Shape));
-    portrait->setPosition(253, 23);
-    portrait->setWidth(kPortraitSize);
-    portrait->setHeight(kPortraitSize);
-    top->addChild(portrait);
-  }
-  const auto frame = Res::getImage("combat/monstor_long");
-  frame->setPosition(230, 5);
-  top->addChild(frame);
-  top->add<GameLabel>(
-      {.x = 340, .y = 31, .width = kBarWidth},
-      boss_ && boss_->Model ? boss_->Model->Name : std::string(),
-      LabelStyle{
-          .color = kBossNameColor, .filter = FilterType::Outline, .align = TextAlign::Center});
-  hpBar_ = Res::getImage("combat/hp_long");
-  hpBar_->setPosition(335, 59);
-  top->addChild(hpBar_);
+  hpBar_ = addBossPlate(*top, boss_, 230, "combat/monstor_long", "combat/hp_long", kBarWidth);
   if (const auto director = Global::sceneMgr())
     director->on(GameEvent::ENTER_SCENE, this, &BossChallengeUI::onEnterScene);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/display/Sprite.h"
 
 namespace pelor {
@@ -24,6 +26,10 @@ class BossChallengeUI : public Sprite {
   static Ref<Role> firstWaveBoss(int levelId);
   /// The bar's share of its full width at that many hit points; none at a maximum of 0 or less.
   static double hpShare(int hp, int maxHp);
+  /// Adds a boss's portrait, frame and name to `top`, the frame's left edge at `x`, and returns its
+  /// hit-point bar, added too. Without a boss the frame and bar stand empty.
+  static Ref<Image> addBossPlate(Sprite& top, const Ref<Role>& boss, double x,
+                                 const std::string& frame, const std::string& bar, double barWidth);
 
   const Ref<Role>& boss() const { return boss_; }
   const Ref<Image>& hpBar() const { return hpBar_; }

@@ -26,8 +26,6 @@ namespace pelor {
 namespace {
 
 constexpr Rgb kNameColor = 0xFF3C00;
-constexpr Rgb kBossNameColor = 0xFFDE00;
-constexpr double kPortraitSize = 60;
 constexpr int kBossRoleType = 4;
 
 Ref<TitleLabel> pair(Sprite& parent, double x, double y, const std::string& title, int value) {
@@ -78,24 +76,7 @@ void GuildCombatUI::buildTop(const RecordList<GuildCombatDB>& queue) {
                         LabelStyle{.color = kNameColor, .filter = FilterType::Outline});
   }
   const auto boss = bosses_.empty() ? nullptr : bosses_.front();
-  if (boss && boss->Model) {
-    const auto portrait = Res::getImage("roleIcon/" + std::to_string(boss->Model->Shape));
-    portrait->setPosition(593, 23);
-    portrait->setWidth(kPortraitSize);
-    portrait->setHeight(kPortraitSize);
-    top->addChild(portrait);
-  }
-  const auto frame = Res::getImage("combat/monstor");
-  frame->setPosition(570, 5);
-  top->addChild(frame);
-  top->add<GameLabel>(
-      {.x = 680, .y = 31, .width = kBarWidth},
-      boss && boss->Model ? boss->Model->Name : std::string(),
-      LabelStyle{
-          .color = kBossNameColor, .filter = FilterType::Outline, .align = TextAlign::Center});
-  hpBar_ = Res::getImage("combat/hp");
-  hpBar_->setPosition(675, 59);
-  top->addChild(hpBar_);
+  hpBar_ = BossChallengeUI::addBossPlate(*top, boss, 570, "combat/monstor", "combat/hp", kBarWidth);
   percent_ = top->add<GameLabel>(
       {.x = 675, .y = 55, .width = kBarWidth}, "",
       LabelStyle{.color = kWhite, .filter = FilterType::Outline, .align = TextAlign::Center});
