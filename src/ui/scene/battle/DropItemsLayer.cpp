@@ -199,6 +199,8 @@ void DropItemsLayer::sweep() {
   const Point to = sweepPoint();
   for (const auto& record : *swept) {
     if (!record.disp) continue;
+    // It is counted by the sweep now, so a tap must not collect it a second time.
+    record.disp->setTouchable(false);
     ++*pending;
     pelor::juggler()
         .tween(record.disp, kSweepSeconds)

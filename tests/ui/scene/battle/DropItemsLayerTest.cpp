@@ -124,6 +124,30 @@ TEST_F(DropItemsLayerTest, ABoxTappedInFlightLeavesTheFlightAndTheSweep) {
   EXPECT_THAT(boxes.take(), ElementsAre("Drop_ItemBox 1"));
 }
 
+TEST_F(DropItemsLayerTest, ATapReachesALyingBoxButNotOneTheSweepTakesHome) {
+  layer->queueItems(resources({1, 2}), 400, 200);
+  advance(0.6);
+  // A box is as big as its picture; pressed and let go at once, before the box moves on.
+  const auto tapBox = [&](const Ref<SpriteButton>& box) {
+    stage->validate();
+    const Point at = box->childAt(0)->globalBounds().center();
+    stage.press(at);
+    stage.release(at);
+  };
+  const auto lying = layer->items().at(0).disp;
+  tapBox(lying);
+  EXPECT_TRUE(lying->isDisposed()) << "the tap went through the hit test";
+
+  const auto homebound = layer->items().at(0).disp;
+  director->dispatch(GameEvent::COMBAT_PASS, 2);
+  advance(1.05);
+  ASSERT_FALSE(homebound->isDisposed());
+  tapBox(homebound);
+  EXPECT_FALSE(homebound->isDisposed()) << "a box on its way home is no longer collected";
+  advance(0.3);
+  EXPECT_THAT(boxes.take(), ElementsAre("Drop_ItemBox 1")) << "and counts once";
+}
+
 TEST_F(DropItemsLayerTest, MoneyRisesAndGoes) {
   layer->dropMoney(120, 300, 200);
   const auto label = refCast<TextField>(layer->childAt(0));
