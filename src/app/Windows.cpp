@@ -3,6 +3,7 @@
 #include "game/data/WindowIds.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/formation/FormationLayer.h"
+#include "ui/gamble/GamebleParter.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
 #include "ui/prompts/PrompMsgLayer.h"
@@ -23,6 +24,7 @@ void provideWindows() {
   provide<ui::task::QuestLayer>(WindowIds::WINDOW_QUEST_LAYER);
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);
   provide<ui::prompts::PrompMsgLayer>(WindowIds::WINDOW_PROMPMSG_LAYER);
+  provide<ui::gamble::GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     return make<ui::formation::FormationLayer>(request);

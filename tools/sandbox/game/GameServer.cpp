@@ -94,7 +94,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession, servePlayer, serveDebug, serveTown, serveQuests, serveCombat})
+       {serveSession, servePlayer, serveDebug, serveTown, serveQuests, serveCombat, serveGamble})
     serveFeature(visit);
   onVisit(visit);
 }

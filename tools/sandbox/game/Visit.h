@@ -60,9 +60,13 @@ void serveDebug(Visit& visit);
 void serveTown(Visit& visit);
 void serveQuests(Visit& visit);
 void serveCombat(Visit& visit);
+void serveGamble(Visit& visit);
 
 /// Sends the campaign's progress at each entry.
 void enterCombat(Visit& visit);
+
+/// Sends the heroes of the day's and the week's royal summons.
+void enterGamble(Visit& visit);
 
 /// Hands out the first quest of the main line at the first entry, and sends the quests.
 void enterQuests(Visit& visit);

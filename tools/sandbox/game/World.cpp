@@ -14,6 +14,7 @@ namespace {
 
 constexpr int serverIdShift = 54;
 constexpr int arenaTriesPerDay = 5;
+constexpr int freeSilverSummons = 5;
 
 Ref<Role> veteranHero(int roleId) {
   const auto role = make<Role>();
@@ -82,6 +83,7 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
   player.SpellPointRecoveryTime = now();
   player.PlayerState = Player::PlayerState_OpeningDramaCombat;
   player.ArenaCombatTime = arenaTriesPerDay;
+  player.GambleFreeTimes = freeSilverSummons;
   giveFirstHeroes(*character);
   return character;
 }

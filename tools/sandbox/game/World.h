@@ -29,6 +29,8 @@ struct Character : Object {
   RecordList<EliteLevelDB> eliteLevels;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
+  /// How many hero-gamble draws the character has made.
+  int gambleDraws = 0;
   /// The fight under way; empty once its end has been reported, or when it was left.
   Ref<Fight> fight;
 };

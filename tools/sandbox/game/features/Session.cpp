@@ -34,6 +34,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   visit.push().EnterGame(visit.character->player, visit.character->roles);
   enterQuests(visit);
   enterCombat(visit);
+  enterGamble(visit);
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "ui/gamble/FlyIconEffect.h"
+
+#include "assets/res/Res.h"
+#include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/DelayedCall.h"
+#include "engine/display/Juggler.h"
+#include "game/data/Enums.h"
+#include "game/data/Lang.h"
+#include "game/records/ResourceDB.h"
+#include "ui/gamble/FlyIcon.h"
+#include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/PriceTag.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
+
+namespace pelor::ui::gamble {
+namespace {
+
+constexpr double cellWidth = 72;
+constexpr double cellHeight = 90;
+constexpr double columnGap = 48;
+constexpr double rowGap = 10;
+constexpr int perRow = 5;
+constexpr int vipColumns = 6;
+constexpr double firstIconDelay = 2.5;
+constexpr Point launch{400, 100};
+
+constexpr double buttonsY = 392;
+constexpr double buttonWidth = 150;
+constexpr double buttonHeight = 44;
+
+}  // namespace
+
+FlyIconEffect::FlyIconEffect() : SpritePane(800, Enums::fullHeight) {}
+
+void FlyIconEffect::playAmk() {
+  stopClips();
+  disposeAndReset(firstIcon_);
+  disposeChildren();
+  price_ = nullptr;
+  again_ = nullptr;
+  ok_ = nullptr;
+  freeClip_ = nullptr;
+  next_ = 0;
+
+  opening_ = amk->createAnimation(gamebleDate->typeicon() + "_mc");
+  if (opening_) {
+    addChild({.y = -30, .touchable = false}, opening_);
+    opening_->setCompleteCB({this, &FlyIconEffect::closeOpening});
+    juggler().add(opening_);
+  }
+  measureGrid();
+  firstIcon_ = juggler().delayCall({this, &FlyIconEffect::nextIcon}, firstIconDelay);
+}
+
+void FlyIconEffect::closeOpening() {
+  if (!opening_ || !opening_->parent()) return;
+  disposeAndReset(opening_);
+  closing_ = amk->createAnimation(gamebleDate->typeicon() + "_over");
+  if (!closing_) return;
+  closing_->setTouchable(false);
+  addChildAt(closing_, 0);
+  juggler().add(closing_);
+}
+
+void FlyIconEffect::measureGrid() {
+  const int count = static_cast<int>(resourceInfo.size());
+  if (selectInfo->type() == 3) {
+    rows_ = 1;
+    columns_ = vipColumns;
+  } else {
+    rows_ = (count + perRow - 1) / perRow;
+    columns_ = rows_ == 1 ? count : perRow;
+  }
+  origin_ = {(800 - columns_ * cellWidth - (columns_ - 1) * columnGap) / 2 + 40,
+             190 + (190 - rows_ * cellHeight - (rows_ - 1) * rowGap) / 2 + 40};
+}
+
+Point FlyIconEffect::gridPoint(int index) const {
+  const int columns = std::max(columns_, 1);
+  return {origin_.x + (index % columns) * (cellWidth + columnGap),
+          origin_.y + (index / columns) * (cellHeight + rowGap)};
+}
+
+void FlyIconEffect::nextIcon() {
+  firstIcon_ = nullptr;
+  // The window may have been closed meanwhile.
+  if (!isOnStage()) return;
+  if (resourceInfo.empty()) return addButtons();
+  const auto reward = resourceInfo.front();
+  resourceInfo.erase(resourceInfo.begin());
+  if (!reward) return nextIcon();
+  const auto icon = make<FlyIcon>(reward, Callback<void()>(this, &FlyIconEffect::nextIcon));
+  icon->setPosition(launch);
+  icon->setType(selectInfo->type());
+  icon->targetparent = Ref<Sprite>(this);
+  icon->setTargetPoint(gridPoint(next_++));
+  icon->play();
+}
+
+void FlyIconEffect::addButtons() {
+  const bool isFree = selectInfo->isFree();
+  price_ = add<PriceTag>({.x = 215, .y = buttonsY + 12}, Lang::Free_Use());
+  price_->show(isFree, selectInfo->eResourceType(), selectInfo->price());
+  again_ = add<GameButton>({.x = 300, .y = buttonsY, .width = buttonWidth, .height = buttonHeight},
+                           selectInfo->buttonLable(), GameButton::GLODSKIN);
+  again_->arg = Again;
+  if (isFree) {
+    freeClip_ =
+        addChild({.x = 300 + buttonWidth / 2, .y = buttonsY + buttonHeight / 2, .touchable = false},
+                 Res::getMovieClip("ui/gameblefree", "gameblefree"));
+    juggler().add(freeClip_);
+  }
+  ok_ = add<GameButton>({.x = 480, .y = buttonsY, .width = buttonWidth, .height = buttonHeight},
+                        Lang::OK(), GameButton::GLODSKIN);
+  ok_->arg = OK;
+  offerToGuide(Ref<DisplayObject>(ok_), {9, 20});
+  again_->on(Event::Triggered, this, [this] { click(Again); });
+  ok_->on(Event::Triggered, this, [this] { click(OK); });
+}
+
+void FlyIconEffect::click(int button) {
+  if (const auto handler = buttonClick) handler(button);
+}
+
+void FlyIconEffect::setButtonIsenable(bool enabled) {
+  if (again_) again_->setEnabled(enabled);
+  if (ok_) ok_->setEnabled(enabled);
+}
+
+void FlyIconEffect::stopClips() {
+  disposeAndReset(opening_);
+  disposeAndReset(closing_);
+  disposeAndReset(freeClip_);
+}
+
+void FlyIconEffect::onDispose() {
+  stopClips();
+  disposeAndReset(firstIcon_);
+  buttonClick = nullptr;
+  amk = nullptr;
+  gamebleDate = nullptr;
+  selectInfo = nullptr;
+  resourceInfo.clear();
+  price_ = nullptr;
+  again_ = nullptr;
+  ok_ = nullptr;
+  SpritePane::onDispose();
+}
+
+}  // namespace pelor::ui::gamble

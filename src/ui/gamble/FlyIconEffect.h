@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "game/records/ObjBase.h"
+#include "ui/toolkit/lists/SpritePane.h"
+
+namespace pelor {
+class AnimationPack;
+class DelayedCall;
+class GameButton;
+class MovieClip;
+class ResourceDB;
+}  // namespace pelor
+
+namespace pelor::ui::gamble {
+
+class GamebleDate;
+class GamebleInfo;
+class PriceTag;
+
+/// The reveal of a draw: the type's opening clip, then the rewards flying in one after another
+/// onto a grid, in the order of the reply, then Again and OK. It decides nothing: the owner has
+/// already stored what the reply said.
+///
+/// A reveal taken off the stage sends no further reward.
+class FlyIconEffect : public SpritePane {
+ public:
+  static constexpr int Again = 0;
+  static constexpr int OK = 1;
+
+  FlyIconEffect();
+
+  // Set by the owner before `playAmk`.
+  Ref<AnimationPack> amk;
+  Ref<GamebleDate> gamebleDate;
+  Ref<GamebleInfo> selectInfo;
+  /// Consumed from the front as the icons fly.
+  RecordList<ResourceDB> resourceInfo;
+  /// Gets `Again` or `OK`.
+  Callback<void(int)> buttonClick;
+
+  /// Starts from the beginning.
+  void playAmk();
+  /// Again and OK, once they are shown.
+  void setButtonIsenable(bool enabled);
+
+  /// Where the icon of that place lands.
+  Point gridPoint(int index) const;
+  const Ref<GameButton>& againButton() const { return again_; }
+  const Ref<GameButton>& okButton() const { return ok_; }
+
+ protected:
+  void onDispose() override;
+
+ private:
+  void measureGrid();
+  void closeOpening();
+  void nextIcon();
+  void addButtons();
+  void click(int button);
+  void stopClips();
+
+  Ref<MovieClip> opening_;
+  Ref<MovieClip> closing_;
+  Ref<DelayedCall> firstIcon_;
+  Ref<PriceTag> price_;
+  Ref<GameButton> again_;
+  Ref<GameButton> ok_;
+  Ref<MovieClip> freeClip_;
+  int columns_ = 1;
+  int rows_ = 1;
+  Point origin_;
+  int next_ = 0;
+};
+
+}  // namespace pelor::ui::gamble

@@ -1,0 +1,104 @@
+#include "ui/gamble/GamebleParter.h"
+
+#include "assets/res/fle/AnimationPack.h"
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/records/ResourceDB.h"
+#include "ui/gamble/DetailsContent.h"
+#include "ui/gamble/FlyIconEffect.h"
+#include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/TypeListCotent.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+
+namespace pelor::ui::gamble {
+
+GamebleParter::GamebleParter() : GameWindows(800, Enums::fullHeight) {}
+
+GamebleParter::~GamebleParter() = default;
+
+void GamebleParter::initialize() {
+  load_.pack("ui/chouka", {this, &GamebleParter::onPackLoaded});
+}
+
+void GamebleParter::onPackLoaded(const Ref<AnimationPack>& pack) {
+  pack_ = pack;
+  const auto purse = [this](int type, double x) {
+    add<ResIconLabel>({.x = x, .y = 8},
+                      ResourceAmount{.type = type, .color = AssetsPack::LABEL_YELLOW})
+        ->addEventHandler();
+  };
+  purse(Enums::eResourceType_Money, 250);
+  purse(Enums::eResourceType_Gold, 420);
+  showPage(makePage(kind_));
+}
+
+Ref<MoveSprite> GamebleParter::makePage(int kind) {
+  Ref<MoveSprite> page;
+  if (kind == details) {
+    page = make<DetailsContent>(
+        Callback<void(const Ref<GamebleInfo>&)>(this, &GamebleParter::drawWith), chosen_);
+  } else {
+    page = make<TypeListCotent>();
+  }
+  page->amk = pack_;
+  page->pageHandler = {this, &GamebleParter::turn};
+  page->setY((height() - MoveSprite::Height) / 2);
+  return page;
+}
+
+void GamebleParter::showPage(const Ref<MoveSprite>& page) {
+  page_ = page;
+  addChild(page);
+}
+
+void GamebleParter::turn(const Ref<GamebleDate>& model) {
+  if (incoming_ || !page_) return;
+  Ref<MoveSprite> next;
+  if (kind_ == chooser && model) {
+    chosen_ = model;
+    kind_ = details;
+    next = makePage(details);
+    next->updateState(MoveSprite::Width, 0);
+    page_->playAm(-100, 0);
+  } else if (kind_ == details && !model) {
+    chosen_ = nullptr;
+    kind_ = chooser;
+    next = makePage(chooser);
+    next->updateState(-100, 0);
+    page_->playAm(100, 0);
+  } else {
+    return;
+  }
+  next->moveOver = {this, &GamebleParter::slideEnded};
+  incoming_ = next;
+  addChild(next);
+  next->playAm(0, 1);
+}
+
+void GamebleParter::slideEnded(const Ref<MoveSprite>& page) {
+  if (page != incoming_) return;
+  if (page_) page_->dispose();
+  incoming_ = nullptr;
+  page->setAlpha(1);
+  page->moveOver = nullptr;
+  page_ = page;
+}
+
+Ref<DetailsContent> GamebleParter::detailPage() const {
+  return refCast<DetailsContent>(page_);
+}
+
+void GamebleParter::onDispose() {
+  load_.cancel();
+  pack_ = nullptr;
+  page_ = nullptr;
+  incoming_ = nullptr;
+  chosen_ = nullptr;
+  drawn_.clear();
+  reveal_ = nullptr;
+  story_ = nullptr;
+  GameWindows::onDispose();
+}
+
+}  // namespace pelor::ui::gamble

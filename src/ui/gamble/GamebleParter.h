@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/records/ObjBase.h"
+#include "ui/toolkit/common/LatestLoad.h"
+#include "ui/toolkit/windows/GameWindows.h"
+
+namespace pelor {
+class AnimationPack;
+class ResourceDB;
+}  // namespace pelor
+
+namespace pelor::ui::gamble {
+
+class DetailsContent;
+class FlyIconEffect;
+class GamebleDate;
+class GamebleInfo;
+class MoveSprite;
+
+/// The hero gamble. The player picks a type on the chooser, turns to its page, and draws; the
+/// server decides what comes and every counter, which the window copies into the player before the
+/// reveal. The balances follow the server's pushes.
+///
+/// While a draw is asked for or revealed, the close button is hidden and the page's buttons are
+/// off; a refusal gives them back as they were. A reply that comes after the window has closed
+/// still updates the player.
+class GamebleParter : public GameWindows {
+ public:
+  static constexpr int chooser = 0;
+  static constexpr int details = 1;
+  /// The story told after the first guided draw.
+  static constexpr int guideStory = 20002;
+  static constexpr int guideStoryStep = 10;
+
+  GamebleParter();
+  ~GamebleParter() override;
+
+  int pageKind() const { return kind_; }
+  const Ref<MoveSprite>& page() const { return page_; }
+  const Ref<FlyIconEffect>& reveal() const { return reveal_; }
+
+ protected:
+  void initialize() override;
+  void onDispose() override;
+
+ private:
+  void onPackLoaded(const Ref<AnimationPack>& pack);
+  Ref<MoveSprite> makePage(int kind);
+  void showPage(const Ref<MoveSprite>& page);
+  void turn(const Ref<GamebleDate>& model);
+  void slideEnded(const Ref<MoveSprite>& page);
+  Ref<DetailsContent> detailPage() const;
+
+  void drawWith(const Ref<GamebleInfo>& option);
+  void onReply(int arg, int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
+               int freeTimes, int commonFreeTimes, int promotionDraws);
+  /// Copies the reply's counters into the player.
+  void storeCounters(int arg, int freeCDTime, int freeTimes, int commonFreeTimes);
+  void startReveal();
+  void onRevealButton(int button);
+  void showGuideStory();
+  void onGuideStoryEnded();
+
+  LatestLoad load_;
+  Ref<AnimationPack> pack_;
+  int kind_ = chooser;
+  Ref<MoveSprite> page_;
+  /// The page that slides in, until its slide ends.
+  Ref<MoveSprite> incoming_;
+  Ref<GamebleDate> chosen_;
+  Ref<GamebleInfo> selected_;
+  RecordList<ResourceDB> drawn_;
+  Ref<FlyIconEffect> reveal_;
+  Ref<DisplayObject> story_;
+};
+
+}  // namespace pelor::ui::gamble

@@ -1,0 +1,146 @@
+// The draw of the hero gamble, from the option chosen to the reveal's buttons.
+
+#include "assets/res/Res.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
+#include "game/data/common/Substitute.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/gamble/DetailsContent.h"
+#include "ui/gamble/FlyIconEffect.h"
+#include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/GamebleParter.h"
+#include "ui/scene/battle/CombatScene.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::gamble {
+namespace {
+
+constexpr int silverOnce = 0;
+constexpr int silverTen = 1;
+constexpr int goldOnce = 2;
+constexpr int goldTen = 3;
+constexpr int vipDraw = 4;
+
+}  // namespace
+
+void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
+  selected_ = option;
+  if (!option->isFree() && !option->enougheResource(true)) {
+    if (reveal_) reveal_->setButtonIsenable(true);
+    return;
+  }
+  setCloseButtonVisible(false);
+  if (const auto page = detailPage()) page->buttonEnable(false);
+  const int arg = option->arg();
+  Global::rpc()->GambleParnter(arg).callback(
+      this, [this, arg](int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
+                        int freeTimes, int commonFreeTimes, int promotionDraws) {
+        onReply(arg, result, drawn, freeCDTime, freeTimes, commonFreeTimes, promotionDraws);
+      });
+}
+
+void GamebleParter::onReply(int arg, int result, const RecordList<ResourceDB>& drawn,
+                            int freeCDTime, int freeTimes, int commonFreeTimes,
+                            int promotionDraws) {
+  if (result != 0) {
+    if (isDisposed()) return;
+    if (reveal_) {
+      // The close button stays hidden until OK.
+      reveal_->setButtonIsenable(true);
+    } else {
+      if (const auto page = detailPage()) page->buttonEnable(true);
+      setCloseButtonVisible(true);
+    }
+    return;
+  }
+  if (arg == goldOnce || arg == vipDraw) {
+    Global::windowMgr()->showMsg(Common::Substitute(Lang::Gamble_Hint(), 1000, 1));
+  } else if (arg == goldTen) {
+    Global::windowMgr()->showMsg(Common::Substitute(Lang::Gamble_Hint(), 10000, 10));
+  }
+  storeCounters(arg, freeCDTime, freeTimes, commonFreeTimes);
+  const auto data = Global::dataMgr();
+  if (arg == silverOnce || arg == goldOnce || arg == goldTen)
+    data->announce(GameEvent::UPDATE_GAMBLE);
+  data->setGambleProTime(promotionDraws);
+  Res::playSound(arg == silverOnce || arg == silverTen ? "sound/ui/ble_money"
+                                                       : "sound/ui/ble_gold");
+  if (isDisposed()) return;
+  drawn_ = drawn;
+  startReveal();
+}
+
+void GamebleParter::storeCounters(int arg, int freeCDTime, int freeTimes, int commonFreeTimes) {
+  const auto data = Global::dataMgr();
+  Player& player = *data->player();
+  constexpr int paidGold = Player::Player_FirstState_GamblePartner_Gold;
+  switch (arg) {
+    case silverOnce:
+      player.GambleFreeTimes = freeTimes;
+      player.GambleFreeMoneyCDTime = freeCDTime;
+      break;
+    case goldOnce:
+      // A draw made while the free one was still waiting was paid for.
+      if (static_cast<double>(player.GambleFreeGoldCDTime) * 1000 > Common::now())
+        player.setPlayer_FirstState(paidGold, true);
+      player.GambleFreeGoldCDTime = freeCDTime;
+      player.GambleFreeGoldCommonTimes = commonFreeTimes;
+      break;
+    case goldTen: {
+      const bool wasFree = selected_ && selected_->arg() == goldTen && selected_->isFree();
+      player.setPlayer_FirstState(paidGold, true);
+      player.GambleFreeGoldTimes = freeTimes;
+      data->setGamebleParterTenTime(wasFree);
+      player.GambleFreeGoldCommonTimes = commonFreeTimes;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GamebleParter::startReveal() {
+  if (!page_) return;
+  page_->removeElevent();
+  reveal_ = make<FlyIconEffect>();
+  reveal_->amk = pack_;
+  reveal_->selectInfo = selected_;
+  reveal_->gamebleDate = chosen_;
+  reveal_->resourceInfo = std::exchange(drawn_, {});
+  reveal_->buttonClick = {this, &GamebleParter::onRevealButton};
+  page_->addChild(reveal_);
+  reveal_->playAmk();
+}
+
+void GamebleParter::onRevealButton(int button) {
+  if (Global::dataMgr()->player()->NewbieGuideStep == guideStoryStep) showGuideStory();
+  if (reveal_) reveal_->setButtonIsenable(false);
+  if (button == FlyIconEffect::Again) return drawWith(selected_);
+  reveal_ = nullptr;
+  if (page_) page_->dispose();
+  showPage(makePage(kind_));
+  setCloseButtonVisible(true);
+}
+
+void GamebleParter::showGuideStory() {
+  const auto factory = CombatScene::dramaLayerFactory;
+  if (!factory || story_) return;
+  story_ = factory(guideStory, {this, &GamebleParter::onGuideStoryEnded});
+  if (story_) Global::windowMgr()->popUp(story_, {.isModal = false});
+}
+
+void GamebleParter::onGuideStoryEnded() {
+  if (const auto story = std::exchange(story_, nullptr))
+    Global::windowMgr()->removePopUp(story, true);
+  if (const auto page = detailPage()) offerToGuide(Ref<DisplayObject>(page->pageButton()), {121});
+}
+
+}  // namespace pelor::ui::gamble

@@ -1,0 +1,46 @@
+#include "ui/gamble/PriceTag.h"
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+
+namespace pelor::ui::gamble {
+namespace {
+
+constexpr double tagWidth = 150;
+
+}  // namespace
+
+void PriceTag::show(bool isFree, int currency, int price) {
+  if (isFree) {
+    disposeAndReset(tag_);
+    if (!free_) {
+      free_ =
+          add<GameLabel>({.x = -tagWidth / 2, .width = tagWidth}, freeText_,
+                         LabelStyle{.color = AssetsPack::LABEL_GREEN, .align = TextAlign::Center});
+    }
+    return;
+  }
+  disposeAndReset(free_);
+  if (tag_ && tag_->resType() == currency && tag_->count() == price) return;
+  disposeAndReset(tag_);
+  tag_ = add<ResIconLabel>(
+      ResourceAmount{.type = currency, .count = price, .color = AssetsPack::LABEL_YELLOW});
+  tag_->setWidth(tagWidth);
+  tag_->setX(-tagWidth / 2);
+}
+
+bool PriceTag::promotionAhead(int currency) {
+  return currency == Enums::eResourceType_Gold && Global::dataMgr()->gambleProEndTime() != 0;
+}
+
+void PriceTag::onDispose() {
+  tag_ = nullptr;
+  free_ = nullptr;
+  Sprite::onDispose();
+}
+
+}  // namespace pelor::ui::gamble

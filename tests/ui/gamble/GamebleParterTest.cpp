@@ -1,0 +1,332 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "game/data/GameEvent.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/model/EventLog.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/DetailsContent.h"
+#include "ui/gamble/FlyIconEffect.h"
+#include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/GamebleParter.h"
+#include "ui/gamble/GamebleParterCell.h"
+#include "ui/gamble/TypeListCotent.h"
+#include "ui/scene/battle/CombatScene.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::gamble::ButtonCell;
+using ui::gamble::DetailsContent;
+using ui::gamble::FlyIconEffect;
+using ui::gamble::GamebleParter;
+using ui::gamble::GamebleParterCell;
+using ui::gamble::TypeListCotent;
+
+constexpr int silverOnce = 0;
+constexpr int silverTen = 1;
+constexpr int goldOnce = 2;
+constexpr int goldTen = 3;
+constexpr int potion = 1;
+
+class Guide : public Object, public GuideTargets {
+ public:
+  void TheRegistry(int actionId, const Ref<DisplayObject>& target) override {
+    targets[actionId] = target;
+  }
+  std::map<int, Ref<DisplayObject>> targets;
+};
+
+/// Stands in for the story dialogues, and ends when told.
+struct Story {
+  static inline int shown = 0;
+  static inline Callback<void()> end;
+  static Ref<DisplayObject> make(int dramaId, Callback<void()> complete) {
+    shown = dramaId;
+    end = std::move(complete);
+    return pelor::make<Sprite>();
+  }
+};
+
+class Gamble : public testing::Test, public TestUi {
+ protected:
+  Gamble() {
+    WindowTable::provide<GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
+    Global::guideTargets.set(guide);
+  }
+  ~Gamble() override { CombatScene::dramaLayerFactory = nullptr; }
+
+  void open(const Ref<Player>& who = newPlayer()) {
+    enter(who);
+    windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+    settle();
+  }
+
+  Ref<GamebleParter> window() const { return findAll<GamebleParter>(frame).at(0); }
+  Ref<GamebleParterCell> card(int type) const {
+    for (const auto& card : findAll<GamebleParterCell>(frame)) {
+      if (card->model()->type() == type) return card;
+    }
+    return {};
+  }
+  Ref<DetailsContent> details() const { return refCast<DetailsContent>(window()->page()); }
+  Ref<ButtonCell> option(int arg) const {
+    for (const auto& cell : details()->buttons()) {
+      if (cell->option()->arg() == arg) return cell;
+    }
+    return {};
+  }
+
+  /// Turns to the type's page.
+  void choose(int type) {
+    tap(card(type)->button());
+    settle();
+  }
+
+  bool closeButtonShown() const {
+    for (const auto& button : findAll<Button>(frame)) {
+      if (!window()->contains(button)) return true;
+    }
+    return false;
+  }
+
+  static RecordList<ResourceDB> items(int count) {
+    RecordList<ResourceDB> drawn;
+    for (int i = 0; i < count; ++i) drawn.push_back(ResourceDB::create(7, 1, potion));
+    return drawn;
+  }
+
+  /// Lets the whole reveal play: the opening, then each icon.
+  void reveal() { advance(6); }
+
+  Ref<Guide> guide = make<Guide>();
+};
+
+TEST_F(Gamble, TheChooserShowsTheVipCardFromVipLevelTen) {
+  auto ann = newPlayer();
+  ann->VipLevel = 9;
+  open(ann);
+  auto cards = findAll<GamebleParterCell>(frame);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_DOUBLE_EQ(cards[0]->x(), 200 - GamebleParterCell::Width / 2);
+  EXPECT_DOUBLE_EQ(cards[1]->x(), 600 - GamebleParterCell::Width / 2);
+  EXPECT_EQ(guide->targets[119], card(1)->button());
+  EXPECT_EQ(guide->targets[120], card(2)->button());
+
+  windows()->closeWindow();
+  player()->VipLevel = 10;
+  windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+  settle();
+  cards = findAll<GamebleParterCell>(frame);
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_DOUBLE_EQ(cards[2]->x(), 800 * 5 / 6.0 - GamebleParterCell::Width / 2);
+}
+
+TEST_F(Gamble, PagesTurnBothWaysAndIgnoreTapsWhileTheySlide) {
+  open();
+  const Point silverCard = card(1)->button()->globalBounds().center();
+  stage.tap(card(2)->button()->globalBounds().center());
+  EXPECT_EQ(window()->pageKind(), GamebleParter::details);
+  // The chooser still slides out: a second card's tap does nothing.
+  advance(0.1);
+  stage.tap(silverCard);
+  settle();
+  ASSERT_TRUE(details());
+  EXPECT_EQ(details()->model()->type(), 2);
+  EXPECT_THAT(findAll<TypeListCotent>(frame), IsEmpty());
+  EXPECT_EQ(guide->targets[10], option(goldOnce)->button());
+
+  stage.tap(details()->pageButton()->globalBounds().center());
+  EXPECT_EQ(window()->pageKind(), GamebleParter::chooser);
+  settle();
+  EXPECT_THAT(findAll<DetailsContent>(frame), IsEmpty());
+  EXPECT_EQ(findAll<GamebleParterCell>(frame).size(), 2u);
+}
+
+TEST_F(Gamble, AFreeSilverDrawStoresItsCountersAndOkGivesAFreshPage) {
+  auto ann = newPlayer();
+  ann->GambleFreeTimes = 5;
+  open(ann);
+  choose(1);
+  EventLog announced(data(), {GameEvent::UPDATE_GAMBLE});
+  tap(option(silverOnce)->button());
+  EXPECT_FALSE(closeButtonShown());
+  EXPECT_FALSE(option(silverOnce)->button()->isEnabled());
+  EXPECT_FALSE(details()->pageButton()->isEnabled());
+  auto sent = server.take<request::GambleParnter>();
+  EXPECT_EQ(sent.type, silverOnce);
+  sent.reply(0, items(1), now() + 600, 4, 0, 0);
+  settle();
+  EXPECT_EQ(player()->GambleFreeTimes, 4);
+  EXPECT_EQ(player()->GambleFreeMoneyCDTime, now() + 600);
+  EXPECT_THAT(announced.take(), ElementsAre("update_Gamble"));
+  EXPECT_FALSE(shows("summons:"));
+
+  reveal();
+  const auto shown = window()->reveal();
+  ASSERT_TRUE(shown && shown->okButton());
+  EXPECT_EQ(guide->targets[9], shown->okButton());
+  EXPECT_EQ(guide->targets[20], shown->okButton());
+  // The next single draw waits now, so its price shows.
+  EXPECT_TRUE(shows("10000"));
+  tap(shown->okButton());
+  settle();
+  EXPECT_FALSE(window()->reveal());
+  ASSERT_TRUE(details());
+  EXPECT_TRUE(closeButtonShown());
+  EXPECT_TRUE(option(silverOnce)->button()->isEnabled());
+  EXPECT_TRUE(shows("Free in 09:5"));
+}
+
+TEST_F(Gamble, ASilverTenDrawChangesNoCounterAndAnnouncesNothing) {
+  auto ann = newPlayer();
+  ann->Money = 90000;
+  open(ann);
+  choose(1);
+  EventLog announced(data(), {GameEvent::UPDATE_GAMBLE});
+  tap(option(silverTen)->button());
+  server.take<request::GambleParnter>().reply(0, items(10), now() + 999, 7, 7, 0);
+  settle();
+  EXPECT_EQ(player()->GambleFreeTimes, 0);
+  EXPECT_EQ(player()->GambleFreeMoneyCDTime, 0);
+  EXPECT_THAT(announced.take(), IsEmpty());
+}
+
+TEST_F(Gamble, AGoldDrawDuringTheWaitCountsAsPaidAndAfterItDoesNot) {
+  enter();
+  for (const bool waiting : {true, false}) {
+    player()->Gold = 1000;
+    player()->FirstState = 0;
+    player()->GambleFreeGoldCDTime = waiting ? now() + 300 : 0;
+    windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+    settle();
+    choose(2);
+    tap(option(goldOnce)->button());
+    server.take<request::GambleParnter>().reply(0, items(1), now() + 86400, 0, 2, 0);
+    settle();
+    EXPECT_EQ(player()->getPlayer_FirstState(Player::Player_FirstState_GamblePartner_Gold),
+              waiting);
+    EXPECT_EQ(player()->GambleFreeGoldCDTime, now() + 86400);
+    EXPECT_EQ(player()->GambleFreeGoldCommonTimes, 2);
+    EXPECT_TRUE(shows("1 summons: 1000 silver comes with them."));
+    windows()->closeWindow();
+    settle();
+  }
+}
+
+TEST_F(Gamble, AFreeGoldTenDrawNeedsNoGoldAndAnUnaffordableDrawSendsNothing) {
+  auto ann = newPlayer();
+  ann->Gold = 287;
+  ann->GambleFreeGoldCDTime = now() + 300;
+  ann->GambleFreeGoldTimes = 1;
+  open(ann);
+  choose(2);
+  tap(option(goldOnce)->button());
+  EXPECT_TRUE(shows("Not enough gold."));
+  EXPECT_TRUE(closeButtonShown());
+  EXPECT_TRUE(option(goldOnce)->button()->isEnabled());
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  tap(option(goldTen)->button());
+  auto sent = server.take<request::GambleParnter>();
+  EXPECT_EQ(sent.type, goldTen);
+  sent.reply(0, items(10), 0, 0, 0, 0);
+  settle();
+  EXPECT_EQ(player()->GambleFreeGoldTimes, 0);
+  EXPECT_TRUE(player()->getPlayer_FirstState(Player::Player_FirstState_GamblePartner_Gold));
+}
+
+TEST_F(Gamble, ARefusedDrawLeavesThePageUsableAndTheWindowClosable) {
+  auto ann = newPlayer();
+  ann->GambleFreeTimes = 5;
+  open(ann);
+  choose(1);
+  tap(option(silverOnce)->button());
+  server.take<request::GambleParnter>().reply(-2, {}, 0, 0, 0, 0);
+  settle();
+  EXPECT_EQ(player()->GambleFreeTimes, 5);
+  EXPECT_TRUE(closeButtonShown());
+  EXPECT_TRUE(option(silverOnce)->button()->isEnabled());
+  EXPECT_TRUE(details()->pageButton()->isEnabled());
+  EXPECT_FALSE(window()->reveal());
+}
+
+TEST_F(Gamble, AgainDrawsOnceMoreAndARefusalGivesTheRevealItsButtonsBack) {
+  auto ann = newPlayer();
+  ann->Money = 30000;
+  open(ann);
+  choose(1);
+  tap(option(silverOnce)->button());
+  server.take<request::GambleParnter>().reply(0, items(1), 0, 0, 0, 0);
+  reveal();
+  tap(window()->reveal()->againButton());
+  EXPECT_FALSE(window()->reveal()->againButton()->isEnabled());
+  server.take<request::GambleParnter>().reply(-1, {}, 0, 0, 0, 0);
+  settle();
+  EXPECT_TRUE(window()->reveal()->againButton()->isEnabled());
+  EXPECT_TRUE(window()->reveal()->okButton()->isEnabled());
+  EXPECT_FALSE(closeButtonShown());
+
+  tap(window()->reveal()->againButton());
+  server.take<request::GambleParnter>().reply(0, items(1), 0, 0, 0, 0);
+  settle();
+  EXPECT_EQ(findAll<FlyIconEffect>(frame).size(), 1u);
+  EXPECT_FALSE(window()->reveal()->okButton());
+}
+
+TEST_F(Gamble, AtGuideStepTenOkTellsTheStoryAndThenOffersTheBackButton) {
+  CombatScene::dramaLayerFactory = &Story::make;
+  Story::shown = 0;
+  auto ann = newPlayer();
+  ann->NewbieGuideStep = GamebleParter::guideStoryStep;
+  open(ann);
+  choose(2);
+  tap(option(goldOnce)->button());
+  server.take<request::GambleParnter>().reply(0, items(1), now() + 86400, 0, 0, 0);
+  reveal();
+  tap(window()->reveal()->okButton());
+  EXPECT_EQ(Story::shown, GamebleParter::guideStory);
+  EXPECT_FALSE(guide->targets.contains(121));
+  Story::end();
+  settle();
+  EXPECT_EQ(guide->targets[121], details()->pageButton());
+}
+
+TEST_F(Gamble, APriceTagFollowsAPromotionThatStartsAndEnds) {
+  open();
+  server.push().UpdateGamblePro(now() + 60, now() + 120, "", "", {ResourceDB::create(1, 100)}, 100,
+                                1000, 0, 10, nullptr);
+  choose(2);
+  EXPECT_TRUE(shows("2590"));
+  advance(61);
+  EXPECT_TRUE(shows("1000"));
+  EXPECT_TRUE(shows("Gold summons at a lower price"));
+  advance(60);
+  EXPECT_TRUE(shows("2590"));
+}
+
+TEST_F(Gamble, AReplyAfterTheWindowHasClosedStillStoresTheCounters) {
+  auto ann = newPlayer();
+  ann->GambleFreeTimes = 5;
+  open(ann);
+  choose(1);
+  tap(option(silverOnce)->button());
+  windows()->closeWindow();
+  settle();
+  server.take<request::GambleParnter>().reply(0, items(1), now() + 600, 4, 0, 0);
+  settle();
+  EXPECT_EQ(player()->GambleFreeTimes, 4);
+}
+
+}  // namespace
+}  // namespace pelor::test
