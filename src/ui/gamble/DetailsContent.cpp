@@ -36,7 +36,7 @@ namespace {
 // The right half of the page, beside the card, holds the texts and the options.
 constexpr double sideX = 330;
 constexpr double sideWidth = 440;
-constexpr double rowY = 300;
+constexpr double rowY = 318;
 constexpr double rowGap = 40;
 constexpr double iconScale = 0.7;
 constexpr int promotionIcons = 3;
@@ -49,21 +49,21 @@ void DetailsContent::init() {
   back_->on(Event::Triggered, this, &DetailsContent::pageTriggeredhandler);
 
   group_ = add<Sprite>();
-  group_->addChild({.x = 10, .y = 30, .touchable = false}, amk->createImage("page_band"));
-  group_->addChild({.x = sideX, .y = 40, .touchable = false},
+  group_->addChild({.x = 10, .y = 52, .touchable = false}, amk->createImage("page_band"));
+  group_->addChild({.x = sideX, .y = 66, .touchable = false},
                    amk->createImage(model_->typeicon() + "_title"));
-  group_->addChild({.x = 70, .y = 60, .touchable = false}, amk->createImage(model_->bagicon()));
+  group_->addChild({.x = 60, .y = 90, .touchable = false}, amk->createImage(model_->bagicon()));
   if (model_->type() == 2 && !model_->isFirst()) {
-    group_->addChild({.x = 185, .y = 50, .touchable = false},
+    group_->addChild({.x = 175, .y = 80, .touchable = false},
                      amk->createImage("first_gold_reward"));
   }
-  group_->addChild({.x = sideX, .y = 92, .touchable = false},
+  group_->addChild({.x = sideX, .y = 114, .touchable = false},
                    amk->createImage(model_->typeicon() + "_text"));
   if (model_->type() == 2) {
     if (!Global::dataMgr()->gambleProRewards().empty()) {
       showPromotion();
     } else {
-      group_->addChild({.x = sideX, .y = 170, .touchable = false}, amk->createImage("item_icon"));
+      group_->addChild({.x = sideX, .y = 190, .touchable = false}, amk->createImage("item_icon"));
     }
   }
   addOptions();
@@ -103,7 +103,7 @@ void DetailsContent::showPromotion() {
   }
   if (data->gambleProEndTime() == 0 || !group_) return;
   disposeAndReset(promotionStart_);
-  const auto countdown = group_->add<GameTimeCtlSelf>({.x = sideX, .y = 166, .width = sideWidth},
+  const auto countdown = group_->add<GameTimeCtlSelf>({.x = sideX, .y = 186, .width = sideWidth},
                                                       TimeStyle::Digital, AssetsPack::LABEL_GREEN);
   countdown->setColor(AssetsPack::LABEL_GREEN);
   countdown->setTextModle(Lang::GamblePartnerTime1());
@@ -111,13 +111,13 @@ void DetailsContent::showPromotion() {
   const auto& rewards = data->gambleProRewards();
   const int shown = std::min(promotionIcons, static_cast<int>(rewards.size()));
   for (int place = 0; place < shown; ++place)
-    addIcon(*group_, sideX + place * 62, 190, rewards[static_cast<std::size_t>(place)]);
+    addIcon(*group_, sideX + place * 62, 212, rewards[static_cast<std::size_t>(place)]);
   if (const auto grand = data->gamblePropaulReward()) {
     const auto hero = SheetRoleData::findByPK(grand->Arg);
     const std::string name =
         Common::setColorToString(hero ? hero->Name : "", AssetsPack::LABEL_GREEN);
     group_->add<GameLabel>(
-        {.x = sideX + 190, .y = 190, .width = sideWidth - 190},
+        {.x = sideX + 190, .y = 214, .width = sideWidth - 190},
         Common::Substitute(Lang::getRewardByMoreTime(), data->gambleProLastTime(), name),
         LabelStyle{.color = AssetsPack::LABEL_LIGHTBROWN, .html = true, .wrap = true});
   }
@@ -126,14 +126,14 @@ void DetailsContent::showPromotion() {
 void DetailsContent::showFeaturedHeroes() {
   const auto data = Global::dataMgr();
   const LabelStyle style{.color = AssetsPack::LABEL_YELLOW};
-  group_->add<GameLabel>({.x = sideX, .y = 170}, Lang::Weak_Hero(), style);
+  group_->add<GameLabel>({.x = sideX, .y = 200}, Lang::Weak_Hero(), style);
   if (data->weakRoleId() != 0 && SheetRoleData::findByPK(data->weakRoleId()))
-    addIcon(*group_, sideX + 110, 160, Role::RoleDB(data->weakRoleId()));
-  group_->add<GameLabel>({.x = sideX, .y = 234}, Lang::Today_Hero(), style);
-  double x = sideX + 110;
+    addIcon(*group_, sideX + 150, 188, Role::RoleDB(data->weakRoleId()));
+  group_->add<GameLabel>({.x = sideX, .y = 256}, Lang::Today_Hero(), style);
+  double x = sideX + 150;
   for (const int heroId : data->gambleRoleIds()) {
     if (!SheetRoleData::findByPK(heroId)) continue;
-    addIcon(*group_, x, 224, Role::RoleDB(heroId));
+    addIcon(*group_, x, 244, Role::RoleDB(heroId));
     x += 56;
   }
 }

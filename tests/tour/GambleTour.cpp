@@ -1,0 +1,116 @@
+#include "game/data/WindowIds.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/DetailsContent.h"
+#include "ui/gamble/FlyIconEffect.h"
+#include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/GamebleParter.h"
+#include "ui/gamble/GamebleParterCell.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::gamble::DetailsContent;
+using ui::gamble::GamebleParter;
+using ui::gamble::GamebleParterCell;
+
+/// The hero gamble of a player at VIP level 10, who holds a free gold ten-draw.
+class GambleTour : public Tour {
+ protected:
+  GambleTour() {
+    WindowTable::provide<GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
+    const auto ann = newPlayer();
+    ann->VipLevel = 10;
+    ann->Money = 120'000;
+    ann->Gold = 3'400;
+    ann->GambleFreeTimes = 3;
+    ann->GambleFreeGoldCDTime = now() + 5 * 3600 + 62;
+    ann->GambleFreeGoldTimes = 1;
+    enter(ann, {sampleHero(brannoc, 14, 2)});
+    server.push().UpdateGambleRoles({104, 106, 108});
+    server.push().UpdateGambleRolesWeak(107);
+    windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+    advance(1);
+  }
+
+  Ref<GamebleParter> window() { return findAll<GamebleParter>(frame).at(0); }
+
+  void choose(int type) {
+    for (const auto& card : findAll<GamebleParterCell>(frame)) {
+      if (card->model()->type() == type) {
+        tap(card->button());
+        break;
+      }
+    }
+    advance(0.5);
+  }
+
+  void drawWith(int arg, const RecordList<ResourceDB>& drawn) {
+    const auto page = refCast<DetailsContent>(window()->page());
+    for (const auto& cell : page->buttons()) {
+      if (cell->option()->arg() == arg) {
+        tap(cell->button());
+        break;
+      }
+    }
+    server.take<request::GambleParnter>().reply(0, drawn, 0, 0, 0, 0);
+  }
+};
+
+TEST_P(GambleTour, Chooser) {
+  picture("gamble-chooser");
+}
+
+TEST_P(GambleTour, GoldPageWithAPromotion) {
+  server.push().UpdateGamblePro(
+      now() - 60, now() + 2 * 86400, "", "",
+      {ResourceDB::create(3, 1, 106), ResourceDB::create(7, 1, 5), ResourceDB::create(2, 300)}, 240,
+      2200, 3, 10, ResourceDB::create(3, 1, 108));
+  choose(2);
+  picture("gamble-gold");
+}
+
+TEST_P(GambleTour, SilverAndRoyalPages) {
+  choose(1);
+  picture("gamble-silver");
+  tap(refCast<DetailsContent>(window()->page())->pageButton());
+  advance(0.5);
+  choose(3);
+  picture("gamble-royal");
+}
+
+TEST_P(GambleTour, TenDrawRevealed) {
+  choose(2);
+  RecordList<ResourceDB> drawn;
+  for (const int item : {1011, 2011, 5, 1012, 2, 6, 1017, 1, 23, 14})
+    drawn.push_back(ResourceDB::create(7, 1, item));
+  drawWith(3, drawn);
+  advance(1.2);
+  picture("gamble-opening");
+  advance(6);
+  picture("gamble-ten-revealed");
+}
+
+TEST_P(GambleTour, OwnedHeroTurnsToSoulStones) {
+  choose(1);
+  drawWith(0, {ResourceDB::create(7, 1, 2011), ResourceDB::create(3, -1, brannoc),
+               ResourceDB::create(7, 1, 1)});
+  advance(2.5 + 0.35 + 0.35 + 3);
+  picture("gamble-owned-hero");
+  tap("OK");
+  advance(2);
+  picture("gamble-owned-hero-stones");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, GambleTour, testing::Values(450, 600));
+
+}  // namespace pelor::test
