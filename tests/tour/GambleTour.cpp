@@ -11,6 +11,7 @@
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/windows/WindowTable.h"
 

@@ -21,7 +21,7 @@
 #include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
-#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
@@ -44,8 +44,8 @@ constexpr int promotionIcons = 3;
 }  // namespace
 
 void DetailsContent::init() {
-  back_ = add<SpriteButton>({.x = 14, .y = 8, .width = 64, .height = 44});
-  back_->addChild({}, Res::getImage("images/gameble_btn2"));
+  back_ = add<GameImageButton>({.x = 14, .y = 8});
+  back_->setUrl("images/gameble_btn2");
   back_->on(Event::Triggered, this, &DetailsContent::pageTriggeredhandler);
 
   group_ = add<Sprite>();

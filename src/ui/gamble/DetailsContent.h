@@ -6,9 +6,9 @@
 
 namespace pelor {
 class DelayedCall;
+class GameImageButton;
 class IiconBaseData;
 class Sprite;
-class SpriteButton;
 }  // namespace pelor
 
 namespace pelor::ui::gamble {
@@ -28,7 +28,7 @@ class DetailsContent : public MoveSprite {
 
   const Ref<GamebleDate>& model() const { return model_; }
   /// The back button, for the guide.
-  const Ref<SpriteButton>& pageButton() const { return back_; }
+  const Ref<GameImageButton>& pageButton() const { return back_; }
   const std::vector<Ref<ButtonCell>>& buttons() const { return buttons_; }
   /// The option buttons and the back button.
   void buttonEnable(bool enabled);
@@ -49,7 +49,7 @@ class DetailsContent : public MoveSprite {
 
   Callback<void(const Ref<GamebleInfo>&)> chosen_;
   Ref<GamebleDate> model_;
-  Ref<SpriteButton> back_;
+  Ref<GameImageButton> back_;
   Ref<Sprite> group_;
   std::vector<Ref<ButtonCell>> buttons_;
   Ref<DelayedCall> promotionStart_;

@@ -16,7 +16,7 @@
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/scene/battle/CombatScene.h"
-#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/windows/WindowManager.h"
 

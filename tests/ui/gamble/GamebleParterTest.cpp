@@ -17,6 +17,7 @@
 #include "ui/gamble/TypeListCotent.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/windows/WindowTable.h"
