@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/items/BagManager.h"
@@ -10,18 +11,20 @@
 #include "tests/support/journey/Journey.h"
 #include "ui/gamble/FlyIconEffect.h"
 #include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
+#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 
 namespace pelor::test {
 namespace {
 
-// What the sandbox draws: see its gamble. A newcomer owns Brannoc, Maelis and Tavi.
+// What the sandbox draws: see its gamble. A newcomer owns Brannoc, Maelis and Tavi, and maybe
+// the hero of the opening fight; the heroes that come next are in the order of the sheet.
 constexpr int brannoc = 101;
-constexpr int orrun = 104;
-constexpr int ysolt = 105;
 constexpr int soulOfBrannoc = 3101;
 
 class Gamble : public testing::Test, public Journey {
@@ -57,6 +60,26 @@ class Gamble : public testing::Test, public Journey {
     return {};
   }
 
+  /// Taps the frame's close button, the one button beside the window.
+  void closeWindow() {
+    const auto window = findAll<ui::gamble::GamebleParter>(stage.get()).at(0);
+    for (const auto& button : findAll<GameImageButton>(stage.get())) {
+      if (!window->contains(button) && window->parent()->contains(button)) {
+        stage.tap(button->globalBounds().center());
+        wait(0.5);
+        return;
+      }
+    }
+  }
+
+  /// Whether the hall's gamble button wears its red dot.
+  bool gambleDot() const {
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      if (button->actionId() == WindowIds::WINDOW_GAMEBLEPARTNER) return button->hasTalent();
+    }
+    return false;
+  }
+
   bool heroShown() const { return !findAll<PartnerRewardEffect>(stage.get()).empty(); }
 
   /// Waits for the hero's pop-up, and puts it away with its OK.
@@ -77,17 +100,24 @@ class Gamble : public testing::Test, public Journey {
   }
 
   bool owns(int roleId) const { return Global::roleMgr()->getRoleById(roleId) != nullptr; }
+  static int heroCount() { return static_cast<int>(Global::roleMgr()->getRoleList(0).size()); }
+  /// The first hero of the sheet that the player lacks.
+  static int nextNewHero() { return Global::roleMgr()->unGetRoleList(0).at(0)->RoleId; }
 };
 
 TEST_F(Gamble, ANewcomerSummonsAHeroForFreeWithSilverAndAnotherWithGold) {
   enterAsNewcomer();
+  wait(0.5);
+  EXPECT_TRUE(gambleDot());
   openGamble();
   EXPECT_TRUE(shows("Free today: 5/5"));
+  const int first = nextNewHero();
+  const int heroes = heroCount();
   choose(1);
   tap("Summon once");
   welcomeHero();
-  EXPECT_TRUE(owns(orrun));
-  EXPECT_TRUE(shows("Orrun"));
+  EXPECT_TRUE(owns(first));
+  EXPECT_EQ(heroCount(), heroes + 1);
   finishReveal();
   EXPECT_TRUE(shows("Free in 09:5"));
   EXPECT_EQ(player()->GambleFreeTimes, 4);
@@ -95,26 +125,31 @@ TEST_F(Gamble, ANewcomerSummonsAHeroForFreeWithSilverAndAnotherWithGold) {
   tapPicture("images/gameble_btn2");
   choose(2);
   EXPECT_TRUE(shows("Free this time"));
+  const int second = nextNewHero();
   tap("Summon once");
   waitFor("1 summons: 1000 silver comes with them.");
   welcomeHero();
-  EXPECT_TRUE(owns(ysolt));
+  EXPECT_TRUE(owns(second));
   finishReveal();
   EXPECT_TRUE(shows("Free in 23:59"));
   waitUntil([&] { return player()->Money == 1000; });
+  // Both free draws are spent, so the hall's button loses its dot.
+  closeWindow();
+  waitUntil([&] { return !gambleDot(); });
 
   quit();
   reachLogin();
   tapPicture("images/enter_game");
   waitForGame();
-  EXPECT_TRUE(owns(orrun));
-  EXPECT_TRUE(owns(ysolt));
+  EXPECT_TRUE(owns(first));
+  EXPECT_TRUE(owns(second));
   EXPECT_EQ(player()->GambleFreeTimes, 4);
 }
 
 TEST_F(Gamble, ATenDrawBringsAnOwnedHerosSoulStonesAndANewHero) {
   enterAsNewcomer();
   sandbox.game->visit().addGold(2590);
+  const int fresh = nextNewHero();
   openGamble();
   choose(2);
   tap("Summon ten");
@@ -125,7 +160,7 @@ TEST_F(Gamble, ATenDrawBringsAnOwnedHerosSoulStonesAndANewHero) {
   EXPECT_EQ(Global::bagMgr()->getItemCountById(soulOfBrannoc), 5);
   // The last is a hero not yet owned.
   welcomeHero();
-  EXPECT_TRUE(owns(orrun));
+  EXPECT_TRUE(owns(fresh));
   finishReveal();
   EXPECT_EQ(player()->Gold, 0);
   EXPECT_TRUE(player()->getPlayer_FirstState(Player::Player_FirstState_GamblePartner_Gold));
