@@ -5,6 +5,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
 #include "game/records/ResourceDB.h"
@@ -26,6 +27,7 @@ constexpr int perRow = 5;
 constexpr int vipColumns = 6;
 constexpr double firstIconDelay = 2.5;
 constexpr Point launch{400, 100};
+constexpr double backdropAlpha = 0.6;
 
 constexpr double buttonsY = 392;
 constexpr double buttonWidth = 150;
@@ -45,6 +47,10 @@ void FlyIconEffect::playAmk() {
   freeClip_ = nullptr;
   next_ = 0;
 
+  // The town stays faintly in view behind the cards, whatever the screen's height.
+  const double above = (Enums::fullHeight - 450) / 2.0;
+  add<Quad>({.y = -above, .alpha = backdropAlpha, .touchable = false}, 800.0,
+            static_cast<double>(Enums::fullHeight), kBlack);
   opening_ = amk->createAnimation(gamebleDate->typeicon() + "_mc");
   if (opening_) {
     addChild({.y = -30, .touchable = false}, opening_);
@@ -61,7 +67,8 @@ void FlyIconEffect::closeOpening() {
   closing_ = amk->createAnimation(gamebleDate->typeicon() + "_over");
   if (!closing_) return;
   closing_->setTouchable(false);
-  addChildAt(closing_, 0);
+  // Over the backdrop, under everything else.
+  addChildAt(closing_, 1);
   juggler().add(closing_);
 }
 

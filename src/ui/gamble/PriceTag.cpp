@@ -29,6 +29,8 @@ void PriceTag::show(bool isFree, int currency, int price) {
   disposeAndReset(tag_);
   tag_ = add<ResIconLabel>(
       ResourceAmount{.type = currency, .count = price, .color = AssetsPack::LABEL_YELLOW});
+  // A price that the purse cannot meet shows red.
+  tag_->setCompareWithTotal(true);
   tag_->setWidth(tagWidth);
   tag_->setX(-tagWidth / 2);
 }

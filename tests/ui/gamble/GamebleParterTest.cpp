@@ -316,6 +316,19 @@ TEST_F(Gamble, APriceTagFollowsAPromotionThatStartsAndEnds) {
   EXPECT_TRUE(shows("2590"));
 }
 
+TEST_F(Gamble, APromotionAnnouncedForLaterShowsOnTheGoldCardWhenItStartsUntilItEnds) {
+  enter();
+  server.push().UpdateGamblePro(now() + 90, now() + 150, "", "", {ResourceDB::create(1, 100)}, 100,
+                                1000, 0, 10, nullptr);
+  windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+  settle();
+  EXPECT_FALSE(shows("Offer ends in"));
+  advance(90);
+  EXPECT_TRUE(shows("Offer ends in"));
+  advance(61);
+  EXPECT_FALSE(shows("Offer ends in"));
+}
+
 TEST_F(Gamble, AReplyAfterTheWindowHasClosedStillStoresTheCounters) {
   auto ann = newPlayer();
   ann->GambleFreeTimes = 5;
