@@ -78,13 +78,14 @@ TEST_P(GambleTour, GoldPageWithAPromotion) {
   picture("gamble-gold");
 }
 
-TEST_P(GambleTour, SilverAndRoyalPages) {
-  choose(1);
-  picture("gamble-silver");
-  tap(refCast<DetailsContent>(window()->page())->pageButton());
-  advance(0.5);
-  choose(3);
-  picture("gamble-royal");
+TEST_P(GambleTour, PagesWithoutAPromotion) {
+  for (const auto& [type, name] : {std::pair{1, "gamble-silver"}, std::pair{2, "gamble-gold-plain"},
+                                   std::pair{3, "gamble-royal"}}) {
+    choose(type);
+    picture(name);
+    tap(refCast<DetailsContent>(window()->page())->pageButton());
+    advance(0.5);
+  }
 }
 
 TEST_P(GambleTour, TenDrawRevealed) {
