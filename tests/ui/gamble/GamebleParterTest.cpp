@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/GameEvent.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -20,6 +21,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -159,6 +161,12 @@ TEST_F(Gamble, AFreeSilverDrawStoresItsCountersAndOkGivesAFreshPage) {
   ann->GambleFreeTimes = 5;
   open(ann);
   choose(1);
+  const auto shine = [](const Ref<ButtonCell>& cell) {
+    const auto clips = findAll<MovieClip>(cell);
+    return !clips.empty() && clips[0]->symName() == "gameblefree";
+  };
+  EXPECT_TRUE(shine(option(silverOnce)));
+  EXPECT_FALSE(shine(option(silverTen)));
   EventLog announced(data(), {GameEvent::UPDATE_GAMBLE});
   tap(option(silverOnce)->button());
   EXPECT_FALSE(closeButtonShown());
@@ -327,6 +335,24 @@ TEST_F(Gamble, APromotionAnnouncedForLaterShowsOnTheGoldCardWhenItStartsUntilItE
   EXPECT_TRUE(shows("Offer ends in"));
   advance(61);
   EXPECT_FALSE(shows("Offer ends in"));
+}
+
+TEST_F(Gamble, TheRoyalPageShowsTheHeroesOfTheDayOnceTheServerHasNamedThem) {
+  auto ann = newPlayer();
+  ann->VipLevel = 12;
+  open(ann);
+  choose(3);
+  EXPECT_TRUE(shows("Heroes of the day"));
+  EXPECT_THAT(findAll<TriggeredIcon>(details()), IsEmpty());
+
+  server.push().UpdateGambleRoles({104, 106, 999});
+  server.push().UpdateGambleRolesWeak(107);
+  tap(details()->pageButton());
+  choose(3);
+  const auto icons = findAll<TriggeredIcon>(details());
+  ASSERT_EQ(icons.size(), 3u);
+  tap(icons[1]);
+  EXPECT_TRUE(shows("Orrun"));
 }
 
 TEST_F(Gamble, AReplyAfterTheWindowHasClosedStillStoresTheCounters) {
