@@ -1,7 +1,6 @@
 #include "ui/gamble/DetailsContent.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
@@ -11,7 +10,6 @@
 #include "engine/display/Tween.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
-#include "game/data/common/Clock.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetRoleData.h"
@@ -21,6 +19,7 @@
 #include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/Promotion.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/icons/RoleIcon.h"
@@ -90,17 +89,11 @@ void DetailsContent::onOption(Event& event) {
 
 void DetailsContent::showPromotion() {
   const auto data = Global::dataMgr();
-  const double wait = data->gambleProStartTime() - std::trunc(Common::nowSeconds());
-  if (wait > 0) {
-    if (!promotionStart_)
-      promotionStart_ = juggler().delayCall({this,
-                                             [this] {
-                                               promotionStart_ = nullptr;
-                                               showPromotion();
-                                             }},
-                                            wait);
+  if (!promotionBegun(promotionStart_, {this, [this] {
+                                          promotionStart_ = nullptr;
+                                          showPromotion();
+                                        }}))
     return;
-  }
   if (data->gambleProEndTime() == 0 || !group_) return;
   disposeAndReset(promotionStart_);
   const auto countdown = group_->add<GameTimeCtlSelf>({.x = sideX, .y = 186, .width = sideWidth},

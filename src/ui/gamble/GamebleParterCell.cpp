@@ -1,17 +1,15 @@
 #include "ui/gamble/GamebleParterCell.h"
 
-#include <cmath>
-
 #include "assets/res/fle/AnimationPack.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
-#include "game/data/common/Clock.h"
 #include "game/model/DataManager.h"
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/PriceTag.h"
+#include "ui/gamble/Promotion.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
@@ -56,17 +54,11 @@ void GamebleParterCell::onTap() {
 
 void GamebleParterCell::showPromotion() {
   const auto data = Global::dataMgr();
-  const double wait = data->gambleProStartTime() - std::trunc(Common::nowSeconds());
-  if (wait > 0) {
-    if (!promotionStart_)
-      promotionStart_ = juggler().delayCall({this,
-                                             [this] {
-                                               promotionStart_ = nullptr;
-                                               showPromotion();
-                                             }},
-                                            wait);
+  if (!promotionBegun(promotionStart_, {this, [this] {
+                                          promotionStart_ = nullptr;
+                                          showPromotion();
+                                        }}))
     return;
-  }
   if (data->gambleProEndTime() == 0 || countdown_) return;
   countdown_ = add<GameTimeCtlSelf>({.y = 232, .width = Width, .touchable = false},
                                     TimeStyle::Digital, AssetsPack::LABEL_GREEN);
