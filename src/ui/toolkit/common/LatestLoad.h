@@ -26,6 +26,8 @@ class LatestLoad {
   /// The textures come in the order of the paths.
   void images(const std::vector<std::string>& paths, Callback<void(const Textures&)> done);
   void pack(const std::string& path, Callback<void(const Ref<AnimationPack>&)> done);
+  /// For a mix of kinds: the caller fills the group and starts it.
+  Ref<ResLoadingGroup> group() { return restart(); }
   void cancel();
 
  private:

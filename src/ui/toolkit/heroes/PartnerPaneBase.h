@@ -5,7 +5,8 @@
 
 namespace pelor {
 
-/// The base of the panes that each show one side of a hero.
+/// The base of the panes that each show one side of a hero, 240 wide and 350 high. A pane builds
+/// its fixed content once, in `init`, before it has a hero, and redraws at every `setRole`.
 class PartnerPaneBase : public SpritePane {
  public:
   /// Redraws the pane, also for the same hero.
@@ -21,7 +22,14 @@ class PartnerPaneBase : public SpritePane {
   PartnerPaneBase() : SpritePane(240, 350) {}
 
   const Ref<Role>& role() const { return role_; }
-  virtual void updata() = 0;
+
+  virtual void init() {}
+  virtual void updata() {}
+
+  void onCreate() override {
+    SpritePane::onCreate();
+    init();
+  }
 
   void onDispose() override {
     updateFun = {};

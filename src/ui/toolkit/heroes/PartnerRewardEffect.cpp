@@ -5,7 +5,9 @@
 #include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
+#include "assets/storage/provider/IResStorageProvider.h"
 #include "engine/base/Error.h"
+#include "engine/base/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
@@ -30,6 +32,9 @@ namespace {
 constexpr Point cardCenter{240, 234};
 constexpr Point heroFeet{560, 330};
 constexpr double backgroundHeight = 605;
+const std::string packPath = "ui/getrole";
+/// How long the art may take before the hero is shown without it.
+constexpr double patience = 5;
 
 /// The picture that says "already owned" leaves room for its number where the language needs it.
 struct OwnedCaptionLayout {
@@ -58,11 +63,32 @@ PartnerRewardEffect::~PartnerRewardEffect() = default;
 void PartnerRewardEffect::onCreate() {
   SpritePane::onCreate();
   hero_ = Role::RoleDB(reward_->Arg);
-  hero_->StarLevel = hero_->partnerInfo()->InitStarLevel;
-  load_.pack("ui/getrole", {this, &PartnerRewardEffect::throwCard});
+  const auto info = hero_->partnerInfo();
+  if (!hero_->Model || !info) {
+    // Nothing to show: the caller goes on as after OK.
+    traceFault("A hero reward names the unknown hero {}", reward_->Arg);
+    juggler().delayCall({this, &PartnerRewardEffect::close}, 0);
+    return;
+  }
+  hero_->StarLevel = info->InitStarLevel;
+
+  // A pack that never arrives would leave the player under the pop-up with no way on.
+  const auto& storage = Res::getStorageProvider();
+  if (storage->supportsIndex() && !storage->resExists(packPath)) return showPlainly();
+  load_.pack(packPath, {this, &PartnerRewardEffect::throwCard});
+  if (!pack_) patience_ = juggler().delayCall({this, &PartnerRewardEffect::showPlainly}, patience);
+}
+
+void PartnerRewardEffect::showPlainly() {
+  load_.cancel();
+  const auto card = add<PartnerCard>();
+  card->setPosition(cardCenter.x - card->width() / 2, cardCenter.y - card->height() / 2);
+  card->setRole(hero_);
+  addOkButton();
 }
 
 void PartnerRewardEffect::throwCard(const Ref<AnimationPack>& pack) {
+  if (const auto waiting = std::exchange(patience_, nullptr)) waiting->dispose();
   pack_ = pack;
   Res::playSound("sound/ui/partner");
   flyingCard_ = addChild({start_.x, start_.y}, pack->createImage("drawImg"));
@@ -126,12 +152,12 @@ Tween& PartnerRewardEffect::fadeIn(const Placement& place, const Ref<MovieClip>&
 
 void PartnerRewardEffect::addCaption() {
   if (reward_->Num >= 0) {
-    addChild({399, 80}, pack_->createImage("get_role_text"));
+    addChild({399, 80}, pack_->createImage("get_role_text"))->setName("get_role_text");
     return;
   }
   const OwnedCaptionLayout layout = ownedCaptionLayout();
   add<ImageNumText0>(layout.number)->setCont(reward_->changeDB()->Num);
-  addChild(layout.caption, pack_->createImage("haverole"));
+  addChild(layout.caption, pack_->createImage("haverole"))->setName("haverole");
 }
 
 void PartnerRewardEffect::addOkButton() {
@@ -148,6 +174,7 @@ void PartnerRewardEffect::close() {
 
 void PartnerRewardEffect::onDispose() {
   load_.cancel();
+  if (const auto waiting = std::exchange(patience_, nullptr)) waiting->dispose();
   onClose_ = {};
   SpritePane::onDispose();
 }

@@ -5,6 +5,7 @@
 
 namespace pelor {
 
+class DelayedCall;
 class MovieClip;
 class ResourceDB;
 class Role;
@@ -12,6 +13,8 @@ class Tween;
 
 /// The full-screen pop-up that presents a hero just received: a card flies in, the screen flashes,
 /// and the hero stands there. It starts once its art has loaded, and changes nothing in the model.
+/// Without its art it shows the hero's card and OK alone; for a hero that the sheets lack it closes
+/// at once, as after OK. Callers that reveal several heroes make one each: they stack.
 class PartnerRewardEffect : public SpritePane {
  public:
   /// A negative amount in `reward` means a hero already owned, which became soul stones. `onClose`
@@ -26,6 +29,7 @@ class PartnerRewardEffect : public SpritePane {
  private:
   // The steps of the presentation, in order.
   void throwCard(const Ref<AnimationPack>& pack);
+  void showPlainly();
   void showCard();
   void endFlash();
   void showHero();
@@ -43,6 +47,7 @@ class PartnerRewardEffect : public SpritePane {
   Ref<AnimationPack> pack_;
   Ref<DisplayObject> flyingCard_;
   Ref<DisplayObject> flash_;
+  Ref<DelayedCall> patience_;
 };
 
 }  // namespace pelor

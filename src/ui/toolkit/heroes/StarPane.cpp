@@ -1,5 +1,7 @@
 #include "ui/toolkit/heroes/StarPane.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
@@ -8,44 +10,43 @@
 namespace pelor {
 namespace {
 
-Ref<DisplayObject> makeStar(bool isSenior) {
-  if (!isSenior) return Res::getImage("images/star");
-  const auto clip = Res::getMovieClip("ui/senior_star", "senior_star");
-  juggler().add(clip);
-  return clip;
-}
+// A clip that has yet to load has no size to change, so it is scaled from the one it is drawn at.
+constexpr double seniorStarSide = 30;
 
 }  // namespace
 
 void StarPane::setStarNum(int count) {
   starNum_ = count;
-  rebuild();
+  layOut();
 }
 
 void StarPane::setStarWidth(int side) {
   starWidth_ = side;
-  rebuild();
+  layOut();
 }
 
 void StarPane::setInterval(int interval) {
   interval_ = interval;
-  rebuild();
+  layOut();
 }
 
 void StarPane::setWidth(double width) {
   width_ = width;
-  rebuild();
+  layOut();
 }
 
-void StarPane::rebuild() {
-  // A clip that has yet to load has no size to change, so it is scaled from the one it is drawn at.
-  constexpr double seniorStarSide = 30;
-
-  disposeChildren();
+void StarPane::layOut() {
   const bool isSenior = starNum_ > PlainStars;
-  const int count = isSenior ? starNum_ - PlainStars : starNum_;
-  for (int i = 0; i < count; ++i) {
-    const auto star = addChild({.x = starX(i, count)}, makeStar(isSenior));
+  star_ = isSenior ? starNum_ - PlainStars : starNum_;
+  // Glittering stars start afresh, so that they glitter in step; plain ones are kept.
+  if (isSenior || isSenior != seniorShown_) disposeChildren();
+  seniorShown_ = isSenior;
+  // A lower count leaves no stars over.
+  disposeChildren(std::max(star_, 0));
+
+  for (int i = 0; i < star_; ++i) {
+    const auto star = i < numChildren() ? childAt(i) : addChild({}, makeStar());
+    star->setX(starX(i));
     if (isSenior) {
       star->setScale(starWidth_ / seniorStarSide);
     } else {
@@ -54,11 +55,18 @@ void StarPane::rebuild() {
   }
 }
 
-double StarPane::starX(int index, int count) const {
+Ref<DisplayObject> StarPane::makeStar() const {
+  if (!seniorShown_) return Res::getImage("images/star");
+  const auto clip = Res::getMovieClip("ui/senior_star", "senior_star");
+  juggler().add(clip);
+  return clip;
+}
+
+double StarPane::starX(int index) const {
   const double step = starWidth_ + interval_;
   if (width_ == 0 || location_ == IN_PARENT_LEFT) return index * step;
   if (location_ == IN_PARENT_RIGHT) return width_ - starWidth_ - index * step;
-  return (width_ - count * step) / 2 + index * step;
+  return (width_ - star_ * step) / 2 + index * step;
 }
 
 }  // namespace pelor
