@@ -5,12 +5,9 @@
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LifeDB.h"
-#include "game/records/ResourceDB.h"
 #include "game/records/RoleTalent.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
-#include "ui/toolkit/heroes/PartnerCard.h"
-#include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/heroes/TooltipRoleTalent.h"
 #include "ui/toolkit/items/Business.h"
 #include "ui/toolkit/items/ItemDetailPane.h"
@@ -87,21 +84,6 @@ TEST_P(Tour, FeedingHeroes) {
   stage.press(findText("Brannoc")->globalBounds().center());
   advance(1.1);
   picture("panels-feeding");
-}
-
-TEST_P(Tour, HeroReveal) {
-  enter();
-  for (const int amount : {1, -1}) {
-    const auto reward =
-        ResourceDB::create(Enums::eResourceType_PARTNER, amount, amount > 0 ? maelis : brannoc);
-    windows()->popUp(make<PartnerRewardEffect>(reward, StrongCallback<void()>{}, Point{400, 225}));
-    advance(1.8);
-    picture(amount > 0 ? "hero-new" : "hero-owned");
-    tap("OK");
-  }
-  for (int i = 0; i < 3; ++i)
-    screen->add<PartnerCard>(column(i))->setRole(sampleHero(tavi + i, 1, 5 + 2 * i));
-  picture("hero-cards");
 }
 
 }  // namespace

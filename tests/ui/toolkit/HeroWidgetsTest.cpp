@@ -238,7 +238,7 @@ TEST_F(HeroProperties, EachPropertySplitsIntoItsOwnTheEquipmentsAndTheTalentsPar
   pane->setRole(hero);
   settle();
   const auto aptitudes = hero->startAddInfo();
-  EXPECT_EQ(row("Strength growth: "), PropPane::aptitudeText(aptitudes->Strength));
+  EXPECT_EQ(row("Strength growth:"), PropPane::aptitudeText(aptitudes->Strength));
   EXPECT_EQ(row("Strength"), "100");
   EXPECT_EQ(row("Health"), "507");
   EXPECT_EQ(row("Attack"), "50 +30 +20");

@@ -12,6 +12,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/labels/TitleLacePane.h"
+#include "ui/toolkit/lists/HorizontalLayoutDisplay.h"
 #include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor {
@@ -32,10 +33,12 @@ void PartnerPropPane::init() {
   const auto& column = list_->content();
 
   column->add<TitleLacePane>(Lang::Hero_Intro());
-  const auto row = column->add<Sprite>();
+  // Side by side, the two would not fit the English titles: they go one under the other.
+  const auto row = column->add<HorizontalLayoutDisplay>(innerWidth);
+  row->setGap(2);
   const TitleLabelStyle valueStyle{.valueColor = AssetsPack::LABEL_ORANGE};
   factionLab_ = row->add<TitleLabel>(Lang::Team(), "", valueStyle);
-  classLab_ = row->add<TitleLabel>({.x = innerWidth / 2}, Lang::Occupation(), "", valueStyle);
+  classLab_ = row->add<TitleLabel>(Lang::Occupation(), "", valueStyle);
   descLab_ = column->add<GameLabel>({.width = innerWidth}, "",
                                     LabelStyle{.size = AssetsPack::lable_size3, .wrap = true});
   column->add<TitleLacePane>(Lang::Hero_Attrs());

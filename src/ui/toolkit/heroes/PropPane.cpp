@@ -87,7 +87,7 @@ void PropPane::draw() {
 void PropPane::addRow(const std::string& title, const std::string& value) {
   if (index_ == std::ssize(rows_)) {
     rows_.push_back(add<TitleLabel>({.x = rowX, .y = RowHeight * index_}, "", std::nullopt,
-                                    TitleLabelStyle{.isHtml = true}));
+                                    TitleLabelStyle{.isHtml = true, .gap = 6}));
   }
   const auto& row = rows_[index_++];
   row->setVisible(true);

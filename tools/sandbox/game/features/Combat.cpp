@@ -2,7 +2,9 @@
 
 #include "engine/base/Trace.h"
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/ResourceDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/fight/FightPlayer.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -32,8 +34,13 @@ void give(Visit& visit, const Fight& fight, const ResourceDB& reward) {
     case Enums::eResourceType_Item:
       return visit.addItem(reward.Arg, reward.Num);
     case Enums::eResourceType_PARTNER:
-      if (reward.Num > 0)
+      if (reward.Num >= 0) {
         visit.push().AddPartner(visit.character->roles.emplace_back(newHero(reward.Arg)));
+      } else if (SheetPartnerInfoData::findByPK(reward.Arg)) {
+        // A hero already in the band comes as its soul stones.
+        const auto stones = ResourceDB::create(reward.Type, reward.Num, reward.Arg)->changeDB();
+        visit.addItem(stones->Arg, stones->Num);
+      }
       return;
     case Enums::eResourceType_ArenaMoney:
       return visit.push().ArenaMoneyUpdated(addTo(visit.player().ArenaMoney, reward.Num), 0);
