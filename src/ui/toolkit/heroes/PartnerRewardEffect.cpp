@@ -76,7 +76,7 @@ void PartnerRewardEffect::onCreate() {
   const auto& storage = Res::getStorageProvider();
   if (storage->supportsIndex() && !storage->resExists(packPath)) return showPlainly();
   load_.pack(packPath, {this, &PartnerRewardEffect::throwCard});
-  if (!pack_) patience_ = juggler().delayCall({this, &PartnerRewardEffect::showPlainly}, patience);
+  if (!ank_) patience_ = juggler().delayCall({this, &PartnerRewardEffect::showPlainly}, patience);
 }
 
 void PartnerRewardEffect::showPlainly() {
@@ -89,7 +89,7 @@ void PartnerRewardEffect::showPlainly() {
 
 void PartnerRewardEffect::throwCard(const Ref<AnimationPack>& pack) {
   if (const auto waiting = std::exchange(patience_, nullptr)) waiting->dispose();
-  pack_ = pack;
+  ank_ = pack;
   Res::playSound("sound/ui/partner");
   flyingCard_ = addChild({start_.x, start_.y}, pack->createImage("drawImg"));
   flyingCard_->setPivot(30, 42);
@@ -106,11 +106,11 @@ void PartnerRewardEffect::throwCard(const Ref<AnimationPack>& pack) {
 }
 
 void PartnerRewardEffect::showCard() {
-  const auto background = pack_->createImage("bg" + std::to_string(hero_->Model->PropType));
+  const auto background = ank_->createImage("bg" + std::to_string(hero_->Model->PropType));
   background->place({0, (height() - backgroundHeight) / 2, width(), backgroundHeight});
   addChildAt(background, 0);
 
-  const auto circle = pack_->createAnimation("drawcircle");
+  const auto circle = ank_->createAnimation("drawcircle");
   circle->setPosition(cardCenter);
   addChildAt(circle, 1);
   juggler().add(circle);
@@ -135,7 +135,7 @@ void PartnerRewardEffect::endFlash() {
 
 void PartnerRewardEffect::showHero() {
   disposeAndReset(flash_);
-  fadeIn({heroFeet.x, heroFeet.y}, pack_->createAnimation("role_light"))
+  fadeIn({heroFeet.x, heroFeet.y}, ank_->createAnimation("role_light"))
       .onComplete({this, &PartnerRewardEffect::addOkButton});
   if (const std::string& voice = hero_->partnerInfo()->Sound; !voice.empty())
     Res::playSound("sound/role/" + voice);
@@ -152,12 +152,12 @@ Tween& PartnerRewardEffect::fadeIn(const Placement& place, const Ref<MovieClip>&
 
 void PartnerRewardEffect::addCaption() {
   if (reward_->Num >= 0) {
-    addChild({399, 80}, pack_->createImage("get_role_text"))->setName("get_role_text");
+    addChild({399, 80}, ank_->createImage("get_role_text"))->setName("get_role_text");
     return;
   }
   const OwnedCaptionLayout layout = ownedCaptionLayout();
   add<ImageNumText0>(layout.number)->setCont(reward_->changeDB()->Num);
-  addChild(layout.caption, pack_->createImage("haverole"))->setName("haverole");
+  addChild(layout.caption, ank_->createImage("haverole"))->setName("haverole");
 }
 
 void PartnerRewardEffect::addOkButton() {

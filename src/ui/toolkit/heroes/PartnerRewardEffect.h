@@ -44,7 +44,7 @@ class PartnerRewardEffect : public SpritePane {
   Point start_;
   Ref<Role> hero_;
   LatestLoad load_;
-  Ref<AnimationPack> pack_;
+  Ref<AnimationPack> ank_;
   Ref<DisplayObject> flyingCard_;
   Ref<DisplayObject> flash_;
   Ref<DelayedCall> patience_;
