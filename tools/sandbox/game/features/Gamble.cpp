@@ -27,7 +27,7 @@ constexpr int goldOncePrice = 288;
 constexpr int goldTenPrice = 2590;
 constexpr int vipPrice = 400;
 constexpr int vipLevelNeeded = 10;
-/// The silver that comes with each draw paid in gold.
+/// The silver that comes with each summons of the gold and royal gambles.
 constexpr int goldDrawBonus = 1000;
 
 constexpr int silverWait = 10 * 60;
@@ -54,7 +54,7 @@ std::vector<int> goods(int lowest, int highest) {
 
 class Draw {
  public:
-  Draw(Visit& visit, int arg) : visit_(visit), arg_(arg) {}
+  explicit Draw(Visit& visit) : visit_(visit) {}
 
   /// A hero not yet owned, or else an owned one.
   void newHero() {
@@ -109,7 +109,6 @@ class Draw {
 
  private:
   Visit& visit_;
-  int arg_;
 };
 
 bool pay(Visit& visit, int currency, int price) {
@@ -126,7 +125,7 @@ bool pay(Visit& visit, int currency, int price) {
 void gamble(Visit& visit, const request::GambleParnter& asked) {
   Player& player = visit.player();
   const int now = visit.world.now();
-  Draw draw(visit, asked.type);
+  Draw draw(visit);
   const auto refuse = [&] { asked.reply(refused, {}, 0, 0, 0, 0); };
   switch (asked.type) {
     case silverOnce:
@@ -185,6 +184,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       if (player.VipLevel < vipLevelNeeded) return refuse();
       if (!pay(visit, Enums::eResourceType_Gold, vipPrice)) return refuse();
       draw.soulStones(featured[draw.count() % std::size(featured)]);
+      visit.addMoney(goldDrawBonus);
       break;
     default:
       return refuse();
