@@ -81,9 +81,7 @@ void PartnerRewardEffect::onCreate() {
 
 void PartnerRewardEffect::showPlainly() {
   load_.cancel();
-  const auto card = add<PartnerCard>();
-  card->setPosition(cardCenter.x - card->width() / 2, cardCenter.y - card->height() / 2);
-  card->setRole(hero_);
+  addCard();
   addOkButton();
 }
 
@@ -114,7 +112,10 @@ void PartnerRewardEffect::showCard() {
   circle->setPosition(cardCenter);
   addChildAt(circle, 1);
   juggler().add(circle);
+  addCard();
+}
 
+void PartnerRewardEffect::addCard() {
   const auto card = add<PartnerCard>();
   card->setPosition(cardCenter.x - card->width() / 2, cardCenter.y - card->height() / 2);
   card->setRole(hero_);

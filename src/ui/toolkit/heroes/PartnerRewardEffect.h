@@ -36,6 +36,7 @@ class PartnerRewardEffect : public SpritePane {
   void addOkButton();
   void close();
 
+  void addCard();
   void addCaption();
   Tween& fadeIn(const Placement& place, const Ref<MovieClip>& clip);
 
