@@ -4,9 +4,14 @@
 #include "ui/debug/DebugLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
+#include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
 #include "ui/prompts/PrompMsgLayer.h"
+#include "ui/recharge/AddMoneyLayer.h"
+#include "ui/recharge/FirstRechargeLayer.h"
+#include "ui/recharge/VIPLayer.h"
+#include "ui/recharge/VipHallButton.h"
 #include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/task/TaskLayer.h"
@@ -25,6 +30,12 @@ void provideWindows() {
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);
   provide<ui::prompts::PrompMsgLayer>(WindowIds::WINDOW_PROMPMSG_LAYER);
   provide<ui::gamble::GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
+  provide<ui::recharge::VIPLayer>(WindowIds::WINDOW_VIP_LAYER);
+  provide<ui::recharge::FirstRechargeLayer>(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
+  provide<ui::recharge::AddMoneyLayer>(WindowIds::HALLWINDOW_ADDMONEY_LAYER);
+  ui::hall::HallScrollUI::vipButtonFactory = []() -> Ref<DisplayObject> {
+    return make<ui::recharge::VipHallButton>();
+  };
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     return make<ui::formation::FormationLayer>(request);

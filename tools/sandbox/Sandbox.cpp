@@ -9,9 +9,21 @@
 
 namespace pelor::sandbox {
 
+Sandbox::Sandbox(const std::filesystem::path& content) : web(content, passport, game->port()) {
+  // The pay service credits a paid checkout at once; a real one waits for the payment's notice.
+  web.onPaid = [this](const CheckoutOrder& order) {
+    Visit* visit = game->visitOf(order.serverId, order.account);
+    if (visit && creditPurchase(*visit, order.goodsId, order.orderId)) {
+      ++checkoutsPaid;
+    } else {
+      ++checkoutsLost;
+    }
+  };
+}
+
 std::string Sandbox::settingsText() const {
-  return fmt::format("CDN_ROOT={}\nPLATFORM=desktop\nCHANNEL=en\nPASSPORT_URL={}\nSDK_GAME_ID={}\n",
-                     web.contentRoot(), web.url(), Passport::gameId);
+  return fmt::format("CDN_ROOT={}\nPLATFORM=desktop\nCHANNEL={}\nPASSPORT_URL={}\nSDK_GAME_ID={}\n",
+                     web.contentRoot(), channel, web.url(), Passport::gameId);
 }
 
 void loadSheets(const std::filesystem::path& content) {

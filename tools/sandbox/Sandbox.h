@@ -14,11 +14,17 @@ namespace pelor::sandbox {
 class Sandbox {
  public:
   /// `content` is the folder "server" that the content builder has made.
-  explicit Sandbox(const std::filesystem::path& content) : web(content, passport, game->port()) {}
+  explicit Sandbox(const std::filesystem::path& content);
   ~Sandbox() { game->dispose(); }
 
   /// The "settings.txt" that points a client here.
   std::string settingsText() const;
+
+  /// The edition that the settings name. An edition without a web checkout pays at the store.
+  std::string channel = "en";
+  /// Web checkouts paid, and those whose player was not connected to be credited.
+  int checkoutsPaid = 0;
+  int checkoutsLost = 0;
 
   Passport passport;
   const Ref<GameServer> game = make<GameServer>(passport);

@@ -11,6 +11,7 @@
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
 #include "game/services/native/DesktopExtensions.h"
+#include "game/services/native/NativeExtension.h"
 #include "tests/support/base/Folders.h"
 #include "ui/login/LoginLayer.h"
 #include "ui/root/Game.h"
@@ -39,8 +40,15 @@ Journey::~Journey() {
   mixer_->dispose();
 }
 
+void Journey::setChannel(const std::string& channel) {
+  sandbox.channel = channel;
+  writeFile(folders_.storage() / "settings.txt", asBytes(sandbox.settingsText()));
+}
+
 void Journey::launch() {
-  client = make<GameClient>(stage.get(), makeDesktopExtensions());
+  const auto extensions = makeDesktopExtensions();
+  if (store) extensions->provide(NativeExtensions::purchase, store);
+  client = make<GameClient>(stage.get(), extensions);
 }
 
 void Journey::quit() {

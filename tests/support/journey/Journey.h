@@ -11,6 +11,10 @@
 #include "tests/support/ui/Finder.h"
 #include "tools/sandbox/Sandbox.h"
 
+namespace pelor {
+class NativeExtension;
+}  // namespace pelor
+
 namespace pelor::test {
 
 /// The real client against the real sandbox over loopback, on virtual time. It draws only when a
@@ -32,6 +36,8 @@ class Journey {
 
   /// Waits for the topmost text that reads so, and taps it.
   void tap(std::string_view text);
+  /// Taps the middle of an object through the hit test.
+  void tap(const Ref<DisplayObject>& object) { tapObject(object); }
   /// The same for the button that shows a picture.
   void tapPicture(std::string_view path);
   /// Replaces the text of an input; they are counted from the bottom, over the whole screen.
@@ -46,6 +52,12 @@ class Journey {
 
   Ref<Player> player() const;
   bool isInGame() const;
+
+  /// Before `launch`: plays another edition of the client.
+  void setChannel(const std::string& channel);
+
+  /// Set before `launch` to give the client a store, which the desktop lacks.
+  Ref<NativeExtension> store;
 
   TestRuntime runtime;
   sandbox::Sandbox sandbox;

@@ -73,6 +73,15 @@ Visit& GameServer::visit() const {
   return connections_.back()->visit();
 }
 
+Visit* GameServer::visitOf(int serverId, const std::string& account) const {
+  for (auto it = connections_.rbegin(); it != connections_.rend(); ++it) {
+    if ((*it)->isDisposed()) continue;
+    Visit& visit = (*it)->visit();
+    if (visit.character && visit.serverId == serverId && visit.account == account) return &visit;
+  }
+  return nullptr;
+}
+
 void GameServer::dropConnections() {
   for (const auto& connection : std::exchange(connections_, {})) connection->dispose();
 }
@@ -93,8 +102,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   std::erase_if(connections_, [](const auto& connection) { return connection->isDisposed(); });
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
-  for (const auto serveFeature :
-       {serveSession, servePlayer, serveDebug, serveTown, serveQuests, serveCombat, serveGamble})
+  for (const auto serveFeature : {serveSession, servePlayer, serveDebug, serveTown, serveQuests,
+                                  serveCombat, serveGamble, serveRecharge})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -28,6 +28,8 @@ class GameServer : public Object {
 
   /// The client that connected last. Throws if none is connected.
   Visit& visit() const;
+  /// The connected client that plays this account on this server, or null.
+  Visit* visitOf(int serverId, const std::string& account) const;
   /// How many connections have been accepted.
   int connectionCount() const { return connectionCount_; }
   /// Runs for each new connection, after the features' handlers are in place: to replace some,

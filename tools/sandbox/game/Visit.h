@@ -61,6 +61,7 @@ void serveTown(Visit& visit);
 void serveQuests(Visit& visit);
 void serveCombat(Visit& visit);
 void serveGamble(Visit& visit);
+void serveRecharge(Visit& visit);
 
 /// Sends the campaign's progress at each entry.
 void enterCombat(Visit& visit);
@@ -70,6 +71,10 @@ void enterGamble(Visit& visit);
 
 /// Hands out the first quest of the main line at the first entry, and sends the quests.
 void enterQuests(Visit& visit);
+/// Credits a paid goods of the recharge table, as the pay service would once the player has paid,
+/// and confirms the order. False for goods that the table lacks.
+bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId);
+
 /// Tells the client of the quests that the player has come further in.
 void followQuests(Visit& visit);
 

@@ -4,15 +4,32 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
+#include "engine/runtime/EventLoop.h"
+#include "engine/runtime/Mailbox.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
+namespace {
+
+constexpr int checkoutOpened = 100;
+
+std::string paidPage(bool paid) {
+  return fmt::format(
+      "<!doctype html><html><head><meta charset=\"utf-8\"><title>Checkout</title></head>"
+      "<body style=\"font-family:sans-serif;text-align:center;margin-top:20%\"><h1>{}</h1>"
+      "<p>{}</p></body></html>",
+      paid ? "Thank you" : "Nothing to pay",
+      paid ? "Your gold is on its way. You may go back to the game."
+           : "This order has been paid already, or was never made.");
+}
+
+}  // namespace
 
 struct WebServer::Server : httplib::Server {};
 
 WebServer::WebServer(const std::filesystem::path& content, Passport& passport, int gamePort)
-    : server_(std::make_unique<Server>()) {
+    : loop_(EventLoop::current().mailbox()), server_(std::make_unique<Server>()) {
   const int port = server_->bind_to_any_port("127.0.0.1");
   if (port < 0) throw Error("no port is free for the web server");
   url_ = fmt::format("http://127.0.0.1:{}", port);
@@ -33,16 +50,23 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
   server_->Get("/en/servers.json", [this](const httplib::Request&, httplib::Response& response) {
     response.set_content(serverList(), "application/json");
   });
-  server_->Post(
-      "/(api.php|pay)", [&passport](const httplib::Request& request, httplib::Response& response) {
-        const Json arguments = Json::parse(request.get_param_value("G")).value_or(Json());
-        const std::string action =
-            request.path == "/pay" ? arguments[0].toString() : request.get_param_value("A");
-        if (const auto body = passport.answer(action, arguments))
-          return response.set_content(*body, "text/plain");
-        traceFault("The sandbox has no web action \"{}\"", action);
-        response.status = 404;
-      });
+  const auto checkout = [this](const httplib::Request& request, httplib::Response& response) {
+    response.set_content(paidPage(pay(request.get_param_value("order"))), "text/html");
+  };
+  server_->Get("/checkout", checkout);
+  server_->Post("/checkout", checkout);
+  server_->Post("/(api.php|pay)",
+                [this, &passport](const httplib::Request& request, httplib::Response& response) {
+                  const Json arguments = Json::parse(request.get_param_value("G")).value_or(Json());
+                  const std::string action = request.path == "/pay" ? arguments[0].toString()
+                                                                    : request.get_param_value("A");
+                  if (request.path == "/pay" && action == "paypal")
+                    return response.set_content(openCheckout(arguments), "text/plain");
+                  if (const auto body = passport.answer(action, arguments))
+                    return response.set_content(*body, "text/plain");
+                  traceFault("The sandbox has no web action \"{}\"", action);
+                  response.status = 404;
+                });
 
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::yield();
@@ -51,6 +75,33 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
 WebServer::~WebServer() {
   server_->stop();
   thread_.join();
+  *isServing_ = false;
+}
+
+std::string WebServer::openCheckout(const Json& arguments) {
+  const std::scoped_lock lock(mutex_);
+  CheckoutOrder order{.orderId = fmt::format("web-{}", ++lastOrder_),
+                      .serverId = arguments[1].toInt(),
+                      .account = arguments[2].toString(),
+                      .goodsId = arguments[3].toInt()};
+  const std::string address = fmt::format("{}/checkout?order={}", url_, order.orderId);
+  checkouts_.emplace(order.orderId, std::move(order));
+  return Json::array({checkoutOpened, address}).dump();
+}
+
+bool WebServer::pay(const std::string& orderId) {
+  CheckoutOrder order;
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto found = checkouts_.find(orderId);
+    if (found == checkouts_.end()) return false;
+    order = std::move(found->second);
+    checkouts_.erase(found);
+  }
+  loop_->post([this, serving = isServing_, order = std::move(order)] {
+    if (*serving && onPaid) onPaid(order);
+  });
+  return true;
 }
 
 std::string WebServer::serverList() const {

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,7 +11,18 @@
 
 namespace pelor {
 
+class Json;
+class Mailbox;
+
 namespace sandbox {
+
+/// A web checkout that the pay service has opened: who pays, and for what.
+struct CheckoutOrder {
+  std::string orderId;
+  int serverId = 0;
+  std::string account;
+  int goodsId = 0;
+};
 
 class Passport;
 
@@ -34,13 +47,26 @@ class WebServer {
   /// How many pool files have been asked for.
   std::atomic<int> poolDownloads = 0;
 
+  /// Runs on the loop that made the server, once the page of a checkout has been visited or posted
+  /// to: as the player would pay. Set it before the first checkout.
+  std::function<void(const CheckoutOrder&)> onPaid;
+
  private:
   struct Server;
 
   std::string sampleServerList(int gamePort) const;
+  /// The reply to the pay service's "paypal": the address of a page that takes the payment.
+  std::string openCheckout(const Json& arguments);
+  /// Whether the order was open; it is paid at most once.
+  bool pay(const std::string& orderId);
 
   mutable std::mutex mutex_;
   std::string serverList_;
+  std::map<std::string, CheckoutOrder> checkouts_;
+  int lastOrder_ = 0;
+  std::shared_ptr<Mailbox> loop_;
+  /// False once the server has stopped, for the payments still on their way to the loop.
+  std::shared_ptr<std::atomic<bool>> isServing_ = std::make_shared<std::atomic<bool>>(true);
   std::unique_ptr<Server> server_;
   std::string url_;
   std::thread thread_;

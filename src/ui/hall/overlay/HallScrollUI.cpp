@@ -87,6 +87,7 @@ std::vector<HallScrollUI::Entry> HallScrollUI::buildList() {
     if (list.size() == 2 && blackMarket) list.push_back(*std::exchange(blackMarket, {}));
   };
 
+  if (vipButtonFactory) append({Ids::WINDOW_VIP_LAYER, 0});
   if (Common::IsActionOpen(Ids::WINDOW_LOGINREWARD_LAYER)) {
     append({Ids::WINDOW_LOGINREWARD_LAYER, 331});
   }
@@ -114,6 +115,7 @@ std::vector<HallScrollUI::Entry> HallScrollUI::buildList() {
 }
 
 Ref<DisplayObject> HallScrollUI::makeButton(const Entry& entry) {
+  if (entry.windowId == Ids::WINDOW_VIP_LAYER && vipButtonFactory) return vipButtonFactory();
   if (entry.windowId == Ids::WINDOW_MARKET_LAYER) {
     const auto countdown = make<ActivityTimeCtlButton>(entry.windowId, entry.icon);
     countdown->on(GameEvent::REMOVE_FROM_PARENT, this, &HallScrollUI::onCountdownOver);

@@ -23,6 +23,9 @@ class HallScrollUI : public Sprite {
   const std::vector<int>& btns() const { return btns_; }
   /// Whether the growth fund's button is due, also for the red dot's window.
   static bool showsGrowthFund();
+  /// Makes the VIP button, which always comes first. Set by the application; without it the column
+  /// has no VIP button.
+  static inline Ref<DisplayObject> (*vipButtonFactory)() = nullptr;
 
  protected:
   void onCreate() override;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/toolkit/windows/GameWindows.h"
+
+namespace pelor {
+class GameButton;
+class MovieClip;
+}  // namespace pelor
+
+namespace pelor::ui::recharge {
+
+/// The gift for the first recharge. Until something has been recharged its button leads to the
+/// VIP window; once a recharge has been credited it claims the gift, which ends it.
+class FirstRechargeLayer : public GameWindows {
+ public:
+  /// The gift's bundle of rewards.
+  static constexpr int FirstRechargeId = 50000;
+  static constexpr double Width = 800;
+
+  FirstRechargeLayer();
+
+  /// Returns along the chain; the VIP window only pops up, so this one goes too.
+  void close() override;
+
+  const Ref<GameButton>& button() const { return button_; }
+
+ protected:
+  void initialize() override;
+  void onDispose() override;
+
+ private:
+  void addGifts(double offset);
+  void showClaimable();
+  void onFirstRecharge();
+  void onButton();
+  void stopButtonClip();
+
+  Ref<GameButton> button_;
+  Ref<MovieClip> buttonClip_;
+};
+
+}  // namespace pelor::ui::recharge

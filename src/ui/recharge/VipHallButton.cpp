@@ -1,0 +1,86 @@
+#include "ui/recharge/VipHallButton.h"
+
+#include "assets/res/Res.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/activities/ActivityManager.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::recharge {
+namespace {
+
+constexpr Point clipAt{38, 35};
+
+template <class T>
+void drop(Ref<T>& shown) {
+  if (!shown) return;
+  if constexpr (std::derived_from<T, MovieClip>) juggler().remove(shown);
+  disposeAndReset(shown);
+}
+
+}  // namespace
+
+void VipHallButton::onCreate() {
+  SpriteButton::onCreate();
+  setSize(Side, Side);
+  add<Quad>({.alpha = 0}, Side, Side);
+  on(Event::Triggered, this, &VipHallButton::onTap);
+  const auto activities = Global::activityMgr();
+  activities->on(GameEvent::UPDATA_FIRSTRECHANGE, this, &VipHallButton::update);
+  activities->on(GameEvent::Activity_UpdatePushRechargeInfo, this, &VipHallButton::update);
+  update();
+}
+
+Ref<MovieClip> VipHallButton::addClip(const std::string& pack, const std::string& clip) {
+  const auto shown =
+      addChild({.x = clipAt.x, .y = clipAt.y, .touchable = false}, Res::getMovieClip(pack, clip));
+  juggler().add(shown);
+  return shown;
+}
+
+void VipHallButton::update() {
+  drop(offerClip_);
+  drop(plain_);
+  const auto activities = Global::activityMgr();
+  const int first = activities->firstRechargeNum();
+  if (first == -1) {
+    if (activities->pushRecharge()) {
+      offerClip_ = addClip("ui/push", "push");
+    } else {
+      plain_ = addChild({.touchable = false}, Res::getImage("hall/332"));
+    }
+    drop(firstClip_);
+  } else if (first >= 0) {
+    if (!firstClip_) firstClip_ = addClip("ui/first_vipbtn", "first_vipbtn");
+    if (first > 0 && !redDot_) {
+      redDot_ = addChild({.x = 36, .y = -5, .touchable = false}, Res::getImage("hall/talent"));
+    }
+    const bool justCredited = lastSeen_ == 0 && first > 0;
+    lastSeen_ = first;
+    if (justCredited) onTap();
+  }
+  if (first <= 0) drop(redDot_);
+  if (redDot_) setChildIndex(redDot_, numChildren());
+}
+
+void VipHallButton::onTap() {
+  const bool giftOpen = Global::activityMgr()->firstRechargeNum() >= 0;
+  Global::windowMgr()->open(giftOpen ? WindowIds::WINDOW_FIRST_RECHARGE_LAYER
+                                     : WindowIds::WINDOW_VIP_LAYER);
+}
+
+void VipHallButton::onDispose() {
+  if (const auto activities = Global::activityMgr()) activities->off(this);
+  drop(offerClip_);
+  drop(firstClip_);
+  plain_ = nullptr;
+  redDot_ = nullptr;
+  SpriteButton::onDispose();
+}
+
+}  // namespace pelor::ui::recharge

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/runtime/Http.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/ScriptedStore.h"
+#include "tools/sandbox/game/Visit.h"
+#include "ui/recharge/VIPLayer.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The veteran buys gold, once by the web checkout of the English edition and once at the store
+/// of the German one, and the server's pushes alone bring the gold.
+class Recharge : public testing::Test, public Journey {
+ protected:
+  /// Taps the gold of the hall's strip, which leads to the goods.
+  void openGoods() {
+    tap(std::to_string(gold()));
+    waitFor("620 gold");
+  }
+
+  /// Visits a page as the player's browser would.
+  void visit(const std::string& address) {
+    bool done = false;
+    const auto transfer = HttpTransfer::fetch(
+        {.url = address}, {client.get(), [&](const HttpResponse&) { done = true; }});
+    waitUntil([&] { return done; });
+  }
+
+  int gold() const { return player()->Gold; }
+};
+
+TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
+  enterAsVeteran();
+  const int before = gold();
+  openGoods();
+  tap("620 gold");
+  waitUntil([&] { return !runtime.application().openedAddresses.empty(); });
+  const std::string page = runtime.application().openedAddresses.back();
+  EXPECT_THAT(page, testing::StartsWith(sandbox.web.url() + "/checkout?order="));
+  // Nothing is credited until the player has paid.
+  wait(1);
+  EXPECT_EQ(gold(), before);
+  EXPECT_TRUE(shows(Lang::CreateOrder()));
+
+  visit(page);
+  waitUntil([&] { return gold() == before + 700; });
+  EXPECT_EQ(sandbox.checkoutsPaid, 1);
+  waitFor(Lang::RechargeSuccess());
+  EXPECT_FALSE(shows(Lang::CreateOrder()));
+  EXPECT_GT(player()->VipExp, 0);
+
+  // The first purchase has opened its gift beneath the VIP window.
+  tap(findAll<ui::recharge::VIPLayer>(stage.get()).back()->closeButton());
+  waitFor(Lang::Gift_Bag2());
+  tap(Lang::Gift_Bag2());
+  waitUntil([&] { return player()->FirstRecharge == -1; });
+
+  // A page visited again pays nothing more.
+  visit(page);
+  wait(1);
+  EXPECT_EQ(sandbox.checkoutsPaid, 1);
+}
+
+TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending) {
+  const auto store = make<ScriptedStore>();
+  store->outcomes = {ScriptedStore::Outcome::Failed};
+  int orders = 0;
+  store->onPaid = [this, &orders](int goods) {
+    sandbox::creditPurchase(sandbox.game->visit(), goods, "store-" + std::to_string(++orders));
+  };
+  this->store = store;
+  setChannel("de");
+  enterAsVeteran();
+  EXPECT_THAT(store->calls, ElementsAre("Init"));
+
+  openGoods();
+  tap(Lang::MonthCard());
+  wait(1);
+  EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2"));
+  EXPECT_EQ(player()->MonthCardTime, 0);
+  EXPECT_FALSE(shows(Lang::CreateOrder()));
+  EXPECT_TRUE(Global::dataMgr()->isCloseAnim());
+
+  tap(Lang::MonthCard());
+  waitUntil([&] { return player()->MonthCardTime > 0; });
+  waitFor(Lang::RechargeSuccess());
+  EXPECT_TRUE(Global::dataMgr()->isCloseAnim());
+  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_TRUE(runtime.application().openedAddresses.empty());
+}
+
+}  // namespace
+}  // namespace pelor::test

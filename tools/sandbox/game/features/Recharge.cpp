@@ -1,0 +1,207 @@
+#include <algorithm>
+
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/IntInt.h"
+#include "game/records/RechargeDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
+#include "tools/sandbox/game/Visit.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = -1;
+constexpr int firstRechargeGift = 50000;
+constexpr int giftClaimed = -1;
+constexpr int stateBought = 1;
+constexpr int stateClaimed = 2;
+constexpr int monthCard = 2;
+constexpr int monthCardDays = 30;
+constexpr int silverVoucher = 264;
+
+/// What each goods costs, in cents, the gold it credits and the bonus on top. Goods 1, 4 and 6
+/// double their gold the first time instead. The month card credits no gold at once.
+struct Goods {
+  int id;
+  int cents;
+  int gold;
+  int bonus;
+};
+
+constexpr Goods goodsTable[] = {{1, 499, 300, 30},    {2, 499, 0, 0},       {3, 999, 620, 80},
+                                {4, 1999, 1280, 180}, {5, 4999, 3200, 500}, {6, 9999, 7200, 1300},
+                                {7, 299, 180, 0},     {8, 1999, 1280, 0},   {9, 4999, 3200, 0}};
+constexpr int monthCardExperience = 500;
+
+bool doublesFirstTime(int goodsId) {
+  return goodsId == 1 || goodsId == 4 || goodsId == 6;
+}
+
+int timesBought(const Player& player, int goodsId) {
+  const auto& records = player.RechargeRecords;
+  const auto found = std::ranges::find(records, goodsId, [](const auto& r) { return r->GoodsId; });
+  return found != records.end() ? (*found)->Times : 0;
+}
+
+const Goods* findGoods(int goodsId) {
+  const auto found = std::ranges::find(goodsTable, goodsId, &Goods::id);
+  return found != std::end(goodsTable) ? &*found : nullptr;
+}
+
+int stateRewardOf(int goodsId) {
+  return goodsId == 8 ? 600 : goodsId == 9 ? 601 : 0;
+}
+
+/// Hands out a bundle of the reward sheet, and lists what it gave.
+RecordList<ResourceDB> give(Visit& visit, int rewardId) {
+  RecordList<ResourceDB> given;
+  for (const auto row : SheetRewardData::findByID(rewardId)) {
+    given.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
+    switch (row->rewardType) {
+      case Enums::eResourceType_Money:
+        visit.addMoney(row->RewardNum);
+        break;
+      case Enums::eResourceType_Gold:
+        visit.addGold(row->RewardNum);
+        break;
+      case Enums::eResourceType_Item:
+        visit.addItem(row->RewardId, row->RewardNum);
+        break;
+      case Enums::eResourceType_PARTNER: {
+        auto& roles = visit.character->roles;
+        if (std::ranges::none_of(roles, [&](const auto& r) { return r->RoleId == row->RewardId; }))
+          visit.push().AddPartner(roles.emplace_back(newHero(row->RewardId)));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return given;
+}
+
+void raiseVip(Visit& visit, int experience) {
+  Player& player = visit.player();
+  visit.push().VipExpUpdated(addTo(player.VipExp, experience));
+  int level = player.VipLevel;
+  while (const auto next = SheetVipLevelData::findByPK(level + 1)) {
+    if (player.VipExp < next->RechargeAmount) break;
+    ++level;
+  }
+  if (level != player.VipLevel) visit.push().VipLevelUpdated(player.VipLevel = level);
+}
+
+void recordPurchase(Visit& visit, const Goods& goods, int gold) {
+  Player& player = visit.player();
+  auto& records = player.RechargeRecords;
+  auto record = std::ranges::find(records, goods.id, [](const auto& r) { return r->GoodsId; });
+  if (record == records.end()) {
+    const auto made = make<RechargeDB>();
+    made->GoodsId = goods.id;
+    record = records.insert(records.end(), made);
+  }
+  ++(*record)->Times;
+  (*record)->rmb += goods.cents;
+  (*record)->gold += gold;
+  visit.push().UpdateRechargeRecordsInfo(records);
+}
+
+void claimFirstRecharge(Visit& visit, const request::GetFirstRechargeReward& claim) {
+  Player& player = visit.player();
+  if (player.FirstRecharge <= 0) return claim.reply(refused, {});
+  player.FirstRecharge = giftClaimed;
+  claim.reply(0, give(visit, firstRechargeGift));
+}
+
+void claimStateReward(Visit& visit, const request::GetRechargeStateReward& claim) {
+  auto& states = visit.player().RechargeState;
+  const auto state = std::ranges::find(states, claim.id, [](const auto& s) { return s->iVal1; });
+  if (state == states.end() || (*state)->iVal2 != stateBought) return claim.reply(refused, {});
+  (*state)->iVal2 = stateClaimed;
+  claim.reply(0, give(visit, stateRewardOf(claim.id)));
+}
+
+int fishPrice(int done) {
+  return done < 10 ? (done + 1) * 2 : 20;
+}
+
+/// Every fifth cast of the day brings in twice as much.
+int fishSilver(const Player& player, int done) {
+  const auto level = SheetRoleLevelData::findByPK(player.Level);
+  const double base = level ? level->BuyMoney : 0;
+  const double silver = base + base * done * 0.02 + base * (done / 5) * 0.05;
+  const int shown = std::min(static_cast<int>(silver), static_cast<int>(4 * base));
+  return done % 5 == 4 ? shown * 2 : shown;
+}
+
+void fish(Visit& visit, const request::BuyMoney& purchase) {
+  Player& player = visit.player();
+  const int casts = purchase.way == 1 ? 10 : 1;
+  const auto allowance = SheetVipLevelData::findByPK(player.VipLevel);
+  if (!allowance || player.BoughtMoneyTime + casts > allowance->BuyMoneyTime)
+    return purchase.reply(refused, {});
+  const int vouchers = std::min(visit.countOf(silverVoucher), casts);
+  int price = 0;
+  for (int n = player.BoughtMoneyTime + vouchers; n < player.BoughtMoneyTime + casts; ++n)
+    price += fishPrice(n);
+  if (player.Gold < price) return purchase.reply(refused, {});
+
+  if (vouchers > 0) visit.addItem(silverVoucher, -vouchers);
+  if (price > 0) visit.addGold(-price);
+  std::vector<int> amounts;
+  for (int n = 0; n < casts; ++n) amounts.push_back(fishSilver(player, player.BoughtMoneyTime + n));
+  player.BoughtMoneyTime += casts;
+  int sum = 0;
+  for (const int amount : amounts) sum += amount;
+  visit.addMoney(sum);
+  visit.push().BoughtMoneyTimesUpdated(player.BoughtMoneyTime);
+  purchase.reply(0, amounts);
+}
+
+}  // namespace
+
+bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
+  const Goods* goods = findGoods(goodsId);
+  if (!goods) return false;
+  Player& player = visit.player();
+  const bool doubles = doublesFirstTime(goods->id) && timesBought(player, goods->id) == 0;
+  const int gold = goods->gold + (doubles ? goods->gold : goods->bonus);
+  if (gold > 0) visit.addGold(gold);
+  raiseVip(visit, goods->id == monthCard ? monthCardExperience : goods->gold);
+  visit.push().TotalRechargeUpdated(addTo(player.TotalRecharge, goods->cents));
+  if (player.FirstRecharge == 0) visit.push().UpdateFirstRechargeInfo(player.FirstRecharge = 1);
+  if (goods->id == monthCard) {
+    player.MonthCardTime =
+        std::max(player.MonthCardTime, visit.world.now()) + monthCardDays * 86400;
+    visit.push().UpdateMonthCardTime(player.MonthCardTime);
+  }
+  recordPurchase(visit, *goods, gold);
+  if (const int reward = stateRewardOf(goods->id); reward != 0) {
+    auto& states = player.RechargeState;
+    if (std::ranges::none_of(states, [&](const auto& s) { return s->iVal1 == goods->id; })) {
+      const auto state = make<IntInt>();
+      state->iVal1 = goods->id;
+      state->iVal2 = stateBought;
+      states.push_back(state);
+      visit.push().RechargeStateUpdated(states);
+    }
+  }
+  const auto credited = make<RechargeDB>();
+  credited->GoodsId = goods->id;
+  credited->Times = 1;
+  credited->rmb = goods->cents;
+  credited->gold = gold;
+  visit.push().rechargeOrderId(orderId, credited);
+  return true;
+}
+
+void serveRecharge(Visit& visit) {
+  visit.on<request::GetFirstRechargeReward>(claimFirstRecharge);
+  visit.on<request::GetRechargeStateReward>(claimStateReward);
+  visit.on<request::BuyMoney>(fish);
+}
+
+}  // namespace pelor::sandbox
