@@ -7,6 +7,12 @@
 #include "ui/recharge/RewardIcon.h"
 
 namespace pelor::ui::recharge {
+namespace {
+
+/// Icons stand 80 apart, so they are drawn a little smaller than usual.
+constexpr double iconScale = 0.85;
+
+}  // namespace
 
 void CreateRewards::onCreate() {
   Sprite::onCreate();
@@ -18,7 +24,7 @@ void CreateRewards::onCreate() {
     const auto& row = rows[i];
     const auto reward = ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId);
     icons_.push_back(addChild({.x = left + i % MaxCount * gap, .y = i / MaxCount * gap},
-                              make<RewardIcon>(reward, 1.0, i == 0)));
+                              make<RewardIcon>(reward, iconScale, i == 0)));
   }
   setSize(Width, (count + MaxCount - 1) / MaxCount * gap);
 }

@@ -4,6 +4,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/TouchEvent.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -40,6 +41,8 @@ void PushRecharger::init(const Ref<RechargeGoods>& goods) {
     const auto icon = add<TriggeredIcon>({.x = x, .y = 21});
     icon->setScaleOff(0.75);
     icon->setData(reward);
+    // A tap on a reward shows it, and buys nothing.
+    icon->on(Event::Touch, this, [](TouchEvent& event) { event.stopPropagation(); });
     x += 73;
   }
 }

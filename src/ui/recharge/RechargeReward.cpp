@@ -45,11 +45,12 @@ bool bothClaimed() {
 
 }  // namespace
 
+RechargeReward::RechargeReward() : SpritePane(Enums::fullWidth, Enums::fullHeight) {}
+
 void RechargeReward::onCreate() {
-  Sprite::onCreate();
-  const double width = Enums::fullWidth;
-  const double height = Enums::fullHeight;
-  setSize(width, height);
+  SpritePane::onCreate();
+  const double width = this->width();
+  const double height = this->height();
   addChild({.x = (width - 800) / 2, .y = (height - 605) / 2}, Res::getImage("bg/recharge_reward"));
   addChild({.x = 0, .y = 10}, Res::getImage("bg/recharge_reward_title"));
   const auto close = add<GameImageButton>({.x = width - 90, .y = 10});
@@ -115,7 +116,7 @@ void RechargeReward::onDispose() {
   if (const auto data = Global::dataMgr()) data->off(this);
   left_ = nullptr;
   right_ = nullptr;
-  Sprite::onDispose();
+  SpritePane::onDispose();
 }
 
 }  // namespace pelor::ui::recharge

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/Sprite.h"
+#include "ui/toolkit/lists/SpritePane.h"
 
 namespace pelor {
 class GameButton;
@@ -12,8 +12,10 @@ namespace pelor::ui::recharge {
 /// bundle of each once bought. It closes itself when both rewards are claimed.
 ///
 /// Events: `Triggered` with the goods to buy, which the goods pane that opened it buys.
-class RechargeReward : public Sprite {
+class RechargeReward : public SpritePane {
  public:
+  RechargeReward();
+
   static constexpr int leftGoods = 8;
   static constexpr int rightGoods = 9;
 
