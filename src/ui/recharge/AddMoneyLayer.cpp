@@ -1,6 +1,7 @@
 #include "ui/recharge/AddMoneyLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -42,20 +43,10 @@ constexpr int highestVip = 15;
 constexpr int tenBuyVip = 6;
 constexpr double countGap = 0.05;
 
-std::string silverCoin(int index) {
-  switch (index) {
-    case 0:
-      return Lang::SilverCoins_Name1();
-    case 1:
-      return Lang::SilverCoins_Name2();
-    case 2:
-      return Lang::SilverCoins_Name3();
-    case 3:
-      return Lang::SilverCoins_Name4();
-    default:
-      return Lang::SilverCoins_Name5();
-  }
-}
+/// The names that the gain text picks from.
+constexpr std::array SilverCoins = {&Lang::SilverCoins_Name1, &Lang::SilverCoins_Name2,
+                                    &Lang::SilverCoins_Name3, &Lang::SilverCoins_Name4,
+                                    &Lang::SilverCoins_Name5};
 
 int vipLevel() {
   return Global::dataMgr()->playerVipLevel();
@@ -209,7 +200,8 @@ void AddMoneyLayer::onBought(int result, const std::vector<int>& amounts) {
   if (result != 0) return setButtonsEnabled(true);
   toCount_ = amounts;
   const int sum = std::accumulate(amounts.begin(), amounts.end(), 0);
-  const auto gain = make<MoneyTextPane>(silverCoin(Common::rand_int(5)), sum);
+  const auto gain =
+      make<MoneyTextPane>(SilverCoins.at(Common::rand_int(SilverCoins.size()))(), sum);
   addChild(
       {.x = (Width - MoneyTextPane::Width) / 2, .y = (Height - MoneyTextPane::Height) / 2 + 30},
       gain);

@@ -132,5 +132,17 @@ TEST_F(VipWindow, ThePurchaseOverlayLiesBelowTheCloseButton) {
   EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
 }
 
+TEST_F(VipWindow, InReviewItShowsTheGoodsAloneWhateverItIsAsked) {
+  Settings::setInReview(true);
+  enter();
+  const auto window = open(2);
+  EXPECT_TRUE(window->showsGoods());
+  EXPECT_FALSE(window->showsBanner());
+  EXPECT_TRUE(findAll<VipImage>(window).empty());
+  EXPECT_EQ(window->goods()->y(), 17);
+  EXPECT_EQ(window->goods()->paneHeightShown(), 370);
+  EXPECT_TRUE(shows(Lang::MonthCard_new()));
+}
+
 }  // namespace
 }  // namespace pelor::test
