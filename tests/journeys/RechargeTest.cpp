@@ -68,6 +68,22 @@ TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   EXPECT_EQ(sandbox.checkoutsPaid, 1);
 }
 
+TEST_F(Recharge, ARefusedCheckoutOrOneThatIsNoWebPageLeavesNothingOverTheGoods) {
+  enterAsVeteran();
+  openGoods();
+  sandbox.web.setCheckoutReply("[5]");
+  tap("620 gold");
+  waitFor(Lang::RechargeFaild() + "e:5");
+  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+
+  sandbox.web.setCheckoutReply(R"([100, "file:///etc/passwd"])");
+  wait(3);
+  tap("620 gold");
+  waitFor(Lang::RechargeFaild());
+  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_TRUE(runtime.application().openedAddresses.empty());
+}
+
 TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending) {
   const auto store = make<ScriptedStore>();
   store->outcomes = {ScriptedStore::Outcome::Failed};

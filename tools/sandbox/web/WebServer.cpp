@@ -78,8 +78,14 @@ WebServer::~WebServer() {
   *isServing_ = false;
 }
 
+void WebServer::setCheckoutReply(std::string body) {
+  const std::scoped_lock lock(mutex_);
+  checkoutReply_ = std::move(body);
+}
+
 std::string WebServer::openCheckout(const Json& arguments) {
   const std::scoped_lock lock(mutex_);
+  if (!checkoutReply_.empty()) return checkoutReply_;
   CheckoutOrder order{.orderId = fmt::format("web-{}", ++lastOrder_),
                       .serverId = arguments[1].toInt(),
                       .account = arguments[2].toString(),

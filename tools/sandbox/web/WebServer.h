@@ -47,6 +47,9 @@ class WebServer {
   /// How many pool files have been asked for.
   std::atomic<int> poolDownloads = 0;
 
+  /// For tests: the pay service's answer to a checkout in place of a page of its own; "" for that.
+  void setCheckoutReply(std::string body);
+
   /// Runs on the loop that made the server, once the page of a checkout has been visited or posted
   /// to: as the player would pay. Set it before the first checkout.
   std::function<void(const CheckoutOrder&)> onPaid;
@@ -63,6 +66,7 @@ class WebServer {
   mutable std::mutex mutex_;
   std::string serverList_;
   std::map<std::string, CheckoutOrder> checkouts_;
+  std::string checkoutReply_;
   int lastOrder_ = 0;
   std::shared_ptr<Mailbox> loop_;
   /// False once the server has stopped, for the payments still on their way to the loop.
