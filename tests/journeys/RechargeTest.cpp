@@ -5,10 +5,15 @@
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "game/records/PushRechargeDB.h"
+#include "game/records/PushRechargeInfoDB.h"
+#include "game/records/ResourceDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ScriptedStore.h"
 #include "tools/sandbox/game/Visit.h"
+#include "ui/recharge/PushRecharger.h"
 #include "ui/recharge/VIPLayer.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 
 namespace pelor::test {
 namespace {
@@ -110,6 +115,29 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   EXPECT_TRUE(Global::dataMgr()->isCloseAnim());
   EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
+
+  // An offer pushed while the goods are shown: its rewards show themselves, the row buys.
+  const auto offers = make<PushRechargeDB>();
+  offers->StartTime = sandbox.game->world.now() - 60;
+  offers->EndTime = sandbox.game->world.now() + 3600;
+  const auto offer = make<PushRechargeInfoDB>();
+  offer->GoodsId = 5;
+  offer->MaxGold = -1;
+  offer->LimitTimes = 1;
+  offer->Resourse = {ResourceDB::create(1, 30000)};
+  offers->Info = {offer};
+  sandbox.game->visit().push().UpdatePushRechargeInfo(offers);
+  waitUntil([&] { return !findAll<ui::recharge::PushRecharger>(stage.get()).empty(); });
+  const auto row = findAll<ui::recharge::PushRecharger>(stage.get()).front();
+  tap(findAll<TriggeredIcon>(row).front());
+  EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2", "Pay 2"));
+  stage.tap(Point{4, 4});
+  wait(0.5);
+  const int before = gold();
+  tap(row);
+  waitUntil([&] { return gold() > before; });
+  EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2", "Pay 2", "Pay 5"));
+  waitUntil([&] { return findAll<ui::recharge::PushRecharger>(stage.get()).empty(); });
 }
 
 }  // namespace

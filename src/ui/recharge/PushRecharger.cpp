@@ -4,6 +4,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
 #include "engine/display/TouchEvent.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -20,6 +21,8 @@ namespace pelor::ui::recharge {
 void PushRecharger::onCreate() {
   SpriteButton::onCreate();
   setSize(Width, Height);
+  // The face takes no touches; this catches them for the whole row.
+  add<Quad>({.alpha = 0}, Width, Height);
   on(Event::Triggered, this, &PushRecharger::onTap);
 }
 
