@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Juggler.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/ResourceDB.h"
@@ -103,6 +105,18 @@ TEST_F(HeroReveal, WithoutACallbackOkOnlyCloses) {
   advance(1.5);
   tap("OK");
   EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
+}
+
+TEST_F(HeroReveal, ARevealClearedAwayNeverCallsBackAndStopsItsAnimations) {
+  const auto shown = reveal(maelis, 0);
+  advance(1);
+  const auto animations = findAll<MovieClip>(shown);
+  ASSERT_FALSE(animations.empty());
+  PopUpManager::removeAll();
+  EXPECT_TRUE(shown->isDisposed());
+  for (const auto& clip : animations) EXPECT_FALSE(juggler().contains(clip)) << clip->symName();
+  advance(2);
+  EXPECT_EQ(closed, 0);
 }
 
 TEST_F(HeroReveal, AHeroThatTheSheetsLackGoesOnAsAfterOk) {

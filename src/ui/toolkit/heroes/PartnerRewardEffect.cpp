@@ -51,26 +51,23 @@ OwnedCaptionLayout ownedCaptionLayout() {
 
 }  // namespace
 
-PartnerRewardEffect::PartnerRewardEffect(Ref<ResourceDB> reward, StrongCallback<void()> onClose,
-                                         Point start)
-    : SpritePane(800, 450),
-      reward_(std::move(reward)),
-      onClose_(std::move(onClose)),
-      start_(start) {}
+PartnerRewardEffect::PartnerRewardEffect(Ref<ResourceDB> res, StrongCallback<void()> call,
+                                         Point point)
+    : SpritePane(800, 450), res_(std::move(res)), callFun_(std::move(call)), point_(point) {}
 
 PartnerRewardEffect::~PartnerRewardEffect() = default;
 
 void PartnerRewardEffect::onCreate() {
   SpritePane::onCreate();
-  hero_ = Role::RoleDB(reward_->Arg);
-  const auto info = hero_->partnerInfo();
-  if (!hero_->Model || !info) {
+  role_ = Role::RoleDB(res_->Arg);
+  const auto info = role_->partnerInfo();
+  if (!role_->Model || !info) {
     // Nothing to show: the caller goes on as after OK.
-    traceFault("A hero reward names the unknown hero {}", reward_->Arg);
+    traceFault("A hero reward names the unknown hero {}", res_->Arg);
     juggler().delayCall({this, &PartnerRewardEffect::close}, 0);
     return;
   }
-  hero_->StarLevel = info->InitStarLevel;
+  role_->StarLevel = info->InitStarLevel;
 
   // A pack that never arrives would leave the player under the pop-up with no way on.
   const auto& storage = Res::getStorageProvider();
@@ -89,7 +86,7 @@ void PartnerRewardEffect::throwCard(const Ref<AnimationPack>& pack) {
   if (const auto waiting = std::exchange(patience_, nullptr)) waiting->dispose();
   ank_ = pack;
   Res::playSound("sound/ui/partner");
-  flyingCard_ = addChild({start_.x, start_.y}, pack->createImage("drawImg"));
+  flyingCard_ = addChild({point_.x, point_.y}, pack->createImage("drawImg"));
   flyingCard_->setPivot(30, 42);
   juggler()
       .tween(flyingCard_, 0.25)
@@ -104,7 +101,7 @@ void PartnerRewardEffect::throwCard(const Ref<AnimationPack>& pack) {
 }
 
 void PartnerRewardEffect::showCard() {
-  const auto background = ank_->createImage("bg" + std::to_string(hero_->Model->PropType));
+  const auto background = ank_->createImage("bg" + std::to_string(role_->Model->PropType));
   background->place({0, (height() - backgroundHeight) / 2, width(), backgroundHeight});
   addChildAt(background, 0);
 
@@ -118,7 +115,7 @@ void PartnerRewardEffect::showCard() {
 void PartnerRewardEffect::addCard() {
   const auto card = add<PartnerCard>();
   card->setPosition(cardCenter.x - card->width() / 2, cardCenter.y - card->height() / 2);
-  card->setRole(hero_);
+  card->setRole(role_);
 }
 
 void PartnerRewardEffect::endFlash() {
@@ -128,20 +125,25 @@ void PartnerRewardEffect::endFlash() {
       .delay(pause)
       .fadeTo(0)
       .onComplete({this, &PartnerRewardEffect::showHero});
-  juggler().tween(flyingCard_, 0.3).delay(pause).fadeTo(0).onComplete({this, [this] {
-                                                                         disposeAndReset(
-                                                                             flyingCard_);
-                                                                       }});
+  juggler()
+      .tween(flyingCard_, 0.3)
+      .delay(pause)
+      .fadeTo(0)
+      .onComplete({this, &PartnerRewardEffect::dropFlyingCard});
+}
+
+void PartnerRewardEffect::dropFlyingCard() {
+  disposeAndReset(flyingCard_);
 }
 
 void PartnerRewardEffect::showHero() {
   disposeAndReset(flash_);
   fadeIn({heroFeet.x, heroFeet.y}, ank_->createAnimation("role_light"))
       .onComplete({this, &PartnerRewardEffect::addOkButton});
-  if (const std::string& voice = hero_->partnerInfo()->Sound; !voice.empty())
+  if (const std::string& voice = role_->partnerInfo()->Sound; !voice.empty())
     Res::playSound("sound/role/" + voice);
   fadeIn({.x = heroFeet.x, .y = heroFeet.y, .scale = 1.2},
-         Res::getMovieClip(heroFigurePack(hero_->Model->Shape), "Stand"));
+         Res::getMovieClip(heroFigurePack(role_->Model->Shape), "Stand"));
   addCaption();
 }
 
@@ -152,12 +154,12 @@ Tween& PartnerRewardEffect::fadeIn(const Placement& place, const Ref<MovieClip>&
 }
 
 void PartnerRewardEffect::addCaption() {
-  if (reward_->Num >= 0) {
+  if (res_->Num >= 0) {
     addChild({399, 80}, ank_->createImage("get_role_text"))->setName("get_role_text");
     return;
   }
   const OwnedCaptionLayout layout = ownedCaptionLayout();
-  add<ImageNumText0>(layout.number)->setCont(reward_->changeDB()->Num);
+  add<ImageNumText0>(layout.number)->setCont(res_->changeDB()->Num);
   addChild(layout.caption, ank_->createImage("haverole"))->setName("haverole");
 }
 
@@ -169,14 +171,14 @@ void PartnerRewardEffect::addOkButton() {
 }
 
 void PartnerRewardEffect::close() {
-  guarded("Going on after a new hero", [this] { std::exchange(onClose_, {})(); });
+  guarded("Going on after a new hero", [this] { std::exchange(callFun_, {})(); });
   Global::windowMgr()->removePopUp(this, true);
 }
 
 void PartnerRewardEffect::onDispose() {
   load_.cancel();
   if (const auto waiting = std::exchange(patience_, nullptr)) waiting->dispose();
-  onClose_ = {};
+  callFun_ = {};
   SpritePane::onDispose();
 }
 

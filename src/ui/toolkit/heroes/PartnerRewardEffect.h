@@ -17,9 +17,9 @@ class Tween;
 /// at once, as after OK. Callers that reveal several heroes make one each: they stack.
 class PartnerRewardEffect : public SpritePane {
  public:
-  /// A negative amount in `reward` means a hero already owned, which became soul stones. `onClose`
-  /// runs when the player taps OK. The card flies from `start`, in the pop-up's own coordinates.
-  PartnerRewardEffect(Ref<ResourceDB> reward, StrongCallback<void()> onClose, Point start);
+  /// A negative amount in `res` means a hero already owned, which became soul stones. `call` runs
+  /// when the player taps OK. The card flies from `point`, in the pop-up's own coordinates.
+  PartnerRewardEffect(Ref<ResourceDB> res, StrongCallback<void()> call, Point point);
   ~PartnerRewardEffect() override;
 
  protected:
@@ -32,6 +32,7 @@ class PartnerRewardEffect : public SpritePane {
   void showPlainly();
   void showCard();
   void endFlash();
+  void dropFlyingCard();
   void showHero();
   void addOkButton();
   void close();
@@ -40,10 +41,10 @@ class PartnerRewardEffect : public SpritePane {
   void addCaption();
   Tween& fadeIn(const Placement& place, const Ref<MovieClip>& clip);
 
-  Ref<ResourceDB> reward_;
-  StrongCallback<void()> onClose_;
-  Point start_;
-  Ref<Role> hero_;
+  Ref<ResourceDB> res_;
+  StrongCallback<void()> callFun_;
+  Point point_;
+  Ref<Role> role_;
   LatestLoad load_;
   Ref<AnimationPack> ank_;
   Ref<DisplayObject> flyingCard_;
