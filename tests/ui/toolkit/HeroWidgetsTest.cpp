@@ -16,6 +16,7 @@
 #include "ui/toolkit/heroes/RoelMovieClip.h"
 #include "ui/toolkit/heroes/Star.h"
 #include "ui/toolkit/heroes/StarPane.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 
 namespace pelor::test {
 namespace {
@@ -243,6 +244,11 @@ TEST_F(HeroProperties, EachPropertySplitsIntoItsOwnTheEquipmentsAndTheTalentsPar
   EXPECT_EQ(row("Health"), "507");
   EXPECT_EQ(row("Attack"), "50 +30 +20");
   EXPECT_EQ(row("Armour"), "95 +5");
+  // The equipment's part in green, then the talents' in cyan, at the markup's default size.
+  const auto propRows = findAll<TitleLabel>(findAll<PropPane>(pane).at(0));
+  ASSERT_EQ(propRows.size(), 20);
+  EXPECT_EQ(propRows[4 + 5]->value(),
+            "50<font color='#ff00' size='14'> +30</font><font color='#f6ff' size='14'> +20</font>");
   EXPECT_EQ(row("Energy"), "100");
   EXPECT_EQ(row("Speed"), "(no row)");
   EXPECT_EQ(row("Strength bonus"), "(no row)");

@@ -33,12 +33,12 @@ void PartnerPropPane::init() {
   const auto& column = list_->content();
 
   column->add<TitleLacePane>(Lang::Hero_Intro());
-  // Side by side, the two would not fit the English titles: they go one under the other.
-  const auto row = column->add<HorizontalLayoutDisplay>(innerWidth);
-  row->setGap(2);
+  // Side by side, faction and class would not fit in English: this column puts one under the other.
+  const auto titles = column->add<HorizontalLayoutDisplay>(innerWidth);
+  titles->setGap(2);
   const TitleLabelStyle valueStyle{.valueColor = AssetsPack::LABEL_ORANGE};
-  factionLab_ = row->add<TitleLabel>(Lang::Team(), "", valueStyle);
-  classLab_ = row->add<TitleLabel>(Lang::Occupation(), "", valueStyle);
+  factionLab_ = titles->add<TitleLabel>(Lang::Team(), "", valueStyle);
+  classLab_ = titles->add<TitleLabel>(Lang::Occupation(), "", valueStyle);
   descLab_ = column->add<GameLabel>({.width = innerWidth}, "",
                                     LabelStyle{.size = AssetsPack::lable_size3, .wrap = true});
   column->add<TitleLacePane>(Lang::Hero_Attrs());

@@ -22,7 +22,8 @@ class PropPane : public Control {
 
   void setRole(Ref<Role> role);
 
-  /// An aptitude as shown: tenths rounded, then a tenth more, without trailing zeros.
+  /// An aptitude, kept in hundredths, as shown: to the nearest tenth, halves up, without trailing
+  /// zeros.
   static std::string aptitudeText(int value);
 
  protected:
