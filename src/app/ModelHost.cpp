@@ -7,6 +7,7 @@
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -95,7 +96,7 @@ int ModelHost::currentAction() const {
 }
 
 void ModelHost::refreshGuide() {
-  noScreenFor("the guide");
+  if (const auto guide = Global::helpMgr()) guide->changeMaxNormalDungeonId();
 }
 
 bool ModelHost::getActivityNew(const std::string& key) const {

@@ -4,15 +4,27 @@
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combatend/CombatEndLayer.h"
 #include "ui/combatend/GuildCombatPane.h"
+#include "ui/guide/DramaLayer.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/common/StoryDialogues.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
+namespace {
+
+Ref<DisplayObject> makeDramaLayer(int dramaId, Callback<void()> complete) {
+  return make<ui::guide::DramaLayer>(dramaId, std::move(complete));
+}
+
+}  // namespace
 
 void provideScenes() {
+  CombatScene::dramaLayerFactory = &makeDramaLayer;
+  storyDialogueFactory = &makeDramaLayer;
   SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<ui::hall::HallScene>()); };
   CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
     return make<ui::hall::HallUI>(width, height);

@@ -21,6 +21,7 @@
 #include "game/services/Setting.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/simulator/ProxyCombatManager.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/login/create/CreateRole.h"
 #include "ui/root/Game.h"
 #include "ui/scene/clock/VornCombatManager.h"
@@ -235,8 +236,12 @@ void Main::EnterGame() {
   Global::sceneMgr.set(make<SceneManager>());
   Global::combatMgr.set(make<CombatManager>());
   createManagers();
+  Global::helpMgr.clear();
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
   Global::sceneMgr()->init();
   initManagers();
+  guide->init();
   loadForbiddenWords(this);
 
   netAPI_->handle_EnterGame(this, &Main::onEnterGame);

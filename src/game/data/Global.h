@@ -102,7 +102,8 @@ inline Slot<SceneManager> sceneMgr;
 inline Slot<CombatManager> combatMgr;
 /// The simulator of the fight under way; empty outside a fight.
 inline Slot<sim::ProxyCombatManager> localCombatMgr;
-inline Slot<GuideTargets> guideTargets;
+/// The new-player guide.
+inline Slot<GuideTargets> helpMgr;
 inline Slot<ActivityManager> activityMgr;
 inline Slot<NormalLevelManager> normalMgr;
 inline Slot<BagManager> bagMgr;

@@ -78,6 +78,12 @@ void Game::onEnterHall() {
   disposeSceneLayer();
   const auto hall = hallScene();
   if (!hall) return;
+  // Straight from the opening fight too, however many of its ultimates the guide saw.
+  const auto player = Global::dataMgr()->player();
+  if (player->getPlayerState(Player::PlayerState_OpeningDramaCombat) &&
+      player->NewbieGuideStep < hallGuideStep) {
+    player->NewbieGuideStep = hallGuideStep;
+  }
   scenePane_->addChild(hall);
   // Again after a city switch, which keeps the overlay as it is.
   hall->HallUIInit();

@@ -65,7 +65,7 @@ class Gamble : public testing::Test, public TestUi {
  protected:
   Gamble() {
     WindowTable::provide<GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
-    Global::guideTargets.set(guide);
+    Global::helpMgr.set(guide);
   }
   ~Gamble() override { CombatScene::dramaLayerFactory = nullptr; }
 

@@ -185,7 +185,7 @@ TEST_F(LevelMap, APlayableFlagOpensItsLevelWithTheMapsArgumentAndAPassedOneDoesN
 
 TEST_F(LevelMap, TheGuideIsOfferedTheNextFlagTheFirstEliteOneTheSwitchAndTheWayIn) {
   const auto guide = make<Guide>();
-  Global::guideTargets.set(guide);
+  Global::helpMgr.set(guide);
   enterHaving(2);
   const auto map = open(make<LevelWindowData>(1));
   const auto greenmarch = page(map, 1);

@@ -173,7 +173,7 @@ TEST_F(Tasks, AClaimShowsTheRewardsAndPutsTheNextQuestInItsPlace) {
 
 TEST_F(Tasks, EitherGuideStepOfTheFirstClaimsPointsAtTheButtonOfQuestOneOrTwo) {
   const auto guide = make<Guide>();
-  Global::guideTargets.set(guide);
+  Global::helpMgr.set(guide);
   enterWith({accepted(2, 1)});
   openTasks();
   const Ref<DisplayObject> claimButton = buttonOf(cellOf(2));

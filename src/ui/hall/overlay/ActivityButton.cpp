@@ -22,6 +22,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/common/StoryDialogues.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::hall {
@@ -108,8 +109,10 @@ void ActivityButton::onNewActivate() {
 void ActivityButton::registerGuide() {
   switch (imgId_) {
     case 101:
-      // The story that leads up to the hero gamble is not told here; the guide goes straight on.
-      if (Global::dataMgr()->player()->NewbieGuideStep == 5) offerToGuide(button_, {6});
+      // The story that leads up to the first hero gamble, and then the guide points at it.
+      if (Global::dataMgr()->player()->NewbieGuideStep == 5) {
+        playStoryDialogue(20001, {this, [this] { offerToGuide(button_, {6}); }});
+      }
       break;
     case 102:
       offerToGuide(button_, {80, 132});

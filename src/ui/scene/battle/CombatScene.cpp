@@ -435,8 +435,9 @@ void CombatScene::playDrama(int dramaId) {
   if (_dramaLayer) _dramaLayer->dispose();
   if (const auto clock = Global::vornCombatMgr()) clock->gameStop();
   _dramaLayer = layer;
-  addChild(layer);
+  // Announced before the layer starts, since a dialogue may also end as soon as it is shown.
   if (const auto director = Global::sceneMgr()) director->dispatch(GameEvent::COMBAT_DRAMA, true);
+  addChild(layer);
 }
 
 void CombatScene::dramaComplete() {

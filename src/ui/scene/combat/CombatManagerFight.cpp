@@ -227,7 +227,7 @@ void CombatManager::openResultWindow() {
                             .iVal1 = pendingExtra_});
   }
   SpellCastContext::purge();
-  if (const Ref<GuideTargets> guide = Global::guideTargets()) guide->clearAll();
+  if (const Ref<GuideTargets> guide = Global::helpMgr()) guide->clearAll();
   stopBGM();
 }
 

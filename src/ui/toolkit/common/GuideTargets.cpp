@@ -5,7 +5,7 @@
 namespace pelor {
 
 void offerToGuide(const Ref<DisplayObject>& target, std::initializer_list<int> actionIds) {
-  const Ref<GuideTargets> guide = Global::guideTargets();
+  const Ref<GuideTargets> guide = Global::helpMgr();
   if (!guide) return;
   for (const int actionId : actionIds) guide->TheRegistry(actionId, target);
 }

@@ -8,13 +8,19 @@ namespace pelor {
 
 class DisplayObject;
 
-/// What screens need of the new-player guide, which alone decides whether a step is due.
+/// What screens need of the new-player guide, which alone decides whether a step is due. It is
+/// found as `Global::helpMgr()`.
 class GuideTargets {
  public:
   virtual ~GuideTargets() = default;
+  /// Offers a control for the step of `actionId`, each time the control is built or refreshed.
   virtual void TheRegistry(int actionId, const Ref<DisplayObject>& target) = 0;
-  /// Forgets every control offered so far, once the screens that held them are gone.
+  /// Forgets the controls offered for later steps, once the screens that held them are gone.
+  virtual void clear() {}
+  /// As `clear`, and takes the step that shows off the screen.
   virtual void clearAll() {}
+  /// Counts every step of a level already passed as done; at each entry into the game.
+  virtual void changeMaxNormalDungeonId() {}
 };
 
 /// Offers a control to the guide for each of these actions. Does nothing while there is no guide.

@@ -109,7 +109,7 @@ class Guide : public Object, public GuideTargets {
 
 TEST_F(CombatRelay, TheResultWindowOpensTwoSecondsAfterTheServersEnd) {
   const auto guide = make<Guide>();
-  Global::guideTargets.set(guide);
+  Global::helpMgr.set(guide);
   enterFight(Enums::SceneType_Dungeon);
   director->levelId_ = 101;
   server.push().CombatEnd(1, {ResourceDB::create(1, 30)}, 3);

@@ -1,0 +1,93 @@
+#include "ui/guide/GuidePane.h"
+
+#include <string>
+
+#include "engine/display/Quad.h"
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetHelpData.h"
+#include "game/model/host/Analytics.h"
+#include "ui/guide/GuideActions.h"
+#include "ui/guide/HelpArrow.h"
+#include "ui/guide/HelpLabel.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/common/DesignArea.h"
+
+namespace pelor::ui::guide {
+namespace {
+
+Ref<Quad> clearScreen() {
+  auto quad = make<Quad>(designArea().width, designArea().height, kBlack);
+  quad->setAlpha(0);
+  return quad;
+}
+
+}  // namespace
+
+void GuidePane::init(const Row<SheetHelpData>& row) {
+  row_ = row;
+  actionId_ = row->ActionId;
+  arrow_.reset();
+  label_.reset();
+  tapTarget_.reset();
+  disposeChildren();
+
+  addChild(clearScreen());
+  if (!row->Desc.empty()) {
+    label_ = add<HelpLabel>({.touchable = true});
+    label_->init(row);
+  }
+  if (npcOf(actionId_)) {
+    if (label_) label_->on(Event::Triggered, this, &GuidePane::onTap);
+  } else {
+    arrow_ = add<HelpArrow>({.visible = false}, row->Direction);
+    arrow_->on(Event::Triggered, this, &GuidePane::onTap);
+  }
+  if (tapsAnywhere(actionId_)) {
+    tapTarget_ = make<SpriteButton>();
+    tapTarget_->addChild(clearScreen());
+    addChild(tapTarget_);
+    tapTarget_->on(Event::Triggered, this, &GuidePane::onTap);
+  }
+}
+
+void GuidePane::updateSize(int x, int y, int width, int height) {
+  if (!arrow_) return;
+  if (x > 0 || y > 0) arrow_->setVisible(true);
+  arrow_->setPosition(x + width / 2.0, y + height / 2.0);
+}
+
+void GuidePane::onTap() {
+  // The step that was tapped is the one reported, even when the next one follows on this pane.
+  const Ref<GuidePane> self(this);
+  const int stepId = row_ ? row_->ID : 0;
+  const auto tapped = tapTarget_;
+  dispatch(Event::Triggered);
+  if (const auto analytics = Global::analytics())
+    analytics->customEvent("任务", {{"新手引导", std::to_string(stepId)}});
+  if (tapped && tapped == tapTarget_) {
+    tapTarget_.reset();
+    removeChild(tapped);
+    tapped->dispose();
+  }
+}
+
+void GuidePane::onRemovedFromStage() {
+  Sprite::onRemovedFromStage();
+  if (const auto arrow = std::exchange(arrow_, nullptr)) {
+    arrow->removeFromParent();
+    arrow->dispose();
+  }
+  if (const auto label = std::exchange(label_, nullptr)) {
+    label->removeFromParent();
+    label->dispose();
+  }
+}
+
+void GuidePane::onDispose() {
+  arrow_.reset();
+  label_.reset();
+  tapTarget_.reset();
+  Sprite::onDispose();
+}
+
+}  // namespace pelor::ui::guide
