@@ -34,6 +34,8 @@ class HeroReveal : public testing::Test, public Journey {
     EXPECT_EQ(*started, 0);
     Ref<PartnerRewardEffect> shown;
     waitUntil([&] {
+      // The fight's story dialogues wait for a tap.
+      if (shows("Tap to continue")) stage.tap(Point{400, 200});
       const auto reveals = findAll<PartnerRewardEffect>(stage.get());
       shown = reveals.empty() ? nullptr : reveals.front();
       return shown && shows("OK");

@@ -31,6 +31,8 @@ Journey::Journey(int height)
       sandbox(buildPath("content/server")),
       stage(800, height, pixelScale),
       folders_({.home = runtime.folders().storage(), .install = buildPath("content/application")}) {
+  // Most journeys are about something else than a newcomer's first minutes.
+  sandbox.game->world.introducesNewcomers = false;
   writeFile(folders_.storage() / "settings.txt", asBytes(sandbox.settingsText()));
   runtime.application().setDevice({.operatingSystem = "Linux"});
 }

@@ -82,15 +82,21 @@ TEST_F(SampleWorldTest, ANewcomerWinsTheFirstLevelsAndTheVeteranLosesOnlyTheLast
   }
 }
 
-TEST_F(SampleWorldTest, TheOpeningFightIsWon) {
-  for (const int seed : seeds) {
-    const auto info = make<sim::CombatInfo>(Enums::CombatType_OpeningDrama);
-    info->levelId = 20000;
-    info->randomSeed = seed;
-    const auto player =
-        make<fight::FightPlayer>(fight::FightFile{.info = info, .startDelay = 600}, nullptr);
-    player->play();
-    EXPECT_EQ(player->result(), won) << "seed " << seed;
+// Its last dialogue comes 31 s in, and the guide has the ultimates cast as they fill. The raiders
+// hold out until the fight's time runs out; won or lost, it ends the same way.
+TEST_F(SampleWorldTest, TheOpeningFightLastsPastItsLastDialogue) {
+  for (const bool ultimates : {false, true}) {
+    for (const int seed : seeds) {
+      const auto info = make<sim::CombatInfo>(Enums::CombatType_OpeningDrama);
+      info->levelId = 20000;
+      info->randomSeed = seed;
+      fight::FightFile file{.info = info, .startDelay = 600};
+      if (ultimates)
+        file.inputs.push_back(
+            {.at = 0, .request = fight::Input::Request::CombatEscrow, .argument = 1});
+      const auto player = make<fight::FightPlayer>(std::move(file), nullptr);
+      EXPECT_GT(player->play(), 31'000) << "seed " << seed << (ultimates ? ", with ultimates" : "");
+    }
   }
 }
 

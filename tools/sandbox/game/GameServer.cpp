@@ -103,7 +103,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature : {serveSession, servePlayer, serveDebug, serveTown, serveQuests,
-                                  serveCombat, serveGamble, serveRecharge})
+                                  serveCombat, serveGamble, serveRecharge, serveGuide})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -62,6 +62,7 @@ void serveQuests(Visit& visit);
 void serveCombat(Visit& visit);
 void serveGamble(Visit& visit);
 void serveRecharge(Visit& visit);
+void serveGuide(Visit& visit);
 
 /// Sends the campaign's progress at each entry.
 void enterCombat(Visit& visit);

@@ -5,6 +5,7 @@
 #include "engine/runtime/Clock.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/ItemDB.h"
@@ -81,7 +82,10 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
   player.Power = 60;
   player.PowerUpdateTime = now();
   player.SpellPointRecoveryTime = now();
-  player.PlayerState = Player::PlayerState_OpeningDramaCombat;
+  if (!introducesNewcomers) {
+    player.PlayerState = Player::PlayerState_OpeningDramaCombat;
+    player.NewbieGuideStep = static_cast<int>(SheetHelpData::getDatas().size());
+  }
   player.ArenaCombatTime = arenaTriesPerDay;
   player.GambleFreeTimes = freeSilverSummons;
   giveFirstHeroes(*character);
@@ -95,6 +99,7 @@ bool World::isNameTaken(const std::string& name) const {
 
 void makeVeteran(Character& character) {
   Player& player = *character.player;
+  player.setPlayerState(Player::PlayerState_OpeningDramaCombat, true);
   player.Level = 60;
   player.VipLevel = 6;
   player.MountLevel = 4;

@@ -63,6 +63,9 @@ struct World {
   std::optional<Ban> ban;
   /// In seconds since 1970; until then players are told to wait.
   int openingTime = 0;
+  /// New characters play the opening fight and follow the guide; otherwise they start in town with
+  /// both behind them.
+  bool introducesNewcomers = true;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.
