@@ -13,6 +13,11 @@ DramaLayer::DramaLayer(int dramaId, Callback<void()> complete)
   for (const auto& row : SheetDramaData::findByID(dramaId)) rows_.push_back(row);
 }
 
+void DramaLayer::onCreate() {
+  SpriteButton::onCreate();
+  setSize(designArea().width, designArea().height);
+}
+
 void DramaLayer::onAddedToStage() {
   SpriteButton::onAddedToStage();
   if (scene_ || isComplete_) return;

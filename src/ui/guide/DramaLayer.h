@@ -26,6 +26,7 @@ class DramaLayer : public SpriteButton {
   bool isComplete() const { return isComplete_; }
 
  protected:
+  void onCreate() override;
   void onAddedToStage() override;
   void onDispose() override;
 

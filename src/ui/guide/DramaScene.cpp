@@ -54,6 +54,7 @@ bool isTown(int sceneId) {
 
 void DramaScene::onCreate() {
   SpriteButton::onCreate();
+  setSize(screenWidth(), screenHeight());
   addChild(screenQuad(kBlack, 0.5));
   stripHolder_ = add<Sprite>();
 }

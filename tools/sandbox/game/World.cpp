@@ -8,6 +8,7 @@
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
 
 namespace pelor::sandbox {
@@ -89,6 +90,14 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
   player.ArenaCombatTime = arenaTriesPerDay;
   player.GambleFreeTimes = freeSilverSummons;
   giveFirstHeroes(*character);
+  if (introducesNewcomers) {
+    // The guide goes straight to the start of the first fight: the band stands ready for it.
+    auto& lineUps = player.CombatConfig;
+    lineUps.resize(Enums::CombatConfigType_Level + 1);
+    lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
+    for (const auto& hero : character->roles)
+      lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
+  }
   return character;
 }
 

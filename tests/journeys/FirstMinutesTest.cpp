@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetHelpData.h"
+#include "game/model/DataManager.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/AcceptedQuestDB.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/guide/DramaLayer.h"
+#include "ui/guide/GuidePane.h"
+#include "ui/guide/HelpArrow.h"
+#include "ui/guide/HelpManager.h"
+#include "ui/prompts/LevelUpTip.h"
+#include "ui/scene/battle/CombatScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using ui::guide::DramaLayer;
+using ui::guide::GuidePane;
+using ui::guide::HelpManager;
+
+/// A new player's first quarter of an hour, as the guide leads it: the opening fight with its
+/// dialogues, the first summons, the first fight of the campaign and the first task's reward.
+class FirstMinutes : public testing::Test, public Journey {
+ protected:
+  FirstMinutes() { sandbox.game->world.introducesNewcomers = true; }
+
+  Ref<HelpManager> guide() const { return refCast<HelpManager>(Global::helpMgr()); }
+
+  /// The guide's pane while a step shows.
+  Ref<GuidePane> step() const {
+    const auto manager = guide();
+    const auto pane = manager ? manager->pane() : nullptr;
+    return pane && PopUpManager::isPopUp(pane) ? pane : nullptr;
+  }
+
+  bool talks() const { return !findAll<DramaLayer>(stage.get()).empty(); }
+
+  /// Taps what a player would: a dialogue anywhere, a guide step on its pointer, the steps of the
+  /// opening fight's ultimates anywhere. Notes each step that shows.
+  void follow() {
+    if (talks()) {
+      if (shows("Tap to continue")) stage.tap(Point{400, 120});
+      return;
+    }
+    const auto pane = step();
+    if (!pane) return goOn();
+    const int action = pane->row()->ActionId;
+    if (pane->tapTarget()) {
+      if (seen.empty() || seen.back() != action) seen.push_back(action);
+      return stage.tap(Point{700, 60});
+    }
+    const auto arrow = pane->arrow();
+    if (!arrow || !arrow->visible()) return;
+    if (seen.empty() || seen.back() != action) seen.push_back(action);
+    stage.tap(arrow->localToGlobal({0, 0}));
+  }
+
+  /// Once the guide has shown the way to the next wave, the player takes it unguided.
+  void goOn() {
+    // A pop-up of the player's new level goes with a tap beside it.
+    if (!findAll<ui::prompts::LevelUpTip>(stage.get()).empty()) return stage.tap(Point{12, 12});
+    const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
+    // The button measures itself as it is drawn: its clip has the size.
+    if (scene && scene->passButton() && scene->passButton()->isOnStage() &&
+        scene->passButton()->numChildren() > 0) {
+      stage.tap(scene->passButton()->childAt(0)->globalBounds().center());
+    }
+  }
+
+  /// Follows the guide until `condition` holds.
+  void followUntil(const std::function<bool()>& condition) {
+    waitUntil([&] {
+      if (condition()) return true;
+      follow();
+      return false;
+    });
+  }
+
+  bool windowIsOpen(int id) const { return Global::windowMgr()->windowIsOpen(id); }
+  bool inTown() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
+
+  std::vector<int> seen;
+};
+
+TEST_F(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFirstLevel) {
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitFor("Begin");
+  type(0, "Wenna");
+  tap("Begin");
+  waitForGame();
+
+  // The opening fight, its dialogues and its ultimates; Orrun joins at its end.
+  EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_Drama);
+  followUntil([&] { return shows("Let him run. Brightwater stands"); });
+  followUntil([&] { return shows("OK") && !talks(); });
+  tap("OK");
+  waitUntil([&] { return inTown(); });
+  EXPECT_TRUE(Global::roleMgr()->getRoleById(104));
+  EXPECT_EQ(player()->NewbieGuideStep, 5);
+
+  // In town, Ilvane and Hale tell of the summons, and the guide leads to it.
+  followUntil([&] { return shows("Recruiter Hale") && talks(); });
+  followUntil([&] { return windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER); });
+  followUntil([&] { return shows("Come back whenever your purse allows"); });
+  followUntil([&] { return !windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER) && inTown(); });
+  EXPECT_EQ(player()->NewbieGuideStep, 12);
+  // The opening fight shows as many ultimates as fill in time; then the town's steps, one by one.
+  EXPECT_THAT(seen, IsSupersetOf({6, 119, 7, 8, 9, 121, 12}));
+
+  // The bubble says where the map is; the player walks there.
+  Global::sceneMgr()->MoveToNpc(13);
+  followUntil([&] { return !inTown(); });
+  followUntil([&] { return player()->NewbieGuideStep == 19; });
+  EXPECT_EQ(player()->MaxNormalDungeonId, 1);
+  followUntil([&] { return inTown() && !windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
+
+  // The first task's reward, which the player fetches unguided.
+  Global::windowMgr()->open(WindowIds::WINDOW_TASK);
+  waitFor("A New Arrival");
+  // Until the window has slid in.
+  wait(0.5);
+  tapPicture("quest/getreward");
+  waitFor("For A New Arrival you receive:");
+  tap("OK");
+  waitFor("Seasoned Traveller");
+  wait(1);
+  EXPECT_FALSE(step());
+
+  // A new start brings back no step that is done, and no dialogue of the town.
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
+  wait(3);
+  EXPECT_EQ(player()->NewbieGuideStep, 19);
+  EXPECT_TRUE(inTown());
+  EXPECT_FALSE(step());
+  EXPECT_FALSE(talks());
+}
+
+}  // namespace
+}  // namespace pelor::test
