@@ -117,7 +117,9 @@ void makeVeteran(Character& character) {
   player.Gold = 12'000;
   player.ArenaMoney = player.ExpeditionMoney = player.GuildMoney = player.LifeScore = 3000;
 
+  // With every hero, and no line-up saved: the first five fight.
   character.roles.clear();
+  player.CombatConfig.clear();
   for (const auto hero : SheetPartnerInfoData::getDatas())
     character.roles.push_back(veteranHero(hero->RoleId));
   player.MaxNormalDungeonId = passAllButLast(character, Enums::DungeonLevelType_Normal);
