@@ -97,7 +97,6 @@ void GamebleParter::onDispose() {
   chosen_ = nullptr;
   drawn_.clear();
   reveal_ = nullptr;
-  story_ = nullptr;
   GameWindows::onDispose();
 }
 

@@ -71,7 +71,8 @@ class GamebleParter : public GameWindows {
   Ref<GamebleInfo> selected_;
   RecordList<ResourceDB> drawn_;
   Ref<FlyIconEffect> reveal_;
-  Ref<DisplayObject> story_;
+  /// While the guide's story plays over the window.
+  bool storyShowing_ = false;
 };
 
 }  // namespace pelor::ui::gamble

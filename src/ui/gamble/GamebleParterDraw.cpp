@@ -15,9 +15,9 @@
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
-#include "ui/scene/battle/CombatScene.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/common/StoryDialogues.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::gamble {
@@ -131,15 +131,14 @@ void GamebleParter::onRevealButton(int button) {
 }
 
 void GamebleParter::showGuideStory() {
-  const auto factory = CombatScene::dramaLayerFactory;
-  if (!factory || story_) return;
-  story_ = factory(guideStory, {this, &GamebleParter::onGuideStoryEnded});
-  if (story_) Global::windowMgr()->popUp(story_, {.isModal = false});
+  if (storyShowing_) return;
+  storyShowing_ = true;
+  // Over the whole screen, on the pop-up layer, which takes it off again when it ends.
+  playStoryDialogue(guideStory, {this, &GamebleParter::onGuideStoryEnded});
 }
 
 void GamebleParter::onGuideStoryEnded() {
-  if (const auto story = std::exchange(story_, nullptr))
-    Global::windowMgr()->removePopUp(story, true);
+  storyShowing_ = false;
   if (const auto page = detailPage()) offerToGuide(Ref<DisplayObject>(page->pageButton()), {121});
 }
 

@@ -16,11 +16,11 @@
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/gamble/TypeListCotent.h"
-#include "ui/scene/battle/CombatScene.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/common/StoryDialogues.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -54,10 +54,12 @@ class Guide : public Object, public GuideTargets {
 struct Story {
   static inline int shown = 0;
   static inline Callback<void()> end;
+  static inline Ref<DisplayObject> layer;
   static Ref<DisplayObject> make(int dramaId, Callback<void()> complete) {
     shown = dramaId;
     end = std::move(complete);
-    return pelor::make<Sprite>();
+    layer = pelor::make<Sprite>();
+    return layer;
   }
 };
 
@@ -67,7 +69,7 @@ class Gamble : public testing::Test, public TestUi {
     WindowTable::provide<GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
     Global::helpMgr.set(guide);
   }
-  ~Gamble() override { CombatScene::dramaLayerFactory = nullptr; }
+  ~Gamble() override { storyDialogueFactory = nullptr; }
 
   void open(const Ref<Player>& who = newPlayer()) {
     enter(who);
@@ -294,7 +296,7 @@ TEST_F(Gamble, AgainDrawsOnceMoreAndARefusalGivesTheRevealItsButtonsBack) {
 }
 
 TEST_F(Gamble, AtGuideStepTenOkTellsTheStoryAndThenOffersTheBackButton) {
-  CombatScene::dramaLayerFactory = &Story::make;
+  storyDialogueFactory = &Story::make;
   Story::shown = 0;
   auto ann = newPlayer();
   ann->NewbieGuideStep = GamebleParter::guideStoryStep;
@@ -305,10 +307,13 @@ TEST_F(Gamble, AtGuideStepTenOkTellsTheStoryAndThenOffersTheBackButton) {
   reveal();
   tap(window()->reveal()->okButton());
   EXPECT_EQ(Story::shown, GamebleParter::guideStory);
+  EXPECT_EQ(Story::layer->localToGlobal({0, 0}), (Point{0, 0})) << "over the whole screen";
   EXPECT_FALSE(guide->targets.contains(121));
   Story::end();
   settle();
   EXPECT_EQ(guide->targets[121], details()->pageButton());
+  EXPECT_FALSE(Story::layer->isOnStage()) << "the story is taken off when it ends";
+  Story::layer = nullptr;
 }
 
 TEST_F(Gamble, APriceTagFollowsAPromotionThatStartsAndEnds) {
