@@ -92,8 +92,10 @@ void HelpManager::advanceTime(double /*seconds*/) {
   const Point offset = offsetOf(actionId_);
   at.x += offset.x;
   at.y += offset.y;
-  const double width = target_->width() * target_->scaleX();
-  const double height = target_->height() * target_->scaleY();
+  // The size in the parent's coordinates, scaled once more: the offsets of the steps allow for it.
+  const Rect covered = target_->bounds();
+  const double width = covered.width * target_->scaleX();
+  const double height = covered.height * target_->scaleY();
   pane_->updateSize(static_cast<int>(std::trunc(at.x)), static_cast<int>(std::trunc(at.y)),
                     static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
 }
