@@ -81,6 +81,13 @@ TEST_F(Recharge, ARefusedCheckoutOrOneThatIsNoWebPageLeavesNothingOverTheGoods) 
   waitFor(Lang::RechargeFaild() + "e:5");
   EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
 
+  // A refusal that names its reason shows the reason as it stands.
+  sandbox.web.setCheckoutReply(R"(["busy"])");
+  wait(3);
+  tap("620 gold");
+  waitFor(Lang::RechargeFaild() + "e:busy");
+  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+
   sandbox.web.setCheckoutReply(R"([100, "file:///etc/passwd"])");
   wait(3);
   tap("620 gold");

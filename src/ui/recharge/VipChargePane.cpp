@@ -167,7 +167,8 @@ void VipChargePane::PayPalCallback(const Json& values) {
     updateCzdesc(5);
     return;
   }
-  Global::windowMgr()->showMsg(Lang::RechargeFaild() + "e:" + code.dump());
+  Global::windowMgr()->showMsg(Lang::RechargeFaild() +
+                               "e:" + (code.isString() ? code.toString() : code.dump()));
 }
 
 void VipChargePane::setStatus(int status) {
