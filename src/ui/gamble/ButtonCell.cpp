@@ -52,7 +52,7 @@ void ButtonCell::refresh() {
     juggler().add(freeClip_);
   }
   const bool follows =
-      isFree || option_->cdTime() > 0 || PriceTag::promotionAhead(option_->eResourceType());
+      isFree || option_->cdTime() > 0 || PriceTag::mayChange(option_->eResourceType());
   if (follows == isRefreshing_) return;
   isRefreshing_ = follows;
   if (follows) {

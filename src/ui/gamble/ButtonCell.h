@@ -16,8 +16,8 @@ class PriceTag;
 /// The button of one gamble option, with its price or free state above it and its message line
 /// below. A tap on the button is told as `Event::Triggered` with the option.
 ///
-/// It follows the option every frame while a wait runs or a free draw is held, so a push or the
-/// end of a wait shows without a rebuild.
+/// It follows the option every frame while a wait runs, a free draw is held or the price is in
+/// gold, so a push, the end of a wait or a promotion shows without a rebuild.
 class ButtonCell : public Sprite {
  public:
   static constexpr double Width = 150;

@@ -38,6 +38,7 @@ constexpr double buttonHeight = 44;
 FlyIconEffect::FlyIconEffect() : SpritePane(800, Enums::fullHeight) {}
 
 void FlyIconEffect::playAmk() {
+  off(Event::EnterFrame, this);
   stopClips();
   disposeAndReset(firstIcon_);
   disposeChildren();
@@ -111,6 +112,9 @@ void FlyIconEffect::addButtons() {
   const bool isFree = selectInfo->isFree();
   price_ = add<PriceTag>({.x = 215, .y = buttonsY + 12}, Lang::Free_Use());
   price_->show(isFree, selectInfo->eResourceType(), selectInfo->price());
+  // A promotion may start or end while the buttons wait.
+  if (!isFree && PriceTag::mayChange(selectInfo->eResourceType()))
+    on(Event::EnterFrame, this, &FlyIconEffect::followPrice);
   again_ = add<GameButton>({.x = 300, .y = buttonsY, .width = buttonWidth, .height = buttonHeight},
                            selectInfo->buttonLable(), GameButton::GLODSKIN);
   again_->arg = Again;
@@ -126,6 +130,10 @@ void FlyIconEffect::addButtons() {
   offerToGuide(Ref<DisplayObject>(ok_), {9, 20});
   again_->on(Event::Triggered, this, [this] { click(Again); });
   ok_->on(Event::Triggered, this, [this] { click(OK); });
+}
+
+void FlyIconEffect::followPrice() {
+  price_->show(false, selectInfo->eResourceType(), selectInfo->price());
 }
 
 void FlyIconEffect::click(int button) {
@@ -144,6 +152,7 @@ void FlyIconEffect::stopClips() {
 }
 
 void FlyIconEffect::onDispose() {
+  off(Event::EnterFrame, this);
   stopClips();
   disposeAndReset(firstIcon_);
   buttonClick = nullptr;

@@ -57,6 +57,8 @@ class FlyIconEffect : public SpritePane {
   void closeOpening();
   void nextIcon();
   void addButtons();
+  /// The price of the next draw, as it stands.
+  void followPrice();
   void click(int button);
   void stopClips();
 

@@ -72,8 +72,8 @@ void GamebleParterCell::showPromotion() {
 void GamebleParterCell::refresh() {
   price_->show(model_->isFree(), model_->eResourceType(), model_->price());
   message_->setText(model_->msgLable());
-  const bool follows = (!model_->isFree() && model_->cdTime() > 0) ||
-                       PriceTag::promotionAhead(model_->eResourceType());
+  const bool follows =
+      (!model_->isFree() && model_->cdTime() > 0) || PriceTag::mayChange(model_->eResourceType());
   if (follows == isRefreshing_) return;
   isRefreshing_ = follows;
   if (follows) {

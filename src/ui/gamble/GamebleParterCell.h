@@ -20,8 +20,8 @@ class PriceTag;
 /// state, its message line and, on the gold card, the countdown of a promotion. A tap hands the
 /// type's model to the callback.
 ///
-/// It follows the model every frame while a wait runs. A promotion announced to start later shows
-/// when it starts.
+/// It follows the model every frame while a wait runs or the price is in gold. A promotion
+/// announced to start later shows when it starts.
 class GamebleParterCell : public SpritePane {
  public:
   static constexpr double Width = 230;

@@ -1,8 +1,6 @@
 #include "ui/gamble/PriceTag.h"
 
 #include "game/data/Enums.h"
-#include "game/data/Global.h"
-#include "game/model/DataManager.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -35,8 +33,8 @@ void PriceTag::show(bool isFree, int currency, int price) {
   tag_->setX(-tagWidth / 2);
 }
 
-bool PriceTag::promotionAhead(int currency) {
-  return currency == Enums::eResourceType_Gold && Global::dataMgr()->gambleProEndTime() != 0;
+bool PriceTag::mayChange(int currency) {
+  return currency == Enums::eResourceType_Gold;
 }
 
 void PriceTag::onDispose() {

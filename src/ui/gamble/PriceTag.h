@@ -21,9 +21,9 @@ class PriceTag : public Sprite {
   /// ends, shows at once.
   void show(bool isFree, int currency, int price);
 
-  /// Whether a promotion of the gold draws is announced and not over, so that a gold price may
-  /// change while it is shown.
-  static bool promotionAhead(int currency);
+  /// Whether a price in the currency may change while it is shown. The gold draws follow the
+  /// promotions, which the server may announce at any time and which start and end on the clock.
+  static bool mayChange(int currency);
 
  protected:
   void onDispose() override;

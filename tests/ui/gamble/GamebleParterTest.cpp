@@ -329,6 +329,36 @@ TEST_F(Gamble, APriceTagFollowsAPromotionThatStartsAndEnds) {
   EXPECT_TRUE(shows("2590"));
 }
 
+TEST_F(Gamble, PriceTagsFollowAPromotionAnnouncedWhileTheyShow) {
+  auto ann = newPlayer();
+  ann->Gold = 9000;
+  ann->GambleFreeGoldCDTime = now() + 3600;
+  open(ann);
+  EXPECT_TRUE(shows("288"));
+  const auto promotion = [this](int start, int end) {
+    server.push().UpdateGamblePro(start, end, "", "", {ResourceDB::create(1, 100)}, 277, 1777, 0,
+                                  10, nullptr);
+    settle();
+  };
+  promotion(now() - 1, now() + 60);
+  EXPECT_TRUE(shows("277"));
+  choose(2);
+  promotion(0, 0);
+  EXPECT_TRUE(shows("2590"));
+  promotion(now() - 1, now() + 60);
+  EXPECT_TRUE(shows("1777"));
+
+  // The price of the next draw, beside Again, follows too.
+  tap(option(goldTen)->button());
+  server.take<request::GambleParnter>().reply(0, items(1), now() + 3600, 0, 0, 0);
+  reveal();
+  ASSERT_TRUE(window()->reveal()->againButton());
+  EXPECT_TRUE(shows("1777"));
+  advance(60);
+  EXPECT_FALSE(shows("1777"));
+  EXPECT_TRUE(shows("2590"));
+}
+
 TEST_F(Gamble, APromotionAnnouncedForLaterShowsOnTheGoldCardWhenItStartsUntilItEnds) {
   enter();
   server.push().UpdateGamblePro(now() + 90, now() + 150, "", "", {ResourceDB::create(1, 100)}, 100,
