@@ -103,11 +103,12 @@ void FlyIcon::showGlow() {
 
 void FlyIcon::onTap() {
   if (card_) return;
+  // A hero already owned is told of as the hero, though it shows as its soul stones.
   Ref<IiconBaseData> shown = shown_;
-  if (shown_->Type == Enums::eResourceType_Item) {
-    shown = ItemDB::Item(shown_->Arg, shown_->Num);
-  } else if (isHero(*shown_)) {
-    shown = Role::RoleDB(shown_->Arg, shown_->Num);
+  if (isHero(*reward_)) {
+    shown = Role::RoleDB(reward_->Arg, reward_->Num);
+  } else if (reward_->Type == Enums::eResourceType_Item) {
+    shown = ItemDB::Item(reward_->Arg, reward_->Num);
   }
   Global::windowMgr()->toopTip(make<MonsterTooltip>(shown));
 }

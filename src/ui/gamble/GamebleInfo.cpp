@@ -20,11 +20,11 @@ const Player& player() {
 }
 
 /// The fixed prices, by argument.
-constexpr int silverOnce = 10000;
-constexpr int silverTen = 90000;
-constexpr int goldOnce = 288;
-constexpr int goldTen = 2590;
-constexpr int vipDraw = 400;
+constexpr int silverOncePrice = 10000;
+constexpr int silverTenPrice = 90000;
+constexpr int goldOncePrice = 288;
+constexpr int goldTenPrice = 2590;
+constexpr int vipDrawPrice = 400;
 
 /// The free silver draws of a day, against which those left are shown.
 constexpr int silverFreePerDay = 5;
@@ -135,15 +135,15 @@ bool GamebleInfo::isGambleProOpen() const {
 int GamebleInfo::price() const {
   switch (arg_) {
     case 0:
-      return silverOnce;
+      return silverOncePrice;
     case 1:
-      return silverTen;
+      return silverTenPrice;
     case 2:
-      return isGambleProOpen() ? Global::dataMgr()->gambleProPrice1() : goldOnce;
+      return isGambleProOpen() ? Global::dataMgr()->gambleProPrice1() : goldOncePrice;
     case 3:
-      return isGambleProOpen() ? Global::dataMgr()->gambleProPrice10() : goldTen;
+      return isGambleProOpen() ? Global::dataMgr()->gambleProPrice10() : goldTenPrice;
     case 4:
-      return vipDraw;
+      return vipDrawPrice;
     default:
       return 0;
   }

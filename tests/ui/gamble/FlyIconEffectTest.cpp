@@ -111,6 +111,10 @@ TEST_F(Reveal, AnOwnedHeroShowsAsItsSoulStonesAndTheNextWaitsForItsPopUp) {
   advance(0.5);
   EXPECT_EQ(icons().size(), 2u);
   EXPECT_TRUE(window()->reveal()->okButton());
+  // A tap tells of the hero, not of the stones.
+  tap(icons()[0]);
+  settle();
+  EXPECT_TRUE(shows("Lv.1"));
 }
 
 TEST_F(Reveal, GlowsFollowRarityAndTheSilverGambleLightsTheBlueOnes) {

@@ -146,14 +146,17 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       for (int slot = 0; slot < 9; ++slot) draw.item(1, 2);
       draw.item(3, 3);
       break;
-    case goldOnce:
-      if (player.GambleFreeGoldCDTime <= now) {
+    case goldOnce: {
+      const bool waiting = player.GambleFreeGoldCDTime > now;
+      if (!waiting) {
         player.GambleFreeGoldCDTime = now + goldWait;
       } else if (player.GambleFreeGoldCommonTimes > 0) {
         --player.GambleFreeGoldCommonTimes;
       } else if (!pay(visit, Enums::eResourceType_Gold, goldOncePrice)) {
         return refuse();
       }
+      // A draw made while the free one waits counts as paid, as the client also notes.
+      if (waiting) player.FirstState |= Player::Player_FirstState_GamblePartner_Gold;
       if ((player.FirstState & Player::Player_FirstState_GamblePartner_FreeGold) == 0) {
         player.FirstState |= Player::Player_FirstState_GamblePartner_FreeGold;
         draw.newHero();
@@ -162,6 +165,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       }
       visit.addMoney(goldDrawBonus);
       break;
+    }
     case goldTen:
       if (player.GambleFreeGoldTimes > 0) {
         --player.GambleFreeGoldTimes;
