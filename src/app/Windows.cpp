@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
 #include "game/data/WindowIds.h"
+#include "ui/chat/ChatLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
@@ -36,6 +37,7 @@ void provideWindows() {
   ui::hall::HallScrollUI::vipButtonFactory = []() -> Ref<DisplayObject> {
     return make<ui::recharge::VipHallButton>();
   };
+  provide<ui::chat::ChatLayer>(WindowIds::WINDOW_CHAT);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     return make<ui::formation::FormationLayer>(request);

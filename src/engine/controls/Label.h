@@ -38,6 +38,8 @@ class Label : public Control {
   void onCreate() override;
   /// A subclass that keeps style settings of its own hands them over before it calls this.
   void draw() override;
+  /// For a subclass that lays the field out otherwise after `draw`.
+  TextField& field() { return *field_; }
 
  private:
   Ref<TextField> field_;

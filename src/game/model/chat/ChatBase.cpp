@@ -42,7 +42,9 @@ std::string tag(const std::string& name, std::uint32_t color) {
 void ChatBase::addChatText(int channel, const Ref<ChatPlayerDB>& talker, std::string_view text) {
   channel_ = channel;
   talker_ = talker;
-  desc_ = mention(*talker) + ":" + cleaned(text);
+  desc_ = mention(*talker) + ":";
+  messageStart_ = desc_.size();
+  desc_ += cleaned(text);
 }
 
 void ChatBase::addPrivateChatText(int channel, const Ref<ChatPlayerDB>& talker,
@@ -50,7 +52,9 @@ void ChatBase::addPrivateChatText(int channel, const Ref<ChatPlayerDB>& talker,
   channel_ = channel;
   talker_ = talker;
   target_ = target;
-  desc_ = mention(*talker) + Lang::To() + mention(*target) + ":" + cleaned(text);
+  desc_ = mention(*talker) + Lang::To() + mention(*target) + ":";
+  messageStart_ = desc_.size();
+  desc_ += cleaned(text);
 }
 
 void ChatBase::addNoticeChat(int channel, std::string_view text) {
@@ -82,7 +86,10 @@ Ref<ChatPlayerDB> ChatBase::playerOfToken(std::string_view name, std::string_vie
 std::string ChatBase::html() const {
   std::string markup = prefixMarkup();
   for (const ChatPiece& piece : splitAtTokens(desc_)) {
-    if (piece.isToken) {
+    const bool isTyped = static_cast<std::size_t>(piece.text.data() - desc_.data()) > messageStart_;
+    if (piece.isToken && isTyped && piece.text.substr(0, piece.text.find('|')) == "player") {
+      markup += escapeMarkup("{" + std::string(piece.text) + "}");
+    } else if (piece.isToken) {
       markup += tokenMarkup(piece.text);
     } else {
       markup += isNotice_ ? std::string(piece.text) : escapeMarkup(piece.text);

@@ -38,7 +38,8 @@ class ChatBase : public Object {
 
   /// The line as markup. A player or item token becomes a link whose target is the token's inside;
   /// any other token, and one that names no item, is left out. Nothing that a player wrote takes
-  /// effect as markup.
+  /// effect as markup, and a player token that someone typed shows as the text it is, so that no
+  /// one can pass for another player.
   std::string html() const;
 
  private:
@@ -51,6 +52,8 @@ class ChatBase : public Object {
   Ref<ChatPlayerDB> talker_;
   Ref<ChatPlayerDB> target_;
   std::string desc_;
+  /// Where the words of the talker begin in `desc_`; past its end for a notice.
+  std::size_t messageStart_ = std::string::npos;
 };
 
 }  // namespace pelor

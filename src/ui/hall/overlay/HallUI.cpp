@@ -15,6 +15,7 @@
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/chat/SceneChatLayer.h"
 #include "ui/toolkit/common/GuideTargets.h"
 
 namespace pelor::ui::hall {
@@ -36,6 +37,10 @@ void HallUI::buildBottom() {
   bottom_ = add<Sprite>();
   menu_ = bottom_->add<MenuLayer>();
   chatButton_ = bottom_->add<ChatOpenButton>({.x = 10, .y = viewHeight_ - 72});
+  chatStrip_ = bottom_->add<SceneChatLayer>({.touchable = false}, viewWidth_, viewHeight_);
+  // The open menu covers the strip's place.
+  menu_->on(MenuLayer::OPEN, this, [this] { chatStrip_->visible(false); });
+  menu_->on(MenuLayer::CLOSE, this, [this] { chatStrip_->visible(true); });
 }
 
 void HallUI::buildTop() {
@@ -107,6 +112,7 @@ void HallUI::onDispose() {
   bottom_ = nullptr;
   menu_ = nullptr;
   chatButton_ = nullptr;
+  chatStrip_ = nullptr;
   questButton_ = nullptr;
   CommonSceneUI::onDispose();
 }

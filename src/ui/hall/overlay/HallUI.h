@@ -5,6 +5,7 @@
 namespace pelor {
 class GameImageButton;
 class MovieClip;
+class SceneChatLayer;
 class Tween;
 }  // namespace pelor
 
@@ -38,6 +39,7 @@ class HallUI : public CommonSceneUI {
   const Ref<Sprite>& topStrip() const { return top_; }
   const Ref<Sprite>& bottomStrip() const { return bottom_; }
   const Ref<MenuLayer>& menu() const { return menu_; }
+  const Ref<SceneChatLayer>& chatStrip() const { return chatStrip_; }
 
  protected:
   void onDispose() override;
@@ -52,6 +54,7 @@ class HallUI : public CommonSceneUI {
   Ref<Sprite> bottom_;
   Ref<MenuLayer> menu_;
   Ref<ChatOpenButton> chatButton_;
+  Ref<SceneChatLayer> chatStrip_;
   Ref<GameImageButton> questButton_;
   Ref<MovieClip> questClip_;
   Ref<Tween> topSlide_;

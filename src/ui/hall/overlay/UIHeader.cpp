@@ -15,6 +15,7 @@
 #include "ui/hall/overlay/VipSprite.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::hall {
 
@@ -29,6 +30,7 @@ void UIHeader::build() {
   addChild({.x = 55, .y = 15}, Res::getImage("hall/head_bg"));
   exp_ = add<PlayerExp>({.x = 73, .y = 48});
   head_ = add<PlayerIcon>();
+  head_->on(Event::Triggered, this, [] { Global::windowMgr()->popUpPlayerCard(); });
   add<GameLabel>({.x = 60, .y = 20, .width = 150}, player->playerName(),
                  LabelStyle{.color = 0xFFDE00, .size = 15, .align = TextAlign::Center});
   if (!Settings::inReview()) vip_ = add<VipSprite>({.x = 5, .y = 5});

@@ -184,6 +184,11 @@ void WindowManager::popUpFormation(const Ref<EnterCombatBase>& request) {
   popUp(formationFactory(request));
 }
 
+void WindowManager::popUpPlayerCard() {
+  if (!playerCardFactory) return trace("There is no player card");
+  popUp(playerCardFactory());
+}
+
 void WindowManager::onDispose() {
   currentActionArg = {};
   disposeAndReset(imageMessage_);

@@ -56,6 +56,7 @@ class WindowManager : public EventDispatcher, public WindowIds {
  public:
   using ResultScreenFactory = Ref<DisplayObject> (*)(const CombatOutcome&);
   using FormationFactory = Ref<DisplayObject> (*)(const Ref<EnterCombatBase>&);
+  using PopUpFactory = Ref<DisplayObject> (*)();
 
   /// Whether a window is on the stage.
   static inline bool isOen = false;
@@ -63,6 +64,8 @@ class WindowManager : public EventDispatcher, public WindowIds {
   static inline ResultScreenFactory resultScreenFactory = nullptr;
   /// Makes the window in which the player arranges the line-up for a fight. Set likewise.
   static inline FormationFactory formationFactory = nullptr;
+  /// Makes the card of the signed-in player, with the personal settings. Set likewise.
+  static inline PopUpFactory playerCardFactory = nullptr;
 
   /// The window that was opened last, and its argument. A screen may overwrite the argument
   /// before a fight, to be reopened with it.
@@ -106,6 +109,8 @@ class WindowManager : public EventDispatcher, public WindowIds {
   void CombatRewards(const CombatOutcome& outcome);
   /// Pops up the line-up window for the fight. Traced and ignored while there is none.
   void popUpFormation(const Ref<EnterCombatBase>& request);
+  /// A new card at each call. Traced and ignored while there is none.
+  void popUpPlayerCard();
 
  protected:
   void onDispose() override;
