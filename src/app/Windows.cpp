@@ -8,6 +8,7 @@
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
+#include "ui/player/PersonalMessagePane.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/recharge/AddMoneyLayer.h"
 #include "ui/recharge/FirstRechargeLayer.h"
@@ -41,6 +42,9 @@ void provideWindows() {
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     return make<ui::formation::FormationLayer>(request);
+  };
+  WindowManager::playerCardFactory = []() -> Ref<DisplayObject> {
+    return make<ui::player::PersonalMessagePane>();
   };
 }
 

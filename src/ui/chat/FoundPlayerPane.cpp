@@ -20,7 +20,7 @@ namespace pelor::ui::chat {
 namespace {
 
 constexpr double paneWidth = 360;
-constexpr double rowsTop = 138;
+constexpr double rowsTop = 152;
 constexpr double rowStep = 35;
 /// Below the rows: the button and the margin.
 constexpr double footHeight = 80;
@@ -45,7 +45,7 @@ void FoundPlayerPane::onCreate() {
                             .align = TextAlign::Center});
   add<GameLabel>({.x = 30, .y = 58, .width = paneWidth - 60, .touchable = false},
                  Lang::Input_Self_Talk_Player(), LabelStyle{.size = 16, .wrap = true});
-  input_ = add<TextInput>({.x = 40, .y = 88, .width = paneWidth - 80, .height = 38});
+  input_ = add<TextInput>({.x = 40, .y = 104, .width = paneWidth - 80, .height = 38});
   input_->setMaxChars(longestName);
 
   double y = rowsTop;

@@ -31,8 +31,6 @@ class BotManager;
 /// of its own, which it advances from the stage's.
 class HallScene : public ViewMoveScene, public IHallScene {
  public:
-  /// Other players' avatars are hidden (the player card sets it).
-  static inline bool IsHiddenUnit = false;
   /// The recharge offer has been shown in this run of the application.
   static inline bool ispushRecharge = false;
 

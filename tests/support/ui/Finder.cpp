@@ -44,4 +44,12 @@ Ref<DisplayObject> findText(std::string_view text) {
   return *found;
 }
 
+Point pointOnText(TextField& field, std::string_view part) {
+  const std::size_t at =
+      field.layout().text().characters().find(std::u32string(part.begin(), part.end()));
+  if (at == std::u32string::npos) throw Error("the text does not show \"{}\"", part);
+  const Rect box = field.charBounds(at);
+  return field.localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+}
+
 }  // namespace pelor::test

@@ -6,6 +6,10 @@
 
 #include "engine/display/Sprite.h"
 
+namespace pelor {
+class TextField;
+}
+
 namespace pelor::test {
 
 // Finds things as a player would: by what is visible on the current stage.
@@ -32,5 +36,9 @@ bool shows(std::string_view part);
 
 /// The topmost text that reads exactly so. Throws, listing those shown, if there is none.
 Ref<DisplayObject> findText(std::string_view text);
+
+/// The middle of the first character of `part`, which is ASCII, within the field, on the stage:
+/// for tapping a link. Throws if the field does not show it.
+Point pointOnText(TextField& field, std::string_view part);
 
 }  // namespace pelor::test

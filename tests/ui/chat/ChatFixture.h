@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/input/TextInput.h"
-#include "engine/display/text/TextField.h"
-#include "engine/display/text/layout/TextLayout.h"
 #include "game/model/DataManager.h"
 #include "game/model/chat/ChatBase.h"
 #include "game/records/Player.h"
@@ -56,15 +54,8 @@ class ChatFixture : public testing::Test, public TestUi {
     tap(chat()->sendButton());
   }
 
-  /// The middle of the first character of `part`, which is ASCII, in the cell's text, on the
-  /// stage.
   static Point pointAt(const Ref<ChatListCell>& cell, std::string_view part) {
-    auto& field = cell->text()->textField();
-    const std::size_t at =
-        field.layout().text().characters().find(std::u32string(part.begin(), part.end()));
-    EXPECT_NE(at, std::u32string::npos) << part;
-    const Rect box = field.charBounds(at);
-    return field.localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+    return pointOnText(cell->text()->textField(), part);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/display/text/TextField.h"
 #include "tests/ui/chat/ChatFixture.h"
 #include "ui/chat/FoundPlayerPane.h"
 #include "ui/toolkit/buttons/GameButton.h"

@@ -102,8 +102,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   std::erase_if(connections_, [](const auto& connection) { return connection->isDisposed(); });
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
-  for (const auto serveFeature : {serveSession, servePlayer, serveDebug, serveTown, serveQuests,
-                                  serveCombat, serveGamble, serveRecharge, serveGuide})
+  for (const auto serveFeature : {serveSession, servePlayer, serveDebug, serveTown, serveChat,
+                                  serveQuests, serveCombat, serveGamble, serveRecharge, serveGuide})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -6,6 +6,10 @@
 #include "tools/protocol/Requests.h"
 #include "tools/sandbox/game/World.h"
 
+namespace pelor {
+class CityPlayerDB;
+}
+
 namespace pelor::sandbox {
 
 class Passport;
@@ -58,6 +62,11 @@ void serveSession(Visit& visit);
 void servePlayer(Visit& visit);
 void serveDebug(Visit& visit);
 void serveTown(Visit& visit);
+void serveChat(Visit& visit);
+/// The players who stroll about the town of that server, with their ids.
+RecordList<CityPlayerDB> cityPlayers(int serverId);
+/// Has a few townsfolk say something, at each entry.
+void enterChat(Visit& visit);
 void serveQuests(Visit& visit);
 void serveCombat(Visit& visit);
 void serveGamble(Visit& visit);

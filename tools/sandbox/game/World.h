@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct Character : Object {
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.
   int gambleDraws = 0;
+  /// The gift codes that the player has used.
+  std::set<std::string> giftCodes;
   /// The fight under way; empty once its end has been reported, or when it was left.
   Ref<Fight> fight;
 };

@@ -15,6 +15,10 @@ Json result(int code) {
   return Json::array({code});
 }
 
+/// The one code that recovers an account, as support would hand it out.
+constexpr const char* recoveryCode = "RECOVER-2026";
+constexpr const char* recoveredAccount = "g:recovered";
+
 }  // namespace
 
 std::optional<std::string> Passport::answer(std::string_view action, const Json& arguments) {
@@ -56,6 +60,10 @@ std::optional<Json> Passport::answerLogin(std::string_view action, const Json& a
     return result(1);
   }
   if (action == "getGoogleInfo") return Json::array({"sandbox-store-key"});
+  if (action == "CodeGetAccount") {
+    const bool isKnown = arguments[0].toString() == recoveryCode;
+    return Json::array({isKnown ? fmt::format("{}_{}", gameId, recoveredAccount) : "0"});
+  }
   return std::nullopt;
 }
 

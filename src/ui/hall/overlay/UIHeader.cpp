@@ -31,7 +31,7 @@ void UIHeader::build() {
   exp_ = add<PlayerExp>({.x = 73, .y = 48});
   head_ = add<PlayerIcon>();
   head_->on(Event::Triggered, this, [] { Global::windowMgr()->popUpPlayerCard(); });
-  add<GameLabel>({.x = 60, .y = 20, .width = 150}, player->playerName(),
+  add<GameLabel>({.x = 60, .y = 20, .width = 150, .touchable = false}, player->playerName(),
                  LabelStyle{.color = 0xFFDE00, .size = 15, .align = TextAlign::Center});
   if (!Settings::inReview()) vip_ = add<VipSprite>({.x = 5, .y = 5});
   Global::dataMgr()->on(GameEvent::DATA_EXP, this, &UIHeader::update);

@@ -13,6 +13,10 @@ class IHallScene {
  public:
   virtual ~IHallScene() = default;
 
+  /// Other players' avatars are hidden, for the rest of the run. The player card sets it and then
+  /// announces `GameEvent::HALLSCENE_HIDDEN` on the scene manager.
+  static inline bool IsHiddenUnit = false;
+
   /// Gets the NPC's row on arrival, or an empty row when another walk has replaced this one.
   using Arrival = Callback<void(Row<SheetNPCData>)>;
 

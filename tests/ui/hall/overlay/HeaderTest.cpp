@@ -11,6 +11,8 @@
 #include "ui/hall/overlay/PlayerExp.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/hall/overlay/VipSprite.h"
+#include "ui/toolkit/icons/PlayerHeadIcon.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
 
 namespace pelor::test {
 namespace {
@@ -55,6 +57,20 @@ TEST_F(HeaderTest, NoVipInReviewMode) {
   Settings::setInReview(true);
   enter();
   EXPECT_FALSE(show()->vip());
+}
+
+TEST_F(HeaderTest, ATapOnTheHeadPopsUpThePlayerCard) {
+  static int cards = 0;
+  WindowManager::playerCardFactory = []() -> Ref<DisplayObject> {
+    ++cards;
+    return make<TestWindow>();
+  };
+  enter();
+  // The face; the icon itself measures nothing.
+  tap(findAll<PlayerHeadIcon>(show()->head()).front());
+  EXPECT_EQ(cards, 1);
+  EXPECT_TRUE(shows("a window"));
+  WindowManager::playerCardFactory = nullptr;
 }
 
 class ChatButtonTest : public HeaderTest {

@@ -35,6 +35,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterQuests(visit);
   enterCombat(visit);
   enterGamble(visit);
+  enterChat(visit);
 }
 
 }  // namespace

@@ -36,6 +36,20 @@ constexpr std::array townsfolk = {
     Townsfolk{"Peregrin", 0, 29, 2, 0}, Townsfolk{"Wren", 1, 40, 3, 4},
 };
 
+/// Opens a closed shop for good, for its price in gold.
+void openMarket(Visit& visit, const request::OpenMarket& opening) {
+  const auto market = make<MarketStateDB>();
+  market->Type = opening.marketType;
+  const int price = market->needGlod();
+  if (price < 0 || visit.player().Gold < price) return opening.reply(refused);
+  visit.addGold(-price);
+  market->MarketState = openForGood;
+  visit.push().ChangeShopState(market);
+  opening.reply(0);
+}
+
+}  // namespace
+
 RecordList<CityPlayerDB> cityPlayers(int serverId) {
   RecordList<CityPlayerDB> players;
   std::uint64_t number = firstTownsfolk;
@@ -51,20 +65,6 @@ RecordList<CityPlayerDB> cityPlayers(int serverId) {
   }
   return players;
 }
-
-/// Opens a closed shop for good, for its price in gold.
-void openMarket(Visit& visit, const request::OpenMarket& opening) {
-  const auto market = make<MarketStateDB>();
-  market->Type = opening.marketType;
-  const int price = market->needGlod();
-  if (price < 0 || visit.player().Gold < price) return opening.reply(refused);
-  visit.addGold(-price);
-  market->MarketState = openForGood;
-  visit.push().ChangeShopState(market);
-  opening.reply(0);
-}
-
-}  // namespace
 
 void serveTown(Visit& visit) {
   visit.on<request::RequestCityPlayers>(

@@ -1,0 +1,51 @@
+#include "ui/player/PageLinks.h"
+
+#include <map>
+
+#include "engine/runtime/Application.h"
+#include "game/data/Global.h"
+#include "game/services/Analyze.h"
+#include "game/services/ServiceSettings.h"
+
+namespace pelor::ui::player::PageLinks {
+namespace {
+
+std::string channel() {
+  const auto analyze = Global::analyze();
+  return analyze ? analyze->channelId : "";
+}
+
+void open(const std::string& address) {
+  if (!address.empty()) Application::current().openInBrowser(address);
+}
+
+}  // namespace
+
+std::string forumAddress() {
+  static const std::map<std::string, std::string, std::less<>> paths = {
+      {"fr", "/fr"}, {"de", "/de"}, {"en", "/uk"}, {"ru", "/ru"}};
+  const std::string base = ServiceSettings::current().key("FORUM_ADDRESS");
+  const auto path = paths.find(channel());
+  if (base.empty() || path == paths.end()) return "";
+  return base + path->second;
+}
+
+void openForum() {
+  open(forumAddress());
+}
+
+std::string socialPageAddress() {
+  const std::string edition = channel();
+  return edition.empty() ? "" : ServiceSettings::current().key("SOCIAL_PAGE_" + edition);
+}
+
+void openSocialPage() {
+  open(socialPageAddress());
+}
+
+bool isGmCode(std::string_view text) {
+  const std::string code = ServiceSettings::current().key("PLAYER_CARD_GM_CODE");
+  return !code.empty() && text == code;
+}
+
+}  // namespace pelor::ui::player::PageLinks
