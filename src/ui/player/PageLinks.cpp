@@ -43,9 +43,4 @@ void openSocialPage() {
   open(socialPageAddress());
 }
 
-bool isGmCode(std::string_view text) {
-  const std::string code = ServiceSettings::current().key("PLAYER_CARD_GM_CODE");
-  return !code.empty() && text == code;
-}
-
 }  // namespace pelor::ui::player::PageLinks

@@ -15,6 +15,7 @@
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
+#include "game/services/ServiceSettings.h"
 #include "game/services/sdk/SDKAdapter.h"
 #include "ui/player/CompteCode.h"
 #include "ui/player/GameCheck.h"
@@ -46,6 +47,13 @@ std::string experienceLine(const Player& player) {
   const auto level = SheetRoleLevelData::findByPK(player.Level);
   if (!level || player.Level >= Player::PlayerMaxLevel) return "0 / 0";
   return fmt::format("{} / {}", player.Exp, level->NeedExp);
+}
+
+/// Whether the text is the access code to the GM window that the setting PLAYER_CARD_GM_CODE
+/// holds. Without the setting no text is.
+bool isGmCode(std::string_view text) {
+  const std::string code = ServiceSettings::current().key("PLAYER_CARD_GM_CODE");
+  return !code.empty() && text == code;
 }
 
 /// The caption of a result below 0, or "" for one without a text.
@@ -190,7 +198,7 @@ void PersonalMessagePane::submitCode() {
   const std::string code = giftCode_->text();
   if (code.empty()) return toast(Lang::Input_Empty());
   // The code is a secret of the operator's: it is compared, and never traced or sent.
-  if (PageLinks::isGmCode(code)) {
+  if (isGmCode(code)) {
     close();
     Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
     return;
