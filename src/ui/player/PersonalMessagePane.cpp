@@ -38,6 +38,8 @@ constexpr double fullHeight = 440;
 constexpr double reviewHeight = 372;
 constexpr int socialLoggedOut = 1;
 constexpr int socialLoggedIn = 2;
+/// Room for the icon and the longer of its two labels.
+constexpr double socialLoginWidth = 132;
 
 void toast(const std::string& text) {
   Global::windowMgr()->showMsg(text, AssetsPack::LABEL_RED);
@@ -147,16 +149,16 @@ void PersonalMessagePane::addSwitches(double top) {
 }
 
 void PersonalMessagePane::addButtons(double top) {
-  const auto help = add<GameButton>({.x = 20, .y = top, .width = 90}, Lang::Assistance());
+  const auto help = add<GameButton>({.x = 18, .y = top, .width = 74}, Lang::Assistance());
   help->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<HelpPane>()); });
-  const auto forum = add<GameButton>({.x = 116, .y = top, .width = 90}, "Forum");
+  const auto forum = add<GameButton>({.x = 98, .y = top, .width = 74}, "Forum");
   forum->on(Event::Triggered, this, [] { PageLinks::openForum(); });
-  const auto recovery = add<GameButton>({.x = 212, .y = top, .width = 140}, Lang::Compte_Label());
+  const auto recovery = add<GameButton>({.x = 178, .y = top, .width = 136}, Lang::Compte_Label());
   recovery->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<CompteCode>()); });
 
   const std::string& system = Application::current().device().operatingSystem;
   if (system.find("Linux") != system.npos || system.find("Windows") != system.npos) {
-    addSocialLogin(356, top);
+    addSocialLogin(320, top);
   }
 }
 
@@ -164,7 +166,7 @@ void PersonalMessagePane::addSocialLogin(double x, double y) {
   const auto icon = Res::getImage("images/fbbtn");
   if (!icon) return;
   icon->setScale(0.4);
-  socialLogin_ = add<GameButton>({.x = x, .y = y, .width = 104}, Lang::Connecter());
+  socialLogin_ = add<GameButton>({.x = x, .y = y, .width = socialLoginWidth}, Lang::Connecter());
   socialLogin_->setDefaultIcon(icon);
   socialLogin_->on(Event::Triggered, this, [this] {
     if (socialStatus_ == socialLoggedOut) Global::sdkAdapter()->LoginFB();
@@ -178,8 +180,9 @@ void PersonalMessagePane::onSocialStatus(bool hasSession) {
   socialStatus_ = hasSession ? socialLoggedIn : socialLoggedOut;
   socialLogin_->setLabel(hasSession ? Lang::Deconnecter() : Lang::Connecter());
   socialLogin_->setDefaultColor(hasSession ? AssetsPack::DISABLE_COLOR : AssetsPack::LABEL_YELLOW);
-  socialLogin_->setDefaultSkin(AssetsPack::getScale9(
-      hasSession ? "button_disable-skin" : "button-up-skin", 104, socialLogin_->height()));
+  socialLogin_->setDefaultSkin(
+      AssetsPack::getScale9(hasSession ? "button_disable-skin" : "button-up-skin", socialLoginWidth,
+                            socialLogin_->height()));
 }
 
 void PersonalMessagePane::addGiftCode(double top) {
