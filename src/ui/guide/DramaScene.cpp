@@ -99,7 +99,8 @@ void DramaScene::placeBackground(const Ref<ResLoadingGroup>& group) {
     const double scale = (isTown(row_->Arg1) ? 2000 : screenWidth()) / clip->width();
     clip->setScale(scale);
     clip->setX(isTown(row_->Arg1) ? -390 : 0);
-    clip->setY(screenHeight() - clip->height() * scale);
+    // The height is measured after the scale: the clip stands on the bottom edge.
+    clip->setY(screenHeight() - clip->height());
     addChildAt(clip, 0);
   } else {
     trace("Story scene {} has no background", row_->Arg1);

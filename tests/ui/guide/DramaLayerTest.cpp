@@ -6,6 +6,7 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/DramaScene.h"
+#include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/StoryDialogues.h"
 #include "ui/toolkit/counters/TypingEffects.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -59,6 +60,8 @@ TEST_F(Drama, TalkRowsTypeThenWaitForATapThatFirstCompletesTheLineAndThenEndsIt)
   ASSERT_TRUE(scene->background());
   EXPECT_EQ(scene->background()->x(), -390);
   EXPECT_NEAR(scene->background()->width(), 2000, 1);
+  // It stands on the bottom edge of the screen, whatever its scale.
+  EXPECT_NEAR(scene->background()->y() + scene->background()->height(), designArea().height, 1);
 
   EXPECT_EQ(scene->nameLabel()->text(), "Ilvane");
   EXPECT_EQ(scene->nameLabel()->x(), 250);
