@@ -12,6 +12,7 @@
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
+#include "ui/guide/HelpLabel.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/battle/CombatScene.h"
@@ -30,9 +31,9 @@ using ui::guide::HelpManager;
 
 /// A new player's first quarter of an hour, as the guide leads it: the opening fight with its
 /// dialogues, the first summons, the first fight of the campaign and the first task's reward.
-class FirstMinutes : public testing::Test, public Journey {
+class FirstMinutes : public testing::TestWithParam<int>, public Journey {
  protected:
-  FirstMinutes() { sandbox.game->world.introducesNewcomers = true; }
+  FirstMinutes() : Journey(GetParam()) { sandbox.game->world.introducesNewcomers = true; }
 
   Ref<HelpManager> guide() const { return refCast<HelpManager>(Global::helpMgr()); }
 
@@ -62,7 +63,19 @@ class FirstMinutes : public testing::Test, public Journey {
     const auto arrow = pane->arrow();
     if (!arrow || !arrow->visible()) return;
     if (seen.empty() || seen.back() != action) seen.push_back(action);
+    noteWhetherTheBubbleCoversItsTarget(*pane);
     stage.tap(arrow->localToGlobal({0, 0}));
+  }
+
+  /// Where the bubble will rest once it has slid in must leave free the control that it points at,
+  /// and the pointer on it.
+  void noteWhetherTheBubbleCoversItsTarget(const GuidePane& pane) {
+    const auto& label = pane.label();
+    if (!label) return;
+    Rect resting = label->globalBounds();
+    resting.x += pane.row()->DescX - label->x();
+    if (!resting.intersection(pane.arrow()->globalBounds()).isEmpty())
+      covered.push_back(pane.row()->ActionId);
   }
 
   /// Once the guide has shown the way to the next wave, the player takes it unguided.
@@ -90,9 +103,11 @@ class FirstMinutes : public testing::Test, public Journey {
   bool inTown() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
 
   std::vector<int> seen;
+  /// The steps whose bubble lay over the control that they point at.
+  std::vector<int> covered;
 };
 
-TEST_F(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFirstLevel) {
+TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFirstLevel) {
   reachLogin();
   tapPicture("images/enter_game");
   waitFor("Begin");
@@ -147,7 +162,12 @@ TEST_F(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_TRUE(inTown());
   EXPECT_FALSE(step());
   EXPECT_FALSE(talks());
+  EXPECT_THAT(covered, testing::IsEmpty());
 }
+
+// The bubbles are placed from the bottom of the screen; both shapes of window must leave the
+// targets free.
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstMinutes, testing::Values(450, 600));
 
 }  // namespace
 }  // namespace pelor::test
