@@ -144,8 +144,9 @@ void DramaScene::talk(const Row<SheetDramaData>& row) {
 
   int portrait = row->Arg1;
   std::string speaker = row->Arg4;
-  if (portrait <= 0) {
-    const auto player = Global::dataMgr()->player();
+  const auto data = Global::dataMgr();
+  // The player's own lines; without a player record the row's own speaker stands in.
+  if (const auto player = data ? data->player() : nullptr; portrait <= 0 && player) {
     portrait = player->shape();
     speaker = player->playerName();
   }
@@ -153,6 +154,12 @@ void DramaScene::talk(const Row<SheetDramaData>& row) {
   line_->setText(row->Arg5);
 
   if (loading_) loading_->cancel();
+  loading_.reset();
+  if (portrait <= 0) {
+    // No one to show: the line can be tapped at once rather than wait for a picture forever.
+    trace("A speaker of a story dialogue has no portrait");
+    return listenToTaps();
+  }
   loading_ = Res::createGroup();
   loading_->loadImage("role/drama/" + std::to_string(portrait), "portrait");
   loading_->start({this, &DramaScene::placePortrait});
@@ -179,6 +186,10 @@ void DramaScene::placePortrait(const Ref<ResLoadingGroup>& group) {
   } else {
     trace("A speaker of a story dialogue has no portrait {}", row_->Arg1);
   }
+  listenToTaps();
+}
+
+void DramaScene::listenToTaps() {
   lastPortrait_ = row_->Arg1;
   listening_ = true;
   on(Event::Triggered, this, &DramaScene::onTap);

@@ -44,6 +44,7 @@ class DramaScene : public SpriteButton {
   void talk(const Row<SheetDramaData>& row);
   void buildStrip();
   void placePortrait(const Ref<ResLoadingGroup>& group);
+  void listenToTaps();
   void onTap();
   void endTalk();
   void showCard(const Row<SheetDramaData>& row);

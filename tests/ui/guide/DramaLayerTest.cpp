@@ -2,6 +2,7 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
+#include "game/data/Global.h"
 #include "game/data/sheets/SheetDramaData.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/guide/DramaLayer.h"
@@ -37,6 +38,7 @@ class Drama : public testing::Test, public TestUi {
         {.ID = 2, .Type = kTalk, .Arg1 = 6151, .Arg4 = "Grub", .Arg5 = "Mine!"},
         {.ID = 2, .Type = kCard, .Arg1 = 1, .Arg5 = "The gate falls."},
         {.ID = 3, .Type = 9},
+        {.ID = 4, .Type = kTalk, .Arg4 = "Someone", .Arg5 = "I am here."},
     });
     enter();
     settle();
@@ -109,6 +111,18 @@ TEST_F(Drama, ADialogueEndingOnACardCompletesWhenTheCardIsInAndItsFadeOutThenDoe
   layer->dispose();
   advance(4);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Drama, APlayersLineWithoutAPlayerModelShowsTheRowsSpeakerAndStillEnds) {
+  const auto data = Global::dataMgr();
+  Global::dataMgr.clear();
+  const auto layer = play(4);
+  EXPECT_EQ(layer->scene()->nameLabel()->text(), "Someone");
+  advance(1);
+  tapScreen();
+  tapScreen();
+  EXPECT_EQ(completions, 1);
+  Global::dataMgr.set(data);
 }
 
 TEST_F(Drama, ADialogueWithoutRowsOrWithRowsItCannotShowStillEnds) {
