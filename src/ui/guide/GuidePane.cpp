@@ -13,15 +13,6 @@
 #include "ui/toolkit/common/DesignArea.h"
 
 namespace pelor::ui::guide {
-namespace {
-
-Ref<Quad> clearScreen() {
-  auto quad = make<Quad>(designArea().width, designArea().height, kBlack);
-  quad->setAlpha(0);
-  return quad;
-}
-
-}  // namespace
 
 void GuidePane::init(const Row<SheetHelpData>& row) {
   row_ = row;
@@ -31,7 +22,7 @@ void GuidePane::init(const Row<SheetHelpData>& row) {
   tapTarget_.reset();
   disposeChildren();
 
-  addChild(clearScreen());
+  addChild(makeBackdrop(0));
   if (!row->Desc.empty()) {
     label_ = add<HelpLabel>({.touchable = true});
     label_->init(row);
@@ -44,7 +35,7 @@ void GuidePane::init(const Row<SheetHelpData>& row) {
   }
   if (tapsAnywhere(actionId_)) {
     tapTarget_ = make<SpriteButton>();
-    tapTarget_->addChild(clearScreen());
+    tapTarget_->addChild(makeBackdrop(0));
     addChild(tapTarget_);
     tapTarget_->on(Event::Triggered, this, &GuidePane::onTap);
   }
