@@ -31,6 +31,11 @@ void ClientAPIBase::_do_rpc_function_call(PushId id, const RpcValues& values) {
   }
 }
 
+void ClientAPIBase::unhandleAll(const Object* owner) {
+  for (Handlers& handlers : handlers_)
+    std::erase_if(handlers, [&](const auto& bound) { return bound->owner() == owner; });
+}
+
 void ClientAPIBase::onDispose() {
   handlers_.clear();
   EventDispatcher::onDispose();

@@ -30,6 +30,9 @@ class ClientAPIBase : public EventDispatcher {
   /// that has run makes the next miss this push. An exception ends the walk and passes on.
   void _do_rpc_function_call(PushId id, const RpcValues& values);
 
+  /// Unbinds every push handler of that owner, for an object that outlives its bindings.
+  void unhandleAll(const Object* owner);
+
  protected:
   void onDispose() override;
 

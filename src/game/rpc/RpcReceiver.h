@@ -16,6 +16,8 @@ class RpcReceiver : public Object {
   virtual bool isLive() const = 0;
   /// Whether both name the same method of the same owner.
   virtual bool isSameAs(const RpcReceiver& other) const = 0;
+  /// Null once the owner is gone.
+  virtual const Object* owner() const = 0;
 };
 
 /// The receiver of a message whose values are `Ts`.
@@ -36,6 +38,8 @@ class TypedReceiver final : public RpcReceiver {
     const auto* typed = dynamic_cast<const TypedReceiver*>(&other);
     return typed && typed->callback_ == callback_;
   }
+
+  const Object* owner() const override { return callback_.owner(); }
 
  private:
   template <std::size_t... I>

@@ -67,6 +67,21 @@ TEST_F(CppServerAPITest, BindsEachCallbackAndHandlerOnce) {
   EXPECT_THAT(screen->seen, ElementsAre(1, 0));
 }
 
+TEST_F(CppServerAPITest, UnbindsEveryHandlerOfOneOwnerAtOnce) {
+  const auto other = make<Screen>();
+  rpc->handle_MoneyUpdated(screen, &Screen::onMoney);
+  rpc->handle_GoldUpdated(screen, &Screen::onMoney);
+  rpc->handle_MoneyUpdated(other, &Screen::onMoney);
+  rpc->unhandleAll(screen.get());
+  server.push().MoneyUpdated(1, 0);
+  server.push().GoldUpdated(2, 0);
+  EXPECT_THAT(screen->seen, IsEmpty());
+  EXPECT_THAT(other->seen, ElementsAre(1));
+  rpc->handle_MoneyUpdated(screen, &Screen::onMoney);
+  server.push().MoneyUpdated(3, 0);
+  EXPECT_THAT(screen->seen, ElementsAre(3)) << "and binds afresh";
+}
+
 TEST_F(CppServerAPITest, WalksHandlersByPosition) {
   rpc->handle_MoneyUpdated(screen, &Screen::onMoney);
   rpc->handle_MoneyUpdated(screen, [&] {

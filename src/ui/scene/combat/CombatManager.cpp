@@ -93,32 +93,9 @@ void CombatManager::bind() {
 
 void CombatManager::unbind() {
   if (!std::exchange(isBound_, false)) return;
-  if (const auto bridge = Global::localRpc()) {
-    bridge->unhandle_UpdateHp(this, &CombatManager::onUpdateHp);
-    bridge->unhandle_UpdateMp(this, &CombatManager::onUpdateMp);
-    bridge->unhandle_RegenHp(this, &CombatManager::onRegenHp);
-    bridge->unhandle_RegenMp(this, &CombatManager::onRegenMp);
-    bridge->unhandle_KillRegenMp(this, &CombatManager::onKillRegenMp);
-    bridge->unhandle_SpellCastStart(this, &CombatManager::onSpellCastStart);
-    bridge->unhandle_SpellCastSuccess(this, &CombatManager::onSpellCastSuccess);
-    bridge->unhandle_SpellCastInterrupted(this, &CombatManager::onSpellCastInterrupted);
-    bridge->unhandle_SpellDamage(this, &CombatManager::onSpellDamage);
-    bridge->unhandle_AddBuff(this, &CombatManager::onAddBuff);
-    bridge->unhandle_RemoveBuff(this, &CombatManager::onRemoveBuff);
-    bridge->unhandle_UpdateBuff(this, &CombatManager::onUpdateBuff);
-    bridge->unhandle_UpdateBuffTimes(this, &CombatManager::onUpdateBuffTimes);
-    bridge->unhandle_AddCooldown(this, &CombatManager::onAddCooldown);
-    bridge->unhandle_CooldownRemoved(this, &CombatManager::onCooldownRemoved);
-    bridge->unhandle_MonsterDrop(this, &CombatManager::onMonsterDrop);
-    bridge->unhandle_CombatStop(this, &CombatManager::onCombatStop);
-    bridge->unhandle_ForbidStateUpdated(this, &CombatManager::onForbidStateUpdated);
-    bridge->unhandle_EntityPolymorph(this, &CombatManager::onEntityPolymorph);
-    bridge->unhandle_AddTotem(this, &CombatManager::onAddTotem);
-    bridge->unhandle_RemoveTotem(this, &CombatManager::onRemoveTotem);
-  }
-  if (const auto server = Global::rpc()) {
+  if (const auto bridge = Global::localRpc()) bridge->unhandleAll(this);
+  if (const auto server = Global::rpc())
     server->unhandle_CombatEnd(this, &CombatManager::onCombatEnd);
-  }
 }
 
 Ref<UnitData> CombatManager::unitOf(int entityId) const {
