@@ -209,6 +209,10 @@ class SceneManager : public EventDispatcher {
   void beginFight(int sceneType, int levelId, int sceneId, int dungeonId);
   /// False, after leaving the fight, if the simulator refuses the set-up.
   bool startSimulator(const Ref<sim::CombatInfo>& info);
+  /// Plays the fight that the server drew from `seed` between the two rosters. Its end goes to the
+  /// server only if `reported`: a replay's does not.
+  void playDrawnFight(int combatType, int seed, const RecordList<CombatRoleDB>& attackers,
+                      const RecordList<CombatRoleDB>& defenders, bool reported);
   void setPlayers(Ref<CombatPlayerBase> players);
   void localDungeonCombatCB(int result, const RecordList<CombatRoleDB>& roles,
                             const RecordList<ResourceDB>& levelDrops,

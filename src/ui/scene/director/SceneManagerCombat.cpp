@@ -1,23 +1,18 @@
-// The director's way into a fight: the checks, the request of each kind, its reply, and the set-up
-// of the simulator and the battle scene.
+// The director's way into a fight: the checks, and the request of each kind with its reply. What
+// follows a granted reply is in SceneManagerCombatStart.cpp.
 
 #include <cstdlib>
 
-#include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "game/data/Enums.h"
-#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
-#include "game/data/sheets/SheetDungeonData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/model/DataManager.h"
-#include "game/model/heroes/RoleManager.h"
 #include "game/model/items/BagManager.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/model/pvp/MineralStealData.h"
 #include "game/records/ArenaPlayerDB.h"
-#include "game/records/CombatRole.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/LadderPlayerDB.h"
@@ -26,17 +21,10 @@
 #include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/ResourceDB.h"
-#include "game/records/Role.h"
 #include "game/records/RoleDyncDB.h"
 #include "game/rpc/CppServerAPI.h"
-#include "game/rpc/LocalServerAPI.h"
 #include "game/services/Analyze.h"
-#include "game/simulator/ProxyCombatManager.h"
-#include "ui/scene/base/CommonScene.h"
-#include "ui/scene/clock/VornCombatManager.h"
-#include "ui/scene/combat/CombatClockHost.h"
-#include "ui/scene/combat/CombatFrontBase.h"
-#include "ui/scene/combat/CombatManager.h"
+#include "game/simulator/CombatInfo.h"
 #include "ui/scene/combat/CombatPlayerBase.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
@@ -230,13 +218,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
           this, [self](int result, int seed, const Roster& atk, const Roster& def) {
             if (!self->acceptReply(result)) return;
             self->beginFight(SceneType_Arena, 0, 0, 0);
-            const auto info = make<sim::CombatInfo>(CombatType_Arena);
-            info->isServerCombat = true;
-            info->randomSeed = seed;
-            info->attackRoles = atk;
-            info->defendRoles = def;
-            if (!self->startSimulator(info)) return;
-            self->creationScene(atk);
+            self->playDrawnFight(CombatType_Arena, seed, atk, def, true);
           });
       return;
     case SceneType_ArenaVideo:
@@ -247,14 +229,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             self->cleanupLocalCombat();
             self->setPlayers(make<CombatPlayerBase>(atkDB, atk, defDB, def, arg));
             self->beginFight(SceneType_ArenaVideo, 0, 0, 0);
-            const auto info = make<sim::CombatInfo>(CombatType_Arena);
-            info->isServerCombat = true;
-            info->isSendServer = false;
-            info->randomSeed = seed;
-            info->attackRoles = atk;
-            info->defendRoles = def;
-            if (!self->startSimulator(info)) return;
-            self->creationScene(atk);
+            self->playDrawnFight(CombatType_Arena, seed, atk, def, false);
           });
       return;
     case SceneType_Ladderteam:
@@ -277,13 +252,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             self->setPlayers(make<CombatPlayerBase>(attacker, atk, asArenaPlayer(defender), def, 0,
                                                     team ? team->LadderScore : 0, defScore));
             self->beginFight(SceneType_Ladderteam, 0, 0, 0);
-            const auto info = make<sim::CombatInfo>(CombatType_Ladder);
-            info->isServerCombat = true;
-            info->randomSeed = seed;
-            info->attackRoles = atk;
-            info->defendRoles = def;
-            if (!self->startSimulator(info)) return;
-            self->creationScene(atk);
+            self->playDrawnFight(CombatType_Ladder, seed, atk, def, true);
           });
       return;
     case SceneType_Guild:
@@ -305,14 +274,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
                                                     def, arg, atkDB ? atkDB->LadderScore : 0,
                                                     defDB ? defDB->LadderScore : 0));
             self->beginFight(SceneType_LadderVideo, 0, 0, 0);
-            const auto info = make<sim::CombatInfo>(CombatType_Ladder);
-            info->isServerCombat = true;
-            info->isSendServer = false;
-            info->randomSeed = seed;
-            info->attackRoles = atk;
-            info->defendRoles = def;
-            if (!self->startSimulator(info)) return;
-            self->creationScene(atk);
+            self->playDrawnFight(CombatType_Ladder, seed, atk, def, false);
           });
       return;
     case SceneType_Mineral:
@@ -330,13 +292,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
         }
         // The three kinds of mine fight are played as one.
         self->beginFight(SceneType_Mineral, 0, mineType, 0);
-        const auto info = make<sim::CombatInfo>(CombatType_Mineral);
-        info->isServerCombat = true;
-        info->randomSeed = seed;
-        info->attackRoles = atk;
-        info->defendRoles = def;
-        if (!self->startSimulator(info)) return;
-        self->creationScene(atk);
+        self->playDrawnFight(CombatType_Mineral, seed, atk, def, true);
       };
       if (kind == SceneType_RevoltMineral) {
         const auto stolen = entry->arg().tryAs<Ref<MineralStealData>>();
@@ -424,14 +380,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
             players->date = entry->arg();
             self->setPlayers(players);
             self->beginFight(SceneType_KingCombatVideo, 0, 0, 0);
-            const auto info = make<sim::CombatInfo>(SceneType_KingCombatVideo);
-            info->isServerCombat = true;
-            info->isSendServer = false;
-            info->randomSeed = seed;
-            info->attackRoles = atk;
-            info->defendRoles = def;
-            if (!self->startSimulator(info)) return;
-            self->creationScene(atk);
+            self->playDrawnFight(SceneType_KingCombatVideo, seed, atk, def, false);
           });
       return;
     }
@@ -451,105 +400,6 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
           .callback(this, dungeonReply);
       return;
   }
-}
-
-bool SceneManager::acceptReply(int result) {
-  const auto entry = Combat_init_Arg_;
-  if (result != 0) {
-    if (entry) entry->getStartCombatCallback(result);
-    removeCover();
-    return false;
-  }
-  if (entry) entry->getStartCombatCallback(0);
-  return true;
-}
-
-void SceneManager::beginFight(int sceneType, int levelId, int sceneId, int dungeonId) {
-  sceneType_ = sceneType;
-  levelId_ = levelId;
-  sceneId_ = sceneId;
-  dungeonId_ = dungeonId;
-  CombatPassId_ = 0;
-  cleanup();
-  if (const auto clock = Global::vornCombatMgr()) clock->init();
-}
-
-void SceneManager::setPlayers(Ref<CombatPlayerBase> players) {
-  combatPlayerBase_ = std::move(players);
-}
-
-bool SceneManager::startSimulator(const Ref<sim::CombatInfo>& info) {
-  const auto clock = Global::vornCombatMgr();
-  const auto bridge = Global::localRpc();
-  try {
-    if (!clock || !clock->mainJuggler() || !bridge) {
-      throw Error("a fight needs the combat clock and the local bridge");
-    }
-    Global::localCombatMgr.set(
-        make<sim::ProxyCombatManager>(make<CombatClockHost>(clock->mainJuggler()), bridge, info));
-    return true;
-  } catch (const Error& error) {
-    // The player goes back to where the fight was asked for, rather than stay under the cover.
-    traceFault("The fight cannot be set up: {}", error.what());
-    handle_LeaveScene();
-    return false;
-  }
-}
-
-void SceneManager::localDungeonCombatCB(int result, const RecordList<CombatRoleDB>& roles,
-                                        const RecordList<ResourceDB>& levelDrops,
-                                        const RecordList<ResourceDB>& worldDrops) {
-  if (result == 2) Global::windowMgr()->showMsg(Lang::RequestLocalDungeonCombat_2());
-  const auto entry = Combat_init_Arg_;
-  if (!acceptReply(result) || !entry) return;
-  const int level = entry->level();
-  beginFight(entry->combatType(), level, sceneId_, dungeonId_);
-  CombatPassId_ = 1;
-  unitDrops(levelDrops, worldDrops);
-  const auto info = make<sim::CombatInfo>(CombatType_Dungeon);
-  info->levelId = level;
-  info->attackRoles = roles;
-  if (!startSimulator(info)) return;
-  const auto row = SheetDungeonLevelData::findByPK(level);
-  dungeonId_ = row ? row->DungeonId : 0;
-  const auto chapter = SheetDungeonData::findByPK(dungeonId_);
-  sceneId_ = chapter ? chapter->SceneId : 0;
-  creationScene(roles);
-  if (const auto analyze = Global::analyze()) analyze->onMessionBegin(tdName);
-}
-
-void SceneManager::creationScene(const RecordList<CombatRoleDB>& combatRoles) {
-  const auto relay = Global::combatMgr();
-  if (relay) {
-    relay->init();
-    const auto heroes = Global::roleMgr();
-    for (const auto& entry : combatRoles) {
-      const auto hero = heroes && entry ? heroes->getRoleById(entry->roleId) : nullptr;
-      if (hero) {
-        relay->combatFrontBase().push_back(
-            make<CombatFrontBase>(entry->roleId, entry->level, hero->Exp));
-      }
-    }
-  }
-  // A ground that is at hand may be ready before the wave's units are.
-  startPending_ = false;
-  on(GameEvent::SCENE_COMPLETE, this, &SceneManager::sceneCompleteHander);
-  combatScene_ = makeBattleScene(sceneType_);
-  if (combatScene_) combatScene_->init(Ref<SceneManager>(this));
-  dispatch(GameEvent::INIT_ENTER_SCENE);
-  if (const auto clock = Global::vornCombatMgr()) clock->startCombat();
-  CombatStart();
-}
-
-void SceneManager::sceneCompleteHander() {
-  // A cover or a scene may report once more after the fight has gone.
-  if (!Global::localCombatMgr()) return;
-  if (rolesPending_) {
-    startPending_ = true;
-    return;
-  }
-  if (CombatPassId_ <= 1) dispatch(GameEvent::COMBAT_START);
-  if (const auto clock = Global::vornCombatMgr()) clock->LocalCombatStart();
 }
 
 }  // namespace pelor
