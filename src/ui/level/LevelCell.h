@@ -44,7 +44,6 @@ class LevelCell : public RowOf<Row<SheetDungeonData>> {
   void clear();
   void addFlags(const PageArg& arg);
   void pointArrowAt(const Ref<LevelFlagPane>& flag);
-  void onFlag(Event& event);
 
   int kind_ = 0;
   Ref<Sprite> bands_;

@@ -61,7 +61,6 @@ class LevelLayer : public GameWindows {
   void refreshPaging();
   void turnPage(int step);
   void addArrows();
-  void addMenuShortcut();
   int pageCount() const;
   int pageIndex() const;
   bool isPassAll(int mode) const;
