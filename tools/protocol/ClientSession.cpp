@@ -18,6 +18,7 @@ void ClientSession::receive(ByteView bytes) {
 void ClientSession::onDispose() {
   handlers_.clear();
   fallback_.reset();
+  gate_.reset();
   Object::onDispose();
 }
 
@@ -55,6 +56,7 @@ void ClientSession::processFrame(ByteView frame) {
     const std::uint32_t contextId = in.readU32();
     const RequestId id{in.readU16()};
     const Request request(id, contextId, in.readBytes(in.readU16()), outbox_);
+    if (gate_ && !gate_(request)) continue;
     const auto found = handlers_.find(id);
     const Handler handler = found == handlers_.end() ? fallback_ : found->second;
     guarded(request.functionName(), [&] { handler(request); });

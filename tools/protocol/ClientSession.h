@@ -42,6 +42,8 @@ class ClientSession : public Object {
 
   /// Gets the requests that have no handler of their own.
   void setFallback(Handler fallback) { fallback_ = std::move(fallback); }
+  /// Sees each request first. Its handler runs only if the gate returns true.
+  void setGate(Callback<bool(const Request&)> gate) { gate_ = std::move(gate); }
 
  protected:
   void onDispose() override;
@@ -57,6 +59,7 @@ class ClientSession : public Object {
   std::optional<std::string> sessionId_;
   std::map<RequestId, Handler> handlers_;
   Handler fallback_;
+  Callback<bool(const Request&)> gate_;
 };
 
 }  // namespace pelor::server

@@ -17,6 +17,7 @@ class Request {
   Request(RequestId functionId, std::uint32_t contextId, ByteView arguments, Outbox outbox);
 
   RequestId functionId() const { return functionId_; }
+  std::uint32_t contextId() const { return contextId_; }
   std::string_view functionName() const;
 
   /// Answers with a result code and nothing else, as a refusal does.

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   using namespace pelor;
   std::filesystem::path content;
   std::filesystem::path settings;
+  std::optional<std::uint64_t> hostileSeed;
 
   CLI::App app("A local stand-in for Pelor's servers. It forgets everything when it is stopped.",
                "pelor-sandbox");
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--settings", settings, "Where to write the settings.txt for a client, once ready")
       ->required();
+  app.add_option(
+      "--hostile", hostileSeed,
+      "Refuse, cut and delay replies, and send arbitrary pushes, all drawn from this seed");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -24,6 +28,7 @@ int main(int argc, char** argv) {
     EventLoop loop(clock);
     sandbox::loadSheets(content);
     const sandbox::Sandbox servers(content);
+    if (hostileSeed) servers.game->hostile = sandbox::HostileMode{.seed = *hostileSeed};
     writeFile(settings, asBytes(servers.settingsText()));
     fmt::print(stderr, "The sandbox serves {} and the game on port {}\n", servers.web.url(),
                servers.game->port());

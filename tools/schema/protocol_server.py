@@ -76,9 +76,64 @@ def _requests(requests: list[Message]) -> tuple[Code, Code]:
     return header, source
 
 
+def _arbitrary(protocol: Protocol) -> tuple[Code, Code]:
+    """What a hostile server sends: every push, with values that an ArbitraryValues makes up."""
+
+    def signature(record: Record) -> str:
+        return f"void fillFields(ArbitraryValues& values, {record.name}& record)"
+
+    header = Code.header()
+    header.includes("<span>", "<string_view>", "game/records/RecordsFwd.h", "game/rpc/PushId.h",
+                    "game/rpc/RequestId.h", f"{FOLDER}/Outbox.h")
+    with header.namespace(NAMESPACE):
+        header.line("class ArbitraryValues;", "")
+        header.doc("A push of the schema, and how to send it with arbitrary values.")
+        with header.block("struct ArbitraryPush", "};"):
+            header.line("PushId id;", "std::string_view name;",
+                        "void (*send)(const Outbox& outbox, ArbitraryValues& values);")
+        header.doc("Every push that the schema declares, in its order.")
+        header.line("std::span<const ArbitraryPush> arbitraryPushes();")
+        header.doc("Whether the reply to `id` begins with a result code, which can refuse it.")
+        header.line("bool repliesWithResult(RequestId id);", "")
+        header.doc("Each gives every field that is on the wire a value of its own.")
+        header.line(*(f"{signature(record)};" for record in protocol.records))
+
+    source = Code()
+    source.includes("<array>", f"{FOLDER}/ArbitraryPushes.h", f"{FOLDER}/ArbitraryValues.h",
+                    *(record_header(r.name) for r in protocol.records))
+    with source.namespace(NAMESPACE):
+        for record in protocol.records:
+            with source.block(signature(record)):
+                if record.parent:
+                    source.line(f"fillFields(values, static_cast<{record.parent}&>(record));")
+                for value in record.fields:
+                    if is_nested(value):
+                        source.line(f"fillFields(values, *record.{value.name});")
+                    else:
+                        source.line(f"values.fill(record.{value.name});")
+                if not record.parent and not record.fields:
+                    source.line("static_cast<void>(values);", "static_cast<void>(record);")
+        with source.namespace(""):
+            source.line("constexpr auto pushes = std::to_array<ArbitraryPush>({")
+            for push in protocol.pushes:
+                kinds = ", ".join([f"PushId::{push.name}", *(v.cpp for v in push.arguments)])
+                source.line(f'    {{PushId::{push.name}, "{push.name}", &sendArbitrary<{kinds}>}},')
+            source.line("});")
+        with source.block("std::span<const ArbitraryPush> arbitraryPushes()"):
+            source.line("return pushes;")
+        with source.block("bool repliesWithResult(RequestId id)"):
+            with source.block("switch (id)"):
+                for request in protocol.requests:
+                    if request.reply and request.reply[0].name == "result":
+                        source.line(f"case RequestId::{request.name}:")
+                source.line("  return true;", "default:", "  return false;")
+    return header, source
+
+
 def write_server(protocol: Protocol, output: Path) -> None:
     for name, (header, source) in (("RecordWriters", _record_writers(protocol.records)),
                                    ("PushSender", _push_sender(protocol.pushes)),
-                                   ("Requests", _requests(protocol.requests))):
+                                   ("Requests", _requests(protocol.requests)),
+                                   ("ArbitraryPushes", _arbitrary(protocol))):
         header.write(output / FOLDER / f"{name}.h")
         source.write(output / FOLDER / f"{name}.cpp")

@@ -15,10 +15,12 @@ class Connection : public Object {
       : server_(server), passport_(passport), socket_(std::move(socket)) {}
 
   Visit& visit() const { return *visit_; }
+  Hostility* hostility() const { return hostility_.get(); }
 
  protected:
   void onCreate() override {
     session_ = make<server::ClientSession>(Callback<void(ByteView)>(this, &Connection::send));
+    if (server_.hostile) beHostile(*server_.hostile);
     session_->setFallback({this, [](const server::Request& request) {
                              traceFault("The sandbox has no handler for {}",
                                         request.functionName());
@@ -34,10 +36,24 @@ class Connection : public Object {
     socket_->dispose();
     session_->dispose();
     visit_->dispose();
+    if (hostility_) hostility_->dispose();
   }
 
  private:
+  void beHostile(const HostileMode& mode) {
+    hostility_ = make<Hostility>(mode, server_.connectionCount(),
+                                 Callback<void(ByteView)>(this, &Connection::write),
+                                 Callback<void()>(this, &Connection::dispose));
+    session_->setGate({hostility_, &Hostility::admit});
+    hostility_->startPushing({this, [this] { return static_cast<bool>(visit_->character); }});
+  }
+
   void send(ByteView bytes) {
+    if (hostility_) return hostility_->send(bytes);
+    write(bytes);
+  }
+
+  void write(ByteView bytes) {
     if (socket_->isConnected()) socket_->write(bytes);
   }
 
@@ -57,6 +73,7 @@ class Connection : public Object {
   Ref<TcpSocket> socket_;
   Ref<server::ClientSession> session_;
   Ref<Visit> visit_;
+  Ref<Hostility> hostility_;
 };
 
 GameServer::GameServer(const Passport& passport) : passport_(passport) {}
@@ -80,6 +97,10 @@ Visit* GameServer::visitOf(int serverId, const std::string& account) const {
     if (visit.character && visit.serverId == serverId && visit.account == account) return &visit;
   }
   return nullptr;
+}
+
+Hostility* GameServer::hostility() const {
+  return connections_.empty() ? nullptr : connections_.back()->hostility();
 }
 
 void GameServer::dropConnections() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "tools/sandbox/game/Hostile.h"
 #include "tools/sandbox/game/Visit.h"
 
 namespace pelor {
@@ -38,6 +40,10 @@ class GameServer : public Object {
   /// How long what a client sends is left unread.
   std::int64_t delayMillis = 0;
   void dropConnections();
+  /// Makes the connections accepted from now on hostile. See docs/sandbox.md.
+  std::optional<HostileMode> hostile;
+  /// The hostility towards the connection accepted last, or null.
+  Hostility* hostility() const;
 
  protected:
   void onCreate() override;

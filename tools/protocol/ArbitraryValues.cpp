@@ -1,0 +1,135 @@
+#include "tools/protocol/ArbitraryValues.h"
+
+#include <array>
+#include <climits>
+#include <limits>
+#include <string_view>
+
+namespace pelor::server {
+namespace {
+
+constexpr auto extremes = std::to_array<int>(
+    {INT_MIN, INT_MIN + 1, -65536, -1000, -1, 0, 1, 2, 255, 65535, 65536, INT_MAX - 1, INT_MAX});
+
+/// Pieces that markup, formats, layout and fonts may trip on.
+constexpr auto oddPieces =
+    std::to_array<std::string_view>({"<",
+                                     ">",
+                                     "&",
+                                     "&amp;",
+                                     "<font color='#ff0000'>",
+                                     "</font>",
+                                     "<br/>",
+                                     "[",
+                                     "]",
+                                     "[img]",
+                                     "{0}",
+                                     "{1}",
+                                     "%s",
+                                     "%d",
+                                     "%%",
+                                     "\\",
+                                     "\"",
+                                     "'",
+                                     "\n",
+                                     "\r\n",
+                                     "\t",
+                                     " ",
+                                     "  ",
+                                     "0",
+                                     "-1",
+                                     "e\u0301",
+                                     "\u0301",
+                                     "\u200b",
+                                     "\u200f",
+                                     "\u202e",
+                                     "\ufeff",
+                                     "\ufffd",
+                                     "\u00a0",
+                                     "\u05e9\u05dc\u05d5\u05dd",
+                                     "\u0627\u0644\u0639\u0631\u0628\u064a\u0629",
+                                     "\u7adc",
+                                     "\U0001f409",
+                                     "\U0001f44d\U0001f3fd",
+                                     "\U0001f468\u200d\U0001f469\u200d\U0001f467",
+                                     "W",
+                                     "Dawnmere",
+                                     "@",
+                                     "#",
+                                     "|",
+                                     "/",
+                                     "..",
+                                     "../..",
+                                     "http://"});
+
+}  // namespace
+
+void ArbitraryValues::fill(int& value) {
+  switch (below(6)) {
+    case 0:
+      value = extremes[below(extremes.size())];
+      return;
+    case 1:
+      value = static_cast<int>(below(21));
+      return;
+    case 2:
+      value = static_cast<int>(below(20'000));
+      return;
+    case 3:
+      value = -static_cast<int>(below(100'000)) - 1;
+      return;
+    default:
+      value = static_cast<int>(static_cast<std::uint32_t>(random_()));
+      return;
+  }
+}
+
+void ArbitraryValues::fill(double& value) {
+  int whole = 0;
+  fill(whole);
+  value = whole / 3.0;
+}
+
+void ArbitraryValues::fill(std::string& text) {
+  text.clear();
+  const std::size_t limit = smaller_ > 0 ? 40 >> std::min(smaller_, 5) : 4000;
+  switch (below(5)) {
+    case 0:
+      return;
+    case 1:
+      for (std::size_t n = below(12) + 1; n > 0; --n) text += static_cast<char>('a' + below(26));
+      break;
+    case 2:
+      for (std::size_t n = below(limit > 40 ? 2000 : limit) + 1; n > 0; --n) text += "Wm";
+      break;
+    default:
+      for (std::size_t n = below(16) + 1; n > 0; --n) text += oddPieces[below(oddPieces.size())];
+  }
+  if (text.size() <= limit) return;
+  // Never cut inside a character.
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  text.resize(end);
+}
+
+std::uint64_t ArbitraryValues::wide() {
+  switch (below(4)) {
+    case 0:
+      return 0;
+    case 1:
+      return below(1000);
+    case 2:
+      return std::numeric_limits<std::uint64_t>::max() - below(2);
+    default:
+      return random_();
+  }
+}
+
+std::size_t ArbitraryValues::count() {
+  if (smaller_ > 0) return below(std::max(1, 3 - smaller_));
+  if (chance(0.3)) return 0;
+  if (depth_ < 2 && chance(0.05)) return below(300) + 1;
+  return below(depth_ < 2 ? 6 : 3);
+}
+
+}  // namespace pelor::server

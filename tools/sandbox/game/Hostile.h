@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "game/rpc/RequestId.h"
+#include "tools/protocol/ArbitraryValues.h"
+#include "tools/protocol/Request.h"
+
+namespace pelor::sandbox {
+
+/// How often a hostile sandbox does each thing, each rate from 0 to 1.
+struct HostileRates {
+  /// Of requests: answered with a failure code where the reply begins with one, else unanswered.
+  double refuse = 0.04;
+  /// Of requests: never answered.
+  double ignore = 0.01;
+  /// Of requests: the link is closed instead of an answer.
+  double close = 0.003;
+  /// Of replies: the body is cut inside a value, in a frame that is right.
+  double cut = 0.02;
+  /// Of replies: the trailing values are left out.
+  double shorten = 0.05;
+  /// Of replies: held back for up to `maxDelayMillis`, so that later replies may overtake it.
+  double delay = 0.15;
+  std::int64_t maxDelayMillis = 2500;
+  /// Of each tenth of a second once a character has entered: a push with arbitrary values.
+  double push = 0.1;
+  /// How much more or less often a push is chosen, by name. A push not named weighs 1.
+  std::map<std::string, double, std::less<>> pushWeights;
+};
+
+/// All that a hostile sandbox does follows from one seed.
+struct HostileMode {
+  std::uint64_t seed = 0;
+  HostileRates rates;
+};
+
+/// The hostility towards one connection. It sees each request before its handler and each frame
+/// before the socket, and sends arbitrary pushes. Given the same requests, the same seed does the
+/// same. It lets go of its timers and held replies when disposed.
+class Hostility : public Object {
+ public:
+  /// `output` writes to the socket. `close` drops the link, on a later turn of the loop: never from
+  /// inside `admit`. `connection` tells apart the connections of one seed.
+  Hostility(const HostileMode& mode, std::uint64_t connection, Callback<void(ByteView)> output,
+            Callback<void()> close);
+
+  /// False if the request's handler must not run.
+  bool admit(const server::Request& request);
+  /// Takes a frame that the sandbox would send.
+  void send(ByteView frame);
+  /// Sends one push with arbitrary values.
+  void pushArbitrary();
+  /// Sends arbitrary pushes from now on, at the rate, while `pushing` says so.
+  void startPushing(Callback<bool()> pushing);
+
+  /// How often each thing has been done, by name, for the tests and the end of a run.
+  const std::map<std::string, int, std::less<>>& counts() const { return counts_; }
+
+ protected:
+  void onDispose() override;
+
+ private:
+  bool chance(double rate) { return values_.chance(rate); }
+  Bytes shorten(RequestId id, ByteView values);
+  void count(std::string_view what);
+
+  HostileRates rates_;
+  server::ArbitraryValues values_;
+  Callback<void(ByteView)> output_;
+  Callback<void()> close_;
+  std::map<std::uint32_t, RequestId> admitted_;
+  std::map<std::string, int, std::less<>> counts_;
+  double totalWeight_ = 0;
+};
+
+}  // namespace pelor::sandbox
