@@ -25,6 +25,11 @@ install_packages() {
   ((${#missing[@]} > 0)) || return 0
 
   if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      say "These packages are missing. Install them as root, then run this again:"
+      echo "apt-get install --no-install-recommends ${missing[*]}" | fold -s >&2
+      exit 1
+    fi
     sudo=(sudo)
     say "Installing through sudo, which may ask for your password: ${missing[*]}"
   else
