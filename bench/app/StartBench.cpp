@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Targets.h"
 #include "tests/support/journey/Journey.h"
 
 namespace pelor::test {
@@ -17,6 +18,8 @@ void loginScreenWithContentCached(benchmark::State& state) {
     journey.reachLogin();
     journey.stage->render();
   }
+  bench::describe(state, "launch to the login screen's first frame, content cached",
+                  {"real_ms <= 500"});
 }
 BENCHMARK(loginScreenWithContentCached)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,6 +7,7 @@
 
 #include "assets/storage/MobileVersionedStorageProvider.h"
 #include "assets/storage/update/IUpdaterUI.h"
+#include "bench/support/Targets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "engine/runtime/Application.h"
@@ -84,7 +85,8 @@ double secondsOf(const std::function<void()>& work) {
 }
 
 void firstInstall(benchmark::State& state) {
-  state.SetLabel("target: timesCurlAndXz at most 1.5");
+  bench::describe(state, "a first install of 1,000 pool files, against curl and xz",
+                  {"timesCurlAndXz <= 1.5"});
   const QuietTrace quiet;
   const content::ServerFiles served = makeContent();
   httplib::Server server;

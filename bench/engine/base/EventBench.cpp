@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Allocations.h"
+#include "bench/support/Targets.h"
 #include "engine/base/EventDispatcher.h"
 
 namespace pelor {
@@ -18,11 +19,13 @@ void bareFunctionCall(benchmark::State& state) {
   std::function<void()> function = [target = counter.get()] { target->count(); };
   benchmark::DoNotOptimize(function);
   for (auto _ : state) function();
+  bench::describe(state, "one call of a std::function, the yardstick");
 }
 BENCHMARK(bareFunctionCall);
 
 void eventToOneListener(benchmark::State& state) {
-  state.SetLabel("target: no allocation, 5 x bareFunctionCall");
+  bench::describe(state, "an event dispatched to one listener",
+                  {"allocations <= 0", "cpu_ms <= 5 x bareFunctionCall"});
   const auto counter = make<Counter>();
   const auto dispatcher = make<EventDispatcher>();
   dispatcher->on(Event::Change, counter, &Counter::count);

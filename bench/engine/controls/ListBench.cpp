@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Allocations.h"
+#include "bench/support/Targets.h"
 #include "engine/controls/list/List.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
@@ -38,7 +39,15 @@ Ref<List> addList(Stage& stage, int rows) {
 /// One frame, without the GPU's share, of a list that runs from end to end and back.
 template <bool uneven>
 void scrollList(benchmark::State& state) {
-  state.SetLabel("target: 10,000 rows cost as much as 50");
+  // Within a tenth of the cost with 50 rows, which the same program measures.
+  const char* yardstick =
+      uneven ? "cpu_ms <= 1.1 x scrollUnevenRows/50" : "cpu_ms <= 1.1 x scrollEqualRows/50";
+  if (state.range(0) == 50) {
+    bench::describe(state, uneven ? "a frame of a list of 50 rows of three heights, scrolling"
+                                  : "a frame of a list of 50 equal rows, scrolling");
+  } else {
+    bench::describe(state, "a frame of the same list with 10,000 rows", {yardstick});
+  }
   const auto stage = make<Stage>(800, 450);
   const auto list = addList<PlateRow<uneven>>(*stage, static_cast<int>(state.range(0)));
   double step = unitsPerFrame;
@@ -56,7 +65,7 @@ BENCHMARK(scrollList<false>)->Name("scrollEqualRows")->Arg(50)->Arg(10'000);
 BENCHMARK(scrollList<true>)->Name("scrollUnevenRows")->Arg(50)->Arg(10'000);
 
 void listAtRest(benchmark::State& state) {
-  state.SetLabel("target: no allocation");
+  bench::describe(state, "a frame of a list of 10,000 rows at rest", {"allocations <= 0"});
   const auto stage = make<Stage>(800, 450);
   addList<PlateRow<false>>(*stage, 10'000);
   const auto frame = [&] {

@@ -6,6 +6,7 @@
 
 #include "bench/engine/display/BareGl.h"
 #include "bench/support/Allocations.h"
+#include "bench/support/Targets.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
@@ -97,7 +98,8 @@ double median(std::vector<double> values) {
 
 /// Without a device, a frame is all of our work and none of the driver's.
 void movingImagesOwnCpu(benchmark::State& state) {
-  state.SetLabel("target: 0.5 ms, 1 draw call");
+  bench::describe(state, "a frame of 2,000 moving images, own CPU, no device",
+                  {"cpu_ms <= 0.5", "drawCalls <= 1"});
   Crowd crowd;
   int frame = 0;
   for (auto _ : state) {
@@ -111,7 +113,12 @@ BENCHMARK(movingImagesOwnCpu)->Unit(benchmark::kMillisecond);
 /// The two take turns frame by frame, so that other load on the machine slows both alike. The
 /// argument is the number of atlases on our side; bare GL always has one.
 void movingImagesAgainstBareGl(benchmark::State& state) {
-  if (state.range(0) == 1) state.SetLabel("target: ratio 1.05");
+  if (state.range(0) == 1) {
+    bench::describe(state, "a frame of the same images, through GL, against bare GL",
+                    {"ratio <= 1.05"});
+  } else {
+    bench::describe(state, "the same, with four atlases taking turns against bare GL's one");
+  }
   test::OffscreenContext bareContext(kWidth, kHeight);
   bench::BareGl bare(atlasPixels(), kImageCount);
   test::OffscreenContext ourContext(kWidth, kHeight);
@@ -143,7 +150,7 @@ BENCHMARK(movingImagesAgainstBareGl)
     ->Unit(benchmark::kMillisecond);
 
 void unchangedFrame(benchmark::State& state) {
-  state.SetLabel("target: no allocation");
+  bench::describe(state, "a frame in which nothing changed", {"allocations <= 0"});
   test::OffscreenContext context(kWidth, kHeight);
   Crowd crowd;
   crowd.stage->setDevice(makeGlDevice());

@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Targets.h"
 #include "engine/runtime/EventLoop.h"
 #include "engine/runtime/TcpListener.h"
 #include "engine/runtime/window/Window.h"
@@ -13,8 +15,8 @@ namespace {
 constexpr std::int64_t idleMillis = 3000;
 
 /// Idles as a connected client does, with an open socket and its flush timer.
-void measureIdling(benchmark::State& state, EventLoop& loop) {
-  state.SetLabel("target: corePercent under 1");
+void measureIdling(benchmark::State& state, EventLoop& loop, std::string_view measured) {
+  bench::describe(state, measured, {"corePercent <= 1"});
   const auto client = make<TcpSocket>();
   Ref<TcpSocket> peer;
   const auto listener = make<TcpListener>(
@@ -33,7 +35,7 @@ void measureIdling(benchmark::State& state, EventLoop& loop) {
 
 void idleLoop(benchmark::State& state) {
   EventLoop loop;
-  measureIdling(state, loop);
+  measureIdling(state, loop, "a connected client idling, share of a core");
 }
 BENCHMARK(idleLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -41,7 +43,7 @@ void idleLoopWithWindow(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   EventLoop loop;
   const auto window = make<Window>(WindowOptions{});
-  measureIdling(state, loop);
+  measureIdling(state, loop, "the same with a window open");
 }
 BENCHMARK(idleLoopWithWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 

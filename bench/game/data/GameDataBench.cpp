@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "bench/support/Allocations.h"
+#include "bench/support/Targets.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/Utf8.h"
 #include "game/data/SheetLayout.h"
@@ -47,7 +48,8 @@ double heapBytes() {
 }
 
 void loadGameData(benchmark::State& state) {
-  state.SetLabel("target: 40 ms, memory 4 x the file");
+  bench::describe(state, "loading 5 MB of game data, and the memory it takes",
+                  {"cpu_ms <= 40", "memoryPerFile <= 4"});
   const Bytes file = largeFile();
   TableConfig::unload();
   const double before = heapBytes();
@@ -60,7 +62,7 @@ void loadGameData(benchmark::State& state) {
 BENCHMARK(loadGameData)->Unit(benchmark::kMillisecond);
 
 void threeLookups(benchmark::State& state) {
-  state.SetLabel("target: no allocation");
+  bench::describe(state, "three sheet lookups, composite keys too", {"allocations <= 0"});
   load(largeFile());
   int key = 0;
   const bench::CountAllocations allocations(state);
@@ -89,11 +91,12 @@ std::string fiveThousandWords() {
 void loadForbiddenWords(benchmark::State& state) {
   const std::string file = fiveThousandWords();
   for (auto _ : state) Common::parseFile(file);
+  bench::describe(state, "loading 5,000 forbidden words");
 }
 BENCHMARK(loadForbiddenWords)->Unit(benchmark::kMillisecond);
 
 void maskOneLine(benchmark::State& state) {
-  state.SetLabel("target: 1 ms");
+  bench::describe(state, "masking a line of 100 characters", {"cpu_ms <= 1"});
   Common::parseFile(fiveThousandWords());
   const std::string line =
       "Who will join my guild tonight? We fight the Dragon at nine. Всем привет, герои! "

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Targets.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetEquipmentPropData.h"
 #include "game/data/sheets/SheetGemLevelInfoData.h"
@@ -104,7 +105,7 @@ void RecomputeHundredHeroes(benchmark::State& state) {
   if (Global::roleMgr()->getMaxCombatScore() == 0) state.SkipWithError("no hero was computed");
 
   for (auto _ : state) Global::roleMgr()->updateRoles();
-  state.SetLabel("target: 2 ms");
+  bench::describe(state, "recomputing 100 heroes with every slot filled", {"cpu_ms <= 2"});
 }
 BENCHMARK(RecomputeHundredHeroes)->Unit(benchmark::kMillisecond);
 

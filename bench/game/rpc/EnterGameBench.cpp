@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Targets.h"
 #include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LifeDB.h"
@@ -70,7 +71,7 @@ void decodeEnterGame(benchmark::State& state) {
 
   if (heroes != heroCount) state.SkipWithError("the push was not delivered");
   state.counters["bytes"] = static_cast<double>(frame.size());
-  state.SetLabel("target: 0.5 ms");
+  bench::describe(state, "decoding an EnterGame push with 100 heroes", {"cpu_ms <= 0.5"});
 }
 BENCHMARK(decodeEnterGame)->Unit(benchmark::kMillisecond);
 

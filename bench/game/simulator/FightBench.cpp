@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Allocations.h"
+#include "bench/support/Targets.h"
 #include "game/rpc/LocalServerAPI.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/base/Folders.h"
@@ -20,7 +21,8 @@ FightFile loadFight(const std::string& name) {
 
 /// The whole fight, from its set-up to its disposal, with its events pumped through the bridge.
 void fiveAgainstFive(benchmark::State& state, const char* name) {
-  state.SetLabel("target: timesRealTime 10k");
+  bench::describe(state, "a whole fight of five against five, against real time",
+                  {"timesRealTime >= 10000"});
   const FightFile fight = loadFight(name);
 
   double fightSeconds = 0;
@@ -33,7 +35,7 @@ BENCHMARK_CAPTURE(fiveAgainstFive, ladder, "ladder")->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(fiveAgainstFive, guildDungeon, "guild-dungeon")->Unit(benchmark::kMillisecond);
 
 void frameWithNothingDue(benchmark::State& state) {
-  state.SetLabel("target: no allocation");
+  bench::describe(state, "a fight's frame with nothing due", {"allocations <= 0"});
   const auto host = make<HeadlessHost>();
   const auto bridge = make<LocalServerAPI>();
   const auto combat = make<sim::ProxyCombatManager>(host, bridge, loadFight("ladder").info);

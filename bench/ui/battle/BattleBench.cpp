@@ -1,9 +1,10 @@
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Clocks.h"
+#include "bench/support/Targets.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/simulator/ProxyCombatManager.h"
@@ -18,16 +19,7 @@
 namespace pelor::test {
 namespace {
 
-/// This thread's own processor time, in ms.
-double threadMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-/// One frame of an arena fight of the veteran's five heroes against five, at speed 5, with its
-/// overlay, without the GPU's share: the simulator, the relay, the sprites, effects, missiles and
-/// numbers. Targets: 2 ms, 4 ms at the 99th percentile, and 60 draw calls.
+/// Whether a fight is under way, its loading done.
 bool isFighting() {
   const auto simulator = Global::localCombatMgr();
   return simulator && simulator->isCombating() && !CombatLoading::loading();
@@ -73,10 +65,10 @@ void fiveAgainstFive(benchmark::State& state) {
       sinceStart = 1;
       state.ResumeTiming();
     }
-    const double start = threadMillis();
+    const double start = bench::threadMillis();
     journey.stage.advanceFrames();
     journey.stage->render();
-    const double spent = threadMillis() - start;
+    const double spent = bench::threadMillis() - start;
     // The first frame of a fight hands the device its new textures: counted apart.
     if (sinceStart == 1) {
       firstFrames = std::max(firstFrames, spent);
@@ -90,6 +82,8 @@ void fiveAgainstFive(benchmark::State& state) {
   std::sort(frames.begin(), frames.end());
   double sum = 0;
   for (const double frame : frames) sum += frame;
+  bench::describe(state, "a frame of five against five at speed 5, own CPU",
+                  {"own_cpu_ms <= 2", "own_cpu_p99_ms <= 4", "most_draw_calls <= 60"});
   state.counters["own_cpu_ms"] = sum / static_cast<double>(frames.size());
   state.counters["own_cpu_p99_ms"] = frames[frames.size() * 99 / 100];
   state.counters["most_draw_calls"] = mostDrawCalls;

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Targets.h"
 #include "game/data/Global.h"
 #include "game/records/CityPlayerDB.h"
 #include "tests/support/ui/TestUi.h"
@@ -71,6 +72,10 @@ void hallWithWanderers(benchmark::State& state) {
     drawCalls = ui.stage->drawCallCount();
     quads = ui.stage->quadCount();
   }
+  bench::describe(state,
+                  state.range(0) == 1 ? "the same, all of them in view and walking"
+                                      : "a frame of the hall with 30 players about, own CPU",
+                  {"cpu_ms <= 1.5", "draw_calls <= 40"});
   state.counters["draw_calls"] = drawCalls;
   state.counters["quads"] = quads;
   state.counters["figures"] = static_cast<double>(scene->unitLayer()->numChildren());

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Targets.h"
 #include "engine/display/text/TextField.h"
 #include "engine/display/text/raster/GlyphAtlas.h"
 #include "engine/display/text/raster/TextMesh.h"
@@ -10,7 +11,11 @@ namespace {
 /// From markup to quads. With the argument 0 the glyph atlas starts empty each time.
 void hundredGlowingLabels(benchmark::State& state) {
   const bool glyphsKnown = state.range(0) != 0;
-  state.SetLabel(glyphsKnown ? "target: 5 ms" : "with a new atlas");
+  if (glyphsKnown) {
+    bench::describe(state, "100 glowing labels from markup to quads", {"cpu_ms <= 5"});
+  } else {
+    bench::describe(state, "the same, with a new glyph atlas each time");
+  }
   const std::vector<TextFilter> glow{{.color = 0x140000, .blur = 1.5, .strength = 6, .quality = 3}};
   const Ref<GlyphAtlas> kept = glyphsKnown ? GlyphAtlas::current() : nullptr;
 

@@ -1,0 +1,20 @@
+#include "bench/support/Clocks.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace pelor::bench {
+
+double threadMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double wallMillis() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace pelor::bench
