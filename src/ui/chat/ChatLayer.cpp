@@ -174,10 +174,8 @@ void ChatLayer::onReply(int rs, bool isPrivate, const Ref<PlayerNameDB>& partner
 }
 
 void ChatLayer::onDispose() {
-  if (const auto data = Global::dataMgr()) {
-    data->off(this);
-    data->addReadNewPrivateChat = true;
-  }
+  // With the window gone, every private line counts as unread again.
+  if (const auto data = Global::dataMgr()) data->addReadNewPrivateChat = true;
   GameWindows::onDispose();
 }
 

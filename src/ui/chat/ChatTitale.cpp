@@ -110,7 +110,6 @@ void ChatTitale::onPick(Event& event) {
 }
 
 void ChatTitale::onDispose() {
-  if (const auto root = stage()) root->off(this);
   disposeAndReset(closeArm_);
   entries_.clear();
   background_ = nullptr;

@@ -169,8 +169,6 @@ void CombatUILayer::switchFast() {
 }
 
 void CombatUILayer::onDispose() {
-  if (const auto scenes = Global::sceneMgr()) scenes->off(this);
-  if (const auto fights = Global::combatMgr()) fights->off(this);
   disposeAndReset(countdownTimer_);
   disposeAndReset(topSlide_);
   disposeAndReset(bottomSlide_);

@@ -118,7 +118,6 @@ void PlayerSpellPane::sizeBackground() {
 }
 
 void PlayerSpellPane::onDispose() {
-  if (const auto scenes = Global::sceneMgr()) scenes->off(this);
   if (bgGroup_) bgGroup_->cancel();
   for (const auto& button : buttons_) button->dispose();
   buttons_.clear();

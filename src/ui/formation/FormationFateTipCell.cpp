@@ -82,7 +82,6 @@ void FormationFateTipCell::onTap() {
 }
 
 void FormationFateTipCell::onDispose() {
-  if (dispather_) dispather_->off(this);
   dispather_.reset();
   SpriteButton::onDispose();
 }

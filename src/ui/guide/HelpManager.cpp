@@ -187,7 +187,6 @@ void HelpManager::dropPane() {
 }
 
 void HelpManager::onDispose() {
-  if (const auto levels = Global::normalMgr()) levels->off(this);
   leaveJugglers();
   dropPane();
   targets_.clear();

@@ -343,7 +343,6 @@ void HallScene::start() {
 
 void HallScene::onDispose() {
   if (const auto callback = dropWalk()) callback(Value());
-  if (playerRole_) playerRole_->off(this);
   disposeAndReset(snapShotImage_);
   disposeAndReset(snapShotTexture_);
   const auto mgr = sceneMgr();
@@ -354,8 +353,6 @@ void HallScene::onDispose() {
   dc_.reset();
   if (stageGroup_) stageGroup_->cancel();
   stageGroup_.reset();
-  if (mgr) mgr->off(this);
-  if (const auto data = Global::dataMgr()) data->off(this);
   leaveJugglers();
   if (const auto clock = std::exchange(juggler_, nullptr)) clock->purge();
   ViewMoveScene::onDispose();

@@ -100,8 +100,6 @@ void NPCSceneUnit::endClick() {
 }
 
 void NPCSceneUnit::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
-  if (const auto director = Global::sceneMgr()) director->off(this);
   endClick();
   removeTextName();
   SceneUnit::onDispose();

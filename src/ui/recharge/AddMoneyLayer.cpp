@@ -238,7 +238,6 @@ void AddMoneyLayer::onClose() {
 }
 
 void AddMoneyLayer::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   disposeAndReset(counting_);
   toCount_.clear();
   silver_ = nullptr;

@@ -100,7 +100,6 @@ void FirstRechargeLayer::stopButtonClip() {
 }
 
 void FirstRechargeLayer::onDispose() {
-  if (const auto activities = Global::activityMgr()) activities->off(this);
   stopButtonClip();
   button_ = nullptr;
   GameWindows::onDispose();

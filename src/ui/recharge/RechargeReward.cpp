@@ -113,7 +113,6 @@ void RechargeReward::closePopUp() {
 }
 
 void RechargeReward::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   left_ = nullptr;
   right_ = nullptr;
   SpritePane::onDispose();

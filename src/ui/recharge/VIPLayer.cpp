@@ -223,8 +223,6 @@ void VIPLayer::closePopUp() {
 }
 
 void VIPLayer::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
-  if (const auto activities = Global::activityMgr()) activities->off(this);
   if (const auto overlay = loadingSp.lock()) overlay->dispose();
   loadingSp.reset();
   loadingParent.reset();

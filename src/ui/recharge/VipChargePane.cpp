@@ -225,8 +225,6 @@ void VipChargePane::payCall(int result, const std::string& desc) {
 }
 
 void VipChargePane::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
-  if (const auto activities = Global::activityMgr()) activities->off(this);
   closeLater_ = nullptr;
   list_ = nullptr;
   Sprite::onDispose();

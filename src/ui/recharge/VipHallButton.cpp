@@ -75,7 +75,6 @@ void VipHallButton::onTap() {
 }
 
 void VipHallButton::onDispose() {
-  if (const auto activities = Global::activityMgr()) activities->off(this);
   drop(offerClip_);
   drop(firstClip_);
   plain_ = nullptr;

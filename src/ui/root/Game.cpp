@@ -146,8 +146,6 @@ void Game::dropStillImage() {
 
 void Game::onDispose() {
   dropStillImage();
-  if (const auto windows = Global::windowMgr()) windows->off(this);
-  if (const auto scenes = Global::sceneMgr()) scenes->off(this);
   scenePane_ = nullptr;
   windowsPane_ = nullptr;
   sceneLayer_ = nullptr;

@@ -186,8 +186,6 @@ void ActivityButton::onTap() {
 }
 
 void ActivityButton::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
-  if (const auto activities = Global::activityMgr()) activities->off(this);
   gambleCheck_ = nullptr;
   clip_ = nullptr;
   talent_ = nullptr;

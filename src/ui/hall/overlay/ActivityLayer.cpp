@@ -106,8 +106,6 @@ void ActivityLayer::onPowerLabel() {
 }
 
 void ActivityLayer::onDispose() {
-  if (const auto levels = Global::normalMgr()) levels->off(this);
-  if (const auto data = Global::dataMgr()) data->off(this);
   row_ = nullptr;
   Sprite::onDispose();
 }

@@ -64,7 +64,6 @@ void ActivityResIconLable::refresh() {
 }
 
 void ActivityResIconLable::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   plus_ = nullptr;
   ResIconLabel::onDispose();
 }

@@ -52,7 +52,6 @@ void ChatOpenButton::showTalent(bool shows) {
 }
 
 void ChatOpenButton::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   talent_ = nullptr;
   GameImageButton::onDispose();
 }

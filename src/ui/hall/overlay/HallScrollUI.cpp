@@ -173,7 +173,6 @@ void HallScrollUI::onCountdownOver(Event& event) {
 }
 
 void HallScrollUI::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   goldShopDelay_ = nullptr;
   container_ = nullptr;
   Sprite::onDispose();

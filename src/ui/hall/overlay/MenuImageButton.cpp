@@ -49,8 +49,6 @@ void MenuImageButton::updateGuildHint() {
 void MenuImageButton::onDispose() {
   hint_ = nullptr;
   talent_ = nullptr;
-  if (const auto data = Global::dataMgr()) data->off(this);
-  if (const auto race = Global::zmgMgr()) race->off(this);
   GameImageButton::onDispose();
 }
 

@@ -246,11 +246,6 @@ void MenuLayer::closeOnWalk() {
 }
 
 void MenuLayer::onDispose() {
-  if (const auto bag = Global::bagMgr()) bag->off(this);
-  if (const auto roles = Global::roleMgr()) roles->off(this);
-  if (const auto data = Global::dataMgr()) data->off(this);
-  if (const auto lifes = Global::lifeMgr()) lifes->off(this);
-  if (const auto scenes = Global::sceneMgr()) scenes->off(this);
   // The buttons offered for later steps go with the menu.
   if (const auto guide = Global::helpMgr()) guide->clear();
   container_ = nullptr;

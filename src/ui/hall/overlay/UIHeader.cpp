@@ -46,7 +46,6 @@ void UIHeader::update() {
 }
 
 void UIHeader::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   head_ = nullptr;
   exp_ = nullptr;
   vip_ = nullptr;

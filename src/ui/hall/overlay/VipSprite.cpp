@@ -23,7 +23,6 @@ void VipSprite::update() {
 }
 
 void VipSprite::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   image_ = nullptr;
   Sprite::onDispose();
 }

@@ -395,8 +395,6 @@ void CommonScene::arrows(Point point) {
 }
 
 void CommonScene::onDispose() {
-  if (const auto mgr = sceneMgr()) mgr->off(this);
-  if (const auto data = Global::dataMgr()) data->off(this);
   if (bgGroup_) bgGroup_->cancel();
   bgGroup_.reset();
   leaveJugglers();

@@ -82,8 +82,6 @@ void BossChallengeUI::updateHp() {
 }
 
 void BossChallengeUI::onDispose() {
-  if (const auto director = Global::sceneMgr()) director->off(this);
-  if (tracked_) tracked_->off(this);
   tracked_.reset();
   boss_.reset();
   hpBar_.reset();

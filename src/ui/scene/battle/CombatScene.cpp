@@ -449,9 +449,6 @@ void CombatScene::dramaComplete() {
 // Tear-down.
 
 void CombatScene::onDispose() {
-  if (const auto mgr = sceneMgr()) mgr->off(this);
-  if (const auto director = Global::sceneMgr()) director->off(this);
-  if (const auto relay = Global::combatMgr()) relay->off(this);
   off(Event::EnterFrame, this);
   leaveJugglers();
   if (_pass) {

@@ -226,8 +226,6 @@ void DropItemsLayer::endSweep(int count) {
 
 void DropItemsLayer::onDispose() {
   leaveJugglers();
-  if (const auto director = Global::sceneMgr()) director->off(this);
-  if (const auto relay = Global::combatMgr()) relay->off(this);
   if (sweepCall_) sweepCall_->dispose();
   sweepCall_.reset();
   for (const auto& record : _items) {

@@ -110,8 +110,6 @@ void GuildCombatUI::onDropItemBox(Event& event) {
 }
 
 void GuildCombatUI::onDispose() {
-  if (const auto director = Global::sceneMgr()) director->off(this);
-  if (tracked_) tracked_->off(this);
   tracked_.reset();
   bosses_.clear();
   spoils_.reset();

@@ -365,7 +365,6 @@ void SceneUnit::onDispose() {
   regenVec_.clear();
   for (const auto& [key, object] : std::exchange(attachedObj_, {})) releaseObject(object);
   unitTitle_.reset();
-  if (unitData_) unitData_->off(this);
   unitData_.reset();
   scene_.reset();
   animationPack_.reset();

@@ -88,7 +88,6 @@ void PopFileMenu::close() {
 }
 
 void PopFileMenu::onDispose() {
-  if (const auto root = stage()) root->off(this);
   background_ = nullptr;
   list_ = nullptr;
   entries_.clear();

@@ -83,7 +83,6 @@ void SceneChatLayer::visible(bool shown) {
 }
 
 void SceneChatLayer::onDispose() {
-  if (const auto data = Global::dataMgr()) data->off(this);
   removeDot();
   disposeAndReset(fade_);
   background_ = nullptr;
