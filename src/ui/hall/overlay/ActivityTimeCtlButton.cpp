@@ -1,7 +1,10 @@
 #include "ui/hall/overlay/ActivityTimeCtlButton.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/base/Numbers.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -60,8 +63,10 @@ double ActivityTimeCtlButton::endTime() const {
 }
 
 void ActivityTimeCtlButton::onFrame() {
-  const int remaining = static_cast<int>(std::trunc(endTime() - Common::nowSeconds()));
-  if (windowId_ == WindowIds::WINDOW_SHOP_DISCOUNTLIST && remaining > day) return;
+  // The server's end time may lie any distance away: only a count of seconds in range is shown.
+  const double left = std::trunc(endTime() - Common::nowSeconds());
+  if (windowId_ == WindowIds::WINDOW_SHOP_DISCOUNTLIST && left > day) return;
+  const int remaining = left <= 0 ? 0 : toInt32(std::min(left, double{INT32_MAX}));
   if (remaining <= 0) {
     off(Event::EnterFrame, this);
     dispatch(GameEvent::REMOVE_FROM_PARENT);

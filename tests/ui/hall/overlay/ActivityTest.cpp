@@ -183,5 +183,19 @@ TEST_F(ActivityTest, TheCountdownShowsTheLargestUnitAndGoesAtZero) {
   EXPECT_EQ(events.take(), Lines{"remove_from_parent"});
 }
 
+TEST_F(ActivityTest, TheCountdownBearsEndTimesFromAnyDistance) {
+  enter();
+  auto market = make<BlackMarketDB>();
+  market->Time = INT32_MAX;
+  server.push().UpdateBlackMarket(market);
+  const auto countdown = screen->add<ActivityTimeCtlButton>(Ids::WINDOW_MARKET_LAYER, 333);
+  EventLog events(countdown, {GameEvent::REMOVE_FROM_PARENT});
+  settle();
+  EXPECT_THAT(countdown->timeText(), testing::EndsWith("d"));
+  data()->blackMarket()->Time = INT32_MIN;
+  advance(0.05);
+  EXPECT_EQ(events.take(), Lines{"remove_from_parent"});
+}
+
 }  // namespace
 }  // namespace pelor::test
