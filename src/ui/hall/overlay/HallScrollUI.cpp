@@ -107,7 +107,7 @@ std::vector<HallScrollUI::Entry> HallScrollUI::buildList() {
     // so that the rebuild drops the button rather than scheduling another at once.
     goldShopDelay_ = juggler().delayCall(
         {this, [] { Global::dataMgr()->announce(GameEvent::UPDATE_GLODSHOPINFO); }},
-        goldShop->EndTime + 1 - Common::nowSeconds());
+        static_cast<double>(goldShop->EndTime) + 1 - Common::nowSeconds());
   }
   if (showsGrowthFund()) append({Ids::WINDOW_GROWTHFUND, 941});
   if (blackMarket) list.push_back(*blackMarket);

@@ -112,6 +112,15 @@ TEST_F(ColumnTest, TheGoldShopShowsUpToItsEnd) {
   EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER));
 }
 
+TEST_F(ColumnTest, TheGoldShopMayEndAtTheLastSecondThereIs) {
+  auto shop = make<GoldShopDB>();
+  shop->StartTime = INT32_MIN;
+  shop->EndTime = INT32_MAX;
+  server.push().UpdateGoldShopInfo(shop);
+  show();
+  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WINDOW_GLODSHOP));
+}
+
 TEST_F(ColumnTest, TheGrowthFundNeedsALargeServerOrAnEdition) {
   sheets.add(SheetGrowthFundRewardData{.ID = 1, .RewardLevel = 5});
   sheets.add(SheetWelfareRewardData{.ID = 7});
