@@ -19,12 +19,14 @@ Rgb tintFor(ButtonState state) {
 void GameImageButton::setUrl(std::string url) {
   if (url == url_) return;
   url_ = std::move(url);
+  packPart_.clear();
   load_.image(
       url_, {this, [this](const Ref<Texture>& texture) { setDefaultIcon(make<Image>(texture)); }});
 }
 
 void GameImageButton::packImage(const std::string& partUrl, const std::string& part) {
   url_.clear();
+  packPart_ = part;
   load_.pack(partUrl, {this, [=, this](const Ref<AnimationPack>& pack) {
                          const Ref<Image> image = pack->tryCreateImage(part);
                          if (!image)

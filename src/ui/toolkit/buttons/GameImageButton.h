@@ -16,6 +16,8 @@ class GameImageButton : public Button, public ClickSound {
   void setUrl(std::string url);
   /// Shows a named image of an animation pack instead.
   void packImage(const std::string& partUrl, const std::string& part);
+  /// The name of the pack's image, while one is shown in place of a picture.
+  const std::string& packPart() const { return packPart_; }
 
   /// Keeps the button's touches from its ancestors.
   void setStopPropagation(bool stops) { stopPropagation_ = stops; }
@@ -33,6 +35,7 @@ class GameImageButton : public Button, public ClickSound {
 
  private:
   std::string url_;
+  std::string packPart_;
   LatestLoad load_;
   bool stopPropagation_ = false;
 };

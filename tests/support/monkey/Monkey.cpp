@@ -1,0 +1,158 @@
+#include "tests/support/monkey/Monkey.h"
+
+#include <cstdlib>
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Trace.h"
+#include "tests/support/monkey/Reachable.h"
+#include "tests/support/monkey/WayOut.h"
+
+namespace pelor::test {
+
+/// Holds the trace while the monkey plays: faults are kept with the action that caused them.
+class MonkeyTrace : public TraceSink {
+ public:
+  void write(TraceKind kind, std::string_view line) override {
+    if (kind == TraceKind::Fault) faults.emplace_back(line);
+  }
+  std::vector<std::string> faults;
+};
+
+namespace {
+
+constexpr std::size_t kLogLength = 30;
+/// Steps to the hall or the login screen, each followed by a second of time.
+constexpr int kStepsBack = 60;
+
+std::uint64_t parseNumber(std::string_view text, std::string_view variable) {
+  const std::string copy(text);
+  char* end = nullptr;
+  const std::uint64_t value = std::strtoull(copy.c_str(), &end, 10);
+  if (copy.empty() || *end != '\0') throw Error("{} holds \"{}\", not a number", variable, text);
+  return value;
+}
+
+}  // namespace
+
+Monkey::Monkey(Journey& journey, MonkeyOptions options)
+    : journey_(journey),
+      options_(options),
+      random_(options.seed),
+      trace_(std::make_unique<MonkeyTrace>()),
+      verbose_(std::getenv("PELOR_MONKEY_VERBOSE") != nullptr) {}
+
+Monkey::~Monkey() {
+  if (applications_.empty()) return;
+  journey_.quit();
+  for (const auto& application : applications_) application->dispose();
+}
+
+const std::vector<std::string>& Monkey::faults() const {
+  return trace_->faults;
+}
+
+std::vector<std::uint64_t> Monkey::seedsFromEnvironment(std::vector<std::uint64_t> fallback) {
+  const char* text = std::getenv("PELOR_MONKEY_SEEDS");
+  if (!text || !*text) return fallback;
+  std::vector<std::uint64_t> seeds;
+  for (const auto& part : split(text, ","))
+    seeds.push_back(parseNumber(part, "PELOR_MONKEY_SEEDS"));
+  return seeds;
+}
+
+int Monkey::actionsFromEnvironment(int fallback) {
+  const char* text = std::getenv("PELOR_MONKEY_ACTIONS");
+  if (!text || !*text) return fallback;
+  return static_cast<int>(parseNumber(text, "PELOR_MONKEY_ACTIONS"));
+}
+
+void Monkey::run() {
+  // Printed first, so that a crash cannot lose it.
+  fmt::print(stderr, "monkey: seed {}, {} actions as a {}\n", options_.seed, options_.actions,
+             options_.newcomer ? "newcomer" : "veteran");
+  std::fflush(stderr);
+  try {
+    getIn();
+  } catch (const Error& error) {
+    fail(fmt::format("could not get in: {}", error.what()));
+  }
+  checkAfterAction();
+  while (played_ < options_.actions) {
+    ++played_;
+    try {
+      act();
+    } catch (const Error& error) {
+      fail(fmt::format("the monkey's own step failed: {}", error.what()));
+    }
+    checkAfterAction();
+    if (options_.wayOutEvery > 0 && played_ % options_.wayOutEvery == 0) findWayOut();
+  }
+  if (options_.wayOutEvery > 0) findWayOut();
+}
+
+void Monkey::getIn() {
+  if (options_.newcomer) {
+    journey_.sandbox.game->world.introducesNewcomers = true;
+    journey_.reachLogin();
+    journey_.tapPicture("images/enter_game");
+    journey_.waitFor("Begin");
+    journey_.type(0, fmt::format("Monkey{}", options_.seed % 1000));
+    journey_.tap("Begin");
+    journey_.waitForGame();
+  } else {
+    journey_.enterAsVeteran();
+  }
+  note("got in");
+}
+
+void Monkey::checkAfterAction() {
+  if (Application::current().hasExited()) {
+    note("the player left the game");
+    startAfterExit();
+  }
+  if (options_.failOnFaults && !trace_->faults.empty())
+    fail("a fault was traced: " + trace_->faults.front());
+  if (const auto text = unfinishedText()) fail("a text is shown unfinished: " + *text);
+}
+
+void Monkey::findWayOut() {
+  for (int step = 0; step < kStepsBack; ++step) {
+    const Whereabouts where = whereabouts(journey_);
+    if (where == Whereabouts::Home) return note("home");
+    if (where == Whereabouts::Led) return note("led by the game");
+    if (const auto done = stepBack(journey_)) note(*done);
+    journey_.wait(1);
+    checkAfterAction();
+  }
+  fail(fmt::format("no way back to the hall or the login in {} steps; at {}; seeing: {}",
+                   kStepsBack, describeScreen(journey_), join(visibleTexts(), " | ")));
+}
+
+void Monkey::note(std::string action) {
+  log_.push_back(fmt::format("#{} {}", played_, std::move(action)));
+  if (verbose_) fmt::print(stderr, "monkey: {}\n", log_.back());
+  if (log_.size() > kLogLength) log_.pop_front();
+}
+
+void Monkey::fail(std::string_view what) const {
+  std::string report = fmt::format(
+      "monkey: {}\n  seed {} ({}), at action {} of {}; repeat with "
+      "PELOR_MONKEY_SEEDS={} PELOR_MONKEY_ACTIONS={}\n  the last actions:\n",
+      what, options_.seed, options_.newcomer ? "newcomer" : "veteran", played_, options_.actions,
+      options_.seed, options_.actions);
+  for (const auto& action : log_) report += "    " + action + "\n";
+  fmt::print(stderr, "{}", report);
+  throw MonkeyFailure(report);
+}
+
+double Monkey::between(double low, double high) {
+  return low + (high - low) * static_cast<double>(random_() >> 11) * 0x1.0p-53;
+}
+
+Point Monkey::anywhere() {
+  const auto& stage = journey_.stage.get();
+  return {between(0, stage->width()), between(0, stage->height())};
+}
+
+}  // namespace pelor::test

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/journey/Journey.h"
+
+namespace pelor::test {
+
+class MonkeyTrace;
+
+/// What a monkey run is to be.
+struct MonkeyOptions {
+  /// The same seed on the same build plays the same actions, and the client answers alike.
+  std::uint64_t seed = 1;
+  int actions = 1000;
+  /// A new player, whom the guide leads from the first fight on; otherwise a veteran's account.
+  bool newcomer = false;
+  /// A traced fault ends the run. Off, faults are only counted: for a server that misbehaves.
+  bool failOnFaults = true;
+  /// After this many actions, and at the end, the way back to the hall or the login screen must
+  /// be found; 0 never looks.
+  int wayOutEvery = 250;
+};
+
+/// What ends a run: the report names the seed, the action and the last actions.
+class MonkeyFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays the real client of a journey at random, as a player might, with taps on what takes them,
+/// taps anywhere, drags, typing, the back key, minimising, a cut link and time passing.
+///
+/// It fails on a traced fault, on a text or asset that the game lacks, and on a screen with no way
+/// out. A crash or a sanitizer report ends the process: the seed is printed before the run starts.
+/// Lives no longer than its journey, and holds the trace while it lives. If the player left the
+/// game and the monkey started it again, the client is quit when the monkey goes.
+class Monkey {
+ public:
+  Monkey(Journey& journey, MonkeyOptions options);
+  ~Monkey();
+
+  /// Gets in as the options say, then plays. Throws `MonkeyFailure`.
+  void run();
+
+  /// The faults traced so far, when they do not end the run.
+  const std::vector<std::string>& faults() const;
+  /// The actions played, not counting those that look for the way out.
+  int actionsPlayed() const { return played_; }
+  /// The last actions, oldest first, each with its number.
+  const std::deque<std::string>& lastActions() const { return log_; }
+
+  /// The seeds in `PELOR_MONKEY_SEEDS` (a list such as "1,2,9"), else `fallback`.
+  static std::vector<std::uint64_t> seedsFromEnvironment(std::vector<std::uint64_t> fallback);
+  /// `PELOR_MONKEY_ACTIONS`, else `fallback`. `PELOR_MONKEY_VERBOSE` prints every action.
+  static int actionsFromEnvironment(int fallback);
+
+ private:
+  void getIn();
+  void act();
+  void tapControl();
+  void tapAnywhere();
+  void drag();
+  void type();
+  void pressBack();
+  void minimise();
+  void cutLink();
+  void relaunch();
+  void startAfterExit();
+  void letTimePass();
+
+  void checkAfterAction();
+  void findWayOut();
+  void note(std::string action);
+  [[noreturn]] void fail(std::string_view what) const;
+
+  int below(int bound) { return static_cast<int>(random_() % static_cast<std::uint64_t>(bound)); }
+  double between(double low, double high);
+  Point anywhere();
+
+  Journey& journey_;
+  MonkeyOptions options_;
+  std::mt19937_64 random_;
+  std::unique_ptr<MonkeyTrace> trace_;
+  std::deque<std::string> log_;
+  /// Those started after the player left the game, the current one last.
+  std::vector<Ref<TestApplication>> applications_;
+  int played_ = 0;
+  /// `PELOR_MONKEY_VERBOSE` prints each action as it is played.
+  bool verbose_ = false;
+};
+
+}  // namespace pelor::test

@@ -1,0 +1,150 @@
+#include "tests/support/monkey/WayOut.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <set>
+
+#include "engine/base/Strings.h"
+#include "engine/controls/button/Button.h"
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetLangData.h"
+#include "tests/support/monkey/Reachable.h"
+#include "ui/guide/DramaLayer.h"
+#include "ui/guide/GuidePane.h"
+#include "ui/guide/HelpManager.h"
+#include "ui/login/LoginLayer.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+bool isGuided() {
+  const auto guide = refCast<ui::guide::HelpManager>(Global::helpMgr());
+  const auto pane = guide ? guide->pane() : nullptr;
+  return pane && PopUpManager::isPopUp(pane);
+}
+
+/// Lower is surer; none for a control that leads nowhere back.
+std::optional<int> wayBackRank(const DisplayObject& object) {
+  if (const auto* image = dynamic_cast<const GameImageButton*>(&object)) {
+    if (image->packPart() == "close" || image->url().find("close") != std::string::npos) return 0;
+    if (image->url() == "combat/exit") return 1;
+    if (image->url() == "combat/stop") return 3;
+  }
+  if (dynamic_cast<const Button*>(&object)) {
+    // As the player reads it.
+    const std::string label = textWithin(object);
+    if (label == Lang::Cancel() || label == Lang::Return()) return 1;
+    if (label == Lang::OK()) return 2;
+  }
+  return std::nullopt;
+}
+
+/// A point on the screen beside the object, or none if it covers the whole screen.
+std::optional<Point> beside(const DisplayObject& object, const Stage& stage) {
+  const Rect bounds = object.globalBounds();
+  const double w = stage.width();
+  const double h = stage.height();
+  for (const Point corner : {Point{4, 4}, Point{w - 4, h - 4}, Point{w - 4, 4}, Point{4, h - 4}}) {
+    if (!bounds.contains(corner)) return corner;
+  }
+  return std::nullopt;
+}
+
+/// The names of the text keys that a player should never see as such: those that do not read as
+/// their own text and look like names in code.
+const std::set<std::string>& keyNames() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> found;
+    for (const auto& row : SheetLangData::getDatas()) {
+      const std::string& name = row->Name;
+      const bool looksLikeCode = name.find(' ') == std::string::npos &&
+                                 (name.find('_') != std::string::npos ||
+                                  std::ranges::adjacent_find(name, [](char a, char b) {
+                                    return std::islower(static_cast<unsigned char>(a)) &&
+                                           std::isupper(static_cast<unsigned char>(b));
+                                  }) != name.end());
+      if (looksLikeCode && name != row->Text) found.insert(name);
+    }
+    return found;
+  }();
+  return names;
+}
+
+}  // namespace
+
+Whereabouts whereabouts(const Journey& journey) {
+  const auto& stage = journey.stage.get();
+  const auto popUps = PopUpManager::popUps();
+  const bool hasPopUps = !popUps.empty();
+  if (!journey.isInGame()) {
+    // The login screen is a pop-up of its own.
+    const bool atLogin = hasPopUps && refCast<ui::login::LoginLayer>(popUps.back());
+    return atLogin ? Whereabouts::Home : Whereabouts::Elsewhere;
+  }
+  const auto scenes = Global::sceneMgr();
+  if (isGuided() || !findAll<ui::guide::DramaLayer>(stage).empty() ||
+      (scenes && scenes->sceneType() == Enums::SceneType_Drama)) {
+    return Whereabouts::Led;
+  }
+  const bool inHall = scenes && scenes->sceneType() == Enums::SceneType_City;
+  return inHall && !WindowManager::isOen && !hasPopUps ? Whereabouts::Home : Whereabouts::Elsewhere;
+}
+
+std::string describeScreen(const Journey& journey) {
+  std::vector<std::string> parts;
+  const auto scenes = Global::sceneMgr();
+  if (!journey.isInGame()) {
+    parts.push_back(findAll<ui::login::LoginLayer>(journey.stage.get()).empty() ? "outside the game"
+                                                                                : "the login");
+  } else {
+    parts.push_back(fmt::format("scene {}", scenes ? scenes->sceneType() : -1));
+  }
+  if (WindowManager::isOen)
+    parts.push_back(fmt::format("window {}", Global::windowMgr()->currentAction));
+  for (const auto& popUp : PopUpManager::popUps()) parts.push_back("pop-up " + describe(*popUp));
+  return join(parts, ", ");
+}
+
+std::optional<std::string> stepBack(Journey& journey) {
+  Stage& stage = *journey.stage.get();
+  const auto controls = reachableControls(stage);
+  const Reachable* best = nullptr;
+  int bestRank = 0;
+  // The topmost of the surest.
+  for (const auto& control : controls) {
+    const auto rank = wayBackRank(*control.object);
+    if (rank && (!best || *rank <= bestRank)) {
+      best = &control;
+      bestRank = *rank;
+    }
+  }
+  if (best) {
+    const std::string what = describe(*best->object);
+    journey.stage.tap(best->at);
+    return "back by " + what;
+  }
+  const auto popUps = PopUpManager::popUps();
+  if (popUps.empty()) return std::nullopt;
+  const auto point = beside(*popUps.back(), stage);
+  if (!point) return std::nullopt;
+  journey.stage.tap(*point);
+  return fmt::format("back by a tap beside {}", describe(*popUps.back()));
+}
+
+std::optional<std::string> unfinishedText() {
+  static const std::regex placeholder(R"(\{[0-9]\})");
+  for (const auto& text : visibleTexts()) {
+    if (std::regex_search(text, placeholder)) return "an unfilled placeholder in \"" + text + "\"";
+    if (keyNames().contains(text)) return "the text key \"" + text + "\"";
+  }
+  return std::nullopt;
+}
+
+}  // namespace pelor::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tests/support/journey/Journey.h"
+
+namespace pelor::test {
+
+// The way back from any screen, as a player finds it: by close buttons, Cancel, Return, OK and a
+// fight's exit, by a tap beside a pop-up, and by letting time pass.
+
+enum class Whereabouts {
+  /// The hall with nothing over it, or the login screen.
+  Home,
+  /// Where the game itself leads the player and offers no way back: the opening fight and its
+  /// story, a dialogue of the story, a forced step of the guide.
+  Led,
+  Elsewhere,
+};
+
+Whereabouts whereabouts(const Journey& journey);
+
+/// Where the player is, and what lies over the screen: for a report.
+std::string describeScreen(const Journey& journey);
+
+/// Taps the control that most surely leads back, or beside the topmost pop-up if none does; says
+/// what it did. Takes no time; empty when there is nothing to tap.
+std::optional<std::string> stepBack(Journey& journey);
+
+/// A shown text that the game should have replaced: the name of a text key, or a placeholder
+/// that was left unfilled. Empty when there is none.
+std::optional<std::string> unfinishedText();
+
+}  // namespace pelor::test
