@@ -73,7 +73,6 @@ class DropItemsLayer : public Sprite, public Animatable {
   /// The indices in `_items` are not stable, so the flying ones are known by their box.
   std::vector<Ref<SpriteButton>> _itemsIntheAir;
   Ref<DelayedCall> sweepCall_;
-  bool isSweeping_ = false;
 };
 
 }  // namespace pelor
