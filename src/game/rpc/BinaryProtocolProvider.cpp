@@ -1,5 +1,6 @@
 #include "game/rpc/BinaryProtocolProvider.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -33,11 +34,10 @@ bool serializeObject(const std::vector<int>& list, ByteWriter& out) {
   return true;
 }
 
-std::optional<Bytes> makeBlock(const ByteWriter& values) {
-  if (!std::in_range<std::uint16_t>(values.size())) return std::nullopt;
-  ByteWriter block;
-  block.writeU16(static_cast<std::uint16_t>(values.size()));
-  block.writeBytes(values.bytes());
+std::optional<Bytes> closeBlock(ByteWriter& block) {
+  const std::size_t count = block.size() - sizeof(std::uint16_t);
+  if (!std::in_range<std::uint16_t>(count)) return std::nullopt;
+  block.patchU16(0, static_cast<std::uint16_t>(count));
   return block.take();
 }
 

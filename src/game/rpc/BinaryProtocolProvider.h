@@ -20,15 +20,16 @@ bool serializeObject(EntityId id, ByteWriter& out);
 bool serializeObject(Int64 value, ByteWriter& out);
 bool serializeObject(const std::vector<int>& list, ByteWriter& out);
 
-/// Puts the byte count in front of the values. None if they are too many for it.
-std::optional<Bytes> makeBlock(const ByteWriter& values);
+/// Fills in the byte count that `block` begins with. None if the values are too many for it.
+std::optional<Bytes> closeBlock(ByteWriter& block);
 
 /// The argument block of a request, with its count. None if the wire cannot carry the arguments.
 template <class... Args>
 std::optional<Bytes> encodeArguments(const Args&... args) {
-  ByteWriter values;
-  if (!(serializeObject(args, values) && ...)) return std::nullopt;
-  return makeBlock(values);
+  ByteWriter block;
+  block.writeU16(0);
+  if (!(serializeObject(args, block) && ...)) return std::nullopt;
+  return closeBlock(block);
 }
 
 template <class T>
