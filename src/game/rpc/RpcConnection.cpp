@@ -70,18 +70,26 @@ bool RpcConnection::canSend(const RpcContext& context) const {
 }
 
 bool RpcConnection::tryAddInvokeToBatch(const RpcContext& context) {
-  if (batch_.size() + messageSize(context) > Framing::maxRequestFrame) return false;
-  batch_.writeU32(context.contextId);
-  batch_.writeU16(static_cast<std::uint16_t>(context.invokeInfo().functionId));
-  batch_.writeBytes(*context.invokeInfo().parameters);
+  if (!batchStart_) {
+    batchStart_ = unsent_.size();
+    unsent_.writeU16(0);
+  }
+  if (batchSize() + messageSize(context) > Framing::maxRequestFrame) return false;
+  unsent_.writeU32(context.contextId);
+  unsent_.writeU16(static_cast<std::uint16_t>(context.invokeInfo().functionId));
+  unsent_.writeBytes(*context.invokeInfo().parameters);
   return true;
 }
 
 void RpcConnection::sendBatchedInvokes() {
-  if (batch_.size() == 0) return;
-  unsent_.writeU16(static_cast<std::uint16_t>(batch_.size()));
-  unsent_.writeBytes(batch_.take());
+  if (!batchStart_) return;
+  unsent_.patchU16(*batchStart_, static_cast<std::uint16_t>(batchSize()));
+  batchStart_.reset();
   writeUnsent();
+}
+
+std::size_t RpcConnection::batchSize() const {
+  return unsent_.size() - *batchStart_ - sizeof(std::uint16_t);
 }
 
 void RpcConnection::writeUnsent() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ class RpcConnection : public EventDispatcher, private IRpcProxy {
   bool canSend(const RpcContext& context) const override;
   bool tryAddInvokeToBatch(const RpcContext& context) override;
   void sendBatchedInvokes() override;
+  std::size_t batchSize() const;
   void writeUnsent();
 
   void processFrame(ByteView frame);
@@ -75,8 +77,10 @@ class RpcConnection : public EventDispatcher, private IRpcProxy {
 
   std::string sessionId_;
   RpcSessionManager session_;
-  ByteWriter batch_;
+  /// What the stream has not taken yet, the open batch last.
   ByteWriter unsent_;
+  /// Where the open batch's byte count stands in `unsent_`, while there is one.
+  std::optional<std::size_t> batchStart_;
   ServerFrameReader frames_;
   PushHandler pushHandler_;
   ErrorHandler errorHandler_;
