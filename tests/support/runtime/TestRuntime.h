@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,16 +27,16 @@ class TestApplication : public Application {
   void launchBrowser(const std::string& address) override { openedAddresses.push_back(address); }
 };
 
+/// A text input host without a keyboard to show. The clipboard is its own.
 class TestTextInputHost : public TextInputHost {
  public:
-  void startTextInput(const TextInputArea& area) override { activeArea = area; }
-  void stopTextInput() override { activeArea.reset(); }
-  std::string clipboardText() const override { return clipboard; }
-  void setClipboardText(const std::string& text) override { clipboard = text; }
+  void startTextInput(const TextInputArea&) override {}
+  void stopTextInput() override {}
+  std::string clipboardText() const override { return clipboard_; }
+  void setClipboardText(const std::string& text) override { clipboard_ = text; }
 
-  /// Set while text input is started.
-  std::optional<TextInputArea> activeArea;
-  std::string clipboard;
+ private:
+  std::string clipboard_;
 };
 
 /// The current loop, folders, application and text input of one test: virtual time, real loopback
@@ -58,7 +57,6 @@ class TestRuntime : public Current<TestRuntime> {
   EventLoop& loop() { return loop_; }
   const Folders& folders() const { return folders_; }
   TestApplication& application() { return *application_; }
-  TestTextInputHost& textInput() { return textInput_; }
 
   /// Runs all that can happen without time passing, and waits for the work that is on its way.
   void settle();
