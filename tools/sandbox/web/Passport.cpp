@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include <fmt/core.h>
+
 namespace pelor::sandbox {
 namespace {
 
