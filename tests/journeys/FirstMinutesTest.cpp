@@ -108,12 +108,7 @@ class FirstMinutes : public testing::TestWithParam<int>, public Journey {
 };
 
 TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFirstLevel) {
-  reachLogin();
-  tapPicture("images/enter_game");
-  waitFor("Begin");
-  type(0, "Wenna");
-  tap("Begin");
-  waitForGame();
+  enterAsNewcomer();
 
   // The opening fight, its dialogues and its ultimates; Orrun joins at its end.
   EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_Drama);

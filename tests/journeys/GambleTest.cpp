@@ -29,15 +29,6 @@ constexpr int soulOfBrannoc = 3101;
 
 class Gamble : public testing::Test, public Journey {
  protected:
-  void enterAsNewcomer() {
-    reachLogin();
-    tapPicture("images/enter_game");
-    waitFor("Begin");
-    type(0, "Wenna");
-    tap("Begin");
-    waitForGame();
-  }
-
   void openGamble() {
     wait(0.5);
     tapPicture("hall/101");

@@ -20,12 +20,7 @@ using ui::hall::MenuLayer;
 class RedDot : public testing::Test, public Journey {
  protected:
   void enterAsNewcomer() {
-    reachLogin();
-    tapPicture("images/enter_game");
-    waitFor("Begin");
-    type(0, "Wenna");
-    tap("Begin");
-    waitForGame();
+    Journey::enterAsNewcomer();
     waitUntil([this] { return !findAll<MenuLayer>(stage.get()).empty(); });
     wait(1);
   }

@@ -17,15 +17,6 @@ namespace {
 
 class Tasks : public testing::Test, public Journey {
  protected:
-  void enterAsNewcomer() {
-    reachLogin();
-    tapPicture("images/enter_game");
-    waitFor("Begin");
-    type(0, "Wenna");
-    tap("Begin");
-    waitForGame();
-  }
-
   /// Through the hall menu where the hall shows one, opening the menu first if it is closed.
   void openTasks() {
     wait(0.5);

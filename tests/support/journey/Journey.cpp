@@ -109,6 +109,15 @@ void Journey::enterAsVeteran() {
   waitForGame();
 }
 
+void Journey::enterAsNewcomer(const std::string& name) {
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitFor("Begin");
+  type(0, name);
+  tap("Begin");
+  waitForGame();
+}
+
 void Journey::waitForGame() {
   waitUntil([&] { return isInGame(); });
   wait(pauseSeconds);

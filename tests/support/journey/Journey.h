@@ -48,6 +48,8 @@ class Journey {
   /// Launches, and waits until the login screen takes taps and shows a server.
   void reachLogin();
   void enterAsVeteran();
+  /// Makes a new character of that name on the offered server, and plays its opening.
+  void enterAsNewcomer(const std::string& name = "Wenna");
   void waitForGame();
 
   Ref<Player> player() const;
