@@ -62,7 +62,7 @@ HostileRates only(Field HostileRates::* field, Field value) {
 class HostileTest : public testing::Test {
  protected:
   Ref<Hostility> hostility(HostileRates rates, std::uint64_t seed = 7) {
-    return make<Hostility>(HostileMode{.seed = seed, .rates = std::move(rates)}, 0,
+    return make<Hostility>(HostileMode{.seed = seed, .rates = std::move(rates)}, 0, counts,
                            Callback<void(ByteView)>(
                                owner, [this](ByteView frame) { sent.push_back(readFrame(frame)); }),
                            Callback<void()>(owner, [this] { ++closes; }));
@@ -76,6 +76,7 @@ class HostileTest : public testing::Test {
   test::TestRuntime runtime;
   Ref<Object> owner = make<Object>();
   std::vector<Message> sent;
+  HostileCounts counts;
   int closes = 0;
 };
 
@@ -125,7 +126,7 @@ TEST_F(HostileTest, ARefusalCarriesAFailureCodeWhereTheReplyHasOne) {
   // SellItem answers with the silver received, which cannot say no: it is left unanswered.
   EXPECT_FALSE(hostile->admit(request(RequestId::SellItem, 2316, *hostile)));
   EXPECT_EQ(sent.size(), 1U);
-  EXPECT_EQ(hostile->counts().at("ignored"), 1);
+  EXPECT_EQ(counts.at("ignored"), 1);
 }
 
 TEST_F(HostileTest, AClosingIsLeftForTheLoop) {

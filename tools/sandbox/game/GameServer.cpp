@@ -41,7 +41,7 @@ class Connection : public Object {
 
  private:
   void beHostile(const HostileMode& mode) {
-    hostility_ = make<Hostility>(mode, server_.connectionCount(),
+    hostility_ = make<Hostility>(mode, server_.connectionCount(), server_.hostileCounts,
                                  Callback<void(ByteView)>(this, &Connection::write),
                                  Callback<void()>(this, &Connection::dispose));
     session_->setGate({hostility_, &Hostility::admit});

@@ -44,6 +44,8 @@ class GameServer : public Object {
   std::optional<HostileMode> hostile;
   /// The hostility towards the connection accepted last, or null.
   Hostility* hostility() const;
+  /// What the hostile mode has done to all connections.
+  HostileCounts hostileCounts;
 
  protected:
   void onCreate() override;

@@ -35,10 +35,11 @@ Bytes frameOf(Header header, ByteView values) {
 
 }  // namespace
 
-Hostility::Hostility(const HostileMode& mode, std::uint64_t connection,
+Hostility::Hostility(const HostileMode& mode, std::uint64_t connection, HostileCounts& counts,
                      Callback<void(ByteView)> output, Callback<void()> close)
     : rates_(mode.rates),
       values_(mode.seed * 0x9e3779b97f4a7c15 + connection),
+      counts_(counts),
       output_(std::move(output)),
       close_(std::move(close)) {
   for (const auto& push : server::arbitraryPushes()) {
@@ -104,7 +105,7 @@ void Hostility::pushArbitrary() {
     const auto weight = rates_.pushWeights.find(push.name);
     pick -= weight == rates_.pushWeights.end() ? 1 : weight->second;
     if (pick >= 0) continue;
-    count(push.name);
+    count(fmt::format("push {}", push.name));
     push.send(server::Outbox(output_), values_);
     return;
   }

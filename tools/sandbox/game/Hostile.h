@@ -34,6 +34,9 @@ struct HostileRates {
   std::map<std::string, double, std::less<>> pushWeights;
 };
 
+/// How often each thing has been done, by name: a kind of fault, or "push" and the push's name.
+using HostileCounts = std::map<std::string, int, std::less<>>;
+
 /// All that a hostile sandbox does follows from one seed.
 struct HostileMode {
   std::uint64_t seed = 0;
@@ -46,9 +49,10 @@ struct HostileMode {
 class Hostility : public Object {
  public:
   /// `output` writes to the socket. `close` drops the link, on a later turn of the loop: never from
-  /// inside `admit`. `connection` tells apart the connections of one seed.
-  Hostility(const HostileMode& mode, std::uint64_t connection, Callback<void(ByteView)> output,
-            Callback<void()> close);
+  /// inside `admit`. `connection` tells apart the connections of one seed. `counts`, which must
+  /// outlive it, adds up what it does.
+  Hostility(const HostileMode& mode, std::uint64_t connection, HostileCounts& counts,
+            Callback<void(ByteView)> output, Callback<void()> close);
 
   /// False if the request's handler must not run.
   bool admit(const server::Request& request);
@@ -58,9 +62,6 @@ class Hostility : public Object {
   void pushArbitrary();
   /// Sends arbitrary pushes from now on, at the rate, while `pushing` says so.
   void startPushing(Callback<bool()> pushing);
-
-  /// How often each thing has been done, by name, for the tests and the end of a run.
-  const std::map<std::string, int, std::less<>>& counts() const { return counts_; }
 
  protected:
   void onDispose() override;
@@ -72,10 +73,10 @@ class Hostility : public Object {
 
   HostileRates rates_;
   server::ArbitraryValues values_;
+  HostileCounts& counts_;
   Callback<void(ByteView)> output_;
   Callback<void()> close_;
   std::map<std::uint32_t, RequestId> admitted_;
-  std::map<std::string, int, std::less<>> counts_;
   double totalWeight_ = 0;
 };
 
