@@ -58,8 +58,9 @@ class Watchdog {
 /// and sends every push with arbitrary values. The faults that this makes the client trace are
 /// allowed; a crash or a sanitizer report is not, nor a hang: a loop that stops turning, or a
 /// screen that waits for ever for a reply that never came, which the monkey's look for the way
-/// back to the hall or the login finds. `PELOR_MONKEY_SEEDS` and `PELOR_MONKEY_ACTIONS` make it a
-/// long run, or repeat a failure.
+/// back to the hall or the login finds. The first entry is spared, so that play starts in the game;
+/// every entry after a cut link or a restart meets the hostility. `PELOR_MONKEY_SEEDS` and
+/// `PELOR_MONKEY_ACTIONS` make it a long run, or repeat a failure.
 class HostilePlay : public testing::TestWithParam<bool> {};
 
 TEST_P(HostilePlay, SurvivesAndAlwaysFindsAWayBack) {
@@ -70,7 +71,7 @@ TEST_P(HostilePlay, SurvivesAndAlwaysFindsAWayBack) {
         fmt::format("hostile play, seed {}, {}", seed, newcomer ? "newcomer" : "veteran");
     std::fprintf(stderr, "%s\n", run.c_str());
     Journey journey;
-    journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed};
+    journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     const Watchdog watchdog(run, std::chrono::seconds(120));
     Monkey monkey(journey,
                   {.seed = seed, .actions = actions, .newcomer = newcomer, .failOnFaults = false});

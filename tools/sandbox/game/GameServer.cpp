@@ -45,7 +45,8 @@ class Connection : public Object {
                                  Callback<void(ByteView)>(this, &Connection::write),
                                  Callback<void()>(this, &Connection::dispose));
     session_->setGate({hostility_, &Hostility::admit});
-    hostility_->startPushing({this, [this] { return static_cast<bool>(visit_->character); }});
+    hostility_->start({this, [this] { return static_cast<bool>(visit_->character); }},
+                      mode.spareFirstEntry && server_.connectionCount() == 1);
   }
 
   void send(ByteView bytes) {

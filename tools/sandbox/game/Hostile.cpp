@@ -15,7 +15,9 @@ namespace {
 /// Failure codes that a refusal may carry: the common ones, and some that no screen knows.
 constexpr auto refusals = std::to_array<int>({1, 2, 3, 5, 10, 99, -1, 1000, INT32_MIN, INT32_MAX});
 
-constexpr std::int64_t pushPeriodMillis = 100;
+constexpr std::int64_t tickMillis = 100;
+/// Five seconds.
+constexpr int spareTicks = 50;
 
 /// A message header: context id, function id, value count.
 struct Header {
@@ -49,6 +51,7 @@ Hostility::Hostility(const HostileMode& mode, std::uint64_t connection, HostileC
 }
 
 bool Hostility::admit(const server::Request& request) {
+  if (spared_) return true;
   if (chance(rates_.close)) {
     count("closed");
     EventLoop::current().post({this, [this] { close_(); }});
@@ -111,12 +114,14 @@ void Hostility::pushArbitrary() {
   }
 }
 
-void Hostility::startPushing(Callback<bool()> pushing) {
-  EventLoop::current().setInterval(pushPeriodMillis, {this, [this, pushing] {
-                                                        if (pushing() && chance(rates_.push)) {
-                                                          pushArbitrary();
-                                                        }
-                                                      }});
+void Hostility::start(Callback<bool()> entered, bool spared) {
+  spared_ = spared;
+  EventLoop::current().setInterval(tickMillis, {this, [this, entered] {
+                                                  if (!entered()) return;
+                                                  if (++ticksInside_ == spareTicks) spared_ = false;
+                                                  if (!spared_ && chance(rates_.push))
+                                                    pushArbitrary();
+                                                }});
 }
 
 void Hostility::onDispose() {

@@ -41,6 +41,9 @@ using HostileCounts = std::map<std::string, int, std::less<>>;
 struct HostileMode {
   std::uint64_t seed = 0;
   HostileRates rates;
+  /// Leaves the first connection alone until its character has been in for five seconds: for a
+  /// test that plays from inside the game.
+  bool spareFirstEntry = false;
 };
 
 /// The hostility towards one connection. It sees each request before its handler and each frame
@@ -60,8 +63,9 @@ class Hostility : public Object {
   void send(ByteView frame);
   /// Sends one push with arbitrary values.
   void pushArbitrary();
-  /// Sends arbitrary pushes from now on, at the rate, while `pushing` says so.
-  void startPushing(Callback<bool()> pushing);
+  /// Sends arbitrary pushes from now on, at the rate, while `entered` says that a character has
+  /// entered. If `spared`, does nothing at all until one has been in for five seconds.
+  void start(Callback<bool()> entered, bool spared);
 
  protected:
   void onDispose() override;
@@ -78,6 +82,8 @@ class Hostility : public Object {
   Callback<void()> close_;
   std::map<std::uint32_t, RequestId> admitted_;
   double totalWeight_ = 0;
+  bool spared_ = false;
+  int ticksInside_ = 0;
 };
 
 }  // namespace pelor::sandbox
