@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -24,8 +27,7 @@ void bareFunctionCall(benchmark::State& state) {
 BENCHMARK(bareFunctionCall);
 
 void eventToOneListener(benchmark::State& state) {
-  bench::describe(state, "an event dispatched to one listener",
-                  {"allocations <= 0", "cpu_ms <= 5 x bareFunctionCall"});
+  bench::describe(state, "an event dispatched to one listener", {"allocations <= 0"});
   const auto counter = make<Counter>();
   const auto dispatcher = make<EventDispatcher>();
   dispatcher->on(Event::Change, counter, &Counter::count);
@@ -34,6 +36,41 @@ void eventToOneListener(benchmark::State& state) {
   for (auto _ : state) dispatcher->dispatch(Event::Change);
 }
 BENCHMARK(eventToOneListener);
+
+template <class Work>
+double nanosecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The two take turns a thousand calls at a time, so that other load on the machine slows both
+/// alike; the figure is the median of the batches' ratios.
+void eventAgainstBareCall(benchmark::State& state) {
+  bench::describe(state, "the same, taking turns with a bare std::function call",
+                  {"timesBareCall <= 5"});
+  constexpr int kBatch = 1000;
+  const auto counter = make<Counter>();
+  std::function<void()> function = [target = counter.get()] { target->count(); };
+  benchmark::DoNotOptimize(function);
+  const auto dispatcher = make<EventDispatcher>();
+  dispatcher->on(Event::Change, counter, &Counter::count);
+
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double bare = nanosecondsOf([&] {
+      for (int i = 0; i < kBatch; ++i) function();
+    });
+    const double event = nanosecondsOf([&] {
+      for (int i = 0; i < kBatch; ++i) dispatcher->dispatch(Event::Change);
+    });
+    state.SetIterationTime(event / 1e9);
+    ratios.push_back(event / bare);
+  }
+  std::ranges::nth_element(ratios, ratios.begin() + ratios.size() / 2);
+  state.counters["timesBareCall"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(eventAgainstBareCall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pelor

@@ -58,6 +58,16 @@ class Callback<Result(Args...)> {
     return static_cast<Invoker*>(binding.get())->invoke(std::forward<Args>(args)...);
   }
 
+  /// The same call, for a caller that keeps the binding alive until the call returns: it neither
+  /// resets nor destroys this callback meanwhile, though it may move it. It spares sharing the
+  /// binding for the call's length, which the event dispatch, the hottest call, would pay each
+  /// time.
+  Result callKept(Args... args) const {
+    if (!isLive()) return Result();
+    const detail::StrongHold owner(binding_->owner());
+    return static_cast<Invoker*>(binding_.get())->invoke(std::forward<Args>(args)...);
+  }
+
   /// Whether a function was bound, even if it has been dropped since.
   explicit operator bool() const { return binding_.get() != nullptr; }
   /// Whether a call would reach the function.

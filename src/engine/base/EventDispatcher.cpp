@@ -27,18 +27,26 @@ EventDispatcher::~EventDispatcher() = default;
 
 template <class Predicate>
 void EventDispatcher::removeIf(Predicate matches) {
-  // Releasing a listener can run any destructor, so this is guarded like a dispatch.
+  // The scope's end lets go of what was removed, once no dispatch runs.
   const DispatchScope scope(*this);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (!matches(entries_[i])) continue;
+  for (Entry& entry : entries_) {
+    if (entry.removed || !matches(entry)) continue;
+    entry.removed = true;
     needsSweep_ = true;
-    entries_[i].listener.reset();
   }
 }
 
 void EventDispatcher::sweep() {
   needsSweep_ = false;
-  std::erase_if(entries_, [](const Entry& entry) { return !entry.listener; });
+  {
+    // Releasing a listener can run any destructor, which may add, remove or dispatch: it finds the
+    // removed entries still in place, and their listeners empty or marked.
+    const DispatchScope scope(*this);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].removed) entries_[i].listener.reset();
+    }
+  }
+  std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
 }
 
 void EventDispatcher::addListener(EventType type, Listener listener) {
@@ -47,7 +55,7 @@ void EventDispatcher::addListener(EventType type, Listener listener) {
   removeIf([](const Entry& entry) { return !entry.listener.isLive(); });
 
   const bool known = std::ranges::any_of(entries_, [&](const Entry& entry) {
-    return entry.type == type.hash() && entry.listener == listener;
+    return !entry.removed && entry.type == type.hash() && entry.listener == listener;
   });
   if (known) return;
   entries_.push_back({type.hash(), std::move(listener)});
@@ -79,7 +87,7 @@ void EventDispatcher::removeListeners() {
 
 bool EventDispatcher::hasListener(EventType type) const {
   return std::ranges::any_of(entries_, [&](const Entry& entry) {
-    return entry.type == type.hash() && entry.listener.isLive();
+    return !entry.removed && entry.type == type.hash() && entry.listener.isLive();
   });
 }
 
@@ -89,16 +97,17 @@ inline void EventDispatcher::callListeners(Event& event, Call call) {
   event.currentTarget_ = this;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count && !event.stoppedImmediately_; ++i) {
-    if (entries_[i].type == event.type_.hash()) call(entries_[i].listener);
+    const Entry& entry = entries_[i];
+    if (entry.type == event.type_.hash() && !entry.removed) call(entry.listener);
   }
 }
 
 void EventDispatcher::notifyListeners(Event& event) {
   callListeners(event, [&](const Listener& listener) {
     if (event.isGuarded_) {
-      guarded(event.type_.name(), [&] { listener({event}); });
+      guarded(event.type_.name(), [&] { listener.callKept({event}); });
     } else {
-      listener({event});
+      listener.callKept({event});
     }
   });
 }
@@ -107,7 +116,7 @@ void EventDispatcher::notifyListeners(Event& event) {
 [[gnu::flatten]] void EventDispatcher::dispatch(EventType type) {
   Event event(type);
   event.target_ = this;
-  callListeners(event, [&](const Listener& listener) { listener({event}); });
+  callListeners(event, [&](const Listener& listener) { listener.callKept({event}); });
 }
 
 void EventDispatcher::dispatch(EventType type, Value data) {

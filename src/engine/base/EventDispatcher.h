@@ -80,6 +80,9 @@ class EventDispatcher : public Object {
   struct Entry {
     std::uint64_t type;
     Listener listener;
+    /// A removed listener keeps its binding until no dispatch runs, so that a dispatch may call
+    /// it without sharing it; it is never called again.
+    bool removed = false;
   };
   class DispatchScope;
 

@@ -77,6 +77,29 @@ TEST_F(Events, WhatAHandlerAddsWaitsAndWhatItRemovesDoesNotRun) {
   EXPECT_EQ(owner->log, "2");
 }
 
+TEST_F(Events, ARemovedHandlerKeepsWhatItHoldsWhileItRunsAndLetsGoOnceNoDispatchRuns) {
+  auto held = make<Node>();
+  const Weak<Node> watch = held;
+  source->on(Event::Change, owner, [this, held] {
+    source->off(owner.get());
+    source->dispatch(Event::Close);
+    held->log += "still here";
+  });
+  source->on(Event::Close, owner, [held] { held->log += "wrongly "; });
+  held.reset();
+
+  source->dispatch(Event::Change);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_FALSE(source->hasListener(Event::Change));
+
+  auto other = make<Node>();
+  const Weak<Node> otherWatch = other;
+  source->on(Event::Change, owner, [other] {});
+  other.reset();
+  source->off(Event::Change, owner.get());
+  EXPECT_TRUE(otherWatch.expired());
+}
+
 TEST_F(Events, AHandlerMayDisposeAndReleaseItsOwnerAndTheDispatcher) {
   const auto witness = make<Node>();
   source->on(Event::Triggered, owner, [&, self = owner.get()](Event& event) {
