@@ -24,7 +24,8 @@ struct Opening {
 
 /// From the call that opens the window to its first drawn frame: building it, the sandbox's answers
 /// to what it asks on the way (which the same thread serves), its pictures from the caches, one
-/// frame of the stage, and the draw through the GL device.
+/// frame of the stage, and the draw through the GL device up to the last command. The driver's
+/// threads rasterize after that, as a GPU would, and are not waited for.
 Opening open(Journey& journey, int id) {
   const double cpu = bench::threadMillis();
   const double wall = bench::wallMillis();
@@ -49,9 +50,11 @@ void openWindow(benchmark::State& state, int id, std::string_view shows) {
     PopUpManager::removeAllPopUp();
     Global::windowMgr()->closeWindow();
     journey.wait(1);
+    // Reading the hall back waits for the driver, which would otherwise still be drawing the last
+    // frame when the next opening lets go of its textures, and bill that opening for it.
+    static_cast<void>(journey.stage.picture());
   };
   static_cast<void>(open(journey, id));
-  journey.wait(1);
   backToHall();
 
   double ownCpu = 0;
