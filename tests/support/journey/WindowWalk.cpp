@@ -1,0 +1,184 @@
+#include "tests/support/journey/WindowWalk.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "assets/res/Res.h"
+#include "engine/base/Error.h"
+#include "engine/display/Stage.h"
+#include "engine/render/RootTexture.h"
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/model/levels/LevelWindowData.h"
+#include "tools/sandbox/game/features/Fights.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/player/PersonalMessagePane.h"
+#include "ui/root/Game.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
+#include "ui/toolkit/windows/WindowsPane.h"
+
+namespace pelor::test {
+namespace {
+
+/// Long enough for a window's opening tween and its first loads.
+constexpr double openSeconds = 1;
+constexpr int npcQuestGiver = 1;
+
+Ref<GameWindows> shownWindow(const Ref<Stage>& stage) {
+  const auto windows = findAll<GameWindows>(stage);
+  return windows.empty() ? nullptr : windows.back();
+}
+
+bool isOnScreen(const DisplayObject& object) {
+  const auto stage = object.stage();
+  if (!stage) return false;
+  const Rect bounds = object.globalBounds();
+  const Point middle = bounds.center();
+  return !bounds.isEmpty() && middle.x > 0 && middle.y > 0 && middle.x < stage->width() &&
+         middle.y < stage->height();
+}
+
+template <class T>
+Ref<T> topPopUp() {
+  const auto popUps = PopUpManager::popUps();
+  for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) {
+    if (auto found = refCast<T>(*it)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const LiveCounts& counts) {
+  return out << counts.fewestObjects << " to " << counts.mostObjects << " objects and "
+             << counts.textures << " textures";
+}
+
+std::vector<int> WindowWalk::openableWindows() {
+  std::vector<int> ids;
+  for (const WindowRow& row : WindowTable::menu()) {
+    if (row.factory) ids.push_back(row.id);
+  }
+  return ids;
+}
+
+Value WindowWalk::argumentFor(int id) {
+  switch (id) {
+    // A task leads to the map pointing at the next level.
+    case WindowIds::WINDOW_LEVELLAYER:
+      return make<LevelWindowData>(sandbox::firstCampaignLevel(), LevelWindowData::PLAY_ANIMATION);
+    // A townsperson who gives quests, tapped in the hall.
+    case WindowIds::WINDOW_QUESTTALK:
+      for (const auto npc : SheetNPCData::getDatas()) {
+        if (npc->Type == npcQuestGiver) return Row<SheetNPCData>(npc);
+      }
+      throw Error("no townsperson gives quests");
+    // The hall's chat button opens the world's tab.
+    case WindowIds::WINDOW_CHAT:
+      return 0;
+    default:
+      return {};
+  }
+}
+
+void WindowWalk::openAndClose(int id) {
+  const auto windows = Global::windowMgr();
+  const std::string what = fmt::format("window {}", id);
+  if (!windows->open(id, argumentFor(id))) throw Error("{} did not open", what);
+  journey_.wait(openSeconds);
+  // The VIP window alone pops up over whatever is shown.
+  const bool popsUp = id == WindowIds::WINDOW_VIP_LAYER;
+  const Ref<GameWindows> window =
+      popsUp ? topPopUp<GameWindows>() : shownWindow(journey_.stage.get());
+  if (!window) throw Error("{} did not open", what);
+  if (!popsUp && !windows->windowIsOpen(id)) throw Error("{} is not the window open", what);
+  closeShown(window, what);
+}
+
+void WindowWalk::openAndCloseFormation() {
+  Global::windowMgr()->popUpFormation(
+      make<EnterCombatBase>(Enums::SceneType_Dungeon, sandbox::firstCampaignLevel(), Value()));
+  journey_.wait(openSeconds);
+  // Closed, the line-up of a campaign level goes back to the map.
+  closeShown(topPopUp<ui::formation::FormationLayer>(), "the line-up",
+             WindowIds::WINDOW_LEVELLAYER);
+}
+
+void WindowWalk::openAndClosePlayerCard() {
+  Global::windowMgr()->popUpPlayerCard();
+  journey_.wait(openSeconds);
+  closeShown(topPopUp<ui::player::PersonalMessagePane>(), "the player's card");
+}
+
+void WindowWalk::closeShown(const Ref<DisplayObject>& window, const std::string& what,
+                            int returnsTo) {
+  if (!window) throw Error("{} did not open", what);
+  // A window in the pane shows with its frame around it, even the one that is an empty frame.
+  const auto pane = windowsPane();
+  const bool inPane = window->parent() == pane;
+  if (!isOnScreen(inPane ? *pane : *window)) throw Error("{} is not on the screen", what);
+  if (whileShown) whileShown();
+  const auto close = closeButtonOf(window);
+  if (!close) throw Error("{} has no close button", what);
+  journey_.tap(close);
+  journey_.wait(openSeconds);
+  if (!window->isDisposed()) throw Error("{} did not close", what);
+  if (returnsTo != 0) {
+    // Not `windowIsOpen`: a pop-up that is a window too clears the flag as it goes, also when it
+    // leaves a window open below it.
+    const auto below = shownWindow(journey_.stage.get());
+    if (!below || Global::windowMgr()->currentAction != returnsTo)
+      throw Error("{} did not return to window {}", what, returnsTo);
+    return closeShown(below, fmt::format("window {}", returnsTo));
+  }
+  if (shownWindow(journey_.stage.get()) || WindowManager::isOen)
+    throw Error("{} left a window open", what);
+  if (!PopUpManager::popUps().empty()) throw Error("{} left a pop-up", what);
+}
+
+Ref<DisplayObject> WindowWalk::closeButtonOf(const Ref<DisplayObject>& window) const {
+  // The frame puts its close button beside the window, in the pane; a window or pop-up dressed
+  // without one brings its own, at its top right.
+  const auto pane = windowsPane();
+  if (window->parent() == pane) {
+    for (const auto& button : findAll<GameImageButton>(pane)) {
+      if (button->parent() == pane) return button;
+    }
+  }
+  Ref<GameImageButton> close;
+  for (const auto& button : findAll<GameImageButton>(window)) {
+    if (button->parent() != window || button->y() > 10) continue;
+    if (!close || button->x() > close->x()) close = button;
+  }
+  return close;
+}
+
+Ref<Sprite> WindowWalk::windowsPane() const {
+  return findAll<ui::Game>(journey_.stage.get()).at(0)->windowsPane();
+}
+
+LiveCounts WindowWalk::settledCounts() {
+  constexpr double settleSeconds = 4;
+  constexpr int samples = 30;
+  journey_.wait(settleSeconds);
+  Res::collectGarbage();
+  LiveCounts counts{.fewestObjects = Object::liveCount(),
+                    .mostObjects = Object::liveCount(),
+                    .textures = RootTexture::liveCount()};
+  for (int sample = 1; sample < samples; ++sample) {
+    journey_.wait(0.1);
+    counts.fewestObjects = std::min(counts.fewestObjects, Object::liveCount());
+    counts.mostObjects = std::max(counts.mostObjects, Object::liveCount());
+    counts.textures = std::max(counts.textures, RootTexture::liveCount());
+  }
+  return counts;
+}
+
+}  // namespace pelor::test

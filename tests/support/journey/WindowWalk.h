@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "tests/support/journey/Journey.h"
+
+namespace pelor::test {
+
+/// What is alive once the client has settled, sampled for a few seconds. Even a stopped hall has a
+/// few objects coming and going (the clock's requests, the sandbox's replies), so the objects are
+/// a range. A leak moves the whole range up; so a later count is no worse than an earlier one
+/// while its fewest objects are within the earlier range and its textures are no more.
+struct LiveCounts {
+  std::size_t fewestObjects = 0;
+  std::size_t mostObjects = 0;
+  /// Textures with memory of their own: the most seen.
+  int textures = 0;
+
+  bool holdsNoMoreThan(const LiveCounts& earlier) const {
+    return fewestObjects <= earlier.mostObjects && textures <= earlier.textures;
+  }
+};
+std::ostream& operator<<(std::ostream& out, const LiveCounts& counts);
+
+/// Opens the application's windows one by one in the entered game, as its screens do, and closes
+/// each with its close button. Each step throws `Error`, naming the window, if the window does not
+/// show or does not go.
+class WindowWalk {
+ public:
+  explicit WindowWalk(Journey& journey) : journey_(journey) {}
+
+  /// Every id of the window table that has a factory, in the table's order.
+  static std::vector<int> openableWindows();
+  /// What the screens that open the window hand it; absent for most.
+  static Value argumentFor(int id);
+
+  void openAndClose(int id);
+  /// The pop-ups that the application makes outside the table: the line-up for a campaign fight,
+  /// which returns to the map, and the player's card.
+  void openAndCloseFormation();
+  void openAndClosePlayerCard();
+
+  /// The counts once the client has settled: tweens done, and the resource cache holding only what
+  /// is still in use. The cache keeps anything asked for in the last second, and frees the rest of
+  /// what nothing else holds when told to; nothing else caches textures for longer. Sheets and
+  /// managers made on first use stay, so a caller counts after a warm-up.
+  LiveCounts settledCounts();
+
+  /// Runs while each window or pop-up is shown, before it is closed: a benchmark draws there.
+  std::function<void()> whileShown;
+
+ private:
+  /// Checks that the object shows on the screen, then taps its close button and checks that it
+  /// has gone, with no window and no pop-up left; or, for a `returnsTo`, with that window open,
+  /// which it then closes in turn.
+  void closeShown(const Ref<DisplayObject>& window, const std::string& what, int returnsTo = 0);
+  Ref<DisplayObject> closeButtonOf(const Ref<DisplayObject>& window) const;
+  /// Where the game puts the window shown, with its frame.
+  Ref<Sprite> windowsPane() const;
+
+  Journey& journey_;
+};
+
+}  // namespace pelor::test
