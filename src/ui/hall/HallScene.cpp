@@ -298,8 +298,13 @@ void HallScene::onPlayerLevel() {
 
 // The overlay, and freezing behind a window.
 
+Ref<HallUI> HallScene::overlay() const {
+  // The scene base holds the overlay that the application's factory made, as its base class.
+  return refCast<HallUI>(hallUI_);
+}
+
 void HallScene::HallUIInit() {
-  if (const auto overlay = refCast<HallUI>(hallUI_)) overlay->init();
+  if (const auto hud = overlay()) hud->init();
 }
 
 void HallScene::stop() {
@@ -323,7 +328,7 @@ void HallScene::stop() {
   uiLayer_->addChildAt(snapShotImage_, 0);
   uiLayer_->setVisible(true);
 
-  if (const auto overlay = refCast<HallUI>(hallUI_)) overlay->stop();
+  if (const auto hud = overlay()) hud->stop();
   for (const Ref<DisplayObject>& layer :
        std::initializer_list<Ref<DisplayObject>>{bgLayer_, unitLayer_, shadowLayer_, textLayer_}) {
     if (layer) layer->setVisible(false);
@@ -331,7 +336,7 @@ void HallScene::stop() {
 }
 
 void HallScene::start() {
-  if (const auto overlay = refCast<HallUI>(hallUI_)) overlay->start();
+  if (const auto hud = overlay()) hud->start();
   disposeAndReset(snapShotImage_);
   disposeAndReset(snapShotTexture_);
   for (const Ref<DisplayObject>& layer : std::initializer_list<Ref<DisplayObject>>{

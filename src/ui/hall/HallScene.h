@@ -17,6 +17,7 @@ class TouchEvent;
 namespace pelor::ui::hall {
 
 class BotManager;
+class HallUI;
 
 /// The town: the player's avatar walks among the NPCs while other players wander about, on a
 /// world of 2400 by 605 with three parallax layers behind and three in front. A tap on the ground
@@ -74,6 +75,8 @@ class HallScene : public ViewMoveScene, public IHallScene {
   /// The route points still to walk.
   const std::vector<Point>& movePosList() const { return movePosList_; }
   Ref<BotManager> bots() const;
+  /// The hall's overlay; empty before `init` and without the application's factory.
+  Ref<HallUI> overlay() const;
 
  protected:
   void onCreate() override;
