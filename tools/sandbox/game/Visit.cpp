@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetPartnerLevelUpData.h"
+#include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/ItemDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -47,6 +51,33 @@ void Visit::addItem(int itemId, int count) {
   item->Id = itemId;
   if (addTo(item->Num, count) == 0) std::erase(bag, item);
   push().UpdateOneBagItem(item, 0);
+}
+
+RecordList<ResourceDB> Visit::giveReward(int rewardId) {
+  RecordList<ResourceDB> given;
+  for (const auto row : SheetRewardData::findByID(rewardId)) {
+    given.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
+    switch (row->rewardType) {
+      case Enums::eResourceType_Money:
+        addMoney(row->RewardNum);
+        break;
+      case Enums::eResourceType_Gold:
+        addGold(row->RewardNum);
+        break;
+      case Enums::eResourceType_Item:
+        addItem(row->RewardId, row->RewardNum);
+        break;
+      case Enums::eResourceType_PARTNER: {
+        auto& roles = character->roles;
+        if (std::ranges::none_of(roles, [&](const auto& r) { return r->RoleId == row->RewardId; }))
+          push().AddPartner(roles.emplace_back(newHero(row->RewardId)));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return given;
 }
 
 int Visit::countOf(int itemId) const {

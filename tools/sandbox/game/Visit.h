@@ -37,6 +37,9 @@ class Visit : public Object {
   void addGold(int amount);
   void addPower(int amount);
   void addItem(int itemId, int count);
+  /// Hands out a bundle of the reward sheet: silver, gold, items and heroes not yet owned. Lists
+  /// what the bundle holds.
+  RecordList<ResourceDB> giveReward(int rewardId);
   /// How many of the item the player holds.
   int countOf(int itemId) const;
   /// Experience of the player, or of one of the heroes, turns into levels while the sheet has more.

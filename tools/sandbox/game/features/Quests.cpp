@@ -1,8 +1,6 @@
 #include <algorithm>
 
-#include "game/data/Enums.h"
 #include "game/data/sheets/SheetQuestData.h"
-#include "game/data/sheets/SheetRewardData.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "tools/sandbox/game/Visit.h"
 
@@ -51,24 +49,6 @@ Row<SheetQuestData> nextOf(const SheetQuestData& quest) {
   return next && next->GroupId == quest.GroupId ? next : Row<SheetQuestData>();
 }
 
-void give(Visit& visit, int rewardId) {
-  for (const auto reward : SheetRewardData::findByID(rewardId)) {
-    switch (reward->rewardType) {
-      case Enums::eResourceType_Money:
-        visit.addMoney(reward->RewardNum);
-        break;
-      case Enums::eResourceType_Gold:
-        visit.addGold(reward->RewardNum);
-        break;
-      case Enums::eResourceType_Item:
-        visit.addItem(reward->RewardId, reward->RewardNum);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
 void complete(Visit& visit, const request::ComleteQuest& claim) {
   auto& quests = visit.player().AcceptedQuests;
   const auto found =
@@ -78,7 +58,7 @@ void complete(Visit& visit, const request::ComleteQuest& claim) {
   if (!(*found)->questIsComplete()) return claim.reply(refused, nullptr);
   const Ref<AcceptedQuestDB> done = *found;
   quests.erase(found);
-  give(visit, done->Model->RewardId);
+  visit.giveReward(done->Model->RewardId);
   Ref<AcceptedQuestDB> next;
   if (const auto row = nextOf(*done->Model))
     next = quests.emplace_back(accept(visit.player(), row->ID));

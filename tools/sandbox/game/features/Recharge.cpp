@@ -1,13 +1,10 @@
 #include <algorithm>
 
-#include "game/data/Enums.h"
-#include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/IntInt.h"
 #include "game/records/RechargeDB.h"
 #include "game/records/ResourceDB.h"
-#include "game/records/Role.h"
 #include "tools/sandbox/game/Visit.h"
 
 namespace pelor::sandbox {
@@ -55,34 +52,6 @@ int stateRewardOf(int goodsId) {
   return goodsId == 8 ? 600 : goodsId == 9 ? 601 : 0;
 }
 
-/// Hands out a bundle of the reward sheet, and lists what it gave.
-RecordList<ResourceDB> give(Visit& visit, int rewardId) {
-  RecordList<ResourceDB> given;
-  for (const auto row : SheetRewardData::findByID(rewardId)) {
-    given.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
-    switch (row->rewardType) {
-      case Enums::eResourceType_Money:
-        visit.addMoney(row->RewardNum);
-        break;
-      case Enums::eResourceType_Gold:
-        visit.addGold(row->RewardNum);
-        break;
-      case Enums::eResourceType_Item:
-        visit.addItem(row->RewardId, row->RewardNum);
-        break;
-      case Enums::eResourceType_PARTNER: {
-        auto& roles = visit.character->roles;
-        if (std::ranges::none_of(roles, [&](const auto& r) { return r->RoleId == row->RewardId; }))
-          visit.push().AddPartner(roles.emplace_back(newHero(row->RewardId)));
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  return given;
-}
-
 void raiseVip(Visit& visit, int experience) {
   Player& player = visit.player();
   visit.push().VipExpUpdated(addTo(player.VipExp, experience));
@@ -113,7 +82,7 @@ void claimFirstRecharge(Visit& visit, const request::GetFirstRechargeReward& cla
   Player& player = visit.player();
   if (player.FirstRecharge <= 0) return claim.reply(refused, {});
   player.FirstRecharge = giftClaimed;
-  claim.reply(0, give(visit, firstRechargeGift));
+  claim.reply(0, visit.giveReward(firstRechargeGift));
 }
 
 void claimStateReward(Visit& visit, const request::GetRechargeStateReward& claim) {
@@ -121,7 +90,7 @@ void claimStateReward(Visit& visit, const request::GetRechargeStateReward& claim
   const auto state = std::ranges::find(states, claim.id, [](const auto& s) { return s->iVal1; });
   if (state == states.end() || (*state)->iVal2 != stateBought) return claim.reply(refused, {});
   (*state)->iVal2 = stateClaimed;
-  claim.reply(0, give(visit, stateRewardOf(claim.id)));
+  claim.reply(0, visit.giveReward(stateRewardOf(claim.id)));
 }
 
 int fishPrice(int done) {
