@@ -34,7 +34,9 @@ def run(program, options):
         if done.returncode != 0:
             return None
         with open(out.name, encoding="utf-8") as report:
-            return json.load(report)["benchmarks"]
+            text = report.read()
+        # A filter that leaves none of the program's benchmarks leaves the report empty.
+        return json.loads(text)["benchmarks"] if text.strip() else []
 
 
 def figure(benchmark, name):
@@ -94,8 +96,12 @@ def rows_of(benchmarks):
             figure_name, comparison, factor, other, number = match.groups()
             value = figure(benchmark, figure_name)
             limit = float(number) if number else None
+            if other and other not in by_name:
+                # Left out by a filter: nothing to judge by.
+                rows.append([name, measured, "", target, f"{other} not run"])
+                continue
             if other:
-                base = figure(by_name[other], figure_name) if other in by_name else None
+                base = figure(by_name[other], figure_name)
                 limit = float(factor) * base if base is not None else None
             met = value is not None and limit is not None and COMPARE[comparison](value, limit)
             all_met &= met
