@@ -24,8 +24,8 @@ double statusMegabytes(const std::string& key) {
 /// processor and keeps the textures in the process, as it does for a player without one. The
 /// figure is the peak resident memory of the whole process, the sandbox's share included, with
 /// the resident memory at points on the way. Target: 250 MB. With the argument 0 nothing is
-/// drawn, which tells the renderer's share from the rest; it runs first, as the peak is the
-/// process's.
+/// drawn, which tells the renderer's share from the rest; it is registered first so that it runs
+/// first, as the peak is the process's and never comes down.
 void longSessionPeakMemory(benchmark::State& state) {
   const bool draws = state.range(0) != 0;
   for (auto _ : state) {
@@ -54,8 +54,8 @@ void longSessionPeakMemory(benchmark::State& state) {
                         : std::initializer_list<std::string_view>{});
 }
 BENCHMARK(longSessionPeakMemory)
-    ->Arg(1)
     ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
