@@ -78,8 +78,11 @@ TEST_P(HostilePlay, SurvivesAndAlwaysFindsAWayBack) {
     try {
       monkey.run();
     } catch (const MonkeyFailure&) {
-      std::fprintf(stderr, "%s: the screen at the end is %s\n", run.c_str(),
-                   journey.stage.savePicture(fmt::format("hostile-{}", seed)).c_str());
+      std::fprintf(
+          stderr, "%s: the screen at the end is %s\n", run.c_str(),
+          journey.stage
+              .savePicture(fmt::format("hostile-{}-{}", newcomer ? "newcomer" : "veteran", seed))
+              .c_str());
       throw;
     }
 
