@@ -1,6 +1,7 @@
 #include "ui/hall/overlay/MenuLayer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
@@ -30,7 +31,8 @@ using Ids = WindowIds;
 
 struct SlotExtras {
   const char* sound;  ///< empty for the button's own
-  std::initializer_list<int> guideActions;
+  /// A list of its own: one held in a table would outlive the array behind it.
+  std::vector<int> guideActions;
 };
 
 const std::map<int, SlotExtras>& extrasByWindow() {

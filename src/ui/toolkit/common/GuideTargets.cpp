@@ -4,7 +4,7 @@
 
 namespace pelor {
 
-void offerToGuide(const Ref<DisplayObject>& target, std::initializer_list<int> actionIds) {
+void offerToGuide(const Ref<DisplayObject>& target, std::span<const int> actionIds) {
   const Ref<GuideTargets> guide = Global::helpMgr();
   if (!guide) return;
   for (const int actionId : actionIds) guide->TheRegistry(actionId, target);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "engine/base/Ref.h"
 
@@ -24,6 +25,9 @@ class GuideTargets {
 };
 
 /// Offers a control to the guide for each of these actions. Does nothing while there is no guide.
-void offerToGuide(const Ref<DisplayObject>& target, std::initializer_list<int> actionIds);
+void offerToGuide(const Ref<DisplayObject>& target, std::span<const int> actionIds);
+inline void offerToGuide(const Ref<DisplayObject>& target, std::initializer_list<int> actionIds) {
+  offerToGuide(target, std::span<const int>(actionIds.begin(), actionIds.size()));
+}
 
 }  // namespace pelor

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
+#include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetOpenActionData.h"
 #include "game/model/DataManager.h"
@@ -11,6 +12,7 @@
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/hall/overlay/MenuSwitch.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor::test {
@@ -55,6 +57,33 @@ class MenuTest : public testing::Test, public TestUi {
 
   Ref<MenuLayer> menu;
 };
+
+/// The controls offered to the guide, by action.
+class Guide : public Object, public GuideTargets {
+ public:
+  void TheRegistry(int actionId, const Ref<DisplayObject>& target) override {
+    targets[actionId] = target;
+  }
+
+  std::map<int, Ref<DisplayObject>> targets;
+};
+
+TEST_F(MenuTest, EachOpeningOffersTheGuideTheButtonsOfItsSteps) {
+  unlockOnly({Ids::WINDOW_TASK, Ids::WINDOW_PARTNERLIST});
+  const auto guide = make<Guide>();
+  Global::helpMgr.set(guide);
+  enter();
+  show();
+  for (int opening = 0; opening < 2; ++opening) {
+    toggle();
+    ASSERT_TRUE(menu->isOpen());
+    for (const int step : {43, 59}) EXPECT_EQ(guide->targets[step], button(Ids::WINDOW_TASK));
+    for (const int step : {25, 62, 68, 124})
+      EXPECT_EQ(guide->targets[step], button(Ids::WINDOW_PARTNERLIST));
+    guide->targets.clear();
+    toggle();
+  }
+}
 
 TEST_F(MenuTest, TheButtonsOfUnlockedFeaturesSlideIntoARowAndAColumn) {
   unlockOnly({Ids::WINDOW_TASK, Ids::WINDOW_PARTNERLIST, Ids::WINDOW_GUILD_LAYER,
