@@ -6,6 +6,7 @@
 #include "game/records/Player.h"
 #include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
+#include "ui/scene/battle/CombatLoading.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -38,6 +39,24 @@ TEST_F(Connection, ALostLinkIsRestoredWithAFreshModelAndTheSamePlayer) {
   EXPECT_TRUE(oldModel.expired());
   // The new game shows the hall, and no window.
   EXPECT_THAT(findAll<GameWindows>(stage.get()), testing::IsEmpty());
+}
+
+// A fight's cover waits for the fight, which a lost link never brings.
+TEST_F(Connection, ALinkLostWhileAFightIsSetUpLeavesTheReconnectBoxInReachAndTheCoverGoes) {
+  enterAsVeteran();
+  CombatLoading::add();
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitUntil([&] { return sandbox.game->connectionCount() == 2; });
+  waitForGame();
+  EXPECT_FALSE(CombatLoading::loading());
+
+  CombatLoading::add();
+  leaveFor(200'000);
+  waitUntil([&] { return sandbox.game->connectionCount() == 3; });
+  waitForGame();
+  EXPECT_FALSE(CombatLoading::loading());
 }
 
 TEST_F(Connection, OnlyALongAbsenceReconnects) {

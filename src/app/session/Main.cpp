@@ -24,6 +24,7 @@
 #include "ui/guide/HelpManager.h"
 #include "ui/login/create/CreateRole.h"
 #include "ui/root/Game.h"
+#include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/director/SceneManager.h"
@@ -183,6 +184,9 @@ void Main::onLoggedOn() {
 void Main::onConnectionLost() {
   removeConnectingLabel();
   disposeAndReset(clock_);
+  // A fight's cover lies over the whole stage until the fight comes, which a lost link never
+  // brings: it would hide the box.
+  CombatLoading::remove();
   if (!reconnection_) {
     reconnection_ =
         make<ServerReconnection>(Callback<void()>(this, [this] { LoginedServerCloseCB(); }),
@@ -206,6 +210,7 @@ void Main::LoginedServerCloseCB(bool reconnects) {
   if (const auto scenes = Global::sceneMgr()) scenes->cleanupLocalCombat();
   if (const auto relay = Global::combatMgr()) relay->remove();
   if (const auto combatClock = Global::vornCombatMgr()) combatClock->endCombat();
+  CombatLoading::remove();
   PopUpManager::removeAllPopUp();
   setExitDialogUp(false);
   gameSp_->disposeChildren();
