@@ -8,6 +8,7 @@
 #include "game/services/Setting.h"
 #include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
+#include "ui/scene/battle/CombatLoading.h"
 
 namespace pelor::test {
 namespace {
@@ -65,6 +66,16 @@ TEST_F(Start, ThePickedServerIsOfferedFirstNextTime) {
   quit();
   reachLogin();
   EXPECT_TRUE(shows("Old Ashgrove"));
+}
+
+TEST_F(Start, AClientQuitWhileAFightIsSetUpLeavesNoCoverOverTheNext) {
+  enterAsVeteran();
+  CombatLoading::add();
+  quit();
+  EXPECT_FALSE(CombatLoading::loading());
+  reachLogin();
+  tap("Change");
+  waitFor("Dawnmere");
 }
 
 TEST_F(Start, WaitsForAContentServerThatIsDown) {

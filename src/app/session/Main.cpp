@@ -77,6 +77,8 @@ void Main::onCreate() {
 }
 
 void Main::onDispose() {
+  // The cover lies on the stage, which outlives the client.
+  CombatLoading::remove();
   disposeAndReset(notifications_);
   disposeAndReset(loginMgr_);
   disposeAndReset(clock_);
