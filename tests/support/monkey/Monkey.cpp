@@ -38,7 +38,8 @@ std::uint64_t parseNumber(std::string_view text, std::string_view variable) {
 Monkey::Monkey(Journey& journey, MonkeyOptions options)
     : journey_(journey),
       options_(options),
-      random_(options.seed),
+      // The newcomer and the veteran of one seed play apart.
+      random_(options.seed * 2 + (options.newcomer ? 1 : 0)),
       trace_(std::make_unique<MonkeyTrace>()),
       verbose_(std::getenv("PELOR_MONKEY_VERBOSE") != nullptr) {}
 
