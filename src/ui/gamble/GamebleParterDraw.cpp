@@ -32,6 +32,8 @@ constexpr int vipDraw = 4;
 }  // namespace
 
 void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
+  // A draw belongs to the details page in view: the one sliding away keeps its buttons a moment.
+  if (!chosen_ || incoming_) return;
   selected_ = option;
   if (!option->isFree() && !option->enougheResource(true)) {
     if (reveal_) reveal_->setButtonIsenable(true);

@@ -158,6 +158,22 @@ TEST_F(Gamble, PagesTurnBothWaysAndIgnoreTapsWhileTheySlide) {
   EXPECT_EQ(findAll<GamebleParterCell>(frame).size(), 2u);
 }
 
+TEST_F(Gamble, ThePageThatSlidesAwayDrawsNothing) {
+  auto ann = newPlayer();
+  ann->GambleFreeTimes = 5;
+  open(ann);
+  choose(1);
+  const auto leaving = details();
+  const auto draw = option(silverOnce)->button();
+  stage.tap(leaving->pageButton()->globalBounds().center());
+  advance(0.1);
+  stage.tap(draw->globalBounds().center());
+  settle();
+  EXPECT_THAT(server.requests(), testing::Not(testing::Contains("GambleParnter")));
+  EXPECT_EQ(window()->pageKind(), GamebleParter::chooser);
+  EXPECT_EQ(findAll<GamebleParterCell>(frame).size(), 2u);
+}
+
 TEST_F(Gamble, AFreeSilverDrawStoresItsCountersAndOkGivesAFreshPage) {
   auto ann = newPlayer();
   ann->GambleFreeTimes = 5;
