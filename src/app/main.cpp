@@ -1,7 +1,11 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include <CLI/CLI.hpp>
 
 #include "app/ClientDescriptor.h"
 #include "app/GameClient.h"
+#include "engine/base/Trace.h"
 #include "engine/display/Stage.h"
 #include "engine/render/GlDevice.h"
 #include "engine/runtime/Application.h"
@@ -14,6 +18,21 @@
 
 namespace pelor {
 namespace {
+
+/// Keeps the terminal for faults: the notes of ordinary play show only with PELOR_TRACE set.
+class TerminalTrace : public TraceSink {
+ public:
+  void write(TraceKind kind, std::string_view line) override {
+    if (kind == TraceKind::Fault) {
+      std::fputs(fmt::format("fault: {}\n", line).c_str(), stderr);
+    } else if (showNotes_) {
+      std::fputs(fmt::format("{}\n", line).c_str(), stderr);
+    }
+  }
+
+ private:
+  bool showNotes_ = std::getenv("PELOR_TRACE") != nullptr;
+};
 
 /// A stage that fills the window, takes its input and follows its size and its GL context.
 Ref<Stage> stageFor(const Ref<Window>& window) {
@@ -73,6 +92,7 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
+  const pelor::TerminalTrace trace;
   try {
     pelor::play(folders, window);
     return 0;
