@@ -31,6 +31,9 @@ using Listener = Callback<void(EventArgument)>;
 /// may happen inside one: a listener that is added meanwhile waits for the next event, one that is
 /// removed does not run, and the dispatcher may be disposed or lose its last `Ref`. An exception
 /// ends the dispatch and passes to the caller.
+///
+/// A removed listener lets go of its function, and what that holds, at once; removed during a
+/// dispatch, it keeps them until the outermost dispatch of this dispatcher returns.
 class EventDispatcher : public Object {
  public:
   EventDispatcher();
