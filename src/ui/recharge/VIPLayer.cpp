@@ -4,6 +4,7 @@
 
 #include "assets/res/Res.h"
 #include "assets/storage/provider/Settings.h"
+#include "engine/base/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/GameEvent.h"
@@ -208,7 +209,8 @@ void VIPLayer::updataLevel() {
   if (limited) return;
   nextLine_->setText(Common::Substitute(
       Lang::Charge_Again_To_New_Vip(),
-      Common::setColorToString(std::to_string(next->RechargeAmount - player->VipExp), kWhite),
+      Common::setColorToString(
+          std::to_string(wrappingSubtract(next->RechargeAmount, player->VipExp)), kWhite),
       Common::setColorToString(Lang::VIP() + " " + std::to_string(level + 1), nextLevelColor)));
 }
 

@@ -41,7 +41,7 @@ std::optional<int> wayBackRank(const DisplayObject& object) {
     // As the player reads it.
     const std::string label = textWithin(object);
     if (label == Lang::Cancel() || label == Lang::Return()) return 1;
-    if (label == Lang::OK()) return 2;
+    if (label == Lang::OK() || label == Lang::I_Know()) return 2;
   }
   return std::nullopt;
 }

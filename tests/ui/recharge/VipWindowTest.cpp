@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
@@ -80,6 +83,15 @@ TEST_F(VipWindow, TheLevelLineShowsWhatIsMissingUntilTheTop) {
   server.push().VipLevelUpdated(6);
   settle();
   EXPECT_TRUE(shows(Lang::Bag_IsMaxLevel()));
+}
+
+TEST_F(VipWindow, AnExperienceFarOutOfRangeWrapsInTheLevelLine) {
+  auto ann = newPlayer();
+  ann->VipLevel = 2;
+  ann->VipExp = std::numeric_limits<std::int32_t>::min();
+  enter(ann);
+  open();
+  EXPECT_TRUE(shows("-2147482748 to VIP 3"));
 }
 
 TEST_F(VipWindow, TheGoodsViewMakesRoomForTheBannerAndTheOffer) {
