@@ -198,7 +198,8 @@ void VIPLayer::updataLevel() {
   } else {
     nextLine_->stop();
   }
-  const auto next = SheetVipLevelData::findByPK(level + 1);
+  const int nextLevel = wrappingAdd(level, 1);
+  const auto next = SheetVipLevelData::findByPK(nextLevel);
   if (!next) {
     bar_->setPercent(1);
     if (!limited) nextLine_->setText(Lang::Bag_IsMaxLevel());
@@ -211,7 +212,7 @@ void VIPLayer::updataLevel() {
       Lang::Charge_Again_To_New_Vip(),
       Common::setColorToString(
           std::to_string(wrappingSubtract(next->RechargeAmount, player->VipExp)), kWhite),
-      Common::setColorToString(Lang::VIP() + " " + std::to_string(level + 1), nextLevelColor)));
+      Common::setColorToString(Lang::VIP() + " " + std::to_string(nextLevel), nextLevelColor)));
 }
 
 void VIPLayer::RechargeLoadingHander() {

@@ -85,13 +85,16 @@ TEST_F(VipWindow, TheLevelLineShowsWhatIsMissingUntilTheTop) {
   EXPECT_TRUE(shows(Lang::Bag_IsMaxLevel()));
 }
 
-TEST_F(VipWindow, AnExperienceFarOutOfRangeWrapsInTheLevelLine) {
+TEST_F(VipWindow, ALevelOrExperienceFarOutOfRangeWrapsInTheLevelLine) {
   auto ann = newPlayer();
   ann->VipLevel = 2;
   ann->VipExp = std::numeric_limits<std::int32_t>::min();
   enter(ann);
   open();
   EXPECT_TRUE(shows("-2147482748 to VIP 3"));
+  server.push().VipLevelUpdated(std::numeric_limits<std::int32_t>::max());
+  settle();
+  EXPECT_TRUE(shows(Lang::Bag_IsMaxLevel()));
 }
 
 TEST_F(VipWindow, TheGoodsViewMakesRoomForTheBannerAndTheOffer) {
