@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,9 +16,26 @@
 #include "engine/runtime/Url.h"
 
 namespace pelor {
+namespace {
+
+/// Blocks at least this large are mapped on their own and given back to the system when freed.
+constexpr int kMappedBlockBytes = 256 * 1024;
+
+/// Left alone, the allocator raises that size to the largest block freed so far, up to 32 MB. The
+/// pixels of textures and decoded pictures, which come and go by the megabyte, then land in the
+/// heap, and the holes they leave between longer-lived blocks are kept for good: on a software
+/// renderer, which holds every texture in the process, that doubled the resident memory of a long
+/// session. Setting the size fixes it.
+void keepLargeBlocksMapped() {
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+}
+
+}  // namespace
 
 Application::Application(ApplicationDescriptor descriptor, Device device)
-    : descriptor_(std::move(descriptor)), device_(std::move(device)) {}
+    : descriptor_(std::move(descriptor)), device_(std::move(device)) {
+  keepLargeBlocksMapped();
+}
 
 void Application::setActive(bool active) {
   if (std::exchange(active_, active) != active) announce(active ? Activate : Deactivate);
