@@ -7,6 +7,7 @@
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/base/Numbers.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -53,25 +54,26 @@ int vipLevel() {
 }
 
 int buysLeft() {
-  return AddMoneyLayer::allowance(vipLevel()) - Global::dataMgr()->player()->BoughtMoneyTime;
+  return wrappingSubtract(AddMoneyLayer::allowance(vipLevel()),
+                          Global::dataMgr()->player()->BoughtMoneyTime);
 }
 
 }  // namespace
 
 int AddMoneyLayer::priceOf(int done) {
-  return done < 10 ? (done + 1) * 2 : 20;
+  return done < 10 ? wrappingMultiply(wrappingAdd(done, 1), 2) : 20;
 }
 
 int AddMoneyLayer::tenBuyPrice(int done) {
   int sum = 0;
-  for (int n = done; n < done + 10; ++n) sum += priceOf(n);
+  for (int n = 0; n < 10; ++n) sum = wrappingAdd(sum, priceOf(wrappingAdd(done, n)));
   return sum;
 }
 
 int AddMoneyLayer::expectedSilver(int base, int done) {
   const double b = base;
   const double silver = b + b * done * 0.02 + b * std::floor(done / 5.0) * 0.05;
-  return std::min(static_cast<int>(std::trunc(silver)), 4 * base);
+  return toInt32(std::min(silver, 4 * b));
 }
 
 int AddMoneyLayer::allowance(int level) {

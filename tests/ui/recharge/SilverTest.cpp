@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Lang.h"
@@ -60,6 +63,16 @@ TEST(SilverPrices, EscalateToTwentyAndTheGainGrowsToFourTimesItsBase) {
   EXPECT_EQ(AddMoneyLayer::expectedSilver(1000, 5), 1150);
   EXPECT_EQ(AddMoneyLayer::expectedSilver(1000, 10), 1300);
   EXPECT_EQ(AddMoneyLayer::expectedSilver(1000, 500), 4000);
+}
+
+TEST(SilverPrices, CountsFromTheServerFarOutOfRangeWrapInsteadOfOverflowing) {
+  constexpr int lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr int highest = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(AddMoneyLayer::priceOf(lowest), 2);
+  EXPECT_EQ(AddMoneyLayer::tenBuyPrice(highest - 9), 200);
+  // The count wraps to the lowest after the first buy: 20, then 2, 4, ... 18.
+  EXPECT_EQ(AddMoneyLayer::tenBuyPrice(highest), 110);
+  EXPECT_EQ(AddMoneyLayer::expectedSilver(1000, highest), 4000);
 }
 
 TEST_F(Silver, ShowsTheBuysLeftAndNeverFewerThanNone) {
