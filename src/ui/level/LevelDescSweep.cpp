@@ -67,7 +67,7 @@ void LevelDescPane::onSweep(int count) {
       windows->showMsg(Lang::Changlle_Count_Not_Enough());
       return true;
     }
-    if (level_->CostPower * count > player()->Power) {
+    if (static_cast<double>(level_->CostPower) * count > player()->Power) {
       Common::getMorePower(leave);
       return true;
     }
@@ -101,7 +101,7 @@ void LevelDescPane::askToPay(int count, int gold) {
 }
 
 void LevelDescPane::sendSweep(int count) {
-  if (count - tickets() > player()->Gold) {
+  if (static_cast<double>(count) - tickets() > player()->Gold) {
     Global::windowMgr()->showMsg(Lang::GoldNotEnough());
     return setSweepsEnabled(true);
   }

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -217,6 +220,26 @@ TEST_F(LevelPopUp, APaidSweepWaitsForTheAnswerWithItsButtonsDisabled) {
   tap(pane->batchButton());
   tap("OK");
   EXPECT_EQ(server.take<request::SweepLevel>().times, 10);
+}
+
+TEST_F(LevelPopUp, TriesFromTheServerFarBelowNoneAreComparedWithThePowerWithoutOverflowing) {
+  constexpr int lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr int highest = std::numeric_limits<std::int32_t>::max();
+  // Tries far below none leave the most tries there are: their power is six times any purse.
+  enterWith({.power = highest}, {}, {elite(10000, lowest + 4)});
+  tap(show(10000)->batchButton());
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(LevelPopUp, BannersFromTheServerFarBelowNoneAreComparedWithTheGoldWithoutOverflowing) {
+  constexpr int lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr int highest = std::numeric_limits<std::int32_t>::max();
+  // Banners far below none are bought for with gold, and no purse covers them.
+  enterWith({.vip = 1, .gold = highest, .tickets = 0}, {stack(ticketId, lowest)});
+  tap(show(2)->singleButton());
+  tap("OK");
+  EXPECT_TRUE(shows("Not enough gold.")) << testing::PrintToString(visibleTexts());
+  EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 TEST_F(LevelPopUp, ASweepShowsItsRunsAndTheCountsOfTheBagOnceTheirPaneHasGone) {
