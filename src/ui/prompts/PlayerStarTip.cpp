@@ -44,8 +44,8 @@ void PlayerStarTip::onCreate() {
   frame_.addCloseButton();
   frame_.addGlow();
   frame_.addTitle("ui/xingjiets", "xingjiets");
-  const auto before =
-      Role::RoleDB(hero_->RoleId, 1, hero_->Level, hero_->StarLevel - 1, hero_->QualityLevel);
+  const auto before = Role::RoleDB(hero_->RoleId, 1, hero_->Level,
+                                   wrappingSubtract(hero_->StarLevel, 1), hero_->QualityLevel);
   addHeroChange(*this, before, hero_);
   addRows(before);
   if (hero_->StarLevel >= spellStar) addSpells();

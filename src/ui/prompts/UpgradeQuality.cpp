@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/res/Res.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/display/Image.h"
 #include "game/data/Global.h"
@@ -47,8 +48,8 @@ void UpgradeQuality::addToStageHandler() {
   Res::playSound("sound/ui/upgrade_quality");
   offerToGuide(frame_.addCloseButton(), {closeAction});
 
-  const auto before =
-      Role::RoleDB(hero_->RoleId, 1, hero_->Level, hero_->StarLevel, hero_->QualityLevel - 1);
+  const auto before = Role::RoleDB(hero_->RoleId, 1, hero_->Level, hero_->StarLevel,
+                                   wrappingSubtract(hero_->QualityLevel, 1));
   before->SpellLevels = hero_->SpellLevels;
   addHeroChange(*this, before, hero_);
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetMountPropData.h"
@@ -110,6 +113,16 @@ TEST_F(GrowthTips, AStarTipShowsTheGrowthGainedAndFromTheSixthStarTheRaisedSpell
   closeByButton(spellTip);
   shortTip->dispose();
   EXPECT_THAT(closings, ElementsAre(false, false));
+}
+
+TEST_F(GrowthTips, AQualityFromTheServerAtTheBottomOfTheRangeOpensItsTipWithoutOverflowing) {
+  constexpr int lowest = std::numeric_limits<std::int32_t>::min();
+  enter(newPlayer(), {sampleHero(maelis, 30, 1, lowest)});
+  const auto tip = make<UpgradeQuality>(Global::roleMgr()->getRoleById(maelis), noteClosing());
+  windows()->toopTip(tip);
+  settle();
+  EXPECT_FALSE(rowsOf(tip).empty());
+  closeByButton(tip);
 }
 
 TEST_F(GrowthTips, AMountLevelUpShowsZeroForAPropertyThatTheLevelLacks) {
