@@ -68,7 +68,7 @@ void HelpManager::TheRegistry(int actionId, const Ref<DisplayObject>& target) {
   if (!row || who->MaxNormalDungeonId < row->LevelId) return;
 
   if (row->ID - 1 > who->NewbieGuideStep) targets_[actionId] = target;
-  if (row->ID != who->NewbieGuideStep + 1 && actionId != actionId_) return;
+  if (row->ID - 1 != who->NewbieGuideStep && actionId != actionId_) return;
 
   stepId_ = row->ID;
   actionId_ = actionId;
