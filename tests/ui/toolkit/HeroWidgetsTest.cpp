@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "assets/res/Res.h"
@@ -99,6 +102,10 @@ TEST_F(HeroWidgets, AStarPaneAlignsItsStarsWithinItsWidth) {
   pane->setStarNum(7);
   settle();
   EXPECT_THAT(starsOf(pane), ElementsAre("senior_star", "senior_star"));
+  pane->setStarNum(std::numeric_limits<std::int32_t>::max());
+  settle();
+  EXPECT_THAT(starsOf(pane), ElementsAre("senior_star", "senior_star", "senior_star", "senior_star",
+                                         "senior_star"));
   pane->setStarNum(4);
   pane->setStarNum(2);
   EXPECT_THAT(starsOf(pane), ElementsAre("lit", "lit"));

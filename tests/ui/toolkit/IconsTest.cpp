@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -110,6 +113,10 @@ TEST_F(Icons, AHeroShowsItsStarsLevelAndAwakening) {
   EXPECT_THAT(imagesOfWidth(36), ElementsAre(-10));
   icon->setData(sampleHero(brannoc, 80, 7));
   EXPECT_THAT(imagesOfWidth(36), IsEmpty());
+
+  // A row holds five stars, also for a level no sheet has.
+  icon->setData(sampleHero(brannoc, 80, std::numeric_limits<std::int32_t>::max()));
+  EXPECT_THAT(imagesOfWidth(18), ElementsAre(0, 15, 30, 45, 60));
 
   icon->setData(make<IconData>("icon/21", 1, 40));
   EXPECT_THAT(imagesOfWidth(18), IsEmpty());

@@ -37,7 +37,8 @@ void StarPane::setWidth(double width) {
 
 void StarPane::layOut() {
   const bool isSenior = starNum_ > PlainStars;
-  star_ = isSenior ? starNum_ - PlainStars : starNum_;
+  // A row holds five stars at most, whatever level the server names.
+  star_ = std::min(isSenior ? starNum_ - PlainStars : starNum_, PlainStars);
   // Glittering stars start afresh, so that they glitter in step; plain ones are kept.
   if (isSenior || isSenior != seniorShown_) disposeChildren();
   seniorShown_ = isSenior;

@@ -1,5 +1,6 @@
 #include "ui/toolkit/icons/RoleIcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/res/Res.h"
@@ -46,7 +47,9 @@ void RoleIcon::refeachStarIcon() {
   const double size = std::trunc(starSize * scaleOff());
   starRow_ = make<Sprite>();
   double x = 0;
-  for (int i = isSenior ? plainStars : 0; i < starLevel_; ++i) {
+  // A row holds five stars at most, whatever level the server names.
+  const int stars = std::min(isSenior ? starLevel_ - plainStars : starLevel_, plainStars);
+  for (int i = 0; i < stars; ++i) {
     const auto star = Res::getImage(isSenior ? "roleIcon/senior_star" : "roleIcon/star");
     starRow_->addChild({.x = x, .width = size, .height = size}, star)->setColor(iconColor());
     x = std::trunc(x + size - starOverlap * scaleOff());
