@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/ByteReader.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/TcpListener.h"
 #include "game/rpc/CppServerAPI.h"
+#include "game/rpc/Framing.h"
 #include "game/rpc/client/CppServerProxy.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/rpc/Hex.h"
@@ -67,6 +69,32 @@ TEST_F(CppServerProxyTest, GreetsThenSendsOneFrameForEachFlush) {
   runtime.advance(500);
   EXPECT_EQ(received, hex("1e00  0b090000 0200 0e00 01000000 010061 03000000 01006b"
                           "      0c090000 c400 0000"));
+}
+
+// Each request: context id, function id, then its block of 30,015 bytes (the count, 4 + 2 + 30,000
+// + 4 + 2 + 1): 30,021 bytes, so that two fill a frame of at most 65,535 and a third needs another.
+TEST_F(CppServerProxyTest, StartsAnotherFrameWhenTheRequestsOverfillOne) {
+  const std::string account(30'000, 'a');
+  for (int i = 0; i < 3; ++i) rpc->Logon(1, account, 3, "k");
+  rpc->Logon(1, std::string(70'000, 'a'), 3, "k").exception(owner, [this] { log += "cancelled "; });
+  runtime.advance(100);
+  runtime.settle();
+
+  ByteReader in(received);
+  in.skip(Framing::banner.size() + 1 + 4);  // The greeting.
+  std::vector<std::vector<std::uint32_t>> frames;
+  while (!in.atEnd()) {
+    ByteReader frame(in.readBytes(in.readU16()));
+    auto& contexts = frames.emplace_back();
+    while (!frame.atEnd()) {
+      contexts.push_back(frame.readU32());
+      EXPECT_EQ(frame.readU16(), 2);
+      EXPECT_EQ(frame.readBytes(frame.readU16()).size(), 30'013U);
+    }
+  }
+  EXPECT_THAT(frames,
+              testing::ElementsAre(testing::ElementsAre(2315, 2316), testing::ElementsAre(2317)));
+  EXPECT_EQ(log, "cancelled ");
 }
 
 TEST_F(CppServerProxyTest, DeliversSplitAndJoinedFramesInOrder) {
