@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "assets/res/Res.h"
 #include "assets/res/Sound.h"
 #include "engine/runtime/audio/SoundMixer.h"

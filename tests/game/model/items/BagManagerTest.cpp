@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetItemComposeData.h"

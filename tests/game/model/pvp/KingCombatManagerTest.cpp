@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "game/data/GameEvent.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/base/Error.h"
 #include "game/data/GameEvent.h"
 #include "game/model/pvp/MineralManager.h"

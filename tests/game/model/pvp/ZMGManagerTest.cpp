@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/model/pvp/ZMGManager.h"

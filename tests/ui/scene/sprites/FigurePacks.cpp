@@ -1,5 +1,7 @@
 #include "tests/ui/scene/sprites/FigurePacks.h"
 
+#include <algorithm>
+
 #include "assets/storage/provider/SharedBytes.h"
 #include "engine/runtime/EventLoop.h"
 #include "engine/runtime/Files.h"
