@@ -8,7 +8,7 @@
 namespace pelor {
 
 Ref<DisplayObject> CombatLoading::add(int type, double arg) {
-  if (Loading) return Loading;
+  if (const auto shown = Loading.lock()) return shown;
   _CompleteState = 2;
   Ref<DisplayObject> cover;
   if (type == kGuild || type == kGuildClosing) {
@@ -22,7 +22,9 @@ Ref<DisplayObject> CombatLoading::add(int type, double arg) {
 }
 
 void CombatLoading::remove() {
-  if (const auto cover = std::exchange(Loading, nullptr)) cover->dispose();
+  const auto cover = Loading.lock();
+  Loading.reset();
+  if (cover) cover->dispose();
 }
 
 void CombatLoading::delayCellHander() {
@@ -34,11 +36,12 @@ void CombatLoading::bgComplete() {
 }
 
 void CombatLoading::countDown() {
-  if (--_CompleteState <= 0 && Loading) Loading->dispatch(GameEvent::FlashScreen);
+  if (--_CompleteState > 0) return;
+  if (const auto cover = Loading.lock()) cover->dispatch(GameEvent::FlashScreen);
 }
 
 void CombatLoading::forget(const DisplayObject* cover) {
-  if (Loading.get() == cover) Loading.reset();
+  if (Loading.lock().get() == cover) Loading.reset();
 }
 
 }  // namespace pelor

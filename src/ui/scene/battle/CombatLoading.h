@@ -26,7 +26,7 @@ class CombatLoading {
   /// Removes and disposes the cover, if there is one.
   static void remove();
   /// The cover on screen, or none.
-  static const Ref<DisplayObject>& loading() { return Loading; }
+  static Ref<DisplayObject> loading() { return Loading.lock(); }
 
   /// The cover's own minimum time has passed.
   static void delayCellHander();
@@ -41,7 +41,8 @@ class CombatLoading {
   /// Each cover clears it when it goes.
   static void forget(const DisplayObject* cover);
 
-  static inline Ref<DisplayObject> Loading;
+  /// Weak: the stage owns the cover, and it must not outlive the stage and the client in a static.
+  static inline Weak<DisplayObject> Loading;
   static inline int _CompleteState = 2;
 };
 

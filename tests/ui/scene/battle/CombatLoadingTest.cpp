@@ -118,5 +118,13 @@ TEST_F(CombatLoadingTest, ACoverRemovedBeforeItsPackArrivesMakesNothingLater) {
   EXPECT_THAT(starts.take(), IsEmpty());
 }
 
+TEST_F(CombatLoadingTest, ACoverTakenOffTheStageIsNotKeptForTheNextClient) {
+  Weak<DisplayObject> cover = CombatLoading::add();
+  stage->removeChild(CombatLoading::loading());
+  EXPECT_TRUE(cover.expired()) << "only the stage held it";
+  EXPECT_FALSE(CombatLoading::loading());
+  EXPECT_TRUE(CombatLoading::add()->isOnStage()) << "the next fight has a cover of its own";
+}
+
 }  // namespace
 }  // namespace pelor::test
