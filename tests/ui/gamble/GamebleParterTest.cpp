@@ -54,12 +54,14 @@ class Guide : public Object, public GuideTargets {
 struct Story {
   static inline int shown = 0;
   static inline Callback<void()> end;
-  static inline Ref<DisplayObject> layer;
+  /// Weak, so that a failing test leaves no display object behind in a static.
+  static inline Weak<DisplayObject> layer;
   static Ref<DisplayObject> make(int dramaId, Callback<void()> complete) {
     shown = dramaId;
     end = std::move(complete);
-    layer = pelor::make<Sprite>();
-    return layer;
+    const Ref<DisplayObject> story = pelor::make<Sprite>();
+    layer = story;
+    return story;
   }
 };
 
@@ -323,13 +325,14 @@ TEST_F(Gamble, AtGuideStepTenOkTellsTheStoryAndThenOffersTheBackButton) {
   reveal();
   tap(window()->reveal()->okButton());
   EXPECT_EQ(Story::shown, GamebleParter::guideStory);
-  EXPECT_EQ(Story::layer->localToGlobal({0, 0}), (Point{0, 0})) << "over the whole screen";
+  const Ref<DisplayObject> story = Story::layer.lock();
+  ASSERT_TRUE(story);
+  EXPECT_EQ(story->localToGlobal({0, 0}), (Point{0, 0})) << "over the whole screen";
   EXPECT_FALSE(guide->targets.contains(121));
   Story::end();
   settle();
   EXPECT_EQ(guide->targets[121], details()->pageButton());
-  EXPECT_FALSE(Story::layer->isOnStage()) << "the story is taken off when it ends";
-  Story::layer = nullptr;
+  EXPECT_FALSE(story->isOnStage()) << "the story is taken off when it ends";
 }
 
 TEST_F(Gamble, APriceTagFollowsAPromotionThatStartsAndEnds) {
