@@ -70,11 +70,13 @@ bool RpcConnection::canSend(const RpcContext& context) const {
 }
 
 bool RpcConnection::tryAddInvokeToBatch(const RpcContext& context) {
+  // A batch opens with the first request that fits, so that none is sent empty.
+  const std::size_t used = batchStart_ ? batchSize() : 0;
+  if (used + messageSize(context) > Framing::maxRequestFrame) return false;
   if (!batchStart_) {
     batchStart_ = unsent_.size();
     unsent_.writeU16(0);
   }
-  if (batchSize() + messageSize(context) > Framing::maxRequestFrame) return false;
   unsent_.writeU32(context.contextId);
   unsent_.writeU16(static_cast<std::uint16_t>(context.invokeInfo().functionId));
   unsent_.writeBytes(*context.invokeInfo().parameters);
