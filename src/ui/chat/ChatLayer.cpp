@@ -174,7 +174,7 @@ void ChatLayer::onReply(int rs, bool isPrivate, const Ref<PlayerNameDB>& partner
 }
 
 void ChatLayer::onDispose() {
-  // With the window gone, every private line counts as unread again.
+  // With the window gone, private lines that arrive count as unread again.
   if (const auto data = Global::dataMgr()) data->addReadNewPrivateChat = true;
   GameWindows::onDispose();
 }
