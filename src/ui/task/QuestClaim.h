@@ -15,4 +15,10 @@ struct QuestClaim {
   RecordList<ResourceDB> rewards;
 };
 
+/// A quest whose goal is a visit to the store page: its button opens the page and claims it. The
+/// list leaves it out. Throws for a quest without its sheet row.
+bool visitsStorePage(const AcceptedQuestDB& quest);
+/// Whether a tap on the quest's button claims it: it is done, or it visits the store page.
+bool claimsOnTap(const AcceptedQuestDB& quest);
+
 }  // namespace pelor::ui::task

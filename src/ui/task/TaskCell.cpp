@@ -38,7 +38,6 @@ namespace pelor::ui::task {
 namespace {
 
 constexpr int passLevel = 1;
-constexpr int visitStorePage = 9;
 constexpr int mainLine = 1;
 /// The guide's actions that point at the claim button of the first or second quest.
 constexpr int firstClaimAction = 44;
@@ -150,7 +149,7 @@ void TaskCell::showState(bool claimable) {
   if (isExpired(quest)) {
     button_->setLabel(Lang::Expired());
     button_->setEnabled(false);
-  } else if (type > passLevel && type != visitStorePage) {
+  } else if (type > passLevel && !visitsStorePage(quest)) {
     button_->setLabel(Lang::Not_Complete());
     button_->setEnabled(false);
   } else {
@@ -161,19 +160,19 @@ void TaskCell::showState(bool claimable) {
 void TaskCell::onButton() {
   const Ref<AcceptedQuestDB> quest = item();
   const int type = quest->Model->TargetType;
+  const bool visitsStore = visitsStorePage(*quest);
   button_->setEnabled(false);
-  if (type == visitStorePage && !isHeld(quest)) {
+  if (visitsStore && !isHeld(quest)) {
     Global::windowMgr()->showMsg(Lang::Task_Close());
     return;
   }
-  if (quest->questIsComplete() || type == visitStorePage) {
+  if (claimsOnTap(*quest)) {
     if (const auto list = owner()) {
       list->dispatch(GameEvent::GET_QUEST_REWARD,
                      QuestClaim{quest, {this, &TaskCell::enableButton}, rewards_});
     }
     const std::string storePage = ServiceSettings::current().key("STORE_PAGE");
-    if (type == visitStorePage && !storePage.empty())
-      Application::current().openInBrowser(storePage);
+    if (visitsStore && !storePage.empty()) Application::current().openInBrowser(storePage);
     return;
   }
   if (type == passLevel) return goToLevel();

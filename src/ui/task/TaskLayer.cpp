@@ -23,13 +23,10 @@
 namespace pelor::ui::task {
 namespace {
 
-constexpr int visitStorePage = 9;
-
 RecordList<AcceptedQuestDB> shownQuests() {
   RecordList<AcceptedQuestDB> shown;
   for (const auto& quest : Global::dataMgr()->quests()) {
-    if (Global::dataMgr()->isQuestOpened(quest) && quest->Model->TargetType != visitStorePage &&
-        !hasEnd(*quest)) {
+    if (Global::dataMgr()->isQuestOpened(quest) && !visitsStorePage(*quest) && !hasEnd(*quest)) {
       shown.push_back(quest);
     }
   }
@@ -60,7 +57,7 @@ void TaskLayer::initialize() {
 
 void TaskLayer::onClaim(Event& event) {
   const auto claim = event.data().as<QuestClaim>();
-  if (!claim.quest->questIsComplete() && claim.quest->Model->TargetType != visitStorePage) {
+  if (!claimsOnTap(*claim.quest)) {
     claim.enable();
     return;
   }
