@@ -1,11 +1,16 @@
 #include "tests/support/monkey/Monkey.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Trace.h"
 #include "tests/support/monkey/Reachable.h"
+#include "tests/support/monkey/Watchdog.h"
 #include "tests/support/monkey/WayOut.h"
 
 namespace pelor::test {
@@ -34,6 +39,21 @@ std::uint64_t parseNumber(std::string_view text, std::string_view variable) {
 }
 
 }  // namespace
+
+bool faultAServerMayCause(std::string_view fault) {
+  // What the client traces when its own files lack something, whatever the server said.
+  static constexpr auto ownFilesLack = std::to_array<std::string_view>({
+      "There is no resource",
+      "can't be decoded",
+      "invalid sound",
+      "The game data has no text",
+      "The pool file",
+      "is not in the index",
+  });
+  return std::ranges::none_of(ownFilesLack, [&](std::string_view lack) {
+    return fault.find(lack) != std::string_view::npos;
+  });
+}
 
 Monkey::Monkey(Journey& journey, MonkeyOptions options)
     : journey_(journey),
@@ -70,26 +90,38 @@ int Monkey::actionsFromEnvironment(int fallback) {
 
 void Monkey::run() {
   // Printed first, so that a crash cannot lose it.
-  fmt::print(stderr, "monkey: seed {}, {} actions as a {}\n", options_.seed, options_.actions,
-             options_.newcomer ? "newcomer" : "veteran");
+  fmt::print(stderr, "monkey: seed {}, {} actions as a {}; {}\n", options_.seed, options_.actions,
+             options_.newcomer ? "newcomer" : "veteran", repeatCommand());
   std::fflush(stderr);
-  try {
+  const Watchdog watchdog(fmt::format("monkey: seed {} ({}) hangs; {}", options_.seed,
+                                      options_.newcomer ? "newcomer" : "veteran", repeatCommand()),
+                          std::chrono::seconds(120));
+  play("could not get in", [this] {
     getIn();
-  } catch (const Error& error) {
-    fail(fmt::format("could not get in: {}", error.what()));
-  }
-  checkAfterAction();
+    checkAfterAction();
+  });
   while (played_ < options_.actions) {
     ++played_;
-    try {
+    play("the step failed", [this] {
       act();
-    } catch (const Error& error) {
-      fail(fmt::format("the monkey's own step failed: {}", error.what()));
-    }
-    checkAfterAction();
-    if (options_.wayOutEvery > 0 && played_ % options_.wayOutEvery == 0) findWayOut();
+      checkAfterAction();
+      if (options_.wayOutEvery > 0 && played_ % options_.wayOutEvery == 0) findWayOut();
+    });
   }
-  if (options_.wayOutEvery > 0) findWayOut();
+  if (options_.wayOutEvery > 0)
+    play("the last look for the way out failed", [this] { findWayOut(); });
+}
+
+void Monkey::play(std::string_view what, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const MonkeyFailure&) {
+    throw;
+  } catch (const std::exception& error) {
+    fail(fmt::format("{}: {}", what, error.what()));
+  } catch (...) {
+    fail(fmt::format("{}: an exception that is no std::exception", what));
+  }
 }
 
 void Monkey::getIn() {
@@ -112,8 +144,10 @@ void Monkey::checkAfterAction() {
     note("the player left the game");
     startAfterExit();
   }
-  if (options_.failOnFaults && !trace_->faults.empty())
-    fail("a fault was traced: " + trace_->faults.front());
+  for (; faultsSeen_ < trace_->faults.size(); ++faultsSeen_) {
+    const std::string& fault = trace_->faults[faultsSeen_];
+    if (!options_.allowsFault || !options_.allowsFault(fault)) fail("a fault was traced: " + fault);
+  }
   if (const auto text = unfinishedText()) fail("a text is shown unfinished: " + *text);
 }
 
@@ -137,14 +171,21 @@ void Monkey::note(std::string action) {
 }
 
 void Monkey::fail(std::string_view what) const {
-  std::string report = fmt::format(
-      "monkey: {}\n  seed {} ({}), at action {} of {}; repeat with "
-      "PELOR_MONKEY_SEEDS={} PELOR_MONKEY_ACTIONS={}\n  the last actions:\n",
-      what, options_.seed, options_.newcomer ? "newcomer" : "veteran", played_, options_.actions,
-      options_.seed, options_.actions);
+  std::string report =
+      fmt::format("monkey: {}\n  seed {} ({}), at action {} of {}; {}\n  the last actions:\n", what,
+                  options_.seed, options_.newcomer ? "newcomer" : "veteran", played_,
+                  options_.actions, repeatCommand());
   for (const auto& action : log_) report += "    " + action + "\n";
   fmt::print(stderr, "{}", report);
   throw MonkeyFailure(report);
+}
+
+std::string Monkey::repeatCommand() const {
+  return fmt::format(
+      "repeat with PELOR_MONKEY_SEEDS={} PELOR_MONKEY_ACTIONS={} {} "
+      "--gtest_filter='*/{}.*/{}'",
+      options_.seed, options_.actions, program_invocation_name, options_.suite,
+      options_.newcomer ? "Newcomer" : "Veteran");
 }
 
 double Monkey::between(double low, double high) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -22,12 +23,19 @@ struct MonkeyOptions {
   int actions = 1000;
   /// A new player, whom the guide leads from the first fight on; otherwise a veteran's account.
   bool newcomer = false;
-  /// A traced fault ends the run. Off, faults are only counted: for a server that misbehaves.
-  bool failOnFaults = true;
+  /// The faults that are only counted; any other traced fault ends the run. Empty, every fault
+  /// ends it. For a server that misbehaves: `faultAServerMayCause`.
+  std::function<bool(std::string_view fault)> allowsFault;
   /// After this many actions, and at the end, the way back to the hall or the login screen must
   /// be found; 0 never looks.
   int wayOutEvery = 250;
+  /// The test suite that plays, named in the command that repeats a failure.
+  std::string suite = "RandomPlay";
 };
+
+/// Whether a server's replies and pushes can explain the fault: not a pack, texture, sound or text
+/// key that the game's own files lack.
+bool faultAServerMayCause(std::string_view fault);
 
 /// What ends a run: the report names the seed, the action and the last actions.
 class MonkeyFailure : public std::runtime_error {
@@ -50,7 +58,7 @@ class Monkey {
   /// Gets in as the options say, then plays. Throws `MonkeyFailure`.
   void run();
 
-  /// The faults traced so far, when they do not end the run.
+  /// The faults traced so far, in order, when they do not end the run.
   const std::vector<std::string>& faults() const;
   /// The actions played, not counting those that look for the way out.
   int actionsPlayed() const { return played_; }
@@ -76,10 +84,14 @@ class Monkey {
   void startAfterExit();
   void letTimePass();
 
+  /// Runs a step of play: whatever it throws ends the run with the seed's report.
+  void play(std::string_view what, const std::function<void()>& step);
   void checkAfterAction();
   void findWayOut();
   void note(std::string action);
   [[noreturn]] void fail(std::string_view what) const;
+  /// How to play this run again.
+  std::string repeatCommand() const;
 
   int below(int bound) { return static_cast<int>(random_() % static_cast<std::uint64_t>(bound)); }
   double between(double low, double high);
@@ -93,6 +105,8 @@ class Monkey {
   /// Those started after the player left the game, the current one last.
   std::vector<Ref<TestApplication>> applications_;
   int played_ = 0;
+  /// The faults already looked at.
+  std::size_t faultsSeen_ = 0;
   /// `PELOR_MONKEY_VERBOSE` prints each action as it is played.
   bool verbose_ = false;
 };

@@ -11,8 +11,12 @@
 namespace pelor::test {
 namespace {
 
-/// What a player might type: plain, long, markup, emoji, other scripts, and stray controls.
-const std::array<std::string, 12> typedTexts = {
+using namespace std::string_literals;
+
+/// What a player might type: plain, long, markup, emoji, other scripts, and stray controls: a tab,
+/// newlines, a backspace, an escape, a NUL, a DEL, and the bytes of a lone surrogate, which are no
+/// UTF-8, as a broken keyboard's driver might send.
+const std::array<std::string, 14> typedTexts = {
     "Wenna",
     "",
     "a",
@@ -24,13 +28,20 @@ const std::array<std::string, 12> typedTexts = {
     "\u0645\u0631\u062D\u0628\u0627 \u05E9\u05DC\u05D5\u05DD \u202Eevil",
     "\u041F\u0440\u0438\u0432\u0435\u0442 e\u0301 \u0928\u092E\u0938\u094D\u0924\u0947",
     "tab\there\nnew line \\n back\\slash \"quoted\"",
+    "back\bspace \x1b[2J escape \x7f"
+    " del \r\n"s +
+        '\0' + "after nul",
+    "lone \xed\xa0\x80 surrogate \xed\xbf\xbf and \xc3 cut",
     "Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove",
 };
 
 }  // namespace
 
 void Monkey::act() {
-  // Weights, out of 100, so that play goes somewhere: mostly taps on what takes them.
+  // Out of 100, so that play goes somewhere: 50 taps on what takes them, 10 taps anywhere, 9
+  // drags, 5 typing (a tap on what takes taps where there is no input), 4 the back key, 3
+  // minimising, 2 cut links, a quarter of one quitting and starting again, and the other 16.75
+  // letting time pass.
   const int roll = below(100);
   if (roll < 50) {
     tapControl();

@@ -19,15 +19,39 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
 
-bool isGuided() {
+/// Whether the object is on the stage and shown, with all that holds it, and a tap on the middle
+/// of its part on the screen reaches it or something within it.
+bool isShownAndReachable(Stage& stage, const DisplayObject& object) {
+  if (object.stage().get() != &stage) return false;
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+    if (!holder->visible() || !holder->touchable()) return false;
+  }
+  const Rect shown = object.globalBounds().intersection({0, 0, stage.width(), stage.height()});
+  if (shown.isEmpty()) return false;
+  for (auto hit = stage.hitTest(shown.center()); hit; hit = hit->parent()) {
+    if (hit.get() == &object) return true;
+  }
+  return false;
+}
+
+/// A forced step of the guide, or a story dialogue, that the player can see and tap.
+bool isLed(Stage& stage) {
   const auto guide = refCast<ui::guide::HelpManager>(Global::helpMgr());
   const auto pane = guide ? guide->pane() : nullptr;
-  return pane && PopUpManager::isPopUp(pane);
+  if (pane && PopUpManager::isPopUp(pane) && isShownAndReachable(stage, *pane)) return true;
+  return std::ranges::any_of(findAll<ui::guide::DramaLayer>(&stage),
+                             [&](const auto& layer) { return isShownAndReachable(stage, *layer); });
+}
+
+/// The windows that are shown, whatever the window manager believes.
+bool showsAWindow(Stage& stage) {
+  return !findAll<GameWindows>(&stage).empty();
 }
 
 /// Lower is surer; none for a control that leads nowhere back.
@@ -41,7 +65,8 @@ std::optional<int> wayBackRank(const DisplayObject& object) {
     // As the player reads it.
     const std::string label = textWithin(object);
     if (label == Lang::Cancel() || label == Lang::Return()) return 1;
-    if (label == Lang::OK() || label == Lang::I_Know()) return 2;
+    // The reconnect box offers the support's topics in place of OK after five reconnects.
+    if (label == Lang::OK() || label == Lang::I_Know() || label == Lang::ServiceClients()) return 2;
   }
   return std::nullopt;
 }
@@ -80,7 +105,8 @@ const std::set<std::string>& keyNames() {
 }  // namespace
 
 Whereabouts whereabouts(const Journey& journey) {
-  const auto& stage = journey.stage.get();
+  Stage& stage = *journey.stage.get();
+  stage.validate();
   const auto popUps = PopUpManager::popUps();
   const bool hasPopUps = !popUps.empty();
   if (!journey.isInGame()) {
@@ -89,12 +115,11 @@ Whereabouts whereabouts(const Journey& journey) {
     return atLogin ? Whereabouts::Home : Whereabouts::Elsewhere;
   }
   const auto scenes = Global::sceneMgr();
-  if (isGuided() || !findAll<ui::guide::DramaLayer>(stage).empty() ||
-      (scenes && scenes->sceneType() == Enums::SceneType_Drama)) {
+  if (isLed(stage) || (scenes && scenes->sceneType() == Enums::SceneType_Drama)) {
     return Whereabouts::Led;
   }
   const bool inHall = scenes && scenes->sceneType() == Enums::SceneType_City;
-  return inHall && !WindowManager::isOen && !hasPopUps ? Whereabouts::Home : Whereabouts::Elsewhere;
+  return inHall && !showsAWindow(stage) && !hasPopUps ? Whereabouts::Home : Whereabouts::Elsewhere;
 }
 
 std::string describeScreen(const Journey& journey) {
@@ -106,8 +131,10 @@ std::string describeScreen(const Journey& journey) {
   } else {
     parts.push_back(fmt::format("scene {}", scenes ? scenes->sceneType() : -1));
   }
-  if (WindowManager::isOen)
-    parts.push_back(fmt::format("window {}", Global::windowMgr()->currentAction));
+  for (const auto& window : findAll<GameWindows>(journey.stage.get())) {
+    parts.push_back(fmt::format("window {} (last opened {})", describe(*window),
+                                Global::windowMgr()->currentAction));
+  }
   for (const auto& popUp : PopUpManager::popUps()) parts.push_back("pop-up " + describe(*popUp));
   return join(parts, ", ");
 }

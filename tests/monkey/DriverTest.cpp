@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Trace.h"
+#include "engine/display/Quad.h"
+#include "engine/runtime/EventLoop.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "tests/support/monkey/Monkey.h"
+#include "tests/support/monkey/WayOut.h"
+#include "ui/guide/DramaLayer.h"
+#include "ui/toolkit/popups/ServerReconnection.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+// The monkey's own checks, each against a fault planted where it must find it.
+
+namespace pelor::test {
+namespace {
+
+using testing::HasSubstr;
+
+class MonkeyDriver : public testing::Test, public Journey {};
+
+TEST_F(MonkeyDriver, TakesAsAWayOutOnlyWhatIsShownAndSeesEveryWindowOnTheStage) {
+  enterAsVeteran();
+  wait(1);
+  ASSERT_EQ(whereabouts(*this), Whereabouts::Home) << describeScreen(*this);
+
+  // A story dialogue leads the player on, unless something covers it.
+  const auto talk = stage->add<ui::guide::DramaLayer>(10002, Callback<void()>());
+  EXPECT_EQ(whereabouts(*this), Whereabouts::Led);
+  const auto cover = stage->add<Quad>(stage->width(), stage->height());
+  EXPECT_NE(whereabouts(*this), Whereabouts::Led);
+  cover->removeFromParent();
+  talk->setVisible(false);
+  EXPECT_NE(whereabouts(*this), Whereabouts::Led);
+  talk->removeFromParent();
+
+  // A window shown while the window manager believes there is none.
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  waitUntil([&] { return !findAll<GameWindows>(stage.get()).empty(); });
+  WindowManager::isOen = false;
+  EXPECT_EQ(whereabouts(*this), Whereabouts::Elsewhere);
+  EXPECT_THAT(describeScreen(*this), HasSubstr("window"));
+}
+
+TEST_F(MonkeyDriver, TakesTheSupportOfTheReconnectBoxAsTheWayBack) {
+  enterAsVeteran();
+  ServerReconnection::reconnectionTimes = 5;
+  sandbox.game->dropConnections();
+  waitFor(Lang::ServiceClients());
+  // The support's topics close first; the box stays.
+  EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr("close"));
+  wait(1);
+  EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr(Lang::ServiceClients()));
+  waitForGame();
+}
+
+MonkeyOptions briefly(std::string suite) {
+  return {.seed = 3, .actions = 20, .wayOutEvery = 0, .suite = std::move(suite)};
+}
+
+TEST_F(MonkeyDriver, EndsWithTheSeedsReportWhateverIsThrownAndNamesTheSuiteToRepeat) {
+  // Nothing in the loop catches what is not a standard exception.
+  EventLoop::current().setTimeout(8000, {stage.get(), [] { throw 7; }});
+  Monkey monkey(*this, briefly("HostilePlay"));
+  try {
+    monkey.run();
+    FAIL() << "the thrown number went unseen";
+  } catch (const MonkeyFailure& failure) {
+    EXPECT_THAT(failure.what(), HasSubstr("no std::exception"));
+    EXPECT_THAT(failure.what(), HasSubstr("PELOR_MONKEY_SEEDS=3 PELOR_MONKEY_ACTIONS=20"));
+    EXPECT_THAT(failure.what(), HasSubstr("--gtest_filter='*/HostilePlay.*/Veteran'"));
+  }
+}
+
+TEST_F(MonkeyDriver, FailsOnTheFaultsThatItDoesNotAllow) {
+  EventLoop::current().setTimeout(
+      8000, {stage.get(), [] { traceFault("There is no resource \"ui/ui\""); }});
+  MonkeyOptions options = briefly("HostilePlay");
+  options.allowsFault = faultAServerMayCause;
+  Monkey monkey(*this, options);
+  EXPECT_THROW(monkey.run(), MonkeyFailure);
+}
+
+TEST(FaultsAServerMayCause, AreNoneThatTheGamesOwnFilesLack) {
+  for (const char* fault :
+       {"There is no resource \"ui/ui\"", "The texture ui/ui can't be decoded: short",
+        "invalid sound:bgm/1 (short)", "delivering: The game data has no text \"OK\"",
+        "The pool file 0a1b of ui/ui cannot be read: gone"}) {
+    EXPECT_FALSE(faultAServerMayCause(fault)) << fault;
+  }
+  EXPECT_TRUE(faultAServerMayCause("handling a push: a list count of 9000 exceeds the bytes left"));
+}
+
+}  // namespace
+}  // namespace pelor::test
