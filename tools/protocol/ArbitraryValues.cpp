@@ -65,6 +65,20 @@ constexpr auto oddPieces =
                                      "../..",
                                      "http://"});
 
+/// Takes the digit out of each `{0}` to `{9}` that the pieces formed: the client's own texts fill
+/// those, so a pushed one would read as a text of ours left unfilled.
+void breakPlaceholders(std::string& text) {
+  for (std::size_t at = 0; at + 2 < text.size();) {
+    const bool isPlaceholder =
+        text[at] == '{' && text[at + 2] == '}' && text[at + 1] >= '0' && text[at + 1] <= '9';
+    if (isPlaceholder) {
+      text.erase(at + 1, 1);
+    } else {
+      ++at;
+    }
+  }
+}
+
 }  // namespace
 
 void ArbitraryValues::fill(int& value) {
@@ -88,6 +102,16 @@ void ArbitraryValues::fill(int& value) {
 }
 
 void ArbitraryValues::fill(double& value) {
+  // Doubles go as their eight bytes, so every one of them can come.
+  using limits = std::numeric_limits<double>;
+  static constexpr auto oddDoubles = std::to_array<double>(
+      {limits::quiet_NaN(), -limits::quiet_NaN(), limits::infinity(), -limits::infinity(),
+       limits::max(), -limits::max(), 1e300, -1e300, 1e19, -1e19, limits::min(),
+       limits::denorm_min(), -0.0, 0.0, limits::epsilon()});
+  if (chance(0.25)) {
+    value = oddDoubles[below(oddDoubles.size())];
+    return;
+  }
   int whole = 0;
   fill(whole);
   value = whole / 3.0;
@@ -108,11 +132,13 @@ void ArbitraryValues::fill(std::string& text) {
     default:
       for (std::size_t n = below(16) + 1; n > 0; --n) text += oddPieces[below(oddPieces.size())];
   }
-  if (text.size() <= limit) return;
-  // Never cut inside a character.
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
-  text.resize(end);
+  if (text.size() > limit) {
+    // Never cut inside a character.
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+    text.resize(end);
+  }
+  breakPlaceholders(text);
 }
 
 std::uint64_t ArbitraryValues::wide() {

@@ -16,10 +16,11 @@
 
 namespace pelor::server {
 
-/// Makes up values for a hostile server: extreme and negative numbers, ids that name nothing,
-/// empty, long and odd texts, absent records, and empty or long lists. The same seed makes the
-/// same values on the same build. Texts are valid UTF-8 and lists stay within what one message
-/// holds.
+/// Makes up values for a hostile server: extreme and negative numbers, doubles that are not a
+/// number, infinite, huge, tiny or negative zero, ids that name nothing, empty, long and odd texts,
+/// absent records, and empty or long lists. The same seed makes the same values on the same build.
+/// Texts are valid UTF-8 and hold no placeholder such as `{0}`, and lists stay within what one
+/// message holds.
 class ArbitraryValues {
  public:
   explicit ArbitraryValues(std::uint64_t seed) : random_(seed) {}

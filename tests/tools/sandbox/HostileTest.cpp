@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_F(HostileTest, RepliesAreShortenedBetweenValuesAndCutInsideThem) {
                                         std::pair(only(&HostileRates::cut, 1.0), false)}) {
     sent.clear();
     const auto hostile = hostility(rates);
-    for (std::uint32_t context = 2315; context < 2335; ++context) {
+    for (std::uint32_t context = 2315; context < 2515; ++context) {
       const auto asked = request(RequestId::UseItem, context, *hostile);
       ASSERT_TRUE(hostile->admit(asked));
       asked.replyBlock(whole);
@@ -159,7 +160,34 @@ TEST_F(HostileTest, RepliesAreShortenedBetweenValuesAndCutInsideThem) {
       EXPECT_TRUE(std::equal(values.begin(), values.end(), whole.begin()));
       if (readable) {
         EXPECT_TRUE(readsWhole(decode, values));
+      } else {
+        EXPECT_ANY_THROW(decode(values)) << "a cut after " << values.size() << " bytes";
       }
+    }
+  }
+}
+
+TEST(ArbitraryValues, DoublesTakeEveryFormThatTheWireCarries) {
+  server::ArbitraryValues values(5);
+  bool nan = false, infinite = false, huge = false, negativeZero = false;
+  for (int round = 0; round < 400; ++round) {
+    double value = 0;
+    values.fill(value);
+    nan |= std::isnan(value);
+    infinite |= std::isinf(value);
+    huge |= std::isfinite(value) && std::abs(value) > 1e18;
+    negativeZero |= value == 0 && std::signbit(value);
+  }
+  EXPECT_TRUE(nan && infinite && huge && negativeZero);
+}
+
+TEST(ArbitraryValues, TextsNeverFormAPlaceholder) {
+  server::ArbitraryValues values(5);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    values.fill(text);
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      ASSERT_EQ(text.find(std::string{'{', digit, '}'}), std::string::npos) << text;
     }
   }
 }

@@ -19,7 +19,7 @@ constexpr std::int64_t tickMillis = 100;
 /// Five seconds.
 constexpr int spareTicks = 50;
 
-/// A message header: context id, function id, value count.
+/// What a message's header says of it, apart from the length and the count of values.
 struct Header {
   std::uint32_t contextId;
   std::uint16_t functionId;
@@ -88,8 +88,10 @@ void Hostility::send(ByteView frame) {
 
   Bytes reply(values.begin(), values.end());
   if (reply.size() > 1 && chance(rates_.cut)) {
-    count("cut");
-    reply.resize(1 + values_.below(reply.size() - 1));
+    if (const auto end = cutInside(request, reply)) {
+      count("cut");
+      reply.resize(*end);
+    }
   } else if (chance(rates_.shorten)) {
     count("shortened");
     reply = shorten(request, reply);
@@ -146,6 +148,22 @@ Bytes Hostility::shorten(RequestId id, ByteView values) {
     }
   }
   return Bytes(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+std::optional<std::size_t> Hostility::cutInside(RequestId id, ByteView values) {
+  // A prefix that reads without error ends between two values: that would be no cut. The first
+  // place tried is most often inside a value; a reply whose values all take one byte has no inside.
+  const auto decode = getCbArgInfo(id).decode;
+  constexpr int tries = 64;
+  std::size_t end = 1 + values_.below(values.size() - 1);
+  for (int tried = 0; tried < tries; ++tried, end = 1 + end % (values.size() - 1)) {
+    try {
+      decode(values.first(end));
+    } catch (const std::exception&) {
+      return end;
+    }
+  }
+  return std::nullopt;
 }
 
 void Hostility::count(std::string_view what) {

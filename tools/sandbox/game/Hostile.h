@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -21,7 +22,7 @@ struct HostileRates {
   double ignore = 0.01;
   /// Of requests: the link is closed instead of an answer.
   double close = 0.003;
-  /// Of replies: the body is cut inside a value, in a frame that is right.
+  /// Of replies: the body ends inside a value, never between two, in a frame that is right.
   double cut = 0.02;
   /// Of replies: the trailing values are left out.
   double shorten = 0.05;
@@ -73,6 +74,8 @@ class Hostility : public Object {
  private:
   bool chance(double rate) { return values_.chance(rate); }
   Bytes shorten(RequestId id, ByteView values);
+  /// Where to end the reply's values inside one of them; none if no place was found.
+  std::optional<std::size_t> cutInside(RequestId id, ByteView values);
   void count(std::string_view what);
 
   HostileRates rates_;
