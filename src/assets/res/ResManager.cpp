@@ -90,8 +90,9 @@ void ResManager::onData(const ResData& data) {
   const auto load = loading_.find(data.storageName);
   if (load == loading_.end()) return;
   if (!data.data) {
+    // The groups that wait for it never complete; a later request asks the storage again.
     const auto forgotten = loading_.extract(load);
-    return;
+    return traceFault("The storage has no data for \"{}\"", data.storageName);
   }
   const ParseCallback done{
       this, [this, path = data.storageName](const Ref<Object>& object) { onParsed(path, object); }};

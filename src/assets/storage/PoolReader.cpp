@@ -55,8 +55,9 @@ void PoolReader::onDispose() {
 
 void PoolReader::request(const std::string& path, IResStorageProvider::DataCallback callback,
                          RawResType rawType) {
+  if (isDisposed()) return traceFault("\"{}\" was asked of the storage after it closed", path);
   const AssetsItemInfo* item = index_->find(path);
-  if (!item || isDisposed()) return;
+  if (!item) return traceFault("\"{}\" is not in the index", path);
   AssetsPoolItemInfo& pool = *item->poolItem;
   if (const Ref<Object> object = usable(item->obj)) {
     return callback({path, rawType, getPoolUrl(pool), object});
@@ -78,8 +79,8 @@ void PoolReader::open(AssetsPoolItemInfo& pool) {
   const auto onRead = [this, &pool](Bytes bytes) {
     onBytes(pool, std::make_shared<Bytes>(std::move(bytes)));
   };
-  const auto onUnreadable = [this, &pool](const std::string& reason) {
-    trace("{}", reason);
+  const auto onUnreadable = [this, &pool, file](const std::string& reason) {
+    traceFault("The pool file {} of {} cannot be read: {}", file.string(), itemNames(pool), reason);
     deliver(pool, nullptr);
   };
   readFileAsync(file, {this, onRead}, {this, onUnreadable});

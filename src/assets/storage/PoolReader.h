@@ -23,8 +23,9 @@ class PoolReader : public Object {
   PoolReader(IResStorageProvider& storage, Ref<AssetsIndex> index, Ref<PoolDownloader> downloader);
 
   /// Answers at once when the asset or its pool file's object is still alive. A file that can't be
-  /// had is answered with empty data, and tried again at the next request. Throws if the asset is
-  /// already being waited for.
+  /// had is answered with empty data and traced as a fault, and tried again at the next request.
+  /// An asset that the index lacks, or one asked for once the reader is disposed, is traced as a
+  /// fault and never answered. Throws if the asset is already being waited for.
   void request(const std::string& path, IResStorageProvider::DataCallback callback,
                RawResType rawType);
 

@@ -116,8 +116,11 @@ TEST_F(Resources, AreHeldFor15SecondsAndThenWhileInUse) {
 
 TEST_F(Resources, ALoadThatTheStorageGaveUpIsAskedForAgain) {
   auto working = std::exchange(storage->assets["icon"], [] { return Ref<Object>(); });
-  Res::getImage("icon");
-  runtime.settle();
+  {
+    const ExpectedFaults faults("no data for \"icon\"");
+    Res::getImage("icon");
+    runtime.settle();
+  }
   storage->assets["icon"] = working;
   const auto image = Res::getImage("icon");
   runtime.settle();

@@ -70,8 +70,23 @@ TEST_F(ServingTest, UnknownAndBrokenAssetsYieldNothing) {
   EXPECT_EQ(storage->convertPath("file1", RAW_RES_TYPE_RAW), "file1");
   EXPECT_FALSE(storage->convertPath("none", RAW_RES_TYPE_RAW));
   EXPECT_FALSE(storage->resExists("none"));
-  const ExpectedFaults faults("pool/0/00000004");
-  EXPECT_FALSE(fetch("broken", RAW_RES_TYPE_IMAGE));
+  {
+    const ExpectedFaults faults("pool/0/00000004");
+    EXPECT_FALSE(fetch("broken", RAW_RES_TYPE_IMAGE));
+  }
+  // Never answered, as none can be; but not in silence.
+  const ExpectedFaults faults("\"none\" is not in the index");
+  request("none");
+  settle();
+  EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(ServingTest, AskingAClosedStorageIsAFault) {
+  storage->dispose();
+  const ExpectedFaults faults("after it closed");
+  request("a");
+  settle();
+  EXPECT_TRUE(answers.empty());
 }
 
 }  // namespace
