@@ -49,6 +49,8 @@ bool faultAServerMayCause(std::string_view fault) {
       "The game data has no text",
       "The pool file",
       "is not in the index",
+      "The storage has no data for",
+      "after it closed",
   });
   return std::ranges::none_of(ownFilesLack, [&](std::string_view lack) {
     return fault.find(lack) != std::string_view::npos;
