@@ -17,7 +17,8 @@ using FailureCallback = Callback<void(const std::string& message)>;
 /// work throws, `failed` is called instead; without one, the error is traced as a fault.
 ///
 /// The work must own what it touches, and must not hold a `Ref` or a `Callback`. Jobs run side by
-/// side and may finish in any order.
+/// side, and report in the order they finish, or, on a loop that orders them
+/// (`EventLoop::setBackgroundInOrder`), in the order they began.
 void runInBackground(std::function<void()> work, Callback<void()> done,
                      FailureCallback failed = {});
 

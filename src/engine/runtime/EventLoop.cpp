@@ -37,6 +37,7 @@ EventLoop::~EventLoop() {
   services_->mailbox->close();
   services_->http.cancelAll();
   std::exchange(services_->jobs, {}).clear();
+  services_->endedJobs.clear();
   services_->timers.clear();
   while (!services_->sockets.empty()) services_->sockets.back()->close();
 }
@@ -87,6 +88,10 @@ bool EventLoop::runOnce(std::int64_t maxWaitMillis) {
 
 std::optional<std::int64_t> EventLoop::nextTimerTime() const {
   return services_->timers.nextDue();
+}
+
+void EventLoop::setBackgroundInOrder(bool inOrder) {
+  services_->backgroundInOrder = inOrder;
 }
 
 std::vector<PendingWork> EventLoop::pendingWork() const {

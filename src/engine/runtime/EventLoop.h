@@ -70,6 +70,10 @@ class EventLoop : public Current<EventLoop> {
   std::optional<std::int64_t> nextTimerTime() const;
   /// Oldest first. Includes bytes on their way between two sockets of this loop.
   std::vector<PendingWork> pendingWork() const;
+  /// Makes background jobs report in the order they began, each once all before it have ended, so
+  /// that a run on virtual time repeats itself whichever worker is quicker. Off, as the client
+  /// runs, a slow job holds back no other.
+  void setBackgroundInOrder(bool inOrder);
 
   /// For the runtime's own sockets, transfers and jobs.
   detail::LoopServices& services() { return *services_; }

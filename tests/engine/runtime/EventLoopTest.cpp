@@ -100,6 +100,18 @@ TEST_F(EventLoopTest, BackgroundWorkReportsOnTheLoopBeforeTimePasses) {
   EXPECT_THAT(log, testing::UnorderedElementsAre("done@0", "no luck@0"));
 }
 
+TEST_F(EventLoopTest, BackgroundWorkOnVirtualTimeReportsInTheOrderItBegan) {
+  // The first is the slowest, and the second fails: each still waits for those before it.
+  runInBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); },
+                  note("slow"));
+  runInBackground([] { throw Error("failed"); }, note("unreached"),
+                  {owner, [&](const std::string& message) { note(message)(); }});
+  for (int job = 0; job < 4; ++job) runInBackground([] {}, note(fmt::format("quick {}", job)));
+  settle();
+  EXPECT_THAT(log, testing::ElementsAre("slow@0", "failed@0", "quick 0@0", "quick 1@0", "quick 2@0",
+                                        "quick 3@0"));
+}
+
 TEST_F(EventLoopTest, FramesKeepTheirRateAndLeaveOutTimeSpentStopped) {
   int frames = 0;
   double seconds = 0;

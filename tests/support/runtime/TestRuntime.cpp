@@ -41,7 +41,9 @@ TestRuntime::TestRuntime(const std::filesystem::path& home) : TestRuntime(testDe
 
 TestRuntime::TestRuntime(ApplicationDescriptor descriptor, const std::filesystem::path& home)
     : folders_(foldersIn(home.empty() ? temporaryHome_.path() : home)),
-      application_(make<TestApplication>(std::move(descriptor))) {}
+      application_(make<TestApplication>(std::move(descriptor))) {
+  loop_.setBackgroundInOrder(true);
+}
 
 TestRuntime::~TestRuntime() {
   application_->dispose();

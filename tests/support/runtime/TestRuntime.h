@@ -43,7 +43,8 @@ class TestTextInputHost : public TextInputHost {
 /// sockets, and a temporary home. Derive a fixture from it, or make it the fixture's first member.
 ///
 /// Virtual time stands still while a transfer, a background job or bytes between two sockets of the
-/// loop are on their way, so a slow machine never sets off a time-out.
+/// loop are on their way, so a slow machine never sets off a time-out. Background jobs report in
+/// the order they began.
 class TestRuntime : public Current<TestRuntime> {
  public:
   TestRuntime();

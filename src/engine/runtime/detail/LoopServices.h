@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,12 @@ struct LoopServices {
   TimerQueue timers;
   std::map<std::uint64_t, std::string> work;
   std::uint64_t lastWorkId = 0;
+  /// The jobs that have yet to report, oldest first.
   std::map<std::uint64_t, BackgroundJob> jobs;
+  /// Whether jobs report in the order they began; then those that ended before an older one wait
+  /// here, with their failure if they failed.
+  bool backgroundInOrder = false;
+  std::map<std::uint64_t, std::optional<std::string>> endedJobs;
   std::vector<LoopSocket*> sockets;
   HttpClient http{*this};
 };
