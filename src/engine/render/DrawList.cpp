@@ -12,16 +12,16 @@ std::size_t DrawList::Batch::unitFor(const RootTexture* texture) const {
 }
 
 bool DrawList::Batch::accepts(const RootTexture* texture, const DrawSettings& settings,
-                              bool isLarge) const {
+                              float quadShare) const {
   if (call.settings != settings || call.quadCount == DrawCall::kMaxQuads) return false;
   const std::size_t unit = unitFor(texture);
   const bool mixesTextures = unit > 0 || call.unitCount > 1;
-  if (mixesTextures && (isLarge || hasLargeQuad)) return false;
+  if (mixesTextures && share + quadShare > kMixingShare) return false;
   return unit < DrawCall::kMaxTextures;
 }
 
-Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, bool isLarge) {
-  if (batches_.empty() || !batches_.back().accepts(texture, settings, isLarge)) {
+Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, float share) {
+  if (batches_.empty() || !batches_.back().accepts(texture, settings, share)) {
     batches_.emplace_back().call = {.settings = settings, .firstQuad = vertices_.size() / kCorners};
   }
   Batch& batch = batches_.back();
@@ -30,7 +30,7 @@ Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, bo
     batch.textures[unit] = texture;
     ++batch.call.unitCount;
   }
-  batch.hasLargeQuad |= isLarge;
+  batch.share += share;
   ++batch.call.quadCount;
 
   const Vertex blank{0, 0, 0, 0, {}, static_cast<float>(unit)};

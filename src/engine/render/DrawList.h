@@ -15,11 +15,15 @@ class RootTexture;
 class DrawList {
  public:
   /// Appends a quad and returns its four vertices, of which only `unit` is filled in. They stay
-  /// valid until the next change. `texture` may be null.
+  /// valid until the next change. `texture` may be null. `share` is the part of the target that
+  /// the quad covers, from 0 to 1.
   ///
   /// Quads of several textures can share a draw call, but a software renderer then samples all of
-  /// them for every pixel. A quad that `isLarge` is therefore never mixed with other textures.
-  Vertex* addQuad(RootTexture* texture, const DrawSettings& settings, bool isLarge);
+  /// them for every pixel of the call. A call therefore mixes textures only while its quads
+  /// together cover at most `kMixingShare` of the target.
+  Vertex* addQuad(RootTexture* texture, const DrawSettings& settings, float share);
+
+  static constexpr float kMixingShare = 1.0F / 8;
 
   /// Forgets everything, but keeps the memory for the next recording.
   void clear();
@@ -36,11 +40,12 @@ class DrawList {
   struct Batch {
     DrawCall call;
     std::array<Ref<RootTexture>, DrawCall::kMaxTextures> textures;
-    bool hasLargeQuad = false;
+    /// The part of the target that its quads cover together, overlaps counted again.
+    float share = 0;
 
     /// The unit that holds `texture`, or else the first free one.
     std::size_t unitFor(const RootTexture* texture) const;
-    bool accepts(const RootTexture* texture, const DrawSettings& settings, bool isLarge) const;
+    bool accepts(const RootTexture* texture, const DrawSettings& settings, float share) const;
   };
 
   void prepareTextures(RenderDevice& device, Batch& batch);

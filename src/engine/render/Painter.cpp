@@ -11,8 +11,6 @@ namespace pelor {
 namespace {
 
 constexpr std::size_t kCorners = 4;
-/// A quad counts as large when its bounds cover more than this share of the target.
-constexpr float kLargeQuadShare = 0.125F;
 
 std::array<MeshVertex, kCorners> cornersOf(const Rect& area, const Rect& uv, Rgb color) {
   const auto corner = [color](double x, double y, double u, double v) {
@@ -47,9 +45,7 @@ int nearestPixel(double position) {
 }  // namespace
 
 Painter::Painter(DrawList& list, int targetWidth, int targetHeight)
-    : list_(list),
-      largeQuadArea_(static_cast<float>(targetWidth) * static_cast<float>(targetHeight) *
-                     kLargeQuadShare) {
+    : list_(list), targetArea_(static_cast<float>(targetWidth) * static_cast<float>(targetHeight)) {
   state_.clip = {0, 0, targetWidth, targetHeight};
 }
 
@@ -104,7 +100,7 @@ void Painter::drawQuad(const MeshVertex* corners, Texture* texture) {
   const BlendMode mode = state_.blendMode == BlendMode::Add ? BlendMode::Normal : state_.blendMode;
   Vertex* vertices =
       list_.addQuad(texture ? &texture->root() : nullptr, {mode, state_.brightness, state_.clip},
-                    visibleWidth * visibleHeight > largeQuadArea_);
+                    visibleWidth * visibleHeight / targetArea_);
 
   const Matrix toRoot = texture ? texture->toRoot() : Matrix{};
   for (std::size_t i = 0; i < kCorners; ++i) {

@@ -81,7 +81,7 @@ class Painter {
   Rgba vertexColor(const MeshVertex& corner) const;
 
   DrawList& list_;
-  float largeQuadArea_;
+  float targetArea_;
   State state_;
 };
 

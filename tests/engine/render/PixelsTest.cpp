@@ -185,7 +185,7 @@ TEST_F(Pixels, TexturesComeBackAfterTheLossOfTheContext) {
   EXPECT_EQ(row(0, 2), "RB");
 }
 
-TEST_F(Pixels, TexturesShareDrawCallsUnlessAQuadIsLarge) {
+TEST_F(Pixels, TexturesShareDrawCallsWhileTheirQuadsCoverLittle) {
   const std::array textures{solidTexture(1, 1, R), solidTexture(1, 1, G), solidTexture(1, 1, B)};
   for (int x = 0; x < 6; ++x) stage->add<Image>({.x = x}, textures[x % 3]);
   stage->add<Quad>({.x = 6}, 1, 1, W);
@@ -193,9 +193,17 @@ TEST_F(Pixels, TexturesShareDrawCallsUnlessAQuadIsLarge) {
   EXPECT_EQ(row(0, 8), "WGBRGBW.");
   EXPECT_EQ(stage->drawCallCount(), 1);
 
+  // A large quad of one texture is drawn alone; one outside the frame does not count.
   stage->add<Image>({.y = 1, .scale = 60}, textures[0]);
   stage->add<Image>({.x = 500}, textures[1]);
   stage->render();
+  EXPECT_EQ(stage->drawCallCount(), 2);
+
+  // Each of these covers 1/16 of the frame: two textures share a call for two of them only.
+  stage->disposeChildren();
+  for (int x = 0; x < 4; ++x) stage->add<Image>({.x = 16 * x, .scale = 16}, textures[x % 2]);
+  EXPECT_EQ(row(0, 64), std::string(16, 'R') + std::string(16, 'G') + std::string(16, 'R') +
+                            std::string(16, 'G'));
   EXPECT_EQ(stage->drawCallCount(), 2);
 }
 
