@@ -9,6 +9,7 @@
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "ui/gamble/PriceTag.h"
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
@@ -17,6 +18,10 @@
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/heroes/PartnerRewardEffect.h"
+#include "ui/toolkit/heroes/StarPane.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/ConfirmDialog.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -68,14 +73,30 @@ class FirstMinutes : public testing::TestWithParam<int>, public Journey {
   }
 
   /// Where the bubble will rest once it has slid in must leave free the control that it points at,
-  /// and the pointer on it.
+  /// the pointer on it, and what the player must read: the stars of a revealed hero and the words
+  /// of a confirmation. The pointer itself must leave the prices free.
   void noteWhetherTheBubbleCoversItsTarget(const GuidePane& pane) {
+    const int action = pane.row()->ActionId;
+    const Rect pointer = pane.arrow()->childAt(0)->globalBounds();
+    for (const auto& price : findAll<ui::gamble::PriceTag>(stage.get())) {
+      if (!pointer.intersection(price->globalBounds()).isEmpty()) coveredPrices.push_back(action);
+    }
     const auto& label = pane.label();
     if (!label) return;
     Rect resting = label->globalBounds();
     resting.x += pane.row()->DescX - label->x();
-    if (!resting.intersection(pane.arrow()->globalBounds()).isEmpty())
-      covered.push_back(pane.row()->ActionId);
+    std::vector<Ref<DisplayObject>> clear{pane.arrow()};
+    for (const auto& reveal : findAll<PartnerRewardEffect>(stage.get())) {
+      for (const auto& stars : findAll<StarPane>(reveal)) clear.push_back(stars);
+    }
+    for (const auto& dialog : findAll<ConfirmDialog>(stage.get())) {
+      for (const auto& text : findAll<GameLabel>(dialog)) {
+        if (text->parent().get() == dialog.get()) clear.push_back(text);
+      }
+    }
+    for (const auto& object : clear) {
+      if (!resting.intersection(object->globalBounds()).isEmpty()) covered.push_back(action);
+    }
   }
 
   /// Once the guide has shown the way to the next wave, the player takes it unguided.
@@ -103,8 +124,10 @@ class FirstMinutes : public testing::TestWithParam<int>, public Journey {
   bool inTown() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
 
   std::vector<int> seen;
-  /// The steps whose bubble lay over the control that they point at.
+  /// The steps whose bubble lay over the control that they point at, or over what must be read.
   std::vector<int> covered;
+  /// The steps whose pointer lay over a price.
+  std::vector<int> coveredPrices;
 };
 
 TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFirstLevel) {
@@ -158,6 +181,7 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_FALSE(step());
   EXPECT_FALSE(talks());
   EXPECT_THAT(covered, testing::IsEmpty());
+  EXPECT_THAT(coveredPrices, testing::IsEmpty());
 }
 
 // The bubbles are placed from the bottom of the screen; both shapes of window must leave the
