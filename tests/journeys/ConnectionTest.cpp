@@ -5,7 +5,10 @@
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/services/sdk/SDKAdapter.h"
+#include "tests/support/base/Folders.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LongRun.h"
+#include "tests/support/journey/SandboxProcess.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -128,6 +131,20 @@ TEST_F(Connection, TheBackKeyOffersTheExitAlsoAfterAndDuringALoss) {
   runtime.application().pressBackKey();
   tap("OK");
   EXPECT_TRUE(runtime.application().hasExited());
+}
+
+// As in real play: the sandbox in a process of its own, which keeps to the client's virtual time
+// through a fight and through a link that it drops.
+TEST(SandboxOfItsOwn, PlaysAFightAndALostLinkInStepWithTheClient) {
+  SandboxProcess servers(buildPath("content/server"));
+  ClientJourney journey;
+  journey.runtime.keepInStep(&servers);
+  journey.writeSettings(servers.settingsText());
+  journey.enterAsVeteran();
+  LongRun run(journey, [&] { servers.dropConnections(); });
+  run.fight(0);
+  run.reconnect();
+  EXPECT_TRUE(journey.isInGame());
 }
 
 }  // namespace

@@ -101,4 +101,10 @@ std::vector<PendingWork> EventLoop::pendingWork() const {
   return pending;
 }
 
+std::vector<SocketTraffic> EventLoop::socketTraffic() const {
+  std::vector<SocketTraffic> traffic;
+  for (const detail::LoopSocket* socket : services_->sockets) traffic.push_back(socket->traffic());
+  return traffic;
+}
+
 }  // namespace pelor

@@ -28,6 +28,14 @@ struct PendingWork {
   std::string description;
 };
 
+/// What has passed through a connection within this machine. The ports are 0 for any other.
+struct SocketTraffic {
+  int localPort = 0;
+  int remotePort = 0;
+  std::uint64_t sent = 0;
+  std::uint64_t received = 0;
+};
+
 /// The one thread on which the application runs: timers, sockets, web replies and the results of
 /// background work are delivered here, one after another.
 ///
@@ -70,6 +78,8 @@ class EventLoop : public Current<EventLoop> {
   std::optional<std::int64_t> nextTimerTime() const;
   /// Oldest first. Includes bytes on their way between two sockets of this loop.
   std::vector<PendingWork> pendingWork() const;
+  /// Of each open socket, for a test that holds the other end in another process.
+  std::vector<SocketTraffic> socketTraffic() const;
   /// Makes background jobs report in the order they began, each once all before it have ended, so
   /// that a run on virtual time repeats itself whichever worker is quicker. Off, as the client
   /// runs, a slow job holds back no other.

@@ -26,38 +26,49 @@ constexpr double pauseSeconds = 0.35;
 
 }  // namespace
 
-Journey::Journey(int height)
+ClientJourney::ClientJourney(int height)
     : runtime(clientDescriptor()),
-      sandbox(buildPath("content/server")),
       stage(800, height, pixelScale),
       folders_({.home = runtime.folders().storage(), .install = buildPath("content/application")}) {
-  // Most journeys are about something else than a newcomer's first minutes.
-  sandbox.game->world.introducesNewcomers = false;
-  writeFile(folders_.storage() / "settings.txt", asBytes(sandbox.settingsText()));
   runtime.application().setDevice({.operatingSystem = "Linux"});
 }
 
-Journey::~Journey() {
+ClientJourney::~ClientJourney() {
   quit();
   mixer_->dispose();
 }
 
-void Journey::setChannel(const std::string& channel) {
-  sandbox.channel = channel;
-  writeFile(folders_.storage() / "settings.txt", asBytes(sandbox.settingsText()));
+void ClientJourney::writeSettings(const std::string& text) {
+  writeFile(folders_.storage() / "settings.txt", asBytes(text));
 }
 
-void Journey::launch() {
+Journey::Journey(int height) : ClientJourney(height), sandbox(buildPath("content/server")) {
+  // Most journeys are about something else than a newcomer's first minutes.
+  sandbox.game->world.introducesNewcomers = false;
+  writeSettings(sandbox.settingsText());
+}
+
+// The client goes before the sandbox that it talks to.
+Journey::~Journey() {
+  quit();
+}
+
+void Journey::setChannel(const std::string& channel) {
+  sandbox.channel = channel;
+  writeSettings(sandbox.settingsText());
+}
+
+void ClientJourney::launch() {
   const auto extensions = makeDesktopExtensions();
   if (store) extensions->provide(NativeExtensions::purchase, store);
   client = make<GameClient>(stage.get(), extensions);
 }
 
-void Journey::quit() {
+void ClientJourney::quit() {
   disposeAndReset(client);
 }
 
-void Journey::waitUntil(const std::function<bool()>& condition) {
+void ClientJourney::waitUntil(const std::function<bool()>& condition) {
   constexpr int longestWaitSteps = 600;
   for (int step = 0; !condition(); ++step) {
     if (step == longestWaitSteps)
@@ -66,42 +77,42 @@ void Journey::waitUntil(const std::function<bool()>& condition) {
   }
 }
 
-void Journey::waitFor(std::string_view text) {
+void ClientJourney::waitFor(std::string_view text) {
   waitUntil([&] { return shows(text); });
 }
 
-void Journey::tap(std::string_view text) {
+void ClientJourney::tap(std::string_view text) {
   waitFor(text);
   wait(pauseSeconds);
   tapObject(findText(text));
 }
 
-void Journey::tapPicture(std::string_view path) {
+void ClientJourney::tapPicture(std::string_view path) {
   const auto buttons = findAll<GameImageButton>(stage.get());
   const auto found = std::ranges::find(buttons, path, &GameImageButton::url);
   if (found == buttons.end()) throw Error("no button shows \"{}\"", path);
   tapObject(*found);
 }
 
-void Journey::type(int input, const std::string& text) {
+void ClientJourney::type(int input, const std::string& text) {
   tapObject(findAll<TextInput>(stage.get()).at(input));
   stage.pressKey(Key::A, {.control = true});
   stage.pressKey(Key::Backspace);
   stage.type(text);
 }
 
-void Journey::tapObject(const Ref<DisplayObject>& object) {
+void ClientJourney::tapObject(const Ref<DisplayObject>& object) {
   stage.tap(object);
   wait(pauseSeconds);
 }
 
-void Journey::reachLogin() {
+void ClientJourney::reachLogin() {
   if (!client) launch();
   waitUntil([&] { return client->root() && client->root()->touchable() && shows("Change"); });
   wait(pauseSeconds);
 }
 
-void Journey::enterAsVeteran() {
+void ClientJourney::enterAsVeteran() {
   reachLogin();
   tap("Change");
   tap("Old Ashgrove");
@@ -109,7 +120,7 @@ void Journey::enterAsVeteran() {
   waitForGame();
 }
 
-void Journey::enterAsNewcomer(const std::string& name) {
+void ClientJourney::enterAsNewcomer(const std::string& name) {
   reachLogin();
   tapPicture("images/enter_game");
   waitFor("Begin");
@@ -118,16 +129,16 @@ void Journey::enterAsNewcomer(const std::string& name) {
   waitForGame();
 }
 
-void Journey::waitForGame() {
+void ClientJourney::waitForGame() {
   waitUntil([&] { return isInGame(); });
   wait(pauseSeconds);
 }
 
-Ref<Player> Journey::player() const {
+Ref<Player> ClientJourney::player() const {
   return Global::dataMgr()->player();
 }
 
-bool Journey::isInGame() const {
+bool ClientJourney::isInGame() const {
   return !findAll<ui::Game>(stage.get()).empty();
 }
 

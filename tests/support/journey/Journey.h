@@ -17,13 +17,16 @@ class NativeExtension;
 
 namespace pelor::test {
 
-/// The real client against the real sandbox over loopback, on virtual time. It draws only when a
-/// picture is taken, finds controls by what the player sees, and taps them through the hit test.
-class Journey {
+/// The real client on virtual time, against servers that the settings point to. It draws only when
+/// a picture is taken, finds controls by what the player sees, and taps them through the hit test.
+class ClientJourney {
  public:
   /// 450 high is 16:9, and 600 is 4:3.
-  explicit Journey(int height = 450);
-  ~Journey();
+  explicit ClientJourney(int height = 450);
+  virtual ~ClientJourney();
+
+  /// Before `launch`: the "settings.txt" that points the client to its servers.
+  void writeSettings(const std::string& text);
 
   /// Starts the client; after `quit`, again on the same device.
   void launch();
@@ -55,14 +58,10 @@ class Journey {
   Ref<Player> player() const;
   bool isInGame() const;
 
-  /// Before `launch`: plays another edition of the client.
-  void setChannel(const std::string& channel);
-
   /// Set before `launch` to give the client a store, which the desktop lacks.
   Ref<NativeExtension> store;
 
   TestRuntime runtime;
-  sandbox::Sandbox sandbox;
   TestStage stage;
   Ref<GameClient> client;
 
@@ -71,6 +70,18 @@ class Journey {
 
   Folders folders_;
   Ref<SoundMixer> mixer_ = make<SoundMixer>(SoundMixer::Output::Silent);
+};
+
+/// The real client against the real sandbox in this process, over loopback.
+class Journey : public ClientJourney {
+ public:
+  explicit Journey(int height = 450);
+  ~Journey() override;
+
+  /// Before `launch`: plays another edition of the client.
+  void setChannel(const std::string& channel);
+
+  sandbox::Sandbox sandbox;
 };
 
 }  // namespace pelor::test

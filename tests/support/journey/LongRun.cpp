@@ -75,7 +75,7 @@ void LongRun::fight(int turn) {
 }
 
 void LongRun::reconnect() {
-  journey_.sandbox.game->dropConnections();
+  dropLinks_();
   journey_.waitUntil([&] { return !findAll<ServerReconnection>(journey_.stage.get()).empty(); });
   journey_.wait(0.5);
   // Every sixth time, the box comes with the support mail's topics above it, and its button reads

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
@@ -19,7 +20,12 @@ struct RunMix {
 /// step throws `Error` if the client does not do what it should.
 class LongRun {
  public:
-  explicit LongRun(Journey& journey) : journey_(journey), walk_(journey) {}
+  /// `dropLinks` makes the servers drop every connection.
+  LongRun(ClientJourney& journey, std::function<void()> dropLinks)
+      : journey_(journey), walk_(journey), dropLinks_(std::move(dropLinks)) {}
+  /// Against the sandbox of the journey's process.
+  explicit LongRun(Journey& journey)
+      : LongRun(journey, [&journey] { journey.sandbox.game->dropConnections(); }) {}
 
   /// Once each, always in this order: every window, the line-up and the card, a fight of each
   /// kind and a reconnection.
@@ -38,8 +44,9 @@ class LongRun {
   std::function<void()> whileFighting;
 
  private:
-  Journey& journey_;
+  ClientJourney& journey_;
   WindowWalk walk_;
+  std::function<void()> dropLinks_;
 };
 
 }  // namespace pelor::test

@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const LiveCounts& counts);
 /// show or does not go.
 class WindowWalk {
  public:
-  explicit WindowWalk(Journey& journey) : journey_(journey) {}
+  explicit WindowWalk(ClientJourney& journey) : journey_(journey) {}
 
   /// Every id of the window table that has a factory, in the table's order.
   static std::vector<int> openableWindows();
@@ -63,7 +63,7 @@ class WindowWalk {
   /// Where the game puts the window shown, with its frame.
   Ref<Sprite> windowsPane() const;
 
-  Journey& journey_;
+  ClientJourney& journey_;
 };
 
 }  // namespace pelor::test

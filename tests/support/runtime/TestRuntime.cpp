@@ -10,6 +10,13 @@ namespace {
 
 /// How long, in real time, work may give no sign of life before the test is taken to hang.
 constexpr std::int64_t patienceMillis = 60'000;
+/// How long to wait for work of this process before asking a peer again.
+constexpr std::int64_t peerPollMillis = 1;
+
+bool arePeers(const SocketTraffic& one, const SocketTraffic& other) {
+  return one.localPort != 0 && one.localPort == other.remotePort &&
+         one.remotePort == other.localPort;
+}
 
 Folders::Options foldersIn(const std::filesystem::path& home) {
   return {.home = home, .install = home / "install"};
@@ -62,7 +69,9 @@ bool TestRuntime::runUntil(const std::function<bool()>& condition, std::int64_t 
   while (!settleUntil(condition)) {
     const std::int64_t now = clock_.millisSinceStart();
     if (now >= end) return false;
-    clock_.skip(std::clamp(loop_.nextTimerTime().value_or(end), now, end) - now);
+    std::int64_t next = loop_.nextTimerTime().value_or(end);
+    if (peer_ && peerReport_.nextTimerTime) next = std::min(next, *peerReport_.nextTimerTime);
+    clock_.skip(std::clamp(next, now, end) - now);
   }
   return true;
 }
@@ -82,21 +91,38 @@ bool TestRuntime::settleUntil(const std::function<bool()>& condition) {
       waited = 0;
       continue;
     }
+    if (settlePeer()) {
+      waited = 0;
+      continue;
+    }
     const auto awaited = awaitedWork();
     if (awaited.empty()) return false;
     if (waited > patienceMillis) throw Error("still waiting for {}", awaited.front().description);
 
     // The wait ends as soon as anything arrives, or sooner when a virtual timer is near.
     const std::int64_t start = deviceClock().millisSinceStart();
-    const bool arrived = loop_.runOnce(patienceMillis);
+    const bool arrived = loop_.runOnce(peer_ ? peerPollMillis : patienceMillis);
     waited = arrived ? 0 : waited + deviceClock().millisSinceStart() - start;
   }
   return true;
 }
 
+bool TestRuntime::settlePeer() {
+  if (!peer_) return false;
+  peerReport_ = peer_->settle(clock_.millisSinceStart(), loop_.socketTraffic());
+  return peerReport_.busy;
+}
+
 std::vector<PendingWork> TestRuntime::awaitedWork() const {
   auto pending = loop_.pendingWork();
   std::erase_if(pending, [&](const PendingWork& work) { return excusedWork_.contains(work.id); });
+  if (!peer_) return pending;
+  for (const SocketTraffic& mine : loop_.socketTraffic()) {
+    for (const SocketTraffic& theirs : peerReport_.traffic) {
+      if (arePeers(mine, theirs) && (mine.sent > theirs.received || theirs.sent > mine.received))
+        pending.push_back({0, "bytes between this process and its peer"});
+    }
+  }
   return pending;
 }
 

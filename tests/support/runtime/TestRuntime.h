@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,22 @@ class TestTextInputHost : public TextInputHost {
 
  private:
   std::string clipboard_;
+};
+
+/// A loop in another process that keeps to a test's virtual time, such as a server of its own.
+class LoopPeer {
+ public:
+  struct Report {
+    /// It ran something, or has not yet taken all that was sent to it.
+    bool busy = false;
+    std::optional<std::int64_t> nextTimerTime;
+    std::vector<SocketTraffic> traffic;
+  };
+
+  virtual ~LoopPeer() = default;
+  /// Brings the peer's clock to `nowMillis`, and runs what it can there and then. `traffic` is
+  /// that of the test's own sockets.
+  virtual Report settle(std::int64_t nowMillis, const std::vector<SocketTraffic>& traffic) = 0;
 };
 
 /// The current loop, folders, application and text input of one test: virtual time, real loopback
@@ -76,8 +93,15 @@ class TestRuntime : public Current<TestRuntime> {
   /// Takes back every `stopWaitingFor`.
   void resumeWaiting() { excusedWork_.clear(); }
 
+  /// From now on time also waits for the peer, which must outlive the runtime or be taken back
+  /// with null: while it is busy, while bytes are on their way to or from it, and until its next
+  /// timer.
+  void keepInStep(LoopPeer* peer) { peer_ = peer; }
+
  private:
   bool settleUntil(const std::function<bool()>& condition);
+  /// Whether the peer ran anything.
+  bool settlePeer();
   std::vector<PendingWork> awaitedWork() const;
 
   TemporaryFolder temporaryHome_;
@@ -86,6 +110,8 @@ class TestRuntime : public Current<TestRuntime> {
   TestTextInputHost textInput_;
   Ref<TestApplication> application_;
   std::set<std::uint64_t> excusedWork_;
+  LoopPeer* peer_ = nullptr;
+  LoopPeer::Report peerReport_;
   EventLoop loop_{clock_};
 };
 

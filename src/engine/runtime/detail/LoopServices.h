@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/runtime/Background.h"
+#include "engine/runtime/EventLoop.h"
 #include "engine/runtime/Mailbox.h"
 #include "engine/runtime/detail/HttpClient.h"
 #include "engine/runtime/detail/Reactor.h"
@@ -18,13 +19,7 @@ namespace pelor::detail {
 /// A socket that waits on a loop's reactor. Its owner may outlive the loop, so the loop closes it.
 class LoopSocket {
  public:
-  /// What has passed through a connection within this machine. The ports are 0 for any other.
-  struct Traffic {
-    int localPort = 0;
-    int remotePort = 0;
-    std::uint64_t sent = 0;
-    std::uint64_t received = 0;
-  };
+  using Traffic = SocketTraffic;
 
   virtual ~LoopSocket() = default;
 

@@ -1,0 +1,255 @@
+#include "tests/support/journey/SandboxProcess.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+#include "engine/runtime/EventLoop.h"
+#include "engine/runtime/Mailbox.h"
+#include "tests/support/runtime/VirtualClock.h"
+#include "tools/sandbox/Sandbox.h"
+
+namespace pelor::test {
+namespace {
+
+enum class Command : std::int32_t { settle, dropConnections, quit };
+
+struct Request {
+  Command command = Command::quit;
+  std::int64_t nowMillis = 0;
+  std::vector<SocketTraffic> traffic;
+};
+
+/// How long the sandbox waits for bytes that the client has sent before it lets the client's loop
+/// turn: they may still be queued there.
+constexpr auto longestCatchUp = std::chrono::milliseconds(20);
+constexpr std::int64_t idleWaitMillis = 1000;
+constexpr std::int64_t byteWaitMillis = 1;
+
+void writeAll(int channel, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = ::write(channel, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw Error("the sandbox's process can't be reached");
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+/// False at the end of the stream.
+bool readAll(int channel, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t count = ::read(channel, bytes, size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes += count;
+    size -= static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+template <class Value>
+void put(int channel, const Value& value) {
+  writeAll(channel, &value, sizeof value);
+}
+
+template <class Value>
+bool take(int channel, Value& value) {
+  return readAll(channel, &value, sizeof value);
+}
+
+void putTraffic(int channel, const std::vector<SocketTraffic>& traffic) {
+  put(channel, static_cast<std::uint32_t>(traffic.size()));
+  writeAll(channel, traffic.data(), traffic.size() * sizeof(SocketTraffic));
+}
+
+bool takeTraffic(int channel, std::vector<SocketTraffic>& traffic) {
+  std::uint32_t count = 0;
+  if (!take(channel, count)) return false;
+  traffic.resize(count);
+  return readAll(channel, traffic.data(), count * sizeof(SocketTraffic));
+}
+
+void ask(int channel, const Request& request) {
+  put(channel, request.command);
+  put(channel, request.nowMillis);
+  putTraffic(channel, request.traffic);
+}
+
+LoopPeer::Report answer(int channel) {
+  std::int32_t busy = 0;
+  std::int64_t next = 0;
+  LoopPeer::Report report;
+  if (!take(channel, busy) || !take(channel, next) || !takeTraffic(channel, report.traffic))
+    throw Error("the sandbox's process has ended");
+  report.busy = busy != 0;
+  if (next >= 0) report.nextTimerTime = next;
+  return report;
+}
+
+const std::filesystem::path& withSheets(const std::filesystem::path& content) {
+  sandbox::loadSheets(content);
+  return content;
+}
+
+/// Whether every byte that the other side has sent to one of these sockets has come.
+bool hasTaken(const std::vector<SocketTraffic>& mine, const std::vector<SocketTraffic>& theirs) {
+  for (const SocketTraffic& sender : theirs) {
+    for (const SocketTraffic& receiver : mine) {
+      const bool arePeers = receiver.localPort != 0 && receiver.localPort == sender.remotePort &&
+                            receiver.remotePort == sender.localPort;
+      if (arePeers && sender.sent > receiver.received) return false;
+    }
+  }
+  return true;
+}
+
+/// The forked process: serves until told to quit or until the other end goes.
+class SandboxServer {
+ public:
+  SandboxServer(const std::filesystem::path& content, int channel)
+      : channel_(channel), servers_(withSheets(content)) {
+    servers_.game->world.introducesNewcomers = false;
+  }
+
+  void serve() {
+    const std::string settings = servers_.settingsText();
+    put(channel_, static_cast<std::uint32_t>(settings.size()));
+    writeAll(channel_, settings.data(), settings.size());
+    // A thread waits on the channel and wakes the loop, which sleeps until that or its own work.
+    std::thread reader([this, mailbox = loop_.mailbox()] {
+      for (bool more = true; more;) {
+        Request request;
+        more = take(channel_, request.command) && take(channel_, request.nowMillis) &&
+               takeTraffic(channel_, request.traffic) && request.command != Command::quit;
+        if (!more) request.command = Command::quit;
+        {
+          const std::lock_guard lock(mutex_);
+          request_ = std::move(request);
+        }
+        hasRequest_ = true;
+        mailbox->post([] {});
+      }
+    });
+    reader.detach();
+    for (;;) {
+      loop_.runOnce(idleWaitMillis);
+      if (!hasRequest_.exchange(false)) continue;
+      Request request;
+      {
+        const std::lock_guard lock(mutex_);
+        request = std::move(*request_);
+      }
+      if (request.command == Command::quit) return;
+      answer(request);
+    }
+  }
+
+ private:
+  void answer(const Request& request) {
+    bool busy = false;
+    if (request.command == Command::dropConnections) {
+      servers_.game->dropConnections();
+      busy = true;
+    } else {
+      busy = settle(request);
+    }
+    const std::optional<std::int64_t> next = loop_.nextTimerTime();
+    put(channel_, static_cast<std::int32_t>(busy));
+    put(channel_, next.value_or(-1));
+    putTraffic(channel_, loop_.socketTraffic());
+  }
+
+  bool settle(const Request& request) {
+    if (request.nowMillis > clock_.millisSinceStart())
+      clock_.skip(request.nowMillis - clock_.millisSinceStart());
+    bool busy = false;
+    const auto giveUp = std::chrono::steady_clock::now() + longestCatchUp;
+    for (;;) {
+      if (loop_.runOnce()) {
+        busy = true;
+        continue;
+      }
+      if (hasTaken(loop_.socketTraffic(), request.traffic)) return busy;
+      if (std::chrono::steady_clock::now() > giveUp) return true;
+      busy = loop_.runOnce(byteWaitMillis) || busy;
+    }
+  }
+
+  int channel_;
+  VirtualClock clock_;
+  EventLoop loop_{clock_};
+  sandbox::Sandbox servers_;
+  std::mutex mutex_;
+  std::optional<Request> request_;
+  std::atomic<bool> hasRequest_ = false;
+};
+
+}  // namespace
+
+SandboxProcess::SandboxProcess(const std::filesystem::path& content) {
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    throw Error("no socket pair for the sandbox");
+  pid_ = ::fork();
+  if (pid_ < 0) throw Error("the sandbox's process can't be made");
+  if (pid_ == 0) {
+    ::close(ends[0]);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int status = 0;
+    try {
+      SandboxServer(content, ends[1]).serve();
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "sandbox: {}\n", error.what());
+      status = 1;
+    }
+    // Nothing of the parent's, such as its test framework, may run here.
+    ::_exit(status);
+  }
+  ::close(ends[1]);
+  channel_ = ends[0];
+  std::uint32_t size = 0;
+  if (take(channel_, size)) {
+    settingsText_.resize(size);
+    if (readAll(channel_, settingsText_.data(), size)) return;
+  }
+  ::close(channel_);
+  ::waitpid(pid_, nullptr, 0);
+  throw Error("the sandbox's process ended as it started");
+}
+
+SandboxProcess::~SandboxProcess() {
+  if (channel_ < 0) return;
+  try {
+    ask(channel_, {.command = Command::quit});
+  } catch (const Error&) {
+    // It has ended already.
+  }
+  ::close(std::exchange(channel_, -1));
+  ::waitpid(pid_, nullptr, 0);
+}
+
+void SandboxProcess::dropConnections() {
+  ask(channel_, {.command = Command::dropConnections});
+  static_cast<void>(answer(channel_));
+}
+
+LoopPeer::Report SandboxProcess::settle(std::int64_t nowMillis,
+                                        const std::vector<SocketTraffic>& traffic) {
+  ask(channel_, {.command = Command::settle, .nowMillis = nowMillis, .traffic = traffic});
+  return answer(channel_);
+}
+
+}  // namespace pelor::test
