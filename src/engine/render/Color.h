@@ -27,8 +27,10 @@ struct Rgba {
   friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
-/// Whether the colours of a picture have already been multiplied by its alpha.
-enum class AlphaMode : std::uint8_t { Straight, Premultiplied };
+/// Whether the colours of a picture have already been multiplied by its alpha. `Coverage` is for
+/// pictures of one channel (`PixelFormat::Alpha8`): white, its alpha the coverage, drawn as the
+/// premultiplied (a, a, a, a).
+enum class AlphaMode : std::uint8_t { Straight, Premultiplied, Coverage };
 
 /// How a drawing is combined with what lies beneath it.
 enum class BlendMode : std::uint8_t {

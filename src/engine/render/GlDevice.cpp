@@ -82,8 +82,10 @@ std::vector<GLushort> packFourBits(std::span<const std::uint8_t> bytes) {
   return pixels;
 }
 
-void allocatePixels(int width, int height, GLenum type, const void* pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, type, pixels);
+void allocatePixels(int width, int height, GLenum type, const void* pixels,
+                    GLenum format = GL_RGBA) {
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, type,
+               pixels);
 }
 
 class GlDevice final : public RenderDevice {
@@ -106,6 +108,8 @@ class GlDevice final : public RenderDevice {
     const TextureHandle texture = newTexture(data.width, data.height);
     if (data.format == PixelFormat::Rgba8) {
       allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data());
+    } else if (data.format == PixelFormat::Alpha8) {
+      allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data(), GL_ALPHA);
     } else if (data.format == PixelFormat::Rgba4) {
       allocatePixels(data.width, data.height, GL_UNSIGNED_SHORT_4_4_4_4,
                      packFourBits(data.bytes).data());
@@ -128,15 +132,17 @@ class GlDevice final : public RenderDevice {
 
   void updateTexture(TextureHandle texture, const TextureData& data, int firstRow,
                      int rowCount) override {
-    const std::size_t rowBytes = static_cast<std::size_t>(data.width) * Bitmap::kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(data.width) * data.bytesPerPixel();
     const auto rows = std::span(data.bytes)
                           .subspan(static_cast<std::size_t>(firstRow) * rowBytes,
                                    static_cast<std::size_t>(rowCount) * rowBytes);
-    const auto send = [&](GLenum type, const void* pixels) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rowCount, GL_RGBA, type, pixels);
+    const auto send = [&](GLenum type, const void* pixels, GLenum format = GL_RGBA) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rowCount, format, type, pixels);
     };
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (data.format == PixelFormat::Rgba4) {
+    if (data.format == PixelFormat::Alpha8) {
+      send(GL_UNSIGNED_BYTE, rows.data(), GL_ALPHA);
+    } else if (data.format == PixelFormat::Rgba4) {
       send(GL_UNSIGNED_SHORT_4_4_4_4, packFourBits(rows).data());
     } else {
       send(GL_UNSIGNED_BYTE, rows.data());

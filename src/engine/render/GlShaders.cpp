@@ -40,29 +40,33 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D texture0, texture1, texture2, texture3;
-uniform vec4 straight;
+uniform vec4 straight, coverage;
 uniform float brightness;
 varying vec2 vTexCoords;
 varying lowp vec4 vColor;
 varying float vUnit;
 
-vec4 premultiplied(vec4 texel, float isStraight) {
+vec4 premultiplied(vec4 texel, float isStraight, float isCoverage) {
 #if STRAIGHT_ALPHA
   texel.rgb *= mix(1.0, texel.a, isStraight);
+#endif
+#if COVERAGE
+  // A texture of one channel gives black; its picture is white.
+  texel.rgb = mix(texel.rgb, vec3(texel.a), isCoverage);
 #endif
   return texel;
 }
 
 vec4 fetch() {
 #if TEXTURES > 2
-  if (vUnit > 2.5) return premultiplied(texture2D(texture3, vTexCoords), straight.w);
-  if (vUnit > 1.5) return premultiplied(texture2D(texture2, vTexCoords), straight.z);
+  if (vUnit > 2.5) return premultiplied(texture2D(texture3, vTexCoords), straight.w, coverage.w);
+  if (vUnit > 1.5) return premultiplied(texture2D(texture2, vTexCoords), straight.z, coverage.z);
 #endif
 #if TEXTURES > 1
-  if (vUnit > 0.5) return premultiplied(texture2D(texture1, vTexCoords), straight.y);
+  if (vUnit > 0.5) return premultiplied(texture2D(texture1, vTexCoords), straight.y, coverage.y);
 #endif
 #if TEXTURES > 0
-  return premultiplied(texture2D(texture0, vTexCoords), straight.x);
+  return premultiplied(texture2D(texture0, vTexCoords), straight.x, coverage.x);
 #else
   return vec4(1.0);
 #endif
@@ -121,7 +125,12 @@ void GlShaders::use(const DrawCall& call, const RenderTarget& target) {
   Features features{.textureCount = isPlain ? 0 : std::bit_ceil(call.unitCount),
                     .brightness = call.settings.brightness != 0};
   std::array<float, DrawCall::kMaxTextures> straight{};
+  std::array<float, DrawCall::kMaxTextures> coverage{};
   for (std::size_t unit = 0; unit < call.unitCount; ++unit) {
+    if (call.units[unit].alphaMode == AlphaMode::Coverage) {
+      coverage[unit] = 1;
+      features.coverage = true;
+    }
     // Without blending, a texture's colours are copied whatever its alpha.
     if (call.units[unit].alphaMode == AlphaMode::Straight &&
         call.settings.blendMode != BlendMode::None) {
@@ -140,6 +149,7 @@ void GlShaders::use(const DrawCall& call, const RenderTarget& target) {
   glUniform4f(program.projection, 2 / static_cast<float>(target.width),
               2 * down / static_cast<float>(target.height), -1, -down);
   glUniform4fv(program.straight, 1, straight.data());
+  glUniform4fv(program.coverage, 1, coverage.data());
   glUniform1f(program.brightness, call.settings.brightness);
 }
 
@@ -148,9 +158,9 @@ GlShaders::Program GlShaders::build(const Features& features) {
   attachShader(id, GL_VERTEX_SHADER, kVertexShader);
   attachShader(id, GL_FRAGMENT_SHADER,
                fmt::format("#define TEXTURES {}\n#define STRAIGHT_ALPHA {:d}\n"
-                           "#define BRIGHTNESS {:d}\n{}",
-                           features.textureCount, features.straightAlpha, features.brightness,
-                           kFragmentShader));
+                           "#define COVERAGE {:d}\n#define BRIGHTNESS {:d}\n{}",
+                           features.textureCount, features.straightAlpha, features.coverage,
+                           features.brightness, kFragmentShader));
   link(id);
 
   glUseProgram(id);
@@ -159,7 +169,7 @@ GlShaders::Program GlShaders::build(const Features& features) {
                 static_cast<GLint>(unit));
   }
   return {id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "straight"),
-          glGetUniformLocation(id, "brightness")};
+          glGetUniformLocation(id, "coverage"), glGetUniformLocation(id, "brightness")};
 }
 
 }  // namespace pelor

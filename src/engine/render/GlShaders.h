@@ -19,6 +19,7 @@ class GlShaders {
   struct Features {
     std::size_t textureCount = 0;
     bool straightAlpha = false;
+    bool coverage = false;
     bool brightness = false;
 
     friend auto operator<=>(const Features&, const Features&) = default;
@@ -29,6 +30,7 @@ class GlShaders {
     unsigned id = 0;
     int projection = -1;
     int straight = -1;
+    int coverage = -1;
     int brightness = -1;
   };
 

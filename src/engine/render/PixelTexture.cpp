@@ -30,23 +30,37 @@ void PixelTexture::setPixels(TextureData data) {
 }
 
 void PixelTexture::update(int x, int y, const Bitmap& part) {
-  if (isDisposed() || part.bytes().empty()) return;
-  if (data_.bytes.empty() || data_.isCompressed()) {
-    throw Error("Only a texture that holds plain pixels can be changed in parts");
+  if (part.bytes().empty()) return;
+  copyIn(x, y, PixelFormat::Rgba8, part.width(), part.height(), part.bytes().data());
+}
+
+void PixelTexture::update(int x, int y, const TextureData& part) {
+  if (part.bytes.empty()) return;
+  part.check();
+  copyIn(x, y, part.format, part.width, part.height, part.bytes.data());
+}
+
+void PixelTexture::copyIn(int x, int y, PixelFormat format, int width, int height,
+                          const std::uint8_t* bytes) {
+  if (isDisposed()) return;
+  // Rgba4 is kept as Rgba8 is.
+  const std::size_t partPixel = TextureData{.format = format}.bytesPerPixel();
+  if (data_.bytes.empty() || data_.isCompressed() || data_.bytesPerPixel() != partPixel) {
+    throw Error("Only a texture that holds plain pixels of the same size can be changed in parts");
   }
-  if (x < 0 || y < 0 || part.width() > data_.width - x || part.height() > data_.height - y) {
-    throw Error("{} x {} pixels at ({}, {}) do not fit in a texture of {} x {}", part.width(),
-                part.height(), x, y, data_.width, data_.height);
+  if (x < 0 || y < 0 || width > data_.width - x || height > data_.height - y) {
+    throw Error("{} x {} pixels at ({}, {}) do not fit in a texture of {} x {}", width, height, x,
+                y, data_.width, data_.height);
   }
 
-  constexpr std::ptrdiff_t kPixel = Bitmap::kBytesPerPixel;
-  for (std::ptrdiff_t row = 0; row < part.height(); ++row) {
-    std::copy_n(part.bytes().begin() + row * part.width() * kPixel, part.width() * kPixel,
-                data_.bytes.begin() + ((y + row) * data_.width + x) * kPixel);
+  const auto pixel = static_cast<std::ptrdiff_t>(partPixel);
+  for (std::ptrdiff_t row = 0; row < height; ++row) {
+    std::copy_n(bytes + row * width * pixel, width * pixel,
+                data_.bytes.begin() + ((y + row) * data_.width + x) * pixel);
   }
   const bool firstChange = firstChangedRow_ == endChangedRow_;
   firstChangedRow_ = firstChange ? y : std::min(firstChangedRow_, y);
-  endChangedRow_ = std::max(endChangedRow_, y + part.height());
+  endChangedRow_ = std::max(endChangedRow_, y + height);
 }
 
 void PixelTexture::onDispose() {

@@ -22,10 +22,13 @@ class PixelTexture : public RootTexture {
   void setPixels(TextureData data);
 
   /// Overwrites the part whose top left pixel is (x, y). Throws when `part` does not fit, or when
-  /// the texture does not hold uncompressed pixels.
+  /// the texture does not hold uncompressed pixels of the part's format.
   void update(int x, int y, const Bitmap& part);
+  void update(int x, int y, const TextureData& part);
 
   void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+  /// What it holds: empty once it keeps none.
+  const TextureData& pixels() const { return data_; }
   /// Whether the pixels are in memory, so that a new context can be given them.
   bool holdsPixels() const { return !data_.bytes.empty(); }
 
@@ -35,6 +38,7 @@ class PixelTexture : public RootTexture {
   void onDispose() override;
 
  private:
+  void copyIn(int x, int y, PixelFormat format, int width, int height, const std::uint8_t* bytes);
   TextureHandle createOn(RenderDevice& device) override;
   void refreshOn(RenderDevice& device, TextureHandle handle) override;
 

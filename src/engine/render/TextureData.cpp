@@ -1,5 +1,7 @@
 #include "engine/render/TextureData.h"
 
+#include <algorithm>
+
 #include <squish.h>
 
 #include "engine/base/Error.h"
@@ -14,7 +16,7 @@ constexpr std::size_t kDxt5BlockBytes = 16;
 std::size_t expectedBytes(const TextureData& data) {
   const auto width = static_cast<std::size_t>(data.width);
   const auto height = static_cast<std::size_t>(data.height);
-  if (!data.isCompressed()) return width * height * Bitmap::kBytesPerPixel;
+  if (!data.isCompressed()) return width * height * data.bytesPerPixel();
   const auto blocksIn = [](std::size_t pixels) { return (pixels + kBlockSide - 1) / kBlockSide; };
   return blocksIn(width) * blocksIn(height) *
          (data.format == PixelFormat::Dxt1 ? kDxt1BlockBytes : kDxt5BlockBytes);
@@ -26,6 +28,11 @@ TextureData TextureData::from(Bitmap bitmap) {
   return {PixelFormat::Rgba8, bitmap.width(), bitmap.height(), std::move(bitmap).takeBytes()};
 }
 
+std::size_t TextureData::bytesPerPixel() const {
+  if (isCompressed()) return 0;
+  return format == PixelFormat::Alpha8 ? 1 : Bitmap::kBytesPerPixel;
+}
+
 void TextureData::check() const {
   if (width <= 0 || height <= 0 || bytes.size() != expectedBytes(*this)) {
     throw Error("{} bytes are not a texture of {} x {} pixels", bytes.size(), width, height);
@@ -34,6 +41,13 @@ void TextureData::check() const {
 
 Bitmap TextureData::toBitmap() const {
   check();
+  if (format == PixelFormat::Alpha8) {
+    Bitmap bitmap(width, height);
+    std::uint8_t* pixel = bitmap.bytes().data();
+    for (const std::uint8_t alpha : bytes)
+      pixel = std::fill_n(pixel, Bitmap::kBytesPerPixel, alpha);
+    return bitmap;
+  }
   if (!isCompressed()) return Bitmap::fromBytes(width, height, bytes);
 
   Bitmap bitmap(width, height);

@@ -9,9 +9,10 @@ namespace pelor {
 
 enum class PixelFormat : std::uint8_t {
   Rgba8,
-  Rgba4,  ///< Handed over like Rgba8; the GPU keeps four bits of each channel.
-  Dxt1,   ///< Opaque blocks of 4 x 4 pixels, 8 bytes each.
-  Dxt5,   ///< Blocks of 4 x 4 pixels with alpha, 16 bytes each.
+  Rgba4,   ///< Handed over like Rgba8; the GPU keeps four bits of each channel.
+  Dxt1,    ///< Opaque blocks of 4 x 4 pixels, 8 bytes each.
+  Dxt5,    ///< Blocks of 4 x 4 pixels with alpha, 16 bytes each.
+  Alpha8,  ///< One byte a pixel; as a bitmap, the byte in each channel.
 };
 
 /// The pixels of a texture, as they go to the GPU.
@@ -24,6 +25,8 @@ struct TextureData {
   static TextureData from(Bitmap bitmap);
 
   bool isCompressed() const { return format == PixelFormat::Dxt1 || format == PixelFormat::Dxt5; }
+  /// Of plain pixels; 0 for compressed ones.
+  std::size_t bytesPerPixel() const;
   /// Throws unless the size is positive and `bytes` are exactly what it takes in this format.
   void check() const;
   /// The same picture as plain pixels. Throws as `check` does.

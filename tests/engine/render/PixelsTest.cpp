@@ -150,6 +150,30 @@ TEST_F(Pixels, TexturesAreUpdatedInPartsAndRepeat) {
   }
 }
 
+TEST_F(Pixels, ACoverageTextureOfOneChannelDrawsAsItsWhitePremultipliedPicture) {
+  const std::vector<std::uint8_t> coverage{0, 64, 128, 255, 255, 128, 64, 0};
+  const auto one =
+      make<PixelTexture>(TextureData{PixelFormat::Alpha8, 4, 2, coverage}, AlphaMode::Coverage);
+  const auto four = make<PixelTexture>(TextureData{PixelFormat::Alpha8, 4, 2, coverage}.toBitmap(),
+                                       AlphaMode::Premultiplied);
+  stage->setColor(0x408040);
+  const auto left = stage->add<Image>({.scale = 5}, one);
+  const auto right = stage->add<Image>({.x = 30, .scale = 5}, four);
+  for (const Rgb tint : {kWhite, Rgb{0xFFDE00}}) {
+    left->setColor(tint);
+    right->setColor(tint);
+    const Bitmap picture = stage.picture();
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 20; ++x) ASSERT_EQ(picture.pixel(x, y), picture.pixel(x + 30, y));
+    }
+    EXPECT_NE(picture.pixel(1, 1), picture.pixel(16, 1));
+  }
+
+  one->update(0, 0, TextureData{PixelFormat::Alpha8, 1, 1, {255}});
+  EXPECT_THAT(stage.pixelAt(1, 1), isColor(0xFFDE00));
+  EXPECT_THROW(one->update(0, 0, Bitmap(1, 1)), Error);
+}
+
 TEST_F(Pixels, AStillSurvivesItsSourceAndTheLossOfTheContext) {
   const auto scene = make<Sprite>();
   scene->add<Image>(gridTexture({{R, G, W}, {B, W, W}, {W, W, W}}));
