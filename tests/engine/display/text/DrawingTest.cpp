@@ -8,6 +8,7 @@
 #include "engine/display/text/font/FontLibrary.h"
 #include "engine/display/text/layout/TextLayout.h"
 #include "engine/display/text/raster/GlyphAtlas.h"
+#include "engine/render/PixelTexture.h"
 #include "tests/support/display/TestStage.h"
 
 namespace pelor {
@@ -92,6 +93,24 @@ TEST(TextDrawing, MovesOnFromAnOldAtlasAndLetsItGo) {
   for (int filled = 0; filled < 4; ++filled) fillCurrentAtlas();
   EXPECT_EQ(largestDifference(stage.picture(), before), 0);
   EXPECT_TRUE(first.expired());
+}
+
+TEST(TextDrawing, AnAtlasThatGrowsDrawsTheSameAndLetsItsLowerTextureGo) {
+  test::TestStage stage(80, 40, 4);
+  const auto field = stage->add<TextField>("Kept", gold);
+  const Bitmap before = stage.picture();
+
+  const auto atlas = GlyphAtlas::current();
+  const Weak<PixelTexture> lower = atlas->texture();
+  const int lowerHeight = atlas->texture()->pixelHeight();
+  const TextLayout large(StyledText("W", {.size = 127}), {});
+  for (double scale = 5; atlas->texture()->pixelHeight() == lowerHeight; scale += 0.01) {
+    atlas->pictures(pixelGlyphs(large, scale).front().variant, atlas->effectFor({}, scale));
+  }
+  EXPECT_EQ(largestDifference(stage.picture(), before), 0);
+  EXPECT_EQ(largestDifference(stage.picture(), before), 0);
+  EXPECT_TRUE(lower.expired());
+  EXPECT_FALSE(atlas->isFull());
 }
 
 TEST(TextDrawing, ATextLargerThanAnAtlasIsWholeAndRasterisedOnce) {

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/render/Bitmap.h"
+#include "engine/base/Trace.h"
 #include "engine/render/PixelTexture.h"
 
 namespace pelor {
 namespace {
 
 constexpr int side = 2048;
+/// A login screen's texts fit, at a pixel scale of 2.
+constexpr int firstHeight = 256;
 /// Empty pixels around each picture, so that smoothing finds nothing of a neighbour.
 constexpr int margin = 1;
 constexpr int shelfStep = 8;
@@ -16,6 +18,12 @@ constexpr int shelfStep = 8;
 constexpr std::size_t atlasesInUse = 3;
 
 std::size_t atlasesMade = 0;
+
+Ref<PixelTexture> blankTexture(int height) {
+  return make<PixelTexture>(
+      TextureData{PixelFormat::Alpha8, side, height, std::vector<std::uint8_t>(side * height)},
+      AlphaMode::Coverage);
+}
 
 }  // namespace
 
@@ -26,12 +34,9 @@ Ref<GlyphAtlas> GlyphAtlas::current() {
   return atlas;
 }
 
-GlyphAtlas::GlyphAtlas()
-    : number_(++atlasesMade),
-      texture_(make<PixelTexture>(
-          Bitmap::fromBytes(side, side,
-                            std::vector<std::uint8_t>(side * side * Bitmap::kBytesPerPixel)),
-          AlphaMode::Premultiplied)) {}
+GlyphAtlas::GlyphAtlas() : number_(++atlasesMade), texture_(blankTexture(firstHeight)) {
+  trace("glyph atlas {} made, {} x {}", number_, side, firstHeight);
+}
 
 bool GlyphAtlas::isRetired() const {
   return atlasesMade - number_ >= atlasesInUse;
@@ -67,17 +72,14 @@ GlyphAtlas::Picture GlyphAtlas::store(const Mask& mask) {
     return {};
   }
 
-  Bitmap pixels(mask.width, mask.height);
-  std::uint8_t* pixel = pixels.bytes().data();
-  for (const std::uint8_t coverage : mask.coverage) {
-    pixel = std::fill_n(pixel, Bitmap::kBytesPerPixel, coverage);
-  }
   const int left = std::exchange(shelf->usedWidth, shelf->usedWidth + width);
-  texture_->update(left + margin, shelf->top + margin, pixels);
+  texture_->update(left + margin, shelf->top + margin,
+                   TextureData{PixelFormat::Alpha8, mask.width, mask.height, mask.coverage});
 
   const auto rect = [&](double x, double y) { return Rect{x, y, 1.0 * width, 1.0 * height}; };
+  const double textureHeight = texture_->pixelHeight();
   return {rect(mask.left - margin, mask.top - margin),
-          Matrix::scaling(1.0 / side, 1.0 / side).apply(rect(left, shelf->top))};
+          Matrix::scaling(1.0 / side, 1.0 / textureHeight).apply(rect(left, shelf->top))};
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
@@ -87,7 +89,24 @@ GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
   }
   const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
   if (top + shelfHeight > side) return nullptr;
+  while (top + shelfHeight > texture_->pixelHeight()) grow();
   return &shelves_.emplace_back(Shelf{.top = top, .height = shelfHeight});
+}
+
+void GlyphAtlas::grow() {
+  const int height = texture_->pixelHeight();
+  TextureData pixels = texture_->pixels();
+  pixels.height = 2 * height;
+  pixels.bytes.resize(static_cast<std::size_t>(side) * pixels.height);
+  texture_ = make<PixelTexture>(std::move(pixels), AlphaMode::Coverage);
+  trace("glyph atlas {} grows to {} x {}", number_, side, 2 * height);
+  // Rows keep their place; their share of the height halves.
+  for (auto& [glyph, pictures] : pictures_) {
+    for (Picture& picture : pictures) {
+      picture.textureArea.y /= 2;
+      picture.textureArea.height /= 2;
+    }
+  }
 }
 
 }  // namespace pelor

@@ -11,7 +11,9 @@ namespace pelor {
 class PixelTexture;
 
 /// The texture that all text is drawn from: white glyphs, glows and shadows, tinted when drawn.
-/// It lives as long as a text uses it.
+/// It lives as long as a text uses it. It holds one channel, the coverage, and starts low: each
+/// time it runs out of rows it moves to a texture twice as high, up to a square. The earlier
+/// texture lives on with the texts that still draw from it.
 class GlyphAtlas : public Object {
  public:
   /// One layer of a glyph. An empty `place` draws nothing.
@@ -27,6 +29,7 @@ class GlyphAtlas : public Object {
 
   GlyphAtlas();
 
+  /// Replaced as the atlas grows: a text drawn from an earlier one should be made again.
   const Ref<PixelTexture>& texture() const { return texture_; }
   bool isFull() const { return isFull_; }
   /// Whether so many atlases have followed this one that its texts should move on and let it go.
@@ -55,6 +58,8 @@ class GlyphAtlas : public Object {
 
   Picture store(const Mask& mask);
   Shelf* shelfFor(int width, int height);
+  /// Moves to a texture twice as high, and places the pictures on it.
+  void grow();
 
   std::size_t number_;
   Ref<PixelTexture> texture_;

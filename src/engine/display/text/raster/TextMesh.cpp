@@ -57,7 +57,7 @@ TextMesh::TextMesh(const TextLayout& layout, const std::vector<TextFilter>& filt
 }
 
 bool TextMesh::isOutdated() const {
-  return atlas_ && atlas_->isRetired();
+  return atlas_ && (atlas_->isRetired() || atlas_->texture() != atlasTexture_);
 }
 
 void TextMesh::addOutlineGlyphs(const TextLayout& layout, const std::vector<TextFilter>& filters,
@@ -69,6 +69,7 @@ void TextMesh::addOutlineGlyphs(const TextLayout& layout, const std::vector<Text
 
   const std::vector<StoredGlyph> stored = store(glyphs, filters, scale_);
   atlas_ = stored.back().atlas;
+  atlasTexture_ = atlas_->texture();
   // Layer by layer, so that no glow covers a neighbouring glyph.
   for (std::size_t layer = 0; layer <= filters.size(); ++layer) {
     for (std::size_t i = 0; i < glyphs.size(); ++i) {

@@ -19,7 +19,8 @@ class TextMesh {
            double lastBaseline);
 
   double scale() const { return scale_; }
-  /// Whether its atlas is retired. It still draws, but keeps a whole texture in memory for that.
+  /// Whether its atlas is retired or has grown. It still draws, but keeps a whole texture in memory
+  /// for that.
   bool isOutdated() const;
 
   /// Draws with the layout's top left corner at the painter's origin.
@@ -38,8 +39,9 @@ class TextMesh {
   void addQuad(const Ref<Texture>& texture, const Rect& pixels, const Rect& textureArea, Rgb color);
 
   double scale_;
-  /// The newest of those that it draws from.
+  /// The newest of those that it draws from, the only one that may still grow, and its texture.
   Ref<GlyphAtlas> atlas_;
+  Ref<Texture> atlasTexture_;
   std::vector<Batch> batches_;
 };
 
