@@ -112,6 +112,8 @@ void Monkey::run() {
   }
   if (options_.wayOutEvery > 0)
     play("the last look for the way out failed", [this] { findWayOut(); });
+  fmt::print(stderr, "monkey: seed {} ({}) played {} actions and found the way out {} times\n",
+             options_.seed, options_.newcomer ? "newcomer" : "veteran", played_, waysOut_);
 }
 
 void Monkey::play(std::string_view what, const std::function<void()>& step) {
@@ -156,8 +158,10 @@ void Monkey::checkAfterAction() {
 void Monkey::findWayOut() {
   for (int step = 0; step < kStepsBack; ++step) {
     const Whereabouts where = whereabouts(journey_);
-    if (where == Whereabouts::Home) return note("home");
-    if (where == Whereabouts::Led) return note("led by the game");
+    if (where != Whereabouts::Elsewhere) {
+      ++waysOut_;
+      return note(where == Whereabouts::Home ? "home" : "led by the game");
+    }
     if (const auto done = stepBack(journey_)) note(*done);
     journey_.wait(1);
     checkAfterAction();

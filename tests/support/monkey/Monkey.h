@@ -105,6 +105,8 @@ class Monkey {
   /// Those started after the player left the game, the current one last.
   std::vector<Ref<TestApplication>> applications_;
   int played_ = 0;
+  /// The looks for the way out that found it.
+  int waysOut_ = 0;
   /// The faults already looked at.
   std::size_t faultsSeen_ = 0;
   /// `PELOR_MONKEY_VERBOSE` prints each action as it is played.
