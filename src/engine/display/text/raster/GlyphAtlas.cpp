@@ -9,7 +9,7 @@ namespace pelor {
 namespace {
 
 constexpr int side = 2048;
-/// A login screen's texts fit, at a pixel scale of 2.
+/// Most atlases of a long session never need more: a window's texts and a fight's take fewer rows.
 constexpr int firstHeight = 256;
 /// Empty pixels around each picture, so that smoothing finds nothing of a neighbour.
 constexpr int margin = 1;
