@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetDailyActivityTypeData.h"
+#include "game/data/sheets/SheetDailyDifficultyActivityData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetLevelCombatData.h"
 #include "game/data/sheets/SheetLevelConfigData.h"
@@ -13,6 +15,7 @@
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CombatRoleDB.h"
+#include "game/records/DailyActCombatData.h"
 #include "game/records/EliteLevelDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LevelStarDB.h"
@@ -32,6 +35,8 @@ namespace {
 constexpr int slime = 900;
 constexpr int won = 1;
 constexpr int lost = 2;
+constexpr int challengeLevel = 31001;
+constexpr std::int64_t oneDay = 24 * 60 * 60 * 1000;
 
 /// One client, played by the test, whose requests reach the sandbox's fights. Level 1 and 2 make
 /// chapter 1, and level 2 carries the elite level 10000.
@@ -62,10 +67,15 @@ class CombatTest : public testing::Test, public SandboxClient {
           .Exp = 20,
           .LevelRewardId = 7001},
          {.ID = 2, .Type = 1, .DungeonId = 1, .CostPower = 6, .Money = 100, .Exp = 20},
-         {.ID = 10000, .Type = 2, .DungeonId = 1, .CostPower = 12, .SoulStoneID = 3101}});
+         {.ID = 10000, .Type = 2, .DungeonId = 1, .CostPower = 12, .SoulStoneID = 3101},
+         {.ID = challengeLevel, .Type = 3, .Money = 10}});
+    sheets.add(SheetDailyActivityTypeData{.ID = 1, .CombatTimes = 2});
+    sheets.add(SheetDailyDifficultyActivityData{
+        .Type = 1, .Difficulty = 1, .LevelId = challengeLevel, .OpenLevel = 1});
     sheets.add(SheetLevelConfigData{.ID = 2, .EliteLevelId = 10000});
     sheets.add<SheetLevelCombatData>({{.LevelId = 1, .SerialId = 1, .CombatId = 11},
-                                      {.LevelId = 2, .SerialId = 1, .CombatId = 21}});
+                                      {.LevelId = 2, .SerialId = 1, .CombatId = 21},
+                                      {.LevelId = challengeLevel, .SerialId = 1, .CombatId = 21}});
     sheets.add<SheetLevelMonsterData>({{.CombatId = 11, .MonsterId = slime, .PosX = 500},
                                        {.CombatId = 21, .MonsterId = slime, .PosX = 500}});
     sheets.add<SheetRewardData>({{.ID = 7001, .rewardType = 7, .RewardId = 1005, .RewardNum = 1},
@@ -90,6 +100,19 @@ class CombatTest : public testing::Test, public SandboxClient {
     flush();
     if (code == 0) {
       rpc->LocalCombatEnd(flag, deaths, {}, {});
+      flush();
+    }
+    return code;
+  }
+
+  /// The same for the first daily challenge.
+  int challenge(int flag) {
+    int code = -100;
+    rpc->RequestDailyDifficultyActivityCombat(1, 1, EntityId(), 0)
+        .callback(owner, [&](int result, const auto&, const auto&, const auto&) { code = result; });
+    flush();
+    if (code == 0) {
+      rpc->LocalCombatEnd(flag, 0, {}, {});
       flush();
     }
     return code;
@@ -175,6 +198,9 @@ TEST_F(CombatTest, OnlyOpenLevelsWithTriesLeftCanBeEntered) {
   for (int i = 0; i < 3; ++i) ASSERT_EQ(fight(10000), 0);
   EXPECT_EQ(elite, std::make_pair(3, 0));
   EXPECT_EQ(fight(10000), noTriesLeft);
+  world.clockOffsetMillis += oneDay;
+  EXPECT_EQ(fight(10000), 0) << "a new day";
+  EXPECT_EQ(elite, std::make_pair(1, 0));
 
   player().Power = 5;
   EXPECT_EQ(fight(1), refused) << "too little power";
@@ -318,6 +344,27 @@ TEST_F(CombatTest, TheOpeningFightEndsWithAHeroWonOrLost) {
   EXPECT_EQ(amountOf(endRewards, Enums::eResourceType_PARTNER, 104), -1)
       << "the second time the hero is already in the band";
   EXPECT_TRUE(player().getPlayerState(Player::PlayerState_OpeningDramaCombat));
+}
+
+TEST_F(CombatTest, AWonChallengeUsesOneOfTheDaysTriesUntilTheDayChanges) {
+  // What the client would count: all of the counters at once, or one of them.
+  std::vector<std::string> told;
+  rpc->handle_InitDailyActivityCombatTimes(
+      owner, [&](const RecordList<DailyActCombatData>& counters) {
+        for (const auto& counter : counters) {
+          if (counter->Type == 1) told.push_back("all " + std::to_string(counter->Times));
+        }
+      });
+  rpc->handle_UpdateDailyActivityCombatTimes(owner, [&](const Ref<DailyActCombatData>& counter) {
+    told.push_back(std::to_string(counter->Type) + " " + std::to_string(counter->Times));
+  });
+  EXPECT_EQ(challenge(won), 0);
+  EXPECT_EQ(challenge(lost), 0);
+  EXPECT_EQ(challenge(won), 0);
+  EXPECT_EQ(challenge(won), noTriesLeft);
+  world.clockOffsetMillis += oneDay;
+  EXPECT_EQ(challenge(won), 0);
+  EXPECT_THAT(told, testing::ElementsAre("all 0", "1 1", "1 2", "all 0", "1 1"));
 }
 
 TEST_F(CombatTest, EveryKindOfFightIsAnswered) {

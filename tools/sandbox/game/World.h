@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "game/records/DailyActCombatData.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 
@@ -26,8 +27,11 @@ struct Character : Object {
   bool questsStarted = false;
   /// The best stars won on each campaign level, normal or elite, by level id.
   std::map<int, int> stars;
-  /// Today's counters of the elite levels fought or reset since the day began.
+  /// Today's counters of the elite levels fought or reset, and of the daily challenges won, one for
+  /// each, since the server's `day` began.
   RecordList<EliteLevelDB> eliteLevels;
+  RecordList<DailyActCombatData> challenges;
+  int day = -1;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.

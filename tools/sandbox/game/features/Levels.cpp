@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetDailyActivityTypeData.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetLevelConfigData.h"
@@ -67,7 +68,61 @@ bool isOpen(const Player& player, const Level& level) {
   return carrier && isPassed(player, carrier->ID) && next;
 }
 
+struct Challenge {
+  int activityType;
+  int sceneType;
+  int configType;
+};
+
+constexpr std::array challenges{
+    Challenge{1, Enums::SceneType_Exp, Enums::CombatConfigType_Level},
+    Challenge{2, Enums::SceneType_Money, Enums::CombatConfigType_Level},
+    Challenge{3, Enums::SceneType_MagicImmune, Enums::CombatConfigType_MagicImmune},
+    Challenge{4, Enums::SceneType_PhysicImmune, Enums::CombatConfigType_PhysicImmune},
+    Challenge{5, Enums::SceneType_Alliance, Enums::CombatConfigType_Alliance},
+    Challenge{6, Enums::SceneType_Horde, Enums::CombatConfigType_Horde},
+    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord},
+    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts},
+    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon},
+};
+
+constexpr int secondsPerDay = 24 * 60 * 60;
+
+/// Begins the day's counters of the elite levels and the daily challenges again, at none used,
+/// when the server's day has changed since they began. True if it did.
+bool startDay(Visit& visit) {
+  Character& character = *visit.character;
+  const int today = visit.world.now() / secondsPerDay;
+  if (character.day == today) return false;
+  character.day = today;
+  for (const auto& record : character.eliteLevels) {
+    record->CombatTimes = 0;
+    record->ResetTimes = 0;
+  }
+  character.challenges.clear();
+  for (const Challenge& challenge : challenges) {
+    character.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;
+  }
+  return true;
+}
+
+/// The same during a visit, which then tells the client of every counter.
+void followDay(Visit& visit) {
+  if (!startDay(visit)) return;
+  visit.push().InitDailyActivityCombatTimes(visit.character->challenges);
+  for (const auto& record : visit.character->eliteLevels) visit.push().UpdateEliteLevelInfo(record);
+}
+
+Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType) {
+  followDay(visit);
+  for (const auto& counter : visit.character->challenges) {
+    if (counter->Type == activityType) return counter;
+  }
+  return nullptr;
+}
+
 Ref<EliteLevelDB> eliteRecord(Visit& visit, int levelId) {
+  followDay(visit);
   auto& records = visit.character->eliteLevels;
   const auto found =
       std::ranges::find(records, levelId, [](const auto& record) { return record->Id; });
@@ -172,32 +227,33 @@ void campaignFight(Visit& visit, const request::RequestLocalDungeonCombat& asked
   enterLevel(visit, asked, asked.levelId, sceneType, Enums::CombatConfigType_Level);
 }
 
-struct Challenge {
-  int activityType;
-  int sceneType;
-  int configType;
-};
-
-constexpr std::array challenges{
-    Challenge{1, Enums::SceneType_Exp, Enums::CombatConfigType_Level},
-    Challenge{2, Enums::SceneType_Money, Enums::CombatConfigType_Level},
-    Challenge{3, Enums::SceneType_MagicImmune, Enums::CombatConfigType_MagicImmune},
-    Challenge{4, Enums::SceneType_PhysicImmune, Enums::CombatConfigType_PhysicImmune},
-    Challenge{5, Enums::SceneType_Alliance, Enums::CombatConfigType_Alliance},
-    Challenge{6, Enums::SceneType_Horde, Enums::CombatConfigType_Horde},
-    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord},
-    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts},
-    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon},
-};
+/// A won challenge uses one of the day's tries.
+int winChallenge(Visit& visit, const Fight& fight, int deathCount,
+                 RecordList<ResourceDB>& rewards) {
+  const int shown = winLevel(visit, fight, deathCount, rewards);
+  const auto challenge = std::ranges::find(challenges, fight.sceneType, &Challenge::sceneType);
+  if (challenge == challenges.end()) return shown;
+  if (const auto counter = challengeCounter(visit, challenge->activityType)) {
+    ++counter->Times;
+    visit.push().UpdateDailyActivityCombatTimes(counter);
+  }
+  return shown;
+}
 
 void challengeFight(Visit& visit, const request::RequestDailyDifficultyActivityCombat& asked) {
   const auto challenge =
       std::ranges::find(challenges, asked.activityType, &Challenge::activityType);
   const auto row =
       SheetDailyDifficultyActivityData::findByType_Difficulty(asked.activityType, asked.difficulty);
-  if (challenge == challenges.end() || !row || row->OpenLevel > visit.player().Level)
+  const auto mode = SheetDailyActivityTypeData::findByPK(asked.activityType);
+  if (challenge == challenges.end() || !row || !mode || row->OpenLevel > visit.player().Level)
     return asked.reply(refused, {}, {}, {});
+  if (challengeCounter(visit, asked.activityType)->Times >= mode->CombatTimes)
+    return asked.reply(noTriesLeft, {}, {}, {});
+  const Ref<Fight> before = visit.character->fight;
   enterLevel(visit, asked, row->LevelId, challenge->sceneType, challenge->configType);
+  if (const auto& fight = visit.character->fight; fight && fight != before)
+    fight->onWin = winChallenge;
 }
 
 /// Sweep tickets first; each one missing costs a gold piece.
@@ -271,6 +327,7 @@ void resetElite(Visit& visit, const request::ResetEliteLevel& asked) {
 }  // namespace
 
 void enterCombat(Visit& visit) {
+  startDay(visit);
   const Character& character = *visit.character;
   RecordList<LevelStarDB> stars;
   for (const auto& [levelId, count] : character.stars) {
@@ -279,6 +336,7 @@ void enterCombat(Visit& visit) {
     record->Star = count;
   }
   visit.push().InitLevelsInfo(stars, character.eliteLevels, {});
+  visit.push().InitDailyActivityCombatTimes(character.challenges);
 }
 
 void serveLevels(Visit& visit) {
