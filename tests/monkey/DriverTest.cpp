@@ -90,7 +90,10 @@ TEST(FaultsAServerMayCause, AreNoneThatTheGamesOwnFilesLack) {
         "The pool file 0a1b of ui/ui cannot be read: gone"}) {
     EXPECT_FALSE(faultAServerMayCause(fault)) << fault;
   }
-  EXPECT_TRUE(faultAServerMayCause("handling a push: a list count of 9000 exceeds the bytes left"));
+  for (const char* fault : {"handling a push: a list count of 9000 exceeds the bytes left",
+                            "There is no resource \"player/head/-25574\""}) {
+    EXPECT_TRUE(faultAServerMayCause(fault)) << fault;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -52,6 +53,10 @@ bool faultAServerMayCause(std::string_view fault) {
       "The storage has no data for",
       "after it closed",
   });
+  // A resource named by a number, such as a player's head, may be one that the server made up;
+  // random play, against a server that does not, still fails on it.
+  static const std::regex namedByANumber(R"(There is no resource "[^"]*/-?[0-9]+")");
+  if (std::regex_search(fault.begin(), fault.end(), namedByANumber)) return true;
   return std::ranges::none_of(ownFilesLack, [&](std::string_view lack) {
     return fault.find(lack) != std::string_view::npos;
   });
