@@ -46,10 +46,6 @@ Point offsetOf(int actionId) {
       return {32, 17};
     case 147:
       return {53, -100};
-    // The silver summons' pointer comes from the right, clear of the price above the button and
-    // of the line below it.
-    case 7:
-      return {52, 0};
     default:
       return {0, 0};
   }
