@@ -5,6 +5,7 @@
 #include "assets/storage/provider/IResStorageProvider.h"
 #include "assets/texture/TextureDecoder.h"
 #include "engine/base/Trace.h"
+#include "engine/display/Stage.h"
 
 namespace pelor {
 
@@ -48,11 +49,20 @@ void AutoReloadATFTexture::decode(const Ref<SharedBytes>& file, CompleteCallback
   const auto finish = [this, onComplete = std::move(onComplete)](TextureData pixels) {
     isDecoding_ = false;
     setPixels(std::move(pixels));
+    uploadAtOnce();
     if (!isDisposed()) onComplete(this);
   };
   isDecoding_ = true;
   TextureDecoder::get().decode(file, byteOffset_, strongly(this, finish),
                                {this, &AutoReloadATFTexture::onDecodingFailed});
+}
+
+void AutoReloadATFTexture::uploadAtOnce() {
+  if (url_.empty() || !Stage::hasCurrent()) return;
+  const Ref<RenderDevice> device = Stage::current().device();
+  if (!device || isDisposed()) return;
+  // As a frame does: the GPU would refuse it again in every frame.
+  if (!guarded("texture upload", [&] { prepare(*device); })) dispose();
 }
 
 void AutoReloadATFTexture::onDecodingFailed(const std::string& message) {

@@ -25,8 +25,9 @@ struct AtfSource {
 };
 
 /// A texture from an ATF container. Its size is known at once, so it can be cut up and laid out;
-/// its pixels are decoded in the background, and it draws nothing until then. Pixels that can't be
-/// decoded are traced as a fault, and the texture never completes.
+/// its pixels are decoded in the background, and it draws nothing until then. Once decoded, they go
+/// to the GPU at once where there is one. Pixels that can't be decoded are traced as a fault, and
+/// the texture never completes; pixels that the GPU refuses are traced, and the texture disposed.
 class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
  public:
   using CompleteCallback = Callback<void(const Ref<AutoReloadATFTexture>&)>;
@@ -51,6 +52,10 @@ class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
 
  private:
   void decode(const Ref<SharedBytes>& file, CompleteCallback onComplete);
+  /// Hands freshly decoded pixels to the current stage's device, if it has one, so that they are
+  /// let go of now rather than when the texture is first drawn. A texture that keeps its pixels
+  /// waits for that draw: an upload would only add a second copy.
+  void uploadAtOnce();
   void onDecodingFailed(const std::string& message);
 
   std::string url_;

@@ -205,12 +205,15 @@ class GlDevice final : public RenderDevice {
  private:
   static constexpr int kDxtBlock = 4;
 
-  /// Leaves the texture bound.
+  /// Leaves the texture bound. The textures given up since the last pass go first: the software
+  /// renderer keeps their pixels in this process until then, and a scene that replaces another
+  /// would otherwise hold both sets at once.
   TextureHandle newTexture(int width, int height) {
     if (width > maxTextureSize_ || height > maxTextureSize_) {
       throw Error("A texture of {} x {} pixels exceeds the graphics driver's limit of {}", width,
                   height, maxTextureSize_);
     }
+    deleteUnusedTextures();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     setSampling(texture, true, false);

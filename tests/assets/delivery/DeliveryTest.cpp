@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/particles/ParticleSystem.h"
+#include "engine/render/PixelTexture.h"
 #include "engine/runtime/audio/SoundMixer.h"
 #include "tests/assets/storage/StorageFixture.h"
 #include "tests/support/display/TestStage.h"
@@ -81,6 +82,16 @@ TEST_F(Delivery, EveryKindOfPictureIsShownAndComesBackAfterAContextLoss) {
     if (context == 1) stage.recreateContext();
     settle();
   }
+}
+
+TEST_F(Delivery, APictureGoesToTheGpuAsSoonAsItIsDecoded) {
+  stage.recreateContext();
+  const auto blue = Res::getATFImage("bg/blue");
+  settle();
+  auto& texture = dynamic_cast<PixelTexture&>(blue->texture()->root());
+  EXPECT_FALSE(texture.holdsPixels()) << "the decoded pixels wait for no frame";
+  stage->addChild({}, blue);
+  EXPECT_THAT(stage.pixelAt(4, 3), isColor(0x0000FF));
 }
 
 TEST_F(Delivery, AParticleEffectLoadsWithItsPicture) {
