@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstddef>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -99,12 +101,13 @@ class GlDevice final : public RenderDevice {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     createQuadBuffers();
-    white_ = createTexture(TextureData::from(Bitmap(1, 1, Rgba::from(kWhite))));
+    white_ = createTexture(TextureData::from(Bitmap(1, 1, Rgba::from(kWhite))), false);
     // A driver that cannot run the shaders is found out now, not in the first frame.
-    shaders_.use({.settings = {}, .unitCount = 1}, {kNoTexture, 1, 1});
+    shaders_.use({.settings = {}, .unitCount = 1}, {kNoTexture, 1, 1}, GlShaders::kUnstretched);
   }
 
-  TextureHandle createTexture(const TextureData& data) override {
+  TextureHandle createTexture(const TextureData& data, bool isFixed) override {
+    if (isFixed && data.format == PixelFormat::Rgba8) return createWithoutMargin(data);
     const TextureHandle texture = newTexture(data.width, data.height);
     if (data.format == PixelFormat::Rgba8) {
       allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data());
@@ -139,6 +142,7 @@ class GlDevice final : public RenderDevice {
     const auto send = [&](GLenum type, const void* pixels, GLenum format = GL_RGBA) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rowCount, format, type, pixels);
     };
+    if (stretches_.contains(texture)) throw Error("A texture without its margin cannot change");
     glBindTexture(GL_TEXTURE_2D, texture);
     if (data.format == PixelFormat::Alpha8) {
       send(GL_UNSIGNED_BYTE, rows.data(), GL_ALPHA);
@@ -150,6 +154,9 @@ class GlDevice final : public RenderDevice {
   }
 
   void setSampling(TextureHandle texture, bool smoothing, bool repeat) override {
+    if (repeat && stretches_.contains(texture)) {
+      throw Error("A texture without its margin cannot repeat");
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     const GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -174,7 +181,14 @@ class GlDevice final : public RenderDevice {
   }
 
   void draw(const DrawCall& call) override {
-    shaders_.use(call, target_);
+    GlShaders::Stretches stretches = GlShaders::kUnstretched;
+    for (std::size_t unit = 0; unit < call.unitCount; ++unit) {
+      const auto found = stretches_.find(call.units[unit].texture);
+      if (found == stretches_.end()) continue;
+      stretches[unit * 2] = found->second.first;
+      stretches[unit * 2 + 1] = found->second.second;
+    }
+    shaders_.use(call, target_, stretches);
     applyBlendMode(call.settings.blendMode);
     applyClip(call.settings.clip, target_);
     for (std::size_t unit = 0; unit < std::bit_ceil(call.unitCount); ++unit) {
@@ -205,6 +219,29 @@ class GlDevice final : public RenderDevice {
  private:
   static constexpr int kDxtBlock = 4;
 
+  /// The software renderer keeps every texture in this process, and atlas pages, whose sides are
+  /// powers of two, are often a quarter empty. Coordinates are stretched to the part that is kept;
+  /// the samples can differ from those of the whole page by rounding alone.
+  TextureHandle createWithoutMargin(const TextureData& data) {
+    const auto [width, height] = data.sizeWithoutMargin();
+    const TextureHandle texture = newTexture(width, height);
+    if (width == data.width) {
+      allocatePixels(width, height, GL_UNSIGNED_BYTE, data.bytes.data());
+    } else {
+      allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr);
+      const std::size_t rowBytes = static_cast<std::size_t>(data.width) * Bitmap::kBytesPerPixel;
+      for (int row = 0; row < height; ++row) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        data.bytes.data() + static_cast<std::size_t>(row) * rowBytes);
+      }
+    }
+    if (width != data.width || height != data.height) {
+      stretches_[texture] = {static_cast<float>(data.width) / static_cast<float>(width),
+                             static_cast<float>(data.height) / static_cast<float>(height)};
+    }
+    return texture;
+  }
+
   /// Leaves the texture bound. The textures given up since the last pass go first: the software
   /// renderer keeps their pixels in this process until then, and a scene that replaces another
   /// would otherwise hold both sets at once.
@@ -223,6 +260,7 @@ class GlDevice final : public RenderDevice {
   void deleteUnusedTextures() {
     if (unusedTextures_.empty()) return;
     glDeleteTextures(static_cast<GLsizei>(unusedTextures_.size()), unusedTextures_.data());
+    for (const GLuint texture : unusedTextures_) stretches_.erase(texture);
     unusedTextures_.clear();
   }
 
@@ -248,6 +286,8 @@ class GlDevice final : public RenderDevice {
   TextureHandle white_ = kNoTexture;
   RenderTarget target_;
   std::vector<GLuint> unusedTextures_;
+  /// How far the coordinates of each texture kept without its margin are stretched.
+  std::unordered_map<TextureHandle, std::pair<float, float>> stretches_;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ static_assert(DrawCall::kMaxTextures == 4, "The shaders keep one flag per textur
 
 constexpr const char* kVertexShader = R"(
 uniform vec4 projection;
+uniform vec2 stretch[4];
 attribute vec2 position;
 attribute vec2 texCoords;
 attribute vec4 color;
@@ -27,7 +28,7 @@ varying float vUnit;
 
 void main() {
   gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
-  vTexCoords = texCoords;
+  vTexCoords = texCoords * stretch[int(unit)];
   vColor = color;
   vUnit = unit;
 }
@@ -120,7 +121,7 @@ void link(GLuint program) {
 
 }  // namespace
 
-void GlShaders::use(const DrawCall& call, const RenderTarget& target) {
+void GlShaders::use(const DrawCall& call, const RenderTarget& target, const Stretches& stretches) {
   const bool isPlain = call.unitCount == 1 && call.units[0].texture == kNoTexture;
   Features features{.textureCount = isPlain ? 0 : std::bit_ceil(call.unitCount),
                     .brightness = call.settings.brightness != 0};
@@ -151,6 +152,7 @@ void GlShaders::use(const DrawCall& call, const RenderTarget& target) {
   glUniform4fv(program.straight, 1, straight.data());
   glUniform4fv(program.coverage, 1, coverage.data());
   glUniform1f(program.brightness, call.settings.brightness);
+  glUniform2fv(program.stretch, DrawCall::kMaxTextures, stretches.data());
 }
 
 GlShaders::Program GlShaders::build(const Features& features) {
@@ -168,8 +170,12 @@ GlShaders::Program GlShaders::build(const Features& features) {
     glUniform1i(glGetUniformLocation(id, fmt::format("texture{}", unit).c_str()),
                 static_cast<GLint>(unit));
   }
-  return {id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "straight"),
-          glGetUniformLocation(id, "coverage"), glGetUniformLocation(id, "brightness")};
+  return {id,
+          glGetUniformLocation(id, "projection"),
+          glGetUniformLocation(id, "straight"),
+          glGetUniformLocation(id, "coverage"),
+          glGetUniformLocation(id, "brightness"),
+          glGetUniformLocation(id, "stretch")};
 }
 
 }  // namespace pelor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/render/RenderDevice.h"
@@ -12,8 +13,12 @@ class GlShaders {
  public:
   enum Attribute : unsigned { kPosition, kTexCoords, kColor, kUnit };
 
+  /// For each unit, what its texture coordinates are multiplied by, across and down.
+  using Stretches = std::array<float, DrawCall::kMaxTextures * 2>;
+  static constexpr Stretches kUnstretched{1, 1, 1, 1, 1, 1, 1, 1};
+
   /// Makes the program for `call` current and sets its uniforms. Throws when it does not compile.
-  void use(const DrawCall& call, const RenderTarget& target);
+  void use(const DrawCall& call, const RenderTarget& target, const Stretches& stretches);
 
   /// What one program can do.
   struct Features {
@@ -32,6 +37,7 @@ class GlShaders {
     int straight = -1;
     int coverage = -1;
     int brightness = -1;
+    int stretch = -1;
   };
 
   static Program build(const Features& features);

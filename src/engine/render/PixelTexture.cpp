@@ -71,7 +71,7 @@ void PixelTexture::onDispose() {
 TextureHandle PixelTexture::createOn(RenderDevice& device) {
   if (data_.bytes.empty()) return kNoTexture;
   firstChangedRow_ = endChangedRow_ = 0;
-  return device.createTexture(data_);
+  return device.createTexture(data_, !keepsPixels_ && !repeat());
 }
 
 void PixelTexture::refreshOn(RenderDevice& device, TextureHandle handle) {

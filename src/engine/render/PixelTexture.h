@@ -9,7 +9,8 @@ namespace pelor {
 ///
 /// By default it keeps them, so it can be changed in parts and restores itself after a context
 /// loss. An owner that can read the pixels again saves that memory with `setKeepsPixels(false)`,
-/// and calls `setPixels` when the stage announces a new context.
+/// and calls `setPixels` when the stage announces a new context. Such a texture may also leave its
+/// empty margin off the GPU, and then cannot be made to repeat once it has been drawn.
 class PixelTexture : public RootTexture {
  public:
   /// Both throw when the picture is empty or the data does not match its size.

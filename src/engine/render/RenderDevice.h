@@ -71,8 +71,10 @@ struct DrawCall {
 /// made goes away with that context. After a context is lost, make a new device.
 class RenderDevice : public Object {
  public:
-  /// Both throw when the GPU cannot hold a texture of that size.
-  virtual TextureHandle createTexture(const TextureData& data) = 0;
+  /// Both throw when the GPU cannot hold a texture of that size. A texture that `isFixed` is never
+  /// updated and never set to repeat, so the device may keep only the part of it that holds more
+  /// than zero bytes; it samples the same.
+  virtual TextureHandle createTexture(const TextureData& data, bool isFixed) = 0;
   virtual TextureHandle createTarget(int width, int height) = 0;
 
   /// Sends some rows of the uncompressed `data` that the texture was made from again.

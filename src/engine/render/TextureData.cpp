@@ -58,4 +58,27 @@ Bitmap TextureData::toBitmap() const {
   return bitmap;
 }
 
+std::pair<int, int> TextureData::sizeWithoutMargin() const {
+  if (isCompressed()) return {width, height};
+  const std::size_t pixelBytes = bytesPerPixel();
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * pixelBytes;
+  const auto isBlank = [&](std::size_t from, std::size_t count) {
+    const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(from);
+    return std::all_of(start, start + static_cast<std::ptrdiff_t>(count),
+                       [](std::uint8_t byte) { return byte == 0; });
+  };
+  int rows = height;
+  while (rows > 0 && isBlank((rows - 1) * rowBytes, rowBytes)) --rows;
+  int columns = 0;
+  for (int row = 0; row < rows && columns < width; ++row) {
+    int end = width;
+    while (end > columns &&
+           isBlank(row * rowBytes + static_cast<std::size_t>(end - 1) * pixelBytes, pixelBytes)) {
+      --end;
+    }
+    columns = end;
+  }
+  return {std::min(width, columns + 1), std::min(height, rows + 1)};
+}
+
 }  // namespace pelor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -31,6 +32,11 @@ struct TextureData {
   void check() const;
   /// The same picture as plain pixels. Throws as `check` does.
   Bitmap toBitmap() const;
+
+  /// The top left part outside of which plain pixels are all zero bytes, with one more row and
+  /// column of zeros where there are any: sampled with clamping at its edges, it shows the same
+  /// as the whole. The whole texture for compressed pixels.
+  std::pair<int, int> sizeWithoutMargin() const;
 };
 
 }  // namespace pelor

@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/render/SubTexture.h"
 #include "engine/render/TextureAtlas.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/display/TestStage.h"
@@ -172,6 +173,54 @@ TEST_F(Pixels, ACoverageTextureOfOneChannelDrawsAsItsWhitePremultipliedPicture) 
   one->update(0, 0, TextureData{PixelFormat::Alpha8, 1, 1, {255}});
   EXPECT_THAT(stage.pixelAt(1, 1), isColor(0xFFDE00));
   EXPECT_THROW(one->update(0, 0, Bitmap(1, 1)), Error);
+}
+
+TEST_F(Pixels, ATextureThatLetsGoOfItsPixelsLooksTheSameWithoutItsEmptyMargin) {
+  // A picture of 3 x 2 in the corner of a page, as in an atlas: the rest is zero bytes.
+  Bitmap page(16, 8);
+  const Rgb picture[2][3] = {{R, G, B}, {W, R, G}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) page.setPixel(x, y, Rgba::from(picture[y][x]));
+  }
+  EXPECT_EQ(TextureData::from(page).sizeWithoutMargin(), std::pair(4, 3));
+  EXPECT_EQ(TextureData::from(Bitmap(4, 2)).sizeWithoutMargin(), std::pair(1, 1));
+  page.setPixel(15, 7, Rgba{0, 0, 1, 0});
+  EXPECT_EQ(TextureData::from(page).sizeWithoutMargin(), std::pair(16, 8)) << "a byte is a byte";
+  page.setPixel(15, 7, Rgba{});
+
+  std::vector<Ref<PixelTexture>> textures;
+  for (const bool keeps : {true, false}) {
+    textures.push_back(make<PixelTexture>(page, AlphaMode::Premultiplied));
+    textures.back()->setKeepsPixels(keeps);
+    textures.back()->setSmoothing(false);
+    stage->add<Image>({.x = keeps ? 0 : 10, .scale = 2},
+                      make<SubTexture>(textures.back(), Rect{0, 0, 4, 3}));
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(row(0, 18), "RRGGBB....RRGGBB..");
+    EXPECT_EQ(row(3, 18), "WWRRGG....WWRRGG..");
+    EXPECT_EQ(row(4, 18), "..................");
+  }
+  EXPECT_FALSE(textures[1]->holdsPixels());
+
+  // Smoothed and scaled, the two agree but for rounding.
+  stage->disposeChildren();
+  for (const auto& texture : textures) {
+    texture->setSmoothing(true);
+    stage->add<Image>({.x = texture == textures[0] ? 0.3 : 32.3, .y = 0.6, .scale = 3.7},
+                      make<SubTexture>(texture, Rect{0, 0, 6, 4}));
+  }
+  const Bitmap both = stage.picture();
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      EXPECT_THAT(both.pixel(x + 32, y), isColor(both.pixel(x, y).rgb(), 1)) << x << ", " << y;
+    }
+  }
+
+  const ExpectedFaults faults("cannot repeat");
+  textures[1]->setRepeat(true);
+  stage->render();
+  EXPECT_TRUE(textures[1]->isDisposed());
 }
 
 TEST_F(Pixels, AStillSurvivesItsSourceAndTheLossOfTheContext) {
