@@ -35,6 +35,16 @@ const std::array<std::string, 14> typedTexts = {
     "Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove Ashgrove",
 };
 
+/// The text with its control characters written out, so that the log stays plain text.
+std::string shownInLog(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += byte < 0x20 || byte == 0x7f ? fmt::format("\\x{:02x}", byte) : std::string(1, c);
+  }
+  return shown;
+}
+
 }  // namespace
 
 void Monkey::act() {
@@ -102,8 +112,8 @@ void Monkey::type() {
   const auto& input = inputs[static_cast<std::size_t>(below(static_cast<int>(inputs.size())))];
   const auto& text = typedTexts[static_cast<std::size_t>(below(typedTexts.size()))];
   const bool enters = below(3) == 0;
-  note(fmt::format("type \"{}\"{} into {}", text.substr(0, 20), enters ? " and Enter" : "",
-                   describe(*input)));
+  note(fmt::format("type \"{}\"{} into {}", shownInLog(text.substr(0, 20)),
+                   enters ? " and Enter" : "", describe(*input)));
   journey_.stage.tap(input);
   journey_.stage.pressKey(Key::A, {.control = true});
   journey_.stage.pressKey(Key::Backspace);
