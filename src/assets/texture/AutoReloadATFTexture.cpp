@@ -48,9 +48,12 @@ void AutoReloadATFTexture::decode(const Ref<SharedBytes>& file, CompleteCallback
   // The job holds the texture and the callback, so a callback may in turn hold the texture.
   const auto finish = [this, onComplete = std::move(onComplete)](TextureData pixels) {
     isDecoding_ = false;
+    if (isDisposed()) return;
     setPixels(std::move(pixels));
+    // One that the GPU refuses completes disposed, as it would at its first frame: a loading
+    // group must not wait for it.
     uploadAtOnce();
-    if (!isDisposed()) onComplete(this);
+    onComplete(this);
   };
   isDecoding_ = true;
   TextureDecoder::get().decode(file, byteOffset_, strongly(this, finish),

@@ -27,7 +27,8 @@ struct AtfSource {
 /// A texture from an ATF container. Its size is known at once, so it can be cut up and laid out;
 /// its pixels are decoded in the background, and it draws nothing until then. Once decoded, they go
 /// to the GPU at once where there is one. Pixels that can't be decoded are traced as a fault, and
-/// the texture never completes; pixels that the GPU refuses are traced, and the texture disposed.
+/// the texture never completes; pixels that the GPU refuses are traced, and the texture completes
+/// disposed.
 class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
  public:
   using CompleteCallback = Callback<void(const Ref<AutoReloadATFTexture>&)>;

@@ -10,6 +10,7 @@
 #include "engine/render/PixelTexture.h"
 #include "engine/runtime/audio/SoundMixer.h"
 #include "tests/assets/storage/StorageFixture.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/display/TestStage.h"
 #include "tests/support/runtime/TemporaryFolder.h"
 #include "tools/content/pipeline/ContentBuilder.h"
@@ -92,6 +93,31 @@ TEST_F(Delivery, APictureGoesToTheGpuAsSoonAsItIsDecoded) {
   EXPECT_FALSE(texture.holdsPixels()) << "the decoded pixels wait for no frame";
   stage->addChild({}, blue);
   EXPECT_THAT(stage.pixelAt(4, 3), isColor(0x0000FF));
+}
+
+/// A GPU that holds no texture, as one does for a picture larger than it can take.
+class RefusingDevice final : public RenderDevice {
+ public:
+  TextureHandle createTexture(const TextureData&, bool) override { throw Error("refused"); }
+  TextureHandle createTarget(int, int) override { throw Error("refused"); }
+  void updateTexture(TextureHandle, const TextureData&, int, int) override {}
+  void setSampling(TextureHandle, bool, bool) override {}
+  void destroyTexture(TextureHandle) override {}
+  void beginPass(const RenderTarget&, Rgba, std::span<const Vertex>) override {}
+  void draw(const DrawCall&) override {}
+  Bitmap readWindow(int width, int height) override { return Bitmap(width, height); }
+};
+
+TEST_F(Delivery, APictureThatTheGpuRefusesStillLetsItsLoadingGroupComplete) {
+  stage->setDevice(make<RefusingDevice>());
+  const ExpectedFaults faults("refused");
+  const auto group = Res::createGroup();
+  group->loadATF("bg/blue", "blue");
+  group->loadAnimPack("ui/ui", "ui");
+  bool complete = false;
+  group->start({group.get(), [&complete] { complete = true; }});
+  settle();
+  EXPECT_TRUE(complete) << "a screen waiting for the group would never open";
 }
 
 TEST_F(Delivery, AParticleEffectLoadsWithItsPicture) {
