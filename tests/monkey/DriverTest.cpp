@@ -44,6 +44,22 @@ TEST_F(MonkeyDriver, TakesAsAWayOutOnlyWhatIsShownAndSeesEveryWindowOnTheStage) 
   EXPECT_THAT(describeScreen(*this), HasSubstr("window"));
 }
 
+TEST_F(MonkeyDriver, TakesTheLoginAndTheHallAsHomeOnlyWhileATapReachesTheirButtons) {
+  // A cover left over them, as a fight's loading cover once was, holds the player there.
+  const auto isHomeUntilCovered = [&] {
+    ASSERT_EQ(whereabouts(*this), Whereabouts::Home) << describeScreen(*this);
+    const auto cover = stage->add<Quad>(stage->width(), stage->height());
+    EXPECT_EQ(whereabouts(*this), Whereabouts::Elsewhere);
+    cover->removeFromParent();
+    EXPECT_EQ(whereabouts(*this), Whereabouts::Home);
+  };
+  reachLogin();
+  isHomeUntilCovered();
+  enterAsVeteran();
+  wait(1);
+  isHomeUntilCovered();
+}
+
 TEST_F(MonkeyDriver, TakesTheSupportOfTheReconnectBoxAsTheWayBack) {
   enterAsVeteran();
   ServerReconnection::reconnectionTimes = 5;

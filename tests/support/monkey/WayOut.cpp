@@ -15,6 +15,7 @@
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpManager.h"
+#include "ui/hall/overlay/HallUI.h"
 #include "ui/login/LoginLayer.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -52,6 +53,17 @@ bool isLed(Stage& stage) {
 /// The windows that are shown, whatever the window manager believes.
 bool showsAWindow(Stage& stage) {
   return !findAll<GameWindows>(&stage).empty();
+}
+
+/// Whether a tap reaches one of the buttons of a `Layer` on the stage, so that nothing left over
+/// covers it, and it is in view.
+template <class Layer>
+bool reachesAButtonOf(Stage& stage) {
+  const auto layers = findAll<Layer>(&stage);
+  return std::ranges::any_of(reachableControls(stage), [&](const Reachable& control) {
+    return std::ranges::any_of(layers,
+                               [&](const auto& layer) { return layer->contains(control.object); });
+  });
 }
 
 /// Lower is surer; none for a control that leads nowhere back.
@@ -111,7 +123,8 @@ Whereabouts whereabouts(const Journey& journey) {
   const bool hasPopUps = !popUps.empty();
   if (!journey.isInGame()) {
     // The login screen is a pop-up of its own.
-    const bool atLogin = hasPopUps && refCast<ui::login::LoginLayer>(popUps.back());
+    const bool atLogin = hasPopUps && refCast<ui::login::LoginLayer>(popUps.back()) &&
+                         reachesAButtonOf<ui::login::LoginLayer>(stage);
     return atLogin ? Whereabouts::Home : Whereabouts::Elsewhere;
   }
   const auto scenes = Global::sceneMgr();
@@ -119,7 +132,9 @@ Whereabouts whereabouts(const Journey& journey) {
     return Whereabouts::Led;
   }
   const bool inHall = scenes && scenes->sceneType() == Enums::SceneType_City;
-  return inHall && !showsAWindow(stage) && !hasPopUps ? Whereabouts::Home : Whereabouts::Elsewhere;
+  const bool home =
+      inHall && !showsAWindow(stage) && !hasPopUps && reachesAButtonOf<ui::hall::HallUI>(stage);
+  return home ? Whereabouts::Home : Whereabouts::Elsewhere;
 }
 
 std::string describeScreen(const Journey& journey) {

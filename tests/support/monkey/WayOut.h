@@ -11,7 +11,7 @@ namespace pelor::test {
 // fight's exit, by a tap beside a pop-up, and by letting time pass.
 
 enum class Whereabouts {
-  /// The hall with nothing over it, or the login screen.
+  /// The hall with nothing over it and its buttons within reach, or the login screen.
   Home,
   /// Where the game itself leads the player and offers no way back: the opening fight and its
   /// story, a dialogue of the story, a forced step of the guide.
