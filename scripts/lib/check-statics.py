@@ -9,7 +9,9 @@
 
 A static here is any variable of namespace scope, and any declared `static` in a class or function.
 The reading is by braces and semicolons, not a parser: a declaration of the form `T name(args);` is
-taken for a function, and templates are not looked into.
+taken for a function, and templates are not looked into. Nor are a static of a class or struct
+whose members hold a display object, nor the body of a lambda that initializes an `auto` static:
+class names are known by their last name only, and would be taken for one another.
 """
 import pathlib
 import re
