@@ -1,5 +1,10 @@
-#include <gmock/gmock.h>
+#include <csignal>
+#include <cstring>
 
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/base/Error.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
@@ -145,6 +150,25 @@ TEST(SandboxOfItsOwn, PlaysAFightAndALostLinkInStepWithTheClient) {
   run.fight(0);
   run.reconnect();
   EXPECT_TRUE(journey.isInGame());
+}
+
+// A sandbox that has crashed or hangs is an error of the test, not a signal or a wait without end,
+// and its process does not outlive the object.
+TEST(SandboxOfItsOwn, ThatHasEndedOrHangsThrowsAndIsReaped) {
+  for (const int signal : {SIGKILL, SIGSTOP}) {
+    SCOPED_TRACE(strsignal(signal));
+    int pid = 0;
+    {
+      SandboxProcess servers(buildPath("content/server"), std::chrono::milliseconds(500));
+      pid = servers.pid();
+      ASSERT_EQ(::kill(pid, signal), 0);
+      siginfo_t info{};
+      ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WSTOPPED | WNOWAIT), 0);
+      EXPECT_THROW(servers.dropConnections(), Error);
+      EXPECT_THROW(servers.settle(0, {}), Error);
+    }
+    EXPECT_EQ(::kill(pid, 0), -1) << "not reaped";
+  }
 }
 
 }  // namespace

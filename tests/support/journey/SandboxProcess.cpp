@@ -1,6 +1,8 @@
 #include "tests/support/journey/SandboxProcess.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -35,11 +38,14 @@ struct Request {
 constexpr auto longestCatchUp = std::chrono::milliseconds(20);
 constexpr std::int64_t idleWaitMillis = 1000;
 constexpr std::int64_t byteWaitMillis = 1;
+/// Loading the content takes a while under the sanitizers.
+constexpr auto startPatience = std::chrono::minutes(1);
 
+/// Throws if the other end has gone, without the signal that would end this process.
 void writeAll(int channel, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const char*>(data);
   while (size > 0) {
-    const ssize_t written = ::write(channel, bytes, size);
+    const ssize_t written = ::send(channel, bytes, size, MSG_NOSIGNAL);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) throw Error("the sandbox's process can't be reached");
     bytes += written;
@@ -47,10 +53,17 @@ void writeAll(int channel, const void* data, std::size_t size) {
   }
 }
 
-/// False at the end of the stream.
-bool readAll(int channel, void* data, std::size_t size) {
+/// False at the end of the stream. Throws when no byte comes for `patience`, which by default
+/// waits for ever.
+bool readAll(int channel, void* data, std::size_t size,
+             std::chrono::milliseconds patience = std::chrono::milliseconds(-1)) {
   auto* bytes = static_cast<char*>(data);
   while (size > 0) {
+    pollfd wait{.fd = channel, .events = POLLIN, .revents = 0};
+    const int ready = ::poll(&wait, 1, static_cast<int>(patience.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0)
+      throw Error("the sandbox's process has not answered for {} ms", patience.count());
     const ssize_t count = ::read(channel, bytes, size);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return false;
@@ -66,8 +79,9 @@ void put(int channel, const Value& value) {
 }
 
 template <class Value>
-bool take(int channel, Value& value) {
-  return readAll(channel, &value, sizeof value);
+bool take(int channel, Value& value,
+          std::chrono::milliseconds patience = std::chrono::milliseconds(-1)) {
+  return readAll(channel, &value, sizeof value, patience);
 }
 
 void putTraffic(int channel, const std::vector<SocketTraffic>& traffic) {
@@ -75,11 +89,12 @@ void putTraffic(int channel, const std::vector<SocketTraffic>& traffic) {
   writeAll(channel, traffic.data(), traffic.size() * sizeof(SocketTraffic));
 }
 
-bool takeTraffic(int channel, std::vector<SocketTraffic>& traffic) {
+bool takeTraffic(int channel, std::vector<SocketTraffic>& traffic,
+                 std::chrono::milliseconds patience = std::chrono::milliseconds(-1)) {
   std::uint32_t count = 0;
-  if (!take(channel, count)) return false;
+  if (!take(channel, count, patience)) return false;
   traffic.resize(count);
-  return readAll(channel, traffic.data(), count * sizeof(SocketTraffic));
+  return readAll(channel, traffic.data(), count * sizeof(SocketTraffic), patience);
 }
 
 void ask(int channel, const Request& request) {
@@ -88,11 +103,12 @@ void ask(int channel, const Request& request) {
   putTraffic(channel, request.traffic);
 }
 
-LoopPeer::Report answer(int channel) {
+LoopPeer::Report answer(int channel, std::chrono::milliseconds patience) {
   std::int32_t busy = 0;
   std::int64_t next = 0;
   LoopPeer::Report report;
-  if (!take(channel, busy) || !take(channel, next) || !takeTraffic(channel, report.traffic))
+  if (!take(channel, busy, patience) || !take(channel, next, patience) ||
+      !takeTraffic(channel, report.traffic, patience))
     throw Error("the sandbox's process has ended");
   report.busy = busy != 0;
   if (next >= 0) report.nextTimerTime = next;
@@ -199,15 +215,24 @@ class SandboxServer {
 
 }  // namespace
 
-SandboxProcess::SandboxProcess(const std::filesystem::path& content) {
+SandboxProcess::SandboxProcess(const std::filesystem::path& content,
+                               std::chrono::milliseconds patience)
+    : patience_(patience) {
+  const pid_t parent = ::getpid();
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
     throw Error("no socket pair for the sandbox");
   pid_ = ::fork();
-  if (pid_ < 0) throw Error("the sandbox's process can't be made");
+  if (pid_ < 0) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    throw Error("the sandbox's process can't be made");
+  }
   if (pid_ == 0) {
     ::close(ends[0]);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The parent may have ended before the line above.
+    if (::getppid() != parent) ::_exit(1);
     int status = 0;
     try {
       SandboxServer(content, ends[1]).serve();
@@ -221,12 +246,17 @@ SandboxProcess::SandboxProcess(const std::filesystem::path& content) {
   ::close(ends[1]);
   channel_ = ends[0];
   std::uint32_t size = 0;
-  if (take(channel_, size)) {
-    settingsText_.resize(size);
-    if (readAll(channel_, settingsText_.data(), size)) return;
+  const auto startWait = std::max<std::chrono::milliseconds>(patience_, startPatience);
+  try {
+    if (take(channel_, size, startWait)) {
+      settingsText_.resize(size);
+      if (readAll(channel_, settingsText_.data(), size, startWait)) return;
+    }
+  } catch (const Error&) {
+    end();
+    throw;
   }
-  ::close(channel_);
-  ::waitpid(pid_, nullptr, 0);
+  end();
   throw Error("the sandbox's process ended as it started");
 }
 
@@ -237,19 +267,30 @@ SandboxProcess::~SandboxProcess() {
   } catch (const Error&) {
     // It has ended already.
   }
+  end();
+}
+
+void SandboxProcess::end() {
   ::close(std::exchange(channel_, -1));
+  // A process that hangs is given its patience to quit, and is then killed.
+  constexpr auto step = std::chrono::milliseconds(10);
+  for (auto waited = std::chrono::milliseconds(0); waited < patience_; waited += step) {
+    if (::waitpid(pid_, nullptr, WNOHANG) != 0) return;
+    std::this_thread::sleep_for(step);
+  }
+  ::kill(pid_, SIGKILL);
   ::waitpid(pid_, nullptr, 0);
 }
 
 void SandboxProcess::dropConnections() {
   ask(channel_, {.command = Command::dropConnections});
-  static_cast<void>(answer(channel_));
+  static_cast<void>(answer(channel_, patience_));
 }
 
 LoopPeer::Report SandboxProcess::settle(std::int64_t nowMillis,
                                         const std::vector<SocketTraffic>& traffic) {
   ask(channel_, {.command = Command::settle, .nowMillis = nowMillis, .traffic = traffic});
-  return answer(channel_);
+  return answer(channel_, patience_);
 }
 
 }  // namespace pelor::test
