@@ -138,6 +138,25 @@ TEST_F(Connection, TheBackKeyOffersTheExitAlsoAfterAndDuringALoss) {
   EXPECT_TRUE(runtime.application().hasExited());
 }
 
+// The server begins the day's counters again at its midnight and says so unasked, so that a player
+// who waits in town through midnight sees the day's tries back without fighting first.
+TEST_F(Connection, TheServersMidnightGivesTheDaysTriesBackUnasked) {
+  constexpr std::int64_t day = 24 * 60 * 60 * 1000;
+  auto& world = sandbox.game->world;
+  world.clockOffsetMillis = day - world.nowMillis() % day - 10 * 60 * 1000;
+  enterAsVeteran();
+  const auto used = Global::dataMgr()->getDailyActivityCombatInfoByType(1);
+  ASSERT_TRUE(used);
+  const int tries = Global::dataMgr()->getDailyActivityCombatRemainTimes(1);
+  ASSERT_GT(tries, 0);
+  used->Times = tries;
+
+  runtime.advance(day - world.nowMillis() % day - 1000);
+  EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), 0);
+  runtime.advance(2000);
+  EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), tries);
+}
+
 // As in real play: the sandbox in a process of its own, which keeps to the client's virtual time
 // through a fight and through a link that it drops.
 TEST(SandboxOfItsOwn, PlaysAFightAndALostLinkInStepWithTheClient) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/runtime/EventLoop.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDailyActivityTypeData.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
@@ -106,11 +107,23 @@ bool startDay(Visit& visit) {
   return true;
 }
 
-/// The same during a visit, which then tells the client of every counter.
+/// The same during a visit, which then tells the client that every counter begins again.
 void followDay(Visit& visit) {
   if (!startDay(visit)) return;
   visit.push().InitDailyActivityCombatTimes(visit.character->challenges);
-  for (const auto& record : visit.character->eliteLevels) visit.push().UpdateEliteLevelInfo(record);
+  visit.push().ClearEliteLevelInfo();
+}
+
+/// As a real server does, begins the counters again at each of the server's midnights and tells
+/// the client without being asked, until the visit ends. A request of a later day, such as after a
+/// jump of the clock, also begins them.
+void watchDay(Visit& visit) {
+  constexpr std::int64_t millisPerDay = std::int64_t{secondsPerDay} * 1000;
+  const std::int64_t untilMidnight = millisPerDay - visit.world.nowMillis() % millisPerDay;
+  EventLoop::current().setTimeout(untilMidnight, {&visit, [&visit] {
+                                                    followDay(visit);
+                                                    watchDay(visit);
+                                                  }});
 }
 
 Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType) {
@@ -328,6 +341,7 @@ void resetElite(Visit& visit, const request::ResetEliteLevel& asked) {
 
 void enterCombat(Visit& visit) {
   startDay(visit);
+  watchDay(visit);
   const Character& character = *visit.character;
   RecordList<LevelStarDB> stars;
   for (const auto& [levelId, count] : character.stars) {
