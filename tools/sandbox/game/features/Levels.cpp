@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/runtime/EventLoop.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDailyActivityTypeData.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
@@ -12,6 +11,7 @@
 #include "game/records/LevelStarDB.h"
 #include "game/records/NormalDungeonDB.h"
 #include "game/records/SweepResource.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -67,82 +67,6 @@ bool isOpen(const Player& player, const Level& level) {
   if (level.Type == Enums::DungeonLevelType_Normal) return level.ID <= highest + 1;
   const auto carrier = SheetLevelConfigData::findByEliteLevelId(level.ID);
   return carrier && isPassed(player, carrier->ID) && next;
-}
-
-struct Challenge {
-  int activityType;
-  int sceneType;
-  int configType;
-};
-
-constexpr std::array challenges{
-    Challenge{1, Enums::SceneType_Exp, Enums::CombatConfigType_Level},
-    Challenge{2, Enums::SceneType_Money, Enums::CombatConfigType_Level},
-    Challenge{3, Enums::SceneType_MagicImmune, Enums::CombatConfigType_MagicImmune},
-    Challenge{4, Enums::SceneType_PhysicImmune, Enums::CombatConfigType_PhysicImmune},
-    Challenge{5, Enums::SceneType_Alliance, Enums::CombatConfigType_Alliance},
-    Challenge{6, Enums::SceneType_Horde, Enums::CombatConfigType_Horde},
-    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord},
-    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts},
-    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon},
-};
-
-constexpr int secondsPerDay = 24 * 60 * 60;
-
-/// Begins the day's counters of the elite levels and the daily challenges again, at none used,
-/// when the server's day has changed since they began. True if it did.
-bool startDay(Visit& visit) {
-  Character& character = *visit.character;
-  const int today = visit.world.now() / secondsPerDay;
-  if (character.day == today) return false;
-  character.day = today;
-  for (const auto& record : character.eliteLevels) {
-    record->CombatTimes = 0;
-    record->ResetTimes = 0;
-  }
-  character.challenges.clear();
-  for (const Challenge& challenge : challenges) {
-    character.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;
-  }
-  return true;
-}
-
-/// The same during a visit, which then tells the client that every counter begins again.
-void followDay(Visit& visit) {
-  if (!startDay(visit)) return;
-  visit.push().InitDailyActivityCombatTimes(visit.character->challenges);
-  visit.push().ClearEliteLevelInfo();
-}
-
-/// As a real server does, begins the counters again at each of the server's midnights and tells
-/// the client without being asked, until the visit ends. A request of a later day, such as after a
-/// jump of the clock, also begins them.
-void watchDay(Visit& visit) {
-  constexpr std::int64_t millisPerDay = std::int64_t{secondsPerDay} * 1000;
-  const std::int64_t untilMidnight = millisPerDay - visit.world.nowMillis() % millisPerDay;
-  EventLoop::current().setTimeout(untilMidnight, {&visit, [&visit] {
-                                                    followDay(visit);
-                                                    watchDay(visit);
-                                                  }});
-}
-
-Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType) {
-  followDay(visit);
-  for (const auto& counter : visit.character->challenges) {
-    if (counter->Type == activityType) return counter;
-  }
-  return nullptr;
-}
-
-Ref<EliteLevelDB> eliteRecord(Visit& visit, int levelId) {
-  followDay(visit);
-  auto& records = visit.character->eliteLevels;
-  const auto found =
-      std::ranges::find(records, levelId, [](const auto& record) { return record->Id; });
-  if (found != records.end()) return *found;
-  const auto record = records.emplace_back(make<EliteLevelDB>());
-  record->Id = levelId;
-  return record;
 }
 
 int triesLeft(Visit& visit, const Level& level) {
@@ -244,8 +168,8 @@ void campaignFight(Visit& visit, const request::RequestLocalDungeonCombat& asked
 int winChallenge(Visit& visit, const Fight& fight, int deathCount,
                  RecordList<ResourceDB>& rewards) {
   const int shown = winLevel(visit, fight, deathCount, rewards);
-  const auto challenge = std::ranges::find(challenges, fight.sceneType, &Challenge::sceneType);
-  if (challenge == challenges.end()) return shown;
+  const Challenge* challenge = challengeOfScene(fight.sceneType);
+  if (!challenge) return shown;
   if (const auto counter = challengeCounter(visit, challenge->activityType)) {
     ++counter->Times;
     visit.push().UpdateDailyActivityCombatTimes(counter);
@@ -254,12 +178,11 @@ int winChallenge(Visit& visit, const Fight& fight, int deathCount,
 }
 
 void challengeFight(Visit& visit, const request::RequestDailyDifficultyActivityCombat& asked) {
-  const auto challenge =
-      std::ranges::find(challenges, asked.activityType, &Challenge::activityType);
+  const Challenge* challenge = challengeOfType(asked.activityType);
   const auto row =
       SheetDailyDifficultyActivityData::findByType_Difficulty(asked.activityType, asked.difficulty);
   const auto mode = SheetDailyActivityTypeData::findByPK(asked.activityType);
-  if (challenge == challenges.end() || !row || !mode || row->OpenLevel > visit.player().Level)
+  if (!challenge || !row || !mode || row->OpenLevel > visit.player().Level)
     return asked.reply(refused, {}, {}, {});
   if (challengeCounter(visit, asked.activityType)->Times >= mode->CombatTimes)
     return asked.reply(noTriesLeft, {}, {}, {});

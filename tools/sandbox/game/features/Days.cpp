@@ -1,0 +1,88 @@
+#include "tools/sandbox/game/features/Days.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/runtime/EventLoop.h"
+#include "game/data/Enums.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr std::array challenges{
+    Challenge{1, Enums::SceneType_Exp, Enums::CombatConfigType_Level},
+    Challenge{2, Enums::SceneType_Money, Enums::CombatConfigType_Level},
+    Challenge{3, Enums::SceneType_MagicImmune, Enums::CombatConfigType_MagicImmune},
+    Challenge{4, Enums::SceneType_PhysicImmune, Enums::CombatConfigType_PhysicImmune},
+    Challenge{5, Enums::SceneType_Alliance, Enums::CombatConfigType_Alliance},
+    Challenge{6, Enums::SceneType_Horde, Enums::CombatConfigType_Horde},
+    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord},
+    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts},
+    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon},
+};
+
+constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
+
+/// `startDay` during a visit, which then tells the client that every counter begins again.
+void followDay(Visit& visit) {
+  if (!startDay(visit)) return;
+  visit.push().InitDailyActivityCombatTimes(visit.character->challenges);
+  visit.push().ClearEliteLevelInfo();
+}
+
+}  // namespace
+
+const Challenge* challengeOfType(int activityType) {
+  const auto found = std::ranges::find(challenges, activityType, &Challenge::activityType);
+  return found == challenges.end() ? nullptr : &*found;
+}
+
+const Challenge* challengeOfScene(int sceneType) {
+  const auto found = std::ranges::find(challenges, sceneType, &Challenge::sceneType);
+  return found == challenges.end() ? nullptr : &*found;
+}
+
+bool startDay(Visit& visit) {
+  Character& character = *visit.character;
+  const auto today = static_cast<int>(visit.world.nowMillis() / millisPerDay);
+  if (character.day == today) return false;
+  character.day = today;
+  for (const auto& record : character.eliteLevels) {
+    record->CombatTimes = 0;
+    record->ResetTimes = 0;
+  }
+  character.challenges.clear();
+  for (const Challenge& challenge : challenges) {
+    character.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;
+  }
+  return true;
+}
+
+void watchDay(Visit& visit) {
+  const std::int64_t untilMidnight = millisPerDay - visit.world.nowMillis() % millisPerDay;
+  EventLoop::current().setTimeout(untilMidnight, {&visit, [&visit] {
+                                                    followDay(visit);
+                                                    watchDay(visit);
+                                                  }});
+}
+
+Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType) {
+  followDay(visit);
+  for (const auto& counter : visit.character->challenges) {
+    if (counter->Type == activityType) return counter;
+  }
+  return nullptr;
+}
+
+Ref<EliteLevelDB> eliteRecord(Visit& visit, int levelId) {
+  followDay(visit);
+  auto& records = visit.character->eliteLevels;
+  const auto found =
+      std::ranges::find(records, levelId, [](const auto& record) { return record->Id; });
+  if (found != records.end()) return *found;
+  const auto record = records.emplace_back(make<EliteLevelDB>());
+  record->Id = levelId;
+  return record;
+}
+
+}  // namespace pelor::sandbox

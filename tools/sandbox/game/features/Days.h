@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/records/DailyActCombatData.h"
+#include "game/records/EliteLevelDB.h"
+#include "tools/sandbox/game/Visit.h"
+
+namespace pelor::sandbox {
+
+/// A daily challenge: the fight that its activity type opens.
+struct Challenge {
+  int activityType;
+  int sceneType;
+  int configType;
+};
+
+/// Null for a type, or a kind of scene, that no challenge has.
+const Challenge* challengeOfType(int activityType);
+const Challenge* challengeOfScene(int sceneType);
+
+/// Begins the day's counters of the elite levels and the daily challenges again, at none used,
+/// when the server's day (UTC) has changed since they began. True if it did.
+bool startDay(Visit& visit);
+/// As a real server does, begins the counters again at each of the server's midnights and tells
+/// the client without being asked, until the visit ends.
+void watchDay(Visit& visit);
+
+// Today's counters. A request of a later day, such as after a jump of the clock, first begins them
+// again and tells the client.
+
+/// Null for a type that no challenge has.
+Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType);
+/// Made at none used when the level has none yet.
+Ref<EliteLevelDB> eliteRecord(Visit& visit, int levelId);
+
+}  // namespace pelor::sandbox
