@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "bench/support/Targets.h"
 #include "engine/display/text/TextField.h"
