@@ -139,11 +139,10 @@ TEST_F(Connection, TheBackKeyOffersTheExitAlsoAfterAndDuringALoss) {
 }
 
 // The server begins the day's counters again at its midnight and says so unasked, so that a player
-// who waits in town through midnight sees the day's tries back without fighting first.
+// who waits in town through midnight sees the day's tries back without fighting first; and so it
+// does when its clock jumps over midnight.
 TEST_F(Connection, TheServersMidnightGivesTheDaysTriesBackUnasked) {
   constexpr std::int64_t day = 24 * 60 * 60 * 1000;
-  auto& world = sandbox.game->world;
-  world.clockOffsetMillis = day - world.nowMillis() % day - 10 * 60 * 1000;
   enterAsVeteran();
   const auto used = Global::dataMgr()->getDailyActivityCombatInfoByType(1);
   ASSERT_TRUE(used);
@@ -151,9 +150,16 @@ TEST_F(Connection, TheServersMidnightGivesTheDaysTriesBackUnasked) {
   ASSERT_GT(tries, 0);
   used->Times = tries;
 
-  runtime.advance(day - world.nowMillis() % day - 1000);
+  const std::int64_t now = sandbox.game->world.nowMillis();
+  sandbox.game->advance(std::chrono::milliseconds(day - now % day - 1000));
+  runtime.advance(500);
   EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), 0);
-  runtime.advance(2000);
+  runtime.advance(1000);
+  EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), tries);
+
+  Global::dataMgr()->getDailyActivityCombatInfoByType(1)->Times = tries;
+  sandbox.game->act("clock.advance", {"1d"});
+  runtime.advance(500);
   EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), tries);
 }
 

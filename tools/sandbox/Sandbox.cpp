@@ -19,6 +19,11 @@ Sandbox::Sandbox(const std::filesystem::path& content) : web(content, passport, 
       ++checkoutsLost;
     }
   };
+  web.onControl = [this](const std::string& line) -> std::string {
+    if (line.find_first_not_of(" \n") == std::string::npos) return game->controls.usage();
+    game->controls.actLine(line.substr(0, line.find('\n')));
+    return "done\n";
+  };
 }
 
 std::string Sandbox::settingsText() const {

@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
     const sandbox::Sandbox servers(content);
     if (hostileSeed) servers.game->hostile = sandbox::HostileMode{.seed = *hostileSeed};
     writeFile(settings, asBytes(servers.settingsText()));
-    fmt::print(stderr, "The sandbox serves {} and the game on port {}\n", servers.web.url(),
-               servers.game->port());
+    fmt::print(stderr,
+               "The sandbox serves {0} and the game on port {1}. GET {0}/control lists what moves "
+               "it on, and POST {0}/control with a line such as \"clock.advance 25h\" does it.\n",
+               servers.web.url(), servers.game->port());
     loop.run();
     return 0;
   } catch (const std::exception& error) {

@@ -77,7 +77,9 @@ class Connection : public Object {
   Ref<Hostility> hostility_;
 };
 
-GameServer::GameServer(const Passport& passport) : passport_(passport) {}
+GameServer::GameServer(const Passport& passport) : passport_(passport) {
+  for (const auto control : {controlClock}) control(*this);
+}
 
 GameServer::~GameServer() = default;
 
@@ -98,6 +100,15 @@ Visit* GameServer::visitOf(int serverId, const std::string& account) const {
     if (visit.character && visit.serverId == serverId && visit.account == account) return &visit;
   }
   return nullptr;
+}
+
+std::vector<Visit*> GameServer::visits() const {
+  std::vector<Visit*> found;
+  for (const auto& connection : connections_) {
+    if (!connection->isDisposed() && connection->visit().character)
+      found.push_back(&connection->visit());
+  }
+  return found;
 }
 
 Hostility* GameServer::hostility() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
+#include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/Hostile.h"
 #include "tools/sandbox/game/Visit.h"
 
@@ -25,6 +27,22 @@ class GameServer : public Object {
   int port() const;
 
   World world;
+
+  // What moves the world on from outside, as time and the world's other players would, for a test,
+  // a journey or the sandbox's operator. See docs/sandbox.md.
+
+  /// Moves the server's clock on. What falls due on the way, such as its midnights, happens at
+  /// once, with the pushes that a real server would send.
+  void advance(std::chrono::milliseconds span) { world.advance(span.count()); }
+  /// Runs one of the actions that the features name, such as "clock.advance 25h". Throws `Error`
+  /// for a name that none has, or arguments that its action refuses.
+  void act(const std::string& name, const Controls::Arguments& arguments = {}) const {
+    controls.act(name, arguments);
+  }
+  /// Each feature adds its actions when the server is made.
+  Controls controls;
+  /// The connected clients whose characters have been found or made, the latest last.
+  std::vector<Visit*> visits() const;
 
   // For tests.
 

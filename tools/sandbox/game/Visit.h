@@ -12,6 +12,7 @@ class CityPlayerDB;
 
 namespace pelor::sandbox {
 
+class GameServer;
 class Passport;
 
 namespace request = server::request;
@@ -75,6 +76,11 @@ void serveCombat(Visit& visit);
 void serveGamble(Visit& visit);
 void serveRecharge(Visit& visit);
 void serveGuide(Visit& visit);
+
+// The actions that features add to `GameServer::controls`, each in its feature's file.
+
+/// "clock.advance".
+void controlClock(GameServer& server);
 
 /// Sends the campaign's progress at each entry.
 void enterCombat(Visit& visit);

@@ -62,6 +62,11 @@ std::int64_t World::nowMillis() const {
   return wallMillis() + clockOffsetMillis;
 }
 
+void World::advance(std::int64_t millis) {
+  clockOffsetMillis += millis;
+  timetable.run();
+}
+
 Ref<Character> World::find(int serverId, const std::string& account) {
   if (const auto found = characters.find({serverId, account}); found != characters.end())
     return found->second;

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "game/records/DailyActCombatData.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
-
-namespace pelor {
-class EliteLevelDB;
-}
+#include "tools/sandbox/game/Timetable.h"
+#include "tools/sandbox/game/features/Days.h"
 
 namespace pelor::sandbox {
 
@@ -27,11 +24,7 @@ struct Character : Object {
   bool questsStarted = false;
   /// The best stars won on each campaign level, normal or elite, by level id.
   std::map<int, int> stars;
-  /// Today's counters of the elite levels fought or reset, and of the daily challenges won, one for
-  /// each, since the server's `day` began.
-  RecordList<EliteLevelDB> eliteLevels;
-  RecordList<DailyActCombatData> challenges;
-  int day = -1;
+  DayCounters days;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.
@@ -64,8 +57,13 @@ struct World {
   Ref<Character> create(int serverId, const std::string& account, const std::string& name, int sex);
   bool isNameTaken(const std::string& name) const;
 
-  /// How far the server's clock is ahead of this machine's.
+  /// How far the server's clock is ahead of this machine's. Set it before any player enters;
+  /// later, `advance` moves it on.
   std::int64_t clockOffsetMillis = 0;
+  /// Moves the server's clock on, and runs at once, in order, what falls due on the way.
+  void advance(std::int64_t millis);
+  /// What falls due at times of the server's clock, such as its midnights.
+  Timetable timetable{[this] { return nowMillis(); }};
   /// Holds for every account.
   std::optional<Ban> ban;
   /// In seconds since 1970; until then players are told to wait.

@@ -1,5 +1,7 @@
 #include "tools/sandbox/web/WebServer.h"
 
+#include <future>
+
 #include <httplib.h>
 
 #include "engine/base/Error.h"
@@ -68,6 +70,13 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
                   response.status = 404;
                 });
 
+  server_->Get("/control", [this](const httplib::Request&, httplib::Response& response) {
+    control("", response);
+  });
+  server_->Post("/control", [this](const httplib::Request& request, httplib::Response& response) {
+    control(request.body, response);
+  });
+
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::yield();
 }
@@ -108,6 +117,30 @@ bool WebServer::pay(const std::string& orderId) {
     if (*serving && onPaid) onPaid(order);
   });
   return true;
+}
+
+void WebServer::control(const std::string& line, httplib::Response& response) {
+  struct Answer {
+    int status = 200;
+    std::string text;
+  };
+  auto answer = std::make_shared<std::promise<Answer>>();
+  auto answered = answer->get_future();
+  loop_->post([this, serving = isServing_, line, answer] {
+    try {
+      if (!*serving || !onControl) throw Error("the game server takes no control");
+      answer->set_value({.text = onControl(line)});
+    } catch (const std::exception& error) {
+      answer->set_value({.status = 400, .text = std::string(error.what()) + "\n"});
+    }
+  });
+  if (answered.wait_for(controlPatience) != std::future_status::ready) {
+    response.status = 504;
+    return;
+  }
+  const Answer got = answered.get();
+  response.status = got.status;
+  response.set_content(got.text, "text/plain");
 }
 
 std::string WebServer::serverList() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,6 +14,14 @@ namespace pelor {
 
 class Json;
 class Mailbox;
+
+}  // namespace pelor
+
+namespace httplib {
+struct Response;
+}
+
+namespace pelor {
 
 namespace sandbox {
 
@@ -53,6 +62,11 @@ class WebServer {
   /// Runs on the loop that made the server, once the page of a checkout has been visited or posted
   /// to: as the player would pay. Set it before the first checkout.
   std::function<void(const CheckoutOrder&)> onPaid;
+  /// Runs on the loop that made the server, for a line posted to "/control", or "" for a GET: the
+  /// operator's control of the game server. Returns the answer's text, and throws `Error` for a
+  /// line that it refuses. The answer waits for the loop, at most `controlPatience`.
+  std::function<std::string(const std::string& line)> onControl;
+  static constexpr std::chrono::seconds controlPatience{10};
 
  private:
   struct Server;
@@ -62,6 +76,7 @@ class WebServer {
   std::string openCheckout(const Json& arguments);
   /// Whether the order was open; it is paid at most once.
   bool pay(const std::string& orderId);
+  void control(const std::string& line, httplib::Response& response);
 
   mutable std::mutex mutex_;
   std::string serverList_;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/runtime/EventLoop.h"
+#include "engine/base/Error.h"
 #include "game/data/Enums.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -26,7 +28,7 @@ constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
 /// `startDay` during a visit, which then tells the client that every counter begins again.
 void followDay(Visit& visit) {
   if (!startDay(visit)) return;
-  visit.push().InitDailyActivityCombatTimes(visit.character->challenges);
+  visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
   visit.push().ClearEliteLevelInfo();
 }
 
@@ -43,32 +45,41 @@ const Challenge* challengeOfScene(int sceneType) {
 }
 
 bool startDay(Visit& visit) {
-  Character& character = *visit.character;
+  DayCounters& counters = visit.character->days;
   const auto today = static_cast<int>(visit.world.nowMillis() / millisPerDay);
-  if (character.day == today) return false;
-  character.day = today;
-  for (const auto& record : character.eliteLevels) {
+  if (counters.day == today) return false;
+  counters.day = today;
+  for (const auto& record : counters.eliteLevels) {
     record->CombatTimes = 0;
     record->ResetTimes = 0;
   }
-  character.challenges.clear();
+  counters.challenges.clear();
   for (const Challenge& challenge : challenges) {
-    character.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;
+    counters.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;
   }
   return true;
 }
 
 void watchDay(Visit& visit) {
-  const std::int64_t untilMidnight = millisPerDay - visit.world.nowMillis() % millisPerDay;
-  EventLoop::current().setTimeout(untilMidnight, {&visit, [&visit] {
-                                                    followDay(visit);
-                                                    watchDay(visit);
-                                                  }});
+  const std::int64_t now = visit.world.nowMillis();
+  visit.world.timetable.at(now - now % millisPerDay + millisPerDay, {&visit, [&visit] {
+                                                                       followDay(visit);
+                                                                       watchDay(visit);
+                                                                     }});
+}
+
+void controlClock(GameServer& server) {
+  server.controls.add("clock.advance", "SPAN",
+                      "moves the server's clock on, by such as 90s, 10m, 25h or 2d",
+                      [&server](const Controls::Arguments& arguments) {
+                        if (arguments.size() != 1) throw Error("it takes one span");
+                        server.advance(std::chrono::milliseconds(parseSpan(arguments[0])));
+                      });
 }
 
 Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType) {
   followDay(visit);
-  for (const auto& counter : visit.character->challenges) {
+  for (const auto& counter : visit.character->days.challenges) {
     if (counter->Type == activityType) return counter;
   }
   return nullptr;
@@ -76,7 +87,7 @@ Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType) {
 
 Ref<EliteLevelDB> eliteRecord(Visit& visit, int levelId) {
   followDay(visit);
-  auto& records = visit.character->eliteLevels;
+  auto& records = visit.character->days.eliteLevels;
   const auto found =
       std::ranges::find(records, levelId, [](const auto& record) { return record->Id; });
   if (found != records.end()) return *found;

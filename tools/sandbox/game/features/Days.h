@@ -2,9 +2,19 @@
 
 #include "game/records/DailyActCombatData.h"
 #include "game/records/EliteLevelDB.h"
-#include "tools/sandbox/game/Visit.h"
 
 namespace pelor::sandbox {
+
+class Visit;
+
+/// A character's counters of the day: the elite levels fought or reset, and the daily challenges
+/// won, one for each, since the server's `day` began.
+struct DayCounters {
+  RecordList<EliteLevelDB> eliteLevels;
+  RecordList<DailyActCombatData> challenges;
+  /// In days since 1970; none before the first entry.
+  int day = -1;
+};
 
 /// A daily challenge: the fight that its activity type opens.
 struct Challenge {

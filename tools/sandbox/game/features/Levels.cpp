@@ -272,8 +272,8 @@ void enterCombat(Visit& visit) {
     record->Id = levelId;
     record->Star = count;
   }
-  visit.push().InitLevelsInfo(stars, character.eliteLevels, {});
-  visit.push().InitDailyActivityCombatTimes(character.challenges);
+  visit.push().InitLevelsInfo(stars, character.days.eliteLevels, {});
+  visit.push().InitDailyActivityCombatTimes(character.days.challenges);
 }
 
 void serveLevels(Visit& visit) {
