@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetClimbLevelData.h"
+#include "game/data/sheets/SheetExpeditionLevelData.h"
+#include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildCombatDB.h"
@@ -146,6 +149,65 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   runtime.advance(3000);
   EXPECT_EQ(outcome, won) << "the veteran's band beats the vault's keeper";
   EXPECT_EQ(heroes, 5u);
+}
+
+TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThem) {
+  EXPECT_EQ(SheetExpeditionLevelData::getDatas().size(), 15u);
+  EXPECT_EQ(SheetTimeRiftLevelData::getDatas().size(), 15u);
+  ASSERT_EQ(SheetClimbLevelData::getDatas().size(), 50u);
+  for (const auto level : SheetClimbLevelData::getDatas()) {
+    EXPECT_EQ(level->ShowRewardId > 0, level->ID % 5 == 0) << level->ID;
+    EXPECT_FALSE(levelEnemies(level->LevelId).empty()) << level->ID;
+  }
+
+  struct Case {
+    int server;
+    /// Step, box, resets used, heroes carried and enemies, of the expedition and the rift; then
+    /// the teams of the rift, and the tower's level passed and heroes carried.
+    std::string expedition;
+    std::string timeRift;
+    std::string tower;
+  };
+  const Case cases[] = {
+      {World::newServer, "0 0 0 0 5", "0 0 0 0 5 teams 0", "0 0"},
+      {World::veteranServer, "6 1 0 3 5", "0 0 0 0 5 teams 2", "12 1"},
+  };
+  for (const Case& c : cases) {
+    SandboxClient client;
+    client.visit->character = client.world.find(c.server, "player");
+    if (!client.visit->character)
+      client.visit->character = client.world.create(c.server, "player", "Ann", 0);
+    const auto line = [](std::initializer_list<std::size_t> values) {
+      std::string text;
+      for (const std::size_t value : values)
+        text += (text.empty() ? "" : " ") + std::to_string(value);
+      return text;
+    };
+    std::string expedition;
+    std::string timeRift;
+    std::string tower;
+    client.rpc->RequestExpeditionInfo().callback(
+        client.owner, [&](int step, int box, int resets, const auto& heroes, const auto& enemies,
+                          const auto&, const auto&) {
+          expedition = line({std::size_t(step), std::size_t(box), std::size_t(resets),
+                             heroes.size(), enemies.size()});
+        });
+    client.rpc->RequestTimeRiftInfo().callback(
+        client.owner, [&](int step, int box, int resets, const auto& teams, const auto& heroes,
+                          const auto& enemies) {
+          timeRift = line({std::size_t(step), std::size_t(box), std::size_t(resets), heroes.size(),
+                           enemies.size()}) +
+                     " teams " + std::to_string(teams.size());
+        });
+    client.rpc->RequestClimbInfo().callback(
+        client.owner, [&](int passed, const auto& heroes, const auto&, const auto&) {
+          tower = line({std::size_t(passed), heroes.size()});
+        });
+    client.flush();
+    EXPECT_EQ(expedition, c.expedition) << c.server;
+    EXPECT_EQ(timeRift, c.timeRift) << c.server;
+    EXPECT_EQ(tower, c.tower) << c.server;
+  }
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ void makeVeteran(Character& character) {
     item->Id = row->ID;
     item->Num = 5;
   }
+  makeVeteranRuns(character);
 }
 
 void giveFirstHeroes(Character& character) {

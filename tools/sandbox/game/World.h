@@ -11,6 +11,8 @@
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Timetable.h"
 #include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Runs.h"
+#include "tools/sandbox/game/features/Town.h"
 
 namespace pelor::sandbox {
 
@@ -25,6 +27,8 @@ struct Character : Object {
   /// The best stars won on each campaign level, normal or elite, by level id.
   std::map<int, int> stars;
   DayCounters days;
+  Runs runs;
+  Festival festival;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.

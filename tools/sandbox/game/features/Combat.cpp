@@ -2,8 +2,10 @@
 
 #include "engine/base/Trace.h"
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetLifeData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/LifeDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/fight/FightPlayer.h"
@@ -17,37 +19,8 @@ constexpr int lost = 2;
 /// The saved line-ups that the player may change; the others belong to modes with teams of their
 /// own.
 constexpr int lastConfigType = Enums::CombatConfigType_Climb;
-
-void give(Visit& visit, const Fight& fight, const ResourceDB& reward) {
-  switch (reward.Type) {
-    case Enums::eResourceType_Money:
-      return visit.addMoney(reward.Num);
-    case Enums::eResourceType_Gold:
-      return visit.addGold(reward.Num);
-    case Enums::eResourceType_Power:
-      return visit.addPower(reward.Num);
-    case Enums::eResourceType_PlayerExp:
-      return visit.addExperience(reward.Num);
-    case Enums::eResourceType_Exp:
-      for (const int roleId : fight.heroes) visit.addHeroExperience(roleId, reward.Num);
-      return;
-    case Enums::eResourceType_Item:
-      return visit.addItem(reward.Arg, reward.Num);
-    case Enums::eResourceType_PARTNER:
-      if (reward.Num >= 0) {
-        visit.push().AddPartner(visit.character->roles.emplace_back(newHero(reward.Arg)));
-      } else if (SheetPartnerInfoData::findByPK(reward.Arg)) {
-        // A hero already in the band comes as its soul stones.
-        const auto stones = ResourceDB::create(reward.Type, reward.Num, reward.Arg)->changeDB();
-        visit.addItem(stones->Arg, stones->Num);
-      }
-      return;
-    case Enums::eResourceType_ArenaMoney:
-      return visit.push().ArenaMoneyUpdated(addTo(visit.player().ArenaMoney, reward.Num), 0);
-    default:
-      return;
-  }
-}
+/// Of one reward.
+constexpr int mostLifeStones = 100;
 
 /// Tells the client how the fight ended: first what it has gained, then the end itself, which
 /// opens the result screen.
@@ -56,7 +29,7 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
   int extra = 0;
   if (const Ending ending = outcome == won ? fight.onWin : fight.onLoss)
     extra = ending(visit, fight, deathCount, rewards);
-  for (const auto& reward : rewards) give(visit, fight, *reward);
+  for (const auto& reward : rewards) giveResource(visit, fight.heroes, *reward);
   visit.push().CombatEnd(outcome, rewards, extra);
 }
 
@@ -64,6 +37,8 @@ void endFight(Visit& visit, const request::LocalCombatEnd& end) {
   end.reply(0);
   const Ref<Fight> fight = std::exchange(visit.character->fight, nullptr);
   if (!fight) return trace("The sandbox was told of the end of a fight that it never began");
+  fight->reportedHeroes = end.DyncRoles;
+  fight->reportedEnemies = end.DyncMonsters;
   int outcome = end.flag == won ? won : lost;
   if (fight->seeded) outcome = playOut(fight->seeded);
   finish(visit, *fight, outcome, std::max(end.DeathCount, 0));
@@ -80,6 +55,47 @@ void saveLineUp(Visit& visit, const request::UpdateFormation& saving) {
 }
 
 }  // namespace
+
+void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& reward) {
+  switch (reward.Type) {
+    case Enums::eResourceType_Money:
+      return visit.addMoney(reward.Num);
+    case Enums::eResourceType_Gold:
+      return visit.addGold(reward.Num);
+    case Enums::eResourceType_Power:
+      return visit.addPower(reward.Num);
+    case Enums::eResourceType_PlayerExp:
+      return visit.addExperience(reward.Num);
+    case Enums::eResourceType_Exp:
+      for (const int roleId : heroes) visit.addHeroExperience(roleId, reward.Num);
+      return;
+    case Enums::eResourceType_Item:
+      return visit.addItem(reward.Arg, reward.Num);
+    case Enums::eResourceType_PARTNER:
+      if (reward.Num >= 0) {
+        visit.push().AddPartner(visit.character->roles.emplace_back(newHero(reward.Arg)));
+      } else if (SheetPartnerInfoData::findByPK(reward.Arg)) {
+        // A hero already in the band comes as its soul stones.
+        const auto stones = ResourceDB::create(reward.Type, reward.Num, reward.Arg)->changeDB();
+        visit.addItem(stones->Arg, stones->Num);
+      }
+      return;
+    case Enums::eResourceType_ArenaMoney:
+      return visit.push().ArenaMoneyUpdated(addTo(visit.player().ArenaMoney, reward.Num), 0);
+    case Enums::eResourceType_ExpeditionMoney:
+      return visit.push().ExpeditionMoneyUpdated(addTo(visit.player().ExpeditionMoney, reward.Num),
+                                                 0);
+    case Enums::eResourceType_Life: {
+      if (!SheetLifeData::findByPK(reward.Arg)) return;
+      auto& stones = visit.player().LifeList;
+      for (int i = 0; i < std::clamp(reward.Num, 1, mostLifeStones); ++i)
+        stones.emplace_back(make<LifeDB>())->Id = reward.Arg;
+      return visit.push().UpdateOneBagLife(stones, 0);
+    }
+    default:
+      return;
+  }
+}
 
 Fight& beginFight(Visit& visit, int sceneType, int levelId, std::vector<int> heroes) {
   const auto fight = visit.character->fight = make<Fight>();
@@ -113,6 +129,8 @@ void serveCombat(Visit& visit) {
   serveLevels(visit);
   serveModes(visit);
   servePvp(visit);
+  serveExpedition(visit);
+  serveTower(visit);
 }
 
 }  // namespace pelor::sandbox

@@ -6,6 +6,7 @@
 namespace pelor::sandbox {
 
 class Visit;
+struct World;
 
 /// A character's counters of the day: the elite levels fought or reset, and the daily challenges
 /// won, one for each, since the server's `day` began.
@@ -27,9 +28,16 @@ struct Challenge {
 const Challenge* challengeOfType(int activityType);
 const Challenge* challengeOfScene(int sceneType);
 
-/// Begins the day's counters of the elite levels and the daily challenges again, at none used,
-/// when the server's day (UTC) has changed since they began. True if it did.
+/// The server's day (UTC), counted from 1970.
+int today(const World& world);
+
+/// Begins the day's counters of the elite levels, the daily challenges and the runs' resets again,
+/// at none used, and the tower's climb, when the server's day has changed since they began. True if
+/// it did.
 bool startDay(Visit& visit);
+/// `startDay` during a visit, which then tells the client that every counter begins again. The
+/// requests of the day's counters call it first, for a day that a jump of the clock has begun.
+void followDay(Visit& visit);
 /// As a real server does, begins the counters again at each of the server's midnights and tells
 /// the client without being asked, until the visit ends.
 void watchDay(Visit& visit);

@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <array>
 
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLifeData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetPartnerLevelUpData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/LifeDB.h"
 #include "tools/sandbox/game/Visit.h"
 
@@ -40,6 +44,39 @@ void setHeroQuality(Visit& visit, const request::Debug_ModifyRoleQuality& change
     std::ranges::fill(hero->EquipedList, nullptr);
   }
   change.reply(hero ? 0 : -1);
+}
+
+/// The GM window's four boosts, 0 to 3: the player and every hero reach these levels, as far as the
+/// sheets go, and the second brings every hero of the sheet too.
+constexpr std::array boostLevels{30, 60, 35, 45};
+constexpr int boostWithEveryHero = 1;
+
+void setLevel(int& level, int& experience, int to) {
+  if (to <= level) return;
+  level = to;
+  experience = 0;
+}
+
+void boost(Visit& visit, const request::NBSet& asked) {
+  if (asked.type < 0 || asked.type >= static_cast<int>(boostLevels.size())) return;
+  if (asked.type == boostWithEveryHero) {
+    for (const auto hero : SheetPartnerInfoData::getDatas()) {
+      if (!heroOf(visit, hero->RoleId))
+        visit.push().AddPartner(visit.character->roles.emplace_back(newHero(hero->RoleId)));
+    }
+  }
+  Player& player = visit.player();
+  const int levels = static_cast<int>(SheetRoleLevelData::getDatas().size());
+  setLevel(player.Level, player.Exp, std::min(boostLevels[asked.type], levels));
+  visit.push().UpdatedPlayerExp(player.Level, player.Exp);
+  const auto row = SheetRoleLevelData::findByPK(player.Level);
+  const int heroLevel = std::min(row ? row->PartnerLevel : player.Level,
+                                 static_cast<int>(SheetPartnerLevelUpData::getDatas().size()));
+  for (const auto& hero : visit.character->roles) {
+    setLevel(hero->Level, hero->Exp, heroLevel);
+    visit.push().UpdatedPartnerExp(hero->RoleId, hero->Level, hero->Exp);
+  }
+  followQuests(visit);
 }
 
 void serveCurrencies(Visit& visit) {
@@ -92,8 +129,8 @@ void serveDebug(Visit& visit) {
     followQuests(v);
   });
 
-  // This world has no preset accounts, guilds or quests to change.
-  serve<NBSet>(visit, [](Visit&, const auto&) {});
+  serve<request::NBSet>(visit, boost);
+  // This world has no guilds or quests to change.
   serve<Debug_ModifyGuildLevel>(visit, [](Visit&, const auto&) {});
   visit.on<Debug_ModifyCompletedQuest>([](Visit&, const auto& r) { r.reply(0); });
 }

@@ -8,6 +8,8 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/RoleDyncDB.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Runs.h"
 
 namespace pelor::sim {
 struct CombatInfo;
@@ -36,6 +38,10 @@ struct Fight : Object {
   Ref<sim::CombatInfo> seeded;
   Ending onWin = nullptr;
   Ending onLoss = nullptr;
+  /// What the client reported at the end of the fight as the heroes' and the enemies' states:
+  /// (role id, hit points in 1/10000, energy) triples, for the modes whose fights carry on.
+  std::vector<int> reportedHeroes;
+  std::vector<int> reportedEnemies;
 };
 
 /// Codes that fight requests answer with.
@@ -71,10 +77,51 @@ int playOut(const Ref<sim::CombatInfo>& info);
 
 /// Starts a fight of that kind for the player, with the heroes that fight it.
 Fight& beginFight(Visit& visit, int sceneType, int levelId, std::vector<int> heroes);
+/// An `Ending`: silver for a won fight of a mode that has no level of its own.
+int winMode(Visit& visit, const Fight& fight, int deathCount, RecordList<ResourceDB>& rewards);
+/// Gives the player a reward of a fight, or of a box: the heroes share what is for heroes.
+void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& reward);
+
+// The runs of fights that carry on from one another.
+
+/// Makes `handler` the one for the request R, after the day's counters have caught up with the
+/// clock: for the requests that read or change them.
+template <class R, class Handler>
+void onToday(Visit& visit, Handler handler) {
+  visit.on<R>([handler](Visit& v, const R& asked) {
+    followDay(v);
+    handler(v, asked);
+  });
+}
+
+// Codes that the requests of the runs answer with, besides `refused`.
+
+/// No hero of the line-up is left standing; the client has a text for it.
+inline constexpr int noHeroStanding = 2;
+/// The day's resets are used up, and nothing stands in for one.
+inline constexpr int noResetsLeft = 3;
+
+/// Whether the feature of that window or action is open to the player, as its gate in the sheets
+/// says: a feature without one is.
+bool isFeatureOpen(const Visit& visit, int actionId);
+/// The records of `states`, by role id.
+RecordList<RoleDyncDB> carriedList(const CarriedStates& states);
+/// The heroes of `roleIds` that have not fallen in the run.
+std::vector<int> standing(std::span<const int> roleIds, const CarriedStates& states);
+/// Those heroes set up for a fight, each with what it carries.
+RecordList<CombatRoleDB> carriedRoles(Visit& visit, std::span<const int> roleIds,
+                                      const CarriedStates& states);
+/// Takes the states that the client reported of the heroes who fought.
+void carryHeroes(CarriedStates& states, const Fight& fight);
+/// Takes the states that the client reported of the enemies left standing after a lost fight: the
+/// others have fallen. A report that names none of them leaves them as they were.
+void carryEnemies(const RecordList<RoleDyncDB>& enemies, const Fight& fight);
 
 // Each serves one group of fights, in a file of its own.
 void serveLevels(Visit& visit);
 void serveModes(Visit& visit);
 void servePvp(Visit& visit);
+void serveExpedition(Visit& visit);
+void serveTower(Visit& visit);
 
 }  // namespace pelor::sandbox

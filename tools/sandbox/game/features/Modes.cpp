@@ -4,7 +4,6 @@
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
-#include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildCombatDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/PlayerDamageDB.h"
@@ -14,33 +13,9 @@
 namespace pelor::sandbox {
 namespace {
 
-constexpr int fullHp = 10000;
 /// Joins the band at the end of the opening fight.
 constexpr int openingHero = 104;
 constexpr int guildCoverSeconds = 3;
-
-/// Silver for a won fight of a mode that has no level of its own.
-int winMode(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
-  const auto silver = rewards.emplace_back(make<ResourceDB>());
-  silver->Type = Enums::eResourceType_Money;
-  silver->Num = 500 + 20 * visit.player().Level;
-  return 0;
-}
-
-/// The enemies of the stages of the expedition and the time rift: heroes of another band, at the
-/// player's level.
-RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit) {
-  RecordList<ExpeditionMonsterDB> enemies;
-  for (const auto& role : opponentBand(visit.player().Level)) {
-    const auto enemy = enemies.emplace_back(make<ExpeditionMonsterDB>());
-    enemy->RoleId = role->roleId;
-    enemy->HpRate = fullHp;
-    enemy->Level = role->level;
-    enemy->StarLevel = role->StarLevel;
-    enemy->QualityLevel = role->QualityLevel;
-  }
-  return enemies;
-}
 
 /// Won or lost, the opening fight is behind the player, and a hero joins the band.
 int endOpening(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
@@ -52,23 +27,6 @@ int endOpening(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards)
       visit.character->roles, [](const auto& role) { return role->RoleId == openingHero; });
   hero->Num = owned ? -1 : 1;
   return 0;
-}
-
-template <class Request>
-void enterStage(Visit& visit, const Request& asked, int sceneType, int configType) {
-  Fight& fight = beginFight(visit, sceneType, 0, savedLineUp(visit, configType));
-  fight.onWin = winMode;
-  asked.reply(0, combatRoles(visit, fight.heroes), stageEnemies(visit));
-}
-
-void climb(Visit& visit, const request::RequestClimbCombat& asked) {
-  Fight& fight = beginFight(visit, Enums::SceneType_Cilmb, 0,
-                            savedLineUp(visit, Enums::CombatConfigType_Climb));
-  fight.onWin = winMode;
-  const auto floorGold = make<ResourceDB>();
-  floorGold->Type = Enums::eResourceType_Gold;
-  floorGold->Num = 10;
-  asked.reply(0, combatRoles(visit, fight.heroes), levelEnemies(firstCampaignLevel()), {floorGold});
 }
 
 void canyon(Visit& visit, const request::RequestCanyonCombat& asked) {
@@ -125,6 +83,13 @@ void guildResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
 
 }  // namespace
 
+int winMode(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
+  const auto silver = rewards.emplace_back(make<ResourceDB>());
+  silver->Type = Enums::eResourceType_Money;
+  silver->Num = 500 + 20 * visit.player().Level;
+  return 0;
+}
+
 void applyForGuildLevel(Visit& visit, const request::ApplyGuildCombat& asked) {
   const auto heroes = ownedLineUp(visit, asked.roleCfg);
   if (!heroes || SheetGuildDungeonLevelData::findByDungeonId(asked.id).empty())
@@ -139,13 +104,6 @@ void serveModes(Visit& visit) {
     fight.onWin = fight.onLoss = endOpening;
     asked.reply(0);
   });
-  visit.on<request::RequestExpeditionCombat>([](Visit& v, const auto& asked) {
-    enterStage(v, asked, Enums::SceneType_BurningExpedition, Enums::CombatConfigType_Expedition);
-  });
-  visit.on<request::RequestTimeRiftCombat>([](Visit& v, const auto& asked) {
-    enterStage(v, asked, Enums::SceneType_TimeLife, Enums::CombatConfigType_Level);
-  });
-  visit.on<request::RequestClimbCombat>(climb);
   visit.on<request::RequestCanyonCombat>(canyon);
   // The sandbox's players belong to no guild, so no mercenary is on offer.
   visit.on<request::RequestCombatMercenaryList>(

@@ -1,8 +1,13 @@
+#include "tools/sandbox/game/features/Town.h"
+
+#include <algorithm>
 #include <array>
 
+#include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/MarketStateDB.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Days.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -12,6 +17,12 @@ constexpr int serverIdShift = 54;
 /// Well above the numbers that real characters get, so that no townsfolk is one of them.
 constexpr std::uint64_t firstTownsfolk = 1'000'000;
 constexpr int openForGood = 2;
+
+/// The town's figure who hands out the pumpkin basket, once a day, while the festival lasts.
+constexpr int seasonalNpc = 6;
+constexpr int pumpkinBasket = 80030;
+constexpr int collectedToday = 1;
+constexpr int festivalOver = 2;
 
 struct Townsfolk {
   const char* name;
@@ -48,6 +59,18 @@ void openMarket(Visit& visit, const request::OpenMarket& opening) {
   opening.reply(0);
 }
 
+/// The festival lasts while one of the town's figures hands out the basket.
+void collectPumpkins(Visit& visit, const request::GetPumpkinRewards& asked) {
+  const auto npcs = SheetNPCData::getDatas();
+  const bool festival =
+      std::ranges::any_of(npcs, [](const auto npc) { return npc->Type == seasonalNpc; });
+  if (!festival) return asked.reply(festivalOver, {});
+  int& collected = visit.character->festival.basketDay;
+  if (collected == today(visit.world)) return asked.reply(collectedToday, {});
+  collected = today(visit.world);
+  asked.reply(0, visit.giveReward(pumpkinBasket));
+}
+
 }  // namespace
 
 RecordList<CityPlayerDB> cityPlayers(int serverId) {
@@ -70,6 +93,7 @@ void serveTown(Visit& visit) {
   visit.on<request::RequestCityPlayers>(
       [](Visit& v, const auto& asked) { asked.reply(cityPlayers(v.serverId)); });
   visit.on<request::OpenMarket>(openMarket);
+  visit.on<request::GetPumpkinRewards>(collectPumpkins);
 }
 
 }  // namespace pelor::sandbox

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/Ref.h"
+#include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/RoleDyncDB.h"
+#include "game/records/TimeRiftCombatConfigDB.h"
+
+namespace pelor::sandbox {
+
+/// Full hit points of a carried state, in 1/10000.
+inline constexpr int fullHp = 10000;
+
+/// What the heroes, or the enemies, of a run carry from one fight to the next, by role id. One
+/// without an entry is fresh: full hit points and the energy it starts a fight with.
+using CarriedStates = std::map<int, Ref<RoleDyncDB>>;
+
+/// A run of the expedition or of the time rift: stages fought one after the other, each followed by
+/// a box. A won stage waits for its box to be taken before the next one can be fought.
+struct StageRun {
+  /// The last stage won, 0 for none.
+  int step = 0;
+  /// Whether the box of stage `step` has been taken; there is none before the first stage.
+  bool boxTaken = true;
+  /// Today's resets, since the server's day began.
+  int resetsUsed = 0;
+  CarriedStates heroes;
+  /// Those of the stage to fight, with what they carry from fights lost against them. Empty while a
+  /// box waits, once every stage is won, and until they are first needed.
+  RecordList<ExpeditionMonsterDB> enemies;
+
+  /// The stage that the next fight is for, or 0 while a box waits.
+  int stageToFight() const { return boxTaken ? step + 1 : 0; }
+  /// Whether anything has happened since the run began, so that a reset would change something.
+  bool isTouched() const { return step > 0 || !heroes.empty(); }
+};
+
+/// The time rift: a run of stages fought by three saved teams of five.
+struct TimeRift : StageRun {
+  RecordList<TimeRiftCombatConfigDB> teams;
+};
+
+/// The climbing tower: one level after the other, the heroes carrying their state from fight to
+/// fight, until the day's climb begins again.
+struct Tower {
+  /// The last level passed in today's climb.
+  int passed = 0;
+  CarriedStates heroes;
+  /// Those of the next level, as fights lost against them have left them; empty until first needed.
+  RecordList<RoleDyncDB> monsters;
+};
+
+/// The player's side modes whose fights carry on from one another.
+struct Runs {
+  StageRun expedition;
+  TimeRift timeRift;
+  Tower tower;
+};
+
+struct Character;
+
+/// Begins the day's resets of the runs again, and the day's climb of the tower.
+void startRunsDay(Character& character);
+/// Has the veteran part way through the expedition and up the tower, with teams for the rift.
+void makeVeteranRuns(Character& character);
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "game/data/Enums.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetClimbLevelData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/records/CombatRoleDB.h"
+#include "tools/sandbox/game/features/Fights.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using Level = SheetClimbLevelData;
+
+/// What a level carries besides the fight's silver, given when it is won: above all the reward of
+/// its floor, on the floor's last level.
+RecordList<ResourceDB> levelReward(const Level& level) {
+  RecordList<ResourceDB> rewards;
+  if (level.ShowRewardId <= 0) return rewards;
+  for (const auto row : SheetRewardData::findByID(level.ShowRewardId))
+    rewards.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
+  return rewards;
+}
+
+/// The monsters of the tower level's fight, those of its campaign level's last wave.
+const RecordList<RoleDyncDB>& monstersOf(Tower& tower, const Level& level) {
+  if (tower.monsters.empty()) tower.monsters = levelEnemies(level.LevelId);
+  return tower.monsters;
+}
+
+/// The heroes carry what they have left; a won level is passed, and a lost one keeps its monsters
+/// as the fight left them. Nothing changes if the climb has begun again since the fight began.
+void endClimb(Visit& visit, const Fight& fight, bool won) {
+  Tower& tower = visit.character->runs.tower;
+  if (fight.levelId != tower.passed + 1) return;
+  carryHeroes(tower.heroes, fight);
+  if (!won) return carryEnemies(tower.monsters, fight);
+  tower.passed = fight.levelId;
+  tower.monsters.clear();
+  int& best = visit.player().ClimbLevelTotalSerial;
+  best = std::max(best, tower.passed);
+  if (const auto level = Level::findByPK(fight.levelId)) {
+    for (const auto& reward : levelReward(*level)) giveResource(visit, {}, *reward);
+  }
+}
+
+int winClimb(Visit& visit, const Fight& fight, int deathCount, RecordList<ResourceDB>& rewards) {
+  endClimb(visit, fight, true);
+  return winMode(visit, fight, deathCount, rewards);
+}
+
+int loseClimb(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+  endClimb(visit, fight, false);
+  return 0;
+}
+
+/// The level after the last one passed today, with the saved line-up of the tower less its fallen.
+/// The sandbox's players belong to no guild, so no mercenary comes along.
+void climb(Visit& visit, const request::RequestClimbCombat& asked) {
+  Tower& tower = visit.character->runs.tower;
+  const auto level = Level::findByPK(tower.passed + 1);
+  if (!level || !isFeatureOpen(visit, WindowIds::WINDOW_CLIMBLAYER))
+    return asked.reply(refused, {}, {}, {});
+  const auto heroes = standing(savedLineUp(visit, Enums::CombatConfigType_Climb), tower.heroes);
+  if (heroes.empty()) return asked.reply(noHeroStanding, {}, {}, {});
+  Fight& fight = beginFight(visit, Enums::SceneType_Cilmb, level->ID, heroes);
+  fight.onWin = winClimb;
+  fight.onLoss = loseClimb;
+  asked.reply(0, carriedRoles(visit, fight.heroes, tower.heroes), monstersOf(tower, *level),
+              levelReward(*level));
+}
+
+}  // namespace
+
+void serveTower(Visit& visit) {
+  onToday<request::RequestClimbInfo>(visit, [](Visit& v, const auto& asked) {
+    const Tower& tower = v.character->runs.tower;
+    asked.reply(tower.passed, carriedList(tower.heroes), nullptr, nullptr);
+  });
+  onToday<request::RequestClimbCombat>(visit, climb);
+}
+
+}  // namespace pelor::sandbox
