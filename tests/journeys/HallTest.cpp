@@ -7,6 +7,8 @@
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetSceneData.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/hall/HallScene.h"
 #include "ui/scene/base/MapLayer.h"
@@ -107,6 +109,33 @@ TEST_F(Hall, ThePortalsLeadToTheHarbourAndBackUnderTheMainPortal) {
   wait(2);
   EXPECT_TRUE(hall()->findUnit(avatar()));
   EXPECT_GT(hall()->unitLayer()->numChildren(), 10);
+}
+
+TEST_F(Hall, ThePumpkinWifeOfTheHarbourHandsOutABasketOnceADay) {
+  enterTheTown();
+  tapGround({300, 220});
+  arrive();
+  tapNpc(6);
+  waitUntil([&] { return hall()->hallsceneId() == SceneManager::kOtherCity && avatar(); });
+  wait(1);
+  const auto player = Global::dataMgr()->player();
+  const int money = player->Money;
+  const auto visitHer = [&] {
+    tapGround({700, 250});
+    arrive();
+    tapNpc(24);
+    arrive();
+  };
+
+  visitHer();
+  waitUntil([&] { return player->Money == money + 3000; });
+  tap("OK");
+  visitHer();
+  waitFor("You have had today's basket. Come back tomorrow!");
+  sandbox.game->advance(std::chrono::hours(24));
+  wait(3);
+  visitHer();
+  waitUntil([&] { return player->Money == money + 6000; });
 }
 
 TEST_F(Hall, AReconnectionWhileWalkingBringsBackTheTownWithANewAvatar) {

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"

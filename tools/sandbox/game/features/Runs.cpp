@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetOpenActionData.h"
