@@ -24,7 +24,7 @@ void PrompListCell::commitData() {
     band_->removeFromParent();
   }
   const auto row = SheetErrorCodeData::findByPK(item()->StrId);
-  text_->setText(row ? Common::Substitute(row->Text, item()->Args) : "");
+  text_->setText(row ? Common::substitutePushed(row->Text, item()->Args) : "");
   text_->validate();
   text_->setY((Height - text_->height()) / 2);
 }

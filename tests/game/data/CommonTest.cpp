@@ -2,6 +2,7 @@
 
 #include "engine/base/ByteReader.h"
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 #include "game/data/CombinedName.h"
 #include "game/data/Int64.h"
 #include "game/data/common/Clock.h"
@@ -18,6 +19,12 @@ namespace pelor::Common {
 namespace {
 
 constexpr std::int64_t hourMillis = 3'600'000;
+
+std::string repeat(std::string_view text, int count) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
 
 void expectTexts(std::initializer_list<std::pair<std::string, std::string>> actualAndExpected) {
   for (const auto& [actual, expected] : actualAndExpected) EXPECT_EQ(actual, expected);
@@ -95,7 +102,6 @@ TEST_F(CommonTest, NumbersAreShortenedAndSpelt) {
 TEST_F(CommonTest, PlaceholdersAndSheetReferencesAreFilledAndLinksPassThrough) {
   sheets.add<SheetItemData>({.ID = 1001, .Name = "Sword {0}", .Level = 7});
   expectTexts({{Substitute("{0}{0} {1} {2}", 5, 0.85), "55 0.85 {2}"},
-               {Substitute("{0} and {1}", "x{1}", "y"), "xy and y"},
                {Substitute("{SheetItemData|1001|Level} {0}", "{SheetItemData|1001|Level}"),
                 "{SheetItemData|1001|Level} 7"},
                {getStringValue("{SheetItemData|9|Name}, {item|9} {} {open"),
@@ -104,6 +110,84 @@ TEST_F(CommonTest, PlaceholdersAndSheetReferencesAreFilledAndLinksPassThrough) {
                 "{player|P|1a} won Sword {0}"},
                {replaceString("fr|world|de|world|en|f|x|world|ru"), "en|f|x"},
                {replaceString("fr|world|de"), ""}});
+}
+
+/// Substitution as it was, when each argument was put into the text that held the earlier ones.
+std::string substitutedOneAfterTheOther(std::string text, const std::vector<std::string>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    text = replaceAll(text, "{" + std::to_string(i) + "}", getStringValue(values[i]));
+  }
+  return text;
+}
+
+TEST_F(CommonTest, TextsWhoseArgumentsHoldNoBracesReadAsTheyAlwaysDid) {
+  sheets.add<SheetItemData>({.ID = 1001, .Name = "Sword", .Level = 7});
+  const char* formats[] = {
+      "{0} of {1}",
+      "{0}{0}",
+      "{1}",
+      "{{0}} {2} {01} {0",
+      "Hire {1} from {0} for this fight, for {2} silver?",
+      "VIP {0} allows {1} casts a day. Become VIP {0}?",
+      "{0}/{1} at {2}h {3}m",
+      "\\s(+{0}%)",
+      "The {1} opens its doors to VIP {0} and above.",
+      "{SheetItemData|1001|Name} {0}",
+  };
+  const std::vector<std::vector<std::string>> argumentLists = {
+      {}, {"a"}, {"a", "b"}, {"Ann", "0.85", "", "x|y"}, {"{SheetItemData|1001|Level}", "12"}};
+  for (const char* format : formats) {
+    for (const auto& arguments : argumentLists) {
+      EXPECT_EQ(Substitute(format, arguments), substitutedOneAfterTheOther(format, arguments))
+          << format << " with " << arguments.size();
+    }
+  }
+  expectTexts({{Substitute("{0}-{1}", std::vector<std::string>{"a", "b"}), "a-b"},
+               {replaceString("Total {0}|f|"), "Total "},
+               {replaceString("{0} won {1}|f|{player|P1|1a}|f|{SheetItemData|1001|Name}"),
+                "{player|P1|1a} won Sword"}});
+}
+
+TEST_F(CommonTest, WhatAnArgumentBringsInIsNeverFilledAgain) {
+  // Each argument doubles the one after it: filled one after the other, 21 arguments of 6 bytes
+  // made a megabyte, and the same in a free text of the server made gigabytes.
+  std::vector<std::string> doubling;
+  for (int i = 1; i <= 20; ++i) doubling.push_back(repeat("{" + std::to_string(i) + "}", 2));
+  doubling.push_back("x");
+  sheets.add<SheetItemData>({.ID = 1001, .Name = "Sword {1}"});
+  expectTexts({{Substitute("{0}", doubling), "{1}{1}"},
+               {replaceString("{0}|f|" + join(doubling, "|f|")), "{1}{1}"},
+               {Substitute("{0} and {1}", "x{1}", "y"), "x{1} and y"},
+               {Substitute("{0}", "{SheetItemData|1001|Name}", "y"), "Sword {1}"}});
+}
+
+TEST_F(CommonTest, ASubstitutedTextIsCutAtSixtyFourKilobytesBetweenCharacters) {
+  const std::string accented = "\u00e9";
+  const std::string filled = Substitute("a" + repeat("{0}", 100), repeat(accented, 1000));
+  EXPECT_EQ(filled.size(), maxSubstitutedBytes - 1);
+  EXPECT_TRUE(filled.ends_with(accented));
+
+  sheets.add<SheetItemData>({.ID = 1, .Name = std::string(100, 'n')});
+  environment.setChannelId("de");
+  for (const std::string& text : {replaceString(repeat("{0}", 20'000) + "|f|four"),
+                                  getStringValue(repeat("{SheetItemData|1|Name}", 1000)),
+                                  replaceString("a|world|" + std::string(70'000, 'x'))}) {
+    EXPECT_EQ(text.size(), maxSubstitutedBytes);
+  }
+}
+
+TEST_F(CommonTest, PushedArgumentsShowAsTheyAreWrittenAndOnlyTheFormatTakesEffect) {
+  sheets.add<SheetItemData>({.ID = 1001, .Name = "Sword {1}"});
+  const std::string forged = R"(<font size="127" color="#ff0000">GM</font>{player|Admin|1})";
+  expectTexts(
+      {{substitutePushed("<b>{0}</b> and {1}", {"Ann", "7"}), "<b>Ann</b> and 7"},
+       {substitutePushed("{0} joined", {forged}),
+        "&#60;font size=&#34;127&#34; color=&#34;#ff0000&#34;>GM&#60;/font>"
+        "&#123;player&#124;Admin&#124;1&#125; joined"},
+       {substitutePushed("{0}|{1}", {"x|world|y", "{1}&amp;"}),
+        "x&#124;world&#124;y|&#123;1&#125;&#38;amp;"},
+       {substitutePushed("{0} {1}", {"{SheetItemData|1001|Name}", "{SheetItemData|9|Name}"}),
+        "Sword {1} SheetItemData&#124;9&#124;Name"}});
 }
 
 TEST_F(CommonTest, ForbiddenWordsAreMaskedInAnyCaseAndAnInvalidLineSpoilsNoOther) {

@@ -61,6 +61,15 @@ TEST_F(Prompts, TheWindowShowsEachOfTheLastTenPromptsOnceAndSkipsUnknownOnes) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
+TEST_F(Prompts, AnArgumentShowsAsItIsWritten) {
+  const std::string forged = R"(<font size="127" color="#ff0000">GM</font>{player|Admin|1})";
+  prompt(1, forged);
+  prompt(2, "x|world|y {1}");
+  open();
+  EXPECT_TRUE(shows(forged + " has joined your guild."));
+  EXPECT_TRUE(shows("Your mine was raided by x|world|y {1}."));
+}
+
 TEST_F(Prompts, TheNoticeBoardGoesAwayWhenRead) {
   const auto notice =
       make<GameNoticeContent>("Harvest fair", std::string(40, 'x') + " line<br/>more");

@@ -130,13 +130,14 @@ TEST_F(PopUps, APictureMessageStartsOverAndOutlivesAClearedStack) {
 }
 
 TEST_F(PopUps, NoticesScrollOneAfterTheOtherAndTheBannerComesBack) {
+  // The model has prepared the text: a second substitution would let its arguments rewrite it.
   windows()->worldNotic("one");
-  windows()->worldNotic("fr|world|de|world|two");
+  windows()->worldNotic("two|world|{0}|f|x");
   advance(1);
   EXPECT_THAT(visibleTexts(), ElementsAre("one"));
   advance(13);
-  EXPECT_THAT(visibleTexts(), ElementsAre("two"));
-  advance(13);
+  EXPECT_THAT(visibleTexts(), ElementsAre("two|world|{0}|f|x"));
+  advance(16);
   EXPECT_EQ(Global::noteSp()->numChildren(), 0);
 
   windows()->worldNotic("three");

@@ -59,9 +59,9 @@ std::vector<int> listsOfNotice(int channel) {
   }
 }
 
-/// Throws if the sheet lacks the prompt.
+/// Throws if the sheet lacks the prompt. The arguments may hold names that players chose.
 std::string promptText(int promptId, const Arguments& arguments) {
-  return Common::Substitute(SheetErrorCodeData::findByPK(promptId)->Text, arguments);
+  return Common::substitutePushed(SheetErrorCodeData::findByPK(promptId)->Text, arguments);
 }
 
 Ref<ChatBase> noticeLine(int channel, const std::string& text) {

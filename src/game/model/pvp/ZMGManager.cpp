@@ -99,7 +99,7 @@ void ZMGManager::updateZMGActivity(int state, int endTime, const std::string& wi
 void ZMGManager::updateZMGCombatInfo(int promptId, const std::vector<std::string>& arguments) {
   const auto prompt = SheetErrorCodeData::findByPK(promptId);
   if (!prompt) return;
-  messages_ = {Common::Substitute(prompt->Text, arguments)};
+  messages_ = {Common::substitutePushed(prompt->Text, arguments)};
   announce(GameEvent::UPDATE_ZMGMSG);
 }
 

@@ -3,7 +3,6 @@
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
-#include "game/data/common/Substitute.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor {
@@ -20,7 +19,7 @@ MarqueeSprite::MarqueeSprite() : SpritePane(368, strip.height) {}
 MarqueeSprite::~MarqueeSprite() = default;
 
 void MarqueeSprite::addMsg(const std::string& text) {
-  msgList_.push_back(Common::replaceString(text));
+  msgList_.push_back(text);
 }
 
 void MarqueeSprite::onCreate() {

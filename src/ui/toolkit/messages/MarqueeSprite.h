@@ -16,7 +16,8 @@ class MarqueeSprite : public SpritePane {
   MarqueeSprite();
   ~MarqueeSprite() override;
 
-  /// Takes the text as the server sent it.
+  /// Takes a text that is ready to show: the model has filled in or translated what the server
+  /// sent, and running it through the substitution again would let its arguments rewrite it.
   void addMsg(const std::string& text);
 
  protected:

@@ -168,6 +168,22 @@ TEST_F(ChatModelTest, PromptsBecomeMarqueesAndToasts) {
                           "marquee news", "toast ffffff Gain2 Sword ×2 Sword ×1"));
 }
 
+TEST_F(ChatModelTest, NamesInThePromptsOfTheServerShowAsTheyAreWritten) {
+  sheets.add<SheetErrorCodeData>({{.ID = 3, .Text = "<b>{0}</b> met {1}"}});
+  sheets.add<SheetItemData>({{.ID = 5, .Name = "Sword"}});
+  const std::string forged = R"(<font size="127" color="#ff0000">GM</font>{player|Admin|1})";
+  const std::string shown =
+      "&#60;font size=&#34;127&#34; color=&#34;#ff0000&#34;>GM&#60;/font>"
+      "&#123;player&#124;Admin&#124;1&#125;";
+  push().AddNoticeChatText(1, 3, {forged, "{SheetItemData|5|Name}"});
+  EXPECT_EQ(lastHtml(), R"(<font color="#ffde00">[Notice] </font><b>)" + shown + "</b> met Sword");
+
+  push().GameNotice(3, {"x|world|y", "{1}"});
+  push().GamePrompt(3, {"{1}", "Bob"});
+  EXPECT_THAT(host->takeShown(), ElementsAre("marquee <b>x&#124;world&#124;y</b> met &#123;1&#125;",
+                                             "toast 00ff00 <b>&#123;1&#125;</b> met Bob"));
+}
+
 TEST_F(ChatModelTest, APromptOrItemWithoutARowIsDropped) {
   ExpectedFaults faults("Sheet");
   push().GameNotice(3, {});
