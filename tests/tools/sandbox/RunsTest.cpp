@@ -24,6 +24,7 @@
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "game/records/SweepResource.h"
 #include "game/records/TimeRiftCombatConfigDB.h"
 #include "game/rules/GameEnums.h"
 #include "tests/support/data/TestSheets.h"
@@ -379,6 +380,53 @@ TEST_F(RunsTest, TheTowerIsClimbedLevelByLevelAndItsFloorRewardComesWithItsLastL
   flush();
   EXPECT_EQ(passed, 2);
   EXPECT_EQ(tower(won).code, refused) << "the top";
+}
+
+TEST_F(RunsTest, AFloorPassedBeforeIsSweptForATicketOrAGoldPieceALevel) {
+  struct Case {
+    const char* what;
+    int best;
+    int serial;
+    int tickets;
+    int gold;
+    int code;
+    int ticketsAfter;
+    int goldAfter;
+  };
+  const Case cases[] = {
+      {"a floor never passed", 1, 1, 1, 0, refused, 1, 0},
+      {"not the next level", 2, 2, 1, 0, refused, 1, 0},
+      {"for a ticket", 2, 1, 1, 0, 0, 0, 30},
+      {"for two gold pieces", 2, 1, 0, 5, 0, 0, 33},
+      {"with too little gold", 2, 1, 0, 1, refused, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runs().tower = {};
+    player().ClimbLevelTotalSerial = c.best;
+    player().Gold = c.gold;
+    visit->addItem(Enums::ITEMID_SWEEP, c.tickets - visit->countOf(Enums::ITEMID_SWEEP));
+    const int money = player().Money;
+    int code = -100;
+    std::size_t levels = 0;
+    std::string rewards;
+    rpc->SweepClimbLevel(c.serial).callback(owner,
+                                            [&](int result, const RecordList<SweepResource>& runs,
+                                                const RecordList<ResourceDB>& floor) {
+                                              code = result;
+                                              levels = runs.size();
+                                              rewards = rewardsOf(floor);
+                                            });
+    flush();
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(visit->countOf(Enums::ITEMID_SWEEP), c.ticketsAfter);
+    EXPECT_EQ(player().Gold, c.goldAfter);
+    if (c.code != 0) continue;
+    EXPECT_EQ(levels, 2u);
+    EXPECT_EQ(rewards, "2:0x30") << "the floor's reward";
+    EXPECT_EQ(player().Money, money + 2 * 520);
+    EXPECT_EQ(runs().tower.passed, 2);
+  }
 }
 
 TEST_F(RunsTest, AModeWhoseGateIsShutOrWhoseBandHasFallenCannotBeFought) {

@@ -77,7 +77,9 @@ int playOut(const Ref<sim::CombatInfo>& info);
 
 /// Starts a fight of that kind for the player, with the heroes that fight it.
 Fight& beginFight(Visit& visit, int sceneType, int levelId, std::vector<int> heroes);
-/// An `Ending`: silver for a won fight of a mode that has no level of its own.
+/// The silver of a won fight of a mode that has no level of its own.
+int modeSilver(const Visit& visit);
+/// An `Ending` that gives that silver.
 int winMode(Visit& visit, const Fight& fight, int deathCount, RecordList<ResourceDB>& rewards);
 /// Gives the player a reward of a fight, or of a box: the heroes share what is for heroes.
 void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& reward);

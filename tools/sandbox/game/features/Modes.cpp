@@ -83,10 +83,12 @@ void guildResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
 
 }  // namespace
 
+int modeSilver(const Visit& visit) {
+  return 500 + 20 * visit.player().Level;
+}
+
 int winMode(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
-  const auto silver = rewards.emplace_back(make<ResourceDB>());
-  silver->Type = Enums::eResourceType_Money;
-  silver->Num = 500 + 20 * visit.player().Level;
+  rewards.push_back(ResourceDB::create(Enums::eResourceType_Money, modeSilver(visit)));
   return 0;
 }
 

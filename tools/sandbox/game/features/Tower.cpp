@@ -5,12 +5,15 @@
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/records/CombatRoleDB.h"
+#include "game/records/SweepResource.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
 namespace {
 
 using Level = SheetClimbLevelData;
+
+constexpr int levelsPerFloor = 5;
 
 /// What a level carries besides the fight's silver, given when it is won: above all the reward of
 /// its floor, on the floor's last level.
@@ -70,6 +73,44 @@ void climb(Visit& visit, const request::RequestClimbCombat& asked) {
               levelReward(*level));
 }
 
+/// The last level of the floor that holds `level`, or of the tower if that comes first.
+int floorEnd(int level) {
+  const int end = (level - 1) / levelsPerFloor * levelsPerFloor + levelsPerFloor;
+  return std::min(end, static_cast<int>(Level::getDatas().size()));
+}
+
+/// The rest of a floor that the player has passed before in some climb, for a sweep ticket or for a
+/// gold piece for each level left; each level gives its silver and what it carries.
+void sweep(Visit& visit, const request::SweepClimbLevel& asked) {
+  Tower& tower = visit.character->runs.tower;
+  const Player& player = visit.player();
+  const int end = floorEnd(asked.serial);
+  const int levels = end - tower.passed;
+  const bool hasTicket = visit.countOf(Enums::ITEMID_SWEEP) > 0;
+  if (asked.serial != tower.passed + 1 || !Level::findByPK(asked.serial) ||
+      player.ClimbLevelTotalSerial < end || (!hasTicket && player.Gold < levels))
+    return asked.reply(refused, {}, {});
+  if (hasTicket) {
+    visit.addItem(Enums::ITEMID_SWEEP, -1);
+  } else {
+    visit.addGold(-levels);
+  }
+  RecordList<SweepResource> runs;
+  RecordList<ResourceDB> rewards;
+  for (int id = asked.serial; id <= end; ++id) {
+    const auto run = runs.emplace_back(make<SweepResource>());
+    run->money = modeSilver(visit);
+    visit.addMoney(run->money);
+    if (const auto level = Level::findByPK(id)) {
+      for (const auto& reward : levelReward(*level)) rewards.push_back(reward);
+    }
+  }
+  for (const auto& reward : rewards) giveResource(visit, {}, *reward);
+  tower.passed = end;
+  tower.monsters.clear();
+  asked.reply(0, runs, rewards);
+}
+
 }  // namespace
 
 void serveTower(Visit& visit) {
@@ -78,6 +119,7 @@ void serveTower(Visit& visit) {
     asked.reply(tower.passed, carriedList(tower.heroes), nullptr, nullptr);
   });
   onToday<request::RequestClimbCombat>(visit, climb);
+  onToday<request::SweepClimbLevel>(visit, sweep);
 }
 
 }  // namespace pelor::sandbox
