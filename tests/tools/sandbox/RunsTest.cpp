@@ -18,6 +18,7 @@
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/ClimbLevelRankDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
@@ -427,6 +428,23 @@ TEST_F(RunsTest, AFloorPassedBeforeIsSweptForATicketOrAGoldPieceALevel) {
     EXPECT_EQ(player().Money, money + 2 * 520);
     EXPECT_EQ(runs().tower.passed, 2);
   }
+}
+
+TEST_F(RunsTest, ThePlayerIsRankedAmongTheTownsfolkOnceTheTowerIsBegun) {
+  const auto rank = [this] {
+    std::pair<int, std::size_t> got;
+    rpc->RequestClimbRanks().callback(owner, [&](int own, const RecordList<ClimbLevelRankDB>& all) {
+      got = {own, all.size()};
+      for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_GE(all[i - 1]->SerialId, all[i]->SerialId);
+    });
+    flush();
+    return got;
+  };
+  EXPECT_EQ(rank(), std::make_pair(0, std::size_t{20})) << "no place before the first level";
+  player().ClimbLevelTotalSerial = 2;
+  EXPECT_EQ(rank(), std::make_pair(21, std::size_t{21}))
+      << "at the top of a tower of two levels, after the townsfolk who were there before";
 }
 
 TEST_F(RunsTest, AModeWhoseGateIsShutOrWhoseBandHasFallenCannotBeFought) {

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/ClimbLevelRankDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/SweepResource.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -111,6 +115,30 @@ void sweep(Visit& visit, const request::SweepClimbLevel& asked) {
   asked.reply(0, runs, rewards);
 }
 
+/// The townsfolk by the best level that they have climbed, which follows their own level, with the
+/// player among them once past a level; the first value is the player's place, 0 for none.
+void ranks(Visit& visit, const request::RequestClimbRanks& asked) {
+  const int top = static_cast<int>(Level::getDatas().size());
+  RecordList<ClimbLevelRankDB> ranked;
+  const auto add = [&](EntityId id, const std::string& name, int level, int look, int best) {
+    if (best <= 0) return;
+    const auto entry = ranked.emplace_back(make<ClimbLevelRankDB>());
+    entry->Id = id;
+    entry->Name = name;
+    entry->Level = level;
+    entry->RoleId = look;
+    entry->SerialId = std::min(best, top);
+  };
+  for (const auto& folk : cityPlayers(visit.serverId))
+    add(folk->Id, folk->Name, folk->Level, folk->RoleId, folk->Level * 2 / 3);
+  const Player& player = visit.player();
+  add(player.entityId, player.Name, player.Level, player.Sex, player.ClimbLevelTotalSerial);
+  std::ranges::stable_sort(ranked, std::greater{},
+                           [](const auto& entry) { return entry->SerialId; });
+  const auto own = std::ranges::find(ranked, player.entityId, [](const auto& e) { return e->Id; });
+  asked.reply(own == ranked.end() ? 0 : static_cast<int>(own - ranked.begin()) + 1, ranked);
+}
+
 }  // namespace
 
 void serveTower(Visit& visit) {
@@ -120,6 +148,7 @@ void serveTower(Visit& visit) {
   });
   onToday<request::RequestClimbCombat>(visit, climb);
   onToday<request::SweepClimbLevel>(visit, sweep);
+  visit.on<request::RequestClimbRanks>(ranks);
 }
 
 }  // namespace pelor::sandbox
