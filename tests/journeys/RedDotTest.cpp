@@ -19,7 +19,9 @@ using ui::hall::MenuLayer;
 
 class RedDot : public testing::Test, public Journey {
  protected:
+  /// With an empty mailbox, whose new mails would mark the menu as well.
   void enterAsNewcomer() {
+    sandbox.game->world.bringsFirstMails = false;
     Journey::enterAsNewcomer();
     waitUntil([this] { return !findAll<MenuLayer>(stage.get()).empty(); });
     wait(1);

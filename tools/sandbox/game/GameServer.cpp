@@ -78,7 +78,7 @@ class Connection : public Object {
 };
 
 GameServer::GameServer(const Passport& passport) : passport_(passport) {
-  for (const auto control : {controlClock}) control(*this);
+  for (const auto control : {controlClock, controlMail}) control(*this);
 }
 
 GameServer::~GameServer() = default;
@@ -135,8 +135,9 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   std::erase_if(connections_, [](const auto& connection) { return connection->isDisposed(); });
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
-  for (const auto serveFeature : {serveSession, servePlayer, serveDebug, serveTown, serveChat,
-                                  serveQuests, serveCombat, serveGamble, serveRecharge, serveGuide})
+  for (const auto serveFeature :
+       {serveSession, servePlayer, serveDebug, serveTown, serveChat, serveQuests, serveCombat,
+        serveGamble, serveRecharge, serveGuide, serveItems, serveMail, serveRewards})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -53,29 +53,44 @@ void Visit::addItem(int itemId, int count) {
   push().UpdateOneBagItem(item, 0);
 }
 
+void Visit::give(const ResourceDB& resource) {
+  auto push = this->push();
+  Player& player = this->player();
+  switch (resource.Type) {
+    case Enums::eResourceType_Money:
+      return addMoney(resource.Num);
+    case Enums::eResourceType_Gold:
+      return addGold(resource.Num);
+    case Enums::eResourceType_Power:
+      return addPower(resource.Num);
+    case Enums::eResourceType_PlayerExp:
+      return addExperience(resource.Num);
+    case Enums::eResourceType_Item:
+      return addItem(resource.Arg, resource.Num);
+    case Enums::eResourceType_ArenaMoney:
+      return push.ArenaMoneyUpdated(addTo(player.ArenaMoney, resource.Num), 0);
+    case Enums::eResourceType_ExpeditionMoney:
+      return push.ExpeditionMoneyUpdated(addTo(player.ExpeditionMoney, resource.Num), 0);
+    case Enums::eResourceType_guildMoney:
+      return push.GuildMoneyUpdated(addTo(player.GuildMoney, resource.Num), 0);
+    case Enums::eResourceType_Integration:
+      return push.UpdateLifeScore(addTo(player.LifeScore, resource.Num));
+    case Enums::eResourceType_PARTNER: {
+      auto& roles = character->roles;
+      if (std::ranges::none_of(roles, [&](const auto& r) { return r->RoleId == resource.Arg; }))
+        push.AddPartner(roles.emplace_back(newHero(resource.Arg)));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
 RecordList<ResourceDB> Visit::giveReward(int rewardId) {
   RecordList<ResourceDB> given;
   for (const auto row : SheetRewardData::findByID(rewardId)) {
     given.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
-    switch (row->rewardType) {
-      case Enums::eResourceType_Money:
-        addMoney(row->RewardNum);
-        break;
-      case Enums::eResourceType_Gold:
-        addGold(row->RewardNum);
-        break;
-      case Enums::eResourceType_Item:
-        addItem(row->RewardId, row->RewardNum);
-        break;
-      case Enums::eResourceType_PARTNER: {
-        auto& roles = character->roles;
-        if (std::ranges::none_of(roles, [&](const auto& r) { return r->RoleId == row->RewardId; }))
-          push().AddPartner(roles.emplace_back(newHero(row->RewardId)));
-        break;
-      }
-      default:
-        break;
-    }
+    give(*given.back());
   }
   return given;
 }

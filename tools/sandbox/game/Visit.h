@@ -38,8 +38,10 @@ class Visit : public Object {
   void addGold(int amount);
   void addPower(int amount);
   void addItem(int itemId, int count);
-  /// Hands out a bundle of the reward sheet: silver, gold, items and heroes not yet owned. Lists
-  /// what the bundle holds.
+  /// Hands out one resource: a currency, player experience, an item or a hero not yet owned. Other
+  /// kinds give nothing.
+  void give(const ResourceDB& resource);
+  /// Hands out a bundle of the reward sheet so. Lists what the bundle holds.
   RecordList<ResourceDB> giveReward(int rewardId);
   /// How many of the item the player holds.
   int countOf(int itemId) const;
@@ -76,11 +78,20 @@ void serveCombat(Visit& visit);
 void serveGamble(Visit& visit);
 void serveRecharge(Visit& visit);
 void serveGuide(Visit& visit);
+void serveItems(Visit& visit);
+void serveMail(Visit& visit);
+/// Brings the first mails at the first entry, and tells the count of unread ones at each.
+void enterMail(Visit& visit);
+void serveRewards(Visit& visit);
+/// Tells the state of the login and online rewards at each entry, and at each midnight.
+void enterRewards(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
 /// "clock.advance".
 void controlClock(GameServer& server);
+/// "mail.send".
+void controlMail(GameServer& server);
 
 /// Sends the campaign's progress at each entry.
 void enterCombat(Visit& visit);

@@ -11,6 +11,8 @@
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Timetable.h"
 #include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Mail.h"
+#include "tools/sandbox/game/features/Rewards.h"
 #include "tools/sandbox/game/features/Runs.h"
 #include "tools/sandbox/game/features/Town.h"
 
@@ -29,6 +31,8 @@ struct Character : Object {
   DayCounters days;
   Runs runs;
   Festival festival;
+  Mailbox mail;
+  TimedRewards rewards;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.
@@ -75,6 +79,8 @@ struct World {
   /// New characters play the opening fight and follow the guide; otherwise they start in town with
   /// both behind them.
   bool introducesNewcomers = true;
+  /// Characters find a few mails at their first entry; otherwise an empty box.
+  bool bringsFirstMails = true;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.

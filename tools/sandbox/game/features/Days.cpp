@@ -66,12 +66,16 @@ void followDay(Visit& visit) {
   visit.push().ClearExpeditionResetTimes();
 }
 
+void atMidnights(Visit& visit, std::function<void()> then) {
+  const std::int64_t next = (today(visit.world) + std::int64_t{1}) * millisPerDay;
+  visit.world.timetable.at(next, {&visit, [&visit, then = std::move(then)] {
+                                    then();
+                                    atMidnights(visit, then);
+                                  }});
+}
+
 void watchDay(Visit& visit) {
-  const std::int64_t now = visit.world.nowMillis();
-  visit.world.timetable.at(now - now % millisPerDay + millisPerDay, {&visit, [&visit] {
-                                                                       followDay(visit);
-                                                                       watchDay(visit);
-                                                                     }});
+  atMidnights(visit, [&visit] { followDay(visit); });
 }
 
 void controlClock(GameServer& server) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "game/records/DailyActCombatData.h"
 #include "game/records/EliteLevelDB.h"
 
@@ -30,6 +33,9 @@ const Challenge* challengeOfScene(int sceneType);
 
 /// The server's day (UTC), counted from 1970.
 int today(const World& world);
+/// Calls `then` at each of the server's midnights, and at once when its clock jumps past one, until
+/// the visit ends.
+void atMidnights(Visit& visit, std::function<void()> then);
 
 /// Begins the day's counters of the elite levels, the daily challenges and the runs' resets again,
 /// at none used, and the tower's climb, when the server's day has changed since they began. True if

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLifeData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
@@ -11,6 +13,8 @@
 
 namespace pelor::sandbox {
 namespace {
+
+constexpr int noSuchLevel = -1;
 
 /// For the requests whose reply is empty.
 template <class R, class Action>
@@ -79,10 +83,20 @@ void boost(Visit& visit, const request::NBSet& asked) {
   followQuests(visit);
 }
 
+/// Makes the normal level the last one passed, as if all before it had been, with the progress of
+/// the quests that count them.
+void passLevelsUpTo(Visit& visit, const request::Debug_ModifyPassedLevel& change) {
+  const auto level = SheetDungeonLevelData::findByPK(change.levelId);
+  if (!level || level->Type != Enums::DungeonLevelType_Normal) return change.reply(noSuchLevel);
+  visit.push().UpdateNormalMaxLevelId(visit.player().MaxNormalDungeonId = level->ID);
+  change.reply(0);
+  followQuests(visit);
+}
+
 void serveCurrencies(Visit& visit) {
   using namespace request;
   serve<Debug_ModifyMoney>(visit, [](Visit& v, const auto& r) { v.addMoney(r.value); });
-  serve<Debug_ModifyGold>(visit, [](Visit& v, const auto& r) { v.addGold(r.value); });
+  serve<request::Debug_ModifyGold>(visit, [](Visit& v, const auto& r) { v.addGold(r.value); });
   serve<Debug_Recharge>(visit, [](Visit& v, const auto& r) {
     v.addGold(r.value);
     v.push().TotalRechargeUpdated(addTo(v.player().TotalRecharge, r.value));
@@ -113,8 +127,10 @@ void serveDebug(Visit& visit) {
   serve<Debug_AddItem>(visit, [](Visit& v, const auto& r) {
     if (SheetItemData::findByPK(r.itemId)) v.addItem(r.itemId, r.itemNum);
   });
-  serve<Debug_AddAllEquipment>(visit, [](Visit& v, const auto&) {
-    for (const auto item : SheetItemData::getDatas()) v.addItem(item->ID, 1);
+  serve<request::Debug_AddAllEquipment>(visit, [](Visit& v, const auto&) {
+    for (const auto item : SheetItemData::getDatas()) {
+      if (item->Type == Enums::SheetItemType_Equipment) v.addItem(item->ID, 1);
+    }
   });
   serve<Debug_ModifyVipLevel>(visit, [](Visit& v, const auto& r) {
     v.push().VipLevelUpdated(v.player().VipLevel = std::clamp(r.level, 0, 15));
@@ -123,16 +139,11 @@ void serveDebug(Visit& visit) {
     v.push().UpdateMountLevel(v.player().MountLevel = r.level, 0);
   });
   visit.on<Debug_ModifyRoleQuality>(setHeroQuality);
-  visit.on<Debug_ModifyPassedLevel>([](Visit& v, const auto& r) {
-    v.player().MaxNormalDungeonId = r.levelId;
-    r.reply(0);
-    followQuests(v);
-  });
+  visit.on<request::Debug_ModifyPassedLevel>(passLevelsUpTo);
 
   serve<request::NBSet>(visit, boost);
-  // This world has no guilds or quests to change.
+  // This world has no guilds to change.
   serve<Debug_ModifyGuildLevel>(visit, [](Visit&, const auto&) {});
-  visit.on<Debug_ModifyCompletedQuest>([](Visit&, const auto& r) { r.reply(0); });
 }
 
 }  // namespace pelor::sandbox

@@ -65,6 +65,23 @@ void complete(Visit& visit, const request::ComleteQuest& claim) {
   claim.reply(0, next);
 }
 
+/// Takes the quest and all before it in its line as done: the quest after it, if any, takes the
+/// line's place among the accepted ones. The client empties its list on the reply, so the list
+/// follows it.
+void completeUpTo(Visit& visit, const request::Debug_ModifyCompletedQuest& change) {
+  const auto done = SheetQuestData::findByPK(change.questId);
+  if (!done) return change.reply(refused);
+  visit.character->questsStarted = true;
+  auto& quests = visit.player().AcceptedQuests;
+  std::erase_if(quests, [&](const auto& quest) {
+    const auto row = SheetQuestData::findByPK(quest->QuestId);
+    return !row || row->GroupId == done->GroupId;
+  });
+  if (const auto row = nextOf(*done)) quests.push_back(accept(visit.player(), row->ID));
+  change.reply(0);
+  visit.push().InitQuests(quests);
+}
+
 }  // namespace
 
 void enterQuests(Visit& visit) {
@@ -86,6 +103,7 @@ void followQuests(Visit& visit) {
 
 void serveQuests(Visit& visit) {
   visit.on<request::ComleteQuest>(complete);
+  visit.on<request::Debug_ModifyCompletedQuest>(completeUpTo);
 }
 
 }  // namespace pelor::sandbox

@@ -36,6 +36,8 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterCombat(visit);
   enterGamble(visit);
   enterChat(visit);
+  enterMail(visit);
+  enterRewards(visit);
 }
 
 }  // namespace

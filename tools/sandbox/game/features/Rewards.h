@@ -1,0 +1,21 @@
+#pragma once
+
+namespace pelor::sandbox {
+
+/// A character's rewards for coming back day after day and for staying online.
+struct TimedRewards {
+  /// The seven-day login reward: when it ends, in seconds since 1970 (0 before the first entry),
+  /// the days whose reward was taken before today, and whether today's has been.
+  int loginEnd = 0;
+  int loginDaysTaken = 0;
+  bool loginTakenToday = false;
+  /// The server's day that `loginTakenToday` speaks of.
+  int loginDay = -1;
+  /// The reward for time online: the step to be claimed next, or 0 once the day's are all claimed,
+  /// and from when it may be, in seconds since 1970. The steps begin again each day.
+  int onlineStep = 0;
+  int onlineDue = 0;
+  int onlineDay = -1;
+};
+
+}  // namespace pelor::sandbox
