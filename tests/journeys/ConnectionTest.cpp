@@ -177,6 +177,16 @@ TEST(SandboxOfItsOwn, PlaysAFightAndALostLinkInStepWithTheClient) {
   EXPECT_TRUE(journey.isInGame());
 }
 
+// The features' actions reach the sandbox of a process of its own, and its refusals come back.
+TEST(SandboxOfItsOwn, TakesTheActionsOfTheFeatures) {
+  SandboxProcess servers(buildPath("content/server"));
+  servers.act("clock.advance 25h");
+  EXPECT_THAT([&] { servers.act("mail.send \"A title\" \"A body\""); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("no player has entered")));
+  EXPECT_THROW(servers.act("mines.nothing"), Error);
+  servers.dropConnections();
+}
+
 // A sandbox that has crashed or hangs is an error of the test, not a signal or a wait without end,
 // and its process does not outlive the object.
 TEST(SandboxOfItsOwn, ThatHasEndedOrHangsThrowsAndIsReaped) {

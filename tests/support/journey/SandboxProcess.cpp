@@ -25,12 +25,14 @@
 namespace pelor::test {
 namespace {
 
-enum class Command : std::int32_t { settle, dropConnections, quit };
+enum class Command : std::int32_t { settle, dropConnections, act, quit };
 
 struct Request {
   Command command = Command::quit;
   std::int64_t nowMillis = 0;
   std::vector<SocketTraffic> traffic;
+  /// For `act`: the line of the action.
+  std::string line;
 };
 
 /// How long the sandbox waits for bytes that the client has sent before it lets the client's loop
@@ -97,10 +99,24 @@ bool takeTraffic(int channel, std::vector<SocketTraffic>& traffic,
   return readAll(channel, traffic.data(), count * sizeof(SocketTraffic), patience);
 }
 
+void putText(int channel, const std::string& text) {
+  put(channel, static_cast<std::uint32_t>(text.size()));
+  writeAll(channel, text.data(), text.size());
+}
+
+bool takeText(int channel, std::string& text,
+              std::chrono::milliseconds patience = std::chrono::milliseconds(-1)) {
+  std::uint32_t size = 0;
+  if (!take(channel, size, patience)) return false;
+  text.resize(size);
+  return readAll(channel, text.data(), size, patience);
+}
+
 void ask(int channel, const Request& request) {
   put(channel, request.command);
   put(channel, request.nowMillis);
   putTraffic(channel, request.traffic);
+  if (request.command == Command::act) putText(channel, request.line);
 }
 
 LoopPeer::Report answer(int channel, std::chrono::milliseconds patience) {
@@ -149,7 +165,9 @@ class SandboxServer {
       for (bool more = true; more;) {
         Request request;
         more = take(channel_, request.command) && take(channel_, request.nowMillis) &&
-               takeTraffic(channel_, request.traffic) && request.command != Command::quit;
+               takeTraffic(channel_, request.traffic) &&
+               (request.command != Command::act || takeText(channel_, request.line)) &&
+               request.command != Command::quit;
         if (!more) request.command = Command::quit;
         {
           const std::lock_guard lock(mutex_);
@@ -176,8 +194,16 @@ class SandboxServer {
  private:
   void answer(const Request& request) {
     bool busy = false;
+    std::string refusal;
     if (request.command == Command::dropConnections) {
       servers_.game->dropConnections();
+      busy = true;
+    } else if (request.command == Command::act) {
+      try {
+        servers_.game->controls.actLine(request.line);
+      } catch (const std::exception& error) {
+        refusal = error.what();
+      }
       busy = true;
     } else {
       busy = settle(request);
@@ -186,6 +212,7 @@ class SandboxServer {
     put(channel_, static_cast<std::int32_t>(busy));
     put(channel_, next.value_or(-1));
     putTraffic(channel_, loop_.socketTraffic());
+    if (request.command == Command::act) putText(channel_, refusal);
   }
 
   bool settle(const Request& request) {
@@ -285,6 +312,14 @@ void SandboxProcess::end() {
 void SandboxProcess::dropConnections() {
   ask(channel_, {.command = Command::dropConnections});
   static_cast<void>(answer(channel_, patience_));
+}
+
+void SandboxProcess::act(const std::string& line) {
+  ask(channel_, {.command = Command::act, .line = line});
+  static_cast<void>(answer(channel_, patience_));
+  std::string refusal;
+  if (!takeText(channel_, refusal, patience_)) throw Error("the sandbox's process has ended");
+  if (!refusal.empty()) throw Error(refusal);
 }
 
 LoopPeer::Report SandboxProcess::settle(std::int64_t nowMillis,

@@ -34,6 +34,10 @@ class SandboxProcess final : public LoopPeer {
   /// As the game server's; returns once they are dropped. Throws if the process has ended or
   /// hangs.
   void dropConnections();
+  /// One of the actions of the game server's `controls`, as a line such as "clock.advance 25h";
+  /// returns once it is done. Throws `Error` with the reason for one that it refuses, or if the
+  /// process has ended or hangs.
+  void act(const std::string& line);
   /// Throws if the process has ended or hangs.
   Report settle(std::int64_t nowMillis, const std::vector<SocketTraffic>& traffic) override;
 
