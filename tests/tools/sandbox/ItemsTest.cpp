@@ -151,10 +151,10 @@ TEST_F(ItemsTest, ARankItemRaisesTheRankOnlyAboveTheOneHeld) {
   EXPECT_EQ(use(trialRank, 1), 0);
   EXPECT_THAT(pushes, ElementsAre("bag 15 1", "vip 1"));
   EXPECT_EQ(use(trialRank, 1), -5) << "the trial is for those without a rank";
-  EXPECT_EQ(use(seal, 1), 0);
+  EXPECT_EQ(use(seal, 2), 0);
   EXPECT_EQ(player().VipLevel, 3);
   EXPECT_EQ(use(seal, 1), -5) << "no higher than held";
-  EXPECT_EQ(visit->countOf(seal), 1);
+  EXPECT_EQ(visit->countOf(seal), 1) << "one seal raises the rank";
 }
 
 }  // namespace

@@ -80,10 +80,11 @@ void useOnHero(Visit& visit, const request::UseItem& use, const SheetItemData& i
                                 static_cast<int>(std::min<std::int64_t>(experience, INT32_MAX)))});
 }
 
+/// One item is enough, however many were asked for: a second would raise nothing.
 void raiseVip(Visit& visit, const request::UseItem& use, const SheetItemData& item) {
   Player& player = visit.player();
   if (player.VipLevel >= item.UseArg1) return use.reply(vipAlreadyHigher, {});
-  visit.addItem(item.ID, -use.num);
+  visit.addItem(item.ID, -1);
   visit.push().VipLevelUpdated(player.VipLevel = item.UseArg1);
   use.reply(0, {});
 }
