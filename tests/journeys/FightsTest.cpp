@@ -3,6 +3,12 @@
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetMineralInfoData.h"
+#include "game/model/pvp/MineralManager.h"
+#include "game/model/pvp/MineralStealData.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
@@ -27,8 +33,9 @@ class Fights : public testing::Test, public Journey {
   static Ref<SceneManager> director() { return Global::sceneMgr(); }
 
   /// Asks for a fight, and waits until its simulator runs.
-  void enterFight(int kind, int level = 0, Value arg = {}) {
+  void enterFight(int kind, int level = 0, Value arg = {}, std::vector<int> heroes = {}) {
     const auto entry = make<EnterCombatBase>(kind, level, std::move(arg));
+    entry->combatRoleList = std::move(heroes);
     std::optional<int> started;
     const auto owner = make<Object>();
     entry->setStartCombatCallback({owner, [&](int result) { started = result; }});
@@ -109,9 +116,6 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
       {.kind = SceneType_ArenaVideo, .arg = 1},
       {.kind = SceneType_Ladderteam, .arg = 0},
       {.kind = SceneType_LadderVideo, .arg = 1},
-      {.kind = SceneType_Mineral, .level = 1, .runsAs = SceneType_Mineral},
-      {.kind = SceneType_BlockMineral, .level = 1, .runsAs = SceneType_Mineral},
-      {.kind = SceneType_RevoltMineral, .level = 1, .runsAs = SceneType_Mineral},
       {.kind = SceneType_KingCombatVideo, .arg = std::vector<int>{1, 0}},
   };
   for (const Kind& k : kinds) {
@@ -119,6 +123,40 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
     EXPECT_EQ(director()->sceneType(), k.runsAs) << "kind " << k.kind;
     leaveToTheHall();
   }
+
+  // At the mines: a townsperson's mine to attack, the veteran's own robbed one, and a team of its
+  // caught stealing to rise. Its first five heroes hold its mine.
+  const auto mines = Global::mineralMgr();
+  mines->getSelfMineralInfo();
+  mines->getMineralInfoByIndex(0, 1);
+  waitUntil([&] { return !mines->selfMineralInfo().empty() && !mines->mineralList().empty(); });
+  const auto own = mines->selfMineralInfo().front();
+  const auto isRobbable = [&](const Ref<MineralResDB>& mine) {
+    return mine->State != 0 && mines->getIdentityByMindralInfo(mine) == 0 &&
+           mine->StealPlayer->PlayerInfo->Id.isEmpty();
+  };
+  const auto page = mines->mineralList();
+  const auto target = std::ranges::find_if(page, isRobbable);
+  ASSERT_NE(target, page.end());
+  const std::vector<int> guards{101, 102, 103, 104, 105};
+  const std::vector<int> others{106, 107, 108, 109, 110};
+  enterFight(SceneType_Mineral, 1, *target, others);
+  EXPECT_EQ(director()->sceneType(), SceneType_Mineral);
+  leaveToTheHall();
+  enterFight(SceneType_BlockMineral, 1, own, guards);
+  EXPECT_EQ(director()->sceneType(), SceneType_Mineral);
+  leaveToTheHall();
+
+  mines->stealMineral((*target)->ID, others);
+  waitUntil([&] { return !mines->selfThiefInfo().empty(); });
+  sandbox.game->act("mines.catch");
+  waitUntil([&] { return mines->getIdentityByMindralInfo(mines->selfThiefInfo().front()) == 3; });
+  const auto held = make<MineralStealData>();
+  held->ID = (*target)->ID;
+  held->mode = SheetMineralInfoData::findByPK(held->ID);
+  enterFight(SceneType_RevoltMineral, 1, held);
+  EXPECT_EQ(director()->sceneType(), SceneType_Mineral);
+  leaveToTheHall();
 }
 
 TEST_F(Fights, TheBackKeyOffersTheExitAgainAfterAFightSweptItsDialogAway) {

@@ -134,8 +134,10 @@ TEST_F(Hall, ThePumpkinWifeOfTheHarbourHandsOutABasketOnceADay) {
   waitFor("You have had today's basket. Come back tomorrow!");
   sandbox.game->advance(std::chrono::hours(24));
   wait(3);
+  // What the day has brought besides, such as the yield of a mine, has come by now.
+  const int nextDay = player->Money;
   visitHer();
-  waitUntil([&] { return player->Money == money + 6000; });
+  waitUntil([&] { return player->Money == nextDay + 3000; });
 }
 
 TEST_F(Hall, AReconnectionWhileWalkingBringsBackTheTownWithANewAvatar) {

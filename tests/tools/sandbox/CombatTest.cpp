@@ -14,6 +14,7 @@
 #include "game/data/sheets/SheetRolePropTypeData.h"
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/ArenaMessageDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/DailyActCombatData.h"
 #include "game/records/EliteLevelDB.h"
@@ -27,6 +28,7 @@
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -329,6 +331,45 @@ TEST_F(CombatTest, TheServerSettlesTheFightsThatItSeeds) {
       owner, [&](int result, int, const auto&, const auto&) { code = result; });
   flush();
   EXPECT_EQ(code, refused) << "no tries left and no ticket";
+}
+
+TEST_F(CombatTest, TheArenaLogKeepsTheLastTenFightsUnreadUntilTheLogIsOpened) {
+  std::vector<std::pair<int, bool>> added;
+  rpc->handle_AddArenaMessage(owner, [&](const Ref<ArenaMessageDB>& line) {
+    added.emplace_back(line->CombatResult, line->IsReaded);
+  });
+  RecordList<ArenaMessageDB> log;
+  rpc->handle_InitArenaMessages(owner, [&](const std::optional<RecordList<ArenaMessageDB>>& all) {
+    log = all.value_or(RecordList<ArenaMessageDB>());
+  });
+  enterArena(*visit);
+  flush();
+  EXPECT_TRUE(log.empty()) << "a newcomer's";
+
+  player().ArenaCombatTime = 1;
+  rpc->RequestArenaCombat(1);
+  rpc->LocalCombatEnd(won, 0, {}, {});
+  flush();
+  townsfolkChallenge(*visit);
+  flush();
+  EXPECT_THAT(added, testing::ElementsAre(std::pair{lost, true}, std::pair{won, false}))
+      << "the player's own fight is read; the defence held against the first challenger";
+
+  for (int i = 0; i < 10; ++i) townsfolkChallenge(*visit);
+  rpc->ReadArenaMessage();
+  flush();
+  enterArena(*visit);
+  flush();
+  ASSERT_EQ(log.size(), 10u);
+  EXPECT_TRUE(std::ranges::all_of(log, [](const auto& line) { return line->IsReaded; }));
+  EXPECT_EQ(log.front()->VideoId, 3) << "the oldest two are gone";
+
+  visit->character = world.find(World::veteranServer, "vet");
+  enterArena(*visit);
+  flush();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_FALSE(log.back()->IsReaded) << "the veteran's last defence";
+  EXPECT_TRUE(log.front()->IsReaded);
 }
 
 TEST_F(CombatTest, TheOpeningFightEndsWithAHeroWonOrLost) {

@@ -9,8 +9,12 @@
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildCombatDB.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/RoleDyncDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
@@ -19,6 +23,7 @@
 #include "tools/protocol/ClientSession.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -106,6 +111,7 @@ TEST_F(SampleWorldTest, TheOpeningFightLastsPastItsLastDialogue) {
 TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
   CppServerAPI& rpc = *client.rpc;
   std::vector<std::pair<std::string, int>> codes;
   const auto note = [&](std::string kind) {
@@ -123,9 +129,15 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   rpc.RequestArenaCombatVideo(1).callback(client.owner, note("arena recording"));
   rpc.RequestLadderCombat(0).callback(client.owner, note("ladder"));
   rpc.RequestLadderCombatVideo(1).callback(client.owner, note("ladder recording"));
-  rpc.RequestOccupyMineralCombat(1, 1, {101}).callback(client.owner, note("mine"));
-  rpc.RequestBlockMineralCombat(1, 1, {101}).callback(client.owner, note("mine block"));
-  rpc.RequestRevoltMineralCombat(1).callback(client.owner, note("mine revolt"));
+  // The veteran holds 102 with its first five heroes, and a townsperson robs it; Isolde holds 103.
+  const std::vector<int> guards{101, 102, 103, 104, 105};
+  const std::vector<int> others{106, 107, 108, 109, 110};
+  rpc.RequestOccupyMineralCombat(1, 103, others).callback(client.owner, note("mine"));
+  rpc.RequestBlockMineralCombat(1, 102, guards).callback(client.owner, note("mine block"));
+  rpc.CreateMinarelTeam(103, others).callback(client.owner, note("mine steal"));
+  client.flush();
+  townsfolkCatchThief(*client.visit);
+  rpc.RequestRevoltMineralCombat(103).callback(client.owner, note("mine revolt"));
   rpc.RequestClimbCombat(none, 0).callback(client.owner, note("tower"));
   rpc.RequestCanyonCombat().callback(client.owner, note("canyon"));
   rpc.RequestTimeRiftCombat(1).callback(client.owner, note("time rift"));
@@ -134,7 +146,7 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   rpc.RegisterGuildLevel(1).callback(client.owner, note("guild dungeon"));
   client.flush();
   for (const auto& [kind, code] : codes) EXPECT_EQ(code, 0) << kind;
-  EXPECT_EQ(codes.size(), 25u);
+  EXPECT_EQ(codes.size(), 26u);
   EXPECT_TRUE(client.unanswered.empty());
 
   // The guild dungeon's fight comes when its cover has counted down, settled by the server.
@@ -208,6 +220,37 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
     EXPECT_EQ(timeRift, c.timeRift) << c.server;
     EXPECT_EQ(tower, c.tower) << c.server;
   }
+}
+
+// The townsfolk send heroes of a quarter of their level to the mines. The veteran's, of level 20,
+// beat those of Thorne, of level 18, at 105, and of Jory, of level 3, who robs the veteran's mine;
+// they fall to Isolde's, of level 52, at 103.
+TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
+  CppServerAPI& rpc = *client.rpc;
+  std::vector<int> outcomes;
+  rpc.handle_CombatEnd(client.owner, [&](int flag, const auto&, int) { outcomes.push_back(flag); });
+  RecordList<MineralResDB> held;
+  rpc.handle_UpdateSelfMineralInfo(client.owner,
+                                   [&](const auto& mines, const auto&) { held = mines; });
+  const std::vector<int> guards{101, 102, 103, 104, 105};
+  const std::vector<int> others{106, 107, 108, 109, 110};
+  for (const int mine : {103, 105}) {
+    rpc.RequestOccupyMineralCombat(mine / 100, mine, others);
+    rpc.LocalCombatEnd(won, 0, {}, {});
+  }
+  rpc.RequestBlockMineralCombat(1, 102, guards);
+  rpc.LocalCombatEnd(lost, 0, {}, {});
+  client.flush();
+  EXPECT_EQ(outcomes, (std::vector<int>{lost, won, won}));
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0]->ID, 102);
+  EXPECT_TRUE(held[0]->StealPlayer->PlayerInfo->Id.isEmpty());
+  EXPECT_EQ(held[0]->SlavePlayer.size(), 2u) << "its slave, and the thief caught";
+  EXPECT_EQ(held[1]->ID, 105);
+  EXPECT_EQ(held[1]->OccupationPlayer->RoleInfo.size(), 5u);
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ class Connection : public Object {
 };
 
 GameServer::GameServer(const Passport& passport) : passport_(passport) {
-  for (const auto control : {controlClock, controlMail}) control(*this);
+  for (const auto control :
+       {controlClock, controlMail, controlMines, controlArena, controlGuildRace})
+    control(*this);
 }
 
 GameServer::~GameServer() = default;
@@ -111,6 +113,12 @@ std::vector<Visit*> GameServer::visits() const {
   return found;
 }
 
+Visit& enteredLast(const GameServer& server) {
+  const auto visits = server.visits();
+  if (visits.empty()) throw Error("no player has entered");
+  return *visits.back();
+}
+
 Hostility* GameServer::hostility() const {
   return connections_.empty() ? nullptr : connections_.back()->hostility();
 }
@@ -137,7 +145,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
        {serveSession, servePlayer, serveDebug, serveTown, serveChat, serveQuests, serveCombat,
-        serveGamble, serveRecharge, serveGuide, serveItems, serveMail, serveRewards})
+        serveGamble, serveRecharge, serveGuide, serveItems, serveMail, serveRewards, serveKingWar,
+        serveGuildRace})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -85,6 +85,8 @@ void enterMail(Visit& visit);
 void serveRewards(Visit& visit);
 /// Tells the state of the login and online rewards at each entry, and at each midnight.
 void enterRewards(Visit& visit);
+void serveKingWar(Visit& visit);
+void serveGuildRace(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
@@ -92,6 +94,15 @@ void enterRewards(Visit& visit);
 void controlClock(GameServer& server);
 /// "mail.send".
 void controlMail(GameServer& server);
+/// "mines.steal", "mines.catch", "mines.revolt", "mines.take".
+void controlMines(GameServer& server);
+/// "arena.challenge".
+void controlArena(GameServer& server);
+/// "race.phase", "race.bet".
+void controlGuildRace(GameServer& server);
+/// The visit whose character entered last, on which the actions of other players fall. Throws
+/// `Error` when no client has entered.
+Visit& enteredLast(const GameServer& server);
 
 /// Sends the campaign's progress at each entry.
 void enterCombat(Visit& visit);

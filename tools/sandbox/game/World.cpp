@@ -10,6 +10,9 @@
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
+#include "tools/sandbox/game/features/GuildRace.h"
+#include "tools/sandbox/game/features/KingWar.h"
+#include "tools/sandbox/game/features/Mines.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -73,6 +76,10 @@ Ref<Character> World::find(int serverId, const std::string& account) {
   if (serverId != veteranServer) return nullptr;
   const auto veteran = create(serverId, account, "Aldric", 0);
   makeVeteran(*veteran);
+  startVeteranMines(*this, serverId, *veteran);
+  startVeteranArena(*this, serverId, *veteran);
+  startVeteranSupports(*this, serverId, *veteran);
+  joinVeteranGuild(*veteran, serverId);
   return veteran;
 }
 

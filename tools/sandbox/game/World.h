@@ -10,8 +10,12 @@
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Timetable.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/GuildRace.h"
+#include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Mail.h"
+#include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/game/features/Rewards.h"
 #include "tools/sandbox/game/features/Runs.h"
 #include "tools/sandbox/game/features/Town.h"
@@ -39,6 +43,7 @@ struct Character : Object {
   int gambleDraws = 0;
   /// The gift codes that the player has used.
   std::set<std::string> giftCodes;
+  ArenaLog arena;
   /// The fight under way; empty once its end has been reported, or when it was left.
   Ref<Fight> fight;
 };
@@ -85,6 +90,10 @@ struct World {
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.
   int seededFights = 0;
+  // The state of each server's features that all of its players share, by the server's id.
+  std::map<int, MineField> mineFields;
+  std::map<int, KingWar> kingWars;
+  std::map<int, GuildRace> guildRaces;
 };
 
 /// Gives the character every hero, some of every item, the level and wealth of a long career, and

@@ -131,6 +131,7 @@ void serveCombat(Visit& visit) {
   servePvp(visit);
   serveExpedition(visit);
   serveTower(visit);
+  serveMines(visit);
 }
 
 }  // namespace pelor::sandbox

@@ -118,6 +118,10 @@ void carryHeroes(CarriedStates& states, const Fight& fight);
 /// Takes the states that the client reported of the enemies left standing after a lost fight: the
 /// others have fallen. A report that names none of them leaves them as they were.
 void carryEnemies(const RecordList<RoleDyncDB>& enemies, const Fight& fight);
+/// Starts a fight that the server seeds and settles, against those defenders: it plays the same
+/// fight when the client reports its end.
+Fight& beginSeeded(Visit& visit, int sceneType, int combatType, std::vector<int> heroes,
+                   RecordList<CombatRoleDB> defenders);
 
 // Each serves one group of fights, in a file of its own.
 void serveLevels(Visit& visit);
@@ -125,5 +129,7 @@ void serveModes(Visit& visit);
 void servePvp(Visit& visit);
 void serveExpedition(Visit& visit);
 void serveTower(Visit& visit);
+/// The mines, whose fights are among the others.
+void serveMines(Visit& visit);
 
 }  // namespace pelor::sandbox

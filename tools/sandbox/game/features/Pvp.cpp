@@ -1,11 +1,15 @@
 #include <algorithm>
 
 #include "game/data/Enums.h"
+#include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
+#include "game/records/CityPlayerDB.h"
 #include "game/records/LadderPlayerDB.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/simulator/CombatInfo.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -18,6 +22,10 @@ constexpr int ladderScore = 1200;
 constexpr std::size_t ladderTeams = 3;
 constexpr int ladderTries = 5;
 constexpr int arenaMedals = 30;
+constexpr int won = 1;
+constexpr int lost = 2;
+/// As many as the client keeps.
+constexpr std::size_t longestArenaLog = 10;
 
 /// The player that every fight against another player, and every recording, is fought against.
 struct Rival {
@@ -28,9 +36,13 @@ struct Rival {
   static constexpr int serverIdShift = 54;
 };
 
-EntityId rivalId(const Visit& visit) {
-  const std::uint64_t server = visit.player().entityId.value() >> Rival::serverIdShift;
+EntityId rivalId(const Player& player) {
+  const std::uint64_t server = player.entityId.value() >> Rival::serverIdShift;
   return EntityId(server << Rival::serverIdShift | Rival::number);
+}
+
+EntityId rivalId(const Visit& visit) {
+  return rivalId(visit.player());
 }
 
 template <class Record>
@@ -51,16 +63,10 @@ Ref<Record> selfRecord(const Visit& visit) {
   return self;
 }
 
-/// A fight that the server seeds and settles: it plays the same fight when the client reports its
-/// end.
+/// A fight against the rival's band.
 Fight& beginSeeded(Visit& visit, int sceneType, int combatType, std::vector<int> heroes) {
-  Fight& fight = beginFight(visit, sceneType, 0, std::move(heroes));
-  const auto info = fight.seeded = make<sim::CombatInfo>(combatType);
-  info->isServerCombat = true;
-  info->randomSeed = drawSeed(visit);
-  info->attackRoles = combatRoles(visit, fight.heroes);
-  info->defendRoles = opponentBand(visit.player().Level);
-  return fight;
+  return beginSeeded(visit, sceneType, combatType, std::move(heroes),
+                     opponentBand(visit.player().Level));
 }
 
 const RecordList<CombatRoleDB>& attackers(const Fight& fight) {
@@ -70,11 +76,40 @@ const RecordList<CombatRoleDB>& defenders(const Fight& fight) {
   return fight.seeded->defendRoles;
 }
 
-int winArena(Visit&, const Fight&, int, RecordList<ResourceDB>& rewards) {
+/// Adds a fight against the rival to the log, and tells the client.
+Ref<ArenaMessageDB> logArenaFight(Character& character, EntityId rival, const std::string& name,
+                                  int level, int look, int outcome, int time) {
+  ArenaLog& log = character.arena;
+  const auto line = log.messages.emplace_back(make<ArenaMessageDB>());
+  line->CombatResult = outcome;
+  line->PlayerId = rival;
+  line->Name = name;
+  line->Level = level;
+  line->RoleId = look;
+  line->Score = level * 500;
+  line->Time = time;
+  line->VideoId = log.nextVideo++;
+  if (log.messages.size() > longestArenaLog) log.messages.erase(log.messages.begin());
+  return line;
+}
+
+int endArena(Visit& visit, int outcome) {
+  const auto line = logArenaFight(*visit.character, rivalId(visit), Rival::name,
+                                  visit.player().Level, Rival::sex, outcome, visit.world.now());
+  line->IsReaded = true;
+  visit.push().AddArenaMessage(line);
+  return 0;
+}
+
+int winArena(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
   const auto medals = rewards.emplace_back(make<ResourceDB>());
   medals->Type = Enums::eResourceType_ArenaMoney;
   medals->Num = arenaMedals;
-  return 0;
+  return endArena(visit, won);
+}
+
+int loseArena(Visit& visit, const Fight&, int, RecordList<ResourceDB>&) {
+  return endArena(visit, lost);
 }
 
 void arena(Visit& visit, const request::RequestArenaCombat& asked) {
@@ -89,6 +124,7 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   Fight& fight = beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
                              savedLineUp(visit, Enums::CombatConfigType_ArenaAttack));
   fight.onWin = winArena;
+  fight.onLoss = loseArena;
   asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight));
 }
 
@@ -118,20 +154,6 @@ void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
   rival->RoleId = Rival::sex;
   asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight), rival, ladderScore,
               visit.world.now());
-}
-
-template <class Request>
-void mine(Visit& visit, const Request& asked, std::vector<int> heroes) {
-  Fight& fight =
-      beginSeeded(visit, Enums::SceneType_Mineral, Enums::CombatType_Mineral, std::move(heroes));
-  asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight));
-}
-
-/// The line-up that a request names, of heroes that the player owns.
-std::vector<int> named(Visit& visit, const std::vector<int>& roleIds) {
-  std::vector<int> heroes;
-  for (const auto& role : combatRoles(visit, roleIds)) heroes.push_back(role->roleId);
-  return heroes.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : heroes;
 }
 
 // Recordings are played by the client alone: the sandbox only hands out seed and rosters.
@@ -168,22 +190,68 @@ void kingWarRecording(Visit& visit, const request::KingWarRequestCombatVedio& as
               opponentBand(visit.player().Level));
 }
 
+/// The player has seen the log: all of it is read.
+void readArenaLog(Visit& visit, const request::ReadArenaMessage& asked) {
+  for (const auto& line : visit.character->arena.messages) line->IsReaded = true;
+  asked.reply();
+}
+
 }  // namespace
+
+void startVeteranArena(World& world, int serverId, Character& veteran) {
+  const Player& player = *veteran.player;
+  const int now = world.now();
+  const auto townsfolk = cityPlayers(serverId);
+  if (townsfolk.size() < 7) return;
+  logArenaFight(veteran, rivalId(player), Rival::name, player.Level, Rival::sex, won,
+                now - 3 * 3600)
+      ->IsReaded = true;
+  for (const auto& [folk, outcome, ago] :
+       {std::tuple{townsfolk[5], won, 2 * 3600}, std::tuple{townsfolk[6], lost, 20 * 60}}) {
+    logArenaFight(veteran, folk->Id, folk->Name, folk->Level, folk->RoleId, outcome, now - ago)
+        ->IsReaded = ago > 3600;
+  }
+}
+
+void enterArena(Visit& visit) {
+  visit.push().InitArenaMessages(visit.character->arena.messages);
+}
+
+void townsfolkChallenge(Visit& visit) {
+  const auto townsfolk = cityPlayers(visit.serverId);
+  ArenaLog& log = visit.character->arena;
+  const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
+  // The challenger's outcome is the defence's opposite.
+  const int outcome = log.nextVideo % 2 == 0 ? won : lost;
+  visit.push().AddArenaMessage(logArenaFight(*visit.character, folk.Id, folk.Name, folk.Level,
+                                             folk.RoleId, outcome, visit.world.now()));
+}
+
+void controlArena(GameServer& server) {
+  server.controls.add(
+      "arena.challenge", "", "a townsperson challenges the defence of the player who entered last",
+      [&server](const Controls::Arguments&) { townsfolkChallenge(enteredLast(server)); });
+}
+
+Fight& beginSeeded(Visit& visit, int sceneType, int combatType, std::vector<int> heroes,
+                   RecordList<CombatRoleDB> defence) {
+  Fight& fight = beginFight(visit, sceneType, 0, std::move(heroes));
+  const auto info = fight.seeded = make<sim::CombatInfo>(combatType);
+  info->isServerCombat = true;
+  info->randomSeed = drawSeed(visit);
+  info->attackRoles = combatRoles(visit, fight.heroes);
+  info->defendRoles = std::move(defence);
+  return fight;
+}
 
 void servePvp(Visit& visit) {
   visit.on<request::RequestArenaCombat>(arena);
   visit.on<request::CreateLadderTeam>(createLadderTeam);
   visit.on<request::RequestLadderCombat>(ladder);
-  visit.on<request::RequestOccupyMineralCombat>(
-      [](Visit& v, const auto& asked) { mine(v, asked, named(v, asked.roleCfg)); });
-  visit.on<request::RequestBlockMineralCombat>(
-      [](Visit& v, const auto& asked) { mine(v, asked, named(v, asked.roleCfg)); });
-  visit.on<request::RequestRevoltMineralCombat>([](Visit& v, const auto& asked) {
-    mine(v, asked, savedLineUp(v, Enums::CombatConfigType_Level));
-  });
   visit.on<request::RequestArenaCombatVideo>(arenaRecording);
   visit.on<request::RequestLadderCombatVideo>(ladderRecording);
   visit.on<request::KingWarRequestCombatVedio>(kingWarRecording);
+  visit.on<request::ReadArenaMessage>(readArenaLog);
 }
 
 }  // namespace pelor::sandbox

@@ -1,4 +1,7 @@
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/GuildRace.h"
+#include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -38,6 +41,9 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterChat(visit);
   enterMail(visit);
   enterRewards(visit);
+  enterArena(visit);
+  enterGuildRace(visit);
+  watchMines(visit);
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include <chrono>
+
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/data/sheets/SheetZMGMonsterData.h"
+#include "game/data/sheets/SheetZMGNodeData.h"
+#include "game/records/ZMGGuildInfo.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/GuildRace.h"
+
+namespace pelor::sandbox {
+
+void serveGuildRace(Visit& visit);
+
+namespace {
+
+using Guilds = RecordList<ZMGGuildInfo>;
+
+constexpr int closed = 0;
+constexpr int signingUp = 1;
+constexpr int racing = 2;
+constexpr int noGuild = 1;
+constexpr int closedNow = 2;
+constexpr int hour = 3600;
+constexpr int stake = 3 * 10'000;
+constexpr int prize = 250;
+
+/// A veteran in the race's first guild, on a track of three nodes ten minutes apart, whose foes
+/// are of quality 1 and 2; the clock is set to 10:00 of a day (UTC).
+class GuildRaceTest : public testing::Test, public SandboxClient {
+ protected:
+  GuildRaceTest() {
+    sheets.add<SheetZMGNodeData>({{.ID = 1, .NextId = 2, .Time = 600},
+                                  {.ID = 2, .Type = 1, .NextId = 3, .Time = 600},
+                                  {.ID = 3, .Type = 2}});
+    sheets.add<SheetZMGMonsterData>({{.ID = 1, .Quality = 1}, {.ID = 2, .Quality = 2}});
+    sheets.add(SheetRoleLevelData{.Level = 60, .ZMGBetMoney = 3, .ZMGBetGuildMoney = prize});
+    using namespace std::chrono;
+    const auto morning = sys_days(year(2030) / March / 5) + hours(10);
+    world.clockOffsetMillis =
+        duration_cast<milliseconds>(morning.time_since_epoch()).count() - world.nowMillis();
+    serveGuildRace(*visit);
+    visit->serverId = World::veteranServer;
+    visit->character = world.find(World::veteranServer, "vet");
+    rpc->handle_UpdateZMGActivity(owner, [this](int state, int end, const std::string& winner) {
+      phases.push_back(state);
+      phaseEnd = end;
+      lastWinner = winner;
+    });
+    rpc->handle_UpdateZMGInfo(owner, [this](const RecordList<ZMGGuildDB>& guilds) {
+      ++guildsTold;
+      if (!guilds.empty()) firstHp = guilds.front()->Hp;
+    });
+  }
+
+  struct Registration {
+    int code = -100;
+    Guilds guilds;
+    int join = 0;
+    EntityId bet;
+    int money = 0;
+  };
+
+  Registration registe() {
+    Registration answer;
+    rpc->ZMGRegiste().callback(
+        owner, [&](int code, const std::optional<Guilds>& guilds, int join, EntityId bet,
+                   int money) { answer = {code, guilds.value_or(Guilds()), join, bet, money}; });
+    flush();
+    return answer;
+  }
+
+  int bet(EntityId guild) {
+    int code = -100;
+    rpc->ZMGBet(guild).callback(owner, [&](int result) { code = result; });
+    flush();
+    return code;
+  }
+
+  void advance(std::int64_t seconds) {
+    world.advance(seconds * 1000);
+    flush();
+  }
+
+  test::TestRuntime runtime;
+  test::TestSheets sheets;
+  std::vector<int> phases;
+  int phaseEnd = 0;
+  std::string lastWinner;
+  int guildsTold = 0;
+  int firstHp = 0;
+};
+
+TEST_F(GuildRaceTest, OnlyAGuildsMembersWatchTheRaceWhileItIsOpen) {
+  enterGuildRace(*visit);
+  flush();
+  EXPECT_THAT(phases, testing::ElementsAre(signingUp)) << "told at entry";
+  EXPECT_EQ(phaseEnd % (24 * hour), 19 * hour);
+  const Registration signedUp = registe();
+  EXPECT_EQ(signedUp.code, 0);
+  ASSERT_EQ(signedUp.guilds.size(), 5u);
+  EXPECT_EQ(signedUp.guilds[0]->GuildId, player().GuildId);
+  EXPECT_EQ(signedUp.join, 1) << "the veteran's guild races";
+  EXPECT_TRUE(signedUp.bet.isEmpty());
+  EXPECT_EQ(signedUp.guilds[0]->Hp, signedUp.guilds[0]->MaxHp);
+
+  player().GuildId = EntityId();
+  EXPECT_EQ(registe().code, noGuild);
+  visit->character = world.create(World::newServer, "ann", "Ann", 0);
+  visit->serverId = World::newServer;
+  EXPECT_EQ(registe().code, noGuild) << "a newcomer has no guild";
+
+  visit->character = world.find(World::veteranServer, "vet");
+  visit->serverId = World::veteranServer;
+  player().GuildId = signedUp.guilds[0]->GuildId;
+  setRacePhase(world, World::veteranServer, closed, hour);
+  EXPECT_EQ(registe().code, closedNow);
+}
+
+TEST_F(GuildRaceTest, ABetIsOneStakeOfTheLevelsSilverDuringTheSignUp) {
+  const Registration signedUp = registe();
+  const EntityId favourite = signedUp.guilds[2]->GuildId;
+  const int money = player().Money;
+  const int staked = signedUp.guilds[2]->BetedMoney;
+
+  EXPECT_NE(bet(EntityId(12345)), 0) << "no such guild";
+  player().Money = stake - 1;
+  EXPECT_NE(bet(favourite), 0) << "too poor";
+  player().Money = money;
+  guildsTold = 0;
+  EXPECT_EQ(bet(favourite), 0);
+  EXPECT_EQ(player().Money, money - stake);
+  EXPECT_EQ(guildsTold, 1) << "the watchers see the stakes grow";
+  EXPECT_NE(bet(signedUp.guilds[0]->GuildId), 0) << "one bet a race";
+  const Registration again = registe();
+  EXPECT_EQ(again.bet, favourite);
+  EXPECT_EQ(again.money, stake);
+  EXPECT_EQ(again.guilds[2]->BetedMoney, staked + stake);
+
+  // Others stake too, and the watchers are told.
+  EXPECT_TRUE(townsfolkBet(world, World::veteranServer, 2, 1000));
+  EXPECT_FALSE(townsfolkBet(world, World::veteranServer, 9, 1000));
+  tellRace(*visit);
+  flush();
+  EXPECT_EQ(guildsTold, 2);
+
+  setRacePhase(world, World::veteranServer, racing, hour);
+  EXPECT_NE(bet(favourite), 0) << "betting is over";
+}
+
+TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
+  registe();
+  // Copper Crows, of the highest level, lose least to the foes.
+  const EntityId favourite = registe().guilds[2]->GuildId;
+  ASSERT_EQ(bet(favourite), 0);
+  enterGuildRace(*visit);
+  registe();
+  phases.clear();
+  advance(9 * hour);
+  EXPECT_THAT(phases, testing::ElementsAre(racing));
+  const int fullHp = registe().guilds[0]->MaxHp;
+  guildsTold = 0;
+  advance(600);
+  EXPECT_GE(guildsTold, 1) << "each arrival at a node is news";
+  EXPECT_EQ(firstHp, fullHp - 900 * 10 / (6 + 5)) << "the first foe's toll on a guild of level 6";
+  const int seals = player().GuildMoney;
+  advance(hour);
+  EXPECT_THAT(phases, testing::ElementsAre(racing, closed));
+  EXPECT_EQ(lastWinner, "Copper Crows");
+  EXPECT_EQ(player().GuildMoney, seals + prize);
+  advance(14 * hour);
+  EXPECT_EQ(player().GuildMoney, seals + prize) << "paid once";
+  EXPECT_TRUE(registe().bet.isEmpty()) << "a new race";
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

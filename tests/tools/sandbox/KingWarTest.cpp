@@ -1,0 +1,150 @@
+#include <chrono>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "game/records/FlowerRecord.h"
+#include "game/records/KingsWarCombatPlayerDB.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/World.h"
+
+namespace pelor::sandbox {
+
+void serveKingWar(Visit& visit);
+
+namespace {
+
+using Champions = RecordList<KingsWarCombatPlayerDB>;
+using Supports = RecordList<FlowerRecord>;
+
+constexpr int noBracket = 1;
+constexpr int boutsUnderWay = 2;
+constexpr int flowerItem = 99;
+
+/// A player on the server's clock set to a day and hour of January 2030 (UTC).
+class KingWarTest : public testing::Test, public SandboxClient {
+ protected:
+  KingWarTest() {
+    serveKingWar(*visit);
+    visit->serverId = World::newServer;
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+  }
+
+  void at(int day, int hour, int minute = 0) {
+    using namespace std::chrono;
+    const auto time = sys_days(year(2030) / January / day) + hours(hour) + minutes(minute);
+    world.clockOffsetMillis = 0;
+    world.clockOffsetMillis =
+        duration_cast<milliseconds>(time.time_since_epoch()).count() - world.nowMillis();
+  }
+
+  std::pair<int, Champions> bracket() {
+    std::pair<int, Champions> answer{-100, {}};
+    rpc->KingWarRequestChampionCombatInfo().callback(
+        owner, [&](int code, const Champions& list) { answer = {code, list}; });
+    flush();
+    return answer;
+  }
+
+  Supports supports() {
+    Supports found;
+    rpc->KingWarRequestSupportInfo().callback(owner,
+                                              [&](int, const Supports& list) { found = list; });
+    flush();
+    return found;
+  }
+
+  int sendFlower(int stage, EntityId champion) {
+    int code = -100;
+    rpc->KingWarFlower(stage, champion).callback(owner, [&](int result, const auto&) {
+      code = result;
+    });
+    flush();
+    return code;
+  }
+
+  test::TestRuntime runtime;
+};
+
+/// How many champions went out at each stage, 1 for the winner.
+std::map<int, int> stagesOf(const Champions& champions) {
+  std::map<int, int> count;
+  for (const auto& champion : champions) ++count[champion->stage];
+  return count;
+}
+
+TEST_F(KingWarTest, TheBracketFollowsTheCalendarAndItsWinnersGoFurther) {
+  struct Case {
+    int day;
+    int hour;
+    int code;
+    std::map<int, int> stages;
+  };
+  const Case cases[] = {
+      {10, 12, noBracket, {}},
+      {23, 21, noBracket, {}},
+      {23, 22, 0, {{32, 32}}},
+      {24, 20, boutsUnderWay, {{32, 32}}},
+      {24, 22, 0, {{32, 16}, {16, 16}}},
+      {26, 23, 0, {{32, 16}, {16, 8}, {8, 4}, {4, 4}}},
+      {28, 21, boutsUnderWay, {{32, 16}, {16, 8}, {8, 4}, {4, 2}, {2, 2}}},
+      {29, 9, 0, {{32, 16}, {16, 8}, {8, 4}, {4, 2}, {2, 1}, {1, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "day " << c.day << " at " << c.hour);
+    at(c.day, c.hour);
+    const auto [code, champions] = bracket();
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(stagesOf(champions), c.stages);
+  }
+
+  // Of each pair the one who went further won, and so met the winner of the next pair.
+  const auto champions = bracket().second;
+  for (std::size_t pair = 0; pair + 1 < champions.size(); pair += 2) {
+    EXPECT_NE(champions[pair]->stage, champions[pair + 1]->stage);
+  }
+  EXPECT_EQ(champions.size(), 32u);
+  EXPECT_TRUE(unanswered.empty());
+}
+
+TEST_F(KingWarTest, AFlowerTakesARoseAndBacksOnePairOnceWhileItsStageTakesThem) {
+  at(24, 10);
+  const auto champions = bracket().second;
+  ASSERT_EQ(champions.size(), 32u);
+  const int before = champions[0]->flowerNum;
+  EXPECT_NE(sendFlower(32, champions[0]->Id), 0) << "without a rose";
+  visit->addItem(flowerItem, 3);
+  EXPECT_NE(sendFlower(16, champions[0]->Id), 0) << "not the stage of the hour";
+  EXPECT_EQ(sendFlower(32, champions[0]->Id), 0);
+  EXPECT_NE(sendFlower(32, champions[1]->Id), 0) << "the same pair";
+  EXPECT_EQ(sendFlower(32, champions[2]->Id), 0);
+  EXPECT_EQ(visit->countOf(flowerItem), 1);
+  EXPECT_EQ(bracket().second[0]->flowerNum, before + 1);
+  const auto sent = supports();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]->combatResult, 0) << "not decided yet";
+
+  at(24, 22, 1);
+  EXPECT_NE(sendFlower(32, champions[4]->Id), 0) << "its bouts are over";
+  const auto decided = bracket().second;
+  for (const auto& support : supports()) {
+    const bool won = decided[support->Id == champions[0]->Id ? 0 : 2]->stage < 32;
+    EXPECT_EQ(support->combatResult, won ? 1 : 2);
+  }
+}
+
+TEST_F(KingWarTest, TheVeteranHasBackedEachStageSoFarAndANewcomerNone) {
+  at(26, 23);
+  EXPECT_TRUE(supports().empty());
+  visit->character = world.find(World::veteranServer, "vet");
+  visit->serverId = World::veteranServer;
+  const auto backed = supports();
+  ASSERT_EQ(backed.size(), 4u) << "the stages of 32 to 4";
+  EXPECT_NE(backed[0]->combatResult, 0);
+  EXPECT_NE(backed[2]->combatResult, 0);
+  EXPECT_EQ(backed[3]->combatResult, 0) << "the stage of four fights tomorrow";
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

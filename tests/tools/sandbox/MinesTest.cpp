@@ -1,0 +1,461 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetMineralInfoData.h"
+#include "game/data/sheets/SheetMineralTypeData.h"
+#include "game/data/sheets/SheetOpenActionData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetPartnerQualityInfoData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetRolePropTypeData.h"
+#include "game/data/sheets/SheetSpellData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/MineralMessageDB.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
+#include "game/records/RoleSimpleDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
+#include "game/rules/GameEnums.h"
+#include "game/rules/SpellEnums.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Mines.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using Mines = RecordList<MineralResDB>;
+using Team = std::vector<int>;
+
+constexpr int lost = 2;
+constexpr int mineTaken = 2;
+constexpr int hour = 3600;
+constexpr int hourlySilver = 1000;
+constexpr int stealItem = 265;
+
+/// Five heroes from the `first` of the player's thirty.
+Team team(int first) {
+  Team heroes;
+  for (int hero = first; hero < first + 5; ++hero) heroes.push_back(hero);
+  return heroes;
+}
+
+/// The mines of the sample world's shape, in a world where nobody can hurt anybody, so that every
+/// fight runs out of time and is lost. Area 1 holds 101 to 107, area 3 301 to 308; the townsfolk
+/// hold every other mine, 101, 103, 105, 107, 302, 304, 306 and 308, and rob 101, 105, 302 and 306
+/// for 20 minutes. 106 admits heroes from level 30 on; the player's thirty heroes are of level 20.
+class MinesTest : public testing::Test {
+ protected:
+  MinesTest() {
+    sheets.add(SheetRolePropTypeData{.ID = 0});
+    sheets.add(SheetSpellData{
+        .ID = 1, .UseType = SpellEnums::SpellUseType_Normal, .CastDistance = 60, .cdTime = 1000});
+    for (int hero = 101; hero < 131; ++hero) {
+      sheets.add(SheetRoleData{
+          .ID = hero, .Level = 1, .RoleType = GameEnums::RoleType_Partner, .Spell5 = 1});
+      sheets.add(SheetPartnerInfoData{.RoleId = hero, .InitStarLevel = 1});
+      sheets.add(SheetPartnerQualityInfoData{.RoleID = hero, .Quality = 1, .MaxHp = 1000});
+    }
+    sheets.add(SheetMineralTypeData{
+        .type = 1, .MoneyValue = hourlySilver, .GoldValue = 4, .CostPower = 6, .CostGold = 10});
+    for (int mine = 101; mine <= 107; ++mine) {
+      sheets.add(SheetMineralInfoData{
+          .ID = mine, .MineralArea = 1, .MineralType = 1, .LimitRoleLevel = mine == 106 ? 30 : 1});
+    }
+    for (int mine = 301; mine <= 308; ++mine)
+      sheets.add(SheetMineralInfoData{.ID = mine, .MineralArea = 3, .MineralType = 1});
+    sheets.add(SheetOpenActionData{.ID = 731, .OpenLevel = 20});
+    sheets.add<SheetVipLevelData>({{.Level = 0, .MineralTimes = 1}});
+  }
+
+  /// A player of level 20 with thirty heroes, its power and gold and what it is told of mines.
+  struct Miner : SandboxClient {
+    Miner() {
+      visit->character = world.create(World::newServer, "ann", "Ann", 0);
+      visit->serverId = World::newServer;
+      auto& roles = visit->character->roles;
+      roles.clear();
+      for (int hero = 101; hero < 131; ++hero) roles.emplace_back(newHero(hero))->Level = 20;
+      player().Level = 20;
+      player().Power = 100;
+      player().Gold = 100;
+      rpc->handle_UpdateMineralInfo(
+          owner, [this](const Ref<MineralResDB>& mine) { changed.push_back(mine->ID); });
+      rpc->handle_UpdateSelfMineralInfo(owner, [this](const Mines& held, const Mines& raided) {
+        ++listsTold;
+        told = {held, raided};
+      });
+    }
+
+    /// The result of a request, once answered.
+    template <class Call>
+    int ask(Call call) {
+      int result = -100;
+      call().callback(owner, [&result](int code, auto&&...) { result = code; });
+      flush();
+      return result;
+    }
+
+    Mines page(int area, int number) {
+      Mines mines;
+      rpc->GetMineralInfoByIndex(area, number).callback(owner, [&](int code, const Mines& got) {
+        if (code == 0) mines = got;
+      });
+      flush();
+      return mines;
+    }
+
+    std::pair<Mines, Mines> own() {
+      std::pair<Mines, Mines> lists;
+      rpc->GetSelfMineralInfo().callback(
+          owner, [&](int, const Mines& held, const Mines& raided) { lists = {held, raided}; });
+      flush();
+      return lists;
+    }
+
+    Ref<MineralResDB> mine(int id) {
+      const int area = id / 100;
+      for (int number = 0; number < 2; ++number) {
+        for (const auto& found : page(area, number)) {
+          if (found->ID == id) return found;
+        }
+      }
+      return nullptr;
+    }
+
+    int occupy(int id, const Team& heroes, int area = 0) {
+      return ask([&] { return rpc->OccupyMineral(area ? area : id / 100, id, heroes); });
+    }
+    int steal(int id, const Team& heroes) {
+      return ask([&] { return rpc->CreateMinarelTeam(id, heroes); });
+    }
+
+    /// Lets the server's clock run on, and hands the client what it is told.
+    void advance(std::int64_t seconds) {
+      world.advance(seconds * 1000);
+      flush();
+    }
+
+    std::vector<int> changed;
+    int listsTold = 0;
+    std::pair<Mines, Mines> told;
+  };
+
+  test::TestRuntime runtime;
+  test::TestSheets sheets;
+};
+
+std::vector<int> idsOf(const Mines& mines) {
+  std::vector<int> ids;
+  for (const auto& mine : mines) ids.push_back(mine->ID);
+  return ids;
+}
+
+TEST_F(MinesTest, TheMinesOpenAtTheirLevelAndShowAnAreaFiveAtATime) {
+  Miner miner;
+  miner.player().Level = 19;
+  EXPECT_NE(miner.ask([&] { return miner.rpc->GetSelfMineralInfo(); }), 0);
+  EXPECT_NE(miner.ask([&] { return miner.rpc->GetMineralInfoByIndex(1, 0); }), 0);
+  miner.player().Level = 20;
+
+  EXPECT_THAT(idsOf(miner.page(1, 0)), testing::ElementsAre(101, 102, 103, 104, 105));
+  EXPECT_THAT(idsOf(miner.page(1, 1)), testing::ElementsAre(106, 107));
+  for (const auto& [area, number] : {std::pair{1, 2}, {1, -1}, {2, 0}}) {
+    EXPECT_NE(miner.ask([&] { return miner.rpc->GetMineralInfoByIndex(area, number); }), 0)
+        << "area " << area << ", page " << number;
+  }
+  const auto first = miner.page(1, 0);
+  EXPECT_EQ(first[0]->State, 1);
+  EXPECT_EQ(first[0]->OccupationPlayer->PlayerInfo->Name, "Rowan") << "a townsperson";
+  EXPECT_EQ(first[0]->OccupationPlayer->RoleInfo.size(), 5u);
+  EXPECT_FALSE(first[0]->StealPlayer->PlayerInfo->Id.isEmpty()) << "robbed";
+  EXPECT_EQ(first[1]->State, 0);
+  EXPECT_TRUE(first[2]->StealPlayer->PlayerInfo->Id.isEmpty());
+
+  int found = 0;
+  int onPage = -1;
+  miner.rpc->SearchMineral(1).callback(miner.owner, [&](int, int id, int page, const Mines&) {
+    found = id;
+    onPage = page;
+  });
+  miner.flush();
+  EXPECT_EQ(found, 102) << "the first free mine";
+  EXPECT_EQ(onPage, 0);
+  EXPECT_TRUE(miner.own().first.empty());
+  EXPECT_TRUE(miner.unanswered.empty());
+}
+
+TEST_F(MinesTest, AFreeMineIsTakenOnlyWithFiveFitHeroesAndItsPrice) {
+  struct Case {
+    const char* what;
+    int mine;
+    Team heroes;
+    int area = 0;
+    std::function<void(Miner&)> before = [](Miner&) {};
+  };
+  const Case cases[] = {
+      {.what = "a free mine", .mine = 102, .heroes = team(101)},
+      {.what = "an occupied mine", .mine = 101, .heroes = team(101)},
+      {.what = "four heroes", .mine = 102, .heroes = {101, 102, 103, 104}},
+      {.what = "a hero twice", .mine = 102, .heroes = {101, 101, 102, 103, 104}},
+      {.what = "a hero that the player lacks", .mine = 102, .heroes = {101, 102, 103, 104, 999}},
+      {.what = "heroes below the mine's level", .mine = 106, .heroes = team(101)},
+      {.what = "the wrong area", .mine = 102, .heroes = team(101), .area = 3},
+      {.what = "too little power",
+       .mine = 102,
+       .heroes = team(101),
+       .before = [](Miner& m) { m.player().Power = 5; }},
+      {.what = "heroes that hold another mine",
+       .mine = 102,
+       .heroes = team(103),
+       .before = [](Miner& m) { ASSERT_EQ(m.occupy(104, team(101)), 0); }},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miner miner;
+    c.before(miner);
+    const int power = miner.player().Power;
+    miner.changed.clear();
+    const int code = miner.occupy(c.mine, c.heroes, c.area);
+    if (c.mine == 102 && c.heroes == team(101) && c.area == 0 && power >= 6) {
+      EXPECT_EQ(code, 0);
+      EXPECT_EQ(miner.player().Power, power - 6);
+      EXPECT_THAT(miner.changed, testing::ElementsAre(102));
+      const auto held = miner.own().first;
+      ASSERT_EQ(held.size(), 1u);
+      EXPECT_EQ(held[0]->OccupationPlayer->PlayerInfo->Id, miner.player().entityId);
+      EXPECT_EQ(held[0]->OccupationPlayer->EndTime - held[0]->OccupationPlayer->StartTime,
+                4 * hour);
+    } else {
+      EXPECT_NE(code, 0);
+      if (c.mine == 101) {
+        EXPECT_EQ(code, mineTaken) << "the one refusal that the client names";
+      }
+      EXPECT_EQ(miner.player().Power, power);
+      EXPECT_TRUE(miner.changed.empty());
+    }
+  }
+}
+
+TEST_F(MinesTest, FiveMinesAreAllThatAPlayerHolds) {
+  Miner miner;
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  ASSERT_EQ(miner.occupy(104, team(106)), 0);
+  ASSERT_EQ(miner.occupy(301, team(111)), 0);
+  ASSERT_EQ(miner.occupy(303, team(116)), 0);
+  ASSERT_EQ(miner.occupy(305, team(121)), 0);
+  EXPECT_EQ(miner.player().Gold, 70) << "the gold area costs gold";
+  EXPECT_NE(miner.ask([&] { return miner.rpc->RequestOccupyMineralCombat(1, 103, team(126)); }), 0);
+  EXPECT_EQ(miner.own().first.size(), 5u);
+}
+
+TEST_F(MinesTest, StealsKeepToTheirLimitsAndThenTakeTheStealItem) {
+  Miner miner;
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  EXPECT_EQ(miner.steal(101, team(106)), mineTaken) << "it has a thief";
+  EXPECT_NE(miner.steal(102, team(106)), 0) << "the player's own";
+  EXPECT_NE(miner.steal(104, team(106)), 0) << "nobody holds it";
+  EXPECT_NE(miner.steal(103, team(101)), 0) << "heroes that hold a mine";
+  ASSERT_EQ(miner.steal(103, team(106)), 0);
+  const auto robbed = miner.mine(103);
+  EXPECT_EQ(robbed->StealPlayer->PlayerInfo->Id, miner.player().entityId);
+  EXPECT_EQ(robbed->StealTimes, 1);
+  EXPECT_EQ(miner.player().MineralStealTimes, 1);
+  EXPECT_THAT(idsOf(miner.own().second), testing::ElementsAre(103));
+  EXPECT_NE(miner.steal(103, team(111)), 0) << "one thief at a time";
+  ASSERT_EQ(miner.steal(107, team(116)), 0);
+  ASSERT_EQ(miner.steal(304, team(121)), 0);
+  EXPECT_NE(miner.steal(308, team(126)), 0) << "three steals at once";
+
+  // Recalled, a steal makes room again; a mine suffers three steals in all.
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelStealMineral(103); }), 0);
+  ASSERT_EQ(miner.steal(103, team(106)), 0);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelStealMineral(103); }), 0);
+  ASSERT_EQ(miner.steal(103, team(106)), 0);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelStealMineral(103); }), 0);
+  EXPECT_NE(miner.steal(103, team(106)), 0) << "its fourth steal";
+
+  // Five a day; then each takes a steal item, and the day's count stays at five.
+  EXPECT_EQ(miner.player().MineralStealTimes, 5);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelStealMineral(304); }), 0);
+  EXPECT_NE(miner.steal(308, team(121)), 0) << "no steals left and no item";
+  miner.visit->addItem(stealItem, 1);
+  ASSERT_EQ(miner.steal(308, team(121)), 0);
+  EXPECT_EQ(miner.visit->countOf(stealItem), 0);
+  EXPECT_EQ(miner.player().MineralStealTimes, 5);
+}
+
+TEST_F(MinesTest, AStealWantsHalfAnHourOfTheOccupationAndEndsWithItsLoot) {
+  Miner miner;
+  // 103 has been held for 33 minutes of its four hours, 101 for 11; 101's thief goes first.
+  miner.page(1, 0);
+  miner.advance(3 * hour);
+  EXPECT_NE(miner.steal(103, team(101)), 0) << "27 minutes left";
+  ASSERT_EQ(miner.steal(101, team(101)), 0) << "49 minutes left";
+  const int money = miner.player().Money;
+  miner.listsTold = 0;
+  miner.advance(30 * 60);
+  EXPECT_EQ(miner.player().Money, money + hourlySilver / 2) << "half an hour's yield";
+  EXPECT_EQ(miner.listsTold, 1) << "the client hears of it unasked";
+  EXPECT_TRUE(miner.told.second.empty());
+  EXPECT_EQ(miner.mine(101)->StealRes, hourlySilver) << "its townsperson's steal and the player's";
+}
+
+TEST_F(MinesTest, AnOccupationIsExtendedTwiceADayAndPaysItsFullHours) {
+  Miner miner;
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  int end = 0;
+  for (int extension = 0; extension < 3; ++extension) {
+    const int code = miner.ask([&] { return miner.rpc->ExtendedOccupy(102); });
+    if (extension < 2) {
+      EXPECT_EQ(code, 0);
+    } else {
+      EXPECT_NE(code, 0) << "a third";
+    }
+  }
+  miner.rpc->GetSelfMineralInfo().callback(miner.owner, [&](int, const Mines& held, const Mines&) {
+    end = held[0]->OccupationPlayer->EndTime;
+    EXPECT_EQ(held[0]->OccupationPlayer->DelayTime, 2);
+  });
+  miner.flush();
+  EXPECT_EQ(end - miner.world.now(), 8 * hour);
+  EXPECT_EQ(miner.player().Power, 100 - 3 * 6);
+
+  const int money = miner.player().Money;
+  miner.listsTold = 0;
+  miner.advance(8 * hour + 1);
+  EXPECT_EQ(miner.player().Money, money + 8 * hourlySilver);
+  EXPECT_EQ(miner.listsTold, 1);
+  EXPECT_TRUE(miner.told.first.empty());
+  EXPECT_EQ(miner.mine(102)->State, 0);
+
+  // In the gold area an extension costs gold, more the second time; giving up pays the hours so
+  // far.
+  ASSERT_EQ(miner.occupy(301, team(101)), 0);
+  const int gold = miner.player().Gold;
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->ExtendedOccupy(301); }), 0);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->ExtendedOccupy(301); }), 0);
+  EXPECT_EQ(miner.player().Gold, gold - 10 - 30);
+  miner.advance(2 * hour + 10);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelOccupyMineral(301); }), 0);
+  EXPECT_EQ(miner.player().Gold, gold - 40 + 2 * 4);
+  EXPECT_NE(miner.ask([&] { return miner.rpc->CancelOccupyMineral(301); }), 0);
+}
+
+TEST_F(MinesTest, ANewDayCountsTheExtensionsAndStealsFromNone) {
+  Miner miner;
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->ExtendedOccupy(102); }), 0);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->ExtendedOccupy(102); }), 0);
+  ASSERT_EQ(miner.steal(103, team(106)), 0);
+  int cleared = 0;
+  miner.rpc->handle_ClearMineralExtendedTimes(miner.owner, [&] { ++cleared; });
+  const int now = miner.world.now();
+  miner.advance(24 * hour - now % (24 * hour) + 10);
+  EXPECT_EQ(miner.ask([&] { return miner.rpc->GetSelfMineralInfo(); }), 0);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(miner.player().MineralStealTimes, 0);
+}
+
+TEST_F(MinesTest, FightsAtTheMinesAreLoggedAndALostOneIsFoughtOnce) {
+  Miner miner;
+  std::size_t attackers = 0;
+  std::size_t defenders = 0;
+  miner.rpc->RequestOccupyMineralCombat(1, 103, team(101))
+      .callback(miner.owner, [&](int code, int, const auto& atk, const auto& def) {
+        EXPECT_EQ(code, 0);
+        attackers = atk.size();
+        defenders = def.size();
+      });
+  miner.flush();
+  EXPECT_EQ(attackers, 5u);
+  EXPECT_EQ(defenders, 5u);
+  EXPECT_EQ(miner.player().Power, 94);
+  int outcome = 0;
+  miner.rpc->handle_CombatEnd(miner.owner, [&](int flag, const auto&, int) { outcome = flag; });
+  miner.rpc->LocalCombatEnd(1, 0, {}, {});
+  miner.flush();
+  EXPECT_EQ(outcome, lost) << "whatever the client says";
+  EXPECT_EQ(miner.mine(103)->OccupationPlayer->PlayerInfo->Name, "Isolde");
+
+  // A townsperson robs the player's mine, and its thief holds out against the occupier.
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  miner.listsTold = 0;
+  ASSERT_TRUE(townsfolkSteal(*miner.visit));
+  miner.flush();
+  ASSERT_EQ(miner.listsTold, 1);
+  EXPECT_FALSE(miner.told.first[0]->StealPlayer->PlayerInfo->Id.isEmpty());
+  const auto block = [&] {
+    return miner.ask([&] { return miner.rpc->RequestBlockMineralCombat(1, 102, team(101)); });
+  };
+  ASSERT_EQ(block(), 0);
+  miner.rpc->LocalCombatEnd(1, 0, {}, {});
+  miner.flush();
+  EXPECT_TRUE(miner.told.first[0]->StealPlayer->Symbol);
+  EXPECT_NE(block(), 0) << "fought once";
+
+  // Caught at a townsperson's mine, the player's thieves are held there and rise once.
+  ASSERT_EQ(miner.steal(103, team(106)), 0);
+  ASSERT_TRUE(townsfolkCatchThief(*miner.visit));
+  miner.flush();
+  ASSERT_EQ(miner.told.second.size(), 1u);
+  EXPECT_EQ(miner.told.second[0]->SlavePlayer.size(), 1u);
+  const auto revolt = [&] {
+    return miner.ask([&] { return miner.rpc->RequestRevoltMineralCombat(103); });
+  };
+  ASSERT_EQ(revolt(), 0);
+  miner.rpc->LocalCombatEnd(1, 0, {}, {});
+  miner.flush();
+  EXPECT_NE(revolt(), 0) << "risen once";
+  EXPECT_NE(miner.steal(302, team(106)), 0) << "the slaves are busy";
+
+  RecordList<MineralMessageDB> log;
+  miner.rpc->RequestMineralMessage().callback(
+      miner.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
+  miner.flush();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[3]->AtkName, "Ann") << "the newest first";
+  EXPECT_EQ(log[3]->DefName, "Isolde");
+  EXPECT_EQ(log[0]->AtkName, "Ann") << "the uprising";
+  EXPECT_EQ(log[1]->DefName, "Ann") << "caught by the occupier";
+}
+
+TEST_F(MinesTest, TheVeteranHoldsARobbedMineWithASlaveUntilOthersAct) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "vet");
+  client.visit->serverId = World::veteranServer;
+  const auto& roles = client.visit->character->roles;
+  ASSERT_GE(roles.size(), 5u);
+  Mines held;
+  client.rpc->GetSelfMineralInfo().callback(
+      client.owner, [&](int, const Mines& mines, const Mines&) { held = mines; });
+  client.flush();
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_FALSE(held[0]->StealPlayer->PlayerInfo->Id.isEmpty());
+  EXPECT_EQ(held[0]->SlavePlayer.size(), 1u);
+
+  EXPECT_TRUE(townsfolkRevolt(*client.visit));
+  EXPECT_FALSE(townsfolkRevolt(*client.visit)) << "no slave left";
+  EXPECT_TRUE(townsfolkTakeMine(*client.visit));
+  EXPECT_FALSE(townsfolkSteal(*client.visit)) << "no mine left to rob";
+  client.rpc->GetSelfMineralInfo().callback(
+      client.owner, [&](int, const Mines& mines, const Mines&) { held = mines; });
+  RecordList<MineralMessageDB> log;
+  client.rpc->RequestMineralMessage().callback(
+      client.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
+  client.flush();
+  EXPECT_TRUE(held.empty());
+  EXPECT_EQ(log.size(), 4u) << "two of its history, the uprising and the loss";
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

@@ -1,0 +1,385 @@
+#include "tools/sandbox/game/features/GuildRace.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/Error.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/data/sheets/SheetZMGMonsterData.h"
+#include "game/data/sheets/SheetZMGNodeData.h"
+#include "tools/sandbox/game/GameServer.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// Why the race cannot be watched, as the client says: only members of a guild watch it, and
+// not while it is closed.
+constexpr int noGuild = 1;
+constexpr int closedNow = 2;
+// Refused bets, which the client shows alike.
+/// Bets are taken during the sign-up only.
+constexpr int betsOver = 3;
+constexpr int noSuchGuild = 4;
+constexpr int betAlready = 5;
+constexpr int tooPoor = 6;
+constexpr int refused = -1;
+
+constexpr int closed = 0;
+constexpr int signingUp = 1;
+constexpr int racing = 2;
+constexpr int hour = 3600;
+constexpr int day = 24 * hour;
+constexpr int signUpEnds = 19 * hour;
+constexpr int raceLength = hour;
+constexpr int stakeUnit = 10'000;
+constexpr int serverIdShift = 54;
+constexpr std::uint64_t firstGuild = 2'000'000;
+constexpr int viceChairman = 2;
+
+struct Guild {
+  const char* name;
+  int level;
+  /// What the townsfolk stake on it at each race.
+  int stakes;
+};
+
+constexpr std::array raceGuilds = {
+    Guild{"Emberwatch", 6, 400'000},        Guild{"Lanternwardens", 5, 250'000},
+    Guild{"Copper Crows", 7, 600'000},      Guild{"Fen Wolves", 4, 150'000},
+    Guild{"Greenmarch Riders", 5, 300'000},
+};
+
+EntityId guildId(int serverId, std::size_t index) {
+  return EntityId(static_cast<std::uint64_t>(serverId) << serverIdShift | (firstGuild + index));
+}
+
+int maxHp(int level) {
+  return 6000 + level * 1000;
+}
+
+/// What the foe that waits at a node takes from a guild of that level.
+int damage(const SheetZMGNodeData& node, int level) {
+  const auto foe = SheetZMGMonsterData::findByPK(node.Type);
+  return foe ? foe->Quality * 900 * 10 / (level + 5) : 0;
+}
+
+struct Standing {
+  Row<SheetZMGNodeData> node;
+  /// When the guild left `node`, or will.
+  int left = 0;
+  int hp = 0;
+  /// Nodes reached since the start, and when the last of them was.
+  int reached = 0;
+  int arrived = 0;
+};
+
+/// Where a guild of that level stands at `time` of a race that started at `start`.
+Standing standingAt(int level, int start, int time) {
+  const auto rows = SheetZMGNodeData::getDatas();
+  Standing standing{.node = rows.empty() ? nullptr : rows[0], .left = start, .hp = maxHp(level)};
+  while (standing.node && standing.hp > 0) {
+    const auto next = SheetZMGNodeData::findByPK(standing.node->NextId);
+    const int arrival = standing.left + standing.node->Time;
+    if (!next || arrival > time) break;
+    standing.node = next;
+    standing.arrived = standing.left = arrival;
+    ++standing.reached;
+    standing.hp = std::max(standing.hp - damage(*next, level), 0);
+  }
+  return standing;
+}
+
+void show(ZMGGuildInfo& guild, const Standing& standing) {
+  guild.Hp = standing.hp;
+  guild.MaxHp = maxHp(guild.Level);
+  guild.NodeId = standing.node ? standing.node->ID : 0;
+  guild.StartTime = standing.left;
+  const auto next = standing.node ? SheetZMGNodeData::findByPK(standing.node->NextId) : nullptr;
+  guild.NextFoeID = next ? next->Type : 0;
+}
+
+/// The guilds where the race leaves them at `time`: at the start before it, at the end after it.
+void place(GuildRace& race, int time) {
+  const int until = race.phase == racing ? time : race.phase == closed ? race.begin : 0;
+  for (const auto& guild : race.guilds) {
+    show(*guild, standingAt(guild->Level, race.raceStart, std::min(until, race.end)));
+  }
+}
+
+EntityId winnerOf(const GuildRace& race, int time) {
+  EntityId best;
+  std::tuple<int, int, int> bestStanding{-1, 0, 0};
+  for (const auto& guild : race.guilds) {
+    const Standing standing = standingAt(guild->Level, race.raceStart, time);
+    const std::tuple<int, int, int> key{standing.reached, -standing.arrived, standing.hp};
+    if (key > bestStanding) {
+      bestStanding = key;
+      best = guild->GuildId;
+    }
+  }
+  return best;
+}
+
+void beginSignUp(GuildRace& race, int now, int end) {
+  race.phase = signingUp;
+  race.begin = race.race = now;
+  race.end = end;
+  race.raceStart = end;
+  for (std::size_t i = 0; i < race.guilds.size(); ++i)
+    race.guilds[i]->BetedMoney = raceGuilds[i].stakes;
+}
+
+void beginRace(GuildRace& race, int now, int end) {
+  race.phase = racing;
+  race.begin = race.raceStart = now;
+  race.end = end;
+}
+
+void endRace(GuildRace& race, int now, int end) {
+  if (race.phase == racing) race.winners[race.race] = winnerOf(race, now);
+  race.phase = closed;
+  race.begin = now;
+  race.end = end;
+}
+
+/// The next phase after the one that ends at `now`, as the day's order has it.
+void goOn(GuildRace& race, int now) {
+  const int dayStart = now - now % day;
+  switch (race.phase) {
+    case signingUp:
+      return beginRace(race, now, now + raceLength);
+    case racing:
+      return endRace(race, now, dayStart + day);
+    default:
+      return beginSignUp(
+          race, now,
+          now < dayStart + signUpEnds ? dayStart + signUpEnds : dayStart + day + signUpEnds);
+  }
+}
+
+void follow(GuildRace& race, int now) {
+  if (race.phase < 0) {
+    const int dayStart = now - now % day;
+    const int time = now % day;
+    if (time < signUpEnds) {
+      beginSignUp(race, dayStart, dayStart + signUpEnds);
+    } else {
+      beginSignUp(race, dayStart, dayStart + signUpEnds);
+      beginRace(race, dayStart + signUpEnds, dayStart + signUpEnds + raceLength);
+      if (time >= signUpEnds + raceLength) endRace(race, race.end, dayStart + day);
+    }
+  }
+  while (race.end <= now) {
+    goOn(race, race.end);
+    ++race.revision;
+  }
+  place(race, now);
+}
+
+RecordList<ZMGGuildDB> asUpdates(const RecordList<ZMGGuildInfo>& guilds) {
+  RecordList<ZMGGuildDB> updates;
+  for (const auto& guild : guilds) updates.push_back(guild);
+  return updates;
+}
+
+Ref<ZMGGuildInfo> findGuild(GuildRace& race, EntityId id) {
+  const auto found = std::ranges::find(race.guilds, id, &ZMGGuildInfo::GuildId);
+  return found == race.guilds.end() ? nullptr : *found;
+}
+
+/// Pays the player's bet once its race has ended: its prize if its guild won.
+void settle(Visit& visit, GuildRace& race) {
+  const auto bet = race.bets.find(visit.player().entityId.value());
+  if (bet == race.bets.end() || bet->second.settled) return;
+  const auto winner = race.winners.find(bet->second.race);
+  if (winner == race.winners.end()) return;
+  bet->second.settled = true;
+  if (winner->second != bet->second.guild) return;
+  visit.push().GuildMoneyUpdated(addTo(visit.player().GuildMoney, bet->second.prize), 0);
+}
+
+/// The player's bet on the current race, if any.
+const GuildRace::Bet* currentBet(const GuildRace& race, const Player& player) {
+  const auto bet = race.bets.find(player.entityId.value());
+  return bet != race.bets.end() && bet->second.race == race.race ? &bet->second : nullptr;
+}
+
+/// Sets the next time at which the client hears of the race: the phase's end and, while it runs,
+/// each arrival at a node. It overtakes any earlier one.
+void watch(Visit& visit) {
+  if (visit.player().GuildId.isEmpty()) return;
+  GuildRace& race = guildRaceOf(visit.world, visit.serverId);
+  int next = race.end;
+  if (race.phase == racing) {
+    for (const auto& guild : race.guilds) {
+      const auto node = SheetZMGNodeData::findByPK(guild->NodeId);
+      if (node && guild->Hp > 0 && SheetZMGNodeData::findByPK(node->NextId))
+        next = std::min(next, guild->StartTime + node->Time);
+    }
+  }
+  race.wakes[visit.player().entityId.value()] = next;
+  visit.world.timetable.at(std::int64_t{next} * 1000,
+                           {&visit, [&visit, next] {
+                              GuildRace& now = guildRaceOf(visit.world, visit.serverId);
+                              if (now.wakes[visit.player().entityId.value()] != next) return;
+                              tellRace(visit);
+                              watch(visit);
+                            }});
+}
+
+void registe(Visit& visit, const request::ZMGRegiste& asked) {
+  const Player& player = visit.player();
+  if (player.GuildId.isEmpty()) return asked.reply(noGuild, std::nullopt, 0, {}, 0);
+  GuildRace& race = guildRaceOf(visit.world, visit.serverId);
+  if (race.phase == closed) return asked.reply(closedNow, std::nullopt, 0, {}, 0);
+  race.watchers.insert(player.entityId.value());
+  tellRace(visit);
+  const bool racesToo = static_cast<bool>(findGuild(race, player.GuildId));
+  const GuildRace::Bet* bet = currentBet(race, player);
+  asked.reply(0, race.guilds, racesToo ? 1 : 0, bet ? bet->guild : EntityId(),
+              bet ? bet->stake : 0);
+}
+
+/// One bet a race, during the sign-up, of the stake that the player's level sets.
+void bet(Visit& visit, const request::ZMGBet& asked) {
+  GuildRace& race = guildRaceOf(visit.world, visit.serverId);
+  Player& player = visit.player();
+  if (race.phase != signingUp) return asked.reply(betsOver);
+  const auto guild = findGuild(race, asked.guildId);
+  if (!guild) return asked.reply(noSuchGuild);
+  if (currentBet(race, player)) return asked.reply(betAlready);
+  const auto level = SheetRoleLevelData::findByPK(player.Level);
+  if (!level) return asked.reply(refused);
+  const std::int64_t stake = std::int64_t{level->ZMGBetMoney} * stakeUnit;
+  if (stake > player.Money) return asked.reply(tooPoor);
+  visit.addMoney(static_cast<int>(-stake));
+  addTo(guild->BetedMoney, static_cast<int>(stake));
+  ++race.revision;
+  settle(visit, race);
+  race.bets[player.entityId.value()] = {.guild = guild->GuildId,
+                                        .stake = static_cast<int>(stake),
+                                        .prize = level->ZMGBetGuildMoney,
+                                        .race = race.race};
+  asked.reply(0);
+  tellRace(visit);
+}
+
+}  // namespace
+
+GuildRace& guildRaceOf(World& world, int serverId) {
+  const auto [found, made] = world.guildRaces.try_emplace(serverId);
+  GuildRace& race = found->second;
+  if (made) {
+    for (std::size_t i = 0; i < raceGuilds.size(); ++i) {
+      const auto guild = race.guilds.emplace_back(make<ZMGGuildInfo>());
+      guild->GuildId = guildId(serverId, i);
+      guild->Name = raceGuilds[i].name;
+      guild->Level = raceGuilds[i].level;
+    }
+  }
+  follow(race, world.now());
+  return race;
+}
+
+void setRacePhase(World& world, int serverId, int phase, int seconds) {
+  GuildRace& race = guildRaceOf(world, serverId);
+  const int now = world.now();
+  const int end = now + std::max(seconds, 1);
+  if (phase == signingUp) {
+    beginSignUp(race, now, end);
+  } else if (phase == racing) {
+    if (race.phase != signingUp) beginSignUp(race, now, now);
+    beginRace(race, now, end);
+  } else {
+    endRace(race, now, end);
+  }
+  ++race.revision;
+  place(race, now);
+}
+
+bool townsfolkBet(World& world, int serverId, int place, int stake) {
+  GuildRace& race = guildRaceOf(world, serverId);
+  if (race.phase != signingUp || place < 0 || place >= std::ssize(race.guilds) || stake <= 0)
+    return false;
+  addTo(race.guilds[place]->BetedMoney, stake);
+  ++race.revision;
+  return true;
+}
+
+void tellRace(Visit& visit) {
+  const Player& player = visit.player();
+  if (player.GuildId.isEmpty()) return;
+  GuildRace& race = guildRaceOf(visit.world, visit.serverId);
+  settle(visit, race);
+  auto& told = race.told[player.entityId.value()];
+  const auto& [phase, end, revision] = told;
+  if (phase != race.phase || end != race.end) {
+    const auto last =
+        race.winners.empty() ? nullptr : findGuild(race, race.winners.rbegin()->second);
+    visit.push().UpdateZMGActivity(race.phase, race.end, last ? last->Name : "");
+  }
+  if (race.watchers.contains(player.entityId.value()) &&
+      (revision != race.revision || race.phase == racing))
+    visit.push().UpdateZMGInfo(asUpdates(race.guilds));
+  told = {race.phase, race.end, race.revision};
+}
+
+void enterGuildRace(Visit& visit) {
+  GuildRace& race = guildRaceOf(visit.world, visit.serverId);
+  race.told.erase(visit.player().entityId.value());
+  race.watchers.erase(visit.player().entityId.value());
+  tellRace(visit);
+  watch(visit);
+}
+
+void joinVeteranGuild(Character& veteran, int serverId) {
+  Player& player = *veteran.player;
+  player.GuildId = guildId(serverId, 0);
+  player.GuildName = raceGuilds[0].name;
+  player.GuildPosition = viceChairman;
+}
+
+/// Tells every member on the server what has changed, and when to hear next.
+void tellServer(GameServer& server, int serverId) {
+  for (Visit* visit : server.visits()) {
+    if (visit->serverId != serverId) continue;
+    tellRace(*visit);
+    watch(*visit);
+  }
+}
+
+void controlGuildRace(GameServer& server) {
+  server.controls.add(
+      "race.phase", "PHASE MINUTES",
+      "sets the guild race of the player who entered last to 0 closed, 1 sign-up or 2 racing, for "
+      "so long",
+      [&server](const Controls::Arguments& arguments) {
+        const int phase = integerArgument(arguments, 0);
+        const int minutes = integerArgument(arguments, 1);
+        if (phase < closed || phase > racing || minutes <= 0 || minutes > 7 * 24 * 60)
+          throw Error("no phase {} for {} minutes", phase, minutes);
+        const int serverId = enteredLast(server).serverId;
+        setRacePhase(server.world, serverId, phase, minutes * 60);
+        tellServer(server, serverId);
+      });
+  server.controls.add("race.bet", "PLACE STAKE",
+                      "townsfolk stake silver on a guild of the race, by its place from 0",
+                      [&server](const Controls::Arguments& arguments) {
+                        const int serverId = enteredLast(server).serverId;
+                        if (!townsfolkBet(server.world, serverId, integerArgument(arguments, 0),
+                                          integerArgument(arguments, 1)))
+                          throw Error("the race takes no such bet now");
+                        tellServer(server, serverId);
+                      });
+}
+
+void serveGuildRace(Visit& visit) {
+  visit.on<request::ZMGRegiste>(registe);
+  visit.on<request::ZMGBet>(bet);
+  visit.on<request::ZMGLogout>([](Visit& v, const auto& leaving) {
+    guildRaceOf(v.world, v.serverId).watchers.erase(v.player().entityId.value());
+    leaving.reply(0);
+  });
+}
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "game/records/ZMGGuildInfo.h"
+
+namespace pelor::sandbox {
+
+class Visit;
+struct Character;
+struct World;
+
+/// The guild race of one server. Each day (UTC) its guilds sign up and take bets until 19:00,
+/// race along the track of the node sheet until 20:00, and rest until midnight; a phase that is
+/// set from outside runs its own length, and the day's order goes on from its end. A racing guild
+/// fights the foe that waits at each node that it reaches, and loses the hit points that the foe
+/// takes; the race goes to the guild that gets furthest, first, with the most hit points left.
+struct GuildRace {
+  struct Bet {
+    EntityId guild;
+    int stake = 0;
+    /// In guild seals, if the guild wins.
+    int prize = 0;
+    /// The sign-up at whose start the race of the bet began.
+    int race = 0;
+    bool settled = false;
+  };
+
+  /// 0 closed, 1 sign-up and betting, 2 racing.
+  int phase = -1;
+  /// In seconds since 1970.
+  int begin = 0;
+  int end = 0;
+  /// When the current race's sign-up began; the race starts at the sign-up's end.
+  int race = 0;
+  int raceStart = 0;
+  /// The winner of each race that has ended, by the start of its sign-up.
+  std::map<int, EntityId> winners;
+  RecordList<ZMGGuildInfo> guilds;
+  /// Each player's last bet, by entity id.
+  std::map<std::uint64_t, Bet> bets;
+  /// Counts the changes of the guilds, so that each client is told of them once.
+  int revision = 0;
+  /// The players who look at the race and get the guilds' updates.
+  std::set<std::uint64_t> watchers;
+  /// What each player's client was last told: the phase, its end and the guilds' revision.
+  std::map<std::uint64_t, std::tuple<int, int, int>> told;
+  /// When each player's client is next told, by entity id; an earlier call that finds another
+  /// time here has been overtaken.
+  std::map<std::uint64_t, int> wakes;
+};
+
+/// The race of that server, brought up to the server's clock.
+GuildRace& guildRaceOf(World& world, int serverId);
+/// Sets the phase from now for that many seconds, as the server's operator would.
+void setRacePhase(World& world, int serverId, int phase, int seconds);
+/// Members of the race's other guilds stake silver on a guild, by its place in the list. False
+/// while no bets are taken, or for a place that holds no guild.
+bool townsfolkBet(World& world, int serverId, int place, int stake);
+/// Tells a member of a guild what has changed in the race since it was last told: the phase, and
+/// the guilds for a client that looks at the race. Pays a won bet.
+void tellRace(Visit& visit);
+/// Tells the phase at each entry, and each change from then on, until the visit ends.
+void enterGuildRace(Visit& visit);
+
+/// Makes the veteran a member of the first guild of the race.
+void joinVeteranGuild(Character& veteran, int serverId);
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,250 @@
+#include "tools/sandbox/game/features/KingWar.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "game/records/CityPlayerDB.h"
+#include "tools/sandbox/game/Visit.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// Answers of the bracket that the client knows: none before the knockout, and the bracket while a
+// stage's bouts are fought.
+constexpr int noBracket = 1;
+constexpr int boutsUnderWay = 2;
+// Refused flowers, which the client shows alike.
+/// No item 99 in the bag.
+constexpr int noFlower = 3;
+/// The stage takes no flowers now, or the champion does not fight in it.
+constexpr int notNow = 4;
+/// The player has backed a champion of that pair already.
+constexpr int backedAlready = 5;
+
+constexpr int flowerItem = 99;
+constexpr std::array stages = {32, 16, 8, 4, 2};
+constexpr int firstBoutDay = 24;
+constexpr int boutHour = 20;
+constexpr int decisionHour = 22;
+constexpr int serverIdShift = 54;
+constexpr std::uint64_t firstForeigner = 3'000'000;
+/// The servers whose champions come to fill the bracket.
+constexpr std::array foreignServers = {3, 4};
+
+struct Foreigner {
+  const char* name;
+  int look;
+  int level;
+  int mountLevel;
+};
+
+constexpr std::array foreigners = {
+    Foreigner{"Haldor", 0, 66, 5},  Foreigner{"Briseis", 1, 58, 4},  Foreigner{"Caedmon", 0, 71, 6},
+    Foreigner{"Ysmay", 1, 49, 3},   Foreigner{"Torvald", 0, 62, 5},  Foreigner{"Linnea", 1, 55, 4},
+    Foreigner{"Ambrose", 0, 44, 2}, Foreigner{"Saoirse", 1, 68, 6},  Foreigner{"Eadric", 0, 53, 3},
+    Foreigner{"Gwendra", 1, 60, 5}, Foreigner{"Percival", 0, 47, 2}, Foreigner{"Rhosyn", 1, 64, 4},
+};
+
+/// In seconds since 1970: that day of the month of `now`, at that hour (UTC).
+int instant(int now, int day, int hour) {
+  using namespace std::chrono;
+  const year_month_day date{floor<days>(sys_seconds(seconds(now)))};
+  const sys_days first = date.year() / date.month() / 1;
+  return static_cast<int>(
+      (seconds(first.time_since_epoch()) + days(day - 1) + hours(hour)).count());
+}
+
+int flowersBegin(int now, std::size_t stage) {
+  return instant(now, firstBoutDay - 1 + static_cast<int>(stage), decisionHour);
+}
+int boutsBegin(int now, std::size_t stage) {
+  return instant(now, firstBoutDay + static_cast<int>(stage), boutHour);
+}
+int decided(int now, std::size_t stage) {
+  return instant(now, firstBoutDay + static_cast<int>(stage), decisionHour);
+}
+
+std::size_t stageIndex(int stage) {
+  return static_cast<std::size_t>(std::ranges::find(stages, stage) - stages.begin());
+}
+
+/// The 32, before any bout: the townsfolk and the foreign champions, mixed.
+RecordList<KingsWarCombatPlayerDB> entrants(int serverId) {
+  RecordList<KingsWarCombatPlayerDB> all;
+  for (const auto& folk : cityPlayers(serverId)) {
+    const auto entrant = all.emplace_back(make<KingsWarCombatPlayerDB>());
+    entrant->Id = folk->Id;
+    entrant->Name = folk->Name;
+    entrant->Level = folk->Level;
+    entrant->RoleId = folk->RoleId;
+    entrant->mountLevel = folk->MountLevel;
+  }
+  std::uint64_t number = firstForeigner;
+  for (std::size_t i = 0; i < foreigners.size(); ++i) {
+    const auto entrant = all.emplace_back(make<KingsWarCombatPlayerDB>());
+    const auto server = static_cast<std::uint64_t>(foreignServers[i % foreignServers.size()]);
+    entrant->Id = EntityId(server << serverIdShift | number++);
+    entrant->Name = foreigners[i].name;
+    entrant->Level = foreigners[i].level;
+    entrant->RoleId = foreigners[i].look;
+    entrant->mountLevel = foreigners[i].mountLevel;
+  }
+  RecordList<KingsWarCombatPlayerDB> bracket(all.size());
+  // 13 shares no factor with 32: each place gets one entrant.
+  for (std::size_t i = 0; i < all.size(); ++i) bracket[i * 13 % all.size()] = all[i];
+  return bracket;
+}
+
+/// Whether the upper champion of a pair beats the lower one.
+bool upperWins(const KingsWarCombatPlayerDB& upper, const KingsWarCombatPlayerDB& lower) {
+  const auto strength = [](const KingsWarCombatPlayerDB& champion) {
+    return champion.Level * 10 + static_cast<int>(champion.Id.value() % 7);
+  };
+  return strength(upper) >= strength(lower);
+}
+
+/// Those who fight in each stage, in bracket order, as far as the clock has decided.
+std::vector<RecordList<KingsWarCombatPlayerDB>> rounds(
+    const RecordList<KingsWarCombatPlayerDB>& all, int now) {
+  std::vector<RecordList<KingsWarCombatPlayerDB>> fighting{all};
+  for (std::size_t stage = 0; stage < stages.size() && now >= decided(now, stage); ++stage) {
+    const auto& pairs = fighting.back();
+    RecordList<KingsWarCombatPlayerDB> winners;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+      const bool upper = upperWins(*pairs[i], *pairs[i + 1]);
+      winners.push_back(upper ? pairs[i] : pairs[i + 1]);
+    }
+    fighting.push_back(std::move(winners));
+  }
+  return fighting;
+}
+
+int townsfolkFlowers(const KingsWarCombatPlayerDB& champion, std::size_t stage) {
+  return static_cast<int>((champion.Level * 3 + champion.Id.value() * 5 + stage * 7) % 40) + 10;
+}
+
+/// The supports of the player, with their outcomes as far as the clock has decided.
+RecordList<FlowerRecord> supportsOf(Visit& visit) {
+  KingWar& war = kingWarOf(visit);
+  const int now = visit.world.now();
+  const std::uint64_t self = visit.player().entityId.value();
+  RecordList<FlowerRecord> found;
+  const auto all = champions(visit);
+  const auto fighting = rounds(all, now);
+  const auto back = [&](const KingsWarCombatPlayerDB& champion, int stage) {
+    const auto record = found.emplace_back(make<FlowerRecord>());
+    record->Id = champion.Id;
+    record->Name = champion.Name;
+    record->Level = champion.Level;
+    record->RoleId = champion.RoleId;
+    record->combatStage = stage;
+  };
+  if (war.keenBackers.contains(self)) {
+    for (std::size_t stage = 0; stage < stages.size() && stage < fighting.size(); ++stage) {
+      if (now >= flowersBegin(now, stage) && !fighting[stage].empty())
+        back(*fighting[stage].front(), stages[stage]);
+    }
+  }
+  if (const auto sent = war.supports.find(self); sent != war.supports.end()) {
+    for (const auto& record : sent->second) found.push_back(record);
+  }
+  for (const auto& record : found) {
+    const std::size_t stage = stageIndex(record->combatStage);
+    if (stage + 1 >= fighting.size()) continue;
+    const auto& winners = fighting[stage + 1];
+    const bool won = std::ranges::any_of(
+        winners, [&](const auto& champion) { return champion->Id == record->Id; });
+    record->combatResult = won ? 1 : 2;
+  }
+  return found;
+}
+
+void bracket(Visit& visit, const request::KingWarRequestChampionCombatInfo& asked) {
+  const int now = visit.world.now();
+  const auto all = champions(visit);
+  if (all.empty()) return asked.reply(noBracket, {});
+  for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+    if (now >= boutsBegin(now, stage) && now < decided(now, stage))
+      return asked.reply(boutsUnderWay, all);
+  }
+  asked.reply(0, all);
+}
+
+/// One flower on one champion of a pair, while the stage takes them.
+void sendFlower(Visit& visit, const request::KingWarFlower& asked) {
+  const int now = visit.world.now();
+  const std::size_t stage = stageIndex(asked.stage);
+  if (stage >= stages.size() || now < flowersBegin(now, stage) || now > boutsBegin(now, stage))
+    return asked.reply(notNow, nullptr);
+  const auto fighting = rounds(champions(visit), now);
+  if (stage >= fighting.size()) return asked.reply(notNow, nullptr);
+  const auto& pairs = fighting[stage];
+  const auto place = std::ranges::find_if(
+      pairs, [&](const auto& champion) { return champion->Id == asked.playerId; });
+  if (place == pairs.end()) return asked.reply(notNow, nullptr);
+  const auto first = (place - pairs.begin()) / 2 * 2;
+  const EntityId pair[] = {pairs[first]->Id, pairs[first + 1]->Id};
+  for (const auto& record : supportsOf(visit)) {
+    if (record->combatStage == asked.stage && std::ranges::count(pair, record->Id) > 0)
+      return asked.reply(backedAlready, nullptr);
+  }
+  if (visit.countOf(flowerItem) <= 0) return asked.reply(noFlower, nullptr);
+  visit.addItem(flowerItem, -1);
+  KingWar& war = kingWarOf(visit);
+  ++war.flowers[{asked.stage, asked.playerId.value()}];
+  const auto record = make<FlowerRecord>();
+  record->Id = (*place)->Id;
+  record->Name = (*place)->Name;
+  record->Level = (*place)->Level;
+  record->RoleId = (*place)->RoleId;
+  record->combatStage = asked.stage;
+  war.supports[visit.player().entityId.value()].push_back(record);
+  asked.reply(0, record);
+}
+
+KingWar& warOf(World& world, int serverId) {
+  return world.kingWars[serverId];
+}
+
+}  // namespace
+
+KingWar& kingWarOf(Visit& visit) {
+  return warOf(visit.world, visit.serverId);
+}
+
+RecordList<KingsWarCombatPlayerDB> champions(Visit& visit) {
+  const int now = visit.world.now();
+  if (now < flowersBegin(now, 0)) return {};
+  const KingWar& war = kingWarOf(visit);
+  const auto all = entrants(visit.serverId);
+  const auto fighting = rounds(all, now);
+  for (const auto& champion : all) {
+    champion->stage = stages.front();
+    for (std::size_t stage = 0; stage < fighting.size() && stage < stages.size(); ++stage) {
+      if (std::ranges::count(fighting[stage], champion) == 0) break;
+      champion->stage = stages[stage];
+      if (now >= flowersBegin(now, stage)) {
+        addTo(champion->flowerNum, townsfolkFlowers(*champion, stage));
+        const auto sent = war.flowers.find({stages[stage], champion->Id.value()});
+        if (sent != war.flowers.end()) addTo(champion->flowerNum, sent->second);
+      }
+    }
+    // The champion who won the final has gone further than its stage of two.
+    if (fighting.size() > stages.size() && fighting.back().front() == champion) champion->stage = 1;
+  }
+  return all;
+}
+
+void startVeteranSupports(World& world, int serverId, const Character& veteran) {
+  warOf(world, serverId).keenBackers.insert(veteran.player->entityId.value());
+}
+
+void serveKingWar(Visit& visit) {
+  visit.on<request::KingWarRequestChampionCombatInfo>(bracket);
+  visit.on<request::KingWarRequestSupportInfo>(
+      [](Visit& v, const auto& asked) { asked.reply(0, supportsOf(v)); });
+  visit.on<request::KingWarFlower>(sendFlower);
+}
+
+}  // namespace pelor::sandbox
