@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "engine/base/ByteReader.h"
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "game/rpc/Framing.h"
@@ -108,24 +107,21 @@ void RpcConnection::receive(ByteView bytes) {
   if (isDisposed()) return;
   const Ref<RpcConnection> self = this;
   frames_.append(bytes);
-  guarded("reading the server's stream", [&] {
-    while (const auto frame = frames_.next()) {
-      guarded("reading a frame of the server", [&] { processFrame(*frame); });
-    }
-  });
+  for (bool more = true; more && !isDisposed();) {
+    const bool delivered = guarded("reading a frame of the server", [&] {
+      const auto message = frames_.next();
+      more = message.has_value();
+      if (more) deliver(*message);
+    });
+    if (!delivered) frames_.skipFrame();
+  }
 }
 
-void RpcConnection::processFrame(ByteView frame) {
-  ByteReader in(frame);
-  while (!in.atEnd() && !isDisposed()) {
-    const std::uint32_t contextId = in.readU32();
-    const std::uint16_t functionId = in.readU16();
-    const ByteView block = in.readBytes(in.readU16());
-    if (functionId == Framing::replyFunctionId) {
-      deliverReply(contextId, block);
-    } else {
-      deliverPush(PushId{functionId}, block);
-    }
+void RpcConnection::deliver(const ServerMessage& message) {
+  if (message.functionId == Framing::replyFunctionId) {
+    deliverReply(message.contextId, message.block);
+  } else {
+    deliverPush(PushId{message.functionId}, message.block);
   }
 }
 

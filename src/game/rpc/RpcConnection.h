@@ -58,7 +58,7 @@ class RpcConnection : public EventDispatcher, private IRpcProxy {
   void opened();
   /// Sends the pending requests. `now` is in monotonic milliseconds.
   void flush(std::int64_t now);
-  /// Delivers the messages of every frame that `bytes` complete.
+  /// Delivers each message that `bytes` complete, without waiting for the rest of its frame.
   void receive(ByteView bytes);
   /// The stream has ended: cancels the pending requests, and announces `Event::Close` once.
   void closed();
@@ -70,7 +70,7 @@ class RpcConnection : public EventDispatcher, private IRpcProxy {
   std::size_t batchSize() const;
   void writeUnsent();
 
-  void processFrame(ByteView frame);
+  void deliver(const ServerMessage& message);
   void deliverReply(std::uint32_t contextId, ByteView block);
   void deliverPush(PushId id, ByteView block);
   void applyErrorRules(RequestId id, const RpcValues& reply);

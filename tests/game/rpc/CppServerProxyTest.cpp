@@ -97,12 +97,12 @@ TEST_F(CppServerProxyTest, StartsAnotherFrameWhenTheRequestsOverfillOne) {
   EXPECT_EQ(log, "cancelled ");
 }
 
-TEST_F(CppServerProxyTest, DeliversSplitAndJoinedFramesInOrder) {
+TEST_F(CppServerProxyTest, DeliversEachMessageOfSplitAndJoinedFramesAsItArrives) {
   requestAndFlush();
   send("1c00");
-  send("0000" + moneyPush);
-  EXPECT_EQ(log, "");
-  send(firstReply + "10000000" + moneyPush + "1000");
+  send("0000" + moneyPush + firstReply.substr(0, 9));
+  EXPECT_EQ(log, "money5 ");
+  send(firstReply.substr(9) + "10000000" + moneyPush + "1000");
   EXPECT_EQ(log, "money5 reply7 money5 ");
 }
 
