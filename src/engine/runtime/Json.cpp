@@ -72,8 +72,15 @@ Json Json::object(Members members) {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
+  // Counted while parsing, so that a text of brackets alone never becomes a document.
+  const auto refuseDeepNesting = [](int depth, Document::parse_event_t event, const Document&) {
+    const bool opens = event == Document::parse_event_t::array_start ||
+                       event == Document::parse_event_t::object_start;
+    if (opens && depth > maxDepth) throw Error("JSON is nested too deep");
+    return true;
+  };
   try {
-    return fromDocument(Document::parse(text), 0);
+    return fromDocument(Document::parse(text, refuseDeepNesting), 0);
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -25,9 +25,14 @@ TEST(Json, ReadsWhatIsMissingAsNullAndConvertsLoosely) {
 
 TEST(Json, RefusesBrokenAndEndlesslyNestedText) {
   const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
-  for (const std::string text : {"", "[1,", "<html>", "[1] 2", "1e999", deep.c_str()}) {
+  // Refused as it is read: built first, it took some 40 bytes for each bracket.
+  const std::string brackets(16 << 20, '[');
+  for (const std::string& text : {std::string(), std::string("[1,"), std::string("<html>"),
+                                  std::string("[1] 2"), std::string("1e999"), deep, brackets}) {
     EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
   }
+  const std::string deepest = std::string(65, '[') + std::string(65, ']');
+  EXPECT_TRUE(Json::parse(deepest));
 }
 
 }  // namespace
