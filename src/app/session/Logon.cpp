@@ -38,9 +38,11 @@ std::string newSessionId() {
   return {digits.data(), std::to_chars(digits.begin(), digits.end(), wallMillis(), 36).ptr};
 }
 
-std::pair<std::string, int> addressOf(const ServerEntry& server) {
-  if (server.serverDomainName) return {*server.serverDomainName, server.serverPort};
-  return {ServiceSettings::current().developmentAddress, developmentPort};
+std::optional<std::pair<std::string, int>> addressOf(const ServerEntry& server) {
+  if (server.serverDomainName) return std::pair(*server.serverDomainName, server.serverPort);
+  const std::string& development = ServiceSettings::current().developmentAddress;
+  if (development.empty()) return std::nullopt;
+  return std::pair(development, developmentPort);
 }
 
 std::string banMessage(const std::string& reason, int end) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace pelor {
 
@@ -12,8 +14,9 @@ struct ServerEntry;
 /// A new one for each connection: the device's time in base 36.
 std::string newSessionId();
 
-/// The entry's host and port, or those of the development server if it names none.
-std::pair<std::string, int> addressOf(const ServerEntry& server);
+/// The entry's host and port. For an entry that names none, the development server's when the
+/// settings name one, or else nothing.
+std::optional<std::pair<std::string, int>> addressOf(const ServerEntry& server);
 
 /// What a banned player is told. `end` is in seconds since 1970, or negative for ever.
 std::string banMessage(const std::string& reason, int end);

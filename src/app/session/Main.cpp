@@ -136,11 +136,12 @@ void Main::loginComplete(const ui::login::Credentials& credentials) {
 
 void Main::startConnect() {
   const ServiceSettings& settings = ServiceSettings::current();
-  const auto [address, port] = addressOf(credentials_->server);
+  const auto target = addressOf(credentials_->server);
   disposeAndReset(netAPI_);
-  if (!settings.noServiceAddress.empty() && address == settings.noServiceAddress)
+  if (!target || (!settings.noServiceAddress.empty() && target->first == settings.noServiceAddress))
     return onConnectionLost();
 
+  const auto& [address, port] = *target;
   netAPI_ = make<CppServerAPI>(make<CppServerProxy>(address, port, newSessionId()));
   netAPI_->setErrorHandler({this, [](const std::string&, const std::string& text) {
                               Global::windowMgr()->showMsg(text);

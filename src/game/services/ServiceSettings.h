@@ -26,8 +26,8 @@ struct ServiceSettings {
 
   /// Serves until a server list has named the passports.
   std::string passportUrl;
-  /// For a server whose entry has no address.
-  std::string developmentAddress = "127.0.0.1";
+  /// For a server whose entry has no address. Empty for none.
+  std::string developmentAddress;
   /// The address that marks a server as out of service. Empty matches nothing.
   std::string noServiceAddress;
   /// Sent when the passport has given no token.
