@@ -15,6 +15,12 @@ constexpr const char* bodyRefused = "the body could not be taken";
 
 }  // namespace
 
+std::string HttpRequest::refusal() const {
+  if (!isWebAddress(url)) return "not an http or https address";
+  if (confidential && !isPrivateWebAddress(url)) return "plain http to another machine";
+  return {};
+}
+
 std::string HttpResponse::text() const {
   std::string_view text = asText(body);
   if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
@@ -36,10 +42,15 @@ void HttpTransfer::onCreate() {
   client_ = &EventLoop::current().services().http;
   id_ = client_->add(this, request_);
   watchForStall();
+  if (request_.deadlineMillis > 0) {
+    deadlineTimer_.start(request_.deadlineMillis,
+                         {this, [this] { finish(0, "the transfer took too long"); }});
+  }
 }
 
 void HttpTransfer::onDispose() {
   stallTimer_.stop();
+  deadlineTimer_.stop();
   handlers_ = {};
   body_ = {};
   std::exchange(client_, nullptr)->remove(id_);

@@ -25,6 +25,14 @@ struct HttpRequest {
   std::int64_t stallTimeoutMillis = 30'000;
   /// The transfer fails when the body grows beyond this.
   std::uint64_t maxBodySize = std::uint64_t{1} << 30;
+  /// The transfer fails when it has not ended this long after it began; 0 for no such limit.
+  std::int64_t deadlineMillis = 0;
+  /// For a request that carries secrets, or whose reply says where to send them: plain http then
+  /// goes only to this machine, and the request is refused elsewhere.
+  bool confidential = false;
+
+  /// Why the runtime will not send it, or empty.
+  std::string refusal() const;
 };
 
 struct HttpResponse {
@@ -84,6 +92,7 @@ class HttpTransfer : public Object {
   HttpRequest request_;
   HttpStreamHandlers handlers_;
   Timer stallTimer_;
+  Timer deadlineTimer_;
   Bytes body_;
   std::uint64_t loaded_ = 0;
   std::uint64_t id_ = 0;

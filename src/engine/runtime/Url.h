@@ -19,4 +19,11 @@ std::string encodeForm(const FormFields& fields);
 /// Whether this is an http or https address with a host and without control characters.
 bool isWebAddress(std::string_view address);
 
+/// The host of an address in lower case, an IPv6 address in brackets; empty if it has none.
+std::string hostOf(std::string_view address);
+
+/// Whether what is sent to this web address stays between the two ends: https, or plain http to
+/// this machine (localhost, 127.0.0.0/8 or [::1]).
+bool isPrivateWebAddress(std::string_view address);
+
 }  // namespace pelor

@@ -1,5 +1,10 @@
 #include "game/services/ServiceSettings.h"
 
+#include <algorithm>
+
+#include "engine/base/Strings.h"
+#include "engine/runtime/Url.h"
+
 namespace pelor {
 
 ServiceSettings& ServiceSettings::current() {
@@ -20,7 +25,15 @@ ServiceSettings ServiceSettings::from(Values values) {
   read(settings.developmentAddress, "DEVELOPMENT_ADDRESS");
   read(settings.noServiceAddress, "NO_SERVICE_ADDRESS");
   read(settings.defaultToken, "DEFAULT_TOKEN");
+  for (const std::string& host : split(settings.key("PLAIN_HTTP_HOSTS"), ",")) {
+    if (!trim(host).empty()) settings.plainHttpHosts.push_back(asciiLower(trim(host)));
+  }
   return settings;
+}
+
+bool ServiceSettings::allowsPlainHttpTo(std::string_view address) const {
+  const std::string host = hostOf(address);
+  return !host.empty() && std::ranges::find(plainHttpHosts, host) != plainHttpHosts.end();
 }
 
 std::string ServiceSettings::key(std::string_view name) const {

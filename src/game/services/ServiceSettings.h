@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelor {
 
@@ -18,6 +19,10 @@ struct ServiceSettings {
   /// A key of an outside service, by its name in the file. Empty if it is not set.
   std::string key(std::string_view name) const;
 
+  /// Whether the host of this address may be sent secrets over plain http although it is not
+  /// this machine.
+  bool allowsPlainHttpTo(std::string_view address) const;
+
   /// The edition: its texts, prices and currency.
   std::string channel = "de";
   /// What the SDK's web service and the passport know this edition by.
@@ -26,6 +31,8 @@ struct ServiceSettings {
 
   /// Serves until a server list has named the passports.
   std::string passportUrl;
+  /// Hosts, in lower case, that take the passport's and the pay service's calls over plain http.
+  std::vector<std::string> plainHttpHosts;
   /// For a server whose entry has no address. Empty for none.
   std::string developmentAddress;
   /// The address that marks a server as out of service. Empty matches nothing.

@@ -77,6 +77,44 @@ TEST_F(HttpTest, AStalledTransferTimesOut) {
   EXPECT_EQ(millisSinceStart(), 30'000);
 }
 
+TEST_F(HttpTest, ATransferThatKeepsTricklingEndsAtItsDeadline) {
+  server.serve("/slow", {.held = true});
+  fetch({.url = server.url("/slow"), .stallTimeoutMillis = 100'000, .deadlineMillis = 60'000});
+  EXPECT_EQ(millisSinceStart(), 60'000);
+}
+
+TEST(Url, OnlyHttpsOrPlainHttpToThisMachineIsPrivate) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://passport.example.org/api.php", true},
+      {"HTTPS://passport.example.org", true},
+      {"http://127.0.0.1:8080/api.php", true},
+      {"http://127.1.2.3", true},
+      {"http://localhost:99", true},
+      {"http://LocalHost", true},
+      {"http://[::1]:80/", true},
+      {"http://passport.example.org/api.php", false},
+      {"http://127.0.0.1.example.org/", false},
+      {"http://127.0.0.1@example.org/", false},
+      {"http://localhost.example.org/", false},
+      {"http://[::2]/", false},
+      {"http://10.0.0.1/", false},
+      {"ftp://127.0.0.1/", false},
+      {"", false},
+  };
+  for (const auto& [address, isPrivate] : cases) {
+    EXPECT_EQ(isPrivateWebAddress(address), isPrivate) << address;
+  }
+  EXPECT_EQ(hostOf("http://User@Passport.Example.org:81/a"), "passport.example.org");
+}
+
+TEST_F(HttpTest, AConfidentialRequestGoesOverPlainHttpOnlyToThisMachine) {
+  server.serve("/api", {.body = "[]"});
+  EXPECT_TRUE(fetch({.url = server.url("/api"), .confidential = true}).ok());
+  // Refused before any name is looked up.
+  const auto refused = fetch({.url = "http://passport.invalid/api", .confidential = true});
+  EXPECT_EQ(refused.error, "plain http to another machine");
+}
+
 TEST_F(HttpTest, TransfersRunSideBySideAndACancelledOneIsSilent) {
   server.serve("/file", {.body = "data", .held = true});
   std::vector<Ref<HttpTransfer>> transfers;

@@ -1,4 +1,6 @@
+#include "game/services/passport/WebCall.h"
 #include "tests/game/services/Services.h"
+#include "tests/support/data/TestSheets.h"
 
 namespace pelor::test {
 namespace {
@@ -48,6 +50,40 @@ TEST_F(Passport, AWorldWithoutAnAddressIsUnreachableButTheDefaultServerIsAskedOf
     EXPECT_EQ(outcomeOf(Global::php()->login({})), "error");
     EXPECT_EQ(outcomeOf(Global::php()->GetDefaultServer("device")), "reply 7");
   }
+}
+
+TEST_F(Passport, SendsNoSecretOverPlainHttpToAnotherMachine) {
+  const TestSheets sheets;
+  Global::php()->phpURL[0] = "http://passport.invalid";
+  Global::php()->payURLs[0] = "http://pay.invalid/pay";
+  for (const auto& call : {Global::php()->MailLogin("a@example.org", "secret"),
+                           make<PHPconnect>(webCall(Global::php()->PayURL(), {"getGoogleInfo"}))}) {
+    EXPECT_EQ(outcomeOf(call), "none");
+    EXPECT_FALSE(isBusy);
+  }
+  EXPECT_THAT(host->takeShown(), testing::ElementsAre(testing::EndsWith("TimeOutPleaseRelogin"),
+                                                      testing::EndsWith("TimeOutPleaseRelogin")));
+
+  // The sandbox on this machine, and a host that the settings name, may go without TLS.
+  ServiceSettings::current() =
+      ServiceSettings::from({{"PLAIN_HTTP_HOSTS", "a.invalid, B.invalid"}});
+  EXPECT_FALSE(webCall("http://b.invalid/pay", {}).confidential);
+  EXPECT_TRUE(webCall("http://c.invalid/pay", {}).confidential);
+  ServiceSettings::current() = {};
+  web.serve("/api.php", {R"(["yes"])"});
+  Global::php()->phpURL[0] = web.url();
+  EXPECT_EQ(outcomeOf(Global::php()->MailLogin("a@example.org", "secret")), "reply yes");
+}
+
+TEST_F(Passport, TakesAServerListOf16MiBAtMostAndGivesEveryCallAMinute) {
+  Global::php()->serverListUrl = web.url("/servers.json");
+  for (const std::size_t size : {std::size_t{16} << 20, (std::size_t{16} << 20) + 1}) {
+    std::string list = "[[" + std::string(size - 4, ' ') + "]]";
+    web.serve("/servers.json", {list});
+    EXPECT_EQ(outcomeOf(Global::php()->serverList()), size == 16 << 20 ? "reply []" : "error");
+  }
+  EXPECT_EQ(webCall(web.url(), {}).deadlineMillis, 60'000);
+  EXPECT_EQ(webFile(web.url()).deadlineMillis, 60'000);
 }
 
 }  // namespace

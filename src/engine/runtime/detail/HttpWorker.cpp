@@ -131,10 +131,10 @@ HttpWorker::~HttpWorker() {
 
 void HttpWorker::start(Id id, HttpRequest request) {
   enqueue([this, id, request = std::move(request)] {
-    if (isWebAddress(request.url)) {
-      transfers_.emplace(id, std::make_unique<Transfer>(*this, id, request));
+    if (std::string refusal = request.refusal(); !refusal.empty()) {
+      notices_.finished(id, 0, std::move(refusal));
     } else {
-      notices_.finished(id, 0, "not an http or https address");
+      transfers_.emplace(id, std::make_unique<Transfer>(*this, id, request));
     }
   });
 }

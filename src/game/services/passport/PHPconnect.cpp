@@ -1,6 +1,5 @@
 #include "game/services/passport/PHPconnect.h"
 
-#include "engine/runtime/Url.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/host/Notices.h"
@@ -11,6 +10,10 @@ namespace {
 constexpr const char* errorMarker = "err10000";
 
 }  // namespace
+
+std::optional<Json> PHPconnect::valuesOf(std::string_view body) {
+  return body.empty() ? Json::array() : Json::parse(body);
+}
 
 PHPconnect* PHPconnect::callback(Reply reply) {
   reply_ = std::move(reply);
@@ -35,12 +38,11 @@ void PHPconnect::onResponse(const HttpResponse& response) {
 }
 
 void PHPconnect::deliver(const HttpResponse& response) {
-  const bool wasRefused = !request_.url.empty() && !isWebAddress(request_.url);
+  const bool wasRefused = !request_.url.empty() && !request_.refusal().empty();
   if (wasRefused) return Global::notices()->showMsg(Lang::TimeOutPleaseRelogin());
   if (!response.ok()) return failed_();
 
-  const std::string body = response.text();
-  const auto values = body.empty() ? Json::array() : Json::parse(body);
+  const auto values = valuesOf(response.text());
   if (!values) return failed_();
   if (!values->isArray()) return;
   if ((*values)[0] == Json(errorMarker)) return Global::notices()->showMsg((*values)[1].toString());

@@ -37,7 +37,7 @@ Ref<PHPconnect> PHPrpc::notice(int serverId) {
 }
 
 Ref<PHPconnect> PHPrpc::serverList() {
-  return serverListUrl ? send({.url = *serverListUrl}) : phpConnect("ServerList", {}, Hint::Silent);
+  return serverListUrl ? send(webFile(*serverListUrl)) : phpConnect("ServerList", {}, Hint::Silent);
 }
 
 Ref<PHPconnect> PHPrpc::GetDefaultServer(const std::string& deviceId) {
