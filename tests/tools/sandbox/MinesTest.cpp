@@ -359,8 +359,10 @@ TEST_F(MinesTest, ANewDayCountsTheExtensionsAndStealsFromNone) {
   ASSERT_EQ(miner.steal(103, team(106)), 0);
   int cleared = 0;
   miner.rpc->handle_ClearMineralExtendedTimes(miner.owner, [&] { ++cleared; });
+  watchMines(*miner.visit);
   const int now = miner.world.now();
   miner.advance(24 * hour - now % (24 * hour) + 10);
+  EXPECT_EQ(cleared, 1) << "unasked, at midnight";
   EXPECT_EQ(miner.ask([&] { return miner.rpc->GetSelfMineralInfo(); }), 0);
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(miner.player().MineralStealTimes, 0);

@@ -15,6 +15,7 @@
 #include "game/records/StealPlayerMineralInfoDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -744,6 +745,8 @@ MineField& mineField(Visit& visit) {
 void watchMines(Visit& visit) {
   if (!isOpen(visit)) return;
   watch(visit, mineField(visit));
+  // A new day counts the extensions from none, and says so.
+  atMidnights(visit, [&visit] { mineField(visit); });
 }
 
 void startVeteranMines(World& world, int serverId, Character& veteran) {

@@ -33,7 +33,8 @@ struct MineField {
 /// ended since is pushed.
 MineField& mineField(Visit& visit);
 /// Tells the client of the player's mines each time that an occupation, a steal or a slavery of
-/// the player's ends, until the visit ends.
+/// the player's ends, and of the extensions counted from none at each midnight, until the visit
+/// ends.
 void watchMines(Visit& visit);
 
 /// Gives the veteran a mine with a thief and a slave at it, and fights in the log.
