@@ -12,11 +12,11 @@
 #include "ui/level/LevelDescPane.h"
 #include "ui/level/LevelFlagPane.h"
 #include "ui/level/LevelLayer.h"
-#include "ui/level/OnHookPane.h"
-#include "ui/level/OnHookRewardCell.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
+#include "ui/toolkit/rewards/OnHookRewardCell.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -26,8 +26,6 @@ using ui::level::LevelCell;
 using ui::level::LevelDescPane;
 using ui::level::LevelFlagPane;
 using ui::level::LevelLayer;
-using ui::level::OnHookPane;
-using ui::level::OnHookRewardCell;
 
 /// The veteran, who has passed every level but the last of each kind, goes to the campaign.
 class Campaign : public testing::Test, public Journey {

@@ -12,7 +12,6 @@
 #include "tests/tour/Tour.h"
 #include "ui/combatend/CombatEndLayer.h"
 #include "ui/combatend/CombatStatistics.h"
-#include "ui/combatend/GuildSettlementPane.h"
 #include "ui/combatend/PlayerCombatEndPane.h"
 #include "ui/scene/combat/CombatFrontBase.h"
 #include "ui/scene/combat/CombatManager.h"
@@ -21,6 +20,7 @@
 #include "ui/scene/text/DamageValueBase.h"
 #include "ui/scene/text/DamageValueRole.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/GuildSettlementPane.h"
 
 namespace pelor::test {
 namespace {

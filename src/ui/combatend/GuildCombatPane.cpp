@@ -3,8 +3,8 @@
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
-#include "ui/combatend/GuildSettlementPane.h"
 #include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/rewards/GuildSettlementPane.h"
 
 namespace pelor::ui::combatend {
 namespace {

@@ -5,12 +5,11 @@
 
 namespace pelor {
 class AnimationPack;
+class GuildSettlementPane;
 class MovieClip;
 }  // namespace pelor
 
 namespace pelor::ui::combatend {
-
-class GuildSettlementPane;
 
 /// The end of a guild dungeon relay: the guild's closing clip, then the dungeon's settlement.
 /// Full-screen, as its owner centres it.

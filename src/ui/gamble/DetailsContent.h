@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/gamble/MoveSprite.h"
+#include "ui/toolkit/lists/MoveSprite.h"
 
 namespace pelor {
 class DelayedCall;
@@ -14,6 +14,7 @@ class Sprite;
 namespace pelor::ui::gamble {
 
 class ButtonCell;
+class GamebleDate;
 class GamebleInfo;
 
 /// The page of one gamble type: its pictures, the gold promotion or the VIP gamble's featured

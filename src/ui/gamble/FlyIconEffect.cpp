@@ -9,12 +9,12 @@
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
 #include "game/records/ResourceDB.h"
-#include "ui/gamble/FlyIcon.h"
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/PriceTag.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/rewards/FlyIcon.h"
 
 namespace pelor::ui::gamble {
 namespace {

@@ -52,7 +52,9 @@ void GamebleParter::showPage(const Ref<MoveSprite>& page) {
   addChild(page);
 }
 
-void GamebleParter::turn(const Ref<GamebleDate>& model) {
+void GamebleParter::turn(const Ref<Object>& chosen) {
+  // The chooser passes the type chosen, the detail page's back button nothing.
+  const auto model = refCast<GamebleDate>(chosen);
   if (incoming_ || !page_) return;
   Ref<MoveSprite> next;
   if (kind_ == chooser && model) {

@@ -6,6 +6,7 @@
 
 namespace pelor {
 class AnimationPack;
+class MoveSprite;
 class ResourceDB;
 }  // namespace pelor
 
@@ -15,7 +16,6 @@ class DetailsContent;
 class FlyIconEffect;
 class GamebleDate;
 class GamebleInfo;
-class MoveSprite;
 
 /// The hero gamble. The player picks a type on the chooser, turns to its page, and draws; the
 /// server decides what comes and every counter, which the window copies into the player before the
@@ -47,7 +47,7 @@ class GamebleParter : public GameWindows {
   void onPackLoaded(const Ref<AnimationPack>& pack);
   Ref<MoveSprite> makePage(int kind);
   void showPage(const Ref<MoveSprite>& page);
-  void turn(const Ref<GamebleDate>& model);
+  void turn(const Ref<Object>& chosen);
   void slideEnded(const Ref<MoveSprite>& page);
   Ref<DetailsContent> detailPage() const;
 

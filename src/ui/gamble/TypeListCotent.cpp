@@ -2,6 +2,7 @@
 
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
+#include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleParterCell.h"
 
 namespace pelor::ui::gamble {

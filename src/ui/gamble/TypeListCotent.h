@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "ui/gamble/MoveSprite.h"
+#include "ui/toolkit/lists/MoveSprite.h"
 
 namespace pelor::ui::gamble {
 
+class GamebleDate;
 class GamebleParterCell;
 
 /// The chooser: one card for each gamble type that the player may use, the VIP gamble from VIP

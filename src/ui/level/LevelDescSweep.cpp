@@ -15,9 +15,9 @@
 #include "game/records/SweepResource.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/level/LevelDescPane.h"
-#include "ui/level/OnHookPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/Shortages.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::level {

@@ -10,13 +10,13 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/combatend/CombatFailWarningPane.h"
 #include "ui/combatend/GuildCombatPane.h"
-#include "ui/combatend/GuildSettlementPane.h"
 #include "ui/combatend/PlayerDetailPane.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/GuildSettlementPane.h"
 
 namespace pelor::test {
 namespace {

@@ -7,7 +7,6 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/DetailsContent.h"
-#include "ui/gamble/FlyIcon.h"
 #include "ui/gamble/FlyIconEffect.h"
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
@@ -17,6 +16,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
+#include "ui/toolkit/rewards/FlyIcon.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -25,7 +25,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ui::gamble::DetailsContent;
-using ui::gamble::FlyIcon;
+
 using ui::gamble::FlyIconEffect;
 using ui::gamble::GamebleParter;
 using ui::gamble::GamebleParterCell;

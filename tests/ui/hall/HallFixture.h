@@ -8,12 +8,12 @@
 
 namespace pelor {
 class CityPlayerDB;
+class HallSceneUnit;
 class SceneManager;
 }  // namespace pelor
 
 namespace pelor::ui::hall {
 
-class HallSceneUnit;
 class NPCSceneUnit;
 
 /// The hall of the sample world, entered through a real scene director, on a stage of design size.

@@ -11,12 +11,12 @@
 #include "tests/ui/level/LevelWorld.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/level/LevelDescPane.h"
-#include "ui/level/OnHookPane.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
 
 namespace pelor::test {
 namespace {
@@ -24,7 +24,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ui::level::LevelDescPane;
-using ui::level::OnHookPane;
 
 constexpr int ticketId = 13;
 constexpr int resetItemId = 269;

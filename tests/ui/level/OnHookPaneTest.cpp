@@ -4,20 +4,17 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "tests/support/ui/TestUi.h"
-#include "ui/level/OnHookPane.h"
-#include "ui/level/OnHookRewardCell.h"
-#include "ui/level/SweepTitle.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/DropIcon.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
+#include "ui/toolkit/rewards/OnHookRewardCell.h"
+#include "ui/toolkit/rewards/SweepTitle.h"
 
 namespace pelor::test {
 namespace {
 
 using testing::ElementsAre;
-using ui::level::OnHookPane;
-using ui::level::OnHookRewardCell;
-using ui::level::SweepTitle;
 
 Ref<ResourceDB> item(int id) {
   return ResourceDB::create(Enums::eResourceType_Item, 1, id);

@@ -6,9 +6,9 @@
 #include "game/model/DataManager.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
-#include "ui/hall/HallSceneUnit.h"
 #include "ui/hall/bots/MovearoundController.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/unit/UnitData.h"
 
 namespace pelor::ui::hall {

@@ -7,9 +7,6 @@ namespace pelor {
 class ItemDB;
 class PlayerDamageDB;
 class ScrollContainer;
-}  // namespace pelor
-
-namespace pelor::ui::combatend {
 
 /// The result of a guild dungeon's last fight: the spoils, how far the guild got, and the members
 /// by the damage they dealt, in the order the server ranks them.
@@ -46,4 +43,4 @@ class GuildSettlementPane : public Sprite {
   Ref<ScrollContainer> area_;
 };
 
-}  // namespace pelor::ui::combatend
+}  // namespace pelor

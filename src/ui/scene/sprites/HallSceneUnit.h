@@ -5,7 +5,7 @@
 
 #include "ui/scene/sprites/SceneUnit.h"
 
-namespace pelor::ui::hall {
+namespace pelor {
 
 /// A player's avatar in the town, the own one and every wandering one: a body on foot, or a rider
 /// on a mount whose clips depend on the mount level, with a name label at the height of the mount
@@ -76,4 +76,4 @@ class HallSceneUnit : public SceneUnit {
   bool growsWithDepth_ = false;
 };
 
-}  // namespace pelor::ui::hall
+}  // namespace pelor

@@ -1,4 +1,4 @@
-#include "ui/gamble/FlyIcon.h"
+#include "ui/toolkit/rewards/FlyIcon.h"
 
 #include <numbers>
 
@@ -20,7 +20,7 @@
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
-namespace pelor::ui::gamble {
+namespace pelor {
 namespace {
 
 constexpr double flight = 0.2;
@@ -126,4 +126,4 @@ void FlyIcon::onDispose() {
   Sprite::onDispose();
 }
 
-}  // namespace pelor::ui::gamble
+}  // namespace pelor

@@ -1,10 +1,10 @@
-#include "ui/level/SweepTitle.h"
+#include "ui/toolkit/rewards/SweepTitle.h"
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
 
-namespace pelor::ui::level {
+namespace pelor {
 
 void SweepTitle::onCreate() {
   SpritePane::onCreate();
@@ -31,4 +31,4 @@ void SweepTitle::onDispose() {
   SpritePane::onDispose();
 }
 
-}  // namespace pelor::ui::level
+}  // namespace pelor

@@ -6,9 +6,6 @@
 namespace pelor {
 class DelayedCall;
 class SweepResource;
-}  // namespace pelor
-
-namespace pelor::ui::level {
 
 /// One block of a sweep's outcome: a title band, the experience and silver gained, and the items,
 /// which drop in one after another. It builds itself on the per-frame clock from when it comes on
@@ -43,4 +40,4 @@ class OnHookRewardCell : public SpritePane {
   std::vector<Ref<DelayedCall>> timers_;
 };
 
-}  // namespace pelor::ui::level
+}  // namespace pelor

@@ -1,4 +1,4 @@
-#include "ui/level/OnHookRewardCell.h"
+#include "ui/toolkit/rewards/OnHookRewardCell.h"
 
 #include "assets/res/Res.h"
 #include "engine/display/DelayedCall.h"
@@ -18,7 +18,7 @@
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
-namespace pelor::ui::level {
+namespace pelor {
 namespace {
 
 constexpr double titleHeight = 45;
@@ -119,4 +119,4 @@ void OnHookRewardCell::onDispose() {
   SpritePane::onDispose();
 }
 
-}  // namespace pelor::ui::level
+}  // namespace pelor

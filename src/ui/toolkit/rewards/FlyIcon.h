@@ -9,9 +9,6 @@ class MovieClip;
 class Quad;
 class ResourceDB;
 class TriggeredIcon;
-}  // namespace pelor
-
-namespace pelor::ui::gamble {
 
 /// One drawn reward flying onto its place: it turns over in 0.2 s, its white back fades in 0.1 s,
 /// and it lights up by its rarity and names itself. A hero, new or already owned, then opens the
@@ -61,4 +58,4 @@ class FlyIcon : public Sprite {
   bool isDone_ = false;
 };
 
-}  // namespace pelor::ui::gamble
+}  // namespace pelor

@@ -5,9 +5,6 @@
 
 namespace pelor {
 class MovieClip;
-}
-
-namespace pelor::ui::level {
 
 /// The flourish that marks the end of a sweep's runs. It plays once when it comes on screen, over a
 /// glow that keeps turning, and then reports through `onFinished`. It takes no touches.
@@ -31,4 +28,4 @@ class SweepTitle : public SpritePane {
   Ref<MovieClip> title_;
 };
 
-}  // namespace pelor::ui::level
+}  // namespace pelor

@@ -1,4 +1,4 @@
-#include "ui/gamble/MoveSprite.h"
+#include "ui/toolkit/lists/MoveSprite.h"
 
 #include "assets/res/fle/AnimationPack.h"
 #include "engine/display/Juggler.h"
@@ -6,9 +6,8 @@
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
-#include "ui/gamble/GamebleDate.h"
 
-namespace pelor::ui::gamble {
+namespace pelor {
 
 void MoveSprite::updateState(double x, double alpha) {
   setX(x);
@@ -58,4 +57,4 @@ void MoveSprite::onDispose() {
   SpritePane::onDispose();
 }
 
-}  // namespace pelor::ui::gamble
+}  // namespace pelor

@@ -1,4 +1,4 @@
-#include "ui/hall/HallSceneUnit.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 
 #include <algorithm>
 #include <string>
@@ -13,7 +13,7 @@
 #include "game/data/sheets/SheetMountData.h"
 #include "ui/scene/unit/UnitData.h"
 
-namespace pelor::ui::hall {
+namespace pelor {
 namespace {
 
 constexpr int kWalkSpeed = 1800;
@@ -212,4 +212,4 @@ void HallSceneUnit::unitScale() {
   }
 }
 
-}  // namespace pelor::ui::hall
+}  // namespace pelor

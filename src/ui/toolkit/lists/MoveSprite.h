@@ -7,14 +7,9 @@ namespace pelor {
 class AnimationPack;
 class Player;
 class Tween;
-}  // namespace pelor
 
-namespace pelor::ui::gamble {
-
-class GamebleDate;
-
-/// A page of a gamble window, which slides in and out as the player turns pages. It is 800 by 450,
-/// whatever it holds.
+/// A page of a window that slides its pages in and out as the player turns them: the gamble
+/// windows, and every screen that pages the same way. It is 800 by 450, whatever it holds.
 ///
 /// The owner sets `amk` and the two callbacks before the page first enters the stage, which builds
 /// it through `init`. While the page slides, it ignores its own taps and requests to turn.
@@ -25,13 +20,13 @@ class MoveSprite : public SpritePane {
 
   MoveSprite() : SpritePane(Width, Height) {}
 
-  /// The gamble animation pack that the window shares with all its pages.
+  /// The animation pack that the window shares with all its pages.
   Ref<AnimationPack> amk;
   /// Called with the page when its slide ends.
   Callback<void(const Ref<MoveSprite>&)> moveOver;
-  /// Called when the page asks to turn: with the chosen type from the chooser, and with nothing
-  /// from a detail page.
-  Callback<void(const Ref<GamebleDate>&)> pageHandler;
+  /// Called when the page asks to turn: with what was chosen on it (the gamble's chooser passes
+  /// its type), and with nothing from a back button. The window knows what its pages pass.
+  Callback<void(const Ref<Object>&)> pageHandler;
 
   /// Places the page at once.
   void updateState(double x, double alpha);
@@ -59,4 +54,4 @@ class MoveSprite : public SpritePane {
   bool isBuilt_ = false;
 };
 
-}  // namespace pelor::ui::gamble
+}  // namespace pelor

@@ -1,4 +1,4 @@
-#include "ui/level/OnHookPane.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
 
 #include "assets/res/Res.h"
 #include "engine/controls/scroll/ScrollContainer.h"
@@ -8,13 +8,13 @@
 #include "game/model/DataManager.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
-#include "ui/level/OnHookRewardCell.h"
-#include "ui/level/SweepTitle.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/lists/SpritePane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/OnHookRewardCell.h"
+#include "ui/toolkit/rewards/SweepTitle.h"
 
-namespace pelor::ui::level {
+namespace pelor {
 namespace {
 
 constexpr double okRowHeight = 50;
@@ -109,4 +109,4 @@ void OnHookPane::onDispose() {
   ScaleDisplayObjectAnimatable::onDispose();
 }
 
-}  // namespace pelor::ui::level
+}  // namespace pelor

@@ -1,4 +1,4 @@
-#include "ui/combatend/GuildSettlementPane.h"
+#include "ui/toolkit/rewards/GuildSettlementPane.h"
 
 #include <fmt/core.h>
 
@@ -21,7 +21,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
-namespace pelor::ui::combatend {
+namespace pelor {
 namespace {
 
 constexpr double areaX = 20;
@@ -116,4 +116,4 @@ void GuildSettlementPane::onClose() {
   Global::windowMgr()->removePopUp(self, true);
 }
 
-}  // namespace pelor::ui::combatend
+}  // namespace pelor

@@ -8,9 +8,6 @@ namespace pelor {
 class ResourceDB;
 class ScrollContainer;
 class SweepResource;
-}  // namespace pelor
-
-namespace pelor::ui::level {
 
 /// Plays out what a sweep brought, block after block: each run, a flourish for the end, the bonus
 /// of the whole sweep, and an OK button, each only once the one before has finished. It changes
@@ -51,4 +48,4 @@ class OnHookPane : public ScaleDisplayObjectAnimatable {
   double total_ = 0;
 };
 
-}  // namespace pelor::ui::level
+}  // namespace pelor
