@@ -19,8 +19,8 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int riftResetsPerDay = 2;
-constexpr int riftTeams = 3;
-constexpr int teamSize = 5;
+/// Of another band, at each stage.
+constexpr std::size_t enemyCount = 5;
 constexpr std::int64_t perTenThousand = 10000;
 
 /// What sets the expedition and the time rift apart.
@@ -138,7 +138,7 @@ RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit, int stage) {
   const int level = std::max(best + (stage - 10) / 2, 1);
   const auto partners = SheetPartnerInfoData::getDatas().toVector();
   RecordList<ExpeditionMonsterDB> enemies;
-  for (std::size_t i = 0; i < partners.size() && enemies.size() < teamSize; ++i) {
+  for (std::size_t i = 0; i < partners.size() && enemies.size() < enemyCount; ++i) {
     const int roleId = partners[(2 * stage + i) % partners.size()]->RoleId;
     const auto role = opponentRole(roleId, level);
     if (!role) continue;
@@ -230,7 +230,7 @@ void timeRiftFight(Visit& visit, const request::RequestTimeRiftCombat& asked) {
   const int stage = openStage(visit, timeRift);
   const auto team = teamOf(rift, asked.index);
   const auto heroes = team ? ownedLineUp(visit, team->EnabledRoles) : std::nullopt;
-  if (stage == 0 || !heroes || heroes->size() != teamSize) return asked.reply(refused, {}, {});
+  if (stage == 0 || !heroes || heroes->size() != riftTeamSize) return asked.reply(refused, {}, {});
   enterStage(visit, asked, timeRift, stage, standing(*heroes, rift.heroes));
 }
 
@@ -243,7 +243,7 @@ void saveTeam(Visit& visit, const request::CreateTimeRiftTeam& asked) {
       return team->index != asked.index && std::ranges::count(team->EnabledRoles, roleId) > 0;
     });
   };
-  if (asked.index < 0 || asked.index >= riftTeams || !heroes || heroes->size() != teamSize ||
+  if (asked.index < 0 || asked.index >= riftTeams || !heroes || heroes->size() != riftTeamSize ||
       std::ranges::any_of(*heroes, inOtherTeam) || rift.isTouched())
     return asked.reply(refused);
   std::erase_if(rift.teams, [&](const auto& team) { return team->index == asked.index; });

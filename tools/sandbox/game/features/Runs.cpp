@@ -13,7 +13,6 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int tripleSize = 3;
-constexpr int teamSize = 5;
 
 /// The veteran's expedition: six stages behind, with two heroes hurt and one fallen.
 constexpr int veteranStage = 6;
@@ -131,12 +130,12 @@ void makeVeteranRuns(Character& character) {
   if (!roles.empty()) runs.tower.heroes[roles[0]->RoleId] = carried(roles[0]->RoleId, 7000, 300);
   character.player->ClimbLevelTotalSerial = veteranBestClimb;
   // As many teams of five as the band fills.
-  for (int index = 0; (index + 1) * teamSize <= static_cast<int>(roles.size()) && index < 3;
-       ++index) {
+  for (int index = 0;
+       index < riftTeams && (index + 1) * riftTeamSize <= static_cast<int>(roles.size()); ++index) {
     const auto team = runs.timeRift.teams.emplace_back(make<TimeRiftCombatConfigDB>());
     team->index = index;
-    for (int i = 0; i < teamSize; ++i)
-      team->EnabledRoles.push_back(roles[index * teamSize + i]->RoleId);
+    for (int i = 0; i < riftTeamSize; ++i)
+      team->EnabledRoles.push_back(roles[index * riftTeamSize + i]->RoleId);
   }
 }
 

@@ -36,6 +36,10 @@ struct StageRun {
   bool isTouched() const { return step > 0 || !heroes.empty(); }
 };
 
+/// The time rift's teams, each of five heroes that no other team holds.
+inline constexpr int riftTeams = 3;
+inline constexpr int riftTeamSize = 5;
+
 /// The time rift: a run of stages fought by three saved teams of five.
 struct TimeRift : StageRun {
   RecordList<TimeRiftCombatConfigDB> teams;
