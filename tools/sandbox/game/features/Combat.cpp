@@ -58,33 +58,17 @@ void saveLineUp(Visit& visit, const request::UpdateFormation& saving) {
 
 void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& reward) {
   switch (reward.Type) {
-    case Enums::eResourceType_Money:
-      return visit.addMoney(reward.Num);
-    case Enums::eResourceType_Gold:
-      return visit.addGold(reward.Num);
-    case Enums::eResourceType_Power:
-      return visit.addPower(reward.Num);
-    case Enums::eResourceType_PlayerExp:
-      return visit.addExperience(reward.Num);
     case Enums::eResourceType_Exp:
       for (const int roleId : heroes) visit.addHeroExperience(roleId, reward.Num);
       return;
-    case Enums::eResourceType_Item:
-      return visit.addItem(reward.Arg, reward.Num);
     case Enums::eResourceType_PARTNER:
-      if (reward.Num >= 0) {
-        visit.push().AddPartner(visit.character->roles.emplace_back(newHero(reward.Arg)));
-      } else if (SheetPartnerInfoData::findByPK(reward.Arg)) {
-        // A hero already in the band comes as its soul stones.
+      if (reward.Num >= 0) return visit.give(reward);
+      // A hero already in the band comes as its soul stones.
+      if (SheetPartnerInfoData::findByPK(reward.Arg)) {
         const auto stones = ResourceDB::create(reward.Type, reward.Num, reward.Arg)->changeDB();
         visit.addItem(stones->Arg, stones->Num);
       }
       return;
-    case Enums::eResourceType_ArenaMoney:
-      return visit.push().ArenaMoneyUpdated(addTo(visit.player().ArenaMoney, reward.Num), 0);
-    case Enums::eResourceType_ExpeditionMoney:
-      return visit.push().ExpeditionMoneyUpdated(addTo(visit.player().ExpeditionMoney, reward.Num),
-                                                 0);
     case Enums::eResourceType_Life: {
       if (!SheetLifeData::findByPK(reward.Arg)) return;
       auto& stones = visit.player().LifeList;
@@ -93,7 +77,7 @@ void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& r
       return visit.push().UpdateOneBagLife(stones, 0);
     }
     default:
-      return;
+      return visit.give(reward);
   }
 }
 
