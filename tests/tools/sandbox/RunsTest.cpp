@@ -32,7 +32,6 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
-#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -101,7 +100,6 @@ class RunsTest : public testing::Test, public SandboxClient {
 
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     for (int hero = 104; hero <= 106; ++hero) visit->character->roles.push_back(newHero(hero));
-    startDay(*visit);
     listen();
   }
 

@@ -25,6 +25,13 @@ constexpr std::array challenges{
 
 constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
 
+/// `startDay` during a visit, which then tells the client that every counter begins again.
+void followDay(Visit& visit) {
+  if (!startDay(visit)) return;
+  visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
+  visit.push().ClearEliteLevelInfo();
+}
+
 }  // namespace
 
 const Challenge* challengeOfType(int activityType) {
@@ -45,8 +52,6 @@ bool startDay(Visit& visit) {
   DayCounters& counters = visit.character->days;
   const int day = today(visit.world);
   if (counters.day == day) return false;
-  // The runs keep what they began with until a day has passed.
-  if (counters.day >= 0) startRunsDay(*visit.character);
   counters.day = day;
   for (const auto& record : counters.eliteLevels) {
     record->CombatTimes = 0;
@@ -57,13 +62,6 @@ bool startDay(Visit& visit) {
     counters.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;
   }
   return true;
-}
-
-void followDay(Visit& visit) {
-  if (!startDay(visit)) return;
-  visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
-  visit.push().ClearEliteLevelInfo();
-  visit.push().ClearExpeditionResetTimes();
 }
 
 void atMidnights(Visit& visit, std::function<void()> then) {

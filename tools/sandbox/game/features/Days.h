@@ -37,13 +37,9 @@ int today(const World& world);
 /// the visit ends.
 void atMidnights(Visit& visit, std::function<void()> then);
 
-/// Begins the day's counters of the elite levels, the daily challenges and the runs' resets again,
-/// at none used, and the tower's climb, when the server's day has changed since they began. True if
-/// it did.
+/// Begins the day's counters of the elite levels and the daily challenges again, at none used,
+/// when the server's day (UTC) has changed since they began. True if it did.
 bool startDay(Visit& visit);
-/// `startDay` during a visit, which then tells the client that every counter begins again. The
-/// requests of the day's counters call it first, for a day that a jump of the clock has begun.
-void followDay(Visit& visit);
 /// As a real server does, begins the counters again at each of the server's midnights and tells
 /// the client without being asked, until the visit ends.
 void watchDay(Visit& visit);

@@ -86,12 +86,17 @@ void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& r
 
 // The runs of fights that carry on from one another.
 
-/// Makes `handler` the one for the request R, after the day's counters have caught up with the
-/// clock: for the requests that read or change them.
+/// Begins the day's resets of the runs, and the tower's climb, again when the server's day has
+/// changed since they began, and tells the client of the expedition's.
+void followRunsDay(Visit& visit);
+/// At each entry: so at once, and at each of the server's midnights until the visit ends.
+void enterRuns(Visit& visit);
+/// Makes `handler` the one for the request R of a run, after the run's day has caught up with the
+/// clock.
 template <class R, class Handler>
 void onToday(Visit& visit, Handler handler) {
   visit.on<R>([handler](Visit& v, const R& asked) {
-    followDay(v);
+    followRunsDay(v);
     handler(v, asked);
   });
 }

@@ -265,6 +265,7 @@ void resetElite(Visit& visit, const request::ResetEliteLevel& asked) {
 void enterCombat(Visit& visit) {
   startDay(visit);
   watchDay(visit);
+  enterRuns(visit);
   const Character& character = *visit.character;
   RecordList<LevelStarDB> stars;
   for (const auto& [levelId, count] : character.stars) {

@@ -109,11 +109,22 @@ void carryEnemies(const RecordList<RoleDyncDB>& enemies, const Fight& fight) {
   }
 }
 
-void startRunsDay(Character& character) {
-  Runs& runs = character.runs;
+void followRunsDay(Visit& visit) {
+  Runs& runs = visit.character->runs;
+  const int day = today(visit.world);
+  if (runs.day == day) return;
+  const bool isFirst = runs.day < 0;
+  runs.day = day;
+  if (isFirst) return;
   runs.expedition.resetsUsed = 0;
   runs.timeRift.resetsUsed = 0;
   runs.tower = {};
+  visit.push().ClearExpeditionResetTimes();
+}
+
+void enterRuns(Visit& visit) {
+  followRunsDay(visit);
+  atMidnights(visit, [&visit] { followRunsDay(visit); });
 }
 
 void makeVeteranRuns(Character& character) {

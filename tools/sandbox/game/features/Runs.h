@@ -60,12 +60,13 @@ struct Runs {
   StageRun expedition;
   TimeRift timeRift;
   Tower tower;
+  /// The server's day whose resets and climb these are, in days since 1970; none before the runs
+  /// are first looked at, so that they keep what they began with until a day has passed.
+  int day = -1;
 };
 
 struct Character;
 
-/// Begins the day's resets of the runs again, and the day's climb of the tower.
-void startRunsDay(Character& character);
 /// Has the veteran part way through the expedition and up the tower, with teams for the rift.
 void makeVeteranRuns(Character& character);
 
