@@ -208,8 +208,8 @@ void enterStage(Visit& visit, const Request& asked, const RunKind& kind, int sta
   asked.reply(0, carriedRoles(visit, fight.heroes, run.heroes), enemiesOf(visit, kind));
 }
 
-/// The saved line-up of the expedition, without its fallen. The sandbox's players belong to no
-/// guild, so no mercenary comes along.
+/// The saved line-up of the expedition, without its fallen. No guild mercenary is on offer, so
+/// none comes along.
 void expeditionFight(Visit& visit, const request::RequestExpeditionCombat& asked) {
   const int stage = openStage(visit, expedition);
   if (stage == 0) return asked.reply(refused, {}, {});

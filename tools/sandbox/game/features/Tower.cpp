@@ -62,7 +62,7 @@ int loseClimb(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
 }
 
 /// The level after the last one passed today, with the saved line-up of the tower less its fallen.
-/// The sandbox's players belong to no guild, so no mercenary comes along.
+/// No guild mercenary is on offer, so none comes along.
 void climb(Visit& visit, const request::RequestClimbCombat& asked) {
   Tower& tower = visit.character->runs.tower;
   const auto level = Level::findByPK(tower.passed + 1);
