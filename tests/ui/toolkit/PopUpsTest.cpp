@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Quad.h"
 #include "game/data/Lang.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/DialogFrame.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
 
@@ -77,6 +81,51 @@ TEST_F(PopUps, ADialogThatStaysOpenAnswersEveryOkUntilCancelled) {
   for (const char* button : {"More", "More", "Cancel"}) tap(button);
   EXPECT_THAT(answers, ElementsAre(true, true, false));
   EXPECT_EQ(onLayer(), 0);
+}
+
+TEST_F(PopUps, ATitledFrameClosesByItsButtonFromItsFirstFrame) {
+  const auto frame = make<DialogFrame>(400, 300, "Guild spoils");
+  int closes = 0;
+  frame->on(Event::Close, asker, [&] { ++closes; });
+  windows()->popUp(frame);
+  settle();
+  EXPECT_TRUE(shows("Guild spoils"));
+  EXPECT_EQ(frame->closeButton()->x() + 40, 400);
+  tap(frame->closeButton());
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(frame->isDisposed());
+  EXPECT_THAT(PopUpManager::popUps(), testing::IsEmpty());
+}
+
+TEST_F(PopUps, AnEmbeddedFrameIsLeftToTheOwnerThatTookItAwayOnClose) {
+  const auto holder = screen->add<Sprite>();
+  const auto frame = holder->add<DialogFrame>(400, 300, "Result");
+  frame->on(Event::Close, asker, [&] { frame->removeFromParent(); });
+  const auto other = make<SpritePane>(100, 100);
+  windows()->popUp(other);
+  stage.advanceFrames();
+  frame->closeButton()->dispatch(Event::Triggered);
+  EXPECT_EQ(frame->parent(), nullptr);
+  EXPECT_FALSE(frame->isDisposed());
+  EXPECT_THAT(PopUpManager::popUps(), ElementsAre(other));
+}
+
+TEST_F(PopUps, ARulePaneWrapsItsTextAndScrollsWhatIsLong) {
+  std::string rules;
+  for (int line = 0; line < 40; ++line) rules += "Climb one level after the other. ";
+  const auto pane = make<RulePane>(RuleTexts{"Rules", "How the tower goes", rules});
+  windows()->popUp(pane);
+  stage.advanceFrames();
+  EXPECT_TRUE(shows("How the tower goes"));
+  EXPECT_EQ(pane->body()->width(), RulePane::Width - 80);
+  EXPECT_EQ(pane->area()->height(), RulePane::AreaHeight);
+  EXPECT_GT(pane->body()->y() + pane->body()->height(), RulePane::AreaHeight);
+
+  const auto marked = make<RulePane>(
+      RuleTexts{"Rules", "Rifts", "Boxes <font color='#ff0000'>open</font> once.", true});
+  windows()->popUp(marked);
+  stage.advanceFrames();
+  EXPECT_TRUE(shows("Boxes open once."));
 }
 
 TEST_F(PopUps, ATapBesideATooltipClosesItOnlyWhenItIsReady) {

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "assets/res/Res.h"
 #include "engine/base/Markup.h"
 #include "engine/controls/layout/LayoutGroup.h"
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Quad.h"
-#include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
@@ -16,10 +14,8 @@
 #include "game/records/PlayerDamageDB.h"
 #include "game/records/PlayerLevelDB.h"
 #include "game/rpc/CppServerAPI.h"
-#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/labels/GameLabel.h"
-#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
 namespace {
@@ -36,10 +32,15 @@ constexpr Rgb band = 0xA90000;
 
 }  // namespace
 
+GuildSettlementPane::GuildSettlementPane(int guildDungeonId)
+    : DialogFrame(Width, Height, Lang::Level_Count(),
+                  {.plateWidth = 200, .plateHeight = 30, .titleY = 8}),
+      dungeonId_(guildDungeonId) {}
+
 GuildSettlementPane::~GuildSettlementPane() = default;
 
 void GuildSettlementPane::onAddedToStage() {
-  Sprite::onAddedToStage();
+  DialogFrame::onAddedToStage();
   if (std::exchange(isBuilt_, true)) return;
   build();
   Global::rpc()
@@ -51,18 +52,6 @@ void GuildSettlementPane::onAddedToStage() {
 }
 
 void GuildSettlementPane::build() {
-  const auto panel = Res::getScale9Image("ui/ui", "challenge_level_bg");
-  panel->place({.width = Width, .height = Height});
-  addChild(panel);
-  const auto plate = Res::getScale9Image("ui/ui", "title_bg");
-  plate->place({.x = Width / 2 - 100, .y = 2, .width = 200, .height = 30});
-  addChild(plate);
-  add<GameLabel>(
-      {.y = 8, .width = Width}, Lang::Level_Count(),
-      LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
-  const auto close = add<GameImageButton>({.x = Width - 40, .y = -8});
-  close->packImage("ui/ui", "close");
-  close->on(Event::Triggered, this, &GuildSettlementPane::onClose);
   area_ = add<ScrollContainer>({.x = areaX, .y = areaY, .width = areaWidth, .height = areaHeight});
 }
 
@@ -106,14 +95,6 @@ void GuildSettlementPane::showResult(int /*result*/, int progress, const RecordL
     content->add<GameLabel>({.x = 260, .y = rowY},
                             fmt::format("（{}{}）", Lang::Injury(), ranking[i]->damage), style);
   }
-}
-
-void GuildSettlementPane::onClose() {
-  const Ref<GuildSettlementPane> self = this;
-  dispatch(Event::Close);
-  if (!parent() || isDisposed()) return;
-  // Embedded, its owner has taken it away on "close".
-  Global::windowMgr()->removePopUp(self, true);
 }
 
 }  // namespace pelor

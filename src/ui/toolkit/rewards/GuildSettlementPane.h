@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/display/Sprite.h"
 #include "game/records/ObjBase.h"
+#include "ui/toolkit/popups/DialogFrame.h"
 
 namespace pelor {
 class ItemDB;
@@ -12,20 +12,15 @@ class ScrollContainer;
 /// by the damage they dealt, in the order the server ranks them.
 ///
 /// It asks for the result when it is first shown, and shows the reply as it comes, whatever its
-/// result code. Popped up, its close button takes it off the pop-up stack; embedded, its owner
-/// removes it on "close".
-///
-/// Events: `Close`, before a popped-up pane goes.
-class GuildSettlementPane : public Sprite {
+/// result code. Its frame's close button takes it off the pop-up stack; embedded, its owner removes
+/// it on `Close`.
+class GuildSettlementPane : public DialogFrame {
  public:
   static constexpr double Width = 565;
   static constexpr double Height = 428;
 
-  explicit GuildSettlementPane(int guildDungeonId) : dungeonId_(guildDungeonId) {}
+  explicit GuildSettlementPane(int guildDungeonId);
   ~GuildSettlementPane() override;
-
-  double width() const override { return Width; }
-  double height() const override { return Height; }
 
   /// Fills the scroll area; the reply of the result request.
   void showResult(int result, int progress, const RecordList<ItemDB>& spoils,
@@ -36,7 +31,6 @@ class GuildSettlementPane : public Sprite {
 
  private:
   void build();
-  void onClose();
 
   int dungeonId_;
   bool isBuilt_ = false;
