@@ -1,3 +1,6 @@
+#include <array>
+#include <utility>
+
 #include "assets/res/Res.h"
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/Image.h"
@@ -24,6 +27,7 @@
 #include "ui/toolkit/labels/DrawThreeLine.h"
 #include "ui/toolkit/labels/LaceBg.h"
 #include "ui/toolkit/labels/NameLable.h"
+#include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TextBgPane.h"
 #include "ui/toolkit/labels/TitleImage.h"
 #include "ui/toolkit/labels/TitleLacePane.h"
@@ -32,6 +36,7 @@
 #include "ui/toolkit/lists/HorizontalLayoutDisplay.h"
 #include "ui/toolkit/popups/EnterGameStopPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/GameWindows.h"
@@ -159,6 +164,33 @@ class PanelWindow : public GameWindows {
   void initialize() override { add<Title_windows>("Mail"); }
 };
 
+/// Two columns of ranking rows: the medals and the own place off the list, then the digits.
+class RanksWindow : public GameWindows {
+ public:
+  RanksWindow() : GameWindows(560, 300) {}
+
+ private:
+  void initialize() override {
+    const std::array<std::pair<int, const char*>, 8> rows = {{{1, "Maelis"},
+                                                              {2, "Torvald"},
+                                                              {3, "Iskra"},
+                                                              {0, "You, off the list"},
+                                                              {4, "Brannoc"},
+                                                              {27, "Ysolde"},
+                                                              {138, "Garrick"},
+                                                              {5000, "Pell"}}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const double x = 20 + static_cast<double>(i / 4) * 270;
+      const double y = 20 + static_cast<double>(i % 4) * 68;
+      addChild({.x = x, .y = y}, AssetsPack::getScale9("zmg_cell", 250, 62));
+      add<RankBadge>({.x = x, .y = y + 1}, RankBadgeStyle{.offList = true})->setRank(rows[i].first);
+      add<GameLabel>(
+          {.x = x + RankBadge::Width + 10, .y = y + 20}, rows[i].second,
+          LabelStyle{.color = rows[i].first == 0 ? AssetsPack::LABEL_GREEN : kWhite, .size = 16});
+    }
+  }
+};
+
 TEST_P(Tour, ControlsInTheStandardFrame) {
   WindowTable::provide<ControlsWindow>(WindowIds::WINDOW_BAGLAYER);
   windows()->open(WindowIds::WINDOW_BAGLAYER);
@@ -198,6 +230,15 @@ TEST_P(Tour, Dialogs) {
   tap("OK");
   PopUpManager::addPopUp(make<EnterGameStopPane>(now() + 5400));
   picture("dialog-server-closed");
+}
+
+TEST_P(Tour, RankBadgesAndRules) {
+  WindowTable::provide<RanksWindow>(WindowIds::WINDOW_BAGLAYER);
+  windows()->open(WindowIds::WINDOW_BAGLAYER);
+  picture("toolkit-rank-badges");
+  windows()->popUp(make<RulePane>(
+      RuleTexts{Lang::Arena_Rules(), Lang::Climb_titleRules(), Lang::Climb_Rules()}));
+  picture("dialog-rules");
 }
 
 TEST_P(Tour, ALostConnection) {

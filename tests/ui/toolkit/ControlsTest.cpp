@@ -13,6 +13,7 @@
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -147,6 +148,52 @@ TEST_F(Controls, AGlyphNumberOverlapsAlignsAndSkipsWhatItLacks) {
   std::vector<double> lefts;
   for (const auto& glyph : number->children()) lefts.push_back(glyph->x());
   EXPECT_THAT(lefts, ElementsAre(36, 56, 76));
+}
+
+TEST_F(Controls, ARankBadgeShowsAMedalForTheTopThreeAndDigitsBelow) {
+  struct Case {
+    int rank;
+    bool offList;
+    std::string picture;
+    int digits;
+  };
+  for (const auto& [rank, offList, picture, digits] : {
+           Case{1, false, "images/rank_1", -1},
+           Case{3, false, "images/rank_3", -1},
+           Case{4, false, "", 4},
+           Case{138, false, "", 138},
+           Case{0, true, "images/rank_0", -1},
+           Case{-1, true, "images/rank_0", -1},
+           Case{0, false, "", -1},
+       }) {
+    const auto badge = screen->add<RankBadge>(RankBadgeStyle{.offList = offList});
+    badge->setRank(rank);
+    settle();
+    EXPECT_EQ(badge->picture(), picture) << rank;
+    EXPECT_EQ(badge->digits() ? badge->digits()->num() : -1, digits) << rank;
+    EXPECT_EQ(badge->numChildren(), picture.empty() && digits < 0 ? 0 : 1) << rank;
+    badge->dispose();
+  }
+}
+
+TEST_F(Controls, ARecycledRankBadgeDropsWhatItShowedAndCentresItsDigits) {
+  const auto badge = screen->add<RankBadge>();
+  badge->setRank(2);
+  badge->setRank(9);
+  settle();
+  EXPECT_EQ(badge->picture(), "");
+  ASSERT_EQ(badge->numChildren(), 1);
+  const auto& digits = badge->digits();
+  EXPECT_EQ(digits->scaleX(), 0.8);
+  EXPECT_EQ(digits->width() * digits->scaleX(), RankBadge::Width);
+  const double glyphMiddle = digits->childAt(0)->x() + digits->childAt(0)->width() / 2;
+  EXPECT_EQ(glyphMiddle * digits->scaleX(), RankBadge::Width / 2);
+  EXPECT_EQ(digits->y() * 2 + digits->height() * digits->scaleY(), RankBadgeStyle{}.height);
+
+  badge->setRank(1);
+  EXPECT_EQ(badge->picture(), "images/rank_1");
+  EXPECT_EQ(badge->digits(), nullptr);
+  EXPECT_EQ(badge->numChildren(), 1);
 }
 
 TEST_F(Controls, ATitleLabelOfFixedWidthEndsItsValueThere) {
