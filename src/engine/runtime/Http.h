@@ -28,7 +28,8 @@ struct HttpRequest {
   /// The transfer fails when it has not ended this long after it began; 0 for no such limit.
   std::int64_t deadlineMillis = 0;
   /// For a request that carries secrets, or whose reply says where to send them: plain http then
-  /// goes only to this machine, and the request is refused elsewhere.
+  /// goes only to this machine, and the request is refused elsewhere; it follows redirects only to
+  /// https.
   bool confidential = false;
 
   /// Why the runtime will not send it, or empty.

@@ -113,6 +113,15 @@ TEST_F(HttpTest, AConfidentialRequestGoesOverPlainHttpOnlyToThisMachine) {
   // Refused before any name is looked up.
   const auto refused = fetch({.url = "http://passport.invalid/api", .confidential = true});
   EXPECT_EQ(refused.error, "plain http to another machine");
+
+  // Nor may a redirect carry its form on over plain http, wherever it points.
+  server.serve("/moved", {.status = 307, .headers = {{"Location", server.url("/api")}}});
+  const auto redirected = fetch(
+      {.url = server.url("/moved"), .form = FormFields{{"password", "x"}}, .confidential = true});
+  EXPECT_FALSE(redirected.ok());
+  EXPECT_EQ(server.requests().size(), 2);
+  EXPECT_TRUE(fetch({server.url("/moved"), FormFields{{"password", "x"}}}).ok());
+  EXPECT_EQ(server.requests().back().fields.at("password"), "x");
 }
 
 TEST_F(HttpTest, TransfersRunSideBySideAndACancelledOneIsSilent) {

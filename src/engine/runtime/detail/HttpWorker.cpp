@@ -51,7 +51,9 @@ class HttpWorker::Transfer {
     const bool isSecure = asciiLower(request.url).starts_with("https:");
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+    // A confidential request over plain http goes to this machine only, and a redirect could send
+    // its form on to any other; so it follows none but those to https.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure || request.confidential ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, maxRedirects);
     set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
