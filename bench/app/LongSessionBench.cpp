@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
+#include "bench/support/Allocations.h"
 #include "bench/support/Targets.h"
+#include "engine/render/TextureTally.h"
 #include "tests/support/base/Folders.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/LongRun.h"
@@ -56,16 +61,82 @@ double mallocMegabytes() {
   return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
 }
 
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+/// A texture's name as the listing shows it: an atlas page is named by the pictures that it
+/// holds, so the first of them and how many there are.
+std::string shortName(const std::string& name) {
+  if (name.empty()) return "unnamed";
+  const auto comma = name.find(',');
+  if (comma == std::string::npos) return name;
+  const auto more = std::count(name.begin(), name.end(), ',') - 1;
+  return more > 0 ? fmt::format("{} and {} more", name.substr(0, comma), more)
+                  : name.substr(0, comma);
+}
+
+/// The highest that the renderer's live textures and the heap have been, and during which step of
+/// the session: the window shown or the fight under way, or the opening of that window, as the
+/// peaks are read while each window is up and in every frame of a fight.
+class Peaks {
+ public:
+  Peaks() { reset(); }
+
+  void reset() {
+    TextureTally::resetPeak();
+    bench::resetHeapPeak();
+    textures_ = TextureTally::peakBytes();
+    heap_ = bench::heapPeakBytes();
+    texturesIn_ = heapIn_ = "the hall";
+  }
+
+  void sample(const std::string& step) {
+    if (TextureTally::peakBytes() > textures_) {
+      textures_ = TextureTally::peakBytes();
+      texturesIn_ = step;
+      atPeak_ = TextureTally::live();
+    }
+    if (bench::heapPeakBytes() > heap_) {
+      heap_ = bench::heapPeakBytes();
+      heapIn_ = step;
+    }
+  }
+
+  double texturesMegabytes() const { return static_cast<double>(textures_) / kMegabyte; }
+  double heapMegabytes() const { return static_cast<double>(heap_) / kMegabyte; }
+  const std::string& texturesIn() const { return texturesIn_; }
+  const std::string& heapIn() const { return heapIn_; }
+
+  /// What was live when the texture peak was read, to stderr with the programs' output.
+  void list() const {
+    std::fprintf(stderr, "Live textures when their peak was read, in %s:\n", texturesIn_.c_str());
+    for (const TextureTally::Entry& entry : atPeak_) {
+      std::fprintf(stderr, "  %6.2f MB  %4d x %-4d  %s\n",
+                   static_cast<double>(entry.bytes) / kMegabyte, entry.width, entry.height,
+                   shortName(entry.name).c_str());
+    }
+  }
+
+ private:
+  std::size_t textures_ = 0;
+  std::size_t heap_ = 0;
+  std::string texturesIn_;
+  std::string heapIn_;
+  std::vector<TextureTally::Entry> atPeak_;
+};
+
 /// The veteran's long session: 200 window openings, 50 fights and 20 reconnections, drawn through
 /// GL while each window is up and every frame of each fight. Without a GPU, Mesa draws on the
 /// processor and keeps the textures in the process, as it does for a player without one. The
 /// sandbox runs in a process of its own, as in real play, so the figure is the peak resident
 /// memory of the client's process, with the resident memory at points on the way. Target:
-/// 250 MB. With the argument 0 nothing is drawn, which tells the renderer's share from the rest;
-/// it is registered first so that it runs first, as the peak is the process's and never comes
-/// down.
+/// 250 MB. Beside it, what is the client's own on any driver, from the first picture on: the
+/// renderer's live textures as it counts them, at most 64 MB, and the heap as operator new counts
+/// it, at most 40 MB, each at its peak and with the step in which it was reached. With the argument
+/// 0 nothing is drawn, which tells the renderer's share from the rest; it is registered first so
+/// that it runs first, as the peak is the process's and never comes down.
 void longSessionPeakMemory(benchmark::State& state) {
   const bool draws = state.range(0) != 0;
+  std::string where;
   for (auto _ : state) {
     SandboxProcess servers(buildPath("content/server"));
     ClientJourney journey;
@@ -77,19 +148,39 @@ void longSessionPeakMemory(benchmark::State& state) {
     state.counters["malloc_in_game_mb"] = mallocMegabytes();
     LongRun run(journey, [&] { servers.dropConnections(); });
     // While each window is up and in every frame of a fight, drawn or not.
+    Peaks peaks;
     double mostMalloc = 0;
-    std::function<void()> step = [&] { mostMalloc = std::max(mostMalloc, mallocMegabytes()); };
+    int fights = 0;
+    bool fighting = false;
+    const auto sampleWindow = [&] {
+      fighting = false;
+      mostMalloc = std::max(mostMalloc, mallocMegabytes());
+      peaks.sample(run.walk().shown());
+    };
+    const auto sampleFight = [&] {
+      if (!std::exchange(fighting, true)) ++fights;
+      mostMalloc = std::max(mostMalloc, mallocMegabytes());
+      peaks.sample(fmt::format("fight {}", fights));
+    };
+    std::function<void()> shown = sampleWindow;
+    std::function<void()> fight = sampleFight;
     if (draws) {
-      // The first picture gives the stage a GL device, which then draws every frame.
+      // The first picture gives the stage a GL device, which then draws every frame. Until then
+      // the decoded pictures wait in the heap for a device, which the game has from its start.
       journey.stage.picture();
       state.counters["rss_drawn_mb"] = statusMegabytes("VmRSS");
-      step = [&, sample = step] {
+      peaks.reset();
+      shown = [&] {
         journey.stage->render();
-        sample();
+        sampleWindow();
+      };
+      fight = [&] {
+        journey.stage->render();
+        sampleFight();
       };
     }
-    run.walk().whileShown = step;
-    run.whileFighting = step;
+    run.walk().whileShown = shown;
+    run.whileFighting = fight;
     run.round();
     state.counters["rss_after_round_mb"] = statusMegabytes("VmRSS");
     state.counters["malloc_after_round_mb"] = mallocMegabytes();
@@ -98,13 +189,22 @@ void longSessionPeakMemory(benchmark::State& state) {
     state.counters["files_at_end_mb"] = fileBackedMegabytes();
     state.counters["malloc_at_end_mb"] = mallocMegabytes();
     state.counters["malloc_peak_mb"] = mostMalloc;
+    state.counters["textures_peak_mb"] = peaks.texturesMegabytes();
+    state.counters["textures_at_end_mb"] =
+        static_cast<double>(TextureTally::liveBytes()) / kMegabyte;
+    state.counters["heap_peak_mb"] = peaks.heapMegabytes();
+    state.counters["heap_at_end_mb"] = static_cast<double>(bench::heapBytes()) / kMegabyte;
+    if (draws) peaks.list();
+    where = fmt::format("; textures at their most in {}, the heap in {}", peaks.texturesIn(),
+                        peaks.heapIn());
   }
   state.counters["peak_rss_mb"] = statusMegabytes("VmHWM");
-  bench::describe(state,
-                  draws ? "peak memory of a long session, drawn by the software renderer"
-                        : "the same, not drawn",
-                  draws ? std::initializer_list<std::string_view>{"peak_rss_mb <= 250"}
-                        : std::initializer_list<std::string_view>{});
+  if (draws) {
+    bench::describe(state, "peak memory of a long session, drawn by the software renderer" + where,
+                    {"peak_rss_mb <= 250", "textures_peak_mb <= 64", "heap_peak_mb <= 40"});
+  } else {
+    bench::describe(state, "the same, not drawn");
+  }
 }
 BENCHMARK(longSessionPeakMemory)
     ->Arg(0)

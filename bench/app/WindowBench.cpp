@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include "bench/support/Allocations.h"
 #include "bench/support/Clocks.h"
 #include "bench/support/Targets.h"
 #include "engine/base/Strings.h"
+#include "engine/render/TextureTally.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/Journey.h"
@@ -15,6 +20,22 @@
 
 namespace pelor::test {
 namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+double megabytes(std::size_t bytes) {
+  return static_cast<double>(bytes) / kMegabyte;
+}
+
+/// What the renderer holds, to stderr with the programs' output.
+void listTextures(const std::string& shown) {
+  std::fprintf(stderr, "Live textures in %s:\n", shown.c_str());
+  for (const TextureTally::Entry& entry : TextureTally::live()) {
+    const std::string name = entry.name.substr(0, entry.name.find(',', 60));
+    std::fprintf(stderr, "  %6.2f MB  %4d x %-4d  %s\n", megabytes(entry.bytes), entry.width,
+                 entry.height, name.empty() ? "unnamed" : name.c_str());
+  }
+}
 
 /// What opening a window once cost, in ms.
 struct Opening {
@@ -40,11 +61,25 @@ Opening open(Journey& journey, int id) {
 /// caches, and then again and again, back in the hall between. `shows` is a text that the window
 /// must show in that first frame, so that a window that fills in later frames fails rather than
 /// looking quick. Target: 16 ms of this thread's own time, and of the wall's.
+///
+/// The first opening, with nothing of the window cached, also gives what the window brings: the
+/// rise of the renderer's live textures and of the heap from the hall to the window shown for a
+/// second, and the highest that the textures went above what the hall holds, which no window may
+/// raise by more than 8 MB, nor take above 64 MB. The heap includes the sandbox's, which runs in
+/// the same process, so its rise alone is shown.
 void openWindow(benchmark::State& state, int id, std::string_view shows) {
   Journey journey;
   journey.enterAsVeteran();
   // Draws once through the GL device, which then takes every frame.
   journey.stage.picture();
+  journey.wait(1);
+  journey.stage->render();
+  // The peak is the process's, and an earlier benchmark's hall went higher.
+  TextureTally::resetPeak();
+  const std::size_t hallTextures = TextureTally::liveBytes();
+  const std::size_t hallHeap = bench::heapBytes();
+  static bool hallListed = false;
+  if (!std::exchange(hallListed, true)) listTextures("the hall");
   const auto backToHall = [&] {
     // The VIP window pops up over the hall rather than replacing it.
     PopUpManager::removeAllPopUp();
@@ -55,6 +90,15 @@ void openWindow(benchmark::State& state, int id, std::string_view shows) {
     static_cast<void>(journey.stage.picture());
   };
   static_cast<void>(open(journey, id));
+  journey.wait(1);
+  journey.stage->render();
+  state.counters["textures_in_hall_mb"] = megabytes(hallTextures);
+  state.counters["textures_rise_mb"] =
+      megabytes(TextureTally::liveBytes()) - megabytes(hallTextures);
+  state.counters["heap_rise_mb"] = megabytes(bench::heapBytes()) - megabytes(hallHeap);
+  state.counters["textures_peak_mb"] = megabytes(TextureTally::peakBytes());
+  state.counters["textures_peak_rise_mb"] = megabytes(TextureTally::peakBytes() - hallTextures);
+  listTextures(fmt::format("window {}", id));
   backToHall();
 
   double ownCpu = 0;
@@ -79,7 +123,8 @@ void openWindow(benchmark::State& state, int id, std::string_view shows) {
         ("the first frame lacked \"" + std::string(shows) + "\", showing " + seen).c_str());
   }
   bench::describe(state, "a window opened from the hall to its first frame, assets cached",
-                  {"own_cpu_ms <= 16", "wall_ms <= 16"});
+                  {"own_cpu_ms <= 16", "wall_ms <= 16", "textures_peak_mb <= 64",
+                   "textures_peak_rise_mb <= 8", "textures_rise_mb", "heap_rise_mb"});
   state.counters["own_cpu_ms"] = ownCpu / count;
   state.counters["wall_ms"] = wall / count;
   state.counters["slowest_own_cpu_ms"] = slowest;

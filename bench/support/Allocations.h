@@ -11,6 +11,14 @@ namespace pelor::bench {
 /// How often this thread has called operator new.
 std::size_t allocationCount();
 
+/// What operator new has handed out to all threads and not had back, in bytes: the client's own
+/// heap, C++ libraries included, without what C libraries such as the graphics driver take with
+/// malloc.
+std::size_t heapBytes();
+/// The most of it at any moment since the last `resetHeapPeak`.
+std::size_t heapPeakBytes();
+void resetHeapPeak();
+
 /// Reports the allocations made in its scope as the counter "allocations", for each iteration.
 class CountAllocations {
  public:

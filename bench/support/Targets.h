@@ -14,7 +14,7 @@ namespace pelor::bench {
 /// "<figure> <= <limit>" or "<figure> >= <limit>". The figure is one of the benchmark's counters,
 /// or `cpu_ms` or `real_ms` for the time of one iteration. The limit is a number, or
 /// "<factor> x <benchmark>" for that many times the same figure of another benchmark of the
-/// program.
+/// program. A figure named alone, "<figure>", is shown and not judged.
 ///
 /// The script reports a target whose figure is missing as missed, so a renamed counter shows.
 void describe(benchmark::State& state, std::string_view measured,

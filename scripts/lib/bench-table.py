@@ -4,7 +4,8 @@
 
 Each benchmark's label reads "<what is measured> | <target> | <target>...", as bench/support/Targets.h
 writes it. A target is "<figure> <= <limit>" or "<figure> >= <limit>"; the figure is a counter, or
-cpu_ms or real_ms for one iteration; the limit is a number or "<factor> x <benchmark>". The programs'
+cpu_ms or real_ms for one iteration; the limit is a number or "<factor> x <benchmark>". A figure
+named alone is shown beside the targets and not judged. The programs'
 own output goes to stderr and the table, in Markdown, to stdout. The exit status is 1 when a target
 is missed or a program fails.
 """
@@ -19,6 +20,7 @@ import sys
 import tempfile
 
 TARGET = re.compile(r"^(\w+) (<=|>=) (?:([\d.]+) x (\S+)|([\d.]+))$")
+SHOWN = re.compile(r"^\w+$")
 COMPARE = {"<=": operator.le, ">=": operator.ge}
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -88,6 +90,10 @@ def rows_of(benchmarks):
         if not targets:
             rows.append([name, measured, time_of(benchmark), "", ""])
         for target in targets:
+            if SHOWN.match(target):
+                label = {"cpu_ms": "cpu", "real_ms": "real"}.get(target, target)
+                rows.append([name, measured, f"{label} {shown(figure(benchmark, target), target)}", "", ""])
+                continue
             match = TARGET.match(target)
             if not match:
                 rows.append([name, measured, "", target, "unreadable"])

@@ -33,6 +33,7 @@ AutoReloadATFTexture::AutoReloadATFTexture(const AtfSource& source, const ATFFor
       byteOffset_(source.byteOffset),
       debugAssetsName_(source.debugAssetsName) {
   setKeepsPixels(url_.empty());
+  setName(debugAssetsName_.empty() ? url_ : debugAssetsName_);
 }
 
 void AutoReloadATFTexture::reloadFromData(const Ref<SharedBytes>& file) {

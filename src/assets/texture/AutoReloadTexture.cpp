@@ -29,6 +29,8 @@ Ref<Texture> AutoReloadTexture::fromBitmapData(const Bitmap& bitmap, std::string
 
 AutoReloadTexture::AutoReloadTexture(Bitmap bitmap, std::string storagePath)
     : PixelTexture(std::move(bitmap), AlphaMode::Premultiplied),
-      storagePath_(std::move(storagePath)) {}
+      storagePath_(std::move(storagePath)) {
+  setName(storagePath_);
+}
 
 }  // namespace pelor

@@ -14,6 +14,7 @@
 #include "engine/base/Error.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/TextureData.h"
+#include "engine/render/TextureTally.h"
 
 namespace pelor {
 namespace {
@@ -106,31 +107,43 @@ class GlDevice final : public RenderDevice {
     shaders_.use({.settings = {}, .unitCount = 1}, {kNoTexture, 1, 1}, GlShaders::kUnstretched);
   }
 
+  ~GlDevice() override {
+    // The context takes its textures along.
+    for (const auto& [texture, bytes] : bytes_) TextureTally::deleted(bytes);
+  }
+
   TextureHandle createTexture(const TextureData& data, bool isFixed) override {
     if (isFixed && data.format == PixelFormat::Rgba8) return createWithoutMargin(data);
     const TextureHandle texture = newTexture(data.width, data.height);
+    const std::size_t pixels = static_cast<std::size_t>(data.width) * data.height;
     if (data.format == PixelFormat::Rgba8) {
       allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data());
-    } else if (data.format == PixelFormat::Alpha8) {
+      return counted(texture, pixels * Bitmap::kBytesPerPixel);
+    }
+    if (data.format == PixelFormat::Alpha8) {
       allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data(), GL_ALPHA);
-    } else if (data.format == PixelFormat::Rgba4) {
+      return counted(texture, pixels);
+    }
+    if (data.format == PixelFormat::Rgba4) {
       allocatePixels(data.width, data.height, GL_UNSIGNED_SHORT_4_4_4_4,
                      packFourBits(data.bytes).data());
-    } else if (readsDxt_ && data.width % kDxtBlock == 0 && data.height % kDxtBlock == 0) {
+      return counted(texture, pixels * sizeof(GLushort));
+    }
+    if (readsDxt_ && data.width % kDxtBlock == 0 && data.height % kDxtBlock == 0) {
       const GLenum format = data.format == PixelFormat::Dxt1 ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
                                                              : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
       glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, data.width, data.height, 0,
                              static_cast<GLsizei>(data.bytes.size()), data.bytes.data());
-    } else {
-      allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.toBitmap().bytes().data());
+      return counted(texture, data.bytes.size());
     }
-    return texture;
+    allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.toBitmap().bytes().data());
+    return counted(texture, pixels * Bitmap::kBytesPerPixel);
   }
 
   TextureHandle createTarget(int width, int height) override {
     const TextureHandle texture = newTexture(width, height);
     allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr);
-    return texture;
+    return counted(texture, static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel);
   }
 
   void updateTexture(TextureHandle texture, const TextureData& data, int firstRow,
@@ -167,6 +180,11 @@ class GlDevice final : public RenderDevice {
   }
 
   void destroyTexture(TextureHandle texture) override { unusedTextures_.push_back(texture); }
+
+  std::size_t textureBytes(TextureHandle texture) const override {
+    const auto found = bytes_.find(texture);
+    return found == bytes_.end() ? 0 : found->second;
+  }
 
   void beginPass(const RenderTarget& target, Rgba background,
                  std::span<const Vertex> vertices) override {
@@ -239,6 +257,12 @@ class GlDevice final : public RenderDevice {
       stretches_[texture] = {static_cast<float>(data.width) / static_cast<float>(width),
                              static_cast<float>(data.height) / static_cast<float>(height)};
     }
+    return counted(texture, static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel);
+  }
+
+  TextureHandle counted(TextureHandle texture, std::size_t bytes) {
+    bytes_[texture] = bytes;
+    TextureTally::made(bytes);
     return texture;
   }
 
@@ -260,7 +284,13 @@ class GlDevice final : public RenderDevice {
   void deleteUnusedTextures() {
     if (unusedTextures_.empty()) return;
     glDeleteTextures(static_cast<GLsizei>(unusedTextures_.size()), unusedTextures_.data());
-    for (const GLuint texture : unusedTextures_) stretches_.erase(texture);
+    for (const GLuint texture : unusedTextures_) {
+      stretches_.erase(texture);
+      if (const auto found = bytes_.find(texture); found != bytes_.end()) {
+        TextureTally::deleted(found->second);
+        bytes_.erase(found);
+      }
+    }
     unusedTextures_.clear();
   }
 
@@ -286,6 +316,8 @@ class GlDevice final : public RenderDevice {
   TextureHandle white_ = kNoTexture;
   RenderTarget target_;
   std::vector<GLuint> unusedTextures_;
+  /// What each texture takes, as counted in `TextureTally`.
+  std::unordered_map<TextureHandle, std::size_t> bytes_;
   /// How far the coordinates of each texture kept without its margin are stretched.
   std::unordered_map<TextureHandle, std::pair<float, float>> stretches_;
 };

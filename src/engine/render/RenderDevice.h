@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -83,6 +84,9 @@ class RenderDevice : public Object {
   virtual void setSampling(TextureHandle texture, bool smoothing, bool repeat) = 0;
   /// May be called at any time, also while the context is not current.
   virtual void destroyTexture(TextureHandle texture) = 0;
+  /// What the texture takes as it was made, at its size and in its format: what the device adds
+  /// to `TextureTally`. 0 for one it does not count.
+  virtual std::size_t textureBytes(TextureHandle /*texture*/) const { return 0; }
 
   /// Clears `target` and takes the vertices, four a quad, that the following draw calls refer to.
   virtual void beginPass(const RenderTarget& target, Rgba background,

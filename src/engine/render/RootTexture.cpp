@@ -1,6 +1,7 @@
 #include "engine/render/RootTexture.h"
 
 #include <bit>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -9,6 +10,8 @@ namespace pelor {
 namespace {
 
 int liveTextures = 0;
+/// The textures with a copy on a device.
+std::unordered_set<const RootTexture*> onDevice;
 
 bool isPowerOfTwo(int size) {
   return std::has_single_bit(static_cast<unsigned>(size));
@@ -35,6 +38,14 @@ int RootTexture::liveCount() {
   return liveTextures;
 }
 
+void RootTexture::forEachOnDevice(
+    const std::function<void(const RootTexture&, std::size_t)>& visit) {
+  for (const RootTexture* texture : onDevice) {
+    const auto device = texture->device_.lock();
+    visit(*texture, device ? device->textureBytes(texture->handle_) : 0);
+  }
+}
+
 void RootTexture::setSmoothing(bool smoothing) {
   smoothing_ = smoothing;
   samplingChanged_ = true;
@@ -56,6 +67,7 @@ TextureHandle RootTexture::prepare(RenderDevice& device) {
     handle_ = createOn(device);
     if (handle_ == kNoTexture) return kNoTexture;
     device_ = &device;
+    onDevice.insert(this);
     samplingChanged_ = true;
   }
   refreshOn(device, handle_);
@@ -81,6 +93,7 @@ void RootTexture::dropGpuCopy() {
   if (const auto device = device_.lock()) device->destroyTexture(handle_);
   device_ = {};
   handle_ = kNoTexture;
+  onDevice.erase(this);
 }
 
 }  // namespace pelor

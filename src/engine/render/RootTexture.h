@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <string>
+
 #include "engine/base/Ref.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
@@ -14,6 +18,13 @@ class RootTexture : public Texture {
 
   /// How many root textures exist and have not been disposed. For finding leaks.
   static int liveCount();
+  /// Calls `visit` with each texture that has a copy on a device, and the bytes that the device
+  /// says the copy takes.
+  static void forEachOnDevice(const std::function<void(const RootTexture&, std::size_t)>& visit);
+
+  /// What the texture is called where its memory is counted, such as the path of an atlas page.
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
@@ -63,6 +74,7 @@ class RootTexture : public Texture {
   bool isCounted_ = true;
   Weak<RenderDevice> device_;
   TextureHandle handle_ = kNoTexture;
+  std::string name_;
 };
 
 }  // namespace pelor

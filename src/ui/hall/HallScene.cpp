@@ -315,6 +315,7 @@ void HallScene::stop() {
   if (!snapShotTexture_) {
     snapShotTexture_ =
         make<RenderTexture>(viewWidth_, viewHeight_, Stage::current().pixelScale() / 2);
+    snapShotTexture_->setName("the hall's still");
   }
   // A walk under way ends where it is, and its callback is forgotten; so does one that waits for
   // the avatar.

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/render/SubTexture.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/TextureTally.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/display/TestStage.h"
 
@@ -221,6 +224,67 @@ TEST_F(Pixels, ATextureThatLetsGoOfItsPixelsLooksTheSameWithoutItsEmptyMargin) {
   textures[1]->setRepeat(true);
   stage->render();
   EXPECT_TRUE(textures[1]->isDisposed());
+}
+
+TEST_F(Pixels, TexturesAreCountedAtTheSizeAndInTheFormatThatTheDeviceWasGiven) {
+  stage.recreateContext({.useCompressedTextures = false});
+  stage->render();
+  const std::size_t before = TextureTally::liveBytes();
+  const auto still = make<RenderTexture>(5, 3, 2);
+  still->draw(make<Quad>(1, 1, G));
+  Bitmap cornered(16, 8);
+  cornered.setPixel(2, 1, Rgba::from(R));
+  const struct {
+    const char* name;
+    Ref<RootTexture> texture;
+    std::size_t bytes;
+  } cases[] = {
+      {"plain", make<PixelTexture>(Bitmap(8, 4, Rgba::from(R)), AlphaMode::Premultiplied), 128},
+      {"one channel",
+       make<PixelTexture>(TextureData{PixelFormat::Alpha8, 8, 4, std::vector<std::uint8_t>(32, 9)},
+                          AlphaMode::Coverage),
+       32},
+      {"four bits",
+       make<PixelTexture>(
+           TextureData{PixelFormat::Rgba4, 8, 4, std::vector<std::uint8_t>(128, 255)},
+           AlphaMode::Premultiplied),
+       64},
+      {"without its margin", make<PixelTexture>(cornered, AlphaMode::Premultiplied), 4 * 3 * 4},
+      {"compressed, unpacked",
+       make<PixelTexture>(TextureData{PixelFormat::Dxt1, 8, 4, std::vector<std::uint8_t>(16)},
+                          AlphaMode::Straight),
+       128},
+      {"still", still, 10 * 6 * 4},
+  };
+  refCast<PixelTexture>(cases[3].texture)->setKeepsPixels(false);
+  std::size_t total = 0;
+  for (const auto& [name, texture, bytes] : cases) {
+    texture->setName(name);
+    stage->add<Image>(Ref<Texture>(texture));
+    total += bytes;
+  }
+  stage->render();
+  EXPECT_EQ(TextureTally::liveBytes(), before + total);
+  EXPECT_GE(TextureTally::peakBytes(), TextureTally::liveBytes());
+  const auto live = TextureTally::live();
+  for (const auto& [name, texture, bytes] : cases) {
+    const auto entry = std::ranges::find(live, std::string(name), &TextureTally::Entry::name);
+    ASSERT_NE(entry, live.end()) << name;
+    EXPECT_EQ(entry->bytes, bytes) << name;
+  }
+
+  // A texture given up leaves the count when the device deletes it, with the next frame.
+  TextureTally::resetPeak();
+  stage->removeChildAt(0);
+  cases[0].texture->dispose();
+  stage->render();
+  EXPECT_EQ(TextureTally::liveBytes(), before + total - 128);
+  EXPECT_EQ(TextureTally::peakBytes(), before + total);
+  // A lost context takes its textures along; drawn again, they are counted again, but for the one
+  // that let go of its pixels.
+  stage.recreateContext({.useCompressedTextures = false});
+  stage->render();
+  EXPECT_EQ(TextureTally::liveBytes(), before + total - 128 - 48);
 }
 
 TEST_F(Pixels, AStillSurvivesItsSourceAndTheLossOfTheContext) {

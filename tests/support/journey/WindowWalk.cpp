@@ -124,6 +124,7 @@ void WindowWalk::closeShown(const Ref<DisplayObject>& window, const std::string&
   const auto pane = windowsPane();
   const bool inPane = window->parent() == pane;
   if (!isOnScreen(inPane ? *pane : *window)) throw Error("{} is not on the screen", what);
+  shown_ = what;
   if (whileShown) whileShown();
   const auto close = closeButtonOf(window);
   if (!close) throw Error("{} has no close button", what);

@@ -53,6 +53,8 @@ class WindowWalk {
 
   /// Runs while each window or pop-up is shown, before it is closed: a benchmark draws there.
   std::function<void()> whileShown;
+  /// What is shown then, such as "window 17".
+  const std::string& shown() const { return shown_; }
 
  private:
   /// Checks that the object shows on the screen, then taps its close button and checks that it
@@ -64,6 +66,7 @@ class WindowWalk {
   Ref<Sprite> windowsPane() const;
 
   ClientJourney& journey_;
+  std::string shown_;
 };
 
 }  // namespace pelor::test

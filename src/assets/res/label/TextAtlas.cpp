@@ -28,6 +28,7 @@ std::vector<Ref<StaticLabel>> stillAlive(std::span<const Weak<StaticLabel>> labe
 
 TextAtlas::TextAtlas() : texture_(make<PixelTexture>(blankPixels(), AlphaMode::Premultiplied)) {
   packer_.resize(kWidth, kHeight);
+  texture_->setName("name labels");
 }
 
 TextAtlas::~TextAtlas() = default;

@@ -20,9 +20,11 @@ constexpr std::size_t atlasesInUse = 3;
 std::size_t atlasesMade = 0;
 
 Ref<PixelTexture> blankTexture(int height) {
-  return make<PixelTexture>(
+  auto texture = make<PixelTexture>(
       TextureData{PixelFormat::Alpha8, side, height, std::vector<std::uint8_t>(side * height)},
       AlphaMode::Coverage);
+  texture->setName("glyph atlas");
+  return texture;
 }
 
 }  // namespace
@@ -99,6 +101,7 @@ void GlyphAtlas::grow() {
   pixels.height = 2 * height;
   pixels.bytes.resize(static_cast<std::size_t>(side) * pixels.height);
   texture_ = make<PixelTexture>(std::move(pixels), AlphaMode::Coverage);
+  texture_->setName("glyph atlas");
   trace("glyph atlas {} grows to {} x {}", number_, side, 2 * height);
   // Rows keep their place; their share of the height halves.
   for (auto& [glyph, pictures] : pictures_) {
