@@ -1,8 +1,12 @@
+#include <cmath>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/runtime/Http.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/records/PushRechargeDB.h"
@@ -14,6 +18,7 @@
 #include "ui/recharge/PushRecharger.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -147,5 +152,42 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   waitUntil([&] { return findAll<ui::recharge::PushRecharger>(stage.get()).empty(); });
 }
 
+// The window pops up over a still of the hall, which the overlay darkens to a fifth: around the
+// window the screen shows the hall as it was, darkened. The still, at half the device's
+// resolution, is softer at edges, by a few levels of 255 on average.
+TEST_F(Recharge, TheVipWindowShowsTheHallAsItWasAroundIt) {
+  enterAsVeteran();
+  wait(1);
+  const Bitmap hall = stage.picture();
+  Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
+  wait(1);
+  const Bitmap shown = stage.picture();
+  const Rect window = findAll<ui::recharge::VIPLayer>(stage.get()).back()->globalBounds();
+  const double pixelScale = stage->pixelScale();
+  constexpr double kept = 1 - 0.8;
+  constexpr int border = 2;
+  double off = 0;
+  int count = 0;
+  for (int y = 0; y < hall.height(); ++y) {
+    for (int x = 0; x < hall.width(); ++x) {
+      const double ux = x / pixelScale;
+      const double uy = y / pixelScale;
+      if (ux > window.x - border && ux < window.x + window.width + border &&
+          uy > window.y - border && uy < window.y + window.height + border) {
+        continue;
+      }
+      const Rgba before = hall.pixel(x, y);
+      const Rgba after = shown.pixel(x, y);
+      for (const auto& [a, b] : {std::pair{before.red, after.red},
+                                 {before.green, after.green},
+                                 {before.blue, after.blue}}) {
+        off += std::abs(static_cast<double>(a) * kept - b);
+        ++count;
+      }
+    }
+  }
+  ASSERT_GT(count, 10'000);
+  EXPECT_LT(off / count, 2.0);
+}
 }  // namespace
 }  // namespace pelor::test

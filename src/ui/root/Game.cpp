@@ -27,6 +27,11 @@ namespace {
 /// The guide step from which the hall's guide goes on.
 constexpr int hallGuideStep = 5;
 
+/// The still behind a pop-up is only ever seen under the pop-up's overlay, which darkens it to a
+/// fifth once faded in, where half the device's resolution cannot be told from the whole. Taken
+/// at half, it costs the renderer a quarter of the pixels, in the frame that opens the pop-up.
+constexpr double stillResolution = 0.5;
+
 }  // namespace
 
 Game::~Game() = default;
@@ -128,7 +133,9 @@ void Game::disposeSceneLayer() {
 void Game::snapShot() {
   dropStillImage();
   const Size screen = designArea();
-  stillTexture_ = make<RenderTexture>(screen.width, screen.height, Stage::current().pixelScale());
+  stillTexture_ = make<RenderTexture>(screen.width, screen.height,
+                                      Stage::current().pixelScale() * stillResolution);
+  stillTexture_->setName("the still behind pop-ups");
   stillTexture_->draw(this);
   stillImage_ = make<Image>(stillTexture_);
   stillImage_->setBlendMode(BlendMode::None);
