@@ -12,8 +12,8 @@ namespace pelor::bench {
 std::size_t allocationCount();
 
 /// What operator new has handed out to all threads and not had back, in bytes: the client's own
-/// heap, C++ libraries included, without what C libraries such as the graphics driver take with
-/// malloc.
+/// heap, with that of the C++ libraries (the software renderer's shader compiler among them), but
+/// without what C libraries such as the graphics driver take with malloc.
 std::size_t heapBytes();
 /// The most of it at any moment since the last `resetHeapPeak`.
 std::size_t heapPeakBytes();

@@ -10,7 +10,7 @@ namespace pelor {
 /// at the size and in the format in which a device was given it, from its making to its deletion.
 /// So the figure is the same on every driver, whatever a driver keeps beside it (a software
 /// renderer keeps four bytes a pixel in any format, and may keep a deleted texture's pixels a
-/// while).
+/// while). Textures are made and deleted on the main thread only.
 class TextureTally {
  public:
   /// A texture on a device, as `live` lists it.
