@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/base/Ref.h"
 #include "engine/render/RenderDevice.h"
