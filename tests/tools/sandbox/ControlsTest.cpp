@@ -106,5 +106,17 @@ TEST_F(TheServersClock, BeginsTheDayAtItsMidnightAndAtOnceWhenItJumpsPastIt) {
   EXPECT_EQ(daysBegun, 5);
 }
 
+// A clock that went back would begin a day that has been, and hand out its rewards again; past
+// 2038 the seconds that the client reads no longer fit.
+TEST_F(TheServersClock, NeverGoesBackNorPastTheSecondsThatTheClientReads) {
+  const std::int64_t before = world.nowMillis();
+  EXPECT_THROW(world.advance(-oneHour), Error);
+  EXPECT_THROW(world.advance(std::int64_t{INT32_MAX} * 1000 - before + 1000), Error);
+  EXPECT_THROW(world.advance(INT64_MAX), Error);
+  EXPECT_NEAR(static_cast<double>(world.nowMillis()), static_cast<double>(before), 1000.0);
+  flush();
+  EXPECT_EQ(daysBegun, 0);
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

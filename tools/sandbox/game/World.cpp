@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Error.h"
 #include "engine/runtime/Clock.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
@@ -66,6 +67,12 @@ std::int64_t World::nowMillis() const {
 }
 
 void World::advance(std::int64_t millis) {
+  // Back, the days that have been would begin again and hand out their rewards twice; the client
+  // reads the server's time in 32-bit seconds.
+  if (millis < 0) throw Error("the server's clock does not go back");
+  if (millis > std::int64_t{INT32_MAX} * 1000 - nowMillis())
+    throw Error("the server's clock would pass {}s, the last second that the client reads",
+                INT32_MAX);
   clockOffsetMillis += millis;
   timetable.run();
 }

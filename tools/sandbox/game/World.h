@@ -73,7 +73,8 @@ struct World {
   /// How far the server's clock is ahead of this machine's. Set it before any player enters;
   /// later, `advance` moves it on.
   std::int64_t clockOffsetMillis = 0;
-  /// Moves the server's clock on, and runs at once, in order, what falls due on the way.
+  /// Moves the server's clock on, and runs at once, in order, what falls due on the way. Throws
+  /// `Error`, and leaves the clock, for a span that would move it back or past 2038.
   void advance(std::int64_t millis);
   /// What falls due at times of the server's clock, such as its midnights.
   Timetable timetable{[this] { return nowMillis(); }};
