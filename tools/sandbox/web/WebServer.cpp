@@ -70,11 +70,11 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
                   response.status = 404;
                 });
 
-  server_->Get("/control", [this](const httplib::Request&, httplib::Response& response) {
-    control("", response);
+  server_->Get("/control", [this](const httplib::Request& request, httplib::Response& response) {
+    control(request, "", response);
   });
   server_->Post("/control", [this](const httplib::Request& request, httplib::Response& response) {
-    control(request.body, response);
+    control(request, request.body, response);
   });
 
   thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -119,7 +119,18 @@ bool WebServer::pay(const std::string& orderId) {
   return true;
 }
 
-void WebServer::control(const std::string& line, httplib::Response& response) {
+void WebServer::control(const httplib::Request& request, const std::string& line,
+                        httplib::Response& response) {
+  // Any page in the operator's browser may post to loopback, and one whose name its site has
+  // pointed at this machine reaches it under that name: the control takes only requests that
+  // name this server and come from no other site.
+  const std::string port = url_.substr(url_.rfind(':'));
+  const std::string host = request.get_header_value("Host");
+  if ((host != "127.0.0.1" + port && host != "localhost" + port) ||
+      (request.has_header("Origin") && request.get_header_value("Origin") != url_)) {
+    response.status = 403;
+    return;
+  }
   struct Answer {
     int status = 200;
     std::string text;

@@ -18,8 +18,9 @@ class Mailbox;
 }  // namespace pelor
 
 namespace httplib {
+struct Request;
 struct Response;
-}
+}  // namespace httplib
 
 namespace pelor {
 
@@ -63,8 +64,9 @@ class WebServer {
   /// to: as the player would pay. Set it before the first checkout.
   std::function<void(const CheckoutOrder&)> onPaid;
   /// Runs on the loop that made the server, for a line posted to "/control", or "" for a GET: the
-  /// operator's control of the game server. Returns the answer's text, and throws `Error` for a
-  /// line that it refuses. The answer waits for the loop, at most `controlPatience`.
+  /// operator's control of the game server, from a program on this machine that names it by its
+  /// address, never from a page of another site. Returns the answer's text, and throws `Error` for
+  /// a line that it refuses. The answer waits for the loop, at most `controlPatience`.
   std::function<std::string(const std::string& line)> onControl;
   static constexpr std::chrono::seconds controlPatience{10};
 
@@ -76,7 +78,8 @@ class WebServer {
   std::string openCheckout(const Json& arguments);
   /// Whether the order was open; it is paid at most once.
   bool pay(const std::string& orderId);
-  void control(const std::string& line, httplib::Response& response);
+  void control(const httplib::Request& request, const std::string& line,
+               httplib::Response& response);
 
   mutable std::mutex mutex_;
   std::string serverList_;
