@@ -22,7 +22,8 @@ constexpr int noBracket = 1;
 constexpr int boutsUnderWay = 2;
 constexpr int flowerItem = 99;
 
-/// A player on the server's clock set to a day and hour of January 2030 (UTC).
+/// A player on the server's clock set to a day and hour of January 2030 (UTC, which is also the
+/// time zone of the test's clock unless a test sets another).
 class KingWarTest : public testing::Test, public SandboxClient {
  protected:
   KingWarTest() {
@@ -106,6 +107,17 @@ TEST_F(KingWarTest, TheBracketFollowsTheCalendarAndItsWinnersGoFurther) {
   }
   EXPECT_EQ(champions.size(), 32u);
   EXPECT_TRUE(unanswered.empty());
+}
+
+// The client reckons the calendar in the device's time zone, and the sandbox runs beside it.
+TEST_F(KingWarTest, TheCalendarKeepsToTheTimeZoneOfTheClientsClock) {
+  runtime.clock().setUtcOffsetMillis(2 * 60 * 60 * 1000);
+  at(24, 19);
+  EXPECT_EQ(bracket().first, boutsUnderWay) << "21:00 there";
+  at(24, 20, 30);
+  const auto [code, champions] = bracket();
+  EXPECT_EQ(code, 0) << "22:30 there";
+  EXPECT_EQ(stagesOf(champions), (std::map<int, int>{{32, 16}, {16, 16}}));
 }
 
 TEST_F(KingWarTest, AFlowerTakesARoseAndBacksOnePairOnceWhileItsStageTakesThem) {

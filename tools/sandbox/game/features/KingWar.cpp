@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
+#include "engine/runtime/LocalTime.h"
 #include "game/records/CityPlayerDB.h"
 #include "tools/sandbox/game/Visit.h"
 
@@ -46,13 +46,16 @@ constexpr std::array foreigners = {
     Foreigner{"Gwendra", 1, 60, 5}, Foreigner{"Percival", 0, 47, 2}, Foreigner{"Rhosyn", 1, 64, 4},
 };
 
-/// In seconds since 1970: that day of the month of `now`, at that hour (UTC).
+/// In seconds since 1970: that day of the month of `now`, at that hour, in the time zone of the
+/// current clock. The client reckons the calendar itself in the device's zone, and a server keeps
+/// the one of the region it serves; the sandbox runs beside the client, so the machine's zone is
+/// the one in which the two agree.
 int instant(int now, int day, int hour) {
-  using namespace std::chrono;
-  const year_month_day date{floor<days>(sys_seconds(seconds(now)))};
-  const sys_days first = date.year() / date.month() / 1;
-  return static_cast<int>(
-      (seconds(first.time_since_epoch()) + days(day - 1) + hours(hour)).count());
+  LocalTime local = LocalTime::fromMillis(std::int64_t{now} * 1000);
+  local.day = day;
+  local.hour = hour;
+  local.minute = local.second = local.millisecond = 0;
+  return static_cast<int>(local.toMillis() / 1000);
 }
 
 int flowersBegin(int now, std::size_t stage) {
