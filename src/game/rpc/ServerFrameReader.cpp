@@ -21,6 +21,7 @@ void ServerFrameReader::append(ByteView bytes) {
 }
 
 std::optional<ServerMessage> ServerFrameReader::next() {
+  releaseSpent();
   // The message given last may have been a large one.
   if (partial_.empty() && partial_.capacity() > keptBuffer) partial_ = Bytes();
   while (!broken_) {
@@ -68,6 +69,7 @@ std::optional<ServerMessage> ServerFrameReader::next() {
 }
 
 void ServerFrameReader::skipFrame() {
+  releaseSpent();
   if (frameLeft_ == 0) return;
   skipping_ = true;
   // What has been gathered of the current message belongs to the frame too.
@@ -86,6 +88,7 @@ bool ServerFrameReader::skipped() {
 /// The first `count` bytes that have not been dropped, in one piece: in place when they lie within
 /// the last append, else gathered in `partial_`. Nothing until all have arrived.
 std::optional<ByteView> ServerFrameReader::gather(std::size_t count) {
+  releaseSpent();
   if (partial_.empty() && input_.size() >= count) return input_.first(count);
   if (partial_.size() >= count) return ByteView(partial_).first(count);
   const std::size_t taken = std::min(count - partial_.size(), input_.size());
@@ -97,13 +100,20 @@ std::optional<ByteView> ServerFrameReader::gather(std::size_t count) {
   return ByteView(partial_);
 }
 
-/// Drops what the last `gather(count)` gave.
+/// Drops what the last `gather(count)` gave. Gathered bytes stay until the next call, since the
+/// message given last may point into them.
 void ServerFrameReader::drop(std::size_t count) {
   if (partial_.empty()) {
     input_ = input_.subspan(count);
   } else {
-    partial_.clear();
+    spent_ = true;
   }
+}
+
+void ServerFrameReader::releaseSpent() {
+  if (!spent_) return;
+  partial_.clear();
+  spent_ = false;
 }
 
 }  // namespace pelor

@@ -40,12 +40,15 @@ class ServerFrameReader {
  private:
   std::optional<ByteView> gather(std::size_t count);
   void drop(std::size_t count);
+  void releaseSpent();
   bool skipped();
 
   /// The unread part of the bytes last appended.
   ByteView input_;
   /// The start of a frame header or a message whose end has not arrived.
   Bytes partial_;
+  /// Whether `partial_` holds only what was given last, to be dropped at the next call.
+  bool spent_ = false;
   /// What the current frame has left; 0 between frames.
   std::size_t frameLeft_ = 0;
   bool skipping_ = false;
