@@ -36,6 +36,12 @@ class RpcCall {
     return *this;
   }
 
+  /// See `RpcContext::holdUntilEnd`.
+  RpcCall holdUntilEnd(std::shared_ptr<const void> token) const {
+    context_->holdUntilEnd(std::move(token));
+    return *this;
+  }
+
  private:
   Ref<RpcContext> context_;
 };

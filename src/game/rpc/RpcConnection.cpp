@@ -56,6 +56,7 @@ void RpcConnection::opened() {
 void RpcConnection::closed() {
   const Ref<RpcConnection> self = this;
   session_.cancelAllQueueedRequests();
+  session_.endRunningRequests();
   if (!std::exchange(closeAnnounced_, true)) dispatch(Event::Close);
 }
 

@@ -19,6 +19,15 @@ void RpcContext::exception(StrongCallback<void()> callback) {
   if (!isDisposed()) exception_ = std::move(callback);
 }
 
+void RpcContext::holdUntilEnd(std::shared_ptr<const void> token) {
+  if (!isDisposed()) heldUntilEnd_.push_back(std::move(token));
+}
+
+void RpcContext::releaseHeld() {
+  // What a token's end runs may start another request, which must find this one over.
+  const auto held = std::exchange(heldUntilEnd_, {});
+}
+
 void RpcContext::invokeCallback(const RpcValues& values) {
   const Ref<RpcReceiver> receiver = receiver_;
   dispose();
@@ -35,6 +44,7 @@ void RpcContext::invokeException() {
 void RpcContext::onDispose() {
   receiver_.reset();
   exception_.reset();
+  releaseHeld();
   Object::onDispose();
 }
 

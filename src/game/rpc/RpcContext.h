@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Bytes.h"
 #include "engine/base/Callback.h"
@@ -31,6 +33,12 @@ class RpcContext : public Object {
   void callback(Ref<RpcReceiver> receiver);
   void exception(StrongCallback<void()> callback);
 
+  /// Keeps `token` until the request ends, whichever way: its reply, its cancellation, or its drop
+  /// with a connection that closed or timed out. Let go of at once if it has ended already.
+  void holdUntilEnd(std::shared_ptr<const void> token);
+  /// Lets go of those tokens now, for a request that can get no reply.
+  void releaseHeld();
+
   /// Each ends the request. What the callback throws is traced.
   void invokeCallback(const RpcValues& values);
   void invokeException();
@@ -47,6 +55,7 @@ class RpcContext : public Object {
   RpcInvokeInfo invokeInfo_;
   Ref<RpcReceiver> receiver_;
   StrongCallback<void()> exception_;
+  std::vector<std::shared_ptr<const void>> heldUntilEnd_;
 };
 
 }  // namespace pelor

@@ -64,6 +64,12 @@ void RpcSessionManager::dropRunningRequests() {
   for (const auto& [id, context] : std::exchange(running_, {})) context->dispose();
 }
 
+void RpcSessionManager::endRunningRequests() {
+  std::vector<Ref<RpcContext>> running;
+  for (const auto& [id, context] : running_) running.push_back(context);
+  for (const auto& context : running) context->releaseHeld();
+}
+
 bool RpcSessionManager::scanForTimeoutedRpc(std::int64_t limit, std::int64_t now) const {
   return std::ranges::any_of(
       running_, [&](const auto& entry) { return entry.second->sendTime < now - limit; });

@@ -47,6 +47,9 @@ class RpcSessionManager {
   void cancelAllQueueedRequests();
   /// Forgets the running requests without a callback.
   void dropRunningRequests();
+  /// The sent requests will get no reply: they let go of what waits for their end, and keep their
+  /// callbacks, which never run, until they are dropped.
+  void endRunningRequests();
 
   /// Whether a running request was sent more than `limit` before `now`.
   bool scanForTimeoutedRpc(std::int64_t limit, std::int64_t now) const;

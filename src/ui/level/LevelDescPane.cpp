@@ -220,6 +220,7 @@ void LevelDescPane::closePane() {
 }
 
 void LevelDescPane::onDispose() {
+  paying_.release();
   title_ = nullptr;
   tickets_ = nullptr;
   batch_ = single_ = reset_ = nullptr;

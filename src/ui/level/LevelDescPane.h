@@ -2,6 +2,7 @@
 
 #include "game/data/Row.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 class GameButton;
@@ -81,6 +82,8 @@ class LevelDescPane : public ScaleDisplayObjectAnimatable {
   Ref<DisplayObject> enter_;
   /// After a reset, until a refresh finds tries left again.
   bool resetDone_ = false;
+  /// A sweep or a reset: each is paid for.
+  InFlight paying_;
 };
 
 }  // namespace pelor::ui::level

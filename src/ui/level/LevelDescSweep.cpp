@@ -49,6 +49,7 @@ int resetPrice(int resetsUsed) {
 }  // namespace
 
 void LevelDescPane::onSweep(int count) {
+  if (paying_.isBusy()) return;
   setSweepsEnabled(false);
   const StrongCallback<void()> leave{this, &LevelDescPane::closePane};
   const auto windows = Global::windowMgr();
@@ -105,8 +106,9 @@ void LevelDescPane::sendSweep(int count) {
     Global::windowMgr()->showMsg(Lang::GoldNotEnough());
     return setSweepsEnabled(true);
   }
-  Global::rpc()
-      ->SweepLevel(levelId_, count)
+  if (paying_.isBusy()) return setSweepsEnabled(true);
+  paying_.hold(Global::rpc()->SweepLevel(levelId_, count))
+      .exception(this, [this] { setSweepsEnabled(true); })
       .callback(this, [this](int result, const RecordList<SweepResource>& runs,
                              const RecordList<ResourceDB>& bonus) {
         if (result != 0) return setSweepsEnabled(true);
@@ -150,19 +152,20 @@ void LevelDescPane::onReset() {
 }
 
 void LevelDescPane::sendReset() {
-  // One reset at a time: the button ignores taps until the reply.
-  if (!reset_ || !reset_->isEnabled()) return;
+  if (!reset_ || paying_.isBusy()) return;
   reset_->setEnabled(false);
-  Global::rpc()->ResetEliteLevel(levelId_).callback(this, [this](int result) {
-    if (isDisposed()) return;
-    if (result != 0) {
-      if (reset_) reset_->setEnabled(true);
-      return;
-    }
-    if (reset_) disposeAndReset(reset_);
-    resetDone_ = true;
-    updata();
-  });
+  const auto giveBack = [this] {
+    if (reset_) reset_->setEnabled(true);
+  };
+  paying_.hold(Global::rpc()->ResetEliteLevel(levelId_))
+      .exception(this, giveBack)
+      .callback(this, [this, giveBack](int result) {
+        if (isDisposed()) return;
+        if (result != 0) return giveBack();
+        if (reset_) disposeAndReset(reset_);
+        resetDone_ = true;
+        updata();
+      });
 }
 
 }  // namespace pelor::ui::level

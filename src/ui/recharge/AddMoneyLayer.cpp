@@ -193,8 +193,11 @@ void AddMoneyLayer::offerHigherVip() {
 }
 
 void AddMoneyLayer::send(int way) {
+  if (buying_.isBusy()) return;
   setButtonsEnabled(false);
-  Global::rpc()->BuyMoney(way).callback(this, &AddMoneyLayer::onBought);
+  buying_.hold(Global::rpc()->BuyMoney(way))
+      .callback(this, &AddMoneyLayer::onBought)
+      .exception(this, [this] { setButtonsEnabled(true); });
 }
 
 void AddMoneyLayer::onBought(int result, const std::vector<int>& amounts) {
@@ -241,6 +244,7 @@ void AddMoneyLayer::onClose() {
 
 void AddMoneyLayer::onDispose() {
   disposeAndReset(counting_);
+  buying_.release();
   toCount_.clear();
   silver_ = nullptr;
   one_ = nullptr;

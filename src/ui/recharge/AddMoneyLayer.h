@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -64,6 +65,7 @@ class AddMoneyLayer : public GameWindows {
   std::vector<int> toCount_;
   std::int64_t silverShown_ = 0;
   Ref<DelayedCall> counting_;
+  InFlight buying_;
 };
 
 }  // namespace pelor::ui::recharge

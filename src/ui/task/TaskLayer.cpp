@@ -57,12 +57,12 @@ void TaskLayer::initialize() {
 
 void TaskLayer::onClaim(Event& event) {
   const auto claim = event.data().as<QuestClaim>();
-  if (!claimsOnTap(*claim.quest)) {
+  if (!claimsOnTap(*claim.quest) || claiming_.isBusy()) {
     claim.enable();
     return;
   }
-  Global::rpc()
-      ->ComleteQuest(claim.quest->QuestId)
+  claiming_.hold(Global::rpc()->ComleteQuest(claim.quest->QuestId))
+      .exception(this, [claim] { claim.enable(); })
       .callback(this, [this, claim](int result, const Ref<AcceptedQuestDB>& next) {
         claim.enable();
         if (result != 0) return;
@@ -85,6 +85,11 @@ void TaskLayer::onClaim(Event& event) {
           list_->dataProvider().removeItemAt(place);
         }
       });
+}
+
+void TaskLayer::onDispose() {
+  claiming_.release();
+  GameWindows::onDispose();
 }
 
 }  // namespace pelor::ui::task

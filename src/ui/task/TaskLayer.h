@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -20,6 +21,7 @@ class TaskLayer : public GameWindows {
 
  protected:
   void initialize() override;
+  void onDispose() override;
 
  private:
   void onClaim(Event& event);
@@ -27,6 +29,8 @@ class TaskLayer : public GameWindows {
   int placeOf(int questId) const;
 
   Ref<GameList> list_;
+  /// Rows are reused, and a row that shows the quest again gives its button back.
+  InFlight claiming_;
 };
 
 }  // namespace pelor::ui::task

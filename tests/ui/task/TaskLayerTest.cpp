@@ -200,6 +200,23 @@ TEST_F(Tasks, AClaimAnsweredAfterTheWindowHasClosedStillReachesTheModel) {
   EXPECT_THAT(modelIds(), ElementsAre(2));
 }
 
+TEST_F(Tasks, OneClaimIsOutAtATimeAndACancelledOneGivesTheButtonBack) {
+  enterWith({accepted(1, 1), accepted(2, 1)});
+  openTasks();
+  tap(buttonOf(cellOf(1)));
+  tap(buttonOf(cellOf(2)));
+  EXPECT_THAT(server.requests(), ElementsAre("ComleteQuest"));
+  EXPECT_TRUE(buttonOf(cellOf(2))->isEnabled());
+  auto first = server.take<request::ComleteQuest>();
+  EXPECT_EQ(first.questId, 1);
+  first.reply(-3, nullptr);
+
+  // Cut before it was sent, the claim is cancelled.
+  tap(buttonOf(cellOf(2)));
+  server.close();
+  EXPECT_TRUE(buttonOf(cellOf(2))->isEnabled());
+}
+
 TEST_F(Tasks, AFailedClaimOnlyGivesTheButtonBack) {
   enterWith({accepted(1, 1)});
   openTasks();

@@ -263,6 +263,20 @@ TEST_F(Feeding, ATapUsesOneAndAHoldSendsAllAtOnce) {
   EXPECT_EQ(server.take<request::UseItem>().num, 6);
 }
 
+TEST_F(Feeding, TapsWhileAUseIsOutUseNothingMore) {
+  choose(elixir, 20);
+  tap("Brannoc");
+  tap("Brannoc");
+  hold("Brannoc", 3);
+  stage.release(centerOf("Brannoc"));
+  auto first = server.take<request::UseItem>();
+  EXPECT_EQ(first.num, 1);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  first.reply(1, RecordList<ResourceDB>{});
+  tap("Brannoc");
+  EXPECT_EQ(server.take<request::UseItem>().num, 1);
+}
+
 TEST_F(Feeding, AHoldStopsWhenTheBagIsEmpty) {
   choose(elixir, 3);
   hold("Brannoc", 8);

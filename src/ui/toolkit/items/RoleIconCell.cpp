@@ -89,7 +89,7 @@ void RoleIconCell::release(const Touch& touch) {
 
   if (touch.phase == TouchPhase::Cancelled) {
     // The list has begun to scroll. What the player has seen counted still holds.
-    if (wasRepeating && pending_ > 0 && !isInFlight_) send(pending_);
+    if (wasRepeating && pending_ > 0) send(pending_);
   } else if (wasRepeating) {
     feedOneMore(true);
   } else if ((isResting(touch) || (hasStrayed_ && touch.isInside(this))) && canFeed()) {
@@ -103,7 +103,7 @@ void RoleIconCell::startRepeating() {
 }
 
 void RoleIconCell::feedOneMore(bool isFinal) {
-  if (!canFeed() || isInFlight_) return announce(Ended);
+  if (!canFeed() || feed_.isBusy()) return announce(Ended);
   if (stock() <= pending_) {
     disposeAndReset(timer_);
     return send(pending_);
@@ -136,18 +136,15 @@ int RoleIconCell::stock() const {
 }
 
 void RoleIconCell::send(int count) {
-  pending_ = count;
   isRepeating_ = false;
-  isInFlight_ = true;
   announce(Ended);
-  Global::rpc()
-      ->UseItem(feeding_->item->Id, count, hero_->RoleId)
-      .callback(this,
-                [this, hero = hero_, count](int result) {
-                  isInFlight_ = false;
-                  if (result == 0) onFed(hero, count);
-                })
-      .exception(this, [this] { isInFlight_ = false; });
+  // A tap while the last use is out would use another item.
+  if (feed_.isBusy()) return;
+  pending_ = count;
+  feed_.hold(Global::rpc()->UseItem(feeding_->item->Id, count, hero_->RoleId))
+      .callback(this, [this, hero = hero_, count](int result) {
+        if (result == 0) onFed(hero, count);
+      });
 }
 
 void RoleIconCell::onFed(const Ref<Role>& hero, int count) {
@@ -165,6 +162,7 @@ void RoleIconCell::announce(EventType type) {
 
 void RoleIconCell::onDispose() {
   disposeAndReset(timer_);
+  feed_.release();
   DefaultListItemRenderer::onDispose();
 }
 

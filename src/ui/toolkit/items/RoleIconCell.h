@@ -5,6 +5,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/Role.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
+#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 
@@ -64,7 +65,8 @@ class RoleIconCell : public CellOf<Role> {
   int pending_ = 0;
   bool hasStrayed_ = false;
   bool isRepeating_ = false;
-  bool isInFlight_ = false;
+  /// Whatever hero the cell shows by then, one use at a time.
+  InFlight feed_;
 };
 
 }  // namespace pelor
