@@ -200,7 +200,8 @@ void CombatSuccess::onFightAgain() {
 }
 
 void CombatSuccess::afterDailyPower() {
-  // The power window has opened over the fight: the fight must not run on beneath it.
+  // The power window opens next, over the fight, or else the hall: the fight must not run on
+  // beneath either.
   Global::sceneMgr()->cleanupLocalCombat();
   showPendingNotices();
   close();

@@ -1,5 +1,7 @@
 #include "ui/combatend/PlayerCombatEndPane.h"
 
+#include <utility>
+
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -69,6 +71,7 @@ void PlayerCombatEndPane::onCreate() {
 }
 
 void PlayerCombatEndPane::onPlayAgain() {
+  if (std::exchange(isAskingAgain_, true)) return;
   const int kind = currentSceneType();
   Value arg;
   if (kind == Enums::SceneType_KingCombatVideo) {
@@ -76,8 +79,14 @@ void PlayerCombatEndPane::onPlayAgain() {
   } else {
     arg = players_ ? players_->mVideoId() : 0;
   }
-  Global::sceneMgr()->get_combat(make<EnterCombatBase>(kind, 0, std::move(arg)));
-  dispatch(Event::Close);
+  const auto request = make<EnterCombatBase>(kind, 0, std::move(arg));
+  request->setStartCombatCallback({this, &PlayerCombatEndPane::onReplayStart});
+  Global::sceneMgr()->get_combat(request);
+}
+
+void PlayerCombatEndPane::onReplayStart(int result) {
+  isAskingAgain_ = false;
+  if (result == 0) dispatch(Event::Close);
 }
 
 void PlayerCombatEndPane::onExit() {

@@ -17,7 +17,8 @@ class PlayerDetailPane;
 /// It reads the fight's two players once, when it is made: those given, or else the director's.
 /// Without them both sides stay empty.
 ///
-/// Events: `Close` after Watch again and Leave.
+/// Events: `Close` after Leave, and once the replay asked for by Watch again begins. A refused
+/// replay leaves the pane as it was, so that the finished fight keeps its way out.
 class PlayerCombatEndPane : public Sprite {
  public:
   static constexpr double Width = 750;
@@ -40,6 +41,7 @@ class PlayerCombatEndPane : public Sprite {
  private:
   void onPlayAgain();
   void onExit();
+  void onReplayStart(int result);
 
   int sceneType_;
   int arg_;
@@ -47,6 +49,7 @@ class PlayerCombatEndPane : public Sprite {
   Ref<PlayerDetailPane> attacker_;
   Ref<PlayerDetailPane> defender_;
   LatestLoad load_;
+  bool isAskingAgain_ = false;
 };
 
 }  // namespace pelor::ui::combatend

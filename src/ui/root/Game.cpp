@@ -112,7 +112,8 @@ void Game::onWindowOpen(Event& event) {
   // The fight's layer goes first: as it goes it marks no window as open, which the new window
   // then does.
   disposeSceneLayer();
-  windowsPane_->addWindow(event.data().as<WindowRequest>());
+  // What was left for a window that cannot be built comes back as the hall.
+  if (!windowsPane_->addWindow(event.data().as<WindowRequest>())) return onWindowClose();
   if (const auto hall = hallScene()) hall->stop();
 }
 

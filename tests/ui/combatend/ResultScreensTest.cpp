@@ -5,6 +5,7 @@
 #include "engine/display/Quad.h"
 #include "engine/runtime/Json.h"
 #include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetLevelConfigData.h"
@@ -22,6 +23,7 @@
 #include "game/services/Analyze.h"
 #include "game/simulator/CombatInfo.h"
 #include "game/simulator/ProxyCombatManager.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/ui/combatend/EndedFight.h"
 #include "ui/combatend/CanyonCombatFail.h"
@@ -41,6 +43,7 @@
 #include "ui/toolkit/counters/ResIconRiseLab.h"
 #include "ui/toolkit/icons/DropIcon.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
 namespace {
@@ -149,6 +152,22 @@ TEST_F(ResultScreens, CollectingTheDailyPowerForAnotherTryStopsTheFightBeneath) 
   EXPECT_EQ(closings, 1);
   EXPECT_FALSE(Global::localCombatMgr());
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_DAY_ACTIVITY);
+}
+
+TEST_F(ResultScreens, CollectingTheDailyPowerWithoutItsWindowLeavesTheFightForTheHall) {
+  sheets.add<SheetDailyQuestData>({{.ID = 1, .CounterType = TriggerEventEnum::DailyPower}});
+  WindowTable::setFactory(WindowIds::WINDOW_DAY_ACTIVITY, nullptr);
+  fight(Enums::SceneType_Dungeon, level, {brannoc});
+  server.push().UpdateDailyQuestList({makeIntInt(1, 1)});
+  player()->Power = 0;
+  int hallCalls = 0;
+  windows()->on(GameEvent::WINDOW_CLOSE, screen, [&] { ++hallCalls; });
+  const auto won = show<CombatSuccess>(RecordList<ResourceDB>{}, level, 3);
+  advance(2);
+  tap(won->againButton());
+  tap("OK");
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(hallCalls, 1);
 }
 
 TEST_F(ResultScreens, TheLadderShowsItsScoreChangeWithItsSign) {
@@ -266,9 +285,24 @@ TEST_F(ResultScreens, WatchingAgainAsksForTheSameReplay) {
   EXPECT_EQ(pane->attacker()->combatResult(), 1);
   EXPECT_EQ(pane->defender()->combatResult(), 2);
   tap("Watch again");
+  tap("Watch again");
+  auto again = server.take<request::RequestArenaCombatVideo>();
+  EXPECT_EQ(again.videoId, 77);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  // The pane stays until the new replay begins, and a refusal leaves it with its Leave.
+  EXPECT_EQ(closings, 0);
+  again.reply(3, 0, nullptr, RecordList<CombatRoleDB>{}, nullptr, RecordList<CombatRoleDB>{});
+  settle();
+  EXPECT_EQ(closings, 0);
+  EXPECT_TRUE(shows("Leave"));
+  tap("Watch again");
+  {
+    // The fixture has no combat to play it.
+    const ExpectedFaults faults("cannot be set up");
+    server.take<request::RequestArenaCombatVideo>().reply(0, 1, nullptr, RecordList<CombatRoleDB>{},
+                                                          nullptr, RecordList<CombatRoleDB>{});
+  }
   EXPECT_EQ(closings, 1);
-  EXPECT_EQ(server.take<request::RequestArenaCombatVideo>().videoId, 77);
-  // No reply comes, so the loading cover would stay over the next pane.
   CombatLoading::remove();
 
   fight(Enums::SceneType_KingCombatVideo, 0, {});

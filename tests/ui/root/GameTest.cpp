@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Error.h"
 #include "game/data/GameEvent.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -8,6 +9,7 @@
 #include "game/data/sheets/SheetSceneData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/TestUi.h"
 #include "tools/protocol/Requests.h"
 #include "ui/hall/HallScene.h"
@@ -37,6 +39,16 @@ class Window : public GameWindows {
 
  private:
   void initialize() override { add<GameLabel>("a window"); }
+};
+
+class BrokenWindow : public GameWindows {
+ private:
+  void initialize() override { throw Error("a broken window"); }
+};
+
+class WindowWithABadArgument : public GameWindows {
+ public:
+  void setData(Value) override { throw Error("a bad argument"); }
 };
 
 /// A director that can stage a fight without the combat of the simulator.
@@ -71,6 +83,7 @@ class GameTest : public testing::Test, public TestUi {
     };
   }
   ~GameTest() override {
+    WindowTable::setFactory(Ids::WINDOW_DAY_ACTIVITY, nullptr);
     SceneManager::hallSceneFactory = nullptr;
     CommonScene::hallUIFactory = nullptr;
   }
@@ -188,6 +201,63 @@ TEST_F(GameTest, AStillPictureStandsInWhilePopUpsAreUp) {
   EXPECT_FALSE(game->hasStillImage());
   EXPECT_TRUE(game->scenePane()->visible());
   EXPECT_TRUE(game->windowsPane()->visible());
+}
+
+}  // namespace
+}  // namespace pelor::test
+
+namespace pelor::test {
+namespace {
+
+TEST_F(GameTest, WhatIsLeftForAWindowThatCannotOpenComesBackAsTheHall) {
+  start();
+  const auto backInTheHall = [&](const std::string& what) {
+    advance(0.5);
+    EXPECT_FALSE(game->windowsPane()->window()) << what;
+    EXPECT_FALSE(game->sceneLayer()) << what;
+    EXPECT_TRUE(showsHall()) << what;
+    EXPECT_FALSE(hall()->isFrozen()) << what;
+  };
+  // No window, one that throws as it builds itself, and one that throws at its argument.
+  const struct {
+    WindowRow::Factory factory;
+    const char* fault;
+  } cases[] = {{nullptr, nullptr},
+               {[] { return Ref<GameWindows>(make<BrokenWindow>()); }, "a broken window"},
+               {[] { return Ref<GameWindows>(make<WindowWithABadArgument>()); }, "a bad argument"}};
+  for (const auto& c : cases) {
+    const std::string what = c.fault ? c.fault : "no window";
+    WindowTable::setFactory(Ids::WINDOW_DAY_ACTIVITY, c.factory);
+    const auto leave = [&](auto&& action) {
+      if (!c.fault) return action();
+      ExpectedFaults faults(c.fault);
+      action();
+    };
+
+    windows()->open(Ids::WINDOW_TASK);
+    advance(0.5);
+    leave([&] { windows()->leaveFor(Ids::WINDOW_DAY_ACTIVITY, 1); });
+    backInTheHall(what + ", from a window");
+
+    director()->startFight();
+    ASSERT_TRUE(game->sceneLayer());
+    leave([&] { windows()->leaveFor(Ids::WINDOW_DAY_ACTIVITY, 1); });
+    backInTheHall(what + ", from a fight");
+  }
+  // The director's own way out of a fight.
+  WindowTable::setFactory(Ids::WINDOW_DAY_ACTIVITY, nullptr);
+  director()->startFight();
+  director()->RequestLeaveScene(Ids::WINDOW_DAY_ACTIVITY);
+  backInTheHall("no window, as the director leaves a fight");
+}
+
+TEST_F(GameTest, AWindowOpenedWithoutAWindowForItChangesNothing) {
+  start();
+  windows()->open(Ids::WINDOW_TASK);
+  EXPECT_FALSE(windows()->open(Ids::WINDOW_DAY_ACTIVITY));
+  advance(0.5);
+  EXPECT_TRUE(windows()->windowIsOpen(Ids::WINDOW_TASK));
+  EXPECT_TRUE(game->windowsPane()->window());
 }
 
 }  // namespace

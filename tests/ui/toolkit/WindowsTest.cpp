@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Error.h"
 #include "engine/display/Quad.h"
 #include "game/data/GameEvent.h"
 #include "tests/support/base/ExpectedFaults.h"
@@ -88,17 +89,27 @@ TEST_F(Windows, OneThatLeadsOnWhileItBuildsItselfLeavesNoDressingBehind) {
   EXPECT_TRUE(windows()->windowIsOpen(Id::WINDOW_PARTNERLIST));
 }
 
-TEST_F(Windows, OneThatFailsOnItsArgumentCanStillBeClosed) {
+TEST_F(Windows, OneThatFailsOnItsArgumentOrAsItBuildsItselfGoesWithItsDressing) {
   struct Choosy : Window {
     void setData(Value data) override { Window::setData(data.as<int>()); }
   };
+  struct Broken : GameWindows {
+    void initialize() override {
+      add<GameLabel>("half built");
+      throw Error("broken");
+    }
+  };
   WindowTable::provide<Choosy>(Id::WINDOW_BAGLAYER);
-  {
-    const ExpectedFaults faults;
-    windows()->open(Id::WINDOW_BAGLAYER, std::string("no page"), {{Id::WINDOW_PARTNER, 7}});
+  WindowTable::provide<Broken>(Id::WINDOW_TASK);
+  for (const int id : {Id::WINDOW_BAGLAYER, Id::WINDOW_TASK}) {
+    windows()->open(Id::WINDOW_PARTNER, 7);
+    {
+      const ExpectedFaults faults;
+      windows()->open(id, std::string("no page"), {{Id::WINDOW_PARTNER, 7}});
+    }
+    EXPECT_FALSE(frame->window()) << id;
+    EXPECT_EQ(frame->numChildren(), 0) << id;
   }
-  tap(closeButton());
-  EXPECT_TRUE(shows("page 7"));
 }
 
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {

@@ -92,7 +92,7 @@ void SceneManager::goToLeaveTarget() {
   if (!windows) return;
   if (LeaveWid_ == -1) return windows->closeWindow();
   if (LeaveWid_ == 0 || sceneType_ == Enums::SceneType_City) return windows->lastWindow(sceneType_);
-  windows->open(LeaveWid_, LeaveWid_ == kCampaignMap ? LeaveArg_ : Value());
+  windows->leaveFor(LeaveWid_, LeaveWid_ == kCampaignMap ? LeaveArg_ : Value());
 }
 
 void SceneManager::cleanupLocalCombat() {

@@ -46,9 +46,10 @@ void offerRecharge(const std::string& question, StrongCallback<void()> onRecharg
 void offerDailyPower(StrongCallback<void()> afterDaily) {
   ask(Substitute(Lang::PowerNotEnough_GotPower_Confirm(), player()->Power), [afterDaily] {
     const auto windows = Global::windowMgr();
-    windows->open(WindowManager::WINDOW_DAY_ACTIVITY,
-                  WindowLink{windows->currentAction, windows->currentActionArg});
+    const WindowLink back{windows->currentAction, windows->currentActionArg};
+    // The asking screen, and a fight beneath it, go first: then the power window, or the hall.
     afterDaily();
+    windows->leaveFor(WindowManager::WINDOW_DAY_ACTIVITY, back);
   });
 }
 

@@ -19,7 +19,8 @@ bool isEnoughMoney(int need, StrongCallback<void(bool)> onAnswer = {});
 bool checkResource(int type, int count, int itemId = 0);
 
 /// Offers the best way to more power: the day's free portion, a purchase, or a higher VIP level.
-/// `afterDaily` runs once the window with the free portion has been opened.
+/// `afterDaily` runs as the player takes the free portion, just before its window opens; where
+/// that window cannot open, the hall comes back.
 void getMorePower(StrongCallback<void()> afterDaily = {});
 
 /// Asks `question`, and on OK buys power at the price of that moment.

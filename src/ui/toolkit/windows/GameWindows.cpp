@@ -1,5 +1,6 @@
 #include "ui/toolkit/windows/GameWindows.h"
 
+#include "engine/base/Error.h"
 #include "game/data/Global.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -26,8 +27,10 @@ void GameWindows::onAddedToStage() {
   SpritePane::onAddedToStage();
   if (std::exchange(isBuilt_, true)) return;
   WindowManager::isOen = true;
-  initialize();
-  draw();
+  hasFailedToBuild_ = !guarded("Building a window", [this] {
+    initialize();
+    draw();
+  });
 }
 
 void GameWindows::onDispose() {

@@ -28,6 +28,9 @@ class GameWindows : public SpritePane, public IGameTabBar {
   virtual int off() const { return 0; }
   using SpritePane::off;
 
+  /// Whether `initialize` or `draw` threw: then the window is half built, and the frame lets it go.
+  bool hasFailedToBuild() const { return hasFailedToBuild_; }
+
   // These do nothing until the frame has handed over a close button.
   void setWindowClose(const Ref<Button>& button) { closeButton_ = button; }
   void setCloseButtonVisible(bool visible);
@@ -52,6 +55,7 @@ class GameWindows : public SpritePane, public IGameTabBar {
   Ref<GameTabBar> titalTabs_;
   Ref<Button> closeButton_;
   bool isBuilt_ = false;
+  bool hasFailedToBuild_ = false;
 };
 
 }  // namespace pelor

@@ -73,6 +73,10 @@ void WindowManager::closeWindow() {
   dispatch(GameEvent::WINDOW_CLOSE);
 }
 
+void WindowManager::leaveFor(int id, Value data, ReturnChain lastAction) {
+  if (!open(id, std::move(data), std::move(lastAction))) closeWindow();
+}
+
 void WindowManager::returnAlong(ReturnChain chain) {
   if (chain.empty() ||
       !open(chain.front().id, chain.front().data, {chain.begin() + 1, chain.end()})) {

@@ -76,6 +76,9 @@ class WindowManager : public EventDispatcher, public WindowIds {
   /// has no window is traced and changes nothing: then the result is false.
   bool open(int id, Value data = {}, ReturnChain lastAction = {});
   void closeWindow();
+  /// For a screen or a fight that has gone already: opens the window, or brings back the hall if
+  /// the id has none.
+  void leaveFor(int id, Value data = {}, ReturnChain lastAction = {});
   /// Opens the chain's first window with the rest as its chain, or else returns to the hall.
   void returnAlong(ReturnChain chain);
   /// After a fight: reopens the window that led to it, or the hall if a quest is to be handed in.

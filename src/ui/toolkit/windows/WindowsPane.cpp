@@ -37,20 +37,29 @@ std::string titleOf(const WindowRow& row, const Value& data) {
 
 }  // namespace
 
-void WindowsPane::addWindow(const WindowRequest& request) {
+bool WindowsPane::addWindow(const WindowRequest& request) {
   const WindowRow* row = WindowTable::find(request.id);
-  if (!row) return;
+  if (!row) return false;
   clear();
 
   const Ref<GameWindows> window = window_ = row->factory();
-  // The last window has gone, so this one must get its close button whatever its argument is.
-  guarded("Handing a window its argument", [&] {
-    if (!request.data.isAbsent()) window->setData(request.data);
-  });
-  if (!request.lastAction.empty()) window->lastWindow(request.lastAction);
-  addChild(window);
+  const bool built = guarded(fmt::format("Opening window {}", request.id),
+                             [&] {
+                               if (!request.data.isAbsent()) window->setData(request.data);
+                               if (!request.lastAction.empty())
+                                 window->lastWindow(request.lastAction);
+                               addChild(window);
+                             }) &&
+                     !window->hasFailedToBuild();
+  // Half built, it could show anything, or nothing to leave by.
+  if (!built) {
+    if (window_ != window) return true;
+    clear();
+    return false;
+  }
   // A window may close, or lead on to another, while it builds itself.
   if (window_ == window && !window->isDisposed()) dress(*row, request.data);
+  return true;
 }
 
 void WindowsPane::clear() {

@@ -11,8 +11,10 @@ struct WindowRow;
 /// Holds the one open window, with the backdrop, frame, title and close button of its kind.
 class WindowsPane : public Sprite {
  public:
-  /// Replaces the window shown. An id for which the table has no window changes nothing.
-  void addWindow(const WindowRequest& request);
+  /// Replaces the window shown. An id for which the table has no window changes nothing. A window
+  /// whose argument or building throws is traced and goes, and leaves the pane empty. False in
+  /// both cases.
+  bool addWindow(const WindowRequest& request);
   /// Disposes the window and all its dressing.
   void clear();
 
