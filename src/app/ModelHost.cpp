@@ -13,6 +13,7 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/SoundManager.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -29,6 +30,7 @@ void setWaitLabel(Weak<DisplayObject>& current, bool shown) {
   const auto label = Common::gameLabel("Loading...", 0, 0, 120);
   label->center();
   current = label;
+  WayOut::keep(*label, KeptBy::Loading);
   PopUpManager::addPopUp(label, {.isForbidden = true});
 }
 

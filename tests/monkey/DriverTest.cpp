@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Trace.h"
+#include "engine/controls/button/Button.h"
 #include "engine/display/Quad.h"
 #include "engine/runtime/EventLoop.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tests/support/monkey/WayOut.h"
 #include "ui/guide/DramaLayer.h"
@@ -42,6 +44,29 @@ TEST_F(MonkeyDriver, TakesAsAWayOutOnlyWhatIsShownAndSeesEveryWindowOnTheStage) 
   WindowManager::isOen = false;
   EXPECT_EQ(whereabouts(*this), Whereabouts::Elsewhere);
   EXPECT_THAT(describeScreen(*this), HasSubstr("window"));
+}
+
+TEST_F(MonkeyDriver, FindsEveryWindowAndModalPopUpThatHasNoWayOut) {
+  enterAsVeteran();
+  wait(1);
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  waitUntil([&] { return !findAll<GameWindows>(stage.get()).empty(); });
+  EXPECT_FALSE(screenWithoutWayOut(*this));
+
+  // A close button lost, and not held back by the window for an outcome of its own.
+  const auto window = findAll<GameWindows>(stage.get()).front();
+  window->windowClose()->setVisible(false);
+  EXPECT_THAT(screenWithoutWayOut(*this).value_or(""), HasSubstr("the window"));
+  window->setCloseButtonVisible(false);
+  EXPECT_FALSE(screenWithoutWayOut(*this));
+
+  // The stack traces a modal pop-up with nothing to close it as soon as it is shown.
+  {
+    const ExpectedFaults faults("has no way out");
+    Global::windowMgr()->popUp(make<Quad>(100, 100));
+    wait(0.1);
+  }
+  EXPECT_THAT(screenWithoutWayOut(*this).value_or(""), HasSubstr("the pop-up"));
 }
 
 TEST_F(MonkeyDriver, TakesTheLoginAndTheHallAsHomeOnlyWhileATapReachesTheirButtons) {

@@ -33,6 +33,7 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/style/Cartoon.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -151,6 +152,7 @@ void Main::startConnect() {
   connectingLabel_ =
       make<GameLabel>(Lang::ConnectintService(), LabelStyle{.align = TextAlign::Center});
   connectingLabel_->setWidth(140);
+  WayOut::keep(*connectingLabel_, KeptBy::Loading);
   Global::windowMgr()->popUp(connectingLabel_);
 
   Setting::serverId = credentials_->server.server_id;

@@ -49,6 +49,8 @@ void ChatLayer::initialize() {
   const auto closeButton = add<GameImageButton>({.x = width() - 56, .y = 4});
   closeButton->packImage("ui/ui", "close");
   closeButton->on(Event::Triggered, this, &ChatLayer::close);
+  // The frame gives this kind of window none of its own.
+  setWindowClose(closeButton);
 
   messages_ = add<ChatScrollContainer>(
       {.x = margin, .y = listY, .width = width() - 2 * margin, .height = height() - listY - 20});

@@ -15,6 +15,7 @@
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/SoundManager.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::combat {
@@ -41,6 +42,7 @@ void SettingsPane::init() {
                      &SettingsPane::switchSound, &soundLabel_);
   continue_ = addButton(kWidth - 50, "combat/start", Lang::Continue_Combat(),
                         &SettingsPane::continueCombat);
+  WayOut::mark(*continue_);
   showSound();
 }
 

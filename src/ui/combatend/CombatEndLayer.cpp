@@ -16,6 +16,7 @@
 #include "ui/combatend/PlayerCombatEndPane.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::combatend {
@@ -51,6 +52,8 @@ double CombatEndLayer::height() const {
 
 void CombatEndLayer::onCreate() {
   Sprite::onCreate();
+  // The outcome plays out, and then its screen offers the way on.
+  WayOut::keep(*this, KeptBy::Reveal);
   const int kind = currentSceneType();
   backdrop_ = makeBackdrop(isReplay(kind) ? 0 : screenAlpha);
   backdrop_->setHeight(height() + 5);

@@ -13,6 +13,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::combatend {
@@ -62,6 +63,7 @@ void CombatStatistics::onCreate() {
 
   const auto close = add<GameImageButton>({.x = -18, .y = -12});
   close->setUrl("images/quit");
+  WayOut::mark(*close);
   close->on(Event::Triggered, this,
             [this] { Global::windowMgr()->removePopUp(Ref<DisplayObject>(this), true); });
 

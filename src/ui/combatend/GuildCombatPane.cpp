@@ -5,6 +5,7 @@
 #include "engine/display/Juggler.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/rewards/GuildSettlementPane.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::ui::combatend {
 namespace {
@@ -24,6 +25,8 @@ double GuildCombatPane::height() const {
 
 void GuildCombatPane::onCreate() {
   Sprite::onCreate();
+  // The gate closes, and then the settlement offers its close button.
+  WayOut::keep(*this, KeptBy::Reveal);
   load_.pack("ui/guild_open", {this, &GuildCombatPane::onPackLoaded});
 }
 

@@ -34,6 +34,7 @@
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::formation {
@@ -57,7 +58,12 @@ FormationLayer::~FormationLayer() = default;
 
 void FormationLayer::initialize() {
   addChild({.width = width(), .height = height()}, Res::getScale9Image("ui/ui", "formation_bg"));
-  if (hasCloseButton()) addCloseButton();
+  if (hasCloseButton()) {
+    addCloseButton();
+  } else {
+    // The canyon's square leads to its fight, until a start is refused.
+    WayOut::keep(*this, KeptBy::Fight);
+  }
   add<GameLabel>({.y = 16, .width = width(), .touchable = false}, Lang::Formation(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW,
                             .size = 22,

@@ -9,6 +9,7 @@
 #include "game/services/passport/PHPrpc.h"
 #include "ui/login/LoginLayer.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::ui::login {
 namespace {
@@ -36,6 +37,7 @@ void LoginMgr::init(Editions editions, Callback<void(const Credentials&)> loginC
                                             .worldChanged = {this, &LoginMgr::onWorldChanged},
                                             .enter = {this, &LoginMgr::enterGame}});
   loginLayer_ = layer;
+  WayOut::keep(*layer, KeptBy::Login);
   PopUpManager::addPopUp(layer);
   layer->start();
 }

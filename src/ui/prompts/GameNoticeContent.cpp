@@ -8,6 +8,7 @@
 #include "game/data/Lang.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::prompts {
@@ -42,6 +43,7 @@ void GameNoticeContent::onCreate() {
       add<GameButton>({.x = (Width - 120) / 2, .y = Height - 60, .width = 120, .height = 45},
                       Lang::I_Know(), GameButton::GLODSKIN);
   ok->on(Event::Triggered, this, [this] { Global::windowMgr()->removePopUp(Ref(this)); });
+  WayOut::mark(*ok);
 }
 
 void GameNoticeContent::addBand(double y, double height, Rgb color) {

@@ -134,6 +134,8 @@ void AddMoneyLayer::initialize() {
   const auto close = add<GameImageButton>({.x = Width - 46, .y = 4});
   close->packImage("ui/ui", "close");
   close->on(Event::Triggered, this, &AddMoneyLayer::onClose);
+  // The frame gives this kind of window none of its own.
+  setWindowClose(close);
 
   updatePrices();
   updateLines();

@@ -158,6 +158,10 @@ void Monkey::checkAfterAction() {
     if (!options_.allowsFault || !options_.allowsFault(fault)) fail("a fault was traced: " + fault);
   }
   if (const auto text = unfinishedText()) fail("a text is shown unfinished: " + *text);
+  if (const auto screen = screenWithoutWayOut(journey_)) {
+    fail(fmt::format("{} has no way out: no control that closes it, and no excuse; at {}", *screen,
+                     describeScreen(journey_)));
+  }
 }
 
 void Monkey::findWayOut() {

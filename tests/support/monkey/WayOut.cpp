@@ -21,6 +21,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -68,6 +69,7 @@ bool reachesAButtonOf(Stage& stage) {
 
 /// Lower is surer; none for a control that leads nowhere back.
 std::optional<int> wayBackRank(const DisplayObject& object) {
+  if (WayOut::isMarked(object)) return 0;
   if (const auto* image = dynamic_cast<const GameImageButton*>(&object)) {
     if (image->packPart() == "close" || image->url().find("close") != std::string::npos) return 0;
     if (image->url() == "combat/exit") return 1;
@@ -135,6 +137,19 @@ Whereabouts whereabouts(const Journey& journey) {
   const bool home =
       inHall && !showsAWindow(stage) && !hasPopUps && reachesAButtonOf<ui::hall::HallUI>(stage);
   return home ? Whereabouts::Home : Whereabouts::Elsewhere;
+}
+
+std::optional<std::string> screenWithoutWayOut(const Journey& journey) {
+  Stage& stage = *journey.stage.get();
+  for (const auto& popUp : PopUpManager::popUps()) {
+    if (!PopUpManager::hasWayOut(*popUp)) return "the pop-up " + describe(*popUp);
+  }
+  for (const auto& window : findAll<GameWindows>(&stage)) {
+    // A window shown as a pop-up answers as one.
+    if (PopUpManager::isPopUp(window)) continue;
+    if (!window->hasWayOut()) return "the window " + describe(*window);
+  }
+  return std::nullopt;
 }
 
 std::string describeScreen(const Journey& journey) {

@@ -21,6 +21,10 @@ enum class Whereabouts {
 
 Whereabouts whereabouts(const Journey& journey);
 
+/// A window or a modal pop-up on the stage that breaks the toolkit's rule of the way out: it shows
+/// no control that closes it, and nothing excuses it. Empty when there is none.
+std::optional<std::string> screenWithoutWayOut(const Journey& journey);
+
 /// Where the player is, and what lies over the screen: for a report.
 std::string describeScreen(const Journey& journey);
 

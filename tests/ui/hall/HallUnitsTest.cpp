@@ -16,6 +16,7 @@
 #include "game/records/PushRechargeInfoDB.h"
 #include "tests/support/model/EventLog.h"
 #include "tests/ui/hall/HallFixture.h"
+#include "tests/ui/hall/overlay/TestWindow.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/bots/BotManager.h"
 #include "ui/hall/bots/MovearoundController.h"
@@ -196,7 +197,7 @@ TEST_F(HallUnitsTest, AFreshListCreatesTheAvatarsAtOnceAndALateOneIsIgnored) {
 }
 
 TEST_F(HallUnitsTest, ARechargeOfferOpensItsWindowOnTheFirstVisitOfTheRunOnly) {
-  WindowTable::provide<GameWindows>(WindowIds::WINDOW_VIP_LAYER);
+  WindowTable::provide<test::TestWindow>(WindowIds::WINDOW_VIP_LAYER);
   server.push().UpdatePushRechargeInfo(test::record<PushRechargeDB>([this](PushRechargeDB& offer) {
     offer.StartTime = now() - 60;
     offer.EndTime = now() + 3600;

@@ -23,6 +23,7 @@
 #include "ui/toolkit/tooltips/GuildMercenaryToopTip.h"
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/tooltips/PowerToolTip.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::test {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(Cards, AnItemCardListsWhatTheItemHasAndOpensCentred) {
 
 TEST_F(Cards, AnItemLinkClosesAtATapBesideItWhileOtherPopUpsStay) {
   const auto other = make<MonsterTooltip>(ItemDB::Item(22));
+  WayOut::keep(*other, KeptBy::Notice);
   windows()->popUp(other);
   windows()->popUp(make<EquipTooltip>(ItemDB::Item(22)));
   settle();

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Error.h"
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Quad.h"
 #include "game/data/Lang.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -12,6 +14,7 @@
 #include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::test {
 namespace {
@@ -33,6 +36,7 @@ TEST_F(PopUps, AModalOneIsCentredAndBlocksWhatLiesBeneathUntilItHasGone) {
   int taps = 0;
   screen->add<GameButton>("Beneath")->on(Event::Triggered, asker, [&] { ++taps; });
   const auto popUp = make<SpritePane>(901, 45);
+  WayOut::keep(*popUp, KeptBy::Loading);
   PopUpManager::addPopUp(popUp);
   EXPECT_EQ(popUp->position(), (Point{-50, 203}));
   tap("Beneath");
@@ -45,8 +49,39 @@ TEST_F(PopUps, AModalOneIsCentredAndBlocksWhatLiesBeneathUntilItHasGone) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST_F(PopUps, AModalOneMustShowItsWayOutFromItsFirstFrame) {
+  const auto bare = [] { return make<SpritePane>(100, 100); };
+  {
+    const ExpectedFaults faults("SpritePane has no way out");
+    PopUpManager::addPopUp(bare());
+    stage.advanceFrames();
+  }
+  PopUpManager::removeAll();
+
+  // Not modal; closed by a control it marks; kept by name; closed by a tap beside it.
+  PopUpManager::addPopUp(bare(), {.isModal = false});
+  const auto marked = bare();
+  WayOut::mark(*marked->add<GameButton>("Done"));
+  PopUpManager::addPopUp(marked);
+  const auto kept = bare();
+  WayOut::keep(*kept, KeptBy::Loading);
+  PopUpManager::addPopUp(kept);
+  windows()->toopTip(bare());
+  windows()->confirmMsg("Sure?", noteAnswer());
+  windows()->confirmPane("Stay", {}, "", false);
+  windows()->textMsg("Oops");
+  settle();
+  for (const auto& popUp : PopUpManager::popUps()) {
+    EXPECT_TRUE(PopUpManager::hasWayOut(*popUp)) << typeName(typeid(*popUp));
+  }
+  // A way out that is disabled or hidden is none.
+  findAll<GameButton>(marked).front()->setEnabled(false);
+  EXPECT_FALSE(PopUpManager::hasWayOut(*marked));
+}
+
 TEST_F(PopUps, OneThatComesBackWithinTheFrameKeepsItsOverlay) {
   const auto popUp = make<SpritePane>(100, 100);
+  WayOut::keep(*popUp, KeptBy::Loading);
   PopUpManager::addPopUp(popUp);
   PopUpManager::removePopUp(popUp, false);
   PopUpManager::addPopUp(popUp);

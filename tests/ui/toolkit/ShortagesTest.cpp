@@ -5,16 +5,23 @@
 #include "game/data/Lang.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/DiscountLinks.h"
 #include "ui/toolkit/common/Shortages.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
 namespace {
+
+/// The kinds of these windows get no close button from the frame.
+class ClosableWindow : public GameWindows {
+  void initialize() override { WayOut::mark(*add<GameButton>("Close")); }
+};
 
 class Shortages : public testing::Test, public TestUi {
  protected:
@@ -25,7 +32,7 @@ class Shortages : public testing::Test, public TestUi {
     enter(record);
     for (const int id : {WindowIds::WINDOW_VIP_LAYER, WindowIds::HALLWINDOW_ADDMONEY_LAYER,
                          WindowIds::WINDOW_SHOPS, WindowIds::WINDOW_WONDERFUL}) {
-      WindowTable::provide<GameWindows>(id);
+      WindowTable::provide<ClosableWindow>(id);
     }
   }
 };
@@ -47,7 +54,9 @@ TEST_F(Shortages, TooLittleSilverClosesThePopUpsAndLeadsToItsWindow) {
   EXPECT_TRUE(Common::checkResource(Enums::eResourceType_Money, 499));
   EXPECT_THROW(Common::checkResource(Enums::eResourceType_Exp, 1), Error);
 
-  windows()->popUp(make<SpritePane>(10, 10));
+  const auto other = make<SpritePane>(10, 10);
+  WayOut::keep(*other, KeptBy::Loading);
+  windows()->popUp(other);
   EXPECT_FALSE(Common::checkResource(Enums::eResourceType_Money, 500));
   settle();
   tap("OK");

@@ -9,6 +9,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -110,6 +111,44 @@ TEST_F(Windows, OneThatFailsOnItsArgumentOrAsItBuildsItselfGoesWithItsDressing) 
     EXPECT_FALSE(frame->window()) << id;
     EXPECT_EQ(frame->numChildren(), 0) << id;
   }
+}
+
+TEST_F(Windows, AKindWithoutTheFramesCloseButtonNeedsItsOwnOrANamedExcuse) {
+  struct OwnClose : Window {
+    void initialize() override {
+      const auto close = add<GameImageButton>({.x = 560});
+      close->packImage("ui/ui", "close");
+      close->on(Event::Triggered, this, &OwnClose::close);
+    }
+  };
+  struct Revealing : Window {
+    void initialize() override { WayOut::keep(*this, KeptBy::Reveal); }
+  };
+  WindowTable::provide<Window>(Id::WINDOW_CHAT);
+  {
+    const ExpectedFaults faults("Window 201 has no way out");
+    windows()->open(Id::WINDOW_CHAT);
+  }
+  EXPECT_FALSE(frame->window()->hasWayOut());
+
+  WindowTable::provide<OwnClose>(Id::WINDOW_CHAT);
+  WindowTable::provide<Revealing>(Id::HALLWINDOW_ADDMONEY_LAYER);
+  windows()->open(Id::HALLWINDOW_ADDMONEY_LAYER);
+  windows()->open(Id::WINDOW_CHAT);
+  tap(closeButton());
+  EXPECT_EQ(frame->numChildren(), 0);
+  WindowTable::setFactory(Id::WINDOW_CHAT, nullptr);
+  WindowTable::setFactory(Id::HALLWINDOW_ADDMONEY_LAYER, nullptr);
+}
+
+TEST_F(Windows, AWindowThatHoldsItsCloseButtonBackStillHasItsWayOut) {
+  windows()->open(Id::WINDOW_PARTNER);
+  const auto window = frame->window();
+  window->setCloseButtonVisible(false);
+  EXPECT_TRUE(window->hasWayOut());
+  window->setCloseButtonVisible(true);
+  closeButton()->setEnabled(false);
+  EXPECT_FALSE(window->hasWayOut());
 }
 
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {

@@ -5,6 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/TouchEvent.h"
 #include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor {
 namespace {
@@ -27,6 +28,8 @@ void GameImageButton::setUrl(std::string url) {
 void GameImageButton::packImage(const std::string& partUrl, const std::string& part) {
   url_.clear();
   packPart_ = part;
+  // The game's close picture closes whatever shows it.
+  if (partUrl == "ui/ui" && part == "close") WayOut::mark(*this);
   load_.pack(partUrl, {this, [=, this](const Ref<AnimationPack>& pack) {
                          const Ref<Image> image = pack->tryCreateImage(part);
                          if (!image)

@@ -14,7 +14,8 @@ class GameImageButton : public Button, public ClickSound {
   /// The logical path of the picture. The last one set wins.
   const std::string& url() const { return url_; }
   void setUrl(std::string url);
-  /// Shows a named image of an animation pack instead.
+  /// Shows a named image of an animation pack instead. The close picture of "ui/ui" makes it the
+  /// way out of its screen (`WayOut`).
   void packImage(const std::string& partUrl, const std::string& part);
   /// The name of the pack's image, while one is shown in place of a picture.
   const std::string& packPart() const { return packPart_; }

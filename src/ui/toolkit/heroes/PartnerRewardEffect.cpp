@@ -24,6 +24,7 @@
 #include "ui/toolkit/heroes/HeroFigure.h"
 #include "ui/toolkit/heroes/PartnerCard.h"
 #include "ui/toolkit/labels/ImageNumText0.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -59,6 +60,8 @@ PartnerRewardEffect::~PartnerRewardEffect() = default;
 
 void PartnerRewardEffect::onCreate() {
   SpritePane::onCreate();
+  // The card flies in, and then comes OK.
+  WayOut::keep(*this, KeptBy::Reveal);
   role_ = Role::RoleDB(res_->Arg);
   const auto info = role_->partnerInfo();
   if (!role_->Model || !info) {
@@ -167,6 +170,7 @@ void PartnerRewardEffect::addOkButton() {
   const auto ok = add<GameButton>({.x = heroFeet.x - 60, .y = 372, .width = 120}, Lang::OK(),
                                   GameButton::GLODSKIN);
   ok->on(Event::Triggered, this, &PartnerRewardEffect::close);
+  WayOut::mark(*ok);
   offerToGuide(ok, {8, 11, 65});
 }
 

@@ -6,6 +6,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor {
 namespace {
@@ -51,6 +52,7 @@ void ConfirmDialog::addCancelButton(double x, const std::string& label) {
 Ref<GameButton> ConfirmDialog::addButton(double x, const std::string& label, bool confirms) {
   const auto button = add<GameButton>({.x = x, .y = 163, .width = 110}, label);
   button->on(Event::Triggered, this, [this, confirms] { answer(confirms); });
+  WayOut::mark(*button);
   return button;
 }
 
@@ -86,6 +88,7 @@ ConfirmPane::ConfirmPane(std::string message, StrongCallback<void()> callback, s
 void ConfirmPane::onCreate() {
   ConfirmDialog::onCreate();
   addConfirmButton(106, lable_)->setEnabled(isEnabled_);
+  if (!isEnabled_) WayOut::keep(*this, KeptBy::Notice);
 }
 
 }  // namespace pelor

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/Error.h"
 #include "engine/base/Numbers.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "game/data/Global.h"
 #include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::PopUpManager {
 namespace {
@@ -54,6 +57,12 @@ Ref<DisplayObject> makeOverlay(const PopUpOptions& options) {
   return overlay;
 }
 
+/// At its first frame, when what it builds on the stage and what its opener sets are there.
+void checkWayOut(DisplayObject& popUp, const Sprite* layer) {
+  popUp.off(Event::EnterFrame, layer);
+  if (!hasWayOut(popUp)) WayOut::check(popUp, "The pop-up " + typeName(typeid(popUp)));
+}
+
 void onLeftStage(DisplayObject& popUp, const Sprite* layer) {
   popUp.off(layer);
   const auto entry = entryOf(&popUp);
@@ -84,6 +93,8 @@ void addPopUp(const Ref<DisplayObject>& popUp, const PopUpOptions& options) {
   popUp->on(Event::Resize, layer, [self] { centerPopUp(*self); });
   popUp->on(Event::RemovedFromStage, layer,
             [self, owner = layer.get()] { onLeftStage(*self, owner); });
+  if (overlay)
+    popUp->on(Event::EnterFrame, layer, [self, owner = layer.get()] { checkWayOut(*self, owner); });
   layer->addChild(popUp);
   if (options.isCentered) centerPopUp(*popUp);
 }
@@ -93,6 +104,16 @@ void removePopUp(const Ref<DisplayObject>& popUp, bool dispose) {
   const Ref<DisplayObject> leaving = popUp;
   leaving->removeFromParent();
   if (dispose) leaving->dispose();
+}
+
+bool hasWayOut(const DisplayObject& popUp) {
+  const auto* animated = dynamic_cast<const ScaleDisplayObjectAnimatable*>(&popUp);
+  if (animated && animated->isClosing()) return true;
+  const auto entry = entryOf(&popUp);
+  if (entry == entries.end() || !entry->isListed) return true;
+  const auto overlay = living(entry->overlay);
+  if (!overlay || WayOut::isMarked(*overlay)) return true;
+  return WayOut::find(popUp) || WayOut::keptBy(popUp);
 }
 
 bool isPopUp(const Ref<DisplayObject>& object) {

@@ -21,7 +21,8 @@ struct PopUpOptions {
 };
 
 /// The stack of everything that floats over the game, on the layer `Global::propUpSp`. A pop-up
-/// leaves the stack however it leaves the stage, and its overlay goes one frame later.
+/// leaves the stack however it leaves the stage, and its overlay goes one frame later. A modal one
+/// must have its way out at its first frame (`WayOut`): a fault is traced otherwise.
 /// Screens usually go through the window manager.
 namespace PopUpManager {
 
@@ -30,6 +31,9 @@ void addPopUp(const Ref<DisplayObject>& popUp, const PopUpOptions& options = {})
 /// Does nothing to an object that is not on the stack.
 void removePopUp(const Ref<DisplayObject>& popUp, bool dispose = true);
 bool isPopUp(const Ref<DisplayObject>& object);
+/// The rule of `WayOut` for a pop-up: true unless it is a modal one on the stack that shows no
+/// marked control, has no overlay that closes it, and is not kept by name.
+bool hasWayOut(const DisplayObject& popUp);
 /// Oldest first.
 std::vector<Ref<DisplayObject>> popUps();
 

@@ -4,6 +4,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor {
 
@@ -12,6 +13,7 @@ void TextMsgPane::onCreate() {
   resize(90 + addMessage(message_)->height());
   const auto confirm = add<GameButton>({.x = 120.5, .y = height() - 60, .width = 105}, Lang::OK());
   confirm->on(Event::Triggered, this, &TextMsgPane::onConfirm);
+  WayOut::mark(*confirm);
 }
 
 void TextMsgPane::onConfirm() {

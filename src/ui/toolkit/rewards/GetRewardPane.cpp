@@ -18,6 +18,7 @@
 #include "ui/toolkit/common/OneShotClip.h"
 #include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -85,6 +86,7 @@ void GetRewardPane::build(const Ref<AnimationPack>& pack) {
 
   const auto ok = add<GameButton>(centered(158, 102, 45), Lang::OK());
   ok->on(Event::Triggered, this, &GetRewardPane::remove);
+  WayOut::mark(*ok);
   offerToGuide(ok, {73, 100});
 
   addRewards();

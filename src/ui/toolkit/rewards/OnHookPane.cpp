@@ -13,6 +13,7 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/OnHookRewardCell.h"
 #include "ui/toolkit/rewards/SweepTitle.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor {
 namespace {
@@ -34,6 +35,8 @@ OnHookPane::OnHookPane(RecordList<SweepResource> runs, RecordList<ResourceDB> bo
 }
 
 void OnHookPane::addToStageHandler() {
+  // The runs play one by one, and then comes OK.
+  WayOut::keep(*this, KeptBy::Reveal);
   addChild({.x = -12, .y = -12, .width = Width + 24, .height = Height + 24},
            Res::getScale9Image("ui/ui", "challenge_level_bg"));
   blocks_ = add<ScrollContainer>({.width = Width, .height = Height});
@@ -84,6 +87,7 @@ void OnHookPane::addOkRow() {
   const auto ok = row->add<GameButton>(
       {.x = (Width - okWidth) / 2, .y = 4, .width = okWidth, .height = 42}, Lang::OK());
   ok->on(Event::Triggered, this, &OnHookPane::onOk);
+  WayOut::mark(*ok);
   append(row);
 }
 

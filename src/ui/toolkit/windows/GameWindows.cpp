@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "game/data/Global.h"
 #include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -11,12 +12,28 @@ void GameWindows::close() {
   Global::windowMgr()->returnAlong(lastAction_);
 }
 
+void GameWindows::setWindowClose(const Ref<Button>& button) {
+  closeButton_ = button;
+  if (button) WayOut::mark(*button);
+}
+
 void GameWindows::setCloseButtonVisible(bool visible) {
-  if (closeButton_) closeButton_->setVisible(visible);
+  if (!closeButton_) return;
+  closeButton_->setVisible(visible);
+  holdsItsClose_ = !visible || !closeButton_->isEnabled();
 }
 
 void GameWindows::setCloseButtonEnable(bool enabled) {
-  if (closeButton_) closeButton_->setEnabled(enabled);
+  if (!closeButton_) return;
+  closeButton_->setEnabled(enabled);
+  holdsItsClose_ = !enabled || !closeButton_->visible();
+}
+
+bool GameWindows::hasWayOut() const {
+  if (closeButton_ && !closeButton_->isDisposed()) {
+    if (holdsItsClose_ || (closeButton_->visible() && closeButton_->isEnabled())) return true;
+  }
+  return WayOut::find(*this) || WayOut::keptBy(*this);
 }
 
 void GameWindows::initialize() {

@@ -31,10 +31,17 @@ class GameWindows : public SpritePane, public IGameTabBar {
   /// Whether `initialize` or `draw` threw: then the window is half built, and the frame lets it go.
   bool hasFailedToBuild() const { return hasFailedToBuild_; }
 
-  // These do nothing until the frame has handed over a close button.
-  void setWindowClose(const Ref<Button>& button) { closeButton_ = button; }
+  // These do nothing until the frame has handed over a close button. A window of a kind that gets
+  // none hands over its own, which then counts as its way out.
+  void setWindowClose(const Ref<Button>& button);
+  const Ref<Button>& windowClose() const { return closeButton_; }
+  /// A window hides or locks its close button while a request or an outcome of its own plays out.
   void setCloseButtonVisible(bool visible);
   void setCloseButtonEnable(bool enabled);
+
+  /// The rule of `WayOut` for a window: its close button, or another marked control, can be
+  /// tapped; or the window holds its close button back itself for now; or it is kept by name.
+  bool hasWayOut() const;
 
  protected:
   /// Builds the window, once. This one adds the tab bar; a window without tabs does not call it.
@@ -55,6 +62,7 @@ class GameWindows : public SpritePane, public IGameTabBar {
   Ref<GameTabBar> titalTabs_;
   Ref<Button> closeButton_;
   bool isBuilt_ = false;
+  bool holdsItsClose_ = false;
   bool hasFailedToBuild_ = false;
 };
 

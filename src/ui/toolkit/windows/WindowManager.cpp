@@ -16,6 +16,7 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/TextMsgPane.h"
 #include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowRequest.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -36,6 +37,7 @@ Callback<Ref<DisplayObject>()> closingOverlayFor(ScaleDisplayObjectAnimatable* p
             overlay->on(Event::Triggered, popUp, [popUp] {
               if (!popUp->amIsRun()) popUp->remove();
             });
+            WayOut::mark(*overlay);
             return overlay;
           }};
 }
@@ -163,6 +165,7 @@ Ref<DisplayObject> WindowManager::makeTooltipOverlay() {
   const auto overlay = make<SpriteButton>();
   overlay->addChild(makeBackdrop(tooltipBackdropAlpha));
   overlay->on(Event::Triggered, this, &WindowManager::onTooltipOverlayTap);
+  WayOut::mark(*overlay);
   return overlay;
 }
 

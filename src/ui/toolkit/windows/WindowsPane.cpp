@@ -11,6 +11,7 @@
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowRequest.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -58,7 +59,9 @@ bool WindowsPane::addWindow(const WindowRequest& request) {
     return false;
   }
   // A window may close, or lead on to another, while it builds itself.
-  if (window_ == window && !window->isDisposed()) dress(*row, request.data);
+  if (window_ != window || window->isDisposed()) return true;
+  dress(*row, request.data);
+  if (!window->hasWayOut()) WayOut::check(*window, fmt::format("Window {}", request.id));
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/scene/text/DamageValueRole.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -31,7 +32,9 @@ class CombatRelay : public FightFixture {
     sheets.add<SheetTotemData>({{.ID = 3, .Shape = 77}});
     WindowManager::resultScreenFactory = [](const CombatOutcome& outcome) -> Ref<DisplayObject> {
       outcomes().push_back(outcome);
-      return make<Sprite>();
+      const auto screen = make<Sprite>();
+      WayOut::keep(*screen, KeptBy::Reveal);
+      return screen;
     };
     outcomes().clear();
   }
