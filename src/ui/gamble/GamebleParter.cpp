@@ -92,6 +92,7 @@ Ref<DetailsContent> GamebleParter::detailPage() const {
 }
 
 void GamebleParter::onDispose() {
+  drawing_.release();
   load_.cancel();
   pack_ = nullptr;
   page_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/records/ObjBase.h"
 #include "ui/toolkit/common/LatestLoad.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -73,6 +74,8 @@ class GamebleParter : public GameWindows {
   Ref<FlyIconEffect> reveal_;
   /// While the guide's story plays over the window.
   bool storyShowing_ = false;
+  /// A draw is paid for: one at a time.
+  InFlight drawing_;
 };
 
 }  // namespace pelor::ui::gamble

@@ -33,7 +33,7 @@ constexpr int vipDraw = 4;
 
 void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
   // A draw belongs to the details page in view: the one sliding away keeps its buttons a moment.
-  if (!chosen_ || incoming_) return;
+  if (!chosen_ || incoming_ || drawing_.isBusy()) return;
   selected_ = option;
   if (!option->isFree() && !option->enougheResource(true)) {
     if (reveal_) reveal_->setButtonIsenable(true);
@@ -42,11 +42,15 @@ void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
   setCloseButtonVisible(false);
   if (const auto page = detailPage()) page->buttonEnable(false);
   const int arg = option->arg();
-  Global::rpc()->GambleParnter(arg).callback(
-      this, [this, arg](int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
-                        int freeTimes, int commonFreeTimes, int promotionDraws) {
-        onReply(arg, result, drawn, freeCDTime, freeTimes, commonFreeTimes, promotionDraws);
-      });
+  drawing_.hold(Global::rpc()->GambleParnter(arg))
+      .callback(this,
+                [this, arg](int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
+                            int freeTimes, int commonFreeTimes, int promotionDraws) {
+                  onReply(arg, result, drawn, freeCDTime, freeTimes, commonFreeTimes,
+                          promotionDraws);
+                })
+      // Never sent: the buttons and the close button come back as after a refusal.
+      .exception(this, [this, arg] { onReply(arg, -1, {}, 0, 0, 0, 0); });
 }
 
 void GamebleParter::onReply(int arg, int result, const RecordList<ResourceDB>& drawn,

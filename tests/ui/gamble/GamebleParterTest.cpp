@@ -290,6 +290,20 @@ TEST_F(Gamble, ARefusedDrawLeavesThePageUsableAndTheWindowClosable) {
   EXPECT_FALSE(window()->reveal());
 }
 
+TEST_F(Gamble, ADrawThatCouldNotBeSentLeavesTheWindowClosable) {
+  auto ann = newPlayer();
+  ann->GambleFreeTimes = 5;
+  open(ann);
+  choose(1);
+  tap(option(silverOnce)->button());
+  EXPECT_FALSE(closeButtonShown());
+  server.close();
+  settle();
+  EXPECT_TRUE(closeButtonShown());
+  EXPECT_TRUE(option(silverOnce)->button()->isEnabled());
+  EXPECT_FALSE(window()->reveal());
+}
+
 TEST_F(Gamble, AgainDrawsOnceMoreAndARefusalGivesTheRevealItsButtonsBack) {
   auto ann = newPlayer();
   ann->Money = 30000;

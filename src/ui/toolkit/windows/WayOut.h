@@ -12,7 +12,8 @@ class DisplayObject;
 /// Why a window or a modal pop-up may show no control that closes it: its design keeps the player
 /// there until something of its own ends. Nothing else excuses a screen.
 enum class KeptBy {
-  /// A fight, or its outcome, that ends by itself.
+  /// A fight, which its own controls leave or which ends by itself, and a line-up that leads only
+  /// to its fight.
   Fight,
   /// A draw, a reward or a result that plays out, and then offers its own way on.
   Reveal,
