@@ -17,8 +17,6 @@ enum class KeptBy {
   Fight,
   /// A draw, a reward or a result that plays out, and then offers its own way on.
   Reveal,
-  /// A forced step of the guide, or a story dialogue.
-  Guide,
   /// A cover or a label shown while something loads or connects.
   Loading,
   /// The login screen, where the player starts.
