@@ -17,6 +17,7 @@
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::combatend {
@@ -66,8 +67,9 @@ void PlayerCombatEndPane::onCreate() {
   button(Lang::Arena_FightStatistics(), Width / 2)->on(Event::Triggered, this, [] {
     Global::windowMgr()->popUp(make<CombatStatistics>());
   });
-  button(Lang::Arena_ExitPlay(), Width / 2 + 180)
-      ->on(Event::Triggered, this, &PlayerCombatEndPane::onExit);
+  const auto leave = button(Lang::Arena_ExitPlay(), Width / 2 + 180);
+  leave->on(Event::Triggered, this, &PlayerCombatEndPane::onExit);
+  WayOut::mark(*leave);
 }
 
 void PlayerCombatEndPane::onPlayAgain() {
