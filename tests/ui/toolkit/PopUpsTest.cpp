@@ -137,6 +137,7 @@ TEST_F(PopUps, AnEmbeddedFrameIsLeftToTheOwnerThatTookItAwayOnClose) {
   const auto frame = holder->add<DialogFrame>(400, 300, "Result");
   frame->on(Event::Close, asker, [&] { frame->removeFromParent(); });
   const auto other = make<SpritePane>(100, 100);
+  WayOut::keep(*other, KeptBy::Loading);
   windows()->popUp(other);
   stage.advanceFrames();
   frame->closeButton()->dispatch(Event::Triggered);
