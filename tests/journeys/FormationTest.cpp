@@ -73,7 +73,8 @@ TEST_F(Formation, TheVeteranArrangesALineUpAndStartsTheFight) {
   });
   EXPECT_EQ(window(), nullptr);
   EXPECT_EQ(Global::sceneMgr()->levelId(), level);
-  std::vector<int> saved = player()->CombatConfig.at(0)->EnabledRoles;
+  std::vector<int> saved(player()->CombatConfig.at(0)->EnabledRoles.begin(),
+                         player()->CombatConfig.at(0)->EnabledRoles.end());
   std::ranges::sort(saved);
   std::vector<int> picked;
   for (const auto& hero : strongest) picked.push_back(hero->RoleId);

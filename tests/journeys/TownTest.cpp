@@ -143,7 +143,7 @@ TEST_F(Townsfolk, StrollInTheTownOnFootAndOnMountsThatTheSheetKnows) {
     EXPECT_EQ(other->Id.serverId(), own.serverId());
     if (other->MountLevel > 1) {
       ++mounted;
-      EXPECT_TRUE(SheetMountData::findByPK(other->MountLevel)) << other->MountLevel;
+      EXPECT_TRUE(SheetMountData::findByPK(other->MountLevel)) << other->MountLevel.value();
     }
   }
   EXPECT_EQ(ids.size(), players.size());

@@ -12,6 +12,15 @@
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 
+namespace pelor {
+
+/// A number of a record in a fight file, which stands for what the server sent. Found by nlohmann.
+void from_json(const nlohmann::json& value, WireInt& number) {
+  number = value.get<int>();
+}
+
+}  // namespace pelor
+
 namespace pelor::fight {
 namespace {
 

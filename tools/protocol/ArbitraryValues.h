@@ -9,6 +9,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WireInt.h"
 #include "game/data/EntityId.h"
 #include "game/data/Int64.h"
 #include "tools/protocol/ArbitraryPushes.h"
@@ -31,6 +32,11 @@ class ArbitraryValues {
   bool chance(double rate) { return static_cast<double>(random_() >> 11) * 0x1p-53 < rate; }
 
   void fill(int& value);
+  void fill(WireInt& value) {
+    int plain = 0;
+    fill(plain);
+    value = plain;
+  }
   void fill(bool& value) { value = chance(0.5); }
   void fill(double& value);
   void fill(std::string& text);

@@ -7,6 +7,7 @@
 
 #include "engine/base/ByteWriter.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WireInt.h"
 #include "game/data/EntityId.h"
 #include "game/data/Int64.h"
 #include "tools/protocol/RecordWriters.h"
@@ -25,6 +26,9 @@ inline void writeListCount(ByteWriter& out, std::size_t count) {
 }
 
 inline void writeValue(ByteWriter& out, int value) {
+  out.writeI32(value);
+}
+inline void writeValue(ByteWriter& out, WireInt value) {
   out.writeI32(value);
 }
 inline void writeValue(ByteWriter& out, bool value) {

@@ -19,7 +19,8 @@ def _ids(name: str, messages: list[Message]) -> Code:
 
 def _binders(pushes: list[Message]) -> Code:
     code = Code.header()
-    code.includes("game/records/RecordsFwd.h", "game/rpc/ClientAPIBase.h", "game/rpc/PushId.h")
+    code.includes("engine/base/WireInt.h", "game/records/RecordsFwd.h", "game/rpc/ClientAPIBase.h",
+                  "game/rpc/PushId.h")
     with code.namespace("pelor"):
         code.doc("A pair of binders for each push. See ClientAPIBase.")
         with code.block("class ClientAPI : public ClientAPIBase", "};"):
@@ -59,7 +60,7 @@ def _requests(requests: list[Message]) -> tuple[Code, Code]:
         return f"RpcCall<{types(request.reply)}> {scope}{request.name}({parameters(request.arguments)})"
 
     header = Code.header()
-    header.includes("game/rpc/CppServerAPIBase.h", "game/rpc/RpcCall.h")
+    header.includes("engine/base/WireInt.h", "game/rpc/CppServerAPIBase.h", "game/rpc/RpcCall.h")
     with header.namespace("pelor"):
         header.doc("An operation for each request. See CppServerAPIBase.")
         with header.block("class CppServerAPI final : public CppServerAPIBase", "};"):

@@ -3,7 +3,7 @@
 from pathlib import Path
 
 from emit import Code
-from protocol_schema import Record, Value, record_header
+from protocol_schema import Record, Value, record_header, uses_wire_int
 
 INITIAL_VALUES = {"int": " = 0", "bool": " = false", "double": " = 0"}
 
@@ -23,6 +23,8 @@ def _includes(record: Record) -> list[str]:
     includes += [f"game/data/sheets/{row.sheet}.h" for row in record.rows]
     if any(value.element == "EntityId" for value in record.fields):
         includes.append("game/data/EntityId.h")
+    if uses_wire_int(record.fields):
+        includes.append("engine/base/WireInt.h")
     return includes
 
 

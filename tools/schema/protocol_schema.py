@@ -15,6 +15,8 @@ SCALARS = {
     "Int64": "Int64",
 }
 SENDABLE = {"int", "text", "EntityId", "Int64", "int[]"}
+# What the server sends, unlike what the client sends or keeps, may be any value.
+FROM_SERVER = {"int": "WireInt"}
 
 TYPED_NAME = re.compile(r"(\w+)(\[\]\??)? +(\w+)")
 RECORD = re.compile(r"(\w+)(?: : (\w+))?( extended)?")
@@ -32,6 +34,7 @@ class Value:
     suffix: str
     name: str
     line: Line
+    from_server: bool = False
 
     @property
     def is_list(self) -> bool:
@@ -42,10 +45,16 @@ class Value:
         return None if self.element in SCALARS else self.element
 
     @property
+    def scalar(self) -> str:
+        if self.from_server and self.element in FROM_SERVER:
+            return FROM_SERVER[self.element]
+        return SCALARS[self.element]
+
+    @property
     def cpp(self) -> str:
         if not self.is_list:
-            return SCALARS.get(self.element, f"Ref<{self.element}>")
-        plain = f"RecordList<{self.record}>" if self.record else f"std::vector<{SCALARS[self.element]}>"
+            return f"Ref<{self.element}>" if self.record else self.scalar
+        plain = f"RecordList<{self.record}>" if self.record else f"std::vector<{self.scalar}>"
         return f"std::optional<{plain}>" if self.suffix.endswith("?") else plain
 
     @property
@@ -131,13 +140,17 @@ def _match(pattern: re.Pattern, text: str, line: Line) -> tuple:
     return match.groups()
 
 
-def _value(text: str, line: Line) -> Value:
+def _value(text: str, line: Line, from_server: bool = False) -> Value:
     element, suffix, name = _match(TYPED_NAME, text, line)
-    return Value(element, suffix or "", name, line)
+    return Value(element, suffix or "", name, line, from_server)
 
 
-def _values(text: str, line: Line) -> list[Value]:
-    return [_value(part.strip(), line) for part in text.split(",") if part]
+def _values(text: str, line: Line, from_server: bool = False) -> list[Value]:
+    return [_value(part.strip(), line, from_server) for part in text.split(",") if part]
+
+
+def uses_wire_int(values: list[Value]) -> bool:
+    return any(value.scalar == "WireInt" for value in values if not value.record)
 
 
 def _record(heading: Line, members: list[Line]) -> Record:
@@ -153,13 +166,14 @@ def _record(heading: Line, members: list[Line]) -> Record:
         elif keyword == "client":
             record.client_fields.append(_value(line.text.removeprefix("client "), line))
         else:
-            record.fields.append(_value(line.text, line))
+            record.fields.append(_value(line.text, line, from_server=True))
     return record
 
 
 def _request(line: Line) -> Message:
     number, name, arguments, reply = _match(REQUEST, line.text, line)
-    request = Message(int(number), name, _values(arguments, line), line, _values(reply, line))
+    request = Message(int(number), name, _values(arguments, line), line,
+                      _values(reply, line, from_server=True))
     for argument in request.arguments:
         if argument.element + argument.suffix not in SENDABLE:
             raise line.error(f"a request cannot carry the type of {argument.name}")
@@ -168,7 +182,8 @@ def _request(line: Line) -> Message:
 
 def _push(line: Line) -> Message:
     number, name, arguments, local = _match(PUSH, line.text, line)
-    return Message(int(number), name, _values(arguments, line), line, local=bool(local))
+    return Message(int(number), name, _values(arguments, line, from_server=True), line,
+                   local=bool(local))
 
 
 def _check(protocol: Protocol) -> None:

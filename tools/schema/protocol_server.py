@@ -34,7 +34,8 @@ def _record_writers(records: list[Record]) -> tuple[Code, Code]:
 
 def _push_sender(pushes: list[Message]) -> tuple[Code, Code]:
     header = Code.header()
-    header.includes("game/records/RecordsFwd.h", "game/rpc/RpcValues.h", f"{FOLDER}/Outbox.h")
+    header.includes("engine/base/WireInt.h", "game/records/RecordsFwd.h", "game/rpc/RpcValues.h",
+                    f"{FOLDER}/Outbox.h")
     with header.namespace(NAMESPACE):
         header.doc("An operation for each push.")
         with header.block("class PushSender", "};"):
@@ -53,8 +54,8 @@ def _push_sender(pushes: list[Message]) -> tuple[Code, Code]:
 
 def _requests(requests: list[Message]) -> tuple[Code, Code]:
     header = Code.header()
-    header.includes("game/records/RecordsFwd.h", "game/rpc/RequestId.h", "game/rpc/RpcValues.h",
-                    f"{FOLDER}/Request.h")
+    header.includes("engine/base/WireInt.h", "game/records/RecordsFwd.h", "game/rpc/RequestId.h",
+                    "game/rpc/RpcValues.h", f"{FOLDER}/Request.h")
     with header.namespace(f"{NAMESPACE}::request"):
         for request in requests:
             header.doc(request.line.comment)

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/base/Ref.h"
+#include "engine/base/WireInt.h"
 
 namespace pelor {
 
@@ -31,7 +32,7 @@ concept IsRef = requires { typename RefTarget<T>::Type; };
 /// The types that a `Value` keeps as they are: enumerations, vectors and other copyable classes.
 template <class T>
 concept OtherValue = (std::is_enum_v<T> || std::is_class_v<T>) && !IsRef<T> &&
-                     !std::is_convertible_v<T, std::string_view>;
+                     !std::is_convertible_v<T, std::string_view> && !std::same_as<T, WireInt>;
 
 }  // namespace detail
 
@@ -50,6 +51,9 @@ class Value {
   template <class T>
     requires std::is_arithmetic_v<T>
   Value(T number) : content_(std::in_place_type<Stored<T>>, static_cast<Stored<T>>(number)) {}
+
+  /// A number of the server is a whole number like any other.
+  Value(WireInt number) : Value(number.value()) {}
 
   template <class T>
   Value(const Ref<T>& ref) : Value(ref.object()) {}

@@ -15,7 +15,7 @@
 namespace pelor {
 namespace {
 
-void setBit(int& word, int bit, bool on) {
+void setBit(WireInt& word, int bit, bool on) {
   word = on ? word | bit : word & ~bit;
 }
 

@@ -63,7 +63,7 @@ class Player : public PlayerBase {
   // Not on the wire.
   int GuildLevel = 0;
   /// Sign-ins of this month.
-  int SignInTimes = 0;
+  WireInt SignInTimes;
   /// Whether the player has signed in today.
   bool isSignIn = false;
   std::string serverName;

@@ -8,6 +8,7 @@
 
 #include "engine/base/ByteReader.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WireInt.h"
 #include "game/data/EntityId.h"
 #include "game/data/Int64.h"
 
@@ -22,6 +23,9 @@ std::uint32_t readUnsignedAutoInt(ByteReader& in);
 std::size_t readListCount(ByteReader& in);
 
 inline void readValue(ByteReader& in, int& value) {
+  value = in.readI32();
+}
+inline void readValue(ByteReader& in, WireInt& value) {
   value = in.readI32();
 }
 inline void readValue(ByteReader& in, bool& value) {

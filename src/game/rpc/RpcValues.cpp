@@ -1,5 +1,7 @@
 #include "game/rpc/RpcValues.h"
 
+#include "engine/base/WireInt.h"
+
 namespace pelor {
 
 RpcValues::RpcValues() = default;
@@ -16,7 +18,7 @@ void RpcValues::add(std::any value) {
 }
 
 bool RpcValues::holds(std::size_t index, int value) const {
-  const int* held = index < size() ? std::any_cast<int>(&values_[index]) : nullptr;
+  const WireInt* held = index < size() ? std::any_cast<WireInt>(&values_[index]) : nullptr;
   return held && *held == value;
 }
 

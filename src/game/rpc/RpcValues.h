@@ -41,7 +41,7 @@ class RpcValues {
     return index < size() ? std::any_cast<const T&>(values_[index]) : missing;
   }
 
-  /// Whether there is an integer `value` at `index`.
+  /// Whether there is an integer `value` at `index`, as a reply or a push carries it.
   bool holds(std::size_t index, int value) const;
 
  private:

@@ -65,7 +65,7 @@ void PlayerSpellIcon::init(const Ref<UnitData>& ud) {
 
 void PlayerSpellIcon::buildFace() {
   const auto hero = Role::RoleDB(ud_->roleId, 1, 1, ud_->StarLevel, ud_->QualityLevel);
-  hero->SpellLevels = ud_->spellLevels;
+  hero->SpellLevels.assign(ud_->spellLevels.begin(), ud_->spellLevels.end());
   portrait_ = add<RoleIcon>({.x = kPortraitX, .y = kPortraitY});
   portrait_->setShowLevel(false);
   portrait_->setScaleOff(1);

@@ -29,11 +29,12 @@ CanyonCombatFail::~CanyonCombatFail() = default;
 
 int CanyonCombatFail::currentNode() {
   const auto& passed = Global::dataMgr()->player()->CanyonPassLevel;
-  return passed.empty() ? 0 : passed.back();
+  return passed.empty() ? 0 : passed.back().value();
 }
 
 void CanyonCombatFail::build() {
-  if (const auto team = Global::roleMgr()->getRoleCombatConfigDB(0)) roles_ = team->EnabledRoles;
+  if (const auto team = Global::roleMgr()->getRoleCombatConfigDB(0))
+    roles_.assign(team->EnabledRoles.begin(), team->EnabledRoles.end());
   Res::playSound("sound/ui/fail");
   loop("ui/slguang", "slguang", centreX, titleY);
   playOnceAndStay("ui/zdshibai", "zdshibai", centreX, titleY,

@@ -99,7 +99,7 @@ void CombatSuccess::chooseRoles() {
     default: {
       const int type = NormalLevelManager::getCombatConfigType(sceneType_);
       if (const auto team = Global::roleMgr()->getRoleCombatConfigDB(type)) {
-        roles_ = team->EnabledRoles;
+        roles_.assign(team->EnabledRoles.begin(), team->EnabledRoles.end());
       }
     }
   }

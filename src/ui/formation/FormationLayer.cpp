@@ -251,7 +251,8 @@ void FormationLayer::applyFactionFilter(std::vector<Ref<FormationDate>>& entries
 int FormationLayer::roleListSort(const Ref<FormationDate>& a, const Ref<FormationDate>& b) {
   const auto key = [](const Ref<FormationDate>& entry) {
     const auto& hero = entry->role();
-    return hero ? std::tuple(hero->CombatScore, hero->Level, hero->Exp, hero->RoleId)
+    return hero ? std::tuple(hero->CombatScore.value(), hero->Level.value(), hero->Exp.value(),
+                             hero->RoleId.value())
                 : std::tuple(0, 0, 0, 0);
   };
   const auto left = key(a);
@@ -260,8 +261,8 @@ int FormationLayer::roleListSort(const Ref<FormationDate>& a, const Ref<Formatio
 }
 
 int FormationLayer::mercenaryListSort(const Ref<FormationDate>& a, const Ref<FormationDate>& b) {
-  const int left = a->role() ? a->role()->CombatScore : 0;
-  const int right = b->role() ? b->role()->CombatScore : 0;
+  const int left = a->role() ? a->role()->CombatScore.value() : 0;
+  const int right = b->role() ? b->role()->CombatScore.value() : 0;
   return left > right ? -1 : left < right ? 1 : 0;
 }
 

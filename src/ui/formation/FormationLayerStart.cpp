@@ -174,7 +174,7 @@ void FormationLayer::saveAndStart(int price) {
   const auto stored = Global::roleMgr()->getRoleCombatConfigDB(configType_);
   // An account may lack a stored team of its own kind; the line-up is then saved as a new one.
   const bool changed =
-      stored ? stored->EnabledRoles != ids
+      stored ? !std::ranges::equal(stored->EnabledRoles, ids)
              : configType_ >= Enums::CombatConfigType_Level && configType_ <= lastStoredConfigType;
   cover(true);
   if (!changed) return afterSave(0, {});

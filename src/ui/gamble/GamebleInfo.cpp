@@ -116,7 +116,9 @@ std::string GamebleInfo::bagicon() const {
 int GamebleInfo::overNumber() const {
   switch (arg_) {
     case 0:
-      return cdTime() <= nowSecond() && player().GambleFreeTimes > 0 ? player().GambleFreeTimes : 0;
+      return cdTime() <= nowSecond() && player().GambleFreeTimes > 0
+                 ? player().GambleFreeTimes.value()
+                 : 0;
     case 2:
       return cdTime() <= nowSecond() || player().GambleFreeGoldCommonTimes > 0 ? 1 : 0;
     case 3:

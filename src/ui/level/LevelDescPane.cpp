@@ -86,7 +86,7 @@ void LevelDescPane::init() {
   addChild({.width = paneWidth, .height = paneHeight},
            Res::getScale9Image("ui/ui", "challenge_level_bg"));
   const auto star = Global::normalMgr()->getDungeonLevelStar(levelId_);
-  stars_ = star ? star->Star : 0;
+  stars_ = star ? star->Star.value() : 0;
   addHeading();
   addCost();
   if (Global::normalMgr()->isPassedLevel(levelId_)) addSweeps();

@@ -1,5 +1,7 @@
 // The level pop-up's sweeps and elite resets.
 
+#include <algorithm>
+
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -128,7 +130,7 @@ void LevelDescPane::onReset() {
   const int vipLevel = Global::dataMgr()->playerVipLevel();
   const int allowance = resetAllowance(vipLevel);
   const auto record = Global::normalMgr()->getEliteLevelsById(levelId_);
-  const int used = record ? record->ResetTimes : 0;
+  const int used = record ? record->ResetTimes.value() : 0;
   if (allowance > used) {
     const int price =
         Global::dataMgr()->getDiscountCost(Enums::DiscountAction_ResetEliteLevel, resetPrice(used));
@@ -139,7 +141,9 @@ void LevelDescPane::onReset() {
                                      }});
     return;
   }
-  for (int higher = vipLevel + 1; higher <= highestVipLevel; ++higher) {
+  // Levels begin at 0: from any level the server names, the walk is at most the table's.
+  for (int higher = std::clamp(vipLevel, -1, highestVipLevel) + 1; higher <= highestVipLevel;
+       ++higher) {
     const int more = resetAllowance(higher);
     if (more > allowance) {
       Common::isEnoughVip(higher,

@@ -48,7 +48,7 @@ void toast(const std::string& text) {
 std::string experienceLine(const Player& player) {
   const auto level = SheetRoleLevelData::findByPK(player.Level);
   if (!level || player.Level >= Player::PlayerMaxLevel) return "0 / 0";
-  return fmt::format("{} / {}", player.Exp, level->NeedExp);
+  return fmt::format("{} / {}", player.Exp.value(), level->NeedExp);
 }
 
 /// Whether the text is the access code to the GM window that the setting PLAYER_CARD_GM_CODE
@@ -105,7 +105,7 @@ void PersonalMessagePane::onCreate() {
 void PersonalMessagePane::addHeading() {
   const auto player = Global::dataMgr()->player();
   const auto head = add<PlayerIcon>({.x = 24, .y = 46});
-  head->setPlayerInfo(player->Sex, std::min(player->Level, Player::PlayerMaxLevel));
+  head->setPlayerInfo(player->Sex, std::min(player->Level.value(), Player::PlayerMaxLevel));
   head->setTouchable(false);
   add<GameLabel>(
       {.x = 118, .y = 44, .touchable = false}, player->playerName(),

@@ -25,7 +25,7 @@ RecordList<PromptDB> takePrompts() {
     if (SheetErrorCodeData::findByPK(prompt->StrId)) {
       shown.push_back(prompt);
     } else {
-      trace("There is no prompt {}", prompt->StrId);
+      trace("There is no prompt {}", prompt->StrId.value());
     }
   }
   return shown;

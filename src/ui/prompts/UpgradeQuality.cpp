@@ -59,7 +59,7 @@ void UpgradeQuality::addToStageHandler() {
              std::to_string(propOf(*hero_, maxHpProp)));
   frame_.addRow(1, firstRow, tint)
       ->init(Lang::Arena_Capacity(), std::to_string(heroes.saveRoleExcludeEquipmentCombatScore()),
-             std::to_string(hero_->CombatScore));
+             std::to_string(hero_->CombatScore.value()));
 
   if (const double block = addNewSkill(); block > 0) {
     setReportedSize({GrowthFrame::Width, skillHeight + block - leastBlock});

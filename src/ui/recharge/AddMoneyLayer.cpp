@@ -88,7 +88,7 @@ void AddMoneyLayer::initialize() {
   add<GameLabel>({.y = 18, .width = Width}, Lang::Fishing(),
                  LabelStyle{.color = AssetsPack::TITLE, .size = 20, .align = TextAlign::Center});
 
-  silverShown_ = player->Money;
+  silverShown_ = player->Money.value();
   silver_ = add<ResIconLabel>({.x = 24, .y = 52}, ResourceAmount{.type = Enums::eResourceType_Money,
                                                                  .count = silverShown_,
                                                                  .color = amountColor});
@@ -186,7 +186,8 @@ void AddMoneyLayer::buyTen() {
 void AddMoneyLayer::offerHigherVip() {
   const int own = vipLevel();
   const int allowed = allowance(own);
-  for (int v = own; v <= highestVip; ++v) {
+  // Levels begin at 0: from any level the server names, the walk is at most the table's.
+  for (int v = std::max(own, 0); v <= highestVip; ++v) {
     if (allowance(v) <= allowed) continue;
     Common::isEnoughVip(v, Common::Substitute(Lang::Upgrade_Vip_Fishing1(), v, allowance(v)));
     return;
@@ -202,11 +203,11 @@ void AddMoneyLayer::send(int way) {
       .exception(this, [this] { setButtonsEnabled(true); });
 }
 
-void AddMoneyLayer::onBought(int result, const std::vector<int>& amounts) {
+void AddMoneyLayer::onBought(int result, const std::vector<WireInt>& amounts) {
   if (isDisposed()) return;
   if (result != 0) return setButtonsEnabled(true);
   toCount_ = amounts;
-  const int sum = std::accumulate(amounts.begin(), amounts.end(), 0);
+  const int sum = std::accumulate(amounts.begin(), amounts.end(), WireInt()).value();
   const auto gain =
       make<MoneyTextPane>(SilverCoins.at(Common::rand_int(SilverCoins.size()))(), sum);
   addChild(
@@ -226,7 +227,7 @@ void AddMoneyLayer::onBought(int result, const std::vector<int>& amounts) {
 
 void AddMoneyLayer::countNext() {
   if (toCount_.empty()) return;
-  silverShown_ += toCount_.front();
+  silverShown_ += toCount_.front().value();
   toCount_.erase(toCount_.begin());
   silver_->setCount(silverShown_);
   if (!toCount_.empty())

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/WireInt.h"
 #include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
@@ -50,7 +51,7 @@ class AddMoneyLayer : public GameWindows {
   void buyTen();
   void offerHigherVip();
   void send(int way);
-  void onBought(int result, const std::vector<int>& amounts);
+  void onBought(int result, const std::vector<WireInt>& amounts);
   void countNext();
   void setButtonsEnabled(bool enabled);
   void onClose();
@@ -62,7 +63,7 @@ class AddMoneyLayer : public GameWindows {
   Ref<ResIconLabel> tenPrice_;
   Ref<GameButton> one_;
   Ref<GameButton> ten_;
-  std::vector<int> toCount_;
+  std::vector<WireInt> toCount_;
   std::int64_t silverShown_ = 0;
   Ref<DelayedCall> counting_;
   InFlight buying_;

@@ -80,7 +80,7 @@ bool VipChargePane::isMonthCardExpired() {
 int VipChargePane::RechargeIdNum(int goodsId) {
   const auto bought =
       findRecord(Global::dataMgr()->player()->RechargeRecords, &RechargeDB::GoodsId, goodsId);
-  return bought ? bought->Times : 0;
+  return bought ? bought->Times.value() : 0;
 }
 
 std::string VipChargePane::createDesc(const RechargeGoods& goods) {

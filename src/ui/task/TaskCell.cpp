@@ -143,7 +143,8 @@ void TaskCell::showState(bool claimable) {
     }
     return;
   }
-  state_->setText(std::to_string(quest.TargetNum) + "/" + std::to_string(quest.Model->TargetNum));
+  state_->setText(std::to_string(quest.TargetNum.value()) + "/" +
+                  std::to_string(quest.Model->TargetNum));
   state_->setColor(kWhite);
   const int type = quest.Model->TargetType;
   if (isExpired(quest)) {

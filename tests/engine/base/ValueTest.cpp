@@ -25,6 +25,7 @@ TEST(Value, CastsAreChecked) {
   const auto hero = make<Hero>();
   EXPECT_EQ(Value(hero).as<Ref<Hero>>(), hero);
   EXPECT_EQ(Value(3).as<double>(), 3.0);
+  EXPECT_EQ(Value(WireInt(-4)).as<int>(), -4);
   EXPECT_EQ(Value(Tab::Second).as<Tab>(), Tab::Second);
   EXPECT_THAT(Value(std::vector{1, 2}).as<std::vector<int>>(), testing::ElementsAre(1, 2));
 

@@ -49,6 +49,16 @@ TEST(Codec, ReadsEachReceivedForm) {
   EXPECT_EQ(pairs[2]->iVal1, 3);
 }
 
+TEST(Codec, ReadsTheServersIntegersAsWireIntegers) {
+  static_assert(std::is_same_v<decltype(IntInt::iVal1), WireInt>);
+  const auto values =
+      decodeArguments<WireInt, std::vector<WireInt>>(hex("00000080 02 ffffff7f 01000000"));
+  EXPECT_EQ(values.get<WireInt>(0), INT32_MIN);
+  EXPECT_THAT(values.get<std::vector<WireInt>>(1), ElementsAre(INT32_MAX, 1));
+  EXPECT_TRUE(values.holds(0, INT32_MIN));
+  EXPECT_FALSE(values.holds(1, INT32_MAX));
+}
+
 TEST(Codec, ReadsCountsOfUpToFiveBytes) {
   for (const auto& [text, count] :
        {std::pair{"00", 0u}, {"7f", 127u}, {"ac02", 300u}, {"ffffffff0f", 0xffffffffu}}) {

@@ -32,7 +32,7 @@ void RecordingHost::showLevelUp(int oldLevel, int newLevel) {
 }
 
 void RecordingHost::showShopOpened(const Ref<MarketStateDB>& shop) {
-  shown_.push_back(fmt::format("shop {} opened", shop->Type));
+  shown_.push_back(fmt::format("shop {} opened", shop->Type.value()));
 }
 
 void RecordingHost::showBlackMarketOpened() {
@@ -53,7 +53,7 @@ void RecordingHost::showText(const std::string& text) {
 }
 
 void RecordingHost::showHeroGained(const Ref<ResourceDB>& hero) {
-  shown_.push_back(fmt::format("hero {} gained", hero->Arg));
+  shown_.push_back(fmt::format("hero {} gained", hero->Arg.value()));
 }
 
 void RecordingHost::setMinesOverlay(bool shown) {

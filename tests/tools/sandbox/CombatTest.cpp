@@ -128,8 +128,8 @@ class CombatTest : public testing::Test, public SandboxClient {
                             endRewards = rewards;
                           });
     rpc->handle_UpdateLevelInfo(owner, [this](const Ref<LevelStarDB>& stars) {
-      pushes.push_back("UpdateLevelInfo " + std::to_string(stars->Id) + " " +
-                       std::to_string(stars->Star));
+      pushes.push_back("UpdateLevelInfo " + std::to_string(stars->Id.value()) + " " +
+                       std::to_string(stars->Star.value()));
     });
     rpc->handle_UpdateNormalMaxLevelId(owner, [this](int id) {
       pushes.push_back("UpdateNormalMaxLevelId " + std::to_string(id));
@@ -393,11 +393,12 @@ TEST_F(CombatTest, AWonChallengeUsesOneOfTheDaysTriesUntilTheDayChanges) {
   rpc->handle_InitDailyActivityCombatTimes(
       owner, [&](const RecordList<DailyActCombatData>& counters) {
         for (const auto& counter : counters) {
-          if (counter->Type == 1) told.push_back("all " + std::to_string(counter->Times));
+          if (counter->Type == 1) told.push_back("all " + std::to_string(counter->Times.value()));
         }
       });
   rpc->handle_UpdateDailyActivityCombatTimes(owner, [&](const Ref<DailyActCombatData>& counter) {
-    told.push_back(std::to_string(counter->Type) + " " + std::to_string(counter->Times));
+    told.push_back(std::to_string(counter->Type.value()) + " " +
+                   std::to_string(counter->Times.value()));
   });
   EXPECT_EQ(challenge(won), 0);
   EXPECT_EQ(challenge(lost), 0);

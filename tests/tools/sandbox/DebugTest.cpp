@@ -32,18 +32,19 @@ class DebugTest : public testing::Test, public SandboxClient {
     serveQuests(*visit);
     enterQuests(*visit);
     rpc->handle_UpdateOneBagItem(owner, [this](const Ref<ItemDB>& item, int) {
-      pushes.push_back(fmt::format("bag {} {}", item->Id, item->Num));
+      pushes.push_back(fmt::format("bag {} {}", item->Id.value(), item->Num.value()));
     });
     rpc->handle_UpdateNormalMaxLevelId(
         owner, [this](int level) { pushes.push_back(fmt::format("passed {}", level)); });
     rpc->handle_InitQuests(owner, [this](const RecordList<AcceptedQuestDB>& quests) {
       std::string text = "quests";
       for (const auto& quest : quests)
-        text += fmt::format(" {}:{}", quest->QuestId, quest->TargetNum);
+        text += fmt::format(" {}:{}", quest->QuestId.value(), quest->TargetNum.value());
       pushes.push_back(text);
     });
     rpc->handle_UpdateQuest(owner, [this](const Ref<AcceptedQuestDB>& quest) {
-      pushes.push_back(fmt::format("quest {}:{}", quest->QuestId, quest->TargetNum));
+      pushes.push_back(
+          fmt::format("quest {}:{}", quest->QuestId.value(), quest->TargetNum.value()));
     });
     flush();
     pushes.clear();

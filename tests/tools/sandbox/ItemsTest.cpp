@@ -50,7 +50,7 @@ class ItemsTest : public testing::Test, public SandboxClient {
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     serveItems(*visit);
     rpc->handle_UpdateOneBagItem(owner, [this](const Ref<ItemDB>& item, int) {
-      pushes.push_back(fmt::format("bag {} {}", item->Id, item->Num));
+      pushes.push_back(fmt::format("bag {} {}", item->Id.value(), item->Num.value()));
     });
     rpc->handle_MoneyUpdated(
         owner, [this](int money, int) { pushes.push_back(fmt::format("silver {}", money)); });
@@ -76,7 +76,8 @@ class ItemsTest : public testing::Test, public SandboxClient {
           code = result;
           gained.clear();
           for (const auto& resource : given)
-            gained.push_back(fmt::format("{} {} {}", resource->Type, resource->Arg, resource->Num));
+            gained.push_back(fmt::format("{} {} {}", resource->Type.value(), resource->Arg.value(),
+                                         resource->Num.value()));
         });
     flush();
     return code;

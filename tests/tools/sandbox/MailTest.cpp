@@ -32,7 +32,7 @@ class MailTest : public testing::Test, public SandboxClient {
     rpc->handle_GoldUpdated(
         owner, [this](int gold, int) { pushes.push_back(fmt::format("gold {}", gold)); });
     rpc->handle_UpdateOneBagItem(owner, [this](const Ref<ItemDB>& item, int) {
-      pushes.push_back(fmt::format("bag {} {}", item->Id, item->Num));
+      pushes.push_back(fmt::format("bag {} {}", item->Id.value(), item->Num.value()));
     });
   }
 
@@ -72,9 +72,10 @@ class MailTest : public testing::Test, public SandboxClient {
 
 /// What the list shows of a mail: its serial, whether it is read, and its attachments.
 std::string summary(const MailInfo& mail) {
-  std::string text = fmt::format("{}{}", mail.Serial, mail.IsRead ? " read" : "");
+  std::string text = fmt::format("{}{}", mail.Serial.value(), mail.IsRead ? " read" : "");
   for (const auto& resource : mail.Resources)
-    text += fmt::format(" {}:{}x{}", resource->Type, resource->Arg, resource->Num);
+    text += fmt::format(" {}:{}x{}", resource->Type.value(), resource->Arg.value(),
+                        resource->Num.value());
   return text;
 }
 

@@ -48,8 +48,8 @@ constexpr std::int64_t oneDay = 24 * 60 * 60 * 1000;
 std::string statesOf(const RecordList<RoleDyncDB>& states) {
   std::string text;
   for (const auto& state : states) {
-    text += (text.empty() ? "" : " ") + std::to_string(state->RoleId) + ":" +
-            std::to_string(state->HpRate) + ":" + std::to_string(state->Mp);
+    text += (text.empty() ? "" : " ") + std::to_string(state->RoleId.value()) + ":" +
+            std::to_string(state->HpRate.value()) + ":" + std::to_string(state->Mp.value());
   }
   return text;
 }
@@ -61,8 +61,8 @@ std::string statesOf(const Enemies& enemies) {
 std::string rewardsOf(const RecordList<ResourceDB>& rewards) {
   std::string text;
   for (const auto& reward : rewards) {
-    text += (text.empty() ? "" : " ") + std::to_string(reward->Type) + ":" +
-            std::to_string(reward->Arg) + "x" + std::to_string(reward->Num);
+    text += (text.empty() ? "" : " ") + std::to_string(reward->Type.value()) + ":" +
+            std::to_string(reward->Arg.value()) + "x" + std::to_string(reward->Num.value());
   }
   return text;
 }

@@ -55,7 +55,7 @@ void EndedFight::fight(int kind, int levelId, std::vector<int> team) {
   const int type = NormalLevelManager::getCombatConfigType(kind);
   if (type < 0 || type >= 10000) return;
   const auto config = make<CombatConfigDB>();
-  config->EnabledRoles = std::move(team);
+  config->EnabledRoles.assign(team.begin(), team.end());
   server.push().UpdateCombatConfig(type, config);
 }
 

@@ -80,7 +80,7 @@ class Formation : public testing::Test, public FormationFixture {
     ann->Power = 50;
     if (!team.empty()) {
       const auto stored = make<CombatConfigDB>();
-      stored->EnabledRoles = std::move(team);
+      stored->EnabledRoles.assign(team.begin(), team.end());
       ann->CombatConfig = {stored};
     }
     if (roles.empty()) roles = {hero(brannoc, 300), hero(maelis, 200), hero(tavi, 100)};

@@ -27,9 +27,9 @@ void learn(Learner& learner, int experience) {
 
 }  // namespace
 
-int addTo(int& amount, int change) {
+int addTo(WireInt& amount, int change) {
   return amount = static_cast<int>(
-             std::clamp<std::int64_t>(std::int64_t{amount} + change, 0, INT32_MAX));
+             std::clamp<std::int64_t>(std::int64_t{amount.value()} + change, 0, INT32_MAX));
 }
 
 void Visit::addMoney(int amount) {
@@ -56,7 +56,7 @@ void Visit::addItem(int itemId, int count) {
 void Visit::give(const ResourceDB& resource) {
   auto push = this->push();
   Player& player = this->player();
-  switch (resource.Type) {
+  switch (resource.Type.value()) {
     case Enums::eResourceType_Money:
       return addMoney(resource.Num);
     case Enums::eResourceType_Gold:
@@ -98,7 +98,7 @@ RecordList<ResourceDB> Visit::giveReward(int rewardId) {
 int Visit::countOf(int itemId) const {
   const auto& bag = player().ItemList;
   const auto held = std::ranges::find(bag, itemId, [](const auto& item) { return item->Id; });
-  return held != bag.end() ? (*held)->Num : 0;
+  return held != bag.end() ? (*held)->Num.value() : 0;
 }
 
 void Visit::addExperience(int amount) {

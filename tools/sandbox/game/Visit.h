@@ -61,7 +61,7 @@ class Visit : public Object {
 };
 
 /// Adds to an amount that stays between 0 and the largest integer, and returns the sum.
-int addTo(int& amount, int change);
+int addTo(WireInt& amount, int change);
 
 // One for each feature, each in a file of its own.
 void serveSession(Visit& visit);

@@ -112,7 +112,7 @@ void ActivityManager::resetActivity(int activityId) {
   checkWonderfulActivity();
 }
 
-void ActivityManager::setExpiredIds(const std::vector<int>& ids) {
+void ActivityManager::setExpiredIds(const std::vector<WireInt>& ids) {
   expiredIds_ = ids;
 }
 

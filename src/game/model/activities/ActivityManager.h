@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/WireInt.h"
 #include "engine/runtime/Timer.h"
 #include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
@@ -34,7 +35,7 @@ class ActivityManager : public ModelManager {
   const RecordList<ActivityGroupDB>& wonderfulGroups() const { return groups_; }
   /// Marks what has become claimable, and announces the groups.
   void checkWonderfulActivity();
-  const std::vector<int>& activityExpireIdList() const { return expiredIds_; }
+  const std::vector<WireInt>& activityExpireIdList() const { return expiredIds_; }
   const RecordList<ActivityExpireGroupDB>& activityExpireIdGroupList() const {
     return expiredGroups_;
   }
@@ -96,7 +97,7 @@ class ActivityManager : public ModelManager {
   void setGroupValue(int groupId, int value);
   void setProgress(int activityId, int targetType, int progress);
   void resetActivity(int activityId);
-  void setExpiredIds(const std::vector<int>& ids);
+  void setExpiredIds(const std::vector<WireInt>& ids);
   void addExpiredGroups(const RecordList<ActivityExpireGroupDB>& groups);
   Ref<ActivityGroupDB> findGroup(int groupId) const;
   RecordList<ActivityDB> findActivities(int activityId) const;
@@ -112,7 +113,7 @@ class ActivityManager : public ModelManager {
                    const RecordList<IntInt>& scores);
 
   RecordList<ActivityGroupDB> groups_;
-  std::vector<int> expiredIds_;
+  std::vector<WireInt> expiredIds_;
   RecordList<ActivityExpireGroupDB> expiredGroups_;
   int onlineRewardId_ = -1;
   int onlineRewardTime_ = 0;

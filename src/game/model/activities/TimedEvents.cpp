@@ -61,7 +61,7 @@ std::string getNewkey(const Ref<Object>& entry) {
   }
   if (const auto event = refCast<WonderfulDiscountDB>(entry)) {
     const DiscountActionDB& action = *event->discountDB();
-    return key(action.StartTime, Discount, event->type) + std::to_string(action.ActionId);
+    return key(action.StartTime, Discount, event->type) + std::to_string(action.ActionId.value());
   }
   if (const auto event = refCast<WonderfulDB>(entry)) {
     return key(event->startTime, Counting, event->type);

@@ -53,7 +53,7 @@ bool isComleteQuest() {
 }
 
 std::string formatResource(const Ref<ResourceDB>& resource) {
-  return resource->name() + std::to_string(resource->Num);
+  return resource->name() + std::to_string(resource->Num.value());
 }
 
 }  // namespace pelor::Common

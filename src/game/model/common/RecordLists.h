@@ -85,7 +85,8 @@ void storeRecordAt(RecordList<T>& list, int index, const Ref<T>& record) {
   if (index >= 0 && index < std::ssize(list)) list[index] = record;
 }
 
-inline bool containsId(const std::vector<int>& ids, int id) {
+template <class Id>
+bool containsId(const std::vector<Id>& ids, int id) {
   return std::ranges::find(ids, id) != ids.end();
 }
 

@@ -29,7 +29,7 @@ Row<SheetGemData> GemDB::mode() const {
 }
 
 int GemDB::level() const {
-  return index_ <= std::ssize(role_->GemList) ? role_->GemList.at(index_ - 1) : 0;
+  return index_ <= std::ssize(role_->GemList) ? role_->GemList.at(index_ - 1).value() : 0;
 }
 
 bool GemDB::isOpen() const {

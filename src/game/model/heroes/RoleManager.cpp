@@ -162,7 +162,7 @@ RecordList<Role> RoleManager::getRoleCombatTypeList(int type) const {
 }
 
 void RoleManager::changeRoleCombatConfigDB(int type, std::vector<int> roleIds) {
-  getRoleCombatConfigDB(type)->EnabledRoles = std::move(roleIds);
+  getRoleCombatConfigDB(type)->EnabledRoles.assign(roleIds.begin(), roleIds.end());
 }
 
 void RoleManager::setLimitRole(std::vector<int>& removeList, int limitLevel) const {

@@ -71,9 +71,9 @@ std::string SpellData::url() const {
 }
 
 int SpellData::level() const {
-  std::vector<int>& levels = role_->SpellLevels;
+  std::vector<WireInt>& levels = role_->SpellLevels;
   if (index_ > std::ssize(levels)) return index_ == AwakeningSlot ? 0 : 1;
-  int& level = levels[index_ - 1];
+  WireInt& level = levels[index_ - 1];
   if (level == 0 && index_ != AwakeningSlot) level = 1;
   return level;
 }

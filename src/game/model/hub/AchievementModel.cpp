@@ -43,7 +43,8 @@ void AchievementModel::updateDesigationId(int id) {
   if (player->DesignationId == id) return;
 
   const bool isTakenOff = id == 0;
-  if (const auto row = SheetDesignationData::findByPK(isTakenOff ? player->DesignationId : id)) {
+  if (const auto row =
+          SheetDesignationData::findByPK(isTakenOff ? player->DesignationId.value() : id)) {
     const std::string format = isTakenOff ? Lang::DesignationMsg2() : Lang::DesignationMsg1();
     Global::notices()->showMsg(Common::Substitute(format, row->Name));
   }

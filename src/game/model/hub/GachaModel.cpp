@@ -56,7 +56,7 @@ void GachaModel::bindPushes(CppServerAPI& rpc) {
 
   rpc.handle_UpdateGoldGroupTimes(&hub_, [this] { hub_.player()->GoldGroup.clear(); });
   rpc.handle_UpdateGambleRoles(&hub_,
-                               [this](const std::vector<int>& ids) { gambleRoleIds_ = ids; });
+                               [this](const std::vector<WireInt>& ids) { gambleRoleIds_ = ids; });
   rpc.handle_UpdateGambleRolesWeak(&hub_, [this](int id) { weakRoleId_ = id; });
   rpc.handle_UpdateGambleFreeTimes(&hub_,
                                    [this](int times) { hub_.player()->GambleFreeTimes = times; });
@@ -123,7 +123,7 @@ void GachaModel::setGoldGroupTimesAddOne(int id) {
 
 int GachaModel::getGoldGroupJoinTimeById(int id) const {
   const auto group = findRecord(hub_.player()->GoldGroup, &IntInt::iVal1, id);
-  return group ? group->iVal2 : 0;
+  return group ? group->iVal2.value() : 0;
 }
 
 void GachaModel::onGambleActivity(int target, int startTime, int endTime, int counted) {
@@ -204,7 +204,7 @@ void GachaModel::onTurntable(int startTime, int endTime, int showTime, int cost,
 }
 
 void GachaModel::onBoxGacha(int startTime, int endTime, const RecordList<BoxGachaItemsDB>& items,
-                            int refreshCost, const std::vector<int>& costs) {
+                            int refreshCost, const std::vector<WireInt>& costs) {
   boxgacha_startTime = startTime;
   boxgacha_endTime = endTime;
   boxgacha_items = items;

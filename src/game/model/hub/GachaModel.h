@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/WireInt.h"
 #include "game/model/hub/Topic.h"
 
 namespace pelor {
@@ -12,7 +13,7 @@ class GachaModel {
  public:
   // The hero gamble.
   /// The heroes featured today, and the one featured this week.
-  const std::vector<int>& gambleRoleIds() const { return gambleRoleIds_; }
+  const std::vector<WireInt>& gambleRoleIds() const { return gambleRoleIds_; }
   int weakRoleId() const { return weakRoleId_; }
   /// Counts a gold ten-draw towards a free one. Store `Player::GambleFreeGoldTimes` first.
   void setGamebleParterTenTime(bool isFree);
@@ -72,7 +73,7 @@ class GachaModel {
   int boxgacha_refreshCost = 0;
   RecordList<BoxGachaItemsDB> boxgacha_items;
   /// The gold for opening the first box, the second, and so on.
-  std::vector<int> boxgacha_gambleCost;
+  std::vector<WireInt> boxgacha_gambleCost;
 
   // The gold group.
   double GoldGroupStartTime = 0;
@@ -111,12 +112,12 @@ class GachaModel {
                    const RecordList<ResourceInfoDB>& prizes,
                    const RecordList<TurntableRankRewardDB>& rankRewards, int isFree, int poolMax);
   void onBoxGacha(int startTime, int endTime, const RecordList<BoxGachaItemsDB>& items,
-                  int refreshCost, const std::vector<int>& costs);
+                  int refreshCost, const std::vector<WireInt>& costs);
   void onBoxGachaCleared();
   void onGoldGroup(int startTime, int endTime);
 
   DataManager& hub_;
-  std::vector<int> gambleRoleIds_;
+  std::vector<WireInt> gambleRoleIds_;
   int weakRoleId_ = 0;
   Ref<WonderfulDB> gambleActivity_;
   GamblePro gamblePro_;

@@ -29,7 +29,7 @@ constexpr std::int64_t cityPlayersFreshMillis = 30'000;
 
 /// Every currency but gold.
 struct Currency {
-  int Player::* field;
+  WireInt Player::* field;
   const char* analyticsEvent;
   EventType event;
 };
@@ -44,7 +44,7 @@ constexpr Currency achievementPoints{&Player::AchievementsPoint, "成就资历�
 constexpr Currency kingWarScore{&Player::KingsWarScore, "王者积分", GameEvent::DATA_KINGSCORE};
 
 void updateCurrency(DataManager& hub, const Currency& currency, int value, int reason) {
-  int& stored = (*hub.player()).*currency.field;
+  WireInt& stored = (*hub.player()).*currency.field;
   const std::int64_t change = wrappingSubtract(value, stored);
   if (change == 0) return;
 

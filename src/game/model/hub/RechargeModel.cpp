@@ -58,7 +58,7 @@ void RechargeModel::bindPushes(CppServerAPI& rpc) {
 
   rpc.handle_TotalRechargeUpdated(&hub_, [this](int sum) { hub_.player()->TotalRecharge = sum; });
   rpc.handle_rechargeTimes(
-      &hub_, [this](const std::vector<int>& days) { hub_.player()->RechargeDays = days; });
+      &hub_, [this](const std::vector<WireInt>& days) { hub_.player()->RechargeDays = days; });
   rpc.handle_UpdateInvestStateInfo(&hub_, [this](const RecordList<InvestDB>& bought) {
     hub_.player()->InvestInfo = withoutAbsent(bought);
   });

@@ -100,7 +100,7 @@ void BagManager::updateStack(const Ref<ItemDB>& stack) {
 
 int BagManager::getItemCountById(int id) const {
   const auto stack = findRecord(bag(), &ItemDB::Id, id);
-  return stack ? stack->Num : 0;
+  return stack ? stack->Num.value() : 0;
 }
 
 Ref<ItemDB> BagManager::getItemById(int id) const {

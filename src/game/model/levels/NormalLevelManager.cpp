@@ -133,12 +133,12 @@ Ref<LevelStarDB> NormalLevelManager::getDungeonLevelStar(int levelId) const {
 
 int NormalLevelManager::getDungeonLevelGetStar(int levelId) const {
   const auto level = getDungeonLevelStar(levelId);
-  return level ? level->Star : 0;
+  return level ? level->Star.value() : 0;
 }
 
 void NormalLevelManager::addNormalLevelDB(int levelId, int starCnt) {
   if (const auto level = getDungeonLevelStar(levelId)) {
-    level->Star = std::max(level->Star, starCnt);
+    level->Star = std::max(level->Star.value(), starCnt);
     return;
   }
   const auto& level = normalLevels_.emplace_back(make<LevelStarDB>());
@@ -193,7 +193,7 @@ int NormalLevelManager::getEliteLevelCombatRemainTimes(const Ref<EliteLevelDB>& 
 
 int NormalLevelManager::isCombatedEliteLevel(int levelId) const {
   const auto level = getEliteLevelsById(levelId);
-  return level ? level->CombatTimes : 0;
+  return level ? level->CombatTimes.value() : 0;
 }
 
 }  // namespace pelor

@@ -131,7 +131,8 @@ bool growthFundToTake() {
   const auto player = Global::dataMgr()->player();
   if (!player->IsBuyGrowthFund) return false;
   return std::ranges::any_of(SheetGrowthFundRewardData::getDatas(), [&](const auto& row) {
-    return row->RewardLevel < player->Level && !contains(player->GrowthFundProgress, row->ID);
+    return row->RewardLevel < player->Level &&
+           !contains(player->GrowthFundProgress, WireInt(row->ID));
   });
 }
 

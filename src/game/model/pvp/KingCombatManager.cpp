@@ -77,14 +77,14 @@ void KingCombatManager::updateSelectRoleByIndex(int index, std::vector<int> ids)
   while (std::ssize(team) <= index) team.push_back(make<CombatConfigDB>());
   auto& config = team.at(index);
   if (!config) config = make<CombatConfigDB>();
-  config->EnabledRoles = std::move(ids);
+  config->EnabledRoles.assign(ids.begin(), ids.end());
 }
 
 std::vector<int> KingCombatManager::getAllSelectRoleExceptByIndex(int index) const {
   std::vector<int> ids;
   for (int other = 0; other < std::ssize(team); ++other) {
     if (other == index || !team[other]) continue;
-    std::ranges::copy(team[other]->EnabledRoles, std::back_inserter(ids));
+    ids.insert(ids.end(), team[other]->EnabledRoles.begin(), team[other]->EnabledRoles.end());
   }
   return ids;
 }

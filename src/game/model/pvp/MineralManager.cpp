@@ -119,7 +119,7 @@ void MineralManager::onStealStarted(int result, const Mines& raided) {
   if (result != 0) return;
   Global::notices()->showMsg(Lang::Mineral_StealStart());
   // Further steals are paid with an item, and are not counted.
-  int& steals = Global::dataMgr()->player()->MineralStealTimes;
+  WireInt& steals = Global::dataMgr()->player()->MineralStealTimes;
   if (steals < FreeStealsPerDay) ++steals;
   setOwnMines(occupied_, raided);
 }

@@ -62,7 +62,7 @@ int DiscountShopManager::totalRechargeDays() const {
 
 int DiscountShopManager::getstateByDay(int day) const {
   const auto& days = player()->RechargeDays;
-  return day >= 0 && day < std::ssize(days) ? days[day] : 0;
+  return day >= 0 && day < std::ssize(days) ? days[day].value() : 0;
 }
 
 Ref<Player> DiscountShopManager::player() const {

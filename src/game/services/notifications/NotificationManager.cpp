@@ -56,9 +56,9 @@ void schedulePowerFull(const Player& player) {
   if (player.getFirstState(Player::firstState_PushFullPower) || player.PowerUpdateTime <= 0) return;
   const auto level = SheetRoleLevelData::findByPK(player.Level);
   if (!level) return;
-  const std::int64_t missing = static_cast<std::int64_t>(level->MaxPower) - player.Power;
+  const std::int64_t missing = static_cast<std::int64_t>(level->MaxPower) - player.Power.value();
   schedule(Lang::PushMessage_PowerFull_Title(), Lang::PushMessage_PowerFull_Content(),
-           player.PowerUpdateTime + missing * secondsPerPower);
+           player.PowerUpdateTime.value() + missing * secondsPerPower);
 }
 
 void schedulePowerMeals(const Player& player, const Common::LocalTime& today) {
@@ -81,8 +81,8 @@ void scheduleSpellPointsFull(const Player& player, std::int64_t now) {
   if (player.getFirstState(Player::firstState_PushFullSpellPoint)) return;
   const auto vip = SheetVipLevelData::findByPK(Global::dataMgr()->playerVipLevel());
   const std::int64_t most = vip ? vip->SpellPointMax : 0;
-  std::int64_t points = player.SpellPoint;
-  std::int64_t time = player.SpellPointRecoveryTime;
+  std::int64_t points = player.SpellPoint.value();
+  std::int64_t time = player.SpellPointRecoveryTime.value();
   if (points < most && now - time >= 0) {
     const std::int64_t regained = (now - time) / secondsPerSpellPoint + 1;
     points += regained;

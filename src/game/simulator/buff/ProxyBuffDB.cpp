@@ -91,7 +91,7 @@ bool ProxyBuffDB::hasExceptImmuneEffect() const {
 }
 
 int ProxyBuffDB::timesStacks(int value) const {
-  return wrappingMultiply(value, std::max(Times, 1));
+  return wrappingMultiply(value, std::max(Times.value(), 1));
 }
 
 int ProxyBuffDB::cappedStacks(int stacks) const {

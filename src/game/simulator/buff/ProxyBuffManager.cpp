@@ -91,7 +91,7 @@ void ProxyBuffManager::addAgain(const Ref<ProxyBuffDB>& buff, Creature& caster, 
   const SheetBuffData& row = *buff->Model;
   const bool restacks = buff->Times > 0;
   if (restacks) {
-    const int kept = row.overlayType == AuraOverlayType_Add ? buff->Times : 0;
+    const int kept = row.overlayType == AuraOverlayType_Add ? buff->Times.value() : 0;
     buff->Times = buff->cappedStacks(wrappingAdd(kept, row.Times));
   }
   const bool prolongs = row.durationTimes > 0 && source != Source::Aura;
@@ -172,7 +172,7 @@ void ProxyBuffManager::buffTrigger(int way, const SheetSpellData& spell) {
         if (deductTimes(*buff)) spent.push_back(buff->Id);
         break;
       default:
-        trace("undefined aura trigger type, auraId:{}, triggerType:{}", buff->Id, type);
+        trace("undefined aura trigger type, auraId:{}, triggerType:{}", buff->Id.value(), type);
     }
   }
   std::ranges::sort(spent);

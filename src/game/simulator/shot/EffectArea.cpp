@@ -14,7 +14,7 @@ namespace {
 using namespace SpellEnums;
 
 [[noreturn]] void throwNoTarget(const CastSpellInfo& shot) {
-  throw Error("spell id:{} no target", shot.spell->Id);
+  throw Error("spell id:{} no target", shot.spell->Id.value());
 }
 
 Creature& requireTarget(const CastSpellInfo& shot) {

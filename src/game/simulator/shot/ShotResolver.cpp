@@ -90,7 +90,7 @@ void stealLife(Creature& caster, const ProxySpellDB& spell, int harm) {
 
 int ShotResolver::addMissle(CastSpellInfo& shot) {
   if (!shot.aim.target && !shot.aim.castPos) {
-    traceFault("a missile of spell {} has nowhere to fly", shot.spell->Id);
+    traceFault("a missile of spell {} has nowhere to fly", shot.spell->Id.value());
     return 0;
   }
   missiles_[shot.serial] = &shot;

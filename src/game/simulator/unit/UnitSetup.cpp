@@ -132,7 +132,7 @@ UnitSetup UnitSetup::createByExpeditionMonster(const ExpeditionMonsterDB& record
 UnitSetup UnitSetup::createByRole(const CombatRoleDB& record) {
   UnitSetup setup = basicSetup(record.roleId, record.level, record.StarLevel, record.QualityLevel);
   if (record.spellLevels.size() < heroSpellSlots || record.props.size() < setup.props.size()) {
-    throw Error("hero {} came with only {} spell levels and {} properties", record.roleId,
+    throw Error("hero {} came with only {} spell levels and {} properties", record.roleId.value(),
                 record.spellLevels.size(), record.props.size());
   }
 
@@ -144,7 +144,7 @@ UnitSetup UnitSetup::createByRole(const CombatRoleDB& record) {
     if (level > 0) setup.spells.push_back({spellIds[slot], level});
   }
   setup.spells.push_back({role.Spell5, 1});
-  setup.spellLevels = record.spellLevels;
+  setup.spellLevels.assign(record.spellLevels.begin(), record.spellLevels.end());
 
   std::copy_n(record.props.begin(), setup.props.size(), setup.props.begin());
   setup.mp = std::min(wrappingAdd(setup.mp, setup.props[UNIT_PROP_MaxMp]), fullMp);

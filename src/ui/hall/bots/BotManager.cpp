@@ -45,7 +45,7 @@ Ref<UnitData> BotManager::unitOf(const CityPlayerDB& player, int entityId) {
   unit->setMountLevel(player.MountLevel);
   unit->setSpeed(HallSceneUnit::speedOfMount(player.MountLevel));
   unit->roleLevel = player.Level;
-  unit->vipLevel = static_cast<std::uint32_t>(std::max(0, player.VipLevel));
+  unit->vipLevel = static_cast<std::uint32_t>(std::max(0, player.VipLevel.value()));
   unit->isLead = false;
   return unit;
 }

@@ -51,13 +51,13 @@ void ActivityResIconLable::refresh() {
   const auto player = Global::dataMgr()->player();
   switch (resType()) {
     case Enums::eResourceType_Money:
-      return iconLabel()->setLabel(Common::getCurrencyNumber(player->Money));
+      return iconLabel()->setLabel(Common::getCurrencyNumber(player->Money.value()));
     case Enums::eResourceType_Gold:
-      return iconLabel()->setLabel(Common::getCurrencyNumber(player->Gold));
+      return iconLabel()->setLabel(Common::getCurrencyNumber(player->Gold.value()));
     default: {
       // A level that the sheet lacks shows no maximum.
       const auto level = SheetRoleLevelData::findByPK(player->Level);
-      return iconLabel()->setLabel(Common::getCurrencyNumber(player->Power) + "/" +
+      return iconLabel()->setLabel(Common::getCurrencyNumber(player->Power.value()) + "/" +
                                    std::to_string(level ? level->MaxPower : 0));
     }
   }

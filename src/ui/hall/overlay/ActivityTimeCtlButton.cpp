@@ -50,12 +50,12 @@ double ActivityTimeCtlButton::endTime() const {
   const auto data = Global::dataMgr();
   switch (windowId_) {
     case WindowIds::WINDOW_MARKET_LAYER:
-      return data->blackMarket() ? data->blackMarket()->Time : 0;
+      return data->blackMarket() ? data->blackMarket()->Time.value() : 0;
     case WindowIds::WINDOW_GOLDGROUP:
       return data->GoldGroupEndTime();
     case WindowIds::WINDOW_SHOP_DISCOUNTLIST: {
       const auto info = Global::discountMgr() ? Global::discountMgr()->info() : nullptr;
-      return info ? info->EndTime : 0;
+      return info ? info->EndTime.value() : 0;
     }
     default:
       return 0;

@@ -32,7 +32,7 @@ int nowWhole() {
 }
 
 template <class T>
-bool lacksAny(const std::vector<int>& taken, T rows) {
+bool lacksAny(const std::vector<WireInt>& taken, T rows) {
   return std::ranges::any_of(
       rows, [&](const auto& row) { return std::ranges::find(taken, row->ID) == taken.end(); });
 }

@@ -40,9 +40,9 @@ void UIHeader::build() {
 
 void UIHeader::update() {
   const auto player = Global::dataMgr()->player();
-  head_->setPlayerInfo(player->Sex, std::min(player->Level, Player::PlayerMaxLevel));
+  head_->setPlayerInfo(player->Sex, std::min(player->Level.value(), Player::PlayerMaxLevel));
   const auto level = SheetRoleLevelData::findByPK(player->Level);
-  exp_->setValue(level ? player->Exp : 0, level ? level->NeedExp : 0);
+  exp_->setValue(level ? player->Exp.value() : 0, level ? level->NeedExp : 0);
 }
 
 void UIHeader::onDispose() {

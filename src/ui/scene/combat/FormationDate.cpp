@@ -19,7 +19,7 @@ void FormationDate::setGuild(Ref<GuildMercenaryDB> guild) {
 }
 
 int FormationDate::roleId() const {
-  return role_ ? role_->RoleId : 0;
+  return role_ ? role_->RoleId.value() : 0;
 }
 
 EntityId FormationDate::playerId() const {

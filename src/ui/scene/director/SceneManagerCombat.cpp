@@ -250,7 +250,8 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
               attacker->Level = me->Level;
             }
             self->setPlayers(make<CombatPlayerBase>(attacker, atk, asArenaPlayer(defender), def, 0,
-                                                    team ? team->LadderScore : 0, defScore));
+                                                    team ? team->LadderScore.value() : 0,
+                                                    defScore));
             self->beginFight(SceneType_Ladderteam, 0, 0, 0);
             self->playDrawnFight(CombatType_Ladder, seed, atk, def, true);
           });
@@ -270,9 +271,9 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
                       const Ref<LadderPlayerDB>& defDB, const Roster& def) {
             if (!self->acceptReply(result)) return;
             self->cleanupLocalCombat();
-            self->setPlayers(make<CombatPlayerBase>(asArenaPlayer(atkDB), atk, asArenaPlayer(defDB),
-                                                    def, arg, atkDB ? atkDB->LadderScore : 0,
-                                                    defDB ? defDB->LadderScore : 0));
+            self->setPlayers(make<CombatPlayerBase>(
+                asArenaPlayer(atkDB), atk, asArenaPlayer(defDB), def, arg,
+                atkDB ? atkDB->LadderScore.value() : 0, defDB ? defDB->LadderScore.value() : 0));
             self->beginFight(SceneType_LadderVideo, 0, 0, 0);
             self->playDrawnFight(CombatType_Ladder, seed, atk, def, false);
           });
@@ -301,7 +302,7 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
         return;
       }
       const auto mine = entry->arg().tryAs<Ref<MineralResDB>>();
-      const int mineId = mine && *mine ? (*mine)->ID : 0;
+      const int mineId = mine && *mine ? (*mine)->ID.value() : 0;
       if (kind == SceneType_Mineral) {
         rpc->RequestOccupyMineralCombat(level, mineId, entry->combatRoleList)
             .callback(this, mineReply);

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kCampaignMap = 63;
 constexpr int kItem = 7;
+/// A drop of more than one item flies out as that many, up to this.
+constexpr std::size_t kMostOfOneDrop = 100;
 /// From one fight of the relay to the cover of the next.
 constexpr double kRelayGap = 3;
 /// The countdown of the closing cover between two fights of the relay.
@@ -157,7 +159,7 @@ void SceneManager::handle_GuildCombat(int outcome, int seed, const RecordList<Co
   unitBossDrops_.clear();
   for (const auto& drop : drops) {
     if (drop && drop->Type == kItem && drop->Num > 1) {
-      for (int i = 0; i < drop->Num; ++i) {
+      for (std::size_t i = 0; i < drop->Num.count(kMostOfOneDrop); ++i) {
         unitBossDrops_.push_back(ResourceDB::create(drop->Type, 1, drop->Arg));
       }
     } else if (drop) {

@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kMoney = 1;
 constexpr int kItem = 7;
+/// A drop of more than one item flies out as that many, up to this.
+constexpr std::size_t kMostOfOneDrop = 100;
 /// An item that is never shown falling.
 constexpr int kHiddenItem = 14;
 constexpr int kSoulStone = 4;
@@ -39,14 +41,15 @@ Ref<ResourceDB> money(int amount) {
   return ResourceDB::create(kMoney, amount);
 }
 
-/// Without item 14, and one entry for each single item.
+/// Without item 14, and one entry for each single item. Other resources are only added up, so they
+/// stay whole.
 RecordList<ResourceDB> splitItemList(const RecordList<ResourceDB>& list) {
   RecordList<ResourceDB> split;
   for (const auto& entry : list) {
     if (!entry) continue;
     if (entry->Type == kItem && entry->Arg == kHiddenItem) continue;
-    if (entry->Num > 1) {
-      for (int i = 0; i < entry->Num; ++i)
+    if (entry->Type == kItem && entry->Num > 1) {
+      for (std::size_t i = 0; i < entry->Num.count(kMostOfOneDrop); ++i)
         split.push_back(ResourceDB::create(entry->Type, 1, entry->Arg));
     } else {
       split.push_back(entry);

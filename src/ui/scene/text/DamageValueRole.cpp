@@ -14,7 +14,7 @@ Ref<DamageValueRole> DamageValueRole::DamageValueRoleDB(int roleId, int level, i
   role->Level = level;
   role->StarLevel = starLevel;
   role->QualityLevel = qualityLevel;
-  role->SpellLevels = std::move(spellLevels);
+  role->SpellLevels.assign(spellLevels.begin(), spellLevels.end());
   role->entityId = entityId;
   role->combatCamp = combatCamp;
   role->summonerId = summonerId;

@@ -1,5 +1,7 @@
 #include "ui/toolkit/common/Shortages.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
@@ -126,7 +128,8 @@ void getMorePower(StrongCallback<void()> afterDaily) {
     return offerPowerPurchase(
         Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), player()->Power, left, buyPowerCost()));
   }
-  for (int level = vipLevel; level <= highestVipLevel; ++level) {
+  // Levels begin at 0: from any level the server names, the walk is at most the table's.
+  for (int level = std::max(vipLevel, 0); level <= highestVipLevel; ++level) {
     const auto row = SheetVipLevelData::findByPK(level);
     if (!row || row->BuyPowerTime <= allowed) continue;
     isEnoughVip(level, Substitute(Lang::RechargeVip_Confirm_BuyPower(), level, row->BuyPowerTime));

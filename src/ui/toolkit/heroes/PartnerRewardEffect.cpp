@@ -66,7 +66,7 @@ void PartnerRewardEffect::onCreate() {
   const auto info = role_->partnerInfo();
   if (!role_->Model || !info) {
     // Nothing to show: the caller goes on as after OK.
-    traceFault("A hero reward names the unknown hero {}", res_->Arg);
+    traceFault("A hero reward names the unknown hero {}", res_->Arg.value());
     juggler().delayCall({this, &PartnerRewardEffect::close}, 0);
     return;
   }

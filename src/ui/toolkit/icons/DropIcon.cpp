@@ -14,7 +14,7 @@ namespace {
 int itemIdOf(const Ref<IiconBaseData>& data) {
   if (const auto item = refCast<ItemDB>(data)) return item->Id;
   const auto resource = refCast<ResourceDB>(data);
-  return resource && resource->Type == Enums::eResourceType_Item ? resource->Arg : 0;
+  return resource && resource->Type == Enums::eResourceType_Item ? resource->Arg.value() : 0;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void GuildMercenaryIcon::onCreate() {
 void GuildMercenaryIcon::setGuild(const Ref<GuildMercenaryDB>& mercenary) {
   if (std::exchange(guild_, mercenary) == mercenary) return;
   owner_->setText(mercenary->player_name());
-  price_->setCount(mercenary->invaiteMoney);
+  price_->setCount(mercenary->invaiteMoney.value());
 }
 
 void GuildMercenaryIcon::setRecruited(bool isRecruited) {

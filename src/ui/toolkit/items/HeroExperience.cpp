@@ -1,5 +1,7 @@
 #include "ui/toolkit/items/HeroExperience.h"
 
+#include <algorithm>
+
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetPartnerLevelUpData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -27,8 +29,10 @@ HeroExperience HeroExperience::of(const Role& hero) {
 
 HeroExperience HeroExperience::after(const Role& hero, std::int64_t gain) {
   const int cap = levelCap();
-  std::int64_t exp = hero.Exp + gain;
-  for (int level = hero.Level; level <= cap; ++level) {
+  std::int64_t exp = hero.Exp.value() + gain;
+  // Levels begin at 1; below, the sheet has no rows to climb, and the walk would be endless.
+  const int first = std::max(hero.Level.value(), 1);
+  for (int level = first; level <= cap; ++level) {
     if (exp < needOf(level)) return {level, static_cast<int>(exp)};
     exp -= needOf(level);
   }

@@ -19,7 +19,7 @@ std::string countLine(int count) {
 }
 
 int countOf(const ResourceDB& resource) {
-  switch (resource.Type) {
+  switch (resource.Type.value()) {
     case Enums::eResourceType_Item:
       return Global::bagMgr()->getItemCountById(resource.Arg);
     case Enums::eResourceType_Life:

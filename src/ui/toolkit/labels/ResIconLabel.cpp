@@ -20,7 +20,7 @@ namespace {
 
 struct Currency {
   int type;
-  int Player::* balance;
+  WireInt Player::* balance;
   EventType change;
 };
 
@@ -48,7 +48,7 @@ bool isItem(const ResourceAmount& amount) {
 int balanceOf(const ResourceAmount& amount) {
   if (isItem(amount)) return Global::bagMgr()->getItemCountById(amount.itemId);
   const Currency* currency = currencyOf(amount.type);
-  return currency ? *Global::dataMgr()->player().*currency->balance : 0;
+  return currency ? ((*Global::dataMgr()->player()).*currency->balance).value() : 0;
 }
 
 std::string iconOf(const ResourceAmount& amount) {

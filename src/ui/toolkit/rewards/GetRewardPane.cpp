@@ -46,7 +46,7 @@ void addReward(Sprite& grid, Point cell, const Ref<ResourceDB>& reward) {
   if (std::ranges::count(plainAmounts, reward->Type) > 0) {
     grid.add<ResIconLabel>({.x = cell.x + 12, .y = cell.y, .scale = 0.85},
                            ResourceAmount{.type = reward->Type,
-                                          .count = reward->Num,
+                                          .count = reward->Num.value(),
                                           .color = AssetsPack::TITLE,
                                           .showTimes = true});
     return;

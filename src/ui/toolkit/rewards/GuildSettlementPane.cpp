@@ -93,7 +93,8 @@ void GuildSettlementPane::showResult(int /*result*/, int progress, const RecordL
     content->add<GameLabel>({.x = 10, .y = rowY},
                             fmt::format("{}.{}", i + 1, ranking[i]->player->playerName()), style);
     content->add<GameLabel>({.x = 260, .y = rowY},
-                            fmt::format("（{}{}）", Lang::Injury(), ranking[i]->damage), style);
+                            fmt::format("（{}{}）", Lang::Injury(), ranking[i]->damage.value()),
+                            style);
   }
 }
 

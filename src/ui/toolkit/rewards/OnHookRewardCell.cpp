@@ -73,8 +73,9 @@ void OnHookRewardCell::addTitle() {
 void OnHookRewardCell::addResources() {
   if (!hasResources()) return;
   double x = 150;
-  for (const auto& [type, amount] : {std::pair{Enums::eResourceType_PlayerExp, reward_->exp},
-                                     std::pair{Enums::eResourceType_Money, reward_->money}}) {
+  for (const auto& [type, amount] :
+       {std::pair{Enums::eResourceType_PlayerExp, reward_->exp.value()},
+        std::pair{Enums::eResourceType_Money, reward_->money.value()}}) {
     if (amount <= 0) continue;
     add<ResIconLabel>({.x = x, .y = titleHeight + 4},
                       ResourceAmount{.type = type, .count = amount, .color = kWhite});

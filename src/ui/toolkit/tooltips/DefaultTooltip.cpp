@@ -16,7 +16,7 @@ namespace pelor {
 namespace {
 
 Ref<DisplayObject> rewardTooltip(const ResourceDB& reward) {
-  switch (reward.Type) {
+  switch (reward.Type.value()) {
     case Enums::eResourceType_Money:
     case Enums::eResourceType_Gold:
     case Enums::eResourceType_Power:

@@ -39,8 +39,8 @@ void PowerToolTip::onCreate() {
 
   nextY_ = margin;
   clock_ = addLine();
-  addLine(
-      fmt::format("{}{}/{}", Lang::Power_Buy_Count(), player->BoughtPowerTime, vip->BuyPowerTime));
+  addLine(fmt::format("{}{}/{}", Lang::Power_Buy_Count(), player->BoughtPowerTime.value(),
+                      vip->BuyPowerTime));
   if (player->PowerUpdateTime == 0) {
     addLine(Lang::Power_Full());
   } else {

@@ -35,7 +35,7 @@ using Ids = std::vector<int>;
 
 Ids idsOf(const RecordList<Role>& roles) {
   Ids ids;
-  for (const auto& role : roles) ids.push_back(role ? role->RoleId : 0);
+  for (const auto& role : roles) ids.push_back(role ? role->RoleId.value() : 0);
   return ids;
 }
 

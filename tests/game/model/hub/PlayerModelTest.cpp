@@ -16,7 +16,7 @@ using PlayerModelTest = HubTest;
 TEST_F(PlayerModelTest, ACurrencyIsReportedAndAnnouncedOnlyWhenItChanges) {
   struct Case {
     PushId push;
-    int Player::* field;
+    WireInt Player::* field;
     std::string report;
     std::string event;
   };
@@ -91,8 +91,8 @@ TEST_F(PlayerModelTest, ALimitedVipLevelHoldsUntilItEndsOrARealOneComes) {
 TEST_F(PlayerModelTest, SimplePushesReachTheirFieldsAndAnnounce) {
   struct Case {
     PushId push;
-    int Player::* first;
-    int Player::* second;
+    WireInt Player::* first;
+    WireInt Player::* second;
     /// For the same push sent twice.
     Lines events;
   };

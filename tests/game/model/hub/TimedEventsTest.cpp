@@ -25,7 +25,7 @@ class TimedEventsTest : public HubTest {
   }
 
   template <class T>
-  Ref<T> running(int T::* from, int T::* to) const {
+  Ref<T> running(WireInt T::* from, WireInt T::* to) const {
     return record<T>([&](T& made) {
       made.*from = start;
       made.*to = end;

@@ -181,8 +181,8 @@ TEST_F(NormalLevelManagerTest, ResetsBeyondTheDaysAreRefusedUnlessAnItemPays) {
 
 TEST_F(NormalLevelManagerTest, KeepsCompleteRiftTeamsUntilTheRunBegins) {
   const auto save = [&](int index, Ids ids) {
-    levels->pushTimeFiteTeam(
-        record<TimeRiftCombatConfigDB>([&](auto& it) { it.index = index, it.EnabledRoles = ids; }));
+    levels->pushTimeFiteTeam(record<TimeRiftCombatConfigDB>(
+        [&](auto& it) { it.index = index, it.EnabledRoles.assign(ids.begin(), ids.end()); }));
   };
   save(1, {9, 9, 9, 9, 9});
   save(0, {1, 2, 3, 4, 5});

@@ -92,7 +92,7 @@ TEST_F(MineralManagerTest, FollowsOwnMinesAndTheirHeroes) {
   mines->extendedOccupy(1);
   server.take<request::ExtendedOccupy>().reply(0, 5000);
   const auto occupier = mines->selfMineralInfo()[0]->OccupationPlayer;
-  EXPECT_EQ(std::pair(occupier->EndTime, occupier->DelayTime), std::pair(5000, 1));
+  EXPECT_EQ(std::pair(occupier->EndTime.value(), occupier->DelayTime.value()), std::pair(5000, 1));
   server.push().ClearMineralExtendedTimes();
   EXPECT_EQ(occupier->DelayTime, 0);
 

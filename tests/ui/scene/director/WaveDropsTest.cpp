@@ -76,6 +76,15 @@ TEST_F(WaveDrops, SoulStonesGoToTheBossesAndTheOtherItemsAreDealtOneByOne) {
   EXPECT_EQ(dealt + bossSwords, 5u);
 }
 
+TEST_F(WaveDrops, AnyCountFromTheServerDealsAtMostAHundredOfOneItem) {
+  director->unitDrops({item(kSword, INT32_MAX), coins(INT32_MAX)}, {item(kSword, -3)});
+  std::size_t swords = std::ranges::count(amounts(director->bossDrops()), -kSword);
+  for (int wave = 1; wave <= 3; ++wave) {
+    swords += std::ranges::count(amounts(director->waveDrops(wave)), -kSword);
+  }
+  EXPECT_EQ(swords, 101u);
+}
+
 TEST_F(WaveDrops, AnArenaFightDealsNothing) {
   director->sceneType_ = Enums::SceneType_Arena;
   director->unitDrops({coins(5)}, {coins(500)});

@@ -50,14 +50,14 @@ void saveLineUp(Visit& visit, const request::UpdateFormation& saving) {
   auto& saved = visit.player().CombatConfig;
   if (saved.size() <= static_cast<std::size_t>(saving.type)) saved.resize(saving.type + 1);
   if (!saved[saving.type]) saved[saving.type] = make<CombatConfigDB>();
-  saved[saving.type]->EnabledRoles = saving.roleCfg;
+  saved[saving.type]->EnabledRoles.assign(saving.roleCfg.begin(), saving.roleCfg.end());
   saving.reply(0);
 }
 
 }  // namespace
 
 void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& reward) {
-  switch (reward.Type) {
+  switch (reward.Type.value()) {
     case Enums::eResourceType_Exp:
       for (const int roleId : heroes) visit.addHeroExperience(roleId, reward.Num);
       return;
@@ -72,7 +72,7 @@ void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& r
     case Enums::eResourceType_Life: {
       if (!SheetLifeData::findByPK(reward.Arg)) return;
       auto& stones = visit.player().LifeList;
-      for (int i = 0; i < std::clamp(reward.Num, 1, mostLifeStones); ++i)
+      for (int i = 0; i < std::clamp(reward.Num.value(), 1, mostLifeStones); ++i)
         stones.emplace_back(make<LifeDB>())->Id = reward.Arg;
       return visit.push().UpdateOneBagLife(stones, 0);
     }

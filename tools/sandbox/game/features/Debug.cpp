@@ -55,7 +55,7 @@ void setHeroQuality(Visit& visit, const request::Debug_ModifyRoleQuality& change
 constexpr std::array boostLevels{30, 60, 35, 45};
 constexpr int boostWithEveryHero = 1;
 
-void setLevel(int& level, int& experience, int to) {
+void setLevel(WireInt& level, WireInt& experience, int to) {
   if (to <= level) return;
   level = to;
   experience = 0;
@@ -74,7 +74,7 @@ void boost(Visit& visit, const request::NBSet& asked) {
   setLevel(player.Level, player.Exp, std::min(boostLevels[asked.type], levels));
   visit.push().UpdatedPlayerExp(player.Level, player.Exp);
   const auto row = SheetRoleLevelData::findByPK(player.Level);
-  const int heroLevel = std::min(row ? row->PartnerLevel : player.Level,
+  const int heroLevel = std::min(row ? row->PartnerLevel : player.Level.value(),
                                  static_cast<int>(SheetPartnerLevelUpData::getDatas().size()));
   for (const auto& hero : visit.character->roles) {
     setLevel(hero->Level, hero->Exp, heroLevel);

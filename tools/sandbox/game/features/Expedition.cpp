@@ -134,7 +134,7 @@ const RunKind& kindOf(int sceneType) {
 /// below the player's best hero at the first stages and above it at the last.
 RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit, int stage) {
   int best = 1;
-  for (const auto& hero : visit.character->roles) best = std::max(best, hero->Level);
+  for (const auto& hero : visit.character->roles) best = std::max(best, hero->Level.value());
   const int level = std::max(best + (stage - 10) / 2, 1);
   const auto partners = SheetPartnerInfoData::getDatas().toVector();
   RecordList<ExpeditionMonsterDB> enemies;
@@ -229,7 +229,9 @@ void timeRiftFight(Visit& visit, const request::RequestTimeRiftCombat& asked) {
   const TimeRift& rift = visit.character->runs.timeRift;
   const int stage = openStage(visit, timeRift);
   const auto team = teamOf(rift, asked.index);
-  const auto heroes = team ? ownedLineUp(visit, team->EnabledRoles) : std::nullopt;
+  const auto heroes =
+      team ? ownedLineUp(visit, {team->EnabledRoles.begin(), team->EnabledRoles.end()})
+           : std::nullopt;
   if (stage == 0 || !heroes || heroes->size() != riftTeamSize) return asked.reply(refused, {}, {});
   enterStage(visit, asked, timeRift, stage, standing(*heroes, rift.heroes));
 }
@@ -249,7 +251,7 @@ void saveTeam(Visit& visit, const request::CreateTimeRiftTeam& asked) {
   std::erase_if(rift.teams, [&](const auto& team) { return team->index == asked.index; });
   const auto team = rift.teams.emplace_back(make<TimeRiftCombatConfigDB>());
   team->index = asked.index;
-  team->EnabledRoles = *heroes;
+  team->EnabledRoles.assign(heroes->begin(), heroes->end());
   asked.reply(0);
 }
 

@@ -203,7 +203,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
 }  // namespace
 
 void enterGamble(Visit& visit) {
-  visit.push().UpdateGambleRoles(std::vector<int>(std::begin(featured), std::end(featured)));
+  visit.push().UpdateGambleRoles(std::vector<WireInt>(std::begin(featured), std::end(featured)));
   visit.push().UpdateGambleRolesWeak(heroOfTheWeek);
 }
 

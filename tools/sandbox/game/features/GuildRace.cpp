@@ -214,7 +214,7 @@ void watch(Visit& visit) {
     for (const auto& guild : race.guilds) {
       const auto node = SheetZMGNodeData::findByPK(guild->NodeId);
       if (node && guild->Hp > 0 && SheetZMGNodeData::findByPK(node->NextId))
-        next = std::min(next, guild->StartTime + node->Time);
+        next = std::min(next, (guild->StartTime + node->Time).value());
     }
   }
   race.wakes[visit.player().entityId.value()] = next;

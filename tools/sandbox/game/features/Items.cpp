@@ -31,7 +31,7 @@ constexpr int nothingSold = 0;
 /// The level that a hero may not pass at the player's level, and its bar may only fill.
 int heroLevelCap(const Player& player) {
   const auto row = SheetRoleLevelData::findByPK(player.Level);
-  return row ? row->PartnerLevel : player.Level;
+  return row ? row->PartnerLevel : player.Level.value();
 }
 
 int needOf(int heroLevel) {
@@ -48,7 +48,7 @@ bool isFull(const Role& hero, int cap) {
 /// Raises the hero's levels with the experience up to the cap, where the bar fills and what is
 /// left over is lost, as the client foresees while the player feeds.
 void feed(Role& hero, std::int64_t experience, int cap) {
-  std::int64_t held = hero.Exp + experience;
+  std::int64_t held = hero.Exp.value() + experience;
   while (hero.Level < cap && SheetPartnerLevelUpData::findByPK(hero.Level + 1) &&
          held >= needOf(hero.Level)) {
     held -= needOf(hero.Level);

@@ -124,7 +124,9 @@ std::vector<RecordList<KingsWarCombatPlayerDB>> rounds(
 }
 
 int townsfolkFlowers(const KingsWarCombatPlayerDB& champion, std::size_t stage) {
-  return static_cast<int>((champion.Level * 3 + champion.Id.value() * 5 + stage * 7) % 40) + 10;
+  return static_cast<int>(((champion.Level * 3).value() + champion.Id.value() * 5 + stage * 7) %
+                          40) +
+         10;
 }
 
 /// The supports of the player, with their outcomes as far as the clock has decided.

@@ -248,8 +248,7 @@ void resetElite(Visit& visit, const request::ResetEliteLevel& asked) {
     visit.addItem(Enums::vipEliteId, -1);
   } else {
     const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
-    const int price =
-        resetPrices[std::min<std::size_t>(record->ResetTimes, resetPrices.size() - 1)];
+    const int price = resetPrices[record->ResetTimes.count(resetPrices.size() - 1)];
     if (!vip || vip->ResetEliteLevelTimes <= record->ResetTimes || player.Gold < price)
       return asked.reply(refused);
     visit.addGold(-price);

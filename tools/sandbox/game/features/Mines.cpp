@@ -116,9 +116,9 @@ Ref<PlayerIdDB> idOf(const CityPlayerDB& folk) {
 }
 
 int powerOf(const RecordList<RoleSimpleDB>& team) {
-  int power = 0;
+  WireInt power;
   for (const auto& hero : team) addTo(power, hero->Level * 100 + hero->StarLevel * 150);
-  return power;
+  return power.value();
 }
 
 RecordList<RoleSimpleDB> teamOf(const Character& character, const std::vector<int>& roleIds) {
@@ -190,11 +190,11 @@ void release(MineralResDB& mine) {
 
 /// What a whole occupation earns its occupier, with the slaves' help and less what was stolen.
 int earnings(const MineralResDB& mine, int until) {
-  const int hours = std::max(until - mine.OccupationPlayer->StartTime, 0) / hour;
+  const int hours = std::max((until - mine.OccupationPlayer->StartTime).value(), 0) / hour;
   const int slaves = static_cast<int>(mine.SlavePlayer.size());
   const std::int64_t earned =
       std::int64_t{hours} * hourlyYield(mine) * (100 + slaveBonusPercent * slaves) / 100;
-  return static_cast<int>(std::clamp<std::int64_t>(earned - mine.StealRes, 0, INT32_MAX));
+  return static_cast<int>(std::clamp<std::int64_t>(earned - mine.StealRes.value(), 0, INT32_MAX));
 }
 
 /// Hands a player the silver or gold of a mine: told at once if it is the visiting player.

@@ -134,7 +134,7 @@ void createLadderTeam(Visit& visit, const request::CreateLadderTeam& asked) {
   const auto heroes = ownedLineUp(visit, asked.roles);
   if (!heroes || teams.size() >= ladderTeams) return asked.reply(refused, nullptr);
   const auto team = teams.emplace_back(make<LadderTeam>());
-  team->Roles = *heroes;
+  team->Roles.assign(heroes->begin(), heroes->end());
   team->Times = ladderTries;
   team->LadderScore = ladderScore;
   team->TeamIndex = static_cast<int>(teams.size()) - 1;
@@ -145,9 +145,10 @@ void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
   const auto& teams = visit.player().LadderTeamList;
   const auto team = std::ranges::find_if(
       teams, [&](const auto& entry) { return entry && entry->TeamIndex == asked.teamIndex; });
-  Fight& fight = beginSeeded(
-      visit, Enums::SceneType_Ladderteam, Enums::CombatType_Ladder,
-      team != teams.end() ? (*team)->Roles : savedLineUp(visit, Enums::CombatConfigType_Level));
+  Fight& fight = beginSeeded(visit, Enums::SceneType_Ladderteam, Enums::CombatType_Ladder,
+                             team != teams.end()
+                                 ? std::vector<int>((*team)->Roles.begin(), (*team)->Roles.end())
+                                 : savedLineUp(visit, Enums::CombatConfigType_Level));
   fight.onWin = [](Visit&, const Fight&, int, RecordList<ResourceDB>&) { return ladderWin; };
   fight.onLoss = [](Visit&, const Fight&, int, RecordList<ResourceDB>&) { return ladderLoss; };
   auto rival = rivalRecord<PlayerIdDB>(visit);

@@ -40,7 +40,7 @@ bool doublesFirstTime(int goodsId) {
 int timesBought(const Player& player, int goodsId) {
   const auto& records = player.RechargeRecords;
   const auto found = std::ranges::find(records, goodsId, [](const auto& r) { return r->GoodsId; });
-  return found != records.end() ? (*found)->Times : 0;
+  return found != records.end() ? (*found)->Times.value() : 0;
 }
 
 const Goods* findGoods(int goodsId) {
@@ -127,7 +127,7 @@ void fish(Visit& visit, const request::BuyMoney& purchase) {
   for (const int amount : amounts) sum += amount;
   visit.addMoney(sum);
   visit.push().BoughtMoneyTimesUpdated(player.BoughtMoneyTime);
-  purchase.reply(0, amounts);
+  purchase.reply(0, std::vector<WireInt>(amounts.begin(), amounts.end()));
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
   if (player.FirstRecharge == 0) visit.push().UpdateFirstRechargeInfo(player.FirstRecharge = 1);
   if (goods->id == monthCard) {
     player.MonthCardTime =
-        std::max(player.MonthCardTime, visit.world.now()) + monthCardDays * 86400;
+        std::max(player.MonthCardTime.value(), visit.world.now()) + monthCardDays * 86400;
     visit.push().UpdateMonthCardTime(player.MonthCardTime);
   }
   recordPurchase(visit, *goods, gold);

@@ -79,7 +79,7 @@ Ref<CombatRoleDB> combatRoleOf(const Role& hero, int mountLevel) {
   const std::array<int, spellSlots> spells{row->Spell1, row->Spell2, row->Spell3, row->Spell4};
   role->spellLevels.assign(spellSlots, 0);
   for (std::size_t slot = 0; slot < spellSlots && slot < hero.SpellLevels.size(); ++slot)
-    role->spellLevels[slot] = spells[slot] > 0 ? hero.SpellLevels[slot] : 0;
+    role->spellLevels[slot] = spells[slot] > 0 ? hero.SpellLevels[slot].value() : 0;
   const PropVector props = propertiesOf(hero, *row, mountLevel);
   role->props.assign(props.begin(), props.end());
   return role;

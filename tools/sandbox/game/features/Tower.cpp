@@ -44,8 +44,8 @@ void endClimb(Visit& visit, const Fight& fight, bool won) {
   if (!won) return carryEnemies(tower.monsters, fight);
   tower.passed = fight.levelId;
   tower.monsters.clear();
-  int& best = visit.player().ClimbLevelTotalSerial;
-  best = std::max(best, tower.passed);
+  WireInt& best = visit.player().ClimbLevelTotalSerial;
+  best = std::max(best.value(), tower.passed);
   if (const auto level = Level::findByPK(fight.levelId)) {
     for (const auto& reward : levelReward(*level)) giveResource(visit, {}, *reward);
   }
