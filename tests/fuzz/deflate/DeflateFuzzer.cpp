@@ -1,0 +1,20 @@
+#include <cstdlib>
+
+#include "engine/base/Error.h"
+#include "engine/runtime/Compression.h"
+#include "tools/content/formats/Compressors.h"
+
+/// The pool file of the splash picture, as the update unpacks it; and the input, packed as the
+/// content builder packs it, unpacks to itself.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace pelor;
+  const Bytes original(data, data + size);
+  if (inflateRaw(content::compressDeflate(original)) != original) std::abort();
+  try {
+    const Bytes unpacked = inflateRaw(ByteView(data, size));
+    if (unpacked.size() > defaultMaxUnpackedSize) std::abort();
+  } catch (const Error&) {
+    // Refusing a damaged file is the right answer.
+  }
+  return 0;
+}
