@@ -151,7 +151,12 @@ void GameClient::initGame() {
                                             }
                                             passGate();
                                           }});
-  group->start();
+  group->start({this, [this](const Ref<ResLoadingGroup>& loaded) {
+                  // The fault has been traced; the start goes no further.
+                  if (!loaded->failedKeys().empty()) {
+                    updaterUI_->reportErrorInfo("The game data could not be loaded.");
+                  }
+                }});
 }
 
 void GameClient::passGate() {

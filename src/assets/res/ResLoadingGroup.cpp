@@ -99,6 +99,24 @@ void ResLoadingGroup::notifyItemComplete(std::size_t index, const Ref<Object>& r
   completeIfAllArrived();
 }
 
+void ResLoadingGroup::notifyItemFailed(std::size_t index) {
+  if (isDisposed()) return;
+  ResGroupItem& item = items_.at(index);
+  if (item.completed) return;
+  item.completed = true;
+  item.failed = true;
+  item.announce = {};
+  completeIfAllArrived();
+}
+
+std::vector<std::string> ResLoadingGroup::failedKeys() const {
+  std::vector<std::string> keys;
+  for (const ResGroupItem& item : items_) {
+    if (item.failed) keys.push_back(item.key);
+  }
+  return keys;
+}
+
 void ResLoadingGroup::onDispose() {
   onComplete_.reset();
   items_.clear();

@@ -26,6 +26,8 @@ struct ResGroupItem {
   /// Hands the result to the item's callback, if that is still live.
   std::function<void(const Ref<Object>&)> announce;
   bool completed = false;
+  /// It has completed without a result.
+  bool failed = false;
 };
 
 /// A batch of requests that is filled, started once and then read by key:
@@ -34,8 +36,9 @@ struct ResGroupItem {
 ///     group->loadAnimPack("role/combat/knight", "body");
 ///     group->start({this, [this](const Ref<ResLoadingGroup>& loaded) { ... }});
 ///
-/// Pending requests keep the group alive. Callbacks for cached resources run inside `start`. If a
-/// resource never arrives, the group never completes: there is no failure callback.
+/// Pending requests keep the group alive. Callbacks for cached resources run inside `start`. An
+/// item whose resource is missing or broken fails: its fault is traced, its callback never runs and
+/// its key holds nothing. The group completes all the same, once every item has arrived or failed.
 class ResLoadingGroup : public Object {
  public:
   template <class Result>
@@ -56,13 +59,16 @@ class ResLoadingGroup : public Object {
   void loadPexPartical(const std::string& path, const std::string& key,
                        const ItemCallback<Object>& callback = {});
 
-  /// `onComplete` runs after the last item's own callback; at once for a group without items.
-  /// Throws for a refused path (see `Res`), and the items behind that one are not requested.
+  /// `onComplete` runs once every item has arrived or failed, after the last item's own callback;
+  /// at once for a group without items. Throws for a refused path (see `Res`): the items behind
+  /// that one are not requested, and the group never completes.
   void start(CompleteCallback onComplete = {});
   /// Forgets `onComplete`. Results still arrive, and the items' callbacks still run.
   void cancel() { onComplete_.reset(); }
 
   const std::vector<ResGroupItem>& items() const { return items_; }
+  /// The keys of the items that failed, in the order of adding.
+  std::vector<std::string> failedKeys() const;
 
   // Empty while there is no such result under the key.
   Ref<Image> getImage(const std::string& key) const;
@@ -73,6 +79,8 @@ class ResLoadingGroup : public Object {
 
   /// For the cache: the instance for the item at `index` has arrived.
   void notifyItemComplete(std::size_t index, const Ref<Object>& resRef);
+  /// For the cache: the item at `index` will never arrive, and its fault has been traced.
+  void notifyItemFailed(std::size_t index);
 
  protected:
   void onDispose() override;

@@ -65,7 +65,7 @@ void ResManager::request(const Request& request) {
   const auto storagePath = storage_->convertPath(item.path, type.rawType);
   if (!storagePath || storagePath->empty()) {
     traceFault("There is no resource \"{}\"", item.path);
-    return;
+    return request.group->notifyItemFailed(request.index);
   }
   if (const auto cached = takeFromCache(*storagePath)) {
     request.group->notifyItemComplete(request.index, type.createInstance(cached));
@@ -90,17 +90,23 @@ void ResManager::onData(const ResData& data) {
   const auto load = loading_.find(data.storageName);
   if (load == loading_.end()) return;
   if (!data.data) {
-    // The groups that wait for it never complete; a later request asks the storage again.
-    const auto forgotten = loading_.extract(load);
-    return traceFault("The storage has no data for \"{}\"", data.storageName);
+    trace("The storage has no data for \"{}\"", data.storageName);
+    return fail(data.storageName);
   }
   const ParseCallback done{
       this, [this, path = data.storageName](const Ref<Object>& object) { onParsed(path, object); }};
   const auto parser = registration(load->second.resType).parser;
-  guarded("parsing " + data.storageName, [&] { parser(data, *storage_, done); });
+  if (!guarded("parsing " + data.storageName, [&] { parser(data, *storage_, done); })) {
+    onParsed(data.storageName, nullptr);
+  }
 }
 
 void ResManager::onParsed(const std::string& storagePath, const Ref<Object>& object) {
+  if (!object) {
+    if (!loading_.contains(storagePath)) return;
+    storage_->reportBrokenData(storagePath);
+    return fail(storagePath);
+  }
   const auto load = loading_.extract(storagePath);
   if (load.empty()) return;
   cache_.insert_or_assign(storagePath, ResCacheItem{object, object, millisSinceStart()});
@@ -110,8 +116,21 @@ void ResManager::onParsed(const std::string& storagePath, const Ref<Object>& obj
 
   const auto createInstance = registration(load.mapped().resType).createInstance;
   for (const Request& waiting : load.mapped().groupItems) {
+    Ref<Object> instance;
+    if (!guarded("delivering " + storagePath, [&] { instance = createInstance(object); })) {
+      waiting.group->notifyItemFailed(waiting.index);
+      continue;
+    }
     guarded("delivering " + storagePath,
-            [&] { waiting.group->notifyItemComplete(waiting.index, createInstance(object)); });
+            [&] { waiting.group->notifyItemComplete(waiting.index, instance); });
+  }
+}
+
+void ResManager::fail(const std::string& storagePath) {
+  const auto load = loading_.extract(storagePath);
+  if (load.empty()) return;
+  for (const Request& waiting : load.mapped().groupItems) {
+    guarded("failing " + storagePath, [&] { waiting.group->notifyItemFailed(waiting.index); });
   }
 }
 

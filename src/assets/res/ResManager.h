@@ -21,7 +21,8 @@ using ParseCallback = Callback<void(const Ref<Object>&)>;
 /// How the assets of one type are read.
 struct ResTypeRegister {
   RawResType rawType;
-  /// Calls `done` once, at once or later. Throws for malformed data.
+  /// Calls `done` once, at once or later: with nothing if the data proves broken later, once that
+  /// has been traced. Throws for malformed data.
   void (*parser)(const ResData& data, IResStorageProvider& storage, const ParseCallback& done);
   /// What one requester gets of the parsed object.
   Ref<Object> (*createInstance)(const Ref<Object>& parsed);
@@ -29,7 +30,12 @@ struct ResTypeRegister {
 
 /// The cache between all requests and the back end. Requests for one path share one read and one
 /// parse. The result is held until 15 s after its last request, and from then on only for as long
-/// as something else uses it. A load whose parser fails is traced as a fault and stays pending.
+/// as something else uses it.
+///
+/// A request fails when the back end doesn't know its path or gives up on the file, or when the
+/// file doesn't parse. The fault is traced once, the requests that wait for it fail, and the cache
+/// forgets the load, so that a later request asks again. Of a file that doesn't parse, the back end
+/// is told (`IResStorageProvider::reportBrokenData`).
 class ResManager : public Object {
  public:
   explicit ResManager(Ref<IResStorageProvider> storage);
@@ -70,6 +76,8 @@ class ResManager : public Object {
   Ref<Object> takeFromCache(const std::string& storagePath);
   void onData(const ResData& data);
   void onParsed(const std::string& storagePath, const Ref<Object>& object);
+  /// Lets the requests that wait for the path fail.
+  void fail(const std::string& storagePath);
   void sweep(std::int64_t holdMillis);
 
   Ref<IResStorageProvider> storage_;

@@ -30,7 +30,8 @@ void takeAsDelivered(const ResData& data, IResStorageProvider&, const ParseCallb
 void parseAtf(const ResData& data, IResStorageProvider& storage, const ParseCallback& done) {
   AutoReloadATFTexture::fromAtfData(
       {bytesOf(data), 0, data.poolUrl, data.storageName}, storage,
-      {&storage, [done](const Ref<AutoReloadATFTexture>& texture) { done(texture); }});
+      {&storage, [done](const Ref<AutoReloadATFTexture>& texture) { done(texture); }},
+      {&storage, [done](const std::string&) { done(nullptr); }});
 }
 
 void parsePack(const ResData& data, IResStorageProvider& storage, const ParseCallback& done) {

@@ -11,10 +11,11 @@ namespace pelor {
 
 Ref<AutoReloadATFTexture> AutoReloadATFTexture::fromAtfData(const AtfSource& source,
                                                             IResStorageProvider& storage,
-                                                            CompleteCallback onComplete) {
+                                                            CompleteCallback onComplete,
+                                                            FailureCallback onFailed) {
   const ATFFormatInfo format = checkAtf(source.data->view(), source.byteOffset);
   auto texture = make<AutoReloadATFTexture>(source, format, storage.textureScale());
-  texture->decode(source.data, std::move(onComplete));
+  texture->decode(source.data, std::move(onComplete), std::move(onFailed));
   if (source.storagePath.empty()) {
     trace(
         "[AutoReloadATFTexture::fromAtfData] atf load without storagePath, cannot reload if "
@@ -37,7 +38,7 @@ AutoReloadATFTexture::AutoReloadATFTexture(const AtfSource& source, const ATFFor
 }
 
 void AutoReloadATFTexture::reloadFromData(const Ref<SharedBytes>& file) {
-  if (!isDisposed()) decode(file, {});
+  if (!isDisposed()) decode(file, {}, {});
 }
 
 void AutoReloadATFTexture::onDispose() {
@@ -45,7 +46,8 @@ void AutoReloadATFTexture::onDispose() {
   PixelTexture::onDispose();
 }
 
-void AutoReloadATFTexture::decode(const Ref<SharedBytes>& file, CompleteCallback onComplete) {
+void AutoReloadATFTexture::decode(const Ref<SharedBytes>& file, CompleteCallback onComplete,
+                                  FailureCallback onFailed) {
   // The job holds the texture and the callback, so a callback may in turn hold the texture.
   const auto finish = [this, onComplete = std::move(onComplete)](TextureData pixels) {
     isDecoding_ = false;
@@ -56,9 +58,13 @@ void AutoReloadATFTexture::decode(const Ref<SharedBytes>& file, CompleteCallback
     uploadAtOnce();
     onComplete(this);
   };
+  const auto fail = [this, onFailed = std::move(onFailed)](const std::string& message) {
+    isDecoding_ = false;
+    traceFault("The texture {} can't be decoded: {}", debugAssetsName_, message);
+    onFailed(message);
+  };
   isDecoding_ = true;
-  TextureDecoder::get().decode(file, byteOffset_, strongly(this, finish),
-                               {this, &AutoReloadATFTexture::onDecodingFailed});
+  TextureDecoder::get().decode(file, byteOffset_, strongly(this, finish), strongly(this, fail));
 }
 
 void AutoReloadATFTexture::uploadAtOnce() {
@@ -67,11 +73,6 @@ void AutoReloadATFTexture::uploadAtOnce() {
   if (!device || isDisposed()) return;
   // As a frame does: the GPU would refuse it again in every frame.
   if (!guarded("texture upload", [&] { prepare(*device); })) dispose();
-}
-
-void AutoReloadATFTexture::onDecodingFailed(const std::string& message) {
-  isDecoding_ = false;
-  traceFault("The texture {} can't be decoded: {}", debugAssetsName_, message);
 }
 
 }  // namespace pelor

@@ -7,6 +7,7 @@
 #include "assets/texture/IAutoReloadTexture.h"
 #include "engine/base/Callback.h"
 #include "engine/render/PixelTexture.h"
+#include "engine/runtime/Background.h"
 
 namespace pelor {
 
@@ -27,18 +28,18 @@ struct AtfSource {
 /// A texture from an ATF container. Its size is known at once, so it can be cut up and laid out;
 /// its pixels are decoded in the background, and it draws nothing until then. Once decoded, they go
 /// to the GPU at once where there is one. Pixels that can't be decoded are traced as a fault, and
-/// the texture never completes; pixels that the GPU refuses are traced, and the texture completes
-/// disposed.
+/// the texture fails; pixels that the GPU refuses are traced, and the texture completes disposed.
 class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
  public:
   using CompleteCallback = Callback<void(const Ref<AutoReloadATFTexture>&)>;
 
   /// Makes the texture at the scale of `storage`, and registers it there. Throws unless the
-  /// container is sound. `onComplete` is called once, on a later turn of the loop; until then the
-  /// texture lives on.
+  /// container is sound. One of `onComplete` and `onFailed` is called once, on a later turn of the
+  /// loop; until then the texture lives on.
   static Ref<AutoReloadATFTexture> fromAtfData(const AtfSource& source,
                                                IResStorageProvider& storage,
-                                               CompleteCallback onComplete = {});
+                                               CompleteCallback onComplete = {},
+                                               FailureCallback onFailed = {});
 
   /// Use `fromAtfData`.
   AutoReloadATFTexture(const AtfSource& source, const ATFFormatInfo& format, double scale);
@@ -52,12 +53,11 @@ class AutoReloadATFTexture : public PixelTexture, public IAutoReloadTexture {
   void onDispose() override;
 
  private:
-  void decode(const Ref<SharedBytes>& file, CompleteCallback onComplete);
+  void decode(const Ref<SharedBytes>& file, CompleteCallback onComplete, FailureCallback onFailed);
   /// Hands freshly decoded pixels to the current stage's device, if it has one, so that they are
   /// let go of now rather than when the texture is first drawn. A texture that keeps its pixels
   /// waits for that draw: an upload would only add a second copy.
   void uploadAtOnce();
-  void onDecodingFailed(const std::string& message);
 
   std::string url_;
   std::size_t byteOffset_;

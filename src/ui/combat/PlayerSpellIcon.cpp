@@ -80,10 +80,12 @@ void PlayerSpellIcon::buildFace() {
 }
 
 void PlayerSpellIcon::placeBars(const Ref<ResLoadingGroup>& group) {
-  hpBar_ = addChild({.x = kBarX, .y = kHpBarY, .touchable = false}, group->getImage("hp"));
-  mpBar_ = addChild({.x = kBarX, .y = kMpBarY, .touchable = false}, group->getImage("mp"));
+  const auto hp = group->getImage("hp");
+  const auto mp = group->getImage("mp");
+  if (hp) hpBar_ = addChild({.x = kBarX, .y = kHpBarY, .touchable = false}, hp);
+  if (mp) mpBar_ = addChild({.x = kBarX, .y = kMpBarY, .touchable = false}, mp);
   fillBars();
-  if (ud_ && ud_->isDead) mpBar_->setWidth(0);
+  if (mpBar_ && ud_ && ud_->isDead) mpBar_->setWidth(0);
 }
 
 void PlayerSpellIcon::fillBars() {

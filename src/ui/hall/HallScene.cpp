@@ -219,7 +219,8 @@ void HallScene::loadBgHander(const Ref<ResLoadingGroup>& group) {
     const auto animations = group->getAnimationPack("bg" + std::to_string(pack));
     const auto clip = animations ? animations->createAnimation(name) : nullptr;
     if (!clip) {
-      traceFault("The hall's layer bg{} has no clip \"{}\"", pack, name);
+      // A pack that failed has been traced.
+      if (animations) traceFault("The hall's layer bg{} has no clip \"{}\"", pack, name);
       return make<Sprite>();
     }
     juggler_->add(clip);

@@ -45,20 +45,26 @@ class ScriptedStorage : public IResStorageProvider {
  public:
   std::map<std::string, std::function<Ref<Object>()>> assets;
   int reads = 0;
+  /// The paths that the cache found broken.
+  std::vector<std::string> broken;
 
   std::optional<std::string> convertPath(const std::string& name, RawResType) override {
     return resExists(name) ? std::optional(name) : std::nullopt;
   }
   void asyncGetResData(const std::string& path, DataCallback callback, RawResType type) override {
     ++reads;
-    EventLoop::current().post(
-        {this, [=, this] { callback({path, type, url(path), assets[path]()}); }});
+    EventLoop::current().post({this, [=, this] {
+                                 const Ref<Object> data = assets[path]();
+                                 if (!data) traceFault("no data for \"{}\"", path);
+                                 callback({path, type, url(path), data});
+                               }});
   }
   void registerAutoReloadTexture(const Ref<IAutoReloadTexture>& texture) override {
     reloads_->addTexture(texture);
   }
   bool supportsIndex() const override { return true; }
   bool resExists(const std::string& name) const override { return assets.contains(name); }
+  void reportBrokenData(const std::string& path) override { broken.push_back(path); }
 
   void addFile(const std::string& name, const Bytes& bytes) {
     writeFile(url(name), bytes);

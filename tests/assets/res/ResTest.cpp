@@ -3,6 +3,7 @@
 #include "engine/display/particles/ParticleSystem.h"
 #include "engine/runtime/audio/SoundMixer.h"
 #include "tests/assets/res/ResFixture.h"
+#include "tests/support/base/Folders.h"
 #include "tests/support/runtime/Tone.h"
 #include "tools/content/formats/AtfWriter.h"
 
@@ -125,6 +126,41 @@ TEST_F(Resources, ALoadThatTheStorageGaveUpIsAskedForAgain) {
   const auto image = Res::getImage("icon");
   runtime.settle();
   EXPECT_EQ(image->width(), 30);
+}
+
+TEST_F(Resources, AGroupCompletesWithWhatItCouldLoadAndNamesWhatFailed) {
+  storage->assets["unreadable"] = [] { return Ref<Object>(); };
+  storage->addFile("garbled", hex("666c65 02 00 01"));
+  storage->addFile("undecodable",
+                   readFile(sourcePath("tests/fuzz/atf/corpus/jpegxr-reads-out-of-bounds")));
+  int itemCalls = 0;
+  std::vector<std::string> failed;
+  const auto group = Res::createGroup();
+  group->loadImage("icon", "icon");
+  for (const char* path : {"absent", "unreadable", "undecodable"}) {
+    group->loadATF(path, path, {owner, [&] { ++itemCalls; }});
+  }
+  group->loadAnimPack("garbled", "garbled", {owner, [&] { ++itemCalls; }});
+  {
+    const ExpectedFaults faults;
+    group->start(
+        {owner, [&](const Ref<ResLoadingGroup>& loaded) { failed = loaded->failedKeys(); }});
+    runtime.settle();
+    EXPECT_EQ(faults.faults().size(), 4) << "each is traced once, where it failed";
+  }
+  EXPECT_THAT(failed, testing::ElementsAre("absent", "unreadable", "undecodable", "garbled"));
+  EXPECT_EQ(itemCalls, 0);
+  EXPECT_TRUE(group->getImage("icon"));
+  EXPECT_FALSE(group->getImage("unreadable"));
+  EXPECT_FALSE(group->getAnimationPack("garbled"));
+  EXPECT_THAT(storage->broken, testing::UnorderedElementsAre("undecodable", "garbled"));
+
+  storage->addFile("garbled", packOf({}));
+  const auto again = Res::createGroup();
+  again->loadAnimPack("garbled", "garbled");
+  again->start();
+  runtime.settle();
+  EXPECT_TRUE(again->getAnimationPack("garbled")) << "a later request asks again";
 }
 
 class Sounds : public ResFixture {

@@ -30,7 +30,8 @@ namespace FleParser {
 
 /// Reads a pack of any version, as docs/content-formats.md describes them. Throws an `Error` for a
 /// malformed one, which is then never reported. A pack of version 1, or without textures, is
-/// reported at once; any other when its textures have been decoded.
+/// reported at once; any other when its textures have been decoded, and as nothing if one of them
+/// can't be.
 void Parse(const FleSource& source, IResStorageProvider& storage, const PackCallback& callback);
 
 }  // namespace FleParser

@@ -49,7 +49,8 @@ void FleParserV2::parseTextureInfo(IResStorageProvider& storage) {
     const AtfSource texture{source_.bytes, in_.skipTexture(), source_.poolUrl,
                             fmt::format("{} [Texture# {}]", source_.debugAssetsName, i)};
     contents_.textureList.push_back(AutoReloadATFTexture::fromAtfData(
-        texture, storage, strongly(this, &FleParserV2::textureLoadCompleteCB)));
+        texture, storage, strongly(this, &FleParserV2::textureLoadCompleteCB),
+        strongly(this, &FleParserV2::textureFailed)));
   }
 }
 
@@ -167,8 +168,13 @@ void FleParserV2::textureLoadCompleteCB() {
   callbackResult();
 }
 
+void FleParserV2::textureFailed() {
+  hasBrokenTexture_ = true;
+  textureLoadCompleteCB();
+}
+
 void FleParserV2::callbackResult() {
-  if (pack_ && loadingTextures_ == 0) callback_(pack_);
+  if (pack_ && loadingTextures_ == 0) callback_(hasBrokenTexture_ ? nullptr : pack_);
 }
 
 }  // namespace pelor

@@ -33,6 +33,7 @@ class FleParserV2 : public Object {
   const Ref<RotateableSubTexture>& readSprite();
 
   void textureLoadCompleteCB();
+  void textureFailed();
   void callbackResult();
 
   FleSource source_;
@@ -42,6 +43,7 @@ class FleParserV2 : public Object {
   AnimationPack::Contents contents_;
   std::vector<Ref<RotateableSubTexture>> sprites_;
   int loadingTextures_ = 0;
+  bool hasBrokenTexture_ = false;
   /// Set once the whole file has been read.
   Ref<AnimationPack> pack_;
 };

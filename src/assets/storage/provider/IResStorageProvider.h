@@ -31,8 +31,8 @@ struct ResData {
   RawResType rawType = RAW_RES_TYPE_NONE;
   /// The path of the local file that holds the bytes. Textures are reloaded from it.
   std::string poolUrl;
-  /// Empty when the back end has given up on the file: the cache then forgets the load, so that a
-  /// later request asks again.
+  /// Empty when the back end has given up on the file, which it has traced as a fault: the cache
+  /// then forgets the load, so that a later request asks again.
   Ref<Object> data;
 };
 
@@ -49,6 +49,10 @@ class IResStorageProvider : public Object {
   /// Calls back at most once, perhaps before it returns. `path` comes from `convertPath`.
   virtual void asyncGetResData(const std::string& path, DataCallback callback,
                                RawResType rawType) = 0;
+
+  /// What was delivered for `path` doesn't parse. A back end that can fetch the file again lets go
+  /// of its copy, so that the next request has a fresh one.
+  virtual void reportBrokenData(const std::string& /*path*/) {}
 
   /// Undertakes to supply the texture's file again after a loss of the GPU context.
   virtual void registerAutoReloadTexture(const Ref<IAutoReloadTexture>& texture) = 0;

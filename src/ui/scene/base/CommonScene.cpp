@@ -168,7 +168,10 @@ void CommonScene::loadBgHander(const Ref<ResLoadingGroup>& group) {
   bgGroup_.reset();
   const auto mgr = sceneMgr();
   if (!mgr) return;
-  const auto clip = group->getAnimationPack("bg")->createAnimation("map");
+  // A fight on a bare ground is better than none. A pack that failed has been traced.
+  const auto pack = group->getAnimationPack("bg");
+  if (!pack) return sceneReady();
+  const auto clip = pack->createAnimation("map");
   if (!clip) {
     traceFault("A background has no clip \"map\"");
     return sceneReady();

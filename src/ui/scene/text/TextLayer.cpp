@@ -56,7 +56,7 @@ void TextLayer::initCombatText() {
 
 void TextLayer::onLoaded(const Ref<ResLoadingGroup>& group) {
   for (const auto& item : group->items()) {
-    textures_[item.key] = group->getImage(item.key)->texture();
+    if (const auto image = group->getImage(item.key)) textures_[item.key] = image->texture();
   }
   group_.reset();
 }

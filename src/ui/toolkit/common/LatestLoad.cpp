@@ -16,6 +16,7 @@ void LatestLoad::images(const std::vector<std::string>& paths,
   const auto group = restart();
   for (const std::string& path : paths) group->loadImage(path, path);
   group->start({done.owner(), [paths, done](const Ref<ResLoadingGroup>& loaded) {
+                  if (!loaded->failedKeys().empty()) return;
                   Textures textures;
                   for (const std::string& path : paths)
                     textures.push_back(loaded->getImage(path)->texture());
@@ -27,7 +28,7 @@ void LatestLoad::pack(const std::string& path, Callback<void(const Ref<Animation
   const auto group = restart();
   group->loadAnimPack(path, path);
   group->start({done.owner(), [path, done](const Ref<ResLoadingGroup>& loaded) {
-                  done(loaded->getAnimationPack(path));
+                  if (const auto pack = loaded->getAnimationPack(path)) done(pack);
                 }});
 }
 

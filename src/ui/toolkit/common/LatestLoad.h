@@ -12,7 +12,8 @@ class ResLoadingGroup;
 class Texture;
 
 /// A member that loads assets for its owner. Starting a load cancels the one before, so the latest
-/// wins. What is cached arrives before the call returns, and what is missing never does.
+/// wins. What is cached arrives before the call returns, and `done` never comes for a load of
+/// which a part is missing or broken.
 class LatestLoad {
  public:
   using Textures = std::vector<Ref<Texture>>;

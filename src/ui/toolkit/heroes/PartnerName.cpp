@@ -52,9 +52,11 @@ void PartnerName::load() {
 }
 
 void PartnerName::loaded(const Ref<ResLoadingGroup>& group) {
+  const auto name = group->getImage("name");
+  if (!name) return;
   if (nameImg_) nameImg_->dispose();
   if (levelImg_) levelImg_->dispose();
-  nameImg_ = add<Image>(group->getImage("name")->texture());
+  nameImg_ = add<Image>(name->texture());
   levelImg_ = nullptr;
   double height = nameImg_->height();
   measurew_ = nameImg_->width();

@@ -47,7 +47,8 @@ void RoelMovieClip::loadAnimations() {
 void RoelMovieClip::mcCompleteCB(const Ref<ResLoadingGroup>& group, const Ref<Role>& hero) {
   loadingGroup_ = nullptr;
   if (hero != role_) return;
-  const auto clip = group->getAnimationPack("mc")->createAnimation("Stand");
+  const auto pack = group->getAnimationPack("mc");
+  const auto clip = pack ? pack->createAnimation("Stand") : nullptr;
   if (!clip) return;
   clip->setScale(figureScale);
   playAnim(clip);

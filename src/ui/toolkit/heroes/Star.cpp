@@ -24,9 +24,13 @@ void Star::onCreate() {
   group->loadImage("images/star_disable", "disable");
   group->loadAnimPack("ui/senior_star", "senior");
   group->start({this, [this](const Ref<ResLoadingGroup>& loaded) {
-                  starImg_ = loaded->getImage("star")->texture();
-                  starDis_ = loaded->getImage("disable")->texture();
-                  starMC_ = loaded->getAnimationPack("senior");
+                  const auto star = loaded->getImage("star");
+                  const auto disabled = loaded->getImage("disable");
+                  const auto senior = loaded->getAnimationPack("senior");
+                  if (!star || !disabled || !senior) return;
+                  starMC_ = senior;
+                  starImg_ = star->texture();
+                  starDis_ = disabled->texture();
                   rebuild();
                 }});
 }
