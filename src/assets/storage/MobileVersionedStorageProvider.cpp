@@ -99,6 +99,10 @@ void MobileVersionedStorageProvider::asyncGetResData(const std::string& path, Da
   reader_->request(path, std::move(callback), rawType);
 }
 
+void MobileVersionedStorageProvider::reportBrokenData(const std::string& path) {
+  if (reader_) reader_->discard(path);
+}
+
 void MobileVersionedStorageProvider::registerAutoReloadTexture(
     const Ref<IAutoReloadTexture>& texture) {
   reloadManager_->addTexture(texture);

@@ -49,6 +49,8 @@ class MobileVersionedStorageProvider : public IResStorageProvider {
   bool resExists(const std::string& name) const override;
   void asyncGetResData(const std::string& path, DataCallback callback, RawResType rawType) override;
 
+  /// The pool file is deleted and fetched again at the next request.
+  void reportBrokenData(const std::string& path) override;
   void registerAutoReloadTexture(const Ref<IAutoReloadTexture>& texture) override;
   bool supportsIndex() const override { return true; }
 

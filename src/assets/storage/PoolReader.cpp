@@ -9,6 +9,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "engine/runtime/Files.h"
+#include "engine/runtime/Folders.h"
 #include "engine/runtime/audio/SoundData.h"
 
 namespace pelor {
@@ -69,10 +70,29 @@ void PoolReader::request(const std::string& path, IResStorageProvider::DataCallb
   if (!pool.opening) open(pool);
 }
 
+void PoolReader::discard(const std::string& path) {
+  if (AssetsItemInfo* item = index_->find(path)) discard(*item->poolItem);
+}
+
+void PoolReader::discard(AssetsPoolItemInfo& pool) {
+  pool.obj = {};
+  for (AssetsItemInfo* item : pool.items) item->obj = {};
+  pool.refetch = true;
+  // Another copy, in the install folder, is not ours to delete: the fresh one goes before it.
+  const std::filesystem::path ours = Folders::current().storage() / getPoolPath(pool.hash);
+  try {
+    deletePath(ours);
+  } catch (const Error& error) {
+    trace("the broken pool file {} stays: {}", ours.string(), error.what());
+  }
+}
+
 void PoolReader::open(AssetsPoolItemInfo& pool) {
   pool.opening = true;
   const std::filesystem::path file = getPoolItem(pool.hash);
-  if (!fileExists(file)) return downloader_->downloadFile(pool);
+  if (std::exchange(pool.refetch, false) || !fileExists(file)) {
+    return downloader_->downloadFile(pool, getPoolPath(pool.hash));
+  }
 
   trace("open file:{}", file.string());
   if (pool.isMp3) return deliver(pool, make<SoundData>(file));
@@ -88,9 +108,12 @@ void PoolReader::open(AssetsPoolItemInfo& pool) {
 
 void PoolReader::onBytes(AssetsPoolItemInfo& pool, std::shared_ptr<const Bytes> bytes) {
   Ref<Object> poolObject;
-  if (bytes) {
-    guarded("opening " + getPoolPath(pool.hash),
-            [&] { poolObject = makePoolObject(pool, std::move(bytes)); });
+  if (!bytes) {
+    traceFault("The pool file {} of {} could not be downloaded", getPoolPath(pool.hash),
+               itemNames(pool));
+  } else if (!guarded("opening " + getPoolPath(pool.hash),
+                      [&] { poolObject = makePoolObject(pool, std::move(bytes)); })) {
+    discard(pool);
   }
   deliver(pool, poolObject);
 }
@@ -100,9 +123,14 @@ Ref<Object> PoolReader::makePoolObject(const AssetsPoolItemInfo& pool,
   if (pool.isMp3) return make<SoundData>(std::move(bytes), getPoolUrl(pool));
   const auto data = make<SharedBytes>(std::move(bytes));
   if (!pool.isTextureAtlas) return data;
+  // The regions have been handed out by the time the pixels fail; a later request fetches again.
+  const auto onFailed = [this, hash = pool.hash](const std::string&) {
+    const auto found = index_->poolItems().find(hash);
+    if (found != index_->poolItems().end()) discard(found->second);
+  };
   return AutoReloadATFTexture::fromAtfData(
-      {.data = data, .storagePath = getPoolUrl(pool), .debugAssetsName = itemNames(pool)},
-      storage_);
+      {.data = data, .storagePath = getPoolUrl(pool), .debugAssetsName = itemNames(pool)}, storage_,
+      {}, {this, onFailed});
 }
 
 void PoolReader::deliver(AssetsPoolItemInfo& pool, const Ref<Object>& poolObject) {

@@ -16,7 +16,8 @@ struct AssetsPoolItemInfo;
 
 /// Answers requests for assets out of their pool files, which it reads or, if the device lacks
 /// them, downloads. One read serves all the waiting assets of a file. It keeps nothing alive that
-/// it has handed out.
+/// it has handed out. A pool file that doesn't unpack or parse is deleted and fetched again at the
+/// next request: nothing checks what the content server sends.
 class PoolReader : public Object {
  public:
   /// Atlases register with `storage`, which owns the reader. Takes over the downloader's callback.
@@ -28,6 +29,9 @@ class PoolReader : public Object {
   /// fault and never answered. Throws if the asset is already being waited for.
   void request(const std::string& path, IResStorageProvider::DataCallback callback,
                RawResType rawType);
+  /// What was delivered for `path` did not parse: deletes its pool file, if that lies in the
+  /// storage folder, and fetches the file again at the next request.
+  void discard(const std::string& path);
 
  protected:
   void onCreate() override;
@@ -40,6 +44,7 @@ class PoolReader : public Object {
   };
 
   void open(AssetsPoolItemInfo& pool);
+  void discard(AssetsPoolItemInfo& pool);
   void onBytes(AssetsPoolItemInfo& pool, std::shared_ptr<const Bytes> bytes);
   Ref<Object> makePoolObject(const AssetsPoolItemInfo& pool, std::shared_ptr<const Bytes> bytes);
   void deliver(AssetsPoolItemInfo& pool, const Ref<Object>& poolObject);

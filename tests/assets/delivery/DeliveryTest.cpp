@@ -120,6 +120,29 @@ TEST_F(Delivery, APictureThatTheGpuRefusesStillLetsItsLoadingGroupComplete) {
   EXPECT_TRUE(complete) << "a screen waiting for the group would never open";
 }
 
+TEST_F(Delivery, APackDamagedOnTheDeviceFailsItsGroupAndIsFetchedAgain) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folders().storage())) {
+    if (entry.is_regular_file() && entry.path().string().find("/pool/") != std::string::npos) {
+      writeFile(entry.path(), asBytes("damaged"));
+    }
+  }
+  std::vector<std::string> failed;
+  {
+    const ExpectedFaults faults;
+    const auto group = Res::createGroup();
+    group->loadAnimPack("effect/slide", "slide");
+    group->start(
+        {group.get(), [&](const Ref<ResLoadingGroup>& loaded) { failed = loaded->failedKeys(); }});
+    settle();
+  }
+  EXPECT_THAT(failed, testing::ElementsAre("slide"));
+
+  const auto clip = stage->addChild({.x = 200}, Res::getMovieClip("effect/slide", "go"));
+  settle();
+  clip->advanceTime(20.0 / 30);
+  EXPECT_THAT(stage.pixelAt(303, 3), isColor(0xFF00FF));
+}
+
 TEST_F(Delivery, AParticleEffectLoadsWithItsPicture) {
   const auto group = Res::createGroup();
   group->loadPexPartical("effect/embers", "embers");

@@ -3,6 +3,7 @@
 #include "engine/runtime/audio/SoundData.h"
 #include "tests/assets/storage/StorageFixture.h"
 #include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/base/Folders.h"
 #include "tests/support/display/TestStage.h"
 #include "tests/support/runtime/Tone.h"
 #include "tools/content/formats/AtfWriter.h"
@@ -23,6 +24,8 @@ struct ServingTest : StorageFixture {
              {"b", AssetKind::RotatedAtlasRegion, {8, 0, 8, 4}}});
     addFile(3, asText(toneMp3(300)), {{"tone", AssetKind::Sound}});
     addFile(4, "no texture", {{"broken", AssetKind::AtlasRegion, {0, 0, 1, 1}}});
+    addFile(5, asText(readFile(sourcePath("tests/fuzz/atf/corpus/jpegxr-reads-out-of-bounds"))),
+            {{"undecodable", AssetKind::AtlasRegion, {0, 0, 1, 1}}});
     publish("r1");
     launchUntilReady();
   }
@@ -79,6 +82,34 @@ TEST_F(ServingTest, UnknownAndBrokenAssetsYieldNothing) {
   request("none");
   settle();
   EXPECT_TRUE(answers.empty());
+}
+
+// Nothing checks what the server sends: another download may well be sound.
+TEST_F(ServingTest, APoolFileThatDoesNotOpenOrParseIsDeletedAndFetchedAgain) {
+  {
+    const ExpectedFaults faults;
+    EXPECT_FALSE(fetch("broken", RAW_RES_TYPE_IMAGE)) << "an atlas that is none";
+    EXPECT_TRUE(fetch("undecodable", RAW_RES_TYPE_IMAGE)) << "pixels that fail later";
+    settle();
+    EXPECT_EQ(faults.faults().size(), 2u);
+  }
+  const auto file1 = fetch("file1");
+  storage->reportBrokenData("file1");
+  for (const std::uint32_t hash : {1, 4, 5}) {
+    EXPECT_FALSE(fileExists(folders().storage() / getPoolPath(hash))) << hash;
+  }
+
+  const Bytes atlas = content::writeAtf(content::Pixmap(4, 4));
+  server.serve(poolPath(4), packedReplyOf(asText(atlas)));
+  server.serve(poolPath(5), packedReplyOf(asText(atlas)));
+  EXPECT_EQ(refCast<Texture>(fetch("broken", RAW_RES_TYPE_IMAGE))->width(), 1);
+  EXPECT_TRUE(fetch("undecodable", RAW_RES_TYPE_IMAGE));
+  EXPECT_EQ(textOf("file1"), "data1");
+  settle();
+  for (const std::uint32_t hash : {1, 4, 5}) {
+    EXPECT_EQ(server.requestCount(poolPath(hash)), 2) << hash;
+    EXPECT_TRUE(fileExists(folders().storage() / getPoolPath(hash))) << hash;
+  }
 }
 
 TEST_F(ServingTest, AskingAClosedStorageIsAFault) {

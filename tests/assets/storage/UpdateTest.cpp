@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Clock.h"
 #include "tests/assets/storage/StorageFixture.h"
+#include "tests/support/base/ExpectedFaults.h"
 
 namespace pelor::test {
 namespace {
@@ -133,7 +134,10 @@ TEST_F(UpdateTest, AFileThatWasGivenUpIsFetchedAtALaterRequest) {
   EXPECT_THAT(ui->calls.back(), StartsWith("Complete! 2 "));
   EXPECT_EQ(server.requestCount(poolPath(2)), 6);
 
-  EXPECT_FALSE(fetch("file2"));
+  {
+    const ExpectedFaults faults("could not be downloaded");
+    EXPECT_FALSE(fetch("file2"));
+  }
   server.serve(poolPath(2), packedReplyOf("data2"));
   EXPECT_EQ(textOf("file2"), "data2");
 }

@@ -34,6 +34,8 @@ struct AssetsPoolItemInfo {
   bool opening = false;
   /// It is in the download queue.
   bool downloading = false;
+  /// Its file on the device proved broken, so the next opening fetches it again.
+  bool refetch = false;
 };
 
 /// Where an image lies in its atlas.
