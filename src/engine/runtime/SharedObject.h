@@ -13,7 +13,9 @@ namespace pelor {
 /// instance is a copy of its own, so don't keep one while others write.
 class SharedObject {
  public:
-  /// A missing or corrupt record opens empty. Throws for a name that is not a plain file name.
+  /// A missing record opens empty. So does a corrupt one, after it has been traced as a fault and
+  /// moved aside, to "<name>.json.corrupt-1", where the next flush can't reach it; the three newest
+  /// such copies are kept. Throws for a name that is not a plain file name.
   explicit SharedObject(std::string_view name);
 
   /// An object, from keys to values.

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Files.h"
 #include "engine/runtime/SharedObject.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/runtime/TestRuntime.h"
 
 namespace pelor::test {
@@ -11,6 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 struct StorageTest : testing::Test, TestRuntime {
   const fs::path root = folders().storage();
@@ -93,11 +96,23 @@ TEST_F(StorageTest, ASharedObjectIsPrivateAndReadsAsAbsentWhenCorrupt) {
 
   const fs::path file = listFolder(root / "shared").at(0);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  for (const char* corrupt : {"", "{\"gameDatas\":{", "[1]", "\xff\xfe"}) {
+  const ExpectedFaults faults("vq_shared.json is corrupt");
+  for (const char* corrupt : {"", "{\"gameDatas\":{\"visitor\"", "[1]", "\xff\xfe"}) {
     writeFile(file, asBytes(corrupt));
     EXPECT_EQ(SharedObject("vq_shared").data(), Json::object()) << corrupt;
   }
   EXPECT_THROW(SharedObject("../outside"), Error);
+
+  // What may be the only copy of an account is kept from the next flush, and stays out of the
+  // trace.
+  ASSERT_TRUE(SharedObject("vq_shared").flush());
+  EXPECT_THAT(listFolder(root / "shared"),
+              ElementsAre(file, file.string() + ".corrupt-1", file.string() + ".corrupt-2",
+                          file.string() + ".corrupt-3"));
+  EXPECT_EQ(readTextFile(file.string() + ".corrupt-1"), "\xff\xfe");
+  EXPECT_EQ(readTextFile(file.string() + ".corrupt-3"), "{\"gameDatas\":{\"visitor\"");
+  EXPECT_EQ(faults.faults().size(), 4u);
+  for (const auto& fault : faults.faults()) EXPECT_THAT(fault, Not(HasSubstr("visitor")));
 }
 
 TEST_F(StorageTest, AFailedFlushIsReported) {
