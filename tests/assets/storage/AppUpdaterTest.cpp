@@ -1,4 +1,8 @@
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
 #include "tests/assets/storage/StorageFixture.h"
+#include "tests/support/base/ExpectedFaults.h"
 
 namespace pelor::test {
 namespace {
@@ -6,17 +10,44 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view kPackage = "the new package";
+// A key for these tests alone.
+constexpr std::string_view kPrivateKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgjzNlhzsd2tNrKCWC
+v/mSAwGS/xKoyZXgTZqAJ/lNLKmhRANCAAQB48xWbSm2mGzsRCsMEvF5uyyehU/k
+GSVrJ2Uy1jNq0fDelggM4+EryMPUg5m+AQ5CV9LXPK7d8StrgA1n5idV
+-----END PRIVATE KEY-----
+)";
 constexpr std::string_view kPublicKey = R"(-----BEGIN PUBLIC KEY-----
-MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEJZfk+3Q8JRwsu/90YLdMTpQCrDXZ
-UWdYg9bSJKNspWhrImtTKsa+y4WZGkNt827EU83eAp/w3+QpPCWnv74LZA==
+MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEAePMVm0ptphs7EQrDBLxebssnoVP
+5BklaydlMtYzatHw3pYIDOPhK8jD1IOZvgEOQlfS1zyu3fEra4ANZ+YnVQ==
 -----END PUBLIC KEY-----
 )";
-const Bytes kSignature = {0x30, 0x45, 0x02, 0x20, 0x15, 0x17, 0x81, 0xa8, 0x90, 0x58, 0x96, 0xd9,
-                          0x9f, 0x51, 0x52, 0xaf, 0x63, 0x8b, 0x66, 0x3a, 0xb3, 0x63, 0x16, 0x5f,
-                          0x6b, 0x93, 0xd6, 0x86, 0x64, 0x08, 0x3b, 0xf7, 0x7c, 0xfa, 0x2d, 0x01,
-                          0x02, 0x21, 0x00, 0x95, 0x0d, 0xde, 0xb7, 0x7f, 0x80, 0xd2, 0x5d, 0x0c,
-                          0x2a, 0xa9, 0xd1, 0x6a, 0x67, 0x99, 0xb5, 0x83, 0x7b, 0xf7, 0x5d, 0xd8,
-                          0xcd, 0x0e, 0x68, 0x8d, 0x98, 0x70, 0xe1, 0xd3, 0x4c, 0x51, 0xe3};
+
+Bytes toBytes(std::string_view text) {
+  const ByteView bytes = asBytes(text);
+  return {bytes.begin(), bytes.end()};
+}
+
+/// The ".sig" file of a package of that version, as the publisher makes it.
+Bytes signatureFile(std::string_view version, std::string_view package) {
+  const std::string line = std::string(version) + "\n";
+  const std::string message = line + std::string(package);
+  BIO* source = BIO_new_mem_buf(kPrivateKey.data(), static_cast<int>(kPrivateKey.size()));
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(source, nullptr, nullptr, nullptr);
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  std::size_t size = 0;
+  EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, key);
+  EVP_DigestSign(context, nullptr, &size, asBytes(message).data(), message.size());
+  Bytes signature(size);
+  EVP_DigestSign(context, signature.data(), &size, asBytes(message).data(), message.size());
+  signature.resize(size);
+  EVP_MD_CTX_free(context);
+  EVP_PKEY_free(key);
+  BIO_free(source);
+  Bytes file = toBytes(line);
+  file.insert(file.end(), signature.begin(), signature.end());
+  return file;
+}
 
 struct AppUpdaterTest : StorageFixture {
   const std::string packagePath = kApplication + "game.apk";
@@ -26,10 +57,11 @@ struct AppUpdaterTest : StorageFixture {
     writeSettings("UPDATE_PACKAGE=game.apk");
     writeFile(folders().install() / "package-key.pem", asBytes(kPublicKey));
     publish("r1", "0");
-    server.serve(packagePath + ".sig", replyOf(kSignature));
+    server.serve(packagePath + ".sig", replyOf(signatureFile("1.0.1", kPackage)));
   }
 
   void update() {
+    disposeAndReset(storage);
     ui = make<RecordingUI>();
     storage = make<MobileVersionedStorageProvider>();
     storage->setui(ui);
@@ -64,12 +96,27 @@ TEST_F(AppUpdaterTest, SavesTheShippedPoolAndInstallsAfterRetries) {
   EXPECT_EQ(readTextFile(folders().storage() / "pool/0/02"), "shipped");
 }
 
-TEST_F(AppUpdaterTest, RefusesAPackageThatTheSignatureDoesNotFit) {
-  server.serve(packagePath, replyOf(asBytes("a forged package")));
-  update();
-  EXPECT_TRUE(installed.empty());
-  EXPECT_THAT(ui->errors, ElementsAre(testing::HasSubstr("not properly signed")));
-  EXPECT_FALSE(fileExists(folders().cache() / "appupdate/kavr_update.apk"));
+TEST_F(AppUpdaterTest, RefusesAPackageThatTheSignatureDoesNotFitOrThatIsNotNewer) {
+  const struct {
+    std::string_view package;
+    Bytes signature;
+    std::string_view shown;
+  } cases[] = {
+      {"a forged package", signatureFile("1.0.1", kPackage), "not properly signed"},
+      {kPackage, {}, "not properly signed"},
+      {kPackage, toBytes("1.0.1"), "not properly signed"},
+      {kPackage, signatureFile("1.0.0", kPackage), "older than this one"},
+      {kPackage, signatureFile("0.9", kPackage), "older than this one"},
+  };
+  for (const auto& [package, signature, shown] : cases) {
+    server.serve(packagePath, replyOf(asBytes(package)));
+    server.serve(packagePath + ".sig", replyOf(signature));
+    const ExpectedFaults faults("The new package is refused");
+    update();
+    EXPECT_TRUE(installed.empty()) << shown;
+    EXPECT_THAT(ui->errors, ElementsAre(testing::HasSubstr(shown)));
+    EXPECT_FALSE(fileExists(folders().cache() / "appupdate/kavr_update.apk"));
+  }
 }
 
 }  // namespace

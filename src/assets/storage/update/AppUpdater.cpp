@@ -1,5 +1,7 @@
 #include "assets/storage/update/AppUpdater.h"
 
+#include "assets/storage/server/ContentServer.h"
+#include "assets/storage/server/VersionFile.h"
 #include "assets/storage/update/AssetsLang.h"
 #include "assets/storage/update/IUpdaterUI.h"
 #include "assets/storage/update/PackageSignature.h"
@@ -135,15 +137,28 @@ void AppUpdater::completeIfReady() {
 }
 
 void AppUpdater::verifyAndInstall() {
-  const auto refuse = [this](const std::string& reason) {
-    trace("package refused: {}", reason);
+  const auto refuse = [this](const std::string& reason, const std::string& shown) {
+    traceFault("The new package is refused: {}", reason);
     deletePathAsync(packageFile());
-    ui_->reportErrorInfo("The new version is not properly signed, and was not installed.");
+    ui_->reportErrorInfo(shown);
   };
-  runInBackground([package = packageFile(), signature = signature_,
-                   key = Folders::current().install() /
-                         "package-key.pem"] { verifyPackageSignature(package, signature, key); },
-                  {this, [this] { install_(packageFile().string()); }}, {this, refuse});
+  const auto install = [this, refuse](const std::string& version) {
+    const std::string& running = getCurrentApplicationVersion();
+    if (VersionStringToSVNRevision(version) <= VersionStringToSVNRevision(running)) {
+      return refuse(fmt::format("its version {} is not newer than {}", version, running),
+                    "The new version is older than this one, and was not installed.");
+    }
+    install_(packageFile().string());
+  };
+  const auto refuseUnsigned = [refuse](const std::string& reason) {
+    refuse(reason, "The new version is not properly signed, and was not installed.");
+  };
+  runInBackground<std::string>(
+      [package = packageFile(), signature = signature_,
+       key = Folders::current().install() / "package-key.pem"] {
+        return verifyPackageSignature(package, signature, key);
+      },
+      {this, install}, {this, refuseUnsigned});
 }
 
 }  // namespace pelor

@@ -25,8 +25,10 @@ using PackageInstallCallback = Callback<void(const std::string& path)>;
 /// Downloads a new package of the application, trying until it has it. Meanwhile it copies the pool
 /// files that came with the old package into the storage folder, so that they outlast it.
 ///
-/// The package is installed only if the file beside it on the server, its address plus ".sig", is
-/// its signature by the key "package-key.pem" of the install folder.
+/// The package is installed only if the file beside it on the server, its address plus ".sig",
+/// signs it and its version by the key "package-key.pem" of the install folder, and that version is
+/// newer than the one running (see `verifyPackageSignature`). A refusal is traced as a fault, and
+/// shown.
 class AppUpdater : public Object, public IAppUpdater {
  public:
   AppUpdater(Ref<IUpdaterUI> ui, PackageInstallCallback install);

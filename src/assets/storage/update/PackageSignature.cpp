@@ -23,17 +23,27 @@ Owned<EVP_PKEY, EVP_PKEY_free> readPublicKey(const std::filesystem::path& file) 
 
 }  // namespace
 
-void verifyPackageSignature(const std::filesystem::path& package, ByteView signature,
-                            const std::filesystem::path& keyFile) {
+std::string verifyPackageSignature(const std::filesystem::path& package, ByteView sigFile,
+                                   const std::filesystem::path& keyFile) {
+  const std::string_view text = asText(sigFile);
+  const std::size_t lineEnd = text.find('\n');
+  if (lineEnd == 0 || lineEnd == std::string_view::npos) {
+    throw Error("the signature names no version");
+  }
+  const ByteView versionLine = sigFile.first(lineEnd + 1);
+  const ByteView signature = sigFile.subspan(lineEnd + 1);
+
   const auto key = readPublicKey(keyFile);
   const Bytes content = readFile(package);
   const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
   if (!context ||
       EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1 ||
-      EVP_DigestVerify(context.get(), signature.data(), signature.size(), content.data(),
-                       content.size()) != 1) {
+      EVP_DigestVerifyUpdate(context.get(), versionLine.data(), versionLine.size()) != 1 ||
+      EVP_DigestVerifyUpdate(context.get(), content.data(), content.size()) != 1 ||
+      EVP_DigestVerifyFinal(context.get(), signature.data(), signature.size()) != 1) {
     throw Error("the signature does not fit the package");
   }
+  return std::string(text.substr(0, lineEnd));
 }
 
 }  // namespace pelor
