@@ -30,6 +30,8 @@ namespace {
 constexpr std::size_t kLogLength = 30;
 /// Steps to the hall or the login screen, each followed by a second of time.
 constexpr int kStepsBack = 60;
+/// How long the way back waits at most on a load or a connection: three requests left unanswered.
+constexpr int kPatienceSeconds = 100;
 
 std::uint64_t parseNumber(std::string_view text, std::string_view variable) {
   const std::string copy(text);
@@ -165,11 +167,21 @@ void Monkey::checkAfterAction() {
 }
 
 void Monkey::findWayOut() {
+  // Waiting on the server counts no step: a hostile one may leave a request or two unanswered, and
+  // each is given up only after 30 s.
+  int waited = 0;
   for (int step = 0; step < kStepsBack; ++step) {
     const Whereabouts where = whereabouts(journey_);
     if (where != Whereabouts::Elsewhere) {
       ++waysOut_;
       return note(where == Whereabouts::Home ? "home" : "led by the game");
+    }
+    if (isWaiting() && waited < kPatienceSeconds) {
+      ++waited;
+      --step;
+      journey_.wait(1);
+      checkAfterAction();
+      continue;
     }
     if (const auto done = stepBack(journey_)) note(*done);
     journey_.wait(1);

@@ -169,6 +169,11 @@ std::string describeScreen(const Journey& journey) {
   return join(parts, ", ");
 }
 
+bool isWaiting() {
+  const auto popUps = PopUpManager::popUps();
+  return !popUps.empty() && WayOut::keptBy(*popUps.back()) == KeptBy::Loading;
+}
+
 std::optional<std::string> stepBack(Journey& journey) {
   Stage& stage = *journey.stage.get();
   const auto controls = reachableControls(stage);
