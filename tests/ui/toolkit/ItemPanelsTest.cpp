@@ -277,6 +277,17 @@ TEST_F(Feeding, TapsWhileAUseIsOutUseNothingMore) {
   EXPECT_EQ(server.take<request::UseItem>().num, 1);
 }
 
+TEST_F(Feeding, ARefusedUseIsNotCountedIntoTheNextHold) {
+  choose(elixir, 20);
+  hold("Brannoc", 3);
+  stage.release(centerOf("Brannoc"));
+  auto refused = server.take<request::UseItem>();
+  refused.reply(1, RecordList<ResourceDB>{});
+  hold("Brannoc", 3);
+  stage.release(centerOf("Brannoc"));
+  EXPECT_EQ(server.take<request::UseItem>().num, refused.num);
+}
+
 TEST_F(Feeding, AHoldStopsWhenTheBagIsEmpty) {
   choose(elixir, 3);
   hold("Brannoc", 8);

@@ -136,15 +136,28 @@ int RoleIconCell::stock() const {
 }
 
 void RoleIconCell::send(int count) {
+  // A hold that reached the cap ends here, with its finger still down.
+  disposeAndReset(timer_);
   isRepeating_ = false;
   announce(Ended);
   // A tap while the last use is out would use another item.
   if (feed_.isBusy()) return;
   pending_ = count;
   feed_.hold(Global::rpc()->UseItem(feeding_->item->Id, count, hero_->RoleId))
-      .callback(this, [this, hero = hero_, count](int result) {
-        if (result == 0) onFed(hero, count);
-      });
+      .callback(this,
+                [this, hero = hero_, count](int result) {
+                  if (result == 0) return onFed(hero, count);
+                  onUnfed(hero);
+                })
+      .exception(this, [this, hero = hero_] { onUnfed(hero); });
+}
+
+void RoleIconCell::onUnfed(const Ref<Role>& hero) {
+  // What the card counted was not used: the next hold counts from nothing.
+  if (isDisposed() || hero != hero_) return;
+  pending_ = 0;
+  card_->flashCount(feeding_->tally[hero->RoleId]);
+  card_->showExperience(HeroExperience::of(*hero));
 }
 
 void RoleIconCell::onFed(const Ref<Role>& hero, int count) {

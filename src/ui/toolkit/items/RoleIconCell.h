@@ -54,6 +54,7 @@ class RoleIconCell : public CellOf<Role> {
   int stock() const;
   void send(int count);
   void onFed(const Ref<Role>& hero, int count);
+  void onUnfed(const Ref<Role>& hero);
   void announce(EventType type);
 
   Ref<Feeding> feeding_;

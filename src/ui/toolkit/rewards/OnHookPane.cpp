@@ -10,10 +10,10 @@
 #include "game/records/SweepResource.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/lists/SpritePane.h"
-#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/OnHookRewardCell.h"
 #include "ui/toolkit/rewards/SweepTitle.h"
 #include "ui/toolkit/windows/WayOut.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
 namespace {
@@ -92,7 +92,8 @@ void OnHookPane::addOkRow() {
 }
 
 void OnHookPane::onOk() {
-  PopUpManager::removePopUp(Ref<DisplayObject>(this), true);
+  // Through the window manager, as it was shown, so that the still behind it goes with it.
+  Global::windowMgr()->removePopUp(Ref<DisplayObject>(this), true);
   const auto data = Global::dataMgr();
   data->PropShopOpenPane();
   data->showBlackMarket();
