@@ -1,0 +1,157 @@
+#include "ui/partner/GetItemPane.h"
+
+#include <algorithm>
+
+#include "assets/res/Res.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Image.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/model/items/BagManager.h"
+#include "game/model/levels/LevelWindowData.h"
+#include "game/records/ItemDB.h"
+#include "ui/partner/ComposetIcon.h"
+#include "ui/toolkit/compose/ComposeDate.h"
+#include "ui/toolkit/compose/ComposeItemPane.h"
+#include "ui/toolkit/labels/NameLable.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::partner {
+namespace {
+
+constexpr double stripX = 30;
+constexpr double stripY = 16;
+constexpr double stripWidth = GetItemPane::Width - 60;
+constexpr double crumbStep = 50;
+constexpr double nameY = 74;
+constexpr double contentY = 104;
+
+}  // namespace
+
+GetItemPane::GetItemPane() : SpritePane(Width, Height) {}
+
+GetItemPane::~GetItemPane() = default;
+
+void GetItemPane::onCreate() {
+  SpritePane::onCreate();
+  addChild(Res::getMovieClip("ui/ui", "itemcompele_bg"));
+  addChild({.x = 15, .y = 150, .alpha = 0.3, .touchable = false},
+           Res::getImage("tooltip/circle_lace"));
+  strip_ = add<ScrollContainer>({.x = stripX, .y = stripY, .width = stripWidth, .height = 50});
+  strip_->setVerticalScrollPolicy(ScrollPolicy::Off);
+  name_ = add<NameLable>({.x = 27, .y = nameY, .touchable = false}, 200);
+}
+
+void GetItemPane::setComposeInfo(Ref<ComposeDate> record) {
+  record_ = std::move(record);
+  auto& kept = record_->composeItemList();
+  if (record_->item && std::ranges::find(kept, record_->item) == kept.end()) {
+    kept.push_back(record_->item);
+  }
+  trail_ = kept;
+  refresh();
+}
+
+void GetItemPane::refresh() {
+  showCrumbs();
+  const Ref<ItemDB> selected = trail_.empty() ? nullptr : trail_.back();
+  if (selected && selected->Model) {
+    name_->setRole(*selected);
+  } else {
+    name_->setText("");
+  }
+  const bool composes = selected && selected->Model && !selected->matarialList().empty();
+  if (composes && !refCast<ComposeItemPane>(content_)) {
+    disposeAndReset(content_);
+    content_ =
+        make<ComposeItemPane>(Callback<void(const Ref<ItemDB>&)>{this, &GetItemPane::descend},
+                              Callback<void()>{this, &GetItemPane::composed});
+  } else if (!composes && !refCast<CombatItemPane>(content_)) {
+    disposeAndReset(content_);
+    content_ =
+        make<CombatItemPane>(Callback<void(const GainSource&)>{this, &GetItemPane::onReturn});
+  }
+  if (!content_->parent()) {
+    content_->setPosition((width() - content_->width()) / 2, contentY);
+    addChild(content_);
+  }
+  content_->setItem(selected);
+}
+
+void GetItemPane::showCrumbs() {
+  const auto& content = strip_->content();
+  while (crumbs_.size() > trail_.size()) {
+    crumbs_.back()->dispose();
+    crumbs_.pop_back();
+  }
+  for (std::size_t i = 0; i < trail_.size(); ++i) {
+    if (i == crumbs_.size()) {
+      const auto crumb = content->add<ComposetIcon>({.x = crumbStep * static_cast<double>(i)});
+      const int position = static_cast<int>(i);
+      crumb->on(Event::Triggered, this, [this, position] { onCrumb(position); });
+      crumbs_.push_back(crumb);
+    }
+    crumbs_[i]->setEntry(trail_[i], i + 1 == trail_.size());
+  }
+  const double length =
+      trail_.empty() ? 0 : crumbStep * static_cast<double>(trail_.size() - 1) + 45;
+  strip_->scrollToHorizontalPosition(std::max(0.0, length - stripWidth), 0.2);
+}
+
+void GetItemPane::descend(const Ref<ItemDB>& material) {
+  if (!material) return;
+  auto longer = trail_;
+  longer.push_back(material);
+  trail_ = std::move(longer);
+  refresh();
+}
+
+void GetItemPane::onCrumb(int position) {
+  if (position < 0 || position >= static_cast<int>(trail_.size())) return;
+  const auto entry = trail_[position];
+  const auto last = std::find(trail_.rbegin(), trail_.rend(), entry);
+  trail_ = RecordList<ItemDB>(trail_.begin(), last.base());
+  refresh();
+}
+
+void GetItemPane::composed() {
+  if (trail_.empty()) return;
+  const auto& selected = trail_.back();
+  if (Global::bagMgr()->getItemCountById(selected->Id) < selected->needCount) return;
+  if (trail_.size() == 1) return closeFun(false);
+  trail_ = RecordList<ItemDB>(trail_.begin(), trail_.end() - 1);
+  refresh();
+}
+
+void GetItemPane::onReturn(const GainSource& source) {
+  if (refCast<ComposeItemPane>(content_)) return;
+  if (const auto* level = std::get_if<Row<SheetDungeonLevelData>>(&source)) {
+    if (!*level || !record_) return;
+    const auto windows = Global::windowMgr();
+    const auto map = make<LevelWindowData>((*level)->ID, LevelWindowData::PLAY_ANIMATION);
+    map->lastwindowId = windows->currentAction;
+    map->lastArg = {{WindowIds::WINDOW_PARTNERLIST}};
+    map->arg = record_;
+    record_->setComposeItemList(trail_);
+    record_->openType = ComposeDate::COMPOSE_TYPE;
+    // Opening the map may take the pop-up, and this pane, with the hero window.
+    const auto close = closeFun;
+    windows->open(WindowIds::WINDOW_LEVELLAYER, map);
+    close(true);
+    return;
+  }
+  // The talent stone's source outside the campaign has no screen yet: nothing happens.
+  if (std::holds_alternative<ActivitySource>(source)) return;
+  if (!trail_.empty()) trail_ = RecordList<ItemDB>(trail_.begin(), trail_.end() - 1);
+  if (trail_.empty()) return closeFun(false);
+  refresh();
+}
+
+void GetItemPane::onDispose() {
+  closeFun.reset();
+  SpritePane::onDispose();
+}
+
+}  // namespace pelor::ui::partner
