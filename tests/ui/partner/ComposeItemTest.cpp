@@ -5,7 +5,6 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetItemComposeData.h"
-#include "game/data/sheets/SheetRewardData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/ItemDB.h"
@@ -54,10 +53,6 @@ class ComposeTooltip : public testing::Test, public TestUi {
     ann->MaxNormalDungeonId = 5;
     ann->Money = 5000;
     enter(ann, {sampleHero(brannoc, 8, 1, 2)});
-    std::vector<SheetRewardData> rows;
-    for (const auto row : SheetRewardData::findByID(7002)) rows.push_back(*row);
-    rows.push_back({.ID = 7002, .rewardType = 7, .RewardId = axeFragment, .RewardNum = 1});
-    sheets.add(rows);
     windows()->open(WindowIds::WINDOW_PARTNER);
     record->role = Global::roleMgr()->getRoleById(brannoc);
     settle();

@@ -79,6 +79,8 @@ void serveGamble(Visit& visit);
 void serveRecharge(Visit& visit);
 void serveGuide(Visit& visit);
 void serveItems(Visit& visit);
+/// Composes hero equipment from its materials.
+void serveCompose(Visit& visit);
 void serveMail(Visit& visit);
 /// Brings the first mails at the first entry, and tells the count of unread ones at each.
 void enterMail(Visit& visit);
