@@ -36,7 +36,7 @@ bool isPassed(const SheetDungeonLevelData& level) {
 
 /// One source on its shadow: a level with whether it is passed, or an activity in green while it
 /// is open.
-class SourceCell : public CellOf<GainSource> {
+class CombatItemCell : public CellOf<GainSource> {
  protected:
   void initialize() override {
     setSize(ComposeContend::Width, rowHeight);
@@ -107,7 +107,7 @@ void CombatItemPane::addContent() {
   list_ = add<GameList>({.y = height() - 32 - listHeight, .width = width(), .height = listHeight});
   list_->setLayout(VerticalLayout{.gap = 5});
   list_->setSelectable(false);
-  list_->setItemRendererType<SourceCell>();
+  list_->setItemRendererType<CombatItemCell>();
   list_->on(Event::Triggered, this, &CombatItemPane::onRow);
 }
 
