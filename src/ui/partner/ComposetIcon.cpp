@@ -19,7 +19,7 @@ void ComposetIcon::setEntry(Ref<ItemDB> item, bool selected) {
     icon_->setPosition(4, (height() - icon_->height()) / 2);
     addChild(icon_);
   }
-  icon_->setData(item_);
+  icon_->setData(item_ && item_->Model ? item_ : nullptr);
   if (selected) return disposeAndReset(arrow_);
   if (arrow_) return;
   arrow_ = addChild({.x = 41, .y = 15, .touchable = false}, Res::getImage("icon/compose_point"));

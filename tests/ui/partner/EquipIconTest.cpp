@@ -4,6 +4,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetPartnerEquipmentInfoData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/ItemDB.h"
 #include "tests/support/ui/SampleHeroes.h"
@@ -82,6 +83,15 @@ TEST_F(EquipIcons, AWornSlotShowsItsItemWhateverTheBagHolds) {
   settle();
   EXPECT_EQ(icon->item(), worn);
   EXPECT_FALSE(icon->itemIcon()->isDisabled());
+  EXPECT_THAT(marksOf(icon), testing::IsEmpty());
+}
+
+TEST_F(EquipIcons, ASlotWhoseItemTheSheetsLackShowsNothing) {
+  sheets.add(SheetPartnerEquipmentInfoData{.RoleId = brannoc, .RoleQuality = 2, .Item1 = 9999});
+  const auto icon = screen->add<EquipIcon>({.x = 40, .y = 40}, 0);
+  icon->setRole(hero());
+  settle();
+  EXPECT_FALSE(icon->item());
   EXPECT_THAT(marksOf(icon), testing::IsEmpty());
 }
 

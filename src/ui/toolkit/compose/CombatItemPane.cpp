@@ -124,7 +124,8 @@ void CombatItemPane::buttonTriggeredHandler() {
 }
 
 Ref<ItemDB> CombatItemPane::selectItem() const {
-  return refCast<ItemDB>(_selectItem);
+  const auto item = refCast<ItemDB>(_selectItem);
+  return item && item->Model ? item : nullptr;
 }
 
 bool CombatItemPane::showsNoDrop() const {
@@ -145,7 +146,7 @@ void CombatItemPane::updata() {
     return showNoDrop(false);
   }
   const auto levels = Global::bagMgr()->getdropListByItemId(item->Id);
-  const bool soulStone = item->Model && item->Model->Type == Enums::SheetItemType_SoulStone;
+  const bool soulStone = item->Model->Type == Enums::SheetItemType_SoulStone;
   for (const auto& level : levels) {
     if (level->Type != Enums::DungeonLevelType_Elite || soulStone) sources.emplace_back(level);
   }

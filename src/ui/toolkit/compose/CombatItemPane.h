@@ -38,7 +38,7 @@ class CombatItemPane : public ComposeContend {
       : ComposeContend(ComposeContend::Width, height), _returnClick(std::move(returnClick)) {}
   ~CombatItemPane() override;
 
-  /// The entry as an item; absent for any other entry.
+  /// The entry as an item; absent for any other entry, and for an item that the sheets lack.
   Ref<ItemDB> selectItem() const;
   /// Whether the message that no level drops the entry is shown.
   bool showsNoDrop() const;

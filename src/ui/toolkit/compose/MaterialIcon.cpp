@@ -23,7 +23,9 @@ std::string MaterialIcon::shortCount(int count) {
 }
 
 void MaterialIcon::setData(Ref<IiconBaseData> data) {
-  const auto item = refCast<ItemDB>(data);
+  // An item that the sheets lack shows as nothing.
+  auto item = refCast<ItemDB>(data);
+  if (item && !item->Model) item = nullptr;
   TriggeredIcon::setData(item);
   if (!label_) return;
   if (!item) return label_->setText("");
