@@ -25,6 +25,9 @@ endif()
 if(PELOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers keep static data with addresses for every check they place; a program at a fixed
+  # address needs no relocation for it, which makes each test program a third smaller on disk.
+  add_link_options(-no-pie)
 endif()
 if(PELOR_THREAD_SANITIZER)
   # Asio's fences are invisible to the sanitizer, which g++ warns of in every file that uses it.
