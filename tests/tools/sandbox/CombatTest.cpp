@@ -8,9 +8,11 @@
 #include "game/data/sheets/SheetLevelConfigData.h"
 #include "game/data/sheets/SheetLevelMonsterData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetPartnerLevelUpData.h"
 #include "game/data/sheets/SheetPartnerQualityInfoData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetRolePropTypeData.h"
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -173,6 +175,33 @@ TEST_F(CombatTest, AWonLevelTellsItsGainsAndProgressBeforeItsEnd) {
                                               "UpdatedPartnerExp 101", "UpdatedPartnerExp 102",
                                               "UpdatedPartnerExp 103", "CombatEnd"}));
   EXPECT_TRUE(unanswered.empty());
+}
+
+// Level 1 gives player and heroes 20 experience each; a hero needs 5 for each level, and may not
+// pass the player's level.
+TEST_F(CombatTest, TheHeroesExperienceStopsAtTheCapOfThePlayersLevelAfterTheFight) {
+  sheets.add<SheetPartnerLevelUpData>({{.Level = 1, .NeedExp = 5},
+                                       {.Level = 2, .NeedExp = 5},
+                                       {.Level = 3, .NeedExp = 5},
+                                       {.Level = 4, .NeedExp = 5},
+                                       {.Level = 5, .NeedExp = 5}});
+  const struct {
+    int playerNeed;
+    int playerLevel;
+    int heroLevel;
+  } cases[] = {{1000, 1, 1}, {10, 2, 2}};
+  for (const auto [playerNeed, playerLevel, heroLevel] : cases) {
+    sheets.add<SheetRoleLevelData>({{.Level = 1, .NeedExp = playerNeed, .PartnerLevel = 1},
+                                    {.Level = 2, .NeedExp = 1000, .PartnerLevel = 2},
+                                    {.Level = 3, .NeedExp = 1000, .PartnerLevel = 3}});
+    visit->character = world.create(World::newServer, "ann" + std::to_string(playerNeed), "", 0);
+    ASSERT_EQ(fight(1), 0);
+    EXPECT_EQ(player().Level, playerLevel);
+    for (const auto& hero : visit->character->roles) {
+      EXPECT_EQ(hero->Level, heroLevel) << "after a player's need of " << playerNeed;
+      EXPECT_EQ(hero->Exp, 5) << "a full bar, the rest lost";
+    }
+  }
 }
 
 TEST_F(CombatTest, StarsKeepTheBestAndALostFightGivesNothing) {

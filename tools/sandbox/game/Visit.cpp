@@ -13,15 +13,14 @@
 namespace pelor::sandbox {
 namespace {
 
-/// Turns experience into levels for as long as the sheet has a next one.
-template <class LevelSheet, class Learner>
-void learn(Learner& learner, int experience) {
-  addTo(learner.Exp, experience);
-  while (LevelSheet::findByPK(learner.Level + 1)) {
-    const int needed = LevelSheet::findByPK(learner.Level)->NeedExp;
-    if (learner.Exp < needed) return;
-    learner.Exp -= needed;
-    ++learner.Level;
+/// Turns the player's experience into levels for as long as the sheet has a next one.
+void learn(Player& player, int experience) {
+  addTo(player.Exp, experience);
+  while (SheetRoleLevelData::findByPK(player.Level + 1)) {
+    const int needed = SheetRoleLevelData::findByPK(player.Level)->NeedExp;
+    if (player.Exp < needed) return;
+    player.Exp -= needed;
+    ++player.Level;
   }
 }
 
@@ -30,6 +29,22 @@ void learn(Learner& learner, int experience) {
 int addTo(WireInt& amount, int change) {
   return amount = static_cast<int>(
              std::clamp<std::int64_t>(std::int64_t{amount.value()} + change, 0, INT32_MAX));
+}
+
+void feedHero(Role& hero, std::int64_t experience, int cap) {
+  const auto needOf = [](int level) {
+    const auto row = SheetPartnerLevelUpData::findByPK(level);
+    return row ? row->NeedExp : 0;
+  };
+  std::int64_t held = hero.Exp.value() + experience;
+  while (hero.Level < cap && SheetPartnerLevelUpData::findByPK(hero.Level + 1) &&
+         held >= needOf(hero.Level)) {
+    held -= needOf(hero.Level);
+    ++hero.Level;
+  }
+  if (hero.Level >= cap || !SheetPartnerLevelUpData::findByPK(hero.Level + 1))
+    held = std::min<std::int64_t>(held, needOf(hero.Level));
+  hero.Exp = static_cast<int>(std::clamp<std::int64_t>(held, 0, INT32_MAX));
 }
 
 void Visit::addMoney(int amount) {
@@ -102,7 +117,7 @@ int Visit::countOf(int itemId) const {
 }
 
 void Visit::addExperience(int amount) {
-  learn<SheetRoleLevelData>(player(), amount);
+  learn(player(), amount);
   push().UpdatedPlayerExp(player().Level, player().Exp);
   followQuests(*this);
 }
@@ -111,8 +126,13 @@ void Visit::addHeroExperience(int roleId, int amount) {
   const auto& roles = character->roles;
   const auto hero = std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
   if (hero == roles.end()) return;
-  learn<SheetPartnerLevelUpData>(**hero, amount);
+  feedHero(**hero, amount, heroLevelCap());
   push().UpdatedPartnerExp(roleId, (*hero)->Level, (*hero)->Exp);
+}
+
+int Visit::heroLevelCap() const {
+  const auto row = SheetRoleLevelData::findByPK(player().Level);
+  return row ? row->PartnerLevel : player().Level.value();
 }
 
 }  // namespace pelor::sandbox

@@ -45,9 +45,12 @@ class Visit : public Object {
   RecordList<ResourceDB> giveReward(int rewardId);
   /// How many of the item the player holds.
   int countOf(int itemId) const;
-  /// Experience of the player, or of one of the heroes, turns into levels while the sheet has more.
+  /// Experience of the player turns into levels while the sheet has more.
   void addExperience(int amount);
+  /// Experience of one of the heroes turns into levels up to the heroes' cap (`heroLevelCap`).
   void addHeroExperience(int roleId, int amount);
+  /// The level that the heroes may not pass at the player's level: there, a hero's bar only fills.
+  int heroLevelCap() const;
 
   World& world;
   const Passport& passport;
@@ -62,6 +65,9 @@ class Visit : public Object {
 
 /// Adds to an amount that stays between 0 and the largest integer, and returns the sum.
 int addTo(WireInt& amount, int change);
+/// Raises the hero's levels with the experience up to the cap, or the sheet's last level, where
+/// the bar fills and what is left over is lost, as the client foresees while the player feeds.
+void feedHero(Role& hero, std::int64_t experience, int cap);
 
 // One for each feature, each in a file of its own.
 void serveSession(Visit& visit);

@@ -6,7 +6,6 @@
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerLevelUpData.h"
 #include "game/data/sheets/SheetRewardData.h"
-#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Visit.h"
@@ -28,12 +27,6 @@ constexpr int vipAlreadyHigher = -5;
 /// `SellItem` answers with the silver paid, so a refusal pays none.
 constexpr int nothingSold = 0;
 
-/// The level that a hero may not pass at the player's level, and its bar may only fill.
-int heroLevelCap(const Player& player) {
-  const auto row = SheetRoleLevelData::findByPK(player.Level);
-  return row ? row->PartnerLevel : player.Level.value();
-}
-
 int needOf(int heroLevel) {
   const auto row = SheetPartnerLevelUpData::findByPK(heroLevel);
   return row ? row->NeedExp : 0;
@@ -43,20 +36,6 @@ int needOf(int heroLevel) {
 bool isFull(const Role& hero, int cap) {
   const bool lastLevel = hero.Level >= cap || !SheetPartnerLevelUpData::findByPK(hero.Level + 1);
   return hero.Level > cap || (lastLevel && hero.Exp >= needOf(hero.Level));
-}
-
-/// Raises the hero's levels with the experience up to the cap, where the bar fills and what is
-/// left over is lost, as the client foresees while the player feeds.
-void feed(Role& hero, std::int64_t experience, int cap) {
-  std::int64_t held = hero.Exp.value() + experience;
-  while (hero.Level < cap && SheetPartnerLevelUpData::findByPK(hero.Level + 1) &&
-         held >= needOf(hero.Level)) {
-    held -= needOf(hero.Level);
-    ++hero.Level;
-  }
-  if (hero.Level >= cap || !SheetPartnerLevelUpData::findByPK(hero.Level + 1))
-    held = std::min<std::int64_t>(held, needOf(hero.Level));
-  hero.Exp = static_cast<int>(std::clamp<std::int64_t>(held, 0, INT32_MAX));
 }
 
 Ref<Role> heroOf(Visit& visit, int roleId) {
@@ -69,11 +48,11 @@ Ref<Role> heroOf(Visit& visit, int roleId) {
 void useOnHero(Visit& visit, const request::UseItem& use, const SheetItemData& item) {
   const auto hero = heroOf(visit, use.targetId);
   if (!hero) return use.reply(noSuchHero, {});
-  const int cap = heroLevelCap(visit.player());
+  const int cap = visit.heroLevelCap();
   if (isFull(*hero, cap)) return use.reply(heroAtLevelCap, {});
   const std::int64_t experience = std::int64_t{item.UseArg1} * use.num;
   visit.addItem(item.ID, -use.num);
-  feed(*hero, experience, cap);
+  feedHero(*hero, experience, cap);
   visit.push().UpdatedPartnerExp(hero->RoleId, hero->Level, hero->Exp);
   use.reply(0,
             {ResourceDB::create(Enums::eResourceType_Exp,
