@@ -4,7 +4,9 @@
 #include "engine/base/ByteReader.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/Compression.h"
+#include "engine/runtime/EventLoop.h"
 #include "engine/runtime/Files.h"
+#include "engine/runtime/Mailbox.h"
 #include "game/data/TableConfig.h"
 
 namespace pelor::sandbox {
@@ -18,12 +20,35 @@ Sandbox::Sandbox(const std::filesystem::path& content) : web(content, passport, 
     } else {
       ++checkoutsLost;
     }
+    saveWorld();
   };
   web.onControl = [this](const std::string& line) -> std::string {
     if (line.find_first_not_of(" \n") == std::string::npos) return game->controls.usage();
     game->controls.actLine(line.substr(0, line.find('\n')));
+    saveWorld();
     return "done\n";
   };
+}
+
+Sandbox::~Sandbox() {
+  *isServing_ = false;
+  game->dispose();
+}
+
+void Sandbox::keepWorld(const std::filesystem::path& file) {
+  store_ = make<WorldStore>(file, game->world, passport);
+  store_->load();
+  game->world.onChange = {store_, &WorldStore::save};
+  // The passport answers on the web server's threads; the store writes on the loop.
+  passport.onChange = [this, mailbox = EventLoop::current().mailbox(), serving = isServing_] {
+    mailbox->post([this, serving] {
+      if (*serving) saveWorld();
+    });
+  };
+}
+
+void Sandbox::saveWorld() {
+  if (store_) store_->save();
 }
 
 std::string Sandbox::settingsText() const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "tools/sandbox/WorldStore.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/web/Passport.h"
 #include "tools/sandbox/web/WebServer.h"
@@ -15,7 +18,12 @@ class Sandbox {
  public:
   /// `content` is the folder "server" that the content builder has made.
   explicit Sandbox(const std::filesystem::path& content);
-  ~Sandbox() { game->dispose(); }
+  ~Sandbox();
+
+  /// Keeps the world and the passport's accounts in that file from one start to the next: reads
+  /// what it holds, and writes it after each change (see `WorldStore`). Call it before any client
+  /// connects. Without it, the world lives as long as the sandbox.
+  void keepWorld(const std::filesystem::path& file);
 
   /// The "settings.txt" that points a client here.
   std::string settingsText() const;
@@ -29,6 +37,14 @@ class Sandbox {
   Passport passport;
   const Ref<GameServer> game = make<GameServer>(passport);
   WebServer web;
+
+ private:
+  void saveWorld();
+
+  Ref<WorldStore> store_;
+  /// False once the sandbox has gone, for the changes of the passport still on their way to the
+  /// loop.
+  std::shared_ptr<std::atomic<bool>> isServing_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 /// Loads the sheets from packed content, for a process that has no client to do so.

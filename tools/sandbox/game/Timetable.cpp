@@ -14,12 +14,15 @@ void Timetable::at(std::int64_t serverMillis, Callback<void()> callback) {
 }
 
 void Timetable::run() {
+  bool ran = false;
   while (!due_.empty() && due_.begin()->first <= now_()) {
     const Callback<void()> callback = std::move(due_.begin()->second);
     due_.erase(due_.begin());
     callback();
+    ran = true;
   }
   arm();
+  if (ran) ran_();
 }
 
 void Timetable::arm() {

@@ -14,8 +14,10 @@ namespace pelor::sandbox {
 /// comes, and at once when the clock jumps past it (`World::advance`).
 class Timetable {
  public:
-  /// `now` reads the server's clock, in milliseconds since 1970.
-  explicit Timetable(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+  /// `now` reads the server's clock, in milliseconds since 1970. `ran` runs after each turn that
+  /// ran something.
+  Timetable(std::function<std::int64_t()> now, std::function<void()> ran)
+      : now_(std::move(now)), ran_(std::move(ran)) {}
   ~Timetable();
   Timetable(const Timetable&) = delete;
   Timetable& operator=(const Timetable&) = delete;
@@ -31,6 +33,7 @@ class Timetable {
   void arm();
 
   std::function<std::int64_t()> now_;
+  std::function<void()> ran_;
   std::multimap<std::int64_t, Callback<void()>> due_;
   /// Owns the loop's timer, so that a timetable that is gone drops it.
   Ref<Object> owner_ = make<Object>();

@@ -26,7 +26,10 @@ class Visit : public Object {
   /// Makes `handler`, which takes this visit and the request, the one for the request R.
   template <class R, class Handler>
   void on(Handler handler) {
-    session_->on<R>(this, [this, handler](const R& request) { handler(*this, request); });
+    session_->on<R>(this, [this, handler](const R& request) {
+      handler(*this, request);
+      world.onChange();
+    });
   }
 
   server::PushSender push() const { return session_->push(); }

@@ -75,6 +75,7 @@ void World::advance(std::int64_t millis) {
                 INT32_MAX);
   clockOffsetMillis += millis;
   timetable.run();
+  onChange();
 }
 
 Ref<Character> World::find(int serverId, const std::string& account) {

@@ -48,7 +48,10 @@ struct Character : Object {
   Ref<Fight> fight;
 };
 
-/// All that the game servers know. It lives in memory, and outlasts connections.
+/// All that the game servers know. It lives in memory, and outlasts connections; the sandbox may
+/// keep it in a file from one start to the next (`WorldStore`), and every field of the structs
+/// below, but for the settings of a start and the fight under way, goes into that file
+/// (`WorldFile.cpp`).
 struct World {
   /// Here an account starts from nothing.
   static constexpr int newServer = 1;
@@ -76,8 +79,12 @@ struct World {
   /// Moves the server's clock on, and runs at once, in order, what falls due on the way. Throws
   /// `Error`, and leaves the clock, for a span that would move it back or past 2038.
   void advance(std::int64_t millis);
+  /// Runs after each request that a handler has taken, each move of the clock and each turn of the
+  /// timetable: where the world may have changed. The sandbox's store writes the world down then;
+  /// empty while the world lives in memory only.
+  Callback<void()> onChange;
   /// What falls due at times of the server's clock, such as its midnights.
-  Timetable timetable{[this] { return nowMillis(); }};
+  Timetable timetable{[this] { return nowMillis(); }, [this] { onChange(); }};
   /// Holds for every account.
   std::optional<Ban> ban;
   /// In seconds since 1970; until then players are told to wait.

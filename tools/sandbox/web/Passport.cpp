@@ -1,9 +1,13 @@
 #include "tools/sandbox/web/Passport.h"
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
+#include <crypt.h>
 #include <fmt/core.h>
+
+#include "engine/base/Error.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -21,6 +25,31 @@ Json result(int code) {
 constexpr const char* recoveryCode = "RECOVER-2026";
 constexpr const char* recoveredAccount = "g:recovered";
 
+/// The password under a fresh salt, in the system's strongest method.
+std::string hashPassword(const std::string& password) {
+  char salt[CRYPT_GENSALT_OUTPUT_SIZE];
+  if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, salt, sizeof salt))
+    throw Error("no salt for a password");
+  const auto work = std::make_unique<crypt_data>();
+  const char* hash = crypt_rn(password.c_str(), salt, work.get(), sizeof *work);
+  if (!hash || *hash == '*') throw Error("a password could not be hashed");
+  return hash;
+}
+
+bool isPasswordOf(const std::string& password, const std::string& hash) {
+  const auto work = std::make_unique<crypt_data>();
+  const char* again = crypt_rn(password.c_str(), hash.c_str(), work.get(), sizeof *work);
+  if (!again || *again == '*' || hash.size() != std::char_traits<char>::length(again)) return false;
+  // Compared in full whatever differs first, so that the time taken tells nothing.
+  char difference = 0;
+  for (std::size_t i = 0; i < hash.size(); ++i) difference |= static_cast<char>(hash[i] ^ again[i]);
+  return difference == 0;
+}
+
+bool changesAccounts(std::string_view action) {
+  return action == "SetDefaultServer" || action == "Bound" || action == "EditPassword";
+}
+
 }  // namespace
 
 std::optional<std::string> Passport::answer(std::string_view action, const Json& arguments) {
@@ -29,10 +58,24 @@ std::optional<std::string> Passport::answer(std::string_view action, const Json&
   if (action == "isBindGoogleAccount") return "0";
   if (action == "bindGoogleAccount") return "-1";
 
-  const std::scoped_lock lock(mutex_);
-  auto reply = answerLogin(action, arguments);
-  if (!reply) reply = answerMail(action, arguments);
+  std::optional<Json> reply;
+  {
+    const std::scoped_lock lock(mutex_);
+    reply = answerLogin(action, arguments);
+    if (!reply) reply = answerMail(action, arguments);
+  }
+  if (reply && changesAccounts(action) && onChange) onChange();
   return reply ? std::optional(reply->dump()) : std::nullopt;
+}
+
+Passport::Accounts Passport::accounts() const {
+  const std::scoped_lock lock(mutex_);
+  return accounts_;
+}
+
+void Passport::restore(Accounts accounts) {
+  const std::scoped_lock lock(mutex_);
+  accounts_ = std::move(accounts);
 }
 
 bool Passport::accepts(const std::string& account, const std::string& token) const {
@@ -43,7 +86,7 @@ bool Passport::accepts(const std::string& account, const std::string& token) con
 
 bool Passport::isBound(const std::string& account) const {
   const std::scoped_lock lock(mutex_);
-  return std::ranges::any_of(bindingsByMail_,
+  return std::ranges::any_of(accounts_.bindingsByMail,
                              [&](const auto& entry) { return entry.second.account == account; });
 }
 
@@ -56,9 +99,9 @@ std::optional<Json> Passport::answerLogin(std::string_view action, const Json& a
   if (action == "UpdateNotice")
     return Json::array({"Welcome", "This world lives on your own machine."});
   if (action == "GetDefaultServer")
-    return Json::array({defaultServers_[arguments[0].toString()], 0});
+    return Json::array({accounts_.defaultServers[arguments[0].toString()], 0});
   if (action == "SetDefaultServer") {
-    defaultServers_[arguments[1].toString()] = arguments[0].toInt();
+    accounts_.defaultServers[arguments[1].toString()] = arguments[0].toInt();
     return result(1);
   }
   if (action == "getGoogleInfo") return Json::array({"sandbox-store-key"});
@@ -72,19 +115,21 @@ std::optional<Json> Passport::answerLogin(std::string_view action, const Json& a
 std::optional<Json> Passport::answerMail(std::string_view action, const Json& arguments) {
   const auto text = [&](std::size_t index) { return arguments[index].toString(); };
   if (action == "IsBound") return result(isBound(text(0)) ? 1 : 0);
-  if (action == "Bound")
-    return result(bindingsByMail_.try_emplace(text(1), Binding{text(0), text(2)}).second ? 1 : -1);
-
-  const auto binding = bindingsByMail_.find(text(0));
-  const bool isKnown = binding != bindingsByMail_.end();
-  const bool isOwner = isKnown && binding->second.password == text(1);
-  if (action == "FindPassword") return result(isKnown ? 1 : -1);
-  if (action == "MailLogin") return isOwner ? Json::array({1, binding->second.account}) : result(0);
-  if (action == "EditPassword") {
-    if (isOwner) binding->second.password = text(2);
-    return result(isOwner ? 1 : 0);
+  auto& bindings = accounts_.bindingsByMail;
+  if (action == "Bound") {
+    if (bindings.contains(text(1))) return result(-1);
+    bindings.emplace(text(1), Binding{text(0), hashPassword(text(2))});
+    return result(1);
   }
-  return std::nullopt;
+
+  const auto binding = bindings.find(text(0));
+  const bool isKnown = binding != bindings.end();
+  if (action == "FindPassword") return result(isKnown ? 1 : -1);
+  if (action != "MailLogin" && action != "EditPassword") return std::nullopt;
+  const bool isOwner = isKnown && isPasswordOf(text(1), binding->second.passwordHash);
+  if (action == "MailLogin") return isOwner ? Json::array({1, binding->second.account}) : result(0);
+  if (isOwner) binding->second.passwordHash = hashPassword(text(2));
+  return result(isOwner ? 1 : 0);
 }
 
 }  // namespace pelor::sandbox

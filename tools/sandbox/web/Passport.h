@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,19 +23,30 @@ class Passport {
   bool accepts(const std::string& account, const std::string& token) const;
   bool isBound(const std::string& account) const;
 
- private:
+  /// An account bound to a mail address, with its password hashed as the system's password file
+  /// keeps one.
   struct Binding {
     std::string account;
-    std::string password;
+    std::string passwordHash;
   };
+  /// What the passport keeps beyond a sign-in: the bindings, by mail address, and the server that
+  /// each account played last.
+  struct Accounts {
+    std::map<std::string, Binding> bindingsByMail;
+    std::map<std::string, int> defaultServers;
+  };
+  Accounts accounts() const;
+  void restore(Accounts accounts);
+  /// Runs after an action that changed the accounts, on the thread that answered it.
+  std::function<void()> onChange;
 
+ private:
   std::optional<Json> answerLogin(std::string_view action, const Json& arguments);
   std::optional<Json> answerMail(std::string_view action, const Json& arguments);
 
   mutable std::recursive_mutex mutex_;
   std::multimap<std::string, std::string> tokens_;
-  std::map<std::string, Binding> bindingsByMail_;
-  std::map<std::string, int> defaultServers_;
+  Accounts accounts_;
 };
 
 }  // namespace pelor::sandbox

@@ -1,0 +1,227 @@
+#include <csignal>
+#include <random>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+#include "engine/runtime/Files.h"
+#include "engine/runtime/Json.h"
+#include "game/records/MailInfo.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/Role.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/support/runtime/TemporaryFolder.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tools/sandbox/WorldFile.h"
+#include "tools/sandbox/WorldStore.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/web/Passport.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::HasSubstr;
+
+Passport::Accounts someAccounts() {
+  Passport::Accounts accounts;
+  accounts.bindingsByMail["ann@example.org"] = {.account = "fr01_g:ann", .passwordHash = "$y$x"};
+  accounts.defaultServers["fr01_g:ann"] = World::veteranServer;
+  return accounts;
+}
+
+/// The sample world with a veteran, who has every feature in use, and a newcomer.
+class WorldFileTest : public testing::Test {
+ protected:
+  WorldFileTest() {
+    world.advance(90'000'000);
+    world.find(World::veteranServer, "fr01_g:vet");
+    const auto newcomer = world.create(World::newServer, "fr01_g:ann", "Ånn 安", 1);
+    newcomer->player->Gold = 77;
+    newcomer->giftCodes.insert("BRIGHTWATER");
+  }
+
+  test::TestRuntime runtime;
+  test::TestContent content;
+  World world;
+};
+
+TEST_F(WorldFileTest, AWorldComesBackAsItWasWritten) {
+  const Bytes bytes = encodeWorld(world, someAccounts());
+
+  World read;
+  const auto accounts = decodeWorld(bytes, read);
+  EXPECT_EQ(encodeWorld(read, accounts), bytes);
+  EXPECT_EQ(read.clockOffsetMillis, world.clockOffsetMillis);
+  EXPECT_EQ(accounts.defaultServers.at("fr01_g:ann"), World::veteranServer);
+  EXPECT_EQ(accounts.bindingsByMail.at("ann@example.org").passwordHash, "$y$x");
+
+  const auto newcomer = read.find(World::newServer, "fr01_g:ann");
+  ASSERT_TRUE(newcomer);
+  EXPECT_EQ(newcomer->player->Name, "Ånn 安");
+  EXPECT_EQ(newcomer->player->Gold, 77);
+  EXPECT_TRUE(newcomer->giftCodes.contains("BRIGHTWATER"));
+  EXPECT_TRUE(read.isNameTaken("Aldric"));
+  const auto veteran = read.find(World::veteranServer, "fr01_g:vet");
+  EXPECT_EQ(veteran->roles.size(), world.find(World::veteranServer, "fr01_g:vet")->roles.size());
+  EXPECT_EQ(veteran->player->entityId,
+            world.find(World::veteranServer, "fr01_g:vet")->player->entityId);
+  ASSERT_TRUE(read.mineFields.contains(World::veteranServer));
+  EXPECT_EQ(read.mineFields.at(World::veteranServer).mines.size(),
+            world.mineFields.at(World::veteranServer).mines.size());
+}
+
+TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAlone) {
+  const Bytes good = encodeWorld(world, {});
+  Bytes flipped = good;
+  flipped[flipped.size() / 2] ^= 0x10;
+  Bytes otherVersion = good;
+  otherVersion[std::string_view("pelor-sandbox world\n").size()] ^= 0x01;
+  Bytes otherLayout = good;
+  otherLayout[std::string_view("pelor-sandbox world\n").size() + 6] ^= 0x01;
+  const struct {
+    const char* what;
+    Bytes bytes;
+    const char* reason;
+  } cases[] = {
+      {"cut", Bytes(good.begin(), good.end() - 9), "damaged"},
+      {"a byte changed", flipped, "damaged"},
+      {"another version", otherVersion, "another version"},
+      {"records of another layout", otherLayout, "another version"},
+      {"empty", Bytes{}, "no world"},
+      {"another file", Bytes(100, 'x'), "no world"},
+  };
+  for (const auto& [what, bytes, reason] : cases) {
+    World read;
+    read.create(World::newServer, "fr01_g:kept", "Kept", 0);
+    try {
+      decodeWorld(bytes, read);
+      ADD_FAILURE() << what << " was read";
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(reason)) << what;
+    }
+    EXPECT_EQ(read.characters.size(), 1u) << what;
+    EXPECT_TRUE(read.find(World::newServer, "fr01_g:kept")) << what;
+  }
+}
+
+class WorldStoreTest : public testing::Test {
+ protected:
+  Ref<WorldStore> storeOf(World& world, Passport& passport) const {
+    return make<WorldStore>(file, world, passport);
+  }
+
+  std::vector<std::string> namesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : listFolder(folder.path())) names.push_back(entry.filename().string());
+    return names;
+  }
+
+  test::TemporaryFolder folder;
+  std::filesystem::path file = folder.path() / "world";
+};
+
+TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
+  {
+    World world;
+    Passport passport;
+    const auto store = storeOf(world, passport);
+    store->load();
+    world.create(World::newServer, "fr01_g:ann", "Ann", 0)->player->Money = 500;
+    passport.answer("Bound", Json::array({"fr01_g:ann", "ann@example.org", "lantern-moth"}));
+    passport.answer("SetDefaultServer", Json::array({World::newServer, "fr01_g:ann"}));
+    store->save();
+  }
+  EXPECT_THAT(asText(readFile(file)), testing::Not(HasSubstr("lantern-moth")));
+
+  World world;
+  Passport passport;
+  storeOf(world, passport)->load();
+  const auto ann = world.find(World::newServer, "fr01_g:ann");
+  ASSERT_TRUE(ann);
+  EXPECT_EQ(ann->player->Money, 500);
+  EXPECT_EQ(passport.answer("MailLogin", Json::array({"ann@example.org", "lantern-moth"})),
+            R"([1,"fr01_g:ann"])");
+  EXPECT_EQ(passport.answer("MailLogin", Json::array({"ann@example.org", "lantern-mot"})), "[0]");
+  EXPECT_EQ(passport.answer("GetDefaultServer", Json::array({"fr01_g:ann"})), "[1,0]");
+}
+
+TEST_F(WorldStoreTest, AWorldThatCannotBeReadIsMovedAsideAndANewOneBegins) {
+  writeFile(file, asBytes("pelor-sandbox world\nnot a world at all"));
+  writeFile(folder.path() / "world.4242-1.tmp", asBytes("left by a writer that was killed"));
+
+  World world;
+  Passport passport;
+  testing::internal::CaptureStderr();
+  const auto store = storeOf(world, passport);
+  store->load();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("A new world begins"));
+
+  EXPECT_TRUE(world.characters.empty());
+  const auto names = namesInFolder();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_THAT(names[0], testing::MatchesRegex(R"(world\.[0-9]+\.old)"));
+  EXPECT_EQ(asText(readFile(folder.path() / names[0])), "pelor-sandbox world\nnot a world at all");
+
+  world.create(World::newServer, "fr01_g:ann", "Ann", 0);
+  store->save();
+  World next;
+  storeOf(next, passport)->load();
+  EXPECT_TRUE(next.find(World::newServer, "fr01_g:ann"));
+}
+
+// The writer is killed at a random moment of a run of changes, each of which the file takes
+// before the next begins; each change touches three places of the world.
+TEST_F(WorldStoreTest, AWriterKilledAtAnyMomentLeavesTheLastChangeOrTheOneBeforeIt) {
+  std::mt19937 random(20261229);
+  for (int round = 0; round < 24; ++round) {
+    deletePath(file);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t writer = ::fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+      ::close(pipe[0]);
+      World world;
+      Passport passport;
+      const auto store = storeOf(world, passport);
+      const auto ann = world.create(World::newServer, "fr01_g:ann", "Ann", 0);
+      for (int change = 1; change < 100'000; ++change) {
+        ann->player->Money = change;
+        ann->mail.mails.push_back(make<MailInfo>());
+        ann->player->Gold = change;
+        store->save();
+        if (::write(pipe[1], &change, sizeof change) != sizeof change) break;
+      }
+      ::_exit(0);
+    }
+    ::close(pipe[1]);
+    ::usleep(std::uniform_int_distribution(0, 40'000)(random));
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    int taken = 0;
+    for (int change = 0; ::read(pipe[0], &change, sizeof change) == sizeof change;) taken = change;
+    ::close(pipe[0]);
+
+    World world;
+    Passport passport;
+    testing::internal::CaptureStderr();
+    storeOf(world, passport)->load();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "round " << round;
+    const auto ann = world.find(World::newServer, "fr01_g:ann");
+    const int kept = ann ? ann->player->Money.value() : 0;
+    EXPECT_TRUE(kept == taken || kept == taken + 1)
+        << "round " << round << ": " << kept << " after " << taken;
+    if (ann) {
+      EXPECT_EQ(ann->player->Gold, kept);
+      EXPECT_EQ(ann->mail.mails.size(), static_cast<std::size_t>(kept));
+    }
+    EXPECT_THAT(namesInFolder(), testing::IsSubsetOf({"world"}));
+  }
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

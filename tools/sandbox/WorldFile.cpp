@@ -1,0 +1,285 @@
+#include "tools/sandbox/WorldFile.h"
+
+#include <concepts>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <zlib.h>
+
+#include "engine/base/ByteReader.h"
+#include "engine/base/ByteWriter.h"
+#include "engine/base/Error.h"
+#include "game/records/WireValues.h"
+#include "tools/protocol/ValueWriters.h"
+#include "tools/sandbox/RecordsLayout.h"
+#include "tools/sandbox/game/World.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// The file: its mark, the version and the records' layout, the world, the accounts, and a check
+// of all that comes before it.
+constexpr std::string_view fileMark = "pelor-sandbox world\n";
+
+template <class T, class Kept>
+concept Like = std::same_as<std::remove_const_t<T>, Kept>;
+
+/// The base of a kept struct, as const as the struct.
+template <class Base, class T>
+auto& asBase(T& derived) {
+  return static_cast<std::conditional_t<std::is_const_v<T>, const Base, Base>&>(derived);
+}
+
+// What each struct keeps, in the order of the file, for writing and reading alike. A field that a
+// struct gains goes into its line here, and `worldFileVersion` goes up; the sizes below remind of
+// that. What is left out: `Character::fight`, and `World`'s settings of a start.
+
+void fields(auto& io, Like<DayCounters> auto& days) {
+  io(days.eliteLevels, days.challenges, days.day);
+}
+void fields(auto& io, Like<StageRun> auto& run) {
+  io(run.step, run.boxTaken, run.resetsUsed, run.heroes, run.enemies);
+}
+void fields(auto& io, Like<TimeRift> auto& rift) {
+  fields(io, asBase<StageRun>(rift));
+  io(rift.teams);
+}
+void fields(auto& io, Like<Tower> auto& tower) {
+  io(tower.passed, tower.heroes, tower.monsters);
+}
+void fields(auto& io, Like<Runs> auto& runs) {
+  io(runs.expedition, runs.timeRift, runs.tower, runs.day);
+}
+void fields(auto& io, Like<Festival> auto& festival) {
+  io(festival.basketDay);
+}
+void fields(auto& io, Like<Mailbox> auto& mail) {
+  io(mail.mails, mail.lastSerial, mail.started);
+}
+void fields(auto& io, Like<TimedRewards> auto& rewards) {
+  io(rewards.loginEnd, rewards.loginDaysTaken, rewards.loginTakenToday, rewards.loginDay,
+     rewards.onlineStep, rewards.onlineDue, rewards.onlineDay);
+}
+void fields(auto& io, Like<ArenaLog> auto& arena) {
+  io(arena.messages, arena.nextVideo);
+}
+void fields(auto& io, Like<Character> auto& character) {
+  io(character.player, character.roles, character.questsStarted, character.stars, character.days,
+     character.runs, character.festival, character.mail, character.rewards, character.guildTeam,
+     character.gambleDraws, character.giftCodes, character.arena);
+}
+void fields(auto& io, Like<MineField> auto& mines) {
+  io(mines.mines, mines.log, mines.day, mines.playerDays, mines.wakes);
+}
+void fields(auto& io, Like<KingWar> auto& war) {
+  io(war.flowers, war.supports, war.keenBackers);
+}
+void fields(auto& io, Like<GuildRace::Bet> auto& bet) {
+  io(bet.guild, bet.stake, bet.prize, bet.race, bet.settled);
+}
+void fields(auto& io, Like<GuildRace> auto& race) {
+  io(race.phase, race.begin, race.end, race.race, race.raceStart, race.winners, race.guilds,
+     race.bets, race.revision, race.watchers, race.told, race.wakes);
+}
+void fields(auto& io, Like<World> auto& world) {
+  io(world.clockOffsetMillis, world.characters, world.seededFights, world.mineFields,
+     world.kingWars, world.guildRaces);
+}
+void fields(auto& io, Like<Passport::Binding> auto& binding) {
+  io(binding.account, binding.passwordHash);
+}
+void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
+  io(accounts.bindingsByMail, accounts.defaultServers);
+}
+
+#if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
+// Each fails when its struct changes: give the new field its place above first.
+static_assert(sizeof(Character) == 664, "a field of Character goes into the world file");
+static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
+static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
+static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
+static_assert(sizeof(TimeRift) == 112, "a field of TimeRift goes into the world file");
+static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
+static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
+static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
+static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
+static_assert(sizeof(ArenaLog) == 32, "a field of ArenaLog goes into the world file");
+static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
+static_assert(sizeof(KingWar) == 144, "a field of KingWar goes into the world file");
+static_assert(sizeof(GuildRace) == 296, "a field of GuildRace goes into the world file");
+static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
+static_assert(sizeof(World) == 408, "a field of World goes into the world file");
+#endif
+
+class Writer {
+ public:
+  template <class... Ts>
+  void operator()(const Ts&... values) {
+    (put(values), ...);
+  }
+
+  ByteWriter out;
+
+ private:
+  void put(int value) { out.writeI32(value); }
+  void put(bool value) { out.writeBool(value); }
+  void put(std::int64_t value) { out.writeI64(value); }
+  void put(std::uint64_t value) { out.writeU64(value); }
+  void put(WireInt value) { out.writeI32(value); }
+  void put(EntityId id) { id.serialize(out); }
+  void put(const std::string& text) { out.writeShortText(text); }
+  template <class Record>
+  void put(const Ref<Record>& record) {
+    server::writeValue(out, record);
+  }
+  void put(const Ref<Character>& character) { fields(*this, *character); }
+  template <class T>
+  void put(const std::vector<T>& list) {
+    server::writeListCount(out, list.size());
+    for (const auto& element : list) put(element);
+  }
+  template <class T>
+  void put(const std::set<T>& set) {
+    server::writeListCount(out, set.size());
+    for (const auto& element : set) put(element);
+  }
+  template <class K, class V>
+  void put(const std::map<K, V>& map) {
+    server::writeListCount(out, map.size());
+    for (const auto& [key, value] : map) (*this)(key, value);
+  }
+  template <class A, class B>
+  void put(const std::pair<A, B>& pair) {
+    (*this)(pair.first, pair.second);
+  }
+  template <class... Ts>
+  void put(const std::tuple<Ts...>& tuple) {
+    std::apply(*this, tuple);
+  }
+  template <class Kept>
+  void put(const Kept& kept) {
+    fields(*this, kept);
+  }
+};
+
+class Reader {
+ public:
+  explicit Reader(ByteView bytes) : in(bytes) {}
+
+  template <class... Ts>
+  void operator()(Ts&... values) {
+    (take(values), ...);
+  }
+
+  ByteReader in;
+
+ private:
+  void take(int& value) { value = in.readI32(); }
+  void take(bool& value) { value = in.readBool(); }
+  void take(std::int64_t& value) { value = in.readI64(); }
+  void take(std::uint64_t& value) { value = in.readU64(); }
+  void take(WireInt& value) { value = in.readI32(); }
+  void take(EntityId& id) { id = EntityId::deserialize(in); }
+  void take(std::string& text) { text = in.readShortText(); }
+  template <class Record>
+  void take(Ref<Record>& record) {
+    readValue(in, record);
+  }
+  void take(Ref<Character>& character) {
+    character = make<Character>();
+    fields(*this, *character);
+  }
+  template <class T>
+  void take(std::vector<T>& list) {
+    list = std::vector<T>(readListCount(in));
+    for (auto& element : list) take(element);
+  }
+  template <class T>
+  void take(std::set<T>& set) {
+    set.clear();
+    for (std::size_t count = readListCount(in); count > 0; --count) {
+      T element;
+      take(element);
+      set.insert(std::move(element));
+    }
+  }
+  template <class K, class V>
+  void take(std::map<K, V>& map) {
+    map.clear();
+    for (std::size_t count = readListCount(in); count > 0; --count) {
+      std::pair<K, V> entry;
+      take(entry);
+      map.insert(std::move(entry));
+    }
+  }
+  template <class A, class B>
+  void take(std::pair<A, B>& pair) {
+    (*this)(pair.first, pair.second);
+  }
+  template <class... Ts>
+  void take(std::tuple<Ts...>& tuple) {
+    std::apply(*this, tuple);
+  }
+  template <class Kept>
+  void take(Kept& kept) {
+    fields(*this, kept);
+  }
+};
+
+std::uint32_t checksum(ByteView bytes) {
+  return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
+}
+
+}  // namespace
+
+Bytes encodeWorld(const World& world, const Passport::Accounts& accounts) {
+  Writer writer;
+  writer.out.writeText(fileMark);
+  writer.out.writeI32(worldFileVersion);
+  writer.out.writeShortText(recordsLayout);
+  writer(world, accounts);
+  writer.out.writeU32(checksum(writer.out.bytes()));
+  return writer.out.take();
+}
+
+Passport::Accounts decodeWorld(ByteView bytes, World& world) {
+  constexpr std::size_t checksumSize = 4;
+  if (bytes.size() < fileMark.size() + checksumSize ||
+      asText(bytes.first(fileMark.size())) != fileMark)
+    throw Error("it is no world of the sandbox");
+  Reader reader(bytes.first(bytes.size() - checksumSize));
+  reader.in.skip(fileMark.size());
+  // Told first: another version may check its bytes otherwise.
+  const auto isOfThisVersion = [&] {
+    try {
+      return reader.in.readI32() == worldFileVersion && reader.in.readShortText() == recordsLayout;
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  if (!isOfThisVersion()) throw Error("another version of the sandbox wrote it");
+  ByteReader end(bytes.last(checksumSize));
+  if (end.readU32() != checksum(bytes.first(bytes.size() - checksumSize)))
+    throw Error("it is damaged");
+
+  World read;
+  Passport::Accounts accounts;
+  reader(read, accounts);
+  if (!reader.in.atEnd()) throw Error("it is damaged");
+
+  world.clockOffsetMillis = read.clockOffsetMillis;
+  world.characters = std::move(read.characters);
+  world.seededFights = read.seededFights;
+  world.mineFields = std::move(read.mineFields);
+  world.kingWars = std::move(read.kingWars);
+  world.guildRaces = std::move(read.guildRaces);
+  return accounts;
+}
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Bytes.h"
+#include "tools/sandbox/web/Passport.h"
+
+namespace pelor::sandbox {
+
+struct World;
+
+/// The layout of what `encodeWorld` writes. It goes up with each change to what the world keeps;
+/// the fields of the records are told apart without it.
+inline constexpr int worldFileVersion = 1;
+
+/// The world and the passport's accounts, as the sandbox keeps them from one start to the next:
+/// every character and what the features keep, and how far the server's clock runs ahead. The
+/// fight under way and the times in the timetable are left out: a client that enters again sets
+/// them up anew, as after a reconnect.
+Bytes encodeWorld(const World& world, const Passport::Accounts& accounts);
+
+/// Reads what `encodeWorld` wrote into a world in which nobody has entered yet, and gives the
+/// accounts. Throws `Error` for bytes of another version or layout, or that are damaged, and then
+/// leaves the world as it was.
+Passport::Accounts decodeWorld(ByteView bytes, World& world);
+
+}  // namespace pelor::sandbox
