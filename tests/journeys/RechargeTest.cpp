@@ -101,6 +101,24 @@ TEST_F(Recharge, ARefusedCheckoutOrOneThatIsNoWebPageLeavesNothingOverTheGoods) 
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
 }
 
+TEST_F(Recharge, WithoutABrowserThePlayerIsToldAndTheGoodsCanBeBoughtAgain) {
+  runtime.application().hasBrowser = false;
+  enterAsVeteran();
+  openGoods();
+  tap("620 gold");
+  waitFor(Lang::BrowserNotOpened());
+  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_FALSE(shows(Lang::CreateOrder()));
+
+  // With a browser at last, the same goods lead to the page.
+  runtime.application().hasBrowser = true;
+  wait(3);
+  tap("620 gold");
+  waitUntil([&] { return runtime.application().openedAddresses.size() == 2; });
+  wait(1);
+  EXPECT_TRUE(shows(Lang::CreateOrder()));
+}
+
 TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending) {
   const auto store = make<ScriptedStore>();
   store->outcomes = {ScriptedStore::Outcome::Failed};

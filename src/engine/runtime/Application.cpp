@@ -13,6 +13,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "engine/runtime/EventLoop.h"
+#include "engine/runtime/Mailbox.h"
 #include "engine/runtime/Url.h"
 
 namespace pelor {
@@ -52,21 +53,34 @@ void Application::exit() {
 }
 
 // The address stays out of the trace: that of a checkout page carries a token.
-bool Application::openInBrowser(const std::string& address) {
+bool Application::openInBrowser(const std::string& address, Callback<void()> failed) {
   if (!isWebAddress(address)) {
     trace("refused to open an address that is not http or https");
     return false;
   }
+  const std::uint64_t opening = ++lastOpening_;
+  if (failed) openings_[opening] = std::move(failed);
   try {
-    launchBrowser(address);
+    launchBrowser(address, opening);
     return true;
   } catch (const std::exception& error) {
+    openings_.erase(opening);
     trace("can't open the browser: {}", error.what());
     return false;
   }
 }
 
-void Application::launchBrowser(const std::string& address) {
+void Application::openingEnded(std::uint64_t opening, bool gaveUp) {
+  const auto found = openings_.find(opening);
+  if (found == openings_.end()) return;
+  const Callback<void()> failed = std::move(found->second);
+  openings_.erase(found);
+  if (!gaveUp) return;
+  trace("the browser could not be opened");
+  failed();
+}
+
+void Application::launchBrowser(const std::string& address, std::uint64_t opening) {
   std::string program = "xdg-open";
   std::string argument = address;
   const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
@@ -81,8 +95,17 @@ void Application::launchBrowser(const std::string& address) {
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw Error("{}: {}", program, std::strerror(error));
 
-  // The child may live as long as the browser, so no one waits for this thread.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  // The opener exits with a failure when it finds no browser, and may live as long as the browser
+  // it started, so no one waits for this thread. Its report reaches the loop only while the loop
+  // is alive, and the application that is current then.
+  std::thread([child, opening, mailbox = EventLoop::current().mailbox()] {
+    int status = 0;
+    const bool gaveUp =
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    mailbox->post([opening, gaveUp] {
+      if (Application::hasCurrent()) Application::current().openingEnded(opening, gaveUp);
+    });
+  }).detach();
 }
 
 void Application::announce(EventType type) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
+#include "engine/base/Callback.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/runtime/Current.h"
 #include "engine/runtime/Device.h"
@@ -55,12 +58,18 @@ class Application : public EventDispatcher, public Current<Application> {
   void setKeepAwake(bool keepAwake) { keepAwake_ = keepAwake; }
 
   /// Opens an http or https address in the user's browser, never through a shell. Any other address
-  /// is refused. A refusal or failure is traced and gives false.
-  bool openInBrowser(const std::string& address);
+  /// is refused. A refusal or failure is traced and gives false. The desktop's opener may give up
+  /// later, when no browser is installed: then `failed` is called on a later turn, unless its owner
+  /// has gone.
+  bool openInBrowser(const std::string& address, Callback<void()> failed = {});
+  /// The opener of `launchBrowser` has ended, on the loop's thread; `gaveUp` when it did not hand
+  /// the address to a browser. An opening that is not waited on any more is ignored.
+  void openingEnded(std::uint64_t opening, bool gaveUp);
 
  protected:
-  /// Hands a checked address to the desktop, and throws if that fails. Tests override it.
-  virtual void launchBrowser(const std::string& address);
+  /// Hands a checked address to the desktop, and throws if that fails. How the opening ends is
+  /// reported later with `openingEnded`. Tests override it.
+  virtual void launchBrowser(const std::string& address, std::uint64_t opening);
 
  private:
   void announce(EventType type);
@@ -70,6 +79,9 @@ class Application : public EventDispatcher, public Current<Application> {
   bool active_ = true;
   bool exited_ = false;
   bool keepAwake_ = false;
+  std::uint64_t lastOpening_ = 0;
+  /// What to call when an opening fails, by opening; each is forgotten when its opener ends.
+  std::map<std::uint64_t, Callback<void()>> openings_;
 };
 
 }  // namespace pelor

@@ -158,8 +158,10 @@ void VipChargePane::pays(const Ref<RechargeGoods>& goods) {
 void VipChargePane::PayPalCallback(const Json& values) {
   const Json& code = values[0];
   if (code.isNumber() && code.toInt() == checkoutOpened) {
-    // The page comes from the pay service; only a web address leaves the client.
-    if (!Application::current().openInBrowser(values[1].toString())) {
+    // The page comes from the pay service; only a web address leaves the client. Without a
+    // browser no one could pay it, so the goods are given back to the player at once.
+    if (!Application::current().openInBrowser(values[1].toString(),
+                                              {this, &VipChargePane::onBrowserFailed})) {
       Global::windowMgr()->showMsg(Lang::RechargeFaild());
       return;
     }
@@ -169,6 +171,11 @@ void VipChargePane::PayPalCallback(const Json& values) {
   }
   Global::windowMgr()->showMsg(Lang::RechargeFaild() +
                                "e:" + (code.isString() ? code.toString() : code.dump()));
+}
+
+void VipChargePane::onBrowserFailed() {
+  Global::windowMgr()->showMsg(Lang::BrowserNotOpened());
+  purchaseAnim(0);
 }
 
 void VipChargePane::setStatus(int status) {

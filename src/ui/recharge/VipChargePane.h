@@ -64,6 +64,7 @@ class VipChargePane : public Sprite {
   void onPushed(Event& event);
   bool usesWebCheckout() const;
   void PayPalCallback(const Json& values);
+  void onBrowserFailed();
   void setStatus(int status);
 
   Ref<GameList> list_;

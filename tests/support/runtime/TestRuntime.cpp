@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Error.h"
+#include "engine/runtime/Mailbox.h"
 
 namespace pelor::test {
 
@@ -41,6 +42,13 @@ TestApplication::TestApplication() : TestApplication(testDescriptor()) {}
 
 TestApplication::TestApplication(ApplicationDescriptor descriptor)
     : Application(std::move(descriptor), testDevice()) {}
+
+void TestApplication::launchBrowser(const std::string& address, std::uint64_t opening) {
+  openedAddresses.push_back(address);
+  EventLoop::current().mailbox()->post([opening, gaveUp = !hasBrowser] {
+    if (Application::hasCurrent()) Application::current().openingEnded(opening, gaveUp);
+  });
+}
 
 TestRuntime::TestRuntime() : TestRuntime(std::filesystem::path()) {}
 

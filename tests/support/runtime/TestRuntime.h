@@ -16,16 +16,18 @@
 
 namespace pelor::test {
 
-/// Notes the addresses that would have been opened in the browser.
+/// Notes the addresses that would have been opened in the browser. Without a browser, each opening
+/// fails on the next turn, as the desktop's opener reports it.
 class TestApplication : public Application {
  public:
   TestApplication();
   explicit TestApplication(ApplicationDescriptor descriptor);
 
   std::vector<std::string> openedAddresses;
+  bool hasBrowser = true;
 
  protected:
-  void launchBrowser(const std::string& address) override { openedAddresses.push_back(address); }
+  void launchBrowser(const std::string& address, std::uint64_t opening) override;
 };
 
 /// A text input host without a keyboard to show. The clipboard is its own.
