@@ -105,7 +105,10 @@ void LoginLayer::addSideButtons() {
   account->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<AccountLoginPane>()); });
   const auto support =
       add<GameButton>({.x = x, .y = height() - 56, .width = 110}, Lang::ServiceClients());
-  support->on(Event::Triggered, this, [] { Global::sdkAdapter()->sendEmail(Lang::LoginEmail1()); });
+  support->on(Event::Triggered, this, [] {
+    if (!Global::sdkAdapter()->sendEmail(Lang::LoginEmail1()))
+      Global::windowMgr()->showMsg(Lang::NoSupportMail());
+  });
   add<SwitchEdition>({.x = x, .y = account->y()}, editions_);
 }
 

@@ -38,8 +38,8 @@ void HelpPane::onCreate() {
   support->on(Event::Triggered, this, [this] {
     if (const auto root = stage()) {
       root->add<SendMail>(SendMail::Sender{root, [](const std::string& topic) {
-                                             if (const auto sdk = Global::sdkAdapter())
-                                               sdk->sendEmail(topic);
+                                             const auto sdk = Global::sdkAdapter();
+                                             return sdk && sdk->sendEmail(topic);
                                            }});
     }
   });

@@ -234,9 +234,12 @@ TEST_F(PopUps, NoticesScrollOneAfterTheOtherAndTheBannerComesBack) {
 
 TEST_F(PopUps, AfterFiveReconnectionsTheSupportIsOffered) {
   std::string topic;
+  bool canMail = true;
   const auto box = screen->add<ServerReconnection>(
-      Callback<void()>(asker, [] {}),
-      SendMail::Sender(asker, [&](const std::string& chosen) { topic = chosen; }));
+      Callback<void()>(asker, [] {}), SendMail::Sender(asker, [&](const std::string& chosen) {
+        topic = chosen;
+        return canMail;
+      }));
   for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(box->compareReconnectionTimes());
     tap("OK");
@@ -245,6 +248,12 @@ TEST_F(PopUps, AfterFiveReconnectionsTheSupportIsOffered) {
   tap(Lang::LoginEmail3());
   EXPECT_EQ(topic, Lang::LoginEmail3());
   EXPECT_EQ(ServerReconnection::reconnectionTimes, 0);
+  EXPECT_FALSE(shows(Lang::NoSupportMail()));
+
+  // A device that can write no mail says so rather than doing nothing.
+  canMail = false;
+  tap(Lang::LoginEmail4());
+  EXPECT_TRUE(shows(Lang::NoSupportMail()));
 }
 
 }  // namespace

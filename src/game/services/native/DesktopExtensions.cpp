@@ -38,6 +38,9 @@ class DesktopArea : public NativeExtension {
       sendStatus("BingCofCancel");
     } else if (command == "loginFB" || command == "logoutFB") {
       sendStatus("FBChangeSession", "-1");
+    } else if (command == "sendEmail") {
+      // A desktop has no mail account that the game could write from.
+      return false;
     }
     return {};
   }

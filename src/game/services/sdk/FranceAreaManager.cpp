@@ -20,8 +20,8 @@ void FranceAreaManager::init(const area::InitStep& step) {
   call(arguments);
 }
 
-void FranceAreaManager::call(const Json::Array& moduleCommandAndArguments) {
-  if (context_) context_->call("MineFunction", moduleCommandAndArguments);
+Json FranceAreaManager::call(const Json::Array& moduleCommandAndArguments) {
+  return context_ ? context_->call("MineFunction", moduleCommandAndArguments) : Json();
 }
 
 }  // namespace pelor

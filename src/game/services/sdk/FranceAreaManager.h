@@ -50,13 +50,17 @@ class FranceAreaManager {
     call({area::secondAnalytics, "init", logging, appId});
   }
 
-  void sendEmail(const std::string& playerId, const std::string& serverId,
+  /// False without the extension, or when the platform answers that it has no way to write one.
+  bool sendEmail(const std::string& playerId, const std::string& serverId,
                  const std::string& playerName, const std::string& subject) {
-    call({area::mail, "sendEmail", playerId, serverId, playerName, subject});
+    if (!context_) return false;
+    const Json answer = call({area::mail, "sendEmail", playerId, serverId, playerName, subject});
+    return !(answer.isBool() && !answer.toBool());
   }
 
  private:
-  void call(const Json::Array& moduleCommandAndArguments);
+  /// Null without the extension.
+  Json call(const Json::Array& moduleCommandAndArguments);
 
   Ref<NativeExtension> context_;
 };

@@ -155,8 +155,8 @@ void SDKAdapter::setPlayerInfo(const Player& player, const std::string& server) 
   updateLoginInfo();
 }
 
-void SDKAdapter::sendEmail(const std::string& subject) {
-  manager_->bridge().sendEmail(playerId_, serverName_, playerName_, subject);
+bool SDKAdapter::sendEmail(const std::string& subject) {
+  return manager_->bridge().sendEmail(playerId_, serverName_, playerName_, subject);
 }
 
 std::vector<std::string> SDKAdapter::loginInfo() {

@@ -65,7 +65,8 @@ class SDKAdapter : public EventDispatcher {
 
   /// Keeps the details for the support mail, and adds the server to `loginInfo`.
   void setPlayerInfo(const Player& player, const std::string& server);
-  void sendEmail(const std::string& subject);
+  /// False when the platform says that it cannot write a support mail.
+  bool sendEmail(const std::string& subject);
   /// The server of every entry into the game on this device, oldest first.
   static std::vector<std::string> loginInfo();
 

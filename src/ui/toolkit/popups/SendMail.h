@@ -9,7 +9,8 @@ namespace pelor {
 /// Covers the screen and lets the player choose the topic of a mail to the support.
 class SendMail : public Sprite {
  public:
-  using Sender = Callback<void(const std::string& topic)>;
+  /// False when no mail could be offered.
+  using Sender = Callback<bool(const std::string& topic)>;
 
   explicit SendMail(Sender sendEmail) : sendEmail_(std::move(sendEmail)) {}
 
