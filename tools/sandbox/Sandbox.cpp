@@ -52,8 +52,10 @@ void Sandbox::saveWorld() {
 }
 
 std::string Sandbox::settingsText() const {
-  return fmt::format("CDN_ROOT={}\nPLATFORM=desktop\nCHANNEL={}\nPASSPORT_URL={}\nSDK_GAME_ID={}\n",
-                     web.contentRoot(), channel, web.url(), Passport::gameId);
+  return fmt::format(
+      "CDN_ROOT={0}\nPLATFORM=desktop\nCHANNEL={1}\nPASSPORT_URL={2}\nSDK_GAME_ID={3}\n"
+      "FORUM_ADDRESS={2}/forum\nSOCIAL_PAGE_{1}={2}/page/{1}\n",
+      web.contentRoot(), channel, web.url(), Passport::gameId);
 }
 
 void loadSheets(const std::filesystem::path& content) {

@@ -29,6 +29,7 @@
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::ui::player {
 namespace {
@@ -40,6 +41,7 @@ constexpr int socialLoggedOut = 1;
 constexpr int socialLoggedIn = 2;
 /// Room for the icon and the longer of its two labels.
 constexpr double socialLoginWidth = 132;
+constexpr double socialIconSide = 38;
 
 void toast(const std::string& text) {
   Global::windowMgr()->showMsg(text, AssetsPack::LABEL_RED);
@@ -126,6 +128,9 @@ void PersonalMessagePane::addHeading() {
   const auto designations =
       add<GameButton>({.x = paneWidth - 140, .y = 52, .width = 110}, Lang::Designation());
   designations->on(Event::Triggered, this, [this] {
+    if (!WindowTable::find(WindowIds::WINDOW_DESIGNATION_LAYER)) {
+      return Global::windowMgr()->showMsg(Lang::ActionNotOpen());
+    }
     close();
     Global::windowMgr()->open(WindowIds::WINDOW_DESIGNATION_LAYER);
   });
@@ -165,7 +170,9 @@ void PersonalMessagePane::addButtons(double top) {
 void PersonalMessagePane::addSocialLogin(double x, double y) {
   const auto icon = Res::getImage("images/fbbtn");
   if (!icon) return;
-  icon->setScale(0.4);
+  // A size, not a scale: the picture may still be loading, and takes the size on when it comes.
+  icon->setWidth(socialIconSide);
+  icon->setHeight(socialIconSide);
   socialLogin_ = add<GameButton>({.x = x, .y = y, .width = socialLoginWidth}, Lang::Connecter());
   socialLogin_->setDefaultIcon(icon);
   socialLogin_->on(Event::Triggered, this, [this] {

@@ -1,6 +1,7 @@
 #include "tools/sandbox/web/WebServer.h"
 
 #include <future>
+#include <string_view>
 
 #include <httplib.h>
 
@@ -16,14 +17,17 @@ namespace {
 
 constexpr int checkoutOpened = 100;
 
-std::string paidPage(bool paid) {
+std::string page(std::string_view title, std::string_view text) {
   return fmt::format(
-      "<!doctype html><html><head><meta charset=\"utf-8\"><title>Checkout</title></head>"
-      "<body style=\"font-family:sans-serif;text-align:center;margin-top:20%\"><h1>{}</h1>"
-      "<p>{}</p></body></html>",
-      paid ? "Thank you" : "Nothing to pay",
-      paid ? "Your gold is on its way. You may go back to the game."
-           : "This order has been paid already, or was never made.");
+      "<!doctype html><html><head><meta charset=\"utf-8\"><title>{0}</title></head>"
+      "<body style=\"font-family:sans-serif;text-align:center;margin-top:20%\"><h1>{0}</h1>"
+      "<p>{1}</p></body></html>",
+      title, text);
+}
+
+std::string paidPage(bool paid) {
+  return paid ? page("Thank you", "Your gold is on its way. You may go back to the game.")
+              : page("Nothing to pay", "This order has been paid already, or was never made.");
 }
 
 }  // namespace
@@ -55,6 +59,15 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
   const auto checkout = [this](const httplib::Request& request, httplib::Response& response) {
     response.set_content(paidPage(pay(request.get_param_value("order"))), "text/html");
   };
+  // The pages that the player card links to.
+  server_->Get("/forum/(fr|de|uk|ru)", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(page("Forum", "The sample world's forum has no threads yet."),
+                         "text/html");
+  });
+  server_->Get("/page/(fr|de|en|ru)", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(page("Pelor", "The sample world's own page: news will come here."),
+                         "text/html");
+  });
   server_->Get("/checkout", checkout);
   server_->Post("/checkout", checkout);
   server_->Post("/(api.php|pay)",

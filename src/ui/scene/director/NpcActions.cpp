@@ -39,7 +39,7 @@ void openFeature(int actionId) {
   } else if (actionId == kExpeditionAction && Common::IsActionOpen(kExpeditionEntryAction, false)) {
     windows->open(Id::WINDOW_BURNINGEXPENTERLAYER);
   } else {
-    windows->open(actionId);
+    windows->openOrSayClosed(actionId);
   }
   Res::playSound("sound/ui/head");
 }
@@ -60,7 +60,7 @@ void openMarket(const Ref<SceneManager>& director, int shopType, int price) {
     return Global::windowMgr()->showMsg(Lang::GoldNotEnough());
   }
   Global::rpc()->OpenMarket(shopType).callback(director, [shopType](int result) {
-    if (result == 0) Global::windowMgr()->open(Id::WINDOW_SHOPS, shopType);
+    if (result == 0) Global::windowMgr()->openOrSayClosed(Id::WINDOW_SHOPS, shopType);
   });
 }
 
@@ -69,7 +69,7 @@ void visitShop(SceneManager& director, int shopType) {
   const auto& data = Global::dataMgr();
   const auto& windows = Global::windowMgr();
   const auto state = data->getShopStateByShopType(shopType);
-  if (state->MarketState != 0) return (void)windows->open(Id::WINDOW_SHOPS, shopType);
+  if (state->MarketState != 0) return (void)windows->openOrSayClosed(Id::WINDOW_SHOPS, shopType);
 
   const std::string name = Common::shopName(shopType);
   if (state->needVip() > data->playerVipLevel()) {

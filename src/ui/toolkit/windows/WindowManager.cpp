@@ -6,6 +6,7 @@
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/model/common/PlayerRules.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/DesignArea.h"
@@ -69,6 +70,12 @@ bool WindowManager::open(int id, Value data, ReturnChain lastAction) {
   currentActionArg = data;
   dispatch(GameEvent::WINDOW_OPEN, WindowRequest{id, std::move(data), std::move(lastAction)});
   return true;
+}
+
+bool WindowManager::openOrSayClosed(int id, Value data, ReturnChain lastAction) {
+  if (WindowTable::find(id)) return open(id, std::move(data), std::move(lastAction));
+  showMsg(Lang::ActionNotOpen());
+  return false;
 }
 
 void WindowManager::closeWindow() {

@@ -75,6 +75,8 @@ class WindowManager : public EventDispatcher, public WindowIds {
   /// Replaces the window shown; the VIP window alone pops up over it. An id for which the table
   /// has no window is traced and changes nothing: then the result is false.
   bool open(int id, Value data = {}, ReturnChain lastAction = {});
+  /// The same for a player's tap: an id without a window tells the player that it is not open yet.
+  bool openOrSayClosed(int id, Value data = {}, ReturnChain lastAction = {});
   void closeWindow();
   /// For a screen or a fight that has gone already: opens the window, or brings back the hall if
   /// the id has none.
