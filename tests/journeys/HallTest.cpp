@@ -88,6 +88,13 @@ TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHasATask) {
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK); });
 }
 
+TEST_F(Hall, AMerchantWhoseShopIsNotBuiltSaysSo) {
+  enterTheTown();
+  Global::sceneMgr()->MoveToNpc(12);
+  waitFor(Lang::ActionNotOpen());
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPS));
+}
+
 TEST_F(Hall, ThePortalsLeadToTheHarbourAndBackUnderTheMainPortal) {
   enterTheTown();
   tapGround({300, 220});

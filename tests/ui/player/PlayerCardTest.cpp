@@ -2,6 +2,7 @@
 
 #include "assets/storage/provider/Settings.h"
 #include "engine/controls/input/TextInput.h"
+#include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -183,6 +184,14 @@ TEST_F(PlayerCard, TheForumOpensThePageOfTheEdition) {
   }
   EXPECT_THAT(runtime.application().openedAddresses,
               ElementsAre("https://forum.example/uk", "https://forum.example/fr"));
+}
+
+TEST_F(PlayerCard, TitlesThatAreNotBuiltYetSaySoAndKeepTheCard) {
+  enterAt(10);
+  open();
+  tap(Lang::Designation());
+  EXPECT_TRUE(shows(Lang::ActionNotOpen()));
+  EXPECT_TRUE(shows(Lang::Designation()));
 }
 
 TEST(CompteCode, TakesTheAccountOnlyFromAReplyForThisGame) {
