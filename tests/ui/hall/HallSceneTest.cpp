@@ -316,6 +316,14 @@ TEST_F(HallSceneTest, ALevelUpRelabelsTheAvatarInItsOwnColour) {
   EXPECT_TRUE(old->isDisposed());
 }
 
+TEST_F(HallSceneTest, TheOwnLabelStaysAboveThoseOfThePlayersWhoCameLater) {
+  answerCityPlayers({cityPlayer(EntityId{5}), cityPlayer(EntityId{6})});
+  const auto& labels = hall()->textLayer();
+  const auto own = [&] { return labels->childIndex(avatarSprite()->unitTitle()); };
+  ASSERT_GE(own(), 0);
+  EXPECT_EQ(own(), labels->numChildren() - 1);
+}
+
 TEST_F(HallSceneTest, OtherPlayersCanBeHidden) {
   answerCityPlayers({cityPlayer(EntityId{5}), cityPlayer(EntityId{6})});
   HallScene::IsHiddenUnit = true;

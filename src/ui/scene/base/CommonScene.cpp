@@ -273,7 +273,15 @@ void CommonScene::addUnitTitle(const Ref<UnitData>& unitData, const Ref<SceneUni
   const auto label = textAtlas_->createLabel(
       "Lv" + std::to_string(unitData->roleLevel) + " " + unitData->name, formatId);
   label->setPivot(label->width() / 2, 100);
-  textLayer_->addChild(label);
+  // The player's own label stays above those of the others, however many come after it.
+  const Ref<DisplayObject> lead = leadTitle_.lock();
+  const int leadIndex = lead ? textLayer_->childIndex(lead) : -1;
+  if (unitData->isLead || leadIndex < 0) {
+    textLayer_->addChild(label);
+  } else {
+    textLayer_->addChildAt(label, leadIndex);
+  }
+  if (unitData->isLead) leadTitle_ = label;
   unit->setRoleTopTitleObj(label);
   unit->updateTitle();
 }

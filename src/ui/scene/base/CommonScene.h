@@ -180,6 +180,8 @@ class CommonScene : public Sprite, public Animatable {
   Ref<Sprite> auxUILayer_;
   Ref<Sprite> particalLayer_;
   Ref<TextLayer> textLayer_;
+  /// The name label of the player's own avatar, in the text layer.
+  Weak<DisplayObject> leadTitle_;
   Ref<Sprite> uiLayer_;
   Ref<Sprite> frontLayer_;
 
