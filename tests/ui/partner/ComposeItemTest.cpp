@@ -159,6 +159,7 @@ TEST_F(ComposeTooltip, TheTrailDescendsIntoMaterialsAndComesBack) {
   ASSERT_TRUE(one->trailPane());
   tap(Lang::Return());
   EXPECT_FALSE(one->trailPane());
+  EXPECT_EQ(one->x(), home);
   EXPECT_FALSE(one->isDisposed());
   EXPECT_THAT(refreshes, testing::ElementsAre(std::pair(false, -1)));
   EXPECT_EQ(record->selectItemLength(), 0);
