@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "game/records/CityPlayerDB.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/RoleSimpleDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Mines.h"
+
+// What the files of the mines share: the field's rules (`Mines.cpp`), its requests and fights
+// (`MinesRequests.cpp`), and what the townsfolk do there (`MinesTownsfolk.cpp`).
+namespace pelor::sandbox::mines {
+
+inline constexpr int hour = 3600;
+inline constexpr int stealTime = 1800;
+inline constexpr int slaveryTime = hour;
+/// The deep area, whose mines yield and cost gold.
+inline constexpr int goldArea = 3;
+
+using Mines = RecordList<MineralResDB>;
+
+int areaOf(const MineralResDB& mine);
+/// No thief, or the empty entry that stands for none.
+bool isEmpty(const Ref<StealPlayerMineralInfoDB>& entry);
+bool isHeldBy(const MineralResDB& mine, EntityId player);
+/// The player's team held at the mine, or null.
+Ref<StealPlayerMineralInfoDB> slaveOf(const MineralResDB& mine, EntityId player);
+Ref<PlayerIdDB> idOf(const Player& player);
+Ref<PlayerIdDB> idOf(const CityPlayerDB& folk);
+/// The character's heroes of those role ids, as a mine shows them.
+RecordList<RoleSimpleDB> teamOf(const Character& character, const std::vector<int>& roleIds);
+/// The heroes that a townsperson of that level sends to the mines: the reserves, of a quarter of
+/// the townsperson's level.
+RecordList<RoleSimpleDB> townsfolkTeam(int level);
+/// A thief or a slave at a mine, until `endTime`.
+Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, RecordList<RoleSimpleDB> team,
+                                     int endTime);
+/// Begins an occupation of four hours at `start`, without thief and slaves.
+void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, RecordList<RoleSimpleDB> team, int start);
+/// Leaves the mine to nobody.
+void release(MineralResDB& mine);
+/// What a whole occupation earns its occupier, with the slaves' help and less what was stolen.
+int earnings(const MineralResDB& mine, int until);
+/// Hands a player the silver or gold of a mine: told at once if it is the visiting player.
+void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount);
+
+/// The mine of that id, or null.
+Ref<MineralResDB> findMine(MineField& field, int id);
+Mines heldBy(MineField& field, EntityId player);
+/// The mines where the player steals or serves.
+Mines raidedBy(MineField& field, EntityId player);
+/// Five different heroes that the player owns, none busy at another mine (but in `ownTeam`) nor
+/// below the mine's level.
+bool isFitTeam(Visit& visit, MineField& field, const MineralResDB& mine,
+               const std::vector<int>& roleIds, const RecordList<RoleSimpleDB>* ownTeam = nullptr);
+/// Writes a fight into the log, which keeps the last thirty.
+void record(MineField& field, const PlayerIdDB& attacker, const PlayerIdDB& defender, int mineId,
+            int time);
+/// Tells the client of a mine that has changed, and of the player's lists when they have; and
+/// when it will next hear of them.
+void tell(Visit& visit, MineField& field, const Ref<MineralResDB>& mine, bool ownLists = true);
+/// Whether the player has reached the mines.
+bool isOpen(Visit& visit);
+
+}  // namespace pelor::sandbox::mines

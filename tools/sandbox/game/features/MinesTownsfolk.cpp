@@ -1,0 +1,95 @@
+#include "engine/base/Error.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/MinesField.h"
+
+namespace pelor::sandbox {
+using namespace mines;
+
+namespace {
+
+Ref<CityPlayerDB> someTownsperson(Visit& visit, int turn) {
+  const auto townsfolk = cityPlayers(visit.serverId);
+  return townsfolk.empty() ? nullptr : townsfolk[static_cast<std::size_t>(turn) % townsfolk.size()];
+}
+
+}  // namespace
+
+bool townsfolkSteal(Visit& visit) {
+  MineField& field = mineField(visit);
+  const int now = visit.world.now();
+  for (const auto& mine : heldBy(field, visit.player().entityId)) {
+    if (!isEmpty(mine->StealPlayer) || mine->OccupationPlayer->EndTime - now < stealTime) continue;
+    const auto thief = someTownsperson(visit, mine->ID);
+    if (!thief) return false;
+    mine->StealPlayer = raidBy(idOf(*thief), townsfolkTeam(thief->Level), now + stealTime);
+    ++mine->StealTimes;
+    tell(visit, field, mine);
+    return true;
+  }
+  return false;
+}
+
+bool townsfolkCatchThief(Visit& visit) {
+  MineField& field = mineField(visit);
+  const EntityId self = visit.player().entityId;
+  for (const auto& mine : field.mines) {
+    if (mine->StealPlayer->PlayerInfo->Id != self) continue;
+    record(field, *mine->OccupationPlayer->PlayerInfo, *mine->StealPlayer->PlayerInfo, mine->ID,
+           visit.world.now());
+    const auto slave = std::exchange(mine->StealPlayer, make<StealPlayerMineralInfoDB>());
+    slave->EndTime = visit.world.now() + slaveryTime;
+    mine->SlavePlayer.push_back(slave);
+    tell(visit, field, mine);
+    return true;
+  }
+  return false;
+}
+
+bool townsfolkRevolt(Visit& visit) {
+  MineField& field = mineField(visit);
+  for (const auto& mine : heldBy(field, visit.player().entityId)) {
+    if (mine->SlavePlayer.empty()) continue;
+    const auto slave = mine->SlavePlayer.front();
+    record(field, *slave->PlayerInfo, *mine->OccupationPlayer->PlayerInfo, mine->ID,
+           visit.world.now());
+    mine->SlavePlayer.erase(mine->SlavePlayer.begin());
+    tell(visit, field, mine);
+    return true;
+  }
+  return false;
+}
+
+bool townsfolkTakeMine(Visit& visit) {
+  MineField& field = mineField(visit);
+  const auto held = heldBy(field, visit.player().entityId);
+  if (held.empty()) return false;
+  const auto& mine = held.front();
+  const auto taker = someTownsperson(visit, mine->ID + 3);
+  if (!taker) return false;
+  record(field, *idOf(*taker), *mine->OccupationPlayer->PlayerInfo, mine->ID, visit.world.now());
+  credit(visit, visit.player().entityId, *mine, earnings(*mine, visit.world.now()));
+  occupy(*mine, idOf(*taker), townsfolkTeam(taker->Level), visit.world.now());
+  tell(visit, field, mine);
+  return true;
+}
+
+void controlMines(GameServer& server) {
+  const auto add = [&server](const char* name, const char* what, bool (*action)(Visit&)) {
+    server.controls.add(name, "", what, [&server, name, action](const Controls::Arguments&) {
+      if (!action(enteredLast(server))) throw Error("{} finds nothing to do", name);
+    });
+  };
+  add("mines.steal", "a townsperson steals from the first mine of the player who entered last",
+      townsfolkSteal);
+  add("mines.catch", "the occupier catches the thief of the player who entered last",
+      townsfolkCatchThief);
+  add("mines.revolt", "a slave rises at a mine of the player who entered last", townsfolkRevolt);
+  add("mines.take", "a townsperson takes the first mine of the player who entered last",
+      townsfolkTakeMine);
+}
+
+}  // namespace pelor::sandbox
