@@ -53,11 +53,13 @@ TEST_F(MonkeyDriver, FindsEveryWindowAndModalPopUpThatHasNoWayOut) {
   waitUntil([&] { return !findAll<GameWindows>(stage.get()).empty(); });
   EXPECT_FALSE(screenWithoutWayOut(*this));
 
-  // A close button lost, and not held back by the window for an outcome of its own.
+  // A close button lost, or held back by a window that names nothing that keeps the player.
   const auto window = findAll<GameWindows>(stage.get()).front();
   window->windowClose()->setVisible(false);
   EXPECT_THAT(screenWithoutWayOut(*this).value_or(""), HasSubstr("the window"));
   window->setCloseButtonVisible(false);
+  EXPECT_THAT(screenWithoutWayOut(*this).value_or(""), HasSubstr("the window"));
+  window->setCloseButtonVisible(true);
   EXPECT_FALSE(screenWithoutWayOut(*this));
 
   // The stack traces a modal pop-up with nothing to close it as soon as it is shown.

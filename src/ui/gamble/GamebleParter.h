@@ -43,6 +43,9 @@ class GamebleParter : public GameWindows {
  protected:
   void initialize() override;
   void onDispose() override;
+  /// The draw while it is asked for, and its reveal while it plays and while its buttons can be
+  /// tapped.
+  std::optional<KeptBy> keptFor() const override;
 
  private:
   void onPackLoaded(const Ref<AnimationPack>& pack);

@@ -15,6 +15,7 @@
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/common/StoryDialogues.h"
@@ -41,6 +42,7 @@ void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
   }
   setCloseButtonVisible(false);
   if (const auto page = detailPage()) page->buttonEnable(false);
+  if (reveal_) reveal_->setButtonIsenable(false);
   const int arg = option->arg();
   drawing_.hold(Global::rpc()->GambleParnter(arg))
       .callback(this,
@@ -128,12 +130,18 @@ void GamebleParter::startReveal() {
 
 void GamebleParter::onRevealButton(int button) {
   if (Global::dataMgr()->player()->NewbieGuideStep == guideStoryStep) showGuideStory();
-  if (reveal_) reveal_->setButtonIsenable(false);
   if (button == FlyIconEffect::Again) return drawWith(selected_);
   reveal_ = nullptr;
   if (page_) page_->dispose();
   showPage(makePage(kind_));
   setCloseButtonVisible(true);
+}
+
+std::optional<KeptBy> GamebleParter::keptFor() const {
+  if (drawing_.isBusy()) return KeptBy::Reveal;
+  // Until its buttons come, and while they can be tapped: OK leads on.
+  if (reveal_ && (!reveal_->okButton() || reveal_->okButton()->isEnabled())) return KeptBy::Reveal;
+  return std::nullopt;
 }
 
 void GamebleParter::showGuideStory() {

@@ -144,8 +144,10 @@ TEST_F(Gamble, PagesTurnBothWaysAndIgnoreTapsWhileTheySlide) {
   const Point silverCard = card(1)->button()->globalBounds().center();
   stage.tap(card(2)->button()->globalBounds().center());
   EXPECT_EQ(window()->pageKind(), GamebleParter::details);
-  // The chooser still slides out: a second card's tap does nothing.
+  // The chooser still slides out: a second card's tap does nothing, and the close button stays.
   advance(0.1);
+  EXPECT_TRUE(closeButtonShown());
+  EXPECT_TRUE(window()->hasWayOut());
   stage.tap(silverCard);
   settle();
   ASSERT_TRUE(details());
@@ -192,6 +194,8 @@ TEST_F(Gamble, AFreeSilverDrawStoresItsCountersAndOkGivesAFreshPage) {
   EXPECT_FALSE(closeButtonShown());
   EXPECT_FALSE(option(silverOnce)->button()->isEnabled());
   EXPECT_FALSE(details()->pageButton()->isEnabled());
+  // Kept by the draw and its reveal, while the close button is away.
+  EXPECT_TRUE(window()->hasWayOut());
   auto sent = server.take<request::GambleParnter>();
   EXPECT_EQ(sent.type, silverOnce);
   sent.reply(0, items(1), now() + 600, 4, 0, 0);
@@ -312,13 +316,20 @@ TEST_F(Gamble, AgainDrawsOnceMoreAndARefusalGivesTheRevealItsButtonsBack) {
   tap(option(silverOnce)->button());
   server.take<request::GambleParnter>().reply(0, items(1), 0, 0, 0, 0);
   reveal();
+  EXPECT_TRUE(window()->hasWayOut());
   tap(window()->reveal()->againButton());
   EXPECT_FALSE(window()->reveal()->againButton()->isEnabled());
+  EXPECT_TRUE(window()->hasWayOut());
   server.take<request::GambleParnter>().reply(-1, {}, 0, 0, 0, 0);
   settle();
   EXPECT_TRUE(window()->reveal()->againButton()->isEnabled());
   EXPECT_TRUE(window()->reveal()->okButton()->isEnabled());
   EXPECT_FALSE(closeButtonShown());
+  EXPECT_TRUE(window()->hasWayOut());
+  // Buttons that stayed off with nothing asked would hold the player: the rule says so.
+  window()->reveal()->setButtonIsenable(false);
+  EXPECT_FALSE(window()->hasWayOut());
+  window()->reveal()->setButtonIsenable(true);
 
   tap(window()->reveal()->againButton());
   server.take<request::GambleParnter>().reply(0, items(1), 0, 0, 0, 0);

@@ -141,14 +141,26 @@ TEST_F(Windows, AKindWithoutTheFramesCloseButtonNeedsItsOwnOrANamedExcuse) {
   WindowTable::setFactory(Id::HALLWINDOW_ADDMONEY_LAYER, nullptr);
 }
 
-TEST_F(Windows, AWindowThatHoldsItsCloseButtonBackStillHasItsWayOut) {
-  windows()->open(Id::WINDOW_PARTNER);
-  const auto window = frame->window();
-  window->setCloseButtonVisible(false);
+TEST_F(Windows, AHiddenOrLockedCloseButtonIsNoWayOutUnlessTheWindowSaysWhatKeepsThePlayer) {
+  struct Drawing : Window {
+    std::optional<KeptBy> keptFor() const override { return keeps; }
+    std::optional<KeptBy> keeps;
+  };
+  WindowTable::provide<Drawing>(Id::WINDOW_TASK);
+  windows()->open(Id::WINDOW_TASK);
+  const auto window = refCast<Drawing>(frame->window());
+  ASSERT_TRUE(window);
+  for (const bool hidden : {true, false}) {
+    window->setCloseButtonVisible(!hidden);
+    window->setCloseButtonEnable(hidden);
+    EXPECT_FALSE(window->hasWayOut()) << hidden;
+    window->keeps = KeptBy::Reveal;
+    EXPECT_TRUE(window->hasWayOut()) << hidden;
+    window->keeps.reset();
+  }
+  window->setCloseButtonEnable(true);
   EXPECT_TRUE(window->hasWayOut());
-  window->setCloseButtonVisible(true);
-  closeButton()->setEnabled(false);
-  EXPECT_FALSE(window->hasWayOut());
+  WindowTable::setFactory(Id::WINDOW_TASK, nullptr);
 }
 
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {

@@ -20,20 +20,19 @@ void GameWindows::setWindowClose(const Ref<Button>& button) {
 void GameWindows::setCloseButtonVisible(bool visible) {
   if (!closeButton_) return;
   closeButton_->setVisible(visible);
-  holdsItsClose_ = !visible || !closeButton_->isEnabled();
 }
 
 void GameWindows::setCloseButtonEnable(bool enabled) {
   if (!closeButton_) return;
   closeButton_->setEnabled(enabled);
-  holdsItsClose_ = !enabled || !closeButton_->visible();
 }
 
 bool GameWindows::hasWayOut() const {
-  if (closeButton_ && !closeButton_->isDisposed()) {
-    if (holdsItsClose_ || (closeButton_->visible() && closeButton_->isEnabled())) return true;
+  if (closeButton_ && !closeButton_->isDisposed() && closeButton_->visible() &&
+      closeButton_->isEnabled()) {
+    return true;
   }
-  return WayOut::find(*this) || WayOut::keptBy(*this);
+  return WayOut::find(*this) || WayOut::keptBy(*this) || keptFor();
 }
 
 void GameWindows::initialize() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "game/data/ReturnChain.h"
 #include "ui/toolkit/lists/SpritePane.h"
 #include "ui/toolkit/windows/IGameTabBar.h"
+#include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor {
 
@@ -36,11 +39,13 @@ class GameWindows : public SpritePane, public IGameTabBar {
   void setWindowClose(const Ref<Button>& button);
   const Ref<Button>& windowClose() const { return closeButton_; }
   /// A window hides or locks its close button while a request or an outcome of its own plays out.
+  /// A hidden or locked button is no way out: `keptFor` says what keeps the player meanwhile.
   void setCloseButtonVisible(bool visible);
   void setCloseButtonEnable(bool enabled);
 
-  /// The rule of `WayOut` for a window: its close button, or another marked control, can be
-  /// tapped; or the window holds its close button back itself for now; or it is kept by name.
+  /// The rule of `WayOut` for a window: its close button, or another marked control, is shown and
+  /// can be tapped; or the window is kept by name, for good (`WayOut::keep`) or for now
+  /// (`keptFor`).
   bool hasWayOut() const;
 
  protected:
@@ -48,6 +53,9 @@ class GameWindows : public SpritePane, public IGameTabBar {
   virtual void initialize();
   /// Runs once, right after `initialize`.
   virtual void draw() {}
+  /// What keeps the player in the window at this moment, for one that holds its close button back
+  /// while something of its own plays out: nothing, unless a window says so for that time.
+  virtual std::optional<KeptBy> keptFor() const { return std::nullopt; }
 
   const Value& data() const { return data_; }
   const ReturnChain& lastAction() const { return lastAction_; }
@@ -62,7 +70,6 @@ class GameWindows : public SpritePane, public IGameTabBar {
   Ref<GameTabBar> titalTabs_;
   Ref<Button> closeButton_;
   bool isBuilt_ = false;
-  bool holdsItsClose_ = false;
   bool hasFailedToBuild_ = false;
 };
 
