@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Error.h"
-#include "game/rpc/RpcArgumentInfo.h"
 #include "game/rpc/RpcConnection.h"
 
 namespace pelor {
@@ -27,9 +25,14 @@ void CppServerAPIBase::setErrorHandler(RpcConnection::ErrorHandler handler) {
 }
 
 Ref<RpcContext> CppServerAPIBase::send(RequestId id, std::optional<Bytes> arguments) {
-  if (isDisposed()) throw Error("{} was sent on a disposed connection", getCbArgInfo(id).name);
   auto context = make<RpcContext>(RpcInvokeInfo{id, std::move(arguments)});
-  server_->getRpcSessionManager().QueueRpc(context);
+  // Sent between the start of a reconnect and the new logon: it fails like any request that the
+  // link never carried, so that its screen gives back what it locked.
+  if (isDisposed()) {
+    server_->refuseLater(context);
+  } else {
+    server_->getRpcSessionManager().QueueRpc(context);
+  }
   return context;
 }
 

@@ -30,6 +30,8 @@ class CppServerAPIBase : public ClientAPI {
   void onCreate() override;
   void onDispose() override;
 
+  /// Queues a request. On a disposed connection, the request fails in a later turn as one that
+  /// was never sent.
   Ref<RpcContext> send(RequestId id, std::optional<Bytes> arguments);
 
  private:

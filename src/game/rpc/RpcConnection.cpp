@@ -34,6 +34,10 @@ void RpcConnection::setCBErrorCodeInfo(std::vector<RpcErrorCodeInfo> rules) {
   errorRules_ = std::move(rules);
 }
 
+void RpcConnection::refuseLater(const Ref<RpcContext>& context) {
+  session_.QueueRefused(context);
+}
+
 void RpcConnection::onDispose() {
   session_.cancelAllQueueedRequests();
   session_.dropRunningRequests();

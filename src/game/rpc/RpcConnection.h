@@ -47,6 +47,11 @@ class RpcConnection : public EventDispatcher, private IRpcProxy {
   /// There are no rules at first.
   void setCBErrorCodeInfo(std::vector<RpcErrorCodeInfo> rules);
 
+  /// Ends a request made after the connection was disposed as one that it never sent: its
+  /// exception runs in a later turn, once the caller has bound it. This one runs it at the next
+  /// flush; a transport whose flushes end with it posts it to its loop.
+  virtual void refuseLater(const Ref<RpcContext>& context);
+
  protected:
   void onDispose() override;
 

@@ -19,7 +19,12 @@ void RpcSessionManager::QueueRpcDirect(Ref<RpcContext> context) {
   running_.emplace(context->contextId, context);
 }
 
+void RpcSessionManager::QueueRefused(Ref<RpcContext> context) {
+  refused_.push_back(std::move(context));
+}
+
 void RpcSessionManager::flushQueue(IRpcProxy& transport, std::int64_t now) {
+  for (const auto& context : std::exchange(refused_, {})) context->invokeException();
   Queue refused;
   while (!pending_.empty()) InvokeBatch(transport, now, refused);
   for (const auto& context : refused) {

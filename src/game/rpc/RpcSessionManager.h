@@ -35,7 +35,10 @@ class RpcSessionManager {
   /// Numbers a request and makes it running, for a transport without batches.
   void QueueRpcDirect(Ref<RpcContext> context);
 
-  /// Sends all pending requests in order, then cancels those that the transport cannot send.
+  /// Ends a request at the next flush as one that was never sent, for a connection that has gone.
+  void QueueRefused(Ref<RpcContext> context);
+  /// Ends the refused requests, sends all pending requests in order, then cancels those that the
+  /// transport cannot send.
   void flushQueue(IRpcProxy& transport, std::int64_t now);
 
   /// None unless that request is running.
@@ -61,6 +64,7 @@ class RpcSessionManager {
 
   std::uint32_t nextContextId_ = firstContextId;
   Queue pending_;
+  Queue refused_;
   std::map<std::uint32_t, Ref<RpcContext>> running_;
 };
 

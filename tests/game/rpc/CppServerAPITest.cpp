@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
@@ -114,13 +116,23 @@ TEST_F(CppServerAPITest, SplitsALargeFlushOverFrames) {
   EXPECT_THAT(server.take<request::UpdateFormation>().roleCfg, ElementsAre(1, 2));
 }
 
-TEST_F(CppServerAPITest, IsSpentOnceDisposed) {
-  rpc->BuyPower().exception(screen, [&] { log += "sent"; });
+TEST_F(CppServerAPITest, IsSpentOnceDisposedAndFailsWhatIsSentLaterOnALaterTurn) {
+  rpc->BuyPower().exception(screen, [&] { log += "sent "; });
   server.flush();
-  rpc->HeartBeat().exception(screen, [&] { log += "pending"; });
+  rpc->HeartBeat().exception(screen, [&] { log += "pending "; });
   rpc->dispose();
-  EXPECT_EQ(log, "pending");
-  EXPECT_THROW(rpc->HeartBeat(), Error);
+  EXPECT_EQ(log, "pending ");
+
+  // As between the start of a reconnect and the new logon: no throw, and the request ends as one
+  // never sent, once its caller has bound it.
+  auto token = std::make_shared<int>();
+  const std::weak_ptr<int> held = token;
+  rpc->BuyPower().holdUntilEnd(std::move(token)).exception(screen, [&] { log += "late "; });
+  EXPECT_EQ(log, "pending ");
+  EXPECT_FALSE(held.expired());
+  server.flush();
+  EXPECT_EQ(log, "pending late ");
+  EXPECT_TRUE(held.expired());
   EXPECT_THROW(rpc->handle_MoneyUpdated(screen, &Screen::onMoney), Error);
 }
 

@@ -168,6 +168,14 @@ TEST_F(CppServerProxyTest, ThePeersCloseCancelsOnlyUnsentRequests) {
   EXPECT_EQ(log, "cancelled close ");
 }
 
+TEST_F(CppServerProxyTest, ARequestAfterTheConnectionWasDisposedFailsOnTheLoopsNextTurn) {
+  rpc->dispose();
+  request();
+  EXPECT_EQ(log, "");
+  runtime.settle();
+  EXPECT_EQ(log, "cancelled ");
+}
+
 TEST_F(CppServerProxyTest, AFailedConnectCancelsAndCloses) {
   const int port = listener->port();
   listener->dispose();

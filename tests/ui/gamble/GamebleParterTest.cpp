@@ -308,6 +308,22 @@ TEST_F(Gamble, ADrawThatCouldNotBeSentLeavesTheWindowClosable) {
   EXPECT_FALSE(window()->reveal());
 }
 
+TEST_F(Gamble, ADrawSentWhileTheLinkIsReplacedFailsAndLeavesTheWindowClosable) {
+  auto ann = newPlayer();
+  ann->GambleFreeTimes = 5;
+  open(ann);
+  choose(1);
+  // A reconnect has begun: the old connection is gone, the new one has not logged on.
+  Global::rpc()->dispose();
+  tap(option(silverOnce)->button());
+  EXPECT_FALSE(closeButtonShown());
+  server.flush();
+  settle();
+  EXPECT_TRUE(closeButtonShown());
+  EXPECT_TRUE(option(silverOnce)->button()->isEnabled());
+  EXPECT_EQ(player()->GambleFreeTimes, 5);
+}
+
 TEST_F(Gamble, AgainDrawsOnceMoreAndARefusalGivesTheRevealItsButtonsBack) {
   auto ann = newPlayer();
   ann->Money = 30000;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Trace.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/EventLoop.h"
 #include "engine/runtime/TcpSocket.h"
 
 namespace pelor {
@@ -34,6 +35,10 @@ void CppServerProxy::onDispose() {
 
 void CppServerProxy::write(ByteView bytes) {
   socket_->write(bytes);
+}
+
+void CppServerProxy::refuseLater(const Ref<RpcContext>& context) {
+  EventLoop::current().post(strongly(context.get(), [context] { context->invokeException(); }));
 }
 
 void CppServerProxy::onConnected() {

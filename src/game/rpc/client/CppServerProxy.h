@@ -24,6 +24,8 @@ class CppServerProxy : public RpcConnection {
 
   /// Closes the stream, and announces nothing.
   void disconnect();
+  /// Its flushes end with the stream, so it posts the refusal to the loop.
+  void refuseLater(const Ref<RpcContext>& context) override;
 
  protected:
   void onCreate() override;
