@@ -10,7 +10,9 @@ of schema/records, or an element of a list of integers:
   `substr(`, `std::vector<…>(`, `std::string(`, `std::array<…>(` or the head of a `for` or a
   `while` loop: say the bound with `count(cap)`, `index(size)` or `at(list)`;
 - such a field itself (not a list) as the start or the bound of a `for` loop or in the condition
-  of a `while` loop, as `i < hero->StarLevel`, unless a `count(` or `index(` bounds it.
+  of a `while` loop, as `i < hero->StarLevel`, unless it says its own bound there:
+  `hero->StarLevel.count(cap)`, `.index(size)` or `.at(list)`. Another `count(` in the same head
+  (a `std::ranges::count`, a map's, another field's) bounds nothing of it.
 
 A field is known by its name only, so a sheet's column of the same name that bounds a loop is taken
 for one too: such a bound, which comes with the client, goes into a local of its own. Not seen are a
@@ -32,7 +34,6 @@ SIZING = re.compile(
     r"\[|\b(?:at|resize|reserve|assign|insert|substr)\s*\(|\bstd::array\s*<[^;{}]*?>\s*[({]"
     r"|\bstd::(?:vector\s*<[^;{}]*?>|string)(?:\s+\w+)?\s*[({]|\b(?:for|while)\s*\("
 )
-BOUNDED = re.compile(r"\b(?:count|index)\(")
 
 
 def blank(text):
@@ -78,7 +79,7 @@ def problems(text, unwrapped, bare):
             yield line, "a wire value's value() sizes, indexes or bounds: give it count, index or at"
         elif loop in ("for", "while"):
             head = inside.rsplit(";", 1)[0] if loop == "for" else inside
-            if bare.search(head) and not BOUNDED.search(head):
+            if bare.search(head):
                 yield line, "a loop walks as far as a wire value says: bound it with count(cap)"
 
 
@@ -87,7 +88,8 @@ def main():
     every = "|".join(sorted(name for _, name in fields))
     scalars = "|".join(sorted(name for is_list, name in fields if not is_list))
     unwrapped = re.compile(r"(?:\.|->)(?:%s)\b(?:\[[^\]]*\])?\.value\(\)" % every)
-    bare = re.compile(r"(?:\.|->)(?:%s)\b(?!\s*[.(\[])" % scalars)
+    # A field, not a call of the same name, unless its own bound follows it.
+    bare = re.compile(r"(?:\.|->)(?:%s)\b(?!\s*(?:[(\[]|\.\s*(?:count|index|at)\s*\())" % scalars)
     found = []
     for folder in FOLDERS:
         for path in sorted((ROOT / folder).rglob("*")):
