@@ -41,8 +41,9 @@ int RootTexture::liveCount() {
 void RootTexture::forEachOnDevice(
     const std::function<void(const RootTexture&, std::size_t)>& visit) {
   for (const RootTexture* texture : onDevice) {
-    const auto device = texture->device_.lock();
-    visit(*texture, device ? device->textureBytes(texture->handle_) : 0);
+    // A copy on a device that has gone with its context waits to be made again: nothing holds it.
+    if (const auto device = texture->device_.lock())
+      visit(*texture, device->textureBytes(texture->handle_));
   }
 }
 

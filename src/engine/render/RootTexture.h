@@ -19,8 +19,8 @@ class RootTexture : public Texture {
 
   /// How many root textures exist and have not been disposed. For finding leaks.
   static int liveCount();
-  /// Calls `visit` with each texture that has a copy on a device, and the bytes that the device
-  /// says the copy takes.
+  /// Calls `visit` with each texture that has a copy on a living device, and the bytes that the
+  /// device says the copy takes. A copy lost with its context is not visited.
   static void forEachOnDevice(const std::function<void(const RootTexture&, std::size_t)>& visit);
 
   /// What the texture is called where its memory is counted, such as the path of an atlas page.

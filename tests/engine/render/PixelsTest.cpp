@@ -280,11 +280,19 @@ TEST_F(Pixels, TexturesAreCountedAtTheSizeAndInTheFormatThatTheDeviceWasGiven) {
   stage->render();
   EXPECT_EQ(TextureTally::liveBytes(), before + total - 128);
   EXPECT_EQ(TextureTally::peakBytes(), before + total);
-  // A lost context takes its textures along; drawn again, they are counted again, but for the one
-  // that let go of its pixels.
+  // A lost context takes its textures along, from the figure and from the list at once; drawn
+  // again, they are counted again, but for the one that let go of its pixels.
   stage.recreateContext({.useCompressedTextures = false});
+  const auto lost = TextureTally::live();
+  for (const auto& [name, texture, bytes] : cases) {
+    EXPECT_EQ(std::ranges::find(lost, std::string(name), &TextureTally::Entry::name), lost.end())
+        << name;
+  }
   stage->render();
   EXPECT_EQ(TextureTally::liveBytes(), before + total - 128 - 48);
+  const auto restored = TextureTally::live();
+  EXPECT_NE(std::ranges::find(restored, std::string("one channel"), &TextureTally::Entry::name),
+            restored.end());
 }
 
 TEST_F(Pixels, AStillSurvivesItsSourceAndTheLossOfTheContext) {
