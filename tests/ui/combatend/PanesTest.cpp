@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ItemDB.h"
@@ -105,6 +106,19 @@ TEST_F(Panes, ASettlementWithoutSpoilsOrRankingKeepsItsFixedLines) {
   EXPECT_THAT(findAll<IconBase>(pane), IsEmpty());
   EXPECT_TRUE(findText("Spoils: shared out to the guild's storehouse"));
   EXPECT_TRUE(findText("Members by damage dealt"));
+}
+
+TEST_F(Panes, TheSettlementsScrollAreaLiesClearOfItsCloseButtonAndWithinThePanel) {
+  enter();
+  const auto pane = make<GuildSettlementPane>(2);
+  windows()->popUp(pane);
+  server.take<request::RequestGuildCombatResult>().reply(0, 0, {}, {});
+  settle();
+  const Rect close = pane->closeButton()->boundsIn(*pane);
+  const Rect area = findAll<ScrollContainer>(pane).at(0)->boundsIn(*pane);
+  ASSERT_FALSE(close.isEmpty());
+  EXPECT_TRUE(close.intersection(area).isEmpty()) << close.bottom() << " " << area.y;
+  EXPECT_LE(area.bottom(), GuildSettlementPane::Height);
 }
 
 TEST_F(Panes, TheGuildEndPlaysItsClipThenEmbedsTheSettlementUntilItCloses) {

@@ -21,9 +21,10 @@ namespace pelor {
 namespace {
 
 constexpr double areaX = 20;
-constexpr double areaY = 36;
+/// Below the close button, which hangs 52 down from the panel's top at its right corner.
+constexpr double areaY = 56;
 constexpr double areaWidth = GuildSettlementPane::Width - 2 * areaX;
-constexpr double areaHeight = 387;
+constexpr double areaHeight = GuildSettlementPane::Height - areaY - 5;
 constexpr int iconsARow = 10;
 constexpr double iconStep = 50;
 constexpr double rowHeight = 40;
