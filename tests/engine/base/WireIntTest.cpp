@@ -67,6 +67,10 @@ TEST(WireInt, ArithmeticWrapsAndDividesByZeroToZero) {
 
   EXPECT_DOUBLE_EQ(WireInt(3) * 0.5, 1.5);
   EXPECT_DOUBLE_EQ(1.0 / WireInt(4), 0.25);
+  // With a double it gives a double, exact beyond an int's range: an int comes of it only through
+  // the number rules.
+  EXPECT_DOUBLE_EQ(most * 2.0, 4294967294.0);
+  EXPECT_DOUBLE_EQ(-1.5 * least, 3221225472.0);
 }
 
 TEST(WireInt, ComparesByValueAlsoWithUnsigned) {
