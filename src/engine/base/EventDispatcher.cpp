@@ -96,9 +96,10 @@ inline void EventDispatcher::callListeners(Event& event, Call call) {
   const DispatchScope scope(*this);
   event.currentTarget_ = this;
   const std::size_t count = entries_.size();
+  const std::uint64_t type = event.type_.hash();
   for (std::size_t i = 0; i < count && !event.stoppedImmediately_; ++i) {
     const Entry& entry = entries_[i];
-    if (entry.type == event.type_.hash() && !entry.removed) call(entry.listener);
+    if (entry.type == type && !entry.removed) call(entry.listener);
   }
 }
 
@@ -113,7 +114,7 @@ void EventDispatcher::notifyListeners(Event& event) {
 }
 
 // The most common dispatch has a way of its own, short enough to compile into one function.
-[[gnu::flatten]] void EventDispatcher::dispatch(EventType type) {
+[[gnu::flatten]] void EventDispatcher::dispatch(const EventType& type) {
   Event event(type);
   event.target_ = this;
   callListeners(event, [&](const Listener& listener) { listener.callKept({event}); });

@@ -62,7 +62,7 @@ class EventDispatcher : public Object {
   void removeListeners();
   bool hasListener(EventType type) const;
 
-  void dispatch(EventType type);
+  void dispatch(const EventType& type);
   void dispatch(EventType type, Value data);
   /// Dispatches to this object and then to each of its ancestors.
   void dispatchBubbling(EventType type, Value data = {});
