@@ -207,5 +207,45 @@ TEST_F(Recharge, TheVipWindowShowsTheHallAsItWasAroundIt) {
   ASSERT_GT(count, 10'000);
   EXPECT_LT(off / count, 2.0);
 }
+
+TEST_F(Recharge, TheHallAroundTheVipWindowKeepsItsEdgesWhileTheOverlayFadesIn) {
+  enterAsVeteran();
+  wait(1);
+  const Bitmap hall = stage.picture();
+  Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
+  wait(0.05);
+  const Bitmap fading = stage.picture();
+  const Rect window = findAll<ui::recharge::VIPLayer>(stage.get()).back()->globalBounds();
+  const double pixelScale = stage->pixelScale();
+  const auto outside = [&](int x, int y) {
+    const double ux = x / pixelScale;
+    const double uy = y / pixelScale;
+    return ux < window.x - 2 || ux > window.x + window.width + 2 || uy < window.y - 2 ||
+           uy > window.y + window.height + 2;
+  };
+  // The overlay darkens the brightness and the steps between neighbours alike; a picture of less
+  // resolution than the screen's keeps the brightness and softens the steps.
+  const auto measure = [&](const Bitmap& picture) {
+    double light = 0;
+    double steps = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x + 1 < picture.width(); ++x) {
+        if (!outside(x, y) || !outside(x + 1, y)) continue;
+        const Rgba here = picture.pixel(x, y);
+        const Rgba next = picture.pixel(x + 1, y);
+        light += here.red + here.green + here.blue;
+        steps += std::abs(here.red - next.red) + std::abs(here.green - next.green) +
+                 std::abs(here.blue - next.blue);
+      }
+    }
+    return std::pair{light, steps};
+  };
+  const auto [hallLight, hallSteps] = measure(hall);
+  const auto [fadingLight, fadingSteps] = measure(fading);
+  ASSERT_GT(hallSteps, 0);
+  const double darkened = fadingLight / hallLight;
+  EXPECT_LT(darkened, 0.9);
+  EXPECT_GT(fadingSteps / hallSteps / darkened, 0.95) << "darkened to " << darkened;
+}
 }  // namespace
 }  // namespace pelor::test

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/base/Trace.h"
+#include "engine/display/DelayedCall.h"
 #include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "game/data/Enums.h"
@@ -29,8 +31,11 @@ constexpr int hallGuideStep = 5;
 
 /// The still behind a pop-up is only ever seen under the pop-up's overlay, which darkens it to a
 /// fifth once faded in, where half the device's resolution cannot be told from the whole. Taken
-/// at half, it costs the renderer a quarter of the pixels, in the frame that opens the pop-up.
+/// at half, it costs the renderer a quarter of the pixels.
 constexpr double stillResolution = 0.5;
+/// How long a pop-up's overlay takes to fade in, as the pop-up stack has it. Until then its edges
+/// would show through softened, so the panes are drawn live.
+constexpr double overlayFadeSeconds = 0.2;
 
 }  // namespace
 
@@ -133,6 +138,11 @@ void Game::disposeSceneLayer() {
 
 void Game::snapShot() {
   dropStillImage();
+  stillDue_ = juggler().delayCall({this, &Game::takeStill}, overlayFadeSeconds);
+}
+
+void Game::takeStill() {
+  stillDue_ = nullptr;
   const Size screen = designArea();
   stillTexture_ = make<RenderTexture>(screen.width, screen.height,
                                       Stage::current().pixelScale() * stillResolution);
@@ -146,6 +156,7 @@ void Game::snapShot() {
 }
 
 void Game::dropStillImage() {
+  disposeAndReset(stillDue_);
   disposeAndReset(stillImage_);
   disposeAndReset(stillTexture_);
   if (scenePane_) scenePane_->setVisible(true);

@@ -4,6 +4,7 @@
 
 namespace pelor {
 
+class DelayedCall;
 class Event;
 class RenderTexture;
 class WindowsPane;
@@ -19,7 +20,8 @@ class HallScene;
 /// The root view of the entered game. It shows one thing at a time: the hall, the one open window
 /// over the stopped hall, or a fight. It follows the window manager and the scene director, and
 /// no screen calls it. While a pop-up is up, a still picture of it stands in for the live panes,
-/// so that nothing beneath is drawn.
+/// so that nothing beneath is drawn: from the moment that the pop-up's overlay has faded in, and
+/// until then the panes themselves.
 ///
 /// It starts when it reaches the stage: with the hall, or with the opening fight for a new
 /// player. The application makes a new one at each entry into the game and disposes the old one.
@@ -31,7 +33,8 @@ class Game : public Sprite {
   const Ref<WindowsPane>& windowsPane() const { return windowsPane_; }
   /// Empty unless a fight is shown.
   const Ref<SceneLayer>& sceneLayer() const { return sceneLayer_; }
-  /// Retakes the still picture of the panes.
+  /// Takes the still picture of the panes again, once the overlay of the pop-up that is coming has
+  /// faded in.
   void snapShot();
   bool hasStillImage() const { return stillImage_ != nullptr; }
 
@@ -49,6 +52,7 @@ class Game : public Sprite {
   void onWindowOpen(Event& event);
   void onWindowClose();
   void disposeSceneLayer();
+  void takeStill();
   void dropStillImage();
 
   Ref<Sprite> scenePane_;
@@ -56,6 +60,7 @@ class Game : public Sprite {
   Ref<SceneLayer> sceneLayer_;
   Ref<DisplayObject> stillImage_;
   Ref<RenderTexture> stillTexture_;
+  Ref<DelayedCall> stillDue_;
   bool isStarted_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/toolkit/windows/WindowsPane.h"
 
@@ -190,12 +191,22 @@ TEST_F(GameTest, AStillPictureStandsInWhilePopUpsAreUp) {
   windows()->toopTip(make<Sprite>());
   EXPECT_FALSE(game->hasStillImage());
   EXPECT_TRUE(game->scenePane()->visible());
-  const auto first = make<Sprite>();
+  // The panes are drawn live until the overlay has faded in, then the still stands in.
+  const auto kept = [] {
+    const auto popUp = make<Sprite>();
+    WayOut::keep(*popUp, KeptBy::Notice);
+    return popUp;
+  };
+  const auto first = kept();
   windows()->popUp(first);
+  EXPECT_FALSE(game->hasStillImage());
+  EXPECT_TRUE(game->scenePane()->visible());
+  advance(0.25);
   EXPECT_TRUE(game->hasStillImage());
   EXPECT_FALSE(game->scenePane()->visible());
   EXPECT_FALSE(game->windowsPane()->visible());
-  windows()->popUp(make<Sprite>());
+  windows()->popUp(kept());
+  advance(0.25);
   EXPECT_TRUE(game->hasStillImage());
   windows()->removePopUp(first, true);
   EXPECT_FALSE(game->hasStillImage());
