@@ -8,6 +8,7 @@
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
+#include "ui/partner/PartnerListLayer.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/recharge/AddMoneyLayer.h"
@@ -27,6 +28,7 @@ void provideWindows() {
   provide<ui::login::BoundAccountLayer>(WindowIds::WINDOW_BOUND_ACCOUNT);
   provide<ui::debug::DebugLayer>(WindowIds::WINDOW_DEBUG_LAYER);
   provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  provide<ui::partner::PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);
   provide<ui::level::LevelLayer>(WindowIds::WINDOW_LEVELLAYER);
   provide<ui::task::QuestLayer>(WindowIds::WINDOW_QUEST_LAYER);
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);

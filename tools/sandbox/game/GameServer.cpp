@@ -79,7 +79,7 @@ class Connection : public Object {
 
 GameServer::GameServer(const Passport& passport) : passport_(passport) {
   for (const auto control :
-       {controlClock, controlMail, controlMines, controlArena, controlGuildRace})
+       {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes})
     control(*this);
 }
 
@@ -146,7 +146,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   for (const auto serveFeature :
        {serveSession, servePlayer, serveDebug, serveTown, serveChat, serveQuests, serveCombat,
         serveGamble, serveRecharge, serveGuide, serveItems, serveCompose, serveMail, serveRewards,
-        serveKingWar, serveGuildRace})
+        serveKingWar, serveGuildRace, serveHeroes})
     serveFeature(visit);
   onVisit(visit);
 }

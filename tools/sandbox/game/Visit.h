@@ -98,6 +98,7 @@ void serveRewards(Visit& visit);
 void enterRewards(Visit& visit);
 void serveKingWar(Visit& visit);
 void serveGuildRace(Visit& visit);
+void serveHeroes(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
@@ -111,6 +112,8 @@ void controlMines(GameServer& server);
 void controlArena(GameServer& server);
 /// "race.phase", "race.bet".
 void controlGuildRace(GameServer& server);
+/// "heroes.give", "heroes.wealth", "heroes.set", "heroes.fill", "heroes.points".
+void controlHeroes(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -102,6 +102,7 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
   player.Level = 1;
   player.Power = 60;
   player.PowerUpdateTime = now();
+  // The next spell point is due: the first entry finds the points filled up.
   player.SpellPointRecoveryTime = now();
   if (!introducesNewcomers) {
     player.PlayerState = Player::PlayerState_OpeningDramaCombat;

@@ -1,0 +1,141 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/model/items/BagManager.h"
+#include "game/records/Player.h"
+#include "game/records/Role.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "ui/hall/overlay/MenuImageButton.h"
+#include "ui/hall/overlay/MenuLayer.h"
+#include "ui/partner/PartnerListLayer.h"
+#include "ui/partner/RoleContent.h"
+#include "ui/partner/RoleIconCell.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/heroes/PartnerRewardEffect.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::partner::PartnerListLayer;
+using ui::partner::RoleIconCell;
+
+constexpr int ysolt = 105;
+constexpr int soulOfYsolt = 3105;
+
+class Heroes : public testing::Test, public Journey {
+ protected:
+  Heroes() { ui::partner::PartnerListLayer::LastPostion = 0; }
+
+  Ref<ui::hall::MenuLayer> menu() const { return findAll<ui::hall::MenuLayer>(stage.get()).at(0); }
+
+  bool heroesDot() const {
+    for (const auto& button : menu()->buttons()) {
+      if (button->windId() == WindowIds::WINDOW_PARTNERLIST) return button->hasTalent();
+    }
+    return false;
+  }
+
+  void openMenu() {
+    wait(0.5);
+    if (menu()->isOpen()) return;
+    tapPicture("hall/menu2");
+    wait(0.5);
+  }
+
+  /// Menu → Heroes, opening the menu first if it is closed.
+  void openHeroes() {
+    openMenu();
+    tapPicture("hall/1");
+    waitUntil([&] { return list() != nullptr; });
+    wait(0.5);
+  }
+
+  Ref<PartnerListLayer> list() const {
+    const auto shown = findAll<PartnerListLayer>(stage.get());
+    return shown.empty() ? nullptr : shown[0];
+  }
+
+  std::vector<Ref<RoleIconCell>> cells() const {
+    auto all = list()->playerList()->cells();
+    const auto& more = list()->notOwnedList()->cells();
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  }
+
+  Ref<RoleIconCell> cellOf(int roleId) const {
+    for (const auto& cell : cells()) {
+      if (cell->role()->RoleId == roleId) return cell;
+    }
+    throw Error("the list shows no hero {}", roleId);
+  }
+
+  /// Taps the frame's close button, the one button of the frame beside the window.
+  void closeWindow() {
+    const auto window = list();
+    for (const auto& button : findAll<GameImageButton>(stage.get())) {
+      if (!window->contains(button) && window->parent()->contains(button)) {
+        stage.tap(button->globalBounds().center());
+        wait(0.5);
+        return;
+      }
+    }
+    throw Error("the window has no close button");
+  }
+
+  bool revealShown() const { return !findAll<PartnerRewardEffect>(stage.get()).empty(); }
+};
+
+TEST_F(Heroes, ANewcomerSummonsAHeroWhoseSoulStonesAreComplete) {
+  enterAsNewcomer();
+  openMenu();
+  sandbox.game->act("heroes.give", {std::to_string(soulOfYsolt), "10"});
+  sandbox.game->act("heroes.wealth", {"10000", "0"});
+  waitUntil([&] { return Global::bagMgr()->getItemCountById(soulOfYsolt) == 10; });
+  waitUntil([&] { return heroesDot(); });
+
+  openHeroes();
+  EXPECT_TRUE(shows("All"));
+  ASSERT_FALSE(list()->playerList()->cells().empty());
+  const auto first = list()->playerList()->cells().front();
+  EXPECT_EQ(first->role()->RoleId, ysolt);
+  EXPECT_TRUE(shows("Summon now"));
+
+  // The summons is confirmed twice while the server is slow to read it: it goes once.
+  stage.tap(first->globalBounds().center());
+  waitFor("Summoning this hero costs 10000 silver. Summon?");
+  sandbox.game->delayMillis = 2000;
+  tap("OK");
+  wait(0.3);
+  stage.tap(cellOf(ysolt)->globalBounds().center());
+  waitFor("Summoning this hero costs 10000 silver. Summon?");
+  tap("OK");
+  sandbox.game->delayMillis = 0;
+  waitUntil([&] { return revealShown(); });
+  EXPECT_TRUE(Global::roleMgr()->getRoleById(ysolt));
+  EXPECT_FALSE(shows("You have this hero already."));
+  EXPECT_EQ(player()->Money, 0);
+  wait(2);
+  tap("OK");
+  waitUntil([&] { return !revealShown(); });
+  EXPECT_FALSE(shows("You have this hero already."));
+  // The grids were rebuilt when the hero came: Ysolt is owned now.
+  EXPECT_TRUE(cellOf(ysolt)->isGet());
+
+  tap("Horde");
+  wait(0.5);
+  for (const auto& cell : cells())
+    EXPECT_EQ(cell->role()->Model->Faction, 2) << cell->role()->RoleId.value();
+
+  closeWindow();
+  waitUntil([&] { return list() == nullptr; });
+  EXPECT_FALSE(Global::windowMgr()->isOen);
+}
+
+}  // namespace
+}  // namespace pelor::test

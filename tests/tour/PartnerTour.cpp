@@ -1,0 +1,35 @@
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/partner/PartnerListLayer.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+void giveSoulStones(FakeServer& server, int roleId, int count) {
+  const int soul = SheetPartnerInfoData::findByPK(roleId)->SoulStoneID;
+  server.push().UpdateOneBagItem(ItemDB::Item(soul, count), 0);
+}
+
+TEST_P(Tour, HeroList) {
+  WindowTable::provide<ui::partner::PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);
+  ui::partner::PartnerListLayer::LastPostion = 0;
+  const auto hero = sampleHero(brannoc, 12, 3, 4);
+  hero->EquipedList = {ItemDB::Item(1017), nullptr, ItemDB::Item(1019)};
+  enter(newPlayer(), {hero, sampleHero(maelis, 30, 6, 9), sampleHero(tavi, 3, 1, 1)});
+  server.push().UpdateOneBagItem(ItemDB::Item(1005, 1), 0);
+  giveSoulStones(server, 105, 10);
+  giveSoulStones(server, 104, 12);
+  giveSoulStones(server, 106, 79);
+  windows()->open(WindowIds::WINDOW_PARTNERLIST);
+  picture("heroes-list");
+  tap("Horde");
+  picture("heroes-list-horde");
+}
+
+}  // namespace
+}  // namespace pelor::test
