@@ -12,12 +12,16 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "ui/hall/overlay/MenuImageButton.h"
 #include "ui/hall/overlay/MenuLayer.h"
+#include "ui/partner/PartnerDropPane.h"
 #include "ui/partner/PartnerListLayer.h"
 #include "ui/partner/RoleContent.h"
 #include "ui/partner/RoleIconCell.h"
+#include "ui/root/Game.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::test {
 namespace {
@@ -27,6 +31,8 @@ using ui::partner::RoleIconCell;
 
 constexpr int ysolt = 105;
 constexpr int soulOfYsolt = 3105;
+/// Her soul stones come from Boar Thicket, level 4 of the campaign.
+constexpr int dagna = 110;
 
 class Heroes : public testing::Test, public Journey {
  protected:
@@ -75,17 +81,40 @@ class Heroes : public testing::Test, public Journey {
     throw Error("the list shows no hero {}", roleId);
   }
 
-  /// Taps the frame's close button, the one button of the frame beside the window.
+  /// Taps the close button of the window shown.
   void closeWindow() {
-    const auto window = list();
-    for (const auto& button : findAll<GameImageButton>(stage.get())) {
-      if (!window->contains(button) && window->parent()->contains(button)) {
-        stage.tap(button->globalBounds().center());
-        wait(0.5);
+    const auto pane = findAll<ui::Game>(stage.get()).at(0)->windowsPane();
+    for (const auto& button : findAll<GameImageButton>(pane)) {
+      if (button->parent() == Ref<Sprite>(pane) && button->url().empty()) {
+        stage.tap(button);
+        wait(1);
         return;
       }
     }
     throw Error("the window has no close button");
+  }
+
+  int windowShown() const {
+    const auto windows = Global::windowMgr();
+    return windows->isOen ? windows->currentAction : 0;
+  }
+
+  /// Taps the label of a level, which names its chapter too.
+  void tapLevel(std::string_view name) {
+    for (const auto& label : findAll<GameLabel>(stage.get())) {
+      if (label->text().find(name) != std::string::npos) return tap(Ref<DisplayObject>(label));
+    }
+    throw Error("no level \"{}\" is shown", name);
+  }
+
+  bool sourcesShown() const { return !findAll<ui::partner::PartnerDropPane>(stage.get()).empty(); }
+
+  void openSourcesOf(int roleId) {
+    tap("Horde");
+    wait(0.5);
+    stage.tap(cellOf(roleId)->globalBounds().center());
+    waitUntil([&] { return sourcesShown(); });
+    wait(0.5);
   }
 
   bool revealShown() const { return !findAll<PartnerRewardEffect>(stage.get()).empty(); }
@@ -131,6 +160,40 @@ TEST_F(Heroes, ANewcomerSummonsAHeroWhoseSoulStonesAreComplete) {
   wait(0.5);
   for (const auto& cell : cells())
     EXPECT_EQ(cell->role()->Model->Faction, 2) << cell->role()->RoleId.value();
+
+  // Dagna is short of stones: her sources, of which the newcomer has passed none.
+  openSourcesOf(dagna);
+  EXPECT_TRUE(shows("You have 0"));
+  tapLevel("Boar Thicket");
+  waitFor("Pass this level first.");
+  EXPECT_TRUE(sourcesShown());
+  tap("Return");
+  waitUntil([&] { return !sourcesShown(); });
+
+  // Once it is passed, the level leads to the map, and the map back to the list.
+  closeWindow();
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  waitFor("修改关卡");
+  type(0, "5");
+  tap("修改关卡");
+  waitUntil([&] { return player()->MaxNormalDungeonId == 5; });
+  closeWindow();
+  openHeroes();
+  openSourcesOf(dagna);
+  tapLevel("Boar Thicket");
+  waitUntil([&] { return windowShown() == WindowIds::WINDOW_LEVELLAYER; });
+  EXPECT_FALSE(sourcesShown());
+  wait(1);
+  closeWindow();
+  waitUntil([&] { return list() != nullptr; });
+
+  // The gamble, and back.
+  openSourcesOf(dagna);
+  tap("Summon heroes");
+  waitUntil([&] { return windowShown() == WindowIds::WINDOW_GAMEBLEPARTNER; });
+  wait(1);
+  closeWindow();
+  waitUntil([&] { return list() != nullptr; });
 
   closeWindow();
   waitUntil([&] { return list() == nullptr; });

@@ -5,6 +5,7 @@
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
 #include "ui/partner/PartnerListLayer.h"
+#include "ui/partner/RoleIconCell.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -29,6 +30,9 @@ TEST_P(Tour, HeroList) {
   picture("heroes-list");
   tap("Horde");
   picture("heroes-list-horde");
+  // Orrun is short of stones: where they come from.
+  tap(findAll<ui::partner::RoleIconCell>(frame).at(1));
+  picture("heroes-sources");
 }
 
 }  // namespace

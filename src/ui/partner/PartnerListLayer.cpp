@@ -21,6 +21,7 @@
 #include "game/records/Role.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/partner/FailureText.h"
+#include "ui/partner/PartnerDropPane.h"
 #include "ui/partner/RoleContent.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
@@ -104,7 +105,10 @@ void PartnerListLayer::rebuild() {
 
 void PartnerListLayer::onTapped(const HeroTap& tap) {
   if (tap.isGet) return openPartner(tap.role);
-  if (canSummon(*tap.role)) askToSummon(tap.role->RoleId, tap.start);
+  if (canSummon(*tap.role)) return askToSummon(tap.role->RoleId, tap.start);
+  const auto record = make<ComposeDate>();
+  record->role = tap.role;
+  Global::windowMgr()->toopTip(make<PartnerDropPane>(record));
 }
 
 void PartnerListLayer::openPartner(const Ref<Role>& role) {

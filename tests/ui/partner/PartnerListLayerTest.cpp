@@ -4,15 +4,18 @@
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/model/heroes/RoleManager.h"
+#include "game/model/levels/LevelWindowData.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/partner/PartnerDropPane.h"
 #include "ui/partner/PartnerListLayer.h"
 #include "ui/partner/RoleContent.h"
 #include "ui/partner/RoleIconCell.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -46,11 +49,25 @@ class HeroWindow : public GameWindows {
   void initialize() override { chain = lastAction(); }
 };
 
+/// Stands in for the campaign map and the gamble, to see what they are opened with.
+class OtherWindow : public GameWindows {
+ public:
+  static inline Value shownWith;
+  static inline ReturnChain chain;
+  void setData(Value data) override { shownWith = data; }
+
+ protected:
+  void initialize() override { chain = lastAction(); }
+};
+
 class HeroList : public testing::Test, public TestUi {
  protected:
   HeroList() {
     WindowTable::provide<PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);
     WindowTable::provide<HeroWindow>(WindowIds::WINDOW_PARTNER);
+    WindowTable::provide<OtherWindow>(WindowIds::WINDOW_LEVELLAYER);
+    WindowTable::provide<OtherWindow>(WindowIds::WINDOW_GAMEBLEPARTNER);
+    OtherWindow::shownWith = {};
     PartnerListLayer::LastPostion = 0;
     HeroWindow::shownWith = {};
     const auto player = newPlayer();
@@ -193,6 +210,42 @@ TEST_F(HeroList, ASlotThatTheBagCanFillGivesARedDotUnlessTheHeroIsTooLow) {
   settle();
   open();
   EXPECT_FALSE(cellOf(maelis)->hasRedDot());
+}
+
+TEST_F(HeroList, AHeroShortOfStonesShowsWhereTheyComeFromAndLeadsThere) {
+  // Dagna's stones come from Boar Thicket, level 4, which is not passed yet.
+  open();
+  tap("Horde");
+  tap(cellOf(dagna));
+  EXPECT_TRUE(shows("You have 0"));
+  const auto level = [&] {
+    for (const auto& label : findAll<GameLabel>(stage.get())) {
+      if (label->text().find("Boar Thicket") != std::string::npos) return label;
+    }
+    throw Error("Boar Thicket is not shown");
+  };
+  tap(level());
+  EXPECT_TRUE(shows("Pass this level first."));
+  EXPECT_TRUE(OtherWindow::shownWith.isAbsent());
+
+  player()->MaxNormalDungeonId = 5;
+  tap(level());
+  const auto map = OtherWindow::shownWith.as<Ref<LevelWindowData>>();
+  EXPECT_EQ(map->levelId, 4);
+  EXPECT_EQ(map->lastwindowId, WindowIds::WINDOW_PARTNERLIST);
+  EXPECT_TRUE(map->lastArg.empty());
+  const auto record = map->arg.as<Ref<ComposeDate>>();
+  EXPECT_EQ(record->openType, ComposeDate::ITEMLIST_TYPE);
+  EXPECT_EQ(record->role->RoleId, dagna);
+  EXPECT_TRUE(findAll<ui::partner::PartnerDropPane>(stage.get()).empty());
+
+  // The gamble leads back to the list.
+  open();
+  tap("Horde");
+  tap(cellOf(dagna));
+  tap("Summon heroes");
+  ASSERT_EQ(OtherWindow::chain.size(), 1u);
+  EXPECT_EQ(OtherWindow::chain[0].id, WindowIds::WINDOW_PARTNERLIST);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ const SlotRule& ruleOf(int index) {
 }  // namespace
 
 int SpellData::maxCount() {
-  return SheetVipLevelData::findByPK(Global::dataMgr()->playerVipLevel())->SpellPointMax;
+  const auto row = SheetVipLevelData::findByPK(Global::dataMgr()->playerVipLevel());
+  return row ? row->SpellPointMax : 0;
 }
 
 std::vector<SpellData> SpellData::getSpellList(const Ref<Role>& hero) {

@@ -19,7 +19,7 @@ class SpellData {
  public:
   static constexpr int AwakeningSlot = 5;
 
-  /// How many spell points the player can hold.
+  /// How many spell points the player can hold; 0 for a VIP level that the sheet lacks.
   static int maxCount();
   static std::vector<SpellData> getSpellList(const Ref<Role>& hero);
   static int getSpellNeedQuality(int index);

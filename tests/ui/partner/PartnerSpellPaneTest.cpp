@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetSpellData.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/partner/PartnerSpellPane.h"
+#include "ui/partner/SpellCell.h"
+#include "ui/partner/SpellCellUpButton.h"
+#include "ui/partner/SpellTexts.h"
+#include "ui/partner/SpellTooltip.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::partner::PartnerSpellPane;
+using ui::partner::SpellCell;
+
+class SpellPane : public testing::Test, public TestUi {
+ protected:
+  SpellPane() {
+    const auto record = newPlayer();
+    record->Money = 100'000;
+    record->Gold = 1'000;
+    record->VipLevel = 6;
+    enter(record, {sampleHero(brannoc, 30, 1, 4)});
+  }
+
+  Ref<Role> hero() { return Global::roleMgr()->getRoleById(brannoc); }
+
+  Ref<PartnerSpellPane> show() {
+    const auto pane = screen->add<PartnerSpellPane>({.x = 500, .y = 40});
+    pane->setRole(hero());
+    settle();
+    return pane;
+  }
+
+  void answerQuery(int count, int next) {
+    server.take<request::QuerySpellPointInfo>().reply(count, next);
+    settle();
+  }
+
+  static Ref<SpellCell> rowOf(const Ref<PartnerSpellPane>& pane, int index) {
+    return findAll<SpellCell>(pane).at(index);
+  }
+
+  void levelUp(const Ref<PartnerSpellPane>& pane, int index) {
+    tap(rowOf(pane, index)->upButton());
+    server.flush();
+  }
+};
+
+TEST_F(SpellPane, TheCounterShowsThePointsAndTheTimeToTheNextOne) {
+  const auto pane = show();
+  // Before the answer the count is not known: a level-up asks nothing, not even to buy.
+  levelUp(pane, 0);
+  EXPECT_THAT(server.requests(), ElementsAre("QuerySpellPointInfo"));
+  EXPECT_FALSE(shows("Buy 10 spell points"));
+  answerQuery(3, now() + 125);
+  EXPECT_TRUE(shows("3(02:04)"));
+  EXPECT_EQ(player()->SpellPoint, 3);
+  EXPECT_EQ(player()->SpellPointRecoveryTime, now() + 125);
+  EXPECT_FALSE(pane->hasBuyButton());
+
+  // A point every five minutes while the pane is open, up to VIP 6's twenty.
+  advance(126);
+  EXPECT_EQ(pane->pointCount(), 4);
+  EXPECT_EQ(player()->SpellPoint, 4);
+  EXPECT_TRUE(shows("4(0"));
+}
+
+TEST_F(SpellPane, AtTheMaximumTheCounterSaysFullAndCountsNoMore) {
+  const auto pane = show();
+  answerQuery(20, now() + 100);
+  EXPECT_TRUE(shows("20(full)"));
+  advance(400);
+  EXPECT_EQ(pane->pointCount(), 20);
+}
+
+TEST_F(SpellPane, ALevelUpSpendsAPointAndAnswersEvenAfterThePaneHasGone) {
+  const auto pane = show();
+  answerQuery(5, now() + 200);
+  levelUp(pane, 0);
+  auto raise = server.take<request::PartnerUpgradeSpell>();
+  EXPECT_EQ(raise.RoleID, brannoc);
+  EXPECT_EQ(raise.SpellPos, 1);
+  EXPECT_EQ(raise.currentLevel, 1);
+  raise.reply(0, 2, 4, now() + 200);
+  settle();
+  EXPECT_EQ(hero()->SpellLevels.at(0), 2);
+  EXPECT_EQ(pane->pointCount(), 4);
+
+  // Gone before its answer, the next level still reaches the hero and the points the player.
+  levelUp(pane, 0);
+  pane->removeFromParent();
+  pane->dispose();
+  server.take<request::PartnerUpgradeSpell>().reply(0, 3, 3, now() + 200);
+  settle();
+  EXPECT_EQ(hero()->SpellLevels.at(0), 3);
+  EXPECT_EQ(player()->SpellPoint, 3);
+}
+
+TEST_F(SpellPane, ARefusedLevelUpShowsItsTextAndChangesNothing) {
+  const auto pane = show();
+  answerQuery(5, now() + 200);
+  levelUp(pane, 1);
+  server.take<request::PartnerUpgradeSpell>().reply(-4, 1, 5, now() + 200);
+  settle();
+  EXPECT_TRUE(shows("Not enough silver."));
+  EXPECT_EQ(hero()->SpellLevels.at(1), 1);
+}
+
+TEST_F(SpellPane, WithoutPointsALevelUpOffersToBuyTenOnceForGold) {
+  const auto pane = show();
+  answerQuery(0, now() + 200);
+  EXPECT_TRUE(pane->hasBuyButton());
+  EXPECT_TRUE(shows("until the next point"));
+  levelUp(pane, 0);
+  EXPECT_TRUE(shows("Buy 10 spell points for 20 gold?"));
+  tap("OK");
+  tap("Buy");
+  tap("OK");
+  server.flush();
+  EXPECT_THAT(server.requests(), ElementsAre("BuySpellPoint"));
+  server.push().GoldUpdated(980, 0);
+  server.take<request::BuySpellPoint>().reply(0, 1, now() + 200);
+  settle();
+  EXPECT_EQ(pane->pointCount(), 10);
+  EXPECT_EQ(player()->SpellPointBuyNum, 1);
+  EXPECT_FALSE(pane->hasBuyButton());
+}
+
+TEST_F(SpellPane, PurchasesCostMoreAsTheDayGoesOnAndStopAtTheVipLimit) {
+  EXPECT_EQ(PartnerSpellPane::pointPrice(0), 20);
+  EXPECT_EQ(PartnerSpellPane::pointPrice(4), 20);
+  EXPECT_EQ(PartnerSpellPane::pointPrice(5), 50);
+  EXPECT_EQ(PartnerSpellPane::pointPrice(9), 50);
+  EXPECT_EQ(PartnerSpellPane::pointPrice(10), 100);
+
+  player()->SpellPointBuyNum = 6;
+  const auto pane = show();
+  answerQuery(0, now() + 200);
+  tap("Buy");
+  // VIP 7 buys seven a day.
+  EXPECT_TRUE(shows("Nobles of rank 7 may buy spell points 7 times a day"));
+  PopUpManager::removeAll();
+  settle();
+  player()->VipLevel = 15;
+  player()->SpellPointBuyNum = 15;
+  tap("Buy");
+  EXPECT_TRUE(shows("No more spell points to buy today."));
+}
+
+TEST_F(SpellPane, LockedSlotsSayWhatOpensThemAndTheHighestLevelCannotBeRaised) {
+  hero()->Level = 1;
+  const auto pane = show();
+  answerQuery(5, now() + 200);
+  EXPECT_TRUE(shows("Opens at Purple quality"));
+  // At level 1 the first spell is as high as it goes: the button looks grey and says why.
+  EXPECT_FALSE(rowOf(pane, 0)->upButton()->looksEnabled());
+  levelUp(pane, 0);
+  EXPECT_TRUE(shows("Raise the hero's level first."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  pane->list()->scrollToDisplayIndex(4);
+  settle();
+  EXPECT_TRUE(shows("Opens with awakening"));
+}
+
+TEST_F(SpellPane, TheTooltipFillsTheSpellsValuesForItsLevel) {
+  SheetSpellData spell{.ID = 9001};
+  spell.basicDmg = -20;
+  spell.dmgGrow = -2;
+  spell.effectTimes = 3;
+  spell.targetEffectArg1_1 = 1250;
+  spell.targetEffectArgGrow1_1 = 125;
+  spell.levelEffectDesc = "{D} damage, {E1}%, {D} again\\nand {O}";
+  spell.levelpromptDesc = "+{D} and {E1}%";
+  // Level 3: n = 2. Values lose their sign, and only the first of a pair is filled.
+  EXPECT_EQ(ui::partner::spellEffectText(spell, 2), "72 damage, 15%, {D} again\nand 3");
+  EXPECT_EQ(ui::partner::levelPromptText(spell), "+6 and 1.3%");
+  spell.targetEffectArgGrow1_1 = 1;
+  EXPECT_EQ(ui::partner::spellEffectText(spell, 1), "66 damage, 12.51%, {D} again\nand 2");
+}
+
+}  // namespace
+}  // namespace pelor::test
