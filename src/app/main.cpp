@@ -45,6 +45,7 @@ Ref<Stage> stageFor(const Ref<Window>& window) {
   });
   window->on(Window::ContextRestored, stage,
              [stage = stage.get()] { stage->setDevice(makeGlDevice()); });
+  window->on(Window::Exposed, stage, [stage = stage.get()] { stage->redrawAll(); });
   return stage;
 }
 
@@ -57,9 +58,10 @@ void play(const Folders::Options& folderOptions, const WindowOptions& windowOpti
   const auto stage = stageFor(window);
   const auto mixer = make<SoundMixer>();
 
+  // A frame in which nothing changed is neither drawn nor shown.
   const auto present = [&] {
-    stage->render();
-    window->swapBuffers();
+    stage->setSurfaceAge(window->bufferAge());
+    if (stage->render()) window->swapBuffers();
   };
   const auto client =
       make<GameClient>(stage, makeDesktopExtensions(), Callback<void()>(window, present));

@@ -38,6 +38,7 @@ void RenderTexture::draw(const Ref<DisplayObject>& object, const Matrix& matrix)
   painter.transform(Matrix::scaling(scale(), scale()));
   object->paint(painter, matrix);
   hasPicture_ = gpuCopyIsStale_ = true;
+  contentChanged();
 
   // At once where possible: the textures that were drawn may be changed or disposed next.
   if (stage && stage->device()) prepare(*stage->device());

@@ -10,6 +10,7 @@
 #include "engine/display/Juggler.h"
 #include "engine/display/TouchRouter.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Painter.h"
 
 namespace pelor {
@@ -25,7 +26,9 @@ Stage::Stage(double width, double height)
       surfaceHeight_(toInt32(std::ceil(height))),
       juggler_(make<Juggler>()),
       touches_(std::make_unique<TouchRouter>()),
-      frame_(std::make_unique<DrawList>()) {
+      frame_(std::make_unique<DrawList>()),
+      part_(std::make_unique<DrawList>()),
+      damage_(std::make_unique<FrameDamage>()) {
   hasEnteredStage_ = true;
 }
 
@@ -96,22 +99,55 @@ void Stage::setDevice(Ref<RenderDevice> device) {
   if (device_) announce(ContextCreated);
 }
 
-void Stage::render() {
+bool Stage::render() {
   const Ref<Stage> self = this;
   validate();
-  if (surfaceWidth_ == 0 || surfaceHeight_ == 0) return;
+  if (surfaceWidth_ == 0 || surfaceHeight_ == 0) return false;
 
   Painter painter(*frame_, surfaceWidth_, surfaceHeight_);
   painter.transform(toSurface());
   paint(painter);
   drawCallCount_ = frame_->drawCallCount();
   quadCount_ = frame_->quadCount();
-  if (device_) {
-    guarded("drawing a frame", [&] {
-      frame_->submit(*device_, {kNoTexture, surfaceWidth_, surfaceHeight_}, Rgba::from(color_));
-    });
+  bool drawn = false;
+  if (device_ && !guarded("drawing a frame", [&] { drawn = draw(); })) {
+    // What the surface holds is in doubt.
+    damage_->reset();
+    part_->clear();
   }
   frame_->clear();
+  if (drawn) ++drawnFrameCount_;
+  return drawn;
+}
+
+bool Stage::draw() {
+  if (drawnOn_.lock() != device_) {
+    drawnOn_ = device_;
+    damage_->reset();
+  }
+  const RenderTarget surface{kNoTexture, surfaceWidth_, surfaceHeight_};
+  const Rgba background = Rgba::from(color_);
+  const std::vector<PixelRect>& areas =
+      damage_->compare(*frame_, surfaceWidth_, surfaceHeight_, background, surfaceAge_);
+  if (areas.empty()) return false;
+  if (areas.size() == 1 && areas.front() == PixelRect{0, 0, surfaceWidth_, surfaceHeight_}) {
+    redrawnShare_ = 1;
+    frame_->submit(*device_, surface, background);
+    return true;
+  }
+  std::int64_t redrawn = 0;
+  for (const PixelRect& area : areas) {
+    part_->addQuadsWithin(*frame_, area, background);
+    redrawn += area.area();
+  }
+  redrawnShare_ = std::min(static_cast<double>(redrawn) / surface.width / surface.height, 1.0);
+  part_->submit(*device_, surface, background, PixelRect{});
+  part_->clear();
+  return true;
+}
+
+void Stage::redrawAll() {
+  damage_->reset();
 }
 
 void Stage::render(Painter& painter) {
@@ -214,6 +250,7 @@ void Stage::onDispose() {
   setFocus(nullptr);
   Sprite::onDispose();
   juggler_->dispose();
+  part_->clear();
   device_.reset();
 }
 

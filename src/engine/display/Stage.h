@@ -11,6 +11,7 @@
 namespace pelor {
 
 class DrawList;
+class FrameDamage;
 class Juggler;
 class RenderDevice;
 class TouchRouter;
@@ -72,10 +73,23 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   const Ref<RenderDevice>& device() const { return device_; }
   void setDevice(Ref<RenderDevice> device);
 
-  /// Draws a frame. Without a device it only counts what it would draw.
-  void render();
+  /// Draws a frame. Without a device it only counts what it would draw. Only what changed since
+  /// the frame that the surface holds is drawn again; false when nothing changed since the last
+  /// frame, which the surface then still shows: it need not be shown again.
+  bool render();
+  /// The next frame is drawn whole, as after the window lost what it showed.
+  void redrawAll();
+  /// How many drawn frames ago the surface held what it holds before the next frame: 1 when it
+  /// keeps the last one, 0 (as at first) when that is not known, and so every frame that changed
+  /// is drawn whole.
+  void setSurfaceAge(int age) { surfaceAge_ = age; }
+  /// The counts of the last frame, as if it had been drawn whole.
   int drawCallCount() const { return drawCallCount_; }
   int quadCount() const { return quadCount_; }
+  /// How many frames brought something new to the surface.
+  int drawnFrameCount() const { return drawnFrameCount_; }
+  /// The part of the surface, 0 to 1, that the last frame drawn drew again.
+  double redrawnShare() const { return redrawnShare_; }
 
   // Input, in pixels of the surface. Events are dispatched at once.
 
@@ -110,6 +124,7 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   void dispatchToFocus(Event& event);
   void dropFocusUnlessOn(const Ref<DisplayObject>& touched);
   void dropFocusOffStage();
+  bool draw();
 
   double width_;
   double height_;
@@ -119,12 +134,18 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   double elapsedTime_ = 0;
   int drawCallCount_ = 0;
   int quadCount_ = 0;
+  int drawnFrameCount_ = 0;
+  int surfaceAge_ = 0;
+  double redrawnShare_ = 0;
   Ref<Juggler> juggler_;
   Ref<RenderDevice> device_;
   Weak<DisplayObject> focus_;
   std::unique_ptr<TouchRouter> touches_;
   // These two are kept from frame to frame only for their memory.
   std::unique_ptr<DrawList> frame_;
+  std::unique_ptr<DrawList> part_;
+  std::unique_ptr<FrameDamage> damage_;
+  Weak<RenderDevice> drawnOn_;
   std::vector<Ref<DisplayObject>> frameListeners_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Error.h"
 #include "engine/render/RootTexture.h"
 
@@ -44,9 +47,70 @@ void DrawList::clear() {
 }
 
 void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background) {
+  submit(device, target, background, {0, 0, target.width, target.height});
+}
+
+void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background,
+                      const PixelRect& cleared) {
   for (Batch& batch : batches_) prepareTextures(device, batch);
-  device.beginPass(target, background, vertices_);
+  device.beginPass(target, background, vertices_, cleared);
   for (const Batch& batch : batches_) drawAvailableQuads(device, batch);
+}
+
+PixelRect DrawList::boundsOf(const Quad& quad) {
+  float left = quad.corners[0].x;
+  float right = left;
+  float top = quad.corners[0].y;
+  float bottom = top;
+  for (const Vertex& corner : quad.corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+  }
+  // A pixel is drawn when its centre lies within; one more on each side leaves room for rounding.
+  const auto pixel = [](float edge) {
+    return std::isnan(edge) ? 0 : static_cast<int>(std::clamp(edge, -1e8F, 1e8F));
+  };
+  const int x = pixel(std::floor(left)) - 1;
+  const int y = pixel(std::floor(top)) - 1;
+  return PixelRect{x, y, pixel(std::ceil(right)) + 1 - x, pixel(std::ceil(bottom)) + 1 - y}
+      .intersection(quad.settings.clip);
+}
+
+void DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area, Rgba background) {
+  Vertex* backdrop = addQuad(nullptr, {BlendMode::None, 0, area}, 1);
+  const auto left = static_cast<float>(area.x);
+  const auto top = static_cast<float>(area.y);
+  const auto right = static_cast<float>(area.right());
+  const auto bottom = static_cast<float>(area.bottom());
+  const float none = backdrop[0].unit;
+  backdrop[0] = {left, top, 0, 0, background, none};
+  backdrop[1] = {right, top, 0, 0, background, none};
+  backdrop[2] = {left, bottom, 0, 0, background, none};
+  backdrop[3] = {right, bottom, 0, 0, background, none};
+
+  // Each quad is drawn with the textures of its own call, as in the whole frame: a software
+  // renderer may take another way through a call of fewer textures, and round otherwise.
+  for (const Batch& batch : frame.batches_) {
+    DrawSettings settings = batch.call.settings;
+    settings.clip = settings.clip.intersection(area);
+    Batch* part = nullptr;
+    for (std::size_t quad = batch.call.firstQuad;
+         quad < batch.call.firstQuad + batch.call.quadCount; ++quad) {
+      const std::span<const Vertex, kCorners> corners(&frame.vertices_[quad * kCorners], kCorners);
+      const Quad view{corners, nullptr, batch.call.settings};
+      if (boundsOf(view).intersection(area).isEmpty()) continue;
+      if (part == nullptr || part->call.quadCount == DrawCall::kMaxQuads) {
+        part = &batches_.emplace_back(batch);
+        part->call.settings = settings;
+        part->call.firstQuad = vertices_.size() / kCorners;
+        part->call.quadCount = 0;
+      }
+      vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+      ++part->call.quadCount;
+    }
+  }
 }
 
 void DrawList::prepareTextures(RenderDevice& device, Batch& batch) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -30,6 +31,36 @@ class DrawList {
 
   /// Clears `target` and draws the list on it. A texture that cannot be had is traced and left out.
   void submit(RenderDevice& device, const RenderTarget& target, Rgba background);
+  /// The same, but clears only the part `cleared` of the target.
+  void submit(RenderDevice& device, const RenderTarget& target, Rgba background,
+              const PixelRect& cleared);
+
+  /// A quad as it was recorded.
+  struct Quad {
+    std::span<const Vertex, 4> corners;
+    RootTexture* texture;  ///< Null when the quad shows its colour alone.
+    const DrawSettings& settings;
+  };
+
+  /// Calls `visit` with each quad, in drawing order.
+  template <typename Visit>
+  void forEachQuad(Visit&& visit) const {
+    for (const Batch& batch : batches_) {
+      for (std::size_t quad = batch.call.firstQuad;
+           quad < batch.call.firstQuad + batch.call.quadCount; ++quad) {
+        const std::span<const Vertex, 4> corners(&vertices_[quad * kCorners], kCorners);
+        visit(Quad{corners, batch.textures[static_cast<std::size_t>(corners[0].unit)].get(),
+                   batch.call.settings});
+      }
+    }
+  }
+
+  /// The pixels that a quad can touch: within its clip, and possibly empty.
+  static PixelRect boundsOf(const Quad& quad);
+
+  /// Draws `area` of the target again as `frame` does: appends a quad of the background over it,
+  /// and then the quads of `frame` that can touch it, in their order, clipped to it.
+  void addQuadsWithin(const DrawList& frame, const PixelRect& area, Rgba background);
 
   int drawCallCount() const { return static_cast<int>(batches_.size()); }
   int quadCount() const { return static_cast<int>(vertices_.size() / kCorners); }

@@ -186,16 +186,18 @@ class GlDevice final : public RenderDevice {
     return found == bytes_.end() ? 0 : found->second;
   }
 
-  void beginPass(const RenderTarget& target, Rgba background,
-                 std::span<const Vertex> vertices) override {
+  void beginPass(const RenderTarget& target, Rgba background, std::span<const Vertex> vertices,
+                 const PixelRect& cleared) override {
     deleteUnusedTextures();
     bindTarget(target);
-    glDisable(GL_SCISSOR_TEST);
+    fillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+    const PixelRect area = cleared.intersection({0, 0, target.width, target.height});
+    if (area.isEmpty()) return;
+    applyClip(area, target);
     const auto level = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
     glClearColor(level(background.red), level(background.green), level(background.blue),
                  level(background.alpha));
     glClear(GL_COLOR_BUFFER_BIT);
-    fillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
   }
 
   void draw(const DrawCall& call) override {

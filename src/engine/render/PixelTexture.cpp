@@ -27,6 +27,7 @@ void PixelTexture::setPixels(TextureData data) {
   }
   data_ = std::move(data);
   dropGpuCopy();
+  contentChanged();
 }
 
 void PixelTexture::update(int x, int y, const Bitmap& part) {
@@ -61,6 +62,7 @@ void PixelTexture::copyIn(int x, int y, PixelFormat format, int width, int heigh
   const bool firstChange = firstChangedRow_ == endChangedRow_;
   firstChangedRow_ = firstChange ? y : std::min(firstChangedRow_, y);
   endChangedRow_ = std::max(endChangedRow_, y + height);
+  contentChanged();
 }
 
 void PixelTexture::onDispose() {

@@ -24,6 +24,15 @@ struct PixelRect {
   int width = 0;
   int height = 0;
 
+  int right() const { return x + width; }
+  int bottom() const { return y + height; }
+  bool isEmpty() const { return width <= 0 || height <= 0; }
+  std::int64_t area() const { return isEmpty() ? 0 : std::int64_t{width} * height; }
+  /// All zeros when they do not overlap.
+  PixelRect intersection(const PixelRect& other) const;
+  /// The smallest rectangle around both; an empty one adds nothing.
+  PixelRect united(const PixelRect& other) const;
+
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
@@ -88,9 +97,10 @@ class RenderDevice : public Object {
   /// to `TextureTally`. 0 for one it does not count.
   virtual std::size_t textureBytes(TextureHandle /*texture*/) const { return 0; }
 
-  /// Clears `target` and takes the vertices, four a quad, that the following draw calls refer to.
+  /// Clears the part `cleared` of `target`, and takes the vertices, four a quad, that the following
+  /// draw calls refer to. The rest of the target keeps what it holds.
   virtual void beginPass(const RenderTarget& target, Rgba background,
-                         std::span<const Vertex> vertices) = 0;
+                         std::span<const Vertex> vertices, const PixelRect& cleared) = 0;
   virtual void draw(const DrawCall& call) = 0;
 
   /// What the window shows now, fully opaque. Slow: meant for screenshots and tests.

@@ -10,6 +10,7 @@ namespace pelor {
 namespace {
 
 int liveTextures = 0;
+std::uint64_t lastContentStamp = 0;
 /// The textures with a copy on a device.
 std::unordered_set<const RootTexture*> onDevice;
 
@@ -28,6 +29,7 @@ RootTexture::RootTexture(int pixelWidth, int pixelHeight, AlphaMode alphaMode, d
     throw Error("A texture cannot be {} x {} pixels at scale {}", pixelWidth, pixelHeight, scale);
   }
   ++liveTextures;
+  contentChanged();
 }
 
 RootTexture::~RootTexture() {
@@ -50,6 +52,7 @@ void RootTexture::forEachOnDevice(
 void RootTexture::setSmoothing(bool smoothing) {
   smoothing_ = smoothing;
   samplingChanged_ = true;
+  contentChanged();
 }
 
 void RootTexture::setRepeat(bool repeat) {
@@ -58,6 +61,7 @@ void RootTexture::setRepeat(bool repeat) {
   }
   repeat_ = repeat;
   samplingChanged_ = true;
+  contentChanged();
 }
 
 TextureHandle RootTexture::prepare(RenderDevice& device) {
@@ -88,6 +92,10 @@ void RootTexture::release() {
 
 bool RootTexture::hasGpuCopy() const {
   return handle_ != kNoTexture;
+}
+
+void RootTexture::contentChanged() {
+  contentStamp_ = ++lastContentStamp;
 }
 
 void RootTexture::dropGpuCopy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -45,6 +46,11 @@ class RootTexture : public Texture {
   /// Whether there is anything to show: false while pixels are awaited, and once disposed.
   virtual bool hasContent() const = 0;
 
+  /// Changes whenever what the texture shows may have changed, its sampling included. No two
+  /// textures of a process ever have the same stamp, so quads drawn with textures of the same
+  /// stamps look the same.
+  std::uint64_t contentStamp() const { return contentStamp_; }
+
   /// Brings the copy on `device` up to date; `kNoTexture` when there is nothing to draw with.
   /// May draw into other targets, so it is called before a pass begins.
   TextureHandle prepare(RenderDevice& device);
@@ -62,6 +68,8 @@ class RootTexture : public Texture {
 
   bool hasGpuCopy() const;
   void dropGpuCopy();
+  /// For a subclass whose pixels change.
+  void contentChanged();
 
  private:
   void release();
@@ -75,6 +83,7 @@ class RootTexture : public Texture {
   bool isCounted_ = true;
   Weak<RenderDevice> device_;
   TextureHandle handle_ = kNoTexture;
+  std::uint64_t contentStamp_ = 0;
   std::string name_;
 };
 

@@ -103,7 +103,7 @@ class RefusingDevice final : public RenderDevice {
   void updateTexture(TextureHandle, const TextureData&, int, int) override {}
   void setSampling(TextureHandle, bool, bool) override {}
   void destroyTexture(TextureHandle) override {}
-  void beginPass(const RenderTarget&, Rgba, std::span<const Vertex>) override {}
+  void beginPass(const RenderTarget&, Rgba, std::span<const Vertex>, const PixelRect&) override {}
   void draw(const DrawCall&) override {}
   Bitmap readWindow(int width, int height) override { return Bitmap(width, height); }
 };

@@ -36,4 +36,8 @@ void OffscreenContext::makeCurrent() {
   SDL_GL_MakeCurrent(window_, context_);
 }
 
+void OffscreenContext::swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
 }  // namespace pelor::test

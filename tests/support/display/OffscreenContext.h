@@ -15,6 +15,8 @@ class OffscreenContext {
 
   bool hasSize(int width, int height) const { return width == width_ && height == height_; }
   void makeCurrent();
+  /// Shows what has been drawn, as a window's swap does; the driver finishes the frame.
+  void swap();
 
  private:
   int width_;

@@ -91,6 +91,10 @@ Bitmap TestStage::picture() {
   return stage_->device()->readWindow(width, height);
 }
 
+void TestStage::present() {
+  if (context_) context_->swap();
+}
+
 Rgba TestStage::pixelAt(double x, double y) {
   const Point pixel = stage_->toSurface().apply(Point{x, y});
   return picture().pixel(toInt32(pixel.x), toInt32(pixel.y));
@@ -107,6 +111,8 @@ void TestStage::recreateContext(const GlDeviceOptions& options) {
   context_ = std::make_unique<OffscreenContext>(stage_->surfaceWidth(), stage_->surfaceHeight());
   context_->makeCurrent();
   stage_->setDevice(makeGlDevice(options));
+  // An offscreen surface has a single buffer, which keeps the last frame.
+  stage_->setSurfaceAge(1);
 }
 
 void TestStage::send(PointerPhase phase, Point at, int pointer) {

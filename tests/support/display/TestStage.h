@@ -53,6 +53,9 @@ class TestStage {
 
   /// Draws a frame and reads it back.
   Bitmap picture();
+  /// Swaps the buffers of the context that the pictures are drawn in, as a window shows a frame.
+  /// Does nothing before the first picture.
+  void present();
   /// Draws a frame; the pixel at a global position.
   Rgba pixelAt(double x, double y);
   /// Saves a frame as pictures/<name>.png in the build folder, and returns the full path.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/runtime/window/BufferAge.h"
 #include "engine/runtime/window/InputTranslator.h"
 #include "engine/runtime/window/Window.h"
 
@@ -18,6 +21,8 @@ class NativeWindow {
 
   SDL_Window* handle() const { return window_; }
   SurfaceMetrics metrics() const;
+  /// What the back buffer holds, in frames ago; 0 when unknown.
+  int bufferAge() const { return bufferAge_ ? bufferAge_->current() : 0; }
 
  private:
   /// Starts the video subsystem. Delegating to it lets the destructor clean up after a throw.
@@ -25,6 +30,7 @@ class NativeWindow {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<BufferAge> bufferAge_;
 };
 
 }  // namespace pelor

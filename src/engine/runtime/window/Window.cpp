@@ -68,6 +68,10 @@ void Window::swapBuffers() {
   if (native_) SDL_GL_SwapWindow(native_->handle());
 }
 
+int Window::bufferAge() const {
+  return native_ ? native_->bufferAge() : 0;
+}
+
 void Window::pollEvents() {
   const Ref<Window> keepAlive = this;
   SDL_Event event;
@@ -136,6 +140,9 @@ void Window::handleWindowChange(int change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       checkSize();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      dispatch(Exposed);
       break;
     default:
       break;

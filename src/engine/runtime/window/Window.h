@@ -40,6 +40,8 @@ class Window : public EventDispatcher, public TextInputHost {
  public:
   /// The context was lost and a new one is current: all that was uploaded must be made again.
   static constexpr EventType ContextRestored = "contextRestored";
+  /// The window lost what it showed, as when it was uncovered, and wants the whole of a frame.
+  static constexpr EventType Exposed = "exposed";
 
   /// Throws, with a text fit to show, when there is no display or no usable context.
   explicit Window(const WindowOptions& options);
@@ -47,8 +49,11 @@ class Window : public EventDispatcher, public TextInputHost {
 
   /// In pixels.
   DrawableSize drawableSize() const;
-  /// Shows what has been drawn.
+  /// Shows what has been drawn. Nothing need be swapped for a frame that brought nothing new.
   void swapBuffers();
+  /// How many shown frames ago what the back buffer holds was drawn: 1 when it holds the last
+  /// frame, 0 when nothing from before is known to be there.
+  int bufferAge() const;
 
   /// The sink is held weakly.
   void setInputSink(Weak<InputSink> sink) { sink_ = std::move(sink); }

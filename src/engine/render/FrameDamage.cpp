@@ -1,0 +1,206 @@
+#include "engine/render/FrameDamage.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RootTexture.h"
+
+namespace pelor {
+namespace {
+
+/// How far ahead a quad that was added or left out is looked for.
+constexpr std::size_t kLookAhead = 48;
+/// What a pass over another rectangle costs, counted in pixels drawn: two rectangles are merged
+/// when their union covers no more than this beyond the two.
+constexpr std::int64_t kPassPixels = 128 * 128;
+/// The side of a tile of the software renderer.
+constexpr int kTile = 64;
+/// Above this share of the target, the whole of it is drawn in one pass.
+constexpr double kWholeShare = 0.5;
+
+class Hash {
+ public:
+  void add(std::uint64_t value) {
+    // FNV-1a over 64-bit words, with a final mix.
+    state_ = (state_ ^ value) * 0x100000001B3ULL;
+  }
+  void add(float value) { add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+  std::uint64_t value() const { return state_ ^ (state_ >> 29); }
+
+ private:
+  std::uint64_t state_ = 0xCBF29CE484222325ULL;
+};
+
+std::uint64_t hashOf(const auto& key) {
+  Hash hash;
+  for (const float value : key.geometry) hash.add(value);
+  for (const Rgba color : key.colors) hash.add(std::uint64_t{std::bit_cast<std::uint32_t>(color)});
+  hash.add(key.contentStamp);
+  hash.add(static_cast<std::uint64_t>(key.settings.blendMode) << 8 |
+           static_cast<std::uint64_t>(key.alphaMode));
+  hash.add(key.settings.brightness);
+  const PixelRect& clip = key.settings.clip;
+  hash.add(std::uint64_t{static_cast<std::uint32_t>(clip.x)} << 32 |
+           static_cast<std::uint32_t>(clip.y));
+  hash.add(std::uint64_t{static_cast<std::uint32_t>(clip.width)} << 32 |
+           static_cast<std::uint32_t>(clip.height));
+  return hash.value();
+}
+
+}  // namespace
+
+const std::vector<PixelRect>& FrameDamage::compare(const DrawList& frame, int width, int height,
+                                                   Rgba background, int age) {
+  const PixelRect target{0, 0, width, height};
+  const bool wasKnown = isKnown_ && target == target_ && background == background_;
+  target_ = target;
+  background_ = background;
+  isKnown_ = true;
+  damage_.clear();
+  record(frame);
+  if (wasKnown) {
+    diff();
+  } else {
+    damage_.push_back(target);
+    earlierCount_ = 0;
+  }
+  std::swap(last_, next_);
+  if (damage_.empty()) return damage_;
+
+  // What this frame changed is remembered before the earlier frames' changes are added.
+  std::rotate(earlier_.rbegin(), earlier_.rbegin() + 1, earlier_.rend());
+  earlier_.front() = damage_;
+  addEarlierDamage(age);
+  earlierCount_ = std::min(earlierCount_ + 1, kRememberedFrames);
+
+  std::int64_t damaged = 0;
+  for (const PixelRect& area : damage_) damaged += area.area();
+  if (static_cast<double>(damaged) > kWholeShare * static_cast<double>(target.area())) {
+    damage_.assign(1, target);
+  }
+  return damage_;
+}
+
+// The target holds the frame drawn `age` frames ago: what the frames drawn since changed is drawn
+// again too.
+void FrameDamage::addEarlierDamage(int age) {
+  const std::size_t known = std::min(earlierCount_ + 1, kRememberedFrames);
+  if (age <= 0 || static_cast<std::size_t>(age) > known) {
+    damage_.assign(1, target_);
+    return;
+  }
+  for (std::size_t frame = 1; frame < static_cast<std::size_t>(age); ++frame) {
+    for (const PixelRect& area : earlier_[frame]) addDamage(area);
+  }
+}
+
+void FrameDamage::record(const DrawList& frame) {
+  next_.clear();
+  frame.forEachQuad([&](const DrawList::Quad& quad) {
+    Entry& entry = next_.emplace_back();
+    for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
+      const Vertex& vertex = quad.corners[corner];
+      entry.key.geometry[corner * 4] = vertex.x;
+      entry.key.geometry[corner * 4 + 1] = vertex.y;
+      entry.key.geometry[corner * 4 + 2] = vertex.u;
+      entry.key.geometry[corner * 4 + 3] = vertex.v;
+      entry.key.colors[corner] = vertex.color;
+    }
+    entry.key.contentStamp = quad.texture ? quad.texture->contentStamp() : 0;
+    entry.key.alphaMode = quad.texture ? quad.texture->alphaMode() : AlphaMode::Premultiplied;
+    entry.key.settings = quad.settings;
+    entry.hash = hashOf(entry.key);
+    entry.bounds = DrawList::boundsOf(quad).intersection(target_);
+  });
+}
+
+// Matches the quads of the two frames in order, greedily: where they part, whichever of the two
+// quads comes back sooner in the other frame is taken to be kept, and what lies before it there
+// to be added or left out. Any matching in order is sound; this one finds the usual changes, a
+// quad that moved or changed, quads added or taken away.
+void FrameDamage::diff() {
+  const std::vector<Entry>& before = last_;
+  const std::vector<Entry>& after = next_;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  const auto find = [](const std::vector<Entry>& in, std::size_t from, const Entry& wanted) {
+    const std::size_t end = std::min(in.size(), from + kLookAhead);
+    for (std::size_t at = from; at < end; ++at) {
+      if (in[at].sameAs(wanted)) return at - from;
+    }
+    return std::numeric_limits<std::size_t>::max();
+  };
+  while (i < before.size() && j < after.size()) {
+    if (before[i].sameAs(after[j])) {
+      ++i;
+      ++j;
+      continue;
+    }
+    const std::size_t added = find(after, j + 1, before[i]);
+    const std::size_t removed = find(before, i + 1, after[j]);
+    if (added != std::numeric_limits<std::size_t>::max() && added <= removed) {
+      for (std::size_t end = j + 1 + added; j < end; ++j) addDamage(after[j].bounds);
+    } else if (removed != std::numeric_limits<std::size_t>::max()) {
+      for (std::size_t end = i + 1 + removed; i < end; ++i) addDamage(before[i].bounds);
+    } else {
+      addDamage(before[i++].bounds);
+      addDamage(after[j++].bounds);
+    }
+  }
+  for (; i < before.size(); ++i) addDamage(before[i].bounds);
+  for (; j < after.size(); ++j) addDamage(after[j].bounds);
+}
+
+void FrameDamage::addDamage(const PixelRect& area) {
+  if (area.isEmpty()) return;
+  // Whole tiles of the software renderer, counted from the bottom left corner of the window, as
+  // it counts them: it may choose how to draw a tile by all that the tile holds, and then round
+  // otherwise than a frame drawn whole does.
+  const auto down = [](int value) { return value / kTile * kTile; };
+  const auto up = [](int value) { return (value + kTile - 1) / kTile * kTile; };
+  const int fromBottom = target_.height - area.bottom();
+  const int left = down(area.x);
+  const int bottom = down(fromBottom);
+  const int width = up(area.right()) - left;
+  const int height = up(fromBottom + area.height) - bottom;
+  PixelRect merged =
+      PixelRect{left, target_.height - bottom - height, width, height}.intersection(target_);
+  const auto worthMerging = [](const PixelRect& a, const PixelRect& b) {
+    return a.united(b).area() <= a.area() + b.area() + kPassPixels;
+  };
+  for (std::size_t at = 0; at < damage_.size();) {
+    if (worthMerging(damage_[at], merged)) {
+      merged = merged.united(damage_[at]);
+      damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(at));
+      at = 0;
+    } else {
+      ++at;
+    }
+  }
+  damage_.push_back(merged);
+  if (damage_.size() <= kMaxAreas) return;
+
+  // Too many: the two whose union adds least are merged.
+  std::size_t first = 0;
+  std::size_t second = 1;
+  std::int64_t leastGrowth = std::numeric_limits<std::int64_t>::max();
+  for (std::size_t a = 0; a < damage_.size(); ++a) {
+    for (std::size_t b = a + 1; b < damage_.size(); ++b) {
+      const std::int64_t growth =
+          damage_[a].united(damage_[b]).area() - damage_[a].area() - damage_[b].area();
+      if (growth < leastGrowth) {
+        leastGrowth = growth;
+        first = a;
+        second = b;
+      }
+    }
+  }
+  const PixelRect both = damage_[first].united(damage_[second]);
+  damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(second));
+  damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(first));
+  addDamage(both);
+}
+
+}  // namespace pelor
