@@ -1,0 +1,94 @@
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "bench/support/Clocks.h"
+#include "bench/support/Targets.h"
+#include "tests/support/journey/Journey.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 360;
+
+/// The processor time of every thread of the process, the graphics driver's included, in ms.
+double processMillis() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto millis = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+  };
+  return millis(usage.ru_utime) + millis(usage.ru_stime);
+}
+
+struct Played {
+  int drawn = 0;
+  /// The parts of the surface that the frames drew, added up.
+  double redrawn = 0;
+};
+
+/// Plays frames at 60 a second by the wall while the player does nothing, each drawn and shown as
+/// the game does: a frame in which nothing changed is neither drawn nor shown.
+Played playFrames(Journey& journey, int count) {
+  Played played;
+  auto due = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < count; ++frame) {
+    journey.wait(kFrameSeconds);
+    if (journey.stage->render()) {
+      journey.stage.present();
+      ++played.drawn;
+      played.redrawn += journey.stage->redrawnShare();
+    }
+    due += std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
+    std::this_thread::sleep_until(due);
+  }
+  return played;
+}
+
+/// The share of a core that the whole process takes at rest: all of its threads over six seconds
+/// of the wall, drawn at 1280 x 720 through the GL device, on a machine without a GPU driver the
+/// software renderer, whose threads do most of the work. `own_cores` is this thread's share, with
+/// the sandbox's, which serves from the same thread; `frames_drawn` how many of the 360 frames
+/// were drawn, and `redrawn_share` the part of the surface that they drew on average.
+void measureRest(benchmark::State& state, Journey& journey, std::string_view measured,
+                 std::string_view target) {
+  static_cast<void>(journey.stage.picture());
+  playFrames(journey, kWarmUpFrames);
+  for (auto _ : state) {
+    const double wall = bench::wallMillis();
+    const double process = processMillis();
+    const double own = bench::threadMillis();
+    const Played played = playFrames(journey, kMeasuredFrames);
+    const double span = bench::wallMillis() - wall;
+    state.counters["cores"] = (processMillis() - process) / span;
+    state.counters["own_cores"] = (bench::threadMillis() - own) / span;
+    state.counters["frames_drawn"] = played.drawn;
+    state.counters["redrawn_share"] = played.drawn > 0 ? played.redrawn / played.drawn : 0;
+  }
+  bench::describe(state, measured, {target, "own_cores", "frames_drawn", "redrawn_share"});
+}
+
+void restOnLoginScreen(benchmark::State& state) {
+  Journey journey;
+  journey.reachLogin();
+  measureRest(state, journey, "the login screen at rest, the whole process, at 1280 x 720",
+              "cores <= 0.5");
+}
+BENCHMARK(restOnLoginScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void restInTown(benchmark::State& state) {
+  Journey journey;
+  journey.enterAsVeteran();
+  measureRest(state, journey,
+              "the town with its walkers, the player at rest, the whole process, at 1280 x 720",
+              "cores <= 1");
+}
+BENCHMARK(restInTown)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pelor::test
