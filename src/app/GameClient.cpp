@@ -117,10 +117,12 @@ void GameClient::showUpdateScreen() {
 
   const TextFormat format{
       .font = GameFontName, .size = 12, .color = kWhite, .bold = true, .align = TextAlign::Right};
-  updaterUI_
-      ->add<TextField>({.x = stage_->width() - 295, .y = stage_->height() - 30, .width = 280},
-                       texts.versionCaption + environment_.versionLabel(), format)
-      ->setFilters(filtersOf(FilterType::Outline));
+  const auto version = updaterUI_->add<TextField>(
+      {.x = stage_->width() - 295, .y = stage_->height() - 30, .width = 280},
+      texts.versionCaption + environment_.versionLabel(), format);
+  version->setFilters(filtersOf(FilterType::Outline));
+  // The label stands right of the middle, 15 from the edge; a message keeps clear of it.
+  updaterUI_->keepCornersClear(15 + version->textWidth());
   updaterUI_->startLoader();
 }
 

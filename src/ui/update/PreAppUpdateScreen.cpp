@@ -138,6 +138,11 @@ void PreAppUpdateScreen::showStoreButton(const Ref<Texture>& picture) {
   layOut();
 }
 
+void PreAppUpdateScreen::keepCornersClear(double width) {
+  cornerWidth_ = width;
+  layOutStatus();
+}
+
 void PreAppUpdateScreen::showMessage(const std::string& text) {
   if (text.empty()) return disposeAndReset(messageLine_);
   if (!messageLine_) messageLine_ = addChild({}, makeMessageLine());
@@ -183,9 +188,10 @@ void PreAppUpdateScreen::layOutSplash() {
 
 void PreAppUpdateScreen::layOutStatus() {
   if (messageLine_) {
-    // The longer messages are wider than the screen, and shrink to fit.
+    // The longer messages are wider than the room between the corners, and shrink to fit.
     const Rect text = messageLine_->localBounds();
-    messageLine_->setScale(std::min(1.0, (width_ - 2 * kMargin) / text.width));
+    const double room = width_ - 2 * std::max(kMargin, cornerWidth_);
+    messageLine_->setScale(std::min(1.0, room / text.width));
     messageLine_->centerPivot();
     messageLine_->setPosition(width_ / 2, height_ - kMessageHeight / 2);
   }

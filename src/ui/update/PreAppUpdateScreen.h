@@ -41,6 +41,9 @@ class PreAppUpdateScreen : public Sprite, public IUpdaterUI {
 
   /// The text of the message line.
   std::string message() const;
+  /// The message line keeps clear of this much of both bottom corners, where the application puts
+  /// its version label: a longer message shrinks further.
+  void keepCornersClear(double width);
 
   void reportErrorInfo(const std::string& text) override { showMessage(text); }
   void updateProgressText(const std::string& text) override { showMessage(text); }
@@ -72,6 +75,7 @@ class PreAppUpdateScreen : public Sprite, public IUpdaterUI {
   std::string channel_;
   double width_ = 800;
   double height_ = 450;
+  double cornerWidth_ = 0;
   std::uint32_t totalBytes_ = 0;
   std::string storeLink_;
   bool storeButtonRequested_ = false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/Stage.h"
+#include "engine/display/text/TextField.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Files.h"
 #include "tests/support/base/Folders.h"
@@ -65,6 +66,21 @@ TEST_F(UpdateScreenTest, WorksWithoutAnyPictures) {
   EXPECT_EQ(screen->message(), "text");
   screen->reportErrorInfo("");
   EXPECT_EQ(screen->message(), "");
+}
+
+TEST_F(UpdateScreenTest, ALongMessageShrinksToKeepClearOfTheCorners) {
+  screen->keepCornersClear(150);
+  const std::string text(120, 'W');
+  screen->updateProgressText(text);
+  Rect line;
+  for (const auto& child : screen->children()) {
+    if (const auto field = refCast<TextField>(child); field && field->text() == text) {
+      line = field->bounds();
+    }
+  }
+  EXPECT_GT(line.width, 400);
+  EXPECT_GE(line.x, 150 - 0.01);
+  EXPECT_LE(line.right(), 650 + 0.01);
 }
 
 TEST_F(UpdateScreenTest, CountsMegabytesAndFillsTheBar) {
