@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 
 #include "assets/storage/provider/SharedBytes.h"
 #include "engine/render/TextureData.h"
@@ -9,10 +10,20 @@
 
 namespace pelor {
 
+class EventLoop;
+
 /// Decodes ATF textures off the frame. A subclass stands in for as long as it lives, as the one
 /// does that keeps pixels from test to test.
+///
+/// Decoded pixels stay in memory until their callback has handed them on (a texture sends them to
+/// the GPU at once and lets go of them), so the decodes that run side by side are held to
+/// `kPixelBytesAtOnce` of pixels together; one runs whatever its size. The others wait their turn,
+/// in the order they were asked for.
 class TextureDecoder : public Current<TextureDecoder> {
  public:
+  /// A page of 2048 x 2048 pixels, at four bytes a pixel.
+  static constexpr std::size_t kPixelBytesAtOnce = std::size_t{16} << 20;
+
   /// The stand-in, if there is one.
   static TextureDecoder& get();
 
@@ -22,8 +33,29 @@ class TextureDecoder : public Current<TextureDecoder> {
   virtual void decode(const Ref<SharedBytes>& file, std::size_t offset,
                       Callback<void(TextureData)> done, FailureCallback failed);
 
+  /// How many decodes wait for others to end.
+  std::size_t waitingCount() const { return waiting_.size(); }
+
  protected:
   TextureDecoder() = default;
+
+ private:
+  struct Job {
+    const EventLoop* loop;
+    Ref<SharedBytes> file;
+    std::size_t offset;
+    std::size_t pixelBytes;
+    Callback<void(TextureData)> done;
+    FailureCallback failed;
+  };
+
+  void startWhatFits();
+  void start(Job job);
+
+  /// Those of a loop that has gone since are dropped, as that loop dropped its running ones.
+  std::deque<Job> waiting_;
+  std::size_t bytesRunning_ = 0;
+  int running_ = 0;
 };
 
 }  // namespace pelor

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -66,6 +68,43 @@ TEST_F(TextureDecoderTest, DecodesManyTexturesSideBySideEachIntoItsOwnPixels) {
           << "texture " << seed << ", pixel " << i;
     }
   }
+}
+
+// Decoded pixels wait in memory for their callback, so pages decode side by side only while their
+// pixels fit in the decoder's share together; the others start, in order, as each is handed on.
+TEST_F(TextureDecoderTest, DecodesPagesSideBySideOnlyAsFarAsTheirPixelsFit) {
+  constexpr int kSide = 1024;
+  constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide * Bitmap::kBytesPerPixel;
+  constexpr std::size_t kAtOnce = TextureDecoder::kPixelBytesAtOnce / kPageBytes;
+  constexpr int kPages = static_cast<int>(kAtOnce) + 3;
+  static_assert(kAtOnce >= 1);
+  const auto page = make<SharedBytes>(
+      writeAtf(content::Pixmap(kSide, kSide, {10, 20, 30, 255}), {content::AtfFormat::Dxt1}));
+  const auto small = make<SharedBytes>(writeAtf(pictureOf(1), {content::AtfFormat::JpegXr}));
+
+  std::vector<std::size_t> waitingWhenDone;
+  for (int key = 0; key < kPages; ++key) {
+    TextureDecoder::get().decode(page, 0,
+                                 {owner,
+                                  [&](TextureData pixels) {
+                                    EXPECT_EQ(pixels.width, kSide);
+                                    waitingWhenDone.push_back(TextureDecoder::get().waitingCount());
+                                  }},
+                                 {});
+  }
+  EXPECT_EQ(TextureDecoder::get().waitingCount(), kPages - kAtOnce);
+  decode(small, 1);  // Waits behind them, however small.
+  EXPECT_EQ(TextureDecoder::get().waitingCount(), kPages - kAtOnce + 1);
+  settle();
+
+  ASSERT_EQ(waitingWhenDone.size(), kPages);
+  // Each page's callback runs before the next page starts.
+  for (int done = 0; done < kPages; ++done) {
+    const auto waiting = std::max(0, kPages - static_cast<int>(kAtOnce) + 1 - done);
+    EXPECT_EQ(waitingWhenDone[done], static_cast<std::size_t>(waiting)) << done;
+  }
+  EXPECT_TRUE(decoded.contains(1));
+  EXPECT_EQ(TextureDecoder::get().waitingCount(), 0u);
 }
 
 }  // namespace
