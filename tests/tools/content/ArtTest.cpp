@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+#include <string>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -5,6 +9,7 @@
 #include "tools/content/animation/Baker.h"
 #include "tools/content/art/Atlas.h"
 #include "tools/content/art/Raster.h"
+#include "tools/content/pipeline/PictureJobs.h"
 
 namespace pelor::content {
 namespace {
@@ -69,6 +74,40 @@ TEST(Atlas, KeepsCutoutsAndTheirGuttersApartOverSeveralPages) {
       }
     }
   }
+}
+
+// A screen loads each page of the images it shows whole: a family that fills a good part of a page
+// keeps its pages to itself, small families share one, and a picture too large for a usual page
+// takes one alone.
+TEST(ImagePages, KeepLargeFamiliesApartAndALargePictureAlone) {
+  std::string elements;
+  for (int i = 0; i < 12; ++i) {
+    for (const std::string family : {"icon/", "icon/disabled/"}) {
+      elements += fmt::format(R"(<svg id="{}{}" to="image:" width="60" height="60"/>)", family, i);
+    }
+  }
+  elements += R"(<svg id="tiny/a" to="image:" width="10" height="10"/>
+                 <svg id="other/b" to="image:" width="10" height="10"/>
+                 <svg id="band" to="image:" width="520" height="8"/>)";
+  const PictureLibrary pictures = picturesOf(elements);
+  const std::vector<Job> jobs = pictureJobs(pictures);
+  ASSERT_EQ(jobs.size(), 1u);
+
+  std::map<std::string, size_t> pageOf;
+  std::map<size_t, std::set<std::string>> familiesOn;
+  const Product product = jobs.front().make();
+  for (size_t page = 0; page < product.pool.size(); ++page) {
+    for (const Asset& asset : product.pool[page].assets) {
+      pageOf[asset.name] = page;
+      familiesOn[page].insert(asset.name.substr(0, asset.name.rfind('/') + 1));
+    }
+  }
+  ASSERT_EQ(pageOf.size(), 27u);
+  EXPECT_NE(pageOf["icon/0"], pageOf["icon/disabled/0"]);
+  EXPECT_EQ(familiesOn[pageOf["icon/0"]], std::set<std::string>{"icon/"});
+  EXPECT_EQ(familiesOn[pageOf["icon/disabled/0"]], std::set<std::string>{"icon/disabled/"});
+  EXPECT_EQ(pageOf["tiny/a"], pageOf["other/b"]);
+  EXPECT_EQ(product.pool[pageOf["band"]].assets.size(), 1u);
 }
 
 TEST(Baker, GivesEveryChildAnOperationAndSkipsStillFrames) {

@@ -78,6 +78,15 @@ TEST(AtfWriter, WritesBothHeadersAndTheEmptyBlocks) {
   EXPECT_THROW(writeAtf(Pixmap(6, 4)), Error);
 }
 
+// A page takes DXT1, which has no alpha, only where no pixel shows through.
+TEST(AtfWriter, ChoosesDxt1OnlyForAnOpaquePage) {
+  Pixmap page(8, 4, {10, 20, 30, 255});
+  EXPECT_EQ(formatFor(page, false), AtfFormat::JpegXr);
+  EXPECT_EQ(formatFor(page, true), AtfFormat::Dxt1);
+  page.at(7, 3).alpha = 254;
+  EXPECT_EQ(formatFor(page, true), AtfFormat::Dxt5);
+}
+
 TEST(JpegXrWriter, LosesNothing) {
   Pixmap image(32, 16);
   uint8_t value = 0;

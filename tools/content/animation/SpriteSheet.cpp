@@ -60,7 +60,7 @@ SpriteSheet::Entry& SpriteSheet::entryFor(const Picture& picture, Pixel tint, bo
 void SpriteSheet::writeTo(fle::Pack& pack) const {
   const Atlas atlas = Atlas::pack(cutouts_);
   for (const Pixmap& page : atlas.pages) {
-    pack.textures.push_back(writeAtf(page, {dxt_ ? AtfFormat::Dxt5 : AtfFormat::JpegXr}));
+    pack.textures.push_back(writeAtf(page, {formatFor(page, dxt_)}));
   }
   for (const auto& [page, region] : atlas.placements) pack.sprites.push_back({page, region});
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "tools/content/art/PixelWork.h"
@@ -86,15 +87,16 @@ Page fillPage(const std::vector<Cutout>& cutouts, const std::vector<size_t>& wai
 }  // namespace
 
 Atlas Atlas::pack(const std::vector<Cutout>& cutouts, int pageSide) {
-  for (const auto& [source, region] : cutouts) {
+  for (const auto& [source, region, family] : cutouts) {
     if (std::max(region.width, region.height) > kLargestCutout) {
       throw Error("an image of {} x {} pixels fits no texture", region.width, region.height);
     }
   }
   std::vector<size_t> waiting(cutouts.size());
   std::iota(waiting.begin(), waiting.end(), 0);
-  std::ranges::stable_sort(waiting, std::greater(),
-                           [&](size_t number) { return cutouts[number].region.height; });
+  std::ranges::stable_sort(waiting, std::less(), [&](size_t number) {
+    return std::pair(cutouts[number].family, -cutouts[number].region.height);
+  });
 
   Atlas atlas;
   atlas.placements.resize(cutouts.size());

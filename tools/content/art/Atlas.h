@@ -10,11 +10,13 @@ namespace pelor::content {
 struct Cutout {
   const Pixmap* source = nullptr;
   Region region;
+  /// Cutouts of a lower family come first, so that a family shares as few pages as it can.
+  int family = 0;
 };
 
-/// Cutouts arranged on as few and as small pages as a simple search finds. The sides of a page are
-/// powers of two. Around each cutout lies a gutter that continues it, so that smoothing never
-/// picks up a neighbour.
+/// Cutouts arranged on as few and as small pages as a simple search finds, family by family and
+/// the highest first within each. The sides of a page are powers of two. Around each cutout lies a
+/// gutter that continues it, so that smoothing never picks up a neighbour.
 struct Atlas {
   static constexpr int kGutter = 2;
   /// Pages are no larger than this, unless a cutout is.

@@ -1,5 +1,6 @@
 #include "tools/content/formats/AtfWriter.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <squish.h>
@@ -32,7 +33,7 @@ void writeBlock(ByteWriter& out, ByteView block, const AtfOptions& options) {
 
 Bytes compressDxt(const Pixmap& image, AtfFormat format) {
   const int flags =
-      (format == AtfFormat::Dxt1 ? squish::kDxt1 : squish::kDxt5) | squish::kColourRangeFit;
+      (format == AtfFormat::Dxt1 ? squish::kDxt1 : squish::kDxt5) | squish::kColourClusterFit;
   Bytes blocks(squish::GetStorageRequirements(image.width, image.height, flags));
   squish::CompressImage(reinterpret_cast<const squish::u8*>(image.pixels.data()), image.width,
                         image.height, blocks.data(), flags);
@@ -51,6 +52,13 @@ void writeLevel(ByteWriter& out, const Pixmap& image, const AtfOptions& options)
 }
 
 }  // namespace
+
+AtfFormat formatFor(const Pixmap& page, bool dxt) {
+  if (!dxt) return AtfFormat::JpegXr;
+  const bool opaque =
+      std::ranges::all_of(page.pixels, [](const Pixel& pixel) { return pixel.alpha == 255; });
+  return opaque ? AtfFormat::Dxt1 : AtfFormat::Dxt5;
+}
 
 Bytes writeAtf(std::span<const Pixmap> levels, const AtfOptions& options) {
   if (levels.empty()) throw Error("a texture needs a level");

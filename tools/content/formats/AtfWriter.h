@@ -21,6 +21,9 @@ struct AtfOptions {
 /// two, or if a length does not fit the short header.
 Bytes writeAtf(std::span<const Pixmap> levels, const AtfOptions& options = {});
 
+/// DXT1 for a page without a pixel that shows through, DXT5 for one with; JPEG XR unless `dxt`.
+AtfFormat formatFor(const Pixmap& page, bool dxt);
+
 /// A texture file of one level.
 Bytes writeAtf(const Pixmap& image, const AtfOptions& options = {});
 

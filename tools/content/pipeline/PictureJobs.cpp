@@ -1,6 +1,12 @@
 #include "tools/content/pipeline/PictureJobs.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/content/art/Atlas.h"
 #include "tools/content/art/Element.h"
@@ -26,8 +32,7 @@ Pixmap pixelsOf(const Picture& picture) {
 }
 
 Bytes textureOf(const Pixmap& page, const Group& group) {
-  const bool dxt = std::ranges::any_of(group, &Picture::dxt);
-  return writeAtf(page, {dxt ? AtfFormat::Dxt5 : AtfFormat::JpegXr});
+  return writeAtf(page, {formatFor(page, std::ranges::any_of(group, &Picture::dxt))});
 }
 
 Bytes xmlOf(const Element& root) {
@@ -62,8 +67,71 @@ Element regionElement(const std::string& name, const Region& region) {
            {"height", std::to_string(region.height)}}};
 }
 
+/// A screen loads the whole page of each image that it shows, so the images of a file are cut into
+/// pages of this side. A family of pictures, such as "icon/" or "icon/disabled/", that fills an
+/// eighth of a page has pages of its own, as a screen shows many of one family and none of the
+/// next; the smaller families share theirs, one after another. A picture too large for such a
+/// page gets one of its own.
+constexpr int kImagePageSide = 1024;
+constexpr int64_t kFamilyWithOwnPages = int64_t{kImagePageSide} * kImagePageSide / 8;
+
+std::string familyOf(const Picture& picture) {
+  const std::string name = nameOf(picture);
+  return name.substr(0, name.rfind('/') + 1);
+}
+
+Atlas imagePagesOf(const Group& group) {
+  std::vector<Pixmap> images;
+  for (const Picture* picture : group) images.push_back(pixelsOf(*picture));
+
+  // Sets of pictures that share pages, by the numbers of the pictures.
+  std::vector<std::vector<size_t>> sets;
+  std::map<std::string, std::vector<size_t>> families;
+  std::vector<std::string> familyOrder;
+  std::map<std::string, int64_t> familyArea;
+  for (size_t i = 0; i < group.size(); ++i) {
+    const Pixmap& image = images[i];
+    if (std::max(image.width, image.height) > kImagePageSide - 2 * Atlas::kGutter) {
+      sets.push_back({i});
+      continue;
+    }
+    const std::string family = familyOf(*group[i]);
+    if (!families.contains(family)) familyOrder.push_back(family);
+    families[family].push_back(i);
+    familyArea[family] += int64_t{image.width} * image.height;
+  }
+  std::vector<size_t> shared;
+  for (const std::string& family : familyOrder) {
+    std::vector<size_t>& members = families[family];
+    if (familyArea[family] >= kFamilyWithOwnPages) {
+      sets.push_back(std::move(members));
+    } else {
+      shared.insert(shared.end(), members.begin(), members.end());
+    }
+  }
+  if (!shared.empty()) sets.push_back(std::move(shared));
+
+  Atlas atlas;
+  atlas.placements.resize(group.size());
+  for (const std::vector<size_t>& set : sets) {
+    std::vector<Cutout> cutouts;
+    for (const size_t i : set) {
+      const auto family = std::ranges::find(familyOrder, familyOf(*group[i]));
+      cutouts.push_back({&images[i], images[i].whole(),
+                         static_cast<int>(std::distance(familyOrder.begin(), family))});
+    }
+    Atlas pages = Atlas::pack(cutouts, kImagePageSide);
+    for (size_t k = 0; k < set.size(); ++k) {
+      atlas.placements[set[k]] = {atlas.pages.size() + pages.placements[k].page,
+                                  pages.placements[k].region};
+    }
+    std::ranges::move(pages.pages, std::back_inserter(atlas.pages));
+  }
+  return atlas;
+}
+
 Product makeImages(const Group& group) {
-  const Atlas atlas = atlasOf(group, Atlas::kUsualSide);
+  const Atlas atlas = imagePagesOf(group);
   Product product;
   for (const Pixmap& page : atlas.pages) {
     product.pool.push_back(PoolFile::of(textureOf(page, group), {}));
