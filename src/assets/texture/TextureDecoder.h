@@ -21,8 +21,10 @@ class EventLoop;
 /// in the order they were asked for.
 class TextureDecoder : public Current<TextureDecoder> {
  public:
-  /// A page of 2048 x 2048 pixels, at four bytes a pixel.
-  static constexpr std::size_t kPixelBytesAtOnce = std::size_t{16} << 20;
+  /// Two pages of 2048 x 2048 pixels, at four bytes a pixel. Half of it gives the same peak of the
+  /// heap in the long session, and a slower start: the login screen's largest atlas then decodes
+  /// alone.
+  static constexpr std::size_t kPixelBytesAtOnce = std::size_t{32} << 20;
 
   /// The stand-in, if there is one.
   static TextureDecoder& get();
