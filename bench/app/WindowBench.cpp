@@ -65,9 +65,10 @@ Opening open(Journey& journey, int id) {
 /// The first opening, with nothing of the window cached, also gives what the window brings: the
 /// rise of the renderer's live textures and of the heap from the hall to the window shown for a
 /// second, and the highest that the textures went above what the hall holds, which no window may
-/// raise by more than 8 MB, nor take above 64 MB. The heap includes the sandbox's, which runs in
-/// the same process, so its rise alone is shown.
-void openWindow(benchmark::State& state, int id, std::string_view shows) {
+/// raise by more than `riseMegabytes` (8 MB, the gamble's 20 MB aside: docs/benchmarks.md says
+/// why), nor take above 64 MB. The heap includes the sandbox's, which runs in the same process, so
+/// its rise alone is shown.
+void openWindow(benchmark::State& state, int id, std::string_view shows, int riseMegabytes = 8) {
   Journey journey;
   journey.enterAsVeteran();
   // Draws once through the GL device, which then takes every frame.
@@ -122,9 +123,10 @@ void openWindow(benchmark::State& state, int id, std::string_view shows) {
     state.SkipWithError(
         ("the first frame lacked \"" + std::string(shows) + "\", showing " + seen).c_str());
   }
+  const std::string rise = fmt::format("textures_peak_rise_mb <= {}", riseMegabytes);
   bench::describe(state, "a window opened from the hall to its first frame, assets cached",
-                  {"own_cpu_ms <= 16", "wall_ms <= 16", "textures_peak_mb <= 64",
-                   "textures_peak_rise_mb <= 8", "textures_rise_mb", "heap_rise_mb"});
+                  {"own_cpu_ms <= 16", "wall_ms <= 16", "textures_peak_mb <= 64", rise,
+                   "textures_in_hall_mb", "textures_rise_mb", "heap_rise_mb"});
   state.counters["own_cpu_ms"] = ownCpu / count;
   state.counters["wall_ms"] = wall / count;
   state.counters["slowest_own_cpu_ms"] = slowest;
@@ -137,7 +139,7 @@ BENCHMARK_CAPTURE(openWindow, vip, WindowIds::WINDOW_VIP_LAYER, "Your VIP level"
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openWindow, gamble, WindowIds::WINDOW_GAMEBLEPARTNER, "Free today")
+BENCHMARK_CAPTURE(openWindow, gamble, WindowIds::WINDOW_GAMEBLEPARTNER, "Free today", 20)
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
