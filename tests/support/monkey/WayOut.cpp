@@ -20,6 +20,7 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -67,6 +68,13 @@ bool reachesAButtonOf(Stage& stage) {
   });
 }
 
+bool isWithinReconnectBox(const DisplayObject& object) {
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+    if (dynamic_cast<const ServerReconnection*>(holder)) return true;
+  }
+  return false;
+}
+
 /// Lower is surer; none for a control that leads nowhere back.
 std::optional<int> wayBackRank(const DisplayObject& object) {
   if (WayOut::isMarked(object)) return 0;
@@ -79,8 +87,11 @@ std::optional<int> wayBackRank(const DisplayObject& object) {
     // As the player reads it.
     const std::string label = textWithin(object);
     if (label == Lang::Cancel() || label == Lang::Return()) return 1;
-    // The reconnect box offers the support's topics in place of OK after five reconnects.
-    if (label == Lang::OK() || label == Lang::I_Know() || label == Lang::ServiceClients()) return 2;
+    if (label == Lang::OK() || label == Lang::I_Know()) return 2;
+    // The reconnect box offers the support's topics in place of OK after five reconnects; the
+    // Support of the login and of the help leads nowhere back, and may only say that no mail can
+    // be written.
+    if (label == Lang::ServiceClients() && isWithinReconnectBox(object)) return 2;
   }
   return std::nullopt;
 }
