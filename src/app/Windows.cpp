@@ -8,6 +8,7 @@
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
+#include "ui/mount/MountLayer.h"
 #include "ui/partner/PartnerListLayer.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/prompts/PrompMsgLayer.h"
@@ -41,6 +42,7 @@ void provideWindows() {
     return make<ui::recharge::VipHallButton>();
   };
   provide<ui::chat::ChatLayer>(WindowIds::WINDOW_CHAT);
+  provide<ui::mount::MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     return make<ui::formation::FormationLayer>(request);

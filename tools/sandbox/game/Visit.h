@@ -90,6 +90,8 @@ void serveGuide(Visit& visit);
 void serveItems(Visit& visit);
 /// Composes hero equipment from its materials.
 void serveCompose(Visit& visit);
+/// Feeds the mount with its items or gold.
+void serveMount(Visit& visit);
 void serveMail(Visit& visit);
 /// Brings the first mails at the first entry, and tells the count of unread ones at each.
 void enterMail(Visit& visit);

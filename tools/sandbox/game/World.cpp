@@ -100,6 +100,7 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
   player.Name = name;
   player.Sex = sex;
   player.Level = 1;
+  player.MountLevel = 1;
   player.Power = 60;
   player.PowerUpdateTime = now();
   // The next spell point is due: the first entry finds the points filled up.

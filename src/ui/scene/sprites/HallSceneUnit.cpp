@@ -9,6 +9,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
 #include "game/data/GameEvent.h"
+#include "game/data/common/MountPacks.h"
 #include "game/data/sheets/SheetDesignationData.h"
 #include "game/data/sheets/SheetMountData.h"
 #include "ui/scene/unit/UnitData.h"
@@ -68,8 +69,8 @@ void HallSceneUnit::loadAnimations(int shape, bool reload) {
   const int level = unitData_ ? unitData_->mountLevel() : 0;
   const auto group = Res::createGroup();
   group->loadAnimPack("role/dlr", "mc");
-  if (isMounted(level) && std::ranges::find(mountAloneId, level) != mountAloneId.end()) {
-    group->loadAnimPack("role/mount/" + std::to_string(level), "mountMC");
+  if (isMounted(level) && hasOwnMountPack(level)) {
+    group->loadAnimPack(mountPackOf(level), "mountMC");
   }
   loadingGroup_ = group;
   group->start({this, [this, reload](const Ref<ResLoadingGroup>& loaded) {

@@ -17,8 +17,6 @@ namespace pelor {
 /// mount sheet, shows the avatar on foot.
 class HallSceneUnit : public SceneUnit {
  public:
-  /// Mount levels whose clips live in a pack of their own, "role/mount/" + level.
-  static constexpr std::array<int, 10> mountAloneId = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   /// Height of the label above the feet, by mount level.
   static constexpr std::array<int, 16> MOUNT_HEIGHT = {0,   0,   193, 192, 188, 190, 206, 194,
                                                        196, 190, 160, 200, 216, 280, 280, 280};

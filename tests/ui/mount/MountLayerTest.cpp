@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetMountData.h"
+#include "game/data/sheets/SheetMountPropData.h"
+#include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/mount/MountButton.h"
+#include "ui/mount/MountLayer.h"
+#include "ui/mount/MountMovieClip.h"
+#include "ui/prompts/MountLevelUpTip.h"
+#include "ui/toolkit/bars/GameProgressBar.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::mount::MountButton;
+using ui::mount::MountLayer;
+
+constexpr int delayMs = 1000;
+
+class Mount : public testing::Test, public TestUi {
+ protected:
+  Mount() {
+    WindowTable::provide<MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
+    for (int level = 1; level <= 15; ++level) {
+      sheets.add(SheetMountData{.ID = level,
+                                .Name = "Mount " + std::to_string(level),
+                                .FeedCost = level < 12 ? 2 : 3,
+                                .MaxLuck = 10 * level,
+                                .AutoFeedTimes = 10,
+                                .DelayedTime = delayMs});
+      sheets.add(SheetMountPropData{.MountId = level, .PropId = 6, .PropValue = 10 * level});
+    }
+  }
+
+  void enterAt(int level, int luck = 0, int gold = 0) {
+    const auto record = newPlayer();
+    record->MountLevel = level;
+    record->MountLuck = luck;
+    record->Gold = gold;
+    enter(record);
+  }
+
+  void give(int itemId, int count) {
+    server.push().UpdateOneBagItem(ItemDB::Item(itemId, count), 0);
+    settle();
+  }
+
+  Ref<MountLayer> open() {
+    windows()->open(WindowIds::WINDOW_MOUNT_LAYER);
+    settle();
+    const auto found = findAll<MountLayer>(frame);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  void tapSingle(const Ref<MountLayer>& layer) { tap(layer->onceFeedButton()->button()); }
+  void tapAuto(const Ref<MountLayer>& layer) { tap(layer->autoFeedButton()->button()); }
+
+  static std::string labelOf(const Ref<MountButton>& button) { return button->button()->label(); }
+};
+
+TEST_F(Mount, ASingleFeedSendsTheItemsTypeAndShowsTheLuckGained) {
+  enterAt(3, 4);
+  give(17, 5);
+  const auto layer = open();
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(shows("Mount 3"));
+  EXPECT_TRUE(shows("4/30"));
+  EXPECT_EQ(labelOf(layer->onceFeedButton()), "Feed");
+  EXPECT_EQ(layer->onceFeedButton()->cost(), 2);
+
+  tapSingle(layer);
+  tapSingle(layer);
+  auto feed = server.take<request::FeedMount>();
+  EXPECT_EQ(feed.type, 0);
+  EXPECT_EQ(feed.times, 1);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  give(17, 3);
+  feed.reply(0, 3, 7);
+  settle();
+  EXPECT_EQ(player()->MountLuck, 7);
+  EXPECT_EQ(player()->MountLevel, 3);
+  EXPECT_TRUE(shows("Luck +3"));
+}
+
+TEST_F(Mount, ItemsShortBelowLevelThirteenTurnBothButtonsToGoldForGood) {
+  enterAt(11, 0, 1000);
+  give(17, 1);
+  const auto layer = open();
+  for (const auto& button : {layer->onceFeedButton(), layer->autoFeedButton()}) {
+    EXPECT_EQ(button->resType(), 2);
+    EXPECT_EQ(button->cost(), 40);
+    EXPECT_EQ(button->feedType(), 1);
+  }
+  EXPECT_EQ(labelOf(layer->onceFeedButton()), "Feed with gold");
+  give(17, 50);
+  EXPECT_EQ(layer->onceFeedButton()->resType(), 2);
+
+  // A level-up to 12 keeps gold, now at the price of level 12.
+  tapSingle(layer);
+  auto feed = server.take<request::FeedMount>();
+  EXPECT_EQ(feed.type, 1);
+  feed.reply(0, 12, 0);
+  settle();
+  EXPECT_EQ(layer->onceFeedButton()->cost(), 60);
+}
+
+TEST_F(Mount, FromLevelThirteenTheItemIsKeptAndAShortageIsOnlySaid) {
+  enterAt(13, 0, 100000);
+  give(18, 2);
+  const auto layer = open();
+  EXPECT_EQ(layer->onceFeedButton()->resType(), 7);
+  EXPECT_EQ(layer->onceFeedButton()->feedType(), 2);
+  EXPECT_EQ(labelOf(layer->onceFeedButton()), "Feed gold carrot");
+  tapSingle(layer);
+  EXPECT_TRUE(shows("Not enough Golden Carrots."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Mount, AutomaticFeedingAsksForWhatIsPayableKeepsItsCadenceAndCountsTheFeeds) {
+  enterAt(2);
+  give(17, 8);  // four feeds of two
+  const auto layer = open();
+  tapAuto(layer);
+  EXPECT_TRUE(layer->isAutoFeeding());
+  EXPECT_EQ(labelOf(layer->autoFeedButton()), "Stop");
+  auto first = server.take<request::FeedMount>();
+  EXPECT_EQ(first.type, 0);
+  EXPECT_EQ(first.times, 4);
+  first.reply(0, 2, 4);
+  advance(0.05);
+  EXPECT_TRUE(shows("×4"));
+  // A quick reply waits for the rest of the delay.
+  EXPECT_THAT(server.requests(), IsEmpty());
+  advance(0.7);
+  auto second = server.take<request::FeedMount>();
+  EXPECT_EQ(second.times, 4);
+
+  // A reply later than the delay sends the next at once, for what is left.
+  give(17, 2);
+  advance(0.8);
+  second.reply(0, 2, 6);
+  advance(0.05);
+  EXPECT_TRUE(shows("×8"));
+  EXPECT_EQ(server.take<request::FeedMount>().times, 1);
+
+  tapAuto(layer);
+  EXPECT_FALSE(layer->isAutoFeeding());
+  EXPECT_EQ(labelOf(layer->autoFeedButton()), "Auto feed");
+}
+
+TEST_F(Mount, ALevelUpRecomputesStopsAutomaticFeedingAndPopsTheTip) {
+  enterAt(4, 30, 0);
+  give(17, 40);
+  const auto layer = open();
+  tapAuto(layer);
+  server.take<request::FeedMount>().reply(0, 5, 0);
+  settle();
+  EXPECT_EQ(player()->MountLevel, 5);
+  EXPECT_EQ(player()->MountLuck, 0);
+  EXPECT_FALSE(layer->isAutoFeeding());
+  EXPECT_TRUE(shows("Your mount is now Mount 5"));
+  EXPECT_EQ(findAll<ui::prompts::MountLevelUpTip>(Global::propUpSp()).size(), 1u);
+  EXPECT_EQ(layer->movie()->mountId(), 5);
+  advance(1);
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Mount, ARefusalStopsAutomaticFeedingAndChangesNothing) {
+  enterAt(2, 3);
+  give(17, 40);
+  const auto layer = open();
+  tapAuto(layer);
+  server.take<request::FeedMount>().reply(-1, 9, 9);
+  advance(1);
+  EXPECT_FALSE(layer->isAutoFeeding());
+  EXPECT_EQ(player()->MountLevel, 2);
+  EXPECT_EQ(player()->MountLuck, 3);
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Mount, AReplyAfterTheWindowHasClosedStillWritesAndPopsButSendsNoMore) {
+  enterAt(4, 30);
+  give(17, 40);
+  const auto layer = open();
+  tapAuto(layer);
+  auto feed = server.take<request::FeedMount>();
+  windows()->closeWindow();
+  settle();
+  feed.reply(0, 4, 36);
+  advance(1);
+  EXPECT_EQ(player()->MountLuck, 36);
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  layer->dispose();
+  const auto again = open();
+  tapSingle(again);
+  windows()->closeWindow();
+  settle();
+  server.take<request::FeedMount>().reply(0, 5, 0);
+  settle();
+  EXPECT_EQ(player()->MountLevel, 5);
+  EXPECT_EQ(findAll<ui::prompts::MountLevelUpTip>(Global::propUpSp()).size(), 1u);
+}
+
+TEST_F(Mount, TheLastLevelHasNoFeedingAndNothingNext) {
+  enterAt(15);
+  const auto layer = open();
+  EXPECT_FALSE(layer->autoFeedButton());
+  EXPECT_FALSE(layer->onceFeedButton()->visible());
+  EXPECT_TRUE(shows("Your mount has reached its highest level."));
+  EXPECT_TRUE(shows("Nothing more to gain."));
+  EXPECT_FALSE(layer->movie()->rightArrow()->isEnabled());
+}
+
+TEST_F(Mount, ALevelWithoutARowShowsNoBarAndFeedsNothing) {
+  enterAt(0);
+  const auto layer = open();
+  EXPECT_FALSE(layer->luckBar()->visible());
+  EXPECT_FALSE(layer->onceFeedButton()->button()->isEnabled());
+  EXPECT_FALSE(layer->autoFeedButton()->button()->isEnabled());
+}
+
+TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
+  enterAt(2);
+  const auto layer = open();
+  const auto movie = layer->movie();
+  tap(movie->leftArrow());
+  EXPECT_EQ(movie->mountId(), 1);
+  EXPECT_FALSE(movie->leftArrow()->isEnabled());
+  EXPECT_TRUE(shows("Feed your companion to earn your first mount."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelor::test
