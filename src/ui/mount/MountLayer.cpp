@@ -64,11 +64,11 @@ void MountLayer::initialize() {
                                         LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 24});
 
   for (const double x : {325.0, 515.0}) {
-    addChild({.x = x - 4, .y = 6, .width = MountProp::Width + 8, .height = 206, .touchable = false},
+    addChild({.x = x - 4, .y = 0, .width = MountProp::Width + 8, .height = 212, .touchable = false},
              Res::getScale9Image("ui/ui", "arena_rank_bg"));
   }
-  currentProp_ = add<MountProp>({.x = 325, .y = 14}, Lang::Curr_Attr());
-  nextPorp_ = add<MountProp>({.x = 515, .y = 14}, Lang::Evolution_Attr());
+  currentProp_ = add<MountProp>({.x = 325, .y = 3}, Lang::Curr_Attr());
+  nextPorp_ = add<MountProp>({.x = 515, .y = 3}, Lang::Evolution_Attr());
 
   combatScore_ = add<ImageNumbers>(
       {.x = 325, .y = 222, .touchable = false},

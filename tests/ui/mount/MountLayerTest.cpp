@@ -216,7 +216,7 @@ TEST_F(Mount, TheLastLevelHasNoFeedingAndNothingNext) {
   EXPECT_FALSE(layer->autoFeedButton());
   EXPECT_FALSE(layer->onceFeedButton()->visible());
   EXPECT_TRUE(shows("Your mount has reached its highest level."));
-  EXPECT_TRUE(shows("Nothing more to gain."));
+  EXPECT_TRUE(shows("No bonuses at this level."));
   EXPECT_FALSE(layer->movie()->rightArrow()->isEnabled());
 }
 
