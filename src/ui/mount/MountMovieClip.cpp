@@ -66,34 +66,37 @@ void MountMovieClip::upmountLevel(int level, bool followsPlayer) {
   const auto row = SheetMountData::findByPK(level);
   name_->setText(row ? row->Name : std::string());
   firstLevelDesc_->setVisible(level == 1);
-  if (!group_ && !isLoaded_) load();
+  load(level);
   drawModel();
   if (followsPlayer && wasShowing) flash();
 }
 
-void MountMovieClip::load() {
-  group_ = Res::createGroup();
-  group_->loadAnimPack("role/dlr", "mc");
-  for (const int level : mountAloneId) group_->loadAnimPack(mountPackOf(level), packKeyOf(level));
-  group_->start({this, &MountMovieClip::onLoaded});
-}
-
-void MountMovieClip::onLoaded(const Ref<ResLoadingGroup>& group) {
-  group_.reset();
-  isLoaded_ = true;
-  // A pack that failed leaves its levels without a model; the others draw all the same.
-  commonPack_ = group->getAnimationPack("mc");
-  for (const int level : mountAloneId) {
-    if (auto pack = group->getAnimationPack(packKeyOf(level))) ownPacks_[level] = std::move(pack);
+void MountMovieClip::load(int level) {
+  const bool needsCommon = !commonPack_ && !isCommonRequested_;
+  const bool needsOwn = hasOwnMountPack(level) && !requested_.contains(level);
+  if (!needsCommon && !needsOwn) return;
+  const auto group = Res::createGroup();
+  if (needsCommon) {
+    isCommonRequested_ = true;
+    group->loadAnimPack("role/dlr", "mc");
   }
-  drawModel();
+  if (needsOwn) {
+    requested_.insert(level);
+    group->loadAnimPack(mountPackOf(level), packKeyOf(level));
+  }
+  group->start({this, [this, level](const Ref<ResLoadingGroup>& loaded) {
+                  // A pack that failed leaves its levels without a model; the others draw.
+                  if (auto pack = loaded->getAnimationPack("mc")) commonPack_ = std::move(pack);
+                  if (auto pack = loaded->getAnimationPack(packKeyOf(level)))
+                    ownPacks_[level] = std::move(pack);
+                  if (level == mountLevel_) drawModel();
+                }});
 }
 
 void MountMovieClip::drawModel() {
   modelLayer_->disposeChildren();
   model_.reset();
   overlay_.reset();
-  if (!isLoaded_) return;
   Ref<AnimationPack> pack = commonPack_;
   if (hasOwnMountPack(mountLevel_)) {
     const auto own = ownPacks_.find(mountLevel_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "ui/toolkit/lists/SpritePane.h"
 
@@ -16,8 +17,9 @@ class ResLoadingGroup;
 namespace pelor::ui::mount {
 
 /// The mount's model at one level, with its name, and arrows that browse the levels of the mount
-/// sheet without sending anything. The packs load once, at the first level shown; a level whose
-/// pack did not load shows its name without a model.
+/// sheet without sending anything. Each pack loads once, when a level that it draws is first
+/// shown, so that the window holds only the models that the player has looked at; a level whose
+/// pack has not arrived, or failed, shows its name without a model.
 class MountMovieClip : public SpritePane {
  public:
   static constexpr double Width = 300;
@@ -43,14 +45,14 @@ class MountMovieClip : public SpritePane {
   void onCreate() override;
 
  private:
-  void load();
-  void onLoaded(const Ref<ResLoadingGroup>& group);
+  /// Asks for the packs that the level needs and that were never asked for.
+  void load(int level);
   void drawModel();
   void flash();
 
   int mountLevel_ = -1;
-  Ref<ResLoadingGroup> group_;
-  bool isLoaded_ = false;
+  bool isCommonRequested_ = false;
+  std::set<int> requested_;
   Ref<AnimationPack> commonPack_;
   std::map<int, Ref<AnimationPack>> ownPacks_;
   Ref<MovieClip> model_;
