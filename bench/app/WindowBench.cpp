@@ -15,6 +15,7 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/WindowWalk.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -50,7 +51,7 @@ struct Opening {
 Opening open(Journey& journey, int id) {
   const double cpu = bench::threadMillis();
   const double wall = bench::wallMillis();
-  Global::windowMgr()->open(id);
+  Global::windowMgr()->open(id, WindowWalk::argumentFor(id));
   journey.runtime.settle();
   journey.stage.advanceFrames();
   journey.stage->render();
@@ -148,6 +149,14 @@ BENCHMARK_CAPTURE(openWindow, chat, WindowIds::WINDOW_CHAT, "Send")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, mount, WindowIds::WINDOW_MOUNT_LAYER, "Auto feed")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, heroes, WindowIds::WINDOW_PARTNERLIST, "Alliance")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, hero, WindowIds::WINDOW_PARTNER, "Attributes")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "ui/level/LevelLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
 #include "ui/mount/MountLayer.h"
+#include "ui/partner/PartnerLayer.h"
 #include "ui/partner/PartnerListLayer.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/prompts/PrompMsgLayer.h"
@@ -30,6 +31,7 @@ void provideWindows() {
   provide<ui::debug::DebugLayer>(WindowIds::WINDOW_DEBUG_LAYER);
   provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
   provide<ui::partner::PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);
+  provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
   provide<ui::level::LevelLayer>(WindowIds::WINDOW_LEVELLAYER);
   provide<ui::task::QuestLayer>(WindowIds::WINDOW_QUEST_LAYER);
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);

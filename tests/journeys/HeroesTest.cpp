@@ -12,12 +12,20 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "ui/hall/overlay/MenuImageButton.h"
 #include "ui/hall/overlay/MenuLayer.h"
+#include "ui/partner/AwakenPaneLayer.h"
 #include "ui/partner/PartnerDropPane.h"
+#include "ui/partner/PartnerLayer.h"
 #include "ui/partner/PartnerListLayer.h"
+#include "ui/partner/PartnerSpellPane.h"
+#include "ui/partner/PartnerWidgets.h"
 #include "ui/partner/RoleContent.h"
 #include "ui/partner/RoleIconCell.h"
+#include "ui/prompts/PlayerStarTip.h"
+#include "ui/prompts/UpgradeQuality.h"
 #include "ui/root/Game.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -29,6 +37,8 @@ namespace {
 using ui::partner::PartnerListLayer;
 using ui::partner::RoleIconCell;
 
+constexpr int brannoc = 101;
+constexpr int maelis = 102;
 constexpr int ysolt = 105;
 constexpr int soulOfYsolt = 3105;
 /// Her soul stones come from Boar Thicket, level 4 of the campaign.
@@ -117,6 +127,31 @@ class Heroes : public testing::Test, public Journey {
     wait(0.5);
   }
 
+  Ref<ui::partner::PartnerLayer> heroWindow() const {
+    const auto shown = findAll<ui::partner::PartnerLayer>(stage.get());
+    return shown.empty() ? nullptr : shown[0];
+  }
+
+  /// Menu → Heroes → the hero, among those of the Alliance.
+  void openHero(int roleId) {
+    openHeroes();
+    tap("Alliance");
+    wait(0.5);
+    stage.tap(cellOf(roleId)->globalBounds().center());
+    waitUntil([&] { return heroWindow() != nullptr; });
+    wait(1);
+  }
+
+  /// What the sandbox has changed of a hero, the client hears of at its next entry.
+  void enterAgain() {
+    quit();
+    reachLogin();
+    tapPicture("images/enter_game");
+    waitForGame();
+  }
+
+  Ref<Role> hero(int roleId) const { return Global::roleMgr()->getRoleById(roleId); }
+
   bool revealShown() const { return !findAll<PartnerRewardEffect>(stage.get()).empty(); }
 };
 
@@ -189,15 +224,142 @@ TEST_F(Heroes, ANewcomerSummonsAHeroWhoseSoulStonesAreComplete) {
 
   // The gamble, and back.
   openSourcesOf(dagna);
-  tap("Summon heroes");
+  tap("Summon");
   waitUntil([&] { return windowShown() == WindowIds::WINDOW_GAMEBLEPARTNER; });
   wait(1);
   closeWindow();
   waitUntil([&] { return list() != nullptr; });
 
+  // An owned hero opens the hero window, which closes back to the list, and that to the hall.
+  tap("All");
+  wait(0.5);
+  stage.tap(cellOf(ysolt)->globalBounds().center());
+  waitUntil([&] { return heroWindow() != nullptr; });
+  EXPECT_EQ(heroWindow()->record()->role->RoleId, ysolt);
+  wait(1);
+  closeWindow();
+  waitUntil([&] { return list() != nullptr; });
   closeWindow();
   waitUntil([&] { return list() == nullptr; });
   EXPECT_FALSE(Global::windowMgr()->isOen);
+}
+
+TEST_F(Heroes, AVeteranEvolvesAHeroAndRaisesItsStars) {
+  enterAsVeteran();
+  sandbox.game->act("heroes.fill", {"101"});
+  // His own stones are short of the step's four: wandering souls make up the rest.
+  sandbox.game->act("heroes.give", {"3101", "-4"});
+  sandbox.game->act("heroes.give", {"5", "10"});
+  waitUntil([&] { return !hero(brannoc)->haveEmptyEquip(); });
+  openHero(brannoc);
+  const auto window = heroWindow();
+  EXPECT_TRUE(window->evolutionButton()->glows());
+  tap(window->evolutionButton()->button());
+  tap(window->evolutionButton()->button());
+  waitUntil([&] { return !findAll<ui::prompts::UpgradeQuality>(stage.get()).empty(); });
+  EXPECT_EQ(hero(brannoc)->QualityLevel, 2);
+  EXPECT_TRUE(hero(brannoc)->haveEmptyEquip());
+  EXPECT_FALSE(window->evolutionButton()->glows());
+  EXPECT_FALSE(shows("This hero cannot evolve."));
+  stage.tap(Point{12, 12});
+  wait(0.5);
+
+  tap(window->starButton());
+  waitFor("Your hero's own soul stones are short: Wandering Souls make up the rest. Go on?");
+  tap("OK");
+  waitUntil([&] { return hero(brannoc)->StarExp == 1; });
+  tap(window->starButton());
+  wait(1);
+  EXPECT_FALSE(shows("Your hero's own soul stones are short"));
+  waitUntil([&] { return hero(brannoc)->StarExp == 2; });
+
+  // At the tenth step the next makes a star, for silver.
+  closeWindow();
+  closeWindow();
+  sandbox.game->act("heroes.set", {"101", "20", "2", "10", "2"});
+  enterAgain();
+  openHero(brannoc);
+  EXPECT_EQ(heroWindow()->starButton()->label(), "Raise star");
+  tap(heroWindow()->starButton());
+  waitFor("The next star costs 6K silver. Raise it?");
+  tap("OK");
+  waitUntil([&] { return !findAll<ui::prompts::PlayerStarTip>(stage.get()).empty(); });
+  EXPECT_EQ(hero(brannoc)->StarLevel, 3);
+  EXPECT_EQ(hero(brannoc)->StarExp, 0);
+}
+
+TEST_F(Heroes, AVeteranAwakensAHeroWhoMeetsEveryCondition) {
+  enterAsVeteran();
+  sandbox.game->act("heroes.set", {"101", "90", "5", "0", "11"});
+  sandbox.game->act("heroes.set", {"102", "89", "5", "0", "11"});
+  sandbox.game->act("heroes.give", {"400", "15"});
+  sandbox.game->act("heroes.give", {"3201", "55"});
+  enterAgain();
+
+  openHero(maelis);
+  tap(heroWindow()->awakenButton());
+  waitFor("Awakening");
+  tap("Awaken");
+  waitFor("The hero must reach level 90 first.");
+  // Her relic comes from the last elite level, which the veteran has not reached.
+  tap("Find relics");
+  waitFor("That level is not open yet.");
+  for (const auto& button : findAll<GameImageButton>(stage.get())) {
+    if (button->packPart() == "close") stage.tap(button);
+  }
+  waitUntil([&] { return findAll<ui::partner::AwakenPaneLayer>(stage.get()).empty(); });
+  closeWindow();
+  closeWindow();
+
+  openHero(brannoc);
+  tap(heroWindow()->awakenButton());
+  waitFor("Awakening");
+  tap("Find relics");
+  waitUntil([&] { return windowShown() == WindowIds::WINDOW_LEVELLAYER; });
+  wait(1);
+  closeWindow();
+  waitUntil([&] { return heroWindow() != nullptr; });
+  EXPECT_EQ(heroWindow()->record()->role->RoleId, brannoc);
+  wait(1);
+
+  tap(heroWindow()->awakenButton());
+  waitFor("Awakening");
+  tap("Awaken");
+  waitUntil([&] { return !findAll<ui::partner::AwakenSucessPane>(stage.get()).empty(); });
+  EXPECT_TRUE(hero(brannoc)->isawaken());
+  EXPECT_FALSE(heroWindow()->awakenButton());
+  EXPECT_EQ(Global::bagMgr()->getItemCountById(400), 0);
+}
+
+TEST_F(Heroes, AVeteranRaisesSpellsWithPointsAndBuysMoreWhenNoneIsLeft) {
+  enterAsVeteran();
+  openHero(brannoc);
+  sandbox.game->delayMillis = 1500;
+  tap("Spells");
+  const auto pane = [&] {
+    return refCast<ui::partner::PartnerSpellPane>(heroWindow()->rightPane());
+  };
+  ASSERT_TRUE(pane());
+  sandbox.game->delayMillis = 0;
+  waitUntil([&] { return shows("Spell points:"); });
+  const int points = pane()->pointCount();
+  EXPECT_EQ(points, 20);
+  const int level = hero(brannoc)->SpellLevels.at(0);
+  tapPicture("images/levelup_bt");
+  waitUntil([&] { return pane()->pointCount() == points - 1; });
+  EXPECT_EQ(hero(brannoc)->SpellLevels.at(0), level + 1);
+
+  sandbox.game->act("heroes.points", {"1"});
+  tapPicture("images/levelup_bt");
+  waitUntil([&] { return pane()->pointCount() == 0; });
+  EXPECT_TRUE(pane()->hasBuyButton());
+  EXPECT_TRUE(shows("till a point"));
+  tapPicture("images/levelup_bt");
+  waitFor("Buy 10 spell points for 20 gold?");
+  tap("OK");
+  waitUntil([&] { return pane()->pointCount() == 10; });
+  EXPECT_EQ(player()->SpellPointBuyNum, 1);
+  EXPECT_EQ(player()->Gold, 12'000 - 20);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
+#include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
+#include "ui/partner/PartnerLayer.h"
 #include "ui/partner/PartnerListLayer.h"
 #include "ui/partner/RoleIconCell.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -33,6 +38,38 @@ TEST_P(Tour, HeroList) {
   // Orrun is short of stones: where they come from.
   tap(findAll<ui::partner::RoleIconCell>(frame).at(1));
   picture("heroes-sources");
+}
+
+TEST_P(Tour, HeroWindow) {
+  WindowTable::provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
+  const auto hero = sampleHero(brannoc, 30, 3, 4);
+  hero->StarExp = 4;
+  hero->EquipedList = {ItemDB::Item(1017), nullptr, ItemDB::Item(1019)};
+  const auto player = newPlayer();
+  player->Money = 120'000;
+  player->VipLevel = 6;
+  enter(player, {hero});
+  server.push().UpdateOneBagItem(ItemDB::Item(1018, 1), 0);
+  giveSoulStones(server, brannoc, 7);
+  const auto record = make<ComposeDate>();
+  record->role = Global::roleMgr()->getRoleById(brannoc);
+  windows()->open(WindowIds::WINDOW_PARTNER, record);
+  picture("heroes-window");
+  tap("Spells");
+  server.take<request::QuerySpellPointInfo>().reply(6, now() + 140);
+  picture("heroes-spells");
+}
+
+TEST_P(Tour, HeroAwakening) {
+  WindowTable::provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
+  enter(newPlayer(), {sampleHero(maelis, 89, 5, 11)});
+  server.push().UpdateOneBagItem(ItemDB::Item(400, 20), 0);
+  const auto record = make<ComposeDate>();
+  record->role = Global::roleMgr()->getRoleById(maelis);
+  windows()->open(WindowIds::WINDOW_PARTNER, record);
+  advance(0.5);
+  tap(findAll<ui::partner::PartnerLayer>(frame).at(0)->awakenButton());
+  picture("heroes-awakening");
 }
 
 }  // namespace

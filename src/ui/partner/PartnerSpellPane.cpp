@@ -59,7 +59,7 @@ Row<SheetVipLevelData> vipRow(int level) {
 
 SkillTime::SkillTime()
     : GameTimeCtl("", TimeStyle::Digital,
-                  TitleLabelStyle{.titleColor = titleColor, .valueColor = kWhite}) {}
+                  TitleLabelStyle{.titleColor = titleColor, .valueColor = kWhite, .size = 13}) {}
 
 void SkillTime::DelayedCallHander() {
   const double left = endTime() - Common::nowSeconds();
@@ -88,7 +88,7 @@ int PartnerSpellPane::pointPrice(int bought) {
 }
 
 void PartnerSpellPane::init() {
-  counter_ = add<SkillTime>({.x = 80, .y = 8, .touchable = false});
+  counter_ = add<SkillTime>({.x = 70, .y = 10, .touchable = false});
   counter_->setVisible(Common::IsActionOpen(spellGate));
   counter_->on(Event::Complete, this, &PartnerSpellPane::onCounterComplete);
   list_ = add<GameList>({.x = 8, .y = listY, .width = SpellCell::Width, .height = listHeight});
@@ -145,8 +145,8 @@ void PartnerSpellPane::showPoints(int count, int nextTime) {
   counter_->endTime(count < SpellData::maxCount() ? nextTime : 0);
   if (count > 0) return disposeAndReset(buyButton_);
   if (buyButton_) return;
-  buyButton_ = add<GameButton>({.x = 8, .y = 2}, Lang::Buy(), GameButton::GLODSKIN);
-  buyButton_->setWidth(66);
+  buyButton_ = add<GameButton>({.x = 4, .y = 2}, Lang::Buy(), GameButton::GLODSKIN);
+  buyButton_->setWidth(62);
   buyButton_->on(Event::Triggered, this, &PartnerSpellPane::buy);
 }
 

@@ -11,13 +11,16 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/LevelWindowData.h"
+#include "game/records/Role.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/root/Game.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -83,6 +86,12 @@ Value WindowWalk::argumentFor(int id) {
     // The hall's chat button opens the world's tab.
     case WindowIds::WINDOW_CHAT:
       return 0;
+    // The hero list opens a hero that the player owns.
+    case WindowIds::WINDOW_PARTNER: {
+      const auto record = make<ComposeDate>();
+      record->role = Global::roleMgr()->rolesList().at(0);
+      return record;
+    }
     default:
       return {};
   }

@@ -243,7 +243,7 @@ TEST_F(HeroList, AHeroShortOfStonesShowsWhereTheyComeFromAndLeadsThere) {
   open();
   tap("Horde");
   tap(cellOf(dagna));
-  tap("Summon heroes");
+  tap("Summon");
   ASSERT_EQ(OtherWindow::chain.size(), 1u);
   EXPECT_EQ(OtherWindow::chain[0].id, WindowIds::WINDOW_PARTNERLIST);
 }

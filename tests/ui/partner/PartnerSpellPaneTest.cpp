@@ -120,7 +120,7 @@ TEST_F(SpellPane, WithoutPointsALevelUpOffersToBuyTenOnceForGold) {
   const auto pane = show();
   answerQuery(0, now() + 200);
   EXPECT_TRUE(pane->hasBuyButton());
-  EXPECT_TRUE(shows("until the next point"));
+  EXPECT_TRUE(shows("till a point"));
   levelUp(pane, 0);
   EXPECT_TRUE(shows("Buy 10 spell points for 20 gold?"));
   tap("OK");
@@ -161,7 +161,7 @@ TEST_F(SpellPane, LockedSlotsSayWhatOpensThemAndTheHighestLevelCannotBeRaised) {
   hero()->Level = 1;
   const auto pane = show();
   answerQuery(5, now() + 200);
-  EXPECT_TRUE(shows("Opens at Purple quality"));
+  EXPECT_TRUE(shows("From Purple quality"));
   // At level 1 the first spell is as high as it goes: the button looks grey and says why.
   EXPECT_FALSE(rowOf(pane, 0)->upButton()->looksEnabled());
   levelUp(pane, 0);

@@ -137,6 +137,7 @@ void makeVeteran(Character& character) {
   player.DesignationId = 1;
   player.Money = 850'000;
   player.Gold = 12'000;
+  player.SpellPoint = 20;
   player.ArenaMoney = player.ExpeditionMoney = player.GuildMoney = player.LifeScore = 3000;
 
   // With every hero, and no line-up saved: the first five fight.

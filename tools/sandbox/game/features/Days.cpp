@@ -30,6 +30,7 @@ void followDay(Visit& visit) {
   if (!startDay(visit)) return;
   visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
   visit.push().ClearEliteLevelInfo();
+  visit.push().NullBuySpellPoint(0);
 }
 
 }  // namespace
@@ -57,6 +58,7 @@ bool startDay(Visit& visit) {
     record->CombatTimes = 0;
     record->ResetTimes = 0;
   }
+  visit.player().SpellPointBuyNum = 0;
   counters.challenges.clear();
   for (const Challenge& challenge : challenges) {
     counters.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;

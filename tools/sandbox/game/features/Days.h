@@ -37,8 +37,9 @@ int today(const World& world);
 /// the visit ends.
 void atMidnights(Visit& visit, std::function<void()> then);
 
-/// Begins the day's counters of the elite levels and the daily challenges again, at none used,
-/// when the server's day (UTC) has changed since they began. True if it did.
+/// Begins the day's counters of the elite levels, the daily challenges and the spell-point
+/// purchases again, at none used, when the server's day (UTC) has changed since they began. True
+/// if it did.
 bool startDay(Visit& visit);
 /// As a real server does, begins the counters again at each of the server's midnights and tells
 /// the client without being asked, until the visit ends.

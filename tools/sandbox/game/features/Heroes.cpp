@@ -16,6 +16,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Days.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -242,6 +243,7 @@ int pointPrice(int bought) {
 }
 
 void buyPoints(Visit& visit, const request::BuySpellPoint& asked) {
+  startDay(visit);
   settlePoints(visit);
   Player& player = visit.player();
   const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
