@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -58,10 +59,17 @@ void play(const Folders::Options& folderOptions, const WindowOptions& windowOpti
   const auto stage = stageFor(window);
   const auto mixer = make<SoundMixer>();
 
-  // A frame in which nothing changed is neither drawn nor shown.
+  // A frame in which nothing changed is neither drawn nor shown, and one that changed shows only
+  // what it drew where the driver can.
+  std::vector<WindowArea> drawn;
   const auto present = [&] {
     stage->setSurfaceAge(window->bufferAge());
-    if (stage->render()) window->swapBuffers();
+    if (!stage->render()) return;
+    drawn.clear();
+    for (const PixelRect& area : stage->redrawnAreas()) {
+      drawn.push_back({area.x, area.y, area.width, area.height});
+    }
+    window->showParts(drawn);
   };
   const auto client =
       make<GameClient>(stage, makeDesktopExtensions(), Callback<void()>(window, present));

@@ -130,6 +130,7 @@ bool Stage::draw() {
   const std::vector<PixelRect>& areas =
       damage_->compare(*frame_, surfaceWidth_, surfaceHeight_, background, surfaceAge_);
   if (areas.empty()) return false;
+  redrawn_ = areas;
   if (areas.size() == 1 && areas.front() == PixelRect{0, 0, surfaceWidth_, surfaceHeight_}) {
     redrawnShare_ = 1;
     frame_->submit(*device_, surface, background);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/runtime/Current.h"
 #include "engine/runtime/Input.h"
 
@@ -88,6 +89,9 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   int quadCount() const { return quadCount_; }
   /// How many frames brought something new to the surface.
   int drawnFrameCount() const { return drawnFrameCount_; }
+  /// The parts of the surface that the last frame drawn drew again, in pixels: all of it, or a few
+  /// rectangles, which may overlap.
+  const std::vector<PixelRect>& redrawnAreas() const { return redrawn_; }
   /// The part of the surface, 0 to 1, that the last frame drawn drew again.
   double redrawnShare() const { return redrawnShare_; }
 
@@ -137,6 +141,7 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   int drawnFrameCount_ = 0;
   int surfaceAge_ = 0;
   double redrawnShare_ = 0;
+  std::vector<PixelRect> redrawn_;
   Ref<Juggler> juggler_;
   Ref<RenderDevice> device_;
   Weak<DisplayObject> focus_;

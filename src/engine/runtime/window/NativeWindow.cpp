@@ -59,7 +59,7 @@ NativeWindow::NativeWindow(const WindowOptions& options) : NativeWindow() {
 
   // The frame driver sets the pace. Waiting for the screen here would hold up the whole loop.
   SDL_GL_SetSwapInterval(0);
-  bufferAge_ = std::make_unique<BufferAge>();
+  backBuffer_ = std::make_unique<BackBuffer>();
   SDL_StopTextInput();
 }
 

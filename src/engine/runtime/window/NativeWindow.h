@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/runtime/window/BufferAge.h"
+#include "engine/runtime/window/BackBuffer.h"
 #include "engine/runtime/window/InputTranslator.h"
 #include "engine/runtime/window/Window.h"
 
@@ -21,8 +21,7 @@ class NativeWindow {
 
   SDL_Window* handle() const { return window_; }
   SurfaceMetrics metrics() const;
-  /// What the back buffer holds, in frames ago; 0 when unknown.
-  int bufferAge() const { return bufferAge_ ? bufferAge_->current() : 0; }
+  const BackBuffer& backBuffer() const { return *backBuffer_; }
 
  private:
   /// Starts the video subsystem. Delegating to it lets the destructor clean up after a throw.
@@ -30,7 +29,7 @@ class NativeWindow {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  std::unique_ptr<BufferAge> bufferAge_;
+  std::unique_ptr<BackBuffer> backBuffer_;
 };
 
 }  // namespace pelor

@@ -68,8 +68,12 @@ void Window::swapBuffers() {
   if (native_) SDL_GL_SwapWindow(native_->handle());
 }
 
+void Window::showParts(std::span<const WindowArea> areas) {
+  if (native_ && !native_->backBuffer().showParts(areas, drawableSize().height)) swapBuffers();
+}
+
 int Window::bufferAge() const {
-  return native_ ? native_->bufferAge() : 0;
+  return native_ ? native_->backBuffer().age() : 0;
 }
 
 void Window::pollEvents() {

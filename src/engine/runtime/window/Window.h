@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/base/EventDispatcher.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/TextInputHost.h"
 #include "engine/runtime/Timer.h"
+#include "engine/runtime/window/BackBuffer.h"
 
 union SDL_Event;
 
@@ -51,6 +53,9 @@ class Window : public EventDispatcher, public TextInputHost {
   DrawableSize drawableSize() const;
   /// Shows what has been drawn. Nothing need be swapped for a frame that brought nothing new.
   void swapBuffers();
+  /// Shows the parts of the window, in pixels, that a frame drew, where the driver can show them
+  /// alone; otherwise it swaps the buffers.
+  void showParts(std::span<const WindowArea> areas);
   /// How many shown frames ago what the back buffer holds was drawn: 1 when it holds the last
   /// frame, 0 when nothing from before is known to be there.
   int bufferAge() const;

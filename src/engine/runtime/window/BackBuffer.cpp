@@ -1,9 +1,11 @@
-#include "engine/runtime/window/BufferAge.h"
+#include "engine/runtime/window/BackBuffer.h"
 
 #include <cstdint>
 #include <string_view>
 
 #include <dlfcn.h>
+
+#include "engine/base/Trace.h"
 
 namespace pelor {
 namespace {
@@ -41,7 +43,7 @@ bool names(const char* extensions, std::string_view extension) {
 
 }  // namespace
 
-struct BufferAge::Egl {
+struct BackBuffer::Egl {
   void* (*getCurrentDisplay)() = nullptr;
   void* (*getCurrentSurface)(std::int32_t) = nullptr;
   unsigned (*querySurface)(void*, void*, std::int32_t, std::int32_t*) = nullptr;
@@ -61,19 +63,24 @@ struct BufferAge::Egl {
   }
 };
 
-struct BufferAge::Glx {
+struct BackBuffer::Glx {
   void* (*getCurrentDisplay)() = nullptr;
   unsigned long (*getCurrentDrawable)() = nullptr;
   void (*queryDrawable)(void*, unsigned long, int, unsigned*) = nullptr;
+  void (*copySubBuffer)(void*, unsigned long, int, int, int, int) = nullptr;
+  bool tellsAge = false;
 
   int age() const {
+    // The buffers are never swapped.
+    if (copySubBuffer != nullptr) return 1;
+    if (!tellsAge) return 0;
     unsigned value = 0;
     queryDrawable(getCurrentDisplay(), getCurrentDrawable(), kGlxBackBufferAge, &value);
     return static_cast<int>(value);
   }
 };
 
-BufferAge::BufferAge() {
+BackBuffer::BackBuffer() {
   if (void* library = loaded("libEGL.so.1")) {
     auto egl = std::make_unique<Egl>();
     void* (*getCurrentContext)() = nullptr;
@@ -85,6 +92,7 @@ BufferAge::BufferAge() {
         find(library, "eglQueryString", queryString) && getCurrentContext() != nullptr) {
       egl->tellsAge =
           names(queryString(egl->getCurrentDisplay(), kEglExtensions), "EGL_EXT_buffer_age");
+      trace("the window's back buffer: EGL, {} its age", egl->tellsAge ? "which tells" : "without");
       egl_ = std::move(egl);
       return;
     }
@@ -108,18 +116,37 @@ BufferAge::BufferAge() {
   if (context == nullptr) return;
   int screen = 0;
   queryContext(glx->getCurrentDisplay(), context, kGlxScreen, &screen);
-  // Asking for an attribute that the server does not know would be an X error.
-  if (names(queryExtensions(glx->getCurrentDisplay(), screen), "GLX_EXT_buffer_age")) {
-    glx_ = std::move(glx);
+  // Asking for what the server does not offer would be an X error, which ends the process.
+  const char* extensions = queryExtensions(glx->getCurrentDisplay(), screen);
+  glx->tellsAge = names(extensions, "GLX_EXT_buffer_age");
+  if (!names(extensions, "GLX_MESA_copy_sub_buffer") ||
+      !find(library, "glXCopySubBufferMESA", glx->copySubBuffer)) {
+    glx->copySubBuffer = nullptr;
   }
+  trace("the window's back buffer: GLX, {}", glx->copySubBuffer != nullptr ? "parts copied"
+                                             : glx->tellsAge               ? "its age told"
+                                                                           : "swapped whole");
+  glx_ = std::move(glx);
 }
 
-BufferAge::~BufferAge() = default;
+BackBuffer::~BackBuffer() = default;
 
-int BufferAge::current() const {
+int BackBuffer::age() const {
   if (egl_) return egl_->age();
   if (glx_) return glx_->age();
   return 0;
+}
+
+bool BackBuffer::showParts(std::span<const WindowArea> areas, int height) const {
+  if (!glx_ || glx_->copySubBuffer == nullptr) return false;
+  void* display = glx_->getCurrentDisplay();
+  const unsigned long drawable = glx_->getCurrentDrawable();
+  // GLX counts rows from the bottom. Each copy flushes what was drawn first.
+  for (const WindowArea& area : areas) {
+    glx_->copySubBuffer(display, drawable, area.x, height - area.y - area.height, area.width,
+                        area.height);
+  }
+  return true;
 }
 
 }  // namespace pelor
