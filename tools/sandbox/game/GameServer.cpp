@@ -145,8 +145,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
        {serveSession, servePlayer, serveDebug, serveTown, serveChat, serveQuests, serveCombat,
-        serveGamble, serveRecharge, serveGuide, serveItems, serveCompose, serveMount, serveMail,
-        serveRewards, serveKingWar, serveGuildRace, serveHeroes})
+        serveGamble, serveRecharge, serveGuide, serveItems, serveCompose, serveMount, serveTalents,
+        serveMail, serveRewards, serveKingWar, serveGuildRace, serveHeroes})
     serveFeature(visit);
   onVisit(visit);
 }

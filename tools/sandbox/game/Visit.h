@@ -92,6 +92,8 @@ void serveItems(Visit& visit);
 void serveCompose(Visit& visit);
 /// Feeds the mount with its items or gold.
 void serveMount(Visit& visit);
+/// Turns items into talent stones.
+void serveTalents(Visit& visit);
 void serveMail(Visit& visit);
 /// Brings the first mails at the first entry, and tells the count of unread ones at each.
 void enterMail(Visit& visit);

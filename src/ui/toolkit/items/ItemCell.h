@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/records/ItemDB.h"
+#include "ui/toolkit/lists/DefaultListItemRenderer.h"
+
+namespace pelor {
+
+class GameImageButton;
+class IconBase;
+
+/// The argument of a list of `ItemCell`s: what a tap on its tiles does.
+struct ItemCellArg {
+  /// 2: items to choose from, a tap chooses; 3: items chosen, a tap shows the item and the
+  /// decrease button lowers the count. Any other mode does nothing.
+  int mode = 0;
+};
+
+/// What an `ItemCell` raises on its list as `GameEvent::UPDATA_ITEM_CHANGE`: the list's mode, the
+/// tile's entry and place, and the count that the player chose for it.
+struct ItemChange {
+  int mode = 0;
+  Ref<ItemDB> item;
+  int index = 0;
+  int count = 0;
+};
+
+/// An item's tile in a list that moves items between a stock and a choice. The mode is read from
+/// the list's argument at each tap. A count is chosen in `EquipDecompositionPane`, unless the bag
+/// holds exactly one of the item: then the tap takes it, or the decrease button gives it back, at
+/// once.
+class ItemCell : public CellOf<ItemDB> {
+ public:
+  ItemCell();
+  ~ItemCell() override;
+
+  void TriggeredHander() override;
+  /// Empty outside mode 3.
+  const Ref<GameImageButton>& decreaseButton() const { return decrease_; }
+
+ protected:
+  void initialize() override;
+  void commitData() override;
+
+ private:
+  int mode() const;
+  void onDecrease();
+  /// Raises the count at once when the bag holds exactly one, else after the picker.
+  void chooseCount(int countForOne);
+  void raise(const Ref<ItemDB>& item, int index, int count);
+
+  Ref<IconBase> icon_;
+  Ref<GameImageButton> decrease_;
+};
+
+}  // namespace pelor
