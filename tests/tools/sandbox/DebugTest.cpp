@@ -4,6 +4,7 @@
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetQuestData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/ItemDB.h"
 #include "tests/support/data/TestSheets.h"
@@ -79,6 +80,27 @@ TEST_F(DebugTest, APassedLevelIsToldAndCountsForTheQuests) {
   EXPECT_EQ(ask([&] { return rpc->Debug_ModifyPassedLevel(10000); }), -1) << "an elite level";
   EXPECT_EQ(ask([&] { return rpc->Debug_ModifyPassedLevel(404); }), -1);
   EXPECT_EQ(player().MaxNormalDungeonId, 2);
+}
+
+TEST_F(DebugTest, EachPlayerLevelReachedBringsItsPower) {
+  sheets.add<SheetRoleLevelData>({{.Level = 1, .NeedExp = 10, .AddPower = 20},
+                                  {.Level = 2, .NeedExp = 10, .AddPower = 20},
+                                  {.Level = 3, .NeedExp = 10, .AddPower = 5},
+                                  {.Level = 4, .NeedExp = 10, .AddPower = 7}});
+  rpc->handle_UpdatedPlayerExp(owner, [this](int level, int exp) {
+    pushes.push_back(fmt::format("exp {} {}", level, exp));
+  });
+  rpc->handle_PowerUpdated(
+      owner, [this](int power, int) { pushes.push_back(fmt::format("power {}", power)); });
+  player().Power = 50;
+  rpc->Debug_AddExp(25);
+  flush();
+  // Levels 2 and 3, not the level that the player had.
+  EXPECT_THAT(pushes, ElementsAre("exp 3 5", "power 75"));
+  pushes.clear();
+  rpc->Debug_AddExp(4);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("exp 3 9")) << "no level, no power";
 }
 
 // The client empties its quests on the reply, so the new ones must come after it.

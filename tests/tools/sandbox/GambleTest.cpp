@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/Player.h"
@@ -18,7 +19,8 @@ constexpr int refused = -1;
 class GambleTest : public testing::Test, public SandboxClient {
  protected:
   GambleTest() {
-    sheets.add(SheetPartnerInfoData{.RoleId = 104, .SoulStoneID = 3104, .InitStarLevel = 1});
+    sheets.add<SheetPartnerInfoData>({{.RoleId = 104, .SoulStoneID = 3104, .InitStarLevel = 1},
+                                      {.RoleId = 105, .SoulStoneID = 3105, .InitStarLevel = 1}});
     sheets.add(SheetItemData{.ID = 1, .Quality = 3});
     serveGamble(*visit);
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
@@ -27,13 +29,18 @@ class GambleTest : public testing::Test, public SandboxClient {
   /// Gives the result of the draw.
   int draw(int arg) {
     int code = -100;
-    rpc->GambleParnter(arg).callback(owner, [&](int result, const RecordList<ResourceDB>&, int, int,
-                                                int, int) { code = result; });
+    rpc->GambleParnter(arg).callback(
+        owner, [&](int result, const RecordList<ResourceDB>& got, int, int, int, int) {
+          code = result;
+          for (const auto& resource : got) drawn.push_back(resource->Type);
+        });
     flush();
     return code;
   }
 
   test::TestSheets sheets;
+  /// The kinds of what the draws brought.
+  std::vector<int> drawn;
 };
 
 TEST_F(GambleTest, AGoldSummonsMadeWhileTheFreeOneWaitsIsPaidAndCountsAsTheFirstPaid) {
@@ -49,6 +56,12 @@ TEST_F(GambleTest, AGoldSummonsMadeWhileTheFreeOneWaitsIsPaidAndCountsAsTheFirst
   EXPECT_EQ(player().Gold, 0);
   EXPECT_EQ(player().FirstState & paid, paid);
   EXPECT_EQ(player().Money, 2000);
+
+  // The first, and the first paid, each bring a hero; the next paid one goods.
+  player().Gold = 288;
+  ASSERT_EQ(draw(goldOnce), 0);
+  EXPECT_EQ(drawn, (std::vector<int>{Enums::eResourceType_PARTNER, Enums::eResourceType_PARTNER,
+                                     Enums::eResourceType_Item}));
 }
 
 }  // namespace

@@ -91,10 +91,14 @@ void Visit::give(const ResourceDB& resource) {
     case Enums::eResourceType_Integration:
       return push.UpdateLifeScore(addTo(player.LifeScore, resource.Num));
     case Enums::eResourceType_PARTNER: {
-      auto& roles = character->roles;
-      if (std::ranges::none_of(roles, [&](const auto& r) { return r->RoleId == resource.Arg; }))
-        push.AddPartner(roles.emplace_back(newHero(resource.Arg)));
-      return;
+      if (!ownsHero(resource.Arg)) {
+        push.AddPartner(character->roles.emplace_back(newHero(resource.Arg)));
+        return;
+      }
+      // A hero already owned comes as its soul stones.
+      const auto owned = ResourceDB::create(Enums::eResourceType_PARTNER, -1, resource.Arg);
+      const auto stones = owned->changeDB();
+      return addItem(stones->Arg, stones->Num);
     }
     default:
       return;
@@ -104,10 +108,18 @@ void Visit::give(const ResourceDB& resource) {
 RecordList<ResourceDB> Visit::giveReward(int rewardId) {
   RecordList<ResourceDB> given;
   for (const auto row : SheetRewardData::findByID(rewardId)) {
-    given.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
+    // The client shows an owned hero, by a count below 0, as the soul stones that it became.
+    const bool owned = row->rewardType == Enums::eResourceType_PARTNER && ownsHero(row->RewardId);
+    given.push_back(
+        ResourceDB::create(row->rewardType, owned ? -1 : row->RewardNum, row->RewardId));
     give(*given.back());
   }
   return given;
+}
+
+bool Visit::ownsHero(int roleId) const {
+  return std::ranges::any_of(character->roles,
+                             [&](const auto& role) { return role->RoleId == roleId; });
 }
 
 int Visit::countOf(int itemId) const {
@@ -117,8 +129,15 @@ int Visit::countOf(int itemId) const {
 }
 
 void Visit::addExperience(int amount) {
+  const int before = player().Level;
   learn(player(), amount);
   push().UpdatedPlayerExp(player().Level, player().Exp);
+  // Each level reached brings its power, which the level-up pop-up shows as gained.
+  int power = 0;
+  for (int level = before + 1; level <= player().Level; ++level) {
+    if (const auto row = SheetRoleLevelData::findByPK(level)) power += row->AddPower;
+  }
+  if (power > 0) addPower(power);
   followQuests(*this);
 }
 

@@ -41,11 +41,13 @@ class Visit : public Object {
   void addGold(int amount);
   void addPower(int amount);
   void addItem(int itemId, int count);
-  /// Hands out one resource: a currency, player experience, an item or a hero not yet owned. Other
-  /// kinds give nothing.
+  /// Hands out one resource: a currency, player experience, an item, a hero not yet owned or the
+  /// soul stones of an owned one. Other kinds give nothing.
   void give(const ResourceDB& resource);
-  /// Hands out a bundle of the reward sheet so. Lists what the bundle holds.
+  /// Hands out a bundle of the reward sheet so. Lists what the bundle gave, an owned hero with a
+  /// count of -1 as the client expects.
   RecordList<ResourceDB> giveReward(int rewardId);
+  bool ownsHero(int roleId) const;
   /// How many of the item the player holds.
   int countOf(int itemId) const;
   /// Experience of the player turns into levels while the sheet has more.

@@ -155,9 +155,13 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       } else if (!pay(visit, Enums::eResourceType_Gold, goldOncePrice)) {
         return refuse();
       }
-      // A draw made while the free one waits counts as paid, as the client also notes.
+      // A draw made while the free one waits counts as paid, as the client also notes. The first
+      // paid one keeps the promise of a hero that the gold screens show until it is made.
+      const bool firstPaid =
+          waiting && (player.FirstState & Player::Player_FirstState_GamblePartner_Gold) == 0;
       if (waiting) player.FirstState |= Player::Player_FirstState_GamblePartner_Gold;
-      if ((player.FirstState & Player::Player_FirstState_GamblePartner_FreeGold) == 0) {
+      if ((player.FirstState & Player::Player_FirstState_GamblePartner_FreeGold) == 0 ||
+          firstPaid) {
         player.FirstState |= Player::Player_FirstState_GamblePartner_FreeGold;
         draw.newHero();
       } else {

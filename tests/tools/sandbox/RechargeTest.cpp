@@ -1,0 +1,64 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/records/ItemDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::ElementsAre;
+
+/// A newcomer whose first purchase has been credited. The gift holds two heroes, one of whom the
+/// player has already, and some gold.
+class RechargeTest : public testing::Test, public SandboxClient {
+ protected:
+  RechargeTest() {
+    sheets.add<SheetRoleData>({{.ID = 105, .Shape = 105}, {.ID = 106, .Shape = 106}});
+    sheets.add<SheetPartnerInfoData>({{.RoleId = 105, .SoulStoneID = 3105, .InitStarLevel = 1},
+                                      {.RoleId = 106, .SoulStoneID = 3106, .InitStarLevel = 3}});
+    sheets.add<SheetRewardData>(
+        {{.ID = 50000, .rewardType = Enums::eResourceType_PARTNER, .RewardId = 106, .RewardNum = 1},
+         {.ID = 50000, .rewardType = Enums::eResourceType_PARTNER, .RewardId = 105, .RewardNum = 1},
+         {.ID = 50000, .rewardType = Enums::eResourceType_Gold, .RewardNum = 200}});
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    visit->character->roles.push_back(newHero(106));
+    player().FirstRecharge = 1;
+    serveRecharge(*visit);
+    rpc->handle_UpdateOneBagItem(owner, [this](const Ref<ItemDB>& item, int) {
+      pushes.push_back(fmt::format("bag {} {}", item->Id.value(), item->Num.value()));
+    });
+    rpc->handle_AddPartner(owner, [this](const Ref<Role>& hero) {
+      pushes.push_back(fmt::format("hero {}", hero->RoleId.value()));
+    });
+  }
+
+  test::TestSheets sheets;
+  std::vector<std::string> pushes;
+};
+
+TEST_F(RechargeTest, TheFirstGiftGivesAnOwnedHeroAsItsSoulStonesAndSaysSo) {
+  std::vector<std::string> reply;
+  rpc->GetFirstRechargeReward().callback(
+      owner, [&](int result, const RecordList<ResourceDB>& given) {
+        reply.push_back(fmt::format("result {}", result));
+        for (const auto& resource : given) {
+          reply.push_back(fmt::format("{} {} {}", resource->Type.value(), resource->Arg.value(),
+                                      resource->Num.value()));
+        }
+      });
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("bag 3106 30", "hero 105"));
+  EXPECT_THAT(reply, ElementsAre("result 0", "3 106 -1", "3 105 1", "2 0 200"));
+  EXPECT_EQ(player().FirstRecharge, -1);
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
