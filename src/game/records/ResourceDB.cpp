@@ -14,7 +14,11 @@ namespace {
 constexpr int currencyQuality = 1;
 
 Ref<IiconBaseData> makeIcon(int type, int arg) {
-  if (type == Enums::eResourceType_PARTNER) return Role::RoleDB(arg);
+  // A hero comes with the stars that it starts with, as its reveal shows it.
+  if (type == Enums::eResourceType_PARTNER) {
+    const auto hero = SheetPartnerInfoData::findByPK(arg);
+    return Role::RoleDB(arg, 1, 1, hero ? hero->InitStarLevel : 1);
+  }
   if (type == Enums::eResourceType_Item) return ItemDB::Item(arg);
   if (type == Enums::eResourceType_Life) return LifeDB::create(arg);
   return nullptr;

@@ -15,6 +15,7 @@
 #include "game/records/PlayerEquipmentDB.h"
 #include "game/records/RankRewardDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
 
 namespace pelor::test {
@@ -44,6 +45,14 @@ TEST(ResourceDB, AHeroAlreadyOwnedBecomesSoulStones) {
   EXPECT_THAT((std::vector{stones->Type, stones->Arg, stones->Num}), ElementsAre(7, 70, 10));
   const auto hero = ResourceDB::create(3, 1, 4);
   EXPECT_EQ(hero->changeDB(), hero);
+}
+
+TEST(ResourceDB, AHeroShowsTheStarsThatItStartsWith) {
+  TestSheets sheets;
+  sheets.add<SheetRoleData>({{.ID = 4, .Shape = 4}, {.ID = 5, .Shape = 5}});
+  sheets.add<SheetPartnerInfoData>({{.RoleId = 4, .InitStarLevel = 3}});
+  EXPECT_EQ(refCast<Role>(ResourceDB::create(3, 1, 4)->iIcondata())->star(), 3);
+  EXPECT_EQ(refCast<Role>(ResourceDB::create(3, 1, 5)->iIcondata())->star(), 1) << "no info row";
 }
 
 TEST(LifeDB, LevelsByItsExperience) {
