@@ -68,7 +68,7 @@ class Hall : public testing::Test, public Journey {
   }
 };
 
-TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHasATask) {
+TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHandsOutTheTasks) {
   enterTheTown();
   // Up into the corner of the square under the rampart, which the wall cuts off from the elder.
   tapGround({300, 220});
@@ -85,7 +85,7 @@ TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHasATask) {
               ElementsAre(Point{static_cast<double>(npc->PosX), npc->PosY + 15.0}));
   arrive();
   expectNear(avatarAt(), {static_cast<double>(npc->PosX), npc->PosY + 15.0});
-  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK); });
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
 }
 
 TEST_F(Hall, AMerchantWhoseShopIsNotBuiltSaysSo) {

@@ -59,7 +59,7 @@ TEST_F(Tasks, ANewcomerClaimsTheFirstTaskAndFinishesTheNextByGrowing) {
   EXPECT_EQ(player()->Money, silver + 2000);
   tap("OK");
   EXPECT_TRUE(shows("Seasoned Traveller"));
-  EXPECT_TRUE(shows("1/12"));
+  EXPECT_TRUE(shows("1/4"));
   EXPECT_THAT(quests(), testing::ElementsAre(2));
 
   // The game master's window stands in for the fights that a newcomer would win.

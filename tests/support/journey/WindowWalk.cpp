@@ -77,12 +77,15 @@ Value WindowWalk::argumentFor(int id) {
     // A task leads to the map pointing at the next level.
     case WindowIds::WINDOW_LEVELLAYER:
       return make<LevelWindowData>(sandbox::firstCampaignLevel(), LevelWindowData::PLAY_ANIMATION);
-    // A townsperson who gives quests, tapped in the hall.
-    case WindowIds::WINDOW_QUESTTALK:
-      for (const auto npc : SheetNPCData::getDatas()) {
+    // A townsperson who gives quests, tapped in the hall; any other where none does.
+    case WindowIds::WINDOW_QUESTTALK: {
+      const auto npcs = SheetNPCData::getDatas();
+      if (npcs.empty()) throw Error("the town has no townsfolk");
+      for (const auto npc : npcs) {
         if (npc->Type == npcQuestGiver) return Row<SheetNPCData>(npc);
       }
-      throw Error("no townsperson gives quests");
+      return Row<SheetNPCData>(npcs.front());
+    }
     // The hall's chat button opens the world's tab.
     case WindowIds::WINDOW_CHAT:
       return 0;
