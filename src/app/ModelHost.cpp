@@ -2,9 +2,12 @@
 
 #include "assets/res/Res.h"
 #include "engine/base/Trace.h"
+#include "engine/display/DelayedCall.h"
+#include "engine/display/Juggler.h"
 #include "game/data/Global.h"
 #include "game/services/Setting.h"
 #include "ui/prompts/LevelUpTip.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/common/GuideTargets.h"
@@ -18,6 +21,9 @@
 
 namespace pelor {
 namespace {
+
+/// How often a held level-up tip looks whether it may show.
+constexpr double levelUpRetrySeconds = 0.25;
 
 void noScreenFor(std::string_view notice) {
   trace("There is no screen for {}", notice);
@@ -53,7 +59,39 @@ void ModelHost::globalworldNotic(const std::string& text) {
 }
 
 void ModelHost::showLevelUp(int oldLevel, int newLevel) {
-  Global::windowMgr()->toopTip(make<ui::prompts::LevelUpTip>(oldLevel, newLevel));
+  if (pendingLevelUp_) {
+    pendingLevelUp_->second = newLevel;
+  } else {
+    pendingLevelUp_.emplace(oldLevel, newLevel);
+  }
+  showLevelUpWhenFree();
+}
+
+void ModelHost::showLevelUpWhenFree() {
+  if (!pendingLevelUp_) return;
+  // A fight, with its result, and a step of the guide, which would cover the tip and take its
+  // taps, keep it back: it shows where the player lands after them.
+  const auto guide = Global::helpMgr();
+  if (isCombat() || (guide && guide->showsStep())) {
+    if (!levelUpTimer_ || levelUpTimer_->isDisposed())
+      levelUpTimer_ =
+          juggler().repeatCall({this, &ModelHost::showLevelUpWhenFree}, levelUpRetrySeconds);
+    return;
+  }
+  disposeAndReset(levelUpTimer_);
+  const auto [oldLevel, newLevel] = *std::exchange(pendingLevelUp_, std::nullopt);
+  if (const auto windows = Global::windowMgr())
+    windows->toopTip(make<ui::prompts::LevelUpTip>(oldLevel, newLevel));
+}
+
+void ModelHost::onDispose() {
+  disposeAndReset(levelUpTimer_);
+  Object::onDispose();
+}
+
+bool ModelHost::isCombat() const {
+  const auto fights = Global::combatMgr();
+  return fights && fights->isCombat();
 }
 
 void ModelHost::showShopOpened(const Ref<MarketStateDB>&) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "game/model/host/Notices.h"
 #include "game/model/host/Shell.h"
 #include "game/model/host/Sounds.h"
 
 namespace pelor {
 
+class DelayedCall;
 class DisplayObject;
 
 /// Carries what the model and the services have to say up to the screen and the speakers. A notice
@@ -30,14 +34,23 @@ class ModelHost : public Object, public Notices, public Shell, public Sounds {
   void open(int windowId, const Value& data, const ReturnChain& lastAction) override;
   void closeWindow() override;
   int currentAction() const override;
-  bool isCombat() const override { return false; }
+  bool isCombat() const override;
   void refreshGuide() override;
   bool getActivityNew(const std::string& key) const override;
 
   void playSound(const std::string& path) override;
   void setSoundEnabled(bool flag) override;
 
+ protected:
+  void onDispose() override;
+
  private:
+  /// Shows the level-up tip once nothing holds it back; until then looks again now and then.
+  void showLevelUpWhenFree();
+
+  /// The levels of the rise that waits to be shown, from the first to the last.
+  std::optional<std::pair<int, int>> pendingLevelUp_;
+  Ref<DelayedCall> levelUpTimer_;
   Weak<DisplayObject> busyLabel_;
   Weak<DisplayObject> minesLabel_;
 };

@@ -8,21 +8,17 @@
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/Player.h"
-#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/GuidedJourney.h"
 #include "ui/gamble/PriceTag.h"
-#include "ui/guide/DramaLayer.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
 #include "ui/guide/HelpLabel.h"
-#include "ui/guide/HelpManager.h"
 #include "ui/prompts/LevelUpTip.h"
-#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/heroes/StarPane.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/ConfirmDialog.h"
-#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -30,52 +26,18 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsSupersetOf;
-using ui::guide::DramaLayer;
 using ui::guide::GuidePane;
-using ui::guide::HelpManager;
 
 /// A new player's first quarter of an hour, as the guide leads it: the opening fight with its
 /// dialogues, the first summons, the first fight of the campaign and the first task's reward.
-class FirstMinutes : public testing::TestWithParam<int>, public Journey {
+class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
  protected:
-  FirstMinutes() : Journey(GetParam()) { sandbox.game->world.introducesNewcomers = true; }
-
-  Ref<HelpManager> guide() const { return refCast<HelpManager>(Global::helpMgr()); }
-
-  /// The guide's pane while a step shows.
-  Ref<GuidePane> step() const {
-    const auto manager = guide();
-    const auto pane = manager ? manager->pane() : nullptr;
-    return pane && PopUpManager::isPopUp(pane) ? pane : nullptr;
-  }
-
-  bool talks() const { return !findAll<DramaLayer>(stage.get()).empty(); }
-
-  /// Taps what a player would: a dialogue anywhere, a guide step on its pointer, the steps of the
-  /// opening fight's ultimates anywhere. Notes each step that shows.
-  void follow() {
-    if (talks()) {
-      if (shows("Tap to continue")) stage.tap(Point{400, 120});
-      return;
-    }
-    const auto pane = step();
-    if (!pane) return goOn();
-    const int action = pane->row()->ActionId;
-    if (pane->tapTarget()) {
-      if (seen.empty() || seen.back() != action) seen.push_back(action);
-      return stage.tap(Point{700, 60});
-    }
-    const auto arrow = pane->arrow();
-    if (!arrow || !arrow->visible()) return;
-    if (seen.empty() || seen.back() != action) seen.push_back(action);
-    noteWhetherTheBubbleCoversItsTarget(*pane);
-    stage.tap(arrow->localToGlobal({0, 0}));
-  }
+  FirstMinutes() : GuidedJourney(GetParam()) {}
 
   /// Where the bubble will rest once it has slid in must leave free the control that it points at,
   /// the pointer on it, and what the player must read: the stars of a revealed hero and the words
   /// of a confirmation. The pointer itself must leave the prices free.
-  void noteWhetherTheBubbleCoversItsTarget(const GuidePane& pane) {
+  void onStep(const GuidePane& pane) override {
     const int action = pane.row()->ActionId;
     const Rect pointer = pane.arrow()->childAt(0)->globalBounds();
     for (const auto& price : findAll<ui::gamble::PriceTag>(stage.get())) {
@@ -99,31 +61,6 @@ class FirstMinutes : public testing::TestWithParam<int>, public Journey {
     }
   }
 
-  /// Once the guide has shown the way to the next wave, the player takes it unguided.
-  void goOn() {
-    // A pop-up of the player's new level goes with a tap beside it.
-    if (!findAll<ui::prompts::LevelUpTip>(stage.get()).empty()) return stage.tap(Point{12, 12});
-    const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
-    // The button measures itself as it is drawn: its clip has the size.
-    if (scene && scene->passButton() && scene->passButton()->isOnStage() &&
-        scene->passButton()->numChildren() > 0) {
-      stage.tap(scene->passButton()->childAt(0)->globalBounds().center());
-    }
-  }
-
-  /// Follows the guide until `condition` holds.
-  void followUntil(const std::function<bool()>& condition) {
-    waitUntil([&] {
-      if (condition()) return true;
-      follow();
-      return false;
-    });
-  }
-
-  bool windowIsOpen(int id) const { return Global::windowMgr()->windowIsOpen(id); }
-  bool inTown() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
-
-  std::vector<int> seen;
   /// The steps whose bubble lay over the control that they point at, or over what must be read.
   std::vector<int> covered;
   /// The steps whose pointer lay over a price.
@@ -157,6 +94,12 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   followUntil([&] { return player()->NewbieGuideStep == 19; });
   EXPECT_EQ(player()->MaxNormalDungeonId, 1);
   followUntil([&] { return inTown() && !windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
+  // The pop-up of the new level waits for the town, where the guide has let go; it goes with a
+  // tap beside it.
+  waitUntil([&] { return !findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
+  wait(0.5);
+  stage.tap(Point{12, 12});
+  waitUntil([&] { return findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
 
   // The first task's reward, which the player fetches unguided.
   Global::windowMgr()->open(WindowIds::WINDOW_TASK);

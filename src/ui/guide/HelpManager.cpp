@@ -135,6 +135,10 @@ void HelpManager::remove() {
   if (tapped) tapped->dispatch(Event::Triggered);
 }
 
+bool HelpManager::showsStep() const {
+  return actionId_ != kNone && pane_ && PopUpManager::isPopUp(pane_);
+}
+
 void HelpManager::clear() {
   targets_.clear();
 }

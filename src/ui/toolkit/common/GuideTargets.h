@@ -22,6 +22,8 @@ class GuideTargets {
   virtual void clearAll() {}
   /// Counts every step of a level already passed as done; at each entry into the game.
   virtual void changeMaxNormalDungeonId() {}
+  /// Whether a step shows, and so takes every tap but its own.
+  virtual bool showsStep() const { return false; }
 };
 
 /// Offers a control to the guide for each of these actions. Does nothing while there is no guide.
