@@ -12,6 +12,7 @@
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/LevelStarDB.h"
 #include "game/rpc/LocalServerAPI.h"
+#include "game/simulator/ProxyCombatManager.h"
 #include "ui/combat/CombatKinds.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/scene/clock/VornCombatManager.h"
@@ -49,6 +50,9 @@ void CombatUILayer::createCountdown() {
 void CombatUILayer::tickCountdown() {
   const auto clock = Global::vornCombatMgr();
   if (!countdown_ || !clock || !clock->mainJuggler()) return;
+  // A wave that is won or lost keeps the time that it ended with, until the next wave starts.
+  const auto fight = Global::localCombatMgr();
+  if (fight && !fight->isCombating() && !countdown_->lab()->text().empty()) return;
   const double left = clock->endTime() - clock->mainJuggler()->elapsedTime();
   countdown_->lab()->setText(Common::formatTime(left > 0 ? int(left) : 0));
 }
