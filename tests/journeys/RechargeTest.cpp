@@ -66,9 +66,9 @@ TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   EXPECT_FALSE(shows(Lang::CreateOrder()));
   EXPECT_GT(player()->VipExp, 0);
 
-  // The first purchase has opened its gift beneath the VIP window.
-  tap(findAll<ui::recharge::VIPLayer>(stage.get()).back()->closeButton());
+  // The first purchase has opened its gift in the place of the VIP window.
   waitFor(Lang::Gift_Bag2());
+  EXPECT_THAT(findAll<ui::recharge::VIPLayer>(stage.get()), testing::IsEmpty());
   tap(Lang::Gift_Bag2());
   waitUntil([&] { return player()->FirstRecharge == -1; });
 

@@ -9,6 +9,8 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/activities/ActivityManager.h"
+#include "ui/recharge/VIPLayer.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::recharge {
@@ -62,7 +64,7 @@ void VipHallButton::update() {
     }
     const bool justCredited = lastSeen_ == 0 && first > 0;
     lastSeen_ = first;
-    if (justCredited) onTap();
+    if (justCredited) showGift();
   }
   if (first <= 0) drop(redDot_);
   if (redDot_) setChildIndex(redDot_, numChildren());
@@ -72,6 +74,20 @@ void VipHallButton::onTap() {
   const bool giftOpen = Global::activityMgr()->firstRechargeNum() >= 0;
   Global::windowMgr()->open(giftOpen ? WindowIds::WINDOW_FIRST_RECHARGE_LAYER
                                      : WindowIds::WINDOW_VIP_LAYER);
+}
+
+void VipHallButton::showGift() {
+  // The purchase was most likely made in the VIP window, which would hide the gift: the gift
+  // takes its place, and leads back to it when closed, as from the window's banner.
+  for (const auto& popUp : PopUpManager::popUps()) {
+    if (!refCast<VIPLayer>(popUp)) continue;
+    // The VIP window goes first, so that the window that is open afterwards is the gift.
+    Global::windowMgr()->removePopUp(popUp, true);
+    Global::windowMgr()->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {},
+                              {{WindowIds::WINDOW_VIP_LAYER}});
+    return;
+  }
+  onTap();
 }
 
 void VipHallButton::onDispose() {

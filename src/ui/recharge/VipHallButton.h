@@ -31,6 +31,8 @@ class VipHallButton : public SpriteButton {
  private:
   void update();
   void onTap();
+  /// Opens the first-purchase gift when the purchase has been credited.
+  void showGift();
   Ref<MovieClip> addClip(const std::string& pack, const std::string& clip);
 
   Ref<MovieClip> offerClip_;

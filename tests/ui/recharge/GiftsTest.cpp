@@ -60,6 +60,25 @@ TEST_F(Gifts, TheHallButtonFollowsTheGiftAndOpensItOnTheFirstCredit) {
   EXPECT_TRUE(vipWindow());
 }
 
+// The purchase is made in the VIP window, which would cover the gift.
+TEST_F(Gifts, TheFirstCreditInTheVipWindowPutsTheGiftInItsPlaceAndLeadsBack) {
+  enter();
+  const auto button = hallButton();
+  windows()->open(WindowIds::WINDOW_VIP_LAYER);
+  settle();
+  ASSERT_TRUE(vipWindow());
+
+  server.push().UpdateFirstRechargeInfo(1);
+  settle();
+  EXPECT_FALSE(vipWindow());
+  EXPECT_EQ(windowShown(), WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
+  const auto layer = findAll<FirstRechargeLayer>(frame);
+  ASSERT_EQ(layer.size(), 1u);
+  layer[0]->close();
+  settle();
+  EXPECT_TRUE(vipWindow());
+}
+
 TEST_F(Gifts, AButtonMadeWithTheGiftClaimableDoesNotOpenItByItself) {
   auto ann = newPlayer();
   ann->FirstRecharge = 2;
