@@ -12,6 +12,7 @@ namespace pelor::ui::hall {
 class ChatOpenButton : public GameImageButton {
  public:
   bool hasTalent() const { return talent_ != nullptr; }
+  const Ref<DisplayObject>& talent() const { return talent_; }
 
  protected:
   void onCreate() override;

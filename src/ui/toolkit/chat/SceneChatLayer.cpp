@@ -21,9 +21,10 @@ constexpr double stripHeight = 52;
 constexpr double rowWidth = 470;
 constexpr double rowHeight = 22;
 constexpr int rowFontSize = 14;
-// The dot lies over the hall's chat button.
-constexpr double dotX = 55;
-constexpr double dotAboveBottom = 60;
+// The dot lies on the red dot of the hall's chat button, at (10, bottom - 72) and (50, 5) within
+// it, so that the two read as one.
+constexpr double dotX = 60;
+constexpr double dotAboveBottom = 67;
 constexpr double fadeSeconds = 0.5;
 
 }  // namespace

@@ -23,6 +23,7 @@ class SceneChatLayer : public Sprite {
   void visible(bool shown);
   bool isShown() const { return isShown_; }
   bool hasDot() const { return dot_ != nullptr; }
+  const Ref<Image>& dot() const { return dot_; }
   /// Upper, then lower.
   const Ref<ChatListCell>& row(int index) const { return index == 0 ? upper_ : lower_; }
 

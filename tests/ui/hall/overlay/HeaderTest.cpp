@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/storage/provider/Settings.h"
+#include "engine/display/Image.h"
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/DataManager.h"
@@ -11,6 +12,7 @@
 #include "ui/hall/overlay/PlayerExp.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/hall/overlay/VipSprite.h"
+#include "ui/toolkit/chat/SceneChatLayer.h"
 #include "ui/toolkit/icons/PlayerHeadIcon.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 
@@ -98,6 +100,18 @@ TEST_F(ChatButtonTest, PrivateLinesLightTheDot) {
   EXPECT_TRUE(button->hasTalent());
   data()->setNeedReadNerPrivateChat(0);
   EXPECT_FALSE(button->hasTalent());
+}
+
+// Both mark the same private line; placed as the hall places them, they must read as one.
+TEST_F(ChatButtonTest, TheStripsBlinkingDotLiesOnTheButtonsOwn) {
+  const auto strip = screen->add<SceneChatLayer>(800.0, 450.0);
+  const auto button = screen->add<ChatOpenButton>({.x = 10, .y = 450 - 72});
+  settle();
+  privateLine();
+  settle();
+  ASSERT_TRUE(button->hasTalent());
+  ASSERT_TRUE(strip->hasDot());
+  EXPECT_EQ(strip->dot()->globalBounds(), button->talent()->globalBounds());
 }
 
 TEST_F(ChatButtonTest, ALineHeldAtBuildingLightsTheDot) {
