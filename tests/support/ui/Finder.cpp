@@ -31,6 +31,15 @@ std::vector<std::string> visibleTexts() {
   return texts;
 }
 
+std::vector<std::string> textsWithin(const Ref<DisplayObject>& root) {
+  Stage::current().validate();
+  std::vector<std::string> texts;
+  for (const auto& field : findAll<TextField>(root)) {
+    if (auto text = plainText(field); !text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 bool shows(std::string_view part) {
   return std::ranges::any_of(visibleTexts(),
                              [&](const std::string& text) { return text.find(part) != text.npos; });

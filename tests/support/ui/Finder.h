@@ -31,6 +31,9 @@ std::vector<Ref<T>> findAll(const Ref<DisplayObject>& root) {
 /// The texts that are shown, without their markup, bottom first.
 std::vector<std::string> visibleTexts();
 
+/// The texts shown at or below `root`, without their markup, bottom first.
+std::vector<std::string> textsWithin(const Ref<DisplayObject>& root);
+
 /// Whether some text holds `part`.
 bool shows(std::string_view part);
 
