@@ -16,9 +16,12 @@
 #include "tests/support/journey/ScriptedStore.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/recharge/PushRecharger.h"
+#include "ui/recharge/RechargeReward.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::test {
 namespace {
@@ -142,6 +145,16 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   tap(Lang::MonthCard());
   waitUntil([&] { return player()->MonthCardTime > 0; });
   waitFor(Lang::RechargeSuccess());
+  // The first purchase puts its gift in the place of the goods, and closing it leads back.
+  waitFor(Lang::Gift_Bag2());
+  tap(WayOut::find(*findAll<WindowsPane>(stage.get()).back()));
+  waitUntil([&] { return !findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
+  wait(1);
+  // The goods of a player who has bought offer the rewards of the bigger purchases over them.
+  const auto rewards = findAll<ui::recharge::RechargeReward>(stage.get());
+  ASSERT_EQ(rewards.size(), 1u);
+  tap(WayOut::find(*rewards[0]));
+  wait(0.5);
   EXPECT_TRUE(Global::dataMgr()->isCloseAnim());
   EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
   EXPECT_TRUE(runtime.application().openedAddresses.empty());

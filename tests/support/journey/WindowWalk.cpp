@@ -33,6 +33,7 @@ namespace {
 /// Long enough for a window's opening tween and its first loads.
 constexpr double openSeconds = 1;
 constexpr int npcQuestGiver = 1;
+constexpr int questButtonNpc = 7;
 
 Ref<GameWindows> shownWindow(const Ref<Stage>& stage) {
   const auto windows = findAll<GameWindows>(stage);
@@ -77,14 +78,14 @@ Value WindowWalk::argumentFor(int id) {
     // A task leads to the map pointing at the next level.
     case WindowIds::WINDOW_LEVELLAYER:
       return make<LevelWindowData>(sandbox::firstCampaignLevel(), LevelWindowData::PLAY_ANIMATION);
-    // A townsperson who gives quests, tapped in the hall; any other where none does.
+    // A townsperson who gives quests, tapped in the hall; where none does, the one to whom the
+    // town's quest button leads.
     case WindowIds::WINDOW_QUESTTALK: {
-      const auto npcs = SheetNPCData::getDatas();
-      if (npcs.empty()) throw Error("the town has no townsfolk");
-      for (const auto npc : npcs) {
+      for (const auto npc : SheetNPCData::getDatas()) {
         if (npc->Type == npcQuestGiver) return Row<SheetNPCData>(npc);
       }
-      return Row<SheetNPCData>(npcs.front());
+      if (const auto elder = SheetNPCData::findByPK(questButtonNpc)) return elder;
+      throw Error("no townsperson for the quest talk");
     }
     // The hall's chat button opens the world's tab.
     case WindowIds::WINDOW_CHAT:
