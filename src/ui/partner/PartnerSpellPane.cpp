@@ -108,12 +108,24 @@ void PartnerSpellPane::query() {
     isAnswered_ = true;
     return showPoints(0, 0);
   }
-  Global::rpc()->QuerySpellPointInfo().callback(this, [this](int count, int time) {
-    writePoints(count, time);
-    if (isDisposed()) return;
-    isAnswered_ = true;
-    showPoints(count, time);
-  });
+  // The end of the request comes just before its reply: what is left unanswered a turn later was
+  // lost with the connection.
+  querying_
+      .hold(Global::rpc()->QuerySpellPointInfo(),
+            {this, [this] { juggler().delayCall({this, &PartnerSpellPane::onQueryLost}, 0); }})
+      .callback(this, [this](int count, int time) {
+        writePoints(count, time);
+        if (isDisposed()) return;
+        isAnswered_ = true;
+        showPoints(count, time);
+      });
+}
+
+void PartnerSpellPane::onQueryLost() {
+  if (std::exchange(isAnswered_, true)) return;
+  // Without the server's answer, the player's record holds the last points known.
+  const auto record = player();
+  showPoints(record->SpellPoint, record->SpellPointRecoveryTime);
 }
 
 void PartnerSpellPane::updata() {
@@ -143,7 +155,8 @@ void PartnerSpellPane::showPoints(int count, int nextTime) {
   count_ = count;
   counter_->setCount(count);
   counter_->endTime(count < SpellData::maxCount() ? nextTime : 0);
-  if (count > 0) return disposeAndReset(buyButton_);
+  // A next point already due comes at once, from inside `endTime`: the count is then the pane's.
+  if (count_ > 0) return disposeAndReset(buyButton_);
   if (buyButton_) return;
   buyButton_ = add<GameButton>({.x = 4, .y = 2}, Lang::Buy(), GameButton::GLODSKIN);
   buyButton_->setWidth(62);
@@ -208,7 +221,7 @@ void PartnerSpellPane::playAtSlot(int slot, const std::string& prompt) {
   const auto label = add<GameLabel>({.touchable = false}, prompt,
                                     LabelStyle{.color = promptColor,
                                                .size = promptSize,
-                                               .filter = FilterType::Shadow,
+                                               .filter = FilterType::Outline,
                                                .align = TextAlign::Center});
   label->validate();
   label->setPosition(top.x + 10 + (60 - label->width()) / 2, top.y);
@@ -260,6 +273,7 @@ bool PartnerSpellPane::isShown() const {
 }
 
 void PartnerSpellPane::onDispose() {
+  querying_.release();
   buying_.release();
   counter_ = nullptr;
   list_ = nullptr;

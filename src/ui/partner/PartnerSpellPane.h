@@ -55,6 +55,7 @@ class PartnerSpellPane : public PartnerPaneBase {
 
  private:
   void query();
+  void onQueryLost();
   /// Writes the point state into the player's record, and shows it.
   void pointsChanged(int count, int nextTime);
   static void writePoints(int count, int nextTime);
@@ -71,9 +72,11 @@ class PartnerSpellPane : public PartnerPaneBase {
   Ref<ResIconLabel> silver_;
   Ref<GameButton> buyButton_;
   int count_ = 0;
-  /// Until the first answer, the count is not known: taps that would spend or buy wait.
+  /// Until the first answer, the count is not known: taps that would spend or buy wait. A query
+  /// lost with the connection leaves the pane on the record's points.
   bool isAnswered_ = false;
   bool isFilled_ = false;
+  InFlight querying_;
   InFlight buying_;
 };
 

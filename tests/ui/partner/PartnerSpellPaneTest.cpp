@@ -11,6 +11,7 @@
 #include "ui/partner/SpellCellUpButton.h"
 #include "ui/partner/SpellTexts.h"
 #include "ui/partner/SpellTooltip.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 
@@ -75,6 +76,35 @@ TEST_F(SpellPane, TheCounterShowsThePointsAndTheTimeToTheNextOne) {
   EXPECT_TRUE(shows("4(0"));
 }
 
+TEST_F(SpellPane, APointAlreadyDueComesAtOnceAndTakesTheBuyButtonAway) {
+  const auto pane = show();
+  answerQuery(0, now() - 5);
+  EXPECT_EQ(pane->pointCount(), 1);
+  EXPECT_EQ(player()->SpellPoint, 1);
+  EXPECT_FALSE(pane->hasBuyButton());
+}
+
+TEST_F(SpellPane, AQueryLostWithTheConnectionLeavesThePaneOnTheRecordsPoints) {
+  player()->SpellPoint = 3;
+  player()->SpellPointRecoveryTime = now() + 125;
+  const auto pane = show();
+  server.flush();
+  server.close();
+  settle();
+  EXPECT_EQ(pane->pointCount(), 3);
+  EXPECT_TRUE(shows("3(02:04)"));
+  EXPECT_FALSE(pane->hasBuyButton());
+
+  // With none known, a tap offers the purchase rather than doing nothing.
+  player()->SpellPoint = 0;
+  const auto other = show();
+  server.close();
+  settle();
+  EXPECT_TRUE(other->hasBuyButton());
+  levelUp(other, 0);
+  EXPECT_TRUE(shows("Buy 10 spell points for 20 gold?"));
+}
+
 TEST_F(SpellPane, AtTheMaximumTheCounterSaysFullAndCountsNoMore) {
   const auto pane = show();
   answerQuery(20, now() + 100);
@@ -104,6 +134,24 @@ TEST_F(SpellPane, ALevelUpSpendsAPointAndAnswersEvenAfterThePaneHasGone) {
   settle();
   EXPECT_EQ(hero()->SpellLevels.at(0), 3);
   EXPECT_EQ(player()->SpellPoint, 3);
+}
+
+TEST_F(SpellPane, ALevelUpLiftsItsPromptInTheThinOutline) {
+  std::vector<SheetSpellData> spells;
+  for (const auto& row : SheetSpellData::getDatas()) spells.push_back(*row);
+  const auto first = std::ranges::find(spells, hero()->Model->spell(1), &SheetSpellData::ID);
+  ASSERT_NE(first, spells.end());
+  first->levelpromptDesc = "Stronger";
+  sheets.add(spells);
+  const auto pane = show();
+  answerQuery(5, now() + 200);
+  levelUp(pane, 0);
+  server.take<request::PartnerUpgradeSpell>().reply(0, 2, 4, now() + 200);
+  settle();
+  const auto labels = findAll<GameLabel>(pane);
+  const auto prompt = std::ranges::find(labels, "Stronger", &GameLabel::text);
+  ASSERT_NE(prompt, labels.end());
+  EXPECT_EQ((*prompt)->filterType(), FilterType::Outline);
 }
 
 TEST_F(SpellPane, ARefusedLevelUpShowsItsTextAndChangesNothing) {
