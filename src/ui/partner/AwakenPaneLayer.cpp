@@ -41,7 +41,7 @@ namespace {
 constexpr double paneWidth = 560;
 constexpr Rgb met = 0x00FF00;
 constexpr Rgb unmet = 0xFF0000;
-constexpr double iconScale = 0.6;
+constexpr double iconScale = 0.45;
 
 int relicOf(const Role& role) {
   const auto partner = role.partnerInfo();
@@ -141,8 +141,9 @@ void AwakenPaneLayer::onAwaken() {
     return windows->showMsg(Lang::AwakenError4());
   if (awakening_.isBusy()) return;
   const auto role = role_;
+  // The hero window's part outlives this pop-up: it checks for itself that it is still shown.
   awakening_.hold(Global::rpc()->PartnerAwaken(role->RoleId))
-      .callback(this, [this, role](int result) {
+      .callback(this, [this, role, awakened = callBack_](int result) {
         // A refusal says nothing, and leaves the pop-up open.
         if (result != 0) return;
         auto& levels = role->SpellLevels;
@@ -150,7 +151,7 @@ void AwakenPaneLayer::onAwaken() {
           levels.resize(Role::AwakeningSpellSlot + 1);
         levels[Role::AwakeningSpellSlot] = 1;
         Global::roleMgr()->updatePropByRole(role);
-        if (callBack_) callBack_();
+        awakened();
         if (isDisposed()) return;
         close();
         Global::windowMgr()->toopTip(make<AwakenSucessPane>(role));

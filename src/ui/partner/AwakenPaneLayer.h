@@ -28,7 +28,7 @@ class AwakenPaneLayer : public SpritePane {
   static constexpr int NeedItemCount1 = 20;
   static constexpr int NeedItemCount2 = 60;
 
-  /// `callBack` runs after a successful awakening.
+  /// `callBack` runs after a successful awakening, also one answered after the pop-up has closed.
   AwakenPaneLayer(Ref<ComposeDate> composedate, StrongCallback<void()> callBack);
   ~AwakenPaneLayer() override;
 

@@ -137,12 +137,15 @@ void PartnerListLayer::askToSummon(int roleId, Point start) {
 
 void PartnerListLayer::summon(int roleId, Point start) {
   if (summoning_.isBusy()) return;
-  summoning_.hold(Global::rpc()->SummonPartner(roleId)).callback(this, [roleId, start](int result) {
-    if (result != 0) return showFailure("SummonPartner", result);
-    // The push that brought the hero has rebuilt the grids by now.
-    Global::windowMgr()->popUp(make<PartnerRewardEffect>(
-        ResourceDB::create(Enums::eResourceType_PARTNER, 1, roleId), nullptr, start));
-  });
+  summoning_.hold(Global::rpc()->SummonPartner(roleId))
+      .callback(this, [this, roleId, start](int result) {
+        // The hero came by push; a list that has closed meanwhile shows nothing of it.
+        if (isDisposed() || !stage()) return;
+        if (result != 0) return showFailure("SummonPartner", result);
+        // The push that brought the hero has rebuilt the grids by now.
+        Global::windowMgr()->popUp(make<PartnerRewardEffect>(
+            ResourceDB::create(Enums::eResourceType_PARTNER, 1, roleId), nullptr, start));
+      });
 }
 
 void PartnerListLayer::onDispose() {

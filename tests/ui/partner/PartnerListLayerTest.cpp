@@ -165,6 +165,20 @@ TEST_F(HeroList, ASummonIsSentOnceAndItsRevealWaitsForTheReply) {
   EXPECT_TRUE(revealShown());
 }
 
+TEST_F(HeroList, ASummonAnsweredAfterTheListHasClosedRevealsNothing) {
+  give(soulOf(ysolt), 10);
+  open();
+  tap(cellOf(ysolt));
+  tap("OK");
+  auto summon = server.take<request::SummonPartner>();
+  windows()->closeWindow();
+  settle();
+  server.push().AddPartner(sampleHero(ysolt));
+  summon.reply(0);
+  settle();
+  EXPECT_FALSE(revealShown());
+}
+
 TEST_F(HeroList, ARefusedOrUnaffordableSummonChangesNothing) {
   give(soulOf(ysolt), 10);
   open();

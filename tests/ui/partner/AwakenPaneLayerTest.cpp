@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/partner/AwakenPaneLayer.h"
+#include "ui/partner/PartnerLayer.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/compose/ComposeDate.h"
+#include "ui/toolkit/icons/IconBaseLab.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::partner::AwakenPaneLayer;
+using ui::partner::AwakenSucessPane;
+using ui::partner::PartnerLayer;
+
+class Awakening : public testing::Test, public TestUi {
+ protected:
+  Awakening() {
+    WindowTable::provide<PartnerLayer>(WindowIds::WINDOW_PARTNER);
+    enter(newPlayer(), {sampleHero(brannoc, 90, 5, 11)});
+    for (const auto& [item, count] : {std::pair{400, 20}, {3201, 60}})
+      server.push().UpdateOneBagItem(ItemDB::Item(item, count), 0);
+    settle();
+  }
+
+  Ref<Role> hero() { return Global::roleMgr()->getRoleById(brannoc); }
+
+  Ref<PartnerLayer> openWindow() {
+    const auto record = make<ComposeDate>();
+    record->role = hero();
+    windows()->open(WindowIds::WINDOW_PARTNER, record);
+    settle();
+    const auto window = findAll<PartnerLayer>(frame).at(0);
+    tap(window->awakenButton());
+    return window;
+  }
+
+  template <class T>
+  std::vector<Ref<T>> shown() const {
+    return findAll<T>(stage.get());
+  }
+};
+
+TEST_F(Awakening, TheCostsShowAsSmallIcons) {
+  openWindow();
+  const auto pane = shown<AwakenPaneLayer>().at(0);
+  const auto icons = findAll<IconBaseLab>(pane);
+  ASSERT_EQ(icons.size(), 2u);
+  for (const auto& icon : icons) EXPECT_DOUBLE_EQ(icon->scaleX(), 0.45);
+}
+
+TEST_F(Awakening, AnAnswerAfterThePopUpHasClosedStillTakesTheButtonFromTheHeroWindow) {
+  const auto window = openWindow();
+  tap("Awaken");
+  auto awaken = server.take<request::PartnerAwaken>();
+  PopUpManager::removeAll();
+  settle();
+  ASSERT_TRUE(shown<AwakenPaneLayer>().empty());
+  awaken.reply(0);
+  settle();
+  EXPECT_TRUE(hero()->isawaken());
+  EXPECT_FALSE(window->awakenButton());
+  // The pop-up that was closed opens nothing in its place.
+  EXPECT_TRUE(shown<AwakenSucessPane>().empty());
+}
+
+}  // namespace
+}  // namespace pelor::test
