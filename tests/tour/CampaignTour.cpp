@@ -6,6 +6,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "tests/tour/Tour.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/level/LevelDescPane.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -58,6 +59,18 @@ TEST_P(Tour, CampaignMap) {
   windows()->open(WindowIds::WINDOW_LEVELLAYER, make<LevelWindowData>(10003));
   advance(1);
   picture("campaign-elite-fen");
+}
+
+// The guide's step at the first flag of a new player's map, beside the map's own arrow.
+TEST_P(Tour, CampaignGuide) {
+  enter();
+  player()->NewbieGuideStep = 12;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  WindowTable::provide<LevelLayer>(WindowIds::WINDOW_LEVELLAYER);
+  windows()->open(WindowIds::WINDOW_LEVELLAYER);
+  advance(1);
+  picture("campaign-guide");
 }
 
 TEST_P(Tour, LevelPopUp) {

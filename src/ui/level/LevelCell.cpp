@@ -109,9 +109,7 @@ void LevelCell::addFlags(const PageArg& arg) {
 }
 
 void LevelCell::pointArrowAt(const Ref<LevelFlagPane>& flag) {
-  arrow_ = flagLayer_->addChild({.x = flag->x() + LevelFlagPane::TouchWidth / 2,
-                                 .y = flag->y() - arrowRise,
-                                 .touchable = false},
+  arrow_ = flagLayer_->addChild({.x = flag->x(), .y = flag->y() - arrowRise, .touchable = false},
                                 Res::getMovieClip("ui/jiantou", "jiantou"));
   juggler().add(arrow_);
 }

@@ -23,6 +23,9 @@ constexpr double openPadWidth = 55;
 constexpr double bossIconSide = 42;
 constexpr double finalIconSide = 50;
 constexpr double starStep = 25;
+// The box that the flag is drawn in, centred on its point.
+constexpr double boxLeft = -touchWidth / 2;
+constexpr double boxTop = -touchHeight / 2;
 
 }  // namespace
 
@@ -45,16 +48,16 @@ void LevelFlagPane::init(int levelId, Row<SheetLevelConfigData> config, bool fin
     canCombat_ = true;
   }
 
-  // The flag's point is the top left corner of its touch area.
+  // The flag stands on its point, the centre of what it draws and of the quad that takes its taps.
   setSize(touchWidth, touchHeight);
-  add<Quad>({.alpha = 0}, touchWidth, touchHeight);
+  add<Quad>({.x = boxLeft, .y = boxTop, .alpha = 0}, touchWidth, touchHeight);
   const auto clip = addChild({.touchable = false}, Res::getMovieClip("ui/levelflag", look_));
   juggler().add(clip);
   if (isBoss) {
     addBossIcon(opened, final);
     addStars();
   } else if (canCombat_) {
-    add<Quad>({.x = (touchWidth - openPadWidth) / 2, .alpha = 0}, openPadWidth, touchHeight);
+    add<Quad>({.x = -openPadWidth / 2, .y = boxTop, .alpha = 0}, openPadWidth, touchHeight);
   }
 }
 
@@ -73,7 +76,7 @@ void LevelFlagPane::addBossIcon(bool opened, bool final) {
     icon->setWidth(side);
     icon->setHeight(side);
   }
-  icon->setPosition((touchWidth - side) / 2, 4);
+  icon->setPosition(-side / 2, boxTop + 4);
 }
 
 void LevelFlagPane::addStars() {
@@ -81,8 +84,8 @@ void LevelFlagPane::addStars() {
                            NormalLevelManager::MaxStarsPerLevel);
   if (won <= 0) return;
   for (int slot = 0; slot < NormalLevelManager::MaxStarsPerLevel; ++slot) {
-    addChild({.x = touchWidth / 2 + (slot - 1) * starStep - 10,
-              .y = touchHeight + 4,
+    addChild({.x = (slot - 1) * starStep - 10,
+              .y = boxTop + touchHeight + 4,
               .width = 20,
               .height = 20,
               .touchable = false},

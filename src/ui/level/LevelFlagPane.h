@@ -9,8 +9,9 @@ struct SheetLevelConfigData;
 
 namespace pelor::ui::level {
 
-/// The flag of one level on a chapter page. On an elite page a normal level that carries an elite
-/// level stands for that one; the other normal levels there are only markers of the path.
+/// The flag of one level on a chapter page, drawn around its point. On an elite page a normal level
+/// that carries an elite level stands for that one; the other normal levels there are only markers
+/// of the path.
 ///
 /// An ordinary level can be entered only while it is the next to play; a boss level, which carries
 /// an elite level, stays open to taps once it is open.
@@ -32,6 +33,11 @@ class LevelFlagPane : public SpriteButton {
   bool isPassed() const { return passed_; }
   /// The name of the clip that shows the flag.
   const std::string& look() const { return look_; }
+
+  /// The flag's box of 38 by 60 is centred on its point, where it stands on the map.
+  Rect localBounds() const override {
+    return {-TouchWidth / 2, -TouchHeight / 2, TouchWidth, TouchHeight};
+  }
 
  private:
   void addBossIcon(bool opened, bool final);

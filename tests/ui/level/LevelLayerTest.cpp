@@ -201,6 +201,19 @@ TEST_F(LevelMap, TheGuideIsOfferedTheNextFlagTheFirstEliteOneTheSwitchAndTheWayI
   EXPECT_EQ(guide->targets[15], panes().front()->enterButton());
 }
 
+// The guide's step at the next flag aims at the flag's point moved by half its box's size, then 20
+// left and 38 up; the flag stands around its point, so that the aim falls on the flag and not on
+// the grass above it.
+TEST_F(LevelMap, TheGuidesAimAtTheNextFlagFallsOnTheFlag) {
+  enterHaving(2);
+  const auto flag = page(open(make<LevelWindowData>(1)), 1)->arrowTarget();
+  ASSERT_TRUE(flag);
+  const Rect box = flag->bounds();
+  const Point aim{-20 + box.width / 2, -38 + box.height / 2};
+  EXPECT_TRUE(flag->hitTest(aim));
+  EXPECT_TRUE(flag->hitTest({0, 0}));
+}
+
 TEST_F(LevelMap, OpenTypeTwoOpensTheLevelAtOnce) {
   enterHaving(3);
   open(make<LevelWindowData>(4, LevelWindowData::OPEN_WINDOW_DESC));
