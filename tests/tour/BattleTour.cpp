@@ -66,6 +66,12 @@ TEST_P(BattleTour, TheWayToTheNextWave) {
   });
   wait(0.6);
   picture("battle-next-wave");
+  // The scroll to the second wave, early and as it ends, while the band walks after it.
+  scene()->passButton()->dispatch(Event::Triggered);
+  wait(1.2);
+  picture("battle-advance");
+  wait(3);
+  picture("battle-advance-end");
 }
 
 // A hero of the band looses its ultimate in the fen, the second chapter's ground.
