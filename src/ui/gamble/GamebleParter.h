@@ -23,8 +23,8 @@ class GamebleInfo;
 /// reveal. The balances follow the server's pushes.
 ///
 /// While a draw is asked for or revealed, the close button is hidden and the page's buttons are
-/// off; a refusal gives them back as they were. A reply that comes after the window has closed
-/// still updates the player.
+/// off; a refusal, or a draw lost with the connection, gives them back as they were. A reply that
+/// comes after the window has closed still updates the player.
 class GamebleParter : public GameWindows {
  public:
   static constexpr int chooser = 0;
@@ -56,6 +56,7 @@ class GamebleParter : public GameWindows {
   Ref<DetailsContent> detailPage() const;
 
   void drawWith(const Ref<GamebleInfo>& option);
+  void onDrawEnded(int arg);
   void onReply(int arg, int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
                int freeTimes, int commonFreeTimes, int promotionDraws);
   /// Copies the reply's counters into the player.
@@ -79,6 +80,8 @@ class GamebleParter : public GameWindows {
   bool storyShowing_ = false;
   /// A draw is paid for: one at a time.
   InFlight drawing_;
+  /// From a draw's send until its reply, its refusal or its loss with the connection.
+  bool awaitingReply_ = false;
 };
 
 }  // namespace pelor::ui::gamble

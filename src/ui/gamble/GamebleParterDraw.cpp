@@ -1,6 +1,7 @@
 // The draw of the hero gamble, from the option chosen to the reveal's buttons.
 
 #include "assets/res/Res.h"
+#include "engine/display/Juggler.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -44,7 +45,8 @@ void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
   if (const auto page = detailPage()) page->buttonEnable(false);
   if (reveal_) reveal_->setButtonIsenable(false);
   const int arg = option->arg();
-  drawing_.hold(Global::rpc()->GambleParnter(arg))
+  awaitingReply_ = true;
+  drawing_.hold(Global::rpc()->GambleParnter(arg), {this, [this, arg] { onDrawEnded(arg); }})
       .callback(this,
                 [this, arg](int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
                             int freeTimes, int commonFreeTimes, int promotionDraws) {
@@ -55,9 +57,20 @@ void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
       .exception(this, [this, arg] { onReply(arg, -1, {}, 0, 0, 0, 0); });
 }
 
+void GamebleParter::onDrawEnded(int arg) {
+  // The end of a request comes just before its reply: a draw still unanswered a turn later was
+  // lost with the connection, and gives the buttons back as a refusal does.
+  juggler().delayCall({this,
+                       [this, arg] {
+                         if (awaitingReply_) onReply(arg, -1, {}, 0, 0, 0, 0);
+                       }},
+                      0);
+}
+
 void GamebleParter::onReply(int arg, int result, const RecordList<ResourceDB>& drawn,
                             int freeCDTime, int freeTimes, int commonFreeTimes,
                             int promotionDraws) {
+  awaitingReply_ = false;
   if (result != 0) {
     if (isDisposed()) return;
     if (reveal_) {

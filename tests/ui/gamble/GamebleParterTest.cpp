@@ -308,6 +308,21 @@ TEST_F(Gamble, ADrawThatCouldNotBeSentLeavesTheWindowClosable) {
   EXPECT_FALSE(window()->reveal());
 }
 
+TEST_F(Gamble, ADrawLostWithTheConnectionLeavesTheWindowClosable) {
+  auto ann = newPlayer();
+  ann->GambleFreeTimes = 5;
+  open(ann);
+  choose(1);
+  tap(option(silverOnce)->button());
+  server.take<request::GambleParnter>();
+  EXPECT_FALSE(closeButtonShown());
+  server.close();
+  settle();
+  EXPECT_TRUE(closeButtonShown());
+  EXPECT_TRUE(option(silverOnce)->button()->isEnabled());
+  EXPECT_TRUE(window()->hasWayOut());
+}
+
 TEST_F(Gamble, ADrawSentWhileTheLinkIsReplacedFailsAndLeavesTheWindowClosable) {
   auto ann = newPlayer();
   ann->GambleFreeTimes = 5;
