@@ -276,6 +276,26 @@ TEST_F(Compose, ARefusalOrAShortageSendsOrShowsNoMore) {
   EXPECT_EQ(composed, 0);
 }
 
+TEST_F(Compose, ARefusalIsToldAfterThePaneMovedOnOrClosed) {
+  give(axeFragment, 5);
+  const auto pane = composePane();
+  pane->setItem(ItemDB::Item(axe));
+  settle();
+  tap(Lang::Synthetic());
+  pane->setItem(ItemDB::Item(blades));
+  answerCompose(-2);
+  EXPECT_TRUE(shows(Lang::textByName("ComposeItem_neg_2")));
+  advance(5);
+
+  pane->setItem(ItemDB::Item(axe));
+  settle();
+  tap(Lang::Synthetic());
+  pane->dispose();
+  answerCompose(-3);
+  EXPECT_TRUE(shows(Lang::textByName("ComposeItem_neg_3")));
+  EXPECT_EQ(composed, 0);
+}
+
 TEST_F(Compose, EachMaterialTakesItsShareOfTheStock) {
   // Two of a kind, then one of another: each counts on its own against the whole stock.
   sheets.add<SheetItemComposeData>({{.ItemId = blades, .NeedItemId = axe, .NeedItemNum = 2},

@@ -241,14 +241,15 @@ void ComposeItemPane::composeItem(const Ref<ItemDB>& item) {
 
 void ComposeItemPane::onComposed(const Ref<ItemDB>& item, int result) {
   enableButton();
-  if (!shows(item)) return;
+  // A refusal is the player's to read wherever the pane has gone; the success plays only on the
+  // entry that was sent.
   if (result != 0) {
     const std::string text =
         Lang::textByName("ComposeItem_neg_" + std::to_string(magnitude(result)));
     if (!text.empty()) Global::windowMgr()->showMsg(text);
     return;
   }
-  playSuccess(item);
+  if (shows(item)) playSuccess(item);
 }
 
 void ComposeItemPane::raiseTalent(const Ref<RoleTalent>& talent) {
