@@ -250,22 +250,22 @@ void PartnerSpellPane::buy() {
   }
   const int price = pointPrice(bought);
   if (record->Gold < price) return Global::windowMgr()->showMsg(Lang::GoldNotEnough());
-  Global::windowMgr()->confirmMsg(Common::Substitute(Lang::BuySpellPoint_Confirm(), price),
-                                  StrongCallback<void(bool)>(this, [this](bool confirmed) {
-                                    if (!confirmed || isDisposed() || buying_.isBusy()) return;
-                                    buying_.hold(Global::rpc()->BuySpellPoint(1))
-                                        .callback(this,
-                                                  [this](int result, int purchases, int time) {
-                                                    if (result != 0) {
-                                                      if (isShown())
-                                                        showFailure("BuySpellPoint", result);
-                                                      return;
-                                                    }
-                                                    player()->SpellPointBuyNum = purchases;
-                                                    writePoints(pointsBought, time);
-                                                    if (isShown()) showPoints(pointsBought, time);
-                                                  });
-                                  }));
+  Global::windowMgr()->confirmMsg(
+      Common::Substitute(Lang::BuySpellPoint_Confirm(), price),
+      StrongCallback<void(bool)>(this, [this](bool confirmed) {
+        // Points that came meanwhile would be overwritten.
+        if (!confirmed || isDisposed() || buying_.isBusy() || count_ != 0) return;
+        buying_.hold(Global::rpc()->BuySpellPoint(1))
+            .callback(this, [this](int result, int purchases, int time) {
+              if (result != 0) {
+                if (isShown()) showFailure("BuySpellPoint", result);
+                return;
+              }
+              player()->SpellPointBuyNum = purchases;
+              writePoints(pointsBought, time);
+              if (isShown()) showPoints(pointsBought, time);
+            });
+      }));
 }
 
 bool PartnerSpellPane::isShown() const {

@@ -176,12 +176,17 @@ TEST_F(SpellPane, WithoutPointsALevelUpOffersToBuyTenOnceForGold) {
   tap("OK");
   server.flush();
   EXPECT_THAT(server.requests(), ElementsAre("BuySpellPoint"));
+  // A confirmation still open when the points come buys nothing more.
+  tap("Buy");
   server.push().GoldUpdated(980, 0);
   server.take<request::BuySpellPoint>().reply(0, 1, now() + 200);
   settle();
   EXPECT_EQ(pane->pointCount(), 10);
   EXPECT_EQ(player()->SpellPointBuyNum, 1);
   EXPECT_FALSE(pane->hasBuyButton());
+  tap("OK");
+  server.flush();
+  EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 TEST_F(SpellPane, PurchasesCostMoreAsTheDayGoesOnAndStopAtTheVipLimit) {
