@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/heroes/RoleManager.h"
+#include "game/model/heroes/SpellData.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
 #include "ui/hall/overlay/MenuImageButton.h"
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/partner/AwakenPaneLayer.h"
@@ -36,6 +39,7 @@ namespace {
 
 using ui::partner::PartnerListLayer;
 using ui::partner::RoleIconCell;
+namespace request = sandbox::request;
 
 constexpr int brannoc = 101;
 constexpr int maelis = 102;
@@ -153,6 +157,12 @@ class Heroes : public testing::Test, public Journey {
   Ref<Role> hero(int roleId) const { return Global::roleMgr()->getRoleById(roleId); }
 
   bool revealShown() const { return !findAll<PartnerRewardEffect>(stage.get()).empty(); }
+
+  /// How many requests R the sandbox has read from the client on its connection.
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
 };
 
 TEST_F(Heroes, ANewcomerSummonsAHeroWhoseSoulStonesAreComplete) {
@@ -254,9 +264,14 @@ TEST_F(Heroes, AVeteranEvolvesAHeroAndRaisesItsStars) {
   openHero(brannoc);
   const auto window = heroWindow();
   EXPECT_TRUE(window->evolutionButton()->glows());
+  // Tapped twice while the server is slow to read it: it goes once.
+  sandbox.game->delayMillis = 1500;
   tap(window->evolutionButton()->button());
   tap(window->evolutionButton()->button());
   waitUntil([&] { return !findAll<ui::prompts::UpgradeQuality>(stage.get()).empty(); });
+  wait(2);
+  sandbox.game->delayMillis = 0;
+  EXPECT_EQ(heard<request::PartnerUpgradeQuality>(), 1);
   EXPECT_EQ(hero(brannoc)->QualityLevel, 2);
   EXPECT_TRUE(hero(brannoc)->haveEmptyEquip());
   EXPECT_FALSE(window->evolutionButton()->glows());
@@ -324,8 +339,13 @@ TEST_F(Heroes, AVeteranAwakensAHeroWhoMeetsEveryCondition) {
 
   tap(heroWindow()->awakenButton());
   waitFor("Awakening");
+  sandbox.game->delayMillis = 1500;
+  tap("Awaken");
   tap("Awaken");
   waitUntil([&] { return !findAll<ui::partner::AwakenSucessPane>(stage.get()).empty(); });
+  wait(2);
+  sandbox.game->delayMillis = 0;
+  EXPECT_EQ(heard<request::PartnerAwaken>(), 1);
   EXPECT_TRUE(hero(brannoc)->isawaken());
   EXPECT_FALSE(heroWindow()->awakenButton());
   EXPECT_EQ(Global::bagMgr()->getItemCountById(400), 0);
@@ -340,8 +360,13 @@ TEST_F(Heroes, AVeteranRaisesSpellsWithPointsAndBuysMoreWhenNoneIsLeft) {
     return refCast<ui::partner::PartnerSpellPane>(heroWindow()->rightPane());
   };
   ASSERT_TRUE(pane());
-  sandbox.game->delayMillis = 0;
+  // Until the points are known, a level-up is not offered.
+  tapPicture("images/levelup_bt");
   waitUntil([&] { return shows("Spell points:"); });
+  wait(2);
+  sandbox.game->delayMillis = 0;
+  EXPECT_EQ(heard<request::PartnerUpgradeSpell>(), 0);
+  EXPECT_FALSE(shows("Buy 10 spell points"));
   const int points = pane()->pointCount();
   EXPECT_EQ(points, 20);
   const int level = hero(brannoc)->SpellLevels.at(0);
@@ -354,12 +379,45 @@ TEST_F(Heroes, AVeteranRaisesSpellsWithPointsAndBuysMoreWhenNoneIsLeft) {
   waitUntil([&] { return pane()->pointCount() == 0; });
   EXPECT_TRUE(pane()->hasBuyButton());
   EXPECT_TRUE(shows("till a point"));
+  // Bought twice while the server is slow to read it: it goes once.
   tapPicture("images/levelup_bt");
+  waitFor("Buy 10 spell points for 20 gold?");
+  sandbox.game->delayMillis = 4000;
+  tap("OK");
+  wait(0.3);
+  tap(Lang::Buy());
   waitFor("Buy 10 spell points for 20 gold?");
   tap("OK");
   waitUntil([&] { return pane()->pointCount() == 10; });
+  wait(2);
+  sandbox.game->delayMillis = 0;
+  EXPECT_EQ(heard<request::BuySpellPoint>(), 1);
   EXPECT_EQ(player()->SpellPointBuyNum, 1);
   EXPECT_EQ(player()->Gold, 12'000 - 20);
+
+  // A point comes every five minutes.
+  wait(300);
+  EXPECT_EQ(pane()->pointCount(), 11);
+
+  // A slot as high as its hero allows refuses to rise, and says why.
+  const auto before = hero(brannoc);
+  const auto first = SpellData::getSpellList(before).at(0);
+  const int highest = before->Level - (first.maxUpdataLevel() - first.level());
+  sandbox.game->act(
+      "heroes.set",
+      {"101", std::to_string(highest), std::to_string(before->StarLevel.value()),
+       std::to_string(before->StarExp.value()), std::to_string(before->QualityLevel.value())});
+  closeWindow();
+  closeWindow();
+  enterAgain();
+  openHero(brannoc);
+  tap("Spells");
+  waitUntil([&] { return shows("Spell points:"); });
+  const int raised = heard<request::PartnerUpgradeSpell>();
+  tapPicture("images/levelup_bt");
+  waitFor(Lang::RoleMaxSpell());
+  wait(1);
+  EXPECT_EQ(heard<request::PartnerUpgradeSpell>(), raised);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "tools/protocol/ClientSession.h"
@@ -27,9 +28,17 @@ class Visit : public Object {
   template <class R, class Handler>
   void on(Handler handler) {
     session_->on<R>(this, [this, handler](const R& request) {
+      ++heard_[R::kId];
       handler(*this, request);
       world.onChange();
     });
+  }
+
+  /// How many requests R have reached their handler on this connection: for tests.
+  template <class R>
+  int heard() const {
+    const auto found = heard_.find(R::kId);
+    return found == heard_.end() ? 0 : found->second;
   }
 
   server::PushSender push() const { return session_->push(); }
@@ -66,6 +75,7 @@ class Visit : public Object {
 
  private:
   Ref<server::ClientSession> session_;
+  std::map<RequestId, int> heard_;
 };
 
 /// Adds to an amount that stays between 0 and the largest integer, and returns the sum.
