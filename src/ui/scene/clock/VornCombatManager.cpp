@@ -20,6 +20,8 @@ void VornCombatManager::init() {
   addSpeed_ = 1;
   juggler_ = make<Juggler>();
   mainJuggler_ = make<Juggler>();
+  // A new fight shows its own full time until its first wave starts, not the last fight's.
+  endTime_ = kWaveSeconds;
 }
 
 void VornCombatManager::startCombat() {

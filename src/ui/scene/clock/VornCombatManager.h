@@ -23,7 +23,8 @@ class VornCombatManager : public EventDispatcher, public Animatable {
   VornCombatManager();
   ~VornCombatManager() override;
 
-  /// Speed factor 1 and new jugglers; the old ones are simply dropped. A frozen view stays so.
+  /// Speed factor 1, new jugglers and a full countdown; the old jugglers are simply dropped. A
+  /// frozen view stays so.
   void init();
   /// Unfreezes the view and registers with the root juggler, once however often it is called.
   void startCombat();

@@ -122,6 +122,11 @@ TEST_F(VornCombatManagerTest, EveryWaveHasItsOwnCountdown) {
   EXPECT_NEAR(clock->endTime() - main(), 90, 1e-9);
   bridge->pump();
   EXPECT_EQ(simulator->starts, 2);
+
+  // The next fight shows its own full time before its first wave, not the time the last one had.
+  clock->endCombat();
+  clock->init();
+  EXPECT_NEAR(clock->endTime() - main(), 90, 1e-9);
   Global::localRpc.clear();
 }
 
