@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -38,16 +41,26 @@ class FightControls : public testing::Test, public Journey {
     return refCast<CombatUILayer>(overlay->childAt(0));
   }
 
-  /// The first ultimate button that a tap casts, once there is one.
-  Ref<PlayerSpellIcon> armedButton() {
-    Ref<PlayerSpellIcon> armed;
+  /// Taps armed ultimate buttons until a hero casts. The button arms on what the view sees, and the
+  /// simulator still refuses a hero that cannot act at that moment or has no target in its own
+  /// reach; a player taps again, and so does this, so that a shift in the fight's timing cannot
+  /// leave it waiting on one refused tap.
+  void castAnUltimate() {
+    std::vector<Ref<PlayerSpellIcon>> tapped;
+    const auto hasCast = [](const Ref<PlayerSpellIcon>& button) {
+      const auto& hero = button->ud();
+      return hero && !hero->isDead && hero->mp() < hero->maxMp;
+    };
     waitUntil([&] {
+      if (std::ranges::any_of(tapped, hasCast)) return true;
       for (const auto& button : hud()->spellPane()->buttons()) {
-        if (button->isArmed()) armed = button;
+        if (!button->isArmed()) continue;
+        stage.tap(button->globalBounds().center());
+        if (std::ranges::find(tapped, button) == tapped.end()) tapped.push_back(button);
+        break;
       }
-      return armed != nullptr;
+      return false;
     });
-    return armed;
   }
 };
 
@@ -67,9 +80,7 @@ TEST_F(FightControls, SpeedAutoCastAManualUltimateAndAPauseToLeave) {
 
   tapPicture("combat/trusteeship_d");
   waitUntil([&] { return !Global::combatMgr()->isEscrow(); });
-  const auto ultimate = armedButton();
-  stage.tap(ultimate->globalBounds().center());
-  waitUntil([&] { return ultimate->ud()->mp() < ultimate->ud()->maxMp; });
+  castAnUltimate();
   tapPicture("combat/trusteeship");
 
   tapPicture("combat/stop");
