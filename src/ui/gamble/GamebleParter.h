@@ -56,7 +56,7 @@ class GamebleParter : public GameWindows {
   Ref<DetailsContent> detailPage() const;
 
   void drawWith(const Ref<GamebleInfo>& option);
-  void onDrawEnded(int arg);
+  void onDrawEnded(int arg, int draw);
   void onReply(int arg, int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
                int freeTimes, int commonFreeTimes, int promotionDraws);
   /// Copies the reply's counters into the player.
@@ -82,6 +82,8 @@ class GamebleParter : public GameWindows {
   InFlight drawing_;
   /// From a draw's send until its reply, its refusal or its loss with the connection.
   bool awaitingReply_ = false;
+  /// Draws sent since the window opened: the number of the latest.
+  int draws_ = 0;
 };
 
 }  // namespace pelor::ui::gamble

@@ -46,7 +46,10 @@ void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
   if (reveal_) reveal_->setButtonIsenable(false);
   const int arg = option->arg();
   awaitingReply_ = true;
-  drawing_.hold(Global::rpc()->GambleParnter(arg), {this, [this, arg] { onDrawEnded(arg); }})
+  const int draw = ++draws_;
+  drawing_
+      .hold(Global::rpc()->GambleParnter(arg),
+            {this, [this, arg, draw] { onDrawEnded(arg, draw); }})
       .callback(this,
                 [this, arg](int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
                             int freeTimes, int commonFreeTimes, int promotionDraws) {
@@ -57,12 +60,13 @@ void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
       .exception(this, [this, arg] { onReply(arg, -1, {}, 0, 0, 0, 0); });
 }
 
-void GamebleParter::onDrawEnded(int arg) {
+void GamebleParter::onDrawEnded(int arg, int draw) {
   // The end of a request comes just before its reply: a draw still unanswered a turn later was
-  // lost with the connection, and gives the buttons back as a refusal does.
+  // lost with the connection, and gives the buttons back as a refusal does. A refusal gives them
+  // back at once, so by then the player may have sent the next draw, which this one leaves alone.
   juggler().delayCall({this,
-                       [this, arg] {
-                         if (awaitingReply_) onReply(arg, -1, {}, 0, 0, 0, 0);
+                       [this, arg, draw] {
+                         if (awaitingReply_ && draw == draws_) onReply(arg, -1, {}, 0, 0, 0, 0);
                        }},
                       0);
 }
