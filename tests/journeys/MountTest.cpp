@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Global.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
+#include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/mount/MountLayer.h"
 #include "ui/prompts/MountLevelUpTip.h"
@@ -44,6 +47,9 @@ TEST_F(Mount, ANewcomerFeedsOnceThenInBatchesUntilTheMountRisesThenFeedsOnGold) 
   waitFor("Luck +1");
   EXPECT_EQ(player()->MountLuck, 1);
 
+  const auto& heroes = Global::roleMgr()->rolesList();
+  ASSERT_FALSE(heroes.empty());
+  const int score = heroes.front()->CombatScore;
   tap("Auto feed");
   waitFor("Stop");
   waitUntil([&] { return shows("×3"); });
@@ -51,6 +57,7 @@ TEST_F(Mount, ANewcomerFeedsOnceThenInBatchesUntilTheMountRisesThenFeedsOnGold) 
   EXPECT_EQ(player()->MountLevel, 2);
   EXPECT_EQ(player()->MountLuck, 0);
   EXPECT_TRUE(shows("Your mount is now Meadow Pony"));
+  EXPECT_GT(heroes.front()->CombatScore, score);
   const auto tip = findAll<ui::prompts::MountLevelUpTip>(stage.get()).at(0);
   tap(findAll<GameImageButton>(tip).at(0));
   wait(0.5);
@@ -63,6 +70,11 @@ TEST_F(Mount, ANewcomerFeedsOnceThenInBatchesUntilTheMountRisesThenFeedsOnGold) 
   tap("Feed with gold");
   waitUntil([&] { return player()->Gold == gold - 20; });
   EXPECT_EQ(player()->MountLuck, 4);
+
+  // Set from outside: level and luck reach the client at once.
+  sandbox.game->act("mount.set", {"5", "7"});
+  waitUntil([&] { return player()->MountLevel == 5; });
+  EXPECT_EQ(player()->MountLuck, 7);
 }
 
 TEST_F(Mount, AReplyAfterTheWindowHasClosedStillWritesTheLuckAndNothingMoreIsSent) {

@@ -28,6 +28,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -43,6 +44,13 @@ constexpr int combatGlyphs = 9;
 
 int playerLevel() {
   return Global::dataMgr()->player()->MountLevel;
+}
+
+/// The mount is the account's: a window opened again while the last one's feed is still out
+/// sends nothing until that request ends, so no two replies level the same mount.
+InFlight& accountFeed() {
+  static InFlight feeding;
+  return feeding;
 }
 
 }  // namespace
@@ -149,7 +157,7 @@ void MountLayer::sayShort(const MountButton& button) {
 }
 
 void MountLayer::onceFeed() {
-  if (isFooding_) return;
+  if (isFooding_ || accountFeed().isBusy()) return;
   const auto& button = *onceFeedMountLevel_;
   if (button.getCanFeedCount(1) == 0) return sayShort(button);
   send(button, 1);
@@ -158,7 +166,7 @@ void MountLayer::onceFeed() {
 void MountLayer::autoFeed(bool isTap) {
   if (!isOnStage() || !autoFeedMountLevel_) return;
   if (isTap && isAutoFeeding_) return setAutoFeeding(false);
-  if (isFooding_) return;
+  if (isFooding_ || accountFeed().isBusy()) return;
   const auto& button = *autoFeedMountLevel_;
   const auto row = SheetMountData::findByPK(button.level());
   const int feeds = button.getCanFeedCount(row ? row->AutoFeedTimes : 0);
@@ -175,8 +183,8 @@ void MountLayer::send(const MountButton& button, int feeds) {
   isFooding_ = true;
   const Sent sent{playerLevel(), button.feedType(), feeds};
   // Strongly held: a reply after the window has closed still writes the level and luck.
-  Global::rpc()
-      ->FeedMount(sent.type, sent.feeds)
+  accountFeed()
+      .hold(Global::rpc()->FeedMount(sent.type, sent.feeds))
       .exception(this,
                  [this] {
                    isFooding_ = false;

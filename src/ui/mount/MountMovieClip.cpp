@@ -89,7 +89,8 @@ void MountMovieClip::load(int level) {
                   if (auto pack = loaded->getAnimationPack("mc")) commonPack_ = std::move(pack);
                   if (auto pack = loaded->getAnimationPack(packKeyOf(level)))
                     ownPacks_[level] = std::move(pack);
-                  if (level == mountLevel_) drawModel();
+                  // The level shown may have changed meanwhile; it draws if these packs serve it.
+                  if (!model_) drawModel();
                 }});
 }
 

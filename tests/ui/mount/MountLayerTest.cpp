@@ -2,8 +2,10 @@
 
 #include "game/data/sheets/SheetMountData.h"
 #include "game/data/sheets/SheetMountPropData.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
+#include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/mount/MountButton.h"
 #include "ui/mount/MountLayer.h"
@@ -157,7 +159,12 @@ TEST_F(Mount, AutomaticFeedingAsksForWhatIsPayableKeepsItsCadenceAndCountsTheFee
 }
 
 TEST_F(Mount, ALevelUpRecomputesStopsAutomaticFeedingAndPopsTheTip) {
-  enterAt(4, 30, 0);
+  const auto record = newPlayer();
+  record->MountLevel = 4;
+  record->MountLuck = 30;
+  enter(record, {sampleHero(brannoc, 30)});
+  const auto hero = Global::roleMgr()->getRoleById(brannoc);
+  const int scoreBefore = hero->CombatScore;
   give(17, 40);
   const auto layer = open();
   tapAuto(layer);
@@ -169,8 +176,45 @@ TEST_F(Mount, ALevelUpRecomputesStopsAutomaticFeedingAndPopsTheTip) {
   EXPECT_TRUE(shows("Your mount is now Mount 5"));
   EXPECT_EQ(findAll<ui::prompts::MountLevelUpTip>(Global::propUpSp()).size(), 1u);
   EXPECT_EQ(layer->movie()->mountId(), 5);
+  EXPECT_GT(hero->CombatScore, scoreBefore);
   advance(1);
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Mount, RunningOutOfItemsTurnsToGoldAndStopsAutomaticFeeding) {
+  enterAt(2, 0, 1000);
+  give(17, 4);  // two feeds of two
+  const auto layer = open();
+  tapAuto(layer);
+  auto feed = server.take<request::FeedMount>();
+  EXPECT_EQ(feed.times, 2);
+  give(17, 0);
+  EXPECT_EQ(layer->onceFeedButton()->resType(), 2);
+  EXPECT_FALSE(layer->isAutoFeeding());
+  feed.reply(0, 2, 8);
+  advance(2);
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Mount, AWindowOpenedAgainSendsNothingWhileTheLastFeedIsOut) {
+  enterAt(4, 30);
+  give(17, 40);
+  const auto first = open();
+  tapSingle(first);
+  auto feed = server.take<request::FeedMount>();
+  windows()->closeWindow();
+  settle();
+  first->dispose();
+
+  const auto again = open();
+  tapSingle(again);
+  tapAuto(again);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  feed.reply(0, 4, 36);
+  settle();
+  EXPECT_EQ(player()->MountLuck, 36);
+  tapSingle(again);
+  EXPECT_EQ(server.take<request::FeedMount>().times, 1);
 }
 
 TEST_F(Mount, ARefusalStopsAutomaticFeedingAndChangesNothing) {
@@ -230,6 +274,7 @@ TEST_F(Mount, ALevelWithoutARowShowsNoBarAndFeedsNothing) {
 
 TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
   enterAt(2);
+  give(17, 2);
   const auto layer = open();
   const auto movie = layer->movie();
   tap(movie->leftArrow());
@@ -237,6 +282,10 @@ TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
   EXPECT_FALSE(movie->leftArrow()->isEnabled());
   EXPECT_TRUE(shows("Feed your companion to earn your first mount."));
   EXPECT_THAT(server.requests(), IsEmpty());
+  tapSingle(layer);
+  server.take<request::FeedMount>().reply(0, 2, 3);
+  settle();
+  EXPECT_EQ(movie->mountId(), 2);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ class Connection : public Object {
 };
 
 GameServer::GameServer(const Passport& passport) : passport_(passport) {
-  for (const auto control :
-       {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes})
+  for (const auto control : {controlClock, controlMail, controlMines, controlArena,
+                             controlGuildRace, controlHeroes, controlMount})
     control(*this);
 }
 

@@ -130,6 +130,8 @@ void controlArena(GameServer& server);
 void controlGuildRace(GameServer& server);
 /// "heroes.give", "heroes.wealth", "heroes.set", "heroes.fill", "heroes.points".
 void controlHeroes(GameServer& server);
+/// "mount.set".
+void controlMount(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

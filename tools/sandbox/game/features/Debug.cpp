@@ -5,6 +5,7 @@
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLifeData.h"
+#include "game/data/sheets/SheetMountData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetPartnerLevelUpData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -135,8 +136,12 @@ void serveDebug(Visit& visit) {
   serve<Debug_ModifyVipLevel>(visit, [](Visit& v, const auto& r) {
     v.push().VipLevelUpdated(v.player().VipLevel = std::clamp(r.level, 0, 15));
   });
+  // A new level starts with no luck, here as in the client, so the next feed counts from 0.
   serve<Debug_ModifyMountLevel>(visit, [](Visit& v, const auto& r) {
-    v.push().UpdateMountLevel(v.player().MountLevel = r.level, 0);
+    if (!SheetMountData::findByPK(r.level)) return;
+    v.player().MountLevel = r.level;
+    v.player().MountLuck = 0;
+    v.push().UpdateMountLevel(r.level, 0);
   });
   visit.on<Debug_ModifyRoleQuality>(setHeroQuality);
   visit.on<request::Debug_ModifyPassedLevel>(passLevelsUpTo);

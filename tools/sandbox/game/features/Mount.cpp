@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/base/Error.h"
 #include "game/data/sheets/SheetMountData.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 
 namespace pelor::sandbox {
@@ -64,10 +67,30 @@ void feedMount(Visit& visit, const request::FeedMount& feed) {
   feed.reply(0, player.MountLevel.value(), luck);
 }
 
+/// `mount.set LEVEL LUCK`: the level and luck of the player who entered last, pushed at once.
+void setMount(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes a level and a luck");
+  const int level = integerArgument(arguments, 0);
+  const auto row = SheetMountData::findByPK(level);
+  if (!row) throw Error("there is no mount level {}", level);
+  const int luck = integerArgument(arguments, 1);
+  if (luck < 0 || (level < lastLevel && luck >= row->MaxLuck))
+    throw Error("the luck of level {} runs from 0 below {}", level, row->MaxLuck);
+  Visit& visit = enteredLast(server);
+  visit.player().MountLevel = level;
+  visit.player().MountLuck = luck;
+  visit.push().UpdateMountLevel(level, luck);
+}
+
 }  // namespace
 
 void serveMount(Visit& visit) {
   visit.on<request::FeedMount>(feedMount);
+}
+
+void controlMount(GameServer& server) {
+  server.controls.add("mount.set", "LEVEL LUCK", "sets the mount of the player who entered last",
+                      [&server](const Controls::Arguments& a) { setMount(server, a); });
 }
 
 }  // namespace pelor::sandbox
