@@ -7,6 +7,9 @@
 #include "ui/gamble/GamebleParter.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
+#include "ui/life/LifeBagLayer.h"
+#include "ui/life/LifeLayer.h"
+#include "ui/life/LifeShopLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
 #include "ui/mount/MountLayer.h"
 #include "ui/partner/PartnerLayer.h"
@@ -45,6 +48,9 @@ void provideWindows() {
   };
   provide<ui::chat::ChatLayer>(WindowIds::WINDOW_CHAT);
   provide<ui::mount::MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
+  provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
+  provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);
+  provide<ui::life::LifeShopLayer>(WindowIds::WINDOW_SHOP_LIFE);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     return make<ui::formation::FormationLayer>(request);

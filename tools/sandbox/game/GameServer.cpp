@@ -79,7 +79,7 @@ class Connection : public Object {
 
 GameServer::GameServer(const Passport& passport) : passport_(passport) {
   for (const auto control : {controlClock, controlMail, controlMines, controlArena,
-                             controlGuildRace, controlHeroes, controlMount})
+                             controlGuildRace, controlHeroes, controlMount, controlLife})
     control(*this);
 }
 
@@ -144,9 +144,10 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession, servePlayer, serveDebug, serveTown, serveChat, serveQuests, serveCombat,
-        serveGamble, serveRecharge, serveGuide, serveItems, serveCompose, serveMount, serveTalents,
-        serveMail, serveRewards, serveKingWar, serveGuildRace, serveHeroes})
+       {serveSession, servePlayer,  serveDebug,     serveTown,     serveChat,
+        serveQuests,  serveCombat,  serveGamble,    serveRecharge, serveGuide,
+        serveItems,   serveCompose, serveMount,     serveTalents,  serveMail,
+        serveRewards, serveKingWar, serveGuildRace, serveHeroes,   serveLife})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -72,6 +72,9 @@ class Visit : public Object {
   /// Empty until a logon has succeeded.
   std::string account;
   Ref<Character> character;
+  /// What a test has the next life gamble on this connection win, by the name of its script;
+  /// empty for the usual draw.
+  std::string nextLifeGamble;
 
  private:
   Ref<server::ClientSession> session_;
@@ -115,6 +118,8 @@ void enterRewards(Visit& visit);
 void serveKingWar(Visit& visit);
 void serveGuildRace(Visit& visit);
 void serveHeroes(Visit& visit);
+/// Puts on, takes off, feeds, sells and gambles life stones.
+void serveLife(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
@@ -132,6 +137,8 @@ void controlGuildRace(GameServer& server);
 void controlHeroes(GameServer& server);
 /// "mount.set".
 void controlMount(GameServer& server);
+/// "life.give", "life.score", "life.fill", "life.push", "life.script".
+void controlLife(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -13,6 +13,7 @@
 #include "game/records/ItemDB.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/KingWar.h"
+#include "tools/sandbox/game/features/Life.h"
 #include "tools/sandbox/game/features/Mines.h"
 
 namespace pelor::sandbox {
@@ -153,6 +154,7 @@ void makeVeteran(Character& character) {
     item->Num = 5;
   }
   makeVeteranRuns(character);
+  makeVeteranLife(character);
 }
 
 void giveFirstHeroes(Character& character) {

@@ -1,0 +1,206 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/model/items/LifeManager.h"
+#include "game/records/LifeDB.h"
+#include "game/records/Player.h"
+#include "game/records/Role.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "ui/hall/overlay/MenuLayer.h"
+#include "ui/life/LifeBagLayer.h"
+#include "ui/life/LifeEquipIcon.h"
+#include "ui/life/LifeLayer.h"
+#include "ui/life/LifeRoleCell.h"
+#include "ui/life/LifeShopLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/life/EquipLife.h"
+#include "ui/toolkit/life/LifeEatCell.h"
+#include "ui/toolkit/life/LifeEatList.h"
+#include "ui/toolkit/life/LifeToopTipBase.h"
+#include "ui/toolkit/lists/GameList.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::life::LifeLayer;
+namespace request = sandbox::request;
+
+class Life : public testing::Test, public Journey {
+ protected:
+  void openMenu() {
+    wait(0.5);
+    if (findAll<ui::hall::MenuLayer>(stage.get()).at(0)->isOpen()) return;
+    tapPicture("hall/menu2");
+    wait(0.5);
+  }
+
+  /// Menu → Life Stones.
+  void openLife() {
+    openMenu();
+    tapPicture("hall/10");
+    waitUntil([&] { return window() != nullptr; });
+    wait(0.5);
+  }
+
+  Ref<LifeLayer> window() const {
+    const auto shown = findAll<LifeLayer>(stage.get());
+    return shown.empty() ? nullptr : shown.front();
+  }
+
+  Ref<LifeEatList> picker() const {
+    const auto shown = findAll<LifeEatList>(stage.get());
+    return shown.empty() ? nullptr : shown.front();
+  }
+
+  Ref<EquipLife> popUp() const {
+    const auto shown = findAll<EquipLife>(stage.get());
+    return shown.empty() ? nullptr : shown.front();
+  }
+
+  /// The picker's rows in view, top first.
+  std::vector<Ref<LifeEatCell>> rows() const {
+    auto cells = findAll<LifeEatCell>(picker().get());
+    std::ranges::sort(cells, {}, [](const auto& cell) { return cell->globalBounds().y; });
+    return cells;
+  }
+
+  std::size_t bagSize() const { return Global::lifeMgr()->lifeList().size(); }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto all = findAll<T>(stage.get());
+    return all.empty() ? nullptr : all.front();
+  }
+
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+};
+
+TEST_F(Life, AStoneIsPutOnOnceFedWithValidPlacesAfterAPushAndTakenOffAgain) {
+  enterAsVeteran();
+  openLife();
+  const auto hero = window()->hero();
+  ASSERT_TRUE(hero);
+  const auto slot = window()->slots()[0];
+  EXPECT_TRUE(slot->showsCanEquip());
+  const auto cells = findAll<ui::life::LifeRoleCell>(window()->heroList().get());
+  EXPECT_TRUE(std::ranges::any_of(cells, &ui::life::LifeRoleCell::hasRedMark));
+
+  // Confirmed twice while the server is slow: one stone goes on.
+  tap(slot);
+  waitUntil([&] { return picker() != nullptr; });
+  wait(0.5);
+  tap(rows().at(0));
+  sandbox.game->delayMillis = 800;
+  tap("Confirm");
+  tap("Confirm");
+  sandbox.game->delayMillis = 0;
+  waitUntil([&] { return picker() == nullptr; });
+  EXPECT_EQ(heard<request::EquipLife>(), 1);
+  ASSERT_EQ(hero->LifeList.size(), 1u);
+  EXPECT_EQ(slot->life(), hero->LifeList.front());
+  EXPECT_FALSE(slot->showsCanEquip());
+  const int power = hero->CombatScore;
+
+  // Fed with two stones from the bag; a push while the picker is open rebuilds its rows.
+  tap(slot);
+  waitUntil([&] { return popUp() != nullptr; });
+  wait(0.5);
+  tap("Feed");
+  waitUntil([&] { return picker() != nullptr; });
+  wait(0.5);
+  tap(rows().at(0));
+  tap(rows().at(1));
+  EXPECT_EQ(picker()->chosen().size(), 2u);
+  sandbox.game->act("life.push", {});
+  waitUntil([&] { return picker()->chosen().empty(); });
+  wait(0.2);
+  const auto before = bagSize();
+  tap(rows().at(0));
+  tap(rows().at(1));
+  const auto worn = hero->LifeList.front();
+  const int experience = worn->Exp;
+  tap("Confirm");
+  waitUntil([&] { return bagSize() == before - 2; });
+  wait(0.3);
+  EXPECT_EQ(heard<request::LifeEat>(), 1);
+  EXPECT_GT(worn->Exp, experience);
+  EXPECT_GE(hero->CombatScore, power);
+  EXPECT_TRUE(picker()->chosen().empty());
+
+  // Taken off: the stone is back in the bag and the slot can be filled again.
+  const auto held = bagSize();
+  tap("Take off");
+  waitUntil([&] { return bagSize() == held + 1; });
+  wait(0.3);
+  EXPECT_EQ(popUp(), nullptr);
+  EXPECT_TRUE(hero->LifeList.empty());
+  EXPECT_TRUE(slot->showsCanEquip());
+}
+
+TEST_F(Life, AStoneIsBoughtOnceForDustThenFedInThePouchAndChosenAgain) {
+  enterAsVeteran();
+  openLife();
+  const int score = player()->LifeScore;
+  tap("Exchange");
+  waitUntil([&] { return shown<ui::life::LifeShopLayer>() != nullptr; });
+  wait(0.5);
+  const auto cells = findAll<ui::life::LifeShopCell>(stage.get());
+  ASSERT_FALSE(cells.empty());
+  const auto first =
+      *std::ranges::min_element(cells, {}, [](const auto& cell) { return cell->globalBounds().x; });
+  const int price = first->good()->price;
+  tap(first);
+  waitUntil([&] { return shown<ui::life::BuyLifeContent>() != nullptr; });
+  wait(0.5);
+  const auto held = bagSize();
+  sandbox.game->delayMillis = 600;
+  tap(findAll<GameButton>(shown<ui::life::BuyLifeContent>().get()).at(0));
+  tap(findAll<GameButton>(shown<ui::life::BuyLifeContent>().get()).at(0));
+  sandbox.game->delayMillis = 0;
+  waitUntil([&] { return shown<ui::life::BuyLifeContent>() == nullptr; });
+  EXPECT_EQ(heard<request::BuyLife>(), 1);
+  EXPECT_EQ(player()->LifeScore, score - price);
+  EXPECT_EQ(bagSize(), held + 1);
+  tap(shown<ui::life::LifeShopLayer>()->windowClose());
+  waitUntil([&] { return window() != nullptr; });
+
+  // The pouch shows its first stone; a feeding chooses the fed stone again at its new level.
+  tap("Stone pouch");
+  waitUntil([&] { return shown<ui::life::LifeBagLayer>() != nullptr; });
+  wait(0.5);
+  const auto bag = shown<ui::life::LifeBagLayer>();
+  ASSERT_TRUE(bag->detail());
+  EXPECT_EQ(bag->grid()->selectedIndex(), 0);
+  const auto fed = bag->grid()->selected<LifeDB>();
+  const int place = Global::lifeMgr()->getIndexByLifeDB(fed);
+  tap(findAll<GameButton>(bag->detail().get()).at(0));
+  waitUntil([&] { return picker() != nullptr; });
+  wait(0.6);
+  tap(rows().at(0));
+  tap(rows().at(1));
+  const auto before = bagSize();
+  tap("Confirm");
+  waitUntil([&] { return bagSize() == before - 2; });
+  wait(0.3);
+  EXPECT_EQ(heard<request::LifeEat>(), 1);
+  const auto again = bag->grid()->selected<LifeDB>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Id, fed->Id);
+  EXPECT_GT(again->Exp, fed->Exp);
+  EXPECT_EQ(Global::lifeMgr()->getIndexByLifeDB(again), place);
+
+  stage.tap({4, 4});
+  waitUntil([&] { return popUp() == nullptr; });
+  tap("Put on");
+  waitUntil([&] { return window() != nullptr; });
+}
+
+}  // namespace
+}  // namespace pelor::test
