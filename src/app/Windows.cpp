@@ -8,6 +8,7 @@
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/life/LifeBagLayer.h"
+#include "ui/life/LifeGameble.h"
 #include "ui/life/LifeLayer.h"
 #include "ui/life/LifeShopLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
@@ -51,6 +52,7 @@ void provideWindows() {
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);
   provide<ui::life::LifeShopLayer>(WindowIds::WINDOW_SHOP_LIFE);
+  provide<ui::life::LifeGameble>(WindowIds::WINDOW_LIFEGAMEBLE);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     return make<ui::formation::FormationLayer>(request);

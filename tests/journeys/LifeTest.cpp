@@ -13,6 +13,8 @@
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/life/LifeBagLayer.h"
 #include "ui/life/LifeEquipIcon.h"
+#include "ui/life/LifeGamblePages.h"
+#include "ui/life/LifeGameble.h"
 #include "ui/life/LifeLayer.h"
 #include "ui/life/LifeRoleCell.h"
 #include "ui/life/LifeShopLayer.h"
@@ -20,6 +22,9 @@
 #include "ui/toolkit/life/EquipLife.h"
 #include "ui/toolkit/life/LifeEatCell.h"
 #include "ui/toolkit/life/LifeEatList.h"
+#include "ui/toolkit/life/LifeGambleBoard.h"
+#include "ui/toolkit/life/LifeGambleToopTip.h"
+#include "ui/toolkit/life/LifeGamebleBox.h"
 #include "ui/toolkit/life/LifeToopTipBase.h"
 #include "ui/toolkit/lists/GameList.h"
 
@@ -200,6 +205,69 @@ TEST_F(Life, AStoneIsBoughtOnceForDustThenFedInThePouchAndChosenAgain) {
   waitUntil([&] { return popUp() == nullptr; });
   tap("Put on");
   waitUntil([&] { return window() != nullptr; });
+}
+
+TEST_F(Life, AGambleLocksThePageUntilItsBoardHasFilledWhateverTheServerSends) {
+  enterAsVeteran();
+  openLife();
+  tap("Stone board");
+  waitUntil([&] { return shown<ui::life::LifeTypeListContent>() != nullptr; });
+  wait(0.5);
+  tap(shown<ui::life::LifeTypeListContent>()->cards().at(0)->button());
+  waitUntil([&] { return shown<ui::life::LifeGameble>()->detailPage() != nullptr; });
+  wait(0.5);
+  const auto gamble = shown<ui::life::LifeGameble>();
+  const auto page = gamble->detailPage();
+  const int silver = player()->Money;
+  const auto held = bagSize();
+
+  tap("Summon once");
+  EXPECT_TRUE(page->isLocked());
+  EXPECT_FALSE(gamble->windowClose()->visible());
+  waitUntil([&] { return page->board()->state() >= LifeGambleBoard::Rewarding; });
+  EXPECT_TRUE(page->isLocked());
+  wait(2.1);
+  EXPECT_FALSE(page->isLocked());
+  EXPECT_TRUE(gamble->windowClose()->visible());
+  EXPECT_EQ(heard<request::GambleLife>(), 1);
+  EXPECT_EQ(player()->Money, silver - 20000);
+  EXPECT_EQ(bagSize(), held + 1);
+
+  // The won box shows its stone; the pouch leads back here.
+  const auto won = std::ranges::find_if(page->board()->boxes(), &LifeGamebleBox::isGet);
+  ASSERT_NE(won, page->board()->boxes().end());
+  tap(*won);
+  waitUntil([&] { return shown<LifeGambleToopTip>() != nullptr; });
+  stage.tap({4, 4});
+  waitUntil([&] { return shown<LifeGambleToopTip>() == nullptr; });
+  tapPicture("life/bagbtn");
+  waitUntil([&] { return shown<ui::life::LifeBagLayer>() != nullptr; });
+  wait(0.5);
+  tap(shown<ui::life::LifeBagLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::life::LifeGameble>() != nullptr; });
+  wait(0.5);
+
+  // Seventeen stones, one above the decoys' qualities, one that no row names: each unlocks.
+  tap(shown<ui::life::LifeTypeListContent>()->cards().at(0)->button());
+  waitUntil([&] { return shown<ui::life::LifeGameble>()->detailPage() != nullptr; });
+  wait(0.5);
+  const auto again = shown<ui::life::LifeGameble>()->detailPage();
+  for (const std::string script : {"seventeen", "quality6", "unknown"}) {
+    SCOPED_TRACE(script);
+    sandbox.game->act("life.script", {script});
+    tap("Summon once");
+    EXPECT_TRUE(again->isLocked());
+    waitUntil([&] { return !again->isLocked(); });
+  }
+
+  sandbox.game->act("life.fill", {});
+  waitUntil([&] { return bagSize() == 240; });
+  const int asked = heard<request::GambleLife>();
+  tap("Summon once");
+  EXPECT_TRUE(shows("Your stone pouch is full."));
+  EXPECT_FALSE(again->isLocked());
+  wait(0.5);
+  EXPECT_EQ(heard<request::GambleLife>(), asked);
 }
 
 }  // namespace
