@@ -88,7 +88,7 @@ void LifeLayer::buildSlots() {
     slots_[index - 1] = icon;
   }
   offerToGuide(slots_[0], {slotGuideAction});
-  suit_ = add<LifeSuit>({.x = 700, .y = 40});
+  suit_ = add<LifeSuit>({.x = 686, .y = 40});
   suit_->on(Event::Triggered, this, [this] {
     if (shown_) Global::windowMgr()->toopTip(make<LifeSuitToopTip>(shown_));
   });
