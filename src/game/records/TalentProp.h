@@ -9,7 +9,11 @@ namespace pelor {
 class TalentProp : public TalentPropBase {
  public:
   Row<SheetTalentProsData> sheetTalent() const { return SheetTalentProsData::findByPK(PropId); }
-  int maxValue() const { return sheetTalent()->OrangeMax; }
+  /// The top of the orange band; 0 for a property that the sheet lacks, which then counts as full.
+  int maxValue() const {
+    const auto row = sheetTalent();
+    return row ? row->OrangeMax : 0;
+  }
   bool isFull() const { return PropVal >= maxValue(); }
 };
 

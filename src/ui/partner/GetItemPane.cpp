@@ -15,6 +15,7 @@
 #include "ui/partner/ComposetIcon.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/compose/ComposeItemPane.h"
+#include "ui/toolkit/items/TalentStoneGetPane.h"
 #include "ui/toolkit/labels/NameLable.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -142,8 +143,11 @@ void GetItemPane::onReturn(const GainSource& source) {
     close(true);
     return;
   }
-  // The talent stone's source outside the campaign has no screen yet: nothing happens.
-  if (std::holds_alternative<ActivitySource>(source)) return;
+  // The talent stone's source outside the campaign: breaking gear down, over the trail.
+  if (std::holds_alternative<ActivitySource>(source)) {
+    Global::windowMgr()->popUp(make<TalentStoneGetPane>());
+    return;
+  }
   if (!trail_.empty()) trail_ = RecordList<ItemDB>(trail_.begin(), trail_.end() - 1);
   if (trail_.empty()) return closeFun(false);
   refresh();

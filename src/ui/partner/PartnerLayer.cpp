@@ -18,6 +18,8 @@
 #include "ui/partner/EquipIcon.h"
 #include "ui/partner/PartnerSpellPane.h"
 #include "ui/partner/PartnerWidgets.h"
+#include "ui/talent/PartnerTalentPane.h"
+#include "ui/talent/TalentRules.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
@@ -45,6 +47,9 @@ constexpr double slotPitchY = 84;
 constexpr std::array<int, 6> slotGuideSteps{27, 37, 39, 49, 51, 53};
 constexpr int spellGuideStep = 70;
 constexpr int evolutionGuideStep = 55;
+constexpr int talentGuideStep = 126;
+constexpr double paneButtonWidth = 80;
+constexpr double paneButtonPitch = 84;
 
 }  // namespace
 
@@ -94,13 +99,17 @@ void PartnerLayer::buildFigure() {
 
 void PartnerLayer::buildButtons() {
   propBtn_ = add<GameButton>({.x = slotsX, .y = 182}, Lang::Attribute());
-  propBtn_->setWidth(110);
+  propBtn_->setWidth(paneButtonWidth);
   propBtn_->arg = PropPane;
   propBtn_->on(Event::Triggered, this, [this] { onPaneButton(propBtn_->arg.as<int>()); });
-  spellBtn_ = add<GameButton>({.x = slotsX + 126, .y = 182}, Lang::Skill1());
-  spellBtn_->setWidth(110);
+  spellBtn_ = add<GameButton>({.x = slotsX + paneButtonPitch, .y = 182}, Lang::Skill1());
+  spellBtn_->setWidth(paneButtonWidth);
   spellBtn_->on(Event::Triggered, this, [this] { onPaneButton(SpellPane); });
   offerToGuide(spellBtn_, {spellGuideStep});
+  talentBtn_ = add<GameButton>({.x = slotsX + 2 * paneButtonPitch, .y = 182}, Lang::Talent1());
+  talentBtn_->setWidth(paneButtonWidth);
+  talentBtn_->on(Event::Triggered, this, [this] { onPaneButton(TalentPane); });
+  offerToGuide(talentBtn_, {talentGuideStep});
   // Decided once: the points may come and go while the window is open.
   if (Global::dataMgr()->player()->SpellPoint >= SpellData::maxCount() &&
       Common::IsActionOpen(spellGate)) {
@@ -146,6 +155,7 @@ void PartnerLayer::openInitially() {
 
 void PartnerLayer::onPaneButton(int id) {
   if (id == GemPane) return Global::windowMgr()->showMsg(Lang::Not_Open1());
+  if (id == TalentPane && !talent::isTalentOpen()) return;
   creatPane(id);
 }
 
@@ -162,6 +172,9 @@ void PartnerLayer::creatPane(int id) {
       break;
     case SpellPane:
       rightPane_ = make<PartnerSpellPane>();
+      break;
+    case TalentPane:
+      rightPane_ = make<talent::PartnerTalentPane>();
       break;
     default:
       rightPane_ = make<PartnerCard>();
@@ -207,6 +220,7 @@ void PartnerLayer::onDispose() {
   rightPane_ = nullptr;
   propBtn_ = nullptr;
   spellBtn_ = nullptr;
+  talentBtn_ = nullptr;
   awakenBtn_ = nullptr;
   GameWindows::onDispose();
 }

@@ -41,6 +41,7 @@ class PartnerLayer : public GameWindows {
   static constexpr int PropPane = 0;
   static constexpr int SpellPane = 1;
   static constexpr int GemPane = 2;
+  static constexpr int TalentPane = 3;
   static constexpr int CardPane = 4;
 
   PartnerLayer();
@@ -55,6 +56,7 @@ class PartnerLayer : public GameWindows {
   const Ref<GameButton>& starButton() const { return upRankBtn_; }
   const Ref<EvolutionBtn>& evolutionButton() const { return evolutionBtn_; }
   const Ref<GameImageButton>& awakenButton() const { return awakenBtn_; }
+  const Ref<GameButton>& talentButton() const { return talentBtn_; }
 
  protected:
   void initialize() override;
@@ -106,6 +108,7 @@ class PartnerLayer : public GameWindows {
   Ref<PartnerPaneBase> rightPane_;
   Ref<GameButton> propBtn_;
   Ref<GameButton> spellBtn_;
+  Ref<GameButton> talentBtn_;
   Ref<GameImageButton> awakenBtn_;
   /// The player has agreed once, in this window, to spend wandering souls.
   bool isNeedCurrnetMsg_ = false;

@@ -78,8 +78,9 @@ class Connection : public Object {
 };
 
 GameServer::GameServer(const Passport& passport) : passport_(passport) {
-  for (const auto control : {controlClock, controlMail, controlMines, controlArena,
-                             controlGuildRace, controlHeroes, controlMount, controlLife})
+  for (const auto control :
+       {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes,
+        controlMount, controlLife, controlTalents})
     control(*this);
 }
 

@@ -139,6 +139,8 @@ void controlHeroes(GameServer& server);
 void controlMount(GameServer& server);
 /// "life.give", "life.score", "life.fill", "life.push", "life.script".
 void controlLife(GameServer& server);
+/// "talents.hold".
+void controlTalents(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -41,6 +41,9 @@ struct Character : Object {
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.
   int gambleDraws = 0;
+  /// So many of the next talent strengthenings are held back for the player to decide (a test
+  /// hook's; not kept in the file).
+  int heldStrengthenings = 0;
   /// The gift codes that the player has used.
   std::set<std::string> giftCodes;
   ArenaLog arena;

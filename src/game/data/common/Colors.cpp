@@ -49,7 +49,9 @@ std::string getQualityColorName(int quality) {
 }
 
 std::uint32_t getTalentProColor(int propId, int value) {
-  return ItemColor(talentQuality(*SheetTalentProsData::findByPK(propId), value));
+  // A property that the sheet lacks shows as the lowest band.
+  const auto ranges = SheetTalentProsData::findByPK(propId);
+  return ItemColor(ranges ? talentQuality(*ranges, value) : green);
 }
 
 std::string setColorToString(std::string_view markup, std::uint32_t color, int size) {
