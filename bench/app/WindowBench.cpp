@@ -148,6 +148,10 @@ BENCHMARK_CAPTURE(openWindow, chat, WindowIds::WINDOW_CHAT, "Send")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, bag, WindowIds::WINDOW_BAGLAYER, "Soul stones")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, mount, WindowIds::WINDOW_MOUNT_LAYER, "Auto feed")
     ->Iterations(30)
     ->UseManualTime()

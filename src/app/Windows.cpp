@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
 #include "game/data/WindowIds.h"
+#include "ui/bag/BagLayer.h"
 #include "ui/chat/ChatLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/formation/FormationLayer.h"
@@ -34,6 +35,7 @@ void provideWindows() {
   provide<ui::login::BoundAccountLayer>(WindowIds::WINDOW_BOUND_ACCOUNT);
   provide<ui::debug::DebugLayer>(WindowIds::WINDOW_DEBUG_LAYER);
   provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  provide<ui::bag::BagLayer>(WindowIds::WINDOW_BAGLAYER);
   provide<ui::partner::PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);
   provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
   provide<ui::level::LevelLayer>(WindowIds::WINDOW_LEVELLAYER);

@@ -15,7 +15,9 @@
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/items/Business.h"
+#include "ui/toolkit/items/HeroExpCard.h"
 #include "ui/toolkit/items/ItemDetailPane.h"
+#include "ui/toolkit/items/RoleIconCell.h"
 #include "ui/toolkit/items/SellItemPane.h"
 #include "ui/toolkit/items/TooltipPane.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -277,15 +279,38 @@ TEST_F(Feeding, TapsWhileAUseIsOutUseNothingMore) {
   EXPECT_EQ(server.take<request::UseItem>().num, 1);
 }
 
-TEST_F(Feeding, ARefusedUseIsNotCountedIntoTheNextHold) {
+TEST_F(Feeding, ARefusedUseStaysCountedIntoTheNextHoldAndTheCardShowsTheHeroAgain) {
   choose(elixir, 20);
+  Ref<HeroExpCard> card;
+  for (const auto& cell : findAll<RoleIconCell>(stage.get())) {
+    if (cell->item()->RoleId == brannoc) card = findAll<HeroExpCard>(cell).at(0);
+  }
+  ASSERT_TRUE(card);
+  const int level = card->shownLevel();
   hold("Brannoc", 3);
+  EXPECT_GT(card->shownLevel(), level);
   stage.release(centerOf("Brannoc"));
   auto refused = server.take<request::UseItem>();
+  EXPECT_EQ(refused.num, 4);
   refused.reply(1, RecordList<ResourceDB>{});
+  EXPECT_EQ(card->shownLevel(), level);
   hold("Brannoc", 3);
   stage.release(centerOf("Brannoc"));
-  EXPECT_EQ(server.take<request::UseItem>().num, refused.num);
+  EXPECT_EQ(server.take<request::UseItem>().num, 8);
+}
+
+TEST_F(Feeding, AHoldThatHasSentSendsNothingMoreWhenTheFingerLifts) {
+  choose(elixir, 3);
+  hold("Brannoc", 8);
+  auto request = server.take<request::UseItem>();
+  EXPECT_EQ(request.num, 3);
+  // Refused before the lift: the bag still holds the three.
+  request.reply(1, RecordList<ResourceDB>{});
+  stage.release(centerOf("Brannoc"));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  // The next touch is a tap of its own.
+  tap("Brannoc");
+  EXPECT_EQ(server.take<request::UseItem>().num, 1);
 }
 
 TEST_F(Feeding, AHoldStopsWhenTheBagIsEmpty) {

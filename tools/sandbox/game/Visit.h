@@ -103,6 +103,8 @@ void serveGamble(Visit& visit);
 void serveRecharge(Visit& visit);
 void serveGuide(Visit& visit);
 void serveItems(Visit& visit);
+/// The festival's crafting, and the tempering of the player's own equipment.
+void serveBag(Visit& visit);
 /// Composes hero equipment from its materials.
 void serveCompose(Visit& visit);
 /// Feeds the mount with its items or gold.
@@ -133,6 +135,8 @@ void controlMines(GameServer& server);
 void controlArena(GameServer& server);
 /// "race.phase", "race.bet".
 void controlGuildRace(GameServer& server);
+/// "bag.piece".
+void controlBag(GameServer& server);
 /// "heroes.give", "heroes.wealth", "heroes.set", "heroes.fill", "heroes.points".
 void controlHeroes(GameServer& server);
 /// "mount.set".

@@ -153,6 +153,7 @@ void makeVeteran(Character& character) {
     item->Id = row->ID;
     item->Num = 5;
   }
+  makeVeteranEquipment(character);
   makeVeteranRuns(character);
   makeVeteranLife(character);
 }

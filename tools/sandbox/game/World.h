@@ -110,6 +110,8 @@ struct World {
 /// Gives the character every hero, some of every item, the level and wealth of a long career, and
 /// a campaign passed up to the last level but one of each kind.
 void makeVeteran(Character& character);
+/// Some pieces of the player's own equipment, at levels 1 to 5, in place of those in the bag.
+void makeVeteranEquipment(Character& character);
 /// A hero as a player first gets it, at level 1.
 Ref<Role> newHero(int roleId);
 /// The heroes that a newcomer starts with.

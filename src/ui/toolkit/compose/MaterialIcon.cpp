@@ -9,7 +9,7 @@ namespace pelor {
 
 void MaterialIcon::onCreate() {
   TriggeredIcon::onCreate();
-  setScaleOff(Scale);
+  setScaleOff(scale_);
   itemIcon()->hideCount();
   if (!showLable_) return;
   label_ =

@@ -18,7 +18,8 @@ class MaterialIcon : public TriggeredIcon {
  public:
   static constexpr double Scale = 0.44;
 
-  explicit MaterialIcon(bool showLable = true) : showLable_(showLable) {}
+  explicit MaterialIcon(bool showLable = true, double scale = Scale)
+      : showLable_(showLable), scale_(scale) {}
 
   /// An `ItemDB`; null clears the icon and the label.
   void setData(Ref<IiconBaseData> data) override;
@@ -34,6 +35,7 @@ class MaterialIcon : public TriggeredIcon {
 
  private:
   bool showLable_;
+  double scale_;
   Ref<GameLabel> label_;
 };
 

@@ -55,6 +55,10 @@ void HeroExpCard::showExperience(const HeroExperience& experience) {
   bar_->setPercent(experience.fraction());
 }
 
+int HeroExpCard::shownLevel() const {
+  return shown_->Level;
+}
+
 void HeroExpCard::flashCount(int count) {
   count_->setText("×" + std::to_string(count));
   addChild({.x = 47, .y = 45, .scale = 0.5}, playOnce("ui/level", "level"));

@@ -24,6 +24,8 @@ class HeroExpCard : public SpritePane {
   void showExperience(const HeroExperience& experience);
   /// Shows for a moment how many items the hero has been given.
   void flashCount(int count);
+  /// The level that the card shows, foreseen or not.
+  int shownLevel() const;
 
  protected:
   void onCreate() override;

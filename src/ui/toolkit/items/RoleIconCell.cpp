@@ -76,6 +76,7 @@ void RoleIconCell::press(const Touch& touch) {
   feeding_->holder = Ref<RoleIconCell>(this);
   touchId_ = touch.id;
   hasStrayed_ = false;
+  hasSent_ = false;
   timer_ = juggler().delayCall({this, &RoleIconCell::startRepeating}, holdSeconds);
   announce(Began);
 }
@@ -86,6 +87,12 @@ void RoleIconCell::release(const Touch& touch) {
   announce(Ended);
   const bool wasRepeating = std::exchange(isRepeating_, false);
   if (!isOnStage()) return;
+  // A hold that has sent what it counted, at the bag's end or the cap, sends nothing more: its lift
+  // only says why no more can be given.
+  if (std::exchange(hasSent_, false)) {
+    if (isResting(touch)) canFeed();
+    return;
+  }
 
   if (touch.phase == TouchPhase::Cancelled) {
     // The list has begun to scroll. What the player has seen counted still holds.
@@ -136,12 +143,12 @@ int RoleIconCell::stock() const {
 }
 
 void RoleIconCell::send(int count) {
-  // A hold that reached the cap ends here, with its finger still down.
-  disposeAndReset(timer_);
+  // At the cap the repetition goes on until the finger lifts, telling the player so each time.
   isRepeating_ = false;
   announce(Ended);
   // A tap while the last use is out would use another item.
   if (feed_.isBusy()) return;
+  hasSent_ = true;
   pending_ = count;
   feed_.hold(Global::rpc()->UseItem(feeding_->item->Id, count, hero_->RoleId))
       .callback(this,
@@ -153,10 +160,9 @@ void RoleIconCell::send(int count) {
 }
 
 void RoleIconCell::onUnfed(const Ref<Role>& hero) {
-  // What the card counted was not used: the next hold counts from nothing.
+  // What was counted stays counted, and the next hold goes on from it; the card shows the hero as
+  // the server left it, not the level that was foreseen.
   if (isDisposed() || hero != hero_) return;
-  pending_ = 0;
-  card_->flashCount(feeding_->tally[hero->RoleId]);
   card_->showExperience(HeroExperience::of(*hero));
 }
 

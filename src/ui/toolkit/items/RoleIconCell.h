@@ -66,6 +66,8 @@ class RoleIconCell : public CellOf<Role> {
   int pending_ = 0;
   bool hasStrayed_ = false;
   bool isRepeating_ = false;
+  /// The touch has sent its count: its lift sends nothing more.
+  bool hasSent_ = false;
   /// Whatever hero the cell shows by then, one use at a time.
   InFlight feed_;
 };

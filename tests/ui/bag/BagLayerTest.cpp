@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetActivityItemComposeData.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/records/ItemDB.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/bag/ActivityComposeItem.h"
+#include "ui/bag/ActivityComposeItemCell.h"
+#include "ui/bag/BagIcon.h"
+#include "ui/bag/BagLayer.h"
+#include "ui/bag/BagPane.h"
+#include "ui/bag/NeedComposeItemIcon.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int spoon = 1;
+constexpr int spice = 80;
+constexpr int glass = 81;
+constexpr int amber = 82;
+constexpr int lantern = 631;
+constexpr int wreath = 632;
+
+class OtherWindow : public GameWindows {};
+
+class Bag : public testing::Test, public TestUi {
+ protected:
+  Bag() {
+    WindowTable::provide<ui::bag::BagLayer>(WindowIds::WINDOW_BAGLAYER);
+    WindowTable::provide<OtherWindow>(WindowIds::WINDOW_EQUIP);
+    ui::bag::ActivityComposeItem::resetCraftable();
+    enter();
+  }
+
+  Ref<ItemDB> give(int id, int count) {
+    const auto item = ItemDB::Item(id, count);
+    server.push().UpdateOneBagItem(item, 0);
+    settle();
+    return item;
+  }
+
+  void item(int id, int type, int quality) {
+    sheets.add<SheetItemData>({{.ID = id,
+                                .Name = "Item " + std::to_string(id),
+                                .Type = type,
+                                .Quality = quality,
+                                .SellMoney = 10,
+                                .Icon = 1}});
+  }
+
+  void openBag(Value argument = {}) {
+    windows()->open(WindowIds::WINDOW_BAGLAYER, std::move(argument));
+    settle();
+  }
+
+  Ref<ui::bag::BagLayer> bag() const { return findAll<ui::bag::BagLayer>(frame).at(0); }
+  Ref<ui::bag::BagPane> grid() const { return bag()->grid(); }
+
+  std::vector<int> gridIds() const {
+    std::vector<int> ids;
+    for (const auto& stack : grid()->shown()) ids.push_back(stack->Id);
+    return ids;
+  }
+
+  void select(int id) {
+    for (const auto& cell : findAll<ui::bag::BagIcon>(frame)) {
+      if (cell->item() && cell->item()->Id == id) return tap(findAll<TriggeredIcon>(cell).at(0));
+    }
+    FAIL() << "no cell of " << id;
+  }
+
+  std::vector<int> markedIds() const {
+    std::vector<int> ids;
+    for (const auto& cell : findAll<ui::bag::BagIcon>(frame)) {
+      if (cell->item() && cell->isMarked()) ids.push_back(cell->item()->Id);
+    }
+    return ids;
+  }
+
+  void sellAll(int id) {
+    server.push().UpdateOneBagItem(ItemDB::Item(id, 0), 0);
+    settle();
+  }
+
+  Ref<ui::bag::ActivityComposeItem> crafting() const {
+    const auto shown = findAll<ui::bag::ActivityComposeItem>(stage.get());
+    return shown.empty() ? nullptr : shown.front();
+  }
+
+  void openCrafting() {
+    openBag();
+    tap(findAll<GameImageButton>(bag()).back());
+  }
+
+  std::vector<std::string> needCounts() const {
+    std::vector<std::string> counts;
+    for (const auto& icon : crafting()->needIcons()) counts.push_back(icon->countText());
+    return counts;
+  }
+};
+
+TEST_F(Bag, SuppliesComeFirstThenOddsAndEndsThenTheRestByQualityInBagOrderOtherwise) {
+  item(901, 2, 5);
+  item(902, 6, 1);
+  item(903, 0, 1);
+  item(904, 6, 4);
+  item(905, 0, 3);
+  item(906, 6, 4);
+  item(907, 1, 2);
+  for (const int id : {901, 902, 903, 904, 905, 906, 907}) give(id, 1);
+  openBag();
+  EXPECT_THAT(gridIds(), ElementsAre(904, 906, 902, 905, 903, 901, 907));
+}
+
+TEST_F(Bag, TheTabsShowTheirTypesAndKeepTheSelection) {
+  item(900, 0, 3);
+  item(901, 1, 1);
+  item(902, 3, 1);
+  item(903, 4, 1);
+  for (const int id : {900, 901, 902, 903}) give(id, 2);
+  openBag();
+  EXPECT_THAT(gridIds(), ElementsAre(900, 901, 902, 903));
+  EXPECT_THAT(markedIds(), IsEmpty());
+  select(900);
+  EXPECT_THAT(markedIds(), ElementsAre(900));
+  EXPECT_TRUE(shows("Item 900"));
+
+  tap("Equipment");
+  EXPECT_THAT(gridIds(), ElementsAre(901));
+  tap("Fragments");
+  EXPECT_THAT(gridIds(), ElementsAre(902));
+  tap("Soul stones");
+  EXPECT_THAT(gridIds(), ElementsAre(903));
+  EXPECT_EQ(grid()->item()->Id, 900);
+  EXPECT_TRUE(shows("Item 900"));
+}
+
+TEST_F(Bag, AStackThatRunsOutSelectsTheFirstOfTheTabOrLeavesTheSoldOneShown) {
+  item(899, 0, 1);
+  item(900, 0, 3);
+  item(901, 3, 1);
+  item(902, 3, 2);
+  for (const int id : {899, 900, 901, 902}) give(id, 1);
+  openBag();
+  select(899);
+  sellAll(899);
+  EXPECT_THAT(gridIds(), ElementsAre(900, 902, 901));
+  EXPECT_THAT(markedIds(), ElementsAre(900));
+
+  // Sold under another tab: the grid stands, and the pane keeps the stack at none held.
+  tap("Fragments");
+  sellAll(900);
+  EXPECT_THAT(gridIds(), ElementsAre(902, 901));
+  EXPECT_EQ(grid()->item()->Id, 900);
+  EXPECT_TRUE(shows("Item 900"));
+
+  select(902);
+  sellAll(902);
+  EXPECT_THAT(markedIds(), ElementsAre(901));
+  sellAll(901);
+  EXPECT_THAT(gridIds(), IsEmpty());
+  EXPECT_TRUE(shows("Item 901"));
+}
+
+TEST_F(Bag, AnIntegerArgumentOpensThatWindowOnClosing) {
+  openBag(WindowIds::WINDOW_EQUIP);
+  bag()->close();
+  settle();
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_EQUIP));
+}
+
+TEST_F(Bag, CraftingListsEachProductOnceAndShowsTheFirstsMaterials) {
+  give(spice, 1500);
+  openCrafting();
+  ASSERT_TRUE(crafting());
+  const auto& products = ui::bag::ActivityComposeItem::craftable();
+  ASSERT_EQ(products.size(), 2u);
+  EXPECT_EQ(products[0]->Id, lantern);
+  EXPECT_EQ(products[1]->Id, wreath);
+  EXPECT_EQ(crafting()->list()->selectedIndex(), 0);
+  EXPECT_THAT(needCounts(), ElementsAre("1k/2", "0/1"));
+  EXPECT_TRUE(shows("Festival Lantern"));
+
+  // Another pop-up shares the list.
+  PopUpManager::removeAll();
+  settle();
+  tap(findAll<GameImageButton>(bag()).back());
+  EXPECT_EQ(&ui::bag::ActivityComposeItem::craftable(), &products);
+}
+
+TEST_F(Bag, CraftingWithAMaterialShortSendsNothing) {
+  give(spice, 2);
+  openCrafting();
+  tap("Craft");
+  EXPECT_TRUE(shows("You lack some of the materials."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Bag, AMaterialListedTwiceIsHeldAgainstEachRowOnItsOwn) {
+  give(spoon, 3);
+  give(amber, 1);
+  openCrafting();
+  crafting()->list()->setSelectedIndex(1);
+  settle();
+  EXPECT_THAT(needCounts(), ElementsAre("3/3", "1/1", "3/2"));
+  tap("Craft");
+  EXPECT_EQ(server.take<request::ActivityComposeItem>().itemId, wreath);
+}
+
+TEST_F(Bag, ACraftIsAskedForOnceAndTheMarkersFollowTheBagAtTheReply) {
+  give(spice, 2);
+  give(glass, 1);
+  openCrafting();
+  const auto cells = findAll<ui::bag::ActivityComposeItemCell>(crafting());
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_TRUE(cells[0]->promptIcon());
+  EXPECT_FALSE(cells[1]->promptIcon());
+  tap("Craft");
+  tap("Craft");
+  auto asked = server.take<request::ActivityComposeItem>();
+  EXPECT_EQ(asked.itemId, lantern);
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  server.push().UpdateOneBagItem(ItemDB::Item(spice, 0), 0);
+  server.push().UpdateOneBagItem(ItemDB::Item(glass, 0), 0);
+  server.push().UpdateOneBagItem(ItemDB::Item(lantern, 1), 0);
+  asked.reply(0);
+  settle();
+  EXPECT_TRUE(shows("Crafted!"));
+  EXPECT_FALSE(cells[0]->promptIcon());
+  EXPECT_THAT(needCounts(), ElementsAre("0/2", "0/1"));
+  // Tapping the selected product keeps it selected.
+  tap(cells[0]);
+  EXPECT_EQ(crafting()->list()->selectedIndex(), 0);
+}
+
+TEST_F(Bag, ARefusedCraftSaysSoAndFreesTheButton) {
+  give(spice, 2);
+  give(glass, 1);
+  openCrafting();
+  tap("Craft");
+  server.take<request::ActivityComposeItem>().reply(3);
+  settle();
+  EXPECT_TRUE(shows("The crafting failed."));
+  tap("Craft");
+  EXPECT_EQ(server.take<request::ActivityComposeItem>().itemId, lantern);
+}
+
+}  // namespace
+}  // namespace pelor::test
