@@ -165,5 +165,22 @@ BENCHMARK_CAPTURE(openWindow, hero, WindowIds::WINDOW_PARTNER, "Attributes")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(openWindow, life, WindowIds::WINDOW_LIFE, "Stone pouch")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, lifeBag, WindowIds::WINDOW_LIFEBAG, "Feed")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, lifeShop, WindowIds::WINDOW_SHOP_LIFE, "Stones")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, lifeGamble, WindowIds::WINDOW_LIFEGAMEBLE, "20000", 20)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pelor::test

@@ -247,12 +247,17 @@ TEST_F(Life, AGambleLocksThePageUntilItsBoardHasFilledWhateverTheServerSends) {
   waitUntil([&] { return shown<ui::life::LifeGameble>() != nullptr; });
   wait(0.5);
 
-  // Seventeen stones, one above the decoys' qualities, one that no row names: each unlocks.
+  // Seventeen stones, one above the decoys' qualities, one that no row names: each unlocks. The
+  // first goes while the page still slides in, which keeps the player as well.
+  sandbox.game->act("life.script", {"seventeen"});
   tap(shown<ui::life::LifeTypeListContent>()->cards().at(0)->button());
+  tap("Summon once");
+  EXPECT_TRUE(shown<ui::life::LifeGameble>()->hasWayOut());
   waitUntil([&] { return shown<ui::life::LifeGameble>()->detailPage() != nullptr; });
-  wait(0.5);
   const auto again = shown<ui::life::LifeGameble>()->detailPage();
-  for (const std::string script : {"seventeen", "quality6", "unknown"}) {
+  EXPECT_TRUE(again->isLocked());
+  waitUntil([&] { return !again->isLocked(); });
+  for (const std::string script : {"quality6", "unknown"}) {
     SCOPED_TRACE(script);
     sandbox.game->act("life.script", {script});
     tap("Summon once");

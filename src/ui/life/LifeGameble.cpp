@@ -91,8 +91,11 @@ void LifeGameble::moveOver(const Ref<MoveSprite>& page) {
 }
 
 std::optional<KeptBy> LifeGameble::keptFor() const {
-  const auto details = detailPage();
-  if (details && details->isLocked()) return KeptBy::Reveal;
+  // A gamble may start on the page while it still slides in.
+  for (const auto& page : {page_, incoming_}) {
+    const auto details = refCast<LifeDetailsContent>(page);
+    if (details && details->isLocked()) return KeptBy::Reveal;
+  }
   return std::nullopt;
 }
 
