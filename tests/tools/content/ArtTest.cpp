@@ -79,6 +79,18 @@ TEST(Atlas, KeepsCutoutsAndTheirGuttersApartOverSeveralPages) {
 // A screen loads each page of the images it shows whole: a family that fills a good part of a page
 // keeps its pages to itself, small families share one, and a picture too large for a usual page
 // takes one alone.
+std::map<std::string, size_t> pagesOfImages(const std::string& elements) {
+  const PictureLibrary pictures = picturesOf(elements);
+  const std::vector<Job> jobs = pictureJobs(pictures);
+  EXPECT_EQ(jobs.size(), 1u);
+  std::map<std::string, size_t> pageOf;
+  const Product product = jobs.front().make();
+  for (size_t page = 0; page < product.pool.size(); ++page) {
+    for (const Asset& asset : product.pool[page].assets) pageOf[asset.name] = page;
+  }
+  return pageOf;
+}
+
 TEST(ImagePages, KeepLargeFamiliesApartAndALargePictureAlone) {
   std::string elements;
   for (int i = 0; i < 12; ++i) {
@@ -108,6 +120,29 @@ TEST(ImagePages, KeepLargeFamiliesApartAndALargePictureAlone) {
   EXPECT_EQ(familiesOn[pageOf["icon/disabled/0"]], std::set<std::string>{"icon/disabled/"});
   EXPECT_EQ(pageOf["tiny/a"], pageOf["other/b"]);
   EXPECT_EQ(product.pool[pageOf["band"]].assets.size(), 1u);
+}
+
+// A screen that shows one hero's few spells of many loads only their page.
+TEST(ImagePages, GiveThePicturesOfANamedPageTheirOwnPages) {
+  std::string elements;
+  for (int i = 0; i < 24; ++i) {
+    const char* page = i < 3 ? R"(page="a")" : i < 5 ? R"(page="b")" : "";
+    elements +=
+        fmt::format(R"(<svg id="spell/{}" to="image:" {} width="60" height="60"/>)", i, page);
+  }
+  elements += R"(<svg id="tiny/a" to="image:" page="a" width="10" height="10"/>
+                 <svg id="tiny/b" to="image:" width="10" height="10"/>
+                 <svg id="other/c" to="image:" width="10" height="10"/>)";
+  auto pageOf = pagesOfImages(elements);
+  ASSERT_EQ(pageOf.size(), 27u);
+  std::map<size_t, std::set<std::string>> namesOn;
+  for (const auto& [name, page] : pageOf) namesOn[page].insert(name);
+  EXPECT_EQ(namesOn[pageOf["spell/0"]], (std::set<std::string>{"spell/0", "spell/1", "spell/2"}));
+  EXPECT_EQ(namesOn[pageOf["spell/3"]], (std::set<std::string>{"spell/3", "spell/4"}));
+  // A small family's named page is its own too, and names no page of another family.
+  EXPECT_EQ(namesOn[pageOf["tiny/a"]], std::set<std::string>{"tiny/a"});
+  EXPECT_EQ(pageOf["tiny/b"], pageOf["other/c"]);
+  EXPECT_EQ(namesOn[pageOf["spell/5"]].count("spell/23"), 1u);
 }
 
 TEST(Baker, GivesEveryChildAnOperationAndSkipsStillFrames) {

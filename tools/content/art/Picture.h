@@ -55,6 +55,9 @@ struct Picture {
   double resolution = kTextureScale;
   /// Asks for a texture in DXT, which loads faster but is lossy.
   bool dxt = false;
+  /// Images of a file that name the same page share pages of their own, apart from the rest of
+  /// their family: the pictures that one screen shows together. Empty: pages by family.
+  std::string page;
   Destination destination;
   /// Changes whenever the pixels or any of the above do.
   std::string fingerprint;

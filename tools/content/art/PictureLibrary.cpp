@@ -44,6 +44,7 @@ class PictureReader {
     picture.resolution = number("resolution", kTextureScale);
     if (picture.resolution <= 0) fail("the resolution must be above 0");
     picture.dxt = isTrue(take("dxt").value_or(""));
+    picture.page = take("page").value_or("");
     picture.origin = point("origin", picture).value_or(Point{});
     picture.pivot = point("pivot", picture).value_or(picture.origin);
     picture.grid = grid(picture);

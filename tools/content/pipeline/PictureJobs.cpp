@@ -70,14 +70,18 @@ Element regionElement(const std::string& name, const Region& region) {
 /// A screen loads the whole page of each image that it shows, so the images of a file are cut into
 /// pages of this side. A family of pictures, such as "icon/" or "icon/disabled/", that fills an
 /// eighth of a page has pages of its own, as a screen shows many of one family and none of the
-/// next; the smaller families share theirs, one after another. A picture too large for such a
-/// page gets one of its own.
+/// next; the smaller families share theirs, one after another. The pictures of a family that name
+/// one `page` have pages of their own whatever their size, for a screen that shows a few of a large
+/// family, such as one hero's spells. A picture too large for such a page gets one of its own.
 constexpr int kImagePageSide = 1024;
 constexpr int64_t kFamilyWithOwnPages = int64_t{kImagePageSide} * kImagePageSide / 8;
 
 std::string familyOf(const Picture& picture) {
   const std::string name = nameOf(picture);
-  return name.substr(0, name.rfind('/') + 1);
+  std::string family = name.substr(0, name.rfind('/') + 1);
+  // Not a character of a path.
+  if (!picture.page.empty()) family += "\n" + picture.page;
+  return family;
 }
 
 Atlas imagePagesOf(const Group& group) {
@@ -103,7 +107,7 @@ Atlas imagePagesOf(const Group& group) {
   std::vector<size_t> shared;
   for (const std::string& family : familyOrder) {
     std::vector<size_t>& members = families[family];
-    if (familyArea[family] >= kFamilyWithOwnPages) {
+    if (familyArea[family] >= kFamilyWithOwnPages || !group[members.front()]->page.empty()) {
       sets.push_back(std::move(members));
     } else {
       shared.insert(shared.end(), members.begin(), members.end());
