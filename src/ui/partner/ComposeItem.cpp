@@ -19,6 +19,10 @@ bool isHeld(const Ref<ItemDB>& item) {
   return item && Global::bagMgr()->getItemCountById(item->Id) > 0;
 }
 
+bool isSameItem(const Ref<ItemDB>& one, const Ref<ItemDB>& other) {
+  return one && other && one->Id == other->Id;
+}
+
 }  // namespace
 
 ComposeItem::ComposeItem(Ref<ComposeDate> compose, Callback<void(bool, int)> callFun)
@@ -35,9 +39,10 @@ Ref<GetItemPane> ComposeItem::trailPane() const {
 void ComposeItem::addToStageHandler() {
   toolPane_ = add<ItemToolPane>();
   toolPane_->onButton = {this, &ComposeItem::onButton};
-  // A trail left by an earlier slot, through a wear that kept it, is not this slot's.
+  // A trail left by an earlier slot, through a wear that kept it, is not this slot's. The slot's
+  // item may come as a new record of the same item.
   const auto& trail = record_->composeItemList();
-  if (!trail.empty() && trail.front() != record_->item) record_->clearComposeItemList();
+  if (!trail.empty() && !isSameItem(trail.front(), record_->item)) record_->clearComposeItemList();
   fill();
   startOpen();
   if (record_->selectItemLength() > 0) openTrail();
@@ -81,6 +86,8 @@ void ComposeItem::openTrail() {
 
 void ComposeItem::closeTrail(bool all) {
   if (all) return removeAtOnce();
+  // A second Return while the trail slides back: the owner has heard of it once.
+  if (isClosingSidePane()) return;
   callFun_(false, -1);
   closeSidePane({this, [this] {
                    record_->clearComposeItemList();

@@ -48,8 +48,11 @@ void GetItemPane::onCreate() {
 void GetItemPane::setComposeInfo(Ref<ComposeDate> record) {
   record_ = std::move(record);
   auto& kept = record_->composeItemList();
-  if (record_->item && std::ranges::find(kept, record_->item) == kept.end()) {
-    kept.push_back(record_->item);
+  // By id: the slot's item may come as a new record of the item that the trail began with.
+  const auto& item = record_->item;
+  if (item && std::ranges::none_of(
+                  kept, [&](const Ref<ItemDB>& entry) { return entry && entry->Id == item->Id; })) {
+    kept.push_back(item);
   }
   trail_ = kept;
   refresh();

@@ -165,6 +165,22 @@ TEST_F(ComposeTooltip, TheTrailDescendsIntoMaterialsAndComesBack) {
   EXPECT_EQ(record->selectItemLength(), 0);
 }
 
+TEST_F(ComposeTooltip, ASecondReturnWhileTheTrailSlidesBackIsNotHeardAgain) {
+  const auto tooltip = show(1, ItemDB::Item(helm));
+  tap(Lang::Gain_Method1());
+  ASSERT_TRUE(tooltip->trailPane());
+  const auto back = findText(Lang::Return());
+  stage.tap(back->globalBounds().center());
+  advance(0.03);
+  ASSERT_TRUE(tooltip->isSliding());
+  stage.tap(back->globalBounds().center());
+  settle();
+  EXPECT_THAT(refreshes, testing::ElementsAre(std::pair(false, -1)));
+  EXPECT_FALSE(tooltip->trailPane());
+  EXPECT_FALSE(tooltip->isDisposed());
+  EXPECT_EQ(buttonLabel(tooltip), Lang::Gain_Method1());
+}
+
 TEST_F(ComposeTooltip, ComposingTheSlotsItemClosesTheTrailAndOffersToWearIt) {
   give(axeFragment, 5);
   const auto tooltip = show(0, ItemDB::Item(axe));
@@ -200,10 +216,11 @@ TEST_F(ComposeTooltip, ALevelOpensTheMapAndTheRecordBringsTheTrailBack) {
   EXPECT_EQ(record->openType, ComposeDate::COMPOSE_TYPE);
   ASSERT_EQ(record->selectItemLength(), 2);
 
-  // Back on the hero window, which taps the slot again.
+  // Back on the hero window, which taps the slot again, with a record of the item of its own.
   windows()->open(WindowIds::WINDOW_PARTNER, record);
-  const auto again = show(0, record->item);
+  const auto again = show(0, ItemDB::Item(axe));
   ASSERT_TRUE(again->trailPane());
+  EXPECT_EQ(again->trailPane()->trail().size(), 2u);
   EXPECT_EQ(again->trailPane()->trail().back()->Id, axeFragment);
   EXPECT_FALSE(again->toolPane()->button()->isEnabled());
 

@@ -47,6 +47,7 @@ void SidePanePopUp::slidOut() {
 
 void SidePanePopUp::closeSidePane(Callback<void()> done) {
   if (!side_) return done();
+  if (closing_) return;
   waitsForOpening_ = false;
   if (!isOut_ && !sliding_) {
     dropSidePane();
@@ -55,6 +56,7 @@ void SidePanePopUp::closeSidePane(Callback<void()> done) {
   juggler().removeTweens(this);
   juggler().removeTweens(side_);
   sliding_ = true;
+  closing_ = true;
   juggler().tween(this, ClosingSeconds).xTo(homeX_);
   juggler().tween(side_, ClosingSeconds).xTo(0).fadeTo(0).onComplete({this, [this, done] {
                                                                         slidBack(done);
@@ -69,6 +71,7 @@ void SidePanePopUp::slidBack(Callback<void()> done) {
 void SidePanePopUp::dropSidePane() {
   sliding_ = false;
   isOut_ = false;
+  closing_ = false;
   if (side_) juggler().removeTweens(side_);
   disposeAndReset(side_);
 }

@@ -21,12 +21,15 @@ class SidePanePopUp : public ScaleDisplayObjectAnimatable {
   const Ref<DisplayObject>& sidePane() const { return side_; }
   /// Whether the pane is moving.
   bool isSliding() const { return sliding_; }
+  /// Whether the pane is sliding back, to be disposed.
+  bool isClosingSidePane() const { return closing_; }
 
  protected:
   /// Puts the pane behind the panel and slides the pair apart: at once, or when the grow-in has
   /// ended. A pane that was open is disposed first.
   void openSidePane(Ref<DisplayObject> pane);
-  /// Slides the pane back behind the panel, disposes it, and then calls `done`.
+  /// Slides the pane back behind the panel, disposes it, and then calls `done`. While it slides
+  /// back, a second call does nothing: the first one's `done` runs.
   void closeSidePane(Callback<void()> done = {});
   /// Disposes the pane where it stands.
   void dropSidePane();
@@ -43,6 +46,7 @@ class SidePanePopUp : public ScaleDisplayObjectAnimatable {
   bool waitsForOpening_ = false;
   bool sliding_ = false;
   bool isOut_ = false;
+  bool closing_ = false;
   double homeX_ = 0;
 };
 
