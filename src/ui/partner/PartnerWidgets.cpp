@@ -75,7 +75,9 @@ void ItemResIconLable::onCreate() {
   SpriteButton::onCreate();
   if (withFrame_)
     addChild({.x = 22, .y = 4, .width = 60, .height = 24}, Common::gameImage("images/number_bg"));
-  icon_ = add<IconLabel>({.scale = scale_}, iconOf(type_), lable_, 0);
+  // The scale is the icon's: the number keeps its size, and starts on the frame.
+  icon_ = add<IconLabel>({}, iconOf(type_), lable_, 0);
+  icon_->setIconScale(scale_);
   on(Event::Triggered, this, &ItemResIconLable::onTap);
 }
 

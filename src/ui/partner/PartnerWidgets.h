@@ -49,6 +49,8 @@ class ItemResIconLable : public SpriteButton {
   void setType(int kind);
   const std::string& lable() const { return lable_; }
   void setLable(std::string text);
+  /// Whether the number lies on a plate, its first child.
+  bool withFrame() const { return withFrame_; }
 
  protected:
   void onCreate() override;

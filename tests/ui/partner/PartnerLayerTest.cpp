@@ -22,6 +22,7 @@
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/heroes/PartnerCard.h"
 #include "ui/toolkit/heroes/PartnerPropPane.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -74,6 +75,22 @@ TEST_F(HeroWindow, CostsAreWrittenInThousandsFromAThousandOn) {
   EXPECT_EQ(getCountToString(1000), "1K");
   EXPECT_EQ(getCountToString(2500), "2.5K");
   EXPECT_EQ(getCountToString(20000), "20K");
+}
+
+TEST_F(HeroWindow, TheSoulStoneCountsStandOnTheirFrames) {
+  give(soulOfBrannoc, 12);
+  open();
+  const auto counters = findAll<ui::partner::ItemResIconLable>(frame);
+  int framed = 0;
+  for (const auto& counter : counters) {
+    if (!counter->withFrame()) continue;
+    ++framed;
+    const Rect plate = counter->childAt(0)->globalBounds();
+    const Rect number = findAll<GameLabel>(counter).at(0)->globalBounds();
+    EXPECT_GE(number.x, plate.x) << counter->lable();
+    EXPECT_LE(number.x + number.width, plate.x + plate.width) << counter->lable();
+  }
+  EXPECT_EQ(framed, 2);
 }
 
 TEST_F(HeroWindow, AStepOfSoulStonesAsksOnceForWanderingSoulsAndFlashesTheFigure) {
