@@ -29,8 +29,10 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
+#include "ui/toolkit/heroes/PartnerPropPane.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowsPane.h"
 
@@ -134,6 +136,14 @@ class Heroes : public testing::Test, public Journey {
   Ref<ui::partner::PartnerLayer> heroWindow() const {
     const auto shown = findAll<ui::partner::PartnerLayer>(stage.get());
     return shown.empty() ? nullptr : shown[0];
+  }
+
+  /// The hero window's combat score.
+  std::string scoreShown() const {
+    for (const auto& label : findAll<TitleLabel>(heroWindow())) {
+      if (label->parent() == Ref<Sprite>(heroWindow())) return label->value();
+    }
+    throw Error("the hero window shows no score");
   }
 
   /// Menu → Heroes → the hero, among those of the Alliance.
@@ -398,6 +408,30 @@ TEST_F(Heroes, AVeteranRaisesSpellsWithPointsAndBuysMoreWhenNoneIsLeft) {
   // A point comes every five minutes.
   wait(300);
   EXPECT_EQ(pane()->pointCount(), 11);
+
+  // A level-up answered after the player turned to the attributes still counts, and shows nothing
+  // there: back on the spells, the next level-up is taken.
+  const int late = hero(brannoc)->SpellLevels.at(0);
+  sandbox.game->delayMillis = 1500;
+  const int score = hero(brannoc)->CombatScore;
+  tapPicture("images/levelup_bt");
+  tap(Lang::Attribute());
+  ASSERT_TRUE(refCast<PartnerPropPane>(heroWindow()->rightPane()));
+  ASSERT_EQ(hero(brannoc)->SpellLevels.at(0), late);
+  waitUntil([&] { return hero(brannoc)->SpellLevels.at(0) == late + 1; });
+  sandbox.game->delayMillis = 0;
+  wait(0.5);
+  EXPECT_EQ(player()->SpellPoint, 10);
+  EXPECT_FALSE(shows("Shield +"));
+  EXPECT_TRUE(refCast<PartnerPropPane>(heroWindow()->rightPane()));
+  // The window, still on the hero, shows the score that the spell raised.
+  EXPECT_GT(hero(brannoc)->CombatScore, score);
+  EXPECT_EQ(scoreShown(), std::to_string(hero(brannoc)->CombatScore.value()));
+  tap("Spells");
+  waitUntil([&] { return pane() && pane()->pointCount() == 10; });
+  tapPicture("images/levelup_bt");
+  waitUntil([&] { return hero(brannoc)->SpellLevels.at(0) == late + 2; });
+  EXPECT_EQ(pane()->pointCount(), 9);
 
   // A slot as high as its hero allows refuses to rise, and says why.
   const auto before = hero(brannoc);

@@ -178,13 +178,14 @@ void PartnerSpellPane::levelUp(int slot, int /*row*/) {
     return Global::windowMgr()->showMsg(Lang::MoneyNotEnough());
   Global::rpc()
       ->PartnerUpgradeSpell(hero->RoleId, slot, found->level())
-      .callback(this, [this, hero, slot](int result, int level, int count, int time) {
-        onLevelUp(hero, slot, result, level, count, time);
+      .callback(this, [this, hero, slot, refresh = updateFun](int result, int level, int count,
+                                                              int time) {
+        onLevelUp(hero, refresh, slot, result, level, count, time);
       });
 }
 
-void PartnerSpellPane::onLevelUp(const Ref<Role>& hero, int slot, int result, int level, int count,
-                                 int time) {
+void PartnerSpellPane::onLevelUp(const Ref<Role>& hero, const Callback<void()>& refresh, int slot,
+                                 int result, int level, int count, int time) {
   if (result != 0) {
     if (isShown()) showFailure("PartnerUpgradeSpell", result);
     return;
@@ -197,12 +198,13 @@ void PartnerSpellPane::onLevelUp(const Ref<Role>& hero, int slot, int result, in
     levels[slot - 1] = level;
   }
   Global::roleMgr()->updatePropByRole(hero);
-  if (!isShown() || role() != hero) return;
+  // The window, while it lives, shows the new score; the rows only while they show the hero.
+  if (!isShown() || role() != hero) return refresh();
   const auto row = SheetSpellData::findByPK(hero->Model->spell(slot));
   playAtSlot(slot, row ? levelPromptText(*row) : "");
   showPoints(count, time);
   updata();
-  if (updateFun) updateFun();
+  refresh();
 }
 
 void PartnerSpellPane::playAtSlot(int slot, const std::string& prompt) {

@@ -63,7 +63,10 @@ class PartnerSpellPane : public PartnerPaneBase {
   void onCounterComplete();
   void levelUp(int slot, int row);
   void buy();
-  void onLevelUp(const Ref<Role>& hero, int slot, int result, int level, int count, int time);
+  /// `refresh` is the window's, as it was at the send: a reply that comes after the pane has gone
+  /// still redraws the window, which shows the hero's score.
+  void onLevelUp(const Ref<Role>& hero, const Callback<void()>& refresh, int slot, int result,
+                 int level, int count, int time);
   void playAtSlot(int slot, const std::string& prompt);
   bool isShown() const;
 
