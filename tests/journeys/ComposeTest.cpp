@@ -20,7 +20,9 @@
 #include "ui/partner/EquipIcon.h"
 #include "ui/partner/GetItemPane.h"
 #include "ui/partner/ItemToolPane.h"
+#include "ui/partner/PartnerLayer.h"
 #include "ui/partner/PartnerListLayer.h"
+#include "ui/partner/PartnerWidgets.h"
 #include "ui/partner/RoleContent.h"
 #include "ui/partner/RoleIconCell.h"
 #include "ui/root/Game.h"
@@ -221,6 +223,19 @@ TEST_F(Compose, TheVeteranComposesASlotsItemFromWhatALevelDrops) {
   EXPECT_EQ(back->toolPane()->button()->label(), Lang::Wear());
   tap(Lang::Wear());
   waitUntil([&] { return hero()->getItemByIndex(axeSlot) != nullptr; });
+
+  // The other four pieces are in the bag; once the sixth is worn, Evolve glows.
+  const auto evolve = shown<ui::partner::PartnerLayer>()->evolutionButton();
+  for (const int other : {2, 3, 4, 5}) {
+    EXPECT_FALSE(evolve->glows()) << "before slot " << other;
+    wait(1);
+    tapSlot(other);
+    tap(Lang::Wear());
+    waitUntil([&] { return hero()->getItemByIndex(other) != nullptr; });
+  }
+  wait(0.5);
+  EXPECT_FALSE(hero()->haveEmptyEquip());
+  EXPECT_TRUE(evolve->glows());
 }
 
 }  // namespace
