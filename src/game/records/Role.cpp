@@ -5,6 +5,7 @@
 
 #include "engine/base/Numbers.h"
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetLifeExpData.h"
 #include "game/data/sheets/SheetLifeSuitData.h"
 #include "game/data/sheets/SheetPartnerEquipmentInfoData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
@@ -152,7 +153,7 @@ bool Role::checkCanEquipByItemId(int itemId) const {
 
 Ref<LifeDB> Role::foundLifeByIndex(int index) const {
   for (const auto& stone : LifeList) {
-    if (stone && stone->Model->EquipType == index) return stone;
+    if (stone && stone->Model && stone->Model->EquipType == index) return stone;
   }
   return nullptr;
 }
@@ -162,7 +163,9 @@ Row<SheetLifeSuitData> Role::getCurrentLifeSuit() const {
   int lowestQuality = maxSuitQuality;
   int lowestLevel = maxSuitLevel;
   for (const auto& stone : LifeList) {
-    if (!stone) return nullptr;
+    // A stone that the sheets cannot name, or whose quality has no levels, makes no suit.
+    if (!stone || !stone->Model || SheetLifeExpData::findByQuality(stone->Model->Quality).empty())
+      return nullptr;
     lowestQuality = std::min(lowestQuality, stone->Model->Quality);
     lowestLevel = std::min(lowestLevel, stone->level());
   }

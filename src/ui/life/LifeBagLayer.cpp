@@ -35,6 +35,7 @@ void LifeBagIcon::initialize() {
 
 void LifeBagIcon::commitData() {
   icon_->setData(item());
+  icon_->setPosition((Side - icon_->width()) / 2, (Side - icon_->height()) / 2);
 }
 
 void LifeBagIcon::commitSelection() {

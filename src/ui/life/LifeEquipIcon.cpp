@@ -8,6 +8,7 @@
 #include "game/records/LifeDB.h"
 #include "game/records/Role.h"
 #include "ui/toolkit/icons/LifeIcon.h"
+#include "ui/toolkit/life/LifeStones.h"
 
 namespace pelor::ui::life {
 
@@ -33,7 +34,7 @@ void LifeEquipIcon::refresh() {
   disposeAndReset(plus_);
   disposeAndReset(label_);
   const auto worn = role_ ? role_->foundLifeByIndex(index_) : nullptr;
-  TriggeredIcon::setData(worn && worn->Model ? worn : nullptr);
+  TriggeredIcon::setData(worn && isReadable(*worn) ? worn : nullptr);
   if (!role_ || worn || !Global::lifeMgr()->checkBagHaveLifeByindex(index_)) return;
   plus_ =
       addChild({.x = width() - 16, .y = -4, .touchable = false}, Res::getImage("icon/add_green"));

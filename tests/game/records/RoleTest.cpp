@@ -73,6 +73,12 @@ TEST(Role, ASuitNeedsSixStonesAndCountsLevelsUpToTen) {
   EXPECT_FALSE(role->getCurrentLifeSuit());
   role->LifeList.push_back(LifeDB::create(1));
   EXPECT_EQ(role->getCurrentLifeSuit()->Level, 2);
+
+  // A stone that no row names fills no slot and makes no suit.
+  role->LifeList.back() = LifeDB::create(99);
+  EXPECT_FALSE(role->getCurrentLifeSuit());
+  role->LifeList = {LifeDB::create(99)};
+  EXPECT_FALSE(role->foundLifeByIndex(0));
 }
 
 TEST(RoleTalent, FollowsItsLevelAndSurvivesAGapInTheTree) {

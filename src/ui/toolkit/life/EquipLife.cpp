@@ -11,6 +11,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/life/LifeBussiness.h"
 #include "ui/toolkit/life/LifeEatList.h"
+#include "ui/toolkit/life/LifeStones.h"
 #include "ui/toolkit/life/LifeToopTipBase.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -54,7 +55,7 @@ void EquipLife::addToStageHandler() {
 }
 
 void EquipLife::refresh() {
-  if (!tooltip_ || !life_) return;
+  if (!tooltip_ || !life_ || !isReadable(*life_)) return;
   business_->item = life_;
   tooltip_->setItemInfo(life_, role_, business_);
   if (const auto open = picker()) {
@@ -72,7 +73,7 @@ void EquipLife::onButton(const Event& event) {
 }
 
 void EquipLife::openPicker() {
-  if (!life_ || !life_->Model) return;
+  if (!life_ || !isReadable(*life_)) return;
   if (life_->level() >= LifeDB::MaxLevel)
     return Global::windowMgr()->showMsg(Lang::Life_MaxLevel());
   if (picker()) return;
@@ -83,7 +84,7 @@ void EquipLife::openPicker() {
 }
 
 void EquipLife::feed(const RecordList<LifeDB>& food) {
-  if (asking_.isBusy() || !life_) return;
+  if (asking_.isBusy() || !life_ || !isReadable(*life_)) return;
   if (life_->level() >= LifeDB::MaxLevel)
     return Global::windowMgr()->showMsg(Lang::Life_MaxLevel());
   const auto manager = Global::lifeMgr();
