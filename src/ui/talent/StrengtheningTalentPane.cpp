@@ -124,7 +124,7 @@ void StrengtheningTalentPane::onCreate() {
   SpritePane::onCreate();
   addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "talent_bg"));
   add<GameLabel>(
-      {.y = 16, .width = Width}, Lang::TalentStrengthening(),
+      {.y = 16, .width = Width, .touchable = false}, Lang::TalentStrengthening(),
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 20, .align = TextAlign::Center});
   add<GameLabel>({.x = 40, .y = 56}, Lang::Talent_CurrentHave(), LabelStyle{.size = 16});
   add<ResIconLabel>({.x = 130, .y = 52},

@@ -67,7 +67,7 @@ void TalentChangePane::onCreate() {
   SpritePane::onCreate();
   addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "talent_bg"));
   add<GameLabel>(
-      {.y = 16, .width = Width}, Lang::ChangeTalent(),
+      {.y = 16, .width = Width, .touchable = false}, Lang::ChangeTalent(),
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 20, .align = TextAlign::Center});
   const auto close = add<GameImageButton>({.x = Width - 50, .y = 6});
   close->packImage("ui/ui", "close");

@@ -69,7 +69,7 @@ void TalentPracticePane::build(const Ref<AnimationPack>& amk) {
   if (std::exchange(isBuilt_, true) || !role_) return;
   amk_ = amk;
   add<GameLabel>(
-      {.y = 16, .width = Width}, Lang::Talent_TalentPractice(),
+      {.y = 16, .width = Width, .touchable = false}, Lang::Talent_TalentPractice(),
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 20, .align = TextAlign::Center});
   buildSuggestion();
   if (amk_) {
@@ -89,9 +89,10 @@ void TalentPracticePane::build(const Ref<AnimationPack>& amk) {
 
 void TalentPracticePane::buildSuggestion() {
   const std::string name = role_->Model ? role_->name() : std::string();
-  const auto line = add<GameLabel>(
-      {.x = 40, .y = 58}, Common::setColorToString(name, nameColor) + Lang::SuggerTalentMsg(),
-      LabelStyle{.size = 16, .html = true});
+  const auto line =
+      add<GameLabel>({.x = 40, .y = 58, .touchable = false},
+                     Common::setColorToString(name, nameColor) + Lang::SuggerTalentMsg(),
+                     LabelStyle{.size = 16, .html = true});
   line->validate();
   const auto partner = role_->partnerInfo();
   suggested_ = partner ? suggestedProps(partner->SuggerProp) : std::vector<int>{};

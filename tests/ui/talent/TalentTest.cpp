@@ -22,6 +22,7 @@
 #include "ui/talent/TalentPracticePane.h"
 #include "ui/talent/TalentRules.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/items/TalentStoneGetPane.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -139,7 +140,8 @@ TEST_F(Talents, OpeningIsToldWhatIsShortAndSendsOnceInOrder) {
 
   tap(cells.at(0));
   tap("OK");
-  pane->openTalent(1);
+  tap(cells.at(0));
+  tap("OK");
   auto open = server.take<request::OpenTalent>();
   EXPECT_EQ(open.roleId, brannoc);
   EXPECT_EQ(open.talentId, 0);
@@ -208,8 +210,10 @@ TEST_F(Talents, ThePracticePaneShowsThreeRingsAndItsCloseRecomputesAndAnnounces)
   const auto listener = make<Object>();
   data()->on(GameEvent::UPDATE_TALENT, listener.get(), [&] { ++announced; });
   const int before = hero()->CombatScore;
-  pane->close();
-  settle();
+  // By the close picture, through the hit test: nothing of the content covers it.
+  for (const auto& button : findAll<GameImageButton>(pane)) {
+    if (button->packPart() == "close") tap(Ref<DisplayObject>(button));
+  }
   EXPECT_EQ(announced, 1);
   EXPECT_FALSE(popped<TalentPracticePane>());
   EXPECT_GT(hero()->CombatScore.value(), before);

@@ -90,8 +90,10 @@ Ref<TalentProp> propOf(const Visit& visit, int roleId, int slot, int index) {
 void openTalent(Visit& visit, const request::OpenTalent& open) {
   const auto hero = heroOf(visit, open.roleId);
   const auto refuse = [&] { open.reply(refused, make<TalentDB>()); };
-  if (!hero || !hero->Model || open.talentId != std::ssize(hero->TalentList)) return refuse();
-  const auto names = SheetTalentNamesData::findByType(hero->Model->PropType);
+  // The sandbox's records are not read from the wire: their rows are looked up here.
+  const auto row = hero ? SheetRoleData::findByPK(hero->RoleId) : nullptr;
+  if (!row || open.talentId != std::ssize(hero->TalentList)) return refuse();
+  const auto names = SheetTalentNamesData::findByType(row->PropType);
   if (open.talentId < 0 || open.talentId >= std::ssize(names)) return refuse();
   const auto price = SheetTalentOpenData::findByPK(names[open.talentId]->ID);
   if (!price || hero->Level < price->OpenLevel ||
