@@ -18,6 +18,7 @@
 #include "ui/partner/EquipIcon.h"
 #include "ui/partner/PartnerSpellPane.h"
 #include "ui/partner/PartnerWidgets.h"
+#include "ui/roletalent/PartnerRoleTalentPane.h"
 #include "ui/talent/PartnerTalentPane.h"
 #include "ui/talent/TalentRules.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -38,6 +39,7 @@ namespace pelor::ui::partner {
 namespace {
 
 constexpr int spellGate = 18;
+constexpr int roleTalentGate = 2;
 constexpr double paneX = 544;
 constexpr double paneY = 8;
 constexpr double slotsX = 282;
@@ -137,12 +139,18 @@ void PartnerLayer::buildSlots() {
     awakenBtn_->setUrl("images/awaken");
     awakenBtn_->on(Event::Triggered, this, &PartnerLayer::showAwaken);
   }
+  // Decided once, without a word to the player.
+  if (Common::IsActionOpen(roleTalentGate)) {
+    roleTalentBtn_ = add<GameImageButton>({.x = 16, .y = 84});
+    roleTalentBtn_->setUrl("images/endowment");
+    roleTalentBtn_->on(Event::Triggered, this, [this] { onPaneButton(RoleTalentPane); });
+  }
 }
 
 void PartnerLayer::openInitially() {
-  creatPane(CardPane);
-  updataPartnerLayer();
   const int openType = composedate_->openType;
+  creatPane(openType == ComposeDate::ROLETALENTUPLEVEL_TYPE ? RoleTalentPane : CardPane);
+  updataPartnerLayer();
   if (openType == ComposeDate::COMPOSE_TYPE && composedate_->item) {
     onSlot(composedate_->index, composedate_->item);
   } else if (openType == ComposeDate::ITEMLIST_TYPE) {
@@ -175,6 +183,9 @@ void PartnerLayer::creatPane(int id) {
       break;
     case TalentPane:
       rightPane_ = make<talent::PartnerTalentPane>();
+      break;
+    case RoleTalentPane:
+      rightPane_ = make<roletalent::PartnerRoleTalentPane>();
       break;
     default:
       rightPane_ = make<PartnerCard>();
@@ -222,6 +233,7 @@ void PartnerLayer::onDispose() {
   spellBtn_ = nullptr;
   talentBtn_ = nullptr;
   awakenBtn_ = nullptr;
+  roleTalentBtn_ = nullptr;
   GameWindows::onDispose();
 }
 

@@ -28,9 +28,9 @@ class ExpBar;
 class ItemResIconLable;
 
 /// One owned hero: its figure, stars, six equipment slots and a pane on the right (the card, the
-/// properties or the spells). Here its stars rise step by step for soul stones, its slots fill, its
-/// quality rises once all six are filled, and its awakening and the sources of its soul stones
-/// open.
+/// properties, the spells or the role-talent tree). Here its stars rise step by step for soul
+/// stones, its slots fill, its quality rises once all six are filled, and its awakening and the
+/// sources of its soul stones open.
 ///
 /// Its argument is a `ComposeDate`, whose `openType` says what to reopen on the way back from the
 /// campaign map. What a reply changes reaches the hero even after the window has gone; the window
@@ -43,6 +43,7 @@ class PartnerLayer : public GameWindows {
   static constexpr int GemPane = 2;
   static constexpr int TalentPane = 3;
   static constexpr int CardPane = 4;
+  static constexpr int RoleTalentPane = 6;
 
   PartnerLayer();
   ~PartnerLayer() override;
@@ -57,6 +58,8 @@ class PartnerLayer : public GameWindows {
   const Ref<EvolutionBtn>& evolutionButton() const { return evolutionBtn_; }
   const Ref<GameImageButton>& awakenButton() const { return awakenBtn_; }
   const Ref<GameButton>& talentButton() const { return talentBtn_; }
+  /// Absent while the role talents are closed to the player.
+  const Ref<GameImageButton>& roleTalentButton() const { return roleTalentBtn_; }
 
  protected:
   void initialize() override;
@@ -110,6 +113,7 @@ class PartnerLayer : public GameWindows {
   Ref<GameButton> spellBtn_;
   Ref<GameButton> talentBtn_;
   Ref<GameImageButton> awakenBtn_;
+  Ref<GameImageButton> roleTalentBtn_;
   /// The player has agreed once, in this window, to spend wandering souls.
   bool isNeedCurrnetMsg_ = false;
   int creatIndex_ = -1;

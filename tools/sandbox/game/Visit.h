@@ -122,6 +122,8 @@ void serveGuildRace(Visit& visit);
 void serveHeroes(Visit& visit);
 /// Puts on, takes off, feeds, sells and gambles life stones.
 void serveLife(Visit& visit);
+/// Raises the nodes of the heroes' role-talent trees.
+void serveRoleTalents(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
