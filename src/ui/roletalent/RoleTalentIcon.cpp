@@ -59,7 +59,8 @@ bool RoleTalentIcon::canLevel(const RoleTalent& talent) {
   if (!role || !talent.modle || !talent.styleOpen() || !talent.open()) return false;
   // A mastered talent has no further level to raise it to.
   if (talent.isMaxLevel()) return false;
-  const int next = talent.level() + 1;
+  // In 64 bits: a level from the server may be the largest there is.
+  const long long next = talent.level() + 1LL;
   if (role->Level < heroLevelsPerTalentLevel * next) return false;
   if (const int front = talent.modle->FrontTalentPos; front >= 1) {
     const auto& nodes = role->roleTalentLists();

@@ -266,7 +266,7 @@ void ComposeItemPane::raiseTalent(const Ref<RoleTalent>& talent) {
       return fail(Common::Substitute(Lang::RoleTalentUpLevel_Error2(), prerequisite->name()));
     }
   }
-  if (4 * (talent->level() + 1) > role->Level) return fail(Lang::RoleTalentUpLevel_Error1());
+  if (4LL * (talent->level() + 1LL) > role->Level) return fail(Lang::RoleTalentUpLevel_Error1());
   if (playerMoney() < price()) return fail(Lang::MoneyNotEnough());
   button_->setEnabled(false);
   composing_.hold(Global::rpc()->PartnerUpgradeTalent(role->RoleId, talent->position()))

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Numbers.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
@@ -84,9 +85,10 @@ std::vector<TooltipRoleTalent::Requirement> TooltipRoleTalent::requirements() co
   const auto require = [&](std::string title, int reached, int needed) {
     list.push_back({std::move(title), fmt::format("{}/{}", reached, needed), needed <= reached});
   };
-  const int nextLevel = talent_->level() + 1;
+  const int nextLevel = wrappingAdd(talent_->level(), 1);
   require(Lang::NeedRoleLevel(), role_->level(),
-          talent_->open() ? heroLevelsPerTalentLevel * nextLevel : talent_->modle->OpenLevel);
+          talent_->open() ? wrappingMultiply(heroLevelsPerTalentLevel, nextLevel)
+                          : talent_->modle->OpenLevel);
   if (const int position = talent_->modle->FrontTalentPos; position >= 1) {
     const auto front = role_->roleTalentLists().at(position - 1);
     require(front->name() + "：", front->level(), nextLevel);
