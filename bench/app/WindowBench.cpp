@@ -16,6 +16,7 @@
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
+#include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -48,10 +49,10 @@ struct Opening {
 /// to what it asks on the way (which the same thread serves), its pictures from the caches, one
 /// frame of the stage, and the draw through the GL device up to the last command. The driver's
 /// threads rasterize after that, as a GPU would, and are not waited for.
-Opening open(Journey& journey, int id) {
+Opening open(Journey& journey, int id, Value (*argumentFor)(int)) {
   const double cpu = bench::threadMillis();
   const double wall = bench::wallMillis();
-  Global::windowMgr()->open(id, WindowWalk::argumentFor(id));
+  Global::windowMgr()->open(id, argumentFor(id));
   journey.runtime.settle();
   journey.stage.advanceFrames();
   journey.stage->render();
@@ -69,7 +70,9 @@ Opening open(Journey& journey, int id) {
 /// raise by more than `riseMegabytes` (8 MB, the gamble's 20 MB aside: docs/benchmarks.md says
 /// why), nor take above 64 MB. The heap includes the sandbox's, which runs in the same process, so
 /// its rise alone is shown.
-void openWindow(benchmark::State& state, int id, std::string_view shows, int riseMegabytes = 8) {
+/// `argumentFor` gives what the window is opened with, as the screens that open it would.
+void openWindow(benchmark::State& state, int id, std::string_view shows, int riseMegabytes = 8,
+                Value (*argumentFor)(int) = WindowWalk::argumentFor) {
   Journey journey;
   journey.enterAsVeteran();
   // Draws once through the GL device, which then takes every frame.
@@ -91,7 +94,7 @@ void openWindow(benchmark::State& state, int id, std::string_view shows, int ris
     // frame when the next opening lets go of its textures, and bill that opening for it.
     static_cast<void>(journey.stage.picture());
   };
-  static_cast<void>(open(journey, id));
+  static_cast<void>(open(journey, id, argumentFor));
   journey.wait(1);
   journey.stage->render();
   state.counters["textures_in_hall_mb"] = megabytes(hallTextures);
@@ -109,7 +112,7 @@ void openWindow(benchmark::State& state, int id, std::string_view shows, int ris
   int count = 0;
   bool filled = true;
   for (auto _ : state) {
-    const Opening opening = open(journey, id);
+    const Opening opening = open(journey, id, argumentFor);
     state.SetIterationTime(opening.wall / 1e3);
     ownCpu += opening.ownCpu;
     wall += opening.wall;
@@ -161,6 +164,16 @@ BENCHMARK_CAPTURE(openWindow, heroes, WindowIds::WINDOW_PARTNERLIST, "Alliance")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, hero, WindowIds::WINDOW_PARTNER, "Attributes")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+/// The hero window as the campaign map gives it back: on the role-talent tree.
+Value onTheTree(int id) {
+  const auto record = WindowWalk::argumentFor(id).as<Ref<ComposeDate>>();
+  record->openType = ComposeDate::ROLETALENTUPLEVEL_TYPE;
+  return record;
+}
+BENCHMARK_CAPTURE(openWindow, heroTree, WindowIds::WINDOW_PARTNER, "Attributes", 8, onTheTree)
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
