@@ -93,7 +93,7 @@ void StrengtheningCell::onCreate() {
     label->setCompareWithTotal(true);
     x += 90;
   }
-  updataBtn_ = add<GameButton>({.x = 196, .y = 34, .width = 104}, date_.buttonName());
+  updataBtn_ = add<GameButton>({.x = 172, .y = 34, .width = 128}, date_.buttonName());
   updataBtn_->on(Event::Triggered, this, [this] {
     if (strengthening) strengthening(date_);
   });

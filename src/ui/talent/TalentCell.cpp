@@ -34,6 +34,7 @@ constexpr int graspGuideStep = 136;
 constexpr int cellGuideStep = 138;
 constexpr double lineX = 100;
 constexpr double lineWidth = 132;
+constexpr double stripWidth = 78;
 
 int propTypeOf(const Role& hero) {
   return hero.Model ? hero.Model->PropType : 0;
@@ -94,16 +95,17 @@ void TalentCell::drawLocked(const TalentOpenDB& talent, Sprite& content) {
                                      std::to_string(slot)));
   content.add<GameLabel>({.x = lineX, .y = 10, .touchable = false}, talent.name(),
                          LabelStyle{.size = 16, .filter = FilterType::Outline});
-  content.addChild({.x = lineX, .y = 36, .width = lineWidth, .height = 30, .touchable = false},
+  content.addChild({.x = lineX, .y = 36, .width = stripWidth, .height = 30, .touchable = false},
                    Res::getScale9Image(TalentPack, "talent_bg"));
-  graspBtn_ = content.add<GameImageButton>({.x = 176, .y = 44});
+  graspBtn_ = content.add<GameImageButton>({.x = 184, .y = 30, .scale = 0.85});
   graspBtn_->setStopPropagation(true);
   graspBtn_->on(Event::Triggered, this, &TalentCell::TriggeredHander);
   if (role->Level < talent.openLevel()) {
     graspBtn_->setUrl("talent/gray_grasp");
-    content.add<GameLabel>({.x = lineX + 4, .y = 42, .touchable = false},
-                           Common::Substitute(Lang::Grasp_Level(), talent.openLevel()),
-                           LabelStyle{.color = lockedColor, .size = 14});
+    content.add<GameLabel>(
+        {.x = lineX, .y = 42, .width = stripWidth, .touchable = false},
+        Common::Substitute(Lang::Grasp_Level(), talent.openLevel()),
+        LabelStyle{.color = lockedColor, .size = 14, .align = TextAlign::Center});
     return;
   }
   const auto price = content.add<ResIconLabel>(
