@@ -155,6 +155,10 @@ BENCHMARK_CAPTURE(openWindow, bag, WindowIds::WINDOW_BAGLAYER, "Soul stones")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, equipment, WindowIds::WINDOW_EQUIP, "Your own equipment")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, mount, WindowIds::WINDOW_MOUNT_LAYER, "Auto feed")
     ->Iterations(30)
     ->UseManualTime()

@@ -4,6 +4,7 @@
 #include "ui/bag/BagLayer.h"
 #include "ui/chat/ChatLayer.h"
 #include "ui/debug/DebugLayer.h"
+#include "ui/equip/EquipLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/hall/overlay/HallScrollUI.h"
@@ -36,6 +37,7 @@ void provideWindows() {
   provide<ui::debug::DebugLayer>(WindowIds::WINDOW_DEBUG_LAYER);
   provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
   provide<ui::bag::BagLayer>(WindowIds::WINDOW_BAGLAYER);
+  provide<ui::equip::EquipLayer>(WindowIds::WINDOW_EQUIP);
   provide<ui::partner::PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);
   provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
   provide<ui::level::LevelLayer>(WindowIds::WINDOW_LEVELLAYER);

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
+#include "game/records/PlayerEquipmentDB.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -14,6 +17,10 @@
 #include "ui/bag/BagIcon.h"
 #include "ui/bag/BagLayer.h"
 #include "ui/bag/BagPane.h"
+#include "ui/equip/EquipLayer.h"
+#include "ui/equip/PlayerEquipEatList.h"
+#include "ui/equip/PlayerEquipItemBussiness.h"
+#include "ui/equip/PlayerEquipItemPanel.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
@@ -21,6 +28,7 @@
 #include "ui/toolkit/items/RoleIconCell.h"
 #include "ui/toolkit/items/RolePane.h"
 #include "ui/toolkit/items/SellItemPane.h"
+#include "ui/toolkit/popups/UpdateEquipSuccess.h"
 
 namespace pelor::test {
 namespace {
@@ -34,17 +42,21 @@ constexpr int elixir = 22;
 class Bag : public testing::Test, public Journey {
  protected:
   /// Through the hall menu, opening it first if it is closed.
-  void openBag() {
+  void openFromMenu(std::string_view picture) {
     wait(0.5);
-    const auto shown = [&](std::string_view picture) {
-      return std::ranges::count(findAll<GameImageButton>(stage.get()), picture,
+    const auto shown = [&](std::string_view which) {
+      return std::ranges::count(findAll<GameImageButton>(stage.get()), which,
                                 &GameImageButton::url) > 0;
     };
     if (shown("hall/menu2")) {
       tapPicture("hall/menu2");
       wait(0.5);
     }
-    tapPicture("hall/2");
+    tapPicture(picture);
+  }
+
+  void openBag() {
+    openFromMenu("hall/2");
     waitUntil([&] { return !findAll<ui::bag::BagLayer>(stage.get()).empty(); });
     wait(0.5);
   }
@@ -187,6 +199,59 @@ TEST_F(Bag, ANewcomerFeedsElixirsByTapAndHoldUpToTheCap) {
   wait(0.5);
   EXPECT_EQ(heard<server::request::UseItem>(), 3);
   EXPECT_EQ(card->shownLevel(), 3);
+}
+
+TEST_F(Bag, AVeteranTempersAPieceOnceAndItRisesALevel) {
+  enterAsVeteran();
+  openFromMenu("hall/11");
+  waitUntil([&] { return !findAll<ui::equip::EquipLayer>(stage.get()).empty(); });
+  wait(0.5);
+  const auto window = findAll<ui::equip::EquipLayer>(stage.get()).at(0);
+  ASSERT_EQ(window->slots().size(), 10u);
+  EXPECT_TRUE(shows("Best power:"));
+  const auto piece = ui::equip::EquipLayer::pieceFor(0);
+  ASSERT_TRUE(piece);
+  ASSERT_EQ(piece->Level, 1);
+  const std::string frame = piece->qualityurl();
+  const int power = Global::roleMgr()->getMaxCombatScore();
+
+  tap(window->slots()[0]);
+  wait(1);
+  const auto panel = findAll<ui::equip::PlayerEquipItemPanel>(stage.get()).at(0);
+  ASSERT_TRUE(panel->eatList());
+  tap(Lang::Life_AutoAdd());
+  EXPECT_EQ(panel->business()->selectLength(), 5);
+
+  sandbox.game->delayMillis = 500;
+  const auto confirm = findText("Confirm");
+  tap(confirm);
+  tap(confirm);
+  waitUntil([&] { return !findAll<UpdateEquipSuccess>(stage.get()).empty(); });
+  sandbox.game->delayMillis = 0;
+  EXPECT_EQ(heard<server::request::UpgradePlayerEquipment>(), 1);
+  EXPECT_GT(piece->Level, 1);
+  EXPECT_NE(piece->qualityurl(), frame);
+  EXPECT_TRUE(findAll<ui::equip::PlayerEquipItemPanel>(stage.get()).empty());
+  EXPECT_TRUE(shows("has grown stronger!"));
+  EXPECT_GT(Global::roleMgr()->getMaxCombatScore(), power);
+  EXPECT_TRUE(shows(std::to_string(Global::roleMgr()->getMaxCombatScore())));
+  wait(1);
+  stage.tap(Point{12, 12});
+  waitUntil([&] { return findAll<UpdateEquipSuccess>(stage.get()).empty(); });
+  wait(0.5);
+
+  // A piece at the top: no list, and its button says so.
+  const auto top = ui::equip::EquipLayer::pieceFor(8);
+  ASSERT_TRUE(top);
+  ASSERT_EQ(top->Level, 5);
+  tap(window->slots()[8]);
+  waitFor("This is at its highest level.");
+  wait(0.5);
+  const auto topPanel = findAll<ui::equip::PlayerEquipItemPanel>(stage.get()).at(0);
+  EXPECT_FALSE(topPanel->eatList());
+  tap("Confirm");
+  waitFor("This piece is at its highest level.");
+  EXPECT_EQ(heard<server::request::UpgradePlayerEquipment>(), 1);
 }
 
 }  // namespace

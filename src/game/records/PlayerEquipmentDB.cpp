@@ -1,5 +1,7 @@
 #include "game/records/PlayerEquipmentDB.h"
 
+#include <algorithm>
+
 #include "game/records/IconPaths.h"
 
 namespace pelor {
@@ -12,9 +14,10 @@ void PlayerEquipmentDB::refashInfo(int level, int exp) {
 
 std::uint32_t PlayerEquipmentDB::topExp() const {
   std::uint32_t total = 0;
-  for (int level = Level; level < MaxLevel; ++level) {
-    total +=
-        static_cast<std::uint32_t>(SheetPlayerEquipmentData::findById_Level(Id, level)->NeedExp);
+  // Levels start at 0: a lower one from the server names no row.
+  for (int level = std::max(Level.value(), 0); level < MaxLevel; ++level) {
+    if (const auto row = SheetPlayerEquipmentData::findById_Level(Id, level))
+      total += static_cast<std::uint32_t>(row->NeedExp);
   }
   return total;
 }
