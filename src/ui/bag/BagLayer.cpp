@@ -24,6 +24,10 @@ constexpr double gridY = 62;
 
 const std::vector<int> BagLayer::BagTypeIndexList{0, 1, 3, 4};
 
+std::vector<std::string> BagLayer::BagItemList() {
+  return {Lang::All(), Lang::Equipment(), Lang::Clip(), Lang::SoulStone()};
+}
+
 BagLayer::BagLayer() : GameWindows(790, 367) {}
 
 BagLayer::~BagLayer() = default;
@@ -41,8 +45,7 @@ void BagLayer::initialize() {
   craft->setUrl("icon/bagcompose");
   craft->on(Event::Triggered, this, &BagLayer::openCrafting);
 
-  titalTabs()->setDataProvider({Value(Lang::All()), Value(Lang::Equipment()), Value(Lang::Clip()),
-                                Value(Lang::SoulStone())});
+  titalTabs()->setDataProvider(BagItemList());
 }
 
 void BagLayer::changeIndex(int oldIndex, int nowIndex) {

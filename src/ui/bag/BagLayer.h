@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/toolkit/windows/GameWindows.h"
@@ -19,7 +20,8 @@ class BagPane;
 /// Its argument, when an integer, is the window that closing it opens instead of the return chain.
 class BagLayer : public GameWindows {
  public:
-  /// The item type that each tab shows; 0 for all.
+  /// The tabs' labels, and the item type that each tab shows; 0 for all.
+  static std::vector<std::string> BagItemList();
   static const std::vector<int> BagTypeIndexList;
 
   BagLayer();

@@ -26,19 +26,21 @@ void BagPane::onCreate() {
 void BagPane::setType(int type) {
   type_ = type;
   load();
+  setDataProvider(shown_);
 }
 
 void BagPane::load() {
   shown_ = Global::bagMgr()->getItemListByType(type_);
   sortForBag(shown_);
-  setDataProvider(shown_);
 }
 
 void BagPane::onBagChanged(const Event& event) {
   const auto stack = event.data().as<Ref<ItemDB>>();
   if (!stack || type_ < 0) return;
   if (type_ != 0 && !(stack->Model && stack->Model->Type == type_)) return;
+  // The grid stays where the player has scrolled it.
   load();
+  dataProvider().assign(shown_);
   if (stack->Num <= 0 && !shown_.empty())
     Global::bagMgr()->dispatch(GameEvent::BAGICON_SELECTED_CHANGED, Value(shown_.front()));
 }
