@@ -5,6 +5,7 @@
 #include "ui/chat/ChatLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/equip/EquipLayer.h"
+#include "ui/fate/RoleFateLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/hall/overlay/HallScrollUI.h"
@@ -40,6 +41,7 @@ void provideWindows() {
   provide<ui::equip::EquipLayer>(WindowIds::WINDOW_EQUIP);
   provide<ui::partner::PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);
   provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
+  provide<ui::fate::RoleFateLayer>(WindowIds::WINDOW_ROLEFATELAYER);
   provide<ui::level::LevelLayer>(WindowIds::WINDOW_LEVELLAYER);
   provide<ui::task::QuestLayer>(WindowIds::WINDOW_QUEST_LAYER);
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);

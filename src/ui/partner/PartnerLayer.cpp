@@ -134,6 +134,9 @@ void PartnerLayer::buildSlots() {
   evolutionBtn_ = add<EvolutionBtn>({.x = slotsX + 140, .y = 224});
   evolutionBtn_->button()->on(Event::Triggered, this, &PartnerLayer::onQualityUp);
   offerToGuide(evolutionBtn_->button(), {evolutionGuideStep});
+  fateBtn_ = add<GameImageButton>({.x = 200, .y = 130});
+  fateBtn_->setUrl("images/fate_btn");
+  fateBtn_->on(Event::Triggered, this, [this] { onPaneButton(FateButton); });
   if (hero()->Model->Spell6 != 0 && !hero()->isawaken()) {
     awakenBtn_ = add<GameImageButton>({.x = 200, .y = 60});
     awakenBtn_->setUrl("images/awaken");
@@ -164,6 +167,10 @@ void PartnerLayer::openInitially() {
 void PartnerLayer::onPaneButton(int id) {
   if (id == GemPane) return Global::windowMgr()->showMsg(Lang::Not_Open1());
   if (id == TalentPane && !talent::isTalentOpen()) return;
+  if (id == FateButton) {
+    Global::windowMgr()->open(WindowIds::WINDOW_ROLEFATELAYER, composedate_);
+    return;
+  }
   creatPane(id);
 }
 
@@ -234,6 +241,7 @@ void PartnerLayer::onDispose() {
   talentBtn_ = nullptr;
   awakenBtn_ = nullptr;
   roleTalentBtn_ = nullptr;
+  fateBtn_ = nullptr;
   GameWindows::onDispose();
 }
 

@@ -43,6 +43,8 @@ class PartnerLayer : public GameWindows {
   static constexpr int GemPane = 2;
   static constexpr int TalentPane = 3;
   static constexpr int CardPane = 4;
+  /// Not a pane: the fate window.
+  static constexpr int FateButton = 5;
   static constexpr int RoleTalentPane = 6;
 
   PartnerLayer();
@@ -60,6 +62,7 @@ class PartnerLayer : public GameWindows {
   const Ref<GameButton>& talentButton() const { return talentBtn_; }
   /// Absent while the role talents are closed to the player.
   const Ref<GameImageButton>& roleTalentButton() const { return roleTalentBtn_; }
+  const Ref<GameImageButton>& fateButton() const { return fateBtn_; }
 
  protected:
   void initialize() override;
@@ -114,6 +117,7 @@ class PartnerLayer : public GameWindows {
   Ref<GameButton> talentBtn_;
   Ref<GameImageButton> awakenBtn_;
   Ref<GameImageButton> roleTalentBtn_;
+  Ref<GameImageButton> fateBtn_;
   /// The player has agreed once, in this window, to spend wandering souls.
   bool isNeedCurrnetMsg_ = false;
   int creatIndex_ = -1;

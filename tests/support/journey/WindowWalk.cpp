@@ -90,8 +90,9 @@ Value WindowWalk::argumentFor(int id) {
     // The hall's chat button opens the world's tab.
     case WindowIds::WINDOW_CHAT:
       return 0;
-    // The hero list opens a hero that the player owns.
-    case WindowIds::WINDOW_PARTNER: {
+    // The hero list opens a hero that the player owns, and its window the fate window.
+    case WindowIds::WINDOW_PARTNER:
+    case WindowIds::WINDOW_ROLEFATELAYER: {
       const auto record = make<ComposeDate>();
       record->role = Global::roleMgr()->rolesList().at(0);
       return record;
@@ -112,7 +113,8 @@ void WindowWalk::openAndClose(int id) {
       popsUp ? topPopUp<GameWindows>() : shownWindow(journey_.stage.get());
   if (!window) throw Error("{} did not open", what);
   if (!popsUp && !windows->windowIsOpen(id)) throw Error("{} is not the window open", what);
-  closeShown(window, what);
+  // The fate window goes back to the hero's window.
+  closeShown(window, what, id == WindowIds::WINDOW_ROLEFATELAYER ? WindowIds::WINDOW_PARTNER : 0);
 }
 
 void WindowWalk::openAndCloseFormation() {

@@ -124,6 +124,8 @@ void serveHeroes(Visit& visit);
 void serveLife(Visit& visit);
 /// Raises the nodes of the heroes' role-talent trees.
 void serveRoleTalents(Visit& visit);
+/// Binds and releases fate partners, and raises gems.
+void serveFates(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
