@@ -131,7 +131,7 @@ void MountLayer::refresh() {
   lastLevelDesc_->setVisible(isLast);
 
   currentProp_->setLevel(level);
-  nextPorp_->setLevel(level + 1);
+  nextPorp_->setLevel(wrappingAdd(level, 1));
   mountMovie_->upmountLevel(level, true);
 
   const auto row = SheetMountData::findByPK(level);

@@ -6,6 +6,7 @@
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/base/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
@@ -61,8 +62,8 @@ void MountMovieClip::upmountLevel(int level, bool followsPlayer) {
   if (level == mountLevel_) return;
   const bool wasShowing = mountLevel_ >= 0;
   mountLevel_ = level;
-  left_->setEnabled(static_cast<bool>(SheetMountData::findByPK(level - 1)));
-  right_->setEnabled(static_cast<bool>(SheetMountData::findByPK(level + 1)));
+  left_->setEnabled(static_cast<bool>(SheetMountData::findByPK(wrappingSubtract(level, 1))));
+  right_->setEnabled(static_cast<bool>(SheetMountData::findByPK(wrappingAdd(level, 1))));
   const auto row = SheetMountData::findByPK(level);
   name_->setText(row ? row->Name : std::string());
   firstLevelDesc_->setVisible(level == 1);

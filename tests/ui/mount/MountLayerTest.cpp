@@ -272,6 +272,21 @@ TEST_F(Mount, ALevelWithoutARowShowsNoBarAndFeedsNothing) {
   EXPECT_FALSE(layer->autoFeedButton()->button()->isEnabled());
 }
 
+TEST_F(Mount, TheFarthestLevelsThatAServerCanSendShowNoRow) {
+  for (const int level : {INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(level);
+    renewManagers();
+    enterAt(level);
+    const auto layer = open();
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->luckBar()->visible());
+    EXPECT_FALSE(layer->movie()->leftArrow()->isEnabled());
+    EXPECT_FALSE(layer->movie()->rightArrow()->isEnabled());
+    windows()->closeWindow();
+    settle();
+  }
+}
+
 TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
   enterAt(2);
   give(17, 2);
