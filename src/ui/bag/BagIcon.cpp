@@ -26,8 +26,6 @@ void BagIcon::initialize() {
                             Global::bagMgr()->dispatch(GameEvent::BAGICON_SELECTED_CHANGED,
                                                        Value(item()));
                         }};
-  mark_ = addChild({.width = Side, .height = Side, .visible = false, .touchable = false},
-                   Res::getImage("images/bag_selectItem"));
   Global::bagMgr()->on(GameEvent::BAGICON_SELECTED_CHANGED, this, &BagIcon::onSelected);
 }
 
@@ -50,6 +48,10 @@ bool BagIcon::isMarked() const {
 void BagIcon::showMark() {
   const auto grid = refCast<BagPane>(owner());
   const bool isSelected = grid && item() && grid->item() == item();
+  // Made at the first selection: a bag that is only looked at does not load it.
+  if (isSelected && !mark_)
+    mark_ = addChild({.width = Side, .height = Side, .touchable = false},
+                     Res::getImage("images/bag_selectItem"));
   if (mark_) mark_->setVisible(isSelected);
 }
 
