@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetRelationsFateData.h"
+#include "game/model/heroes/RoleManager.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/partner/PartnerFatePane.h"
+#include "ui/partner/PartnerFateTip.h"
+#include "ui/toolkit/icons/RoleIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::HasSubstr;
+using ui::partner::PartnerFatePane;
+using ui::partner::PartnerFateTip;
+
+constexpr int ruthe = 112;
+/// A hero of the opening fight, whom no fate names.
+constexpr int openingHero = 100;
+
+class FatePane : public testing::Test, public TestUi {
+ protected:
+  FatePane() { enter(newPlayer(), {sampleHero(brannoc, 30), sampleHero(maelis, 30, 3, 4)}); }
+
+  Ref<PartnerFatePane> pane(const Ref<Role>& hero) {
+    const auto shown = screen->add<PartnerFatePane>();
+    shown->setRole(hero);
+    settle();
+    return shown;
+  }
+
+  static Ref<Role> hero(int id) { return Global::roleMgr()->getRoleById(id); }
+};
+
+TEST_F(FatePane, NumbersTheGroupsAndListsTheHerosOwnFatesBeforeThoseItServes) {
+  const auto shown = pane(hero(brannoc));
+  EXPECT_EQ(shown->formationLabel()->text(),
+            "1.Brannoc fights in a group: with it, Brannoc gains Health +300\n"
+            "2.Brannoc fights in a group: with it, Brannoc gains Armour +30");
+  const auto& cells = shown->cells();
+  // Five rows in which Brannoc gains, then three in which he is the partner.
+  ASSERT_EQ(cells.size(), 8u);
+  EXPECT_EQ(cells[0]->label()->text(), "With Maelis at 1★ and White: Brannoc gains Health +300");
+  EXPECT_EQ(cells[0]->label()->color(), 0x00FF00u);
+  // Maelis has the quality, not the stars.
+  hero(maelis)->StarLevel = 2;
+  shown->setRole(hero(brannoc));
+  settle();
+  EXPECT_EQ(cells[1]->label()->color(), 0xFF0000u);
+
+  // Maelis gains from Brannoc: her own record; Ruthe is not owned, and shows greyed.
+  EXPECT_THAT(cells[5]->label()->text(), HasSubstr("Maelis gains"));
+  EXPECT_TRUE(cells[5]->icon()->data() == hero(maelis));
+  EXPECT_FALSE(cells[5]->icon()->isDisabled());
+  EXPECT_THAT(cells[7]->label()->text(), HasSubstr("Ruthe gains"));
+  EXPECT_FALSE(Global::roleMgr()->getRoleById(ruthe));
+  EXPECT_TRUE(cells[7]->icon()->isDisabled());
+  EXPECT_EQ(shown->emptyLabel(), nullptr);
+}
+
+TEST_F(FatePane, AHeroWithoutFatesShowsTheEmptyLineOnce) {
+  const auto shown = pane(Role::RoleDB(openingHero));
+  EXPECT_EQ(shown->formationLabel()->text(), "");
+  ASSERT_TRUE(shown->emptyLabel());
+  EXPECT_EQ(shown->emptyLabel()->text(), "None yet");
+  shown->setRole(Role::RoleDB(openingHero));
+  // Two headings and the one empty line.
+  EXPECT_EQ(textsWithin(shown).size(), 3u);
+}
+
+TEST_F(FatePane, TheActivationNamesTheRiseAndTheGain) {
+  hero(maelis)->QualityLevel = 13;
+  const auto row = SheetRelationsFateData::findByRoleID_NeedRoleId(brannoc, maelis).front();
+  const auto byQuality = screen->add<PartnerFateTip>(hero(maelis), row, true);
+  settle();
+  EXPECT_TRUE(shows("[Maelis] has reached Orange+2: the bond with [Brannoc] takes effect!"));
+  EXPECT_TRUE(shows("[Brannoc] Health +300"));
+  EXPECT_TRUE(shows("宿命加成："));
+  byQuality->dispose();
+  screen->add<PartnerFateTip>(hero(maelis), row, false);
+  settle();
+  EXPECT_TRUE(shows("[Maelis] has reached 3★"));
+}
+
+}  // namespace
+}  // namespace pelor::test
