@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -17,10 +19,15 @@
 #include "tools/fight/FightPlayer.h"
 #include "tools/fight/TraceWriter.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 
 namespace pelor::test {
 namespace {
@@ -200,6 +207,29 @@ TEST_F(Fights, ASeededFightEndsAsTheHeadlessFightAtEverySpeedAndFrameRate) {
     leaveToTheHall();
     trace->dispose();
   }
+}
+
+TEST_F(Fights, TheBackRowStaysInViewWhileTheGroundScrollsToTheNextWave) {
+  enterAsVeteran();
+  enterFight(SceneType_Dungeon, sandbox::firstCampaignLevel());
+  const auto scene = [&] { return refCast<CombatScene>(director()->combatScene()); };
+  waitUntil([&] {
+    const auto battle = scene();
+    return battle && battle->passButton() && battle->passButton()->parent() == battle;
+  });
+  scene()->passButton()->dispatch(Event::Triggered);
+  // The next ground loads half a second after the tap, and scrolls in 4 s; the band walks after it
+  // from a second after the load, more slowly.
+  double leftmost = Enums::fullWidth;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    wait(1.0 / 60);
+    for (const auto& [id, unit] : director()->unitList()) {
+      if (unit->combatCamp != 1 || unit->isDead) continue;
+      leftmost = std::min(leftmost, scene()->unitLayer()->x() + unit->moveMgr()->position().x);
+    }
+  }
+  EXPECT_EQ(scene()->unitLayer()->x(), -Enums::fullWidth) << "the scroll has ended";
+  EXPECT_GE(leftmost, 40) << "more than half a figure from the left edge";
 }
 
 }  // namespace
