@@ -186,6 +186,24 @@ TEST_F(PlayerCard, TheForumOpensThePageOfTheEdition) {
               ElementsAre("https://forum.example/uk", "https://forum.example/fr"));
 }
 
+TEST_F(PlayerCard, TheForumAndThePageSaySoWhenNoBrowserOpens) {
+  ServiceSettings::current() = ServiceSettings::from(
+      {{"FORUM_ADDRESS", "https://forum.example"}, {"SOCIAL_PAGE_en", "https://page.example"}});
+  runtime.application().hasBrowser = false;
+  enterAt(10);
+  Global::analyze.set(make<Analyze>("en"));
+  for (const char* button : {"Forum", "Our page"}) {
+    open();
+    tap(button);
+    settle();
+    EXPECT_TRUE(shows(Lang::BrowserNotOpened())) << button;
+    PopUpManager::removeAll();
+    settle();
+  }
+  EXPECT_THAT(runtime.application().openedAddresses,
+              ElementsAre("https://forum.example/uk", "https://page.example"));
+}
+
 TEST_F(PlayerCard, TitlesThatAreNotBuiltYetSaySoAndKeepTheCard) {
   enterAt(10);
   open();
