@@ -69,7 +69,15 @@ void Window::swapBuffers() {
 }
 
 void Window::showParts(std::span<const WindowArea> areas) {
-  if (native_ && !native_->backBuffer().showParts(areas, drawableSize().height)) swapBuffers();
+  if (!native_) return;
+  // A driver that copies parts may size its buffers anew only at a swap: until then it draws a
+  // resized window in buffers of the old size, and shows the frame shifted and cut.
+  if (std::exchange(swapDue_, false)) {
+    swapBuffers();
+    dispatch(Exposed);
+    return;
+  }
+  if (!native_->backBuffer().showParts(areas, drawableSize().height)) swapBuffers();
 }
 
 int Window::bufferAge() const {
@@ -161,7 +169,9 @@ void Window::setActive(bool active) {
 
 void Window::checkSize() {
   const DrawableSize size = drawableSize();
-  if (std::exchange(announcedSize_, size) != size) dispatch(Event::Resize);
+  if (std::exchange(announcedSize_, size) == size) return;
+  swapDue_ = true;
+  dispatch(Event::Resize);
 }
 
 }  // namespace pelor

@@ -54,7 +54,8 @@ class Window : public EventDispatcher, public TextInputHost {
   /// Shows what has been drawn. Nothing need be swapped for a frame that brought nothing new.
   void swapBuffers();
   /// Shows the parts of the window, in pixels, that a frame drew, where the driver can show them
-  /// alone; otherwise it swaps the buffers.
+  /// alone; otherwise it swaps the buffers. The first frame after a resize is swapped whole, and
+  /// asks for the next to be drawn whole (`Exposed`).
   void showParts(std::span<const WindowArea> areas);
   /// How many shown frames ago what the back buffer holds was drawn: 1 when it holds the last
   /// frame, 0 when nothing from before is known to be there.
@@ -90,6 +91,7 @@ class Window : public EventDispatcher, public TextInputHost {
   Weak<InputSink> sink_;
   Timer pollTimer_;
   DrawableSize announcedSize_;
+  bool swapDue_ = false;
 };
 
 }  // namespace pelor

@@ -96,6 +96,28 @@ TEST(Window, HasAnEs2ContextAndDrivesTheLifecycle) {
                                      "backKey", "exiting"));
 }
 
+// A driver that copies parts may size its buffers anew only at a swap.
+TEST(Window, ShowsTheFirstFrameAfterAResizeByASwapAndAsksForTheNextWhole) {
+  TestRuntime runtime;
+  const auto window = make<Window>(WindowOptions{.width = 320, .height = 180});
+  runtime.advance(100);
+  const std::array parts{WindowArea{0, 0, 16, 16}};
+  window->showParts(parts);
+  const auto owner = make<Object>();
+  std::vector<std::string> log;
+  window->on(Event::Resize, owner, [&] { log.emplace_back("resize"); });
+  window->on(Window::Exposed, owner, [&] { log.emplace_back("exposed"); });
+  window->showParts(parts);
+  EXPECT_THAT(log, testing::IsEmpty());
+
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 300);
+  runtime.advance(100);
+  ASSERT_EQ(window->drawableSize(), (DrawableSize{400, 300}));
+  window->showParts(parts);
+  window->showParts(parts);
+  EXPECT_THAT(log, ElementsAre("resize", "exposed"));
+}
+
 TEST(Window, SaysSoWhenThereIsNoUsableContext) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   EXPECT_THAT([] { make<Window>(WindowOptions{}); },
