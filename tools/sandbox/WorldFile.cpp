@@ -15,6 +15,7 @@
 #include "engine/base/ByteReader.h"
 #include "engine/base/ByteWriter.h"
 #include "engine/base/Error.h"
+#include "game/records/AcceptedQuestDB.h"
 #include "game/records/WireValues.h"
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/RecordsLayout.h"
@@ -70,8 +71,11 @@ void fields(auto& io, Like<ArenaLog> auto& arena) {
   io(arena.messages, arena.nextVideo);
 }
 void fields(auto& io, Like<Character> auto& character) {
-  io(character.player, character.roles, character.questsStarted, character.stars, character.days,
-     character.runs, character.festival, character.mail, character.rewards, character.guildTeam,
+  io(character.player);
+  // The quests that the player follows are not on the wire with its record.
+  io(character.player->AcceptedQuests);
+  io(character.roles, character.questsStarted, character.stars, character.days, character.runs,
+     character.festival, character.mail, character.rewards, character.guildTeam,
      character.gambleDraws, character.giftCodes, character.arena);
 }
 void fields(auto& io, Like<MineField> auto& mines) {

@@ -9,6 +9,8 @@
 #include "engine/base/Error.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Json.h"
+#include "game/data/sheets/SheetQuestData.h"
+#include "game/records/AcceptedQuestDB.h"
 #include "game/records/MailInfo.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/Role.h"
@@ -41,6 +43,11 @@ class WorldFileTest : public testing::Test {
     const auto newcomer = world.create(World::newServer, "fr01_g:ann", "Ånn 安", 1);
     newcomer->player->Gold = 77;
     newcomer->giftCodes.insert("BRIGHTWATER");
+    newcomer->questsStarted = true;
+    const auto quest = make<AcceptedQuestDB>();
+    quest->QuestId = SheetQuestData::getDatas()[1]->ID;
+    quest->TargetNum = 2;
+    newcomer->player->AcceptedQuests = {quest};
   }
 
   test::TestRuntime runtime;
@@ -63,6 +70,9 @@ TEST_F(WorldFileTest, AWorldComesBackAsItWasWritten) {
   EXPECT_EQ(newcomer->player->Name, "Ånn 安");
   EXPECT_EQ(newcomer->player->Gold, 77);
   EXPECT_TRUE(newcomer->giftCodes.contains("BRIGHTWATER"));
+  ASSERT_EQ(newcomer->player->AcceptedQuests.size(), 1u);
+  EXPECT_EQ(newcomer->player->AcceptedQuests[0]->QuestId, SheetQuestData::getDatas()[1]->ID);
+  EXPECT_EQ(newcomer->player->AcceptedQuests[0]->TargetNum, 2);
   EXPECT_TRUE(read.isNameTaken("Aldric"));
   const auto veteran = read.find(World::veteranServer, "fr01_g:vet");
   EXPECT_EQ(veteran->roles.size(), world.find(World::veteranServer, "fr01_g:vet")->roles.size());
