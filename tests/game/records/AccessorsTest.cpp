@@ -82,6 +82,12 @@ TEST(PlayerEquipmentDB, SumsTheExperienceUpToItsLastLevel) {
   piece->refashInfo(5, 0);
   EXPECT_EQ(piece->topExp(), 0u);
   EXPECT_EQ(piece->playerEquipmentData->NeedExp, 50);
+  // A level that the sheet lacks adds nothing, and one from far below the first does not count up
+  // from there.
+  piece->refashInfo(2, 0);
+  EXPECT_EQ(piece->topExp(), 70u);
+  piece->refashInfo(-2'000'000'000, 0);
+  EXPECT_EQ(piece->topExp(), 70u);
 }
 
 TEST(Player, CountsEachBonusOnce) {
