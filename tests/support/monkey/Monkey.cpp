@@ -114,7 +114,10 @@ void Monkey::run() {
     play("the step failed", [this] {
       act();
       checkAfterAction();
-      if (options_.wayOutEvery > 0 && played_ % options_.wayOutEvery == 0) findWayOut();
+      if (options_.wayOutEvery > 0 && played_ % options_.wayOutEvery == 0) {
+        findWayOut();
+        walkToStart();
+      }
     });
   }
   if (options_.wayOutEvery > 0)
@@ -148,6 +151,14 @@ void Monkey::getIn() {
     journey_.enterAsVeteran();
   }
   note("got in");
+  walkToStart();
+}
+
+void Monkey::walkToStart() {
+  if (!options_.startAt) return;
+  options_.startAt();
+  note("walked to where play starts");
+  checkAfterAction();
 }
 
 void Monkey::checkAfterAction() {

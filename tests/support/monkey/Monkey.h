@@ -31,6 +31,9 @@ struct MonkeyOptions {
   int wayOutEvery = 250;
   /// The test suite that plays, named in the command that repeats a failure.
   std::string suite = "RandomPlay";
+  /// A walk of the test's own, by taps, to the screen where play is to start: once in, and again
+  /// after each way back.
+  std::function<void()> startAt;
 };
 
 /// Whether a server's replies and pushes can explain the fault: not a pack, texture, sound or text
@@ -72,6 +75,7 @@ class Monkey {
 
  private:
   void getIn();
+  void walkToStart();
   void act();
   void tapControl();
   void tapAnywhere();

@@ -1,0 +1,127 @@
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "game/data/Global.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/Role.h"
+#include "tests/support/monkey/Monkey.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "ui/hall/overlay/MenuLayer.h"
+#include "ui/partner/PartnerLayer.h"
+#include "ui/partner/PartnerListLayer.h"
+#include "ui/partner/RoleContent.h"
+#include "ui/partner/RoleIconCell.h"
+#include "ui/talent/PartnerTalentPane.h"
+#include "ui/talent/TalentCell.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr int brannoc = 101;
+
+template <class T>
+Ref<T> shown(Journey& journey) {
+  const auto found = findAll<T>(journey.stage.get());
+  return found.empty() ? nullptr : found.back();
+}
+
+void tapObject(Journey& journey, const Ref<DisplayObject>& object) {
+  journey.stage.tap(object);
+  journey.wait(0.3);
+}
+
+/// Waits up to `seconds` for the condition; a hostile server may never let it come.
+bool waitAWhile(Journey& journey, double seconds, const std::function<bool()>& condition) {
+  for (double waited = 0; waited < seconds; waited += 0.5) {
+    if (condition()) return true;
+    journey.wait(0.5);
+  }
+  return condition();
+}
+
+/// From the hall by taps: the menu, Heroes, Brannoc, his talents, the first opened if the stones
+/// allow, and its practice pane. Each step that does not come leaves play to start where it is.
+void walkToTalents(Journey& journey) {
+  journey.wait(0.5);
+  const auto menus = findAll<ui::hall::MenuLayer>(journey.stage.get());
+  if (menus.empty()) return;
+  if (!menus[0]->isOpen()) journey.tapPicture("hall/menu2");
+  journey.wait(0.5);
+  journey.tapPicture("hall/1");
+  if (!waitAWhile(journey, 5,
+                  [&] { return shown<ui::partner::PartnerListLayer>(journey) != nullptr; }))
+    return;
+  journey.wait(0.5);
+  journey.tap("Alliance");
+  journey.wait(0.5);
+  Point at;
+  for (const auto& cell : shown<ui::partner::PartnerListLayer>(journey)->playerList()->cells()) {
+    if (cell->role()->RoleId == brannoc) at = cell->globalBounds().center();
+  }
+  journey.stage.tap(at);
+  if (!waitAWhile(journey, 5, [&] { return shown<ui::partner::PartnerLayer>(journey) != nullptr; }))
+    return;
+  journey.wait(1);
+  tapObject(journey, shown<ui::partner::PartnerLayer>(journey)->talentButton());
+  if (!waitAWhile(journey, 5,
+                  [&] { return shown<ui::talent::PartnerTalentPane>(journey) != nullptr; }))
+    return;
+  journey.wait(0.5);
+  const auto cell = findAll<ui::talent::TalentCell>(journey.stage.get()).at(0);
+  if (cell->graspButton()) {
+    tapObject(journey, cell->graspButton());
+    journey.wait(0.5);
+    if (!test::shows("OK")) return;
+    journey.tap("OK");
+    const auto hero = Global::roleMgr()->getRoleById(brannoc);
+    if (!waitAWhile(journey, 5, [&] { return !hero->TalentList.empty(); })) return;
+    journey.wait(1);
+  }
+  tapObject(journey, findAll<ui::talent::TalentCell>(journey.stage.get()).at(0));
+  journey.wait(1);
+}
+
+void playOnTalents(bool hostile, const char* suite) {
+  const int actions = Monkey::actionsFromEnvironment(150);
+  for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1})) {
+    Journey journey;
+    if (hostile) {
+      journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
+    }
+    Monkey monkey(journey, {.seed = seed,
+                            .actions = actions,
+                            .allowsFault = hostile ? faultAServerMayCause : nullptr,
+                            // Back to the hall, and so to the talents again, this often.
+                            .wayOutEvery = 40,
+                            .suite = suite,
+                            .startAt = [&journey] { walkToTalents(journey); }});
+    monkey.run();
+    if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
+  }
+}
+
+/// Random play that starts on the veteran's talents: the talent pane and the practice pane, with
+/// strengthening, change and the talent stones a tap away. The hostile suite plays it against a
+/// sandbox that misbehaves from the first entry on.
+class TalentPlay : public testing::TestWithParam<bool> {};
+class HostileTalentPlay : public testing::TestWithParam<bool> {};
+
+TEST_P(TalentPlay, StartsOnTheTalentsAndFindsNoFaultAndAlwaysAWayBack) {
+  playOnTalents(false, "TalentPlay");
+}
+
+TEST_P(HostileTalentPlay, StartsOnTheTalentsAndSurvivesAndAlwaysFindsAWayBack) {
+  playOnTalents(true, "HostileTalentPlay");
+}
+
+// The veteran alone: a newcomer has no talents to reach.
+INSTANTIATE_TEST_SUITE_P(AsVeteran, TalentPlay, testing::Values(false),
+                         [](const auto&) { return "Veteran"; });
+INSTANTIATE_TEST_SUITE_P(AsVeteran, HostileTalentPlay, testing::Values(false),
+                         [](const auto&) { return "Veteran"; });
+
+}  // namespace
+}  // namespace pelor::test
