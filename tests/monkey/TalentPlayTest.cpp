@@ -33,6 +33,16 @@ void tapObject(Journey& journey, const Ref<DisplayObject>& object) {
   journey.wait(0.3);
 }
 
+/// Taps the first button that shows the picture, if one does.
+bool tapPicture(Journey& journey, std::string_view path) {
+  for (const auto& button : findAll<GameImageButton>(journey.stage.get())) {
+    if (button->url() != path) continue;
+    tapObject(journey, button);
+    return true;
+  }
+  return false;
+}
+
 /// Waits up to `seconds` for the condition; a hostile server may never let it come.
 bool waitAWhile(Journey& journey, double seconds, const std::function<bool()>& condition) {
   for (double waited = 0; waited < seconds; waited += 0.5) {
@@ -48,19 +58,21 @@ void walkToTalents(Journey& journey) {
   journey.wait(0.5);
   const auto menus = findAll<ui::hall::MenuLayer>(journey.stage.get());
   if (menus.empty()) return;
-  if (!menus[0]->isOpen()) journey.tapPicture("hall/menu2");
+  if (!menus[0]->isOpen()) tapPicture(journey, "hall/menu2");
   journey.wait(0.5);
-  journey.tapPicture("hall/1");
+  if (!tapPicture(journey, "hall/1")) return;
   if (!waitAWhile(journey, 5,
                   [&] { return shown<ui::partner::PartnerListLayer>(journey) != nullptr; }))
     return;
   journey.wait(0.5);
+  if (!test::shows("Alliance")) return;
   journey.tap("Alliance");
   journey.wait(0.5);
   Point at;
   for (const auto& cell : shown<ui::partner::PartnerListLayer>(journey)->playerList()->cells()) {
     if (cell->role()->RoleId == brannoc) at = cell->globalBounds().center();
   }
+  if (at == Point{}) return;
   journey.stage.tap(at);
   if (!waitAWhile(journey, 5, [&] { return shown<ui::partner::PartnerLayer>(journey) != nullptr; }))
     return;
@@ -70,7 +82,9 @@ void walkToTalents(Journey& journey) {
                   [&] { return shown<ui::talent::PartnerTalentPane>(journey) != nullptr; }))
     return;
   journey.wait(0.5);
-  const auto cell = findAll<ui::talent::TalentCell>(journey.stage.get()).at(0);
+  const auto cells = findAll<ui::talent::TalentCell>(journey.stage.get());
+  if (cells.empty()) return;
+  const auto cell = cells[0];
   if (cell->graspButton()) {
     tapObject(journey, cell->graspButton());
     journey.wait(0.5);
@@ -80,7 +94,9 @@ void walkToTalents(Journey& journey) {
     if (!waitAWhile(journey, 5, [&] { return !hero->TalentList.empty(); })) return;
     journey.wait(1);
   }
-  tapObject(journey, findAll<ui::talent::TalentCell>(journey.stage.get()).at(0));
+  // The opening redraws the list with new cells.
+  const auto redrawn = findAll<ui::talent::TalentCell>(journey.stage.get());
+  if (!redrawn.empty()) tapObject(journey, redrawn[0]);
   journey.wait(1);
 }
 
