@@ -171,6 +171,10 @@ BENCHMARK_CAPTURE(openWindow, hero, WindowIds::WINDOW_PARTNER, "Attributes")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, fate, WindowIds::WINDOW_ROLEFATELAYER, "Sworn partners")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 /// The hero window as the campaign map gives it back: on the role-talent tree.
 Value onTheTree(int id) {
   const auto record = WindowWalk::argumentFor(id).as<Ref<ComposeDate>>();
