@@ -37,6 +37,12 @@ Ref<Image> packImage(const std::string& name, bool touchable = false) {
   return image;
 }
 
+/// A price centred over `width`.
+void centrePrice(ResIconLabel& price, double width) {
+  price.validate();
+  price.setX((width - price.width()) / 2);
+}
+
 void addPurse(Sprite& page, int type, double x) {
   const auto purse = page.add<ResIconLabel>({.x = x, .y = 11}, ResourceAmount{.type = type});
   purse->setGap(5);
@@ -63,7 +69,7 @@ void LifeGambeleCell::init(int type) {
       ResourceAmount{.type = date_->first()->eResourceType, .count = date_->first()->price});
   price->setGap(10);
   price->setIconScale(0.8);
-  price->labWidth(Width, TextAlign::Center);
+  centrePrice(*price, Width);
   if (type == 1) offerToGuide(button_, {moneyCardGuideAction});
 }
 
@@ -103,7 +109,7 @@ void LifeButtonCell::onCreate() {
       {.touchable = false}, ResourceAmount{.type = offer_->eResourceType, .count = offer_->price});
   price->setGap(10);
   price->setIconScale(0.8);
-  price->labWidth(Width, TextAlign::Center);
+  centrePrice(*price, Width);
   button_ = add<GameButton>({.y = 31}, offer_->buttonLable());
   button_->setWidth(Width);
   button_->on(Event::Triggered, this, [this] { dispatch(Event::Triggered, offer_); });

@@ -35,7 +35,7 @@ void LifeSuit::setRole(Ref<Role> role) {
     disposeAndReset(clip_);
   }
   clip_ = Res::getMovieClip("ui/life_suit", "mc" + std::to_string(level));
-  clip_->setTouchable(false);
+  // The clip takes the button's taps.
   clip_->setPosition(Side / 2, Side / 2);
   addChild(clip_);
   if (level > 0) juggler().add(clip_);
