@@ -19,6 +19,7 @@
 #include "ui/life/LifeRoleCell.h"
 #include "ui/life/LifeShopLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/life/EquipLife.h"
 #include "ui/toolkit/life/LifeEatCell.h"
 #include "ui/toolkit/life/LifeEatList.h"
@@ -247,17 +248,31 @@ TEST_F(Life, AGambleLocksThePageUntilItsBoardHasFilledWhateverTheServerSends) {
   waitUntil([&] { return shown<ui::life::LifeGameble>() != nullptr; });
   wait(0.5);
 
-  // Seventeen stones, one above the decoys' qualities, one that no row names: each unlocks. The
-  // first goes while the page still slides in, which keeps the player as well.
-  sandbox.game->act("life.script", {"seventeen"});
-  tap(shown<ui::life::LifeTypeListContent>()->cards().at(0)->button());
-  tap("Summon once");
-  EXPECT_TRUE(shown<ui::life::LifeGameble>()->hasWayOut());
+  // A page that slides takes no gamble, coming in or going out, and the way out stays.
+  const int before = heard<request::GambleLife>();
+  const auto offerOf = [&](std::size_t place) {
+    return findAll<GameButton>(shown<ui::life::LifeDetailsContent>()->offers().at(place).get())
+        .at(0);
+  };
+  stage.tap(shown<ui::life::LifeTypeListContent>()->cards().at(0)->button());
+  stage.tap(offerOf(0));
   waitUntil([&] { return shown<ui::life::LifeGameble>()->detailPage() != nullptr; });
+  wait(0.5);
+  EXPECT_EQ(heard<request::GambleLife>(), before);
+  const auto buttons = findAll<GameImageButton>(stage.get());
+  stage.tap(*std::ranges::find(buttons, "images/gameble_btn2", &GameImageButton::url));
+  stage.tap(offerOf(1));
+  waitUntil([&] { return shown<ui::life::LifeGameble>()->detailPage() == nullptr; });
+  wait(0.5);
+  EXPECT_EQ(heard<request::GambleLife>(), before);
+  EXPECT_TRUE(shown<ui::life::LifeGameble>()->windowClose()->visible());
+
+  // Seventeen stones, one above the decoys' qualities, one that no row names: each unlocks.
+  tap(shown<ui::life::LifeTypeListContent>()->cards().at(0)->button());
+  waitUntil([&] { return shown<ui::life::LifeGameble>()->detailPage() != nullptr; });
+  wait(0.5);
   const auto again = shown<ui::life::LifeGameble>()->detailPage();
-  EXPECT_TRUE(again->isLocked());
-  waitUntil([&] { return !again->isLocked(); });
-  for (const std::string script : {"quality6", "unknown"}) {
+  for (const std::string script : {"seventeen", "quality6", "unknown"}) {
     SCOPED_TRACE(script);
     sandbox.game->act("life.script", {script});
     tap("Summon once");

@@ -173,7 +173,8 @@ void LifeDetailsContent::refreshMessage() {
 }
 
 void LifeDetailsContent::gamble(const Ref<LifeGamebleInfo>& offer) {
-  if (!offer || locked_ || gambling_.isBusy()) return;
+  // A page that slides in or out takes no gamble, as it takes no turn.
+  if (!offer || locked_ || gambling_.isBusy() || isRuning()) return;
   if (static_cast<int>(Global::lifeMgr()->lifeList().size()) >= BagRoom)
     return Global::windowMgr()->showMsg(Lang::Life_FullBag_Error());
   if (!offer->enougheResource(true)) return;
@@ -227,6 +228,8 @@ void LifeDetailsContent::onDispose() {
   gambling_.release();
   if (unlock_) unlock_->dispose();
   unlock_ = nullptr;
+  // The window's close button must not stay hidden behind a page that has gone.
+  if (locked_) closeFun_(true);
   closeFun_.reset();
   MoveSprite::onDispose();
 }

@@ -91,7 +91,6 @@ void LifeGameble::moveOver(const Ref<MoveSprite>& page) {
 }
 
 std::optional<KeptBy> LifeGameble::keptFor() const {
-  // A gamble may start on the page while it still slides in.
   for (const auto& page : {page_, incoming_}) {
     const auto details = refCast<LifeDetailsContent>(page);
     if (details && details->isLocked()) return KeptBy::Reveal;
