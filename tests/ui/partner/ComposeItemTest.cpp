@@ -19,6 +19,7 @@
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/compose/ComposeItemPane.h"
 #include "ui/toolkit/compose/MaterialIcon.h"
+#include "ui/toolkit/items/TalentStoneGetPane.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -229,6 +230,17 @@ TEST_F(ComposeTooltip, ALevelOpensTheMapAndTheRecordBringsTheTrailBack) {
   advance(1);
   EXPECT_TRUE(again->isDisposed());
   EXPECT_EQ(record->selectItemLength(), 0);
+}
+
+TEST_F(ComposeTooltip, TheTalentStonesRowOpensTheConverterOverTheTrail) {
+  record->item = ItemDB::Item(14);
+  const auto pane = make<GetItemPane>();
+  windows()->toopTip(pane);
+  pane->setComposeInfo(record);
+  settle();
+  tap(Lang::Talent_GetTalentStone());
+  EXPECT_FALSE(findAll<TalentStoneGetPane>(stage.get()).empty());
+  EXPECT_FALSE(pane->isDisposed());
 }
 
 TEST_F(ComposeTooltip, ALongTrailScrollsToItsLastEntry) {
