@@ -11,7 +11,8 @@
 
 namespace pelor::sandbox {
 
-Sandbox::Sandbox(const std::filesystem::path& content) : web(content, passport, game->port()) {
+Sandbox::Sandbox(const std::filesystem::path& content, int webPort, int gamePort)
+    : game(make<GameServer>(passport, gamePort)), web(content, passport, game->port(), webPort) {
   // The pay service credits a paid checkout at once; a real one waits for the payment's notice.
   web.onPaid = [this](const CheckoutOrder& order) {
     Visit* visit = game->visitOf(order.serverId, order.account);

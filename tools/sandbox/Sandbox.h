@@ -16,8 +16,9 @@ namespace pelor::sandbox {
 /// this machine only. It needs the current loop, and the sheets by the time a player logs on.
 class Sandbox {
  public:
-  /// `content` is the folder "server" that the content builder has made.
-  explicit Sandbox(const std::filesystem::path& content);
+  /// `content` is the folder "server" that the content builder has made. The servers listen on the
+  /// ports given where they are free, otherwise (and for 0) on any free ones.
+  explicit Sandbox(const std::filesystem::path& content, int webPort = 0, int gamePort = 0);
   ~Sandbox();
 
   /// Keeps the world and the passport's accounts in that file from one start to the next: reads
@@ -35,7 +36,7 @@ class Sandbox {
   int checkoutsLost = 0;
 
   Passport passport;
-  const Ref<GameServer> game = make<GameServer>(passport);
+  const Ref<GameServer> game;
   WebServer web;
 
  private:

@@ -77,7 +77,8 @@ class Connection : public Object {
   Ref<Hostility> hostility_;
 };
 
-GameServer::GameServer(const Passport& passport) : passport_(passport) {
+GameServer::GameServer(const Passport& passport, int port)
+    : passport_(passport), wantedPort_(port) {
   for (const auto control :
        {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes,
         controlMount, controlLife, controlTalents, controlBag})
@@ -129,7 +130,16 @@ void GameServer::dropConnections() {
 }
 
 void GameServer::onCreate() {
-  listener_ = make<TcpListener>(TcpListener::AcceptCallback(this, &GameServer::accept));
+  const TcpListener::AcceptCallback accepted(this, &GameServer::accept);
+  if (wantedPort_ > 0) {
+    try {
+      listener_ = make<TcpListener>(accepted, wantedPort_);
+      return;
+    } catch (const Error&) {
+      // Taken by another program: any free port does.
+    }
+  }
+  listener_ = make<TcpListener>(accepted);
 }
 
 void GameServer::onDispose() {

@@ -17,11 +17,12 @@ namespace pelor::sandbox {
 
 class Connection;
 
-/// Speaks the game's protocol on a free loopback port, on the current loop.
+/// Speaks the game's protocol on a loopback port, on the current loop.
 class GameServer : public Object {
  public:
-  /// `passport` must outlive it.
-  explicit GameServer(const Passport& passport);
+  /// `passport` must outlive it. Listens on `port` when it is free, otherwise (and for 0) on any
+  /// free one.
+  explicit GameServer(const Passport& passport, int port = 0);
   ~GameServer() override;
 
   int port() const;
@@ -73,6 +74,7 @@ class GameServer : public Object {
   void accept(Ref<TcpSocket> socket);
 
   const Passport& passport_;
+  int wantedPort_ = 0;
   Ref<TcpListener> listener_;
   std::vector<Ref<Connection>> connections_;
   int connectionCount_ = 0;

@@ -34,11 +34,20 @@ std::string paidPage(bool paid) {
 
 struct WebServer::Server : httplib::Server {};
 
-WebServer::WebServer(const std::filesystem::path& content, Passport& passport, int gamePort)
+WebServer::WebServer(const std::filesystem::path& content, Passport& passport, int gamePort,
+                     int port)
     : loop_(EventLoop::current().mailbox()), server_(std::make_unique<Server>()) {
-  const int port = server_->bind_to_any_port("127.0.0.1");
-  if (port < 0) throw Error("no port is free for the web server");
-  url_ = fmt::format("http://127.0.0.1:{}", port);
+  // A port that another server holds is refused, rather than shared with it; one that a killed
+  // sandbox left waiting can be had again at once.
+  server_->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  port_ = port > 0 && server_->bind_to_port("127.0.0.1", port)
+              ? port
+              : server_->bind_to_any_port("127.0.0.1");
+  if (port_ < 0) throw Error("no port is free for the web server");
+  url_ = fmt::format("http://127.0.0.1:{}", port_);
   if (!server_->set_mount_point("/en", content.string()))
     throw Error("{} is no folder", content.string());
   // An idle connection that is kept open would hold up the end of the server.

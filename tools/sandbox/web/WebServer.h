@@ -36,15 +36,17 @@ struct CheckoutOrder {
 
 class Passport;
 
-/// Serves the content, the server list and the web services on a free loopback port, from threads
-/// of its own.
+/// Serves the content, the server list and the web services on a loopback port, from threads of
+/// its own.
 class WebServer {
  public:
   /// `content` is what the content builder has made for a server. `passport` must outlive this.
-  WebServer(const std::filesystem::path& content, Passport& passport, int gamePort);
+  /// Listens on `port` when it is free, otherwise (and for 0) on any free one.
+  WebServer(const std::filesystem::path& content, Passport& passport, int gamePort, int port = 0);
   ~WebServer();
 
   std::string url() const { return url_; }
+  int port() const { return port_; }
   std::string contentRoot() const { return url_ + "/en"; }
 
   /// The body of the server list's file. Tests may replace it.
@@ -74,6 +76,8 @@ class WebServer {
   struct Server;
 
   std::string sampleServerList(int gamePort) const;
+
+  int port_ = 0;
   /// The reply to the pay service's "paypal": the address of a page that takes the payment.
   std::string openCheckout(const Json& arguments);
   /// Whether the order was open; it is paid at most once.
