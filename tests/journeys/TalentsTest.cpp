@@ -201,7 +201,9 @@ TEST_F(Talents, AVeteranBreaksGearDownOpensATalentStrengthensAndChangesIt) {
   });
   wait(0.5);
   const int kind = shown<TalentChangePane>()->candidates().at(0);
-  shown<TalentChangePane>()->choose(kind);
+  for (const auto& cell : findAll<ProSprite>(shown<TalentChangePane>())) {
+    if (cell->proId() == kind) tap(cell);
+  }
   wait(0.5);
   tap("OK");
   waitUntil([&] { return shown<TalentChangePane>() == nullptr; });

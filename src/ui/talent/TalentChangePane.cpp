@@ -42,6 +42,8 @@ void ProSprite::onCreate() {
   SpriteButton::onCreate();
   arg = proId_;
   setSize(Width, Height);
+  // Its picture and name take no touch, so the whole cell is the button.
+  setSolid(true);
   addChild({.x = (Width - 40) / 2, .y = 2, .width = 40, .height = 40, .touchable = false},
            Res::getPackImage(TalentPack, propImageName(proId_)));
   const auto name = Res::getMovieClip(TalentPack, propTextName(proId_));

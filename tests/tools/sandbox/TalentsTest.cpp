@@ -172,7 +172,8 @@ TEST_F(HeroTalentsTest, AHeldRollWaitsForItsDecisionAndBlocksTheNext) {
   EXPECT_EQ(player().IntensifyTalentRoleId, 101);
   EXPECT_EQ(player().IntensifyPropValue, held - value);
   EXPECT_EQ(first()->PropVal, value);
-  EXPECT_EQ(strengthen().first, -1);
+  // Refused, which must not read as another held roll.
+  EXPECT_EQ(strengthen().first, -2);
   EXPECT_EQ(player().Money, 900);
   EXPECT_EQ(decide(1), std::pair(0, held));
   EXPECT_EQ(first()->PropVal, held);
@@ -184,7 +185,7 @@ TEST_F(HeroTalentsTest, AFullPropertyIsNotStrengthenedAndAChangeTakesAnotherKind
   hold(14, 20);
   ASSERT_EQ(open(0), 0);
   first()->PropVal = 50;
-  EXPECT_EQ(strengthen().first, -1);
+  EXPECT_EQ(strengthen().first, -2);
   const auto& props = hero->TalentList[0]->Props;
   int other = 5;
   while (std::ranges::any_of(props, [&](const auto& prop) { return prop->PropId == other; }))

@@ -328,12 +328,18 @@ TEST_F(Talents, TheChangeGridLeavesOutTheTalentsOwnKindsAndPaysOnce) {
   for (const int own : {health, attack, armour})
     EXPECT_EQ(std::ranges::count(offered, own), 0) << own;
 
+  const auto tapCandidate = [&](int id) {
+    for (const auto& cell : findAll<ProSprite>(pane)) {
+      if (cell->proId() == id) return tap(cell);
+    }
+    ADD_FAILURE() << "no candidate " << id;
+  };
   // From orange the warning names the band below.
-  pane->choose(8);
+  tapCandidate(8);
   settle();
   EXPECT_TRUE(shows(Lang::Purple()));
   tap("OK");
-  pane->choose(9);
+  tapCandidate(9);
   settle();
   EXPECT_FALSE(shows("OK"));
   auto change = server.take<request::ChangeTalentProp>();

@@ -2,6 +2,8 @@
 
 #include "game/data/GameEvent.h"
 #include "game/data/Lang.h"
+#include "game/data/sheets/SheetRoleTalentGroupData.h"
+#include "game/records/IntInt.h"
 #include "game/records/LifeDB.h"
 #include "game/records/RoleTalent.h"
 #include "tests/support/ui/SampleHeroes.h"
@@ -95,6 +97,35 @@ TEST_F(GrowthPanels, ATalentsRequirementsAreGreenOnceMet) {
     settle();
     EXPECT_EQ(colorOf(test.text), test.isMet ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_RED);
   }
+}
+
+TEST_F(GrowthPanels, ATalentWhosePrerequisiteIsOutsideTheTreeShowsOnlyTheHeroLevel) {
+  constexpr int group = 990;
+  sheets.add<SheetRoleTalentGroupData>({{.GroupId = group,
+                                         .Position = 0,
+                                         .OpenLevel = 4,
+                                         .FrontTalentPos = 12,
+                                         .Name = "Far",
+                                         .Icon = 1},
+                                        {.GroupId = group,
+                                         .Position = 1,
+                                         .OpenLevel = 4,
+                                         .FrontTalentPos = 1,
+                                         .Name = "Near",
+                                         .Icon = 2}});
+  const auto hero = sampleHero(brannoc, 30);
+  const auto panel = screen->add<TooltipRoleTalent>();
+  for (const int position : {0, 1}) {
+    // The second names the first position's slot, which this hero's own tree fills; the first
+    // names a slot that no tree has.
+    const auto talent = RoleTalent::CreatRoleTalent(group, position, make<IntInt>(), hero);
+    panel->setItemInfo(talent, position == 0 ? hero : nullptr);
+    EXPECT_NO_THROW(panel->updata());
+    settle();
+    EXPECT_TRUE(shows("Hero level")) << position;
+  }
+  panel->setItemInfo(RoleTalent::CreatRoleTalent(group, 5, make<IntInt>(), hero), hero);
+  EXPECT_NO_THROW(panel->updata());
 }
 
 TEST_F(GrowthPanels, ATalentsButtonWorksOnce) {

@@ -1,5 +1,7 @@
 #include "ui/toolkit/heroes/TooltipRoleTalent.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "engine/base/Numbers.h"
@@ -64,8 +66,10 @@ void TooltipRoleTalent::setItemInfo(Ref<RoleTalent> talent, Ref<Role> role) {
 }
 
 void TooltipRoleTalent::updata() {
-  content()->setVisible(talent_ != nullptr);
-  if (!talent_) return;
+  // A talent that its sheet lacks shows nothing rather than stop halfway.
+  const bool known = talent_ && talent_->modle;
+  content()->setVisible(known);
+  if (!known) return;
 
   const std::string level =
       Common::setColorToString(std::to_string(talent_->level()), AssetsPack::LABEL_YELLOW);
@@ -86,13 +90,16 @@ std::vector<TooltipRoleTalent::Requirement> TooltipRoleTalent::requirements() co
     list.push_back({std::move(title), fmt::format("{}/{}", reached, needed), needed <= reached});
   };
   const int nextLevel = wrappingAdd(talent_->level(), 1);
-  require(Lang::NeedRoleLevel(), role_->level(),
+  require(Lang::NeedRoleLevel(), role_ ? role_->level() : 0,
           talent_->open() ? wrappingMultiply(heroLevelsPerTalentLevel, nextLevel)
                           : talent_->modle->OpenLevel);
-  if (const int position = talent_->modle->FrontTalentPos; position >= 1) {
-    const auto front = role_->roleTalentLists().at(position - 1);
-    require(front->name() + "：", front->level(), nextLevel);
-  }
+  // A prerequisite outside the tree, or without its row, is left out, as the tree leaves it.
+  const int position = talent_->modle->FrontTalentPos;
+  if (!role_ || position < 1) return list;
+  const auto& nodes = role_->roleTalentLists();
+  if (position > std::ssize(nodes) || !nodes[position - 1]->modle) return list;
+  const auto& front = nodes[position - 1];
+  require(front->name() + "：", front->level(), nextLevel);
   return list;
 }
 

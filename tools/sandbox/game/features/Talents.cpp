@@ -20,7 +20,10 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int refused = -1;
+/// A strengthening answered −1 holds its roll for the player to settle, so its refusal needs
+/// another code.
 constexpr int held = -1;
+constexpr int refusedRoll = -2;
 constexpr int talentStone = 14;
 constexpr int mostKinds = 6;
 constexpr int propsATalent = 3;
@@ -129,10 +132,11 @@ void intensify(Visit& visit, const request::IntensifyTalentProp& asked) {
   const int count = asked.count;
   if (!prop || !bands || !price || (count != 1 && count != 10) ||
       prop->PropVal >= bands->OrangeMax || player.IntensifyTalentRoleId != 0)
-    return asked.reply(refused, 0);
+    return asked.reply(refusedRoll, 0);
   const std::int64_t silver = std::int64_t{price->intensifyMoney} * count;
   const std::int64_t stones = std::int64_t{price->IntensifyTalentStone} * count;
-  if (player.Money < silver || visit.countOf(talentStone) < stones) return asked.reply(refused, 0);
+  if (player.Money < silver || visit.countOf(talentStone) < stones)
+    return asked.reply(refusedRoll, 0);
   visit.addMoney(static_cast<int>(-silver));
   visit.addItem(talentStone, static_cast<int>(-stones));
 
