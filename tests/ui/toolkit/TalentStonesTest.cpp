@@ -143,6 +143,8 @@ TEST_F(TalentStones, ConvertingSendsThePairsInTheChosenOrderOnceAndEmptiesTheCho
   auto convert = server.take<request::ConvertTalentStone>();
   EXPECT_THAT(convert.items, ElementsAre(axe, 3, bow, 1));
   EXPECT_THAT(server.requests(), IsEmpty());
+  pick(pane->sourceList(), bow, 2);
+  EXPECT_THAT(entries(pane->chosenList()), ElementsAre(Pair(axe, 3), Pair(bow, 1)));
   convert.reply(0, 22);
   settle();
   EXPECT_THAT(entries(pane->chosenList()), IsEmpty());
@@ -173,6 +175,7 @@ TEST_F(TalentStones, NothingConvertibleSaysSo) {
   give(50, 3);
   open();
   EXPECT_FALSE(pane->sourceList());
+  EXPECT_TRUE(shows("You have no gear to break down."));
   pane->sort(2);
   EXPECT_THAT(server.requests(), IsEmpty());
 }

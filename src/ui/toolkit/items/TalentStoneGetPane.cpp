@@ -142,7 +142,8 @@ void TalentStoneGetPane::setCount(GameList& list, int itemId, int count, bool ap
 
 void TalentStoneGetPane::onItemChange(Event& event) {
   const auto change = event.data().as<ItemChange>();
-  if (!change.item || !sourceList_) return;
+  // The choice stays as it was sent until its conversion ends, so that its reply empties it.
+  if (!change.item || !sourceList_ || converting_.isBusy()) return;
   const int itemId = change.item->Id;
   const auto chosen = entriesOf(*chosenList_);
   const bool isChosen =
