@@ -246,7 +246,6 @@ TEST_F(CommonSceneTest, InTheHallNpcsShareOneIdAndOnlyAvatarsBearNames) {
 }
 
 TEST_F(CommonSceneTest, TheAvatarEntersAtTheEntryPointAndFollowsTheMount) {
-  const ExpectedFaults battleFigure("role/combat/1008");  // the hall draws its own
   director->fight(1, 5, 101);
   build();
   player()->MountLevel = 99;
