@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
@@ -159,6 +161,60 @@ TEST_F(LifePicker, AFeedingInTheBagIsSentOnceAndFollowsTheStoneThroughANewBag) {
   EXPECT_EQ(popUp->life(), inBag(1));
   EXPECT_EQ(inBag(1)->Exp, 600);
   EXPECT_EQ(popUp->picker()->rows().size(), 1u);
+}
+
+TEST_F(LifePicker, AFeedingStillOutHoldsBackAPopUpOpenedAgain) {
+  sendBag({dimFang, stoneSeed, dimStar});
+  const auto open = [this] {
+    const auto popUp = make<EquipLife>(inBag(2));
+    windows()->toopTip(popUp);
+    settle();
+    popUp->picker()->choose(popUp->picker()->rows()[0]);
+    return popUp;
+  };
+  const auto first = open();
+  first->picker()->confirm();
+  auto feeding = server.take<request::LifeEat>();
+  windows()->removePopUp(first, true);
+  settle();
+
+  // The bag is still the one before the feeding: the same places would name other stones.
+  const auto again = open();
+  again->picker()->confirm();
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+
+  RecordList<LifeDB> left{LifeDB::create(dimFang), LifeDB::create(dimStar, 300)};
+  server.push().UpdateOneBagLife(left, 0);
+  feeding.reply(0, 300);
+  settle();
+  again->picker()->choose(again->picker()->rows()[0]);
+  again->picker()->confirm();
+  auto next = server.take<request::LifeEat>();
+  EXPECT_EQ(next.eatArg, 1);
+  next.reply(1, 0);
+}
+
+TEST_F(LifePicker, InTheBagThePopUpFollowsItsStoneThroughAnotherBagOrClosesWithoutIt) {
+  sendBag({dimFang, stoneSeed, dimStar});
+  const auto popUp = make<EquipLife>(inBag(2));
+  windows()->toopTip(popUp);
+  settle();
+
+  // A bag sent for some other cause holds new records of the same stones.
+  sendBag({dimFang, stoneSeed, dimStar});
+  EXPECT_EQ(popUp->life(), inBag(2));
+  const auto picker = popUp->picker();
+  ASSERT_EQ(picker->rows().size(), 2u);
+  EXPECT_EQ(std::ranges::find(picker->rows(), inBag(2)), picker->rows().end());
+  picker->choose(picker->rows()[0]);
+  picker->confirm();
+  auto feeding = server.take<request::LifeEat>();
+  EXPECT_EQ(feeding.eatArg, 2);
+  feeding.reply(1, 0);
+  settle();
+
+  sendBag({dimFang});
+  EXPECT_TRUE(popUp->isDisposed());
 }
 
 }  // namespace

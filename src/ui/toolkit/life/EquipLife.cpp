@@ -1,7 +1,9 @@
 #include "ui/toolkit/life/EquipLife.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/heroes/RoleManager.h"
@@ -13,6 +15,7 @@
 #include "ui/toolkit/life/LifeEatList.h"
 #include "ui/toolkit/life/LifeStones.h"
 #include "ui/toolkit/life/LifeToopTipBase.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -28,6 +31,26 @@ Ref<LifeDB> followedInBag(const Ref<LifeDB>& fed, int bagPlace, const std::vecto
   const auto place = static_cast<std::size_t>(bagPlace - before);
   if (place < bag.size() && bag[place] && bag[place]->Id == fed->Id) return bag[place];
   return fed;
+}
+
+/// The stones are the player's: a pop-up opened again while the last one's feeding or taking off
+/// is still out sends nothing until that request ends, so no second feeding names places that the
+/// server has meanwhile shifted.
+struct Asking {
+  InFlight request;
+  /// The bag places that the feeding out eats.
+  std::vector<int> eaten;
+};
+
+Asking& playerAsking() {
+  static Asking asking;
+  return asking;
+}
+
+/// The places that a bag sent now has lost, before the reply of the feeding out.
+std::vector<int> eatenOut() {
+  const auto& asking = playerAsking();
+  return asking.request.isBusy() ? asking.eaten : std::vector<int>{};
 }
 
 }  // namespace
@@ -50,12 +73,26 @@ void EquipLife::addToStageHandler() {
   // In the bag the picker's button confirms: the stone's own panel has none.
   tooltip_ = add<LifeToopTipBase>(role_ != nullptr);
   startOpen();
-  if (!role_) openPicker();
+  if (!role_) {
+    Global::lifeMgr()->on(GameEvent::UPDATE_LIFE, this, &EquipLife::onBag);
+    openPicker();
+  }
+  refresh();
+}
+
+void EquipLife::onBag() {
+  if (role_ || !life_) return;
+  life_ = followedInBag(life_, bagPlace_, eatenOut());
+  // A stone that has left the bag can be fed no more.
+  if (Global::lifeMgr()->getIndexByLifeDB(life_) < 0) {
+    return Global::windowMgr()->removePopUp(this, true);
+  }
   refresh();
 }
 
 void EquipLife::refresh() {
   if (!tooltip_ || !life_ || !isReadable(*life_)) return;
+  if (!role_) bagPlace_ = Global::lifeMgr()->getIndexByLifeDB(life_);
   business_->item = life_;
   tooltip_->setItemInfo(life_, role_, business_);
   if (const auto open = picker()) {
@@ -84,7 +121,7 @@ void EquipLife::openPicker() {
 }
 
 void EquipLife::feed(const RecordList<LifeDB>& food) {
-  if (asking_.isBusy() || !life_ || !isReadable(*life_)) return;
+  if (playerAsking().request.isBusy() || !life_ || !isReadable(*life_)) return;
   if (life_->level() >= LifeDB::MaxLevel)
     return Global::windowMgr()->showMsg(Lang::Life_MaxLevel());
   const auto manager = Global::lifeMgr();
@@ -96,7 +133,9 @@ void EquipLife::feed(const RecordList<LifeDB>& food) {
   const int eatArg = role_ ? life_->Id.value() : bagPlace;
   const auto fed = life_;
   const auto foodSent = food;
-  asking_.hold(Global::rpc()->LifeEat(mainType, eatArg, eaten))
+  playerAsking().eaten = eaten;
+  playerAsking()
+      .request.hold(Global::rpc()->LifeEat(mainType, eatArg, eaten))
       .callback(this, [this, fed, bagPlace, eaten, foodSent](int result, int experience) {
         if (result == 0) onFed(fed, bagPlace, eaten, foodSent, experience);
       });
@@ -113,10 +152,12 @@ void EquipLife::onFed(const Ref<LifeDB>& fed, int bagPlace, const std::vector<in
 }
 
 void EquipLife::takeOff() {
-  if (asking_.isBusy() || !role_ || !life_) return;
+  if (playerAsking().request.isBusy() || !role_ || !life_) return;
   const auto hero = role_;
   const auto stone = life_;
-  asking_.hold(Global::rpc()->UnEquipLife(hero->RoleId, stone->Id))
+  playerAsking().eaten.clear();
+  playerAsking()
+      .request.hold(Global::rpc()->UnEquipLife(hero->RoleId, stone->Id))
       .callback(this, [this, hero, stone](int result) {
         if (result != 0) return;
         Global::lifeMgr()->roleUnEquipLife(hero, stone);
@@ -127,7 +168,6 @@ void EquipLife::takeOff() {
 }
 
 void EquipLife::onDispose() {
-  asking_.release();
   callFun_.reset();
   SidePanePopUp::onDispose();
 }

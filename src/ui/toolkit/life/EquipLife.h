@@ -3,7 +3,6 @@
 #include "engine/base/Callback.h"
 #include "game/records/LifeDB.h"
 #include "ui/toolkit/popups/SidePanePopUp.h"
-#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 
@@ -15,10 +14,10 @@ class Role;
 /// The pop-up of one life stone: worn by a hero (feed it, take it off) or in the bag (feed it,
 /// with the picker of food open from the start). The picker slides out beside the stone.
 ///
-/// One feeding or taking off is asked at a time. A feeding's reply is written for the stones that
-/// were chosen when it was sent; when the server has sent the bag anew meanwhile, the fed stone is
-/// followed to its new record. `callFun` runs on opening, after each feeding and after taking off,
-/// with the stone as it now is.
+/// One feeding or taking off is asked at a time, across all these pop-ups. A feeding's reply is
+/// written for the stones that were chosen when it was sent; when the server has sent the bag anew
+/// meanwhile, the fed stone is followed to its new record. `callFun` runs on opening, after each
+/// feeding and after taking off, with the stone as it now is.
 class EquipLife : public SidePanePopUp {
  public:
   EquipLife(Ref<LifeDB> life, Ref<Role> role = nullptr,
@@ -40,6 +39,9 @@ class EquipLife : public SidePanePopUp {
 
  private:
   void onButton(const Event& event);
+  /// In the bag, follows the stone to its record in a bag the server has sent, or closes when
+  /// the stone has gone.
+  void onBag();
   void onFed(const Ref<LifeDB>& fed, int bagPlace, const std::vector<int>& eaten,
              const RecordList<LifeDB>& food, int experience);
   void refresh();
@@ -49,7 +51,8 @@ class EquipLife : public SidePanePopUp {
   Callback<void(const Ref<LifeDB>&)> callFun_;
   Ref<LifeBussiness> business_;
   Ref<LifeToopTipBase> tooltip_;
-  InFlight asking_;
+  /// In the bag: where the stone stood when last shown.
+  int bagPlace_ = -1;
 };
 
 }  // namespace pelor
