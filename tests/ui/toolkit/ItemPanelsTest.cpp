@@ -337,5 +337,15 @@ TEST_F(Feeding, AHoldStopsAtThePlayersLevel) {
   EXPECT_TRUE(shows(Lang::Bag_IsMaxLevel()));
 }
 
+TEST_F(Feeding, APlayerLevelWithoutARowFeedsNoHero) {
+  player()->Level = 997;
+  choose(elixir, 3);
+  tap("Brannoc");
+  hold("Brannoc", 3);
+  stage.release(centerOf("Brannoc"));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_TRUE(shows(Lang::Bag_IsMaxLevel()));
+}
+
 }  // namespace
 }  // namespace pelor::test

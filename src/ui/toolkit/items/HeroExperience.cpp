@@ -12,8 +12,10 @@
 namespace pelor {
 namespace {
 
+/// A player level without a row lets no hero take experience.
 int levelCap() {
-  return SheetRoleLevelData::findByPK(Global::dataMgr()->player()->Level)->PartnerLevel;
+  const auto row = SheetRoleLevelData::findByPK(Global::dataMgr()->player()->Level);
+  return row ? row->PartnerLevel : 0;
 }
 
 int needOf(int level) {
