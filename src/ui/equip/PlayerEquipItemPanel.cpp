@@ -65,7 +65,8 @@ void PlayerEquipItemPanel::onUpgraded(const Ref<PlayerEquipmentDB>& piece, int r
   const int before = piece->Level;
   piece->refashInfo(level, exp);
   Global::roleMgr()->updateRoles();
-  if (isDisposed()) return;
+  // The window is held weakly, and has its slot and power redrawn even so.
+  if (isDisposed()) return callFun_();
   if (level > before) {
     callFun_();
     Global::windowMgr()->toopTip(make<UpdateEquipSuccess>(piece));

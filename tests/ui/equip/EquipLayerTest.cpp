@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Image.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPlayerEquipmentData.h"
@@ -88,6 +89,15 @@ class Equipment : public testing::Test, public TestUi {
     advance(1);
     const auto shown = findAll<PlayerEquipItemPanel>(stage.get());
     return shown.empty() ? nullptr : shown.front();
+  }
+
+  /// What the window's slot draws: its frame tells the piece's level.
+  std::vector<const Texture*> drawn(int slot) {
+    std::vector<const Texture*> textures;
+    const auto window = findAll<EquipLayer>(frame).at(0);
+    for (const auto& image : findAll<Image>(window->slots().at(slot)))
+      textures.push_back(image->texture().get());
+    return textures;
   }
 
   static void upgrade(const Ref<PlayerEquipItemPanel>& panel) {
@@ -185,6 +195,7 @@ TEST_F(Equipment, AnUpgradeIsSentOnceAndALevelGainedShowsTheLevelUp) {
   const auto piece = grant(banner, 1, 20);
   give(ember, 2);
   const auto panel = openPiece(0);
+  const auto before = drawn(0);
   panel->eatList()->autoAdd();
   tap("Confirm");
   tap("Confirm");
@@ -200,8 +211,7 @@ TEST_F(Equipment, AnUpgradeIsSentOnceAndALevelGainedShowsTheLevelUp) {
   EXPECT_EQ(piece->Exp, 40);
   EXPECT_THAT(findAll<PlayerEquipItemPanel>(stage.get()), IsEmpty());
   EXPECT_EQ(findAll<UpdateEquipSuccess>(stage.get()).size(), 1u);
-  const auto window = findAll<EquipLayer>(frame).at(0);
-  EXPECT_EQ(window->slots()[0]->itemIcon()->data(), piece);
+  EXPECT_NE(drawn(0), before);
 }
 
 TEST_F(Equipment, AnUpgradeWithoutALevelEmptiesTheChoiceAndReloadsTheList) {
@@ -231,6 +241,7 @@ TEST_F(Equipment, AReplyAfterThePopUpHasClosedStillRaisesThePiece) {
   const auto piece = grant(banner, 1);
   give(oil, 1);
   const auto panel = openPiece(0);
+  const auto before = drawn(0);
   panel->eatList()->autoAdd();
   upgrade(panel);
   PopUpManager::removeAll();
@@ -238,6 +249,8 @@ TEST_F(Equipment, AReplyAfterThePopUpHasClosedStillRaisesThePiece) {
   server.take<request::UpgradePlayerEquipment>().reply(0, 2, 0);
   settle();
   EXPECT_EQ(piece->Level, 2);
+  // The window hears no event: the piece's frame is redrawn by the tempering alone.
+  EXPECT_NE(drawn(0), before);
 }
 
 }  // namespace
