@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "game/records/LifeDB.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/life/LifeEffectInfo.h"
@@ -100,6 +101,15 @@ TEST_F(GambleBoard, TenRunnersLeaveInTurnForBoxesOfTheirOwnAndLandTogether) {
   EXPECT_EQ(std::ranges::count_if(board->boxes(), &LifeGamebleBox::isGet), 10);
   for (const auto& runner : board->runners())
     EXPECT_TRUE(board->boxes()[static_cast<std::size_t>(runner->index)]->isGet());
+
+  // The end clip plays on the won boxes.
+  for (int step = 0; step < 200 && board->state() != LifeGambleBoard::Finished; ++step)
+    advance(0.05);
+  const auto& ending = board->runners().front()->targetMc;
+  ASSERT_TRUE(ending);
+  const int frame = ending->currentFrameIndex();
+  advance(0.5);
+  EXPECT_NE(ending->currentFrameIndex(), frame);
 
   // The next run starts from empty boxes.
   advance(5);

@@ -61,7 +61,14 @@ void LifeGambleBoard::run(const RecordList<LifeDB>& won) {
 }
 
 void LifeGambleBoard::advanceTime(double seconds) {
-  if (state_ == Idle || state_ == Finished || isDisposed()) return;
+  if (state_ == Idle || isDisposed()) return;
+  // The stones have landed: only the end clips on the won boxes go on playing.
+  if (state_ == Finished) {
+    for (const auto& runner : runners_) {
+      if (runner->targetMc) runner->targetMc->advanceTime(seconds);
+    }
+    return;
+  }
   const bool allThere = std::ranges::all_of(
       runners_, [this](const auto& runner) { return runner->moveState == state_; });
   if (allThere) {
