@@ -170,6 +170,12 @@ TEST_F(Life, AStoneIsBoughtOnceForDustThenFedInThePouchAndChosenAgain) {
   tap(findAll<GameButton>(shown<ui::life::BuyLifeContent>().get()).at(0));
   tap(findAll<GameButton>(shown<ui::life::BuyLifeContent>().get()).at(0));
   sandbox.game->delayMillis = 0;
+  // Bought, it shrinks away before it goes.
+  waitUntil([&] {
+    const auto buying = shown<ui::life::BuyLifeContent>();
+    return !buying || buying->isClosing();
+  });
+  EXPECT_NE(shown<ui::life::BuyLifeContent>(), nullptr);
   waitUntil([&] { return shown<ui::life::BuyLifeContent>() == nullptr; });
   EXPECT_EQ(heard<request::BuyLife>(), 1);
   EXPECT_EQ(player()->LifeScore, score - price);

@@ -110,7 +110,7 @@ void BuyLifeContent::onButton(const Event& event) {
                  })
       .callback(this, [this, pressed](int result) {
         if (const auto shown = pressed.lock()) shown->setEnabled(true);
-        if (result == 0 && !isDisposed()) Global::windowMgr()->removePopUp(this, true);
+        if (result == 0 && !isDisposed()) remove();
       });
 }
 
