@@ -32,6 +32,7 @@
 namespace pelor::test {
 namespace {
 
+using sandbox::Visit;
 using ui::life::LifeLayer;
 namespace request = sandbox::request;
 
@@ -294,6 +295,31 @@ TEST_F(Life, AGambleLocksThePageUntilItsBoardHasFilledWhateverTheServerSends) {
   EXPECT_FALSE(again->isLocked());
   wait(0.5);
   EXPECT_EQ(heard<request::GambleLife>(), asked);
+}
+
+TEST_F(Life, AGambleWhoseReplyIsLostWithTheLinkUnlocksThePage) {
+  sandbox.game->onVisit = {sandbox.game, [](Visit& visit) {
+                             visit.on<request::GambleLife>([](Visit&, const auto&) {});
+                           }};
+  enterAsVeteran();
+  openLife();
+  tap("Stone board");
+  waitUntil([&] { return shown<ui::life::LifeTypeListContent>() != nullptr; });
+  wait(0.5);
+  tap(shown<ui::life::LifeTypeListContent>()->cards().at(0)->button());
+  waitUntil([&] { return shown<ui::life::LifeGameble>()->detailPage() != nullptr; });
+  wait(0.5);
+  const auto gamble = shown<ui::life::LifeGameble>();
+  const auto page = gamble->detailPage();
+
+  tap("Summon once");
+  waitUntil([&] { return heard<request::GambleLife>() == 1; });
+  EXPECT_TRUE(page->isLocked());
+  sandbox.game->dropConnections();
+  waitFor("OK");
+  EXPECT_FALSE(page->isLocked());
+  EXPECT_TRUE(gamble->windowClose()->visible());
+  EXPECT_TRUE(page->offers().at(0)->isEnabled());
 }
 
 }  // namespace

@@ -179,9 +179,13 @@ void LifeDetailsContent::gamble(const Ref<LifeGamebleInfo>& offer) {
     return Global::windowMgr()->showMsg(Lang::Life_FullBag_Error());
   if (!offer->enougheResource(true)) return;
   setLocked(true);
-  gambling_.hold(Global::rpc()->GambleLife(offer->arg))
+  awaitingReply_ = true;
+  const int draw = ++draws_;
+  gambling_
+      .hold(Global::rpc()->GambleLife(offer->arg), {this, [this, draw] { onGambleEnded(draw); }})
       .exception(this,
                  [this] {
+                   awaitingReply_ = false;
                    if (!isDisposed()) setLocked(false);
                  })
       .callback(this, [this, offer](int result, int level, const RecordList<LifeDB>& won) {
@@ -189,8 +193,22 @@ void LifeDetailsContent::gamble(const Ref<LifeGamebleInfo>& offer) {
       });
 }
 
+void LifeDetailsContent::onGambleEnded(int draw) {
+  // The end of a request comes just before its reply: a gamble still unanswered a turn later was
+  // lost with the connection, and unlocks the page as a refusal does. By then a refusal may have
+  // let the player send the next gamble, which this one leaves alone.
+  juggler().delayCall({this,
+                       [this, draw] {
+                         if (isDisposed() || !awaitingReply_ || draw != draws_) return;
+                         awaitingReply_ = false;
+                         setLocked(false);
+                       }},
+                      0);
+}
+
 void LifeDetailsContent::onReply(const Ref<LifeGamebleInfo>& offer, int result, int level,
                                  const RecordList<LifeDB>& won) {
+  awaitingReply_ = false;
   if (result != 0) {
     if (!isDisposed()) setLocked(false);
     return;

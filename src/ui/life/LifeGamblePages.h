@@ -78,7 +78,8 @@ class LifeButtonCell : public Sprite {
 
 /// The gamble page of one type: its two offers, the board, the balances and the way to the pouch.
 /// From the gamble until 2 s after the board has filled, the page is locked and the window's close
-/// button hidden; a refusal, or a gamble lost with the connection, unlocks it at once.
+/// button hidden; a refusal, or a gamble lost with the connection before or after its send, unlocks
+/// it at once.
 class LifeDetailsContent : public MoveSprite {
  public:
   static constexpr double UnlockSeconds = 2;
@@ -103,6 +104,7 @@ class LifeDetailsContent : public MoveSprite {
   void refreshMessage();
   void setLocked(bool locked);
   void onFilled();
+  void onGambleEnded(int draw);
 
   Ref<LifeGambleDate> date_;
   Callback<void(bool)> closeFun_;
@@ -113,6 +115,9 @@ class LifeDetailsContent : public MoveSprite {
   Ref<LifeGambleBoard> board_;
   Ref<DelayedCall> unlock_;
   InFlight gambling_;
+  /// Counts the gambles sent, so that the end of one tells whether it is still the one awaited.
+  int draws_ = 0;
+  bool awaitingReply_ = false;
   bool locked_ = false;
 };
 
