@@ -247,7 +247,7 @@ Bytes encodeWorld(const World& world, const Passport::Accounts& accounts) {
   writer.out.writeText(fileMark);
   writer.out.writeI32(worldFileVersion);
   writer.out.writeShortText(recordsLayout);
-  writer(world, accounts);
+  writer(world, accounts, accounts.tokenDigests);
   writer.out.writeU32(checksum(writer.out.bytes()));
   return writer.out.take();
 }
@@ -260,9 +260,13 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Reader reader(bytes.first(bytes.size() - checksumSize));
   reader.in.skip(fileMark.size());
   // Told first: another version may check its bytes otherwise.
+  // Version 2 wrote no tokens; its worlds are read as they are.
+  int version = 0;
   const auto isOfThisVersion = [&] {
     try {
-      return reader.in.readI32() == worldFileVersion && reader.in.readShortText() == recordsLayout;
+      version = reader.in.readI32();
+      return (version == worldFileVersion || version == worldFileVersion - 1) &&
+             reader.in.readShortText() == recordsLayout;
     } catch (const Error&) {
       return false;
     }
@@ -275,6 +279,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   World read;
   Passport::Accounts accounts;
   reader(read, accounts);
+  if (version == worldFileVersion) reader(accounts.tokenDigests);
   if (!reader.in.atEnd()) throw Error("it is damaged");
 
   world.clockOffsetMillis = read.clockOffsetMillis;

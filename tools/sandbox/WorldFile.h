@@ -9,7 +9,7 @@ struct World;
 
 /// The layout of what `encodeWorld` writes. It goes up with each change to what the world keeps;
 /// the fields of the records are told apart without it.
-inline constexpr int worldFileVersion = 2;
+inline constexpr int worldFileVersion = 3;
 
 /// The world and the passport's accounts, as the sandbox keeps them from one start to the next:
 /// every character and what the features keep, and how far the server's clock runs ahead. The
@@ -18,7 +18,8 @@ inline constexpr int worldFileVersion = 2;
 Bytes encodeWorld(const World& world, const Passport::Accounts& accounts);
 
 /// Reads what `encodeWorld` wrote into a world in which nobody has entered yet, and gives the
-/// accounts. Throws `Error` for bytes of another version or layout, or that are damaged, and then
+/// accounts; it also reads those of the version before, which kept no tokens. Throws `Error` for
+/// bytes of another version or layout, or that are damaged, and then
 /// leaves the world as it was.
 Passport::Accounts decodeWorld(ByteView bytes, World& world);
 

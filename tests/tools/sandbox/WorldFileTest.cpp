@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include "engine/base/ByteWriter.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Json.h"
@@ -88,7 +90,8 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
   Bytes flipped = good;
   flipped[flipped.size() / 2] ^= 0x10;
   Bytes otherVersion = good;
-  otherVersion[std::string_view("pelor-sandbox world\n").size()] ^= 0x01;
+  // Far from this version and the one before it, which is still read.
+  otherVersion[std::string_view("pelor-sandbox world\n").size()] ^= 0x40;
   Bytes otherLayout = good;
   otherLayout[std::string_view("pelor-sandbox world\n").size() + 6] ^= 0x01;
   const struct {
@@ -133,7 +136,26 @@ class WorldStoreTest : public testing::Test {
   std::filesystem::path file = folder.path() / "world";
 };
 
+TEST_F(WorldFileTest, AWorldOfTheVersionBeforeTokensIsReadAsItWas) {
+  // The version before wrote the same bytes but for the tokens' map, here empty: one byte.
+  const Bytes current = encodeWorld(world, someAccounts());
+  const std::size_t markSize = std::string_view("pelor-sandbox world\n").size();
+  ByteWriter older;
+  older.writeBytes(ByteView(current).first(markSize));
+  older.writeI32(worldFileVersion - 1);
+  older.writeBytes(ByteView(current).subspan(markSize + 4, current.size() - markSize - 4 - 5));
+  older.writeU32(
+      static_cast<std::uint32_t>(crc32_z(0, older.bytes().data(), older.bytes().size())));
+
+  World read;
+  const auto accounts = decodeWorld(older.take(), read);
+  EXPECT_EQ(encodeWorld(read, accounts), current);
+  EXPECT_TRUE(accounts.tokenDigests.empty());
+  EXPECT_TRUE(read.find(World::newServer, "fr01_g:ann"));
+}
+
 TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
+  std::string token;
   {
     World world;
     Passport passport;
@@ -142,9 +164,14 @@ TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
     world.create(World::newServer, "fr01_g:ann", "Ann", 0)->player->Money = 500;
     passport.answer("Bound", Json::array({"fr01_g:ann", "ann@example.org", "lantern-moth"}));
     passport.answer("SetDefaultServer", Json::array({World::newServer, "fr01_g:ann"}));
+    token = (*Json::parse(*passport.answer("Login", Json::array({"g:ann"}))))[5].toString();
+    ASSERT_TRUE(passport.accepts("fr01_g:ann", token));
     store->save();
   }
-  EXPECT_THAT(asText(readFile(file)), testing::Not(HasSubstr("lantern-moth")));
+  const Bytes bytes = readFile(file);
+  const std::string_view written = asText(bytes);
+  EXPECT_THAT(written, testing::Not(HasSubstr("lantern-moth")));
+  EXPECT_THAT(written, testing::Not(HasSubstr(token)));
 
   World world;
   Passport passport;
@@ -156,6 +183,10 @@ TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
             R"([1,"fr01_g:ann"])");
   EXPECT_EQ(passport.answer("MailLogin", Json::array({"ann@example.org", "lantern-mot"})), "[0]");
   EXPECT_EQ(passport.answer("GetDefaultServer", Json::array({"fr01_g:ann"})), "[1,0]");
+  // A game that signed in before the restart logs on again with its token, and only with it.
+  EXPECT_TRUE(passport.accepts("fr01_g:ann", token));
+  EXPECT_FALSE(passport.accepts("fr01_g:bob", token));
+  EXPECT_FALSE(passport.accepts("fr01_g:ann", token.substr(1)));
 }
 
 TEST_F(WorldStoreTest, AWorldThatCannotBeReadIsMovedAsideAndANewOneBegins) {

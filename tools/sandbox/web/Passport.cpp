@@ -6,6 +6,7 @@
 
 #include <crypt.h>
 #include <fmt/core.h>
+#include <openssl/sha.h>
 
 #include "engine/base/Error.h"
 
@@ -46,8 +47,18 @@ bool isPasswordOf(const std::string& password, const std::string& hash) {
   return difference == 0;
 }
 
+/// A token is kept only as its digest: random and long, it needs no salt.
+std::string tokenDigest(const std::string& token) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest);
+  std::string hex;
+  for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
+  return hex;
+}
+
 bool changesAccounts(std::string_view action) {
-  return action == "SetDefaultServer" || action == "Bound" || action == "EditPassword";
+  return action == "Login" || action == "SetDefaultServer" || action == "Bound" ||
+         action == "EditPassword";
 }
 
 }  // namespace
@@ -80,8 +91,9 @@ void Passport::restore(Accounts accounts) {
 
 bool Passport::accepts(const std::string& account, const std::string& token) const {
   const std::scoped_lock lock(mutex_);
-  const auto [first, last] = tokens_.equal_range(account);
-  return std::any_of(first, last, [&](const auto& given) { return given.second == token; });
+  const auto kept = accounts_.tokenDigests.find(account);
+  return kept != accounts_.tokenDigests.end() &&
+         std::ranges::count(kept->second, tokenDigest(token));
 }
 
 bool Passport::isBound(const std::string& account) const {
@@ -92,9 +104,12 @@ bool Passport::isBound(const std::string& account) const {
 
 std::optional<Json> Passport::answerLogin(std::string_view action, const Json& arguments) {
   if (action == "Login") {
-    const auto given =
-        tokens_.emplace(fmt::format("{}_{}", gameId, arguments[0].toString()), randomHex());
-    return Json::array({1, tokens_.size(), "127.0.0.1", given->first, 1, given->second});
+    const std::string account = fmt::format("{}_{}", gameId, arguments[0].toString());
+    const std::string token = randomHex();
+    auto& digests = accounts_.tokenDigests[account];
+    digests.push_back(tokenDigest(token));
+    if (digests.size() > tokensKept) digests.erase(digests.begin());
+    return Json::array({1, ++signIns_, "127.0.0.1", account, 1, token});
   }
   if (action == "UpdateNotice")
     return Json::array({"Welcome", "This world lives on your own machine."});

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/runtime/Json.h"
 
@@ -29,12 +30,16 @@ class Passport {
     std::string account;
     std::string passwordHash;
   };
-  /// What the passport keeps beyond a sign-in: the bindings, by mail address, and the server that
-  /// each account played last.
+  /// What the passport keeps beyond a sign-in: the bindings, by mail address, the server that
+  /// each account played last, and the digests of the tokens given at its latest sign-ins, oldest
+  /// first, so that a game that signed in before a restart can log on again with its token.
   struct Accounts {
     std::map<std::string, Binding> bindingsByMail;
     std::map<std::string, int> defaultServers;
+    std::map<std::string, std::vector<std::string>> tokenDigests;
   };
+  /// How many tokens an account keeps; a sign-in beyond them forgets the oldest.
+  static constexpr std::size_t tokensKept = 8;
   Accounts accounts() const;
   void restore(Accounts accounts);
   /// Runs after an action that changed the accounts, on the thread that answered it.
@@ -45,7 +50,7 @@ class Passport {
   std::optional<Json> answerMail(std::string_view action, const Json& arguments);
 
   mutable std::recursive_mutex mutex_;
-  std::multimap<std::string, std::string> tokens_;
+  std::size_t signIns_ = 0;
   Accounts accounts_;
 };
 
