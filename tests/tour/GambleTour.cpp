@@ -10,6 +10,7 @@
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
@@ -67,6 +68,16 @@ class GambleTour : public Tour {
 
 TEST_P(GambleTour, Chooser) {
   picture("gamble-chooser");
+}
+
+// The guide's step at the silver summons: the pointer from the right stops at the button's edge,
+// clear of its words.
+TEST_P(GambleTour, GuideAtTheSilverSummons) {
+  player()->NewbieGuideStep = 7;
+  Global::helpMgr.set(make<ui::guide::HelpManager>());
+  choose(1);
+  advance(1);
+  picture("gamble-guide");
 }
 
 TEST_P(GambleTour, GoldPageWithAPromotion) {
