@@ -10,7 +10,6 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetSceneData.h"
 #include "game/records/Player.h"
-#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/base/CommonSceneUI.h"
