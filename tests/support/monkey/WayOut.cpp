@@ -17,6 +17,7 @@
 #include "ui/guide/HelpManager.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/login/LoginLayer.h"
+#include "ui/login/create/CreateRole.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -138,7 +139,12 @@ Whereabouts whereabouts(const Journey& journey) {
     // The login screen is a pop-up of its own.
     const bool atLogin = hasPopUps && refCast<ui::login::LoginLayer>(popUps.back()) &&
                          reachesAButtonOf<ui::login::LoginLayer>(stage);
-    return atLogin ? Whereabouts::Home : Whereabouts::Elsewhere;
+    if (atLogin) return Whereabouts::Home;
+    // Creation has no way back: the game leads on from it once the character is made.
+    const bool creating = std::ranges::any_of(
+        findAll<ui::login::CreateRole>(&stage),
+        [&](const auto& screen) { return isShownAndReachable(stage, *screen); });
+    return creating ? Whereabouts::Led : Whereabouts::Elsewhere;
   }
   const auto scenes = Global::sceneMgr();
   if (isLed(stage) || (scenes && scenes->sceneType() == Enums::SceneType_Drama)) {

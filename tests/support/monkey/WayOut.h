@@ -14,7 +14,7 @@ enum class Whereabouts {
   /// The hall with nothing over it and its buttons within reach, or the login screen.
   Home,
   /// Where the game itself leads the player and offers no way back: the opening fight and its
-  /// story, a dialogue of the story, a forced step of the guide.
+  /// story, a dialogue of the story, a forced step of the guide, the creation of a character.
   Led,
   Elsewhere,
 };

@@ -3,12 +3,14 @@
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/list/ListRow.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetItemComposeData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/EliteLevelDB.h"
@@ -363,12 +365,17 @@ TEST_F(Compose, ARoleTalentIsRaisedByItsCostsAndTheModelTakesALateReply) {
   EXPECT_EQ(nodes[0]->level(), 1);
   EXPECT_TRUE(pane->button()->isEnabled());
 
+  std::vector<Ref<Role>> announced;
+  Global::dataMgr()->on(GameEvent::UPDATE_TALENT, screen,
+                        [&](Event& event) { announced.push_back(event.data().as<Ref<Role>>()); });
   tap(Lang::Life_Eat_btn());
   pane->dispose();
   server.take<request::PartnerUpgradeTalent>().reply(0, 2);
   advance(1.5);
   EXPECT_EQ(nodes[0]->level(), 2);
   EXPECT_EQ(composed, 1);
+  // Its hero's window redraws all the same.
+  EXPECT_THAT(announced, testing::ElementsAre(nodes[0]->role()));
 }
 
 }  // namespace

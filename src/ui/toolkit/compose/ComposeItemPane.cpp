@@ -6,6 +6,7 @@
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
@@ -280,9 +281,13 @@ void ComposeItemPane::onTalentRaised(const Ref<RoleTalent>& talent, int result, 
   if (result != 0) return enableButton();
   // The node and the hero are the model's: they change whether or not the pane still shows them.
   talent->upLevel(level);
-  if (const auto role = talent->role()) Global::roleMgr()->updatePropByRole(role);
+  const auto role = talent->role();
+  if (role) Global::roleMgr()->updatePropByRole(role);
   enableButton();
-  if (shows(talent)) playSuccess(talent);
+  if (shows(talent)) return playSuccess(talent);
+  // The pane has moved on or gone, and with it the way back to the hero's window: that window
+  // hears of the new level as of any other change to the hero's talents.
+  if (role) Global::dataMgr()->dispatch(GameEvent::UPDATE_TALENT, role);
 }
 
 bool ComposeItemPane::shows(const Ref<IiconBaseData>& entry) const {
