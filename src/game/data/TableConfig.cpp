@@ -14,6 +14,11 @@ std::vector<Sheet>& sheets() {
   return installed;
 }
 
+std::size_t& changes() {
+  static std::size_t counted = 0;
+  return counted;
+}
+
 }  // namespace
 
 void initialize(ByteReader& input) {
@@ -21,10 +26,16 @@ void initialize(ByteReader& input) {
   loaded.reserve(sheetLayouts().size());
   for (const SheetLayout& layout : sheetLayouts()) loaded.push_back(Sheet::parse(layout, input));
   sheets() = std::move(loaded);
+  ++changes();
 }
 
 void unload() {
   for (Sheet& sheet : sheets()) sheet = Sheet();
+  ++changes();
+}
+
+std::size_t generation() {
+  return changes();
 }
 
 const Sheet& sheet(std::size_t block) {
@@ -32,6 +43,7 @@ const Sheet& sheet(std::size_t block) {
 }
 
 Sheet exchange(std::size_t block, Sheet replacement) {
+  ++changes();
   return std::exchange(sheets().at(block), std::move(replacement));
 }
 

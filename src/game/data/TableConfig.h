@@ -19,6 +19,10 @@ void initialize(ByteReader& input);
 /// Empties all sheets, which ends the life of every `Row`. For tests and tools.
 void unload();
 
+/// Counts the changes of the sheets: whatever keeps a `Row` beyond a call of its own holds it
+/// only while this stays the number it read.
+std::size_t generation();
+
 /// `block` is a position in `sheetLayouts()`.
 const Sheet& sheet(std::size_t block);
 

@@ -1,6 +1,7 @@
 #include "ui/bag/ActivityComposeItem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/res/Res.h"
 #include "engine/controls/layout/Layout.h"
@@ -8,6 +9,7 @@
 #include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/TableConfig.h"
 #include "game/data/sheets/SheetActivityItemComposeData.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/ItemDB.h"
@@ -38,9 +40,11 @@ RecordList<ItemDB>& shared() {
   return products;
 }
 
-bool& isBuilt() {
-  static bool built = false;
-  return built;
+/// The sheets' generation that the list was built from; none before the first build. The items
+/// hold rows of the sheets, which a new start of the client frees and reads anew.
+std::optional<std::size_t>& builtFrom() {
+  static std::optional<std::size_t> generation;
+  return generation;
 }
 
 void showInfo(const Ref<IiconBaseData>& data) {
@@ -54,7 +58,9 @@ ActivityComposeItem::ActivityComposeItem() : GameWindows(Width, Height) {}
 ActivityComposeItem::~ActivityComposeItem() = default;
 
 const RecordList<ItemDB>& ActivityComposeItem::craftable() {
-  if (!std::exchange(isBuilt(), true)) {
+  if (builtFrom() != TableConfig::generation()) {
+    shared().clear();
+    builtFrom() = TableConfig::generation();
     for (const auto row : SheetActivityItemComposeData::getDatas()) {
       const bool listed = std::ranges::any_of(
           shared(), [&](const Ref<ItemDB>& item) { return item->Id == row->ItemId; });
@@ -66,7 +72,7 @@ const RecordList<ItemDB>& ActivityComposeItem::craftable() {
 
 void ActivityComposeItem::resetCraftable() {
   shared().clear();
-  isBuilt() = false;
+  builtFrom().reset();
 }
 
 void ActivityComposeItem::initialize() {

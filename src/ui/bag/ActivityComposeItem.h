@@ -30,7 +30,8 @@ class ActivityComposeItem : public GameWindows {
   ~ActivityComposeItem() override;
 
   /// Every product of the event's recipes, once each, in the order of its first row. Made at the
-  /// first opening and shared by every pop-up after it.
+  /// first opening and shared by every pop-up after it, until the sheets change: then it is made
+  /// anew from them at the next call, since its items hold their rows.
   static const RecordList<ItemDB>& craftable();
   /// For tests, whose sheets change.
   static void resetCraftable();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/ByteReader.h"
+#include "game/data/TableConfig.h"
 #include "game/data/sheets/SheetActivityItemComposeData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/records/ItemDB.h"
+#include "tests/support/content/SampleStorage.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/bag/ActivityComposeItem.h"
 #include "ui/bag/ActivityComposeItemCell.h"
@@ -194,6 +197,25 @@ TEST_F(Bag, CraftingListsEachProductOnceAndShowsTheFirstsMaterials) {
   settle();
   tap(findAll<GameImageButton>(bag()).back());
   EXPECT_EQ(&ui::bag::ActivityComposeItem::craftable(), &products);
+}
+
+TEST_F(Bag, CraftingListsTheRowsOfTheGameDataReadLast) {
+  openCrafting();
+  PopUpManager::removeAll();
+  settle();
+
+  // A new start of the client frees every sheet and reads the game data anew; the list built
+  // before must not keep the freed rows.
+  TableConfig::unload();
+  const auto gameData = make<SampleStorage>()->readAsset("data/data");
+  ByteReader reader = gameData->reader();
+  TableConfig::initialize(reader);
+
+  tap(findAll<GameImageButton>(bag()).back());
+  ASSERT_TRUE(crafting());
+  EXPECT_EQ(ui::bag::ActivityComposeItem::craftable().at(0)->Model,
+            SheetItemData::findByPK(lantern));
+  EXPECT_TRUE(shows("Festival Lantern"));
 }
 
 TEST_F(Bag, CraftingWithAMaterialShortSendsNothing) {
