@@ -55,8 +55,7 @@ void walkToFates(Journey& journey) {
                    [&] { return shownOnStage<ui::partner::PartnerListLayer>(journey) != nullptr; }))
     return;
   journey.wait(0.5);
-  if (!test::shows("Alliance")) return;
-  journey.tap("Alliance");
+  if (!tapIfReachable(journey, "Alliance")) return;
   journey.wait(0.5);
   const auto list = shownOnStage<ui::partner::PartnerListLayer>(journey);
   if (!list) return;

@@ -59,11 +59,12 @@ void walkToTheTree(Journey& journey) {
     return;
   }
   journey.wait(0.5);
-  if (!test::shows("Alliance")) return;
-  journey.tap("Alliance");
+  if (!tapIfReachable(journey, "Alliance")) return;
   journey.wait(0.5);
   Point at;
-  for (const auto& cell : shown<ui::partner::PartnerListLayer>(journey)->playerList()->cells()) {
+  const auto list = shown<ui::partner::PartnerListLayer>(journey);
+  if (!list) return;
+  for (const auto& cell : list->playerList()->cells()) {
     if (cell->role()->RoleId == brannoc) at = cell->globalBounds().center();
   }
   if (at == Point{}) return;

@@ -65,11 +65,12 @@ void walkToTalents(Journey& journey) {
                   [&] { return shown<ui::partner::PartnerListLayer>(journey) != nullptr; }))
     return;
   journey.wait(0.5);
-  if (!test::shows("Alliance")) return;
-  journey.tap("Alliance");
+  if (!tapIfReachable(journey, "Alliance")) return;
   journey.wait(0.5);
   Point at;
-  for (const auto& cell : shown<ui::partner::PartnerListLayer>(journey)->playerList()->cells()) {
+  const auto list = shown<ui::partner::PartnerListLayer>(journey);
+  if (!list) return;
+  for (const auto& cell : list->playerList()->cells()) {
     if (cell->role()->RoleId == brannoc) at = cell->globalBounds().center();
   }
   if (at == Point{}) return;
@@ -88,8 +89,7 @@ void walkToTalents(Journey& journey) {
   if (cell->graspButton()) {
     tapObject(journey, cell->graspButton());
     journey.wait(0.5);
-    if (!test::shows("OK")) return;
-    journey.tap("OK");
+    if (!tapIfReachable(journey, "OK")) return;
     const auto hero = Global::roleMgr()->getRoleById(brannoc);
     if (!waitAWhile(journey, 5, [&] { return !hero->TalentList.empty(); })) return;
     journey.wait(1);

@@ -43,6 +43,15 @@ std::uint64_t parseNumber(std::string_view text, std::string_view variable) {
 
 }  // namespace
 
+bool tapIfReachable(Journey& journey, std::string_view text) {
+  try {
+    journey.tap(text);
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 bool faultAServerMayCause(std::string_view fault) {
   // What the client traces when its own files lack something, whatever the server said.
   static constexpr auto ownFilesLack = std::to_array<std::string_view>({

@@ -40,6 +40,10 @@ struct MonkeyOptions {
 /// key that the game's own files lack.
 bool faultAServerMayCause(std::string_view fault);
 
+/// Taps the text if a tap reaches it now, for a walk to a screen that gives up where a step does
+/// not come: a pop-up of the server's may cover it.
+bool tapIfReachable(Journey& journey, std::string_view text);
+
 /// What ends a run: the report names the seed, the action and the last actions.
 class MonkeyFailure : public std::runtime_error {
  public:
