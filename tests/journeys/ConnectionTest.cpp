@@ -206,6 +206,25 @@ TEST(SandboxOfItsOwn, ThatHasEndedOrHangsThrowsAndIsReaped) {
   }
 }
 
+TEST_F(Connection, AnEntryAnsweredWithoutTheGameOffersTheReconnectBox) {
+  int entries = 0;
+  sandbox.game->onVisit = {
+      sandbox.game, [&](Visit& visit) {
+        if (++entries > 1) return;
+        visit.on<request::ReqestEnterGame>(
+            [](Visit&, const request::ReqestEnterGame& entry) { entry.reply(0); });
+      }};
+  reachLogin();
+  tap("Change");
+  tap("Old Ashgrove");
+  tapPicture("images/enter_game");
+  waitFor(Lang::ReconnectOnLoss());
+  EXPECT_FALSE(isInGame());
+  tap("OK");
+  waitForGame();
+  EXPECT_EQ(entries, 2);
+}
+
 }  // namespace
 
 }  // namespace pelor::test

@@ -5,6 +5,7 @@
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/storage/provider/SharedBytes.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Application.h"
 #include "game/data/Global.h"
@@ -43,6 +44,9 @@ constexpr int logonAccepted = 0;
 constexpr int logonBanned = -2;
 constexpr int logonWithoutNotice = -7;
 constexpr int hasNoCharacter = 1;
+/// How long the game may follow the answer to the request to enter it: a server that answers and
+/// never sends the game would leave the player on an empty screen.
+constexpr double entryPatienceSeconds = 10;
 
 void loadForbiddenWords(Main* owner) {
   if (Common::Rexp()) return;
@@ -83,6 +87,7 @@ void Main::onDispose() {
   disposeAndReset(notifications_);
   disposeAndReset(loginMgr_);
   disposeAndReset(clock_);
+  disposeAndReset(entryWatch_);
   disposeAndReset(netAPI_);
   Sprite::onDispose();
 }
@@ -188,6 +193,7 @@ void Main::onLoggedOn() {
 
 void Main::onConnectionLost() {
   removeConnectingLabel();
+  disposeAndReset(entryWatch_);
   disposeAndReset(clock_);
   // A fight's cover lies over the whole stage until the fight comes, which a lost link never
   // brings: it would hide the box.
@@ -209,6 +215,7 @@ void Main::removeConnectingLabel() {
 void Main::LoginedServerCloseCB(bool reconnects) {
   removeChild(reconnection_);
   if (reconnects && !credentials_) return;
+  disposeAndReset(entryWatch_);
 
   disposeAndReset(clock_);
   // Nothing of the fight may come after: no simulator, no result window, no relay.
@@ -255,14 +262,23 @@ void Main::EnterGame() {
   loadForbiddenWords(this);
 
   netAPI_->handle_EnterGame(this, &Main::onEnterGame);
-  netAPI_->ReqestEnterGame(areaCode(), deviceCode(platform_)).callback(this, [](int openTime) {
+  netAPI_->ReqestEnterGame(areaCode(), deviceCode(platform_)).callback(this, [this](int openTime) {
     if (openTime > 0 && openTime > Common::nowSeconds())
-      PopUpManager::addPopUp(make<EnterGameStopPane>(openTime));
+      return PopUpManager::addPopUp(make<EnterGameStopPane>(openTime));
+    // The game comes just after this answer; without it the link is of no use, as if lost.
+    disposeAndReset(entryWatch_);
+    entryWatch_ = juggler().delayCall({this,
+                                       [this] {
+                                         entryWatch_ = nullptr;
+                                         onConnectionLost();
+                                       }},
+                                      entryPatienceSeconds);
   });
   Global::sdkAdapter()->purchaseInit();
 }
 
 void Main::onEnterGame(const Ref<Player>& player, const RecordList<Role>& roles) {
+  disposeAndReset(entryWatch_);
   player->serverName = credentials_->server.serverName;
   installPlayer(player, roles);
   if (!notifications_) notifications_ = make<NotificationManager>();

@@ -12,6 +12,7 @@
 namespace pelor {
 
 class CppServerAPI;
+class DelayedCall;
 class NotificationManager;
 class ServerClock;
 class ServerReconnection;
@@ -72,6 +73,9 @@ class Main : public Sprite {
   Ref<Sprite> gameSp_;
   Ref<DisplayObject> connectingLabel_;
   Ref<ServerReconnection> reconnection_;
+  /// From the answer to the request to enter the game until the game comes; it then shows the
+  /// reconnect box.
+  Ref<DelayedCall> entryWatch_;
   /// From the first entry into the game on.
   Ref<NotificationManager> notifications_;
   bool isConfirm_ = false;
