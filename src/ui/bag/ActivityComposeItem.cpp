@@ -1,6 +1,7 @@
 #include "ui/bag/ActivityComposeItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "assets/res/Res.h"
