@@ -25,13 +25,21 @@ bool isWithin(const DisplayObject* hit, const DisplayObject& object) {
   return false;
 }
 
+/// Where a tap at the point arrives: a touch comes in the surface's coordinates, and the way back
+/// from them may move it off a seam between two objects that meet there.
+Point asReceived(const Stage& stage, Point at) {
+  const Matrix toSurface = stage.toSurface();
+  return toSurface.inverse().apply(toSurface.apply(at));
+}
+
 void collect(Stage& stage, const Ref<DisplayObject>& object, std::vector<Reachable>& found) {
   if (!object->visible() || !object->touchable()) return;
   if (object.get() != &stage && takesTaps(*object)) {
     const Rect shown = object->globalBounds().intersection({0, 0, stage.width(), stage.height()});
     if (!shown.isEmpty()) {
       const Point middle = shown.center();
-      if (isWithin(stage.hitTest(middle).get(), *object)) found.push_back({object, middle});
+      if (isWithin(stage.hitTest(asReceived(stage, middle)).get(), *object))
+        found.push_back({object, middle});
     }
   }
   if (const auto sprite = refCast<Sprite>(object)) {

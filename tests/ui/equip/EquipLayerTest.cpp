@@ -8,6 +8,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "game/records/PlayerEquipmentDB.h"
+#include "tests/support/monkey/Reachable.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/equip/EquipLayer.h"
 #include "ui/equip/PlayerEquipEatCell.h"
@@ -19,6 +20,7 @@
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/UpdateEquipSuccess.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -251,6 +253,32 @@ TEST_F(Equipment, AReplyAfterThePopUpHasClosedStillRaisesThePiece) {
   EXPECT_EQ(piece->Level, 2);
   // The window hears no event: the piece's frame is redrawn by the tempering alone.
   EXPECT_NE(drawn(0), before);
+}
+
+}  // namespace
+}  // namespace pelor::test
+
+namespace pelor::test {
+namespace {
+
+// The piece's panel and the feed list meet at the screen's middle, which is also the middle of the
+// dimmed overlay: a tap there lands on the panel, so random play must not count it a way out.
+TEST_F(Equipment, EveryWayOutThatRandomPlaySeesBesideTheFeedListClosesThePopUp) {
+  grant(banner, 4);
+  give(oil, 4);
+  const auto panel = openPiece(0);
+  ASSERT_TRUE(panel && panel->eatList());
+  for (const auto& control : reachableControls(*stage.get())) {
+    if (!WayOut::isMarked(*control.object)) continue;
+    tap(control.at);
+    advance(1);
+    EXPECT_TRUE(panel->isDisposed())
+        << describe(*control.object) << " at " << control.at.x << ", " << control.at.y;
+    return;
+  }
+  tap(Point{4, 4});
+  advance(1);
+  EXPECT_TRUE(panel->isDisposed());
 }
 
 }  // namespace
