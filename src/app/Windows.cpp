@@ -1,11 +1,13 @@
 #include "app/Windows.h"
 
+#include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "ui/bag/BagLayer.h"
 #include "ui/chat/ChatLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/equip/EquipLayer.h"
 #include "ui/fate/RoleFateLayer.h"
+#include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/hall/overlay/HallScrollUI.h"
@@ -24,6 +26,7 @@
 #include "ui/recharge/FirstRechargeLayer.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/recharge/VipHallButton.h"
+#include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/task/TaskLayer.h"
@@ -61,7 +64,14 @@ void provideWindows() {
   provide<ui::life::LifeGameble>(WindowIds::WINDOW_LIFEGAMEBLE);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
-    return make<ui::formation::FormationLayer>(request);
+    // The modes whose heroes carry their state from fight to fight have a line-up of their own.
+    switch (request->combatType()) {
+      case Enums::SceneType_BurningExpedition:
+      case Enums::SceneType_Cilmb:
+        return make<ui::formation::BurningFormationLayer>(request);
+      default:
+        return make<ui::formation::FormationLayer>(request);
+    }
   };
   WindowManager::playerCardFactory = []() -> Ref<DisplayObject> {
     return make<ui::player::PersonalMessagePane>();

@@ -21,6 +21,11 @@ class CarriedStates {
   const Map& map() const { return map_; }
   /// Heroes that `states` does not name keep theirs.
   void merge(const RecordList<RoleDyncDB>& states);
+  /// Holds `states` alone: heroes that it does not name count as unhurt again.
+  void replace(const RecordList<RoleDyncDB>& states) {
+    clear();
+    merge(states);
+  }
   /// Leaves the map present and empty.
   void clear() { map_.emplace(); }
   /// A hero without a state is given one with full hit points and energy.

@@ -29,6 +29,8 @@ class NormalLevelManager : public ModelManager {
   static constexpr int MaxStarsPerLevel = 3;
   static constexpr int TimeRiftResetsPerDay = 2;
   static constexpr int TimeRiftTeamSize = 5;
+  /// The tower's levels; passing the last one finishes the climb.
+  static constexpr int ClimbLevelCount = 50;
   /// From `getCombatConfigType`: the fight names its heroes itself.
   static constexpr int NoCombatConfig = -1;
 
@@ -136,9 +138,9 @@ class NormalLevelManager : public ModelManager {
 
   // Tower
 
-  /// `call` gets the new `climbLevelId`.
+  /// `call` gets the new `climbLevelId`. The reply's heroes replace those of the last one.
   void RequestClimbInfo(StrongCallback<void(int)> call);
-  /// The highest level passed.
+  /// The highest level passed, 0 to `ClimbLevelCount`.
   int climbLevelId() const { return climbLevelId_; }
   Ref<RoleDyncDB> getClimbRoleDyncDataById(int roleId) { return climbHeroes_.stateOf(roleId); }
   const Ref<GuildMercenaryDB>& guildclimbMercenary() const { return climbHire_.mercenary; }

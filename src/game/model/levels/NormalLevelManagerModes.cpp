@@ -164,10 +164,12 @@ void NormalLevelManager::RequestClimbInfo(StrongCallback<void(int)> call) {
   Global::rpc()->RequestClimbInfo().callback(
       this, [this, call](int levelId, const States& states, const Ref<GuildMercenaryDB>& mercenary,
                          const Ref<RoleDyncDB>& mercenaryState) {
-        climbHeroes_.merge(states);
+        // The reply lists every state of the climb, which may have started over on the server:
+        // a hero that fell in the last climb stands again.
+        climbHeroes_.replace(states);
         climbHire_ = Hire::fromReply(mercenary, mercenaryState);
-        climbLevelId_ = levelId;
-        call(levelId);
+        climbLevelId_ = std::clamp(levelId, 0, ClimbLevelCount);
+        call(climbLevelId_);
       });
 }
 

@@ -213,7 +213,16 @@ TEST_F(NormalLevelManagerTest, TheTowerKeepsItsHeroesItsMercenaryAndTheRewardAtS
   levels->RequestClimbInfo(nullptr);
   server.take<request::RequestClimbInfo>().reply(8, {}, hire(EntityId{}), nullptr);
   EXPECT_FALSE(levels->guildclimbMercenary());
-  EXPECT_EQ(levels->getClimbRoleDyncDataById(1)->HpRate, 500);
+  // Each reply lists the whole climb: one that started over on the server has no one hurt.
+  EXPECT_EQ(levels->getClimbRoleDyncDataById(1)->HpRate, CarriedStates::FullHp);
+
+  // A place out of the tower's range is held to it.
+  for (const auto& [sent, kept] : {std::pair(80, 50), std::pair(-3, 0), std::pair(50, 50)}) {
+    levels->RequestClimbInfo({levels, [&](int level) { passed = level; }});
+    server.take<request::RequestClimbInfo>().reply(sent, {}, nullptr, nullptr);
+    EXPECT_EQ(passed, kept) << sent;
+    EXPECT_EQ(levels->climbLevelId(), kept) << sent;
+  }
 
   levels->setClimbGlobReward(RecordList<ResourceDB>{ResourceDB::create(2)});
   levels->setClimbGlobReward(RecordList<ResourceDB>{});
