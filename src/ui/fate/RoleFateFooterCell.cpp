@@ -16,6 +16,7 @@
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::fate {
@@ -62,7 +63,7 @@ void RoleFateFooterCell::commitData() {
   icon_->setData(partner_);
   icon_->itemIcon()->setDisabled(!owned);
   name_->setText(roleSheetName(row->NeedRoleId));
-  name_->setColor(Common::ItemColor(partner_->qualitycolor()));
+  name_->setColor(partner_ ? Common::ItemColor(partner_->qualitycolor()) : AssetsPack::LABEL_WHITE);
   drawState();
 }
 

@@ -53,7 +53,7 @@ void RoleFateToopTipCell::initialize() {
 void RoleFateToopTipCell::commitData() {
   const auto row = item();
   if (!row) return;
-  icon_->setData(Role::RoleDB(row->NeedRoleId, 1, 1, row->NeedRoleStart, row->NeedRoleQuality));
+  icon_->setData(displayHero(row->NeedRoleId, row->NeedRoleStart, row->NeedRoleQuality));
   const auto list = owner();
   const auto receiver = list ? list->arg().tryAs<Ref<Role>>().value_or(nullptr) : nullptr;
   line_->setText(relationFateLine(*row, receiver ? roleSheetName(receiver->RoleId) : ""));

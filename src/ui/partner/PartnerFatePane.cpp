@@ -108,11 +108,11 @@ void RelationshipFateCell::draw() {
       icon_->setDisabled(false);
     } else {
       const auto info = SheetPartnerInfoData::findByPK(row.RoleID);
-      icon_->setData(Role::RoleDB(row.RoleID, 1, 1, info ? info->InitStarLevel : 1, 1));
+      icon_->setData(displayHero(row.RoleID, info ? info->InitStarLevel : 1, 1));
       icon_->setDisabled(true);
     }
   } else {
-    icon_->setData(Role::RoleDB(row.NeedRoleId, 1, 1, row.NeedRoleStart, row.NeedRoleQuality));
+    icon_->setData(displayHero(row.NeedRoleId, row.NeedRoleStart, row.NeedRoleQuality));
     icon_->setDisabled(false);
   }
   label_->setText(relationFateLine(row, roleSheetName(row.RoleID)));

@@ -18,6 +18,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/heroes/FateLines.h"
+#include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -124,6 +125,25 @@ TEST_F(FateWindow, APartnerNotRecruitedCannotBeBound) {
   const auto lines = findAll<RoleFateToopTipCell>(stage.get());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]->line()->color(), 0xFF0000u);
+}
+
+TEST_F(FateWindow, APartnerThatTheRoleSheetLacksShowsAnEmptyIcon) {
+  constexpr int unknown = 999;
+  sheets.add<SheetRelationsFateData>({{.RoleID = brannoc, .NeedRoleId = unknown, .Exclusive = 1},
+                                      {.RoleID = brannoc, .NeedRoleId = tavi, .PropId = 1}});
+  open();
+  const auto cell = row(unknown);
+  ASSERT_TRUE(cell);
+  const auto icon = findAll<TriggeredIcon>(cell)[0];
+  EXPECT_FALSE(icon->data());
+  EXPECT_EQ(cell->state()->text(), "Not recruited yet");
+  EXPECT_FALSE(cell->button()->isEnabled());
+  EXPECT_TRUE(row(tavi)->button()->isEnabled());
+  // Its bonus reads without a name, beside an empty icon.
+  tap(icon);
+  const auto lines = findAll<RoleFateToopTipCell>(stage.get());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_FALSE(findAll<RoleIcon>(lines[0]).at(0)->data());
 }
 
 TEST_F(FateWindow, ABindIsWrittenOnlyOnceTheServerAcceptsIt) {

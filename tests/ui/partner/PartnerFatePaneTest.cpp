@@ -71,6 +71,15 @@ TEST_F(FatePane, AHeroWithoutFatesShowsTheEmptyLineOnce) {
   EXPECT_EQ(textsWithin(shown).size(), 3u);
 }
 
+TEST_F(FatePane, AHeroThatTheRoleSheetLacksLeavesItsIconEmpty) {
+  constexpr int unknown = 999;
+  sheets.add<SheetRelationsFateData>({{.RoleID = brannoc, .NeedRoleId = unknown, .PropId = 1},
+                                      {.RoleID = unknown, .NeedRoleId = brannoc, .PropId = 1}});
+  const auto& cells = pane(hero(brannoc))->cells();
+  ASSERT_EQ(cells.size(), 2u);
+  for (const auto& cell : cells) EXPECT_FALSE(cell->icon()->data());
+}
+
 TEST_F(FatePane, TheActivationNamesTheRiseAndTheGain) {
   hero(maelis)->QualityLevel = 13;
   const auto row = SheetRelationsFateData::findByRoleID_NeedRoleId(brannoc, maelis).front();

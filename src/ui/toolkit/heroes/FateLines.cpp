@@ -31,9 +31,14 @@ std::string roleSheetName(int roleId) {
   return row ? row->Name : std::string();
 }
 
+Ref<Role> displayHero(int roleId, int starLevel, int qualityLevel) {
+  if (!SheetRoleData::findByPK(roleId)) return nullptr;
+  return Role::RoleDB(roleId, 1, 1, starLevel, qualityLevel);
+}
+
 Ref<Role> shownPartner(const SheetRelationsFateData& row) {
   if (auto owned = Global::roleMgr()->getRoleById(row.NeedRoleId)) return owned;
-  return Role::RoleDB(row.NeedRoleId, 1, 1, row.NeedRoleStart, row.NeedRoleQuality);
+  return displayHero(row.NeedRoleId, row.NeedRoleStart, row.NeedRoleQuality);
 }
 
 bool isFateMet(const SheetRelationsFateData& row) {

@@ -19,8 +19,12 @@ std::string qualityName(int qualityLevel);
 /// The name of the role row, or nothing for an id that the sheet lacks.
 std::string roleSheetName(int roleId);
 
+/// A display-only hero for an icon, or nothing for an id that the role sheet lacks: such a hero
+/// has no picture, and its icon stays empty.
+Ref<Role> displayHero(int roleId, int starLevel, int qualityLevel);
+
 /// The row's partner as the player sees it: the owned hero, or else a display-only hero at the
-/// row's thresholds of stars and quality.
+/// row's thresholds of stars and quality; nothing for a partner that the role sheet lacks.
 Ref<Role> shownPartner(const SheetRelationsFateData& row);
 
 /// Whether the player owns the row's partner and it meets the row's quality and stars.
