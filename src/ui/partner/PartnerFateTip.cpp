@@ -12,7 +12,6 @@
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Role.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
-#include "ui/toolkit/common/OneShotClip.h"
 #include "ui/toolkit/heroes/FateLines.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -51,7 +50,12 @@ void PartnerFateTip::onCreate() {
   glow_->setTouchable(false);
   addChild({.x = Width / 2}, glow_);
   juggler().add(glow_);
-  addChild({.x = Width / 2}, playOnce("ui/jihuoyf", "jihuoyf"));
+  // The activation plays once and then stays on its last frame, off the clock.
+  const auto activation = Res::getMovieClip("ui/jihuoyf", "jihuoyf");
+  activation->setTouchable(false);
+  activation->setCompleteCB({this, [] {}});
+  addChild({.x = Width / 2}, activation);
+  juggler().add(activation);
 
   if (!sheet_ || !role_) return;
   const auto& row = *sheet_;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/AnimationInfo.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Juggler.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetRelationsFateData.h"
 #include "game/model/heroes/RoleManager.h"
@@ -92,6 +95,25 @@ TEST_F(FatePane, TheActivationNamesTheRiseAndTheGain) {
   screen->add<PartnerFateTip>(hero(maelis), row, false);
   settle();
   EXPECT_TRUE(shows("[Maelis] has reached 3★"));
+}
+
+TEST_F(FatePane, TheActivationStaysOnItsLastFrameWhileTheGlowLoops) {
+  const auto row = SheetRelationsFateData::findByRoleID_NeedRoleId(brannoc, maelis).front();
+  const auto tip = screen->add<PartnerFateTip>(hero(maelis), row, true);
+  advance(10);
+  Ref<MovieClip> activation;
+  Ref<MovieClip> glow;
+  for (const auto& clip : findAll<MovieClip>(tip)) {
+    if (clip->symName() == "jihuoyf") activation = clip;
+    if (clip->symName() == "guang2") glow = clip;
+  }
+  ASSERT_TRUE(activation && glow);
+  EXPECT_FALSE(activation->isDisposed());
+  EXPECT_EQ(activation->currentFrameIndex(), activation->animationInfo()->frameCount());
+  EXPECT_FALSE(juggler().contains(activation));
+  EXPECT_TRUE(juggler().contains(glow));
+  tip->dispose();
+  EXPECT_FALSE(juggler().contains(glow));
 }
 
 }  // namespace
