@@ -126,10 +126,13 @@ void RoleFateLayer::onReleased(int result, Ref<Role> hero) {
 }
 
 void RoleFateLayer::close() {
+  // The window goes with the base close: the record is kept first.
+  const auto record = composedate_;
+  GameWindows::close();
+  if (!record) return;
   // Back to the hero it was opened for, whichever is selected now; closing that leads to the hall.
-  if (!composedate_) return GameWindows::close();
-  composedate_->openType = ComposeDate::PUBLIC_TYPE;
-  Global::windowMgr()->open(WindowIds::WINDOW_PARTNER, composedate_);
+  record->openType = ComposeDate::PUBLIC_TYPE;
+  Global::windowMgr()->open(WindowIds::WINDOW_PARTNER, record);
 }
 
 void RoleFateLayer::onDispose() {

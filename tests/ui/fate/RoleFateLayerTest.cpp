@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetRelationsFateData.h"
@@ -264,8 +265,16 @@ TEST_F(FateWindow, ClosingReopensTheHeroWindowOnTheHeroItWasOpenedFor) {
   open();
   select(ysolt);
   record->openType = ComposeDate::ITEMLIST_TYPE;
+  // The window leaves as every framed window does, before the hero window comes.
+  int closed = 0;
+  windows()->on(GameEvent::WINDOW_CLOSE, screen, [&] {
+    ++closed;
+    EXPECT_TRUE(findAll<ui::partner::PartnerLayer>(frame).empty());
+  });
   window()->close();
   settle();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(window());
   const auto heroWindow = findAll<ui::partner::PartnerLayer>(frame);
   ASSERT_EQ(heroWindow.size(), 1u);
   EXPECT_TRUE(heroWindow[0]->record()->role == hero(brannoc));
