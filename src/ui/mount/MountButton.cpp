@@ -57,10 +57,12 @@ int MountButton::cost() const {
 }
 
 void MountButton::price() {
-  // A level without a row prices nothing and feeds nothing, as the last level.
+  // A level without a row prices nothing and feeds nothing, as the last level, and keeps the
+  // single feed's words.
   if (level_ >= MaxLevel || feedCost() <= 0) {
     cost_->setVisible(false);
     button_->setEnabled(false);
+    showSingleLabel();
     return;
   }
   itemCount_ = Global::bagMgr()->getItemCountById(feedItemOf(level_));
@@ -77,11 +79,14 @@ void MountButton::price() {
   cost_->setCount(cost());
   cost_->setWidth(Width);
   button_->setEnabled(true);
-  if (type_ == Single) {
-    setLabel(resType_ == Enums::eResourceType_Gold ? Lang::Stone_Upgrade()
-             : level_ < LaterFeedLevel             ? Lang::Mount_Upgrade()
-                                                   : Lang::Mount_Upgrade_New());
-  }
+  showSingleLabel();
+}
+
+void MountButton::showSingleLabel() {
+  if (type_ != Single) return;
+  setLabel(resType_ == Enums::eResourceType_Gold ? Lang::Stone_Upgrade()
+           : level_ < LaterFeedLevel             ? Lang::Mount_Upgrade()
+                                                 : Lang::Mount_Upgrade_New());
 }
 
 int MountButton::feedType() const {

@@ -58,6 +58,8 @@ class MountButton : public Sprite {
 
  private:
   void price();
+  /// The single feed's label: gold, or the feed item of the level.
+  void showSingleLabel();
   void onBagChange();
   /// Items or gold for one feed; 0 without a row of the level.
   int feedCost() const;

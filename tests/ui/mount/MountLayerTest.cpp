@@ -270,6 +270,9 @@ TEST_F(Mount, ALevelWithoutARowShowsNoBarAndFeedsNothing) {
   EXPECT_FALSE(layer->luckBar()->visible());
   EXPECT_FALSE(layer->onceFeedButton()->button()->isEnabled());
   EXPECT_FALSE(layer->autoFeedButton()->button()->isEnabled());
+  EXPECT_EQ(labelOf(layer->onceFeedButton()), "Feed");
+  EXPECT_EQ(labelOf(layer->autoFeedButton()), "Auto feed");
+  EXPECT_EQ(layer->onceFeedButton()->cost(), 0);
 }
 
 TEST_F(Mount, TheFarthestLevelsThatAServerCanSendShowNoRow) {
