@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/items/BagManager.h"
+#include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "game/records/TalentDB.h"
@@ -29,11 +32,14 @@
 #include "ui/toolkit/items/EquipDecompositionPane.h"
 #include "ui/toolkit/items/ItemCell.h"
 #include "ui/toolkit/items/TalentStoneGetPane.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::test {
 namespace {
 
+using testing::ElementsAre;
 using namespace ui::talent;
 using ui::partner::PartnerListLayer;
 using ui::partner::RoleIconCell;
@@ -129,10 +135,20 @@ TEST_F(Talents, AVeteranBreaksGearDownOpensATalentStrengthensAndChangesIt) {
   tap(pane->stoneButton());
   waitUntil([&] { return shown<TalentStoneGetPane>() != nullptr; });
   wait(0.5);
-  tap(findAll<ItemCell>(shown<TalentStoneGetPane>()->sourceList()).at(0));
+  const auto gear = findAll<ItemCell>(shown<TalentStoneGetPane>()->sourceList()).at(0);
+  const int gearId = gear->item()->Id;
+  tap(gear);
   waitUntil([&] { return shown<EquipDecompositionPane>() != nullptr; });
   wait(0.5);
   tap("OK");
+  // The bag hears of the gear given up and of the stones gained.
+  std::vector<int> pushed;
+  const auto listener = make<Object>();
+  Global::bagMgr()->on(GameEvent::EQUIPUPDATE, listener, [&](Event& event) {
+    if (const auto stack = event.data().tryAs<Ref<ItemDB>>().value_or(nullptr)) {
+      pushed.push_back(stack->Id);
+    }
+  });
   sandbox.game->delayMillis = 800;
   tap(shown<TalentStoneGetPane>()->convertButton());
   tap(shown<TalentStoneGetPane>()->convertButton());
@@ -140,6 +156,8 @@ TEST_F(Talents, AVeteranBreaksGearDownOpensATalentStrengthensAndChangesIt) {
   wait(1);
   sandbox.game->delayMillis = 0;
   EXPECT_EQ(heard<request::ConvertTalentStone>(), 1);
+  EXPECT_THAT(pushed, ElementsAre(gearId, talentStone));
+  listener->dispose();
   close(shown<TalentStoneGetPane>());
   wait(0.5);
 
@@ -220,6 +238,22 @@ TEST_F(Talents, AVeteranBreaksGearDownOpensATalentStrengthensAndChangesIt) {
   EXPECT_EQ(shown<TalentPracticePane>(), nullptr);
   tap(Lang::Attribute());
   waitUntil([&] { return shown<PartnerPropPane>() != nullptr; });
+  wait(0.5);
+  // The talents' share stands in cyan beside the hero's own figures.
+  const auto hero = Global::roleMgr()->getRoleById(brannoc);
+  std::vector<std::string> shares;
+  for (const int share : hero->TalentPropList) {
+    if (share > 0) {
+      shares.push_back(
+          Common::setColorToString(" +" + std::to_string(share), AssetsPack::LABEL_BLUE));
+    }
+  }
+  ASSERT_FALSE(shares.empty());
+  bool seen = false;
+  for (const auto& row : findAll<TitleLabel>(shown<PartnerPropPane>())) {
+    for (const auto& share : shares) seen = seen || row->value().ends_with(share);
+  }
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace
