@@ -166,7 +166,7 @@ TEST_F(RoleTalents, TheVeteranRaisesATalentAndSeeksItsStonesAndSoulStones) {
   // Up to level 4, whose next level takes one of Brannoc's soul stones.
   sandbox.game->act("heroes.give", {std::to_string(talentStone), "30"});
   wait(0.5);
-  tap(chain()->headerIcons().at(0));
+  tap(chain()->crumbs().at(0));
   wait(0.5);
   for (int level = 2; level <= 4; ++level) raise();
   EXPECT_EQ(hardiness()->level(), 4);

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "assets/res/Res.h"
-#include "assets/res/fle/MovieClip.h"
-#include "engine/controls/scroll/ScrollContainer.h"
-#include "engine/display/Image.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/model/items/BagManager.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/ItemDB.h"
-#include "ui/partner/ComposetIcon.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/compose/ComposeItemPane.h"
 #include "ui/toolkit/items/TalentStoneGetPane.h"
@@ -22,26 +17,17 @@
 namespace pelor::ui::partner {
 namespace {
 
-constexpr double stripX = 30;
-constexpr double stripY = 16;
-constexpr double stripWidth = GetItemPane::Width - 60;
-constexpr double crumbStep = 50;
 constexpr double nameY = 74;
 constexpr double contentY = 104;
 
 }  // namespace
 
-GetItemPane::GetItemPane() : SpritePane(Width, Height) {}
+GetItemPane::GetItemPane() = default;
 
 GetItemPane::~GetItemPane() = default;
 
 void GetItemPane::onCreate() {
-  SpritePane::onCreate();
-  addChild(Res::getMovieClip("ui/ui", "itemcompele_bg"));
-  addChild({.x = 15, .y = 150, .alpha = 0.3, .touchable = false},
-           Res::getImage("tooltip/circle_lace"));
-  strip_ = add<ScrollContainer>({.x = stripX, .y = stripY, .width = stripWidth, .height = 50});
-  strip_->setVerticalScrollPolicy(ScrollPolicy::Off);
+  ComposeTrailPane::onCreate();
   name_ = add<NameLable>({.x = 27, .y = nameY, .touchable = false}, 200);
 }
 
@@ -59,7 +45,7 @@ void GetItemPane::setComposeInfo(Ref<ComposeDate> record) {
 }
 
 void GetItemPane::refresh() {
-  showCrumbs();
+  showCrumbs(std::vector<Ref<IiconBaseData>>(trail_.begin(), trail_.end()));
   const Ref<ItemDB> selected = trail_.empty() ? nullptr : trail_.back();
   if (selected && selected->Model) {
     name_->setRole(*selected);
@@ -84,26 +70,6 @@ void GetItemPane::refresh() {
   content_->setItem(selected);
 }
 
-void GetItemPane::showCrumbs() {
-  const auto& content = strip_->content();
-  while (crumbs_.size() > trail_.size()) {
-    crumbs_.back()->dispose();
-    crumbs_.pop_back();
-  }
-  for (std::size_t i = 0; i < trail_.size(); ++i) {
-    if (i == crumbs_.size()) {
-      const auto crumb = content->add<ComposetIcon>({.x = crumbStep * static_cast<double>(i)});
-      const int position = static_cast<int>(i);
-      crumb->on(Event::Triggered, this, [this, position] { onCrumb(position); });
-      crumbs_.push_back(crumb);
-    }
-    crumbs_[i]->setEntry(trail_[i], i + 1 == trail_.size());
-  }
-  const double length =
-      trail_.empty() ? 0 : crumbStep * static_cast<double>(trail_.size() - 1) + 45;
-  strip_->scrollToHorizontalPosition(std::max(0.0, length - stripWidth), 0.2);
-}
-
 void GetItemPane::descend(const Ref<ItemDB>& material) {
   if (!material) return;
   auto longer = trail_;
@@ -114,9 +80,7 @@ void GetItemPane::descend(const Ref<ItemDB>& material) {
 
 void GetItemPane::onCrumb(int position) {
   if (position < 0 || position >= static_cast<int>(trail_.size())) return;
-  const auto entry = trail_[position];
-  const auto last = std::find(trail_.rbegin(), trail_.rend(), entry);
-  trail_ = RecordList<ItemDB>(trail_.begin(), last.base());
+  trail_ = cutBack(trail_, position);
   refresh();
 }
 
@@ -158,7 +122,7 @@ void GetItemPane::onReturn(const GainSource& source) {
 
 void GetItemPane::onDispose() {
   closeFun.reset();
-  SpritePane::onDispose();
+  ComposeTrailPane::onDispose();
 }
 
 }  // namespace pelor::ui::partner

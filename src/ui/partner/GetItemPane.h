@@ -4,19 +4,16 @@
 
 #include "game/records/ObjBase.h"
 #include "ui/toolkit/compose/CombatItemPane.h"
-#include "ui/toolkit/lists/SpritePane.h"
+#include "ui/toolkit/compose/ComposeTrailPane.h"
 
 namespace pelor {
 class ComposeDate;
 class ComposeContend;
 class ItemDB;
 class NameLable;
-class ScrollContainer;
 }  // namespace pelor
 
 namespace pelor::ui::partner {
-
-class ComposetIcon;
 
 /// The compose trail beside an equipment tooltip: a strip of the items being composed (the slot's
 /// item, then each material descended into), the name of the last, and under it what that one is
@@ -25,11 +22,8 @@ class ComposetIcon;
 /// A tap on a material descends into it, a breadcrumb goes back to its entry, and a compose that
 /// leaves enough of the entry goes back one step. A passed level opens the campaign map, which
 /// the record (its trail stored, `openType` `COMPOSE_TYPE`) brings back to the hero window.
-class GetItemPane : public SpritePane {
+class GetItemPane : public ComposeTrailPane {
  public:
-  static constexpr double Width = 254;
-  static constexpr double Height = 354;
-
   GetItemPane();
   ~GetItemPane() override;
 
@@ -42,26 +36,20 @@ class GetItemPane : public SpritePane {
   const RecordList<ItemDB>& trail() const { return trail_; }
   /// What stands under the name: a compose pane or a where-to-get pane.
   const Ref<ComposeContend>& content() const { return content_; }
-  const std::vector<Ref<ComposetIcon>>& crumbs() const { return crumbs_; }
-  /// Holds the breadcrumbs, and scrolls to the last.
-  const Ref<ScrollContainer>& strip() const { return strip_; }
 
  protected:
   void onCreate() override;
   void onDispose() override;
+  void onCrumb(int position) override;
 
  private:
   void refresh();
-  void showCrumbs();
   void descend(const Ref<ItemDB>& material);
-  void onCrumb(int position);
   void composed();
   void onReturn(const GainSource& source);
 
   Ref<ComposeDate> record_;
   RecordList<ItemDB> trail_;
-  Ref<ScrollContainer> strip_;
-  std::vector<Ref<ComposetIcon>> crumbs_;
   Ref<NameLable> name_;
   Ref<ComposeContend> content_;
 };

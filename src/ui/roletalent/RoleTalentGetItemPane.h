@@ -4,15 +4,13 @@
 
 #include "game/data/DisplayData.h"
 #include "ui/toolkit/compose/CombatItemPane.h"
-#include "ui/toolkit/lists/SpritePane.h"
+#include "ui/toolkit/compose/ComposeTrailPane.h"
 
 namespace pelor {
 class ComposeContend;
 class ItemDB;
 class NameLable;
 class RoleTalent;
-class ScrollContainer;
-class SpriteButton;
 }  // namespace pelor
 
 namespace pelor::ui::roletalent {
@@ -26,11 +24,8 @@ namespace pelor::ui::roletalent {
 /// compose that leaves the bag holding what the entry above needs goes back one step. A level
 /// gained redraws the chain and calls `callback`. A passed campaign level opens the map, whose
 /// close brings the hero window back on the role-talent pane.
-class RoleTalentGetItemPane : public SpritePane {
+class RoleTalentGetItemPane : public ComposeTrailPane {
  public:
-  static constexpr double Width = 254;
-  static constexpr double Height = 354;
-
   explicit RoleTalentGetItemPane(Callback<void()> callback);
   ~RoleTalentGetItemPane() override;
 
@@ -40,19 +35,16 @@ class RoleTalentGetItemPane : public SpritePane {
   const std::vector<Ref<IiconBaseData>>& chain() const { return chain_; }
   /// A compose pane, a where-to-get pane, or nothing.
   const Ref<ComposeContend>& content() const { return content_; }
-  const std::vector<Ref<SpriteButton>>& headerIcons() const { return headers_; }
-  const Ref<ScrollContainer>& strip() const { return strip_; }
 
  protected:
   void onCreate() override;
   void onDispose() override;
+  void onCrumb(int position) override;
 
  private:
   void redraw();
-  void showHeader();
   void showContent(const Ref<IiconBaseData>& selected);
   void drillDown(const Ref<ItemDB>& material);
-  void onHeader(int position);
   void completed();
   void onSource(const GainSource& source);
   void openMap(int levelId);
@@ -60,8 +52,6 @@ class RoleTalentGetItemPane : public SpritePane {
   Callback<void()> callback_;
   Ref<RoleTalent> talent_;
   std::vector<Ref<IiconBaseData>> chain_;
-  Ref<ScrollContainer> strip_;
-  std::vector<Ref<SpriteButton>> headers_;
   Ref<NameLable> name_;
   Ref<ComposeContend> content_;
 };

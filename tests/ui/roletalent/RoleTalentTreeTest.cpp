@@ -122,7 +122,7 @@ class RoleTalentTree : public testing::Test, public TestUi {
   }
 
   void tapHeader(const Ref<RoleTalentGetItemPane>& chain, int position) {
-    tap(chain->headerIcons().at(position));
+    tap(chain->crumbs().at(position));
   }
 
   Ref<PartnerRoleTalentPane> pane;
