@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/WireInt.h"
 #include "game/data/EntityId.h"
 #include "game/data/Row.h"
 #include "game/model/common/ModelManager.h"
 #include "game/model/levels/StageRun.h"
 #include "game/records/RecordsFwd.h"
+#include "game/rpc/RpcCall.h"
 
 namespace pelor {
 
@@ -23,6 +25,9 @@ struct SheetDungeonLevelData;
 class NormalLevelManager : public ModelManager {
  public:
   using RewardCallback = StrongCallback<void(const RecordList<ResourceDB>&)>;
+  /// A reset that has been sent, for a screen that holds it as its one request in flight; empty
+  /// when it was refused before sending.
+  using ResetCall = std::optional<RpcCall<WireInt, WireInt, RecordList<ExpeditionMonsterDB>>>;
 
   static constexpr int FirstEliteLevelId = 10000;
   static constexpr int EliteTriesPerDay = 3;
@@ -104,7 +109,7 @@ class NormalLevelManager : public ModelManager {
   const RecordList<ExpeditionMonsterDB>& expditionMonster() const { return expedition_.enemies; }
   void OpenExpeditionBox(RewardCallback call);
   /// Without a reset left, or an item that buys one, it only shows a toast.
-  void ResetExpedition(StrongCallback<void(bool)> call);
+  ResetCall ResetExpedition(StrongCallback<void(bool)> call);
   const Ref<GuildMercenaryDB>& guildMercenary() const { return expeditionHire_.mercenary; }
   void setGuildMercenary(const Ref<GuildMercenaryDB>& hired) { expeditionHire_.mercenary = hired; }
   const Ref<RoleDyncDB>& guildRoleDync() const { return expeditionHire_.state; }
@@ -125,7 +130,7 @@ class NormalLevelManager : public ModelManager {
   }
   const RecordList<ExpeditionMonsterDB>& timeRiftMonster() const { return timeRift_.enemies; }
   void OpenTimeRiftBox(RewardCallback call);
-  void ResetTimeRift(StrongCallback<void(bool)> call);
+  ResetCall ResetTimeRift(StrongCallback<void(bool)> call);
   /// How many teams are complete.
   int timeRiftCount() const;
   Ref<TimeRiftCombatConfigDB> getTimeFiteTeamByindex(int index) const;

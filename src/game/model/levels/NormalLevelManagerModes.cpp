@@ -83,13 +83,13 @@ void NormalLevelManager::OpenExpeditionBox(RewardCallback call) {
   Global::rpc()->OpenExpeditionBox().callback(this, boxReply(expedition_, std::move(call)));
 }
 
-void NormalLevelManager::ResetExpedition(StrongCallback<void(bool)> call) {
+NormalLevelManager::ResetCall NormalLevelManager::ResetExpedition(StrongCallback<void(bool)> call) {
   if (expedition_.resetsUsed >= canResetExpeditionTime() &&
       Global::bagMgr()->getItemCountById(Enums::ExpeditionRushId) <= 0) {
     Global::notices()->showMsg(Lang::TodayResetTimesOut());
-    return;
+    return std::nullopt;
   }
-  Global::rpc()->ResetExpedition().callback(
+  return Global::rpc()->ResetExpedition().callback(
       this, [this, call](int result, int resets, const Enemies& enemies) {
         if (result != 0) return;
         expedition_.restart(resets, enemies);
@@ -116,12 +116,12 @@ void NormalLevelManager::OpenTimeRiftBox(RewardCallback call) {
   Global::rpc()->OpenTimeRiftBox().callback(this, boxReply(timeRift_, std::move(call)));
 }
 
-void NormalLevelManager::ResetTimeRift(StrongCallback<void(bool)> call) {
+NormalLevelManager::ResetCall NormalLevelManager::ResetTimeRift(StrongCallback<void(bool)> call) {
   if (timeRift_.resetsUsed >= TimeRiftResetsPerDay) {
     Global::notices()->showMsg(Lang::TodayResetTimesOut());
-    return;
+    return std::nullopt;
   }
-  Global::rpc()->ResetTimeRift().callback(
+  return Global::rpc()->ResetTimeRift().callback(
       this, [this, call](int result, int resets, const Enemies& enemies) {
         if (result != 0) return;
         timeRift_.restart(resets, enemies);
