@@ -6,6 +6,9 @@
 #include "ui/chat/ChatLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/equip/EquipLayer.h"
+#include "ui/expedition/BurningExpEnterLayer.h"
+#include "ui/expedition/BurningExpeditionLayer.h"
+#include "ui/expedition/TimeRiftLayer.h"
 #include "ui/fate/RoleFateLayer.h"
 #include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/FormationLayer.h"
@@ -62,6 +65,9 @@ void provideWindows() {
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);
   provide<ui::life::LifeShopLayer>(WindowIds::WINDOW_SHOP_LIFE);
   provide<ui::life::LifeGameble>(WindowIds::WINDOW_LIFEGAMEBLE);
+  provide<ui::expedition::BurningExpeditionLayer>(WindowIds::WINDOW_BURNINGEXPEDITION);
+  provide<ui::expedition::TimeRiftLayer>(WindowIds::WINDOW_TIMERIFT);
+  provide<ui::expedition::BurningExpEnterLayer>(WindowIds::WINDOW_BURNINGEXPENTERLAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

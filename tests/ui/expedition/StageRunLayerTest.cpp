@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/controls/scroll/ScrollContainer.h"
+#include "game/data/GameEvent.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/GuildMercenaryDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/RoleDyncDB.h"
+#include "game/records/TimeRiftCombatConfigDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/expedition/BurningExpEnterLayer.h"
+#include "ui/expedition/BurningExpeditionLayer.h"
+#include "ui/expedition/ExpeditionButton.h"
+#include "ui/expedition/TeamCell.h"
+#include "ui/expedition/TimeRiftCreateTeam.h"
+#include "ui/expedition/TimeRiftLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::expedition::BurningExpeditionLayer;
+using ui::expedition::ExpeditionButton;
+using ui::expedition::StageRunLayer;
+using ui::expedition::TimeRiftCreateTeam;
+using ui::expedition::TimeRiftLayer;
+
+RecordList<RoleDyncDB> states(std::initializer_list<std::pair<int, int>> hpByHero) {
+  RecordList<RoleDyncDB> list;
+  for (const auto& [hero, hp] : hpByHero) {
+    list.push_back(record<RoleDyncDB>([&](auto& state) {
+      state.RoleId = hero;
+      state.HpRate = hp;
+      state.Mp = 500;
+    }));
+  }
+  return list;
+}
+
+RecordList<ExpeditionMonsterDB> enemies(int count) {
+  RecordList<ExpeditionMonsterDB> list;
+  for (int i = 0; i < count; ++i) {
+    list.push_back(record<ExpeditionMonsterDB>([&](auto& enemy) {
+      enemy.RoleId = 104 + i;
+      enemy.HpRate = 10000;
+      enemy.Level = 5;
+    }));
+  }
+  return list;
+}
+
+struct RunState {
+  int step = 0;
+  int box = 0;
+  int resets = 0;
+  RecordList<RoleDyncDB> heroes = {};
+};
+
+class StageRuns : public testing::Test, public TestUi {
+ protected:
+  StageRuns() {
+    WindowTable::provide<BurningExpeditionLayer>(WindowIds::WINDOW_BURNINGEXPEDITION);
+    WindowTable::provide<TimeRiftLayer>(WindowIds::WINDOW_TIMERIFT);
+    WindowTable::provide<ui::expedition::BurningExpEnterLayer>(
+        WindowIds::WINDOW_BURNINGEXPENTERLAYER);
+  }
+
+  void enterWith(int vip = 0) {
+    const auto record = newPlayer();
+    record->VipLevel = vip;
+    RecordList<Role> heroes;
+    for (int id = 101; id <= 112; ++id) heroes.push_back(sampleHero(id));
+    enter(record, heroes);
+  }
+
+  template <class Layer>
+  Ref<Layer> shown() {
+    const auto found = findAll<Layer>(frame);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  Ref<BurningExpeditionLayer> openExpedition(const RunState& run) {
+    windows()->open(WindowIds::WINDOW_BURNINGEXPEDITION);
+    server.take<request::RequestExpeditionInfo>().reply(run.step, run.box, run.resets, run.heroes,
+                                                        enemies(5), nullptr, nullptr);
+    settle();
+    return shown<BurningExpeditionLayer>();
+  }
+
+  Ref<TimeRiftLayer> openRift(const RunState& run,
+                              const RecordList<TimeRiftCombatConfigDB>& teams) {
+    windows()->open(WindowIds::WINDOW_TIMERIFT);
+    server.take<request::RequestTimeRiftInfo>().reply(run.step, run.box, run.resets, teams,
+                                                      run.heroes, enemies(5));
+    settle();
+    return shown<TimeRiftLayer>();
+  }
+
+  static Ref<TimeRiftCombatConfigDB> team(int index, std::vector<int> heroes) {
+    return record<TimeRiftCombatConfigDB>([&](auto& team) {
+      team.index = index;
+      team.EnabledRoles.assign(heroes.begin(), heroes.end());
+    });
+  }
+
+  static std::vector<std::pair<int, bool>> chain(const Ref<StageRunLayer>& layer) {
+    std::vector<std::pair<int, bool>> built;
+    for (const auto& button : layer->buttons()) {
+      built.emplace_back(button->dataId() * 10 + button->type(), button->isEnabled());
+    }
+    return built;
+  }
+};
+
+TEST_F(StageRuns, TheChainStopsAtTheStageToFightAndOnlyItsControlIsLive) {
+  enterWith();
+  const auto fresh = openExpedition({});
+  ASSERT_TRUE(fresh);
+  EXPECT_THAT(chain(fresh), ElementsAre(std::pair{11, true}, std::pair{12, false}));
+
+  // Stage 3 won, its box waiting: markers off, earlier boxes open, box 3 live.
+  windows()->closeWindow();
+  Global::normalMgr()->requestExpeditionInfo();
+  server.take<request::RequestExpeditionInfo>().reply(3, 0, 0, states({{101, 0}}), enemies(5),
+                                                      nullptr, nullptr);
+  windows()->open(WindowIds::WINDOW_BURNINGEXPEDITION);
+  settle();
+  const auto won = shown<BurningExpeditionLayer>();
+  EXPECT_THAT(chain(won),
+              ElementsAre(std::pair{11, false}, std::pair{12, false}, std::pair{21, false},
+                          std::pair{22, false}, std::pair{31, false}, std::pair{32, true}));
+  EXPECT_EQ(won->box(3)->picture()->symName(), "box_1");
+  EXPECT_EQ(won->box(1)->picture()->symName(), "box_1_open");
+
+  // The reset waits for the box.
+  tap(won->resetButton());
+  EXPECT_TRUE(shows("Open the box of the stage you have won first."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(StageRuns, ABoxIsAskedForOnceAndItsRewardsShowWhenItHasOpened) {
+  enterWith();
+  const auto layer = openExpedition({.step = 2, .box = 0, .heroes = states({{101, 5000}})});
+  tap(layer->box(2));
+  tap(layer->box(2));
+  auto opened = server.take<request::OpenExpeditionBox>();
+  EXPECT_THAT(server.requests(), IsEmpty());
+  opened.reply(0, RecordList<ResourceDB>{ResourceDB::create(1, 1234)}, enemies(5));
+  advance(2);
+  EXPECT_TRUE(shows("1234")) << testing::PrintToString(visibleTexts());
+  EXPECT_TRUE(layer->marker(3) && layer->marker(3)->isEnabled());
+  EXPECT_FALSE(layer->box(2)->isEnabled());
+}
+
+TEST_F(StageRuns, AResetIsSentOnceAndARunThatHasNotBegunIsNotReset) {
+  enterWith();
+  const auto untouched = openExpedition({});
+  tap(untouched->resetButton());
+  tap("OK");
+  EXPECT_TRUE(shows("Nothing has happened on this run yet."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  advance(3);
+
+  Global::normalMgr()->requestExpeditionInfo();
+  server.take<request::RequestExpeditionInfo>().reply(4, 1, 0, states({{101, 0}}), enemies(5),
+                                                      nullptr, nullptr);
+  untouched->updata();
+  tap(untouched->resetButton());
+  tap("OK");
+  // While it is out, the button asks nothing more.
+  tap(untouched->resetButton());
+  EXPECT_FALSE(shows("OK"));
+  auto reset = server.take<request::ResetExpedition>();
+  EXPECT_THAT(server.requests(), IsEmpty());
+  reset.reply(0, 1, enemies(5));
+  settle();
+  EXPECT_THAT(chain(untouched), ElementsAre(std::pair{11, true}, std::pair{12, false}));
+  EXPECT_EQ(untouched->map()->horizontalScrollPosition(), 0);
+}
+
+TEST_F(StageRuns, MoreResetsUsedThanTheVipLevelGivesShowNoneLeftAndLockTheButton) {
+  enterWith();
+  const auto layer = openExpedition({.step = 1, .box = 1, .resets = 5});
+  EXPECT_EQ(layer->resetCount()->value(), "0");
+  EXPECT_FALSE(layer->resetButton()->isEnabled());
+  EXPECT_TRUE(layer->resetWarning());
+
+  // The day's change gives them back.
+  server.push().ClearExpeditionResetTimes();
+  settle();
+  EXPECT_EQ(layer->resetCount()->value(), "1");
+  EXPECT_TRUE(layer->resetButton()->isEnabled());
+  EXPECT_FALSE(layer->resetWarning());
+}
+
+TEST_F(StageRuns, TheMapScrollsWithinItsWidth) {
+  enterWith();
+  const auto layer = openExpedition({.step = 14, .box = 1});
+  for (const double position : {-300.0, 5000.0}) {
+    layer->map()->setHorizontalScrollPosition(position);
+    advance(0.1);
+    EXPECT_GE(layer->map()->horizontalScrollPosition(), 0);
+    EXPECT_LE(layer->map()->horizontalScrollPosition(), StageRunLayer::MaxScroll);
+  }
+}
+
+TEST_F(StageRuns, TheRiftAsksForItsTeamsUntilThreeAreComplete) {
+  enterWith();
+  const auto layer = openRift({}, {team(0, {101, 102, 103, 104, 105})});
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->teamsButton()->isEnabled());
+  tap(layer->marker(1));
+  tap(findAll<GameImageButton>(stage.get()).back());
+  const auto teams = findAll<TimeRiftCreateTeam>(stage.get());
+  ASSERT_EQ(teams.size(), 1U);
+  EXPECT_FALSE(teams.front()->isFight());
+}
+
+TEST_F(StageRuns, APickedTeamFightsOnlyWhenItIsCompleteAndOneOfItsHeroesStands) {
+  enterWith();
+  // Three complete teams, but the server has put the last in a slot that does not exist.
+  openRift({.heroes = states({{101, 0}, {102, 0}, {103, 0}, {104, 0}, {105, 0}})},
+           {team(0, {101, 102, 103, 104, 105}), team(1, {106, 107, 108, 109, 110}),
+            team(7, {111, 112, 101, 102, 103})});
+  const auto fight = make<TimeRiftCreateTeam>(TimeRiftCreateTeam::CREATETEAM_TIMERIFT, true);
+  windows()->popUp(fight);
+  settle();
+  tap(fight->rows()[0]->button());
+  EXPECT_TRUE(shows("Every hero of this team has fallen."));
+  tap(fight->rows()[2]->button());
+  EXPECT_TRUE(shows("Build all three teams first."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(StageRuns, TheDaysChangeAsksTheRiftAgainForItsResets) {
+  enterWith();
+  const auto layer = openRift({.step = 1, .box = 1, .resets = 2}, {});
+  EXPECT_FALSE(layer->resetButton()->isEnabled());
+  server.push().ClearExpeditionResetTimes();
+  server.take<request::RequestTimeRiftInfo>().reply(1, 1, 0, RecordList<TimeRiftCombatConfigDB>{},
+                                                    RecordList<RoleDyncDB>{}, enemies(5));
+  settle();
+  EXPECT_EQ(layer->resetCount()->value(), "2");
+  EXPECT_TRUE(layer->resetButton()->isEnabled());
+  EXPECT_FALSE(layer->teamsButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace pelor::test
