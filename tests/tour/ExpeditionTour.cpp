@@ -1,0 +1,114 @@
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/GuildMercenaryDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/RoleDyncDB.h"
+#include "game/records/TimeRiftCombatConfigDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/expedition/BurningExpEnterLayer.h"
+#include "ui/expedition/BurningExpeditionLayer.h"
+#include "ui/expedition/ExpeditionButton.h"
+#include "ui/expedition/TimeRiftCreateTeam.h"
+#include "ui/expedition/TimeRiftLayer.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::expedition::BurningExpeditionLayer;
+using ui::expedition::TimeRiftCreateTeam;
+using ui::expedition::TimeRiftLayer;
+
+RecordList<ExpeditionMonsterDB> band() {
+  RecordList<ExpeditionMonsterDB> enemies;
+  for (int i = 0; i < 5; ++i) {
+    enemies.push_back(record<ExpeditionMonsterDB>([&](auto& enemy) {
+      enemy.RoleId = 106 + i;
+      enemy.HpRate = i == 1 ? 0 : 10000 - 1500 * i;
+      enemy.Level = 12;
+      enemy.QualityLevel = 3;
+    }));
+  }
+  return enemies;
+}
+
+RecordList<RoleDyncDB> wounds() {
+  RecordList<RoleDyncDB> states;
+  for (const auto& [hero, hp] : {std::pair{101, 0}, {102, 4200}, {103, 8000}}) {
+    states.push_back(record<RoleDyncDB>([&](auto& state) {
+      state.RoleId = hero;
+      state.HpRate = hp;
+      state.Mp = 400;
+    }));
+  }
+  return states;
+}
+
+/// The expedition and the time rift part way through a run, their enemy pane and the rift's teams.
+class ExpeditionTour : public Tour {
+ protected:
+  ExpeditionTour() {
+    WindowTable::provide<BurningExpeditionLayer>(WindowIds::WINDOW_BURNINGEXPEDITION);
+    WindowTable::provide<TimeRiftLayer>(WindowIds::WINDOW_TIMERIFT);
+    WindowTable::provide<ui::expedition::BurningExpEnterLayer>(
+        WindowIds::WINDOW_BURNINGEXPENTERLAYER);
+    RecordList<Role> heroes;
+    for (int id = 101; id <= 112; ++id) heroes.push_back(sampleHero(id, 20, 2, 3));
+    enter(newPlayer(), heroes);
+  }
+
+  void openExpedition(int step, int box, int resets) {
+    windows()->open(WindowIds::WINDOW_BURNINGEXPEDITION);
+    server.take<request::RequestExpeditionInfo>().reply(step, box, resets, wounds(), band(),
+                                                        nullptr, nullptr);
+    advance(1.5);
+  }
+
+  void openRift(int step, int box) {
+    const auto team = [](int index, int first) {
+      return record<TimeRiftCombatConfigDB>([&](auto& team) {
+        team.index = index;
+        for (int i = 0; i < 5; ++i) team.EnabledRoles.push_back(first + i);
+      });
+    };
+    windows()->open(WindowIds::WINDOW_TIMERIFT);
+    server.take<request::RequestTimeRiftInfo>().reply(
+        step, box, 1, RecordList<TimeRiftCombatConfigDB>{team(0, 101), team(1, 106)}, wounds(),
+        band());
+    advance(1.5);
+  }
+};
+
+TEST_P(ExpeditionTour, Chooser) {
+  windows()->open(WindowIds::WINDOW_BURNINGEXPENTERLAYER);
+  advance(1);
+  picture("expedition-chooser");
+}
+
+TEST_P(ExpeditionTour, ExpeditionWithABoxToTake) {
+  openExpedition(6, 0, 0);
+  picture("expedition-box");
+}
+
+TEST_P(ExpeditionTour, ExpeditionEnemiesWithoutResets) {
+  openExpedition(4, 1, 3);
+  const auto layer = findAll<BurningExpeditionLayer>(frame).front();
+  tap(layer->marker(5));
+  advance(1);
+  picture("expedition-enemies");
+}
+
+TEST_P(ExpeditionTour, TimeRiftAndItsTeams) {
+  openRift(0, 0);
+  picture("timerift");
+  windows()->popUp(make<TimeRiftCreateTeam>(TimeRiftCreateTeam::CREATETEAM_TIMERIFT, false));
+  advance(1);
+  picture("timerift-teams");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExpeditionTour, testing::Values(450, 600));
+
+}  // namespace pelor::test
