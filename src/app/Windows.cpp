@@ -3,6 +3,7 @@
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "ui/bag/BagLayer.h"
+#include "ui/canyon/CanyonLayer.h"
 #include "ui/chat/ChatLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/equip/EquipLayer.h"
@@ -61,6 +62,7 @@ void provideWindows() {
   };
   provide<ui::chat::ChatLayer>(WindowIds::WINDOW_CHAT);
   provide<ui::mount::MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
+  provide<ui::canyon::CanyonLayer>(WindowIds::WINDOW_CANYON);
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);
   provide<ui::life::LifeShopLayer>(WindowIds::WINDOW_SHOP_LIFE);

@@ -81,7 +81,7 @@ GameServer::GameServer(const Passport& passport, int port)
     : passport_(passport), wantedPort_(port) {
   for (const auto control :
        {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes,
-        controlMount, controlLife, controlTalents, controlBag})
+        controlMount, controlCanyon, controlLife, controlTalents, controlBag})
     control(*this);
 }
 
@@ -155,10 +155,10 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession,   servePlayer, serveDebug,    serveTown,        serveChat,    serveQuests,
-        serveCombat,    serveGamble, serveRecharge, serveGuide,       serveItems,   serveBag,
-        serveCompose,   serveMount,  serveTalents,  serveMail,        serveRewards, serveKingWar,
-        serveGuildRace, serveHeroes, serveLife,     serveRoleTalents, serveFates})
+       {serveSession, servePlayer,    serveDebug,    serveTown,    serveChat,        serveQuests,
+        serveCombat,  serveGamble,    serveRecharge, serveGuide,   serveItems,       serveBag,
+        serveCompose, serveMount,     serveCanyon,   serveTalents, serveMail,        serveRewards,
+        serveKingWar, serveGuildRace, serveHeroes,   serveLife,    serveRoleTalents, serveFates})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -75,6 +75,9 @@ class Visit : public Object {
   /// What a test has the next life gamble on this connection win, by the name of its script;
   /// empty for the usual draw.
   std::string nextLifeGamble;
+  /// What the next canyon throw on this connection answers, as `canyon.next` wrote it; empty for
+  /// the board's own.
+  std::string nextCanyonMove;
 
  private:
   Ref<server::ClientSession> session_;
@@ -109,6 +112,8 @@ void serveBag(Visit& visit);
 void serveCompose(Visit& visit);
 /// Feeds the mount with its items or gold.
 void serveMount(Visit& visit);
+/// The canyon's board: its throws, resets and fights.
+void serveCanyon(Visit& visit);
 /// Turns items into talent stones.
 void serveTalents(Visit& visit);
 void serveMail(Visit& visit);
@@ -145,6 +150,7 @@ void controlBag(GameServer& server);
 void controlHeroes(GameServer& server);
 /// "mount.set".
 void controlMount(GameServer& server);
+void controlCanyon(GameServer& server);
 /// "life.give", "life.score", "life.fill", "life.push", "life.script".
 void controlLife(GameServer& server);
 /// "talents.hold".

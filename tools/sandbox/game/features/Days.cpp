@@ -31,6 +31,7 @@ void followDay(Visit& visit) {
   visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
   visit.push().ClearEliteLevelInfo();
   visit.push().NullBuySpellPoint(0);
+  visit.push().ClearActivityInfo();
 }
 
 }  // namespace
@@ -59,6 +60,8 @@ bool startDay(Visit& visit) {
     record->ResetTimes = 0;
   }
   visit.player().SpellPointBuyNum = 0;
+  visit.player().CanyonTimes = 0;
+  visit.player().CanyonPassLevel.clear();
   counters.challenges.clear();
   for (const Challenge& challenge : challenges) {
     counters.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;

@@ -29,13 +29,6 @@ int endOpening(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards)
   return 0;
 }
 
-void canyon(Visit& visit, const request::RequestCanyonCombat& asked) {
-  Fight& fight = beginFight(visit, Enums::SceneType_Canyon, 0,
-                            savedLineUp(visit, Enums::CombatConfigType_Level));
-  fight.onWin = winMode;
-  asked.reply(0, combatRoles(visit, fight.heroes));
-}
-
 /// The sandbox's guild dungeon has one fighter, the player, so the relay is a single fight. The
 /// server settles it when the relay starts, and pushes it.
 void pushGuildFight(Visit& visit, int levelId) {
@@ -106,7 +99,6 @@ void serveModes(Visit& visit) {
     fight.onWin = fight.onLoss = endOpening;
     asked.reply(0);
   });
-  visit.on<request::RequestCanyonCombat>(canyon);
   // The sandbox's players belong to no guild, so no mercenary is on offer.
   visit.on<request::RequestCombatMercenaryList>(
       [](Visit&, const auto& asked) { asked.reply(0, {}); });
