@@ -68,6 +68,15 @@ std::string LifeDB::url(bool /*disabled*/) const {
   return "life/lifeicon/" + std::to_string(Model->Icon);
 }
 
+bool LifeDB::hasLevels() const {
+  return Model && !SheetLifeExpData::findByQuality(Model->Quality).empty();
+}
+
+int LifeDB::qualitycolor() const {
+  if (!hasLevels()) return 0;
+  return Model->Quality == 0 ? 1 : Model->Quality;
+}
+
 std::string LifeDB::qualityurl() const {
   return "life/lifeicon/quality/" + std::to_string(Model->Quality);
 }

@@ -14,6 +14,9 @@ class LifeDB : public LifeDBBase, public IiconBaseData, public IName {
 
   static Ref<LifeDB> create(int id, int exp = 0);
 
+  /// Whether the stone has a row and its quality has levels: without, it has no level, and adds
+  /// nothing to its hero.
+  bool hasLevels() const;
   /// The row of the level that the stone has reached; the first row if it is below all of them.
   Row<SheetLifeExpData> sheetlifeExp() const;
   int level() const;
@@ -27,7 +30,8 @@ class LifeDB : public LifeDBBase, public IiconBaseData, public IName {
   int getlifePorpValue(double prop) const;
 
   std::string name() const override { return Model->Name; }
-  int qualitycolor() const override { return Model->Quality == 0 ? 1 : Model->Quality; }
+  /// 0, so no frame, for a quality that has no levels: one that the game does not know.
+  int qualitycolor() const override;
   int qualityLevel() const override { return Model->Quality; }
   std::string url(bool disabled) const override;
   std::string qualityurl() const override;

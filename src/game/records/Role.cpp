@@ -5,7 +5,6 @@
 
 #include "engine/base/Numbers.h"
 #include "game/data/Enums.h"
-#include "game/data/sheets/SheetLifeExpData.h"
 #include "game/data/sheets/SheetLifeSuitData.h"
 #include "game/data/sheets/SheetPartnerEquipmentInfoData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
@@ -164,8 +163,7 @@ Row<SheetLifeSuitData> Role::getCurrentLifeSuit() const {
   int lowestLevel = maxSuitLevel;
   for (const auto& stone : LifeList) {
     // A stone that the sheets cannot name, or whose quality has no levels, makes no suit.
-    if (!stone || !stone->Model || SheetLifeExpData::findByQuality(stone->Model->Quality).empty())
-      return nullptr;
+    if (!stone || !stone->hasLevels()) return nullptr;
     lowestQuality = std::min(lowestQuality, stone->Model->Quality);
     lowestLevel = std::min(lowestLevel, stone->level());
   }

@@ -8,7 +8,6 @@
 #include "game/records/LifeDB.h"
 #include "game/records/Role.h"
 #include "ui/toolkit/icons/LifeIcon.h"
-#include "ui/toolkit/life/LifeStones.h"
 
 namespace pelor::ui::life {
 
@@ -34,7 +33,8 @@ void LifeEquipIcon::refresh() {
   disposeAndReset(plus_);
   disposeAndReset(label_);
   const auto worn = role_ ? role_->foundLifeByIndex(index_) : nullptr;
-  TriggeredIcon::setData(worn && isReadable(*worn) ? worn : nullptr);
+  // A worn stone shows even if its level cannot be read, so that it can be taken off.
+  TriggeredIcon::setData(worn);
   if (!role_ || worn || !Global::lifeMgr()->checkBagHaveLifeByindex(index_)) return;
   plus_ =
       addChild({.x = width() - 16, .y = -4, .touchable = false}, Res::getImage("icon/add_green"));

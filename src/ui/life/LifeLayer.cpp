@@ -24,6 +24,7 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/life/EquipLife.h"
 #include "ui/toolkit/life/LifeEatList.h"
+#include "ui/toolkit/life/LifeStones.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -150,14 +151,16 @@ void LifeLayer::iconClickFun(int index, const Ref<LifeDB>& life) {
 }
 
 void LifeLayer::eatListCallBack(const RecordList<LifeDB>& list) {
-  if (equipping_.isBusy() || list.empty() || !shown_) return;
+  auto& asking = stoneRequest();
+  if (asking.request.isBusy() || list.empty() || !shown_) return;
   const auto hero = shown_;
   const auto stone = list.front();
   const int place = Global::lifeMgr()->getIndexByLifeDB(stone);
   // A stone that the bag no longer holds names no place to the server.
   if (place < 0 || !stone->Model || hero->foundLifeByIndex(stone->Model->EquipType)) return;
   const auto shownPicker = picker_;
-  equipping_.hold(Global::rpc()->EquipLife(hero->RoleId, place, stone->Id))
+  asking.eaten.clear();
+  asking.request.hold(Global::rpc()->EquipLife(hero->RoleId, place, stone->Id))
       .callback(this, [this, hero, stone, shownPicker](int result) {
         if (result != 0) return;
         if (shownPicker) Global::windowMgr()->removePopUp(shownPicker, true);
@@ -168,7 +171,6 @@ void LifeLayer::eatListCallBack(const RecordList<LifeDB>& list) {
 }
 
 void LifeLayer::onDispose() {
-  equipping_.release();
   picker_ = nullptr;
   GameWindows::onDispose();
 }

@@ -4,7 +4,6 @@
 
 #include "game/records/LifeDB.h"
 #include "game/records/Role.h"
-#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -26,7 +25,8 @@ class LifeSuit;
 /// its six life slots, its suit, the life score and the ways to the life bag, shop and gamble.
 /// An empty slot that the bag can fill opens the picker; a worn stone opens its pop-up.
 ///
-/// One putting on is asked at a time; its reply is written for the hero and stone of its send.
+/// One putting on is asked at a time, with the player's other stone requests, also from a window
+/// opened again; its reply is written for the hero and stone of its send.
 class LifeLayer : public GameWindows {
  public:
   LifeLayer();
@@ -64,7 +64,6 @@ class LifeLayer : public GameWindows {
   Ref<LifeSuit> suit_;
   std::array<Ref<LifeEquipIcon>, Role::LifeSlots> slots_;
   Ref<LifeEatList> picker_;
-  InFlight equipping_;
 };
 
 }  // namespace pelor::ui::life

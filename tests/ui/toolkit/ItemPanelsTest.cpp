@@ -299,6 +299,21 @@ TEST_F(Feeding, ARefusedUseStaysCountedIntoTheNextHoldAndTheCardShowsTheHeroAgai
   EXPECT_EQ(server.take<request::UseItem>().num, 8);
 }
 
+TEST_F(Feeding, ASecondFingerOnTheHeldHeroNeitherRestartsNorDoublesTheHold) {
+  choose(elixir, 20);
+  stage.press(centerOf("Brannoc"));
+  advance(0.5);
+  stage.press(centerOf("Brannoc"), 1);
+  // The first finger's second runs on: four steps by now, and none for the second finger.
+  advance(0.57 + 0.1 * 4);
+  stage.release(centerOf("Brannoc"), 1);
+  advance(0.2);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  stage.release(centerOf("Brannoc"));
+  EXPECT_EQ(server.take<request::UseItem>().num, 7);
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Feeding, AHoldThatHasSentSendsNothingMoreWhenTheFingerLifts) {
   choose(elixir, 3);
   hold("Brannoc", 8);

@@ -144,7 +144,7 @@ void HeroProperties::addLifeStones() {
   const auto suit = hero_.getCurrentLifeSuit();
   const double factor = suit ? 1 + suit->PropValue / rateScale : 1;
   for (const auto& stone : hero_.LifeList) {
-    if (!stone) continue;
+    if (!stone || !stone->hasLevels()) continue;
     const auto addStoneProp = [&](int id, int amount) {
       if (id > 0 && amount > 0) add(id, stone->getlifePorpValue(amount * factor));
     };

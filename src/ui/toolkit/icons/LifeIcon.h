@@ -9,7 +9,7 @@ class LifeIcon : public IconBase {
  public:
   explicit LifeIcon(std::string bgUrl = ITEM_BACKGROUND) : IconBase(std::move(bgUrl)) {}
 
-  /// Empty without a stone.
+  /// Empty without a stone, and for a stone whose level cannot be read.
   const std::string& level() const { return level_; }
   void setLevel(std::string level) { change(level_, std::move(level), INVALIDATION_FLAG_TEXT); }
 

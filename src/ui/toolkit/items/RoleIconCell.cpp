@@ -77,6 +77,7 @@ void RoleIconCell::press(const Touch& touch) {
   touchId_ = touch.id;
   hasStrayed_ = false;
   hasSent_ = false;
+  disposeAndReset(timer_);
   timer_ = juggler().delayCall({this, &RoleIconCell::startRepeating}, holdSeconds);
   announce(Began);
 }

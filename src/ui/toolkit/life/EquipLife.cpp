@@ -15,7 +15,6 @@
 #include "ui/toolkit/life/LifeEatList.h"
 #include "ui/toolkit/life/LifeStones.h"
 #include "ui/toolkit/life/LifeToopTipBase.h"
-#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -33,23 +32,9 @@ Ref<LifeDB> followedInBag(const Ref<LifeDB>& fed, int bagPlace, const std::vecto
   return fed;
 }
 
-/// The stones are the player's: a pop-up opened again while the last one's feeding or taking off
-/// is still out sends nothing until that request ends, so no second feeding names places that the
-/// server has meanwhile shifted.
-struct Asking {
-  InFlight request;
-  /// The bag places that the feeding out eats.
-  std::vector<int> eaten;
-};
-
-Asking& playerAsking() {
-  static Asking asking;
-  return asking;
-}
-
 /// The places that a bag sent now has lost, before the reply of the feeding out.
 std::vector<int> eatenOut() {
-  const auto& asking = playerAsking();
+  const auto& asking = stoneRequest();
   return asking.request.isBusy() ? asking.eaten : std::vector<int>{};
 }
 
@@ -70,6 +55,9 @@ Ref<LifeEatList> EquipLife::picker() const {
 void EquipLife::addToStageHandler() {
   business_ = make<LifeBussiness>(role_ ? LifeBussiness::EQUIP : LifeBussiness::BAG, life_, role_);
   business_->on(Event::Triggered, this, &EquipLife::onButton);
+  // A worn stone whose level cannot be read can be taken off, and no more.
+  if (role_ && life_ && life_->Model && !isReadable(*life_))
+    business_->buessButtonList() = {Lang::Life_Down()};
   // In the bag the picker's button confirms: the stone's own panel has none.
   tooltip_ = add<LifeToopTipBase>(role_ != nullptr);
   startOpen();
@@ -91,7 +79,7 @@ void EquipLife::onBag() {
 }
 
 void EquipLife::refresh() {
-  if (!tooltip_ || !life_ || !isReadable(*life_)) return;
+  if (!tooltip_ || !life_ || !life_->Model) return;
   if (!role_) bagPlace_ = Global::lifeMgr()->getIndexByLifeDB(life_);
   business_->item = life_;
   tooltip_->setItemInfo(life_, role_, business_);
@@ -121,7 +109,7 @@ void EquipLife::openPicker() {
 }
 
 void EquipLife::feed(const RecordList<LifeDB>& food) {
-  if (playerAsking().request.isBusy() || !life_ || !isReadable(*life_)) return;
+  if (stoneRequest().request.isBusy() || !life_ || !isReadable(*life_)) return;
   if (life_->level() >= LifeDB::MaxLevel)
     return Global::windowMgr()->showMsg(Lang::Life_MaxLevel());
   const auto manager = Global::lifeMgr();
@@ -133,8 +121,8 @@ void EquipLife::feed(const RecordList<LifeDB>& food) {
   const int eatArg = role_ ? life_->Id.value() : bagPlace;
   const auto fed = life_;
   const auto foodSent = food;
-  playerAsking().eaten = eaten;
-  playerAsking()
+  stoneRequest().eaten = eaten;
+  stoneRequest()
       .request.hold(Global::rpc()->LifeEat(mainType, eatArg, eaten))
       .callback(this, [this, fed, bagPlace, eaten, foodSent](int result, int experience) {
         if (result == 0) onFed(fed, bagPlace, eaten, foodSent, experience);
@@ -152,11 +140,11 @@ void EquipLife::onFed(const Ref<LifeDB>& fed, int bagPlace, const std::vector<in
 }
 
 void EquipLife::takeOff() {
-  if (playerAsking().request.isBusy() || !role_ || !life_) return;
+  if (stoneRequest().request.isBusy() || !role_ || !life_) return;
   const auto hero = role_;
   const auto stone = life_;
-  playerAsking().eaten.clear();
-  playerAsking()
+  stoneRequest().eaten.clear();
+  stoneRequest()
       .request.hold(Global::rpc()->UnEquipLife(hero->RoleId, stone->Id))
       .callback(this, [this, hero, stone](int result) {
         if (result != 0) return;

@@ -14,7 +14,10 @@ class Role;
 /// The pop-up of one life stone: worn by a hero (feed it, take it off) or in the bag (feed it,
 /// with the picker of food open from the start). The picker slides out beside the stone.
 ///
-/// One feeding or taking off is asked at a time, across all these pop-ups. A feeding's reply is
+/// A worn stone whose quality has no levels shows without one, and can only be taken off.
+///
+/// One feeding or taking off is asked at a time, with the player's other stone requests
+/// (`stoneRequest`), across all these pop-ups and windows. A feeding's reply is
 /// written for the stones that were chosen when it was sent; when the server has sent the bag anew
 /// meanwhile, the fed stone is followed to its new record. `callFun` runs on opening, after each
 /// feeding and after taking off, with the stone as it now is.

@@ -6,13 +6,17 @@
 namespace pelor {
 
 bool isReadable(const LifeDB& stone) {
-  return stone.Model &&
-         SheetLifeExpData::findByQuality_Level(stone.Model->Quality, LifeDB::MaxLevel) &&
-         !SheetLifeExpData::findByQuality(stone.Model->Quality).empty();
+  return stone.hasLevels() &&
+         SheetLifeExpData::findByQuality_Level(stone.Model->Quality, LifeDB::MaxLevel);
 }
 
 RecordList<LifeDB> readableOnly(const RecordList<LifeDB>& stones) {
   return filterRecords(stones, [](const LifeDB& stone) { return isReadable(stone); });
+}
+
+StoneRequest& stoneRequest() {
+  static StoneRequest asking;
+  return asking;
 }
 
 }  // namespace pelor

@@ -12,6 +12,7 @@
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/life/LifeBussiness.h"
+#include "ui/toolkit/life/LifeStones.h"
 #include "ui/toolkit/panels/PriceBox.h"
 #include "ui/toolkit/panels/PropertyBox.h"
 #include "ui/toolkit/panels/TitleBlock.h"
@@ -28,6 +29,8 @@ bool isOnlyFood(const SheetLifeData& row) {
 std::vector<std::string> linesOf(const LifeDB& stone) {
   const SheetLifeData& row = *stone.Model;
   if (isOnlyFood(row)) return {PropertyBox::bonusLine(Lang::Experience_Value(), row.TypeArg)};
+  // Its properties grow with a level that cannot be read.
+  if (!isReadable(stone)) return {};
 
   std::vector<std::string> lines;
   if (row.Prop1 > 0)
@@ -73,17 +76,19 @@ void LifeToopTipBase::update() {
     feedExperience_->setText("");
     return showEmpty();
   }
-  title_->show(life_, life_->name(), "Lv." + std::to_string(life_->level()));
+  const bool hasLevel = isReadable(*life_);
+  title_->show(life_, life_->name(), hasLevel ? "Lv." + std::to_string(life_->level()) : "");
   properties_->setLines(linesOf(*business_->item));
-  showPriceOrExperience();
+  showPriceOrExperience(hasLevel);
   if (showButton_) showButtons();
   content()->setVisible(true);
 }
 
-void LifeToopTipBase::showPriceOrExperience() {
+void LifeToopTipBase::showPriceOrExperience(bool hasLevel) {
   const bool isForSale = business_->businessType == LifeBussiness::SHOP;
   price_->setVisible(isForSale);
-  experience_->setVisible(!isForSale);
+  experience_->setVisible(!isForSale && hasLevel);
+  if (!isForSale && !hasLevel) return;
   if (!isForSale) return experience_->setValue(business_->item->Exp, business_->item->maxExp());
   price_->showPrice(business_->title(), {.type = business_->currencyType,
                                          .count = business_->price,

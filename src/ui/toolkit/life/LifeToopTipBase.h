@@ -17,6 +17,8 @@ class Role;
 class TitleBlock;
 
 /// The panel of one life stone. It acts on no button itself: its screen listens to the model.
+/// A stone whose quality has no levels shows its name and picture, without level, properties or
+/// experience.
 class LifeToopTipBase : public TooltipPanel {
  public:
   explicit LifeToopTipBase(bool showButton = true);
@@ -35,7 +37,7 @@ class LifeToopTipBase : public TooltipPanel {
   void onCreate() override;
 
  private:
-  void showPriceOrExperience();
+  void showPriceOrExperience(bool hasLevel);
   void showButtons();
   void announceTap(std::size_t position);
   void showFeedExperience(const Event& event);
