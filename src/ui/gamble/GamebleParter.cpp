@@ -9,13 +9,18 @@
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/TypeListCotent.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/lists/PageTurn.h"
 #include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::ui::gamble {
 
-GamebleParter::GamebleParter() : GameWindows(800, Enums::fullHeight) {}
+GamebleParter::GamebleParter() : GameWindows(800, Enums::fullHeight), pages_(make<PageTurn>()) {}
 
 GamebleParter::~GamebleParter() = default;
+
+const Ref<MoveSprite>& GamebleParter::page() const {
+  return pages_->page();
+}
 
 void GamebleParter::initialize() {
   load_.pack("ui/chouka", {this, &GamebleParter::onPackLoaded});
@@ -48,55 +53,34 @@ Ref<MoveSprite> GamebleParter::makePage(int kind) {
 }
 
 void GamebleParter::showPage(const Ref<MoveSprite>& page) {
-  page_ = page;
   addChild(page);
+  pages_->show(page);
 }
 
 void GamebleParter::turn(const Ref<Object>& chosen) {
   // The chooser passes the type chosen, the detail page's back button nothing.
   const auto model = refCast<GamebleDate>(chosen);
-  if (incoming_ || !page_) return;
-  Ref<MoveSprite> next;
+  if (pages_->incoming() || !page()) return;
   if (kind_ == chooser && model) {
     chosen_ = model;
     kind_ = details;
-    next = makePage(details);
-    next->updateState(MoveSprite::Width, 0);
-    page_->playAm(-100, 0);
+    pages_->turn(*this, makePage(details), true);
   } else if (kind_ == details && !model) {
     chosen_ = nullptr;
     kind_ = chooser;
-    next = makePage(chooser);
-    next->updateState(-100, 0);
-    page_->playAm(100, 0);
-  } else {
-    return;
+    pages_->turn(*this, makePage(chooser), false);
   }
-  next->moveOver = {this, &GamebleParter::slideEnded};
-  incoming_ = next;
-  addChild(next);
-  next->playAm(0, 1);
-}
-
-void GamebleParter::slideEnded(const Ref<MoveSprite>& page) {
-  if (page != incoming_) return;
-  if (page_) page_->dispose();
-  incoming_ = nullptr;
-  page->setAlpha(1);
-  page->moveOver = nullptr;
-  page_ = page;
 }
 
 Ref<DetailsContent> GamebleParter::detailPage() const {
-  return refCast<DetailsContent>(page_);
+  return refCast<DetailsContent>(page());
 }
 
 void GamebleParter::onDispose() {
   drawing_.release();
   load_.cancel();
   pack_ = nullptr;
-  page_ = nullptr;
-  incoming_ = nullptr;
+  pages_->dispose();
   chosen_ = nullptr;
   drawn_.clear();
   reveal_ = nullptr;

@@ -8,6 +8,7 @@
 namespace pelor {
 class AnimationPack;
 class MoveSprite;
+class PageTurn;
 class ResourceDB;
 }  // namespace pelor
 
@@ -37,7 +38,7 @@ class GamebleParter : public GameWindows {
   ~GamebleParter() override;
 
   int pageKind() const { return kind_; }
-  const Ref<MoveSprite>& page() const { return page_; }
+  const Ref<MoveSprite>& page() const;
   const Ref<FlyIconEffect>& reveal() const { return reveal_; }
 
  protected:
@@ -52,7 +53,6 @@ class GamebleParter : public GameWindows {
   Ref<MoveSprite> makePage(int kind);
   void showPage(const Ref<MoveSprite>& page);
   void turn(const Ref<Object>& chosen);
-  void slideEnded(const Ref<MoveSprite>& page);
   Ref<DetailsContent> detailPage() const;
 
   void drawWith(const Ref<GamebleInfo>& option);
@@ -69,9 +69,7 @@ class GamebleParter : public GameWindows {
   LatestLoad load_;
   Ref<AnimationPack> pack_;
   int kind_ = chooser;
-  Ref<MoveSprite> page_;
-  /// The page that slides in, until its slide ends.
-  Ref<MoveSprite> incoming_;
+  Ref<PageTurn> pages_;
   Ref<GamebleDate> chosen_;
   Ref<GamebleInfo> selected_;
   RecordList<ResourceDB> drawn_;

@@ -20,6 +20,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/common/StoryDialogues.h"
+#include "ui/toolkit/lists/PageTurn.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::gamble {
@@ -35,7 +36,7 @@ constexpr int vipDraw = 4;
 
 void GamebleParter::drawWith(const Ref<GamebleInfo>& option) {
   // A draw belongs to the details page in view: the one sliding away keeps its buttons a moment.
-  if (!chosen_ || incoming_ || drawing_.isBusy()) return;
+  if (!chosen_ || pages_->incoming() || drawing_.isBusy()) return;
   selected_ = option;
   if (!option->isFree() && !option->enougheResource(true)) {
     if (reveal_) reveal_->setButtonIsenable(true);
@@ -133,15 +134,16 @@ void GamebleParter::storeCounters(int arg, int freeCDTime, int freeTimes, int co
 }
 
 void GamebleParter::startReveal() {
-  if (!page_) return;
-  page_->removeElevent();
+  const auto shown = page();
+  if (!shown) return;
+  shown->removeElevent();
   reveal_ = make<FlyIconEffect>();
   reveal_->amk = pack_;
   reveal_->selectInfo = selected_;
   reveal_->gamebleDate = chosen_;
   reveal_->resourceInfo = std::exchange(drawn_, {});
   reveal_->buttonClick = {this, &GamebleParter::onRevealButton};
-  page_->addChild(reveal_);
+  shown->addChild(reveal_);
   reveal_->playAmk();
 }
 
@@ -149,7 +151,6 @@ void GamebleParter::onRevealButton(int button) {
   if (Global::dataMgr()->player()->NewbieGuideStep == guideStoryStep) showGuideStory();
   if (button == FlyIconEffect::Again) return drawWith(selected_);
   reveal_ = nullptr;
-  if (page_) page_->dispose();
   showPage(makePage(kind_));
   setCloseButtonVisible(true);
 }

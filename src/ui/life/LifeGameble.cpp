@@ -6,6 +6,7 @@
 #include "ui/life/LifeGambleData.h"
 #include "ui/life/LifeGamblePages.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
+#include "ui/toolkit/lists/PageTurn.h"
 
 namespace pelor::ui::life {
 namespace {
@@ -15,12 +16,16 @@ constexpr double backgroundHeight = 605;
 
 }  // namespace
 
-LifeGameble::LifeGameble() : GameWindows(800, Enums::fullHeight) {}
+LifeGameble::LifeGameble() : GameWindows(800, Enums::fullHeight), pages_(make<PageTurn>()) {}
 
 LifeGameble::~LifeGameble() = default;
 
+const Ref<MoveSprite>& LifeGameble::page() const {
+  return pages_->page();
+}
+
 Ref<LifeDetailsContent> LifeGameble::detailPage() const {
-  return refCast<LifeDetailsContent>(page_);
+  return refCast<LifeDetailsContent>(page());
 }
 
 void LifeGameble::initialize() {
@@ -35,8 +40,7 @@ void LifeGameble::initialize() {
 
 void LifeGameble::onPackLoaded(const Ref<AnimationPack>& pack) {
   pack_ = pack;
-  page_ = makePage(TypeList);
-  addChild(page_);
+  pages_->show(addChild({}, makePage(TypeList)));
 }
 
 Ref<MoveSprite> LifeGameble::makePage(int kind) {
@@ -56,42 +60,23 @@ Ref<MoveSprite> LifeGameble::makePage(int kind) {
 
 void LifeGameble::triggeredHandler(const Ref<Object>& chosen) {
   const auto date = refCast<LifeGambleDate>(chosen);
-  if (incoming_ || !page_) return;
-  Ref<MoveSprite> next;
+  if (pages_->incoming() || !page()) return;
+  // Just above the background.
+  const int place = childIndex(background_) + 1;
   if (kind_ == TypeList && date) {
     chosen_ = date;
     kind_ = Details;
-    next = makePage(Details);
-    next->updateState(MoveSprite::Width, 0);
-    page_->playAm(-100, 0);
+    pages_->turn(*this, makePage(Details), true, place);
   } else if (kind_ == Details && !date) {
     if (const auto details = detailPage(); details && details->isLocked()) return;
     chosen_ = nullptr;
     kind_ = TypeList;
-    next = makePage(TypeList);
-    next->updateState(-100, 0);
-    page_->playAm(100, 0);
-  } else {
-    return;
+    pages_->turn(*this, makePage(TypeList), false, place);
   }
-  next->moveOver = {this, &LifeGameble::moveOver};
-  incoming_ = next;
-  // Just above the background.
-  addChildAt(next, childIndex(background_) + 1);
-  next->playAm(0, 1);
-}
-
-void LifeGameble::moveOver(const Ref<MoveSprite>& page) {
-  if (page != incoming_) return;
-  if (page_) page_->dispose();
-  incoming_ = nullptr;
-  page->setAlpha(1);
-  page->moveOver = nullptr;
-  page_ = page;
 }
 
 std::optional<KeptBy> LifeGameble::keptFor() const {
-  for (const auto& page : {page_, incoming_}) {
+  for (const auto& page : {pages_->page(), pages_->incoming()}) {
     const auto details = refCast<LifeDetailsContent>(page);
     if (details && details->isLocked()) return KeptBy::Reveal;
   }
@@ -101,8 +86,7 @@ std::optional<KeptBy> LifeGameble::keptFor() const {
 void LifeGameble::onDispose() {
   load_.cancel();
   pack_ = nullptr;
-  page_ = nullptr;
-  incoming_ = nullptr;
+  pages_->dispose();
   chosen_ = nullptr;
   GameWindows::onDispose();
 }

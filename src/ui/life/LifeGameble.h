@@ -6,6 +6,7 @@
 namespace pelor {
 class AnimationPack;
 class MoveSprite;
+class PageTurn;
 }  // namespace pelor
 
 namespace pelor::ui::life {
@@ -24,7 +25,7 @@ class LifeGameble : public GameWindows {
   ~LifeGameble() override;
 
   int pageKind() const { return kind_; }
-  const Ref<MoveSprite>& page() const { return page_; }
+  const Ref<MoveSprite>& page() const;
   Ref<LifeDetailsContent> detailPage() const;
 
  protected:
@@ -36,14 +37,12 @@ class LifeGameble : public GameWindows {
   void onPackLoaded(const Ref<AnimationPack>& pack);
   Ref<MoveSprite> makePage(int kind);
   void triggeredHandler(const Ref<Object>& chosen);
-  void moveOver(const Ref<MoveSprite>& page);
 
   LatestLoad load_;
   Ref<AnimationPack> pack_;
   int kind_ = TypeList;
   Ref<LifeGambleDate> chosen_;
-  Ref<MoveSprite> page_;
-  Ref<MoveSprite> incoming_;
+  Ref<PageTurn> pages_;
   Ref<DisplayObject> background_;
 };
 
