@@ -16,6 +16,11 @@ namespace {
 
 constexpr int amountColumns = 4;
 constexpr int multipleColumns = 2;
+constexpr double amountGap = 30;
+/// The width of a digit of the reels.
+constexpr double digitWidth = 36;
+constexpr double maskX = 90;
+constexpr double maskWidth = 270;
 
 /// Enough columns for the whole value: an odometer keeps only its last digits.
 int columnsFor(const std::string& digits, int least) {
@@ -58,9 +63,13 @@ void CanyonRandom::initialize() {
   // A negative number has a sign that no column can show: it rolls in without it.
   const std::string amount = std::to_string(num_ < 0 ? 0 : num_);
   const std::string times = std::to_string(multipleValue_ < 0 ? 0 : multipleValue_);
-  amount_ = addChild({.x = 96, .y = 18}, makeReel(amount, 30, amountColumns, 0, 120, 64));
-  addChild({.x = 90, .y = 18, .touchable = false}, Common::gameImage("canyon/number_mask"));
-  multiple_ = addChild({.x = 236, .y = 160}, makeReel(times, 10, multipleColumns, 10, 51, 47));
+  // The columns stand centred in the window of their frame, also when a large amount needs more.
+  const int columns = columnsFor(amount, amountColumns);
+  const double amountX = maskX + (maskWidth - (columns * (digitWidth + amountGap) - amountGap)) / 2;
+  amount_ =
+      addChild({.x = amountX, .y = 18}, makeReel(amount, amountGap, amountColumns, 0, 120, 64));
+  addChild({.x = maskX, .y = 18, .touchable = false}, Common::gameImage("canyon/number_mask"));
+  multiple_ = addChild({.x = 210, .y = 160}, makeReel(times, 10, multipleColumns, 10, 51, 47));
   addChild({.x = 200, .y = 160, .touchable = false}, Common::gameImage("canyon/mutiple_mask"));
 
   amount_->on(Event::Complete, this, &CanyonRandom::onReelStopped);
