@@ -5,6 +5,7 @@
 #include "ui/bag/BagLayer.h"
 #include "ui/canyon/CanyonLayer.h"
 #include "ui/chat/ChatLayer.h"
+#include "ui/climb/ClimbLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/equip/EquipLayer.h"
 #include "ui/expedition/BurningExpEnterLayer.h"
@@ -70,6 +71,7 @@ void provideWindows() {
   provide<ui::expedition::BurningExpeditionLayer>(WindowIds::WINDOW_BURNINGEXPEDITION);
   provide<ui::expedition::TimeRiftLayer>(WindowIds::WINDOW_TIMERIFT);
   provide<ui::expedition::BurningExpEnterLayer>(WindowIds::WINDOW_BURNINGEXPENTERLAYER);
+  provide<ui::climb::ClimbLayer>(WindowIds::WINDOW_CLIMBLAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

@@ -154,6 +154,9 @@ class NormalLevelManager : public ModelManager {
   /// The reward of the fight under way. Setting an empty list changes nothing; `nullopt` clears it.
   const std::optional<RecordList<ResourceDB>>& climbGlobReward() const { return climbReward_; }
   void setClimbGlobReward(std::optional<RecordList<ResourceDB>> reward);
+  /// Takes the first reward off the pending list, which stays, emptied, once all are taken. Null
+  /// when none is left.
+  Ref<ResourceDB> takeClimbGlobReward();
 
   // The guild mercenaries that are already hired
 

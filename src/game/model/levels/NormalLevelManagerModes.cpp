@@ -177,6 +177,13 @@ void NormalLevelManager::setClimbGlobReward(std::optional<RecordList<ResourceDB>
   if (!reward || !reward->empty()) climbReward_ = std::move(reward);
 }
 
+Ref<ResourceDB> NormalLevelManager::takeClimbGlobReward() {
+  if (!climbReward_ || climbReward_->empty()) return nullptr;
+  auto first = climbReward_->front();
+  climbReward_->erase(climbReward_->begin());
+  return first;
+}
+
 bool NormalLevelManager::inquiryMercenary(EntityId player, int roleId) const {
   return std::ranges::any_of(mercenaryList_, [&](const auto& hired) {
     return hired && hired->playerId == player && hired->roleId == roleId;

@@ -1,0 +1,84 @@
+#include "ui/climb/ClimbMonster.h"
+
+#include "assets/res/Res.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/common/OneShotClip.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+
+namespace pelor::ui::climb {
+namespace {
+
+constexpr double appearSeconds = 0.5;
+constexpr double rewardScale = 1.2;
+constexpr double labelWidth = 100;
+constexpr double labelRise = 120;
+constexpr int firstLevelGuideStep = 147;
+constexpr double hitWidth = 90;
+constexpr double hitHeight = 110;
+
+}  // namespace
+
+ClimbMonster::~ClimbMonster() = default;
+
+bool ClimbMonster::isCurrentCombatMonster() const {
+  return level_ - Global::normalMgr()->climbLevelId() == 1;
+}
+
+void ClimbMonster::updateInfo(int level, int place) {
+  level_ = level;
+  index_ = place;
+  if (!playEffect_) return draw();
+  const auto flash = playOnce("ui/climb_monster", "climb_monster");
+  addChild(flash);
+  juggler().delayCall({this, &ClimbMonster::draw}, appearSeconds);
+}
+
+void ClimbMonster::draw() {
+  sheet_ = SheetClimbLevelData::findByPK(level_);
+  const bool carriesReward = sheet_ && sheet_->ShowRewardId > 0;
+  const double scale = carriesReward ? rewardScale : 1;
+  if (carriesReward) {
+    const auto ring =
+        addChild({.touchable = false}, Res::getMovieClip("effect/hongquan", "hongquan"));
+    juggler().add(ring);
+  }
+  // The figure's own parts leave gaps: the monster takes a tap anywhere on its body.
+  addChild({.x = -hitWidth / 2, .y = -hitHeight * scale, .alpha = 0},
+           make<Quad>(hitWidth, hitHeight * scale));
+  if (sheet_) {
+    figure_ =
+        addChild({}, Res::getMovieClip("role/combat/" + std::to_string(sheet_->Shape), "Stand"));
+    // The monsters face the player, who comes from the left.
+    figure_->setScaleX(-scale);
+    figure_->setScaleY(scale);
+    juggler().add(figure_);
+  }
+  const double top = -labelRise * scale;
+  add<GameLabel>({.x = -labelWidth / 2, .y = top - 20, .width = labelWidth, .touchable = false},
+                 Common::Substitute(Lang::Climb_LevelName(), level_),
+                 LabelStyle{.color = AssetsPack::LABEL_WHITE,
+                            .size = 16,
+                            .filter = FilterType::Outline,
+                            .align = TextAlign::Center});
+  if (isCurrentCombatMonster()) {
+    const auto arrow =
+        addChild({.y = top - 24, .touchable = false}, Res::getMovieClip("ui/jiantou", "jiantou"));
+    juggler().add(arrow);
+  }
+  if (level_ == 1) offerToGuide(Ref<DisplayObject>(this), {firstLevelGuideStep});
+}
+
+void ClimbMonster::onDispose() {
+  figure_ = nullptr;
+  SpriteButton::onDispose();
+}
+
+}  // namespace pelor::ui::climb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/data/sheets/SheetClimbLevelData.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+
+namespace pelor {
+class MovieClip;
+}
+
+namespace pelor::ui::climb {
+
+/// The monster of one tower level, standing on its place of the floor: its figure facing the
+/// player, its level's name above it, a red ring beneath it when the level carries a reward, and an
+/// arrow over the one to fight next. A tap on it dispatches `Triggered`.
+///
+/// With the appearance effect a flash plays first and the figure shows half a second later; the
+/// figure and the flash go with the monster.
+class ClimbMonster : public SpriteButton {
+ public:
+  explicit ClimbMonster(bool playEffect = false) : playEffect_(playEffect) {}
+  ~ClimbMonster() override;
+
+  /// Shows the level at its place of the floor, 1 to 5.
+  void updateInfo(int level, int place);
+
+  int level() const { return level_; }
+  /// The place on the floor.
+  int index() const { return index_; }
+  /// The level's row, once drawn; empty for a level that the sheet lacks.
+  const Row<SheetClimbLevelData>& sheet() const { return sheet_; }
+  /// Whether it is the next level to fight.
+  bool isCurrentCombatMonster() const;
+  /// The figure, once drawn.
+  const Ref<MovieClip>& figure() const { return figure_; }
+
+ protected:
+  void onDispose() override;
+
+ private:
+  void draw();
+
+  bool playEffect_;
+  int level_ = 0;
+  int index_ = 0;
+  Row<SheetClimbLevelData> sheet_;
+  Ref<MovieClip> figure_;
+};
+
+}  // namespace pelor::ui::climb

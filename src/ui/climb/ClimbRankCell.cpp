@@ -1,0 +1,42 @@
+#include "ui/climb/ClimbRankCell.h"
+
+#include "assets/res/Res.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Lang.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+
+namespace pelor::ui::climb {
+
+ClimbRankCell::~ClimbRankCell() = default;
+
+void ClimbRankCell::initialize() {
+  CellOf<ClimbLevelRankDB>::initialize();
+  content_ = add<Sprite>({.touchable = false});
+  content_->addChild({.width = Width, .height = Height},
+                     Res::getScale9Image("ui/ui", isSelf_ ? "climbrank_bg" : "day_actity_bg"));
+  rank_ = content_->add<RankBadge>({.x = 12, .y = (Height - 60) / 2});
+  head_ = content_->add<PlayerIcon>({.x = 96, .y = 6}, 0.8);
+  name_ = content_->add<GameLabel>({.x = 190, .y = 16, .width = 320}, "",
+                                   LabelStyle{.color = AssetsPack::LABEL_WHITE, .size = 16});
+  best_ = content_->add<TitleLabel>({.x = 190, .y = 48}, Lang::Climb_Victoires(), "");
+  content_->setVisible(false);
+}
+
+void ClimbRankCell::commitData() {
+  show(item());
+}
+
+void ClimbRankCell::show(const Ref<ClimbLevelRankDB>& record) {
+  content_->setVisible(record != nullptr);
+  if (!record) return;
+  rank_->setRank(record->Rank);
+  head_->setPlayerInfo(record->RoleId, record->Level);
+  name_->setText(record->playerName());
+  best_->setValue(std::to_string(record->SerialId.value()));
+}
+
+}  // namespace pelor::ui::climb
