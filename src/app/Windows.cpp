@@ -4,6 +4,9 @@
 #include "game/data/WindowIds.h"
 #include "ui/bag/BagLayer.h"
 #include "ui/canyon/CanyonLayer.h"
+#include "ui/challenge/BossChallengeLayer.h"
+#include "ui/challenge/ChallengeClassificationLayer.h"
+#include "ui/challenge/ChallengeLayer.h"
 #include "ui/chat/ChatLayer.h"
 #include "ui/climb/ClimbLayer.h"
 #include "ui/debug/DebugLayer.h"
@@ -72,6 +75,9 @@ void provideWindows() {
   provide<ui::expedition::TimeRiftLayer>(WindowIds::WINDOW_TIMERIFT);
   provide<ui::expedition::BurningExpEnterLayer>(WindowIds::WINDOW_BURNINGEXPENTERLAYER);
   provide<ui::climb::ClimbLayer>(WindowIds::WINDOW_CLIMBLAYER);
+  provide<ui::challenge::ChallengeClassificationLayer>(WindowIds::WINDOW_CHALLENGE_CLASSIFICATION);
+  provide<ui::challenge::ChallengeLayer>(WindowIds::WINDOW_CHALLENGE);
+  provide<ui::challenge::BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

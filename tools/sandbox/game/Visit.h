@@ -155,6 +155,8 @@ void controlCanyon(GameServer& server);
 void controlLife(GameServer& server);
 /// "talents.hold".
 void controlTalents(GameServer& server);
+/// "challenges.counter", "challenges.close".
+void controlChallenges(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -1,5 +1,7 @@
 #include "game/model/hub/ChallengeModel.h"
 
+#include <algorithm>
+
 #include "engine/base/Numbers.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/GameEvent.h"
@@ -57,15 +59,14 @@ std::vector<int> bossRotation() {
   return ids;
 }
 
-/// In seconds.
-double nextDayStart() {
+}  // namespace
+
+double ChallengeModel::nextDayStart() {
   const auto now = static_cast<std::int64_t>(Common::now());
   LocalTime start = LocalTime::fromMillis(now).at(dayStartHour);
   if (start.toMillis() <= now) ++start.day;
   return static_cast<double>(start.toMillis()) / 1000;
 }
-
-}  // namespace
 
 void ChallengeModel::bindPushes(CppServerAPI& rpc) {
   rpc.handle_InitDailyActivityCombatTimes(&hub_, &ChallengeModel::onCounters);
@@ -83,7 +84,7 @@ Ref<DailyActCombatData> ChallengeModel::getDailyActivityCombatInfoByType(int kin
 int ChallengeModel::getDailyActivityCombatRemainTimes(int kind) const {
   const auto counter = getDailyActivityCombatInfoByType(kind);
   if (!counter || !counter->mode()) return 0;
-  return wrappingSubtract(counter->mode()->CombatTimes, counter->Times);
+  return std::max(0, wrappingSubtract(counter->mode()->CombatTimes, counter->Times));
 }
 
 int ChallengeModel::getDailyActivityCombatItemCound(int kind) const {

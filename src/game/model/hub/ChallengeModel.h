@@ -12,7 +12,8 @@ class ChallengeModel {
   const RecordList<DailyActCombatData>& dailyActivityCombatTimes() const { return counters_; }
   bool isDailyActivityCombatOpen(int kind) const;
   Ref<DailyActCombatData> getDailyActivityCombatInfoByType(int kind) const;
-  /// The tries left today. 0 for a challenge that is closed or has no row.
+  /// The tries left today. 0 for a challenge that is closed or has no row, and for one whose
+  /// counter says it was fought more often than it may be.
   int getDailyActivityCombatRemainTimes(int kind) const;
   /// The challenge's tickets in the bag.
   int getDailyActivityCombatItemCound(int kind) const;
@@ -22,6 +23,10 @@ class ChallengeModel {
   /// A text that says when a boss opens: "" for the open one and for an id that is no boss.
   /// Throws `Error` if no boss is open.
   std::string getOpenBossTime(int id) const;
+
+  /// The next 04:00 local time, in seconds since 1970: when the day's counters and the boss
+  /// change.
+  static double nextDayStart();
 
  protected:
   explicit ChallengeModel(DataManager& hub) : hub_(hub) {}

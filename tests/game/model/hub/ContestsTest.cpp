@@ -98,9 +98,11 @@ TEST_F(ContestsTest, AChallengeIsOpenWhileItHasACounter) {
   push().InitDailyActivityCombatTimes({counter(1, 1), nullptr});
   push().UpdateDailyActivityCombatTimes(counter(1, 2));
   push().UpdateDailyActivityCombatTimes(counter(77));
+  // Fought more often than allowed: no tries, never a negative count.
+  push().UpdateDailyActivityCombatTimes(counter(2, 9));
 
   EXPECT_THAT(each(data()->dailyActivityCombatTimes(), &DailyActCombatData::Type),
-              ElementsAre(1, 77));
+              ElementsAre(1, 77, 2));
   EXPECT_EQ(data()->getDailyActivityCombatRemainTimes(1), 3);
   EXPECT_EQ(data()->getDailyActivityCombatRemainTimes(2), 0);
   EXPECT_EQ(data()->getDailyActivityCombatRemainTimes(77), 0);

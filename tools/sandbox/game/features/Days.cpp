@@ -5,6 +5,7 @@
 
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
+#include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 
@@ -12,15 +13,15 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr std::array challenges{
-    Challenge{1, Enums::SceneType_Exp, Enums::CombatConfigType_Level},
-    Challenge{2, Enums::SceneType_Money, Enums::CombatConfigType_Level},
-    Challenge{3, Enums::SceneType_MagicImmune, Enums::CombatConfigType_MagicImmune},
-    Challenge{4, Enums::SceneType_PhysicImmune, Enums::CombatConfigType_PhysicImmune},
-    Challenge{5, Enums::SceneType_Alliance, Enums::CombatConfigType_Alliance},
-    Challenge{6, Enums::SceneType_Horde, Enums::CombatConfigType_Horde},
-    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord},
-    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts},
-    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon},
+    Challenge{1, Enums::SceneType_Exp, Enums::CombatConfigType_Level, 279},
+    Challenge{2, Enums::SceneType_Money, Enums::CombatConfigType_Level, 277},
+    Challenge{3, Enums::SceneType_MagicImmune, Enums::CombatConfigType_MagicImmune, 280},
+    Challenge{4, Enums::SceneType_PhysicImmune, Enums::CombatConfigType_PhysicImmune, 268},
+    Challenge{5, Enums::SceneType_Alliance, Enums::CombatConfigType_Alliance, 281},
+    Challenge{6, Enums::SceneType_Horde, Enums::CombatConfigType_Horde, 278},
+    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord, 267},
+    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts, 267},
+    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon, 267},
 };
 
 constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
@@ -96,6 +97,52 @@ Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType) {
     if (counter->Type == activityType) return counter;
   }
   return nullptr;
+}
+
+namespace {
+
+/// `challenges.counter TYPE TIMES [COOLDOWN]`: today's fights of a challenge, and the seconds
+/// until the next may begin, for the player who entered last; opens a closed challenge.
+void setChallengeCounter(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() < 2 || arguments.size() > 3)
+    throw Error("it takes a type, the fights used and perhaps a cooldown");
+  const int type = integerArgument(arguments, 0);
+  if (!challengeOfType(type)) throw Error("there is no challenge of type {}", type);
+  Visit& visit = enteredLast(server);
+  followDay(visit);
+  auto& counters = visit.character->days.challenges;
+  auto counter = challengeCounter(visit, type);
+  if (!counter) {
+    counter = counters.emplace_back(make<DailyActCombatData>());
+    counter->Type = type;
+  }
+  counter->Times = integerArgument(arguments, 1);
+  counter->CDTime = arguments.size() == 3 ? visit.world.now() + integerArgument(arguments, 2) : 0;
+  visit.push().UpdateDailyActivityCombatTimes(counter);
+}
+
+/// `challenges.close TYPE...`: closes these challenges for the rest of the day, and sends the
+/// counters again.
+void closeChallenges(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.empty()) throw Error("it takes the types to close");
+  Visit& visit = enteredLast(server);
+  followDay(visit);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const int type = integerArgument(arguments, i);
+    std::erase_if(visit.character->days.challenges,
+                  [type](const auto& counter) { return counter->Type == type; });
+  }
+  visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
+}
+
+}  // namespace
+
+void controlChallenges(GameServer& server) {
+  server.controls.add("challenges.counter", "TYPE TIMES [COOLDOWN]",
+                      "sets today's fights and cooldown of a challenge of that player",
+                      [&server](const Controls::Arguments& a) { setChallengeCounter(server, a); });
+  server.controls.add("challenges.close", "TYPE...", "closes challenges of that player for today",
+                      [&server](const Controls::Arguments& a) { closeChallenges(server, a); });
 }
 
 Ref<EliteLevelDB> eliteRecord(Visit& visit, int levelId) {

@@ -20,11 +20,13 @@ struct DayCounters {
   int day = -1;
 };
 
-/// A daily challenge: the fight that its activity type opens.
+/// A daily challenge: the fight that its activity type opens, and the item that pays for one
+/// more once the day's tries are used up.
 struct Challenge {
   int activityType;
   int sceneType;
   int configType;
+  int ticket;
 };
 
 /// Null for a type, or a kind of scene, that no challenge has.

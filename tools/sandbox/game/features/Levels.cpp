@@ -182,14 +182,23 @@ void challengeFight(Visit& visit, const request::RequestDailyDifficultyActivityC
   const auto row =
       SheetDailyDifficultyActivityData::findByType_Difficulty(asked.activityType, asked.difficulty);
   const auto mode = SheetDailyActivityTypeData::findByPK(asked.activityType);
-  if (!challenge || !row || !mode || row->OpenLevel > visit.player().Level)
+  const auto counter = challengeCounter(visit, asked.activityType);
+  if (!challenge || !row || !mode || !counter || row->OpenLevel > visit.player().Level ||
+      counter->CDTime > visit.world.now())
     return asked.reply(refused, {}, {}, {});
-  if (challengeCounter(visit, asked.activityType)->Times >= mode->CombatTimes)
+  // Once the day's tries are used up, a ticket pays for the fight instead.
+  const bool byTicket = counter->Times >= mode->CombatTimes;
+  if (byTicket && visit.countOf(challenge->ticket) <= 0)
     return asked.reply(noTriesLeft, {}, {}, {});
   const Ref<Fight> before = visit.character->fight;
   enterLevel(visit, asked, row->LevelId, challenge->sceneType, challenge->configType);
-  if (const auto& fight = visit.character->fight; fight && fight != before)
+  const auto& fight = visit.character->fight;
+  if (!fight || fight == before) return;
+  if (byTicket) {
+    visit.addItem(challenge->ticket, -1);
+  } else {
     fight->onWin = winChallenge;
+  }
 }
 
 /// Sweep tickets first; each one missing costs a gold piece.
