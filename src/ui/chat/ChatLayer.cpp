@@ -1,6 +1,7 @@
 #include "ui/chat/ChatLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fmt/core.h>
@@ -167,7 +168,10 @@ void ChatLayer::onReply(int rs, bool isPrivate, const Ref<PlayerNameDB>& partner
   if (isDisposed()) return;
   send_->setEnabled(true);
   if (rs != 0) {
-    const std::string key = fmt::format("{}{}", isPrivate ? "PrivateChat_" : "Chat_", std::abs(rs));
+    // Wide enough for the magnitude of any code.
+    const std::int64_t code = rs;
+    const std::string key =
+        fmt::format("{}{}", isPrivate ? "PrivateChat_" : "Chat_", std::abs(code));
     const std::string text = Lang::textByName(key);
     return refuse(text.empty() ? Lang::ChatMegError() : text);
   }

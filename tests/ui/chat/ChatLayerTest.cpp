@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "engine/base/Strings.h"
 #include "engine/display/text/TextField.h"
+#include "game/data/Lang.h"
 #include "tests/ui/chat/ChatFixture.h"
 #include "ui/chat/FoundPlayerPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -114,6 +117,8 @@ TEST_F(ChatLayerTest, ARefusalNamesItsReasonAndKeepsTheLine) {
   const std::pair<int, std::string> refusals[] = {
       {-2, "You are speaking too fast; wait a moment."},
       {7, "That line could not be sent: at most 100 characters."},
+      // A code without a text of its own, and one whose magnitude an int cannot hold.
+      {std::numeric_limits<int>::min(), Lang::ChatMegError()},
   };
   for (const auto& [rs, toast] : refusals) {
     write("again");
