@@ -24,7 +24,6 @@ class CanyonTest : public testing::Test, public SandboxClient {
       sheets.add(SheetCanyonLevelData{.LevelId = id, .Icon = 1 + (id - 1) % 6});
     }
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
-    serveCanyon(*visit);
     rpc->handle_GoldUpdated(
         owner, [this](int gold, int) { pushes.push_back(fmt::format("gold {}", gold)); });
     rpc->handle_MoneyUpdated(

@@ -155,10 +155,10 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession, servePlayer,    serveDebug,    serveTown,    serveChat,        serveQuests,
-        serveCombat,  serveGamble,    serveRecharge, serveGuide,   serveItems,       serveBag,
-        serveCompose, serveMount,     serveCanyon,   serveTalents, serveMail,        serveRewards,
-        serveKingWar, serveGuildRace, serveHeroes,   serveLife,    serveRoleTalents, serveFates})
+       {serveSession,   servePlayer, serveDebug,    serveTown,        serveChat,    serveQuests,
+        serveCombat,    serveGamble, serveRecharge, serveGuide,       serveItems,   serveBag,
+        serveCompose,   serveMount,  serveTalents,  serveMail,        serveRewards, serveKingWar,
+        serveGuildRace, serveHeroes, serveLife,     serveRoleTalents, serveFates})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -115,6 +115,7 @@ void serveCombat(Visit& visit) {
   servePvp(visit);
   serveExpedition(visit);
   serveTower(visit);
+  serveCanyon(visit);
   serveMines(visit);
 }
 
