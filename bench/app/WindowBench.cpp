@@ -202,6 +202,10 @@ BENCHMARK_CAPTURE(openWindow, lifeGamble, WindowIds::WINDOW_LIFEGAMEBLE, "20000"
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, climb, WindowIds::WINDOW_CLIMBLAYER, "Ranks")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelor::test

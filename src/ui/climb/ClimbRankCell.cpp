@@ -10,6 +10,13 @@
 #include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::ui::climb {
+namespace {
+
+// The line is light parchment: its words are dark.
+constexpr Rgb inkColor = 0x3A2410;
+constexpr Rgb titleColor = 0x8A3A10;
+
+}  // namespace
 
 ClimbRankCell::~ClimbRankCell() = default;
 
@@ -19,10 +26,12 @@ void ClimbRankCell::initialize() {
   content_->addChild({.width = Width, .height = Height},
                      Res::getScale9Image("ui/ui", isSelf_ ? "climbrank_bg" : "day_actity_bg"));
   rank_ = content_->add<RankBadge>({.x = 12, .y = (Height - 60) / 2});
-  head_ = content_->add<PlayerIcon>({.x = 96, .y = 6}, 0.8);
+  head_ = content_->add<PlayerIcon>({.x = 96, .y = 14}, 0.72);
   name_ = content_->add<GameLabel>({.x = 190, .y = 16, .width = 320}, "",
-                                   LabelStyle{.color = AssetsPack::LABEL_WHITE, .size = 16});
-  best_ = content_->add<TitleLabel>({.x = 190, .y = 48}, Lang::Climb_Victoires(), "");
+                                   LabelStyle{.color = inkColor, .size = 16});
+  best_ = content_->add<TitleLabel>(
+      {.x = 190, .y = 48}, Lang::Climb_Victoires(), "",
+      TitleLabelStyle{.titleColor = titleColor, .valueColor = inkColor, .size = 16});
   content_->setVisible(false);
 }
 

@@ -151,6 +151,8 @@ void controlHeroes(GameServer& server);
 /// "mount.set".
 void controlMount(GameServer& server);
 void controlCanyon(GameServer& server);
+/// "tower.set".
+void controlTower(GameServer& server);
 /// "life.give", "life.score", "life.fill", "life.push", "life.script".
 void controlLife(GameServer& server);
 /// "talents.hold".

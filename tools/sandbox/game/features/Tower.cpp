@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
@@ -10,6 +11,9 @@
 #include "game/records/ClimbLevelRankDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/SweepResource.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -139,7 +143,30 @@ void ranks(Visit& visit, const request::RequestClimbRanks& asked) {
   asked.reply(own == ranked.end() ? 0 : static_cast<int>(own - ranked.begin()) + 1, ranked);
 }
 
+/// `tower.set PASSED BEST`: the last level that the player who entered last has passed in today's
+/// climb, and the best ever, at least that. The heroes stand unhurt.
+void setTower(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes the level passed and the best level");
+  const int top = static_cast<int>(Level::getDatas().size());
+  const int passed = integerArgument(arguments, 0);
+  const int best = integerArgument(arguments, 1);
+  if (passed < 0 || passed > top) throw Error("the tower runs from 0 to {}", top);
+  if (best < passed || best > top) throw Error("the best runs from {} to {}", passed, top);
+  Visit& visit = enteredLast(server);
+  Tower& tower = visit.character->runs.tower;
+  tower.passed = passed;
+  tower.monsters.clear();
+  tower.heroes.clear();
+  visit.player().ClimbLevelTotalSerial = best;
+}
+
 }  // namespace
+
+void controlTower(GameServer& server) {
+  server.controls.add("tower.set", "PASSED BEST",
+                      "sets the tower's climb and best level of the player who entered last",
+                      [&server](const Controls::Arguments& a) { setTower(server, a); });
+}
 
 void serveTower(Visit& visit) {
   onToday<request::RequestClimbInfo>(visit, [](Visit& v, const auto& asked) {

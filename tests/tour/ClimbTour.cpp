@@ -1,0 +1,102 @@
+#include <optional>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/records/ClimbLevelRankDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tests/tour/Tour.h"
+#include "ui/climb/ClimbFlyIconEffect.h"
+#include "ui/climb/ClimbLayer.h"
+#include "ui/climb/ClimbRankPane.h"
+#include "ui/climb/ClimbRulePane.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::climb::ClimbLayer;
+using ui::climb::ClimbRankPane;
+using ui::climb::ClimbRulePane;
+
+/// The climbing tower on a floor, at its top and with a floor's reward flying in, its rules and
+/// its ranking.
+class ClimbTour : public Tour {
+ protected:
+  ClimbTour() { WindowTable::provide<ClimbLayer>(WindowIds::WINDOW_CLIMBLAYER); }
+
+  Ref<ClimbLayer> openAt(int passed, int best, std::optional<int> rewards = {}) {
+    const auto record = newPlayer();
+    record->Name = "Ann";
+    record->ClimbLevelTotalSerial = best;
+    enter(record);
+    server.push().UpdateOneBagItem(ItemDB::Item(Enums::ITEMID_SWEEP, 4), 0);
+    if (rewards) {
+      RecordList<ResourceDB> list = {ResourceDB::create(Enums::eResourceType_Gold, 30),
+                                     ResourceDB::create(Enums::eResourceType_Money, 6000)};
+      for (int i = 2; i < *rewards; ++i)
+        list.push_back(ResourceDB::create(Enums::eResourceType_Item, 1, Enums::ITEMID_SWEEP));
+      Global::normalMgr()->setClimbGlobReward(list);
+    }
+    windows()->open(WindowIds::WINDOW_CLIMBLAYER);
+    advance(0.5);
+    server.take<request::RequestClimbInfo>().reply(passed, {}, nullptr, nullptr);
+    advance(1.5);
+    return findAll<ClimbLayer>(frame).front();
+  }
+};
+
+TEST_P(ClimbTour, FirstFloor) {
+  openAt(0, 0);
+  picture("climb-first-floor");
+}
+
+TEST_P(ClimbTour, FloorToSweep) {
+  openAt(7, 20);
+  picture("climb-sweep");
+}
+
+TEST_P(ClimbTour, Climbed) {
+  openAt(50, 50);
+  picture("climb-climbed");
+}
+
+TEST_P(ClimbTour, FloorReward) {
+  openAt(10, 10, 7);
+  advance(8);
+  picture("climb-floor-reward");
+}
+
+TEST_P(ClimbTour, Rules) {
+  openAt(3, 3);
+  windows()->popUp(make<ClimbRulePane>());
+  picture("climb-rules");
+}
+
+TEST_P(ClimbTour, Ranks) {
+  openAt(3, 12);
+  windows()->popUp(make<ClimbRankPane>());
+  advance(0.3);
+  RecordList<ClimbLevelRankDB> ranked;
+  int best = 40;
+  for (const char* name : {"Rowan", "Maelis", "Orrun", "Ysolt", "Tavi"}) {
+    const auto entry = make<ClimbLevelRankDB>();
+    entry->Name = name;
+    entry->Level = best;
+    entry->RoleId = best % 2;
+    entry->SerialId = best;
+    best -= 6;
+    ranked.push_back(entry);
+  }
+  server.take<request::RequestClimbRanks>().reply(9, ranked);
+  picture("climb-ranks");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClimbTour, testing::Values(450, 600));
+
+}  // namespace pelor::test
