@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/canyon/CanyonButtonCell.h"
+#include "ui/canyon/CanyonLayer.h"
+#include "ui/canyon/CanyonNode.h"
+#include "ui/canyon/CanyonRandom.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/scene/battle/CombatScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::canyon::CanyonLayer;
+using ui::canyon::CanyonRandom;
+
+/// The veteran goes to the canyon by the challenge button and the challenge hub.
+class Canyon : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  std::vector<Ref<T>> shown() const {
+    return findAll<T>(stage.get());
+  }
+
+  void tapOn(const Ref<DisplayObject>& object) {
+    stage.tap(object->globalBounds().center());
+    wait(0.3);
+  }
+
+  Ref<CanyonLayer> reachCanyon() {
+    wait(0.5);
+    tapPicture("hall/103");
+    wait(0.5);
+    tapPicture("challenge/chanllenge_canyon");
+    waitUntil([&] { return !shown<CanyonLayer>().empty(); });
+    wait(1);
+    return shown<CanyonLayer>().front();
+  }
+
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+
+  void throwDice(const Ref<CanyonLayer>& layer, int type) {
+    tapOn(layer->diceButton(type)->button());
+  }
+
+  void playOut(const Ref<CanyonLayer>& layer) {
+    waitUntil([&] { return !layer->isBusy(); });
+  }
+};
+
+TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxFightsAndResetsOnce) {
+  enterAsVeteran();
+  sandbox.game->act("canyon.set", {});
+  auto layer = reachCanyon();
+  EXPECT_EQ(CanyonLayer::currentStep(), 0);
+
+  // A free throw of three onto a box whose silver is multiplied by three.
+  sandbox.game->act("canyon.next", {"3", "3", "3", "1", "500", "0"});
+  throwDice(layer, 0);
+  waitUntil([&] { return !shown<CanyonRandom>().empty(); });
+  waitFor("You got: Silver×1500");
+  playOut(layer);
+  EXPECT_EQ(heard<server::request::RequestCanyonMove>(), 1);
+  EXPECT_EQ(CanyonLayer::currentStep(), 3);
+  EXPECT_EQ(layer->avatar()->x(), layer->nodes()[2]->x());
+
+  // Short of gold, the long throw is not sent.
+  sandbox.game->act("heroes.wealth", {"1000", "5"});
+  waitUntil([&] { return player()->Gold == 5; });
+  throwDice(layer, 1);
+  waitFor("Not enough gold.");
+  EXPECT_EQ(heard<server::request::RequestCanyonMove>(), 1);
+
+  // Steps that name no square ahead bring the board back to rest.
+  for (const char* step : {"0", "30"}) {
+    sandbox.game->act("canyon.next", {step, "1", "0"});
+    throwDice(layer, 0);
+    wait(1);
+    playOut(layer);
+    EXPECT_EQ(CanyonLayer::currentStep(), 3);
+    EXPECT_TRUE(layer->diceButton(0)->isEnabled());
+  }
+
+  // A monster: its fight's line-up, of the campaign's kind, and the canyon fight.
+  sandbox.game->act("canyon.next", {"4", "5", "45001"});
+  throwDice(layer, 0);
+  waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
+  wait(0.5);
+  const auto formation = shown<ui::formation::FormationLayer>().front();
+  const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+  ASSERT_GE(heroes.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) tapOn(heroes[i]);
+  tapOn(formation->startButton());
+  waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
+  EXPECT_EQ(heard<server::request::RequestCanyonCombat>(), 1);
+  wait(2);
+  Global::sceneMgr()->RequestLeaveScene(0);
+  waitUntil([&] { return !shown<CanyonLayer>().empty(); });
+  layer = shown<CanyonLayer>().front();
+  wait(1);
+  EXPECT_EQ(CanyonLayer::currentStep(), 4);
+
+  // The reset, confirmed twice in a hurry, goes once.
+  tapOn(layer->resetButton());
+  tapOn(layer->resetButton());
+  tap("OK");
+  waitUntil([&] { return CanyonLayer::currentStep() == 0; });
+  EXPECT_EQ(heard<server::request::ResetCanyon>(), 1);
+  EXPECT_EQ(player()->CanyonTimes, 1);
+  waitUntil([&] { return layer->resetButton()->isEnabled(); });
+  EXPECT_EQ(layer->avatar()->x(), CanyonLayer::StartX);
+}
+
+}  // namespace
+}  // namespace pelor::test
