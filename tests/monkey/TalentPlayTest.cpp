@@ -100,7 +100,7 @@ void walkToTalents(Journey& journey) {
   journey.wait(1);
 }
 
-void playOnTalents(bool hostile, const char* suite) {
+void playOnTalents(bool newcomer, bool hostile, const char* suite) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1})) {
     Journey journey;
@@ -109,6 +109,9 @@ void playOnTalents(bool hostile, const char* suite) {
     }
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
+                            .newcomer = newcomer,
+                            // The opening fight and the guide would keep play from the heroes.
+                            .guided = false,
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             // Back to the hall, and so to the talents again, this often.
                             .wayOutEvery = 40,
@@ -119,25 +122,25 @@ void playOnTalents(bool hostile, const char* suite) {
   }
 }
 
-/// Random play that starts on the veteran's talents: the talent pane and the practice pane, with
-/// strengthening, change and the talent stones a tap away. The hostile suite plays it against a
-/// sandbox that misbehaves from the first entry on.
+/// Random play that starts on Brannoc's talents: for the veteran the talent pane and the practice
+/// pane, with strengthening, change and the talent stones a tap away; for the newcomer, whose
+/// heroes are far below the level that opens a talent, the locked talent pane and the stones. The
+/// hostile suite plays it against a sandbox that misbehaves from the first entry on.
 class TalentPlay : public testing::TestWithParam<bool> {};
 class HostileTalentPlay : public testing::TestWithParam<bool> {};
 
 TEST_P(TalentPlay, StartsOnTheTalentsAndFindsNoFaultAndAlwaysAWayBack) {
-  playOnTalents(false, "TalentPlay");
+  playOnTalents(GetParam(), false, "TalentPlay");
 }
 
 TEST_P(HostileTalentPlay, StartsOnTheTalentsAndSurvivesAndAlwaysFindsAWayBack) {
-  playOnTalents(true, "HostileTalentPlay");
+  playOnTalents(GetParam(), true, "HostileTalentPlay");
 }
 
-// The veteran alone: a newcomer has no talents to reach.
-INSTANTIATE_TEST_SUITE_P(AsVeteran, TalentPlay, testing::Values(false),
-                         [](const auto&) { return "Veteran"; });
-INSTANTIATE_TEST_SUITE_P(AsVeteran, HostileTalentPlay, testing::Values(false),
-                         [](const auto&) { return "Veteran"; });
+INSTANTIATE_TEST_SUITE_P(AsEither, TalentPlay, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Newcomer" : "Veteran"; });
+INSTANTIATE_TEST_SUITE_P(AsEither, HostileTalentPlay, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Newcomer" : "Veteran"; });
 
 }  // namespace
 }  // namespace pelor::test

@@ -149,7 +149,7 @@ void Monkey::play(std::string_view what, const std::function<void()>& step) {
 
 void Monkey::getIn() {
   if (options_.newcomer) {
-    journey_.sandbox.game->world.introducesNewcomers = true;
+    journey_.sandbox.game->world.introducesNewcomers = options_.guided;
     journey_.reachLogin();
     journey_.tapPicture("images/enter_game");
     journey_.waitFor("Begin");

@@ -23,6 +23,10 @@ struct MonkeyOptions {
   int actions = 1000;
   /// A new player, whom the guide leads from the first fight on; otherwise a veteran's account.
   bool newcomer = false;
+  /// False lets the new player start in the town, past the opening fight and the guide, as the
+  /// newcomer of the journeys does: for a walk to a screen that the guide's first minutes keep
+  /// play from.
+  bool guided = true;
   /// The faults that are only counted; any other traced fault ends the run. Empty, every fault
   /// ends it. For a server that misbehaves: `faultAServerMayCause`.
   std::function<bool(std::string_view fault)> allowsFault;
