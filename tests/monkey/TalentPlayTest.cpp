@@ -71,14 +71,17 @@ void walkToTalents(Journey& journey) {
   const auto list = shown<ui::partner::PartnerListLayer>(journey);
   if (!list) return;
   for (const auto& cell : list->playerList()->cells()) {
-    if (cell->role()->RoleId == brannoc) at = cell->globalBounds().center();
+    if (cell->role() && cell->role()->RoleId == brannoc) at = cell->globalBounds().center();
   }
   if (at == Point{}) return;
   journey.stage.tap(at);
   if (!waitAWhile(journey, 5, [&] { return shown<ui::partner::PartnerLayer>(journey) != nullptr; }))
     return;
   journey.wait(1);
-  tapObject(journey, shown<ui::partner::PartnerLayer>(journey)->talentButton());
+  // A hostile server may have taken the window away meanwhile.
+  const auto heroWindow = shown<ui::partner::PartnerLayer>(journey);
+  if (!heroWindow) return;
+  tapObject(journey, heroWindow->talentButton());
   if (!waitAWhile(journey, 5,
                   [&] { return shown<ui::talent::PartnerTalentPane>(journey) != nullptr; }))
     return;
@@ -91,7 +94,7 @@ void walkToTalents(Journey& journey) {
     journey.wait(0.5);
     if (!tapIfReachable(journey, "OK")) return;
     const auto hero = Global::roleMgr()->getRoleById(brannoc);
-    if (!waitAWhile(journey, 5, [&] { return !hero->TalentList.empty(); })) return;
+    if (!hero || !waitAWhile(journey, 5, [&] { return !hero->TalentList.empty(); })) return;
     journey.wait(1);
   }
   // The opening redraws the list with new cells.
