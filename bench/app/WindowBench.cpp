@@ -206,6 +206,10 @@ BENCHMARK_CAPTURE(openWindow, climb, WindowIds::WINDOW_CLIMBLAYER, "Ranks")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, canyon, WindowIds::WINDOW_CANYON, "Free throw")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelor::test
