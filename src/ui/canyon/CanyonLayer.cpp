@@ -70,6 +70,8 @@ std::optional<KeptBy> CanyonLayer::keptFor() const {
 }
 
 void CanyonLayer::initialize() {
+  // The board is three screens wide: only the stretch under the camera shows.
+  setClipRect(Rect{0, 0, width(), height()});
   bg_ = add<CanyonBg>({.y = (height() - CanyonBg::Height) / 2});
   for (const auto row : SheetCanyonLevelData::getDatas()) {
     const auto node = bg_->add<CanyonNode>();
