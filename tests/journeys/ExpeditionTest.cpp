@@ -1,0 +1,175 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/records/RoleDyncDB.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Runs.h"
+#include "ui/combatend/CombatSuccess.h"
+#include "ui/expedition/BurningExpeditionLayer.h"
+#include "ui/expedition/ExpeditionButton.h"
+#include "ui/formation/ExpeditionCell.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/hall/HallScene.h"
+#include "ui/scene/base/MapLayer.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::expedition::BurningExpeditionLayer;
+
+constexpr int harbourPortal = 6;
+constexpr int caravanMaster = 17;
+constexpr int fallenHero = 101;
+
+/// The expedition and the time rift, reached from the caravan master in Lanternport.
+class Expedition : public testing::Test, public Journey {
+ protected:
+  Ref<ui::hall::HallScene> hall() const {
+    const auto director = Global::sceneMgr();
+    return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+  }
+
+  bool isWalking() const {
+    const auto avatar = hall() ? hall()->playerRole() : nullptr;
+    return avatar && avatar->moveMgr()->moveDirection() != MoveManager::MOVEDIRECTION_STOP;
+  }
+
+  void tapGround(Point at) {
+    stage.tap(hall()->unitLayer()->localToGlobal(at));
+    waitUntil([&] { return !isWalking(); });
+    wait(0.2);
+  }
+
+  void tapNpc(int id) {
+    const auto npc = SheetNPCData::findByPK(id);
+    tapGround({static_cast<double>(npc->PosX), npc->PosY - 40.0});
+  }
+
+  /// Over the harbour road to Lanternport, and on to the caravan master, who offers the choice.
+  void visitTheCaravanMaster() {
+    waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+    wait(1);
+    tapGround({300, 220});
+    tapNpc(harbourPortal);
+    waitUntil([&] { return hall()->hallsceneId() == SceneManager::kOtherCity; });
+    wait(1);
+    tapNpc(caravanMaster);
+    waitUntil(
+        [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPENTERLAYER); });
+    wait(0.5);
+  }
+
+  template <class Screen>
+  Ref<Screen> shown() const {
+    const auto found = findAll<Screen>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  void tapOn(const Ref<DisplayObject>& object) {
+    ASSERT_TRUE(object);
+    stage.tap(object->globalBounds().center());
+    wait(0.5);
+  }
+
+  Ref<ui::formation::FormationLayer> openedFormation() {
+    waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
+    wait(0.5);
+    return shown<ui::formation::FormationLayer>();
+  }
+
+  /// Lets a fight run to its result screen.
+  void fightToTheEnd() {
+    for (int second = 0; second < 300 && !shown<ui::combatend::CombatSuccess>(); ++second) wait(1);
+    ASSERT_TRUE(shown<ui::combatend::CombatSuccess>());
+  }
+};
+
+TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
+  enterAsVeteran();
+  // A run just begun, but for a hero who fell on it; the veteran's has stages behind it.
+  auto& run = sandbox.game->visit().character->runs.expedition;
+  run = {};
+  const auto fallen = make<RoleDyncDB>();
+  fallen->RoleId = fallenHero;
+  run.heroes[fallenHero] = fallen;
+  visitTheCaravanMaster();
+  tapPicture("expedition/burningexp");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPEDITION); });
+  wait(1);
+  auto layer = shown<BurningExpeditionLayer>();
+  ASSERT_TRUE(layer && layer->isBuilt());
+  ASSERT_EQ(layer->buttons().size(), 2U);
+  EXPECT_TRUE(layer->marker(1)->isEnabled());
+  EXPECT_FALSE(layer->box(1)->isEnabled());
+
+  // The first stage's band comes worn out from an earlier fight, so that the veteran wins it.
+  for (const auto& enemy : run.enemies) {
+    enemy->HpRate = 300;
+    enemy->Level = 1;
+  }
+  tapOn(layer->marker(1));
+  waitFor("（1/15）");
+  tapPicture("combatui/start_combat");
+  auto formation = openedFormation();
+  ASSERT_TRUE(formation);
+  // The fallen hero is greyed, and a tap leaves it out of the line-up.
+  const auto cells = findAll<ui::formation::ExpeditionCell>(formation);
+  const auto dead = std::ranges::find_if(cells, [](const auto& cell) { return cell->isDead(); });
+  ASSERT_NE(dead, cells.end());
+  const auto filled = [&] {
+    return std::ranges::count_if(formation->slots(), [](const auto& slot) { return bool(slot); });
+  };
+  const auto before = filled();
+  tapOn(*dead);
+  EXPECT_EQ(filled(), before);
+  if (before == 0) {
+    for (std::size_t i = 0, taken = 0; i < cells.size() && taken < 5; ++i) {
+      if (cells[i]->isDead()) continue;
+      tapOn(cells[i]);
+      ++taken;
+    }
+  }
+  tapOn(formation->startButton());
+  fightToTheEnd();
+  tap("Return");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPEDITION); });
+  wait(1);
+
+  // The won stage's box waits, and the reset with it.
+  layer = shown<BurningExpeditionLayer>();
+  ASSERT_TRUE(layer && layer->box(1));
+  EXPECT_TRUE(layer->box(1)->isEnabled());
+  EXPECT_FALSE(layer->marker(1)->isEnabled());
+  tapOn(layer->resetButton());
+  waitFor("Open the box of the stage you have won first.");
+
+  tapOn(layer->box(1));
+  waitFor("OK");
+  tap("OK");
+  waitUntil([&] { return layer->marker(2) && layer->marker(2)->isEnabled(); });
+  EXPECT_EQ(Global::normalMgr()->expeditionSerial(), 1);
+
+  tapOn(layer->resetButton());
+  tap("OK");
+  waitUntil([&] { return layer->buttons().size() == 2; });
+  EXPECT_TRUE(layer->marker(1)->isEnabled());
+  EXPECT_EQ(Global::normalMgr()->resetExpeditionTime(), 1);
+  EXPECT_EQ(run.resetsUsed, 1);
+  EXPECT_TRUE(run.heroes.empty());
+}
+
+}  // namespace
+}  // namespace pelor::test
