@@ -215,6 +215,20 @@ TEST_F(Canyon, LargerAmountsGetColumnsEnoughAndEmptyRewardsNoReveal) {
   EXPECT_TRUE(controlsOn(layer));
 }
 
+TEST_F(Canyon, AMultipliedRevealWhoseReelsDoNotRollClosesOnATap) {
+  enter();
+  int closed = 0;
+  const auto reveal = make<CanyonRandom>(3, 500, 3, Callback<void()>{screen, [&] { ++closed; }});
+  windows()->popUp(reveal);
+  // Its digits are still on their way: nothing rolls, and a tap ends it.
+  ASSERT_FALSE(reveal->amountReel()->isRuning());
+  stage.tap(reveal->globalBounds().center());
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(reveal->isOnStage());
+  stage.tap({400, 200});
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(Canyon, FightsOpenTheFormationOnceAndAMonsterOpensNoBox) {
   const auto layer = open({}, 100, 0, 7);
   EXPECT_THAT(fightsAsked, ElementsAre(7));
