@@ -1,0 +1,186 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/climb/ClimbFlyIconEffect.h"
+#include "ui/climb/ClimbLayer.h"
+#include "ui/climb/ClimbMonster.h"
+#include "ui/climb/ClimbRankCell.h"
+#include "ui/climb/ClimbRankPane.h"
+#include "ui/formation/BurningFormationLayer.h"
+#include "ui/formation/ExpeditionCell.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::climb::ClimbLayer;
+using ui::climb::ClimbMonster;
+using ui::formation::BurningFormationLayer;
+
+constexpr int towerWarden = 20;
+constexpr int lanternport = 2001;
+
+/// The tower, reached through the town's challenge button and the challenge hub.
+class Tower : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  bool showsPicture(std::string_view path) const {
+    const auto buttons = findAll<GameImageButton>(stage.get());
+    return std::ranges::find(buttons, path, &GameImageButton::url) != buttons.end();
+  }
+
+  Ref<ClimbLayer> waitForTower() {
+    waitUntil([&] {
+      const auto tower = shown<ClimbLayer>();
+      return tower && tower->position().has_value();
+    });
+    wait(1);
+    return shown<ClimbLayer>();
+  }
+
+  /// The tower's warden in the town, whom the newcomer walks to: the challenge button leads it
+  /// straight to the daily trials while the hub's other modes are closed.
+  Ref<ClimbLayer> visitTheWarden() {
+    wait(0.5);
+    // She stands in the lantern quarter: the walk from the fountain square goes by its road.
+    if (Global::sceneMgr()->hallSceneId() != lanternport) {
+      Global::sceneMgr()->MoveToNpc(towerWarden);
+      for (int second = 0; second < 60 && Global::sceneMgr()->hallSceneId() != lanternport;
+           ++second)
+        wait(1);
+      wait(2);
+    }
+    Global::sceneMgr()->MoveToNpc(towerWarden);
+    for (int second = 0; second < 60 && !shown<ClimbLayer>(); ++second) wait(1);
+    return waitForTower();
+  }
+
+  Ref<ClimbLayer> openTower() {
+    wait(0.5);
+    tapPicture("hall/103");
+    waitUntil([&] { return showsPicture("challenge/challenge_climb"); });
+    tapPicture("challenge/challenge_climb");
+    return waitForTower();
+  }
+
+  static std::vector<int> levelsShown(const Ref<ClimbLayer>& tower) {
+    std::vector<int> levels;
+    for (const auto& monster : tower->monsters()) levels.push_back(monster->level());
+    return levels;
+  }
+
+  void tapMonster(const Ref<ClimbLayer>& tower, int level) {
+    for (const auto& monster : tower->monsters()) {
+      if (monster->level() == level) return tap(monster);
+    }
+    FAIL() << "no monster of level " << level;
+  }
+
+  /// Walks to the next monster, starts its fight from the tower's line-up and watches it to the
+  /// end; back in the tower once it is won.
+  void winLevel(const Ref<ClimbLayer>& tower, int level) {
+    tapMonster(tower, level);
+    waitUntil([&] { return shown<BurningFormationLayer>() != nullptr; });
+    const auto formation = shown<BurningFormationLayer>();
+    EXPECT_EQ(formation->combatBase()->combatType(), Enums::SceneType_Cilmb);
+    EXPECT_EQ(formation->combatBase()->level(), level);
+    // A first climb has no line-up yet: every hero goes.
+    if (std::ranges::none_of(formation->slots(),
+                             [](const auto& slot) { return slot != nullptr; })) {
+      for (const auto& cell : findAll<ui::formation::ExpeditionCell>(formation)) tap(cell);
+    }
+    tap(formation->startButton());
+    wait(0.5);
+    if (shows(Lang::OK()) && !shown<ui::climb::ClimbRankPane>()) tap(Lang::OK());
+    waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Cilmb; });
+    for (int second = 0; second < 300 && !shows(Lang::Return()); ++second) wait(1);
+    tap(Lang::Return());
+  }
+};
+
+TEST_F(Tower, ANewcomerClimbsAFloorAndItsRewardFliesInBeforeTheNextFloor) {
+  enterAsNewcomer();
+  auto tower = visitTheWarden();
+  EXPECT_EQ(*tower->position(), 0);
+  EXPECT_THAT(levelsShown(tower), testing::ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_TRUE(tower->monsters()[0]->isCurrentCombatMonster());
+
+  tapMonster(tower, 2);
+  waitFor(Lang::Climb_Error());
+  winLevel(tower, 1);
+  tower = waitForTower();
+  EXPECT_EQ(*tower->position(), 1);
+  EXPECT_THAT(levelsShown(tower), testing::ElementsAre(2, 3, 4, 5));
+  EXPECT_EQ(player()->ClimbLevelTotalSerial, 1);
+
+  // On to the floor's last level.
+  sandbox.game->act("tower.set", {"4", "4"});
+  tap(tower->windowClose());
+  wait(1);
+  tower = visitTheWarden();
+  winLevel(tower, 5);
+  tower = waitForTower();
+  const auto box = tower->rewardBox();
+  ASSERT_TRUE(box);
+  EXPECT_THAT(levelsShown(tower), testing::IsEmpty()) << "the reward comes first";
+  waitUntil([&] { return box->collectButton() != nullptr; });
+  EXPECT_EQ(box->resourceInfo().size(), 3u);
+  tap(box->collectButton());
+  wait(1);
+  EXPECT_THAT(levelsShown(tower), testing::ElementsAre(6, 7, 8, 9, 10));
+
+  tap(Lang::Climb_Rank());
+  waitUntil([&] {
+    const auto pane = shown<ui::climb::ClimbRankPane>();
+    return pane && pane->ownCell() && pane->ownCell()->rank()->rank() > 0;
+  });
+}
+
+TEST_F(Tower, AVeteranSweepsTheRestOfAFloorOnceForGold) {
+  enterAsVeteran();
+  sandbox.game->act("tower.set", {"5", "10"});
+  const int tickets = sandbox.game->visit().countOf(Enums::ITEMID_SWEEP);
+  if (tickets > 0) {
+    sandbox.game->act("heroes.give",
+                      {std::to_string(Enums::ITEMID_SWEEP), std::to_string(-tickets)});
+  }
+  const auto tower = openTower();
+  EXPECT_EQ(*tower->position(), 5);
+  ASSERT_TRUE(tower->sweepButton());
+  const int gold = player()->Gold;
+  tap(tower->sweepButton());
+  waitFor(Common::Substitute(Lang::SweptNumNotEnoughCostGold(), 5));
+  tap(tower->sweepButton());
+  tap(Lang::OK());
+  // Tapped twice more before the reply: one sweep.
+  tap(tower->sweepButton());
+  waitUntil([&] { return shown<OnHookPane>() != nullptr; });
+  // Five levels for five gold, and the floor's reward of thirty.
+  EXPECT_EQ(player()->Gold, gold - 5 + 30);
+  for (int second = 0; second < 30 && !shows(Lang::OK()); ++second) wait(1);
+  tap(Lang::OK());
+  waitUntil([&] { return tower->position() == 10 && tower->monsters().size() == 5; });
+  EXPECT_EQ(tower->floorNumber()->num(), 3);
+}
+
+}  // namespace
+}  // namespace pelor::test
