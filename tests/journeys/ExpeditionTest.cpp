@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +7,7 @@
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/levels/NormalLevelManager.h"
+#include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/RoleDyncDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -13,8 +15,13 @@
 #include "ui/combatend/CombatSuccess.h"
 #include "ui/expedition/BurningExpeditionLayer.h"
 #include "ui/expedition/ExpeditionButton.h"
+#include "ui/expedition/NumberRunRandom.h"
+#include "ui/expedition/TeamCell.h"
+#include "ui/expedition/TimeRiftCreateTeam.h"
+#include "ui/expedition/TimeRiftLayer.h"
 #include "ui/formation/ExpeditionCell.h"
 #include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
 #include "ui/hall/HallScene.h"
 #include "ui/scene/base/MapLayer.h"
 #include "ui/scene/director/SceneManager.h"
@@ -23,12 +30,17 @@
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/reels/EffectNumberImage.h"
+#include "ui/toolkit/reels/RunNumber.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
 
 using ui::expedition::BurningExpeditionLayer;
+using ui::expedition::NumberRunRandom;
+using ui::expedition::TimeRiftCreateTeam;
+using ui::expedition::TimeRiftLayer;
 
 constexpr int harbourPortal = 6;
 constexpr int caravanMaster = 17;
@@ -169,6 +181,71 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
   EXPECT_EQ(Global::normalMgr()->resetExpeditionTime(), 1);
   EXPECT_EQ(run.resetsUsed, 1);
   EXPECT_TRUE(run.heroes.empty());
+}
+
+TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRollsInTheSilverOfItsFifthBox) {
+  enterAsVeteran();
+  // A rift not yet begun; the veteran's band fills two teams.
+  auto& rift = sandbox.game->visit().character->runs.timeRift;
+  rift.step = 0;
+  rift.boxTaken = true;
+  rift.heroes.clear();
+  visitTheCaravanMaster();
+  tapPicture("expedition/time");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
+  wait(1);
+  auto layer = shown<TimeRiftLayer>();
+  ASSERT_TRUE(layer && layer->isBuilt());
+  EXPECT_EQ(Global::normalMgr()->timeRiftCount(), 2);
+
+  // The third team cannot be made of the two heroes left.
+  tapOn(layer->teamsButton());
+  const auto teams = shown<TimeRiftCreateTeam>();
+  ASSERT_TRUE(teams);
+  tapOn(teams->rows()[2]->button());
+  const auto formation = openedFormation();
+  ASSERT_TRUE(formation);
+  for (const auto& cell : findAll<ui::formation::RoleIconCell>(formation)) tapOn(cell);
+  tapOn(formation->startButton());
+  waitFor("A rift team needs five heroes.");
+  EXPECT_EQ(Global::normalMgr()->timeRiftCount(), 2);
+  tapOn(formation->closeButton());
+  tapOn(teams->closeButton());
+
+  // The fifth stage won, as its fight's end would tell, and its box waiting.
+  rift.step = 5;
+  rift.boxTaken = false;
+  sandbox.game->visit().push().UpdateTimeRiftInfo(5, 0, RecordList<RoleDyncDB>{},
+                                                  RecordList<ExpeditionMonsterDB>{});
+  tapOn(layer->windowClose());
+  waitUntil([] { return !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
+  tapNpc(caravanMaster);
+  waitUntil(
+      [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPENTERLAYER); });
+  wait(0.5);
+  tapPicture("expedition/time");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
+  wait(1);
+  layer = shown<TimeRiftLayer>();
+  ASSERT_TRUE(layer && layer->box(5));
+  // The box's silver rolls in; the overlay closes the reveal only once it stands.
+  tapOn(layer->box(5));
+  waitUntil([&] { return shown<NumberRunRandom>() != nullptr; });
+  const auto reveal = shown<NumberRunRandom>();
+  wait(0.5);
+  EXPECT_FALSE(reveal->isCanRemove());
+  stage.tap({20, 430});
+  wait(0.2);
+  EXPECT_TRUE(shown<NumberRunRandom>());
+  waitUntil([&] { return reveal->isCanRemove(); });
+  std::string digits;
+  for (const auto& column : reveal->odometer()->columns()) {
+    digits += std::to_string(column->middleEntry());
+  }
+  EXPECT_EQ(digits, "008000");
+  stage.tap({20, 430});
+  waitUntil([&] { return shown<NumberRunRandom>() == nullptr; });
+  EXPECT_TRUE(Global::normalMgr()->timeRiftGetReward());
 }
 
 }  // namespace
