@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"

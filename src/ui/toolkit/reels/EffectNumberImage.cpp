@@ -1,6 +1,7 @@
 #include "ui/toolkit/reels/EffectNumberImage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
