@@ -1,0 +1,119 @@
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "tests/support/monkey/Monkey.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "ui/expedition/StageRunLayer.h"
+#include "ui/hall/HallScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr int harbourPortal = 6;
+constexpr int caravanMaster = 17;
+
+/// Waits up to `seconds` for the condition; a hostile server may never let it come.
+bool waitAWhile(Journey& journey, double seconds, const std::function<bool()>& condition) {
+  for (double waited = 0; waited < seconds; waited += 0.5) {
+    if (condition()) return true;
+    journey.wait(0.5);
+  }
+  return condition();
+}
+
+Ref<ui::hall::HallScene> hall() {
+  const auto director = Global::sceneMgr();
+  return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+}
+
+/// Taps a point of the town and lets the avatar walk there.
+bool walkTo(Journey& journey, Point at) {
+  const auto scene = hall();
+  if (!scene || !scene->playerRole()) return false;
+  journey.stage.tap(scene->unitLayer()->localToGlobal(at));
+  return waitAWhile(journey, 20, [&] {
+    const auto avatar = hall() ? hall()->playerRole() : nullptr;
+    return avatar && avatar->moveMgr()->moveDirection() == MoveManager::MOVEDIRECTION_STOP;
+  });
+}
+
+bool walkToNpc(Journey& journey, int id) {
+  const auto npc = SheetNPCData::findByPK(id);
+  return npc && walkTo(journey, {static_cast<double>(npc->PosX), npc->PosY - 40.0});
+}
+
+/// From the hall by taps: over the harbour road to the caravan master, and into the run that the
+/// picture names. A step that does not come leaves play to start where it is.
+void walkToRun(Journey& journey, std::string_view picture) {
+  journey.wait(1);
+  if (!walkTo(journey, {300, 220}) || !walkToNpc(journey, harbourPortal)) return;
+  if (!waitAWhile(journey, 10,
+                  [] { return hall() && hall()->hallsceneId() == SceneManager::kOtherCity; }))
+    return;
+  journey.wait(1);
+  if (!walkToNpc(journey, caravanMaster)) return;
+  waitAWhile(journey, 5, [] {
+    return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPENTERLAYER);
+  });
+  journey.wait(0.5);
+  for (const auto& button : findAll<GameImageButton>(journey.stage.get())) {
+    if (button->url() != picture) continue;
+    journey.stage.tap(button);
+    break;
+  }
+  waitAWhile(journey, 5,
+             [&] { return !findAll<ui::expedition::StageRunLayer>(journey.stage.get()).empty(); });
+  journey.wait(1);
+}
+
+void playTheRuns(bool hostile, const char* suite) {
+  const int actions = Monkey::actionsFromEnvironment(150);
+  for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
+    Journey journey;
+    if (hostile) {
+      journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
+    }
+    // Odd seeds play the expedition, even ones the time rift.
+    const std::string_view picture = seed % 2 == 1 ? "expedition/burningexp" : "expedition/time";
+    Monkey monkey(journey, {.seed = seed,
+                            .actions = actions,
+                            .allowsFault = hostile ? faultAServerMayCause : nullptr,
+                            .wayOutEvery = 40,
+                            .suite = suite,
+                            .startAt = [&journey, picture] { walkToRun(journey, picture); }});
+    monkey.run();
+    if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
+  }
+}
+
+/// Random play that starts on the veteran's expedition or time rift: the stages, boxes, resets,
+/// teams, line-ups and fights a tap away. The hostile suite plays them against a sandbox that
+/// misbehaves from the first entry on.
+class ExpeditionPlay : public testing::TestWithParam<bool> {};
+class HostileExpeditionPlay : public testing::TestWithParam<bool> {};
+
+TEST_P(ExpeditionPlay, StartsOnARunAndFindsNoFaultAndAlwaysAWayBack) {
+  playTheRuns(false, "ExpeditionPlay");
+}
+
+TEST_P(HostileExpeditionPlay, StartsOnARunAndSurvivesAndAlwaysFindsAWayBack) {
+  playTheRuns(true, "HostileExpeditionPlay");
+}
+
+INSTANTIATE_TEST_SUITE_P(AsVeteran, ExpeditionPlay, testing::Values(false),
+                         [](const auto&) { return "Veteran"; });
+INSTANTIATE_TEST_SUITE_P(AsVeteran, HostileExpeditionPlay, testing::Values(false),
+                         [](const auto&) { return "Veteran"; });
+
+}  // namespace
+}  // namespace pelor::test
