@@ -211,5 +211,19 @@ BENCHMARK_CAPTURE(openWindow, canyon, WindowIds::WINDOW_CANYON, "Free throw")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(openWindow, expeditionChoice, WindowIds::WINDOW_BURNINGEXPENTERLAYER,
+                  "Beyond the Gates")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, expedition, WindowIds::WINDOW_BURNINGEXPEDITION, "Caravan")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, timeRift, WindowIds::WINDOW_TIMERIFT, "Teams")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pelor::test
