@@ -1,11 +1,14 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/model/levels/NormalLevelManager.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/Player.h"
+#include "game/records/RoleDyncDB.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
+#include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/FormationFateToopTip.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/GuildMercenaryCell.h"
@@ -79,6 +82,35 @@ TEST_P(FormationTour, LadderTeam) {
   open(Enums::SceneType_Ladderteam);
   advance(1.5);
   picture("formation-ladder-team");
+}
+
+TEST_P(FormationTour, CarriedStates) {
+  // Half way up the tower: Tavi has fallen and Maelis is hurt; the climb's mercenary comes along.
+  const auto state = [](int roleId, int hpRate, int mp) {
+    const auto made = make<RoleDyncDB>();
+    made->RoleId = roleId;
+    made->HpRate = hpRate;
+    made->Mp = mp;
+    return made;
+  };
+  const auto hired = make<GuildMercenaryDB>();
+  hired->playerId = EntityId{0x0040'0000'0000'0042};
+  hired->playerName = "Wren";
+  hired->role = sampleHero(104, 18, 3, 4);
+  hired->invaiteMoney = 800;
+  Global::normalMgr()->RequestClimbInfo(nullptr);
+  server.take<request::RequestClimbInfo>().reply(
+      7, {state(tavi, 0, 0), state(maelis, 3500, 420), state(105, 8000, 900)}, hired,
+      state(104, 6000, 300));
+  const auto window =
+      make<ui::formation::BurningFormationLayer>(make<EnterCombatBase>(Enums::SceneType_Cilmb, 8));
+  windows()->popUp(window);
+  advance(1.5);
+  picture("formation-carried-states");
+
+  tap(Lang::Camp());
+  advance(1.5);
+  picture("formation-carried-mercenary");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormationTour, testing::Values(450, 600));
