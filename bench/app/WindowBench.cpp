@@ -198,7 +198,7 @@ BENCHMARK_CAPTURE(openWindow, lifeShop, WindowIds::WINDOW_SHOP_LIFE, "Stones")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openWindow, lifeGamble, WindowIds::WINDOW_LIFEGAMEBLE, "20000", 20)
+BENCHMARK_CAPTURE(openWindow, lifeGamble, WindowIds::WINDOW_LIFEGAMEBLE, "20000")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
