@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
+#include "game/model/DataManager.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/challenge/BossChallengeLayer.h"
+#include "ui/challenge/BossIcon.h"
+#include "ui/challenge/ChallengeCell.h"
+#include "ui/challenge/ChallengeClassificationLayer.h"
+#include "ui/challenge/ChallengeDetailPane.h"
+#include "ui/challenge/ChallengeDifficultyCell.h"
+#include "ui/challenge/ChallengeDifficultyPane.h"
+#include "ui/challenge/ChallengeLayer.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/counters/GameTimeCtl.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::challenge;
+
+class Challenges : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  std::vector<Ref<T>> shown() const {
+    return findAll<T>(stage.get());
+  }
+  template <class T>
+  Ref<T> one() const {
+    const auto found = shown<T>();
+    return found.empty() ? nullptr : found.back();
+  }
+  bool inTown() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
+
+  /// The hall's challenge button: the hub once the mines are open, else the daily trials.
+  void tapChallengeButton() {
+    waitUntil([&] { return inTown(); });
+    wait(0.5);
+    tapPicture("hall/103");
+    wait(0.5);
+  }
+
+  Ref<ChallengeCell> cardOf(int type) {
+    const auto layer = one<ChallengeLayer>();
+    if (!layer) return nullptr;
+    const auto& items = layer->list()->dataProvider();
+    for (int i = 0; i < items.length(); ++i) {
+      if (items.itemAt(i).as<ChallengeRow>()->ID != type) continue;
+      layer->list()->scrollToDisplayIndex(i);
+      wait(0.5);
+      return refCast<ChallengeCell>(layer->list()->rowAt(i));
+    }
+    return nullptr;
+  }
+
+  /// Picks five heroes if the line-up is empty, and starts.
+  void startFormation() {
+    waitUntil([&] { return one<ui::formation::FormationLayer>() != nullptr; });
+    wait(0.5);
+    const auto formation = one<ui::formation::FormationLayer>();
+    const bool empty = std::ranges::none_of(
+        formation->slots(), [](const auto& slot) { return static_cast<bool>(slot); });
+    if (empty) {
+      const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+      for (std::size_t i = 0; i < std::min<std::size_t>(5, heroes.size()); ++i) tap(heroes[i]);
+    }
+    tap(formation->startButton());
+    wait(0.5);
+    if (one<ui::formation::FormationLayer>() && shows("OK")) tap("OK");
+  }
+
+  /// Plays the fight to its end, and returns from the victory screen.
+  void winTheFight() {
+    waitUntil([&] { return Global::sceneMgr()->combatScene() != nullptr; });
+    bool isAuto = false;
+    for (int second = 0; second < 400 && !shows("Return"); ++second) {
+      wait(1);
+      for (const char* go : {"combat/continue", "combatui/start_combat"}) {
+        if (std::ranges::count(shown<GameImageButton>(), go, &GameImageButton::url) > 0)
+          tapPicture(go);
+      }
+      // The fight plays itself once the player hands it over.
+      if (!isAuto && std::ranges::count(shown<GameImageButton>(), "combat/trusteeship",
+                                        &GameImageButton::url) > 0) {
+        tapPicture("combat/trusteeship");
+        isAuto = true;
+      }
+    }
+    waitFor("Return");
+    tap("Return");
+    // Leaving the fight reopens the window that led into it.
+    wait(2);
+  }
+
+  void chooseDifficulty(int difficulty) {
+    waitUntil([&] { return one<ChallengeDifficultyPane>() != nullptr; });
+    wait(0.5);
+    tap(one<ChallengeDifficultyPane>()->cells().at(difficulty - 1)->button());
+  }
+};
+
+TEST_F(Challenges, ANewcomerGoesStraightToTheDailyTrialsAndIntoTheFirstOne) {
+  enterAsNewcomer();
+  tapChallengeButton();
+  waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
+  EXPECT_FALSE(one<ChallengeClassificationLayer>());
+  EXPECT_TRUE(shows("Daily Trials"));
+
+  const auto card = cardOf(1);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->status()->text(), "Tries today: 2");
+  tap(card);
+  waitUntil([&] { return one<ChallengeDetailPane>() != nullptr; });
+  EXPECT_TRUE(shows("Drops:"));
+  stage.tap({10, 10});
+  wait(0.5);
+
+  tap(card->enterButton());
+  chooseDifficulty(1);
+  startFormation();
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Exp; });
+  EXPECT_EQ(Global::sceneMgr()->levelId(), 31001);
+}
+
+TEST_F(Challenges, AVeteranWinsATrialTwiceAndThenHasNoTriesLeft) {
+  enterAsVeteran();
+  tapChallengeButton();
+  waitUntil([&] { return one<ChallengeClassificationLayer>() != nullptr; });
+  tapPicture("challenge/challenge");
+  waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
+
+  for (const char* left : {"Tries today: 1", "No tries left today"}) {
+    tap(cardOf(1)->enterButton());
+    chooseDifficulty(1);
+    startFormation();
+    winTheFight();
+    waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
+    EXPECT_EQ(cardOf(1)->status()->text(), left);
+  }
+  EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), 0);
+  // Without a ticket Enter says so; with one it still leads on.
+  const int tickets = Global::dataMgr()->getDailyActivityCombatItemCound(1);
+  if (tickets > 0) sandbox.game->act("heroes.give", {"279", std::to_string(-tickets)});
+  wait(0.5);
+  tap(cardOf(1)->enterButton());
+  EXPECT_TRUE(shows("No tries left today"));
+  EXPECT_FALSE(one<ChallengeDifficultyPane>());
+  sandbox.game->act("heroes.give", {"279", "1"});
+  wait(0.5);
+  tap(cardOf(1)->enterButton());
+  waitUntil([&] { return one<ChallengeDifficultyPane>() != nullptr; });
+  tap(one<ChallengeDifficultyPane>()->closeButton());
+
+  // A counter of more fights than the day has: no negative count, nothing thrown.
+  sandbox.game->act("challenges.counter", {"2", "3"});
+  wait(0.5);
+  Global::windowMgr()->open(WindowIds::WINDOW_CHALLENGE);
+  wait(1);
+  const auto ruins = cardOf(2);
+  ASSERT_TRUE(ruins);
+  EXPECT_EQ(ruins->status()->text(), "No tries left today");
+}
+
+TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
+  // The player enters at two in the morning.
+  reachLogin();
+  const auto at = Common::localTime(double(sandbox.game->world.nowMillis()));
+  const int minutes = ((24 + 2 - at.hour) % 24) * 60 - at.minute;
+  sandbox.game->advance(std::chrono::minutes(minutes));
+  enterAsVeteran();
+  tapChallengeButton();
+  waitUntil([&] { return one<ChallengeClassificationLayer>() != nullptr; });
+  tapPicture("challenge/challenge_boss");
+  waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
+  wait(1);
+  auto boss = one<BossChallengeLayer>();
+  ASSERT_TRUE(boss->boss());
+  EXPECT_EQ(boss->boss()->ID, 9);
+  EXPECT_THAT(boss->timeLeft()->timeLab()->value(), testing::StartsWith("01:5"));
+  EXPECT_EQ(boss->tries()->timeLab()->value(), "1");
+  ASSERT_EQ(boss->coming().size(), 2u);
+  EXPECT_EQ(boss->coming()[0]->row()->ID, 10);
+  EXPECT_EQ(boss->coming()[1]->row()->ID, 11);
+
+  tap(boss->coming()[1]->icon());
+  waitUntil([&] { return one<ChallengeDetailPane>() != nullptr; });
+  EXPECT_THAT(one<ChallengeDetailPane>()->openTime()->text(), testing::HasSubstr("at 4:00 wakes"));
+  stage.tap({10, 10});
+  wait(0.5);
+
+  tap(boss->enterButton());
+  chooseDifficulty(1);
+  startFormation();
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_DeathLord; });
+  winTheFight();
+  waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
+  boss = one<BossChallengeLayer>();
+  EXPECT_EQ(boss->tries()->timeLab()->value(), "0");
+
+  // Without a boss of the day the window still opens, and Enter says there are no tries.
+  sandbox.game->act("challenges.close", {"9", "10", "11"});
+  wait(0.5);
+  Global::windowMgr()->open(WindowIds::WINDOW_BOSSCHALLENGE);
+  wait(0.5);
+  boss = one<BossChallengeLayer>();
+  ASSERT_TRUE(boss);
+  EXPECT_FALSE(boss->boss());
+  tap(boss->enterButton());
+  EXPECT_TRUE(shows("No tries left today"));
+}
+
+}  // namespace
+}  // namespace pelor::test
