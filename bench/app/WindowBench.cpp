@@ -224,6 +224,18 @@ BENCHMARK_CAPTURE(openWindow, timeRift, WindowIds::WINDOW_TIMERIFT, "Teams")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, challenges, WindowIds::WINDOW_CHALLENGE_CLASSIFICATION, "Challenges")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, dailyTrials, WindowIds::WINDOW_CHALLENGE, "Enter")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, bossOfTheDay, WindowIds::WINDOW_BOSSCHALLENGE, "Tomorrow")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelor::test

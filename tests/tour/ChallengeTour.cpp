@@ -1,0 +1,96 @@
+#include "game/data/WindowIds.h"
+#include "game/records/DailyActCombatData.h"
+#include "tests/tour/Tour.h"
+#include "ui/challenge/BossChallengeLayer.h"
+#include "ui/challenge/ChallengeClassificationLayer.h"
+#include "ui/challenge/ChallengeDetailPane.h"
+#include "ui/challenge/ChallengeDifficultyPane.h"
+#include "ui/challenge/ChallengeLayer.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::challenge;
+
+/// The hub, the daily trials in each of their states, the difficulties and the boss of the day.
+class ChallengeTour : public Tour {
+ protected:
+  ChallengeTour() {
+    WindowTable::provide<ChallengeClassificationLayer>(WindowIds::WINDOW_CHALLENGE_CLASSIFICATION);
+    WindowTable::provide<ChallengeLayer>(WindowIds::WINDOW_CHALLENGE);
+    WindowTable::provide<BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
+    enter();
+    // One trial used up, one cooling down, one closed; the Death Lord is the boss of the day.
+    RecordList<DailyActCombatData> counters;
+    for (const auto& [type, times, cooldown] : {std::tuple{1, 0, 0},
+                                                {2, 0, 3000},
+                                                {3, 2, 0},
+                                                {5, 1, 0},
+                                                {6, 0, 0},
+                                                {9, 0, 0},
+                                                {10, 0, 0},
+                                                {11, 0, 0}}) {
+      counters.push_back(record<DailyActCombatData>([&](auto& c) {
+        c.Type = type;
+        c.Times = times;
+        c.CDTime = cooldown > 0 ? now() + cooldown : 0;
+      }));
+    }
+    server.push().InitDailyActivityCombatTimes(counters);
+    advance(0.1);
+  }
+
+  void open(int id, Value arg = {}) {
+    windows()->open(id, std::move(arg));
+    advance(1.5);
+  }
+};
+
+TEST_P(ChallengeTour, Hub) {
+  open(WindowIds::WINDOW_CHALLENGE_CLASSIFICATION);
+  picture("challenge-hub");
+}
+
+TEST_P(ChallengeTour, DailyTrials) {
+  open(WindowIds::WINDOW_CHALLENGE);
+  picture("challenge-daily");
+}
+
+TEST_P(ChallengeTour, BossCards) {
+  open(WindowIds::WINDOW_CHALLENGE, 2);
+  picture("challenge-boss-cards");
+}
+
+TEST_P(ChallengeTour, Details) {
+  open(WindowIds::WINDOW_CHALLENGE);
+  windows()->toopTip(make<ChallengeDetailPane>(SheetDailyActivityTypeData::findByPK(1)));
+  advance(1);
+  picture("challenge-details");
+}
+
+TEST_P(ChallengeTour, Difficulties) {
+  open(WindowIds::WINDOW_CHALLENGE);
+  windows()->popUp(make<ChallengeDifficultyPane>(1));
+  advance(1);
+  picture("challenge-difficulties");
+}
+
+TEST_P(ChallengeTour, BossOfTheDay) {
+  open(WindowIds::WINDOW_BOSSCHALLENGE);
+  advance(1);
+  picture("challenge-boss");
+}
+
+TEST_P(ChallengeTour, BossDetails) {
+  open(WindowIds::WINDOW_BOSSCHALLENGE);
+  windows()->toopTip(make<ChallengeDetailPane>(SheetDailyActivityTypeData::findByPK(9)));
+  advance(1);
+  picture("challenge-boss-details");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChallengeTour, testing::Values(450, 600));
+
+}  // namespace pelor::test
