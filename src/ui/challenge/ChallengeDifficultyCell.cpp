@@ -17,8 +17,8 @@
 namespace pelor::ui::challenge {
 namespace {
 
-constexpr double stripY = 150;
-constexpr double stripHeight = 30;
+constexpr double stripY = 138;
+constexpr double stripHeight = 32;
 constexpr Rgb stripColor = 0x2A1A0E;
 constexpr double stripAlpha = 0.7;
 constexpr double costScale = 0.8;

@@ -137,7 +137,7 @@ TEST_F(Challenges, TheListSortsOnceByWhatCanBeFoughtAndEachCardSaysWhy) {
                         {6, "Opens at player level 12", false},
                         {1, "No tries left today", true},
                         {5, "No tries left today", true},
-                        {4, "Opens on Tuesdays, Thursdays and Saturdays", false}};
+                        {4, "Open Tue, Thu and Sat", false}};
   for (int i = 0; i < count(layer); ++i) {
     SCOPED_TRACE(cases[i].type);
     const auto shown = card(layer, i);
