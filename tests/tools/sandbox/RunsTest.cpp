@@ -501,5 +501,27 @@ TEST_F(RunsTest, TheGameMastersBoostsRaiseThePlayerAndTheBand) {
   EXPECT_TRUE(unanswered.empty());
 }
 
+TEST_F(RunsTest, AScriptedRiftBoxHoldsWhatTheScriptSaysOnce) {
+  const auto open = [&] {
+    Box box;
+    rpc->OpenTimeRiftBox().callback(
+        owner, [&](int result, const RecordList<ResourceDB>& rewards, const Enemies& enemies) {
+          box = {result, rewardsOf(rewards), enemies.size()};
+        });
+    flush();
+    return box;
+  };
+  runs().timeRift.step = 1;
+  runs().timeRift.boxTaken = false;
+  visit->nextRiftBox = RecordList<ResourceDB>{ResourceDB::create(1, 1234567)};
+  const auto money = player().Money.value();
+  EXPECT_EQ(open().rewards, "1:0x1234567");
+  EXPECT_EQ(player().Money, money + 1234567);
+  EXPECT_FALSE(visit->nextRiftBox);
+
+  runs().timeRift.boxTaken = false;
+  EXPECT_NE(open().rewards, "1:0x1234567");
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

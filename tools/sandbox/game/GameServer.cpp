@@ -81,8 +81,8 @@ GameServer::GameServer(const Passport& passport, int port)
     : passport_(passport), wantedPort_(port) {
   for (const auto control :
        {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes,
-        controlMount, controlCanyon, controlTower, controlLife, controlTalents, controlBag,
-        controlChallenges})
+        controlMount, controlCanyon, controlTower, controlRuns, controlLife, controlTalents,
+        controlBag, controlChallenges})
     control(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tools/protocol/ClientSession.h"
@@ -78,6 +79,9 @@ class Visit : public Object {
   /// What the next canyon throw on this connection answers, as `canyon.next` wrote it; empty for
   /// the board's own.
   std::string nextCanyonMove;
+  /// What the next time-rift box opened on this connection holds, as `timerift.box` wrote it, in
+  /// place of its stage's bundle; absent for the bundle.
+  std::optional<RecordList<ResourceDB>> nextRiftBox;
 
  private:
   Ref<server::ClientSession> session_;
@@ -153,6 +157,8 @@ void controlMount(GameServer& server);
 void controlCanyon(GameServer& server);
 /// "tower.set".
 void controlTower(GameServer& server);
+/// "expedition.set", "timerift.set", "timerift.box".
+void controlRuns(GameServer& server);
 /// "life.give", "life.score", "life.fill", "life.push", "life.script".
 void controlLife(GameServer& server);
 /// "talents.hold".

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
@@ -13,6 +15,8 @@
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CombatRoleDB.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -259,7 +263,8 @@ template <class Request>
 void openBox(Visit& visit, const Request& asked, const RunKind& kind) {
   StageRun& run = kind.of(*visit.character);
   if (run.boxTaken) return asked.reply(refused, {}, {});
-  const auto rewards = kind.box(visit, run.step);
+  auto rewards = kind.box(visit, run.step);
+  if (&kind == &timeRift && visit.nextRiftBox) rewards = *std::exchange(visit.nextRiftBox, {});
   for (const auto& reward : rewards) giveResource(visit, {}, *reward);
   run.boxTaken = true;
   asked.reply(0, rewards, enemiesOf(visit, kind));
@@ -278,7 +283,52 @@ void reset(Visit& visit, const Request& asked, const RunKind& kind) {
   asked.reply(0, run.resetsUsed, enemiesOf(visit, kind));
 }
 
+/// `expedition.set STEP BOX [FALLEN]…` and `timerift.set …`: the last stage won and whether its
+/// box is taken, with the heroes named fallen and every other one fresh, for the player who entered
+/// last. The client sees it at its next entry, or with the run's next push.
+void setRun(GameServer& server, const Controls::Arguments& arguments, const RunKind& kind) {
+  if (arguments.size() < 2) throw Error("it takes a stage, a box flag and the fallen heroes");
+  Visit& visit = enteredLast(server);
+  StageRun& run = kind.of(*visit.character);
+  const int step = integerArgument(arguments, 0);
+  if (step < 0 || step > kind.stageCount())
+    throw Error("a stage runs from 0 to {}", kind.stageCount());
+  run.step = step;
+  run.boxTaken = step == 0 || integerArgument(arguments, 1) != 0;
+  run.heroes.clear();
+  run.enemies.clear();
+  for (std::size_t i = 2; i < arguments.size(); ++i) {
+    const auto fallen = make<RoleDyncDB>();
+    fallen->RoleId = integerArgument(arguments, i);
+    run.heroes[fallen->RoleId] = fallen;
+  }
+}
+
+/// `timerift.box [TYPE NUM ID]…`: what the next rift box that player opens holds.
+void scriptRiftBox(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() % 3 != 0) throw Error("it takes rewards of a type, a count and an id");
+  RecordList<ResourceDB> rewards;
+  for (std::size_t i = 0; i < arguments.size(); i += 3) {
+    rewards.push_back(ResourceDB::create(integerArgument(arguments, i),
+                                         integerArgument(arguments, i + 1),
+                                         integerArgument(arguments, i + 2)));
+  }
+  enteredLast(server).nextRiftBox = std::move(rewards);
+}
+
 }  // namespace
+
+void controlRuns(GameServer& server) {
+  server.controls.add("expedition.set", "STEP BOX [FALLEN]...",
+                      "sets the expedition of the player who entered last",
+                      [&server](const Controls::Arguments& a) { setRun(server, a, expedition); });
+  server.controls.add("timerift.set", "STEP BOX [FALLEN]...",
+                      "sets the time rift of the player who entered last",
+                      [&server](const Controls::Arguments& a) { setRun(server, a, timeRift); });
+  server.controls.add("timerift.box", "[TYPE NUM ID]...",
+                      "scripts the next time-rift box of the player who entered last",
+                      [&server](const Controls::Arguments& a) { scriptRiftBox(server, a); });
+}
 
 void serveExpedition(Visit& visit) {
   onToday<request::RequestExpeditionInfo>(visit, [](Visit& v, const auto& asked) {
