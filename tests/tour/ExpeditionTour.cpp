@@ -9,16 +9,22 @@
 #include "ui/expedition/BurningExpEnterLayer.h"
 #include "ui/expedition/BurningExpeditionLayer.h"
 #include "ui/expedition/ExpeditionButton.h"
+#include "ui/expedition/ItemRandom.h"
+#include "ui/expedition/NumberRunRandom.h"
 #include "ui/expedition/TimeRiftCreateTeam.h"
 #include "ui/expedition/TimeRiftLayer.h"
+#include "ui/expedition/TimeriftLife.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
 namespace {
 
 using ui::expedition::BurningExpeditionLayer;
+using ui::expedition::ItemRandom;
+using ui::expedition::NumberRunRandom;
 using ui::expedition::TimeRiftCreateTeam;
 using ui::expedition::TimeRiftLayer;
+using ui::expedition::TimeriftLife;
 
 RecordList<ExpeditionMonsterDB> band() {
   RecordList<ExpeditionMonsterDB> enemies;
@@ -105,6 +111,23 @@ TEST_P(ExpeditionTour, TimeRiftAndItsTeams) {
   windows()->popUp(make<TimeRiftCreateTeam>(TimeRiftCreateTeam::CREATETEAM_TIMERIFT, false));
   advance(1);
   picture("timerift-teams");
+}
+
+TEST_P(ExpeditionTour, TheRiftsBoxReveals) {
+  openRift(5, 0);
+  windows()->toopTip(make<NumberRunRandom>(8000));
+  advance(0.6);
+  picture("timerift-silver-rolling");
+  advance(15);
+  picture("timerift-silver");
+  windows()->toopTip(make<ItemRandom>(ResourceDB::create(7, 3, 23)));
+  advance(15);
+  picture("timerift-item");
+  windows()->toopTip(make<TimeriftLife>(RecordList<ResourceDB>{ResourceDB::create(12, 1, 201),
+                                                               ResourceDB::create(12, 1, 302),
+                                                               ResourceDB::create(12, 1, 403)}));
+  advance(15);
+  picture("timerift-stones");
 }
 
 }  // namespace
