@@ -5,19 +5,11 @@
 #include "engine/display/Scale9Image.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
-#include "game/records/Role.h"
+#include "ui/toolkit/heroes/LineUpStrip.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
-#include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor::ui::combatend {
-namespace {
-
-constexpr double heroScale = 0.68;
-constexpr double heroStep = 62;
-
-}  // namespace
-
 PlayerDetailPane::PlayerDetailPane(Ref<ArenaPlayerDB> player, RecordList<CombatRoleDB> roles)
     : player_(std::move(player)), roles_(std::move(roles)) {}
 
@@ -33,19 +25,7 @@ void PlayerDetailPane::onCreate() {
     add<GameLabel>({.x = 80, .y = 20}, player_->playerName(),
                    LabelStyle{.color = kWhite, .size = 16});
   }
-  double x = 8;
-  for (auto it = roles_.rbegin(); it != roles_.rend(); ++it) {
-    const auto& entry = *it;
-    if (!entry || entry->roleId == 0) continue;
-    const auto hero =
-        Role::RoleDB(entry->roleId, 1, entry->level, entry->StarLevel, entry->QualityLevel);
-    hero->SpellLevels = entry->spellLevels;
-    const auto icon = add<RoleIcon>({.x = x, .y = 78});
-    icon->setScaleOff(heroScale);
-    if (hero->Model) icon->setData(hero);
-    icons_.push_back(icon);
-    x += heroStep;
-  }
+  icons_ = add<LineUpStrip>({.x = 8, .y = 78}, LineUpStrip::heroesOf(roles_))->icons();
   mark_ = add<Image>({.x = Width - 78, .y = 4});
   setCombatResult(result_);
 }

@@ -95,8 +95,8 @@ TEST_F(CommonTest, NumbersAreShortenedAndSpelt) {
                {formatAptitude(1234), "12.3"},
                {formatAptitude(1600), "16.0"},
                {getChineseNum(12), "TenTwo"},
-               {getChineseNum(20), "TwoTen"}});
-  EXPECT_THROW(getChineseNum(100), Error);
+               {getChineseNum(20), "TwoTen"},
+               {getChineseNum(100), "100"}});
 }
 
 TEST_F(CommonTest, PlaceholdersAndSheetReferencesAreFilledAndLinksPassThrough) {

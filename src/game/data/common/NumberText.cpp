@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/Error.h"
 #include "engine/base/Numbers.h"
 #include "game/data/Lang.h"
 
@@ -35,7 +34,8 @@ std::string getCurrencyNumber(std::int64_t amount) {
 }
 
 std::string getChineseNum(int n) {
-  if (n >= 100) throw Error("不能获得100及以上的中文数字");
+  // A value from the server may be of any size: from 100 on it is written in digits.
+  if (n >= 100) return std::to_string(n);
   const int tens = n / 10;
   std::string text;
   if (tens > 1) text += digitWord(tens);

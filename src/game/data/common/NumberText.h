@@ -14,7 +14,7 @@ std::string formatAptitude(int aptitude);
 /// Shortens amounts from 100,000 to thousands, and from 1,000,000 to millions.
 std::string getCurrencyNumber(std::int64_t amount);
 
-/// 0 to 99 in number words, as "three ten five" without blanks. 0 has none. From 100 it throws.
+/// 0 to 99 in number words, as "three ten five" without blanks. 0 has none. From 100 on, digits.
 std::string getChineseNum(int n);
 
 }  // namespace pelor::Common
