@@ -7,6 +7,7 @@
 #include "game/data/Global.h"
 #include "game/services/Setting.h"
 #include "ui/prompts/LevelUpTip.h"
+#include "ui/pvp/HistoryTopScore.h"
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
@@ -102,8 +103,9 @@ void ModelHost::showBlackMarketOpened() {
   noScreenFor("the black market");
 }
 
-void ModelHost::showBestArenaRank(int, int, int) {
-  noScreenFor("a best arena rank");
+void ModelHost::showBestArenaRank(int newRank, int oldRank, int gold) {
+  if (const auto windows = Global::windowMgr())
+    windows->popUp(make<ui::pvp::HistoryTopScore>(newRank, oldRank, gold));
 }
 
 void ModelHost::showRewards(const std::string& text, const RecordList<ResourceDB>& rewards) {

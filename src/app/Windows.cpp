@@ -30,6 +30,8 @@
 #include "ui/partner/PartnerListLayer.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/prompts/PrompMsgLayer.h"
+#include "ui/pvp/ArenaLayer.h"
+#include "ui/pvp/EnterLayer.h"
 #include "ui/recharge/AddMoneyLayer.h"
 #include "ui/recharge/FirstRechargeLayer.h"
 #include "ui/recharge/VIPLayer.h"
@@ -78,6 +80,8 @@ void provideWindows() {
   provide<ui::challenge::ChallengeClassificationLayer>(WindowIds::WINDOW_CHALLENGE_CLASSIFICATION);
   provide<ui::challenge::ChallengeLayer>(WindowIds::WINDOW_CHALLENGE);
   provide<ui::challenge::BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
+  provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
+  provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

@@ -44,7 +44,7 @@ TEST_F(Results, AnArenaFightShowsTheDamageOfBothSides) {
 
 TEST_F(Results, AReplayEndsOnItsPaneAndCanBeWatchedAgainAndLeft) {
   enterAsVeteran();
-  fight(Enums::SceneType_ArenaVideo, 0, 42);
+  fight(Enums::SceneType_ArenaVideo, 0, 1);
   waitForEnd("Watch again");
   tap("Watch again");
   waitUntil([&] { return !shows("Watch again"); });

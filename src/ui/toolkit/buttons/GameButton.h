@@ -21,6 +21,7 @@ class GameButton : public Button, public ClickSound {
 
   /// The red dot at the top right.
   void setPromptIcon(bool shown);
+  bool promptIcon() const { return static_cast<bool>(promptIcon_); }
 
   // The label's colour: that of the state, or else the default one.
   const Colors& colors() const { return colors_; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "game/records/ArenaMessageDB.h"
+#include "game/records/ArenaPlayerDB.h"
 
 namespace pelor::sandbox {
 
@@ -8,13 +11,41 @@ class Visit;
 struct Character;
 struct World;
 
-/// A character's arena log: its own challenges, and the challenges of others against its
-/// defence, oldest first, as many as the client keeps.
+/// A character's arena: its log, its own challenges and the challenges of others against its
+/// defence, oldest first, as many as the client keeps; and the ranking as the character sees it.
+///
+/// The townsfolk hold the odd ranks from 1 (the first of them rank 1, the next rank 3, ...) until
+/// the player takes one of them; every rank that nobody holds is a robot's.
 struct ArenaLog {
   RecordList<ArenaMessageDB> messages;
   /// The replay id of the next fight.
   int nextVideo = 1;
+  /// The character's rank; 0 until the character first looks at the arena.
+  int rank = 0;
+  /// The ranks of the townsfolk whom the player has passed, by their place among the townsfolk.
+  std::map<int, int> folkRanks;
 };
+
+/// The rank of a newcomer's first look at the arena, and the veteran's.
+inline constexpr int newcomerArenaRank = 60;
+inline constexpr int veteranArenaRank = 12;
+/// How long the player must wait after a challenge, in seconds.
+inline constexpr int arenaRestSeconds = 600;
+/// The price of more challenges, and of skipping the wait.
+inline constexpr int arenaPrice = 50;
+inline constexpr int arenaChallengesBought = 5;
+/// The lowest VIP level that may skip the wait.
+inline constexpr int arenaSkipVip = 3;
+
+/// The character's rank, given on the first look.
+int arenaRank(Character& character);
+/// The holder of a rank as the character sees it: a townsperson, the character itself, or a
+/// robot with the empty id.
+Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank);
+/// After a won challenge of a better rank: the two swap.
+void takeArenaRank(Visit& visit, int rank);
+/// The requests of the arena's window that are no fights.
+void serveArenaRanks(Visit& visit);
 
 /// Gives the veteran a few fights in the log, the last of them unread.
 void startVeteranArena(World& world, int serverId, Character& veteran);

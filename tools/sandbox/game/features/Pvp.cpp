@@ -22,6 +22,8 @@ constexpr int ladderScore = 1200;
 constexpr std::size_t ladderTeams = 3;
 constexpr int ladderTries = 5;
 constexpr int arenaMedals = 30;
+/// The defences that the player challenges stand at a twelfth of its level.
+constexpr int arenaDefenceShare = 12;
 constexpr int won = 1;
 constexpr int lost = 2;
 /// As many as the client keeps.
@@ -101,7 +103,20 @@ int endArena(Visit& visit, int outcome) {
   return 0;
 }
 
-int winArena(Visit& visit, const Fight&, int, RecordList<ResourceDB>& rewards) {
+/// The gold that a new best rank pays, for each rank gained.
+constexpr int bestRankGold = 10;
+/// The server's factor of the ranks' daily gold, in hundredths.
+constexpr const char* arenaRewardFactor = "150";
+
+int winArena(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>& rewards) {
+  takeArenaRank(visit, fight.levelId);
+  Player& player = visit.player();
+  const int rank = visit.character->arena.rank;
+  if (player.ArenaHighestRank <= 0 || rank < player.ArenaHighestRank) {
+    const int old = player.ArenaHighestRank > 0 ? player.ArenaHighestRank.value() : rank + 1;
+    player.ArenaHighestRank = rank;
+    visit.push().UpdateArenaHighestRank(rank, old, (old - rank) * bestRankGold);
+  }
   const auto medals = rewards.emplace_back(make<ResourceDB>());
   medals->Type = Enums::eResourceType_ArenaMoney;
   medals->Num = arenaMedals;
@@ -114,17 +129,23 @@ int loseArena(Visit& visit, const Fight&, int, RecordList<ResourceDB>&) {
 
 void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   Player& player = visit.player();
-  if (player.ArenaCombatTime <= 0 && visit.countOf(arenaTicket) <= 0)
+  if ((player.ArenaCombatTime <= 0 && visit.countOf(arenaTicket) <= 0) ||
+      player.ArenaCombatInterval > visit.world.now())
     return asked.reply(refused, 0, {}, {});
   if (player.ArenaCombatTime > 0) {
     visit.push().UpdateArenaCombatTimes(--player.ArenaCombatTime);
   } else {
     visit.addItem(arenaTicket, -1);
   }
+  // The defences of the ranks near the player's are much weaker than its band.
   Fight& fight = beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
-                             savedLineUp(visit, Enums::CombatConfigType_ArenaAttack));
+                             savedLineUp(visit, Enums::CombatConfigType_ArenaAttack),
+                             opponentBand(std::max(1, player.Level.value() / arenaDefenceShare)));
+  fight.levelId = asked.rank;
   fight.onWin = winArena;
   fight.onLoss = loseArena;
+  visit.push().UpdateArenaCombatInterval(player.ArenaCombatInterval =
+                                             visit.world.now() + arenaRestSeconds);
   asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight));
 }
 
@@ -160,6 +181,9 @@ void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
 // Recordings are played by the client alone: the sandbox only hands out seed and rosters.
 
 void arenaRecording(Visit& visit, const request::RequestArenaCombatVideo& asked) {
+  const auto& log = visit.character->arena.messages;
+  if (std::ranges::none_of(log, [&](const auto& line) { return line->VideoId == asked.videoId; }))
+    return asked.reply(refused, 0, nullptr, {}, nullptr, {});
   const auto self = selfRecord<ArenaPlayerDB>(visit);
   self->RoleId = visit.player().Sex;
   auto rival = rivalRecord<ArenaPlayerDB>(visit);
@@ -202,6 +226,8 @@ void readArenaLog(Visit& visit, const request::ReadArenaMessage& asked) {
 void startVeteranArena(World& world, int serverId, Character& veteran) {
   const Player& player = *veteran.player;
   const int now = world.now();
+  veteran.arena.rank = veteranArenaRank;
+  veteran.player->ArenaHighestRank = veteranArenaRank + 2;
   const auto townsfolk = cityPlayers(serverId);
   if (townsfolk.size() < 7) return;
   logArenaFight(veteran, rivalId(player), Rival::name, player.Level, Rival::sex, won,
@@ -216,6 +242,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
 
 void enterArena(Visit& visit) {
   visit.push().InitArenaMessages(visit.character->arena.messages);
+  visit.push().InitSettings("arenaReward", arenaRewardFactor);
 }
 
 void townsfolkChallenge(Visit& visit) {
@@ -253,6 +280,7 @@ void servePvp(Visit& visit) {
   visit.on<request::RequestLadderCombatVideo>(ladderRecording);
   visit.on<request::KingWarRequestCombatVedio>(kingWarRecording);
   visit.on<request::ReadArenaMessage>(readArenaLog);
+  serveArenaRanks(visit);
 }
 
 }  // namespace pelor::sandbox

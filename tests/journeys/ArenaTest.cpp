@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/DataManager.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/Player.h"
+#include "game/records/Role.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/ui/Finder.h"
+#include "tools/protocol/Requests.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/pvp/ArenaLayer.h"
+#include "ui/pvp/ArenaLogPane.h"
+#include "ui/pvp/ArenaPlayerPane.h"
+#include "ui/pvp/ArenaRankPane.h"
+#include "ui/pvp/ArenaTriggeredSprite.h"
+#include "ui/pvp/DefendDetailPane.h"
+#include "ui/pvp/EnterLayer.h"
+#include "ui/pvp/HistoryTopScore.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/heroes/LineUpStrip.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace server::request;
+using ui::pvp::ArenaLayer;
+
+class Arena : public testing::Test, public Journey {
+ protected:
+  template <class R>
+  int heard() {
+    return sandbox.game->visit().heard<R>();
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  /// The town's strip button of the arena, then the hall's arena picture.
+  void openArena() {
+    wait(0.5);
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      if (button->actionId() == WindowIds::WINDOW_ARENALAYER) tap(button);
+    }
+    waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+    wait(0.5);
+    tapPicture("images/arena");
+    waitUntil([&] {
+      const auto arena = shown<ArenaLayer>();
+      return arena && arena->cards().size() == 3;
+    });
+  }
+
+  /// After a fight the arena comes back, unless a quest that the fight has finished calls the
+  /// player to the hall first: then the arena is opened again.
+  void backInArena() {
+    waitUntil([&] {
+      return shown<ArenaLayer>() || Global::sceneMgr()->sceneType() == Enums::SceneType_City;
+    });
+    wait(3);
+    if (!shown<ArenaLayer>()) {
+      Global::windowMgr()->open(WindowIds::WINDOW_ARENALAYER, {}, {{WindowIds::WINDOW_ENTERLAYER}});
+    }
+    waitUntil([&] { return shown<ArenaLayer>() != nullptr; });
+  }
+
+  void waitForEnd(std::string_view text) {
+    for (int second = 0; second < 300 && !shows(text); ++second) wait(1);
+    waitFor(text);
+  }
+};
+
+TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
+  enterAsVeteran();
+  openArena();
+  const auto arena = shown<ArenaLayer>();
+  EXPECT_EQ(heard<RequestArenaInfo>(), 1);
+  EXPECT_EQ(arena->rank(), 12);
+  EXPECT_TRUE(shows("5 / 5"));
+  EXPECT_TRUE(shows("New rivals"));
+  EXPECT_TRUE(shows("Sparring Knight"));
+  // No defence is saved: five empty slots, worth nothing.
+  EXPECT_EQ(arena->defence().size(), 5U);
+  EXPECT_EQ(arena->scoreLine()->value(), "0");
+
+  // Each head asks for its player's defence, the robot's by rank; a second tap asks nothing.
+  const auto tooltip = [&] { return shown<ui::pvp::DefendDetailPane>(); };
+  for (const auto& card : arena->cards()) {
+    tap(card->head());
+    waitUntil([&] { return tooltip() && tooltip()->record() == card->data(); });
+    EXPECT_FALSE(tooltip()->strip()->icons().empty());
+    stage.tap({5, 5});
+    waitUntil([&] { return !tooltip(); });
+  }
+  EXPECT_EQ(heard<QueryPlayerFormationRoleInfos>(), 2);
+  EXPECT_EQ(heard<RequestArenaRobotFormationRoles>(), 1);
+  tap(arena->cards().front()->head());
+  waitUntil([&] { return tooltip() != nullptr; });
+  EXPECT_EQ(heard<QueryPlayerFormationRoleInfos>(), 2);
+  stage.tap({5, 5});
+  waitUntil([&] { return !tooltip(); });
+
+  // The ranking: medals on top, the veteran's own row where it falls.
+  tap("Ranking");
+  waitFor("Daily reward: ");
+  EXPECT_EQ(heard<RequestArenaRanks>(), 1);
+  tap(shown<ui::pvp::ArenaRankPane>()->closeButton());
+  wait(0.5);
+
+  // A challenge of the first card, through the line-up, won: a new best rank.
+  const int target = arena->cards().front()->data()->Rank;
+  tap(arena->cards().front()->challengeButton());
+  waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
+  wait(0.5);
+  const auto& strongest = Global::roleMgr()->maxCombatScoreRoleList();
+  for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
+    if (std::ranges::count(strongest, cell->item()->roleId(),
+                           [](const auto& hero) { return hero->RoleId.value(); }) > 0) {
+      stage.tap(cell);
+      wait(0.3);
+    }
+  }
+  tapPicture("combatui/start_combat");
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Arena; });
+  EXPECT_EQ(heard<RequestArenaCombat>(), 1);
+  waitForEnd("Damage statistics");
+  // The seed decides; a win takes the rival's rank, a new best one.
+  for (int second = 0; second < 10 && !shows("Return"); ++second) wait(1);
+  const bool won = shows("Return");
+  if (won) {
+    waitUntil([&] { return shown<ui::pvp::HistoryTopScore>() != nullptr; });
+    EXPECT_EQ(player()->ArenaHighestRank, target);
+    EXPECT_TRUE(shows("（↑" + std::to_string(14 - target) + "）"));
+    tap(shown<ui::pvp::HistoryTopScore>()->okButton());
+  } else {
+    EXPECT_TRUE(findAll<ui::pvp::HistoryTopScore>(stage.get()).empty());
+  }
+  tap(won ? "Return" : "OK");
+
+  // Back in the arena, which asks again: one fight spent, and a wait before the next.
+  backInArena();
+  waitUntil([&] {
+    const auto again = shown<ArenaLayer>();
+    return again && again->cards().size() == 3;
+  });
+  EXPECT_EQ(heard<RequestArenaInfo>(), 2);
+  const auto back = shown<ArenaLayer>();
+  EXPECT_EQ(back->rank(), won ? target : 12);
+  EXPECT_TRUE(shows("4 / 5"));
+  EXPECT_EQ(back->mode(), ArenaLayer::FastCooling);
+
+  // Skipping the wait, tapped twice before the answer, is paid once.
+  const int gold = player()->Gold;
+  tap(back->actionButton());
+  tap("OK");
+  tap(back->actionButton());
+  waitUntil([&] { return back->mode() == ArenaLayer::ChangePlayer; });
+  EXPECT_EQ(heard<ResetArenaCombatCDTime>(), 1);
+  waitUntil([&] { return player()->Gold == gold - 50; });
+
+  // The log: the fight just fought first, all read once it is open.
+  EXPECT_TRUE(back->logButton()->promptIcon());
+  tap(back->logButton());
+  waitFor("Fight log");
+  EXPECT_EQ(heard<ReadArenaMessage>(), 1);
+  EXPECT_FALSE(back->logButton()->promptIcon());
+  const int local = heard<LocalCombatEnd>();
+  tap("Watch");
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_ArenaVideo; });
+  EXPECT_EQ(heard<RequestArenaCombatVideo>(), 1);
+  waitForEnd("Watch again");
+  EXPECT_EQ(heard<LocalCombatEnd>(), local);
+  tap("Leave");
+  backInArena();
+
+  // Closed, the arena forgets its rivals: opened again, it asks anew. (Reopened after the replay,
+  // it has lost its way back to the PvP window, and closes to the hall.)
+  const int asked = heard<RequestArenaInfo>();
+  shown<ArenaLayer>()->close();
+  wait(1);
+  EXPECT_EQ(Global::dataMgr()->arenaRank(), -1);
+  if (shown<ui::pvp::EnterLayer>()) {
+    tapPicture("images/arena");
+  } else {
+    openArena();
+  }
+  waitUntil([&] { return heard<RequestArenaInfo>() == asked + 1; });
+}
+
+}  // namespace
+}  // namespace pelor::test

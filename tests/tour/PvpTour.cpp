@@ -1,0 +1,173 @@
+#include "game/data/WindowIds.h"
+#include "game/records/ArenaMessageDB.h"
+#include "game/records/ArenaPlayerDB.h"
+#include "game/records/FormationRoleData.h"
+#include "game/records/LadderMessageDB.h"
+#include "game/records/Player.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/pvp/ArenaLayer.h"
+#include "ui/pvp/ArenaLogPane.h"
+#include "ui/pvp/ArenaRankPane.h"
+#include "ui/pvp/ArenaRulePane.h"
+#include "ui/pvp/DefendDetailPane.h"
+#include "ui/pvp/EnterLayer.h"
+#include "ui/pvp/HistoryTopScore.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::pvp::ArenaLayer;
+
+Ref<ArenaPlayerDB> rival(int rank, const std::string& name, std::uint64_t id) {
+  const auto record = make<ArenaPlayerDB>();
+  record->Id = EntityId(id);
+  record->Name = name;
+  record->Rank = rank;
+  record->Level = 40 + rank % 7;
+  record->RoleId = rank % 2;
+  record->CombatPower = 24000 - 300 * rank;
+  return record;
+}
+
+/// The arena and its pop-ups, with the sample world's rows.
+class PvpTour : public Tour {
+ protected:
+  PvpTour() {
+    WindowTable::provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
+    WindowTable::provide<ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
+  }
+
+  void enterVeteran(int times = 4) {
+    const auto record = newPlayer();
+    record->Level = 65;
+    record->ArenaCombatTime = times;
+    record->ArenaHighestRank = 9;
+    record->Gold = 900;
+    enter(record, {sampleHero(brannoc, 60, 4, 5), sampleHero(maelis, 58, 3, 4),
+                   sampleHero(tavi, 55, 2, 3)});
+  }
+
+  void showLogs(int type) {
+    enterVeteran();
+    RecordList<ArenaMessageDB> log;
+    for (int i = 0; i < 3; ++i) {
+      const auto entry = log.emplace_back(make<ArenaMessageDB>());
+      entry->CombatResult = i == 1 ? 2 : 1;
+      entry->Name = i == 1 ? "Odalys" : "Bertrand";
+      entry->Level = 44;
+      entry->Score = 21000;
+      entry->Rank = 12 - i;
+      entry->Time = now() - 3600 * (i + 1);
+    }
+    server.push().InitArenaMessages(log);
+    const auto ladder = make<LadderMessageDB>();
+    ladder->CombatResult = 1;
+    ladder->Name = "Odalys";
+    ladder->TeamIndex = 1;
+    ladder->LadderScore = 1215;
+    ladder->Time = now() - 600;
+    server.push().InitLadderMessages({ladder});
+    openArena();
+    windows()->popUp(make<ui::pvp::ArenaLogPane>(type));
+    advance(1);
+  }
+
+  void openArena() {
+    windows()->open(WindowIds::WINDOW_ARENALAYER, {}, {{WindowIds::WINDOW_ENTERLAYER}});
+    advance(0.5);
+    server.take<request::RequestArenaInfo>().reply(
+        12, RecordList<ArenaPlayerDB>{rival(9, "Odalys", 0x10001), rival(10, "Sparring Knight", 0),
+                                      rival(11, "Bertrand of the Long Road", 0x10002)});
+    advance(1.5);
+  }
+};
+
+TEST_P(PvpTour, Hall) {
+  enterVeteran();
+  windows()->open(WindowIds::WINDOW_ENTERLAYER);
+  advance(1);
+  picture("pvp-hall");
+}
+
+TEST_P(PvpTour, ArenaWithFightsLeft) {
+  enterVeteran();
+  openArena();
+  picture("pvp-arena");
+}
+
+TEST_P(PvpTour, ArenaWithoutFights) {
+  enterVeteran(0);
+  openArena();
+  picture("pvp-arena-no-fights");
+}
+
+TEST_P(PvpTour, ArenaWaiting) {
+  enterVeteran();
+  server.push().UpdateArenaCombatInterval(now() + 300);
+  openArena();
+  picture("pvp-arena-waiting");
+}
+
+TEST_P(PvpTour, Defence) {
+  enterVeteran();
+  openArena();
+  RecordList<FormationRoleData> lineUp;
+  for (const int id : {brannoc, 0, maelis, tavi, brannoc}) {
+    const auto entry = lineUp.emplace_back(make<FormationRoleData>());
+    entry->RoleId = id;
+    entry->Level = 50;
+    entry->StarLevel = 3;
+    entry->Quality = 4;
+    entry->IsAwaken = id == maelis ? 1 : 0;
+  }
+  windows()->toopTip(make<ui::pvp::DefendDetailPane>(rival(9, "Odalys", 0x10001), lineUp));
+  advance(1);
+  picture("pvp-defence");
+}
+
+TEST_P(PvpTour, Ranking) {
+  enterVeteran();
+  openArena();
+  windows()->popUp(make<ui::pvp::ArenaRankPane>());
+  advance(0.5);
+  RecordList<ArenaPlayerDB> ranks;
+  for (int rank = 1; rank <= 6; ++rank)
+    ranks.push_back(rival(rank, "Champion " + std::to_string(rank), 0x20000 + rank));
+  ranks[3]->Id = player()->entityId;
+  server.take<request::RequestArenaRanks>().reply(ranks);
+  advance(1);
+  picture("pvp-ranking");
+}
+
+TEST_P(PvpTour, Rules) {
+  enterVeteran();
+  openArena();
+  windows()->popUp(make<ui::pvp::ArenaRulePane>(12));
+  advance(1);
+  picture("pvp-rules");
+}
+
+TEST_P(PvpTour, ArenaLog) {
+  showLogs(ui::pvp::ArenaLogPane::ArenaLog);
+  picture("pvp-arena-log");
+}
+
+TEST_P(PvpTour, LadderLog) {
+  showLogs(ui::pvp::ArenaLogPane::LadderLog);
+  picture("pvp-ladder-log");
+}
+
+TEST_P(PvpTour, BestRank) {
+  enterVeteran();
+  windows()->popUp(make<ui::pvp::HistoryTopScore>(40, 57, 300));
+  advance(2);
+  picture("pvp-best-rank");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, PvpTour, testing::Values(450, 600));
+
+}  // namespace pelor::test

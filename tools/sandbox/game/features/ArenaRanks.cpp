@@ -1,0 +1,165 @@
+#include <algorithm>
+
+#include "engine/base/Numbers.h"
+#include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/FormationRoleData.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/Fights.h"
+
+namespace pelor::sandbox {
+namespace {
+
+/// How many of the best ranks the ranking lists.
+constexpr int rankingLength = 20;
+constexpr int opponentsOffered = 3;
+constexpr int arenaDefence = 4;
+/// `ResetArenaCombatCDTime` without the VIP level, and without the gold.
+constexpr int vipTooLow = 1;
+constexpr int notEnoughGold = 2;
+constexpr const char* robotName = "Sparring Knight";
+
+int folkRank(const ArenaLog& log, int place) {
+  const auto moved = log.folkRanks.find(place);
+  return moved != log.folkRanks.end() ? moved->second : 2 * place + 1;
+}
+
+/// The townsperson at that rank, or -1.
+int folkAt(const ArenaLog& log, int folkCount, int rank) {
+  for (int place = 0; place < folkCount; ++place) {
+    if (folkRank(log, place) == rank) return place;
+  }
+  return -1;
+}
+
+int powerOf(int level) {
+  return level * 500;
+}
+
+void info(Visit& visit, const request::RequestArenaInfo& asked) {
+  const int rank = arenaRank(*visit.character);
+  RecordList<ArenaPlayerDB> offered;
+  // The three ranks above the player's; at the top, the best ones beside it.
+  const int first = std::max(1, rank - opponentsOffered);
+  for (int other = first; offered.size() < opponentsOffered; ++other) {
+    if (other != rank) offered.push_back(arenaHolder(visit, other));
+  }
+  asked.reply(rank, offered);
+}
+
+void ranking(Visit& visit, const request::RequestArenaRanks& asked) {
+  const int rank = arenaRank(*visit.character);
+  RecordList<ArenaPlayerDB> shown;
+  for (int place = 1; place <= rankingLength; ++place) shown.push_back(arenaHolder(visit, place));
+  if (rank > rankingLength) shown.push_back(arenaHolder(visit, rank));
+  asked.reply(shown);
+}
+
+void buyChallenges(Visit& visit, const request::BuyArenaCombatTime& asked) {
+  Player& player = visit.player();
+  const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
+  if (!vip || player.ArenaResetCombatTime >= vip->ArenaResetTime || player.Gold < arenaPrice)
+    return asked.reply(0);
+  visit.addGold(-arenaPrice);
+  player.ArenaCombatTime = wrappingAdd(player.ArenaCombatTime, arenaChallengesBought);
+  visit.push().UpdateArenaResetTimes(player.ArenaResetCombatTime = player.ArenaResetCombatTime + 1);
+  asked.reply(player.ArenaCombatTime);
+}
+
+void skipRest(Visit& visit, const request::ResetArenaCombatCDTime& asked) {
+  Player& player = visit.player();
+  if (player.VipLevel < arenaSkipVip) return asked.reply(vipTooLow);
+  if (player.Gold < arenaPrice) return asked.reply(notEnoughGold);
+  visit.addGold(-arenaPrice);
+  player.ArenaCombatInterval = 0;
+  asked.reply(0);
+}
+
+/// Five heroes of about that level, an empty slot among them and the second one awakened.
+RecordList<FormationRoleData> lineUpOf(int level, bool withGap) {
+  RecordList<FormationRoleData> lineUp;
+  int index = 0;
+  for (const auto& hero : opponentBand(level)) {
+    if (withGap && index == 2) lineUp.push_back(make<FormationRoleData>());
+    const auto entry = lineUp.emplace_back(make<FormationRoleData>());
+    entry->RoleId = hero->roleId;
+    entry->Level = hero->level;
+    entry->StarLevel = hero->StarLevel;
+    entry->Quality = hero->QualityLevel;
+    entry->IsAwaken = index == 1 ? 1 : 0;
+    if (++index == 4 && withGap) break;
+  }
+  return lineUp;
+}
+
+void townsfolkDefence(Visit& visit, const request::QueryPlayerFormationRoleInfos& asked) {
+  const auto townsfolk = cityPlayers(visit.serverId);
+  const auto folk =
+      std::ranges::find(townsfolk, asked.playerId, [](const auto& f) { return f->Id; });
+  if (asked.FormationType != arenaDefence) return asked.reply(refused, {});
+  if (folk != townsfolk.end()) return asked.reply(0, lineUpOf((*folk)->Level, true));
+  if (asked.playerId == visit.player().entityId)
+    return asked.reply(0, lineUpOf(visit.player().Level, false));
+  asked.reply(refused, {});
+}
+
+void robotDefence(Visit& visit, const request::RequestArenaRobotFormationRoles& asked) {
+  if (asked.rank <= 0) return asked.reply(refused, {});
+  asked.reply(0, lineUpOf(std::max(1, visit.player().Level.value() - asked.rank % 5), false));
+}
+
+}  // namespace
+
+int arenaRank(Character& character) {
+  ArenaLog& log = character.arena;
+  if (log.rank <= 0) log.rank = newcomerArenaRank;
+  return log.rank;
+}
+
+Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
+  const auto townsfolk = cityPlayers(visit.serverId);
+  const ArenaLog& log = visit.character->arena;
+  const auto holder = make<ArenaPlayerDB>();
+  holder->Rank = rank;
+  holder->OldRank = rank;
+  if (rank == arenaRank(*visit.character)) {
+    const Player& player = visit.player();
+    holder->Id = player.entityId;
+    holder->Name = player.Name;
+    holder->Level = player.Level;
+    holder->RoleId = player.Sex;
+  } else if (const int place = folkAt(log, static_cast<int>(townsfolk.size()), rank); place >= 0) {
+    const CityPlayerDB& folk = *townsfolk[static_cast<std::size_t>(place)];
+    holder->Id = folk.Id;
+    holder->Name = folk.Name;
+    holder->Level = folk.Level;
+    holder->RoleId = folk.RoleId;
+  } else {
+    holder->Name = robotName;
+    holder->Level = std::max(1, visit.player().Level.value() - rank % 5);
+    holder->RoleId = rank % 2;
+  }
+  holder->CombatPower = powerOf(holder->Level);
+  return holder;
+}
+
+void takeArenaRank(Visit& visit, int rank) {
+  ArenaLog& log = visit.character->arena;
+  const int own = arenaRank(*visit.character);
+  if (rank <= 0 || rank >= own) return;
+  const int folkCount = static_cast<int>(cityPlayers(visit.serverId).size());
+  if (const int place = folkAt(log, folkCount, rank); place >= 0) log.folkRanks[place] = own;
+  log.rank = rank;
+}
+
+void serveArenaRanks(Visit& visit) {
+  visit.on<request::RequestArenaInfo>(info);
+  visit.on<request::RequestArenaRanks>(ranking);
+  visit.on<request::BuyArenaCombatTime>(buyChallenges);
+  visit.on<request::ResetArenaCombatCDTime>(skipRest);
+  visit.on<request::QueryPlayerFormationRoleInfos>(townsfolkDefence);
+  visit.on<request::RequestArenaRobotFormationRoles>(robotDefence);
+}
+
+}  // namespace pelor::sandbox
