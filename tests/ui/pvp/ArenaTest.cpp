@@ -142,7 +142,7 @@ TEST_F(Arena, ARefusedPurchaseGivesBackTheCountedPurchaseUnlessTheServerSetItMea
   enterWith(0, 6, 1000);
   const auto layer = openAnswered();
   ASSERT_EQ(layer->mode(), ArenaLayer::BuyTimes);
-  EXPECT_TRUE(shows("No fights left"));
+  EXPECT_TRUE(shows("Out of fights"));
   for (const bool pushedMeanwhile : {false, true}) {
     tap(layer->actionButton());
     tap("OK");
