@@ -86,6 +86,8 @@ void ChallengeCell::redraw() {
                                          .valueColor = AssetsPack::LABEL_RED,
                                          .filterType = FilterType::ThickOutline});
     cooldown_->setTime(state.cooldownLeft);
+    cooldown_->timeLab()->validate();
+    cooldown_->setX((Width - cooldown_->width()) / 2);
     cooldown_->on(Event::Complete, this, &ChallengeCell::redraw);
     return;
   }
