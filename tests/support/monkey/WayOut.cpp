@@ -78,10 +78,14 @@ bool isWithinReconnectBox(const DisplayObject& object) {
 
 /// Lower is surer; none for a control that leads nowhere back.
 std::optional<int> wayBackRank(const DisplayObject& object) {
+  if (const auto* image = dynamic_cast<const GameImageButton*>(&object)) {
+    // The pause pane's way out resumes the fight; its exit is the way back.
+    if (image->url() == "combat/exit") return 0;
+    if (image->url() == "combat/start") return 3;
+  }
   if (WayOut::isMarked(object)) return 0;
   if (const auto* image = dynamic_cast<const GameImageButton*>(&object)) {
     if (image->packPart() == "close" || image->url().find("close") != std::string::npos) return 0;
-    if (image->url() == "combat/exit") return 1;
     if (image->url() == "combat/stop") return 3;
   }
   if (dynamic_cast<const Button*>(&object)) {
