@@ -31,6 +31,7 @@
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -436,6 +437,22 @@ TEST_F(CombatTest, AWonChallengeUsesOneOfTheDaysTriesUntilTheDayChanges) {
   world.clockOffsetMillis += oneDay;
   EXPECT_EQ(challenge(won), 0);
   EXPECT_THAT(told, testing::ElementsAre("all 0", "1 1", "1 2", "all 0", "1 1"));
+}
+
+TEST_F(CombatTest, AChallengesTicketPaysOnceTheTriesAreUsedUpAndNoneIsFoughtWhileItCools) {
+  EXPECT_EQ(challenge(won), 0);
+  EXPECT_EQ(challenge(won), 0);
+  visit->addItem(279, 1);
+  EXPECT_EQ(challenge(won), 0);
+  EXPECT_EQ(visit->countOf(279), 0);
+  EXPECT_EQ(challenge(won), noTriesLeft);
+
+  world.clockOffsetMillis += oneDay;
+  EXPECT_EQ(challenge(won), 0);
+  challengeCounter(*visit, 1)->CDTime = world.now() + 60;
+  EXPECT_NE(challenge(won), 0);
+  world.clockOffsetMillis += 61'000;
+  EXPECT_EQ(challenge(won), 0);
 }
 
 TEST_F(CombatTest, EveryKindOfFightIsAnswered) {
