@@ -33,7 +33,8 @@ struct Played {
 };
 
 /// Plays frames at 60 a second by the wall while the player does nothing, each drawn and shown as
-/// the game does: a frame in which nothing changed is neither drawn nor shown.
+/// the game does: a frame in which nothing changed is neither drawn nor shown, and one that is
+/// shown is waited for until the driver has drawn it, as a window's swap waits.
 Played playFrames(Journey& journey, int count) {
   Played played;
   auto due = std::chrono::steady_clock::now();
@@ -51,9 +52,11 @@ Played playFrames(Journey& journey, int count) {
 }
 
 /// The share of a core that the whole process takes at rest: all of its threads over six seconds
-/// of the wall, drawn at 1280 x 720 through the GL device, on a machine without a GPU driver the
-/// software renderer, whose threads do most of the work. `own_cores` is this thread's share, with
-/// the sandbox's, which serves from the same thread; `frames_drawn` how many of the 360 frames
+/// of play, drawn at 1280 x 720 through the GL device, on a machine without a GPU driver the
+/// software renderer, whose threads do most of the work. The time is that of the 360 frames at
+/// 60 a second, so a busy machine on which they take longer to draw shows the cost of each, not
+/// fewer frames; `frames_per_second` is how many the wall saw. `own_cores` is this thread's share,
+/// with the sandbox's, which serves from the same thread; `frames_drawn` how many of the frames
 /// were drawn, and `redrawn_share` the part of the surface that they drew on average.
 void measureRest(benchmark::State& state, Journey& journey, std::string_view measured,
                  std::string_view target) {
@@ -63,14 +66,16 @@ void measureRest(benchmark::State& state, Journey& journey, std::string_view mea
     const double wall = bench::wallMillis();
     const double process = processMillis();
     const double own = bench::threadMillis();
-    const Played played = playFrames(journey, kMeasuredFrames);
-    const double span = bench::wallMillis() - wall;
-    state.counters["cores"] = (processMillis() - process) / span;
-    state.counters["own_cores"] = (bench::threadMillis() - own) / span;
-    state.counters["frames_drawn"] = played.drawn;
-    state.counters["redrawn_share"] = played.drawn > 0 ? played.redrawn / played.drawn : 0;
+    const Played frames = playFrames(journey, kMeasuredFrames);
+    const double played = kMeasuredFrames * kFrameSeconds * 1e3;
+    state.counters["cores"] = (processMillis() - process) / played;
+    state.counters["own_cores"] = (bench::threadMillis() - own) / played;
+    state.counters["frames_per_second"] = kMeasuredFrames * 1e3 / (bench::wallMillis() - wall);
+    state.counters["frames_drawn"] = frames.drawn;
+    state.counters["redrawn_share"] = frames.drawn > 0 ? frames.redrawn / frames.drawn : 0;
   }
-  bench::describe(state, measured, {target, "own_cores", "frames_drawn", "redrawn_share"});
+  bench::describe(state, measured,
+                  {target, "own_cores", "frames_per_second", "frames_drawn", "redrawn_share"});
 }
 
 void restOnLoginScreen(benchmark::State& state) {

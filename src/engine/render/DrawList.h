@@ -21,10 +21,11 @@ class DrawList {
   ///
   /// Quads of several textures can share a draw call, but a software renderer then samples all of
   /// them for every pixel of the call. A call therefore mixes textures only while its quads
-  /// together cover at most `kMixingShare` of the target.
+  /// together cover at most `kMixingShare` of the target: small ones, such as glyphs and icons,
+  /// whose calls would cost more than their pixels.
   Vertex* addQuad(RootTexture* texture, const DrawSettings& settings, float share);
 
-  static constexpr float kMixingShare = 1.0F / 8;
+  static constexpr float kMixingShare = 1.0F / 128;
 
   /// Forgets everything, but keeps the memory for the next recording.
   void clear();

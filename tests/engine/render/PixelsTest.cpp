@@ -344,11 +344,16 @@ TEST_F(Pixels, TexturesShareDrawCallsWhileTheirQuadsCoverLittle) {
   stage->render();
   EXPECT_EQ(stage->drawCallCount(), 2);
 
-  // Each of these covers 1/16 of the frame: two textures share a call for two of them only.
+  // Each of these covers 1/256 of the frame: two textures share a call for two of them only.
   stage->disposeChildren();
-  for (int x = 0; x < 4; ++x) stage->add<Image>({.x = 16 * x, .scale = 16}, textures[x % 2]);
-  EXPECT_EQ(row(0, 64), std::string(16, 'R') + std::string(16, 'G') + std::string(16, 'R') +
-                            std::string(16, 'G'));
+  for (int x = 0; x < 4; ++x) stage->add<Image>({.x = 4 * x, .scale = 4}, textures[x % 2]);
+  EXPECT_EQ(row(0, 17), "RRRRGGGGRRRRGGGG.");
+  EXPECT_EQ(stage->drawCallCount(), 2);
+
+  // A sixteenth of the frame is far too much to mix.
+  stage->disposeChildren();
+  for (int x = 0; x < 2; ++x) stage->add<Image>({.x = 16 * x, .scale = 16}, textures[x]);
+  stage->render();
   EXPECT_EQ(stage->drawCallCount(), 2);
 }
 

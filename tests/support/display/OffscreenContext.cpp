@@ -36,8 +36,12 @@ void OffscreenContext::makeCurrent() {
   SDL_GL_MakeCurrent(window_, context_);
 }
 
+// Swapping an offscreen surface may leave what was drawn queued in the driver, where a window's
+// swap or copy waits for the pixels to be drawn: a software renderer draws them only then.
 void OffscreenContext::swap() {
   SDL_GL_SwapWindow(window_);
+  static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (finish != nullptr) finish();
 }
 
 }  // namespace pelor::test

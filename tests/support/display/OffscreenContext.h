@@ -15,7 +15,7 @@ class OffscreenContext {
 
   bool hasSize(int width, int height) const { return width == width_ && height == height_; }
   void makeCurrent();
-  /// Shows what has been drawn, as a window's swap does; the driver finishes the frame.
+  /// Shows what has been drawn, as a window's swap does, and waits until the driver has drawn it.
   void swap();
 
  private:
