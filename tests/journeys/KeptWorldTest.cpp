@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
@@ -26,8 +27,10 @@ class KeptWorld : public testing::Test, public ClientJourney {
   KeptWorld() { startSandbox(); }
   ~KeptWorld() override { quit(); }
 
-  void startSandbox() {
-    sandbox.emplace(buildPath("content/server"));
+  /// On the ports given where they are free, as the play script asks for the ports of the start
+  /// before.
+  void startSandbox(int webPort = 0, int gamePort = 0) {
+    sandbox.emplace(buildPath("content/server"), webPort, gamePort);
     sandbox->game->world.introducesNewcomers = false;
     sandbox->keepWorld(folder.path() / "world");
     writeSettings(sandbox->settingsText());
@@ -73,6 +76,27 @@ TEST_F(KeptWorld, TheNextStartBringsBackTheCharacterWithItsHeroesGoldAndProgress
   // The server's clock goes on from where the operator left it, as real time passes.
   EXPECT_EQ(sandbox->game->world.clockOffsetMillis, 25 * 3'600'000);
   EXPECT_NEAR(Common::now(), sandbox->game->world.nowMillis(), 100);
+}
+
+// The game goes on while the sandbox is killed and started again on the same ports: the player's
+// reconnection reaches the same character, signed in with the token of the first start.
+TEST_F(KeptWorld, AGameStillRunningReconnectsToTheSandboxStartedAgain) {
+  enterAsNewcomer("Wenna");
+  const int gold = player()->Gold;
+  Global::rpc()->Debug_ModifyGold(500);
+  waitUntil([&] { return player()->Gold == gold + 500; });
+  const int webPort = sandbox->web.port();
+  const int gamePort = sandbox->game->port();
+
+  sandbox.reset();
+  waitFor(Lang::ReconnectOnLoss());
+  startSandbox(webPort, gamePort);
+  ASSERT_EQ(sandbox->web.port(), webPort);
+  ASSERT_EQ(sandbox->game->port(), gamePort);
+  tap("OK");
+  waitForGame();
+  EXPECT_EQ(player()->Name, "Wenna");
+  EXPECT_EQ(player()->Gold, gold + 500);
 }
 
 }  // namespace
