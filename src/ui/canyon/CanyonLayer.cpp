@@ -189,6 +189,13 @@ void CanyonLayer::advanceTime(double /*seconds*/) {
 }
 
 void CanyonLayer::onDispose() {
+  // A move cut short leaves its square, and its fight, to the next opening.
+  if (const auto player = Global::dataMgr()->player()) {
+    if (squareUnwritten_) player->CanyonPassLevel.push_back(target_);
+    if (fightUnopened_) player->CanyonLevelId = lastValue_;
+  }
+  squareUnwritten_ = false;
+  fightUnopened_ = false;
   packs_.cancel();
   leaveJugglers();
   if (diceClip_) diceClip_->leaveJugglers();
@@ -206,6 +213,22 @@ void CanyonLayer::onDispose() {
   GameWindows::onDispose();
 }
 
+Callback<void()> CanyonLayer::whenLost() {
+  const int sent = ++sent_;
+  awaitingReply_ = true;
+  // A request ends just before its reply: one still unanswered a turn later was lost, and ends
+  // as a refusal does.
+  return {this, [this, sent] {
+            juggler().delayCall({this,
+                                 [this, sent] {
+                                   if (isDisposed() || !awaitingReply_ || sent != sent_) return;
+                                   awaitingReply_ = false;
+                                   endMove();
+                                 }},
+                                0);
+          }};
+}
+
 // A reset.
 
 void CanyonLayer::onReset() {
@@ -220,12 +243,17 @@ void CanyonLayer::sendReset() {
   if (isBusy()) return;
   if (resetsLeft() <= 0) return Global::windowMgr()->showMsg(Lang::Arena_HaveNoResetTimesToday());
   enableControls(false);
-  resetting_.hold(Global::rpc()->ResetCanyon())
-      .exception(this, [this] { enableControls(true); })
+  resetting_.hold(Global::rpc()->ResetCanyon(), whenLost())
+      .exception(this,
+                 [this] {
+                   awaitingReply_ = false;
+                   enableControls(true);
+                 })
       .callback(this, &CanyonLayer::onResetReply);
 }
 
 void CanyonLayer::onResetReply(int result) {
+  awaitingReply_ = false;
   if (result != 0) return enableControls(true);
   const auto& player = Global::dataMgr()->player();
   player->CanyonTimes = player->CanyonTimes + 1;

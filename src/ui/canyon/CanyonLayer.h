@@ -91,6 +91,10 @@ class CanyonLayer : public GameWindows, public Animatable {
   void showRewards(int times);
   void openFight(int levelId);
 
+  /// For the move or reset about to be sent: what gives the controls back if its request is lost
+  /// with the connection, which brings neither its reply nor its exception.
+  Callback<void()> whenLost();
+
   // A reset.
   void onReset();
   void sendReset();
@@ -124,9 +128,16 @@ class CanyonLayer : public GameWindows, public Animatable {
   int target_ = 0;
   RecordList<ResourceDB> rewards_;
   int lastValue_ = 0;
+  /// What the reply brought that the record does not hold yet: the square until the walk
+  /// begins, and a fight until its line-up opens. A window disposed before then writes them.
+  bool squareUnwritten_ = false;
+  bool fightUnopened_ = false;
 
   InFlight moving_;
   InFlight resetting_;
+  /// The move or reset last sent, and whether its reply, or its exception, is still to come.
+  int sent_ = 0;
+  bool awaitingReply_ = false;
 };
 
 }  // namespace pelor::ui::canyon

@@ -55,10 +55,15 @@ void CanyonLayer::onDice(Event& event) {
   isPlaying_ = true;
   enableControls(false);
   const int from = currentStep();
-  moving_.hold(Global::rpc()->RequestCanyonMove(info.type))
-      .exception(this, [this] { endMove(); })
+  moving_.hold(Global::rpc()->RequestCanyonMove(info.type), whenLost())
+      .exception(this,
+                 [this] {
+                   awaitingReply_ = false;
+                   endMove();
+                 })
       .callback(this, [this, from](int result, int step, int combatType,
                                    const RecordList<ResourceDB>& rewards, int multiple) {
+        awaitingReply_ = false;
         if (result != 0) return endMove();
         // Only a square ahead of the avatar, on the board, is a move.
         const bool ahead = step > from && step <= SquareCount;
@@ -75,6 +80,8 @@ void CanyonLayer::onDice(Event& event) {
         landing_ = combatType;
         rewards_ = rewards;
         lastValue_ = multiple;
+        squareUnwritten_ = true;
+        fightUnopened_ = combatType == Fight || combatType == BoxFight;
         onMoved();
       });
 }
@@ -91,6 +98,7 @@ void CanyonLayer::onDiceEnded() {
   if (diceClip_) disposeAndReset(diceClip_);
   const int from = target_ - steps_;
   Global::dataMgr()->player()->CanyonPassLevel.push_back(target_);
+  squareUnwritten_ = false;
   walk_.clear();
   for (int index = from; index < target_; ++index) walk_.push_back(index);
   if (hiddenIndex_ >= 0 && hiddenIndex_ < static_cast<int>(nodes_.size())) {
@@ -170,6 +178,7 @@ void CanyonLayer::rewardStep() {
     }
     case Fight:
     case BoxFight:
+      fightUnopened_ = false;
       openFight(lastValue_);
       break;
     default:

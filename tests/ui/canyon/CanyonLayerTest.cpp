@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -333,6 +336,80 @@ TEST_F(Canyon, AMoveWhoseWindowHasGoneStillWritesTheBoard) {
   EXPECT_THAT(passed(), ElementsAre(2, 5));
   EXPECT_EQ(player()->CanyonLevelId, 45002);
 }
+
+TEST_F(Canyon, AMoveCutShortByTheWindowsEndLeavesItsSquareAndFightToTheNextOpening) {
+  struct Case {
+    const char* when;
+    std::function<bool(const Ref<CanyonLayer>&)> reached;
+  };
+  const auto showing = [](const Ref<CanyonLayer>& layer, std::string_view suffix) {
+    return std::ranges::any_of(clipsOf(layer),
+                               [&](const std::string& name) { return name.ends_with(suffix); });
+  };
+  for (const Case& c : {
+           Case{"the die rolls", [&](const auto& layer) { return showing(layer, "s_2"); }},
+           Case{"the avatar walks",
+                [&](const auto& layer) { return layer->isMoving() && !showing(layer, "s_2"); }},
+           Case{"the box opens", [&](const auto& layer) { return showing(layer, "_play"); }},
+       }) {
+    SCOPED_TRACE(c.when);
+    const auto layer = open({2});
+    throwDice(layer, 0);
+    server.take<request::RequestCanyonMove>().reply(0, 4, 6, {}, 45002);
+    for (int i = 0; i < 600 && !c.reached(layer); ++i) advance(0.02);
+    ASSERT_TRUE(c.reached(layer));
+    layer->dispose();
+    settle();
+    EXPECT_THAT(passed(), ElementsAre(2, 4));
+    EXPECT_EQ(player()->CanyonLevelId, 45002);
+    EXPECT_THAT(fightsAsked, IsEmpty());
+  }
+}
+
+/// How a move or a reset can come to nothing.
+enum class Undone { RefusedReset, FailedReset, FailedMove };
+
+class CanyonUndone : public Canyon, public testing::WithParamInterface<Undone> {};
+
+TEST_P(CanyonUndone, GivesTheControlsBackAndLeavesTheBoardAsItWas) {
+  const auto layer = open({2});
+  if (GetParam() == Undone::FailedMove) {
+    throwDice(layer, 0);
+    server.take<request::RequestCanyonMove>();
+    EXPECT_FALSE(controlsOn(layer));
+    server.close();
+  } else {
+    tap(layer->resetButton());
+    tap("OK");
+    auto reset = server.take<request::ResetCanyon>();
+    EXPECT_FALSE(controlsOn(layer));
+    if (GetParam() == Undone::RefusedReset) {
+      reset.reply(-1);
+    } else {
+      server.close();
+    }
+  }
+  settle();
+  EXPECT_FALSE(layer->isBusy());
+  EXPECT_TRUE(controlsOn(layer));
+  EXPECT_THAT(passed(), ElementsAre(2));
+  EXPECT_EQ(player()->CanyonTimes, 0);
+  EXPECT_EQ(layer->avatar()->x(), layer->nodes()[1]->x());
+}
+
+INSTANTIATE_TEST_SUITE_P(Canyon, CanyonUndone,
+                         testing::Values(Undone::RefusedReset, Undone::FailedReset,
+                                         Undone::FailedMove),
+                         [](const testing::TestParamInfo<Undone>& info) {
+                           switch (info.param) {
+                             case Undone::RefusedReset:
+                               return "RefusedReset";
+                             case Undone::FailedReset:
+                               return "FailedReset";
+                             default:
+                               return "FailedMove";
+                           }
+                         });
 
 }  // namespace
 }  // namespace pelor::test
