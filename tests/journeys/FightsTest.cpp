@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
+#include "game/rpc/CppServerAPI.h"
 #include "game/simulator/CombatInfo.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
@@ -125,6 +127,11 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
       {.kind = SceneType_LadderVideo, .arg = 1},
       {.kind = SceneType_KingCombatVideo, .arg = std::vector<int>{1, 0}},
   };
+  // The canyon's fight is the one that a landing has left open.
+  sandbox.game->act("canyon.set", {});
+  sandbox.game->act("canyon.next", {"1", "5", std::to_string(level)});
+  Global::rpc()->RequestCanyonMove(0);
+  waitUntil([&] { return sandbox.game->visit().player().CanyonLevelId == level; });
   for (const Kind& k : kinds) {
     enterFight(k.kind, k.level, k.arg);
     EXPECT_EQ(director()->sceneType(), k.runsAs) << "kind " << k.kind;

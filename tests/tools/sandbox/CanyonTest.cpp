@@ -75,14 +75,29 @@ TEST_F(CanyonTest, ThrowsWalkTheBoardPayTheirPriceAndGiveTheSquare) {
   player().CanyonPassLevel = {1};
   EXPECT_EQ(move(2), "0 3 3 5 [1 160]");
   EXPECT_THAT(pushes, ElementsAre("gold 10", "silver 800"));
-  // A monster leaves its fight open, and no throw goes while it is.
+  // A monster leaves its fight open; the next throw gives it up.
   player().CanyonPassLevel = {2};
   EXPECT_EQ(move(1), "0 6 5 45001");
   EXPECT_EQ(player().CanyonLevelId, 45001);
-  EXPECT_EQ(move(0), "-1 0 0 0");
-  player().CanyonLevelId = 0;
+  EXPECT_EQ(move(0), "0 8 2 0 [7 2]");
+  EXPECT_EQ(player().CanyonLevelId, 0);
   EXPECT_EQ(move(1), "-1 0 0 0") << "ten gold it costs";
-  EXPECT_THAT(passed(), ElementsAre(2, 6));
+  EXPECT_THAT(passed(), ElementsAre(2, 6, 8));
+}
+
+TEST_F(CanyonTest, OnlyTheFightThatALandingLeftOpenIsFoughtAndOnlyOnce) {
+  const auto fight = [this] {
+    int answer = 99;
+    rpc->RequestCanyonCombat().callback(owner, [&](int result, auto&&...) { answer = result; });
+    flush();
+    return answer;
+  };
+  EXPECT_EQ(fight(), -1) << "no landing has opened one";
+  player().CanyonPassLevel = {2};
+  EXPECT_EQ(move(0), "0 6 5 45001");
+  EXPECT_EQ(fight(), 0);
+  EXPECT_EQ(player().CanyonLevelId, 0);
+  EXPECT_EQ(fight(), -1);
 }
 
 TEST_F(CanyonTest, TheEndStopsTheDiceAndTwoResetsADayBeginAgain) {

@@ -139,6 +139,8 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   townsfolkCatchThief(*client.visit);
   rpc.RequestRevoltMineralCombat(103).callback(client.owner, note("mine revolt"));
   rpc.RequestClimbCombat(none, 0).callback(client.owner, note("tower"));
+  // The canyon fights only the fight that its last landing left open.
+  client.visit->character->player->CanyonLevelId = 45001;
   rpc.RequestCanyonCombat().callback(client.owner, note("canyon"));
   rpc.RequestTimeRiftCombat(1).callback(client.owner, note("time rift"));
   rpc.KingWarRequestCombatVedio(1, 1).callback(client.owner, note("king-war recording"));

@@ -110,8 +110,11 @@ void canyonMove(Visit& visit, const request::RequestCanyonMove& asked) {
   const int price = asked.type == Dear ? dearPrice : asked.type == Cheap ? cheapPrice : 0;
   const bool known = asked.type == Free || asked.type == Dear || asked.type == Cheap;
   if (!known || at >= squares || (asked.type == Cheap && at + cheapThrow > squares) ||
-      player.CanyonLevelId > 0 || player.Gold < price)
+      player.Gold < price)
     return asked.reply(refused, 0, 0, {}, 0);
+  // A throw gives up the fight that the last landing left open: the client offers that fight
+  // once, and a player who closes its line-up goes on with the dice.
+  player.CanyonLevelId = 0;
 
   Move move;
   if (!visit.nextCanyonMove.empty()) {
@@ -140,10 +143,12 @@ void resetCanyon(Visit& visit, const request::ResetCanyon& asked) {
   asked.reply(0);
 }
 
-/// The fight that the last landing left open; once begun, the board goes on whatever its end.
+/// The fight that the last landing left open, and no other; once begun, the board goes on
+/// whatever its end.
 void canyonFight(Visit& visit, const request::RequestCanyonCombat& asked) {
   Player& player = visit.player();
-  const int level = player.CanyonLevelId > 0 ? player.CanyonLevelId.value() : guardLevel;
+  if (player.CanyonLevelId <= 0) return asked.reply(refused, {});
+  const int level = player.CanyonLevelId;
   player.CanyonLevelId = 0;
   Fight& fight = beginFight(visit, Enums::SceneType_Canyon, level,
                             savedLineUp(visit, Enums::CombatConfigType_Level));
