@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
@@ -8,6 +11,7 @@
 #include "ui/canyon/CanyonLayer.h"
 #include "ui/canyon/CanyonNode.h"
 #include "ui/canyon/CanyonRandom.h"
+#include "ui/combatend/CanyonCombatFail.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/scene/battle/CombatScene.h"
@@ -21,6 +25,7 @@ namespace {
 
 using ui::canyon::CanyonLayer;
 using ui::canyon::CanyonRandom;
+using ui::combatend::CanyonCombatFail;
 
 /// The veteran goes to the canyon by the challenge button and the challenge hub.
 class Canyon : public testing::Test, public Journey {
@@ -57,9 +62,19 @@ class Canyon : public testing::Test, public Journey {
   void playOut(const Ref<CanyonLayer>& layer) {
     waitUntil([&] { return !layer->isBusy(); });
   }
+
+  /// Lets the fight play itself out, within its time limit, to the canyon's defeat screen.
+  Ref<CanyonCombatFail> loseTheFight() {
+    for (int second = 0; second < 300 && shown<CanyonCombatFail>().empty(); ++second) wait(1);
+    const auto found = shown<CanyonCombatFail>();
+    return found.empty() ? nullptr : found.front();
+  }
+
+  /// The sample's canyon fight that nobody wins.
+  static constexpr int lostLevel = 45003;
 };
 
-TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxFightsAndResetsOnce) {
+TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxLosesAFightAndResetsOnce) {
   enterAsVeteran();
   sandbox.game->act("canyon.set", {});
   auto layer = reachCanyon();
@@ -92,24 +107,35 @@ TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxFightsAndResetsOnce) {
     EXPECT_TRUE(layer->diceButton(0)->isEnabled());
   }
 
-  // A monster: its fight's line-up, of the campaign's kind, and the canyon fight.
-  sandbox.game->act("canyon.next", {"4", "5", "45001"});
+  // A monster: its fight's line-up, of the campaign's kind, and the canyon fight, here one that
+  // the veteran loses.
+  sandbox.game->act("canyon.next", {"4", "5", std::to_string(lostLevel)});
   throwDice(layer, 0);
   waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
   wait(0.5);
   const auto formation = shown<ui::formation::FormationLayer>().front();
-  const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
-  ASSERT_GE(heroes.size(), 5u);
-  for (std::size_t i = 0; i < 5; ++i) tapOn(heroes[i]);
+  if (std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); })) {
+    const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+    ASSERT_GE(heroes.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) tapOn(heroes[i]);
+  }
   tapOn(formation->startButton());
   waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
   EXPECT_EQ(heard<server::request::RequestCanyonCombat>(), 1);
-  wait(2);
-  Global::sceneMgr()->RequestLeaveScene(0);
+  const auto defeat = loseTheFight();
+  ASSERT_TRUE(defeat);
+  waitUntil([&] { return defeat->returnButton() != nullptr; });
+  tapOn(defeat->returnButton());
+  // Back in the canyon, whose board is read again from the record.
   waitUntil([&] { return !shown<CanyonLayer>().empty(); });
   layer = shown<CanyonLayer>().front();
   wait(1);
+  EXPECT_TRUE(shown<CanyonCombatFail>().empty());
   EXPECT_EQ(CanyonLayer::currentStep(), 4);
+  EXPECT_EQ(layer->avatar()->x(), layer->nodes()[3]->x());
+  EXPECT_TRUE(layer->diceButton(0)->isEnabled());
+  EXPECT_TRUE(layer->resetButton()->isEnabled());
+  EXPECT_TRUE(layer->windowClose()->isEnabled());
 
   // The reset, confirmed twice in a hurry, goes once.
   tapOn(layer->resetButton());
