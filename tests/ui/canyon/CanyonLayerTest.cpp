@@ -135,6 +135,21 @@ TEST_F(Canyon, AThrowPlaysItsDieWalksEverySquareAndOpensOnlyTheLast) {
   EXPECT_TRUE(controlsOn(layer));
 }
 
+TEST_F(Canyon, AThrowWhoseDieThePackLacksStillWalksAndPays) {
+  // The dice go up to six: a throw of eight has no clip of its own.
+  const auto layer = open({2});
+  throwDice(layer, 0);
+  server.take<request::RequestCanyonMove>().reply(0, 10, 1, silver(300), 0);
+  advance(0.05);
+  EXPECT_TRUE(layer->isMoving()) << "it walks at once";
+  playOut(layer);
+  EXPECT_FALSE(layer->isBusy());
+  EXPECT_THAT(passed(), ElementsAre(2, 10));
+  EXPECT_EQ(layer->avatar()->x(), layer->nodes()[9]->x());
+  EXPECT_TRUE(shows("You got: Silver×300"));
+  EXPECT_TRUE(controlsOn(layer));
+}
+
 TEST_F(Canyon, RepliesThatMoveNothingEndAtRestWithTheControlsOn) {
   struct Case {
     const char* what;
