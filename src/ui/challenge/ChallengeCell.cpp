@@ -24,7 +24,7 @@ namespace {
 constexpr int firstCardGuide = 89;
 constexpr int bossCombatType = 2;
 constexpr double statusY = 236;
-/// Where the status stands on a boss card, which has no Enter button beneath it.
+/// Where the status stands on a card that has no Enter button beneath it.
 constexpr double bossStatusY = 262;
 constexpr double enterY = 266;
 
@@ -55,8 +55,19 @@ void ChallengeCell::commitData() {
                                        Res::getImage("challenge/" + std::to_string(row->Shape)));
     shownType_ = row->ID;
   }
-  if (index() == 0) offerToGuide(Ref<DisplayObject>(this), {firstCardGuide});
+  // A row reused for another item is no longer the first card.
+  if (index() == 0) {
+    offerToGuide(Ref<DisplayObject>(this), {firstCardGuide});
+  } else {
+    withdrawFromGuide(Ref<DisplayObject>(this), {firstCardGuide});
+  }
   redraw();
+}
+
+void ChallengeCell::onRemovedFromStage() {
+  // A row scrolled out of view waits to be reused for another item.
+  withdrawFromGuide(Ref<DisplayObject>(this), {firstCardGuide});
+  CellOf<ChallengeRow>::onRemovedFromStage();
 }
 
 void ChallengeCell::redraw() {
@@ -66,7 +77,6 @@ void ChallengeCell::redraw() {
   const bool isBossCard = row->CombatType == bossCombatType;
   const ChallengeState state = stateOf(type);
   disposeAndReset(cooldown_);
-  status_->setY(isBossCard ? bossStatusY : statusY);
 
   if (!state.open) {
     showStatus(openTimeText(type), false);
@@ -106,6 +116,8 @@ void ChallengeCell::showStatus(const std::string& text, bool usable) {
 }
 
 void ChallengeCell::showEnter(bool shown, bool enabled) {
+  // Without Enter the status drops into the button's place.
+  status_->setY(shown ? statusY : bossStatusY);
   if (!shown) {
     disposeAndReset(enter_);
     return;

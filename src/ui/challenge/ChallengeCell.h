@@ -35,6 +35,7 @@ class ChallengeCell : public CellOf<ChallengeRow> {
  protected:
   void initialize() override;
   void commitData() override;
+  void onRemovedFromStage() override;
   void onDispose() override;
 
  private:

@@ -85,6 +85,11 @@ void HelpManager::TheRegistry(int actionId, const Ref<DisplayObject>& target) {
   juggler().add(Ref<Animatable>(this));
 }
 
+void HelpManager::withdraw(int actionId, const Ref<DisplayObject>& target) {
+  const auto found = targets_.find(actionId);
+  if (found != targets_.end() && found->second.lock() == target) targets_.erase(found);
+}
+
 void HelpManager::advanceTime(double /*seconds*/) {
   if (!target_ || !pane_) return;
   const Ref<Sprite> parent = target_->parent();

@@ -30,6 +30,7 @@ class HelpManager : public EventDispatcher, public Animatable, public GuideTarge
   void init();
 
   void TheRegistry(int actionId, const Ref<DisplayObject>& target) override;
+  void withdraw(int actionId, const Ref<DisplayObject>& target) override;
   /// Keeps the pointer on the control, every frame while a step shows.
   void advanceTime(double seconds) override;
   /// Completes the current step: records it, and taps the control.

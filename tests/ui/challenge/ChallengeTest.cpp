@@ -1,6 +1,10 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetDailyDifficultyActivityData.h"
 #include "game/data/sheets/SheetOpenActionData.h"
 #include "game/records/DailyActCombatData.h"
 #include "game/records/ItemDB.h"
@@ -16,6 +20,7 @@
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -155,6 +160,36 @@ TEST_F(Challenges, TheListSortsOnceByWhatCanBeFoughtAndEachCardSaysWhy) {
   EXPECT_EQ(layer->list()->dataProvider().itemAt(0).as<ChallengeRow>()->ID, 3);
 }
 
+TEST_F(Challenges, TheGuidePointsOnlyAtTheCardThatShowsTheFirstChallenge) {
+  /// The controls offered to the guide and not taken back, by action.
+  class Guide : public Object, public GuideTargets {
+   public:
+    void TheRegistry(int actionId, const Ref<DisplayObject>& target) override {
+      targets[actionId] = target;
+    }
+    void withdraw(int actionId, const Ref<DisplayObject>& target) override {
+      if (const auto found = targets.find(actionId);
+          found != targets.end() && found->second == target)
+        targets.erase(found);
+    }
+    std::map<int, Ref<DisplayObject>> targets;
+  };
+  const auto guide = make<Guide>();
+  Global::helpMgr.set(guide);
+  counters({counter(1), counter(2), counter(3), counter(4), counter(5), counter(6)});
+  const auto layer = open<ChallengeLayer>(WindowIds::WINDOW_CHALLENGE);
+  ASSERT_TRUE(layer);
+  const Ref<DisplayObject> first = card(layer, 0);
+  EXPECT_EQ(guide->targets[89], first);
+
+  // Scrolled to the end, the rows are reused for later cards; none of them is the first one.
+  card(layer, count(layer) - 1);
+  ASSERT_FALSE(layer->list()->rowAt(0));
+  EXPECT_FALSE(guide->targets.contains(89));
+
+  EXPECT_EQ(guide->targets[89], Ref<DisplayObject>(card(layer, 0)));
+}
+
 TEST_F(Challenges, BossCardsHaveNoEnterButtonUnlessLockedByLevel) {
   counters({counter(10), counter(11)});
   const auto layer = open<ChallengeLayer>(WindowIds::WINDOW_CHALLENGE, 2);
@@ -162,6 +197,22 @@ TEST_F(Challenges, BossCardsHaveNoEnterButtonUnlessLockedByLevel) {
   ASSERT_EQ(count(layer), 3);
   for (int i = 0; i < count(layer); ++i) EXPECT_FALSE(card(layer, i)->enterButton());
   EXPECT_TRUE(shows("Boss Trials"));
+
+  // Locked by level, a boss card keeps its disabled Enter, and the reason stands above it.
+  sheets.add(SheetDailyDifficultyActivityData{
+      .Type = 10, .Difficulty = 1, .LevelId = 31010, .OpenLevel = 99});
+  counters({counter(10), counter(11)});
+  bool seen = false;
+  for (int i = 0; i < count(layer); ++i) {
+    const auto shown = card(layer, i);
+    if (shown->item()->ID != 10) continue;
+    seen = true;
+    ASSERT_TRUE(shown->enterButton());
+    EXPECT_FALSE(shown->enterButton()->isEnabled());
+    EXPECT_EQ(shown->status()->text(), "Opens at player level 99");
+    EXPECT_LT(shown->status()->y() + shown->status()->height(), shown->enterButton()->y());
+  }
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(Challenges, EnterLeadsThroughTheDifficultiesToTheFormationWhileATryOrTicketPays) {

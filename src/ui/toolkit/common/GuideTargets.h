@@ -16,6 +16,9 @@ class GuideTargets {
   virtual ~GuideTargets() = default;
   /// Offers a control for the step of `actionId`, each time the control is built or refreshed.
   virtual void TheRegistry(int actionId, const Ref<DisplayObject>& target) = 0;
+  /// Takes back a control offered for a step that lies ahead, once it stands for something else,
+  /// as a list row does when it is reused for another item.
+  virtual void withdraw(int /*actionId*/, const Ref<DisplayObject>& /*target*/) {}
   /// Forgets the controls offered for later steps, once the screens that held them are gone.
   virtual void clear() {}
   /// As `clear`, and takes the step that shows off the screen.
@@ -31,5 +34,8 @@ void offerToGuide(const Ref<DisplayObject>& target, std::span<const int> actionI
 inline void offerToGuide(const Ref<DisplayObject>& target, std::initializer_list<int> actionIds) {
   offerToGuide(target, std::span<const int>(actionIds.begin(), actionIds.size()));
 }
+
+/// Takes back a control offered for these actions, if it is still the one the guide holds.
+void withdrawFromGuide(const Ref<DisplayObject>& target, std::initializer_list<int> actionIds);
 
 }  // namespace pelor
