@@ -6,6 +6,7 @@
 #include "game/data/sheets/SheetFormationFateData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Role.h"
+#include "ui/toolkit/heroes/FateLines.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
@@ -34,11 +35,12 @@ void FormationFateRoleCell::updateSheet(Row<SheetFormationFateData> row) {
 
   auto hero = Global::roleMgr()->getRoleById(row_->RoleID);
   const bool owned = hero != nullptr;
-  if (!owned) hero = Role::RoleDB(row_->RoleID);
+  // A member that the role sheet lacks has an empty icon and no name.
+  if (!owned) hero = displayHero(row_->RoleID, 1, 1);
   icon_ = addChild({.x = 0, .y = 0}, IconBase::of(hero, 0.7));
   icon_->setDisabled(!owned);
 
-  const bool known = hero->Model != nullptr;
+  const bool known = hero && hero->Model != nullptr;
   const std::string heroName = known ? hero->name() : std::string();
   name_ = add<GameLabel>(
       {.x = 70, .y = 4}, owned ? heroName : heroName + Lang::FormationFateNotHaveRole(),

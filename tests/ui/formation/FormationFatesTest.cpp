@@ -2,6 +2,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetFormationFateData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "tests/ui/formation/FormationFixture.h"
 #include "ui/formation/FormationFateContent.h"
@@ -10,6 +11,7 @@
 #include "ui/formation/FormationFateTipCell.h"
 #include "ui/formation/FormationFateToopTip.h"
 #include "ui/toolkit/heroes/CombatFormationFate.h"
+#include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 
 namespace pelor::test {
@@ -112,6 +114,22 @@ TEST_F(FormationFates, AMemberRowShowsItsBonusesWithoutGaps) {
   for (const auto& label : rows[1]->propLabels()) places.push_back(label->x());
   EXPECT_THAT(places, ElementsAre(70, 190));
   EXPECT_EQ(rows[1]->propLabels()[1]->value(), "+30");
+}
+
+TEST_F(FormationFates, AMemberThatTheRoleSheetLacksShowsAnEmptyIcon) {
+  sheets.add(SheetFormationFateData{.GroupID = 9, .GroupName = "Lost", .RoleID = 999, .Icon = 1});
+  sheets.add(
+      SheetFormationFateData{.GroupID = 9, .GroupName = "Lost", .RoleID = brannoc, .Icon = 1});
+  renewManagers();
+  enter(newPlayer(), {hero(brannoc)});
+  const auto list = open(9);
+  const auto rows = findAll<ui::formation::FormationFateRoleCell>(list);
+  ASSERT_EQ(rows.size(), 2u);
+  const auto icons = findAll<IconBase>(rows[0]);
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_FALSE(icons.front()->data());
+  EXPECT_TRUE(shows(Lang::FormationFateNotHaveRole()));
+  EXPECT_TRUE(findAll<IconBase>(rows[1]).front()->data());
 }
 
 TEST_F(FormationFates, AFightRowKeepsTheFirstFiveHeroesAndShowsCompleteGroupsOnly) {
