@@ -1,5 +1,6 @@
 #include "ui/climb/ClimbFlyIconEffect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/res/Res.h"
@@ -98,7 +99,8 @@ void ClimbFlyIconEffect::startShow() {
   const auto& pending = Global::normalMgr()->climbGlobReward();
   if (isShowing_ || !pending || pending->empty()) return;
   isShowing_ = true;
-  total_ = pending->size();
+  total_ = static_cast<std::size_t>(
+      std::ranges::count_if(*pending, [](const auto& r) { return r != nullptr; }));
   resourceInfo_.clear();
   caption_->setVisible(false);
   const auto group = load_.group();
@@ -167,7 +169,10 @@ Point ClimbFlyIconEffect::cellOf(std::size_t index) const {
 }
 
 void ClimbFlyIconEffect::flyNext() {
-  if (!isOnStage() || !isShowing_) return;
+  if (isDisposed() || !isShowing_ || collect_) return;
+  // Off the screen no icon comes; the button waits for the layer's return, so that the show
+  // can still be collected and its backdrop taken away.
+  if (!isOnStage()) return showCollect();
   const auto reward = Global::normalMgr()->takeClimbGlobReward();
   if (!reward) return showCollect();
   const std::size_t index = resourceInfo_.size();

@@ -32,6 +32,7 @@
 #include "ui/toolkit/labels/DrawThreeLine.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/popups/ConfirmDialog.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/OnHookPane.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -108,6 +109,7 @@ bool ClimbLayer::canSweep() const {
 
 void ClimbLayer::refresh(int passed) {
   position_ = passed;
+  const bool swept = std::exchange(hasSwept_, false);
   clearMonsters();
   if (passed >= NormalLevelManager::ClimbLevelCount) {
     title_->setVisible(false);
@@ -131,7 +133,7 @@ void ClimbLayer::refresh(int passed) {
   showSweepLine(canSweep());
   placeAvatar(StandPoints[passed % LevelsPerFloor]);
 
-  if (std::exchange(hasSwept_, false)) return addMonsters(true);
+  if (swept) return addMonsters(true);
   if (!rewardWaits()) {
     // The reward, if any, has been shown: a list that a show emptied is none.
     Global::normalMgr()->setClimbGlobReward(std::nullopt);
@@ -231,17 +233,25 @@ void ClimbLayer::removeRewardBox() {
 
 // The sweep.
 
+bool ClimbLayer::isConfirming() const {
+  // A dialog taken away without an answer leaves the sweep free again.
+  return confirm_ && !confirm_->isDisposed() && confirm_->isOnStage();
+}
+
 void ClimbLayer::onSweep() {
-  if (!canSweep() || sweeping_.isBusy() || isConfirming_) return;
+  // A walk to a monster ends in its fight: no sweep may move the climb under it.
+  if (!canSweep() || walkingTo_ != 0 || sweeping_.isBusy() || isConfirming()) return;
   if (Global::bagMgr()->getItemCountById(Enums::ITEMID_SWEEP) > 0) return sendSweep();
   const int left = lastLevelOf(floorOf(*position_)) - *position_;
-  isConfirming_ = true;
-  Global::windowMgr()->confirmMsg(Common::Substitute(Lang::SweptNumNotEnoughCostGold(), left),
-                                  {this, [this, left](bool yes) {
-                                     isConfirming_ = false;
-                                     if (!yes || isDisposed()) return;
-                                     if (Common::isEnoughGlod(left)) sendSweep();
-                                   }});
+  confirm_ = make<ConfirmPopupPane>(Common::Substitute(Lang::SweptNumNotEnoughCostGold(), left),
+                                    StrongCallback<void(bool)>{this, [this, left](bool yes) {
+                                                                 confirm_ = nullptr;
+                                                                 if (!yes || isDisposed()) return;
+                                                                 if (Common::isEnoughGlod(left))
+                                                                   sendSweep();
+                                                               }});
+  Global::windowMgr()->popUp(confirm_);
+  Res::playSound("sound/ui/tip");
 }
 
 void ClimbLayer::sendSweep() {
@@ -263,6 +273,7 @@ void ClimbLayer::onSwept(int result, const RecordList<SweepResource>& runs,
 
 void ClimbLayer::onDispose() {
   sweeping_.release();
+  confirm_ = nullptr;
   removeRewardBox();
   if (unit_) unit_->dispose();
   unit_ = nullptr;

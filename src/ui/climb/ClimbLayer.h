@@ -10,6 +10,7 @@
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
+class ConfirmPopupPane;
 class GameButton;
 class HallSceneUnit;
 class Image;
@@ -70,6 +71,7 @@ class ClimbLayer : public GameWindows {
   void refresh(int passed);
   bool rewardWaits() const;
   bool canSweep() const;
+  bool isConfirming() const;
   void showSweepLine(bool shown);
   void clearMonsters();
   void addMonsters(bool withEffect);
@@ -100,7 +102,8 @@ class ClimbLayer : public GameWindows {
   /// The level whose monster the avatar walks to.
   int walkingTo_ = 0;
   bool hasSwept_ = false;
-  bool isConfirming_ = false;
+  /// The gold confirm of a sweep without tickets, while it waits for an answer.
+  Ref<ConfirmPopupPane> confirm_;
   InFlight sweeping_;
 };
 

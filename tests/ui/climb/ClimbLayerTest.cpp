@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/res/Res.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -9,6 +10,8 @@
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
+#include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/content/SampleStorage.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/climb/ClimbFlyIconEffect.h"
 #include "ui/climb/ClimbLayer.h"
@@ -19,6 +22,7 @@
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/popups/ConfirmDialog.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/FlyIcon.h"
 #include "ui/toolkit/rewards/OnHookPane.h"
@@ -33,6 +37,18 @@ using testing::IsEmpty;
 using ui::climb::ClimbFlyIconEffect;
 using ui::climb::ClimbLayer;
 using ui::climb::ClimbMonster;
+
+/// The sample world, but for one asset.
+class LackingStorage : public SampleStorage {
+ public:
+  explicit LackingStorage(std::string lacking) : lacking_(std::move(lacking)) {}
+  bool resExists(const std::string& name) const override {
+    return name != lacking_ && SampleStorage::resExists(name);
+  }
+
+ private:
+  std::string lacking_;
+};
 
 class Climb : public testing::Test, public TestUi {
  protected:
@@ -170,6 +186,32 @@ TEST_F(Climb, WithoutTicketsTheSweepAsksForGoldAndARefusalRedraws) {
   EXPECT_THAT(levelsShown(layer), ElementsAre(8, 9, 10));
 }
 
+TEST_F(Climb, NoSweepIsSentWhileTheAvatarWalksToItsFight) {
+  enterWith(10);
+  server.push().UpdateOneBagItem(ItemDB::Item(Enums::ITEMID_SWEEP, 2), 0);
+  const auto layer = open(7);
+  tap(body(layer->monsters()[0]));
+  tap(layer->sweepButton());
+  EXPECT_THAT(server.requests(), IsEmpty());
+  advance(3);
+  ASSERT_EQ(formations.size(), 1u);
+  EXPECT_EQ(formations[0]->level(), 8);
+}
+
+TEST_F(Climb, AGoldConfirmTakenAwayUnansweredLetsTheSweepAskAgain) {
+  enterWith(10);
+  const auto layer = open(7);
+  tap(layer->sweepButton());
+  auto dialogs = findAll<ConfirmPopupPane>(stage.get());
+  ASSERT_EQ(dialogs.size(), 1u);
+  PopUpManager::removePopUp(dialogs.front());
+  settle();
+  tap(layer->sweepButton());
+  EXPECT_TRUE(shows(Common::Substitute(Lang::SweptNumNotEnoughCostGold(), 3)));
+  tap("OK");
+  EXPECT_EQ(server.take<request::SweepClimbLevel>().serial, 8);
+}
+
 TEST_F(Climb, AFloorRewardFliesInBeforeTheNextFloorAppears) {
   enterWith(5);
   pending(7);
@@ -191,6 +233,54 @@ TEST_F(Climb, AFloorRewardFliesInBeforeTheNextFloorAppears) {
   tap(box->collectButton());
   EXPECT_THAT(levelsShown(layer), ElementsAre(6, 7, 8, 9, 10));
   EXPECT_FALSE(Global::normalMgr()->climbGlobReward());
+  EXPECT_FALSE(box->isShowing());
+}
+
+TEST_F(Climb, AShowWithoutItsBoxArtStillReachesItsButtonAndTheMonsters) {
+  Res::init(make<LackingStorage>("ui/expedition"));
+  const ExpectedFaults missing("ui/expedition");
+  enterWith(5);
+  pending(2);
+  const auto layer = open(5);
+  advance(8);
+  ASSERT_TRUE(layer->rewardBox()->collectButton());
+  EXPECT_EQ(layer->rewardBox()->resourceInfo().size(), 2u);
+  tap(layer->rewardBox()->collectButton());
+  EXPECT_THAT(levelsShown(layer), ElementsAre(6, 7, 8, 9, 10));
+}
+
+TEST_F(Climb, EmptyEntriesOfTheRewardListAreSkippedAndTheRestShown) {
+  enterWith(5);
+  Global::normalMgr()->setClimbGlobReward(RecordList<ResourceDB>{
+      ResourceDB::create(1, 100), nullptr, ResourceDB::create(1, 101), nullptr});
+  const auto layer = open(5);
+  advance(8);
+  const auto box = layer->rewardBox();
+  ASSERT_TRUE(box->collectButton());
+  ASSERT_EQ(box->resourceInfo().size(), 2u);
+  EXPECT_EQ(box->resourceInfo()[1]->Num, 101);
+  // Laid out as a row of two: the first cell at (800 - 72 * 2 - 48) / 2 + 40.
+  const auto icons = findAll<FlyIcon>(box);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0]->x(), 344);
+  EXPECT_EQ(icons[1]->x(), 464);
+}
+
+TEST_F(Climb, AShowThatLeftTheScreenOffersItsButtonWhenItComesBack) {
+  enterWith(5);
+  pending(5);
+  const auto layer = open(5);
+  const auto box = layer->rewardBox();
+  // Until the first icon is in flight.
+  for (int i = 0; i < 100 && findAll<FlyIcon>(box).empty(); ++i) advance(0.1);
+  ASSERT_FALSE(findAll<FlyIcon>(box).empty());
+  PopUpManager::removePopUp(box, false);
+  advance(3);
+  PopUpManager::addPopUp(box, {.isModal = false, .isCentered = false});
+  advance(3);
+  ASSERT_TRUE(box->collectButton());
+  tap(box->collectButton());
+  EXPECT_THAT(levelsShown(layer), ElementsAre(6, 7, 8, 9, 10));
   EXPECT_FALSE(box->isShowing());
 }
 

@@ -1,6 +1,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/PropConst.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/NormalLevelManager.h"
@@ -137,6 +138,21 @@ TEST_F(BurningFormation, WithoutAStoredTeamAllSlotsAreEmpty) {
   const auto window = open(expedition);
   EXPECT_THAT(slotIds(window), ElementsAre(0, 0, 0, 0, 0));
   EXPECT_EQ(findAll<ExpeditionCell>(window).size(), 2u);
+}
+
+TEST_F(BurningFormation, AHeroWithoutAStateStartsFullWithItsMaximumEnergyWhenItHasOne) {
+  enter(newPlayer(), {hero(brannoc), hero(maelis)});
+  // The server's property list may stop just short of the energy entry.
+  Global::roleMgr()->getRoleById(brannoc)->PropList.assign(PropConst::UNIT_PROP_MaxMp, 7);
+  auto& full = Global::roleMgr()->getRoleById(maelis)->PropList;
+  full.assign(PropConst::UNIT_PROP_MaxMp + 1, 0);
+  full[PropConst::UNIT_PROP_MaxMp] = 640;
+  const auto window = open(tower);
+  EXPECT_EQ(findAll<ExpeditionCell>(window).size(), 2u);
+  EXPECT_FALSE(cellOf(brannoc)->isDead());
+  EXPECT_EQ(Global::normalMgr()->getClimbRoleDyncDataById(brannoc)->Mp, 0);
+  EXPECT_EQ(Global::normalMgr()->getClimbRoleDyncDataById(maelis)->Mp, 640);
+  EXPECT_EQ(Global::normalMgr()->getClimbRoleDyncDataById(maelis)->HpRate, 10000);
 }
 
 TEST_F(BurningFormation, TheRunsMercenaryIsOfferedAloneAndIsNotHiredAgain) {

@@ -1,6 +1,7 @@
 #include "game/model/levels/CarriedStates.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/data/Global.h"
 #include "game/data/PropConst.h"
@@ -24,7 +25,8 @@ Ref<RoleDyncDB> CarriedStates::stateOf(int roleId) {
   const auto state = make<RoleDyncDB>();
   state->RoleId = roleId;
   state->HpRate = FullHp;
-  if (hero && !hero->PropList.empty()) state->Mp = hero->PropList[PropConst::UNIT_PROP_MaxMp];
+  if (hero && std::cmp_greater(hero->PropList.size(), PropConst::UNIT_PROP_MaxMp))
+    state->Mp = hero->PropList[PropConst::UNIT_PROP_MaxMp];
   merge({state});
   return state;
 }

@@ -178,10 +178,13 @@ void NormalLevelManager::setClimbGlobReward(std::optional<RecordList<ResourceDB>
 }
 
 Ref<ResourceDB> NormalLevelManager::takeClimbGlobReward() {
-  if (!climbReward_ || climbReward_->empty()) return nullptr;
-  auto first = climbReward_->front();
-  climbReward_->erase(climbReward_->begin());
-  return first;
+  // An empty entry of the server's list stands for nothing: the next one is shown instead.
+  while (climbReward_ && !climbReward_->empty()) {
+    auto first = climbReward_->front();
+    climbReward_->erase(climbReward_->begin());
+    if (first) return first;
+  }
+  return nullptr;
 }
 
 bool NormalLevelManager::inquiryMercenary(EntityId player, int roleId) const {
