@@ -29,12 +29,19 @@ void ExpeditionButton::onCreate() {
 
 void ExpeditionButton::setPack(Ref<AnimationPack> pack) {
   pack_ = std::move(pack);
-  if (stage_.ID != 0) redraw();
+  if (stage_.ID != 0 && !opening_) redraw();
 }
 
 void ExpeditionButton::init(const RunMode::Stage& stage) {
+  // What the box held is shown for its own stage; the window redraws the chain once it has.
+  if (opening_) return;
   stage_ = stage;
   redraw();
+}
+
+void ExpeditionButton::beginOpening() {
+  opening_ = true;
+  setEnabled(false);
 }
 
 void ExpeditionButton::redraw() {
@@ -70,11 +77,15 @@ void ExpeditionButton::play(Callback<void()> done) {
   if (picture_) picture_->dispose();
   picture_ = pack_ ? pack_->createAnimation(boxClip(stage_) + "_play") : nullptr;
   if (!picture_) {
+    opening_ = false;
     done();
     return;
   }
   addChild(picture_);
-  picture_->setCompleteCB({this, [done] { done(); }});
+  picture_->setCompleteCB({this, [this, done] {
+                             opening_ = false;
+                             done();
+                           }});
   juggler().add(picture_);
 }
 

@@ -37,9 +37,13 @@ class ExpeditionButton : public SpriteButton {
   const Ref<MovieClip>& picture() const { return picture_; }
 
   void setPack(Ref<AnimationPack> pack);
-  /// Takes the stage and redraws.
+  /// Takes the stage and redraws, unless the box is being opened.
   void init(const RunMode::Stage& stage);
-  /// Plays the box's opening once, then calls `done`.
+  /// Locks the box from its tap until its opening has played: a redraw meanwhile leaves its stage,
+  /// its lock and its picture alone, so that it is not asked for twice nor its clip cut short.
+  void beginOpening();
+  bool isOpening() const { return opening_; }
+  /// Plays the box's opening once, then ends the opening and calls `done`.
   void play(Callback<void()> done);
 
   Tapped callBackFun;
@@ -58,6 +62,7 @@ class ExpeditionButton : public SpriteButton {
   RunMode::Stage stage_{};
   Ref<AnimationPack> pack_;
   Ref<MovieClip> picture_;
+  bool opening_ = false;
 };
 
 /// The time rift's stage button: the same, over the rift's run and pack.

@@ -254,7 +254,7 @@ void StageRunLayer::showEnemies() {
 }
 
 void StageRunLayer::openBox(ExpeditionButton& box) {
-  box.setEnabled(false);
+  box.beginOpening();
   opening_ = Ref(&box);
   mode_.openBox({this, [this, box = Ref(&box)](const RecordList<ResourceDB>& rewards) {
                    if (isDisposed() || box->isDisposed()) return;
@@ -281,6 +281,9 @@ void StageRunLayer::onReset() {
     Global::windowMgr()->showMsg(Lang::Arena_HaveNoResetTimesToday());
   } else if (!mode_.boxTaken()) {
     Global::windowMgr()->showMsg(Lang::BurningExpedition_HaveBoxNotOpen());
+  } else if (const auto box = opening_.lock(); box && box->isOpening()) {
+    // Its clip still plays: the reset would take the box away before it has shown what it held.
+    return;
   } else {
     Global::windowMgr()->confirmMsg(mode_.resetWarning(), {this, &StageRunLayer::confirmReset});
   }

@@ -161,6 +161,57 @@ TEST_F(StageRuns, ABoxIsAskedForOnceAndItsRewardsShowWhenItHasOpened) {
   EXPECT_FALSE(layer->box(2)->isEnabled());
 }
 
+// Redraws that come while a box opens, its request out and then its clip playing, in both
+// modes: the rift's by the day's change, which asks the rift again and redraws its chain.
+class BoxOpening : public StageRuns, public testing::WithParamInterface<bool> {};
+
+TEST_P(BoxOpening, ARedrawWhileABoxOpensNeitherFreesItNorCutsItsOpeningShort) {
+  const bool rift = GetParam();
+  enterWith();
+  const RunState run{.step = 2, .box = 0, .heroes = states({{101, 5000}})};
+  Ref<StageRunLayer> layer;
+  if (rift) {
+    layer = openRift(run, {team(0, {101, 102, 103, 104, 105}), team(1, {106, 107, 108, 109, 110}),
+                           team(2, {111, 112, 101, 102, 103})});
+  } else {
+    layer = openExpedition(run);
+  }
+  const auto redraw = [&] {
+    if (rift) {
+      server.push().ClearExpeditionResetTimes();
+      server.take<request::RequestTimeRiftInfo>().reply(
+          2, 0, 0, RecordList<TimeRiftCombatConfigDB>{}, RecordList<RoleDyncDB>{}, enemies(5));
+      settle();
+    } else {
+      layer->updata();
+    }
+  };
+  tap(layer->box(2));
+  redraw();
+  EXPECT_FALSE(layer->box(2)->isEnabled());
+  tap(layer->box(2));
+  const auto reply = RecordList<ResourceDB>{ResourceDB::create(1, 1234)};
+  if (rift) {
+    server.take<request::OpenTimeRiftBox>().reply(0, reply, enemies(5));
+  } else {
+    server.take<request::OpenExpeditionBox>().reply(0, reply, enemies(5));
+  }
+  EXPECT_THAT(server.requests(), IsEmpty());
+  advance(0.1);
+  ASSERT_TRUE(layer->box(2)->picture());
+  EXPECT_EQ(layer->box(2)->picture()->symName(), "box_1_play");
+  redraw();
+  // Nor does a reset take the box away while its clip plays.
+  tap(layer->resetButton());
+  EXPECT_FALSE(shows("OK"));
+  advance(2);
+  EXPECT_TRUE(shows("1234")) << testing::PrintToString(visibleTexts());
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BoxOpening, testing::Bool(),
+                         [](const auto& mode) { return mode.param ? "Rift" : "Expedition"; });
+
 TEST_F(StageRuns, AResetIsSentOnceAndARunThatHasNotBegunIsNotReset) {
   enterWith();
   const auto untouched = openExpedition({});
