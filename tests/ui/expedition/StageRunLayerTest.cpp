@@ -2,7 +2,9 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/scroll/ScrollContainer.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
+#include "game/model/items/BagManager.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildMercenaryDB.h"
@@ -15,12 +17,21 @@
 #include "ui/expedition/BurningExpEnterLayer.h"
 #include "ui/expedition/BurningExpeditionLayer.h"
 #include "ui/expedition/ExpeditionButton.h"
+#include "ui/expedition/ItemRandom.h"
+#include "ui/expedition/NumberRunRandom.h"
 #include "ui/expedition/TeamCell.h"
 #include "ui/expedition/TimeRiftCreateTeam.h"
 #include "ui/expedition/TimeRiftLayer.h"
+#include "ui/expedition/TimeriftLife.h"
+#include "ui/formation/BurningFormationLayer.h"
+#include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/heroes/PartnerRewardEffect.h"
+#include "ui/toolkit/icons/ExpeditionIcon.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -28,6 +39,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using ui::expedition::BurningExpeditionLayer;
 using ui::expedition::ExpeditionButton;
 using ui::expedition::StageRunLayer;
@@ -253,6 +265,18 @@ TEST_F(StageRuns, MoreResetsUsedThanTheVipLevelGivesShowNoneLeftAndLockTheButton
   EXPECT_FALSE(layer->resetWarning());
 }
 
+TEST_F(StageRuns, WithNoResetLeftTheExpeditionsPassStillBuysOne) {
+  enterWith();
+  server.push().UpdateOneBagItem(ItemDB::Item(Enums::ExpeditionRushId, 1), 0);
+  const auto layer = openExpedition({.step = 1, .box = 1, .resets = 5});
+  EXPECT_EQ(layer->resetCount()->value(), "0");
+  EXPECT_TRUE(layer->resetButton()->isEnabled());
+  tap(layer->resetButton());
+  tap("OK");
+  server.take<request::ResetExpedition>();
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(StageRuns, TheMapScrollsWithinItsWidth) {
   enterWith();
   const auto layer = openExpedition({.step = 14, .box = 1});
@@ -303,6 +327,184 @@ TEST_F(StageRuns, TheDaysChangeAsksTheRiftAgainForItsResets) {
   EXPECT_EQ(layer->resetCount()->value(), "2");
   EXPECT_TRUE(layer->resetButton()->isEnabled());
   EXPECT_FALSE(layer->teamsButton()->isEnabled());
+}
+
+struct BoxCase {
+  const char* name;
+  bool rift;
+  int stage;
+  /// Type, count, id of each reward, first first.
+  std::vector<std::array<int, 3>> rewards;
+  // The pop-ups that follow the clip.
+  int money, life, item, pane, heroes;
+};
+
+class BoxRouting : public StageRuns, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(BoxRouting, TheBoxsStageAndFirstRewardChooseWhatFollowsItsClip) {
+  const auto& box = GetParam();
+  enterWith();
+  const RunState run{.step = box.stage, .box = 0, .heroes = states({{101, 5000}})};
+  const auto layer = box.rift ? Ref<StageRunLayer>(openRift(run, {})) : openExpedition(run);
+  RecordList<ResourceDB> rewards;
+  for (const auto& [type, count, id] : box.rewards) {
+    rewards.push_back(ResourceDB::create(type, count, id));
+  }
+  tap(layer->box(box.stage));
+  if (box.rift) {
+    server.take<request::OpenTimeRiftBox>().reply(0, rewards, enemies(5));
+  } else {
+    server.take<request::OpenExpeditionBox>().reply(0, rewards, enemies(5));
+  }
+  advance(2);
+  const auto count = [&]<class Shown> { return std::ssize(findAll<Shown>(stage.get())); };
+  EXPECT_EQ(count.operator()<ui::expedition::NumberRunRandom>(), box.money);
+  EXPECT_EQ(count.operator()<ui::expedition::TimeriftLife>(), box.life);
+  EXPECT_EQ(count.operator()<ui::expedition::ItemRandom>(), box.item);
+  EXPECT_EQ(count.operator()<GetRewardPane>(), box.pane);
+  EXPECT_EQ(count.operator()<PartnerRewardEffect>(), box.heroes);
+}
+
+constexpr int silver = Enums::eResourceType_Money;
+constexpr int hero = Enums::eResourceType_PARTNER;
+constexpr int item = Enums::eResourceType_Item;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxRouting,
+    testing::Values(
+        BoxCase{"ExpeditionWithTwoHeroes",
+                false,
+                3,
+                {{silver, 100, 0}, {hero, 1, 102}, {hero, 1, 103}},
+                0,
+                0,
+                0,
+                1,
+                2},
+        BoxCase{"ExpeditionFifteenIsOrdinary", false, 15, {{item, 2, 301}}, 0, 0, 0, 1, 0},
+        BoxCase{
+            "RiftOrdinaryWithAHero", true, 3, {{silver, 100, 0}, {hero, 1, 102}}, 0, 0, 0, 1, 1},
+        BoxCase{"RiftFiveSilver", true, 5, {{silver, 1234, 0}, {hero, 1, 102}}, 1, 0, 0, 0, 0},
+        BoxCase{"RiftFiveNotSilver", true, 5, {{item, 2, 301}}, 0, 0, 0, 0, 0},
+        BoxCase{"RiftTenLife", true, 10, {{silver, 500, 0}, {hero, 1, 102}}, 0, 1, 0, 0, 0},
+        BoxCase{"RiftFifteenItem", true, 15, {{item, 2, 301}, {hero, 1, 102}}, 0, 0, 1, 0, 0},
+        BoxCase{"RiftFifteenNotItem", true, 15, {{silver, 500, 0}}, 0, 0, 0, 0, 0}),
+    [](const auto& box) { return std::string(box.param.name); });
+
+class TeamEditing : public StageRuns {
+ protected:
+  TeamEditing() {
+    formations.clear();
+    WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) {
+      formations.push_back(request);
+      return Ref<DisplayObject>(make<ui::formation::BurningFormationLayer>(request));
+    };
+  }
+  ~TeamEditing() override {
+    WindowManager::formationFactory = nullptr;
+    formations.clear();
+  }
+
+  static std::vector<int> ids(const std::vector<Ref<Role>>& heroes) {
+    std::vector<int> found;
+    for (const auto& hero : heroes) found.push_back(hero->RoleId);
+    return found;
+  }
+
+  /// What the formation does when five heroes are saved in it: it sends them and closes.
+  void save(const Ref<EnterCombatBase>& request, std::vector<int> heroes) {
+    request->combatRoleList = std::move(heroes);
+    EXPECT_TRUE(request->requestCombat(request));
+    for (const auto& shown : findAll<ui::formation::BurningFormationLayer>(stage.get())) {
+      windows()->removePopUp(shown, true);
+    }
+    settle();
+  }
+
+  static std::vector<int> stored(int index) {
+    const auto team = Global::normalMgr()->getTimeFiteTeamByindex(index);
+    return team ? std::vector<int>(team->EnabledRoles.begin(), team->EnabledRoles.end())
+                : std::vector<int>{};
+  }
+
+  static inline std::vector<Ref<EnterCombatBase>> formations;
+};
+
+TEST_F(TeamEditing, ASlotOffersItsOwnHeroesWithoutTheOtherTeamsAndKeepsWhatTheServerSaved) {
+  enterWith();
+  openRift({.heroes = states({{105, 0}})},
+           {team(0, {101, 102, 103, 104, 105}), team(1, {106, 107, 108, 109, 110})});
+  const auto teams = make<TimeRiftCreateTeam>(TimeRiftCreateTeam::CREATETEAM_TIMERIFT, false);
+  windows()->popUp(teams);
+  settle();
+
+  tap(teams->rows()[0]->button());
+  ASSERT_EQ(formations.size(), 1U);
+  const auto own = formations.back();
+  ASSERT_TRUE(own->selectRole);
+  EXPECT_THAT(ids(*own->selectRole), ElementsAre(101, 102, 103, 104, 105));
+  ASSERT_TRUE(own->removeList);
+  EXPECT_THAT(*own->removeList, UnorderedElementsAre(106, 107, 108, 109, 110));
+
+  // A refused save leaves the slot as it was; an accepted one stores it and redraws the row.
+  save(own, {101, 102, 103, 104, 111});
+  auto refused = server.take<request::CreateTimeRiftTeam>();
+  EXPECT_EQ(refused.index, 0);
+  EXPECT_THAT(refused.roleCfg, ElementsAre(101, 102, 103, 104, 111));
+  refused.reply(1);
+  settle();
+  EXPECT_THAT(stored(0), ElementsAre(101, 102, 103, 104, 105));
+  EXPECT_TRUE(teams->rows()[0]->icons()[4]->isDead());
+  tap(teams->rows()[0]->button());
+  save(formations.back(), {101, 102, 103, 104, 111});
+  server.take<request::CreateTimeRiftTeam>().reply(0);
+  settle();
+  EXPECT_THAT(stored(0), ElementsAre(101, 102, 103, 104, 111));
+  EXPECT_FALSE(teams->rows()[0]->icons()[4]->isDead());
+
+  // An empty slot preselects nobody and leaves out both teams; its reply is kept though the
+  // pop-up has closed meanwhile.
+  tap(teams->rows()[2]->button());
+  const auto empty = formations.back();
+  EXPECT_FALSE(empty->selectRole);
+  ASSERT_TRUE(empty->removeList);
+  EXPECT_THAT(*empty->removeList,
+              UnorderedElementsAre(101, 102, 103, 104, 111, 106, 107, 108, 109, 110));
+  save(empty, {112, 105, 101, 102, 103});
+  auto late = server.take<request::CreateTimeRiftTeam>();
+  windows()->removePopUp(teams, true);
+  settle();
+  late.reply(0);
+  settle();
+  EXPECT_THAT(stored(2), ElementsAre(112, 105, 101, 102, 103));
+  EXPECT_EQ(Global::normalMgr()->timeRiftCount(), 3);
+}
+
+TEST_F(StageRuns, ABoxOrResetReplyAfterTheWindowHasGoneStillChangesTheRun) {
+  enterWith();
+  auto layer = openExpedition({.step = 2, .box = 0, .heroes = states({{101, 5000}})});
+  tap(layer->box(2));
+  auto opened = server.take<request::OpenExpeditionBox>();
+  layer->close();
+  settle();
+  opened.reply(0, RecordList<ResourceDB>{ResourceDB::create(1, 1234)}, enemies(5));
+  advance(2);
+  EXPECT_TRUE(Global::normalMgr()->expeditionGetReward());
+  EXPECT_FALSE(shows("1234"));
+
+  windows()->open(WindowIds::WINDOW_BURNINGEXPEDITION);
+  settle();
+  layer = shown<BurningExpeditionLayer>();
+  ASSERT_TRUE(layer);
+  tap(layer->resetButton());
+  tap("OK");
+  auto reset = server.take<request::ResetExpedition>();
+  layer->close();
+  settle();
+  reset.reply(0, 1, enemies(5));
+  settle();
+  EXPECT_EQ(Global::normalMgr()->resetExpeditionTime(), 1);
+  EXPECT_FALSE(shown<BurningExpeditionLayer>());
 }
 
 }  // namespace
