@@ -32,6 +32,7 @@
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/pvp/ArenaLayer.h"
 #include "ui/pvp/EnterLayer.h"
+#include "ui/pvp/LadderteamLayer.h"
 #include "ui/recharge/AddMoneyLayer.h"
 #include "ui/recharge/FirstRechargeLayer.h"
 #include "ui/recharge/VIPLayer.h"
@@ -82,6 +83,7 @@ void provideWindows() {
   provide<ui::challenge::BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
   provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
+  provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

@@ -3,7 +3,10 @@
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/FormationRoleData.h"
 #include "game/records/LadderMessageDB.h"
+#include "game/records/LadderPlayerTeam.h"
+#include "game/records/LadderTeam.h"
 #include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
 #include "ui/pvp/ArenaLayer.h"
@@ -13,6 +16,10 @@
 #include "ui/pvp/DefendDetailPane.h"
 #include "ui/pvp/EnterLayer.h"
 #include "ui/pvp/HistoryTopScore.h"
+#include "ui/pvp/LadderRankPane.h"
+#include "ui/pvp/LadderRewardPane.h"
+#include "ui/pvp/LadderteamLayer.h"
+#include "ui/pvp/LadderteamLevelUp.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -37,6 +44,7 @@ class PvpTour : public Tour {
   PvpTour() {
     WindowTable::provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
     WindowTable::provide<ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
+    WindowTable::provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);
   }
 
   void enterVeteran(int times = 4) {
@@ -164,6 +172,62 @@ TEST_P(PvpTour, BestRank) {
   windows()->popUp(make<ui::pvp::HistoryTopScore>(40, 57, 300));
   advance(2);
   picture("pvp-best-rank");
+}
+
+TEST_P(PvpTour, Ladder) {
+  enterVeteran();
+  RecordList<LadderTeam> teams;
+  for (int i = 0; i < 2; ++i) {
+    const auto team = teams.emplace_back(make<LadderTeam>());
+    team->TeamIndex = i;
+    team->LadderScore = i == 0 ? 1215 : 1530;
+    team->winningStreak = 2 - i;
+    team->Times = 4 - i;
+    team->NetxCombatTime = i == 1 ? now() + 45 : 0;
+    team->Roles = {brannoc, maelis, tavi};
+  }
+  player()->LadderTeamList = teams;
+  server.push().GrantLadderRewardTime(now() + 30 * 3600);
+  windows()->open(WindowIds::WINDOW_LADDERTEAMLAYER);
+  advance(1.5);
+  picture("pvp-ladder");
+}
+
+TEST_P(PvpTour, LadderTiers) {
+  enterVeteran();
+  windows()->popUp(make<ui::pvp::LadderRewardPane>());
+  advance(1);
+  picture("pvp-ladder-tiers");
+}
+
+TEST_P(PvpTour, LadderRanking) {
+  enterVeteran();
+  windows()->popUp(make<ui::pvp::LadderRankPane>());
+  advance(0.5);
+  RecordList<LadderPlayerTeam> lines;
+  for (int i = 0; i < 5; ++i) {
+    const auto line = lines.emplace_back(make<LadderPlayerTeam>());
+    line->player = make<PlayerIdDB>();
+    line->player->Id = EntityId(0x30000 + i);
+    line->player->Name = "Climber " + std::to_string(i + 1);
+    line->player->Level = 60 - i;
+    line->player->RoleId = i % 2;
+    line->Team = make<LadderTeam>();
+    line->Team->TeamIndex = i % 3;
+    line->Team->LadderScore = 2100 - 220 * i;
+    line->Team->winningStreak = 3 - i % 3;
+    line->CombatScore = 40000 - 2000 * i;
+  }
+  server.take<request::RequestLadderRanks>().reply(0, lines);
+  advance(1);
+  picture("pvp-ladder-ranking");
+}
+
+TEST_P(PvpTour, TierUp) {
+  enterVeteran();
+  ui::pvp::LadderteamLevelUp::show(2);
+  advance(0.6);
+  picture("pvp-tier-up");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void fields(auto& io, Like<TimedRewards> auto& rewards) {
      rewards.onlineStep, rewards.onlineDue, rewards.onlineDay);
 }
 void fields(auto& io, Like<ArenaLog> auto& arena) {
-  io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks);
+  io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks, arena.ladderMessages);
 }
 void fields(auto& io, Like<Character> auto& character) {
   io(character.player);
@@ -104,7 +104,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 712, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 736, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -113,7 +113,7 @@ static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
 static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
-static_assert(sizeof(ArenaLog) == 80, "a field of ArenaLog goes into the world file");
+static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 144, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace) == 296, "a field of GuildRace goes into the world file");

@@ -26,6 +26,8 @@ constexpr double fallFromY = -15;
 /// The portrait's frame at its full size.
 constexpr double headSize = 80;
 constexpr double nameWidth = ArenaPlayerPane::Width - 12;
+constexpr int nameSize = 15;
+constexpr int minNameSize = 9;
 
 }  // namespace
 
@@ -92,13 +94,16 @@ void ArenaPlayerPane::update() {
   if (!record_) return;
   portrait_->setPlayerInfo(record_->RoleId, record_->Level);
   head_->setArenaDB(record_);
-  // A long name shrinks to the card's width.
+  // A long name takes a smaller font, to keep within the card.
   name_->setText(record_->playerName());
-  name_->setScale(1);
+  name_->setFontSize(nameSize);
   name_->validate();
-  const double scale = std::min(1.0, nameWidth / std::max(1.0, name_->width()));
-  name_->setScale(scale);
-  name_->setX((Width - name_->width() * scale) / 2);
+  if (name_->width() > nameWidth) {
+    name_->setFontSize(
+        std::max(minNameSize, static_cast<int>(nameSize * nameWidth / name_->width())));
+    name_->validate();
+  }
+  name_->setX((Width - name_->width()) / 2);
   rank_->setValue(record_->Rank);
   power_->setValue(record_->CombatPower);
 }

@@ -56,7 +56,7 @@ void LongRun::play(const RunMix& mix) {
 
 void LongRun::fight(int turn) {
   const Ref<EnterCombatBase> entries[fightKinds] = {
-      make<EnterCombatBase>(SceneType_Ladderteam, 0, 0),
+      make<EnterCombatBase>(SceneType_LadderVideo, 0, 1),
       make<EnterCombatBase>(SceneType_ArenaVideo, 0, 1),
       make<EnterCombatBase>(SceneType_Dungeon, sandbox::firstCampaignLevel(), Value()),
   };

@@ -113,8 +113,12 @@ void WindowWalk::openAndClose(int id) {
       popsUp ? topPopUp<GameWindows>() : shownWindow(journey_.stage.get());
   if (!window) throw Error("{} did not open", what);
   if (!popsUp && !windows->windowIsOpen(id)) throw Error("{} is not the window open", what);
-  // The fate window goes back to the hero's window.
-  closeShown(window, what, id == WindowIds::WINDOW_ROLEFATELAYER ? WindowIds::WINDOW_PARTNER : 0);
+  // The fate window goes back to the hero's window, and the ladder without a way back to the PvP
+  // hall.
+  const int next = id == WindowIds::WINDOW_ROLEFATELAYER     ? WindowIds::WINDOW_PARTNER
+                   : id == WindowIds::WINDOW_LADDERTEAMLAYER ? WindowIds::WINDOW_ENTERLAYER
+                                                             : 0;
+  closeShown(window, what, next);
 }
 
 void WindowWalk::openAndCloseFormation() {

@@ -336,8 +336,8 @@ TEST_F(CombatTest, LineUpsAreKeptOnlyOfHeroesThePlayerOwns) {
     for (const auto& role : atk) ladderBand.push_back(role->roleId);
   });
   flush();
-  EXPECT_EQ(created, 0);
-  EXPECT_EQ(ladderBand, std::vector<int>{102}) << "the ladder team fights";
+  EXPECT_EQ(created, 1) << "a ladder team takes five heroes of level 50";
+  EXPECT_TRUE(ladderBand.empty()) << "without a team there is no ladder fight";
 }
 
 TEST_F(CombatTest, TheServerSettlesTheFightsThatItSeeds) {

@@ -9,6 +9,7 @@
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildCombatDB.h"
+#include "game/records/LadderTeam.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
@@ -127,6 +128,10 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   rpc.RequestExpeditionCombat(none, 0).callback(client.owner, note("expedition"));
   rpc.RequestArenaCombat(1).callback(client.owner, note("arena"));
   rpc.RequestArenaCombatVideo(1).callback(client.owner, note("arena recording"));
+  // The veteran's heroes stand below the ladder's level: its team is set up here.
+  const auto team = client.visit->player().LadderTeamList.emplace_back(make<LadderTeam>());
+  team->Roles = {101, 102, 103, 104, 105};
+  team->Times = 5;
   rpc.RequestLadderCombat(0).callback(client.owner, note("ladder"));
   rpc.RequestLadderCombatVideo(1).callback(client.owner, note("ladder recording"));
   // The veteran holds 102 with its first five heroes, and a townsperson robs it; Isolde holds 103.

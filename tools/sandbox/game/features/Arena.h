@@ -4,6 +4,7 @@
 
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
+#include "game/records/LadderMessageDB.h"
 
 namespace pelor::sandbox {
 
@@ -24,7 +25,17 @@ struct ArenaLog {
   int rank = 0;
   /// The ranks of the townsfolk whom the player has passed, by their place among the townsfolk.
   std::map<int, int> folkRanks;
+  /// The ladder's fights of the player's teams, oldest first, all of them.
+  RecordList<LadderMessageDB> ladderMessages;
 };
+
+/// The requests of the ladder that are no fights, and what it sends at entry.
+void serveLadder(Visit& visit);
+void enterLadder(Visit& visit);
+/// Ends a ladder fight of the team of that index: its points, fights and streak, and the log.
+int endLadderFight(Visit& visit, int teamIndex, bool won);
+/// Takes a fight of that team and starts its rest; a code of refusal, or 0.
+int checkLadderFight(Visit& visit, int teamIndex);
 
 /// The rank of a newcomer's first look at the arena, and the veteran's.
 inline constexpr int newcomerArenaRank = 60;

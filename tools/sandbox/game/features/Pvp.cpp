@@ -16,11 +16,7 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int arenaTicket = 272;
-constexpr int ladderWin = 15;
-constexpr int ladderLoss = -10;
 constexpr int ladderScore = 1200;
-constexpr std::size_t ladderTeams = 3;
-constexpr int ladderTries = 5;
 constexpr int arenaMedals = 30;
 /// The defences that the player challenges stand at a twelfth of its level.
 constexpr int arenaDefenceShare = 12;
@@ -149,33 +145,29 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight));
 }
 
-/// A ladder team of up to five owned heroes; each player may keep three.
-void createLadderTeam(Visit& visit, const request::CreateLadderTeam& asked) {
-  auto& teams = visit.player().LadderTeamList;
-  const auto heroes = ownedLineUp(visit, asked.roles);
-  if (!heroes || teams.size() >= ladderTeams) return asked.reply(refused, nullptr);
-  const auto team = teams.emplace_back(make<LadderTeam>());
-  team->Roles.assign(heroes->begin(), heroes->end());
-  team->Times = ladderTries;
-  team->LadderScore = ladderScore;
-  team->TeamIndex = static_cast<int>(teams.size()) - 1;
-  asked.reply(0, team);
+int winLadder(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+  return endLadderFight(visit, fight.levelId, true);
+}
+
+int loseLadder(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+  return endLadderFight(visit, fight.levelId, false);
 }
 
 void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
   const auto& teams = visit.player().LadderTeamList;
   const auto team = std::ranges::find_if(
       teams, [&](const auto& entry) { return entry && entry->TeamIndex == asked.teamIndex; });
+  if (const int refusal = checkLadderFight(visit, asked.teamIndex); refusal != 0)
+    return asked.reply(refusal, 0, {}, {}, nullptr, 0, 0);
   Fight& fight = beginSeeded(visit, Enums::SceneType_Ladderteam, Enums::CombatType_Ladder,
-                             team != teams.end()
-                                 ? std::vector<int>((*team)->Roles.begin(), (*team)->Roles.end())
-                                 : savedLineUp(visit, Enums::CombatConfigType_Level));
-  fight.onWin = [](Visit&, const Fight&, int, RecordList<ResourceDB>&) { return ladderWin; };
-  fight.onLoss = [](Visit&, const Fight&, int, RecordList<ResourceDB>&) { return ladderLoss; };
+                             std::vector<int>((*team)->Roles.begin(), (*team)->Roles.end()));
+  fight.levelId = asked.teamIndex;
+  fight.onWin = winLadder;
+  fight.onLoss = loseLadder;
   auto rival = rivalRecord<PlayerIdDB>(visit);
   rival->RoleId = Rival::sex;
   asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight), rival, ladderScore,
-              visit.world.now());
+              (*team)->NetxCombatTime);
 }
 
 // Recordings are played by the client alone: the sandbox only hands out seed and rosters.
@@ -228,6 +220,13 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   const int now = world.now();
   veteran.arena.rank = veteranArenaRank;
   veteran.player->ArenaHighestRank = veteranArenaRank + 2;
+  // A ladder team of its first five heroes, made when the ladder's rules were laxer.
+  if (veteran.roles.size() >= 5) {
+    const auto team = veteran.player->LadderTeamList.emplace_back(make<LadderTeam>());
+    for (std::size_t i = 0; i < 5; ++i) team->Roles.push_back(veteran.roles[i]->RoleId);
+    team->Times = 5;
+    team->LadderScore = ladderScore;
+  }
   const auto townsfolk = cityPlayers(serverId);
   if (townsfolk.size() < 7) return;
   logArenaFight(veteran, rivalId(player), Rival::name, player.Level, Rival::sex, won,
@@ -243,6 +242,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
 void enterArena(Visit& visit) {
   visit.push().InitArenaMessages(visit.character->arena.messages);
   visit.push().InitSettings("arenaReward", arenaRewardFactor);
+  enterLadder(visit);
 }
 
 void townsfolkChallenge(Visit& visit) {
@@ -274,13 +274,13 @@ Fight& beginSeeded(Visit& visit, int sceneType, int combatType, std::vector<int>
 
 void servePvp(Visit& visit) {
   visit.on<request::RequestArenaCombat>(arena);
-  visit.on<request::CreateLadderTeam>(createLadderTeam);
   visit.on<request::RequestLadderCombat>(ladder);
   visit.on<request::RequestArenaCombatVideo>(arenaRecording);
   visit.on<request::RequestLadderCombatVideo>(ladderRecording);
   visit.on<request::KingWarRequestCombatVedio>(kingWarRecording);
   visit.on<request::ReadArenaMessage>(readArenaLog);
   serveArenaRanks(visit);
+  serveLadder(visit);
 }
 
 }  // namespace pelor::sandbox

@@ -1,0 +1,191 @@
+#include <algorithm>
+
+#include "game/data/common/Clock.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/FormationRoleData.h"
+#include "game/records/LadderPlayerTeam.h"
+#include "game/records/LadderTeam.h"
+#include "game/records/PlayerIdDB.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/Fights.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int ladderWin = 15;
+constexpr int ladderLoss = -10;
+/// A team rests this long after each fight.
+constexpr int ladderRestSeconds = 60;
+constexpr int teamHeroes = 5;
+constexpr int ladderHeroLevel = 50;
+/// The player level that opens each of the three teams.
+constexpr int teamOpensAt[] = {0, 60, 70};
+/// `CreateLadderTeam` for heroes that cannot form a team, and for a slot not open.
+constexpr int heroesRefused = 1;
+constexpr int slotClosed = 2;
+/// `RequestLadderCombat` without fights left, during the rest, or for no team.
+constexpr int noFightsLeft = 1;
+constexpr int resting = 2;
+constexpr int noSuchTeam = 3;
+constexpr int secondsAnHour = 3600;
+
+Ref<LadderTeam> teamAt(Visit& visit, int index) {
+  for (const auto& team : visit.player().LadderTeamList) {
+    if (team && team->TeamIndex == index) return team;
+  }
+  return nullptr;
+}
+
+void createTeam(Visit& visit, const request::CreateLadderTeam& asked) {
+  Player& player = visit.player();
+  auto& teams = player.LadderTeamList;
+  const std::size_t slot = teams.size();
+  if (slot >= std::size(teamOpensAt) || player.Level < teamOpensAt[slot])
+    return asked.reply(slotClosed, nullptr);
+  const auto taken = player.ladderTeamIdList();
+  std::vector<int> heroes;
+  for (const int id : asked.roles) {
+    const bool fit = visit.ownsHero(id) && std::ranges::count(heroes, id) == 0 &&
+                     std::ranges::count(taken, id) == 0 &&
+                     std::ranges::any_of(visit.character->roles, [id](const auto& hero) {
+                       return hero->RoleId == id && hero->Level >= ladderHeroLevel;
+                     });
+    if (!fit) return asked.reply(heroesRefused, nullptr);
+    heroes.push_back(id);
+  }
+  if (heroes.size() != teamHeroes) return asked.reply(heroesRefused, nullptr);
+  const auto team = teams.emplace_back(make<LadderTeam>());
+  team->Roles.assign(heroes.begin(), heroes.end());
+  team->Times = 5;
+  team->LadderScore = 1200;
+  team->TeamIndex = static_cast<int>(slot);
+  asked.reply(0, team);
+}
+
+Ref<PlayerIdDB> folkRecord(const CityPlayerDB& folk) {
+  const auto record = make<PlayerIdDB>();
+  record->Id = folk.Id;
+  record->Name = folk.Name;
+  record->Level = folk.Level;
+  record->RoleId = folk.RoleId;
+  return record;
+}
+
+void ranking(Visit& visit, const request::RequestLadderRanks& asked) {
+  RecordList<LadderPlayerTeam> lines;
+  const auto add = [&](Ref<PlayerIdDB> who, int index, int score, int streak) {
+    const auto line = lines.emplace_back(make<LadderPlayerTeam>());
+    line->player = std::move(who);
+    line->Team = make<LadderTeam>();
+    line->Team->TeamIndex = index;
+    line->Team->LadderScore = score;
+    line->Team->winningStreak = streak;
+    line->CombatScore = score * 20;
+  };
+  int place = 0;
+  for (const auto& folk : cityPlayers(visit.serverId)) {
+    if (place++ >= 8) break;
+    add(folkRecord(*folk), place % 2, 2100 - 110 * place, place % 4);
+  }
+  const auto robot = make<PlayerIdDB>();
+  robot->Name = "Sparring Knight";
+  robot->Level = visit.player().Level;
+  add(robot, 0, 1100, 0);
+  const Player& player = visit.player();
+  for (const auto& team : player.LadderTeamList) {
+    if (!team) continue;
+    const auto self = make<PlayerIdDB>();
+    self->Id = player.entityId;
+    self->Name = player.Name;
+    self->Level = player.Level;
+    self->RoleId = player.Sex;
+    add(self, team->TeamIndex, team->LadderScore, team->winningStreak);
+  }
+  std::ranges::stable_sort(lines, std::greater{},
+                           [](const auto& line) { return line->Team->LadderScore.value(); });
+  asked.reply(0, lines);
+}
+
+RecordList<FormationRoleData> lineUpOf(int level) {
+  RecordList<FormationRoleData> lineUp;
+  for (const auto& hero : opponentBand(level)) {
+    const auto entry = lineUp.emplace_back(make<FormationRoleData>());
+    entry->RoleId = hero->roleId;
+    entry->Level = hero->level;
+    entry->StarLevel = hero->StarLevel;
+    entry->Quality = hero->QualityLevel;
+  }
+  return lineUp;
+}
+
+void teamHeroesOf(Visit& visit, const request::RequestLadderRoles& asked) {
+  if (asked.playerId == visit.player().entityId) {
+    const auto team = teamAt(visit, asked.teamIndex);
+    if (!team) return asked.reply(noSuchTeam, {});
+    RecordList<FormationRoleData> lineUp;
+    for (const auto& hero : visit.character->roles) {
+      if (std::ranges::count(team->Roles, hero->RoleId) == 0) continue;
+      const auto entry = lineUp.emplace_back(make<FormationRoleData>());
+      entry->RoleId = hero->RoleId;
+      entry->Level = hero->Level;
+      entry->StarLevel = hero->StarLevel;
+      entry->Quality = hero->QualityLevel;
+    }
+    return asked.reply(0, lineUp);
+  }
+  for (const auto& folk : cityPlayers(visit.serverId)) {
+    if (folk->Id == asked.playerId) return asked.reply(0, lineUpOf(folk->Level));
+  }
+  asked.reply(noSuchTeam, {});
+}
+
+}  // namespace
+
+int endLadderFight(Visit& visit, int teamIndex, bool won) {
+  const int change = won ? ladderWin : ladderLoss;
+  const auto team = teamAt(visit, teamIndex);
+  if (!team) return change;
+  team->LadderScore = std::max(0, team->LadderScore.value() + change);
+  team->winningStreak = won ? team->winningStreak.value() + 1 : 0;
+  visit.push().UpdateLadderTeam(team);
+  ArenaLog& log = visit.character->arena;
+  const auto line = log.ladderMessages.emplace_back(make<LadderMessageDB>());
+  line->CombatResult = won ? 1 : 2;
+  line->Name = "Morwenna";
+  line->Level = visit.player().Level;
+  line->RoleId = 1;
+  line->Score = visit.player().Level * 500;
+  line->Time = visit.world.now();
+  line->VideoId = log.nextVideo++;
+  line->IsReaded = true;
+  line->TeamIndex = teamIndex;
+  line->LadderScore = team->LadderScore;
+  visit.push().AddLadderMessage(line);
+  return change;
+}
+
+int checkLadderFight(Visit& visit, int teamIndex) {
+  const auto team = teamAt(visit, teamIndex);
+  if (!team) return noSuchTeam;
+  if (team->Times <= 0) return noFightsLeft;
+  if (team->NetxCombatTime > visit.world.now()) return resting;
+  team->Times = team->Times - 1;
+  team->NetxCombatTime = visit.world.now() + ladderRestSeconds;
+  return 0;
+}
+
+void enterLadder(Visit& visit) {
+  // The next grant falls at the top of an hour, a day ahead.
+  const int now = visit.world.now();
+  visit.push().GrantLadderRewardTime(now - now % secondsAnHour + 24 * secondsAnHour);
+  visit.push().InitLadderMessages(visit.character->arena.ladderMessages);
+}
+
+void serveLadder(Visit& visit) {
+  visit.on<request::CreateLadderTeam>(createTeam);
+  visit.on<request::RequestLadderRanks>(ranking);
+  visit.on<request::RequestLadderRoles>(teamHeroesOf);
+}
+
+}  // namespace pelor::sandbox
