@@ -213,6 +213,8 @@ TEST_F(Fights, ASeededFightEndsAsTheHeadlessFightAtEverySpeedAndFrameRate) {
     EXPECT_EQ(watched, eventsOf(headless)) << "at speed " << speed;
     leaveToTheHall();
     trace->dispose();
+    // The team rests after each fight.
+    sandbox.game->advance(std::chrono::minutes(2));
   }
 }
 
