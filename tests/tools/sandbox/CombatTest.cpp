@@ -111,9 +111,9 @@ class CombatTest : public testing::Test, public SandboxClient {
   }
 
   /// The same for the first daily challenge.
-  int challenge(int flag) {
+  int challenge(int flag, int type = 1) {
     int code = -100;
-    rpc->RequestDailyDifficultyActivityCombat(1, 1, EntityId(), 0)
+    rpc->RequestDailyDifficultyActivityCombat(type, 1, EntityId(), 0)
         .callback(owner, [&](int result, const auto&, const auto&, const auto&) { code = result; });
     flush();
     if (code == 0) {
@@ -453,6 +453,33 @@ TEST_F(CombatTest, AChallengesTicketPaysOnceTheTriesAreUsedUpAndNoneIsFoughtWhil
   EXPECT_NE(challenge(won), 0);
   world.clockOffsetMillis += 61'000;
   EXPECT_EQ(challenge(won), 0);
+}
+
+TEST_F(CombatTest, OneBossIsOpenADayAndTheBossesTakeTurns) {
+  const std::vector<int> bosses{9, 10, 11};
+  for (const int type : bosses) {
+    sheets.add(SheetDailyActivityTypeData{.ID = type, .CombatTimes = 1});
+    sheets.add(SheetDailyDifficultyActivityData{
+        .Type = type, .Difficulty = 1, .LevelId = challengeLevel, .OpenLevel = 1});
+  }
+  const auto after = [&](int boss) { return boss == bosses.back() ? bosses.front() : boss + 1; };
+  int previous = 0;
+  for (int day = 0; day < 4; ++day) {
+    SCOPED_TRACE(day);
+    std::vector<int> open;
+    for (const int type : bosses) {
+      if (challengeCounter(*visit, type)) open.push_back(type);
+    }
+    ASSERT_EQ(open.size(), 1u);
+    const int boss = open.front();
+    if (previous) {
+      EXPECT_EQ(boss, after(previous));
+    }
+    EXPECT_EQ(challenge(won, after(boss)), refused) << "a closed boss";
+    EXPECT_EQ(challenge(won, boss), 0);
+    previous = boss;
+    world.clockOffsetMillis += oneDay;
+  }
 }
 
 TEST_F(CombatTest, EveryKindOfFightIsAnswered) {

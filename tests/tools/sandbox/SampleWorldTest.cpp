@@ -23,6 +23,7 @@
 #include "tools/fight/FightPlayer.h"
 #include "tools/protocol/ClientSession.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/web/Passport.h"
@@ -121,7 +122,8 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   const EntityId none;
   rpc.RequestLocalDungeonCombat(5, none, 0).callback(client.owner, note("level"));
   rpc.RequestLocalDungeonCombat(10002, none, 0).callback(client.owner, note("elite level"));
-  for (const int type : {1, 2, 3, 4, 5, 6, 9, 10, 11}) {
+  // Of the bosses only the one of the day is open.
+  for (const int type : {1, 2, 3, 4, 5, 6, bossOfDay(today(client.world))}) {
     rpc.RequestDailyDifficultyActivityCombat(type, 1, none, 0)
         .callback(client.owner, note("challenge " + std::to_string(type)));
   }
@@ -153,7 +155,7 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   rpc.RegisterGuildLevel(1).callback(client.owner, note("guild dungeon"));
   client.flush();
   for (const auto& [kind, code] : codes) EXPECT_EQ(code, 0) << kind;
-  EXPECT_EQ(codes.size(), 26u);
+  EXPECT_EQ(codes.size(), 24u);
   EXPECT_TRUE(client.unanswered.empty());
 
   // The guild dungeon's fight comes when its cover has counted down, settled by the server.

@@ -163,7 +163,7 @@ void controlRuns(GameServer& server);
 void controlLife(GameServer& server);
 /// "talents.hold".
 void controlTalents(GameServer& server);
-/// "challenges.counter", "challenges.close".
+/// "challenges.counter", "challenges.boss", "challenges.close".
 void controlChallenges(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.

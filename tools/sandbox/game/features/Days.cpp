@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
@@ -19,9 +20,9 @@ constexpr std::array challenges{
     Challenge{4, Enums::SceneType_PhysicImmune, Enums::CombatConfigType_PhysicImmune, 268},
     Challenge{5, Enums::SceneType_Alliance, Enums::CombatConfigType_Alliance, 281},
     Challenge{6, Enums::SceneType_Horde, Enums::CombatConfigType_Horde, 278},
-    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord, 267},
-    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts, 267},
-    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon, 267},
+    Challenge{9, Enums::SceneType_DeathLord, Enums::CombatConfigType_DeathLord, 267, true},
+    Challenge{10, Enums::SceneType_AbyssalBeasts, Enums::CombatConfigType_AbyssalBeasts, 267, true},
+    Challenge{11, Enums::SceneType_IceDragon, Enums::CombatConfigType_IceDragon, 267, true},
 };
 
 constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
@@ -64,10 +65,21 @@ bool startDay(Visit& visit) {
   visit.player().CanyonTimes = 0;
   visit.player().CanyonPassLevel.clear();
   counters.challenges.clear();
+  const int boss = bossOfDay(day);
   for (const Challenge& challenge : challenges) {
+    if (challenge.isBoss && challenge.activityType != boss) continue;
     counters.challenges.emplace_back(make<DailyActCombatData>())->Type = challenge.activityType;
   }
   return true;
+}
+
+int bossOfDay(int day) {
+  std::vector<int> bosses;
+  for (const Challenge& challenge : challenges) {
+    if (challenge.isBoss) bosses.push_back(challenge.activityType);
+  }
+  const auto turns = static_cast<int>(bosses.size());
+  return bosses[static_cast<std::size_t>(((day % turns) + turns) % turns)];
 }
 
 void atMidnights(Visit& visit, std::function<void()> then) {
@@ -135,12 +147,33 @@ void closeChallenges(GameServer& server, const Controls::Arguments& arguments) {
   visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
 }
 
+/// `challenges.boss TYPE`: makes TYPE the boss of the day for the player who entered last, with
+/// its tries unused; the other bosses close.
+void openBoss(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 1) throw Error("it takes the boss's type");
+  const int type = integerArgument(arguments, 0);
+  const Challenge* boss = challengeOfType(type);
+  if (!boss || !boss->isBoss) throw Error("there is no boss of type {}", type);
+  Visit& visit = enteredLast(server);
+  followDay(visit);
+  auto& counters = visit.character->days.challenges;
+  std::erase_if(counters, [](const auto& counter) {
+    const Challenge* challenge = challengeOfType(counter->Type.value());
+    return challenge && challenge->isBoss;
+  });
+  counters.emplace_back(make<DailyActCombatData>())->Type = type;
+  visit.push().InitDailyActivityCombatTimes(counters);
+}
+
 }  // namespace
 
 void controlChallenges(GameServer& server) {
   server.controls.add("challenges.counter", "TYPE TIMES [COOLDOWN]",
                       "sets today's fights and cooldown of a challenge of that player",
                       [&server](const Controls::Arguments& a) { setChallengeCounter(server, a); });
+  server.controls.add("challenges.boss", "TYPE",
+                      "makes that boss the one open today for that player, its tries unused",
+                      [&server](const Controls::Arguments& a) { openBoss(server, a); });
   server.controls.add("challenges.close", "TYPE...", "closes challenges of that player for today",
                       [&server](const Controls::Arguments& a) { closeChallenges(server, a); });
 }

@@ -27,6 +27,8 @@ struct Challenge {
   int sceneType;
   int configType;
   int ticket;
+  /// One boss is open a day; the bosses take turns in the order of their rows.
+  bool isBoss = false;
 };
 
 /// Null for a type, or a kind of scene, that no challenge has.
@@ -50,8 +52,10 @@ void watchDay(Visit& visit);
 // Today's counters. A request of a later day, such as after a jump of the clock, first begins them
 // again and tells the client.
 
-/// Null for a type that no challenge has.
+/// Null for a type that no challenge has, or that is closed today.
 Ref<DailyActCombatData> challengeCounter(Visit& visit, int activityType);
+/// The boss that the server opens on `day`.
+int bossOfDay(int day);
 /// Made at none used when the level has none yet.
 Ref<EliteLevelDB> eliteRecord(Visit& visit, int levelId);
 
