@@ -2,8 +2,9 @@
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
-#include "game/data/WindowIds.h"
+#include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
+#include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/challenge/BossChallengeLayer.h"
@@ -16,6 +17,8 @@
 #include "ui/challenge/ChallengeLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
+#include "ui/root/Game.h"
+#include "ui/scene/battle/BossChallengeUI.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -24,7 +27,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
-#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::test {
 namespace {
@@ -104,6 +107,22 @@ class Challenges : public testing::Test, public Journey {
     wait(2);
   }
 
+  /// Closes the window shown, then walks back to one of the hub's pictures from the town.
+  void reopenFromHub(std::string_view picture) {
+    const auto pane = findAll<ui::Game>(stage.get()).at(0)->windowsPane();
+    const auto buttons = findAll<GameImageButton>(pane);
+    const auto close = std::ranges::find_if(buttons, [&](const auto& button) {
+      return button->parent() == Ref<Sprite>(pane) && button->url().empty();
+    });
+    ASSERT_NE(close, buttons.end()) << "the window has no close button";
+    stage.tap(*close);
+    wait(1);
+    tapChallengeButton();
+    waitUntil([&] { return one<ChallengeClassificationLayer>() != nullptr; });
+    tapPicture(picture);
+    wait(1);
+  }
+
   void chooseDifficulty(int difficulty) {
     waitUntil([&] { return one<ChallengeDifficultyPane>() != nullptr; });
     wait(0.5);
@@ -111,7 +130,7 @@ class Challenges : public testing::Test, public Journey {
   }
 };
 
-TEST_F(Challenges, ANewcomerGoesStraightToTheDailyTrialsAndIntoTheFirstOne) {
+TEST_F(Challenges, ANewcomerGoesStraightToTheDailyTrialsAndWinsTheFirstOne) {
   enterAsNewcomer();
   tapChallengeButton();
   waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
@@ -132,6 +151,9 @@ TEST_F(Challenges, ANewcomerGoesStraightToTheDailyTrialsAndIntoTheFirstOne) {
   startFormation();
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Exp; });
   EXPECT_EQ(Global::sceneMgr()->levelId(), 31001);
+  winTheFight();
+  waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
+  EXPECT_EQ(cardOf(1)->status()->text(), "Tries today: 1");
 }
 
 TEST_F(Challenges, AVeteranWinsATrialTwiceAndThenHasNoTriesLeft) {
@@ -166,8 +188,8 @@ TEST_F(Challenges, AVeteranWinsATrialTwiceAndThenHasNoTriesLeft) {
   // A counter of more fights than the day has: no negative count, nothing thrown.
   sandbox.game->act("challenges.counter", {"2", "3"});
   wait(0.5);
-  Global::windowMgr()->open(WindowIds::WINDOW_CHALLENGE);
-  wait(1);
+  reopenFromHub("challenge/challenge");
+  waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
   const auto ruins = cardOf(2);
   ASSERT_TRUE(ruins);
   EXPECT_EQ(ruins->status()->text(), "No tries left today");
@@ -180,6 +202,7 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   const int minutes = ((24 + 2 - at.hour) % 24) * 60 - at.minute;
   sandbox.game->advance(std::chrono::minutes(minutes));
   enterAsVeteran();
+  sandbox.game->act("challenges.boss", {"9"});
   tapChallengeButton();
   waitUntil([&] { return one<ChallengeClassificationLayer>() != nullptr; });
   tapPicture("challenge/challenge_boss");
@@ -196,6 +219,12 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
 
   tap(boss->coming()[1]->icon());
   waitUntil([&] { return one<ChallengeDetailPane>() != nullptr; });
+  // At two in the morning the next 04:00 is today's, so 11 wakes at tomorrow's.
+  const auto tomorrow =
+      Common::localTime(double(sandbox.game->world.nowMillis()) + 24 * 60 * 60 * 1000.0);
+  EXPECT_EQ(
+      one<ChallengeDetailPane>()->openTime()->text(),
+      Common::Substitute(Lang::DateString2(), tomorrow.month, tomorrow.day, 4) + Lang::OpenBoss());
   EXPECT_THAT(one<ChallengeDetailPane>()->openTime()->text(), testing::HasSubstr("at 4:00 wakes"));
   stage.tap({10, 10});
   wait(0.5);
@@ -204,6 +233,8 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   chooseDifficulty(1);
   startFormation();
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_DeathLord; });
+  waitUntil([&] { return one<BossChallengeUI>() != nullptr; });
+  EXPECT_TRUE(one<BossChallengeUI>()->boss());
   winTheFight();
   waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
   boss = one<BossChallengeLayer>();
@@ -212,8 +243,8 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   // Without a boss of the day the window still opens, and Enter says there are no tries.
   sandbox.game->act("challenges.close", {"9", "10", "11"});
   wait(0.5);
-  Global::windowMgr()->open(WindowIds::WINDOW_BOSSCHALLENGE);
-  wait(0.5);
+  reopenFromHub("challenge/challenge_boss");
+  waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
   boss = one<BossChallengeLayer>();
   ASSERT_TRUE(boss);
   EXPECT_FALSE(boss->boss());
