@@ -127,11 +127,6 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
   EXPECT_TRUE(layer->marker(1)->isEnabled());
   EXPECT_FALSE(layer->box(1)->isEnabled());
 
-  // The first stage's band comes worn out from an earlier fight, so that the veteran wins it.
-  for (const auto& enemy : run.enemies) {
-    enemy->HpRate = 300;
-    enemy->Level = 1;
-  }
   tapOn(layer->marker(1));
   waitFor("（1/15）");
   tapPicture("combatui/start_combat");

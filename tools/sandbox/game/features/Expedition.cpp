@@ -134,12 +134,16 @@ const RunKind& kindOf(int sceneType) {
   return sceneType == Enums::SceneType_TimeLife ? timeRift : expedition;
 }
 
-/// The enemies of a stage: five heroes of another band, taken in turn from the hero sheet, a little
-/// below the player's best hero at the first stages and above it at the last.
+/// The stages of a run in the sample world, over which the enemies' level rises.
+constexpr int stagesOfARun = 15;
+
+/// The enemies of a stage: five heroes of another band, taken in turn from the hero sheet. They
+/// come at their own stars and quality, which a player's band seldom has, so their level starts at
+/// 1 and rises evenly to two above the player's best hero's at the last stage.
 RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit, int stage) {
   int best = 1;
   for (const auto& hero : visit.character->roles) best = std::max(best, hero->Level.value());
-  const int level = std::max(best + (stage - 10) / 2, 1);
+  const int level = std::clamp(1 + (best + 1) * (stage - 1) / (stagesOfARun - 1), 1, best + 2);
   const auto partners = SheetPartnerInfoData::getDatas().toVector();
   RecordList<ExpeditionMonsterDB> enemies;
   for (std::size_t i = 0; i < partners.size() && enemies.size() < enemyCount; ++i) {
