@@ -4,12 +4,18 @@
 #include "engine/controls/button/Button.h"
 #include "engine/display/Quad.h"
 #include "engine/runtime/EventLoop.h"
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tests/support/monkey/WayOut.h"
+#include "ui/combat/CombatUILayer.h"
+#include "ui/combat/SettingsPane.h"
 #include "ui/guide/DramaLayer.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -97,6 +103,29 @@ TEST_F(MonkeyDriver, TakesTheSupportOfTheReconnectBoxAsTheWayBack) {
   wait(1);
   EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr(Lang::ServiceClients()));
   waitForGame();
+}
+
+TEST_F(MonkeyDriver, LeavesAPausedFightByThePausePanesExitAndNotByItsResume) {
+  enterAsVeteran();
+  wait(1);
+  // A daily trial: leaving it reopens the trials, whose close leads home.
+  Global::sceneMgr()->get_combat(make<EnterCombatBase>(Enums::SceneType_Exp, 31001, Value{1}));
+  const auto fightControls = [&] {
+    const auto found = findAll<ui::combat::CombatUILayer>(stage.get());
+    return found.empty() ? nullptr : found.back();
+  };
+  waitUntil([&] { return fightControls() && fightControls()->pauseButton(); });
+  wait(2);
+  stage.tap(fightControls()->pauseButton());
+  waitUntil([&] { return !findAll<ui::combat::SettingsPane>(stage.get()).empty(); });
+
+  // The pane marks its resume as its way out, but that only starts the fight again.
+  EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr("combat/exit"));
+  for (int step = 0; step < 20 && whereabouts(*this) != Whereabouts::Home; ++step) {
+    wait(1);
+    if (whereabouts(*this) != Whereabouts::Home) stepBack(*this);
+  }
+  EXPECT_EQ(whereabouts(*this), Whereabouts::Home) << describeScreen(*this);
 }
 
 MonkeyOptions briefly(std::string suite) {
