@@ -15,10 +15,12 @@
 #include "ui/combatend/CombatSuccess.h"
 #include "ui/expedition/BurningExpeditionLayer.h"
 #include "ui/expedition/ExpeditionButton.h"
+#include "ui/expedition/ItemRandom.h"
 #include "ui/expedition/NumberRunRandom.h"
 #include "ui/expedition/TeamCell.h"
 #include "ui/expedition/TimeRiftCreateTeam.h"
 #include "ui/expedition/TimeRiftLayer.h"
+#include "ui/expedition/TimeriftLife.h"
 #include "ui/formation/ExpeditionCell.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
@@ -178,7 +180,7 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
   EXPECT_TRUE(run.heroes.empty());
 }
 
-TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRollsInTheSilverOfItsFifthBox) {
+TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes) {
   enterAsVeteran();
   // A rift not yet begun; the veteran's band fills two teams.
   auto& rift = sandbox.game->visit().character->runs.timeRift;
@@ -207,20 +209,23 @@ TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRollsInTheSilverOfItsFifthBox) {
   tapOn(formation->closeButton());
   tapOn(teams->closeButton());
 
-  // The fifth stage won, as its fight's end would tell, and its box waiting.
-  rift.step = 5;
-  rift.boxTaken = false;
-  sandbox.game->visit().push().UpdateTimeRiftInfo(5, 0, RecordList<RoleDyncDB>{},
-                                                  RecordList<ExpeditionMonsterDB>{});
-  tapOn(layer->windowClose());
-  waitUntil([] { return !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
-  tapNpc(caravanMaster);
-  waitUntil(
-      [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPENTERLAYER); });
-  wait(0.5);
-  tapPicture("expedition/time");
-  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
-  wait(1);
+  // A stage won, as its fight's end would tell, and its box waiting; the window opened anew.
+  const auto reopenAt = [&](int step) {
+    rift.step = step;
+    rift.boxTaken = false;
+    sandbox.game->visit().push().UpdateTimeRiftInfo(step, 0, RecordList<RoleDyncDB>{},
+                                                    RecordList<ExpeditionMonsterDB>{});
+    tapOn(layer->windowClose());
+    waitUntil([] { return !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
+    tapNpc(caravanMaster);
+    waitUntil(
+        [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPENTERLAYER); });
+    wait(0.5);
+    tapPicture("expedition/time");
+    waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
+    wait(1);
+  };
+  reopenAt(5);
   layer = shown<TimeRiftLayer>();
   ASSERT_TRUE(layer && layer->box(5));
   // The box's silver rolls in; the overlay closes the reveal only once it stands.
@@ -241,6 +246,22 @@ TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRollsInTheSilverOfItsFifthBox) {
   stage.tap({20, 430});
   waitUntil([&] { return shown<NumberRunRandom>() == nullptr; });
   EXPECT_TRUE(Global::normalMgr()->timeRiftGetReward());
+
+  // The tenth box fills the life board, the last spins in its item; each closes once it stands.
+  const auto revealAndClose = [&]<class Reveal>(int box) {
+    reopenAt(box);
+    layer = shown<TimeRiftLayer>();
+    ASSERT_TRUE(layer && layer->box(box));
+    tapOn(layer->box(box));
+    waitUntil([&] { return shown<Reveal>() != nullptr; });
+    const auto shownReveal = shown<Reveal>();
+    waitUntil([&] { return shownReveal->isCanRemove(); });
+    stage.tap({20, 430});
+    waitUntil([&] { return shown<Reveal>() == nullptr; });
+    EXPECT_TRUE(Global::normalMgr()->timeRiftGetReward());
+  };
+  revealAndClose.operator()<ui::expedition::TimeriftLife>(10);
+  revealAndClose.operator()<ui::expedition::ItemRandom>(15);
 }
 
 }  // namespace
