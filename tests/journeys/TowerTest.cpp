@@ -9,6 +9,7 @@
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
 #include "ui/climb/ClimbFlyIconEffect.h"
 #include "ui/climb/ClimbLayer.h"
 #include "ui/climb/ClimbMonster.h"
@@ -16,6 +17,7 @@
 #include "ui/climb/ClimbRankPane.h"
 #include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/ExpeditionCell.h"
+#include "ui/hall/HallScene.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -33,6 +35,7 @@ using ui::formation::BurningFormationLayer;
 
 constexpr int towerWarden = 20;
 constexpr int lanternport = 2001;
+constexpr int harbourRoad = 6;
 
 /// The tower, reached through the town's challenge button and the challenge hub.
 class Tower : public testing::Test, public Journey {
@@ -57,20 +60,23 @@ class Tower : public testing::Test, public Journey {
     return shown<ClimbLayer>();
   }
 
+  Ref<ui::hall::HallScene> hall() const {
+    const auto director = Global::sceneMgr();
+    return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+  }
+
   /// The tower's warden in the town, whom the newcomer walks to: the challenge button leads it
   /// straight to the daily trials while the hub's other modes are closed.
   Ref<ClimbLayer> visitTheWarden() {
-    wait(0.5);
-    // She stands in the lantern quarter: the walk from the fountain square goes by its road.
-    if (Global::sceneMgr()->hallSceneId() != lanternport) {
-      Global::sceneMgr()->MoveToNpc(towerWarden);
-      for (int second = 0; second < 60 && Global::sceneMgr()->hallSceneId() != lanternport;
-           ++second)
-        wait(1);
-      wait(2);
+    waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+    wait(1);
+    // She stands in the lantern quarter, down the road from the fountain square.
+    if (hall()->hallsceneId() != lanternport) {
+      EXPECT_TRUE(walkToNpc(*this, harbourRoad));
+      waitUntil([&] { return hall()->hallsceneId() == lanternport; });
+      wait(1);
     }
-    Global::sceneMgr()->MoveToNpc(towerWarden);
-    for (int second = 0; second < 60 && !shown<ClimbLayer>(); ++second) wait(1);
+    walkToNpc(*this, towerWarden);
     return waitForTower();
   }
 

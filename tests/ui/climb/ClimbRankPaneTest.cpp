@@ -52,7 +52,7 @@ TEST_F(ClimbRanks, TheListIsRankedInTheServersOrderAndTheOwnLineTakesTheRepliedR
   ASSERT_TRUE(pane->ownCell());
   EXPECT_EQ(pane->list()->height(), 268);
   const RecordList<ClimbLevelRankDB> sent = {entry("Bo", 40), entry("Cy", 30), entry("Di", 20),
-                                             entry("Ed", 15)};
+                                             entry("Ed", 15), entry("Fa", 14), entry("Gu", 13)};
   server.take<request::RequestClimbRanks>().reply(9, sent);
   settle();
 
@@ -61,16 +61,33 @@ TEST_F(ClimbRanks, TheListIsRankedInTheServersOrderAndTheOwnLineTakesTheRepliedR
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(cells[i]->rank()->picture(), "images/rank_" + std::to_string(i + 1));
   }
-  EXPECT_EQ(pane->list()->dataProvider().at<ClimbLevelRankDB>(3)->Rank, 4);
-  // The fourth, scrolled into view, shows its place in digits.
-  cells[0]->show(pane->list()->dataProvider().at<ClimbLevelRankDB>(3));
-  EXPECT_TRUE(cells[0]->rank()->digits());
-  EXPECT_TRUE(cells[0]->rank()->picture().empty());
+  // Scrolled down, the cells that showed the pictures show the later places in digits.
+  pane->list()->scrollToDisplayIndex(5);
+  settle();
+  std::vector<int> inDigits;
+  for (const auto& cell : findAll<ClimbRankCell>(pane->list())) {
+    if (!cell->visible() || !cell->rank()) continue;
+    if (cell->rank()->digits()) {
+      EXPECT_TRUE(cell->rank()->picture().empty());
+      inDigits.push_back(cell->rank()->rank());
+    }
+  }
+  EXPECT_THAT(inDigits, testing::IsSupersetOf({4, 5, 6}));
 
   const auto& own = pane->ownCell();
   EXPECT_EQ(own->rank()->rank(), 9) << "the reply's rank, not a place in the list";
   EXPECT_NE(own->nameLabel()->text().find("Ann"), std::string::npos);
   EXPECT_TRUE(shows("12"));
+}
+
+TEST_F(ClimbRanks, AnOwnLineThatTheServerLeavesUnrankedShowsNoPlace) {
+  const auto pane = open(3);
+  server.take<request::RequestClimbRanks>().reply(0, {entry("Bo", 40)});
+  settle();
+  const auto& badge = pane->ownCell()->rank();
+  EXPECT_EQ(badge->rank(), 0);
+  EXPECT_TRUE(badge->picture().empty());
+  EXPECT_FALSE(badge->digits());
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tests/support/journey/Journey.h"
+
+namespace pelor::test {
+
+/// Walks the avatar to a townsman of the city it stands in, by taps on the ground as a player
+/// does: one who stands beyond the screen's edge is first walked towards by taps on the avatar's
+/// own line, clear of the townsfolk on the way, and then his figure is tapped. Each walk is waited
+/// for a while only, since a server that misbehaves may keep the town from answering. False when
+/// the town is not shown or has no such townsman.
+bool walkToNpc(ClientJourney& journey, int npcId);
+
+}  // namespace pelor::test
