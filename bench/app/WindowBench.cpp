@@ -171,6 +171,10 @@ BENCHMARK_CAPTURE(openWindow, arena, WindowIds::WINDOW_ARENALAYER, "New rivals")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, ladder, WindowIds::WINDOW_LADDERTEAMLAYER, "Tier rewards")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, heroes, WindowIds::WINDOW_PARTNERLIST, "Alliance")
     ->Iterations(30)
     ->UseManualTime()
