@@ -57,6 +57,8 @@ constexpr double cardStep = 160;
 constexpr double cardY = 158;
 constexpr double columnX = 560;
 constexpr double actionY = 318;
+/// From the column to the window's right edge, less a margin.
+constexpr double columnWidth = 210;
 
 Player& player() {
   return *Global::dataMgr()->player();
@@ -118,6 +120,10 @@ void ArenaLayer::initialize() {
 
   countLine_ = add<TitleLabel>({.x = columnX, .y = 256}, "", std::nullopt,
                                TitleLabelStyle{.size = 14, .valueWidth = 0});
+  // The refresh sentence is long: it breaks into lines within the column.
+  waitLine_ =
+      add<GameLabel>({.x = columnX, .y = 250, .width = columnWidth}, "",
+                     LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14, .wrap = true});
   action_ = add<GameButton>({.x = columnX + 30, .y = actionY, .width = 160}, "");
   action_->on(Event::Triggered, this, &ArenaLayer::updateClickHandler);
   cardRow_ = add<Sprite>();
@@ -172,11 +178,16 @@ void ArenaLayer::updateConbatTimesHandler() {
   if (left > 0) {
     countLine_->setTitle(Lang::Arena_RemainChallengeTimes());
     countLine_->setValue(std::to_string(left) + " / " + std::to_string(DailyChallenges));
+    countLine_->setVisible(true);
+    waitLine_->setVisible(false);
     setMode(ChangePlayer);
   } else {
-    countLine_->setTitle(Lang::Arena_HaveNoChallengeTimes() +
-                         Common::getTargetTimeTodayOrTomorrow(refreshHour) + Lang::Arena_Refresh());
+    countLine_->setTitle("");
     countLine_->setValue("");
+    countLine_->setVisible(false);
+    waitLine_->setText(Lang::Arena_HaveNoChallengeTimes() +
+                       Common::getTargetTimeTodayOrTomorrow(refreshHour) + Lang::Arena_Refresh());
+    waitLine_->setVisible(true);
   }
 }
 

@@ -55,6 +55,8 @@ class ArenaLayer : public GameWindows {
   /// Left to right: the heroes first, then the empty slots.
   const std::vector<Ref<RoleIcon>>& defence() const { return defence_; }
   const Ref<TitleLabel>& countLine() const { return countLine_; }
+  /// The line naming the next refresh, shown in place of the count line when no fights are left.
+  const Ref<GameLabel>& waitLine() const { return waitLine_; }
   const Ref<TitleLabel>& scoreLine() const { return scoreLine_; }
 
   /// The challenge of the card of that rank.
@@ -88,6 +90,7 @@ class ArenaLayer : public GameWindows {
   Ref<GameButton> rules_;
   Ref<GameButton> log_;
   Ref<TitleLabel> countLine_;
+  Ref<GameLabel> waitLine_;
   Ref<GameButton> action_;
   Ref<ResPane> price_;
   Ref<GameTimeCtl> countdown_;

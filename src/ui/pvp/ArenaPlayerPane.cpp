@@ -1,6 +1,7 @@
 #include "ui/pvp/ArenaPlayerPane.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
@@ -47,9 +48,8 @@ void ArenaPlayerPane::onCreate() {
   content_->addChild({.x = 20, .y = 88, .width = 110, .height = 6, .touchable = false},
                      Res::getScale9Image("ui/ui", "fillet_rectangle"));
   const TitleLabelStyle small{.size = 14};
-  name_ =
-      content_->add<GameLabel>({.x = 4, .y = 96, .width = Width - 8}, "",
-                               LabelStyle{.color = kWhite, .size = 15, .align = TextAlign::Center});
+  // Sized by its text, so that a long name can be fitted and centred.
+  name_ = content_->add<GameLabel>({.y = 96}, "", LabelStyle{.color = kWhite, .size = nameSize});
   rank_ = content_->add<TitleLabel>({.x = 14, .y = 118}, Lang::Arena_Rank(), "", small);
   power_ = content_->add<TitleLabel>({.x = 14, .y = 136}, Lang::Arena_Capacity(), "", small);
   challenge_ =
@@ -94,13 +94,24 @@ void ArenaPlayerPane::update() {
   if (!record_) return;
   portrait_->setPlayerInfo(record_->RoleId, record_->Level);
   head_->setArenaDB(record_);
-  // A long name takes a smaller font, to keep within the card.
-  name_->setText(record_->playerName());
+  // A long name takes a smaller font, and one still too long at the smallest is cut short, so
+  // that it keeps within the card.
+  std::string name = record_->playerName();
+  name_->setText(name);
   name_->setFontSize(nameSize);
   name_->validate();
   if (name_->width() > nameWidth) {
     name_->setFontSize(
         std::max(minNameSize, static_cast<int>(nameSize * nameWidth / name_->width())));
+    name_->validate();
+  }
+  while (name_->width() > nameWidth && !name.empty()) {
+    // Drop whole characters: a UTF-8 sequence goes with its lead byte.
+    while ((static_cast<unsigned char>(name.back()) & 0xC0) == 0x80 && name.size() > 1) {
+      name.pop_back();
+    }
+    name.pop_back();
+    name_->setText(name + "...");
     name_->validate();
   }
   name_->setX((Width - name_->width()) / 2);

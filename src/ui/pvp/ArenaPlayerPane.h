@@ -38,6 +38,7 @@ class ArenaPlayerPane : public Sprite {
 
   const Ref<ArenaTriggeredSprite>& head() const { return head_; }
   const Ref<GameButton>& challengeButton() const { return challenge_; }
+  const Ref<GameLabel>& nameLabel() const { return name_; }
   /// The still picture of the face before, while it drops away.
   const Ref<Image>& snapshot() const { return snapshot_; }
 

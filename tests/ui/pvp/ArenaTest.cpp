@@ -18,6 +18,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/heroes/LineUpStrip.h"
 #include "ui/toolkit/icons/RoleIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -117,6 +118,30 @@ TEST_F(Arena, AFreshListReplacesTheCardsAndARefusalOrAMissingListChangesNothing)
   settle();
   EXPECT_EQ(layer->rank(), 10);
   EXPECT_EQ(layer->cards().size(), 2U);
+}
+
+TEST_F(Arena, ALongNameShrinksAndOneTooLongEvenThenIsCutSoThatNoneCrossesItsCard) {
+  enterWith(5);
+  const auto layer = open();
+  const std::string longer = "Bertrand of the Long Road";
+  const std::string longest = "Bertrand of the Long Road, Warden of the Marches and the Hills";
+  server.take<request::RequestArenaInfo>().reply(
+      12, RecordList<ArenaPlayerDB>{rival(9, 101, "Bo"), rival(10, 102, longer),
+                                    rival(11, 103, longest)});
+  settle();
+  ASSERT_EQ(layer->cards().size(), 3U);
+  std::vector<int> sizes;
+  for (const auto& card : layer->cards()) {
+    const auto& name = card->nameLabel();
+    name->validate();
+    EXPECT_GE(name->x(), 0) << name->text();
+    EXPECT_LE(name->x() + name->width(), ui::pvp::ArenaPlayerPane::Width) << name->text();
+    sizes.push_back(name->fontSize());
+  }
+  EXPECT_EQ(layer->cards()[0]->nameLabel()->text(), layer->cards()[0]->data()->playerName());
+  EXPECT_LT(sizes[1], sizes[0]);
+  EXPECT_EQ(layer->cards()[1]->nameLabel()->text(), layer->cards()[1]->data()->playerName());
+  EXPECT_THAT(layer->cards()[2]->nameLabel()->text(), testing::EndsWith("..."));
 }
 
 TEST_F(Arena, TheDefenceShowsItsHeroesReversedThenItsEmptySlotsAndNoneSavedShowsFiveEmpty) {
