@@ -90,9 +90,9 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   EXPECT_TRUE(shows("5 / 5"));
   EXPECT_TRUE(shows("New rivals"));
   EXPECT_TRUE(shows("Sparring Knight"));
-  // No defence is saved: five empty slots, worth nothing.
+  // The veteran's saved defence: five heroes, worth their scores.
   EXPECT_EQ(arena->defence().size(), 5U);
-  EXPECT_EQ(arena->scoreLine()->value(), "0");
+  EXPECT_NE(arena->scoreLine()->value(), "0");
 
   // Each head asks for its player's defence, the robot's by rank; a second tap asks nothing.
   const auto tooltip = [&] { return shown<ui::pvp::DefendDetailPane>(); };

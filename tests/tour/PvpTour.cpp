@@ -1,6 +1,8 @@
+#include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/FormationRoleData.h"
 #include "game/records/LadderMessageDB.h"
 #include "game/records/LadderPlayerTeam.h"
@@ -53,6 +55,11 @@ class PvpTour : public Tour {
     record->ArenaCombatTime = times;
     record->ArenaHighestRank = 9;
     record->Gold = 900;
+    // A player who has fought in the arena holds a defence.
+    record->CombatConfig.resize(Enums::CombatConfigType_ArenaDefend + 1);
+    const auto defence = make<CombatConfigDB>();
+    defence->EnabledRoles = {brannoc, maelis, tavi, 0, 0};
+    record->CombatConfig[Enums::CombatConfigType_ArenaDefend] = defence;
     enter(record, {sampleHero(brannoc, 60, 4, 5), sampleHero(maelis, 58, 3, 4),
                    sampleHero(tavi, 55, 2, 3)});
   }

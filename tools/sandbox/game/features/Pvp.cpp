@@ -4,6 +4,7 @@
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/CityPlayerDB.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/LadderPlayerDB.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/PlayerIdDB.h"
@@ -220,6 +221,13 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   const int now = world.now();
   veteran.arena.rank = veteranArenaRank;
   veteran.player->ArenaHighestRank = veteranArenaRank + 2;
+  // Having fought in the arena, it holds a defence: its first five heroes.
+  auto& lineUps = veteran.player->CombatConfig;
+  if (lineUps.size() <= Enums::CombatConfigType_ArenaDefend)
+    lineUps.resize(Enums::CombatConfigType_ArenaDefend + 1);
+  const auto defence = lineUps[Enums::CombatConfigType_ArenaDefend] = make<CombatConfigDB>();
+  for (std::size_t i = 0; i < std::min<std::size_t>(5, veteran.roles.size()); ++i)
+    defence->EnabledRoles.push_back(veteran.roles[i]->RoleId);
   // A ladder team of its first five heroes, made when the ladder's rules were laxer.
   if (veteran.roles.size() >= 5) {
     const auto team = veteran.player->LadderTeamList.emplace_back(make<LadderTeam>());
