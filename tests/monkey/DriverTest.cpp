@@ -10,8 +10,11 @@
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tests/support/monkey/WayOut.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/SettingsPane.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
 #include "ui/guide/DramaLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
@@ -122,6 +125,26 @@ TEST_F(MonkeyDriver, LeavesAPausedFightByThePausePanesExitAndNotByItsResume) {
   // The pane marks its resume as its way out, but that only starts the fight again.
   EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr("combat/exit"));
   for (int step = 0; step < 20 && whereabouts(*this) != Whereabouts::Home; ++step) {
+    wait(1);
+    if (whereabouts(*this) != Whereabouts::Home) stepBack(*this);
+  }
+  EXPECT_EQ(whereabouts(*this), Whereabouts::Home) << describeScreen(*this);
+}
+
+TEST_F(MonkeyDriver, LeavesALineUpThatHasNoCloseByItsFight) {
+  enterAsVeteran();
+  wait(1);
+  // The canyon's line-up, over the hall, with one hero in it, offers only its start, and then asks
+  // whether to fight with fewer.
+  Global::windowMgr()->popUpFormation(
+      make<EnterCombatBase>(Enums::SceneType_Canyon, 0, Value(sandbox::firstCampaignLevel())));
+  waitUntil([&] { return !findAll<ui::formation::FormationLayer>(stage.get()).empty(); });
+  wait(1);
+  const auto formation = findAll<ui::formation::FormationLayer>(stage.get()).back();
+  tap(findAll<ui::formation::RoleIconCell>(formation).at(0));
+  wait(0.5);
+  EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr("combatui/start_combat"));
+  for (int step = 0; step < 40 && whereabouts(*this) != Whereabouts::Home; ++step) {
     wait(1);
     if (whereabouts(*this) != Whereabouts::Home) stepBack(*this);
   }

@@ -77,11 +77,19 @@ bool isWithinReconnectBox(const DisplayObject& object) {
 }
 
 /// Lower is surer; none for a control that leads nowhere back.
-std::optional<int> wayBackRank(const DisplayObject& object) {
+std::optional<int> wayBackRank(const DisplayObject& object, bool pressedToFight) {
+  // A line-up that leads only to its fight asks whether to fight with fewer heroes; its Cancel
+  // would only bring the same question again.
+  if (pressedToFight && dynamic_cast<const Button*>(&object) && textWithin(object) == Lang::OK()) {
+    return -1;
+  }
   if (const auto* image = dynamic_cast<const GameImageButton*>(&object)) {
     // The pause pane's way out resumes the fight; its exit is the way back.
     if (image->url() == "combat/exit") return 0;
     if (image->url() == "combat/start") return 3;
+    // A line-up that has no close, as the canyon's, leads on only to its fight, and the fight
+    // back to where it began.
+    if (image->url() == "combatui/start_combat") return 4;
   }
   if (WayOut::isMarked(object)) return 0;
   if (const auto* image = dynamic_cast<const GameImageButton*>(&object)) {
@@ -198,11 +206,14 @@ bool isWaiting() {
 std::optional<std::string> stepBack(Journey& journey) {
   Stage& stage = *journey.stage.get();
   const auto controls = reachableControls(stage);
+  const auto shownPopUps = PopUpManager::popUps();
+  const bool pressedToFight = shownPopUps.size() >= 2 &&
+                              WayOut::keptBy(*shownPopUps[shownPopUps.size() - 2]) == KeptBy::Fight;
   const Reachable* best = nullptr;
   int bestRank = 0;
   // The topmost of the surest.
   for (const auto& control : controls) {
-    const auto rank = wayBackRank(*control.object);
+    const auto rank = wayBackRank(*control.object, pressedToFight);
     if (rank && (!best || *rank <= bestRank)) {
       best = &control;
       bestRank = *rank;
