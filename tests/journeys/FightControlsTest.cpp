@@ -28,12 +28,6 @@ using ui::combat::PlayerSpellIcon;
 /// The veteran at the controls of a fight.
 class FightControls : public testing::Test, public Journey {
  protected:
-  /// The choices of one fight are kept for the next: not for the next test.
-  ~FightControls() override {
-    CombatUILayer::_isOutCombatState = 1;
-    CombatUILayer::ComBatSpeed = {1, 1};
-  }
-
   Ref<CombatUILayer> hud() const {
     const auto scene = Global::sceneMgr()->combatScene();
     const auto& overlay = scene ? scene->uiLayer() : nullptr;

@@ -127,6 +127,8 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
       {.kind = SceneType_LadderVideo, .arg = 1},
       {.kind = SceneType_KingCombatVideo, .arg = std::vector<int>{1, 0}},
   };
+  // One boss a day opens, in turn: today it is the ice dragon.
+  sandbox.game->act("challenges.boss", {"11"});
   // The canyon's fight is the one that a landing has left open.
   sandbox.game->act("canyon.set", {});
   sandbox.game->act("canyon.next", {"1", "5", std::to_string(level)});

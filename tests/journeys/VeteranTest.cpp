@@ -45,14 +45,6 @@ class Veteran : public testing::Test, public Journey {
   /// The campaign's last level, which the veteran loses.
   static constexpr int kLostLevel = 10;
 
-  // Both outlive a fight, and so a test: each journey starts and leaves with the defaults.
-  Veteran() { resetChoices(); }
-  ~Veteran() override { resetChoices(); }
-  static void resetChoices() {
-    CombatUILayer::_isOutCombatState = 1;
-    CombatUILayer::ComBatSpeed = {1, 1};
-  }
-
   template <class T>
   Ref<T> shown() const {
     const auto found = findAll<T>(stage.get());

@@ -13,6 +13,7 @@
 #include "game/services/native/DesktopExtensions.h"
 #include "game/services/native/NativeExtension.h"
 #include "tests/support/base/Folders.h"
+#include "ui/combat/CombatUILayer.h"
 #include "ui/login/LoginLayer.h"
 #include "ui/root/Game.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -24,6 +25,13 @@ constexpr double pixelScale = 1.6;
 /// Long enough for a pop-up to open, and for a request to be answered.
 constexpr double pauseSeconds = 0.35;
 
+/// The fight controls' auto-cast and speed outlive a fight, and in this process a test too: each
+/// journey plays a fresh run of the game, with the defaults.
+void forgetKeptFightChoices() {
+  ui::combat::CombatUILayer::_isOutCombatState = 1;
+  ui::combat::CombatUILayer::ComBatSpeed = {1, 1};
+}
+
 }  // namespace
 
 ClientJourney::ClientJourney(int height)
@@ -31,11 +39,13 @@ ClientJourney::ClientJourney(int height)
       stage(800, height, pixelScale),
       folders_({.home = runtime.folders().storage(), .install = buildPath("content/application")}) {
   runtime.application().setDevice({.operatingSystem = "Linux"});
+  forgetKeptFightChoices();
 }
 
 ClientJourney::~ClientJourney() {
   quit();
   mixer_->dispose();
+  forgetKeptFightChoices();
 }
 
 void ClientJourney::writeSettings(const std::string& text) {
