@@ -14,6 +14,7 @@
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/LoadingServer.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/SoundManager.h"
@@ -122,7 +123,10 @@ void ModelHost::showHeroGained(const Ref<ResourceDB>& hero) {
 }
 
 void ModelHost::setMinesOverlay(bool shown) {
-  setWaitLabel(minesLabel_, shown);
+  // Requests that overlap share one overlay.
+  const auto overlay = minesOverlay_.lock();
+  if (shown && !overlay) minesOverlay_ = LoadingServer::show();
+  if (!shown && overlay) overlay->remove();
 }
 
 void ModelHost::open(int windowId, const Value& data, const ReturnChain& lastAction) {

@@ -11,6 +11,7 @@ namespace pelor {
 
 class DelayedCall;
 class DisplayObject;
+class LoadingServer;
 
 /// Carries what the model and the services have to say up to the screen and the speakers. A notice
 /// for which the client has no screen is traced.
@@ -52,7 +53,7 @@ class ModelHost : public Object, public Notices, public Shell, public Sounds {
   std::optional<std::pair<int, int>> pendingLevelUp_;
   Ref<DelayedCall> levelUpTimer_;
   Weak<DisplayObject> busyLabel_;
-  Weak<DisplayObject> minesLabel_;
+  Weak<LoadingServer> minesOverlay_;
 };
 
 }  // namespace pelor

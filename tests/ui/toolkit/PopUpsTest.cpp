@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "engine/base/Error.h"
 #include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/TestUi.h"
@@ -10,6 +14,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/DialogFrame.h"
+#include "ui/toolkit/popups/LoadingServer.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
@@ -256,6 +261,70 @@ TEST_F(PopUps, AfterFiveReconnectionsTheSupportIsOffered) {
   EXPECT_TRUE(shows(Lang::NoSupportMail()));
 }
 
-}  // namespace
+/// A request that the player waits for, behind the loading overlay.
+class LoadingCovers : public testing::Test, public TestUi {
+ protected:
+  LoadingCovers() {
+    enter(newPlayer());
+    screen->add<GameButton>("Beneath")->on(Event::Triggered, owner, [this] { ++taps; });
+  }
 
+  Ref<LoadingServer> cover() {
+    LoadingServer::cover(Global::rpc()->BuyPower()).callback(owner, [this](int result) {
+      replies.push_back(result);
+      // The reply finds the screen free again.
+      covered.push_back(!PopUpManager::popUps().empty());
+    });
+    const auto popUps = PopUpManager::popUps();
+    return popUps.empty() ? nullptr : refCast<LoadingServer>(popUps.back());
+  }
+
+  Ref<Object> owner = make<Object>();
+  int taps = 0;
+  std::vector<int> replies;
+  std::vector<bool> covered;
+};
+
+TEST_F(LoadingCovers, TheWholeScreenTakesEveryTapUntilTheReplyOrRefusal) {
+  for (const int result : {0, 3}) {
+    const auto overlay = cover();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->width(), Enums::fullWidth);
+    EXPECT_EQ(overlay->height(), Enums::fullHeight);
+    EXPECT_EQ(overlay->clip()->position(),
+              (Point{Enums::fullWidth / 2.0, Enums::fullHeight / 2.0}));
+    EXPECT_TRUE(juggler().contains(overlay->clip()));
+    stage.advanceFrames();
+    tap("Beneath");
+    EXPECT_EQ(taps, 0);
+
+    const Ref<MovieClip> clip = overlay->clip();
+    server.take<request::BuyPower>().reply(result);
+    EXPECT_TRUE(overlay->isDisposed());
+    EXPECT_FALSE(juggler().contains(clip));
+    stage.advanceFrames();
+    tap("Beneath");
+    EXPECT_EQ(taps, 1);
+    taps = 0;
+  }
+  EXPECT_THAT(replies, ElementsAre(0, 3));
+  EXPECT_THAT(covered, ElementsAre(false, false));
+}
+
+TEST_F(LoadingCovers, ALostConnectionEndsIt) {
+  const auto lost = cover();
+  server.flush();
+  server.close();
+  EXPECT_TRUE(lost->isDisposed());
+  EXPECT_TRUE(replies.empty());
+}
+
+TEST_F(LoadingCovers, RemovedByItsScreenItStaysGoneWhenItsReplyComes) {
+  cover()->remove();
+  EXPECT_THAT(PopUpManager::popUps(), testing::IsEmpty());
+  server.take<request::BuyPower>().reply(0);
+  EXPECT_THAT(replies, ElementsAre(0));
+}
+
+}  // namespace
 }  // namespace pelor::test
