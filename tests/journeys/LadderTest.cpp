@@ -120,6 +120,9 @@ TEST_F(Ladder, TheVeteranFormsATeamWatchesItFlyInFightsAndLooksAtTheRankingAndTi
     return pane && pane->list()->dataProvider().length() > 0;
   });
   EXPECT_EQ(heard<RequestLadderRanks>(), 1);
+  // The sample's title carries its own colon: the row adds none.
+  EXPECT_FALSE(shows("Ladder points: ："));
+  EXPECT_TRUE(shows("Ladder points: "));
   tap(shown<ui::pvp::LadderRankPane>()->closeButton());
   wait(0.5);
   tap("Tier rewards");

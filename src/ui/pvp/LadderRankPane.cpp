@@ -28,6 +28,14 @@ constexpr double paneWidth = 560;
 constexpr double paneHeight = 410;
 constexpr double headSize = 80;
 
+/// The points' title ends in a colon, which an edition's text may already carry.
+std::string withColon(std::string title) {
+  std::string_view end = title;
+  while (!end.empty() && end.back() == ' ') end.remove_suffix(1);
+  if (end.ends_with(":") || end.ends_with("：")) return title;
+  return title + "：";
+}
+
 }  // namespace
 
 void LadderRankCell::initialize() {
@@ -42,7 +50,7 @@ void LadderRankCell::initialize() {
                          LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 14});
   const TitleLabelStyle small{.size = 14};
   power_ = add<TitleLabel>({.x = 160, .y = 56}, Lang::Arena_Capacity(), "", small);
-  points_ = add<TitleLabel>({.x = 340, .y = 14}, Lang::Arena_LadderScore() + "：", "", small);
+  points_ = add<TitleLabel>({.x = 340, .y = 14}, withColon(Lang::Arena_LadderScore()), "", small);
   streak_ = add<TitleLabel>({.x = 340, .y = 44}, Lang::Recent_Winning(), "", small);
 }
 
