@@ -62,17 +62,10 @@ class Arena : public testing::Test, public Journey {
     });
   }
 
-  /// After a fight the arena comes back, unless a quest that the fight has finished calls the
-  /// player to the hall first: then the arena is opened again.
+  /// After a fight, or its replay, the arena comes back.
   void backInArena() {
-    waitUntil([&] {
-      return shown<ArenaLayer>() || Global::sceneMgr()->sceneType() == Enums::SceneType_City;
-    });
-    wait(3);
-    if (!shown<ArenaLayer>()) {
-      Global::windowMgr()->open(WindowIds::WINDOW_ARENALAYER, {}, {{WindowIds::WINDOW_ENTERLAYER}});
-    }
     waitUntil([&] { return shown<ArenaLayer>() != nullptr; });
+    wait(0.5);
   }
 
   void waitForEnd(std::string_view text) {
@@ -135,18 +128,16 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Arena; });
   EXPECT_EQ(heard<RequestArenaCombat>(), 1);
   waitForEnd("Damage statistics");
-  // The seed decides; a win takes the rival's rank, a new best one.
-  for (int second = 0; second < 10 && !shows("Return"); ++second) wait(1);
-  const bool won = shows("Return");
-  if (won) {
-    waitUntil([&] { return shown<ui::pvp::HistoryTopScore>() != nullptr; });
-    EXPECT_EQ(player()->ArenaHighestRank, target);
-    EXPECT_TRUE(shows("（↑" + std::to_string(14 - target) + "）"));
-    tap(shown<ui::pvp::HistoryTopScore>()->okButton());
-  } else {
-    EXPECT_TRUE(findAll<ui::pvp::HistoryTopScore>(stage.get()).empty());
-  }
-  tap(won ? "Return" : "OK");
+  // The sandbox's seeds repeat, and the defences near the veteran's rank are far weaker than its
+  // band: the fight is won, and takes the rival's rank, a new best one.
+  waitUntil([&] { return shown<ui::pvp::HistoryTopScore>() != nullptr; });
+  EXPECT_EQ(player()->ArenaHighestRank, target);
+  EXPECT_TRUE(shows("（↑" + std::to_string(14 - target) + "）"));
+  // Ten gold a rank gained, shown as the server pushed it.
+  EXPECT_TRUE(shows(std::to_string((14 - target) * 10)));
+  tap(shown<ui::pvp::HistoryTopScore>()->okButton());
+  waitFor("Return");
+  tap("Return");
 
   // Back in the arena, which asks again: one fight spent, and a wait before the next.
   backInArena();
@@ -156,7 +147,7 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   });
   EXPECT_EQ(heard<RequestArenaInfo>(), 2);
   const auto back = shown<ArenaLayer>();
-  EXPECT_EQ(back->rank(), won ? target : 12);
+  EXPECT_EQ(back->rank(), target);
   EXPECT_TRUE(shows("4 / 5"));
   EXPECT_EQ(back->mode(), ArenaLayer::FastCooling);
 
@@ -184,18 +175,20 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   tap("Leave");
   backInArena();
 
-  // Closed, the arena forgets its rivals: opened again, it asks anew. (Reopened after the replay,
-  // it has lost its way back to the PvP window, and closes to the hall.)
+  // Closed, the arena forgets its rivals and leads back the way the player came, through the
+  // fight and its replay: to the PvP window, and from there to the town. Opened again, it asks
+  // anew.
   const int asked = heard<RequestArenaInfo>();
-  shown<ArenaLayer>()->close();
-  wait(1);
+  tap(shown<ArenaLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
   EXPECT_EQ(Global::dataMgr()->arenaRank(), -1);
-  if (shown<ui::pvp::EnterLayer>()) {
-    tapPicture("images/arena");
-  } else {
-    openArena();
-  }
+  tapPicture("images/arena");
   waitUntil([&] { return heard<RequestArenaInfo>() == asked + 1; });
+  waitUntil([&] { return shown<ArenaLayer>() != nullptr; });
+  tap(shown<ArenaLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+  tap(shown<ui::pvp::EnterLayer>()->windowClose());
+  waitUntil([&] { return !WindowManager::isOen; });
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ void FormationLayer::afterSave(int result, const std::vector<int>& savedIds) {
   // The team is saved; a window that has gone meanwhile starts nothing.
   if (isDisposed()) return;
   if (configType_ == Enums::CombatConfigType_ArenaDefend) {
-    Global::windowMgr()->open(WindowIds::WINDOW_ARENALAYER);
+    reopenArena();
     return onStartResult(0);
   }
   if (combatType_ == Enums::SceneType_Arena) Global::dataMgr()->updateArenaDate();
@@ -249,6 +249,13 @@ void FormationLayer::cover(bool covered) {
     UpdateFormationQuad_ = addChild({.alpha = 0}, make<Quad>(width(), height()));
 }
 
+void FormationLayer::reopenArena() {
+  // The arena keeps its way back in its argument, which this window was opened over.
+  const auto windows = Global::windowMgr();
+  const bool over = windows->currentAction == WindowIds::WINDOW_ARENALAYER;
+  windows->open(WindowIds::WINDOW_ARENALAYER, over ? windows->currentActionArg : Value());
+}
+
 void FormationLayer::closeHander() {
   const auto windows = Global::windowMgr();
   switch (combatType_) {
@@ -262,7 +269,7 @@ void FormationLayer::closeHander() {
       break;
     }
     case Enums::SceneType_Arena:
-      windows->open(WindowIds::WINDOW_ARENALAYER);
+      reopenArena();
       break;
     case Enums::SceneType_Ladderteam:
       windows->open(WindowIds::WINDOW_LADDERTEAMLAYER);
