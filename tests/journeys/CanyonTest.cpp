@@ -12,6 +12,7 @@
 #include "ui/canyon/CanyonNode.h"
 #include "ui/canyon/CanyonRandom.h"
 #include "ui/combatend/CanyonCombatFail.h"
+#include "ui/combatend/CombatSuccess.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/scene/battle/CombatScene.h"
@@ -70,8 +71,24 @@ class Canyon : public testing::Test, public Journey {
     return found.empty() ? nullptr : found.front();
   }
 
+  /// Fills an empty line-up with the first five heroes and starts its fight.
+  void startTheLineUp() {
+    waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
+    wait(0.5);
+    const auto formation = shown<ui::formation::FormationLayer>().front();
+    if (std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); })) {
+      const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+      ASSERT_GE(heroes.size(), 5u);
+      for (std::size_t i = 0; i < 5; ++i) tapOn(heroes[i]);
+    }
+    tapOn(formation->startButton());
+    waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
+  }
+
   /// The sample's canyon fight that nobody wins.
   static constexpr int lostLevel = 45003;
+  /// The sample's ambush, of two waves.
+  static constexpr int ambushLevel = 45002;
 };
 
 TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxLosesAFightAndResetsOnce) {
@@ -111,16 +128,7 @@ TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxLosesAFightAndResetsOnce) {
   // the veteran loses.
   sandbox.game->act("canyon.next", {"4", "5", std::to_string(lostLevel)});
   throwDice(layer, 0);
-  waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
-  wait(0.5);
-  const auto formation = shown<ui::formation::FormationLayer>().front();
-  if (std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); })) {
-    const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
-    ASSERT_GE(heroes.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i) tapOn(heroes[i]);
-  }
-  tapOn(formation->startButton());
-  waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
+  startTheLineUp();
   EXPECT_EQ(heard<server::request::RequestCanyonCombat>(), 1);
   const auto defeat = loseTheFight();
   ASSERT_TRUE(defeat);
@@ -146,6 +154,39 @@ TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxLosesAFightAndResetsOnce) {
   EXPECT_EQ(player()->CanyonTimes, 1);
   waitUntil([&] { return layer->resetButton()->isEnabled(); });
   EXPECT_EQ(layer->avatar()->x(), CanyonLayer::StartX);
+}
+
+TEST_F(Canyon, AnAmbushOfTwoWavesIsFoughtToItsEndAndBackOnTheBoard) {
+  enterAsVeteran();
+  sandbox.game->act("canyon.set", {});
+  const auto layer = reachCanyon();
+  sandbox.game->act("canyon.next", {"2", "5", std::to_string(ambushLevel)});
+  throwDice(layer, 0);
+  startTheLineUp();
+
+  // After the first wave the scene offers the way on, and the second wave comes.
+  const auto director = Global::sceneMgr();
+  EXPECT_EQ(director->CombatPassId(), 1);
+  Ref<ui::combatend::CombatSuccess> victory;
+  for (int second = 0; second < 300 && !victory; ++second) {
+    wait(1);
+    const auto scene = refCast<CombatScene>(director->combatScene());
+    // The button measures itself by its clip.
+    if (scene && scene->passButton() && scene->passButton()->isOnStage() &&
+        scene->passButton()->numChildren() > 0) {
+      tapOn(scene->passButton()->childAt(0));
+    }
+    if (const auto won = shown<ui::combatend::CombatSuccess>(); !won.empty()) victory = won.front();
+  }
+  ASSERT_TRUE(victory) << "the fight stopped at wave " << director->CombatPassId();
+  EXPECT_EQ(director->CombatPassId(), 2);
+  waitUntil([&] { return victory->returnButton() != nullptr; });
+  tapOn(victory->returnButton());
+  waitUntil([&] { return !shown<CanyonLayer>().empty(); });
+  wait(1);
+  EXPECT_EQ(CanyonLayer::currentStep(), 2);
+  EXPECT_EQ(player()->CanyonLevelId, 0);
+  EXPECT_TRUE(shown<CanyonLayer>().front()->diceButton(0)->isEnabled());
 }
 
 }  // namespace

@@ -340,7 +340,9 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
       rpc->RequestCanyonCombat().callback(
           this, [self, level, canyonLevel = arg](int result, const Roster& roles) {
             if (!self->acceptReply(result)) return;
-            self->beginFight(SceneType_Canyon, level, 0, 0);
+            // The canyon's line-up carries no level: the scene reads the fight's waves, and the
+            // way on between them, from the canyon level itself.
+            self->beginFight(SceneType_Canyon, level > 0 ? level : canyonLevel, 0, 0);
             self->CombatPassId_ = 1;
             const auto info = make<sim::CombatInfo>(CombatType_Dungeon);
             info->levelId = canyonLevel;
