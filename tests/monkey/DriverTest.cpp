@@ -151,6 +151,27 @@ TEST_F(MonkeyDriver, LeavesALineUpThatHasNoCloseByItsFight) {
   EXPECT_EQ(whereabouts(*this), Whereabouts::Home) << describeScreen(*this);
 }
 
+TEST_F(MonkeyDriver, PutsAHeroIntoAnEmptyLineUpThatHasNoCloseAndLeavesByItsFight) {
+  enterAsVeteran();
+  wait(1);
+  Global::windowMgr()->popUpFormation(
+      make<EnterCombatBase>(Enums::SceneType_Canyon, 0, Value(sandbox::firstCampaignLevel())));
+  waitUntil([&] { return !findAll<ui::formation::FormationLayer>(stage.get()).empty(); });
+  wait(1);
+  const auto formation = findAll<ui::formation::FormationLayer>(stage.get()).back();
+  ASSERT_TRUE(
+      std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); }));
+  // Its start, with nobody on the stage, would only say so, again and again.
+  stepBack(*this);
+  wait(0.5);
+  EXPECT_TRUE(std::ranges::any_of(formation->slots(), [](const auto& slot) { return bool(slot); }));
+  for (int step = 0; step < 40 && whereabouts(*this) != Whereabouts::Home; ++step) {
+    wait(1);
+    if (whereabouts(*this) != Whereabouts::Home) stepBack(*this);
+  }
+  EXPECT_EQ(whereabouts(*this), Whereabouts::Home) << describeScreen(*this);
+}
+
 MonkeyOptions briefly(std::string suite) {
   return {.seed = 3, .actions = 20, .wayOutEvery = 0, .suite = std::move(suite)};
 }

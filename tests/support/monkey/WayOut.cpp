@@ -12,6 +12,8 @@
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetLangData.h"
 #include "tests/support/monkey/Reachable.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpManager.h"
@@ -76,6 +78,22 @@ bool isWithinReconnectBox(const DisplayObject& object) {
   return false;
 }
 
+template <class Holder>
+const Holder* heldBy(const DisplayObject& object) {
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+    if (const auto* found = dynamic_cast<const Holder*>(holder)) return found;
+  }
+  return nullptr;
+}
+
+/// A line-up without a close and without a hero on its stage: its start only says that a hero
+/// is wanted, so a hero goes on first.
+bool isEmptyLineUpWithoutClose(const DisplayObject& object) {
+  const auto* lineUp = heldBy<ui::formation::FormationLayer>(object);
+  if (!lineUp || lineUp->closeButton() || lineUp->mercenary()) return false;
+  return std::ranges::none_of(lineUp->slots(), [](const auto& slot) { return bool(slot); });
+}
+
 /// Lower is surer; none for a control that leads nowhere back.
 std::optional<int> wayBackRank(const DisplayObject& object, bool pressedToFight) {
   // A line-up that leads only to its fight asks whether to fight with fewer heroes; its Cancel
@@ -89,8 +107,12 @@ std::optional<int> wayBackRank(const DisplayObject& object, bool pressedToFight)
     if (image->url() == "combat/start") return 3;
     // A line-up that has no close, as the canyon's, leads on only to its fight, and the fight
     // back to where it began.
-    if (image->url() == "combatui/start_combat") return 4;
+    if (image->url() == "combatui/start_combat") {
+      if (isEmptyLineUpWithoutClose(object)) return std::nullopt;
+      return 4;
+    }
   }
+  if (heldBy<ui::formation::RoleIconCell>(object) && isEmptyLineUpWithoutClose(object)) return 4;
   if (WayOut::isMarked(object)) return 0;
   if (const auto* image = dynamic_cast<const GameImageButton*>(&object)) {
     if (image->packPart() == "close" || image->url().find("close") != std::string::npos) return 0;
