@@ -178,14 +178,14 @@ void LevelLayer::refreshPaging() {
   const int pages = pageCount();
   const int page = pageIndex();
   pageLabel_->setText(std::to_string(page + 1) + " / " + std::to_string(pages));
-  left_->setVisible(page > 0);
+  arrows_.left->setVisible(page > 0);
   if (page + 1 < pages) {
-    right_->setVisible(true);
+    arrows_.right->setVisible(true);
     return;
   }
   const auto next = Chapters::afterPassed(mode_);
-  right_->setVisible(Chapters::isPassAll(mode_, maxDungonID_) &&
-                     (!next || next->RequireLevel > Global::dataMgr()->playerLevel()));
+  arrows_.right->setVisible(Chapters::isPassAll(mode_, maxDungonID_) &&
+                            (!next || next->RequireLevel > Global::dataMgr()->playerLevel()));
 }
 
 void LevelLayer::turnPage(int step) {
@@ -203,10 +203,9 @@ void LevelLayer::turnPage(int step) {
 }
 
 void LevelLayer::addArrows() {
-  left_ = addPageArrow(*this, {.x = 0, .y = height() / 2}, false);
-  left_->on(Event::Triggered, this, [this] { turnPage(-1); });
-  right_ = addPageArrow(*this, {.x = width(), .y = height() / 2}, true);
-  right_->on(Event::Triggered, this, [this] { turnPage(1); });
+  arrows_ = addPageArrows(*this, {0, height() / 2}, {width(), height() / 2});
+  arrows_.left->on(Event::Triggered, this, [this] { turnPage(-1); });
+  arrows_.right->on(Event::Triggered, this, [this] { turnPage(1); });
 }
 
 void LevelLayer::close() {

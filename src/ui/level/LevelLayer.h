@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/toolkit/buttons/PageArrows.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -36,8 +37,8 @@ class LevelLayer : public GameWindows {
   Ref<GameList> listOf(int mode) const;
   /// Absent while the elite levels are locked.
   const Ref<SwichtButton>& modeSwitch() const { return switch_; }
-  const Ref<DisplayObject>& leftArrow() const { return left_; }
-  const Ref<DisplayObject>& rightArrow() const { return right_; }
+  const Ref<DisplayObject>& leftArrow() const { return arrows_.left; }
+  const Ref<DisplayObject>& rightArrow() const { return arrows_.right; }
   const Ref<GameLabel>& pageLabel() const { return pageLabel_; }
 
  protected:
@@ -72,8 +73,7 @@ class LevelLayer : public GameWindows {
   int maxDungonID_ = 0;
   Ref<SwichtButton> switch_;
   Ref<GameLabel> pageLabel_;
-  Ref<DisplayObject> left_;
-  Ref<DisplayObject> right_;
+  PageArrows arrows_;
 };
 
 }  // namespace pelor::ui::level

@@ -3,24 +3,17 @@
 #include <array>
 
 #include "assets/res/Res.h"
-#include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
-#include "engine/display/Juggler.h"
-#include "engine/display/Quad.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/common/PlayerRules.h"
 #include "game/model/prompts/MenuPrompt.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
-#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::level {
 namespace {
-
-constexpr double arrowWidth = 60;
-constexpr double arrowHeight = 90;
 
 struct Shortcut {
   int windowId;
@@ -32,17 +25,6 @@ constexpr std::array shortcuts{Shortcut{WindowIds::WINDOW_LIFE, 10},
                                Shortcut{WindowIds::WINDOW_TASK, 7}};
 
 }  // namespace
-
-Ref<DisplayObject> addPageArrow(Sprite& map, const Placement& at, bool pointsRight) {
-  const auto arrow = map.add<SpriteButton>(at);
-  // The clip points left; the right arrow is its mirror, so both lie inside the screen.
-  arrow->setScaleX(pointsRight ? -1 : 1);
-  arrow->add<Quad>({.y = -arrowHeight / 2, .alpha = 0}, arrowWidth, arrowHeight);
-  const auto clip =
-      arrow->addChild({.y = 0, .touchable = false}, Res::getMovieClip("ui/leftpage", "leftpage"));
-  juggler().add(clip);
-  return arrow;
-}
 
 void addMapShortcut(Sprite& map) {
   for (const Shortcut& shortcut : shortcuts) {

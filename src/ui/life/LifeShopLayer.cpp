@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/res/Res.h"
-#include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
-#include "engine/display/Juggler.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -152,41 +149,20 @@ void LifeShopLayer::changeIndex(int oldIndex, int nowIndex) {
 }
 
 bool LifeShopLayer::showsLeftArrow() const {
-  return left_ && left_->visible();
+  return arrows_ && arrows_.left->visible();
 }
 
 bool LifeShopLayer::showsRightArrow() const {
-  return right_ && right_->visible();
+  return arrows_ && arrows_.right->visible();
 }
 
 void LifeShopLayer::updateArrows() {
-  const double most = list_->maxHorizontalScrollPosition();
-  if (most > 0 && !arrowsAsked_) {
-    arrowsAsked_ = true;
-    left_ = Res::getMovieClip("ui/leftpage", "leftpage");
-    right_ = Res::getMovieClip("ui/leftpage", "leftpage");
-    for (const auto& arrow : {left_, right_}) {
-      arrow->setTouchable(false);
-      addChild(arrow);
-      juggler().add(arrow);
-    }
-    left_->setPosition(listX - 16, list_->y() + list_->height() / 2);
-    right_->setScaleX(-1);
-    right_->setPosition(listX + listWidth + 16, list_->y() + list_->height() / 2);
+  if (!arrows_ && list_->maxHorizontalScrollPosition() > 0) {
+    const double middle = list_->y() + list_->height() / 2;
+    arrows_ = addPageArrows(*this, {listX - 16, middle}, {listX + listWidth + 16, middle},
+                            ArrowTaps::None);
   }
-  if (!left_) return;
-  const double at = list_->horizontalScrollPosition();
-  left_->setVisible(most > 0 && at > 0);
-  right_->setVisible(most > 0 && at < most);
-}
-
-void LifeShopLayer::onDispose() {
-  for (const auto& arrow : {left_, right_}) {
-    if (arrow) juggler().remove(arrow);
-  }
-  left_ = nullptr;
-  right_ = nullptr;
-  GameWindows::onDispose();
+  arrows_.follow(*list_);
 }
 
 }  // namespace pelor::ui::life

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/sheets/SheetLifeShopData.h"
+#include "ui/toolkit/buttons/PageArrows.h"
 #include "ui/toolkit/life/LifeBussiness.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
@@ -14,7 +15,6 @@ class GameList;
 class GameLabel;
 class LifeIcon;
 class LifeToopTipBase;
-class MovieClip;
 class ResIconLabel;
 }  // namespace pelor
 
@@ -88,16 +88,13 @@ class LifeShopLayer : public GameWindows {
 
  protected:
   void initialize() override;
-  void onDispose() override;
 
  private:
   void updateArrows();
 
   std::vector<int> types_;
   Ref<GameList> list_;
-  Ref<MovieClip> left_;
-  Ref<MovieClip> right_;
-  bool arrowsAsked_ = false;
+  PageArrows arrows_;
 };
 
 /// The tabs of the shop sheet: each distinct `Name` in the order of its first row, bound to the

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/input/TextInput.h"
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/render/Texture.h"
 #include "game/data/GameEvent.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/LongPressButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/buttons/PageArrows.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/buttons/SwichtButton.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
@@ -206,6 +209,40 @@ TEST_F(Controls, ATitleLabelOfFixedWidthEndsItsValueThere) {
 TEST_F(Controls, ANameIsLimitedByItsDrawnWidth) {
   EXPECT_TRUE(Common::checkNameLength("illillillillill", 18));
   EXPECT_FALSE(Common::checkNameLength("WWWWWWWW", 18));
+}
+
+TEST_F(Controls, PageArrowsStandAtTheirEdgesTurnWhenTappedAndFollowAScroll) {
+  const auto turns = make<Object>();
+  std::vector<int> turned;
+  const PageArrows buttons = addPageArrows(*screen, {0, 200}, {800, 200});
+  buttons.left->on(Event::Triggered, turns, [&] { turned.push_back(-1); });
+  buttons.right->on(Event::Triggered, turns, [&] { turned.push_back(1); });
+  EXPECT_EQ(buttons.right->scaleX(), -1);
+  tap(Point{30, 200});
+  tap(Point{770, 230});
+  tap(Point{400, 200});
+  EXPECT_THAT(turned, ElementsAre(-1, 1));
+
+  // Hints take no touch and show only the ways that the list can still go.
+  const auto list = screen->add<ScrollContainer>({.x = 100, .y = 300, .width = 200, .height = 50});
+  const PageArrows hints = addPageArrows(*screen, {84, 325}, {316, 325}, ArrowTaps::None);
+  EXPECT_FALSE(hints.left->touchable());
+  const auto shown = [&] {
+    hints.follow(*list);
+    return std::pair{hints.left->visible(), hints.right->visible()};
+  };
+  list->content()->add<Quad>(150, 50);
+  settle();
+  EXPECT_EQ(shown(), std::pair(false, false));
+  list->content()->add<Quad>({.x = 150}, 350, 50);
+  settle();
+  EXPECT_EQ(shown(), std::pair(false, true));
+  list->setHorizontalScrollPosition(100);
+  EXPECT_EQ(shown(), std::pair(true, true));
+  list->setHorizontalScrollPosition(list->maxHorizontalScrollPosition());
+  EXPECT_EQ(shown(), std::pair(true, false));
+  // An empty pair, before its list could scroll, ignores it all.
+  PageArrows().follow(*list);
 }
 
 }  // namespace
