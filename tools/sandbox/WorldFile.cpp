@@ -91,6 +91,15 @@ void fields(auto& io, Like<GuildRace> auto& race) {
   io(race.phase, race.begin, race.end, race.race, race.raceStart, race.winners, race.guilds,
      race.bets, race.revision, race.watchers, race.told, race.wakes);
 }
+void fields(auto& io, Like<GuildHall> auto& guild) {
+  io(guild.id, guild.name, guild.level, guild.contribution, guild.notice, guild.members,
+     guild.applications, guild.storehouse, guild.handOuts, guild.mercenaries, guild.bags,
+     guild.cakeEnd, guild.cakeOpener);
+}
+void fields(auto& io, Like<ServerGuilds> auto& guilds) {
+  io(guilds.guilds, guilds.founded);
+}
+// The guilds follow the passport's accounts in the file, since the version before had none.
 void fields(auto& io, Like<World> auto& world) {
   io(world.clockOffsetMillis, world.characters, world.seededFights, world.mineFields,
      world.kingWars, world.guildRaces);
@@ -118,7 +127,9 @@ static_assert(sizeof(MineField) == 152, "a field of MineField goes into the worl
 static_assert(sizeof(KingWar) == 144, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace) == 296, "a field of GuildRace goes into the world file");
 static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
-static_assert(sizeof(World) == 408, "a field of World goes into the world file");
+static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
+static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
+static_assert(sizeof(World) == 488, "a field of World goes into the world file");
 #endif
 
 class Writer {
@@ -247,7 +258,7 @@ Bytes encodeWorld(const World& world, const Passport::Accounts& accounts) {
   writer.out.writeText(fileMark);
   writer.out.writeI32(worldFileVersion);
   writer.out.writeShortText(recordsLayout);
-  writer(world, accounts, accounts.tokenDigests);
+  writer(world, accounts, accounts.tokenDigests, world.guilds);
   writer.out.writeU32(checksum(writer.out.bytes()));
   return writer.out.take();
 }
@@ -260,7 +271,8 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Reader reader(bytes.first(bytes.size() - checksumSize));
   reader.in.skip(fileMark.size());
   // Told first: another version may check its bytes otherwise.
-  // Version 2 wrote no tokens; its worlds are read as they are.
+  // The version before wrote no guilds; its worlds are read as they are, with the guilds begun
+  // afresh.
   int version = 0;
   const auto isOfThisVersion = [&] {
     try {
@@ -279,7 +291,8 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   World read;
   Passport::Accounts accounts;
   reader(read, accounts);
-  if (version == worldFileVersion) reader(accounts.tokenDigests);
+  reader(accounts.tokenDigests);
+  if (version == worldFileVersion) reader(read.guilds);
   if (!reader.in.atEnd()) throw Error("it is damaged");
 
   world.clockOffsetMillis = read.clockOffsetMillis;
@@ -288,6 +301,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   world.mineFields = std::move(read.mineFields);
   world.kingWars = std::move(read.kingWars);
   world.guildRaces = std::move(read.guildRaces);
+  world.guilds = std::move(read.guilds);
   return accounts;
 }
 

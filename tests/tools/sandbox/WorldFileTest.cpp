@@ -136,8 +136,9 @@ class WorldStoreTest : public testing::Test {
   std::filesystem::path file = folder.path() / "world";
 };
 
-TEST_F(WorldFileTest, AWorldOfTheVersionBeforeTokensIsReadAsItWas) {
-  // The version before wrote the same bytes but for the tokens' map, here empty: one byte.
+TEST_F(WorldFileTest, AWorldOfTheVersionBeforeGuildsIsReadAsItWas) {
+  // The version before wrote the same bytes but for the guilds' map, here empty: one byte.
+  world.guilds.clear();
   const Bytes current = encodeWorld(world, someAccounts());
   const std::size_t markSize = std::string_view("pelor-sandbox world\n").size();
   ByteWriter older;
@@ -150,7 +151,7 @@ TEST_F(WorldFileTest, AWorldOfTheVersionBeforeTokensIsReadAsItWas) {
   World read;
   const auto accounts = decodeWorld(older.take(), read);
   EXPECT_EQ(encodeWorld(read, accounts), current);
-  EXPECT_TRUE(accounts.tokenDigests.empty());
+  EXPECT_TRUE(read.guilds.empty());
   EXPECT_TRUE(read.find(World::newServer, "fr01_g:ann"));
 }
 

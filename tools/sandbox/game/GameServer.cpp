@@ -82,8 +82,9 @@ GameServer::GameServer(const Passport& passport, int port)
   for (const auto control :
        {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes,
         controlMount, controlCanyon, controlTower, controlRuns, controlLife, controlTalents,
-        controlBag, controlChallenges})
+        controlBag, controlChallenges, controlGuild})
     control(*this);
+  world.connected = [this] { return visits(); };
 }
 
 GameServer::~GameServer() = default;
@@ -159,7 +160,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
        {serveSession,   servePlayer, serveDebug,    serveTown,        serveChat,    serveQuests,
         serveCombat,    serveGamble, serveRecharge, serveGuide,       serveItems,   serveBag,
         serveCompose,   serveMount,  serveTalents,  serveMail,        serveRewards, serveKingWar,
-        serveGuildRace, serveHeroes, serveLife,     serveRoleTalents, serveFates})
+        serveGuildRace, serveHeroes, serveLife,     serveRoleTalents, serveFates,   serveGuild})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -128,6 +128,9 @@ void serveRewards(Visit& visit);
 void enterRewards(Visit& visit);
 void serveKingWar(Visit& visit);
 void serveGuildRace(Visit& visit);
+/// The guilds: their list, founding, membership and positions, notice, applications, month cards
+/// and recharge bags.
+void serveGuild(Visit& visit);
 void serveHeroes(Visit& visit);
 /// Puts on, takes off, feeds, sells and gambles life stones.
 void serveLife(Visit& visit);
@@ -148,6 +151,9 @@ void controlMines(GameServer& server);
 void controlArena(GameServer& server);
 /// "race.phase", "race.bet".
 void controlGuildRace(GameServer& server);
+/// "guild.accept", "guild.expel", "guild.apply", "guild.cake", "guild.supply", "guild.take",
+/// "vip.set".
+void controlGuild(GameServer& server);
 /// "bag.piece".
 void controlBag(GameServer& server);
 /// "heroes.give", "heroes.wealth", "heroes.set", "heroes.fill", "heroes.points".

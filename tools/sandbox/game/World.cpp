@@ -11,7 +11,7 @@
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
-#include "tools/sandbox/game/features/GuildRace.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Life.h"
 #include "tools/sandbox/game/features/Mines.h"
@@ -88,7 +88,7 @@ Ref<Character> World::find(int serverId, const std::string& account) {
   startVeteranMines(*this, serverId, *veteran);
   startVeteranArena(*this, serverId, *veteran);
   startVeteranSupports(*this, serverId, *veteran);
-  joinVeteranGuild(*veteran, serverId);
+  joinVeteranGuild(*this, *veteran, serverId);
   return veteran;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "tools/sandbox/game/Timetable.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Mail.h"
@@ -23,6 +25,7 @@
 namespace pelor::sandbox {
 
 struct Fight;
+class Visit;
 
 /// A player with the heroes.
 struct Character : Object {
@@ -97,6 +100,9 @@ struct World {
   bool introducesNewcomers = true;
   /// Characters find a few mails at their first entry; otherwise an empty box.
   bool bringsFirstMails = true;
+  /// The clients whose characters have entered, for what reaches other players than the one who
+  /// asked; none where no server is connected.
+  std::function<std::vector<Visit*>()> connected;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.
@@ -105,6 +111,7 @@ struct World {
   std::map<int, MineField> mineFields;
   std::map<int, KingWar> kingWars;
   std::map<int, GuildRace> guildRaces;
+  std::map<int, ServerGuilds> guilds;
 };
 
 /// Gives the character every hero, some of every item, the level and wealth of a long career, and

@@ -34,6 +34,7 @@ void followDay(Visit& visit) {
   visit.push().ClearEliteLevelInfo();
   visit.push().NullBuySpellPoint(0);
   visit.push().ClearActivityInfo();
+  visit.push().UpdateGetSupplyTimes();
 }
 
 }  // namespace
@@ -62,6 +63,7 @@ bool startDay(Visit& visit) {
     record->ResetTimes = 0;
   }
   visit.player().SpellPointBuyNum = 0;
+  visit.player().SupplyTimes = 0;
   visit.player().CanyonTimes = 0;
   visit.player().CanyonPassLevel.clear();
   counters.challenges.clear();

@@ -32,9 +32,6 @@ constexpr int day = 24 * hour;
 constexpr int signUpEnds = 19 * hour;
 constexpr int raceLength = hour;
 constexpr int stakeUnit = 10'000;
-constexpr int serverIdShift = 54;
-constexpr std::uint64_t firstGuild = 2'000'000;
-constexpr int viceChairman = 2;
 
 struct Guild {
   const char* name;
@@ -50,7 +47,7 @@ constexpr std::array raceGuilds = {
 };
 
 EntityId guildId(int serverId, std::size_t index) {
-  return EntityId(static_cast<std::uint64_t>(serverId) << serverIdShift | (firstGuild + index));
+  return guildIdAt(serverId, static_cast<int>(index));
 }
 
 int maxHp(int level) {
@@ -330,13 +327,6 @@ void enterGuildRace(Visit& visit) {
   race.watchers.erase(visit.player().entityId.value());
   tellRace(visit);
   watch(visit);
-}
-
-void joinVeteranGuild(Character& veteran, int serverId) {
-  Player& player = *veteran.player;
-  player.GuildId = guildId(serverId, 0);
-  player.GuildName = raceGuilds[0].name;
-  player.GuildPosition = viceChairman;
 }
 
 /// Tells every member on the server what has changed, and when to hear next.

@@ -11,7 +11,6 @@
 namespace pelor::sandbox {
 
 class Visit;
-struct Character;
 struct World;
 
 /// The guild race of one server. Each day (UTC) its guilds sign up and take bets until 19:00,
@@ -66,8 +65,5 @@ bool townsfolkBet(World& world, int serverId, int place, int stake);
 void tellRace(Visit& visit);
 /// Tells the phase at each entry, and each change from then on, until the visit ends.
 void enterGuildRace(Visit& visit);
-
-/// Makes the veteran a member of the first guild of the race.
-void joinVeteranGuild(Character& veteran, int serverId);
 
 }  // namespace pelor::sandbox

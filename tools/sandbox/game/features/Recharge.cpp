@@ -6,6 +6,7 @@
 #include "game/records/RechargeDB.h"
 #include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -148,6 +149,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
     visit.push().UpdateMonthCardTime(player.MonthCardTime);
   }
   recordPurchase(visit, *goods, gold);
+  giveRechargeBag(visit, goods->cents);
   if (const int reward = stateRewardOf(goods->id); reward != 0) {
     auto& states = player.RechargeState;
     if (std::ranges::none_of(states, [&](const auto& s) { return s->iVal1 == goods->id; })) {

@@ -1,5 +1,6 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/web/Passport.h"
@@ -43,6 +44,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterRewards(visit);
   enterArena(visit);
   enterGuildRace(visit);
+  enterGuild(visit);
   watchMines(visit);
 }
 
