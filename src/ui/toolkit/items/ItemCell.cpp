@@ -27,15 +27,16 @@ void ItemCell::initialize() {
   setSize(icon_->width() + 10, icon_->height() + 14);
 }
 
-int ItemCell::mode() const {
+ItemCellArg ItemCell::listArg() const {
   const auto list = owner();
-  return list && list->arg().is<ItemCellArg>() ? list->arg().as<ItemCellArg>().mode : 0;
+  return list && list->arg().is<ItemCellArg>() ? list->arg().as<ItemCellArg>() : ItemCellArg{};
 }
 
 void ItemCell::commitData() {
   icon_->setData(item());
   setSize(icon_->width() + 10, icon_->height() + 14);
-  if (mode() == 3 && !decrease_) {
+  const int shown = mode();
+  if ((shown == -1 || shown == 3) && !decrease_) {
     decrease_ = add<GameImageButton>({.x = icon_->width() - 14, .y = 0});
     decrease_->setUrl("talent/decrease");
     decrease_->setStopPropagation(true);
@@ -46,8 +47,11 @@ void ItemCell::commitData() {
 void ItemCell::TriggeredHander() {
   if (!item()) return;
   switch (mode()) {
+    case 1:
+      return raise(item(), index(), 0);
     case 2:
       return chooseCount(1);
+    case -1:
     case 3:
       return Global::windowMgr()->toopTip(make<MonsterTooltip>(item()));
     default:
@@ -56,7 +60,9 @@ void ItemCell::TriggeredHander() {
 }
 
 void ItemCell::onDecrease() {
-  if (item() && mode() == 3) chooseCount(0);
+  if (!item()) return;
+  if (mode() == -1) return raise(item(), index(), 0);
+  if (mode() == 3) chooseCount(0);
 }
 
 void ItemCell::chooseCount(int countForOne) {
