@@ -157,10 +157,11 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession,   servePlayer, serveDebug,    serveTown,        serveChat,    serveQuests,
-        serveCombat,    serveGamble, serveRecharge, serveGuide,       serveItems,   serveBag,
-        serveCompose,   serveMount,  serveTalents,  serveMail,        serveRewards, serveKingWar,
-        serveGuildRace, serveHeroes, serveLife,     serveRoleTalents, serveFates,   serveGuild})
+       {serveSession, servePlayer,      serveDebug,   serveTown,      serveChat,
+        serveQuests,  serveCombat,      serveGamble,  serveRecharge,  serveGuide,
+        serveItems,   serveBag,         serveCompose, serveMount,     serveTalents,
+        serveMail,    serveRewards,     serveKingWar, serveGuildRace, serveHeroes,
+        serveLife,    serveRoleTalents, serveFates,   serveGuild,     serveGuildServices})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -131,6 +131,8 @@ void serveGuildRace(Visit& visit);
 /// The guilds: their list, founding, membership and positions, notice, applications, month cards
 /// and recharge bags.
 void serveGuild(Visit& visit);
+/// What a guild offers its members: the supply and the cake, the storehouse, and the camp.
+void serveGuildServices(Visit& visit);
 void serveHeroes(Visit& visit);
 /// Puts on, takes off, feeds, sells and gambles life stones.
 void serveLife(Visit& visit);
