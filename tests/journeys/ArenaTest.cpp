@@ -5,6 +5,8 @@
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
+#include "game/model/items/BagManager.h"
+#include "game/records/ArenaPlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
@@ -16,6 +18,7 @@
 #include "ui/pvp/ArenaLayer.h"
 #include "ui/pvp/ArenaLogPane.h"
 #include "ui/pvp/ArenaPlayerPane.h"
+#include "ui/pvp/ArenaRankCell.h"
 #include "ui/pvp/ArenaRankPane.h"
 #include "ui/pvp/ArenaTriggeredSprite.h"
 #include "ui/pvp/DefendDetailPane.h"
@@ -26,6 +29,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/heroes/LineUpStrip.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -189,6 +193,66 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
   tap(shown<ui::pvp::EnterLayer>()->windowClose());
   waitUntil([&] { return !WindowManager::isOen; });
+}
+
+TEST_F(Arena, OutOfFightsAndTicketsARefusedPurchaseIsGivenBackAndTheNextBuysFive) {
+  enterAsVeteran();
+  openArena();
+  const auto arena = shown<ArenaLayer>();
+  sandbox.game->act("arena.set", {"0", "0"});
+  waitUntil([&] { return arena->mode() == ArenaLayer::BuyTimes; });
+  EXPECT_EQ(Global::bagMgr()->getItemCountById(272), 0);
+  const int bought = player()->ArenaResetCombatTime;
+
+  // A challenge without fights or tickets offers the purchase; the server refuses it.
+  sandbox.game->act("arena.refuse", {"1"});
+  tap(arena->cards().front()->challengeButton());
+  waitFor("Spend 50 gold for 5 more fights?");
+  tap("OK");
+  waitUntil([&] { return heard<BuyArenaCombatTime>() == 1; });
+  wait(1);
+  EXPECT_TRUE(arena->actionButton()->isEnabled());
+  EXPECT_EQ(player()->ArenaResetCombatTime, bought);
+  EXPECT_EQ(player()->ArenaCombatTime, 0);
+  EXPECT_TRUE(findAll<ui::formation::FormationLayer>(stage.get()).empty());
+
+  // Asked again, it is answered.
+  const int gold = player()->Gold;
+  tap(arena->cards().front()->challengeButton());
+  tap("OK");
+  waitFor("More fights bought.");
+  EXPECT_TRUE(shows("5 / 5"));
+  EXPECT_EQ(player()->ArenaResetCombatTime, bought + 1);
+  waitUntil([&] { return player()->Gold == gold - 50; });
+  EXPECT_EQ(arena->mode(), ArenaLayer::ChangePlayer);
+}
+
+TEST_F(Arena, ADefenceThatComesAfterItsRowHasScrolledToAnotherPlayerShowsThePlayerTapped) {
+  enterAsVeteran();
+  openArena();
+  tap("Ranking");
+  waitUntil([&] {
+    const auto pane = shown<ui::pvp::ArenaRankPane>();
+    return pane && pane->list()->dataProvider().length() > 0;
+  });
+  wait(0.5);
+  const auto pane = shown<ui::pvp::ArenaRankPane>();
+  const auto row = findAll<ui::pvp::ArenaRankCell>(stage.get()).front();
+  const auto tapped = row->head()->arenaDB();
+  ASSERT_TRUE(tapped);
+
+  // The answer is held back while the row scrolls away and shows someone else.
+  sandbox.game->delayMillis = 2000;
+  tap(row->head());
+  pane->list()->scrollToDisplayIndex(pane->list()->dataProvider().length() - 1);
+  waitUntil([&] { return row->head()->arenaDB() != tapped; });
+  sandbox.game->delayMillis = 0;
+  const auto tooltip = [&] { return shown<ui::pvp::DefendDetailPane>(); };
+  waitUntil([&] { return tooltip() != nullptr; });
+  EXPECT_EQ(tooltip()->record()->Name, tapped->Name);
+  EXPECT_EQ(tooltip()->record()->Rank, tapped->Rank);
+  // Nothing was kept for the player that the row shows now.
+  EXPECT_FALSE(row->head()->lineUp().has_value());
 }
 
 }  // namespace

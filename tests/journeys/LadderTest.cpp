@@ -142,5 +142,16 @@ TEST_F(Ladder, TheVeteranFormsATeamWatchesItFlyInFightsAndLooksAtTheRankingAndTi
   EXPECT_FALSE(Global::dataMgr()->ladderCombatLogs().empty());
 }
 
+TEST_F(Ladder, OpenedBeforeTheServerHasNamedTheNextRewardsItShowsTheirTitleAlone) {
+  sandbox.game->world.tellsLadderGrant = false;
+  enterAsVeteran();
+  openLadder();
+  const auto ladder = shown<LadderteamLayer>();
+  EXPECT_TRUE(ladder->nextReward()->value().empty());
+  EXPECT_TRUE(shows("Next rewards:"));
+  tap(ladder->windowClose());
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+}
+
 }  // namespace
 }  // namespace pelor::test

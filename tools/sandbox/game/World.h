@@ -47,6 +47,9 @@ struct Character : Object {
   /// So many of the next talent strengthenings are held back for the player to decide (a test
   /// hook's; not kept in the file).
   int heldStrengthenings = 0;
+  /// So many of the next purchases of arena challenges are refused (a test hook's; not kept in the
+  /// file).
+  int refusedArenaPurchases = 0;
   /// The gift codes that the player has used.
   std::set<std::string> giftCodes;
   ArenaLog arena;
@@ -100,6 +103,8 @@ struct World {
   bool introducesNewcomers = true;
   /// Characters find a few mails at their first entry; otherwise an empty box.
   bool bringsFirstMails = true;
+  /// Characters hear at entry when the ladder's next rewards fall; otherwise not until later.
+  bool tellsLadderGrant = true;
   /// The clients whose characters have entered, for what reaches other players than the one who
   /// asked; none where no server is connected.
   std::function<std::vector<Visit*>()> connected;

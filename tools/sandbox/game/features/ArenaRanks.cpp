@@ -59,6 +59,11 @@ void ranking(Visit& visit, const request::RequestArenaRanks& asked) {
 void buyChallenges(Visit& visit, const request::BuyArenaCombatTime& asked) {
   Player& player = visit.player();
   const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
+  int& refused = visit.character->refusedArenaPurchases;
+  if (refused > 0) {
+    --refused;
+    return asked.reply(0);
+  }
   if (!vip || player.ArenaResetCombatTime >= vip->ArenaResetTime || player.Gold < arenaPrice)
     return asked.reply(0);
   visit.addGold(-arenaPrice);

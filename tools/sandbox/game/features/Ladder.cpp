@@ -178,7 +178,8 @@ int checkLadderFight(Visit& visit, int teamIndex) {
 void enterLadder(Visit& visit) {
   // The next grant falls at the top of an hour, a day ahead.
   const int now = visit.world.now();
-  visit.push().GrantLadderRewardTime(now - now % secondsAnHour + 24 * secondsAnHour);
+  if (visit.world.tellsLadderGrant)
+    visit.push().GrantLadderRewardTime(now - now % secondsAnHour + 24 * secondsAnHour);
   visit.push().InitLadderMessages(visit.character->arena.ladderMessages);
 }
 

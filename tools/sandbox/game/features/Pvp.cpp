@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
@@ -263,10 +264,33 @@ void townsfolkChallenge(Visit& visit) {
                                              folk.RoleId, outcome, visit.world.now()));
 }
 
+/// `arena.set CHALLENGES TICKETS`: the fights left today and the tickets in the bag, with no rest.
+void setArena(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes the fights left and the tickets");
+  const int challenges = integerArgument(arguments, 0);
+  const int tickets = integerArgument(arguments, 1);
+  if (challenges < 0 || tickets < 0) throw Error("neither can be negative");
+  Visit& visit = enteredLast(server);
+  Player& player = visit.player();
+  visit.push().UpdateArenaCombatTimes(player.ArenaCombatTime = challenges);
+  visit.push().UpdateArenaCombatInterval(player.ArenaCombatInterval = 0);
+  visit.addItem(arenaTicket, tickets - visit.countOf(arenaTicket));
+}
+
 void controlArena(GameServer& server) {
   server.controls.add(
       "arena.challenge", "", "a townsperson challenges the defence of the player who entered last",
       [&server](const Controls::Arguments&) { townsfolkChallenge(enteredLast(server)); });
+  server.controls.add("arena.set", "CHALLENGES TICKETS",
+                      "sets the arena's fights left today and the tickets of that player, rested",
+                      [&server](const Controls::Arguments& a) { setArena(server, a); });
+  server.controls.add("arena.refuse", "COUNT",
+                      "refuses the next purchases of arena fights of the player who entered last",
+                      [&server](const Controls::Arguments& arguments) {
+                        if (arguments.size() != 1) throw Error("it takes a count");
+                        enteredLast(server).character->refusedArenaPurchases =
+                            std::max(0, integerArgument(arguments, 0));
+                      });
 }
 
 Fight& beginSeeded(Visit& visit, int sceneType, int combatType, std::vector<int> heroes,
