@@ -18,6 +18,9 @@
 #include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
+#include "ui/guild/GuildLayer.h"
+#include "ui/guild/GuildListLayer.h"
+#include "ui/guild/GuildRechargeLayer.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/life/LifeBagLayer.h"
@@ -81,6 +84,9 @@ void provideWindows() {
   provide<ui::challenge::ChallengeClassificationLayer>(WindowIds::WINDOW_CHALLENGE_CLASSIFICATION);
   provide<ui::challenge::ChallengeLayer>(WindowIds::WINDOW_CHALLENGE);
   provide<ui::challenge::BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
+  provide<ui::guild::GuildLayer>(WindowIds::WINDOW_GUILD_LAYER);
+  provide<ui::guild::GuildListLayer>(WindowIds::WINDOW_GUILDLIST_LAYER);
+  provide<ui::guild::GuildRechargeLayer>(WindowIds::WINDOW_GUILD_RECHARGE);
   provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
   provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);

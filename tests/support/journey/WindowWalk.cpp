@@ -10,9 +10,12 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/LevelWindowData.h"
+#include "game/records/GuildRechargeDB.h"
+#include "game/records/PlayerIdDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/formation/FormationLayer.h"
@@ -96,6 +99,16 @@ Value WindowWalk::argumentFor(int id) {
       const auto record = make<ComposeDate>();
       record->role = Global::roleMgr()->rolesList().at(0);
       return record;
+    }
+    // The guild window hands the gift bags that are still to be opened.
+    case WindowIds::WINDOW_GUILD_RECHARGE: {
+      const auto bag = make<GuildRechargeDB>();
+      bag->PlayerInfo = make<PlayerIdDB>();
+      bag->PlayerInfo->Name = "Rowan";
+      bag->PlayerInfo->Level = 34;
+      bag->RechargeId = 1;
+      bag->EndTime = static_cast<int>(Common::nowSeconds()) + 3600;
+      return RecordList<GuildRechargeDB>{bag};
     }
     default:
       return {};
