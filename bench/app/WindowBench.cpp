@@ -175,6 +175,10 @@ BENCHMARK_CAPTURE(openWindow, ladder, WindowIds::WINDOW_LADDERTEAMLAYER, "Tier r
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, rankings, WindowIds::WINDOW_SPANRANKLAYER, "Combat power")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, heroes, WindowIds::WINDOW_PARTNERLIST, "Alliance")
     ->Iterations(30)
     ->UseManualTime()

@@ -36,6 +36,7 @@
 #include "ui/pvp/ArenaLayer.h"
 #include "ui/pvp/EnterLayer.h"
 #include "ui/pvp/LadderteamLayer.h"
+#include "ui/ranks/SpanRankLayer.h"
 #include "ui/recharge/AddMoneyLayer.h"
 #include "ui/recharge/FirstRechargeLayer.h"
 #include "ui/recharge/VIPLayer.h"
@@ -90,6 +91,7 @@ void provideWindows() {
   provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
   provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);
+  provide<ui::ranks::SpanRankLayer>(WindowIds::WINDOW_SPANRANKLAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

@@ -129,7 +129,7 @@ static_assert(sizeof(GuildRace) == 296, "a field of GuildRace goes into the worl
 static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
-static_assert(sizeof(World) == 488, "a field of World goes into the world file");
+static_assert(sizeof(World) == 504, "a field of World goes into the world file");
 #endif
 
 class Writer {

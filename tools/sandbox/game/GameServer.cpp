@@ -82,7 +82,7 @@ GameServer::GameServer(const Passport& passport, int port)
   for (const auto control :
        {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes,
         controlMount, controlCanyon, controlTower, controlRuns, controlLife, controlTalents,
-        controlBag, controlChallenges, controlGuild})
+        controlBag, controlChallenges, controlGuild, controlSpanRank})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -161,7 +161,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveQuests,  serveCombat,      serveGamble,  serveRecharge,  serveGuide,
         serveItems,   serveBag,         serveCompose, serveMount,     serveTalents,
         serveMail,    serveRewards,     serveKingWar, serveGuildRace, serveHeroes,
-        serveLife,    serveRoleTalents, serveFates,   serveGuild,     serveGuildServices})
+        serveLife,    serveRoleTalents, serveFates,   serveGuild,     serveGuildServices,
+        serveSpanRank})
     serveFeature(visit);
   onVisit(visit);
 }

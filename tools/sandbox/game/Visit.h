@@ -140,6 +140,10 @@ void serveLife(Visit& visit);
 void serveRoleTalents(Visit& visit);
 /// Binds and releases fate partners, and raises gems.
 void serveFates(Visit& visit);
+/// The boards of combat power, players and guilds across the servers.
+void serveSpanRank(Visit& visit);
+/// Tells the state of the cross-server ranking at each entry.
+void enterSpanRank(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
@@ -173,6 +177,8 @@ void controlLife(GameServer& server);
 void controlTalents(GameServer& server);
 /// "challenges.counter", "challenges.boss", "challenges.close".
 void controlChallenges(GameServer& server);
+/// "spanrank.set".
+void controlSpanRank(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -20,6 +20,7 @@
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/game/features/Rewards.h"
 #include "tools/sandbox/game/features/Runs.h"
+#include "tools/sandbox/game/features/SpanRank.h"
 #include "tools/sandbox/game/features/Town.h"
 
 namespace pelor::sandbox {
@@ -108,6 +109,8 @@ struct World {
   /// The clients whose characters have entered, for what reaches other players than the one who
   /// asked; none where no server is connected.
   std::function<std::vector<Visit*>()> connected;
+  /// The cross-server ranking that the operator set, for this start; without it, the month's.
+  std::optional<SpanRanking> spanRanking;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.

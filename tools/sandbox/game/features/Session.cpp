@@ -45,6 +45,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterArena(visit);
   enterGuildRace(visit);
   enterGuild(visit);
+  enterSpanRank(visit);
   watchMines(visit);
 }
 

@@ -1,0 +1,42 @@
+#include "ui/ranks/SpanGuildRankCell.h"
+
+#include "assets/res/Res.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/CombinedName.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "ui/ranks/SpanRankRewards.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+
+namespace pelor::ui::ranks {
+
+SpanGuildRankCell::~SpanGuildRankCell() = default;
+
+void SpanGuildRankCell::initialize() {
+  setSize(Width, Height);
+  addChild({.width = Width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "fillet_rectangle"));
+  badge_ = add<RankBadge>({.x = 8, .y = 20});
+  name_ = add<GameLabel>({.x = 90, .y = 14, .width = 150}, "", LabelStyle{.size = 16});
+  score_ =
+      add<TitleLabel>({.x = 90, .y = 44}, Lang::SpanRank_Score(), "", TitleLabelStyle{.size = 14});
+  rewards_ = add<SpanRankRewards>({.x = 246, .y = 10}, 1, MostRewards);
+}
+
+void SpanGuildRankCell::commitData() {
+  const GuildSpanRankDB& entry = *item();
+  badge_->setRank(entry.Rank);
+  const EntityId& ownGuild = Global::dataMgr()->player()->GuildId;
+  const bool own = !ownGuild.isEmpty() && entry.guildId == ownGuild;
+  name_->setText(CombinedName::getPlayerName(entry.guildId, entry.guildName));
+  name_->setColor(own ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_WHITE);
+  score_->setValue(entry.score.value());
+  rewards_->setRank(entry.Rank);
+}
+
+}  // namespace pelor::ui::ranks

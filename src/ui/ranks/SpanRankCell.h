@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/ranks/SpanPlayerRow.h"
+
+namespace pelor::ui::ranks {
+
+class SpanRankRewards;
+
+/// A row of the player board: a player, its points and what its rank wins, four rewards at most.
+class SpanRankCell : public SpanPlayerRow {
+ public:
+  static constexpr int MostRewards = 4;
+
+  SpanRankCell();
+  ~SpanRankCell() override;
+
+  const Ref<SpanRankRewards>& rewards() const { return rewards_; }
+
+ protected:
+  void initialize() override;
+  void commitData() override;
+
+ private:
+  Ref<SpanRankRewards> rewards_;
+};
+
+}  // namespace pelor::ui::ranks

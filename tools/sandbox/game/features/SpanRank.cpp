@@ -1,0 +1,239 @@
+#include "tools/sandbox/game/features/SpanRank.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include "engine/base/Error.h"
+#include "game/data/Enums.h"
+#include "game/records/ActivityRankDB.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/GuildSpanRankDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/RankRewardDB.h"
+#include "game/records/ResourceDB.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Guild.h"
+
+namespace pelor::sandbox {
+namespace {
+
+/// A board that the ranking's gate keeps shut.
+constexpr int boardClosed = 1;
+constexpr int closedGate = -1;
+constexpr int playersOnly = 0;
+constexpr int guildsOnly = 1;
+constexpr int secondsPerDay = 86400;
+/// The ranking of a month ends on this day.
+constexpr unsigned monthsLastDay = 25;
+/// The servers whose players and guilds the boards hold.
+constexpr int firstServer = World::newServer;
+constexpr int lastServer = World::veteranServer;
+/// Points of the combat board for each level of a hero among the best five.
+constexpr int powerPerLevel = 300;
+
+int gateOf(const SpanRanking& ranking, int now) {
+  const bool runs =
+      ranking.startTime > 0 && ranking.startTime < now && now < ranking.endTime + secondsPerDay;
+  return runs ? ranking.openType : closedGate;
+}
+
+Ref<ResourceDB> resource(int type, int num, int arg = 0) {
+  const auto reward = make<ResourceDB>();
+  reward->Type = type;
+  reward->Arg = arg;
+  reward->Num = num;
+  return reward;
+}
+
+Ref<RankRewardDB> band(int minRank, int maxRank, RecordList<ResourceDB> rewards) {
+  const auto made = make<RankRewardDB>();
+  made->minRank = minRank;
+  made->maxRank = maxRank;
+  made->rewards = std::move(rewards);
+  return made;
+}
+
+/// The first place takes more than a row shows; the last band has no upper end.
+RecordList<RankRewardDB> playerBands() {
+  using namespace Enums;
+  return {band(1, 1,
+               {resource(eResourceType_Gold, 500), resource(eResourceType_Money, 200000),
+                resource(eResourceType_ArenaMoney, 300), resource(eResourceType_Item, 3, 17),
+                resource(eResourceType_Power, 60)}),
+          band(2, 3, {resource(eResourceType_Gold, 300), resource(eResourceType_Money, 100000)}),
+          band(4, 10, {resource(eResourceType_Gold, 100), resource(eResourceType_Item, 1, 17)}),
+          band(11, 0, {resource(eResourceType_Money, 20000)})};
+}
+
+RecordList<RankRewardDB> guildBands() {
+  using namespace Enums;
+  return {band(1, 1,
+               {resource(eResourceType_guildMoney, 2000), resource(eResourceType_Gold, 400),
+                resource(eResourceType_Money, 150000), resource(eResourceType_Item, 2, 17),
+                resource(eResourceType_Item, 2, 18), resource(eResourceType_Power, 40)}),
+          band(2, 3, {resource(eResourceType_guildMoney, 1000), resource(eResourceType_Gold, 200)}),
+          band(4, 0, {resource(eResourceType_guildMoney, 300)})};
+}
+
+/// Points of each way of scoring, by kind from 0; the gamble's draws count for nothing.
+RecordList<IntInt> scoreTable() {
+  RecordList<IntInt> table;
+  const int points[] = {20, 30, 5, 10, 50, 40, 0};
+  for (int kind = 0; kind < static_cast<int>(std::size(points)); ++kind) {
+    const auto entry = table.emplace_back(make<IntInt>());
+    entry->iVal1 = kind;
+    entry->iVal2 = points[kind];
+  }
+  return table;
+}
+
+void tell(Visit& visit) {
+  const SpanRanking ranking = spanRankingAt(visit.world);
+  visit.push().UpdateSpanRankInfo(ranking.startTime, ranking.endTime, playerBands(), guildBands(),
+                                  ranking.openType, scoreTable());
+}
+
+Ref<ActivityRankDB> line(const CityPlayerDB& folk, int score) {
+  const auto made = make<ActivityRankDB>();
+  made->Id = folk.Id;
+  made->Name = folk.Name;
+  made->Level = folk.Level;
+  made->RoleId = folk.RoleId;
+  made->score = score;
+  return made;
+}
+
+Ref<ActivityRankDB> ownLine(const Visit& visit, int score) {
+  const Player& player = *visit.character->player;
+  const auto made = make<ActivityRankDB>();
+  made->Id = player.entityId;
+  made->Name = player.Name;
+  made->Level = player.Level;
+  made->RoleId = player.Sex;
+  made->score = score;
+  return made;
+}
+
+/// The townsfolk of every server, with the player, best first.
+RecordList<ActivityRankDB> board(const Visit& visit, int ownScore,
+                                 const std::function<int(const CityPlayerDB&)>& scoreOf) {
+  RecordList<ActivityRankDB> lines;
+  for (int server = firstServer; server <= lastServer; ++server) {
+    for (const auto& folk : cityPlayers(server)) lines.push_back(line(*folk, scoreOf(*folk)));
+  }
+  lines.push_back(ownLine(visit, ownScore));
+  std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
+  return lines;
+}
+
+/// The levels of the player's five best heroes, weighed.
+int bestFive(const Visit& visit) {
+  std::vector<int> levels;
+  for (const auto& hero : visit.character->roles) {
+    if (hero) levels.push_back(hero->level());
+  }
+  std::ranges::sort(levels, std::greater{});
+  int score = 0;
+  for (std::size_t i = 0; i < levels.size() && i < 5; ++i) score += levels[i] * powerPerLevel;
+  return score;
+}
+
+/// What the player has scored in this ranking: its campaign stars and its level.
+int ownPoints(const Visit& visit) {
+  return static_cast<int>(visit.character->stars.size()) * 10 + visit.player().Level.value();
+}
+
+bool admits(const Visit& visit, int openBoard) {
+  const int gate = gateOf(spanRankingAt(visit.world), visit.world.now());
+  return gate == 2 || gate == openBoard;
+}
+
+void combatBoard(Visit& visit, const request::RequestCombatScoreRankInfo& asked) {
+  asked.reply(0, board(visit, bestFive(visit), [](const CityPlayerDB& folk) {
+                return folk.Level.value() * powerPerLevel * 5 + folk.VipLevel.value() * 700;
+              }));
+}
+
+void playerBoard(Visit& visit, const request::RequestPlayerSpanRankInfo& asked) {
+  if (!admits(visit, playersOnly)) return asked.reply(boardClosed, {}, 0);
+  const int own = ownPoints(visit);
+  asked.reply(0,
+              board(visit, own,
+                    [](const CityPlayerDB& folk) {
+                      return folk.Level.value() * 12 + folk.MountLevel.value() * 40;
+                    }),
+              own);
+}
+
+void guildBoard(Visit& visit, const request::RequestGuildSpanRankInfo& asked) {
+  if (!admits(visit, guildsOnly)) return asked.reply(boardClosed, {}, 0);
+  RecordList<GuildSpanRankDB> lines;
+  for (int server = firstServer; server <= lastServer; ++server) {
+    for (const GuildHall& guild : guildsOf(visit.world, server).guilds) {
+      const auto made = lines.emplace_back(make<GuildSpanRankDB>());
+      made->guildId = guild.id;
+      made->guildName = guild.name;
+      made->score = guild.level * 900 + static_cast<int>(guild.members.size()) * 150;
+    }
+  }
+  std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
+  const auto own = std::ranges::find(lines, visit.player().GuildId, &GuildSpanRankDB::guildId);
+  const int score =
+      visit.player().GuildId.isEmpty() || own == lines.end() ? 0 : (*own)->score.value();
+  asked.reply(0, lines, score);
+}
+
+/// `spanrank.set OPENTYPE [DAYS]`: the ranking began an hour ago and ends in DAYS days (7 unless
+/// given; 0 ends it now, its boards open a day longer); an OPENTYPE of -1 stops it.
+void setRanking(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.empty() || arguments.size() > 2) throw Error("it takes an open type and days");
+  const int openType = integerArgument(arguments, 0);
+  if (openType < closedGate || openType > 2) throw Error("the open type runs from -1 to 2");
+  const int days = arguments.size() == 2 ? integerArgument(arguments, 1) : 7;
+  if (days < 0 || days > 365) throw Error("the days run from 0 to 365");
+  World& world = server.world;
+  const int now = world.now();
+  world.spanRanking = openType == closedGate
+                          ? SpanRanking{.startTime = 0, .endTime = 0, .openType = 0}
+                          : SpanRanking{.startTime = now - 3600,
+                                        .endTime = now + days * secondsPerDay,
+                                        .openType = openType};
+  for (Visit* visit : server.visits()) {
+    if (visit->character) tell(*visit);
+  }
+}
+
+}  // namespace
+
+SpanRanking spanRankingAt(const World& world) {
+  if (world.spanRanking) return *world.spanRanking;
+  using namespace std::chrono;
+  const year_month_day today{floor<days>(sys_seconds(seconds(world.now())))};
+  const auto at = [&](unsigned day) {
+    return static_cast<int>(
+        sys_seconds(sys_days(today.year() / today.month() / day)).time_since_epoch().count());
+  };
+  return {.startTime = at(1), .endTime = at(monthsLastDay), .openType = 2};
+}
+
+void serveSpanRank(Visit& visit) {
+  visit.on<request::RequestCombatScoreRankInfo>(combatBoard);
+  visit.on<request::RequestPlayerSpanRankInfo>(playerBoard);
+  visit.on<request::RequestGuildSpanRankInfo>(guildBoard);
+}
+
+void enterSpanRank(Visit& visit) {
+  tell(visit);
+}
+
+void controlSpanRank(GameServer& server) {
+  server.controls.add("spanrank.set", "OPENTYPE [DAYS]",
+                      "starts the cross-server ranking with its boards (-1 stops it)",
+                      [&server](const Controls::Arguments& a) { setRanking(server, a); });
+}
+
+}  // namespace pelor::sandbox
