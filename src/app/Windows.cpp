@@ -28,6 +28,7 @@
 #include "ui/life/LifeLayer.h"
 #include "ui/life/LifeShopLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
+#include "ui/mines/MineralLayer.h"
 #include "ui/mount/MountLayer.h"
 #include "ui/partner/PartnerLayer.h"
 #include "ui/partner/PartnerListLayer.h"
@@ -55,6 +56,7 @@ void provideWindows() {
   provide<ui::login::BoundAccountLayer>(WindowIds::WINDOW_BOUND_ACCOUNT);
   provide<ui::debug::DebugLayer>(WindowIds::WINDOW_DEBUG_LAYER);
   provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  provide<ui::mines::MineralLayer>(WindowIds::WINDOW_MINERALLAYER);
   provide<ui::bag::BagLayer>(WindowIds::WINDOW_BAGLAYER);
   provide<ui::equip::EquipLayer>(WindowIds::WINDOW_EQUIP);
   provide<ui::partner::PartnerListLayer>(WindowIds::WINDOW_PARTNERLIST);

@@ -64,6 +64,8 @@ class MineralManager : public ModelManager {
   const Mines& mineralList() const { return page_; }
   Ref<MineralResDB> getMindealById(int id) const;
   int getTotalPage() const { return totalPage_; }
+  /// -1 until the first page has come.
+  int getCurrentPage() const { return currentPage_; }
   /// The position of a mine in its area; 0 for an unknown one.
   int getIndexById(int id) const;
   int getPageById(int id) const { return getIndexById(id) / PAGECOUNT; }

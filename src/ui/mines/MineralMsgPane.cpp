@@ -1,0 +1,56 @@
+#include "ui/mines/MineralMsgPane.h"
+
+#include "assets/res/Res.h"
+#include "engine/controls/layout/Layout.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/common/RecordLists.h"
+#include "game/records/MineralMessageDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/mines/MineralMsgCell.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::mines {
+
+MineralMsgPane::MineralMsgPane() : ScaleDisplayObjectAnimatable(Width, Height) {}
+
+MineralMsgPane::~MineralMsgPane() = default;
+
+void MineralMsgPane::addToStageHandler() {
+  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  addChild({.x = (Width - 262) / 2, .y = 2, .width = 262, .height = 33},
+           Res::getScale9Image("ui/ui", "title_bg"));
+  add<GameLabel>(
+      {.y = 8, .width = Width}, Lang::Mineral_MsgTitle(),
+      LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
+  const auto close = add<GameImageButton>({.x = Width - 40, .y = -8});
+  close->packImage("ui/ui", "close");
+  close->on(Event::Triggered, this, &MineralMsgPane::closePane);
+
+  list_ = add<GameList>({.x = (Width - MineralMsgCell::Width) / 2,
+                         .y = 44,
+                         .width = MineralMsgCell::Width,
+                         .height = Height - 60});
+  list_->setLayout(VerticalLayout{.gap = 10});
+  list_->setSelectable(false);
+  list_->setItemRendererType<MineralMsgCell>();
+
+  const Ref<GameList> list = list_;
+  Global::rpc()->RequestMineralMessage().callback(
+      this, [list](int result, const RecordList<MineralMessageDB>& entries) {
+        if (result != 0 || list->isDisposed()) return;
+        list->setDataProvider(withoutAbsent(entries));
+      });
+  ScaleDisplayObjectAnimatable::addToStageHandler();
+}
+
+void MineralMsgPane::closePane() {
+  const Ref<MineralMsgPane> self = this;
+  Global::windowMgr()->removePopUp(self, true);
+}
+
+}  // namespace pelor::ui::mines

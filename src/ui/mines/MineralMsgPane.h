@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+
+namespace pelor {
+class GameList;
+}
+
+namespace pelor::ui::mines {
+
+/// The mines' battle log, as the server keeps it: one line a fight, attacker and defender. Shown as
+/// the tooltip; it asks for the log once, when it first enters the stage, and a refusal leaves the
+/// list empty.
+class MineralMsgPane : public ScaleDisplayObjectAnimatable {
+ public:
+  static constexpr double Width = 628;
+  static constexpr double Height = 333;
+
+  MineralMsgPane();
+  ~MineralMsgPane() override;
+
+  const Ref<GameList>& list() const { return list_; }
+
+ protected:
+  void addToStageHandler() override;
+
+ private:
+  void closePane();
+
+  Ref<GameList> list_;
+};
+
+}  // namespace pelor::ui::mines

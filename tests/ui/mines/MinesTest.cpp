@@ -1,0 +1,329 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/data/common/Substitute.h"
+#include "game/model/pvp/MineralManager.h"
+#include "game/records/MineralMessageDB.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
+#include "game/records/RoleSimpleDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/mines/MineralContent.h"
+#include "ui/mines/MineralLayer.h"
+#include "ui/mines/MineralListPane.h"
+#include "ui/mines/MineralMsgPane.h"
+#include "ui/mines/MineralNode.h"
+#include "ui/mines/MineralPaneContent.h"
+#include "ui/mines/MineralStealCell.h"
+#include "ui/mines/MineralStealPane.h"
+#include "ui/mines/MineralToop.h"
+#include "ui/mines/MyMineralPane.h"
+#include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/popups/DialogFrame.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::mines::MineralLayer;
+using ui::mines::MineralMsgPane;
+using ui::mines::MineralNode;
+using ui::mines::MineralStealCell;
+using ui::mines::MineralStealPane;
+using ui::mines::MineralToop;
+using ui::mines::MyMineralPane;
+
+constexpr EntityId me = TestModel::playerId;
+/// Rook of server 3.
+constexpr EntityId rival{0x00C0'0000'0000'0063};
+
+template <class Entry>
+Ref<Entry> party(EntityId id, std::string name, int endTime) {
+  const auto entry = make<Entry>();
+  entry->PlayerInfo = record<PlayerIdDB>([&](auto& it) {
+    it.Id = id;
+    it.Name = name;
+    it.Level = 30;
+  });
+  entry->RoleInfo = {record<RoleSimpleDB>([](auto& it) { it.RoleId = 1; })};
+  entry->EndTime = endTime;
+  return entry;
+}
+
+class Mines : public testing::Test, public TestUi {
+ protected:
+  Mines() {
+    WindowTable::provide<MineralLayer>(WindowIds::WINDOW_MINERALLAYER);
+    formations.clear();
+    WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) {
+      formations.push_back(request);
+      return Ref<DisplayObject>(make<DialogFrame>(300, 200, "Formation"));
+    };
+    Global::sceneMgr.set(make<SceneManager>());
+    enter();
+  }
+  ~Mines() override { WindowManager::formationFactory = nullptr; }
+
+  /// A mine of the sample world; `occupier` empty for a free one.
+  Ref<MineralResDB> mine(int id, EntityId occupier = {}, EntityId thief = {}) {
+    const auto made = make<MineralResDB>();
+    made->ID = id;
+    made->mode = SheetMineralInfoData::findByPK(id);
+    made->State = occupier.isEmpty() ? 0 : 1;
+    made->OccupationPlayer =
+        party<PlayerMineralInfoDB>(occupier, occupier == me ? "Ann" : "Rook", 0);
+    made->OccupationPlayer->StartTime = now() - 3600;
+    made->OccupationPlayer->EndTime = now() + 3 * 3600;
+    made->StealPlayer = party<StealPlayerMineralInfoDB>(thief, "Jory", now() + 600);
+    return made;
+  }
+
+  Ref<MineralLayer> open() {
+    windows()->open(WindowIds::WINDOW_MINERALLAYER);
+    settle();
+    const auto found = findAll<MineralLayer>(frame);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  void answerOwn(const RecordList<MineralResDB>& own, const RecordList<MineralResDB>& raids = {}) {
+    server.take<request::GetSelfMineralInfo>().reply(0, own, raids);
+    settle();
+  }
+
+  void answerPage(const RecordList<MineralResDB>& mines) {
+    server.take<request::GetMineralInfoByIndex>().reply(0, mines);
+    settle();
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.back();
+  }
+
+  static std::vector<bool> nodesShown(const Ref<MineralLayer>& layer) {
+    std::vector<bool> shown;
+    for (const auto& node : layer->content()->nodes()) shown.push_back(node->visible());
+    return shown;
+  }
+
+  static inline std::vector<Ref<EnterCombatBase>> formations;
+};
+
+TEST_F(Mines, OpeningAsksForTheOwnMinesAndTheFirstPageAndATabAsksOnlyWhenItChanges) {
+  const auto layer = open();
+  ASSERT_TRUE(layer);
+  EXPECT_THAT(server.requests(), ElementsAre("GetSelfMineralInfo", "GetMineralInfoByIndex"));
+  answerOwn({});
+  const auto first = server.take<request::GetMineralInfoByIndex>();
+  EXPECT_EQ(std::pair(first.type, first.page), std::pair(1, 0));
+  first.reply(0, {mine(101), mine(102, rival), mine(103), mine(104), mine(105)});
+  settle();
+  EXPECT_THAT(nodesShown(layer), ElementsAre(true, true, true, true, true));
+  EXPECT_EQ(layer->strip()->list()->dataProvider().length(), 3) << "eleven mines in the shallows";
+
+  tap(Lang::Mineral_Partition1());
+  EXPECT_THAT(server.requests(), IsEmpty());
+  tap(Lang::Mineral_Partition2());
+  const auto deeps = server.take<request::GetMineralInfoByIndex>();
+  EXPECT_EQ(std::pair(deeps.type, deeps.page), std::pair(2, 0));
+  // A short page, and a mine that the sheets lack: neither leaves anything of the last page.
+  deeps.reply(0, {mine(201), mine(999)});
+  settle();
+  EXPECT_THAT(nodesShown(layer), ElementsAre(true, false, false, false, false));
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  tap(Lang::Mineral_MsgTitle());
+  EXPECT_THAT(server.requests(), ElementsAre("RequestMineralMessage"));
+}
+
+TEST_F(Mines, AJumpToAnOwnMineOfAnotherAreaShowsItsPageAndAsksForNothingElse) {
+  const auto layer = open();
+  const auto own = mine(307, me);
+  answerOwn({own});
+  answerPage({mine(101)});
+  tap(layer->myMinesButton());
+  const auto pane = shown<MyMineralPane>();
+  ASSERT_TRUE(pane);
+  EXPECT_EQ(pane->selectedMine()->ID, 307);
+  tap(pane->jumpButton());
+  const auto jump = server.take<request::GetMineralInfoByIndex>();
+  EXPECT_EQ(std::pair(jump.type, jump.page), std::pair(3, 1));
+  jump.reply(0, {mine(306), own});
+  settle();
+  advance(1);
+  EXPECT_THAT(server.requests(), IsEmpty()) << "selecting the area's tab asks for no page 0";
+  EXPECT_EQ(layer->strip()->list()->selectedIndex(), 1);
+  EXPECT_EQ(layer->content()->nodes()[1]->mine()->ID, 307);
+}
+
+TEST_F(Mines, TheMyMinesButtonRefusesWithoutAMineAndBadgesARobbedOne) {
+  const auto layer = open();
+  answerOwn({});
+  tap(layer->myMinesButton());
+  EXPECT_TRUE(shows(Lang::Mineral_UnOccupiedError()));
+  EXPECT_FALSE(shown<MyMineralPane>());
+  server.push().UpdateSelfMineralInfo({mine(102, me, rival)}, {});
+  settle();
+  EXPECT_TRUE(layer->thiefBadge());
+  server.push().UpdateSelfMineralInfo({mine(102, me)}, {});
+  settle();
+  EXPECT_FALSE(layer->thiefBadge());
+}
+
+TEST_F(Mines, TheDetailPricesAnOwnMineByItsExtensionsAndAnothersByItsType) {
+  struct Case {
+    int id;
+    EntityId occupier;
+    int extensions;
+    int cost;
+  };
+  for (const auto& c : {Case{101, me, 0, 6}, Case{301, me, 0, 10}, Case{301, me, 1, 30},
+                        Case{101, rival, 0, 4}, Case{301, rival, 0, 20}}) {
+    const auto shownMine = mine(c.id, c.occupier);
+    shownMine->OccupationPlayer->DelayTime = c.extensions;
+    EXPECT_EQ(make<MineralToop>(shownMine)->cost(), c.cost) << c.id << " " << c.extensions;
+  }
+}
+
+TEST_F(Mines, AnExtensionIsSentOnceAndTheButtonsComeBackWithTheMine) {
+  server.push().UpdateSelfMineralInfo({mine(101, me)}, {});
+  const auto own = Global::mineralMgr()->selfMineralInfo().at(0);
+  windows()->popUp(make<MineralToop>(own));
+  settle();
+  tap(Lang::Mineral_DelayOccupy());
+  tap(Lang::Mineral_DelayOccupy());
+  tap(Lang::Mineral_QuitOccupy());
+  const auto extension = server.take<request::ExtendedOccupy>();
+  EXPECT_EQ(extension.mineralId, 101);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  extension.reply(0, now() + 5 * 3600);
+  settle();
+  const auto toop = shown<MineralToop>();
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_DelayTimeMsg(), 1)));
+  for (const auto& button : toop->buttons()) EXPECT_TRUE(button->isEnabled());
+
+  own->OccupationPlayer->DelayTime = 2;
+  tap(Lang::Mineral_DelayOccupy());
+  EXPECT_TRUE(shows(Lang::Mineral_DelayTimeError()));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Mines, AStealIsRefusedForEachLimitBeforeTheFormationOpens) {
+  struct Case {
+    const char* what;
+    std::function<void(MineralResDB&)> change;
+    std::string toast;
+  };
+  const std::vector<Case> cases{
+      {"a thief in it", [](MineralResDB& it) { it.StealPlayer->PlayerInfo->Id = rival; },
+       Lang::Mineral_Statul3()},
+      {"1799 s left", [this](MineralResDB& it) { it.OccupationPlayer->EndTime = now() + 1799; },
+       Lang::Mineral_StealTimeNotEnough()},
+      {"robbed three times", [](MineralResDB& it) { it.StealTimes = 3; },
+       Lang::Mineral_CanNotSteal()},
+      {"robbed beyond the limit", [](MineralResDB& it) { it.StealTimes = 7; },
+       Lang::Mineral_CanNotSteal()},
+  };
+  for (const auto& c : cases) {
+    const auto target = mine(103, rival);
+    c.change(*target);
+    const auto toop = make<MineralToop>(target);
+    windows()->popUp(toop);
+    settle();
+    tap(Lang::Mineral_steal());
+    EXPECT_TRUE(shows(c.toast)) << c.what;
+    EXPECT_THAT(formations, IsEmpty()) << c.what;
+    windows()->removePopUp(toop, true);
+    settle();
+  }
+  // With exactly half an hour left and the day's raids spent beyond the count, the player is asked
+  // to buy more.
+  player()->MineralStealTimes = 6;
+  const auto target = mine(103, rival);
+  target->OccupationPlayer->EndTime = now() + 1800;
+  windows()->popUp(make<MineralToop>(target));
+  settle();
+  tap(Lang::Mineral_steal());
+  EXPECT_TRUE(shows(Lang::Mineral_BuyMsg()));
+  EXPECT_THAT(formations, IsEmpty());
+}
+
+TEST_F(Mines, AStealOpensTheFormationWithoutTheEngagedHeroes) {
+  server.push().UpdateSelfMineralInfo({mine(101, me)}, {});
+  windows()->popUp(make<MineralToop>(mine(103, rival)));
+  settle();
+  tap(Lang::Mineral_steal());
+  ASSERT_EQ(formations.size(), 1u);
+  ASSERT_TRUE(formations[0]->removeList);
+  EXPECT_THAT(*formations[0]->removeList, testing::Contains(1));
+  formations[0]->requestCombat(formations[0]);
+  const auto steal = server.take<request::CreateMinarelTeam>();
+  EXPECT_EQ(steal.mineralId, 103);
+}
+
+TEST_F(Mines, TheStealsPaneListsThePlayersRunningEntriesAloneAndDropsThemAsTheyEnd) {
+  const auto robbed = mine(201, rival, me);
+  robbed->StealPlayer->EndTime = now() + 30;
+  robbed->SlavePlayer = {party<StealPlayerMineralInfoDB>(rival, "Tamsin", now() + 600)};
+  const auto serving = mine(202, rival);
+  serving->SlavePlayer = {party<StealPlayerMineralInfoDB>(me, "Ann", now() - 1),
+                          party<StealPlayerMineralInfoDB>(me, "Ann", now() + 600)};
+  server.push().UpdateSelfMineralInfo({}, {robbed, serving});
+  windows()->popUp(make<MineralStealPane>());
+  settle();
+  const auto pane = shown<MineralStealPane>();
+  ASSERT_EQ(pane->list()->dataProvider().length(), 2);
+  EXPECT_TRUE(shows(Lang::GiveUp()));
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_SlaveName(), "S3.Rook")));
+
+  advance(31);
+  EXPECT_EQ(pane->list()->dataProvider().length(), 1) << "the steal has ended";
+  tap(Lang::Mineral_uprising());
+  EXPECT_THAT(server.requests(), ElementsAre("RequestRevoltMineralCombat"));
+}
+
+TEST_F(Mines, TheLogNamesEachPlayerWithItsServerAndShowsTheirNamesAsWritten) {
+  windows()->toopTip(make<MineralMsgPane>());
+  settle();
+  const auto entry = record<MineralMessageDB>([](auto& it) {
+    it.AtkId = rival;
+    it.AtkName = "<b>Rook</b>";
+    it.DefId = me;
+    it.DefName = "Ann";
+  });
+  server.take<request::RequestMineralMessage>().reply(0, {entry, entry});
+  settle();
+  EXPECT_EQ(shown<MineralMsgPane>()->list()->dataProvider().length(), 2);
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_Msg(), "S3.<b>Rook</b>", "S1.Ann")));
+}
+
+TEST_F(Mines, MyMinesSelectsTheFirstForAMineThatItLacksAndStaysEmptyWithoutOne) {
+  const auto first = mine(101, me);
+  server.push().UpdateSelfMineralInfo({first, mine(102, me)}, {});
+  windows()->popUp(make<MyMineralPane>(mine(305, me)));
+  settle();
+  EXPECT_EQ(shown<MyMineralPane>()->selectedMine()->ID, 101);
+  windows()->removePopUp(shown<MyMineralPane>(), true);
+
+  server.push().UpdateSelfMineralInfo({}, {});
+  windows()->popUp(make<MyMineralPane>(first));
+  settle();
+  advance(1);
+  EXPECT_FALSE(shown<MyMineralPane>()->selectedMine());
+  EXPECT_FALSE(shown<MyMineralPane>()->content()->mineralDd());
+}
+
+}  // namespace
+}  // namespace pelor::test
