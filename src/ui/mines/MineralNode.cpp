@@ -48,9 +48,9 @@ void MineralNode::onCreate() {
   setSize(Width, Height);
   area_ = add<SpriteButton>({.width = Width, .height = Height});
   area_->on(Event::Triggered, this, &MineralNode::onMine);
-  const auto band = area_->addChild(
-      {.y = Height - bandHeight, .width = Width, .height = bandHeight, .touchable = false},
-      Res::getImage("images/hook_bg"));
+  const auto band =
+      area_->addChild({.y = Height - bandHeight, .width = Width, .height = bandHeight},
+                      Res::getImage("images/hook_bg"));
   band->setColor(0x000000);
   title_ = area_->add<GameLabel>(
       {.y = Height - bandHeight + 4, .width = Width}, "",
@@ -70,7 +70,7 @@ void MineralNode::update(const Ref<MineralResDB>& mine) {
   if (!mine_) return;
 
   if (picture_) picture_->dispose();
-  picture_ = area_->addChild({.width = Width, .height = Height - bandHeight, .touchable = false},
+  picture_ = area_->addChild({.width = Width, .height = Height - bandHeight, .touchable = true},
                              Res::getImage(pictureOf(*mine_)));
   area_->addChildAt(picture_, 0);
   title_->setText(titleOf(*mine_));
@@ -84,7 +84,7 @@ void MineralNode::update(const Ref<MineralResDB>& mine) {
   thief_->on(Event::Triggered, this, &MineralNode::onThief);
   clip_ = Res::getMovieClip("ui/theif", "theif");
   if (clip_) {
-    thief_->addChild({.x = 30, .y = 30, .touchable = false}, clip_);
+    thief_->addChild({.x = 30, .y = 30, .touchable = true}, clip_);
     juggler().add(clip_);
   }
 }

@@ -27,6 +27,7 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/DialogFrame.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -132,6 +133,10 @@ TEST_F(Mines, OpeningAsksForTheOwnMinesAndTheFirstPageAndATabAsksOnlyWhenItChang
   settle();
   EXPECT_THAT(nodesShown(layer), ElementsAre(true, true, true, true, true));
   EXPECT_EQ(layer->strip()->list()->dataProvider().length(), 3) << "eleven mines in the shallows";
+  tap(layer->content()->nodes()[2]->mineArea());
+  ASSERT_TRUE(shown<MineralToop>()) << "a tap on a mine shows it close up";
+  windows()->removePopUp(shown<MineralToop>(), true);
+  settle();
 
   tap(Lang::Mineral_Partition1());
   EXPECT_THAT(server.requests(), IsEmpty());

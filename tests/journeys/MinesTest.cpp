@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
+#include "game/model/pvp/MineralManager.h"
+#include "game/records/MineralResDB.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/mines/MineralContent.h"
+#include "ui/mines/MineralInfoContent.h"
+#include "ui/mines/MineralLayer.h"
+#include "ui/mines/MineralListPane.h"
+#include "ui/mines/MineralMsgPane.h"
+#include "ui/mines/MineralNode.h"
+#include "ui/mines/MineralStealPane.h"
+#include "ui/mines/MineralToop.h"
+#include "ui/mines/MyMineralPane.h"
+#include "ui/mines/SelfMineralCell.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::mines;
+namespace request = sandbox::request;
+
+class Mines : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  std::vector<Ref<T>> shown() const {
+    return findAll<T>(stage.get());
+  }
+  template <class T>
+  Ref<T> one() const {
+    const auto found = shown<T>();
+    return found.empty() ? nullptr : found.back();
+  }
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+  bool inTown() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
+
+  /// From the town: the challenge button, then the mines of the hub.
+  void openMines() {
+    waitUntil([&] { return inTown(); });
+    wait(0.5);
+    tapPicture("hall/103");
+    wait(0.5);
+    tapPicture("challenge/mineral");
+    waitUntil([&] { return one<MineralLayer>() && !Global::mineralMgr()->mineralList().empty(); });
+    wait(0.5);
+  }
+
+  Ref<MineralNode> nodeOf(int id) const {
+    for (const auto& node : one<MineralLayer>()->content()->nodes()) {
+      if (node->visible() && node->mine() && node->mine()->ID == id) return node;
+    }
+    return nullptr;
+  }
+
+  int firstFreeMine() const {
+    for (const auto& node : one<MineralLayer>()->content()->nodes()) {
+      if (node->visible() && node->mine()->State == 0) return node->mine()->ID;
+    }
+    return 0;
+  }
+
+  std::vector<int> nodesShown() const {
+    std::vector<int> ids;
+    for (const auto& node : one<MineralLayer>()->content()->nodes()) {
+      if (node->visible()) ids.push_back(node->mine()->ID);
+    }
+    return ids;
+  }
+
+  int numberSelected() const { return one<MineralLayer>()->strip()->list()->selectedIndex() + 1; }
+
+  void tapNumber(int number) {
+    const auto list = one<MineralLayer>()->strip()->list();
+    list->scrollToPageIndex((number - 1) / MineralListPane::NumbersPerStrip);
+    wait(0.5);
+    tap(list->rowAt(number - 1));
+    wait(1);
+  }
+
+  /// Fills the line-up to five and starts it.
+  void lineUpAndStart() {
+    waitUntil([&] { return one<ui::formation::FormationLayer>() != nullptr; });
+    wait(0.5);
+    const auto formation = one<ui::formation::FormationLayer>();
+    const auto filled = [&] {
+      return std::ranges::count_if(formation->slots(),
+                                   [](const auto& slot) { return static_cast<bool>(slot); });
+    };
+    for (const auto& hero : findAll<ui::formation::RoleIconCell>(formation)) {
+      if (filled() >= 5) break;
+      const auto before = filled();
+      tap(hero);
+      if (filled() < before) tap(hero);
+    }
+    tap(formation->startButton());
+    wait(1);
+  }
+
+  void winTheFight() {
+    waitUntil([&] { return Global::sceneMgr()->combatScene() != nullptr; });
+    for (int second = 0; second < 400 && !shows("Return"); ++second) {
+      wait(1);
+      if (std::ranges::count(shown<GameImageButton>(), "combat/trusteeship", &GameImageButton::url))
+        tapPicture("combat/trusteeship");
+    }
+    waitFor("Return");
+    tap("Return");
+    waitUntil([&] { return one<MineralLayer>() != nullptr; });
+    wait(1);
+  }
+
+  void closePopUp(const Ref<DialogFrame>& pane) {
+    tap(pane->closeButton());
+    wait(0.5);
+  }
+};
+
+TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
+  enterAsVeteran();
+  sandbox.game->act("mines.take");
+  openMines();
+  EXPECT_EQ(heard<request::GetSelfMineralInfo>(), 1);
+  EXPECT_EQ(heard<request::GetMineralInfoByIndex>(), 1);
+  EXPECT_EQ(nodesShown().size(), 5u);
+  EXPECT_EQ(numberSelected(), 1);
+  tap(one<MineralLayer>()->myMinesButton());
+  EXPECT_TRUE(shows(Lang::Mineral_UnOccupiedError()));
+
+  // A free mine is claimed without a fight, then extended once for two quick taps.
+  const int claimed = firstFreeMine();
+  ASSERT_NE(claimed, 0);
+  tap(nodeOf(claimed)->mineArea());
+  wait(0.5);
+  EXPECT_TRUE(shows("--"));
+  EXPECT_EQ(one<MineralToop>()->buttons().size(), 1u);
+  tap(Lang::Mineral_Occupy());
+  lineUpAndStart();
+  waitUntil([&] { return !Global::mineralMgr()->selfMineralInfo().empty(); });
+  wait(1);
+  EXPECT_TRUE(shows(Lang::Mineral_DelayOccupy()));
+  EXPECT_EQ(one<MineralToop>()->price()->count(), 6);
+  EXPECT_TRUE(shows("LV.60 S2.")) << "the veteran plays on the second server";
+  // Two taps within one frame of the link.
+  const auto extend = findText(Lang::Mineral_DelayOccupy());
+  stage.tap(extend);
+  stage.tap(extend);
+  wait(1);
+  EXPECT_EQ(heard<request::ExtendedOccupy>(), 1);
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_DelayTimeMsg(), 1)));
+  closePopUp(one<MineralToop>());
+
+  // A townsperson's mine is raided; the thief's mark stands on it.
+  int raided = 0;
+  for (const auto& node : one<MineralLayer>()->content()->nodes()) {
+    const auto& mine = node->mine();
+    if (node->visible() && mine->State != 0 && mine->ID != claimed &&
+        Global::mineralMgr()->getIdentityByMindralInfo(mine) == 0 &&
+        mine->StealPlayer->PlayerInfo->Id.isEmpty()) {
+      raided = mine->ID;
+      break;
+    }
+  }
+  ASSERT_NE(raided, 0);
+  tap(nodeOf(raided)->mineArea());
+  wait(0.5);
+  tap(Lang::Mineral_steal());
+  lineUpAndStart();
+  waitFor(Lang::Mineral_StealStart());
+  wait(1);
+  EXPECT_TRUE(nodeOf(raided)->thiefArea());
+  closePopUp(one<MineralToop>());
+
+  // A townsperson robs the claimed mine, and is beaten off from the own mines.
+  sandbox.game->act("mines.steal");
+  wait(1);
+  EXPECT_TRUE(one<MineralLayer>()->thiefBadge());
+  tap(one<MineralLayer>()->myMinesButton());
+  wait(0.5);
+  EXPECT_TRUE(shows(Lang::Mineral_Statul2()));
+  const auto info = refCast<MineralInfoContent>(one<MyMineralPane>()->content());
+  ASSERT_TRUE(info);
+  tap(info->fightButton());
+  lineUpAndStart();
+  winTheFight();
+  EXPECT_EQ(heard<request::RequestBlockMineralCombat>(), 1);
+
+  // The raid is given up, and leaves with the push that follows; the log names the fights.
+  tapPicture("mineral/steal");
+  wait(0.5);
+  EXPECT_EQ(one<MineralStealPane>()->list()->dataProvider().length(), 1);
+  tap(Lang::GiveUp());
+  wait(1);
+  EXPECT_EQ(heard<request::CancelStealMineral>(), 1);
+  EXPECT_EQ(one<MineralStealPane>()->list()->dataProvider().length(), 0);
+  closePopUp(one<MineralStealPane>());
+  tap(Lang::Mineral_MsgTitle());
+  wait(1);
+  EXPECT_GT(one<MineralMsgPane>()->list()->dataProvider().length(), 0);
+  tap(one<MineralMsgPane>()->list());
+  wait(0.5);
+  Global::windowMgr()->removePopUp(one<MineralMsgPane>(), true);
+  wait(0.5);
+
+  // The last page of the shallows is short; the deeps start at their first page.
+  tapNumber(3);
+  EXPECT_EQ(nodesShown().size(), 1u);
+  EXPECT_EQ(numberSelected(), 3);
+  tap(Lang::Mineral_Partition2());
+  wait(1);
+  EXPECT_EQ(Global::mineralMgr()->mineralList().front()->ID, 201);
+
+  // A mine on the second page of Goldfall, claimed; the own mines turn back to it from the deeps.
+  tap(Lang::Mineral_Partition3());
+  wait(1);
+  tapNumber(2);
+  const int golden = firstFreeMine();
+  ASSERT_NE(golden, 0);
+  tap(nodeOf(golden)->mineArea());
+  wait(0.5);
+  tap(Lang::Mineral_Occupy());
+  lineUpAndStart();
+  wait(1);
+  closePopUp(one<MineralToop>());
+  tap(Lang::Mineral_Partition2());
+  wait(1);
+  tapNumber(2);
+  EXPECT_EQ(numberSelected(), 2);
+  tap(one<MineralLayer>()->myMinesButton());
+  wait(0.5);
+  const auto pane = one<MyMineralPane>();
+  const auto& own = pane->list()->dataProvider();
+  for (int i = 0; i < own.length(); ++i) {
+    if (own.at<MineralResDB>(i)->ID == golden) pane->list()->setSelectedIndex(i);
+  }
+  wait(0.5);
+  const int pages = heard<request::GetMineralInfoByIndex>();
+  tap(pane->jumpButton());
+  wait(2);
+  EXPECT_EQ(heard<request::GetMineralInfoByIndex>(), pages + 1);
+  EXPECT_TRUE(nodeOf(golden));
+  EXPECT_EQ(numberSelected(), 2);
+
+  tap(one<MineralLayer>()->windowClose());
+  waitUntil([&] { return inTown(); });
+  wait(1);
+  EXPECT_GE(heard<request::LeaveMinarel>(), 2);
+}
+
+}  // namespace
+}  // namespace pelor::test

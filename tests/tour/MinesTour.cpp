@@ -1,0 +1,178 @@
+#include "game/data/WindowIds.h"
+#include "game/model/pvp/MineralManager.h"
+#include "game/records/MineralMessageDB.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
+#include "game/records/RoleSimpleDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/mines/MineralLayer.h"
+#include "ui/mines/MineralMsgPane.h"
+#include "ui/mines/MineralRulePane.h"
+#include "ui/mines/MineralStealPane.h"
+#include "ui/mines/MineralToop.h"
+#include "ui/mines/MyMineralPane.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr EntityId me = TestModel::playerId;
+constexpr EntityId odalys{0x00C0'0000'0000'0011};
+constexpr EntityId bertrand{0x0040'0000'0000'0012};
+
+template <class Entry>
+Ref<Entry> party(EntityId id, const std::string& name, int level, int endTime) {
+  const auto entry = make<Entry>();
+  entry->PlayerInfo = record<PlayerIdDB>([&](auto& it) {
+    it.Id = id;
+    it.Name = name;
+    it.Level = level;
+    it.RoleId = level % 2;
+  });
+  for (const int hero : {brannoc, maelis, tavi}) {
+    entry->RoleInfo.push_back(record<RoleSimpleDB>([&](auto& it) {
+      it.RoleId = hero;
+      it.Level = level;
+      it.StarLevel = 3;
+      it.Quality = 4;
+    }));
+  }
+  entry->CombatPower = 1200 * level;
+  entry->EndTime = endTime;
+  return entry;
+}
+
+/// The mines, with the sample world's mines held by the veteran and two others.
+class MinesTour : public Tour {
+ protected:
+  MinesTour() { WindowTable::provide<ui::mines::MineralLayer>(WindowIds::WINDOW_MINERALLAYER); }
+
+  Ref<MineralResDB> mine(int id, EntityId occupier = {}, const std::string& name = "",
+                         EntityId thief = {}) {
+    const auto made = make<MineralResDB>();
+    made->ID = id;
+    made->State = occupier.isEmpty() ? 0 : 1;
+    made->StealTimes = thief.isEmpty() ? 0 : 1;
+    made->OccupationPlayer = party<PlayerMineralInfoDB>(occupier, name, 52, now() + 9000);
+    made->OccupationPlayer->StartTime = now() - 5400;
+    made->OccupationPlayer->DelayTime = 1;
+    made->StealPlayer = party<StealPlayerMineralInfoDB>(thief, "Bertrand", 31, now() + 1200);
+    return made;
+  }
+
+  void enterVeteran() {
+    const auto record = newPlayer();
+    record->Level = 60;
+    record->Gold = 900;
+    record->MineralStealTimes = 2;
+    enter(record, {sampleHero(brannoc, 60, 4, 5), sampleHero(maelis, 58, 3, 4),
+                   sampleHero(tavi, 55, 2, 3)});
+    const auto own = mine(102, me, "Ann", bertrand);
+    own->SlavePlayer = {party<StealPlayerMineralInfoDB>(odalys, "Odalys", 44, now() + 2400),
+                        party<StealPlayerMineralInfoDB>(bertrand, "Bertrand", 31, now() + 600)};
+    const auto raided = mine(203, odalys, "Odalys", me);
+    const auto serving = mine(305, bertrand, "Bertrand");
+    serving->SlavePlayer = {party<StealPlayerMineralInfoDB>(me, "Ann", 60, now() + 3000)};
+    server.push().UpdateSelfMineralInfo({own, mine(307, me, "Ann")}, {raided, serving});
+  }
+
+  void openMines() {
+    windows()->open(WindowIds::WINDOW_MINERALLAYER);
+    advance(0.5);
+    server.take<request::GetSelfMineralInfo>().reply(0, {}, {});
+    server.take<request::GetMineralInfoByIndex>().reply(
+        0, {mine(101, odalys, "Odalys"), mine(102, me, "Ann", bertrand), mine(103),
+            mine(104, bertrand, "Bertrand of the Long Road"), mine(105)});
+    advance(1.5);
+  }
+
+  Ref<MineralResDB> ownMine() const { return Global::mineralMgr()->selfMineralInfo().at(0); }
+};
+
+TEST_P(MinesTour, Window) {
+  enterVeteran();
+  openMines();
+  picture("mines");
+}
+
+TEST_P(MinesTour, FreeMine) {
+  enterVeteran();
+  openMines();
+  windows()->popUp(make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(2)));
+  advance(1);
+  picture("mines-free");
+}
+
+TEST_P(MinesTour, AnothersMine) {
+  enterVeteran();
+  openMines();
+  windows()->popUp(make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0)));
+  advance(1);
+  picture("mines-anothers");
+}
+
+TEST_P(MinesTour, OwnMine) {
+  enterVeteran();
+  openMines();
+  windows()->popUp(make<ui::mines::MineralToop>(ownMine()));
+  advance(1);
+  picture("mines-own");
+}
+
+TEST_P(MinesTour, MyMines) {
+  enterVeteran();
+  openMines();
+  windows()->popUp(make<ui::mines::MyMineralPane>());
+  advance(1);
+  picture("mines-my-mines");
+  tap(Lang::Mineral_slave_info());
+  advance(1);
+  picture("mines-my-slaves");
+}
+
+TEST_P(MinesTour, Raids) {
+  enterVeteran();
+  openMines();
+  windows()->popUp(make<ui::mines::MineralStealPane>());
+  advance(1);
+  picture("mines-raids");
+}
+
+TEST_P(MinesTour, Log) {
+  enterVeteran();
+  openMines();
+  windows()->toopTip(make<ui::mines::MineralMsgPane>());
+  advance(0.5);
+  RecordList<MineralMessageDB> log;
+  for (const auto& [attacker, attackerId, defender, defenderId] :
+       {std::tuple{"Odalys", odalys, "Ann", me},
+        {"Ann", me, "Bertrand of the Long Road", bertrand},
+        {"Bertrand", bertrand, "Ann", me}}) {
+    log.push_back(record<MineralMessageDB>([&](auto& it) {
+      it.AtkName = attacker;
+      it.AtkId = attackerId;
+      it.DefName = defender;
+      it.DefId = defenderId;
+    }));
+  }
+  server.take<request::RequestMineralMessage>().reply(0, log);
+  advance(1);
+  picture("mines-log");
+}
+
+TEST_P(MinesTour, Rules) {
+  enterVeteran();
+  openMines();
+  windows()->toopTip(make<ui::mines::MineralRulePane>());
+  advance(1);
+  picture("mines-rules");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MinesTour, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
