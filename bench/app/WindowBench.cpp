@@ -179,6 +179,10 @@ BENCHMARK_CAPTURE(openWindow, rankings, WindowIds::WINDOW_SPANRANKLAYER, "Combat
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, mines, WindowIds::WINDOW_MINERALLAYER, "Battle log")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, heroes, WindowIds::WINDOW_PARTNERLIST, "Alliance")
     ->Iterations(30)
     ->UseManualTime()

@@ -1,3 +1,5 @@
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/records/MineralMessageDB.h"
@@ -77,13 +79,14 @@ class MinesTour : public Tour {
     const auto raided = mine(203, odalys, "Odalys", me);
     const auto serving = mine(305, bertrand, "Bertrand");
     serving->SlavePlayer = {party<StealPlayerMineralInfoDB>(me, "Ann", 60, now() + 3000)};
-    server.push().UpdateSelfMineralInfo({own, mine(307, me, "Ann")}, {raided, serving});
+    own_ = {own, mine(307, me, "Ann")};
+    raids_ = {raided, serving};
   }
 
   void openMines() {
     windows()->open(WindowIds::WINDOW_MINERALLAYER);
     advance(0.5);
-    server.take<request::GetSelfMineralInfo>().reply(0, {}, {});
+    server.take<request::GetSelfMineralInfo>().reply(0, own_, raids_);
     server.take<request::GetMineralInfoByIndex>().reply(
         0, {mine(101, odalys, "Odalys"), mine(102, me, "Ann", bertrand), mine(103),
             mine(104, bertrand, "Bertrand of the Long Road"), mine(105)});
@@ -91,6 +94,9 @@ class MinesTour : public Tour {
   }
 
   Ref<MineralResDB> ownMine() const { return Global::mineralMgr()->selfMineralInfo().at(0); }
+
+  RecordList<MineralResDB> own_;
+  RecordList<MineralResDB> raids_;
 };
 
 TEST_P(MinesTour, Window) {

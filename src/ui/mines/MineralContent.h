@@ -16,6 +16,8 @@ class MineralContent : public Control {
   static constexpr double Width = 800;
   static constexpr double Height = 450;
   static constexpr int Nodes = 5;
+  /// Where the lower row of mines ends.
+  static constexpr double LowestNode = 380;
 
   const std::array<Ref<MineralNode>, Nodes>& nodes() const { return nodes_; }
 

@@ -51,7 +51,7 @@ void MineralInfoContent::showMine() {
   earnings_->setValue(amountText(yieldCurrency(mine.MineralArea()), totalEarnings(mine), false));
   const bool robbed = hasThief(mine);
   state_->setValue(robbed ? Lang::Mineral_Statul2() : Lang::Mineral_Statul1());
-  state_->setColor(robbed ? AssetsPack::LABEL_RED : AssetsPack::LABEL_GREEN);
+  state_->restyle().valueColor = robbed ? AssetsPack::LABEL_RED : AssetsPack::LABEL_GREEN;
   fight_->setVisible(robbed);
   if (!robbed) {
     steal_->setValue(0, 1);

@@ -39,7 +39,10 @@ MineralLayer::~MineralLayer() = default;
 
 void MineralLayer::initialize() {
   const double height = Enums::fullHeight;
-  content_ = add<MineralContent>({.y = (height - MineralContent::Height) / 2});
+  // Centred, but clear of the strip below where the screen is short.
+  const double below = MineralListPane::Height + 20 + MineralContent::LowestNode;
+  content_ =
+      add<MineralContent>({.y = std::min((height - MineralContent::Height) / 2, height - below)});
   strip_ = add<MineralListPane>({.x = 10, .y = height - MineralListPane::Height - 10});
 
   GameWindows::initialize();

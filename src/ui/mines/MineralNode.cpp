@@ -1,5 +1,7 @@
 #include "ui/mines/MineralNode.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
@@ -52,9 +54,9 @@ void MineralNode::onCreate() {
       area_->addChild({.y = Height - bandHeight, .width = Width, .height = bandHeight},
                       Res::getImage("images/hook_bg"));
   band->setColor(0x000000);
-  title_ = area_->add<GameLabel>(
-      {.y = Height - bandHeight + 4, .width = Width}, "",
-      LabelStyle{.color = kWhite, .size = titleSize, .align = TextAlign::Center, .html = true});
+  // Sized by its text, so that a long name can be fitted into the band and centred.
+  title_ = area_->add<GameLabel>({.y = Height - bandHeight + 4}, "",
+                                 LabelStyle{.color = kWhite, .size = titleSize, .html = true});
   title_->setTouchable(false);
   setVisible(false);
   setTouchable(false);
@@ -74,6 +76,11 @@ void MineralNode::update(const Ref<MineralResDB>& mine) {
                              Res::getImage(pictureOf(*mine_)));
   area_->addChildAt(picture_, 0);
   title_->setText(titleOf(*mine_));
+  title_->setScale(1);
+  title_->validate();
+  const double scale = std::min(1.0, (Width - 8) / std::max(title_->width(), 1.0));
+  title_->setScale(scale);
+  title_->setX((Width - title_->width() * scale) / 2);
 
   const int identity = Global::mineralMgr()->getIdentityByMindralInfo(mine_);
   if (identity != MineralManager::MineralIdentityThief &&
