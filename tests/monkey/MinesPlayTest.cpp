@@ -54,13 +54,20 @@ void playAtTheMines(bool hostile, const char* suite) {
 /// raids and extensions, the own mines with their fights, the raids and slaveries, the log and
 /// the rules. The hostile suite plays them against a sandbox that misbehaves from the first entry
 /// on.
-TEST(MinesPlay, StartsAtTheMinesAndFindsNoFaultAndAlwaysAWayBack) {
+class MinesPlay : public testing::TestWithParam<bool> {};
+class HostileMinesPlay : public testing::TestWithParam<bool> {};
+
+TEST_P(MinesPlay, StartsAtTheMinesAndFindsNoFaultAndAlwaysAWayBack) {
   playAtTheMines(false, "MinesPlay");
 }
 
-TEST(HostileMinesPlay, StartsAtTheMinesAndSurvivesAndAlwaysFindsAWayBack) {
+TEST_P(HostileMinesPlay, StartsAtTheMinesAndSurvivesAndAlwaysFindsAWayBack) {
   playAtTheMines(true, "HostileMinesPlay");
 }
+
+const auto nameOf = [](const testing::TestParamInfo<bool>&) { return "Veteran"; };
+INSTANTIATE_TEST_SUITE_P(As, MinesPlay, testing::Values(false), nameOf);
+INSTANTIATE_TEST_SUITE_P(As, HostileMinesPlay, testing::Values(false), nameOf);
 
 }  // namespace
 }  // namespace pelor::test

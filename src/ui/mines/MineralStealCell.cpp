@@ -1,6 +1,7 @@
 #include "ui/mines/MineralStealCell.h"
 
 #include "assets/res/Res.h"
+#include "engine/base/Markup.h"
 #include "engine/controls/list/List.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/Lang.h"
@@ -51,9 +52,9 @@ void MineralStealCell::commitData() {
     status_->setColor(AssetsPack::LABEL_GREEN);
   } else {
     const auto& occupier = row->OccupationPlayer;
-    const std::string name = occupier && occupier->PlayerInfo
-                                 ? shownName(occupier->PlayerInfo->Id, occupier->PlayerInfo->Name)
-                                 : "";
+    // The occupier's name as the server sends it, without its server.
+    const std::string name =
+        occupier && occupier->PlayerInfo ? escapeMarkup(occupier->PlayerInfo->Name) : "";
     status_->setText(Common::Substitute(Lang::Mineral_SlaveName(), name));
     status_->setColor(kWhite);
   }

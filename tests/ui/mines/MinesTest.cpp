@@ -291,7 +291,7 @@ TEST_F(Mines, TheStealsPaneListsThePlayersRunningEntriesAloneAndDropsThemAsTheyE
   const auto pane = shown<MineralStealPane>();
   ASSERT_EQ(pane->list()->dataProvider().length(), 2);
   EXPECT_TRUE(shows(Lang::GiveUp()));
-  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_SlaveName(), "S3.Rook")));
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_SlaveName(), "Rook")));
 
   advance(31);
   EXPECT_EQ(pane->list()->dataProvider().length(), 1) << "the steal has ended";
