@@ -265,6 +265,33 @@ TEST_F(Mines, AStealIsRefusedForEachLimitBeforeTheFormationOpens) {
   EXPECT_THAT(formations, IsEmpty());
 }
 
+TEST_F(Mines, RaidsAreBoughtOnceAtATimeAndNotBeyondTheVipLevelsOffer) {
+  player()->VipLevel = 4;
+  player()->Gold = 100;
+  player()->MineralStealTimes = 5;
+  windows()->popUp(make<MineralToop>(mine(103, rival)));
+  settle();
+  tap(Lang::Mineral_steal());
+  tap("OK");
+  tap(Lang::Mineral_steal());
+  EXPECT_THAT(server.requests(), ElementsAre("BuyMinarelStealTimes"))
+      << "the raid waits for the purchase";
+  server.take<request::BuyMinarelStealTimes>().reply(0);
+  settle();
+  EXPECT_EQ(player()->MineralBuyTimes, 1);
+  EXPECT_EQ(player()->MineralStealTimes, 0);
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_PlayerHaveStealTime(), 5)));
+  EXPECT_THAT(formations, IsEmpty());
+
+  // A VIP level without a row offers no purchase.
+  player()->VipLevel = 99;
+  player()->MineralStealTimes = 5;
+  tap(Lang::Mineral_steal());
+  tap("OK");
+  EXPECT_TRUE(shows(Lang::Mineral_MaxBuyTime()));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Mines, AStealOpensTheFormationWithoutTheEngagedHeroes) {
   server.push().UpdateSelfMineralInfo({mine(101, me)}, {});
   windows()->popUp(make<MineralToop>(mine(103, rival)));
