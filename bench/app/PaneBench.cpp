@@ -1,0 +1,200 @@
+#include <cstdio>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "bench/support/Allocations.h"
+#include "bench/support/Clocks.h"
+#include "bench/support/Targets.h"
+#include "engine/render/TextureTally.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/records/ArenaPlayerDB.h"
+#include "game/records/FormationRoleData.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/WindowWalk.h"
+#include "tests/support/ui/Finder.h"
+#include "ui/climb/ClimbRankPane.h"
+#include "ui/expedition/NumberRunRandom.h"
+#include "ui/pvp/ArenaLogPane.h"
+#include "ui/pvp/ArenaRankPane.h"
+#include "ui/pvp/ArenaRulePane.h"
+#include "ui/pvp/DefendDetailPane.h"
+#include "ui/pvp/HistoryTopScore.h"
+#include "ui/pvp/LadderRankPane.h"
+#include "ui/pvp/LadderRewardPane.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+/// What the renderer holds with the pane shown, to stderr with the programs' output.
+void listTextures(const std::string& shown) {
+  std::fprintf(stderr, "Live textures with %s:\n", shown.c_str());
+  for (const TextureTally::Entry& entry : TextureTally::live()) {
+    const std::string name = entry.name.substr(0, entry.name.find(',', 60));
+    std::fprintf(stderr, "  %6.2f MB  %4d x %-4d  %s\n",
+                 static_cast<double>(entry.bytes) / kMegabyte, entry.width, entry.height,
+                 name.empty() ? "unnamed" : name.c_str());
+  }
+}
+
+/// A pop-up of a window, as the button that shows it makes it, and the text that its first frame
+/// must show (none for one that shows only pictures).
+struct Pane {
+  const char* label;
+  int windowId;
+  Ref<DisplayObject> (*make)();
+  std::string (*shows)();
+  /// Shown as the one tooltip over its dark layer, rather than as a modal pop-up.
+  bool isTooltip = false;
+};
+
+/// Pops up a pane over the window that shows it, from the call to its first frame through the GL
+/// device, its pictures cached by a first showing: the same targets as a window's. A pane that
+/// asks the server has the sandbox's answer within that frame, as the same thread serves it.
+void openPane(benchmark::State& state, const Pane& pane) {
+  Journey journey;
+  journey.enterAsVeteran();
+  // Draws once through the GL device, which then takes every frame.
+  journey.stage.picture();
+  Global::windowMgr()->open(pane.windowId, WindowWalk::argumentFor(pane.windowId));
+  journey.wait(1);
+  journey.stage->render();
+  listTextures(fmt::format("window {}", pane.windowId));
+  TextureTally::resetPeak();
+  const std::size_t before = TextureTally::liveBytes();
+  const std::size_t heap = bench::heapBytes();
+  const auto popUp = [&] {
+    const auto shown = pane.make();
+    if (pane.isTooltip) {
+      Global::windowMgr()->toopTip(shown);
+    } else {
+      Global::windowMgr()->popUp(shown);
+    }
+  };
+  popUp();
+  journey.wait(1);
+  journey.stage->render();
+  state.counters["textures_rise_mb"] =
+      (static_cast<double>(TextureTally::liveBytes()) - static_cast<double>(before)) / kMegabyte;
+  listTextures(pane.label);
+  state.counters["textures_peak_mb"] = static_cast<double>(TextureTally::peakBytes()) / kMegabyte;
+  state.counters["heap_rise_mb"] =
+      (static_cast<double>(bench::heapBytes()) - static_cast<double>(heap)) / kMegabyte;
+  PopUpManager::removeAllPopUp();
+  journey.wait(1);
+
+  const std::string text = pane.shows();
+  double ownCpu = 0;
+  double wall = 0;
+  int count = 0;
+  for (auto _ : state) {
+    const double cpu = bench::threadMillis();
+    const double start = bench::wallMillis();
+    popUp();
+    journey.runtime.settle();
+    journey.stage.advanceFrames();
+    journey.stage->render();
+    const double took = bench::wallMillis() - start;
+    state.SetIterationTime(took / 1e3);
+    ownCpu += bench::threadMillis() - cpu;
+    wall += took;
+    ++count;
+    if (!text.empty() && !test::shows(text)) {
+      state.SkipWithError(("the first frame lacked \"" + text + "\"").c_str());
+      break;
+    }
+    PopUpManager::removeAllPopUp();
+    journey.wait(0.5);
+  }
+  bench::describe(state, "a pane popped up over its window to its first frame, assets cached",
+                  {"own_cpu_ms <= 16", "wall_ms <= 16", "textures_peak_mb <= 64",
+                   "textures_rise_mb <= 8", "heap_rise_mb"});
+  state.counters["own_cpu_ms"] = ownCpu / count;
+  state.counters["wall_ms"] = wall / count;
+}
+
+std::string nothing() {
+  return {};
+}
+
+/// A townsperson's defence as the arena's heads show it: four heroes and an empty slot.
+Ref<DisplayObject> defence() {
+  const auto rival = make<ArenaPlayerDB>();
+  rival->Name = "Bench Rival";
+  rival->Level = 40;
+  rival->RoleId = 1;
+  rival->Rank = 9;
+  rival->CombatPower = 52000;
+  RecordList<FormationRoleData> lineUp;
+  for (const int role : {101, 0, 102, 103, 104}) {
+    const auto entry = lineUp.emplace_back(make<FormationRoleData>());
+    entry->RoleId = role;
+    entry->Level = 40;
+    entry->StarLevel = 3;
+    entry->Quality = 2;
+    entry->IsAwaken = role == 102 ? 1 : 0;
+  }
+  return make<ui::pvp::DefendDetailPane>(rival, lineUp);
+}
+
+template <class T>
+Ref<DisplayObject> plain() {
+  return make<T>();
+}
+
+const Pane climbRanks{"climbRanks", WindowIds::WINDOW_CLIMBLAYER, plain<ui::climb::ClimbRankPane>,
+                      Lang::Arena_HeroPane};
+const Pane reels{
+    "reels", WindowIds::WINDOW_TIMERIFT,
+    []() -> Ref<DisplayObject> { return make<ui::expedition::NumberRunRandom>(48250); }, nothing,
+    true};
+const Pane arenaRanks{"arenaRanks", WindowIds::WINDOW_ARENALAYER, plain<ui::pvp::ArenaRankPane>,
+                      Lang::Arena_HeroPane};
+const Pane arenaRules{"arenaRules", WindowIds::WINDOW_ARENALAYER,
+                      []() -> Ref<DisplayObject> { return make<ui::pvp::ArenaRulePane>(12); },
+                      Lang::Arena_Rules};
+const Pane arenaLog{"arenaLog", WindowIds::WINDOW_ARENALAYER, plain<ui::pvp::ArenaLogPane>,
+                    Lang::Arena_FightLog};
+const Pane arenaDefence{"arenaDefence", WindowIds::WINDOW_ARENALAYER, defence,
+                        [] { return std::string("Rival"); }, true};
+const Pane bestRank{
+    "bestRank", WindowIds::WINDOW_ARENALAYER,
+    []() -> Ref<DisplayObject> { return make<ui::pvp::HistoryTopScore>(9, 12, 30); },
+    Lang::Arena_HistoryBestRank};
+const Pane ladderRanks{"ladderRanks", WindowIds::WINDOW_LADDERTEAMLAYER,
+                       plain<ui::pvp::LadderRankPane>, Lang::LadderRank};
+const Pane ladderLog{"ladderLog", WindowIds::WINDOW_LADDERTEAMLAYER,
+                     []() -> Ref<DisplayObject> {
+                       return make<ui::pvp::ArenaLogPane>(ui::pvp::ArenaLogPane::LadderLog);
+                     },
+                     Lang::Arena_FightLog};
+const Pane ladderTiers{"ladderTiers", WindowIds::WINDOW_LADDERTEAMLAYER,
+                       plain<ui::pvp::LadderRewardPane>, Lang::Bonus_Desc};
+
+#define PANE_BENCHMARK(name, pane)        \
+  BENCHMARK_CAPTURE(openPane, name, pane) \
+      ->Name("openPane/" #name)           \
+      ->Iterations(30)                    \
+      ->UseManualTime()                   \
+      ->Unit(benchmark::kMillisecond)
+
+PANE_BENCHMARK(climbRanks, climbRanks);
+PANE_BENCHMARK(reels, reels);
+PANE_BENCHMARK(arenaRanks, arenaRanks);
+PANE_BENCHMARK(arenaRules, arenaRules);
+PANE_BENCHMARK(arenaLog, arenaLog);
+PANE_BENCHMARK(arenaDefence, arenaDefence);
+PANE_BENCHMARK(bestRank, bestRank);
+PANE_BENCHMARK(ladderRanks, ladderRanks);
+PANE_BENCHMARK(ladderLog, ladderLog);
+PANE_BENCHMARK(ladderTiers, ladderTiers);
+
+}  // namespace
+}  // namespace pelor::test
