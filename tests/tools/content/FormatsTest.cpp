@@ -85,6 +85,18 @@ TEST(AtfWriter, ChoosesDxt1OnlyForAnOpaquePage) {
   EXPECT_EQ(formatFor(page, true), AtfFormat::Dxt1);
   page.at(7, 3).alpha = 254;
   EXPECT_EQ(formatFor(page, true), AtfFormat::Dxt5);
+
+  // Given where its pictures lie, the empty margin of the page does not count; a pixel of a
+  // picture that shows through still does.
+  Pixmap margin(8, 8, {0, 0, 0, 0});
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 6; ++x) margin.at(x, y) = {10, 20, 30, 255};
+  }
+  const std::vector<Region> shown{{0, 0, 6, 5}};
+  EXPECT_EQ(formatFor(margin, true), AtfFormat::Dxt5);
+  EXPECT_EQ(formatFor(margin, true, shown), AtfFormat::Dxt1);
+  margin.at(5, 4).alpha = 128;
+  EXPECT_EQ(formatFor(margin, true, shown), AtfFormat::Dxt5);
 }
 
 TEST(JpegXrWriter, LosesNothing) {

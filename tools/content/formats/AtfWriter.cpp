@@ -53,11 +53,22 @@ void writeLevel(ByteWriter& out, const Pixmap& image, const AtfOptions& options)
 
 }  // namespace
 
-AtfFormat formatFor(const Pixmap& page, bool dxt) {
+AtfFormat formatFor(const Pixmap& page, bool dxt, std::span<const Region> shown) {
   if (!dxt) return AtfFormat::JpegXr;
-  const bool opaque =
-      std::ranges::all_of(page.pixels, [](const Pixel& pixel) { return pixel.alpha == 255; });
-  return opaque ? AtfFormat::Dxt1 : AtfFormat::Dxt5;
+  const auto isOpaque = [](const Pixel& pixel) { return pixel.alpha == 255; };
+  if (shown.empty()) {
+    return std::ranges::all_of(page.pixels, isOpaque) ? AtfFormat::Dxt1 : AtfFormat::Dxt5;
+  }
+  for (const Region& region : shown) {
+    const int right = std::min(region.x + region.width, page.width);
+    const int bottom = std::min(region.y + region.height, page.height);
+    for (int y = std::max(region.y, 0); y < bottom; ++y) {
+      for (int x = std::max(region.x, 0); x < right; ++x) {
+        if (!isOpaque(page.at(x, y))) return AtfFormat::Dxt5;
+      }
+    }
+  }
+  return AtfFormat::Dxt1;
 }
 
 Bytes writeAtf(std::span<const Pixmap> levels, const AtfOptions& options) {

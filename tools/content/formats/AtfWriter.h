@@ -22,7 +22,9 @@ struct AtfOptions {
 Bytes writeAtf(std::span<const Pixmap> levels, const AtfOptions& options = {});
 
 /// DXT1 for a page without a pixel that shows through, DXT5 for one with; JPEG XR unless `dxt`.
-AtfFormat formatFor(const Pixmap& page, bool dxt);
+/// Given the regions that its pictures take, only their pixels count: the empty margin of a page,
+/// which nothing shows, does not make an opaque picture's page DXT5.
+AtfFormat formatFor(const Pixmap& page, bool dxt, std::span<const Region> shown = {});
 
 /// A texture file of one level.
 Bytes writeAtf(const Pixmap& image, const AtfOptions& options = {});

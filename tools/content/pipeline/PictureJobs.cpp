@@ -31,8 +31,8 @@ Pixmap pixelsOf(const Picture& picture) {
   return rasterise(picture).pixmap;
 }
 
-Bytes textureOf(const Pixmap& page, const Group& group) {
-  return writeAtf(page, {formatFor(page, std::ranges::any_of(group, &Picture::dxt))});
+Bytes textureOf(const Pixmap& page, const Group& group, std::span<const Region> shown = {}) {
+  return writeAtf(page, {formatFor(page, std::ranges::any_of(group, &Picture::dxt), shown)});
 }
 
 Bytes xmlOf(const Element& root) {
@@ -137,8 +137,12 @@ Atlas imagePagesOf(const Group& group) {
 Product makeImages(const Group& group) {
   const Atlas atlas = imagePagesOf(group);
   Product product;
-  for (const Pixmap& page : atlas.pages) {
-    product.pool.push_back(PoolFile::of(textureOf(page, group), {}));
+  for (size_t index = 0; index < atlas.pages.size(); ++index) {
+    std::vector<Region> shown;
+    for (const auto& [page, region] : atlas.placements) {
+      if (page == index) shown.push_back(region);
+    }
+    product.pool.push_back(PoolFile::of(textureOf(atlas.pages[index], group, shown), {}));
   }
   for (size_t i = 0; i < group.size(); ++i) {
     const auto& [page, region] = atlas.placements[i];
