@@ -151,6 +151,9 @@ TEST_F(Mines, OpeningAsksForTheOwnMinesAndTheFirstPageAndATabAsksOnlyWhenItChang
 
   tap(Lang::Mineral_MsgTitle());
   EXPECT_THAT(server.requests(), ElementsAre("RequestMineralMessage"));
+  layer->close();
+  settle();
+  EXPECT_THAT(server.requests(), ElementsAre("RequestMineralMessage", "LeaveMinarel"));
 }
 
 TEST_F(Mines, AJumpToAnOwnMineOfAnotherAreaShowsItsPageAndAsksForNothingElse) {
