@@ -5,12 +5,15 @@
 #include "engine/controls/input/TextInput.h"
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
+#include "game/records/GuildMemberDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "ui/guild/GuildApplyPane.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/GuildListCell.h"
 #include "ui/guild/GuildListLayer.h"
+#include "ui/guild/GuildPayerCell.h"
 #include "ui/guild/GuildRechargeLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -50,6 +53,25 @@ class Guild : public testing::Test, public Journey {
   }
 
   void close(const Ref<GameWindows>& window) { tap(window->windowClose()); }
+
+  /// The row of the first member so named, scrolled into view.
+  Ref<ui::guild::GuildPayerCell> rowOf(std::string_view name) {
+    const auto rows = findAll<ui::guild::GuildPayerCell>(stage.get());
+    if (rows.empty()) return nullptr;
+    const auto list = rows.front()->owner();
+    const auto& members = Global::dataMgr()->GuildMembers;
+    const auto member =
+        std::ranges::find_if(members, [&](const auto& m) { return m->Name == name; });
+    if (member == members.end()) return nullptr;
+    list->scrollToDisplayIndex(static_cast<int>(member - members.begin()));
+    wait(0.3);
+    for (const auto& row : findAll<ui::guild::GuildPayerCell>(stage.get())) {
+      if (row->isOnStage() && row->item() && row->item()->Name == name) return row;
+    }
+    return nullptr;
+  }
+
+  int members() const { return static_cast<int>(Global::dataMgr()->GuildMembers.size()); }
 };
 
 TEST_F(Guild, ANewcomerPagesFindsAppliesWithdrawsAndIsTakenIn) {
@@ -159,6 +181,125 @@ TEST_F(Guild, ANewcomerFoundsAGuildOnceForAThousandGoldAndLeadsIt) {
   EXPECT_TRUE(shows("The leaders have not written a notice yet."));
   tap(findText("Contribution\uFF1A "));
   waitFor("Your contribution: 0.");
+}
+
+TEST_F(Guild, TheVeteranChairmanAnswersPromotesGivesExpelsWritesTheNoticeAndHandsOver) {
+  enterAsVeteran();
+  tapGuildSlot();
+  ASSERT_TRUE(isOpen<ui::guild::GuildLayer>());
+  waitUntil([&] { return members() == 10; });
+
+  tap("Manage");
+  tap("Applications");
+  waitFor("Accept");
+  tap("Accept");
+  waitUntil([&] { return members() == 11; });
+  EXPECT_TRUE(shows("has joined the guild"));
+  tap(findAll<ui::guild::GuildApplyPane>(stage.get()).at(0)->closeButton());
+  wait(0.5);
+  // A tap beside the leaders' menu closes it.
+  stage.tap(Point{5, 5});
+  wait(0.5);
+
+  // Oswin is an ordinary member, online.
+  tap(rowOf("Oswin"));
+  waitFor("Promote");
+  EXPECT_TRUE(shows("Make chairman"));
+  EXPECT_TRUE(shows("Expel"));
+  EXPECT_TRUE(shows("Give a month card"));
+  EXPECT_TRUE(shows("Private"));
+  tap("Promote");
+  waitFor("is now Official");
+  EXPECT_EQ(rowOf("Oswin")->item()->Position, 3);
+  tap(rowOf("Lark"));
+  tap("Promote");
+  waitFor("That position is full.");
+
+  // The veteran's card runs 40 more days.
+  tap(rowOf("Lark"));
+  tap("Give a month card");
+  waitFor("Your month card runs 40 more days");
+  tap("OK");
+  waitFor("The month card is given.");
+
+  tap(rowOf("Lark"));
+  tap("Expel");
+  tap("OK");
+  waitUntil([&] { return members() == 10 && !rowOf("Lark"); });
+
+  tap("Manage");
+  tap("Notice");
+  type(0, "Muster at dawn");
+  tap("Keep");
+  waitFor("The notice is saved.");
+  EXPECT_TRUE(shows("\tMuster at dawn"));
+  EXPECT_EQ(heard<request::ModifyGuildNotice>(), 1);
+  tap("Manage");
+  tap("Notice");
+  tap("Keep");
+  wait(1);
+  EXPECT_EQ(heard<request::ModifyGuildNotice>(), 1) << "an unchanged notice is not sent";
+
+  tap(rowOf("Isolde"));
+  tap("Make chairman");
+  tap("OK");
+  waitFor("is the chairman now.");
+  waitUntil([&] { return player()->GuildPosition == 4; });
+  EXPECT_TRUE(shows("Leave")) << "the manage button leaves once the player no longer leads";
+
+  tap("Leave");
+  tap("OK");
+  waitUntil([&] { return isOpen<ui::guild::GuildListLayer>(); });
+  waitFor("You are no longer in a guild.");
+  EXPECT_TRUE(player()->GuildId.isEmpty());
+}
+
+TEST_F(Guild, APurchaseGivesTheGuildABagThatTheBuyerOpensOnceFromTheGuildWindow) {
+  enterAsVeteran();
+  tapGuildSlot();
+  tap("Gift bags");
+  waitFor("There is no gift bag to open.");
+  close(findAll<ui::guild::GuildLayer>(stage.get()).at(0));
+  wait(1);
+
+  sandbox::giveRechargeBag(sandbox.game->visit(), 499);
+  tapGuildSlot();
+  tap("Gift bags");
+  waitUntil([&] { return isOpen<ui::guild::GuildRechargeLayer>(); });
+  waitFor("Small gift bag");
+  EXPECT_TRUE(shows("59:5"));
+  const int gold = player()->Gold;
+  const auto buttons = findAll<GameButton>(stage.get());
+  const auto open =
+      *std::ranges::find_if(buttons, [](const auto& b) { return b->label() == "Open all"; });
+  tap(open);
+  tap(open);
+  wait(1);
+  EXPECT_EQ(heard<request::GuildGetRechargeReward>(), 1);
+  EXPECT_FALSE(shows("Small gift bag"));
+  EXPECT_EQ(player()->Gold, gold) << "the small bag holds silver and elixirs";
+  wait(2);
+  tap("OK");
+  wait(1);
+
+  close(findAll<ui::guild::GuildRechargeLayer>(stage.get()).at(0));
+  waitUntil([&] { return isOpen<ui::guild::GuildLayer>(); });
+  wait(1);
+  tap("Gift bags");
+  waitFor("There is no gift bag to open.");
+}
+
+TEST_F(Guild, AMemberExpelledWhileTheWindowIsOpenIsToldAndClosingLeadsToTheList) {
+  enterAsVeteran();
+  tapGuildSlot();
+  ASSERT_TRUE(isOpen<ui::guild::GuildLayer>());
+  sandbox.game->act("guild.expel");
+  waitFor("You are no longer in a guild.");
+  wait(1);
+  if (isOpen<ui::guild::GuildLayer>()) close(findAll<ui::guild::GuildLayer>(stage.get()).at(0));
+  wait(1);
+  tapGuildSlot();
+  EXPECT_TRUE(isOpen<ui::guild::GuildListLayer>());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr int dungeonOpen = 1;
 constexpr double listX = 280;
 constexpr double listWidth = GuildPayerCell::Width;
 constexpr double columnWidth = 250;
-constexpr double bottomY = 372;
+constexpr double bottomY = 320;
 
 bool isLeader(int position) {
   return position == 1 || position == 2;
@@ -55,17 +55,17 @@ void GuildLayer::initialize() {
   guild_->Id = player->GuildId;
   guild_->GuildName = player->GuildName;
 
-  addChild({.x = listX - 6, .y = 6, .width = listWidth + 12, .height = 356, .touchable = false},
+  addChild({.x = listX - 6, .y = 2, .width = listWidth + 12, .height = 312, .touchable = false},
            Res::getScale9Image("ui/ui", "list_bg"));
-  emblem_ = addChild({.x = 16, .y = 12, .touchable = false}, Res::getImage("guild/level/1"));
-  name_ = add<GameLabel>({.x = 90, .y = 16, .width = 180}, guild_->Name(),
+  emblem_ = addChild({.x = 16, .y = 2, .touchable = false}, Res::getImage("guild/level/1"));
+  name_ = add<GameLabel>({.x = 90, .y = 8, .width = 180}, guild_->Name(),
                          LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 18});
-  memberCount_ = add<TitleLabel>({.x = 16, .y = 86}, Lang::Member() + "\uFF1A ", "");
+  memberCount_ = add<TitleLabel>({.x = 16, .y = 72}, Lang::Member() + "\uFF1A ", "");
   const auto field =
       add<GameButton>({.x = 12, .y = 112, .width = columnWidth}, "", GameButton::NoSkin);
   contribution_ = field->add<TitleLabel>({.x = 4, .y = 4}, Lang::Contribution() + "\uFF1A ", "");
   field->on(Event::Triggered, this, &GuildLayer::showContribution);
-  add<GameLabel>({.x = 16, .y = 150}, Lang::Notice(),
+  add<GameLabel>({.x = 16, .y = 128}, Lang::Notice(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
   noticeText_ =
       add<GameLabel>({.x = 16, .y = 174, .width = columnWidth, .height = 80}, "",
@@ -80,7 +80,7 @@ void GuildLayer::initialize() {
     refreshManageDot();
   }
 
-  list_ = add<GameList>({.x = listX, .y = 12, .width = listWidth, .height = 344});
+  list_ = add<GameList>({.x = listX, .y = 8, .width = listWidth, .height = 300});
   list_->setLayout(VerticalLayout{.gap = 4});
   list_->setSelectable(false);
   list_->setItemRendererType<GuildPayerCell>();
@@ -105,11 +105,11 @@ Ref<GameButton> GuildLayer::buttonAt(double x, double y, std::string text,
 }
 
 void GuildLayer::makeButtons() {
-  recharge_ = buttonAt(12, 262, Lang::Guild_Recharge(), &GuildLayer::openBags);
-  buttonAt(142, 262, Lang::ZMBShopBtn(), &GuildLayer::openShop);
+  recharge_ = buttonAt(12, 222, Lang::Guild_Recharge(), &GuildLayer::openBags);
+  buttonAt(142, 222, Lang::ZMBShopBtn(), &GuildLayer::openShop);
   // The race and its ranking open from here once the race has its windows.
-  race_ = buttonAt(12, 308, Lang::ZMBBtn(), nullptr);
-  buttonAt(142, 308, Lang::ZMG_rank_bt(), nullptr);
+  race_ = buttonAt(12, 268, Lang::ZMBBtn(), nullptr);
+  buttonAt(142, 268, Lang::ZMG_rank_bt(), nullptr);
 
   constexpr double step = 150;
   buttonAt(12, bottomY, Lang::Camp(), &GuildLayer::openCamp);
@@ -155,7 +155,7 @@ void GuildLayer::onGuildInfo(int result, int level, int contribution, const std:
                           (row ? "/" + std::to_string(row->NeedExp) : ""));
   name_->setText(guild_->Name() + "\nLv " + std::to_string(level));
   if (emblem_) emblem_->dispose();
-  emblem_ = addChild({.x = 16, .y = 12, .touchable = false},
+  emblem_ = addChild({.x = 16, .y = 2, .touchable = false},
                      Res::getImage("guild/level/" + std::to_string(level)));
 }
 

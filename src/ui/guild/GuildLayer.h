@@ -27,7 +27,7 @@ namespace pelor::ui::guild {
 class GuildLayer : public GameWindows {
  public:
   static constexpr double Width = 764;
-  static constexpr double Height = 422;
+  static constexpr double Height = 366;
 
   GuildLayer() : GameWindows(Width, Height) {}
 
