@@ -1,0 +1,183 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetGuildLevelData.h"
+#include "game/model/DataManager.h"
+#include "game/records/GuildApplyDB.h"
+#include "game/records/GuildMemberDB.h"
+#include "game/records/GuildRechargeDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/guild/GuildApplyPane.h"
+#include "ui/guild/GuildContributePane.h"
+#include "ui/guild/GuildLayer.h"
+#include "ui/guild/GuildListLayer.h"
+#include "ui/guild/GuildPayerCell.h"
+#include "ui/guild/GuildRechargeLayer.h"
+#include "ui/guild/GuildTexts.h"
+#include "ui/guild/MemberList.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Ref<GuildMemberDB> member(int id, const std::string& name, int position, int lastSeen) {
+  const auto record = make<GuildMemberDB>();
+  record->Id = EntityId(static_cast<std::uint64_t>(id));
+  record->Name = name;
+  record->Position = position;
+  record->LastGameTime = lastSeen;
+  return record;
+}
+
+class GuildRules : public testing::Test, public TestUi {};
+
+TEST_F(GuildRules, MembersOnlineComeFirstThenByRank) {
+  RecordList<GuildMemberDB> members{member(1, "member", 4, 100), member(2, "chair", 1, 100),
+                                    member(3, "official", 3, 0)};
+  ui::guild::sortMembers(members);
+  std::vector<std::string> names;
+  for (const auto& m : members) names.push_back(m->Name);
+  EXPECT_THAT(names, ElementsAre("official", "chair", "member"));
+}
+
+TEST_F(GuildRules, TimesAwayPageCountsAndTextsOfCodesStayInRange) {
+  using ui::guild::GuildPayerCell;
+  EXPECT_EQ(GuildPayerCell::awayText(600), GuildPayerCell::awayText(0));
+  EXPECT_EQ(GuildPayerCell::awayText(601), GuildPayerCell::awayText(3600));
+  EXPECT_THAT(GuildPayerCell::awayText(3601), testing::StartsWith("1"));
+  EXPECT_THAT(GuildPayerCell::awayText(86400), testing::StartsWith("24"));
+  EXPECT_THAT(GuildPayerCell::awayText(86401), testing::StartsWith("1"));
+
+  using ui::guild::GuildListLayer;
+  EXPECT_EQ(GuildListLayer::pageCount(0), 0);
+  EXPECT_EQ(GuildListLayer::pageCount(9), 3);
+  EXPECT_EQ(GuildListLayer::pageCount(INT_MAX), GuildListLayer::mostPages);
+  EXPECT_EQ(ui::guild::GuildContributePane::shown(129), 12);
+  // The lowest code has no positive counterpart in 32 bits.
+  EXPECT_EQ(ui::guild::refusalText("ApplyJoinGuild", INT_MIN), "");
+  EXPECT_EQ(ui::guild::positionName(7), "");
+}
+
+class GuildWindow : public testing::Test, public TestUi {
+ protected:
+  GuildWindow() {
+    WindowTable::provide<ui::guild::GuildLayer>(WindowIds::WINDOW_GUILD_LAYER);
+    WindowTable::provide<ui::guild::GuildListLayer>(WindowIds::WINDOW_GUILDLIST_LAYER);
+    WindowTable::provide<ui::guild::GuildRechargeLayer>(WindowIds::WINDOW_GUILD_RECHARGE);
+    sheets.add<SheetGuildLevelData>({{.Level = 2, .NeedExp = 3000, .MaxMemberCount = 20}});
+    const auto record = newPlayer();
+    record->GuildId = EntityId(900);
+    record->GuildName = "Emberwatch";
+    record->GuildPosition = 1;
+    enter(record);
+  }
+
+  /// Opens the window and answers its two requests: no bags, and the guild.
+  void open(RecordList<GuildRechargeDB> bags = {}) {
+    windows()->open(WindowIds::WINDOW_GUILD_LAYER);
+    settle();
+    server.take<request::GuildRequestRechargeInfo>().reply(0, bags);
+    server.take<request::RequestGuildInfo>().reply(
+        0, 2, 1850, "Old notice",
+        RecordList<GuildMemberDB>{member(static_cast<int>(player()->entityId.value()), "Me", 1, 0),
+                                  member(2, "Vice", 2, 0), member(3, "Rowan", 4, 0)});
+    settle();
+  }
+
+  Ref<ui::guild::GuildLayer> window() { return findAll<ui::guild::GuildLayer>(stage.get()).at(0); }
+};
+
+TEST_F(GuildWindow, ADemotionTurnsTheManageButtonToLeavingForGood) {
+  open();
+  EXPECT_TRUE(shows("Manager_Guild") || shows("Manage"));
+  server.push().UpdateGuildPosition(4);
+  settle();
+  EXPECT_FALSE(shows("Manage"));
+  server.push().UpdateGuildPosition(2);
+  settle();
+  EXPECT_FALSE(shows("Manage")) << "nothing turns it back while the window is open";
+}
+
+TEST_F(GuildWindow, ABagEndingThisSecondIsNotLiveAndClosingWithoutAGuildOpensTheList) {
+  const auto bag = make<GuildRechargeDB>();
+  bag->EndTime = static_cast<int>(now());
+  open({bag});
+  tap(findAll<GameButton>(stage.get()).at(0));
+  settle();
+  EXPECT_FALSE(windows()->windowIsOpen(WindowIds::WINDOW_GUILD_RECHARGE));
+
+  server.push().UpdateGuildInfo(EntityId(), "", 0);
+  settle();
+  if (!findAll<ui::guild::GuildLayer>(stage.get()).empty()) window()->close();
+  settle();
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_GUILDLIST_LAYER));
+}
+
+TEST_F(GuildWindow, TheBagsWindowTakesOnlyASuccessAsOneAndClaimsOnceAtATime) {
+  const auto bag = make<GuildRechargeDB>();
+  bag->RechargeId = 1;
+  bag->EndTime = static_cast<int>(now()) + 3600;
+  windows()->open(WindowIds::WINDOW_GUILD_RECHARGE, RecordList<GuildRechargeDB>{bag});
+  settle();
+  const auto claim = findAll<GameButton>(stage.get()).back();
+  tap(claim);
+  tap(claim);
+  settle();
+  server.take<request::GuildGetRechargeReward>().reply(3, RecordList<ResourceDB>{});
+  settle();
+  EXPECT_THAT(server.requests(), IsEmpty()) << "one request for the two taps";
+  EXPECT_FALSE(findAll<ui::guild::GuildRechargeLayer>(stage.get()).empty());
+  tap(claim);
+  settle();
+  server.take<request::GuildGetRechargeReward>().reply(0, RecordList<ResourceDB>{});
+  settle();
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(GuildWindow, EachAnswerToAnApplicationActsOnItsOwnRow) {
+  windows()->popUp(make<ui::guild::GuildApplyPane>());
+  settle();
+  RecordList<GuildApplyDB> waiting;
+  for (int id = 1; id <= 3; ++id) {
+    const auto application = waiting.emplace_back(make<GuildApplyDB>());
+    application->Id = EntityId(static_cast<std::uint64_t>(id));
+    application->Name = "Applicant" + std::to_string(id);
+  }
+  server.take<request::RequestGuildApplyList>().reply(0, waiting);
+  settle();
+  const auto pane = findAll<ui::guild::GuildApplyPane>(stage.get()).at(0);
+  const auto passes = [&] {
+    std::vector<Ref<GameButton>> found;
+    for (const auto& b : findAll<GameButton>(pane)) {
+      if (b->label() == "Pass" || b->label() == "Accept") found.push_back(b);
+    }
+    return found;
+  };
+  tap(passes().at(0));
+  tap(passes().at(1));
+  settle();
+  EXPECT_FALSE(passes().at(0)->isEnabled()) << "busy until its reply";
+  EXPECT_TRUE(passes().at(2)->isEnabled());
+  auto first = server.take<request::ProcJoinGuildApply>();
+  auto second = server.take<request::ProcJoinGuildApply>();
+  EXPECT_EQ(first.playerId, waiting[0]->Id);
+  EXPECT_EQ(second.playerId, waiting[1]->Id);
+  second.reply(2);
+  settle();
+  EXPECT_TRUE(passes().at(1)->isEnabled()) << "a refusal that keeps the row gives its buttons back";
+  first.reply(0);
+  settle();
+  EXPECT_EQ(passes().size(), 2u);
+}
+
+}  // namespace
+}  // namespace pelor::test
