@@ -20,6 +20,7 @@
 #include "ui/gamble/GamebleParter.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/GuildListLayer.h"
+#include "ui/guild/GuildMercenaryLayer.h"
 #include "ui/guild/GuildRechargeLayer.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/level/LevelLayer.h"
@@ -89,6 +90,7 @@ void provideWindows() {
   provide<ui::challenge::BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
   provide<ui::guild::GuildLayer>(WindowIds::WINDOW_GUILD_LAYER);
   provide<ui::guild::GuildListLayer>(WindowIds::WINDOW_GUILDLIST_LAYER);
+  provide<ui::guild::GuildMercenaryLayer>(WindowIds::WINDOW_GUILD_MERCENARY);
   provide<ui::guild::GuildRechargeLayer>(WindowIds::WINDOW_GUILD_RECHARGE);
   provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);

@@ -17,6 +17,7 @@
 #include "ui/guild/combat/GuildBagPane.h"
 #include "ui/guild/combat/GuildRecordPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -89,8 +90,7 @@ TEST_P(Tour, GuildStorehouse) {
   pane->move(1, pane->stockEntries().at(3));
   picture("guild-allocation");
 
-  windows()->removePopUp(pane, true);
-  settle();
+  tap(pane->closeButton());
   server.take<request::RequestGuildItems>().reply(0, storehouse(), std::vector<WireInt>{21});
   windows()->popUp(make<GuildRecordPane>());
   settle();

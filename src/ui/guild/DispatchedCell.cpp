@@ -33,7 +33,7 @@ bool DispatchedCell::isStationed(int roleId) {
 void DispatchedCell::initialize() {
   setSize(Width, Height);
   icon_ = add<RoleIcon>({.touchable = false});
-  icon_->setScaleOff(Width / 100);
+  icon_->setScaleOff(1);
 }
 
 void DispatchedCell::commitData() {
@@ -59,7 +59,7 @@ void DispatchedCell::commitData() {
                     make<Quad>(1, 1, 0x000000));
   mark_ = addChild({.touchable = false}, Res::getImage("guild/havesend"));
   mark_->setColor(markTint);
-  mark_->setPosition(0, Height / 2 - 16);
+  mark_->setPosition((Width - mark_->width()) / 2, Height / 2 - 15);
 }
 
 void DispatchedCell::TriggeredHander() {

@@ -20,9 +20,11 @@
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/guild/GuildContributePane.h"
+#include "ui/guild/GuildGivePane.h"
 #include "ui/guild/GuildPayerCell.h"
 #include "ui/guild/ManageTip.h"
 #include "ui/guild/MemberList.h"
+#include "ui/guild/combat/GuildBagPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
@@ -115,8 +117,8 @@ void GuildLayer::makeButtons() {
   buttonAt(12, bottomY, Lang::Camp(), &GuildLayer::openCamp);
   // The dungeon opens from here once it has its window; its button shows when it may be fought.
   dungeon_ = buttonAt(12 + step, bottomY, Lang::Dungon(), nullptr);
-  supply_ = buttonAt(12 + 2 * step, bottomY, Lang::Supply(), nullptr);
-  storehouse_ = buttonAt(12 + 3 * step, bottomY, Lang::Storehouse(), nullptr);
+  supply_ = buttonAt(12 + 2 * step, bottomY, Lang::Supply(), &GuildLayer::openSupply);
+  storehouse_ = buttonAt(12 + 3 * step, bottomY, Lang::Storehouse(), &GuildLayer::openStorehouse);
   manage_ = buttonAt(12 + 4 * step, bottomY, leaves_ ? Lang::Exit_Guild() : Lang::Manager_Guild(),
                      &GuildLayer::onManage);
 }
@@ -157,6 +159,11 @@ void GuildLayer::onGuildInfo(int result, int level, int contribution, const std:
   if (emblem_) emblem_->dispose();
   emblem_ = addChild({.x = 16, .y = 2, .touchable = false},
                      Res::getImage("guild/level/" + std::to_string(level)));
+  // A quest that leads here for the supply opens it once the guild is known.
+  if (!std::exchange(questAnswered_, true) && GameWindows::data().is<std::string>() &&
+      GameWindows::data().as<std::string>() == "quest") {
+    openSupply();
+  }
 }
 
 void GuildLayer::showNotice() {
@@ -249,6 +256,14 @@ void GuildLayer::onNoticeEdited(const std::string& text) {
 
 void GuildLayer::showContribution() {
   Global::windowMgr()->toopTip(make<GuildContributePane>());
+}
+
+void GuildLayer::openSupply() {
+  Global::windowMgr()->popUp(make<GuildGivePane>());
+}
+
+void GuildLayer::openStorehouse() {
+  Global::windowMgr()->popUp(make<GuildBagPane>());
 }
 
 void GuildLayer::openCamp() {

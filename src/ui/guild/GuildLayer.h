@@ -52,6 +52,8 @@ class GuildLayer : public GameWindows {
   void leave();
   void onNoticeEdited(const std::string& text);
   void showContribution();
+  void openSupply();
+  void openStorehouse();
   void openCamp();
   void openBags();
   void openShop();
@@ -60,6 +62,8 @@ class GuildLayer : public GameWindows {
   std::string notice_;
   RecordList<GuildMemberDB> members_;
   bool hasMembers_ = false;
+  /// Whether the first guild reply has come, which a quest's opening waits for.
+  bool questAnswered_ = false;
   int ownPosition_ = 0;
   RecordList<GuildRechargeDB> bags_;
   /// Leave mode: the manage button leaves the guild.

@@ -12,9 +12,11 @@
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/GuildRechargeDB.h"
+#include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -126,10 +128,14 @@ void WindowWalk::openAndClose(int id) {
       popsUp ? topPopUp<GameWindows>() : shownWindow(journey_.stage.get());
   if (!window) throw Error("{} did not open", what);
   if (!popsUp && !windows->windowIsOpen(id)) throw Error("{} is not the window open", what);
-  // The fate window goes back to the hero's window, and the ladder without a way back to the PvP
-  // hall.
+  // The fate window goes back to the hero's window, the ladder without a way back to the PvP
+  // hall, and the guild's camp to the guild, or to the guild list for a player without one.
+  const int guildHome = Global::dataMgr()->player()->GuildId.isEmpty()
+                            ? WindowIds::WINDOW_GUILDLIST_LAYER
+                            : WindowIds::WINDOW_GUILD_LAYER;
   const int next = id == WindowIds::WINDOW_ROLEFATELAYER     ? WindowIds::WINDOW_PARTNER
                    : id == WindowIds::WINDOW_LADDERTEAMLAYER ? WindowIds::WINDOW_ENTERLAYER
+                   : id == WindowIds::WINDOW_GUILD_MERCENARY ? guildHome
                                                              : 0;
   closeShown(window, what, next);
 }
