@@ -7,6 +7,7 @@
 #include "bench/support/Allocations.h"
 #include "bench/support/Clocks.h"
 #include "bench/support/Targets.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/render/TextureTally.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
