@@ -182,11 +182,12 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
 
 TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes) {
   enterAsVeteran();
-  // A rift not yet begun; the veteran's band fills two teams.
+  // A rift not yet begun, with two of the veteran's three teams made.
   auto& rift = sandbox.game->visit().character->runs.timeRift;
   rift.step = 0;
   rift.boxTaken = true;
   rift.heroes.clear();
+  rift.teams.resize(2);
   visitTheCaravanMaster();
   tapPicture("expedition/time");
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
@@ -195,18 +196,26 @@ TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes
   ASSERT_TRUE(layer && layer->isBuilt());
   EXPECT_EQ(Global::normalMgr()->timeRiftCount(), 2);
 
-  // The third team cannot be made of the two heroes left.
+  // The third team is made of the five heroes left, and not of four; the others' are not offered.
   tapOn(layer->teamsButton());
   const auto teams = shown<TimeRiftCreateTeam>();
   ASSERT_TRUE(teams);
   tapOn(teams->rows()[2]->button());
   const auto formation = openedFormation();
   ASSERT_TRUE(formation);
-  for (const auto& cell : findAll<ui::formation::RoleIconCell>(formation)) tapOn(cell);
+  const auto cells = findAll<ui::formation::RoleIconCell>(formation);
+  ASSERT_EQ(cells.size(), 5u);
+  for (std::size_t i = 0; i < 4; ++i) tapOn(cells[i]);
   tapOn(formation->startButton());
   waitFor("A rift team needs five heroes.");
   EXPECT_EQ(Global::normalMgr()->timeRiftCount(), 2);
-  tapOn(formation->closeButton());
+  tapOn(cells[4]);
+  tapOn(formation->startButton());
+  waitUntil([] { return Global::normalMgr()->timeRiftCount() == 3; });
+  EXPECT_EQ(sandbox.game->visit().heard<server::request::CreateTimeRiftTeam>(), 1);
+  ASSERT_EQ(rift.teams.size(), 3u);
+  EXPECT_EQ(rift.teams[2]->EnabledRoles.size(), 5u);
+  waitUntil([&] { return shown<ui::formation::FormationLayer>() == nullptr; });
   tapOn(teams->closeButton());
 
   // A stage won, as its fight's end would tell, and its box waiting; the window opened anew.
@@ -262,6 +271,50 @@ TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes
   };
   revealAndClose.operator()<ui::expedition::TimeriftLife>(10);
   revealAndClose.operator()<ui::expedition::ItemRandom>(15);
+}
+
+TEST_F(Expedition, ARiftStageIsFoughtByATeamAndItsBoxOpened) {
+  enterAsVeteran();
+  // A rift not yet begun; the veteran's band makes its three teams.
+  auto& rift = sandbox.game->visit().character->runs.timeRift;
+  rift.step = 0;
+  rift.boxTaken = true;
+  rift.heroes.clear();
+  visitTheCaravanMaster();
+  tapPicture("expedition/time");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
+  wait(1);
+  auto layer = shown<TimeRiftLayer>();
+  ASSERT_TRUE(layer && layer->isBuilt());
+  EXPECT_EQ(Global::normalMgr()->timeRiftCount(), 3);
+  EXPECT_TRUE(layer->teamsButton()->isEnabled());
+
+  // The stage's start offers the teams to fight; the first fights and wins.
+  tapOn(layer->marker(1));
+  waitFor("（1/15）");
+  tapPicture("combatui/start_combat");
+  waitUntil([&] { return shown<TimeRiftCreateTeam>() != nullptr; });
+  const auto teams = shown<TimeRiftCreateTeam>();
+  EXPECT_TRUE(teams->isFight());
+  tapOn(teams->rows()[0]->button());
+  fightToTheEnd();
+  EXPECT_EQ(sandbox.game->visit().heard<server::request::RequestTimeRiftCombat>(), 1);
+  tap("Return");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
+  wait(1);
+
+  // Begun, the run's teams stay as they are; the won stage's box waits.
+  layer = shown<TimeRiftLayer>();
+  ASSERT_TRUE(layer && layer->box(1));
+  EXPECT_EQ(rift.step, 1);
+  EXPECT_FALSE(layer->teamsButton()->isEnabled());
+  EXPECT_TRUE(layer->box(1)->isEnabled());
+  tapOn(layer->box(1));
+  waitFor("OK");
+  tap("OK");
+  waitUntil([&] { return layer->marker(2) && layer->marker(2)->isEnabled(); });
+  EXPECT_TRUE(rift.boxTaken);
+  EXPECT_EQ(sandbox.game->visit().heard<server::request::OpenTimeRiftBox>(), 1);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ TEST_F(Results, AnArenaFightShowsTheDamageOfBothSides) {
   enterAsVeteran();
   fight(Enums::SceneType_Arena, 0, 1);
   waitForEnd("Damage statistics");
+  // A win above the best rank yet tells of its reward over the result first.
+  wait(1);
+  if (shows("The reward comes by mail.")) tap("OK");
   const bool won = shows("Return");
   tap("Damage statistics");
   waitFor("Attackers' damage");

@@ -191,7 +191,7 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
   };
   const Case cases[] = {
       {World::newServer, "0 0 0 0 5", "0 0 0 0 5 teams 0", "0 0"},
-      {World::veteranServer, "6 1 0 3 5", "0 0 0 0 5 teams 2", "12 1"},
+      {World::veteranServer, "6 1 0 3 5", "0 0 0 0 5 teams 3", "12 1"},
   };
   for (const Case& c : cases) {
     SandboxClient client;
