@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include "engine/base/Error.h"
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
@@ -138,11 +139,11 @@ TEST_F(Connection, TheBackKeyOffersTheExitAlsoAfterAndDuringALoss) {
   EXPECT_TRUE(runtime.application().hasExited());
 }
 
-// The server begins the day's counters again at its midnight and says so unasked, so that a player
-// who waits in town through midnight sees the day's tries back without fighting first; and so it
-// does when its clock jumps over midnight.
-TEST_F(Connection, TheServersMidnightGivesTheDaysTriesBackUnasked) {
-  constexpr std::int64_t day = 24 * 60 * 60 * 1000;
+// The server begins the day's counters again at 04:00 local, when the client's day turns, and says
+// so unasked, so that a player who waits in town through it sees the day's tries back without
+// fighting first; and so it does when its clock jumps over it.
+TEST_F(Connection, TheDaysChangeAtFourGivesTheDaysTriesBackUnasked) {
+  runtime.clock().setUtcOffsetMillis(-5 * 60 * 60 * 1000);
   enterAsVeteran();
   const auto used = Global::dataMgr()->getDailyActivityCombatInfoByType(1);
   ASSERT_TRUE(used);
@@ -151,7 +152,9 @@ TEST_F(Connection, TheServersMidnightGivesTheDaysTriesBackUnasked) {
   used->Times = tries;
 
   const std::int64_t now = sandbox.game->world.nowMillis();
-  sandbox.game->advance(std::chrono::milliseconds(day - now % day - 1000));
+  LocalTime four = LocalTime::fromMillis(now).at(4);
+  if (four.toMillis() <= now) ++four.day;
+  sandbox.game->advance(std::chrono::milliseconds(four.toMillis() - now - 1000));
   runtime.advance(500);
   EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), 0);
   runtime.advance(1000);

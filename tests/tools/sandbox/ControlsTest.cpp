@@ -6,6 +6,7 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/features/Days.h"
 
 namespace pelor::sandbox {
 
@@ -56,15 +57,17 @@ TEST(Controls, ReadSpansWithAndWithoutUnits) {
     EXPECT_THROW(parseSpan(wrong), Error) << wrong;
 }
 
-/// A character in town, on virtual time, whose client counts the pushes of the day's counters.
+/// A character in town, on virtual time two hours ahead of UTC, whose client counts the pushes of
+/// the day's counters.
 class TheServersClock : public testing::Test, public SandboxClient {
  protected:
   TheServersClock() {
+    runtime.clock().setUtcOffsetMillis(2 * oneHour);
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     rpc->handle_InitDailyActivityCombatTimes(
         owner, [this](const RecordList<DailyActCombatData>&) { ++daysBegun; });
-    // An hour before the server's midnight.
-    world.clockOffsetMillis = oneDay - oneHour - world.nowMillis() % oneDay;
+    // An hour before 04:00 local, the client's change of day: 01:00 UTC.
+    world.clockOffsetMillis = oneDay + oneHour - world.nowMillis() % oneDay;
     enterCombat(*visit);
     flush();
     daysBegun = 0;
@@ -81,11 +84,13 @@ class TheServersClock : public testing::Test, public SandboxClient {
   int daysBegun = 0;
 };
 
-TEST_F(TheServersClock, BeginsTheDayAtItsMidnightAndAtOnceWhenItJumpsPastIt) {
+TEST_F(TheServersClock, BeginsThePlayDayAtFourLocalAndAtOnceWhenItJumpsPastIt) {
+  EXPECT_EQ(playDay(world), today(world) - 1) << "03:00 local is yesterday's play";
   wait(oneHour - 1000);
   EXPECT_EQ(daysBegun, 0);
   wait(2000);
-  EXPECT_EQ(daysBegun, 1) << "at midnight";
+  EXPECT_EQ(daysBegun, 1) << "at 04:00 local";
+  EXPECT_EQ(playDay(world), today(world));
 
   world.advance(oneDay - 2 * oneHour);
   flush();
@@ -94,7 +99,7 @@ TEST_F(TheServersClock, BeginsTheDayAtItsMidnightAndAtOnceWhenItJumpsPastIt) {
   flush();
   EXPECT_EQ(daysBegun, 2) << "at once, past midnight";
 
-  // The next midnight follows the jump, not the time that the loop had set before it.
+  // The next 04:00 follows the jump, not the time that the loop had set before it.
   wait(oneDay - 2000);
   EXPECT_EQ(daysBegun, 2);
   wait(2000);

@@ -320,7 +320,7 @@ TEST_F(RunsTest, TheServersNextDayGivesTheResetsBackAndBeginsTheClimbAgain) {
   used.clear();
   world.advance(oneDay);
   flush();
-  EXPECT_THAT(pushes, ElementsAre("clear resets")) << "unasked, at midnight";
+  EXPECT_THAT(pushes, ElementsAre("clear resets")) << "unasked, at the day's change";
   ask();
   EXPECT_THAT(used, ElementsAre(0, 0, 0));
 }

@@ -123,7 +123,7 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   rpc.RequestLocalDungeonCombat(5, none, 0).callback(client.owner, note("level"));
   rpc.RequestLocalDungeonCombat(10002, none, 0).callback(client.owner, note("elite level"));
   // Of the bosses only the one of the day is open.
-  for (const int type : {1, 2, 3, 4, 5, 6, bossOfDay(today(client.world))}) {
+  for (const int type : {1, 2, 3, 4, 5, 6, bossOfDay(playDay(client.world))}) {
     rpc.RequestDailyDifficultyActivityCombat(type, 1, none, 0)
         .callback(client.owner, note("challenge " + std::to_string(type)));
   }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Error.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -26,6 +28,9 @@ constexpr std::array challenges{
 };
 
 constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
+/// The hour at which the play modes' day begins, as the client counts it.
+constexpr int playDayStartHour = 4;
+constexpr std::int64_t millisPerHour = 60 * 60 * 1000;
 
 /// `startDay` during a visit, which then tells the client that every counter begins again.
 void followDay(Visit& visit) {
@@ -53,9 +58,17 @@ int today(const World& world) {
   return static_cast<int>(world.nowMillis() / millisPerDay);
 }
 
+int playDay(const World& world) {
+  const std::int64_t now = world.nowMillis();
+  const std::int64_t local =
+      now + currentClock().utcOffsetMillis(now) - playDayStartHour * millisPerHour;
+  // Whole days, rounded down also before 1970.
+  return static_cast<int>(local / millisPerDay - (local % millisPerDay < 0 ? 1 : 0));
+}
+
 bool startDay(Visit& visit) {
   DayCounters& counters = visit.character->days;
-  const int day = today(visit.world);
+  const int day = playDay(visit.world);
   if (counters.day == day) return false;
   counters.day = day;
   for (const auto& record : counters.eliteLevels) {
@@ -92,8 +105,18 @@ void atMidnights(Visit& visit, std::function<void()> then) {
                                   }});
 }
 
+void atPlayDayStarts(Visit& visit, std::function<void()> then) {
+  const std::int64_t now = visit.world.nowMillis();
+  LocalTime start = LocalTime::fromMillis(now).at(playDayStartHour);
+  if (start.toMillis() <= now) ++start.day;
+  visit.world.timetable.at(start.toMillis(), {&visit, [&visit, then = std::move(then)] {
+                                                then();
+                                                atPlayDayStarts(visit, then);
+                                              }});
+}
+
 void watchDay(Visit& visit) {
-  atMidnights(visit, [&visit] { followDay(visit); });
+  atPlayDayStarts(visit, [&visit] { followDay(visit); });
 }
 
 void controlClock(GameServer& server) {

@@ -12,11 +12,11 @@ class Visit;
 struct World;
 
 /// A character's counters of the day: the elite levels fought or reset, and the daily challenges
-/// won, one for each, since the server's `day` began.
+/// won, one for each, since the play day `day` began.
 struct DayCounters {
   RecordList<EliteLevelDB> eliteLevels;
   RecordList<DailyActCombatData> challenges;
-  /// In days since 1970; none before the first entry.
+  /// A play day (`playDay`); none before the first entry.
   int day = -1;
 };
 
@@ -41,12 +41,20 @@ int today(const World& world);
 /// the visit ends.
 void atMidnights(Visit& visit, std::function<void()> then);
 
-/// Begins the day's counters of the elite levels, the daily challenges and the spell-point
-/// purchases again, at none used, when the server's day (UTC) has changed since they began. True
-/// if it did.
+/// The day of the play modes' counters (the challenges, the elite levels, the canyon, the
+/// expedition, the rift and the tower), counted from 1970: it turns at 04:00 in the server's
+/// time zone, when the client's day turns.
+int playDay(const World& world);
+/// Calls `then` at each 04:00 of the server's time zone, and at once when its clock jumps past
+/// one, until the visit ends.
+void atPlayDayStarts(Visit& visit, std::function<void()> then);
+
+/// Begins the day's counters of the elite levels, the daily challenges, the canyon and the
+/// spell-point purchases again, at none used, when the play day has changed since they began.
+/// True if it did.
 bool startDay(Visit& visit);
-/// As a real server does, begins the counters again at each of the server's midnights and tells
-/// the client without being asked, until the visit ends.
+/// As a real server does, begins the counters again at each start of a play day and tells the
+/// client without being asked, until the visit ends.
 void watchDay(Visit& visit);
 
 // Today's counters. A request of a later day, such as after a jump of the clock, first begins them

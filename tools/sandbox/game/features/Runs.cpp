@@ -111,7 +111,7 @@ void carryEnemies(const RecordList<RoleDyncDB>& enemies, const Fight& fight) {
 
 void followRunsDay(Visit& visit) {
   Runs& runs = visit.character->runs;
-  const int day = today(visit.world);
+  const int day = playDay(visit.world);
   if (runs.day == day) return;
   const bool isFirst = runs.day < 0;
   runs.day = day;
@@ -124,7 +124,7 @@ void followRunsDay(Visit& visit) {
 
 void enterRuns(Visit& visit) {
   followRunsDay(visit);
-  atMidnights(visit, [&visit] { followRunsDay(visit); });
+  atPlayDayStarts(visit, [&visit] { followRunsDay(visit); });
 }
 
 void makeVeteranRuns(Character& character) {

@@ -60,8 +60,8 @@ struct Runs {
   StageRun expedition;
   TimeRift timeRift;
   Tower tower;
-  /// The server's day whose resets and climb these are, in days since 1970; none before the runs
-  /// are first looked at, so that they keep what they began with until a day has passed.
+  /// The play day (`playDay`) whose resets and climb these are; none before the runs are first
+  /// looked at, so that they keep what they began with until a day has passed.
   int day = -1;
 };
 
