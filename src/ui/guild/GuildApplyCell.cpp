@@ -15,7 +15,7 @@ void GuildApplyCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height - 4, .touchable = false},
            Res::getScale9Image("ui/ui", "list_bg"));
-  head_ = add<PlayerIcon>({.x = 6, .y = 4, .scale = 0.7}, 0.7);
+  head_ = add<PlayerIcon>({.x = 6, .y = 8, .scale = 0.7}, 0.7);
   name_ =
       add<GameLabel>({.x = 72, .y = 20, .width = 130}, "", LabelStyle{.color = kWhite, .size = 16});
   pass_ = add<GameButton>({.x = 200, .y = 12, .width = 80}, Lang::Pass());

@@ -67,7 +67,7 @@ void GuildLayer::initialize() {
       add<GameButton>({.x = 12, .y = 112, .width = columnWidth}, "", GameButton::NoSkin);
   contribution_ = field->add<TitleLabel>({.x = 4, .y = 4}, Lang::Contribution() + "\uFF1A ", "");
   field->on(Event::Triggered, this, &GuildLayer::showContribution);
-  add<GameLabel>({.x = 16, .y = 128}, Lang::Notice(),
+  add<GameLabel>({.x = 16, .y = 140}, Lang::Notice(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
   noticeText_ =
       add<GameLabel>({.x = 16, .y = 174, .width = columnWidth, .height = 80}, "",

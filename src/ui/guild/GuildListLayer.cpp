@@ -24,8 +24,8 @@ namespace pelor::ui::guild {
 namespace {
 
 constexpr double listX = (GuildListLayer::Width - GuildListCell::Width) / 2;
-constexpr double listY = 44;
-constexpr double buttonsY = 338;
+constexpr double listY = 40;
+constexpr double buttonsY = 294;
 
 }  // namespace
 

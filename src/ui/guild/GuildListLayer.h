@@ -19,7 +19,7 @@ namespace pelor::ui::guild {
 class GuildListLayer : public GameWindows {
  public:
   static constexpr double Width = 780;
-  static constexpr double Height = 402;
+  static constexpr double Height = 350;
   static constexpr int guildsAPage = 4;
   /// However many guilds the server reports, the list offers no more pages than these.
   static constexpr int mostPages = 10'000;

@@ -79,7 +79,7 @@ void GuildPayerCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "list_bg"));
-  head_ = add<PlayerIcon>({.x = 8, .y = 2, .scale = 0.7}, 0.7);
+  head_ = add<PlayerIcon>({.x = 8, .y = 6, .scale = 0.7}, 0.7);
   name_ = add<GameLabel>({.x = 74, .y = 8, .width = 200}, "", LabelStyle{.size = 16});
   position_ = add<GameLabel>({.x = 74, .y = 30, .width = 200}, "", LabelStyle{.size = 14});
   state_ = add<GameLabel>({.x = 300, .y = 18, .width = 160}, "",

@@ -36,7 +36,7 @@ void GuildRechargeCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "list_bg"));
-  head_ = add<PlayerIcon>({.x = 8, .y = 4, .scale = 0.7}, 0.7);
+  head_ = add<PlayerIcon>({.x = 8, .y = 10, .scale = 0.7}, 0.7);
   buyer_ =
       add<GameLabel>({.x = 78, .y = 24, .width = 170}, "", LabelStyle{.color = kWhite, .size = 18});
   bagName_ = add<GameLabel>({.x = 320, .y = 24, .width = 150}, "", LabelStyle{.size = 16});

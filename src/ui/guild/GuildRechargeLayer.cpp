@@ -29,11 +29,11 @@ void GuildRechargeLayer::initialize() {
   list_ = add<GameList>({.x = (Width - GuildRechargeCell::Width) / 2,
                          .y = 14,
                          .width = GuildRechargeCell::Width,
-                         .height = Height - 90});
+                         .height = Height - 76});
   list_->setLayout(VerticalLayout{.gap = 6});
   list_->setSelectable(false);
   list_->setItemRendererType<GuildRechargeCell>();
-  const auto button = add<GameButton>({.x = (Width - 160) / 2, .y = Height - 62, .width = 160},
+  const auto button = add<GameButton>({.x = (Width - 160) / 2, .y = Height - 54, .width = 160},
                                       Lang::Guild_Recharge2());
   button->on(Event::Triggered, this, &GuildRechargeLayer::claim);
   refresh();

@@ -15,8 +15,8 @@ namespace pelor::ui::guild {
 /// bags whose time has passed leave it when it is set and after a claim that finds them all gone.
 class GuildRechargeLayer : public GameWindows {
  public:
-  static constexpr double Width = 700;
-  static constexpr double Height = 400;
+  static constexpr double Width = 764;
+  static constexpr double Height = 350;
 
   GuildRechargeLayer() : GameWindows(Width, Height) {}
 

@@ -1,0 +1,118 @@
+#include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
+#include "game/records/GuildApplyDB.h"
+#include "game/records/GuildDD.h"
+#include "game/records/GuildMemberDB.h"
+#include "game/records/GuildRechargeDB.h"
+#include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
+#include "tests/tour/Tour.h"
+#include "ui/guild/CreatGuild.h"
+#include "ui/guild/GuildApplyPane.h"
+#include "ui/guild/GuildLayer.h"
+#include "ui/guild/GuildListLayer.h"
+#include "ui/guild/GuildRechargeLayer.h"
+#include "ui/guild/ManageTip.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+Ref<GuildDD> guild(int id, const char* name, int level, int members, bool applied = false) {
+  return record<GuildDD>([&](auto& g) {
+    g.Id = EntityId(static_cast<std::uint64_t>(id));
+    g.GuildName = name;
+    g.GuildLevel = level;
+    g.Num = members;
+    g.IsApply = applied;
+  });
+}
+
+Ref<GuildMemberDB> member(std::uint64_t id, const char* name, int level, int position, int away) {
+  return record<GuildMemberDB>([&](auto& m) {
+    m.Id = EntityId(id);
+    m.Name = name;
+    m.Level = level;
+    m.Position = position;
+    m.LastGameTime = away == 0 ? 0 : static_cast<int>(Common::nowSeconds()) - away;
+  });
+}
+
+void enterAsChairman(TestUi& ui) {
+  const auto player = TestUi::newPlayer();
+  player->GuildId = EntityId(2'000'000);
+  player->GuildName = "Emberwatch";
+  player->GuildPosition = 1;
+  player->GuildContribution = 1290;
+  ui.enter(player);
+}
+
+TEST_P(Tour, GuildList) {
+  WindowTable::provide<ui::guild::GuildListLayer>(WindowIds::WINDOW_GUILDLIST_LAYER);
+  enter();
+  windows()->open(WindowIds::WINDOW_GUILDLIST_LAYER);
+  settle();
+  server.take<request::RequestGuildList>().reply(RecordList<GuildDD>{}, 6);
+  settle();
+  server.take<request::RequestGuildList>().reply(
+      RecordList<GuildDD>{guild(1, "Emberwatch", 2, 10), guild(2, "Lanternwardens", 3, 3, true),
+                          guild(3, "Copper Crows", 1, 2), guild(4, "Fen Wolves", 2, 2)},
+      6);
+  picture("guild-list");
+  windows()->popUp(make<ui::guild::CreatGuild>(Callback<void()>()));
+  picture("guild-found");
+}
+
+TEST_P(Tour, GuildWindow) {
+  WindowTable::provide<ui::guild::GuildLayer>(WindowIds::WINDOW_GUILD_LAYER);
+  enterAsChairman(*this);
+  windows()->open(WindowIds::WINDOW_GUILD_LAYER);
+  settle();
+  server.take<request::GuildRequestRechargeInfo>().reply(0, RecordList<GuildRechargeDB>{});
+  server.take<request::RequestGuildInfo>().reply(
+      0, 2, 1850, "Supply before the race, and answer the muster.",
+      RecordList<GuildMemberDB>{member(player()->entityId.value(), "Aldric", 60, 1, 0),
+                                member(11, "Isolde", 52, 2, 0), member(12, "Thorne", 18, 3, 0),
+                                member(13, "Mirelle", 27, 3, 5 * 3600),
+                                member(14, "Oswin", 61, 4, 0), member(15, "Rowan", 34, 4, 1800)});
+  picture("guild-window");
+  tap("Manage");
+  picture("guild-manage");
+}
+
+TEST_P(Tour, GuildApplications) {
+  enterAsChairman(*this);
+  windows()->popUp(make<ui::guild::GuildApplyPane>());
+  settle();
+  server.take<request::RequestGuildApplyList>().reply(
+      0, RecordList<GuildApplyDB>{record<GuildApplyDB>([](auto& a) {
+        a.Id = EntityId(21);
+        a.Name = "Tamsin";
+        a.Level = 6;
+        a.Sex = 1;
+      })});
+  picture("guild-applications");
+}
+
+TEST_P(Tour, GuildBags) {
+  WindowTable::provide<ui::guild::GuildRechargeLayer>(WindowIds::WINDOW_GUILD_RECHARGE);
+  enterAsChairman(*this);
+  RecordList<GuildRechargeDB> bags;
+  for (int kind = 1; kind <= 3; ++kind) {
+    bags.push_back(record<GuildRechargeDB>([&](auto& bag) {
+      bag.PlayerInfo = record<PlayerIdDB>([&](auto& buyer) {
+        buyer.Id = EntityId(static_cast<std::uint64_t>(30 + kind));
+        buyer.Name = kind == 1 ? "Rowan" : kind == 2 ? "Isolde" : "Aldric";
+        buyer.Level = 20 * kind;
+        buyer.RoleId = kind % 2;
+      });
+      bag.RechargeId = kind;
+      bag.EndTime = static_cast<int>(now()) + 3725 * kind;
+    }));
+  }
+  windows()->open(WindowIds::WINDOW_GUILD_RECHARGE, bags);
+  picture("guild-bags");
+}
+
+}  // namespace
+}  // namespace pelor::test
