@@ -163,6 +163,18 @@ BENCHMARK_CAPTURE(openWindow, mount, WindowIds::WINDOW_MOUNT_LAYER, "Auto feed")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, guild, WindowIds::WINDOW_GUILD_LAYER, "Manage")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, guildList, WindowIds::WINDOW_GUILDLIST_LAYER, "Guilds")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, guildBags, WindowIds::WINDOW_GUILD_RECHARGE, "Open all")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, pvpHall, WindowIds::WINDOW_ENTERLAYER, "Arena")
     ->Iterations(30)
     ->UseManualTime()
