@@ -227,7 +227,7 @@ TEST_F(Arena, OutOfFightsAndTicketsARefusedPurchaseIsGivenBackAndTheNextBuysFive
   EXPECT_EQ(arena->mode(), ArenaLayer::ChangePlayer);
 }
 
-TEST_F(Arena, ADefenceThatComesAfterItsRowHasScrolledToAnotherPlayerShowsThePlayerTapped) {
+TEST_F(Arena, ADefenceThatComesLateShowsThePlayerTappedAndTheLineUpLeadsBackTheWayTheArenaCame) {
   enterAsVeteran();
   openArena();
   tap("Ranking");
@@ -253,6 +253,23 @@ TEST_F(Arena, ADefenceThatComesAfterItsRowHasScrolledToAnotherPlayerShowsThePlay
   EXPECT_EQ(tooltip()->record()->Rank, tapped->Rank);
   // Nothing was kept for the player that the row shows now.
   EXPECT_FALSE(row->head()->lineUp().has_value());
+  wait(0.5);
+  stage.tap({5, 5});
+  waitUntil([&] { return !tooltip(); });
+  tap(pane->closeButton());
+  wait(0.5);
+
+  // The defence's line-up, closed, brings the arena back with its way back to the PvP window.
+  tap("Adjust");
+  waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
+  wait(0.5);
+  tap(shown<ui::formation::FormationLayer>()->closeButton());
+  waitUntil([&] {
+    return shown<ArenaLayer>() && findAll<ui::formation::FormationLayer>(stage.get()).empty();
+  });
+  wait(0.5);
+  tap(shown<ArenaLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
 }
 
 }  // namespace
