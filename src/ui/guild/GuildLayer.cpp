@@ -87,8 +87,8 @@ void GuildLayer::initialize() {
   list_->setSelectable(false);
   list_->setItemRendererType<GuildPayerCell>();
 
-  refresh();
-  data->on(GameEvent::GuildPlayerUpdate, this, &GuildLayer::refresh);
+  updataInfo();
+  data->on(GameEvent::GuildPlayerUpdate, this, &GuildLayer::updataInfo);
   data->on(GameEvent::UPDATEGUILDDUNGEONSTATE, this, &GuildLayer::onDungeonState);
   if (const auto race = Global::zmgMgr()) {
     race->on(GameEvent::REQUEST_ZMGINFO, this,
@@ -123,7 +123,7 @@ void GuildLayer::makeButtons() {
                      &GuildLayer::onManage);
 }
 
-void GuildLayer::refresh() {
+void GuildLayer::updataInfo() {
   if (guild_->Id.isEmpty()) return;
   Global::rpc()->RequestGuildInfo(guild_->Id).callback(this, &GuildLayer::onGuildInfo);
 }
@@ -142,7 +142,7 @@ void GuildLayer::onGuildInfo(int result, int level, int contribution, const std:
     if (member->Id == data->player()->entityId) ownPosition_ = member->Position;
   }
   list_->setArg(MemberList{.ownPosition = ownPosition_,
-                           .refresh = {this, &GuildLayer::refresh},
+                           .refresh = {this, &GuildLayer::updataInfo},
                            .members = members_,
                            .guild = guild_});
   list_->setRows<GuildPayerCell>(members_);

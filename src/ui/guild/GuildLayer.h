@@ -39,7 +39,7 @@ class GuildLayer : public GameWindows {
  private:
   void makeButtons();
   Ref<GameButton> buttonAt(double x, double y, std::string text, void (GuildLayer::*handler)());
-  void refresh();
+  void updataInfo();
   void onGuildInfo(int result, int level, int contribution, const std::string& notice,
                    RecordList<GuildMemberDB> members);
   void onBags(int result, RecordList<GuildRechargeDB> bags);

@@ -99,6 +99,8 @@ void GuildBagPane::onItems(int result, const RecordList<GuildBankItemDB>& items,
                            const std::optional<std::vector<WireInt>>& needed) {
   if (result != 0) return;
   if (needed) Global::dataMgr()->player()->RequirementItems = *needed;
+  // A reply that comes after the pane has closed only writes the player's requests.
+  if (isDisposed()) return;
   items_ = storehouseOrder(items);
   if (items_.empty()) {
     showEmpty();
@@ -126,6 +128,7 @@ void GuildBagPane::showEmpty() {
 }
 
 void GuildBagPane::redraw() {
+  if (!counter_) return;
   const int left = remainingRequests();
   if (left > 0) {
     counter_->setText(Lang::RemainNeedTimes() + Common::Substitute(Lang::Piece(), left));
