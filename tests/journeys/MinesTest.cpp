@@ -198,6 +198,12 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   const auto info = refCast<MineralInfoContent>(one<MyMineralPane>()->content());
   ASSERT_TRUE(info);
   tap(info->fightButton());
+  waitUntil([&] { return one<ui::formation::FormationLayer>() != nullptr; });
+  wait(0.5);
+  EXPECT_EQ(std::ranges::count_if(one<ui::formation::FormationLayer>()->slots(),
+                                  [](const auto& slot) { return static_cast<bool>(slot); }),
+            5)
+      << "the mine's guards stand ready";
   lineUpAndStart();
   winTheFight();
   EXPECT_EQ(heard<request::RequestBlockMineralCombat>(), 1);
