@@ -4,6 +4,7 @@
 
 #include "engine/controls/input/TextInput.h"
 #include "game/data/Global.h"
+#include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/records/GuildMemberDB.h"
 #include "game/records/Player.h"
@@ -19,6 +20,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -239,6 +241,17 @@ TEST_F(Guild, TheVeteranChairmanAnswersPromotesGivesExpelsWritesTheNoticeAndHand
   tap("Keep");
   wait(1);
   EXPECT_EQ(heard<request::ModifyGuildNotice>(), 1) << "an unchanged notice is not sent";
+
+  // A private line to an online member opens the chat on that member.
+  tap(rowOf("Thorne"));
+  tap("Private");
+  waitUntil([&] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_CHAT); });
+  ASSERT_TRUE(Global::dataMgr()->lastPrivataPlayerInfo());
+  EXPECT_EQ(Global::dataMgr()->lastPrivataPlayerInfo()->Name, "S2.Thorne");
+  tap(findAll<GameWindows>(stage.get()).back()->windowClose());
+  wait(1);
+  tapGuildSlot();
+  ASSERT_TRUE(isOpen<ui::guild::GuildLayer>());
 
   tap(rowOf("Isolde"));
   tap("Make chairman");
