@@ -16,6 +16,7 @@
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/guide/DramaLayer.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -129,6 +130,34 @@ TEST_F(MonkeyDriver, LeavesAPausedFightByThePausePanesExitAndNotByItsResume) {
     if (whereabouts(*this) != Whereabouts::Home) stepBack(*this);
   }
   EXPECT_EQ(whereabouts(*this), Whereabouts::Home) << describeScreen(*this);
+}
+
+TEST_F(MonkeyDriver, GoesOnToAFightsNextWaveWhenItIsAllThatTheFightOffers) {
+  enterAsVeteran();
+  wait(1);
+  // The canyon's ambush of two waves, whose fight has no pause, fought without auto-cast, which
+  // would go on by itself.
+  constexpr int ambush = 45002;
+  sandbox.game->visit().player().CanyonLevelId = ambush;
+  Global::windowMgr()->popUpFormation(
+      make<EnterCombatBase>(Enums::SceneType_Canyon, 0, Value(ambush)));
+  waitUntil([&] { return !findAll<ui::formation::FormationLayer>(stage.get()).empty(); });
+  wait(1);
+  const auto formation = findAll<ui::formation::FormationLayer>(stage.get()).back();
+  const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+  for (std::size_t i = 0; i < 5; ++i) tap(heroes.at(i));
+  tap(formation->startButton());
+  const auto scene = [] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()); };
+  for (int second = 0; second < 120; ++second) {
+    const auto battle = scene();
+    if (battle && battle->passButton() && battle->passButton()->isOnStage()) break;
+    wait(1);
+  }
+  ASSERT_TRUE(scene() && scene()->passButton() && scene()->passButton()->isOnStage());
+  EXPECT_EQ(Global::sceneMgr()->CombatPassId(), 1);
+  EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr("next wave"));
+  wait(1);
+  EXPECT_EQ(Global::sceneMgr()->CombatPassId(), 2);
 }
 
 TEST_F(MonkeyDriver, LeavesALineUpThatHasNoCloseByItsFight) {

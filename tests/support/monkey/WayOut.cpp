@@ -20,6 +20,7 @@
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/login/LoginLayer.h"
 #include "ui/login/create/CreateRole.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -92,6 +93,19 @@ bool isEmptyLineUpWithoutClose(const DisplayObject& object) {
   const auto* lineUp = heldBy<ui::formation::FormationLayer>(object);
   if (!lineUp || lineUp->closeButton() || lineUp->mercenary()) return false;
   return std::ranges::none_of(lineUp->slots(), [](const auto& slot) { return bool(slot); });
+}
+
+/// The way on to a fight's next wave, where it is shown: in a fight without a pause it is all that
+/// the fight offers between waves, and the fight leads back once it ends. The button takes its size
+/// from its clip only as that is drawn, so the tap goes to where the clip stands.
+std::optional<Point> wayToNextWave() {
+  const auto scenes = Global::sceneMgr();
+  const auto scene = scenes ? refCast<CombatScene>(scenes->combatScene()) : nullptr;
+  const auto button = scene ? scene->passButton() : nullptr;
+  if (!button || !button->isOnStage() || !button->visible() || button->numChildren() == 0) {
+    return std::nullopt;
+  }
+  return button->childAt(0)->globalBounds().center();
 }
 
 /// Lower is surer; none for a control that leads nowhere back.
@@ -245,6 +259,10 @@ std::optional<std::string> stepBack(Journey& journey) {
     const std::string what = describe(*best->object);
     journey.stage.tap(best->at);
     return "back by " + what;
+  }
+  if (const auto onward = wayToNextWave()) {
+    journey.stage.tap(*onward);
+    return "on to the fight's next wave";
   }
   const auto popUps = PopUpManager::popUps();
   if (popUps.empty()) return std::nullopt;
