@@ -1,0 +1,286 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/model/items/BagManager.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/features/Guild.h"
+#include "ui/guild/DispatchedCell.h"
+#include "ui/guild/DispatchedPane.h"
+#include "ui/guild/GuildGiveItemPane.h"
+#include "ui/guild/GuildGivePane.h"
+#include "ui/guild/GuildLayer.h"
+#include "ui/guild/GuildMercenaryCell.h"
+#include "ui/guild/GuildMercenaryLayer.h"
+#include "ui/guild/OpenCakeConfirmPane.h"
+#include "ui/guild/combat/GuildAllocatePane.h"
+#include "ui/guild/combat/GuildBagPane.h"
+#include "ui/guild/combat/GuildBankCell.h"
+#include "ui/guild/combat/GuildItemNeedCell.h"
+#include "ui/guild/combat/GuildRecordPane.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+
+namespace pelor::test {
+namespace {
+
+namespace request = sandbox::request;
+using namespace ui::guild;
+
+/// The veteran in its guild, at the supply, the storehouse and the camp.
+class GuildServices : public testing::Test, public Journey {
+ protected:
+  /// The guild slot of the town's menu, opening the menu first if it is closed.
+  void tapGuildSlot() {
+    wait(0.5);
+    const auto shown = [&](std::string_view picture) {
+      return std::ranges::count(findAll<GameImageButton>(stage.get()), picture,
+                                &GameImageButton::url) > 0;
+    };
+    if (shown("hall/menu2")) {
+      tapPicture("hall/menu2");
+      wait(0.5);
+    }
+    tapPicture("hall/8");
+    wait(1);
+    ASSERT_FALSE(findAll<GuildLayer>(stage.get()).empty());
+  }
+
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.back();
+  }
+
+  sandbox::GuildHall& hall() { return *sandbox::guildOf(sandbox.game->visit()); }
+
+  /// Hours pass while the player is away: the client comes back on a new link, in step with the
+  /// server's clock again, and is in the town.
+  void comeBackAfter(std::chrono::hours away) {
+    sandbox.game->advance(away);
+    sandbox.game->dropConnections();
+    waitFor(Lang::ReconnectOnLoss());
+    tap(Lang::OK());
+    waitForGame();
+  }
+};
+
+TEST_F(GuildServices, TheVeteranBuysSupplyAndOpensTheCakeOnce) {
+  enterAsVeteran();
+  tapGuildSlot();
+  tap(Lang::Supply());
+  wait(0.5);
+  auto pane = shown<GuildGivePane>();
+  ASSERT_TRUE(pane);
+  // VIP 6 allows six a day.
+  EXPECT_EQ(pane->count()->value(), "6");
+
+  const int power = Global::dataMgr()->player()->Power;
+  tap(pane->foods()[0]->picture());
+  tap(Lang::OK());
+  wait(0.5);
+  EXPECT_EQ(heard<request::getGuildSupply>(), 1);
+  EXPECT_EQ(Global::dataMgr()->player()->Power, power + 15);
+  EXPECT_EQ(pane->count()->value(), "5");
+  for (int i = 0; i < 5; ++i) {
+    tap(pane->foods()[1]->picture());
+    tap(Lang::OK());
+    wait(0.5);
+  }
+  EXPECT_EQ(pane->count()->value(), "0");
+  tap(pane->foods()[0]->picture());
+  waitFor(Lang::Supply_Count_Over());
+  EXPECT_EQ(heard<request::getGuildSupply>(), 6);
+
+  const auto cake = pane->foods()[GuildGiveItemPane::CakeType];
+  tap(cake->picture());
+  waitFor(Lang::Not_Open());
+  tap(cake->openButton());
+  wait(0.5);
+  const auto confirm = shown<OpenCakeConfirmPane>();
+  ASSERT_TRUE(confirm);
+  const int gold = Global::dataMgr()->player()->Gold;
+  const int keys = Global::bagMgr()->getItemCountById(Enums::OpenCakeConfirmItemId);
+  // A double tap: the second comes before the reply.
+  const Ref<GameButton> button = confirm->confirmButton();
+  stage.tap(button);
+  stage.tap(button);
+  wait(1);
+  EXPECT_EQ(heard<request::openGuildSupply>(), 1);
+  // The key goes before the gold.
+  if (keys > 0) {
+    EXPECT_EQ(Global::bagMgr()->getItemCountById(Enums::OpenCakeConfirmItemId), keys - 1);
+    EXPECT_EQ(Global::dataMgr()->player()->Gold, gold);
+  } else {
+    EXPECT_EQ(Global::dataMgr()->player()->Gold, gold - 2500);
+  }
+  EXPECT_TRUE(pane->countdown());
+  EXPECT_FALSE(cake->openButton()->visible());
+
+  // Past its end the cake is closed; another member opens it again, which shows on the open
+  // button.
+  comeBackAfter(std::chrono::hours(2));
+  tapGuildSlot();
+  tap(Lang::Supply());
+  wait(0.5);
+  pane = shown<GuildGivePane>();
+  ASSERT_TRUE(pane);
+  EXPECT_EQ(pane->description()->text(), Lang::Magic_Cake());
+  sandbox.game->act("guild.cake", {});
+  wait(0.5);
+  const auto reopened = pane->foods()[GuildGiveItemPane::CakeType];
+  EXPECT_TRUE(reopened->openButton()->visible());
+  tap(reopened->openButton());
+  wait(0.5);
+  EXPECT_FALSE(shown<OpenCakeConfirmPane>());
+  EXPECT_FALSE(reopened->openButton()->visible());
+  EXPECT_TRUE(pane->countdown());
+  EXPECT_EQ(heard<request::openGuildSupply>(), 0) << "on the new link";
+
+  // The day's allowance comes back at midnight.
+  sandbox.game->advance(std::chrono::hours(24));
+  wait(1);
+  EXPECT_EQ(pane->count()->value(), "6");
+}
+
+TEST_F(GuildServices, TheChairmanAsksForItemsHandsThemOutAndReadsTheRecords) {
+  enterAsVeteran();
+  tapGuildSlot();
+  tap(Lang::Storehouse());
+  wait(1);
+  const auto storehouse = shown<GuildBagPane>();
+  ASSERT_TRUE(storehouse && storehouse->list());
+  ASSERT_GE(storehouse->items().size(), 7u);
+  EXPECT_EQ(storehouse->items().front()->Model->Type, 4) << "soul stones first";
+  const auto rowOf = [&](int itemId) -> Ref<GuildBankCell> {
+    for (const auto& row : findAll<GuildBankCell>(storehouse->list())) {
+      if (row->item() && row->item()->Id == itemId) return row;
+    }
+    return nullptr;
+  };
+  const int first = storehouse->items()[0]->Id;
+  const std::size_t askers = storehouse->items()[0]->RequirementPlayer.size();
+  tap(rowOf(first)->needButton());
+  wait(0.5);
+  EXPECT_TRUE(rowOf(first)->showsStamp());
+  EXPECT_EQ(storehouse->items()[0]->RequirementPlayer.size(), askers + 1);
+
+  // A kind that another leader has handed out meanwhile leaves the list when asked for.
+  const int second = storehouse->items()[1]->Id;
+  sandbox.game->act("guild.take", {std::to_string(second)});
+  tap(rowOf(second)->needButton());
+  wait(0.5);
+  EXPECT_FALSE(rowOf(second));
+  const int third = storehouse->items()[1]->Id;
+  tap(rowOf(third)->needButton());
+  wait(0.5);
+  EXPECT_EQ(storehouse->counter()->text(), Lang::HaveNoNeedTimes());
+
+  tap(storehouse->allocateButton());
+  wait(0.5);
+  const auto pane = shown<GuildAllocatePane>();
+  ASSERT_TRUE(pane && pane->stockGrid());
+  const auto stock = pane->stockEntries();
+  const int kept = stock[0]->Num;
+  const int handed = stock[0]->Id;
+  pane->move(1, stock[0]);
+  pane->move(1, stock[0]);
+  for (std::size_t i = 1; i < 6 && i < stock.size(); ++i) pane->move(1, stock[i]);
+  if (stock.size() > 6) {
+    pane->move(1, stock[6]);
+    waitFor(Lang::GuildMaxAllocte());
+  }
+  tap(pane->allocateButton());
+  wait(0.5);
+  tap(Lang::OK());
+  wait(1);
+  EXPECT_EQ(heard<request::AllocationGuildItem>(), 1);
+  waitFor(Lang::AllocateSuccess());
+  const auto left = std::ranges::find_if(hall().storehouse,
+                                         [&](const auto& entry) { return entry->Id == handed; });
+  ASSERT_NE(left, hall().storehouse.end());
+  EXPECT_EQ((*left)->Num, kept - 2);
+  tap(pane->closeButton());
+  wait(1);
+  EXPECT_EQ(heard<request::RequestGuildItems>(), 2);
+
+  tap(storehouse->recordsButton());
+  wait(1);
+  EXPECT_TRUE(shown<GuildRecordPane>()->list());
+  EXPECT_EQ(hall().handOuts.size(), 9u);
+}
+
+TEST_F(GuildServices, TheCampStationsUpToTheVipSlotsAndRecallsWithItsIncome) {
+  enterAsVeteran();
+  sandbox.game->act("vip.set", {"7"});
+  tapGuildSlot();
+  tap(Lang::Camp());
+  wait(1);
+  auto camp = shown<GuildMercenaryLayer>();
+  ASSERT_TRUE(camp);
+  EXPECT_EQ(camp->counter()->value(), "0 / 2");
+  const auto station = [&](int place) {
+    const auto rows = findAll<GuildMercenaryCell>(camp->ownList());
+    tap(rows.back()->button());
+    wait(0.5);
+    const auto picker = shown<DispatchedPane>();
+    ASSERT_TRUE(picker);
+    tap(findAll<DispatchedCell>(picker->list()).at(place));
+    wait(1);
+  };
+  station(0);
+  EXPECT_EQ(camp->counter()->value(), "1 / 2");
+  station(0);
+  EXPECT_TRUE(shown<DispatchedPane>()) << "a stationed hero cannot be picked";
+  tap(findAll<DispatchedCell>(shown<DispatchedPane>()->list()).at(1));
+  wait(1);
+  EXPECT_EQ(camp->counter()->value(), "2 / 2");
+  EXPECT_EQ(findAll<GuildMercenaryCell>(camp->ownList()).size(), 2u);
+  EXPECT_EQ(heard<request::DispatchGuildMercenary>(), 2);
+
+  tap(findAll<GuildMercenaryCell>(camp->ownList()).at(0)->button());
+  waitFor(Lang::Camp_Tip());
+  EXPECT_EQ(heard<request::RecallGuildMercenary>(), 0);
+  tap(camp->toggleButton());
+  tap(camp->toggleButton());
+  tap(camp->toggleButton());
+  wait(0.5);
+  EXPECT_EQ(heard<request::RequestGuildMercenaryList>(), 1);
+
+  tap(camp->windowClose());
+  wait(1);
+  EXPECT_TRUE(shown<GuildLayer>());
+  comeBackAfter(std::chrono::hours(2));
+  sandbox.game->act("vip.set", {"6"});
+  tapGuildSlot();
+  tap(Lang::Camp());
+  wait(1);
+  camp = shown<GuildMercenaryLayer>();
+  EXPECT_EQ(camp->counter()->value(), "2 / 1");
+  EXPECT_EQ(findAll<GuildMercenaryCell>(camp->ownList()).size(), 2u);
+  const int silver = Global::dataMgr()->player()->Money;
+  tap(findAll<GuildMercenaryCell>(camp->ownList()).at(0)->button());
+  wait(1);
+  EXPECT_EQ(heard<request::RecallGuildMercenary>(), 1);
+  EXPECT_GT(Global::dataMgr()->player()->Money, silver);
+  EXPECT_EQ(camp->counter()->value(), "1 / 1");
+  tap(camp->windowClose());
+  wait(1);
+  EXPECT_TRUE(shown<GuildLayer>());
+}
+
+}  // namespace
+}  // namespace pelor::test
