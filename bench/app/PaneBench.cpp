@@ -19,6 +19,9 @@
 #include "tests/support/ui/Finder.h"
 #include "ui/climb/ClimbRankPane.h"
 #include "ui/expedition/NumberRunRandom.h"
+#include "ui/guild/GuildGivePane.h"
+#include "ui/guild/combat/GuildBagPane.h"
+#include "ui/guild/combat/GuildRecordPane.h"
 #include "ui/pvp/ArenaLogPane.h"
 #include "ui/pvp/ArenaRankPane.h"
 #include "ui/pvp/ArenaRulePane.h"
@@ -179,6 +182,13 @@ const Pane ladderLog{"ladderLog", WindowIds::WINDOW_LADDERTEAMLAYER,
 const Pane ladderTiers{"ladderTiers", WindowIds::WINDOW_LADDERTEAMLAYER,
                        plain<ui::pvp::LadderRewardPane>, Lang::Bonus_Desc};
 
+const Pane guildSupply{"guildSupply", WindowIds::WINDOW_GUILD_LAYER,
+                       plain<ui::guild::GuildGivePane>, Lang::Guild_Supply};
+const Pane guildStorehouse{"guildStorehouse", WindowIds::WINDOW_GUILD_LAYER,
+                           plain<ui::guild::GuildBagPane>, Lang::Need};
+const Pane guildRecords{"guildRecords", WindowIds::WINDOW_GUILD_LAYER,
+                        plain<ui::guild::GuildRecordPane>, Lang::Distribution_Records};
+
 #define PANE_BENCHMARK(name, pane)        \
   BENCHMARK_CAPTURE(openPane, name, pane) \
       ->Name("openPane/" #name)           \
@@ -196,6 +206,9 @@ PANE_BENCHMARK(bestRank, bestRank);
 PANE_BENCHMARK(ladderRanks, ladderRanks);
 PANE_BENCHMARK(ladderLog, ladderLog);
 PANE_BENCHMARK(ladderTiers, ladderTiers);
+PANE_BENCHMARK(guildSupply, guildSupply);
+PANE_BENCHMARK(guildStorehouse, guildStorehouse);
+PANE_BENCHMARK(guildRecords, guildRecords);
 
 }  // namespace
 }  // namespace pelor::test

@@ -268,6 +268,10 @@ BENCHMARK_CAPTURE(openWindow, bossOfTheDay, WindowIds::WINDOW_BOSSCHALLENGE, "To
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, guildCamp, WindowIds::WINDOW_GUILD_MERCENARY, "Recall")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelor::test
