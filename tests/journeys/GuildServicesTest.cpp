@@ -20,9 +20,9 @@
 #include "ui/guild/OpenCakeConfirmPane.h"
 #include "ui/guild/combat/GuildAllocatePane.h"
 #include "ui/guild/combat/GuildBagPane.h"
-#include "ui/guild/combat/GuildBankCell.h"
 #include "ui/guild/combat/GuildItemNeedCell.h"
 #include "ui/guild/combat/GuildRecordPane.h"
+#include "ui/guild/combat/IconCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -165,8 +165,8 @@ TEST_F(GuildServices, TheChairmanAsksForItemsHandsThemOutAndReadsTheRecords) {
   ASSERT_TRUE(storehouse && storehouse->list());
   ASSERT_GE(storehouse->items().size(), 7u);
   EXPECT_EQ(storehouse->items().front()->Model->Type, 4) << "soul stones first";
-  const auto rowOf = [&](int itemId) -> Ref<GuildBankCell> {
-    for (const auto& row : findAll<GuildBankCell>(storehouse->list())) {
+  const auto rowOf = [&](int itemId) -> Ref<IconCell> {
+    for (const auto& row : findAll<IconCell>(storehouse->list())) {
       if (row->item() && row->item()->Id == itemId) return row;
     }
     return nullptr;

@@ -11,9 +11,9 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/guild/combat/GuildAllocatePane.h"
 #include "ui/guild/combat/GuildBagPane.h"
-#include "ui/guild/combat/GuildBankCell.h"
 #include "ui/guild/combat/GuildItemNeedCell.h"
 #include "ui/guild/combat/GuildRecordPane.h"
+#include "ui/guild/combat/IconCell.h"
 #include "ui/guild/combat/RecordLogCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -95,8 +95,8 @@ class GuildStorehouse : public testing::Test, public TestUi {
     return findAll<GuildBagPane>(stage.get()).at(0);
   }
 
-  std::vector<Ref<GuildBankCell>> rows(const Ref<GuildBagPane>& pane) {
-    return findAll<GuildBankCell>(pane->list());
+  std::vector<Ref<IconCell>> rows(const Ref<GuildBagPane>& pane) {
+    return findAll<IconCell>(pane->list());
   }
 
   Ref<GuildAllocatePane> openAllocation(const RecordList<GuildBankItemDB>& items,

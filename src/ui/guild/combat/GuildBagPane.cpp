@@ -13,8 +13,8 @@
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/guild/combat/GuildAllocatePane.h"
-#include "ui/guild/combat/GuildBankCell.h"
 #include "ui/guild/combat/GuildRecordPane.h"
+#include "ui/guild/combat/IconCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -111,8 +111,8 @@ void GuildBagPane::onItems(int result, const RecordList<GuildBankItemDB>& items,
           {.x = 0, .y = listTop, .width = Width, .height = Height - listTop - bandHeight - 12});
       list_->setLayout(VerticalLayout{.gap = 5});
       list_->setSelectable(false);
-      list_->setItemRendererType<GuildBankCell>();
-      list_->on(GuildBankCell::NeedEvent, this, &GuildBagPane::onNeedEvent);
+      list_->setItemRendererType<IconCell>();
+      list_->on(IconCell::NeedEvent, this, &GuildBagPane::onNeedEvent);
     }
     list_->setDataProvider(items_);
   }

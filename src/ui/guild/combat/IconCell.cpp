@@ -1,4 +1,4 @@
-#include "ui/guild/combat/GuildBankCell.h"
+#include "ui/guild/combat/IconCell.h"
 
 #include <algorithm>
 
@@ -23,11 +23,11 @@
 
 namespace pelor::ui::guild {
 
-GuildBankCell::GuildBankCell() = default;
+IconCell::IconCell() = default;
 
-GuildBankCell::~GuildBankCell() = default;
+IconCell::~IconCell() = default;
 
-void GuildBankCell::initialize() {
+void IconCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "list_bg"));
@@ -43,14 +43,14 @@ void GuildBankCell::initialize() {
                                LabelStyle{.size = 14, .html = true});
   stamp_ = addChild({.x = Width - 110, .y = 10, .touchable = false}, Res::getImage("guild/need"));
   need_ = add<GameButton>({.x = Width - 120, .y = 20}, Lang::Need());
-  need_->on(Event::Triggered, this, &GuildBankCell::onNeed);
+  need_->on(Event::Triggered, this, &IconCell::onNeed);
 }
 
-bool GuildBankCell::showsStamp() const {
+bool IconCell::showsStamp() const {
   return stamp_->visible();
 }
 
-void GuildBankCell::commitData() {
+void IconCell::commitData() {
   const auto entry = item();
   icon_->setData(entry);
   name_->setText(entry->name());
@@ -65,7 +65,7 @@ void GuildBankCell::commitData() {
   need_->setVisible(!mine && GuildBagPane::remainingRequests() > 0);
 }
 
-void GuildBankCell::onNeed() {
+void IconCell::onNeed() {
   if (const auto list = owner(); list && item()) list->dispatch(NeedEvent, item());
 }
 

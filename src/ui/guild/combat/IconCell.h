@@ -17,14 +17,14 @@ namespace pelor::ui::guild {
 /// the right the stamp of the player's own request or, while the player may ask for more, the
 /// request button. A tap on the button raises `NeedEvent` on the list with the entry; the
 /// storehouse sends the request.
-class GuildBankCell : public CellOf<GuildBankItemDB> {
+class IconCell : public CellOf<GuildBankItemDB> {
  public:
   static constexpr double Width = 565;
   static constexpr double Height = 80;
   static constexpr EventType NeedEvent = "guild_bank_need";
 
-  GuildBankCell();
-  ~GuildBankCell() override;
+  IconCell();
+  ~IconCell() override;
 
   const Ref<GameButton>& needButton() const { return need_; }
   bool showsStamp() const;
