@@ -175,7 +175,7 @@ void GuildBagPane::onNeeded(const Ref<GuildBankItemDB>& entry, int result) {
         list_->dataProvider().removeItemAt(place);
       }
     }
-    if (items_.empty()) showEmpty();
+    if (items_.empty() && !isDisposed()) showEmpty();
   } else {
     return;
   }
