@@ -134,16 +134,18 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   enterAsVeteran();
   EXPECT_THAT(store->calls, ElementsAre("Init"));
 
+  // The veteran's card runs for some days yet; a purchase lengthens it.
+  const int cardEnd = player()->MonthCardTime;
   openGoods();
   tap(Lang::MonthCard());
   wait(1);
   EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2"));
-  EXPECT_EQ(player()->MonthCardTime, 0);
+  EXPECT_EQ(player()->MonthCardTime, cardEnd);
   EXPECT_FALSE(shows(Lang::CreateOrder()));
   EXPECT_TRUE(Global::dataMgr()->isCloseAnim());
 
   tap(Lang::MonthCard());
-  waitUntil([&] { return player()->MonthCardTime > 0; });
+  waitUntil([&] { return player()->MonthCardTime > cardEnd; });
   waitFor(Lang::RechargeSuccess());
   // The first purchase puts its gift in the place of the goods, and closing it leads back.
   waitFor(Lang::Gift_Bag2());
