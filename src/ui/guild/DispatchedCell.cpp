@@ -17,6 +17,8 @@ namespace {
 constexpr Rgb stationedTint = 0x999999;
 constexpr Rgb markTint = 0xFF0000;
 constexpr double coverReach = 5;
+constexpr double markWidth = 60;
+constexpr double markHeight = 30;
 
 }  // namespace
 
@@ -57,9 +59,13 @@ void DispatchedCell::commitData() {
                      .alpha = 0.7,
                      .touchable = false},
                     make<Quad>(1, 1, 0x000000));
-  mark_ = addChild({.touchable = false}, Res::getImage("guild/havesend"));
+  mark_ = addChild({.x = (Width - markWidth) / 2,
+                    .y = (Height - markHeight) / 2,
+                    .width = markWidth,
+                    .height = markHeight,
+                    .touchable = false},
+                   Res::getImage("guild/havesend"));
   mark_->setColor(markTint);
-  mark_->setPosition((Width - mark_->width()) / 2, Height / 2 - 15);
 }
 
 void DispatchedCell::TriggeredHander() {
