@@ -31,6 +31,9 @@ void GuildApplyPane::onCreate() {
 }
 
 void GuildApplyPane::onList(int /*result*/, const RecordList<GuildApplyDB>& applications) {
+  // A list that comes after the pane has closed has nowhere to show, and its rows would hold the
+  // pane.
+  if (isDisposed()) return;
   RecordList<GuildApplyDB> shown = applications;
   std::erase(shown, nullptr);
   if (shown.empty()) {
