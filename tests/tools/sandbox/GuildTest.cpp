@@ -192,7 +192,7 @@ TEST_F(GuildTest, LeadersAnswerApplicationsAndMoveMembersWithinTheQuotas) {
   rpc->RemovedMemberFromGuild(another->Id).callback(owner, noted("expel"));
   flush();
   EXPECT_THAT(said, ElementsAre("pass 0", "applications 0", "pass again 1", "promote 0",
-                                "promote another 3", "demote 0", "demote a member 3", "expel 0"));
+                                "promote another 4", "demote 0", "demote a member 3", "expel 0"));
   EXPECT_EQ(members().size(), 10u);
 
   said.clear();

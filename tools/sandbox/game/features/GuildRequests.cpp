@@ -51,7 +51,7 @@ constexpr int applicationGone = 1;
 constexpr int noRoomLeft = 2;
 // ModifyGuildMemberPosition, RemovedMemberFromGuild, TransferGuildChairman
 constexpr int noSuchMember = 1;
-constexpr int positionFull = 3;
+constexpr int positionFull = 4;
 // GuildSendMonthCard
 constexpr int cardTooShort = 1;
 // GuildGetRechargeReward
