@@ -3,19 +3,24 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
+#include "game/records/GuildMemberDB.h"
+#include "game/records/GuildRechargeDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/guild/GuildGiveItemPane.h"
 #include "ui/guild/GuildGivePane.h"
+#include "ui/guild/GuildLayer.h"
 #include "ui/guild/OpenCakeConfirmPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
 namespace {
@@ -163,6 +168,28 @@ TEST_F(GuildSupply, ARefusedOpeningOrOneThatCameMeanwhileClosesTheConfirmation) 
   EXPECT_FALSE(popped<OpenCakeConfirmPane>());
   EXPECT_THAT(server.requests(), IsEmpty());
   EXPECT_TRUE(shows("Opened by Rowan"));
+}
+
+TEST_F(GuildSupply, AQuestThatLeadsToTheGuildOpensTheSupplyOnceTheGuildIsKnown) {
+  WindowTable::provide<ui::guild::GuildLayer>(WindowIds::WINDOW_GUILD_LAYER);
+  player()->GuildId = EntityId(900);
+  player()->GuildPosition = 4;
+  windows()->open(WindowIds::WINDOW_GUILD_LAYER, std::string("quest"));
+  settle();
+  server.take<request::GuildRequestRechargeInfo>().reply(0, RecordList<GuildRechargeDB>{});
+  EXPECT_TRUE(findAll<GuildGivePane>(stage.get()).empty());
+  const auto answer = [this] {
+    server.take<request::RequestGuildInfo>().reply(0, 1, 0, "", RecordList<GuildMemberDB>{});
+    settle();
+  };
+  answer();
+  EXPECT_EQ(findAll<GuildGivePane>(stage.get()).size(), 1u);
+  // A later reload of the guild opens nothing more.
+  server.push().UpdateGuildPosition(3);
+  data()->announce(GameEvent::GuildPlayerUpdate);
+  settle();
+  if (!server.requests().empty()) answer();
+  EXPECT_EQ(findAll<GuildGivePane>(stage.get()).size(), 1u);
 }
 
 }  // namespace
