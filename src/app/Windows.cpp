@@ -23,6 +23,8 @@
 #include "ui/guild/GuildMercenaryLayer.h"
 #include "ui/guild/GuildRechargeLayer.h"
 #include "ui/hall/overlay/HallScrollUI.h"
+#include "ui/kingwar/KingCombatAuditionLayer.h"
+#include "ui/kingwar/KingCombatLayer.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/life/LifeBagLayer.h"
 #include "ui/life/LifeGameble.h"
@@ -96,6 +98,8 @@ void provideWindows() {
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
   provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);
   provide<ui::ranks::SpanRankLayer>(WindowIds::WINDOW_SPANRANKLAYER);
+  provide<ui::kingwar::KingCombatLayer>(WindowIds::WINDOW_KINGCOMBATLAYER);
+  provide<ui::kingwar::KingCombatAuditionLayer>(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

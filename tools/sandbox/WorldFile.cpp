@@ -82,7 +82,8 @@ void fields(auto& io, Like<MineField> auto& mines) {
   io(mines.mines, mines.log, mines.day, mines.playerDays, mines.wakes);
 }
 void fields(auto& io, Like<KingWar> auto& war) {
-  io(war.flowers, war.supports, war.keenBackers);
+  io(war.flowers, war.supports, war.keenBackers, war.teams, war.qualified, war.rankClaimed,
+     war.supportsClaimed, war.stopped, war.shopStart, war.shopEnd);
 }
 void fields(auto& io, Like<GuildRace::Bet> auto& bet) {
   io(bet.guild, bet.stake, bet.prize, bet.race, bet.settled);
@@ -124,7 +125,7 @@ static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world fil
 static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
 static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
-static_assert(sizeof(KingWar) == 144, "a field of KingWar goes into the world file");
+static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace) == 296, "a field of GuildRace goes into the world file");
 static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");

@@ -80,9 +80,9 @@ class Connection : public Object {
 GameServer::GameServer(const Passport& passport, int port)
     : passport_(passport), wantedPort_(port) {
   for (const auto control :
-       {controlClock, controlMail, controlMines, controlArena, controlGuildRace, controlHeroes,
-        controlMount, controlCanyon, controlTower, controlRuns, controlLife, controlTalents,
-        controlBag, controlChallenges, controlGuild, controlSpanRank})
+       {controlClock, controlMail, controlMines, controlArena, controlKingWar, controlKingWarShop,
+        controlGuildRace, controlHeroes, controlMount, controlCanyon, controlTower, controlRuns,
+        controlLife, controlTalents, controlBag, controlChallenges, controlGuild, controlSpanRank})
     control(*this);
   world.connected = [this] { return visits(); };
 }

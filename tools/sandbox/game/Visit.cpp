@@ -90,6 +90,8 @@ void Visit::give(const ResourceDB& resource) {
       return push.GuildMoneyUpdated(addTo(player.GuildMoney, resource.Num), 0);
     case Enums::eResourceType_Integration:
       return push.UpdateLifeScore(addTo(player.LifeScore, resource.Num));
+    case Enums::eResourceType_KingWarScore:
+      return push.KingWarScoreUpdated(addTo(player.KingsWarScore, resource.Num), 0);
     case Enums::eResourceType_PARTNER: {
       if (!ownsHero(resource.Arg)) {
         push.AddPartner(character->roles.emplace_back(newHero(resource.Arg)));

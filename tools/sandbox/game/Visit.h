@@ -127,6 +127,8 @@ void serveRewards(Visit& visit);
 /// Tells the state of the login and online rewards at each entry, and at each midnight.
 void enterRewards(Visit& visit);
 void serveKingWar(Visit& visit);
+/// Tells the war shop's goods and sales period at each entry.
+void enterKingWar(Visit& visit);
 void serveGuildRace(Visit& visit);
 /// The guilds: their list, founding, membership and positions, notice, applications, month cards
 /// and recharge bags.
@@ -155,6 +157,10 @@ void controlMail(GameServer& server);
 void controlMines(GameServer& server);
 /// "arena.challenge".
 void controlArena(GameServer& server);
+/// "kingwar.qualify", "kingwar.stop".
+void controlKingWar(GameServer& server);
+/// "kingwar.shop".
+void controlKingWarShop(GameServer& server);
 /// "race.phase", "race.bet".
 void controlGuildRace(GameServer& server);
 /// "guild.accept", "guild.expel", "guild.apply", "guild.cake", "guild.supply", "guild.take",

@@ -140,6 +140,7 @@ void makeVeteran(Character& character) {
   player.Gold = 12'000;
   player.SpellPoint = 20;
   player.ArenaMoney = player.ExpeditionMoney = player.GuildMoney = player.LifeScore = 3000;
+  player.KingsWarScore = 3000;
 
   // With every hero, and no line-up saved: the first five fight.
   character.roles.clear();

@@ -4,7 +4,12 @@
 #include <array>
 
 #include "engine/runtime/LocalTime.h"
+#include "game/data/Enums.h"
 #include "game/records/CityPlayerDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/KingsWarFlowerRankDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/Visit.h"
 
 namespace pelor::sandbox {
@@ -21,6 +26,16 @@ constexpr int noFlower = 3;
 constexpr int notNow = 4;
 /// The player has backed a champion of that pair already.
 constexpr int backedAlready = 5;
+// Refused records and support rewards.
+/// The pair's bouts have not been fought.
+constexpr int notFought = 1;
+/// The bout backed is not decided yet.
+constexpr int notDecided = 2;
+constexpr int claimedAlready = 3;
+/// The player sent no such flower.
+constexpr int noSupport = 4;
+/// The replay id of a fight that left no recording.
+constexpr int noRecording = -1;
 
 constexpr int flowerItem = 99;
 constexpr std::array stages = {32, 16, 8, 4, 2};
@@ -46,16 +61,8 @@ constexpr std::array foreigners = {
     Foreigner{"Gwendra", 1, 60, 5}, Foreigner{"Percival", 0, 47, 2}, Foreigner{"Rhosyn", 1, 64, 4},
 };
 
-/// In seconds since 1970: that day of the month of `now`, at that hour, in the time zone of the
-/// current clock. The client reckons the calendar itself in the device's zone, and a server keeps
-/// the one of the region it serves; the sandbox runs beside the client, so the machine's zone is
-/// the one in which the two agree.
 int instant(int now, int day, int hour) {
-  LocalTime local = LocalTime::fromMillis(std::int64_t{now} * 1000);
-  local.day = day;
-  local.hour = hour;
-  local.minute = local.second = local.millisecond = 0;
-  return static_cast<int>(local.toMillis() / 1000);
+  return kingWarInstant(now, day, hour);
 }
 
 int flowersBegin(int now, std::size_t stage) {
@@ -73,7 +80,7 @@ std::size_t stageIndex(int stage) {
 }
 
 /// The 32, before any bout: the townsfolk and the foreign champions, mixed.
-RecordList<KingsWarCombatPlayerDB> entrants(int serverId) {
+RecordList<KingsWarCombatPlayerDB> entrants(int serverId, const std::vector<Ref<Player>>& own) {
   RecordList<KingsWarCombatPlayerDB> all;
   for (const auto& folk : cityPlayers(serverId)) {
     const auto entrant = all.emplace_back(make<KingsWarCombatPlayerDB>());
@@ -83,8 +90,18 @@ RecordList<KingsWarCombatPlayerDB> entrants(int serverId) {
     entrant->RoleId = folk->RoleId;
     entrant->mountLevel = folk->MountLevel;
   }
+  // The players of this server who qualified come first, in the places of foreign champions.
+  for (const auto& player : own) {
+    if (all.size() >= 20 + foreigners.size()) break;
+    const auto entrant = all.emplace_back(make<KingsWarCombatPlayerDB>());
+    entrant->Id = player->entityId;
+    entrant->Name = player->Name;
+    entrant->Level = player->Level;
+    entrant->RoleId = player->Sex;
+    entrant->mountLevel = player->MountLevel;
+  }
   std::uint64_t number = firstForeigner;
-  for (std::size_t i = 0; i < foreigners.size(); ++i) {
+  for (std::size_t i = own.size(); i < foreigners.size(); ++i) {
     const auto entrant = all.emplace_back(make<KingsWarCombatPlayerDB>());
     const auto server = static_cast<std::uint64_t>(foreignServers[i % foreignServers.size()]);
     entrant->Id = EntityId(server << serverIdShift | number++);
@@ -155,6 +172,8 @@ RecordList<FlowerRecord> supportsOf(Visit& visit) {
     for (const auto& record : sent->second) found.push_back(record);
   }
   for (const auto& record : found) {
+    if (war.supportsClaimed.contains({self, record->combatStage.value(), record->Id.value()}))
+      record->isAward = 1;
     const std::size_t stage = stageIndex(record->combatStage);
     if (stage + 1 >= fighting.size()) continue;
     const auto& winners = fighting[stage + 1];
@@ -208,21 +227,139 @@ void sendFlower(Visit& visit, const request::KingWarFlower& asked) {
   asked.reply(0, record);
 }
 
+/// The fights of a pair's bouts once they are decided: the winner's two and the other's one, with
+/// an empty slot between them and a fight that left no recording.
+void records(Visit& visit, const request::KingWarRequestCombatRecords& asked) {
+  const int now = visit.world.now();
+  const auto fighting = rounds(champions(visit), now);
+  for (std::size_t stage = 0; stage + 1 < fighting.size(); ++stage) {
+    const auto& pairs = fighting[stage];
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+      if (pairs[i]->Id != asked.playerId1 || pairs[i + 1]->Id != asked.playerId2) continue;
+      const bool upper = upperWins(*pairs[i], *pairs[i + 1]);
+      const int winner = upper ? 1 : 2;
+      const int loser = upper ? 2 : 1;
+      const int video = static_cast<int>(stage * 100 + i);
+      RecordList<IntInt> fights;
+      for (const auto& [side, replay] :
+           {std::pair{winner, video}, {0, 0}, {loser, noRecording}, {winner, video + 1}}) {
+        const auto fight = fights.emplace_back(make<IntInt>());
+        fight->iVal1 = side;
+        fight->iVal2 = replay;
+      }
+      return asked.reply(0, fights);
+    }
+  }
+  asked.reply(notFought, {});
+}
+
+/// The flowers of both champions of a pair in the stage that they fight now.
+void pairFlowers(Visit& visit, const request::KingWarRequestCombatPlayerInfo& asked) {
+  const auto all = champions(visit);
+  std::vector<WireInt> counts;
+  for (const auto& id : {asked.playerId1, asked.playerId2}) {
+    const auto found =
+        std::ranges::find_if(all, [&](const auto& champion) { return champion->Id == id; });
+    if (found == all.end()) return asked.reply(notNow, {});
+    counts.emplace_back((*found)->flowerNum);
+  }
+  asked.reply(0, counts);
+}
+
+/// The champions by the flowers that they have had, as the server keeps them.
+void flowerRanks(Visit& visit, const request::KingWarRequestFlowerRanks& asked) {
+  RecordList<KingsWarFlowerRankDB> ranks;
+  for (const auto& champion : champions(visit)) {
+    const auto line = ranks.emplace_back(make<KingsWarFlowerRankDB>());
+    line->Id = champion->Id;
+    line->Name = champion->Name;
+    line->Level = champion->Level;
+    line->RoleId = champion->RoleId;
+    line->flowerNum = champion->flowerNum;
+  }
+  asked.reply(0, ranks);
+}
+
+/// The reward of a decided support that has not been claimed: more for a champion who won.
+void supportReward(Visit& visit, const request::KingWarRequestSupportReward& asked) {
+  const std::uint64_t self = visit.player().entityId.value();
+  for (const auto& record : supportsOf(visit)) {
+    if (record->combatStage != asked.stage || record->Id != asked.playerId) continue;
+    if (record->combatResult == 0) return asked.reply(notDecided, {});
+    if (record->isAward == 1) return asked.reply(claimedAlready, {});
+    kingWarOf(visit).supportsClaimed.insert({self, asked.stage, asked.playerId.value()});
+    const int silver = record->combatResult == 1 ? 20000 : 5000;
+    RecordList<ResourceDB> rewards{ResourceDB::create(Enums::eResourceType_Money, silver, 0)};
+    for (const auto& reward : rewards) visit.give(*reward);
+    return asked.reply(0, rewards);
+  }
+  asked.reply(noSupport, {});
+}
+
 KingWar& warOf(World& world, int serverId) {
   return world.kingWars[serverId];
 }
 
 }  // namespace
 
+int kingWarInstant(int now, int day, int hour) {
+  // The client reckons the calendar itself in the device's zone, and a server keeps the one of the
+  // region it serves; the sandbox runs beside the client, so the machine's zone is the one in
+  // which the two agree.
+  LocalTime local = LocalTime::fromMillis(std::int64_t{now} * 1000);
+  local.day = day;
+  local.hour = hour;
+  local.minute = local.second = local.millisecond = 0;
+  return static_cast<int>(local.toMillis() / 1000);
+}
+
+KingWarPhase kingWarPhase(int now) {
+  struct Period {
+    int fromDay, fromHour, toDay, toHour, state, arg;
+    bool flowers;
+  };
+  static constexpr std::array periods = {
+      Period{15, 4, 20, 4, 1, 0, false},   Period{20, 4, 20, 20, 2, 1, false},
+      Period{20, 20, 21, 20, 2, 2, false}, Period{21, 20, 22, 20, 2, 3, false},
+      Period{22, 20, 23, 20, 2, 4, false}, Period{23, 20, 23, 22, 2, 5, false},
+      Period{23, 22, 24, 20, 3, 32, true}, Period{24, 20, 24, 22, 3, 32, false},
+      Period{24, 22, 25, 20, 3, 16, true}, Period{25, 20, 25, 22, 3, 16, false},
+      Period{25, 22, 26, 20, 3, 8, true},  Period{26, 20, 26, 22, 3, 8, false},
+      Period{26, 22, 27, 20, 3, 4, true},  Period{27, 20, 27, 22, 3, 4, false},
+      Period{27, 22, 28, 20, 3, 2, true},  Period{28, 20, 28, 22, 3, 2, false},
+  };
+  for (const auto& period : periods) {
+    if (now >= instant(now, period.fromDay, period.fromHour) &&
+        now <= instant(now, period.toDay, period.toHour))
+      return {period.state, period.arg, period.flowers};
+  }
+  return {};
+}
+
+bool stageDecided(int now, int stage) {
+  const std::size_t index = stageIndex(stage);
+  return index < stages.size() && now >= decided(now, index);
+}
+
 KingWar& kingWarOf(Visit& visit) {
   return warOf(visit.world, visit.serverId);
+}
+
+RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit) {
+  const KingWar& war = kingWarOf(visit);
+  std::vector<Ref<Player>> own;
+  for (const auto& [key, character] : visit.world.characters) {
+    if (key.first == visit.serverId && war.qualified.contains(character->player->entityId.value()))
+      own.push_back(character->player);
+  }
+  return entrants(visit.serverId, own);
 }
 
 RecordList<KingsWarCombatPlayerDB> champions(Visit& visit) {
   const int now = visit.world.now();
   if (now < flowersBegin(now, 0)) return {};
   const KingWar& war = kingWarOf(visit);
-  const auto all = entrants(visit.serverId);
+  const auto all = kingWarEntrants(visit);
   const auto fighting = rounds(all, now);
   for (const auto& champion : all) {
     champion->stage = stages.front();
@@ -250,6 +387,12 @@ void serveKingWar(Visit& visit) {
   visit.on<request::KingWarRequestSupportInfo>(
       [](Visit& v, const auto& asked) { asked.reply(0, supportsOf(v)); });
   visit.on<request::KingWarFlower>(sendFlower);
+  visit.on<request::KingWarRequestCombatRecords>(records);
+  visit.on<request::KingWarRequestCombatPlayerInfo>(pairFlowers);
+  visit.on<request::KingWarRequestFlowerRanks>(flowerRanks);
+  visit.on<request::KingWarRequestSupportReward>(supportReward);
+  serveKingWarTeams(visit);
+  serveKingWarShop(visit);
 }
 
 }  // namespace pelor::sandbox

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "game/records/FlowerRecord.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
@@ -26,10 +28,40 @@ struct KingWar {
   std::map<std::uint64_t, RecordList<FlowerRecord>> supports;
   /// The players who have backed the first pair of every stage from its start, by entity id.
   std::set<std::uint64_t> keenBackers;
+  /// The teams of each player by entity id: the registered one first, then those of the knockout.
+  std::map<std::uint64_t, std::vector<std::vector<int>>> teams;
+  /// The players of this server who came through the auditions: each takes the place of a
+  /// champion from another server.
+  std::set<std::uint64_t> qualified;
+  /// The players who have claimed the reward of their rank.
+  std::set<std::uint64_t> rankClaimed;
+  /// The support rewards claimed: the backer, the stage and the champion backed.
+  std::set<std::tuple<std::uint64_t, int, std::uint64_t>> supportsClaimed;
+  /// Whether the operator has closed this month's war to everyone.
+  bool stopped = false;
+  /// A sales period of the war shop that the operator has opened, in seconds since 1970; none
+  /// while the end is 0, and then the shop keeps the month's.
+  int shopStart = 0;
+  int shopEnd = 0;
 };
+
+/// The phase of the war at a moment, as the client reckons it: 0 none, 1 registration, 2 the
+/// auditions with their round, 3 the knockout with its stage.
+struct KingWarPhase {
+  int state = 0;
+  int arg = 0;
+  bool takesFlowers = false;
+};
+KingWarPhase kingWarPhase(int now);
+/// In seconds since 1970: that day of the month of `now`, at that hour, in the machine's zone.
+int kingWarInstant(int now, int day, int hour);
+/// Whether the bouts of a stage have been fought and decided.
+bool stageDecided(int now, int stage);
 
 /// The war of the visit's server, made when first needed.
 KingWar& kingWarOf(Visit& visit);
+/// The 32 who came through the auditions, in the order of the bracket, without stages or flowers.
+RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit);
 /// The 32 champions in the order of the bracket, each with the stage that the clock has let them
 /// reach and the flowers sent to them; none before the knockout.
 RecordList<KingsWarCombatPlayerDB> champions(Visit& visit);
@@ -37,5 +69,14 @@ RecordList<KingsWarCombatPlayerDB> champions(Visit& visit);
 /// Has the veteran back, in each stage whose flowers have begun, the upper champion of its first
 /// pair: the veteran finds a support for each stage so far, decided or not.
 void startVeteranSupports(World& world, int serverId, const Character& veteran);
+
+/// Registration, the auditions, the teams of the knockout and the rewards of the ranks.
+void serveKingWarTeams(Visit& visit);
+/// The war shop's purchases.
+void serveKingWarShop(Visit& visit);
+
+/// Where a player stands in the war: the stage of the table that applies and the rank; 0 for a
+/// player without one.
+std::pair<int, int> ownRank(Visit& visit);
 
 }  // namespace pelor::sandbox

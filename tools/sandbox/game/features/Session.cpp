@@ -43,6 +43,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterMail(visit);
   enterRewards(visit);
   enterArena(visit);
+  enterKingWar(visit);
   enterGuildRace(visit);
   enterGuild(visit);
   enterSpanRank(visit);
