@@ -25,6 +25,7 @@
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/kingwar/KingCombatAuditionLayer.h"
 #include "ui/kingwar/KingCombatLayer.h"
+#include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/life/LifeBagLayer.h"
 #include "ui/life/LifeGameble.h"
@@ -100,6 +101,7 @@ void provideWindows() {
   provide<ui::ranks::SpanRankLayer>(WindowIds::WINDOW_SPANRANKLAYER);
   provide<ui::kingwar::KingCombatLayer>(WindowIds::WINDOW_KINGCOMBATLAYER);
   provide<ui::kingwar::KingCombatAuditionLayer>(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
+  provide<ui::kingwar::KingCombatShopLayer>(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

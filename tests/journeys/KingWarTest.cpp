@@ -5,9 +5,11 @@
 
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/ui/Finder.h"
@@ -18,11 +20,16 @@
 #include "ui/kingwar/KingCombatAuditionLayer.h"
 #include "ui/kingwar/KingCombatLayer.h"
 #include "ui/kingwar/KingCombatRulePane.h"
+#include "ui/kingwar/KingCombatShopData.h"
+#include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/pvp/EnterLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/lists/GameList.h"
 
 namespace pelor::test {
 namespace {
@@ -167,6 +174,63 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   wait(0.5);
   tap(shown<KingCombatLayer>()->windowClose());
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+}
+
+TEST_F(KingWar, TheVeteranBuysInTheWarShopWithGoldAndScore) {
+  using ui::kingwar::BuyItemContent;
+  using ui::kingwar::KingCombatShopCell;
+  at(25, 10);
+  enterAsVeteran();
+  openPvpHall();
+  openKingWar();
+  tap("War shop");
+  waitUntil([&] { return shown<ui::kingwar::KingCombatShopLayer>() != nullptr; });
+  wait(0.5);
+  auto cells = findAll<KingCombatShopCell>(stage.get());
+  ASSERT_EQ(cells.size(), 2U);
+  const auto score = cells[1];
+  EXPECT_EQ(score->goods()->currencyType(), 14);
+  EXPECT_EQ(score->goods()->titleColor(), 0x00FF00U);
+  const int balance = player()->KingsWarScore;
+  const int price = score->goods()->price();
+
+  // Three of the score goods, with two taps of Buy before the answer.
+  tap(score);
+  waitUntil([&] {
+    const auto pop = shown<BuyItemContent>();
+    return pop && pop->chooser();
+  });
+  auto buying = shown<BuyItemContent>();
+  tap("+");
+  tap("+");
+  EXPECT_EQ(buying->total()->count(), 3 * price);
+  stage.tap(buying->buyButton());
+  stage.tap(buying->buyButton());
+  waitUntil([&] { return player()->KingsWarScore == balance - 3 * price; });
+  EXPECT_EQ(heard<KingWarBuyShopItem>(), 1);
+  waitUntil([&] { return shown<BuyItemContent>() == nullptr; });
+
+  // As many as the chooser allows are too dear: nothing is sent.
+  tap(findAll<KingCombatShopCell>(stage.get())[1]);
+  waitUntil([&] {
+    const auto pop = shown<BuyItemContent>();
+    return pop && pop->chooser();
+  });
+  buying = shown<BuyItemContent>();
+  tap("MAX");
+  tap(buying->buyButton());
+  waitFor("Royal favour: you do not have enough.");
+  EXPECT_EQ(heard<KingWarBuyShopItem>(), 1);
+
+  // Past the sales period the goods are over.
+  at(29, 5);
+  // The first tap, beside the pop-up, closes it.
+  tap(findAll<KingCombatShopCell>(stage.get())[0]);
+  waitUntil([&] { return shown<BuyItemContent>() == nullptr; });
+  tap(findAll<KingCombatShopCell>(stage.get())[0]);
+  waitFor("This has ended.");
+  tap(shown<ui::kingwar::KingCombatShopLayer>()->windowClose());
+  waitUntil([&] { return shown<KingCombatLayer>() != nullptr; });
 }
 
 }  // namespace

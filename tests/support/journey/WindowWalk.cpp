@@ -128,16 +128,31 @@ void WindowWalk::openAndClose(int id) {
       popsUp ? topPopUp<GameWindows>() : shownWindow(journey_.stage.get());
   if (!window) throw Error("{} did not open", what);
   if (!popsUp && !windows->windowIsOpen(id)) throw Error("{} is not the window open", what);
-  // The fate window goes back to the hero's window, the ladder without a way back to the PvP
-  // hall, and the guild's camp to the guild, or to the guild list for a player without one.
-  const int guildHome = Global::dataMgr()->player()->GuildId.isEmpty()
-                            ? WindowIds::WINDOW_GUILDLIST_LAYER
-                            : WindowIds::WINDOW_GUILD_LAYER;
-  const int next = id == WindowIds::WINDOW_ROLEFATELAYER     ? WindowIds::WINDOW_PARTNER
-                   : id == WindowIds::WINDOW_LADDERTEAMLAYER ? WindowIds::WINDOW_ENTERLAYER
-                   : id == WindowIds::WINDOW_GUILD_MERCENARY ? guildHome
-                                                             : 0;
-  closeShown(window, what, next);
+  closeShown(window, what, returnOf(id));
+}
+
+int WindowWalk::returnOf(int id) {
+  switch (id) {
+    // The fate window goes back to the hero's window.
+    case WindowIds::WINDOW_ROLEFATELAYER:
+      return WindowIds::WINDOW_PARTNER;
+    // The guild's camp goes to the guild, or to the guild list for a player without one.
+    case WindowIds::WINDOW_GUILD_MERCENARY:
+      return Global::dataMgr()->player()->GuildId.isEmpty() ? WindowIds::WINDOW_GUILDLIST_LAYER
+                                                            : WindowIds::WINDOW_GUILD_LAYER;
+    // The ladder and the king's war go back to the PvP hall without a way back, and the war's
+    // windows to its main one.
+    case WindowIds::WINDOW_LADDERTEAMLAYER:
+    case WindowIds::WINDOW_KINGCOMBATLAYER:
+      return WindowIds::WINDOW_ENTERLAYER;
+    case WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER:
+    case WindowIds::WINDOW_HEGEMONYLAYER:
+    case WindowIds::WINDOW_KINGCHAMPIONLAYER:
+    case WindowIds::WINDOW_KINGCOMBATSHOPLAYER:
+      return WindowIds::WINDOW_KINGCOMBATLAYER;
+    default:
+      return 0;
+  }
 }
 
 void WindowWalk::openAndCloseFormation() {
@@ -175,7 +190,7 @@ void WindowWalk::closeShown(const Ref<DisplayObject>& window, const std::string&
     const auto below = shownWindow(journey_.stage.get());
     if (!below || Global::windowMgr()->currentAction != returnsTo)
       throw Error("{} did not return to window {}", what, returnsTo);
-    return closeShown(below, fmt::format("window {}", returnsTo));
+    return closeShown(below, fmt::format("window {}", returnsTo), returnOf(returnsTo));
   }
   if (shownWindow(journey_.stage.get()) || WindowManager::isOen)
     throw Error("{} left a window open", what);

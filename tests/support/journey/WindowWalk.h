@@ -61,6 +61,8 @@ class WindowWalk {
   /// has gone, with no window and no pop-up left; or, for a `returnsTo`, with that window open,
   /// which it then closes in turn.
   void closeShown(const Ref<DisplayObject>& window, const std::string& what, int returnsTo = 0);
+  /// The window to which closing that one leads; 0 for the hall.
+  static int returnOf(int id);
   Ref<DisplayObject> closeButtonOf(const Ref<DisplayObject>& window) const;
   /// Where the game puts the window shown, with its frame.
   Ref<Sprite> windowsPane() const;
