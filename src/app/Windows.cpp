@@ -23,8 +23,11 @@
 #include "ui/guild/GuildMercenaryLayer.h"
 #include "ui/guild/GuildRechargeLayer.h"
 #include "ui/hall/overlay/HallScrollUI.h"
+#include "ui/kingwar/HegemonyLayer.h"
+#include "ui/kingwar/KingChampionLayer.h"
 #include "ui/kingwar/KingCombatAuditionLayer.h"
 #include "ui/kingwar/KingCombatLayer.h"
+#include "ui/kingwar/KingCombatLogLayer.h"
 #include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/life/LifeBagLayer.h"
@@ -101,6 +104,9 @@ void provideWindows() {
   provide<ui::ranks::SpanRankLayer>(WindowIds::WINDOW_SPANRANKLAYER);
   provide<ui::kingwar::KingCombatLayer>(WindowIds::WINDOW_KINGCOMBATLAYER);
   provide<ui::kingwar::KingCombatAuditionLayer>(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
+  provide<ui::kingwar::HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
+  provide<ui::kingwar::KingChampionLayer>(WindowIds::WINDOW_KINGCHAMPIONLAYER);
+  provide<ui::kingwar::KingCombatLogLayer>(WindowIds::WINDOW_KINGCOMBATLOGLAYER);
   provide<ui::kingwar::KingCombatShopLayer>(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {

@@ -17,19 +17,32 @@
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/hall/overlay/ActivityButton.h"
+#include "ui/kingwar/HegemonyLayer.h"
+#include "ui/kingwar/KingChampionLayer.h"
+#include "ui/kingwar/KingChampionPane.h"
 #include "ui/kingwar/KingCombatAuditionLayer.h"
+#include "ui/kingwar/KingCombatButton.h"
+#include "ui/kingwar/KingCombatFlowerRank.h"
 #include "ui/kingwar/KingCombatLayer.h"
+#include "ui/kingwar/KingCombatLogLayer.h"
+#include "ui/kingwar/KingCombatPlayerCombatLayer.h"
+#include "ui/kingwar/KingCombatRankRewardPane.h"
 #include "ui/kingwar/KingCombatRulePane.h"
+#include "ui/kingwar/KingCombatSendFlowerPane.h"
 #include "ui/kingwar/KingCombatShopData.h"
 #include "ui/kingwar/KingCombatShopLayer.h"
+#include "ui/kingwar/MySupportLayer.h"
 #include "ui/pvp/EnterLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -174,6 +187,191 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   wait(0.5);
   tap(shown<KingCombatLayer>()->windowClose());
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+}
+
+TEST_F(KingWar, TheVeteranFightsTheKnockoutBacksAChampionAndClaimsItsRank) {
+  using ui::kingwar::HegemonyLayer;
+  at(24, 12);
+  enterAsVeteran();
+  sandbox.game->act("kingwar.qualify", {});
+  openPvpHall();
+  // One complete team: the three teams pop up over the main window; the second is made of other
+  // heroes.
+  tapPicture("images/kingcombat");
+  waitUntil([&] { return shown<ui::kingwar::KingChampionPane>() != nullptr; });
+  wait(0.5);
+  const auto registered = Global::kingcombatMgr()->getTeamByIndex(0);
+  ASSERT_TRUE(registered);
+  std::vector<int> others;
+  for (const auto& hero : Global::roleMgr()->rolesList()) {
+    if (others.size() < 5 && std::ranges::count(registered->EnabledRoles, hero->RoleId) == 0)
+      others.push_back(hero->RoleId);
+  }
+  const auto rows = findAll<ui::kingwar::KingChampionCell>(stage.get());
+  ASSERT_EQ(rows.size(), 3U);
+  tap(rows[1]->formationButton());
+  waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
+  wait(0.5);
+  for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
+    EXPECT_EQ(std::ranges::count(registered->EnabledRoles, cell->item()->roleId()), 0);
+  }
+  pick(others);
+  tapPicture("combatui/start_combat");
+  waitUntil([&] { return heard<KingWarFormation>() == 1; });
+  waitUntil([&] { return Global::kingcombatMgr()->teamLength() == 2; });
+  tap(shown<ui::kingwar::KingChampionPane>()->closeButton());
+  wait(0.5);
+  auto war = shown<KingCombatLayer>();
+  ASSERT_TRUE(war);
+
+  // The bracket of the first stage, upper half.
+  tap(war->actionButton());
+  wait(1);
+  waitUntil([&] { return shown<HegemonyLayer>() != nullptr; });
+  waitUntil([&] { return heard<KingWarRequestChampionCombatInfo>() == 1; });
+  wait(0.5);
+  auto bracket = shown<HegemonyLayer>();
+  EXPECT_EQ(heard<KingWarRequestSupportInfo>(), 1);
+  EXPECT_EQ(bracket->stageTitle()->text(), "Last 32: upper half");
+  const auto visible = std::ranges::count_if(bracket->nodes(), [](const auto& node) {
+    return node->visible() && node->url() == "kingcombat/floor";
+  });
+  EXPECT_EQ(visible, 8);
+  EXPECT_TRUE(std::ranges::none_of(bracket->names(),
+                                   [](const auto& name) { return name->text().empty(); }));
+  ASSERT_TRUE(bracket->arrows());
+  EXPECT_FALSE(bracket->arrows().left->visible());
+  EXPECT_TRUE(bracket->arrows().right->visible());
+
+  // A flower for a champion of the second pair; the first the veteran backed already.
+  tap(bracket->nodes()[1]);
+  waitUntil([&] { return shown<ui::kingwar::KingCombatSendFlowerPane>() != nullptr; });
+  waitUntil([&] { return heard<KingWarRequestCombatPlayerInfo>() == 1; });
+  wait(0.5);
+  auto flowers = shown<ui::kingwar::KingCombatSendFlowerPane>();
+  const std::string before = flowers->counts()[0]->value();
+  ASSERT_TRUE(flowers->flowerButtons()[0]->isEnabled());
+  tap(flowers->flowerButtons()[0]);
+  waitUntil([&] { return heard<KingWarFlower>() == 1; });
+  wait(0.5);
+  EXPECT_EQ(flowers->counts()[0]->value(), std::to_string(std::stoi(before) + 1));
+  EXPECT_FALSE(flowers->flowerButtons()[0]->isEnabled());
+  EXPECT_FALSE(flowers->flowerButtons()[1]->isEnabled());
+  tap(flowers->closeButton());
+  wait(0.5);
+  EXPECT_EQ(shown<ui::kingwar::KingCombatSendFlowerPane>(), nullptr);
+
+  // The bar: the ranking, the supports, the rewards.
+  tap(bracket->bar()->toggle());
+  wait(0.5);
+  tap("Flower ranking");
+  waitUntil([&] { return heard<KingWarRequestFlowerRanks>() == 1; });
+  wait(0.5);
+  tap(shown<ui::kingwar::KingCombatFlowerRank>()->closeButton());
+  wait(0.5);
+  tap("My supports");
+  waitUntil([&] { return heard<KingWarRequestSupportInfo>() == 2; });
+  wait(0.5);
+  const auto supports = findAll<ui::kingwar::MySupportCell>(stage.get());
+  ASSERT_FALSE(supports.empty());
+  EXPECT_EQ(supports.front()->flag(), "images/unknow");
+  tap(supports.front()->claim());
+  waitFor("Wait until the bout is decided.");
+  tap(shown<ui::kingwar::MySupportLayer>()->closeButton());
+  wait(0.5);
+  tap(findAll<GameButton>(bracket.get()).front());
+  waitUntil([&] { return heard<KingWarRequestOwnRank>() == 1; });
+  wait(0.5);
+  EXPECT_EQ(shown<ui::kingwar::KingCombatRankRewardPane>()->ownRank()->title(),
+            "Your rank is known once the final has been fought.");
+  tap(shown<ui::kingwar::KingCombatRankRewardPane>()->closeButton());
+  wait(0.5);
+
+  // During the bouts the player's own pair shows its records.
+  // Back in the main window the teams pop up again, as two are still missing.
+  tap(bracket->windowClose());
+  waitUntil([&] { return shown<ui::kingwar::KingChampionPane>() != nullptr; });
+  wait(0.5);
+  tap(shown<ui::kingwar::KingChampionPane>()->closeButton());
+  waitUntil([&] { return shown<KingCombatLayer>() != nullptr; });
+  at(24, 20);
+  runtime.clock().setWallMillis(runtime.clock().wallMillis() + 30 * 60'000);
+  tap(shown<KingCombatLayer>()->actionButton());
+  waitUntil([&] { return shown<HegemonyLayer>() != nullptr; });
+  waitUntil([&] { return heard<KingWarRequestChampionCombatInfo>() == 2; });
+  wait(0.5);
+  bracket = shown<HegemonyLayer>();
+  const auto own = Global::kingcombatMgr()->getSelfCombatInfoByType(32);
+  ASSERT_TRUE(own);
+  Ref<ui::kingwar::KingComabtNode> ownNode;
+  for (const auto& node : bracket->nodes()) {
+    if (node->visible() && node->kingcombatinfo() == own) ownNode = node;
+  }
+  ASSERT_TRUE(ownNode);
+  EXPECT_EQ(ownNode->url(), "kingcombat/battlelog");
+  tap(ownNode);
+  waitUntil([&] { return heard<KingWarRequestCombatRecords>() == 1; });
+  wait(0.5);
+  const auto records = shown<ui::kingwar::KingCombatPlayerCombatLayer>();
+  ASSERT_TRUE(records);
+  EXPECT_EQ(records->score()->text(), "2:1");
+  const auto fights = findAll<ui::kingwar::KingCombatPlayerCombatCell>(stage.get());
+  ASSERT_EQ(fights.size(), 3U);
+  tap(findAll<GameButton>(fights[1].get()).front());
+  waitFor("sent no team to this fight.");
+  EXPECT_EQ(heard<KingWarRequestCombatVedio>(), 0);
+  tap(records->closeButton());
+  wait(0.5);
+
+  // The own records, from the bar: a stage not fought yet cannot be chosen.
+  tap(bracket->bar()->toggle());
+  wait(0.5);
+  tap("Battle log");
+  waitUntil([&] { return shown<ui::kingwar::KingCombatLogLayer>() != nullptr; });
+  waitUntil([&] { return heard<KingWarRequestCombatRecords>() == 2; });
+  wait(0.5);
+  const auto log = shown<ui::kingwar::KingCombatLogLayer>();
+  EXPECT_EQ(log->list()->dataProvider().length(), 3);
+  tap("Last 8");
+  waitFor("That stage has not been fought yet.");
+  tap(log->windowClose());
+  waitUntil([&] { return shown<HegemonyLayer>() != nullptr; });
+  wait(0.5);
+
+  // After the final's bouts have begun the rank is claimed from the final window.
+  tap(shown<HegemonyLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::kingwar::KingChampionPane>() != nullptr; });
+  wait(0.5);
+  tap(shown<ui::kingwar::KingChampionPane>()->closeButton());
+  waitUntil([&] { return shown<KingCombatLayer>() != nullptr; });
+  tap(shown<KingCombatLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+  at(28, 21);
+  const int teamsAsked = heard<KingWarRequestTeams>();
+  war = openKingWar();
+  waitUntil([&] { return heard<KingWarRequestTeams>() > teamsAsked; });
+  wait(0.3);
+  EXPECT_TRUE(war->actionButton()->promptIcon());
+  tap(war->actionButton());
+  waitUntil([&] { return shown<ui::kingwar::KingChampionLayer>() != nullptr; });
+  waitUntil([&] { return shown<ui::kingwar::KingChampionLayer>()->rewardButton() != nullptr; });
+  wait(0.5);
+  const auto final = shown<ui::kingwar::KingChampionLayer>();
+  ASSERT_TRUE(final->finalPair());
+  EXPECT_TRUE(final->battleLog());
+  EXPECT_FALSE(final->flowerButtons()[0]->isEnabled());
+  ASSERT_TRUE(final->rewardButton()->promptIcon());
+  tap(final->rewardButton());
+  waitUntil([&] { return heard<KingWarRequestOwnRank>() == 2; });
+  wait(0.5);
+  const auto rank = shown<ui::kingwar::KingCombatRankRewardPane>();
+  EXPECT_EQ(rank->ownRank()->title(), "Your rank: ");
+  ASSERT_TRUE(rank->claim()->isEnabled());
+  tap(rank->claim());
+  waitUntil([&] { return heard<KingWarRequestRankReward>() == 1; });
+  wait(0.5);
+  EXPECT_FALSE(final->rewardButton()->promptIcon());
+  EXPECT_EQ(Global::kingcombatMgr()->cangetRankReward, 0);
 }
 
 TEST_F(KingWar, TheVeteranBuysInTheWarShopWithGoldAndScore) {

@@ -83,7 +83,7 @@ void fields(auto& io, Like<MineField> auto& mines) {
 }
 void fields(auto& io, Like<KingWar> auto& war) {
   io(war.flowers, war.supports, war.keenBackers, war.teams, war.qualified, war.rankClaimed,
-     war.supportsClaimed, war.stopped, war.shopStart, war.shopEnd);
+     war.supportsClaimed, war.stopped, war.showsBouts, war.shopStart, war.shopEnd);
 }
 void fields(auto& io, Like<GuildRace::Bet> auto& bet) {
   io(bet.guild, bet.stake, bet.prize, bet.race, bet.settled);

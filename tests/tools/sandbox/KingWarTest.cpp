@@ -30,6 +30,8 @@ class KingWarTest : public testing::Test, public SandboxClient {
     serveKingWar(*visit);
     visit->serverId = World::newServer;
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    // The bracket tells of bouts under way, as a test may have it.
+    world.kingWars[World::newServer].showsBouts = true;
   }
 
   void at(int day, int hour, int minute = 0) {

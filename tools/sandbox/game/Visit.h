@@ -157,7 +157,7 @@ void controlMail(GameServer& server);
 void controlMines(GameServer& server);
 /// "arena.challenge".
 void controlArena(GameServer& server);
-/// "kingwar.qualify", "kingwar.stop".
+/// "kingwar.qualify", "kingwar.stop", "kingwar.bouts".
 void controlKingWar(GameServer& server);
 /// "kingwar.shop".
 void controlKingWarShop(GameServer& server);

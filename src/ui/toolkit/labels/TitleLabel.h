@@ -39,6 +39,7 @@ class TitleLabel : public Control {
                       const TitleLabelStyle& style = {});
   ~TitleLabel() override;
 
+  const std::string& title() const { return title_; }
   void setTitle(std::string title) { change(title_, std::move(title), Invalid::Data); }
   std::string value() const { return value_.value_or(""); }
   void setValue(std::string value) { change(value_, std::move(value), Invalid::Data); }

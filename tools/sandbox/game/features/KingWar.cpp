@@ -189,7 +189,7 @@ void bracket(Visit& visit, const request::KingWarRequestChampionCombatInfo& aske
   const auto all = champions(visit);
   if (all.empty()) return asked.reply(noBracket, {});
   for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-    if (now >= boutsBegin(now, stage) && now < decided(now, stage))
+    if (kingWarOf(visit).showsBouts && now >= boutsBegin(now, stage) && now < decided(now, stage))
       return asked.reply(boutsUnderWay, all);
   }
   asked.reply(0, all);
@@ -227,12 +227,13 @@ void sendFlower(Visit& visit, const request::KingWarFlower& asked) {
   asked.reply(0, record);
 }
 
-/// The fights of a pair's bouts once they are decided: the winner's two and the other's one, with
+/// The fights of a pair's bouts once they have begun: the winner's two and the other's one, with
 /// an empty slot between them and a fight that left no recording.
 void records(Visit& visit, const request::KingWarRequestCombatRecords& asked) {
   const int now = visit.world.now();
   const auto fighting = rounds(champions(visit), now);
-  for (std::size_t stage = 0; stage + 1 < fighting.size(); ++stage) {
+  for (std::size_t stage = 0; stage < fighting.size() && stage < stages.size(); ++stage) {
+    if (now < boutsBegin(now, stage)) break;
     const auto& pairs = fighting[stage];
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
       if (pairs[i]->Id != asked.playerId1 || pairs[i + 1]->Id != asked.playerId2) continue;

@@ -39,6 +39,9 @@ struct KingWar {
   std::set<std::tuple<std::uint64_t, int, std::uint64_t>> supportsClaimed;
   /// Whether the operator has closed this month's war to everyone.
   bool stopped = false;
+  /// Whether the bracket is answered as under way while a stage's bouts are fought, so that their
+  /// records cannot be opened; otherwise they can from the bouts' start.
+  bool showsBouts = false;
   /// A sales period of the war shop that the operator has opened, in seconds since 1970; none
   /// while the end is 0, and then the shop keeps the month's.
   int shopStart = 0;

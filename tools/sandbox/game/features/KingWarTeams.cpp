@@ -7,6 +7,7 @@
 #include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -191,11 +192,27 @@ void serveKingWarTeams(Visit& visit) {
 }
 
 void controlKingWar(GameServer& server) {
-  server.controls.add("kingwar.qualify", "",
-                      "the player who entered last comes through the auditions into the 32",
-                      [&server](const Controls::Arguments&) {
-                        Visit& visit = enteredLast(server);
-                        kingWarOf(visit).qualified.insert(selfOf(visit));
+  server.controls.add(
+      "kingwar.qualify", "",
+      "the player who entered last comes through the auditions into the 32, registered with its "
+      "first five heroes unless it registered a team",
+      [&server](const Controls::Arguments&) {
+        Visit& visit = enteredLast(server);
+        kingWarOf(visit).qualified.insert(selfOf(visit));
+        if (isRegistered(visit)) return;
+        std::vector<int> five;
+        for (const auto& hero : visit.character->roles) {
+          if (std::ssize(five) < teamSize) five.push_back(hero->RoleId);
+        }
+        auto& teams = teamsOf(visit);
+        if (teams.empty()) teams.emplace_back();
+        teams.front() = five;
+      });
+  server.controls.add("kingwar.bouts", "on|off",
+                      "whether the bracket is told as under way while a stage's bouts are fought",
+                      [&server](const Controls::Arguments& arguments) {
+                        if (arguments.size() != 1) throw Error("it takes on or off");
+                        kingWarOf(enteredLast(server)).showsBouts = arguments[0] == "on";
                       });
   server.controls.add(
       "kingwar.stop", "", "closes this month's war to every player",

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/records/KingsWarFlowerRankDB.h"
+#include "game/records/ObjBase.h"
+#include "ui/toolkit/lists/DefaultListItemRenderer.h"
+#include "ui/toolkit/popups/DialogFrame.h"
+
+namespace pelor {
+class GameLabel;
+class GameList;
+class PlayerIcon;
+class RankBadge;
+class TitleLabel;
+}  // namespace pelor
+
+namespace pelor::ui::kingwar {
+
+/// A champion's place by the flowers received.
+class KingCombatFlowerRankCell : public CellOf<KingsWarFlowerRankDB> {
+ public:
+  static constexpr double Width = 528;
+  static constexpr double Height = 100;
+
+  const Ref<RankBadge>& badge() const { return badge_; }
+  const Ref<TitleLabel>& flowers() const { return flowers_; }
+
+ protected:
+  void initialize() override;
+  void commitData() override;
+  void onDispose() override;
+
+ private:
+  Ref<RankBadge> badge_;
+  Ref<PlayerIcon> head_;
+  Ref<GameLabel> name_;
+  Ref<TitleLabel> flowers_;
+};
+
+/// The champions ranked by the flowers that they have had, asked for at each opening. Equal
+/// counts take consecutive places in the server's order.
+class KingCombatFlowerRank : public DialogFrame {
+ public:
+  static constexpr double Width = 570;
+  static constexpr double Height = 442;
+
+  KingCombatFlowerRank();
+  ~KingCombatFlowerRank() override;
+
+  const Ref<GameList>& list() const { return list_; }
+
+  /// Sorts by flowers, most first, and numbers the places from 1.
+  static void rank(RecordList<KingsWarFlowerRankDB>& lines);
+
+ protected:
+  void onCreate() override;
+  void onDispose() override;
+
+ private:
+  Ref<GameList> list_;
+};
+
+}  // namespace pelor::ui::kingwar

@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/pvp/KingCombatManager.h"
+#include "game/model/pvp/KingCombatPlayerData.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/FlowerRecord.h"
+#include "game/records/IntInt.h"
+#include "game/records/KingsWarCombatPlayerDB.h"
+#include "game/records/KingsWarFlowerRankDB.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/ui/Finder.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/kingwar/KingChampionPane.h"
+#include "ui/kingwar/KingCombatAuditionLayer.h"
+#include "ui/kingwar/KingCombatFlowerRank.h"
+#include "ui/kingwar/KingCombatLayer.h"
+#include "ui/kingwar/KingCombatLogLayer.h"
+#include "ui/kingwar/KingCombatPlayerCombatLayer.h"
+#include "ui/kingwar/KingCombatRankRewardPane.h"
+#include "ui/kingwar/KingCombatSendFlowerPane.h"
+#include "ui/kingwar/MySupportLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::kingwar;
+using testing::ElementsAre;
+
+constexpr std::int64_t hourMillis = 3'600'000;
+
+class KingWarScreens : public testing::Test, public TestUi {
+ protected:
+  KingWarScreens() {
+    WindowTable::provide<KingCombatLayer>(WindowIds::WINDOW_KINGCOMBATLAYER);
+    WindowTable::provide<KingCombatAuditionLayer>(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
+    WindowTable::provide<KingCombatLogLayer>(WindowIds::WINDOW_KINGCOMBATLOGLAYER);
+    enter();
+  }
+
+  /// A local time in January 2024 (UTC), and the phase reckoned from it.
+  void at(int day, int hour) {
+    environment.setWallMillis(1'704'067'200'000 + ((day - 1) * 24 + hour) * hourMillis);
+    war->refeashCombatState();
+  }
+
+  /// The upper player wins every bout. The signed-in player is the third, and loses his second.
+  static RecordList<KingsWarCombatPlayerDB> bracket() {
+    RecordList<KingsWarCombatPlayerDB> players;
+    for (int place = 0; place < 32; ++place) {
+      const auto& player = players.emplace_back(make<KingsWarCombatPlayerDB>());
+      player->Id = place == 2 ? playerId : EntityId(100 + place);
+      player->Name = "P" + std::to_string(place);
+      player->stage = place == 0 ? 1 : 32 / (place & -place);
+    }
+    return players;
+  }
+
+  static Ref<IntInt> fight(int winner, int replay) {
+    const auto record = make<IntInt>();
+    record->iVal1 = winner;
+    record->iVal2 = replay;
+    return record;
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  Ref<KingCombatManager> war = Global::kingcombatMgr();
+};
+
+TEST_F(KingWarScreens, TheOwnRankDecidesTheClaimByThePhaseAndAClaimedRewardStaysClaimed) {
+  struct Case {
+    int day, hour, rank, isget;
+    std::string title;
+    bool claims;
+  };
+  const Case cases[] = {
+      {16, 10, 5, 0, "Your rank is known once the final has been fought.", false},
+      {16, 10, 0, 0, "You have no rank in this war.", false},
+      {28, 21, 0, 0, "Your rank: ", true},
+      {30, 10, 3, 0, "Your rank: ", true},
+      {30, 10, 0, 0, "You have no rank in this war.", false},
+      {28, 21, 2, 1, "Your rank: ", false},
+  };
+  for (const auto& c : cases) {
+    at(c.day, c.hour);
+    const auto pane = make<KingCombatRankRewardPane>();
+    windows()->popUp(pane);
+    settle();
+    server.take<request::KingWarRequestOwnRank>().reply(0, 2, c.rank, c.isget);
+    settle();
+    EXPECT_EQ(pane->ownRank()->title(), c.title) << c.day << " " << c.rank;
+    EXPECT_EQ(pane->claim()->isEnabled(), c.claims) << c.day << " " << c.rank;
+    EXPECT_EQ(pane->claim()->label(), c.isget == 1 ? "Claimed" : "Rewards");
+    // The final's table: its first row names the champion's title.
+    EXPECT_EQ(pane->list()->dataProvider().length(), 2);
+    windows()->removePopUp(pane, true);
+    settle();
+  }
+}
+
+TEST_F(KingWarScreens, AClaimTurnsOffTheRewardDotsAndARefusalChangesNothing) {
+  at(28, 21);
+  war->cangetRankReward = 1;
+  const auto dot = screen->add<GameButton>();
+  dot->setPromptIcon(true);
+  const auto pane = make<KingCombatRankRewardPane>(dot);
+  windows()->popUp(pane);
+  settle();
+  server.take<request::KingWarRequestOwnRank>().reply(0, 2, 1, 0);
+  settle();
+  tap(pane->claim());
+  server.take<request::KingWarRequestRankReward>().reply(1, {});
+  settle();
+  EXPECT_TRUE(pane->claim()->isEnabled());
+  EXPECT_EQ(war->cangetRankReward, 1);
+  tap(pane->claim());
+  server.take<request::KingWarRequestRankReward>().reply(0, {ResourceDB::create(2, 500)});
+  settle();
+  EXPECT_EQ(war->cangetRankReward, 0);
+  EXPECT_FALSE(dot->promptIcon());
+  EXPECT_FALSE(pane->claim()->isEnabled());
+  EXPECT_EQ(pane->claim()->label(), "Claimed");
+}
+
+TEST_F(KingWarScreens, TheTeamsReplyPopsTheThreeTeamsAtTheFirstStageOnlyWhileOneIsMissing) {
+  at(24, 10);
+  const auto team = [](std::size_t heroes) {
+    const auto config = make<CombatConfigDB>();
+    for (std::size_t i = 0; i < heroes; ++i) config->EnabledRoles.push_back(101 + int(i));
+    return config;
+  };
+  for (const auto& [teams, pops] : {std::pair{std::size_t{2}, true}, {std::size_t{3}, false}}) {
+    windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+    settle();
+    RecordList<CombatConfigDB> sent;
+    for (std::size_t i = 0; i < teams; ++i) sent.push_back(team(5));
+    server.take<request::KingWarRequestTeams>().reply(0, 1, sent, 0);
+    settle();
+    EXPECT_EQ(shown<KingChampionPane>() != nullptr, pops) << teams;
+    if (const auto pane = shown<KingChampionPane>()) windows()->removePopUp(pane, true);
+    windows()->closeWindow();
+    settle();
+  }
+}
+
+TEST_F(KingWarScreens, AnAuditionDayNotDecidedCannotBeChosen) {
+  at(22, 12);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
+  settle();
+  const auto auditions = shown<KingCombatAuditionLayer>();
+  ASSERT_TRUE(auditions);
+  RecordList<PlayerIdDB> qualifiers;
+  for (int i = 0; i < 12; ++i) {
+    const auto& line = qualifiers.emplace_back(make<PlayerIdDB>());
+    line->Id = EntityId(200 + i);
+    line->Name = "Q" + std::to_string(i);
+  }
+  server.take<request::KingWarRequestAuditionInfo>().reply(0, 1, qualifiers);
+  settle();
+  EXPECT_EQ(auditions->selectedDay(), 1);
+  // A short day shows the names that it has.
+  std::vector<std::string> names;
+  for (const auto& label : auditions->names()) names.push_back(label->text());
+  EXPECT_THAT(names, ElementsAre("S0.Q8", "S0.Q9", "S0.Q10", "S0.Q11", "", "", "", ""));
+  tap("Day Three");
+  EXPECT_TRUE(shows("That day has not been decided yet."));
+  EXPECT_EQ(auditions->selectedDay(), 1);
+  EXPECT_EQ(auditions->status()->text(), "You are not among the qualifiers yet.");
+}
+
+TEST_F(KingWarScreens, TheFlowerPaneTakesTheCountsItGetsAndKeepsThePairBackedOnceSent) {
+  at(24, 10);
+  war->setCombatPlayerList_32(bracket());
+  const auto pair = war->getCombatPlayer(32, 0);
+  ASSERT_TRUE(pair);
+  pair->player1()->flowerNum = 4;
+  pair->player2()->flowerNum = 6;
+  const auto pane = make<KingCombatSendFlowerPane>(pair);
+  windows()->toopTip(pane);
+  settle();
+  // A short answer leaves the second count as it was.
+  server.take<request::KingWarRequestCombatPlayerInfo>().reply(0, std::vector<WireInt>{WireInt(9)});
+  settle();
+  EXPECT_EQ(pane->counts()[0]->value(), "9");
+  EXPECT_EQ(pane->counts()[1]->value(), "6");
+
+  // Without a flower in the bag nothing is sent.
+  tap(pane->flowerButtons()[1]);
+  EXPECT_TRUE(shows("You have no King's Rose to send."));
+  EXPECT_TRUE(pane->flowerButtons()[0]->isEnabled());
+}
+
+TEST_F(KingWarScreens, TheOwnRecordsShowOnlyTheChosenStagesAnswer) {
+  at(26, 21);
+  war->setCombatPlayerList_32(bracket());
+  ASSERT_TRUE(war->getSelfCombatInfoByType(16));
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLOGLAYER, {}, {{WindowIds::WINDOW_HEGEMONYLAYER}});
+  settle();
+  const auto log = shown<KingCombatLogLayer>();
+  ASSERT_TRUE(log);
+  auto first = server.take<request::KingWarRequestCombatRecords>();
+  EXPECT_EQ(first.playerId1, war->getSelfCombatInfoByType(32)->player1()->Id);
+  tap("Last 8");
+  auto second = server.take<request::KingWarRequestCombatRecords>();
+  second.reply(0, {fight(2, 5), fight(0, 0), fight(1, -1)});
+  first.reply(0, {fight(1, 1)});
+  settle();
+  EXPECT_EQ(log->selectedStage(), 16);
+  EXPECT_EQ(log->list()->dataProvider().length(), 2);
+
+  // A stage not fought yet, and one that the player did not reach.
+  tap("Last 2");
+  EXPECT_TRUE(shows("That stage has not been fought yet."));
+  EXPECT_EQ(log->selectedStage(), 16);
+
+  // A refusal for the chosen stage empties the list.
+  tap("Last 16");
+  server.take<request::KingWarRequestCombatRecords>().reply(3, {});
+  settle();
+  EXPECT_EQ(log->selectedStage(), 32);
+  EXPECT_EQ(log->list()->dataProvider().length(), 0);
+}
+
+TEST_F(KingWarScreens, RankingsAndSupportsSortAsThePlayerReadsThem) {
+  RecordList<KingsWarFlowerRankDB> lines;
+  for (const int flowers : {3, 9, 3, 12}) {
+    const auto& line = lines.emplace_back(make<KingsWarFlowerRankDB>());
+    line->flowerNum = flowers;
+  }
+  const auto third = lines[2];
+  KingCombatFlowerRank::rank(lines);
+  std::vector<int> ranks;
+  for (const auto& line : lines) ranks.push_back(line->flowerNum);
+  EXPECT_THAT(ranks, ElementsAre(12, 9, 3, 3));
+  EXPECT_EQ(lines[3], third);
+  EXPECT_EQ(third->rank, 4);
+
+  RecordList<FlowerRecord> supports;
+  for (const auto& [result, award] : {std::pair{1, 1}, {0, 0}, {2, 0}, {0, 1}}) {
+    const auto& support = supports.emplace_back(make<FlowerRecord>());
+    support->combatResult = result;
+    support->isAward = award;
+  }
+  MySupportLayer::sort(supports);
+  std::vector<std::pair<int, int>> order;
+  for (const auto& support : supports)
+    order.emplace_back(support->combatResult.value(), support->isAward.value());
+  EXPECT_THAT(order,
+              ElementsAre(std::pair{2, 0}, std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 1}));
+
+  EXPECT_EQ(
+      KingCombatPlayerCombatLayer::scoreOf({fight(1, 0), fight(2, 0), fight(3, 0), fight(1, 0)}),
+      "2:1");
+}
+
+}  // namespace
+}  // namespace pelor::test
