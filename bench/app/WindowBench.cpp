@@ -187,6 +187,31 @@ BENCHMARK_CAPTURE(openWindow, ladder, WindowIds::WINDOW_LADDERTEAMLAYER, "Tier r
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, kingWar, WindowIds::WINDOW_KINGCOMBATLAYER, "War shop")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, kingWarAuditions, WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER,
+                  "The road to the crown")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, kingWarBracket, WindowIds::WINDOW_HEGEMONYLAYER, "Tier rewards")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, kingWarFinal, WindowIds::WINDOW_KINGCHAMPIONLAYER, "Tier rewards")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, kingWarRecords, WindowIds::WINDOW_KINGCOMBATLOGLAYER, "Last 16")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, kingWarShop, WindowIds::WINDOW_KINGCOMBATSHOPLAYER, "Royal Shop")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, rankings, WindowIds::WINDOW_SPANRANKLAYER, "Combat power")
     ->Iterations(30)
     ->UseManualTime()

@@ -1,0 +1,254 @@
+#include "game/data/WindowIds.h"
+#include "game/model/pvp/KingCombatManager.h"
+#include "game/model/pvp/KingCombatPlayerData.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/FlowerRecord.h"
+#include "game/records/IntInt.h"
+#include "game/records/KingsWarCombatPlayerDB.h"
+#include "game/records/KingsWarFlowerRankDB.h"
+#include "game/records/KingsWarShopItemDB.h"
+#include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/kingwar/HegemonyLayer.h"
+#include "ui/kingwar/KingChampionLayer.h"
+#include "ui/kingwar/KingChampionPane.h"
+#include "ui/kingwar/KingCombatAuditionLayer.h"
+#include "ui/kingwar/KingCombatFlowerRank.h"
+#include "ui/kingwar/KingCombatLayer.h"
+#include "ui/kingwar/KingCombatLogLayer.h"
+#include "ui/kingwar/KingCombatPlayerCombatLayer.h"
+#include "ui/kingwar/KingCombatRankRewardPane.h"
+#include "ui/kingwar/KingCombatRulePane.h"
+#include "ui/kingwar/KingCombatSendFlowerPane.h"
+#include "ui/kingwar/KingCombatShopLayer.h"
+#include "ui/kingwar/MySupportLayer.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::kingwar;
+
+constexpr std::int64_t hourMillis = 3'600'000;
+const char* const names[] = {"Haldor",  "Briseis", "Caedmon", "Ysmay",   "Torvald",  "Linnea",
+                             "Ambrose", "Saoirse", "Eadric",  "Gwendra", "Percival", "Rhosyn"};
+
+/// The king's war's windows and pop-ups, on a January of 2024 (UTC).
+class KingWarTour : public Tour {
+ protected:
+  KingWarTour() {
+    WindowTable::provide<KingCombatLayer>(WindowIds::WINDOW_KINGCOMBATLAYER);
+    WindowTable::provide<KingCombatAuditionLayer>(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
+    WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
+    WindowTable::provide<KingChampionLayer>(WindowIds::WINDOW_KINGCHAMPIONLAYER);
+    WindowTable::provide<KingCombatLogLayer>(WindowIds::WINDOW_KINGCOMBATLOGLAYER);
+    WindowTable::provide<KingCombatShopLayer>(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  }
+
+  void at(int day, int hour) {
+    environment.setWallMillis(1'704'067'200'000 + ((day - 1) * 24 + hour) * hourMillis);
+    const auto record = newPlayer();
+    record->Level = 65;
+    record->Gold = 900;
+    record->KingsWarScore = 2400;
+    enter(record, {sampleHero(brannoc, 60, 4, 5), sampleHero(maelis, 58, 3, 4),
+                   sampleHero(tavi, 55, 2, 3)});
+    war()->refeashCombatState();
+  }
+
+  static Ref<KingCombatManager> war() { return Global::kingcombatMgr(); }
+
+  /// The upper player wins every bout; the player is the third, and goes out in the last 16.
+  static RecordList<KingsWarCombatPlayerDB> bracket() {
+    RecordList<KingsWarCombatPlayerDB> players;
+    for (int place = 0; place < 32; ++place) {
+      const auto& player = players.emplace_back(make<KingsWarCombatPlayerDB>());
+      player->Id = place == 2 ? playerId : EntityId(0x10000 + place);
+      player->Name = place == 2 ? "Ann" : names[place % 12];
+      player->RoleId = place % 2;
+      player->Level = 40 + place;
+      player->mountLevel = 2 + place % 4;
+      player->flowerNum = 10 + place * 3;
+      player->stage = place == 0 ? 1 : 32 / (place & -place);
+    }
+    return players;
+  }
+
+  void answerBracket() {
+    advance(0.3);
+    server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket());
+    advance(1.5);
+  }
+
+  static RecordList<IntInt> fights() {
+    RecordList<IntInt> list;
+    for (const auto& [winner, replay] : {std::pair{1, 7}, {2, -1}, {1, 8}}) {
+      const auto fight = list.emplace_back(make<IntInt>());
+      fight->iVal1 = winner;
+      fight->iVal2 = replay;
+    }
+    return list;
+  }
+};
+
+TEST_P(KingWarTour, Registration) {
+  at(16, 10);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  advance(0.5);
+  server.take<request::KingWarRequestTeams>().reply(0, 1, RecordList<CombatConfigDB>{}, 1);
+  advance(1);
+  picture("kingwar-main");
+}
+
+TEST_P(KingWarTour, Teams) {
+  at(24, 10);
+  const auto team = make<CombatConfigDB>();
+  team->EnabledRoles = {brannoc, maelis, tavi, 0, 0};
+  war()->team = {team};
+  windows()->popUp(make<KingChampionPane>());
+  advance(1);
+  picture("kingwar-teams");
+}
+
+TEST_P(KingWarTour, Auditions) {
+  at(22, 12);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
+  advance(0.5);
+  RecordList<PlayerIdDB> qualifiers;
+  for (int i = 0; i < 16; ++i) {
+    const auto& line = qualifiers.emplace_back(make<PlayerIdDB>());
+    line->Id = EntityId(0x10000 + i);
+    line->Name = names[i % 12];
+  }
+  server.take<request::KingWarRequestAuditionInfo>().reply(0, 1, qualifiers);
+  advance(1);
+  picture("kingwar-auditions");
+}
+
+TEST_P(KingWarTour, RankRewards) {
+  at(28, 21);
+  windows()->popUp(make<KingCombatRankRewardPane>());
+  advance(0.5);
+  server.take<request::KingWarRequestOwnRank>().reply(0, 2, 1, 0);
+  advance(1);
+  picture("kingwar-rank-rewards");
+}
+
+TEST_P(KingWarTour, Rules) {
+  at(16, 10);
+  windows()->popUp(make<KingCombatRulePane>());
+  advance(1);
+  picture("kingwar-rules");
+}
+
+TEST_P(KingWarTour, Shop) {
+  at(25, 10);
+  RecordList<KingsWarShopItemDB> goods;
+  for (const auto& [item, price, type] : {std::tuple{17, 20, 0}, {80, 100, 1}, {1, 5000, 1}}) {
+    const auto& offer = goods.emplace_back(make<KingsWarShopItemDB>());
+    offer->ItemId = item;
+    offer->ItemPrice = price;
+    offer->Type = type;
+  }
+  server.push().UpdateKingsWarShopInfo(now() - 60, now() + 86400, goods);
+  advance(0.3);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  advance(1.5);
+  picture("kingwar-shop");
+}
+
+TEST_P(KingWarTour, Bracket) {
+  at(24, 12);
+  windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
+  answerBracket();
+  picture("kingwar-bracket");
+}
+
+TEST_P(KingWarTour, BracketOfTheLastSixteen) {
+  at(25, 21);
+  windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
+  answerBracket();
+  picture("kingwar-bracket-16");
+}
+
+TEST_P(KingWarTour, Flowers) {
+  at(24, 12);
+  war()->setCombatPlayerList_32(bracket());
+  windows()->toopTip(make<KingCombatSendFlowerPane>(war()->getCombatPlayer(32, 1)));
+  advance(0.3);
+  server.take<request::KingWarRequestCombatPlayerInfo>().reply(0, std::vector<WireInt>{21, 34});
+  advance(1.5);
+  picture("kingwar-flowers");
+}
+
+TEST_P(KingWarTour, FlowerRanking) {
+  at(24, 12);
+  windows()->popUp(make<KingCombatFlowerRank>());
+  advance(0.3);
+  RecordList<KingsWarFlowerRankDB> lines;
+  for (int i = 0; i < 5; ++i) {
+    const auto& line = lines.emplace_back(make<KingsWarFlowerRankDB>());
+    line->Id = EntityId(0x10000 + i);
+    line->Name = names[i];
+    line->Level = 50 + i;
+    line->flowerNum = 90 - 7 * i;
+  }
+  server.take<request::KingWarRequestFlowerRanks>().reply(0, lines);
+  advance(1);
+  picture("kingwar-flower-ranking");
+}
+
+TEST_P(KingWarTour, Supports) {
+  at(26, 12);
+  windows()->popUp(make<MySupportLayer>());
+  advance(0.3);
+  RecordList<FlowerRecord> supports;
+  for (const auto& [result, award] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
+    const auto& support = supports.emplace_back(make<FlowerRecord>());
+    support->Id = EntityId(0x10003);
+    support->Name = "Torvald";
+    support->Level = 52;
+    support->combatResult = result;
+    support->combatStage = 16;
+    support->isAward = award;
+  }
+  server.take<request::KingWarRequestSupportInfo>().reply(0, supports);
+  advance(1);
+  picture("kingwar-supports");
+}
+
+TEST_P(KingWarTour, Final) {
+  at(28, 21);
+  war()->cangetRankReward = 1;
+  windows()->open(WindowIds::WINDOW_KINGCHAMPIONLAYER);
+  answerBracket();
+  picture("kingwar-final");
+}
+
+TEST_P(KingWarTour, PairRecords) {
+  at(24, 21);
+  war()->setCombatPlayerList_32(bracket());
+  windows()->toopTip(make<KingCombatPlayerCombatLayer>(war()->getCombatPlayer(32, 1)));
+  advance(0.3);
+  server.take<request::KingWarRequestCombatRecords>().reply(0, fights());
+  advance(1.5);
+  picture("kingwar-pair-records");
+}
+
+TEST_P(KingWarTour, OwnRecords) {
+  at(24, 21);
+  war()->setCombatPlayerList_32(bracket());
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLOGLAYER, {}, {{WindowIds::WINDOW_HEGEMONYLAYER}});
+  advance(0.3);
+  server.take<request::KingWarRequestCombatRecords>().reply(0, fights());
+  advance(1.5);
+  picture("kingwar-own-records");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, KingWarTour, testing::Values(450, 600));
+
+}  // namespace pelor::test
