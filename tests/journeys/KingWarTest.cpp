@@ -124,14 +124,15 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   EXPECT_EQ(war->actionButton()->label(), "Register");
   EXPECT_TRUE(war->formationButton()->isEnabled());
 
-  // Four heroes are no team; five are registered.
-  std::vector<int> five;
-  for (const auto& hero : Global::roleMgr()->rolesList()) {
-    if (five.size() < 5) five.push_back(hero->RoleId);
-  }
+  // Four heroes are no team; five are registered: the first five that the line-up lists.
   tap(war->actionButton());
   waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
   wait(0.5);
+  std::vector<int> five;
+  for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
+    if (five.size() < 5 && cell->item()) five.push_back(cell->item()->roleId());
+  }
+  ASSERT_EQ(five.size(), 5U);
   pick({five.begin(), five.end() - 1});
   tapPicture("combatui/start_combat");
   waitFor("A team for the king's war needs five heroes.");
@@ -202,19 +203,18 @@ TEST_F(KingWar, TheVeteranFightsTheKnockoutBacksAChampionAndClaimsItsRank) {
   wait(0.5);
   const auto registered = Global::kingcombatMgr()->getTeamByIndex(0);
   ASSERT_TRUE(registered);
-  std::vector<int> others;
-  for (const auto& hero : Global::roleMgr()->rolesList()) {
-    if (others.size() < 5 && std::ranges::count(registered->EnabledRoles, hero->RoleId) == 0)
-      others.push_back(hero->RoleId);
-  }
   const auto rows = findAll<ui::kingwar::KingChampionCell>(stage.get());
   ASSERT_EQ(rows.size(), 3U);
   tap(rows[1]->formationButton());
   waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
   wait(0.5);
+  std::vector<int> others;
   for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
+    if (!cell->item()) continue;
     EXPECT_EQ(std::ranges::count(registered->EnabledRoles, cell->item()->roleId()), 0);
+    if (others.size() < 5) others.push_back(cell->item()->roleId());
   }
+  ASSERT_EQ(others.size(), 5U);
   pick(others);
   tapPicture("combatui/start_combat");
   waitUntil([&] { return heard<KingWarFormation>() == 1; });

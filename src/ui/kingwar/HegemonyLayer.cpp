@@ -82,7 +82,7 @@ void HegemonyLayer::initialize() {
   countdown_->on(Event::Complete, this, &HegemonyLayer::onCountdownEnd);
   title_ = add<GameLabel>({.x = 240, .y = 22, .width = 320}, "",
                           LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
-  const auto rewards = add<GameButton>({.x = 660, .y = 20, .width = 110}, Lang::Bonus_Desc());
+  const auto rewards = add<GameButton>({.x = 20, .y = 20, .width = 130}, Lang::Bonus_Desc());
   rewards->on(Event::Triggered, this,
               [] { Global::windowMgr()->popUp(make<KingCombatRankRewardPane>()); });
 
@@ -104,7 +104,8 @@ void HegemonyLayer::initialize() {
   for (int j = 0; j < namesCount; ++j) {
     const int r = j % 8;
     const double y = (r % 2 == 0 ? 91 : 131) + 91.0 * (r / 2);
-    const auto name = add<KingCombatPlayerName>({.x = 52 + 565.0 * (j / 8), .y = y});
+    // The right column stands clear of its nodes.
+    const auto name = add<KingCombatPlayerName>({.x = 52 + 585.0 * (j / 8), .y = y});
     if (j < 8) {
       name->setWidth(nameWidth);
       name->setAlign(TextAlign::Right);

@@ -71,7 +71,7 @@ void KingChampionLayer::drawFinal() {
   } else {
     time_->setText(Lang::KingCombatActicityEnd());
   }
-  rewards_ = add<GameButton>({.x = 660, .y = 20, .width = 110}, Lang::Bonus_Desc());
+  rewards_ = add<GameButton>({.x = 20, .y = 20, .width = 130}, Lang::Bonus_Desc());
   rewards_->setPromptIcon(war().cangetRankReward == 1);
   rewards_->on(Event::Triggered, this,
                [this] { Global::windowMgr()->popUp(make<KingCombatRankRewardPane>(rewards_)); });
