@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdio>
+#include <exception>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,12 @@ void playTheKingWar(bool newcomer, bool hostile, const char* suite) {
                             .wayOutEvery = 40,
                             .suite = suite,
                             .startAt = [&journey] {
-                              journey.sandbox.game->act("kingwar.qualify", {});
+                              // Play may come back to its start after leaving the game, or
+                              // with the link cut; the player qualified already then.
+                              try {
+                                journey.sandbox.game->act("kingwar.qualify", {});
+                              } catch (const std::exception&) {
+                              }
                               walkToKingWar(journey);
                             }});
     monkey.run();
