@@ -1,7 +1,6 @@
 #include "ui/guild/GuildGiveItemPane.h"
 
-#include "assets/res/Res.h"
-#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -51,10 +50,9 @@ void GuildGiveItemPane::onCreate() {
   add<GameLabel>({.x = 0, .y = 128, .width = Width, .touchable = false},
                  Lang::Gain_Power() + std::to_string(food_.power),
                  LabelStyle{.color = green, .size = 16, .align = TextAlign::Center});
-  const auto bar = Res::getImage("images/shadow");
-  bar->setColor(priceShadow);
-  priceBar_ =
-      addChild({.x = 15, .y = 158, .width = Width - 30, .height = 32, .touchable = false}, bar);
+  priceBar_ = addChild(
+      {.x = 15, .y = 158, .width = Width - 30, .height = 32, .alpha = 0.85, .touchable = false},
+      make<Quad>(1, 1, priceShadow));
   price_ = add<ResIconLabel>({.x = 15, .y = 160, .touchable = false},
                              ResourceAmount{.type = food_.currency, .count = food_.price});
   price_->setWidth(Width - 30);
