@@ -35,8 +35,8 @@ void KingChampionCell::initialize() {
   name_ = add<GameLabel>({.x = 16, .y = 38}, "",
                          LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 18});
   for (int slot = 0; slot < KingCombatManager::TeamSize; ++slot) {
-    const auto icon = add<RoleIcon>({.x = 120 + slot * 82.0, .y = 12});
-    icon->setScaleOff(0.8);
+    const auto icon = add<RoleIcon>({.x = 150 + slot * 64.0, .y = 18});
+    icon->setScaleOff(0.65);
     icons_.push_back(icon);
   }
   button_ = add<GameButton>({.x = Width - 130, .y = 32, .width = 110}, Lang::Formation());

@@ -50,13 +50,13 @@ void KingCombatSendFlowerPane::onCreate() {
   for (std::size_t side = 0; side < champions.size(); ++side) {
     const auto& champion = champions[side];
     const double x = sides[side];
-    addChampionAvatar(*this, *champion, static_cast<int>(side) + 1, {x, 270});
-    add<GameLabel>({.x = x - 120, .y = 284, .width = 240}, champion->playerName(),
+    addChampionAvatar(*this, *champion, static_cast<int>(side) + 1, {x, 345});
+    add<GameLabel>({.x = x - 120, .y = 352, .width = 240}, champion->playerName(),
                    LabelStyle{.color = nameColor, .size = 18, .align = TextAlign::Center});
     counts_[side] =
-        add<TitleLabel>({.x = x - 60, .y = 312}, Lang::KingCombatGetFlower(), std::nullopt);
+        add<TitleLabel>({.x = x - 60, .y = 378}, Lang::KingCombatGetFlower(), std::nullopt);
     buttons_[side] =
-        add<GameButton>({.x = x - 80, .y = 346, .width = 160}, Lang::KingCombatSendFlower());
+        add<GameButton>({.x = x - 80, .y = 404, .width = 160}, Lang::KingCombatSendFlower());
     buttons_[side]->on(Event::Triggered, this, [this, champion] { send(champion); });
   }
   const Ref<KingCombatPlayerData> pair = pair_;
