@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
@@ -33,6 +34,7 @@
 #include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/pvp/EnterLayer.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
@@ -320,8 +322,16 @@ TEST_F(KingWar, TheVeteranFightsTheKnockoutBacksAChampionAndClaimsItsRank) {
   tap(findAll<GameButton>(fights[1].get()).front());
   waitFor("sent no team to this fight.");
   EXPECT_EQ(heard<KingWarRequestCombatVedio>(), 0);
-  tap(records->closeButton());
+
+  // The first fight's recording plays, and its end pane leads back to the bracket.
+  tap(findAll<GameButton>(fights[0].get()).front());
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_KingCombatVideo; });
+  EXPECT_EQ(heard<KingWarRequestCombatVedio>(), 1);
+  for (int second = 0; second < 300 && !shows("Leave"); ++second) wait(1);
+  tap("Leave");
+  waitUntil([&] { return shown<HegemonyLayer>() != nullptr; });
   wait(0.5);
+  bracket = shown<HegemonyLayer>();
 
   // The own records, from the bar: a stage not fought yet cannot be chosen.
   tap(bracket->bar()->toggle());
