@@ -157,6 +157,8 @@ void SpanRankLayer::showNothing() {
   list_->setRows<SpanCombatRankCell>(RecordList<ActivityRankDB>{});
   myScoreTitle_->setText("");
   myScore_->setText("");
+  // The header follows the tab, not the board that was shown before it.
+  showHeader(selected_ != Combat);
 }
 
 void SpanRankLayer::showMyScore(const std::string& title, int score) {

@@ -1,5 +1,7 @@
 #include "ui/ranks/SpanRankRulePane.h"
 
+#include <cstdint>
+
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -23,7 +25,7 @@ std::string spanRankRules(const RecordList<IntInt>& scores) {
   for (const auto& score : scores) {
     if (!score || score->iVal2 == 0) continue;
     const std::string rule =
-        Lang::textByName("SpankRankRule" + std::to_string(score->iVal1.value() + 1));
+        Lang::textByName("SpankRankRule" + std::to_string(std::int64_t{score->iVal1.value()} + 1));
     // A kind that this client has no words for.
     if (rule.empty()) continue;
     text += std::to_string(++written) + "." + Common::Substitute(rule, score->iVal2.value()) + "\n";

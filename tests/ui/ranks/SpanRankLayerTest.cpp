@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Lang.h"
@@ -15,6 +17,7 @@
 #include "ui/ranks/SpanRankLayer.h"
 #include "ui/ranks/SpanRankRewards.h"
 #include "ui/ranks/SpanRankRulePane.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
@@ -116,9 +119,11 @@ TEST_F(SpanRanks, RowsAreNumberedInTheServersOrderAndTheOwnOneIsGreen) {
   rank(2);
   const auto layer = open();
   EXPECT_TRUE(covered());
-  // Nothing below can be tapped meanwhile, the tabs neither.
+  // Nothing below can be tapped meanwhile, the tabs and the close button neither.
   select(*layer, 1);
+  tap(layer->windowClose());
   EXPECT_THAT(server.requests(), ElementsAre("RequestCombatScoreRankInfo"));
+  EXPECT_FALSE(layer->isDisposed());
   server.take<request::RequestCombatScoreRankInfo>().reply(
       0, {someone(9, 900), someone(player()->entityId.value(), 800), someone(7, 700),
           someone(6, 600), nullptr});
@@ -165,7 +170,7 @@ TEST_F(SpanRanks, APlayerRowShowsFourRewardsAGuildRowFiveAndAnUncoveredRankNone)
   EXPECT_EQ(rows[0]->name()->color(), 0xFFFFFFU);
 }
 
-TEST_F(SpanRanks, ARefusedBoardShowsEmptyAndALateReplyForAnotherTabIsDropped) {
+TEST_F(SpanRanks, ARefusedBoardShowsEmptyUnderTheHeaderOfItsOwnTab) {
   rank(2);
   const auto layer = open();
   server.take<request::RequestCombatScoreRankInfo>().reply(0, {someone(3, 1)});
@@ -176,6 +181,13 @@ TEST_F(SpanRanks, ARefusedBoardShowsEmptyAndALateReplyForAnotherTabIsDropped) {
   EXPECT_EQ(layer->myScoreTitle()->text(), "");
   EXPECT_EQ(layer->myScore()->text(), "");
   EXPECT_EQ(layer->selectedTab(), SpanRankLayer::Player);
+  EXPECT_TRUE(layer->rulesButton()->visible());
+  // The combat board, refused after the player board, has no rules or countdown.
+  select(*layer, 0);
+  server.take<request::RequestCombatScoreRankInfo>().reply(1, {});
+  settle();
+  EXPECT_FALSE(layer->rulesButton()->visible());
+  EXPECT_FALSE(layer->countdown()->visible());
 }
 
 TEST_F(SpanRanks, TheCountdownEndsInItsTextAndTheGuildBoardSetsOneOnlyWithoutAnEarlier) {
@@ -194,10 +206,23 @@ TEST_F(SpanRanks, TheCountdownEndsInItsTextAndTheGuildBoardSetsOneOnlyWithoutAnE
   EXPECT_THAT(server.requests(), ElementsAre("RequestPlayerSpanRankInfo"));
 }
 
+TEST_F(SpanRanks, TheGuildBoardKeepsTheEndThatAnEarlierBoardSet) {
+  rank(2, 5);
+  const auto layer = open();
+  server.take<request::RequestCombatScoreRankInfo>().reply(0, {});
+  // The ranking is lengthened while the window is open.
+  rank(2, 3600);
+  select(*layer, 2);
+  server.take<request::RequestGuildSpanRankInfo>().reply(0, {}, 0);
+  settle();
+  advance(6);
+  EXPECT_EQ(layer->countdown()->text(), Lang::Halloween_npc_2());
+}
+
 TEST(SpanRankRules, LinesAreNumberedAmongTheKindsThatScoreAndHaveWords) {
   const TestUi world;
-  EXPECT_EQ(ui::ranks::spanRankRules(
-                {kind(0, 20), kind(1, 0), kind(2, 5), kind(9, 3), nullptr, kind(6, 1)}),
+  EXPECT_EQ(ui::ranks::spanRankRules({kind(0, 20), kind(1, 0), kind(2, 5), kind(9, 3), nullptr,
+                                      kind(std::numeric_limits<int>::max(), 4), kind(6, 1)}),
             "1." + Common::Substitute(Lang::SpankRankRule1(), 20) + "\n" + "2." +
                 Common::Substitute(Lang::SpankRankRule3(), 5) + "\n" + "3." +
                 Common::Substitute(Lang::SpankRankRule7(), 1) + "\n");

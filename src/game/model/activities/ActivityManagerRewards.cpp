@@ -136,7 +136,7 @@ void ActivityManager::setSpanRank(int startTime, int endTime,
 int ActivityManager::isOpenSpanRank() const {
   const int now = toInt32(Common::nowSeconds());
   const bool isOpen = spanRank_.startTime > 0 && spanRank_.startTime < now &&
-                      now < spanRank_.endTime + secondsPerDay;
+                      now < std::int64_t{spanRank_.endTime} + secondsPerDay;
   return isOpen ? spanRank_.openType : rankingClosed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "engine/base/Error.h"
@@ -36,8 +37,8 @@ constexpr int lastServer = World::veteranServer;
 constexpr int powerPerLevel = 300;
 
 int gateOf(const SpanRanking& ranking, int now) {
-  const bool runs =
-      ranking.startTime > 0 && ranking.startTime < now && now < ranking.endTime + secondsPerDay;
+  const bool runs = ranking.startTime > 0 && ranking.startTime < now &&
+                    now < std::int64_t{ranking.endTime} + secondsPerDay;
   return runs ? ranking.openType : closedGate;
 }
 
