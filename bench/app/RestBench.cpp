@@ -30,6 +30,8 @@ struct Played {
   int drawn = 0;
   /// The parts of the surface that the frames drew, added up.
   double redrawn = 0;
+  /// The pixels that they filled, in surfaces, added up.
+  double filled = 0;
 };
 
 /// Plays frames at 60 a second by the wall while the player does nothing, each drawn and shown as
@@ -44,6 +46,7 @@ Played playFrames(Journey& journey, int count) {
       journey.stage.present();
       ++played.drawn;
       played.redrawn += journey.stage->redrawnShare();
+      played.filled += journey.stage->filledShare();
     }
     due += std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
     std::this_thread::sleep_until(due);
@@ -57,7 +60,8 @@ Played playFrames(Journey& journey, int count) {
 /// 60 a second, so a busy machine on which they take longer to draw shows the cost of each, not
 /// fewer frames; `frames_per_second` is how many the wall saw. `own_cores` is this thread's share,
 /// with the sandbox's, which serves from the same thread; `frames_drawn` how many of the frames
-/// were drawn, and `redrawn_share` the part of the surface that they drew on average.
+/// were drawn, `redrawn_share` the part of the surface that they drew on average, and
+/// `filled_screens` how many surfaces' worth of pixels they filled on average, layers counted.
 void measureRest(benchmark::State& state, Journey& journey, std::string_view measured,
                  std::string_view target) {
   static_cast<void>(journey.stage.picture());
@@ -73,9 +77,11 @@ void measureRest(benchmark::State& state, Journey& journey, std::string_view mea
     state.counters["frames_per_second"] = kMeasuredFrames * 1e3 / (bench::wallMillis() - wall);
     state.counters["frames_drawn"] = frames.drawn;
     state.counters["redrawn_share"] = frames.drawn > 0 ? frames.redrawn / frames.drawn : 0;
+    state.counters["filled_screens"] = frames.drawn > 0 ? frames.filled / frames.drawn : 0;
   }
   bench::describe(state, measured,
-                  {target, "own_cores", "frames_per_second", "frames_drawn", "redrawn_share"});
+                  {target, "own_cores", "frames_per_second", "frames_drawn", "redrawn_share",
+                   "filled_screens"});
 }
 
 void restOnLoginScreen(benchmark::State& state) {

@@ -131,18 +131,28 @@ bool Stage::draw() {
       damage_->compare(*frame_, surfaceWidth_, surfaceHeight_, background, surfaceAge_);
   if (areas.empty()) return false;
   redrawn_ = areas;
-  if (areas.size() == 1 && areas.front() == PixelRect{0, 0, surfaceWidth_, surfaceHeight_}) {
-    redrawnShare_ = 1;
-    frame_->submit(*device_, surface, background);
-    return true;
-  }
+  const double surfaceArea = static_cast<double>(surface.width) * surface.height;
+  const bool isWhole =
+      areas.size() == 1 && areas.front() == PixelRect{0, 0, surfaceWidth_, surfaceHeight_};
   std::int64_t redrawn = 0;
   for (const PixelRect& area : areas) {
-    part_->addQuadsWithin(*frame_, area, background);
+    if (isWhole) {
+      part_->addQuadsWithin(*frame_, area);
+    } else {
+      part_->addQuadsWithin(*frame_, area, background);
+    }
     redrawn += area.area();
   }
-  redrawnShare_ = std::min(static_cast<double>(redrawn) / surface.width / surface.height, 1.0);
-  part_->submit(*device_, surface, background, PixelRect{});
+  redrawnShare_ = std::min(static_cast<double>(redrawn) / surfaceArea, 1.0);
+  std::int64_t filled = isWhole ? redrawn : 0;
+  part_->forEachQuad(
+      [&](const DrawList::Quad& quad) { filled += DrawList::boundsOf(quad).area(); });
+  filledShare_ = static_cast<double>(filled) / surfaceArea;
+  if (isWhole) {
+    part_->submit(*device_, surface, background);
+  } else {
+    part_->submit(*device_, surface, background, PixelRect{});
+  }
   part_->clear();
   return true;
 }

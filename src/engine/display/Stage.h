@@ -94,6 +94,9 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   const std::vector<PixelRect>& redrawnAreas() const { return redrawn_; }
   /// The part of the surface, 0 to 1, that the last frame drawn drew again.
   double redrawnShare() const { return redrawnShare_; }
+  /// The pixels that the last frame drawn filled, as a part of the surface: every quad's share
+  /// counted, the background's too, so that each layer of a picture adds its own.
+  double filledShare() const { return filledShare_; }
 
   // Input, in pixels of the surface. Events are dispatched at once.
 
@@ -141,6 +144,7 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   int drawnFrameCount_ = 0;
   int surfaceAge_ = 0;
   double redrawnShare_ = 0;
+  double filledShare_ = 0;
   std::vector<PixelRect> redrawn_;
   Ref<Juggler> juggler_;
   Ref<RenderDevice> device_;

@@ -23,7 +23,8 @@ bool DrawList::Batch::accepts(const RootTexture* texture, const DrawSettings& se
   return unit < DrawCall::kMaxTextures;
 }
 
-Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, float share) {
+Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, float share,
+                          const PixelRect& opaque) {
   if (batches_.empty() || !batches_.back().accepts(texture, settings, share)) {
     batches_.emplace_back().call = {.settings = settings, .firstQuad = vertices_.size() / kCorners};
   }
@@ -35,6 +36,7 @@ Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, fl
   }
   batch.share += share;
   ++batch.call.quadCount;
+  opaque_.push_back(opaque);
 
   const Vertex blank{0, 0, 0, 0, {}, static_cast<float>(unit)};
   for (std::size_t corner = 0; corner < kCorners; ++corner) vertices_.push_back(blank);
@@ -44,6 +46,7 @@ Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, fl
 void DrawList::clear() {
   vertices_.clear();
   batches_.clear();
+  opaque_.clear();
 }
 
 void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background) {
@@ -79,35 +82,70 @@ PixelRect DrawList::boundsOf(const Quad& quad) {
 }
 
 void DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area, Rgba background) {
-  Vertex* backdrop = addQuad(nullptr, {BlendMode::None, 0, area}, 1);
-  const auto left = static_cast<float>(area.x);
-  const auto top = static_cast<float>(area.y);
-  const auto right = static_cast<float>(area.right());
-  const auto bottom = static_cast<float>(area.bottom());
-  const float none = backdrop[0].unit;
-  backdrop[0] = {left, top, 0, 0, background, none};
-  backdrop[1] = {right, top, 0, 0, background, none};
-  backdrop[2] = {left, bottom, 0, 0, background, none};
-  backdrop[3] = {right, bottom, 0, 0, background, none};
+  const PixelRect shown = findVisibleParts(frame, area);
+  if (!shown.isEmpty()) {
+    const PixelRect clip = shown.area() + kNarrowingPixels <= area.area() ? shown : area;
+    Vertex* backdrop = addQuad(nullptr, {BlendMode::None, 0, clip}, 1);
+    const auto left = static_cast<float>(area.x);
+    const auto top = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.right());
+    const auto bottom = static_cast<float>(area.bottom());
+    const float none = backdrop[0].unit;
+    backdrop[0] = {left, top, 0, 0, background, none};
+    backdrop[1] = {right, top, 0, 0, background, none};
+    backdrop[2] = {left, bottom, 0, 0, background, none};
+    backdrop[3] = {right, bottom, 0, 0, background, none};
+  }
+  addVisibleQuads(frame, area);
+}
 
+void DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area) {
+  findVisibleParts(frame, area);
+  addVisibleQuads(frame, area);
+}
+
+// From the last quad to the first, each is seen where the opaque quads after it leave room.
+PixelRect DrawList::findVisibleParts(const DrawList& frame, const PixelRect& area) {
+  visible_.assign(frame.opaque_.size(), PixelRect{});
+  occlusion_.clear();
+  for (auto batch = frame.batches_.rbegin(); batch != frame.batches_.rend(); ++batch) {
+    for (std::size_t quad = batch->call.firstQuad + batch->call.quadCount;
+         quad-- > batch->call.firstQuad;) {
+      const std::span<const Vertex, kCorners> corners(&frame.vertices_[quad * kCorners], kCorners);
+      const PixelRect reach =
+          boundsOf({corners, nullptr, batch->call.settings, frame.opaque_[quad]})
+              .intersection(area);
+      if (reach.isEmpty()) continue;
+      visible_[quad] = occlusion_.uncovered(reach);
+      occlusion_.add(frame.opaque_[quad].intersection(area));
+    }
+  }
+  return occlusion_.uncovered(area);
+}
+
+void DrawList::addVisibleQuads(const DrawList& frame, const PixelRect& area) {
   // Each quad is drawn with the textures of its own call, as in the whole frame: a software
   // renderer may take another way through a call of fewer textures, and round otherwise.
   for (const Batch& batch : frame.batches_) {
-    DrawSettings settings = batch.call.settings;
-    settings.clip = settings.clip.intersection(area);
+    const PixelRect batchClip = batch.call.settings.clip.intersection(area);
     Batch* part = nullptr;
     for (std::size_t quad = batch.call.firstQuad;
          quad < batch.call.firstQuad + batch.call.quadCount; ++quad) {
+      const PixelRect& seen = visible_[quad];
+      if (seen.isEmpty()) continue;
       const std::span<const Vertex, kCorners> corners(&frame.vertices_[quad * kCorners], kCorners);
-      const Quad view{corners, nullptr, batch.call.settings};
-      if (boundsOf(view).intersection(area).isEmpty()) continue;
-      if (part == nullptr || part->call.quadCount == DrawCall::kMaxQuads) {
+      const PixelRect reach =
+          boundsOf({corners, nullptr, batch.call.settings, frame.opaque_[quad]}).intersection(area);
+      const PixelRect clip = seen.area() + kNarrowingPixels <= reach.area() ? seen : batchClip;
+      if (part == nullptr || part->call.quadCount == DrawCall::kMaxQuads ||
+          part->call.settings.clip != clip) {
         part = &batches_.emplace_back(batch);
-        part->call.settings = settings;
+        part->call.settings.clip = clip;
         part->call.firstQuad = vertices_.size() / kCorners;
         part->call.quadCount = 0;
       }
       vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+      opaque_.push_back(frame.opaque_[quad].intersection(clip));
       ++part->call.quadCount;
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/RenderDevice.h"
 
 namespace pelor {
@@ -17,13 +18,15 @@ class DrawList {
  public:
   /// Appends a quad and returns its four vertices, of which only `unit` is filled in. They stay
   /// valid until the next change. `texture` may be null. `share` is the part of the target that
-  /// the quad covers, from 0 to 1.
+  /// the quad covers, from 0 to 1. `opaque` is a part of the target in which the quad hides
+  /// whatever lies beneath it, or empty.
   ///
   /// Quads of several textures can share a draw call, but a software renderer then samples all of
   /// them for every pixel of the call. A call therefore mixes textures only while its quads
   /// together cover at most `kMixingShare` of the target: small ones, such as glyphs and icons,
   /// whose calls would cost more than their pixels.
-  Vertex* addQuad(RootTexture* texture, const DrawSettings& settings, float share);
+  Vertex* addQuad(RootTexture* texture, const DrawSettings& settings, float share,
+                  const PixelRect& opaque = {});
 
   static constexpr float kMixingShare = 1.0F / 128;
 
@@ -41,6 +44,7 @@ class DrawList {
     std::span<const Vertex, 4> corners;
     RootTexture* texture;  ///< Null when the quad shows its colour alone.
     const DrawSettings& settings;
+    const PixelRect& opaque;  ///< Where it hides what lies beneath it; possibly empty.
   };
 
   /// Calls `visit` with each quad, in drawing order.
@@ -51,7 +55,7 @@ class DrawList {
            quad < batch.call.firstQuad + batch.call.quadCount; ++quad) {
         const std::span<const Vertex, 4> corners(&vertices_[quad * kCorners], kCorners);
         visit(Quad{corners, batch.textures[static_cast<std::size_t>(corners[0].unit)].get(),
-                   batch.call.settings});
+                   batch.call.settings, opaque_[quad]});
       }
     }
   }
@@ -61,7 +65,16 @@ class DrawList {
 
   /// Draws `area` of the target again as `frame` does: appends a quad of the background over it,
   /// and then the quads of `frame` that can touch it, in their order, clipped to it.
+  ///
+  /// What opaque quads drawn later hide is left out: a quad that they hide within the area
+  /// entirely, and the part that they hide of one whose clip can be narrowed to what is left
+  /// (when that spares at least `kNarrowingPixels`). The picture stays the same.
   void addQuadsWithin(const DrawList& frame, const PixelRect& area, Rgba background);
+  /// The same without the background, for a target that is cleared.
+  void addQuadsWithin(const DrawList& frame, const PixelRect& area);
+
+  /// A narrower clip splits a draw call, so it is taken only where it spares this many pixels.
+  static constexpr std::int64_t kNarrowingPixels = 64 * 64;
 
   int drawCallCount() const { return static_cast<int>(batches_.size()); }
   int quadCount() const { return static_cast<int>(vertices_.size() / kCorners); }
@@ -80,11 +93,21 @@ class DrawList {
     bool accepts(const RootTexture* texture, const DrawSettings& settings, float share) const;
   };
 
+  /// Finds in `visible_` which part of `area` each quad of `frame` shows, by the rule of
+  /// `addQuadsWithin`, and answers the part in which the background shows.
+  PixelRect findVisibleParts(const DrawList& frame, const PixelRect& area);
+  void addVisibleQuads(const DrawList& frame, const PixelRect& area);
+
   void prepareTextures(RenderDevice& device, Batch& batch);
   void drawAvailableQuads(RenderDevice& device, const Batch& batch) const;
 
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  /// For each quad.
+  std::vector<PixelRect> opaque_;
+  // Kept from one use to the next only for their memory.
+  std::vector<PixelRect> visible_;
+  Occlusion occlusion_;
 };
 
 }  // namespace pelor

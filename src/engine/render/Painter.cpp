@@ -68,8 +68,12 @@ void Painter::clipTo(const Rect& area) {
 
 void Painter::drawQuads(std::span<const MeshVertex> vertices, Texture* texture) {
   if (texture && !texture->root().hasContent()) return;
+  Rect opaqueUv;
+  if (texture && !texture->opaqueArea().isEmpty()) {
+    opaqueUv = mapRect(texture->opaqueArea(), texture->content(), {0, 0, 1, 1});
+  }
   for (std::size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
-    drawQuad(&vertices[first], texture);
+    drawQuad(&vertices[first], texture, opaqueUv);
   }
 }
 
@@ -84,7 +88,7 @@ void Painter::fillRect(const Rect& area, Rgb color) {
   drawQuads(cornersOf(area, {}, color), nullptr);
 }
 
-void Painter::drawQuad(const MeshVertex* corners, Texture* texture) {
+void Painter::drawQuad(const MeshVertex* corners, Texture* texture, const Rect& opaqueUv) {
   std::array<float, kCorners> xs;
   std::array<float, kCorners> ys;
   for (std::size_t i = 0; i < kCorners; ++i) {
@@ -98,9 +102,9 @@ void Painter::drawQuad(const MeshVertex* corners, Texture* texture) {
 
   // Adding is normal blending of a premultiplied colour without alpha, so the two share a batch.
   const BlendMode mode = state_.blendMode == BlendMode::Add ? BlendMode::Normal : state_.blendMode;
-  Vertex* vertices =
-      list_.addQuad(texture ? &texture->root() : nullptr, {mode, state_.brightness, state_.clip},
-                    visibleWidth * visibleHeight / targetArea_);
+  Vertex* vertices = list_.addQuad(
+      texture ? &texture->root() : nullptr, {mode, state_.brightness, state_.clip},
+      visibleWidth * visibleHeight / targetArea_, opaquePart(corners, xs, ys, texture, opaqueUv));
 
   const Matrix toRoot = texture ? texture->toRoot() : Matrix{};
   for (std::size_t i = 0; i < kCorners; ++i) {
@@ -114,6 +118,59 @@ void Painter::drawQuad(const MeshVertex* corners, Texture* texture) {
     vertices[i].v = static_cast<float>(uv.y);
     vertices[i].color = sameColor ? vertices[0].color : vertexColor(corner);
   }
+}
+
+PixelRect Painter::opaquePart(const MeshVertex* corners, const std::array<float, kCorners>& xs,
+                              const std::array<float, kCorners>& ys, Texture* texture,
+                              const Rect& opaqueUv) const {
+  const bool upright = xs[0] == xs[2] && xs[1] == xs[3] && ys[0] == ys[1] && ys[2] == ys[3];
+  if (!upright) return {};
+  // The part of the quad that hides, in fractions of its sides.
+  Rect part{0, 0, 1, 1};
+  if (state_.blendMode != BlendMode::None) {
+    if (state_.blendMode != BlendMode::Normal) return {};
+    for (std::size_t i = 0; i < kCorners; ++i) {
+      if (vertexColor(corners[i]).alpha != 255) return {};
+    }
+    if (texture) {
+      const MeshVertex& first = corners[0];
+      const MeshVertex& last = corners[3];
+      const bool straight = corners[2].u == first.u && corners[1].u == last.u &&
+                            corners[1].v == first.v && corners[2].v == last.v;
+      if (opaqueUv.isEmpty() || !straight || first.u == last.u || first.v == last.v) return {};
+      const auto fraction = [](double value, float from, float to) {
+        return std::clamp((value - from) / (to - from), 0.0, 1.0);
+      };
+      const double left = fraction(opaqueUv.x, first.u, last.u);
+      const double right = fraction(opaqueUv.right(), first.u, last.u);
+      const double top = fraction(opaqueUv.y, first.v, last.v);
+      const double bottom = fraction(opaqueUv.bottom(), first.v, last.v);
+      part = Rect::fromEdges(std::min(left, right), std::min(top, bottom), std::max(left, right),
+                             std::max(top, bottom));
+      if (part.isEmpty()) return {};
+    }
+  }
+  // The pixels whose centres lie within, by a hair, so that rounding cannot take one outside.
+  const auto along = [](float from, float to, double fraction) {
+    return static_cast<double>(from) + (static_cast<double>(to) - from) * fraction;
+  };
+  const double x0 = along(xs[0], xs[1], part.x);
+  const double x1 = along(xs[0], xs[1], part.right());
+  const double y0 = along(ys[0], ys[2], part.y);
+  const double y1 = along(ys[0], ys[2], part.bottom());
+  const double limit = 1e8;
+  const double hair = 1e-3;
+  const auto first = [&](double edge) {
+    return static_cast<int>(std::clamp(std::ceil(edge - 0.5 + hair), -limit, limit));
+  };
+  const auto end = [&](double edge) {
+    return static_cast<int>(std::clamp(std::floor(edge - 0.5 - hair) + 1, -limit, limit));
+  };
+  const int left = first(std::min(x0, x1));
+  const int top = first(std::min(y0, y1));
+  const int right = end(std::max(x0, x1));
+  const int bottom = end(std::max(y0, y1));
+  return PixelRect{left, top, right - left, bottom - top}.intersection(state_.clip);
 }
 
 Rgba Painter::vertexColor(const MeshVertex& corner) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/render/Color.h"
@@ -77,7 +78,12 @@ class Painter {
   void fillRect(const Rect& area, Rgb color);
 
  private:
-  void drawQuad(const MeshVertex* corners, Texture* texture);
+  void drawQuad(const MeshVertex* corners, Texture* texture, const Rect& opaqueUv);
+  /// The pixels in which the quad hides what lies beneath it: all of it without blending, and
+  /// otherwise the part `opaqueUv` of an opaque texture, or a whole opaque colour.
+  PixelRect opaquePart(const MeshVertex* corners, const std::array<float, 4>& xs,
+                       const std::array<float, 4>& ys, Texture* texture,
+                       const Rect& opaqueUv) const;
   Rgba vertexColor(const MeshVertex& corner) const;
 
   DrawList& list_;

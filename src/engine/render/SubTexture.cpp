@@ -47,8 +47,15 @@ void SubTexture::updateShape() {
   const double width = region_.rotated ? area.height : area.width;
   const double height = region_.rotated ? area.width : area.height;
   const Rect frame = region_.frame.value_or(Rect{0, 0, width, height});
-  setShape(frame.width, frame.height, {-frame.x, -frame.y, width, height},
-           toParent.then(parent_->toRoot()));
+  const Rect content{-frame.x, -frame.y, width, height};
+  setShape(frame.width, frame.height, content, toParent.then(parent_->toRoot()));
+
+  // What is opaque in the parent is opaque here too, where it is not turned.
+  const Rect opaque = parent_->opaqueArea().intersection(area);
+  setOpaqueArea(region_.rotated || opaque.isEmpty()
+                    ? Rect{}
+                    : Rect{opaque.x - area.x + content.x, opaque.y - area.y + content.y,
+                           opaque.width, opaque.height});
 }
 
 }  // namespace pelor

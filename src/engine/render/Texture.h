@@ -28,6 +28,11 @@ class Texture : public Object {
   const Rect& content() const { return content_; }
   bool isTrimmed() const { return content_ != Rect{0, 0, width_, height_}; }
 
+  /// A part of `content` that hides whatever lies beneath it: every pixel in it is opaque, and so
+  /// are the neighbours that smoothing mixes in. Empty when none is known.
+  const Rect& opaqueArea() const { return opaqueArea_; }
+  void setOpaqueArea(const Rect& area) { opaqueArea_ = area.intersection(content_); }
+
   /// The texture that holds the pixels.
   virtual RootTexture& root() = 0;
   /// Maps texture coordinates, 0 to 1 across `content`, to those of the root.
@@ -42,6 +47,7 @@ class Texture : public Object {
     height_ = height;
     content_ = content;
     toRoot_ = toRoot;
+    opaqueArea_ = opaqueArea_.intersection(content_);
   }
 
  private:
@@ -49,6 +55,7 @@ class Texture : public Object {
   double height_;
   double scale_;
   Rect content_;
+  Rect opaqueArea_;
   Matrix toRoot_;
 };
 

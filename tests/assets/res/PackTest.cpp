@@ -127,6 +127,16 @@ TEST_F(Pack, ReadsVersion3) {
   EXPECT_EQ(refCast<Scale9Image>(clip->childAt(1))->color(), kWhite);
 }
 
+TEST_F(Pack, ReadsTheOpaquePartsOfVersion4) {
+  // Two sprites, the second turned, and their opaque parts at the end.
+  const auto pack = loadPack(hex("666c65 04 00 01 " + kRedTexture +
+                                 "0200 0000 0000 0400 0400 00  0000 0000 0200 0400 01 "
+                                 "0100 69 01 0100 74 02 0000  0000  0000 00000000 "
+                                 "0100 0000 0200 0300  0000 0000 0100 0100"));
+  EXPECT_EQ(pack->createImage("i")->texture()->opaqueArea(), (Rect{1, 0, 2, 3}));
+  EXPECT_TRUE(pack->createImage("t")->texture()->opaqueArea().isEmpty());
+}
+
 TEST_F(Pack, IsReportedWithoutTextures) {
   EXPECT_TRUE(loadPack(hex("666c65 02 00 00 0000 0000 0000 0000 00000000")));
 }

@@ -8,6 +8,7 @@
 
 #include "tools/content/animation/Baker.h"
 #include "tools/content/art/Atlas.h"
+#include "tools/content/art/PixelWork.h"
 #include "tools/content/art/Raster.h"
 #include "tools/content/pipeline/PictureJobs.h"
 
@@ -186,6 +187,44 @@ TEST(Baker, CutsAWideBackdropIntoTilesThatMeet) {
   }
   EXPECT_GT(pack.sprites.size(), 1u);
   EXPECT_EQ(right, 2400);
+}
+
+TEST(OpaqueRegion, IsTheLargestRectangleOfOpaquePixels) {
+  // '#' is opaque, '+' nearly so, '.' transparent.
+  const std::vector<std::pair<std::vector<std::string>, Region>> cases{
+      {{"...", "..."}, {}},
+      {{"+++", "+++"}, {}},
+      {{"###", "###"}, {0, 0, 3, 2}},
+      {{"#..#", "####", "##.#"}, {0, 1, 4, 1}},
+      {{".##.", "####", "####", "#+##"}, {0, 1, 4, 2}},
+      {{"#....", "#.###", "#.###", "#.###"}, {2, 1, 3, 3}},
+      {{"##.", "##.", "##.", "###"}, {0, 0, 2, 4}},
+  };
+  for (const auto& [rows, expected] : cases) {
+    Pixmap image(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const char pixel = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        image.at(x, y).alpha = pixel == '#' ? 255 : pixel == '+' ? 254 : 0;
+      }
+    }
+    EXPECT_EQ(opaqueRegion(image, image.whole()), expected) << fmt::format("{}", rows.front());
+  }
+  Pixmap opaque(6, 6, Pixel{0, 0, 0, 255});
+  EXPECT_EQ(opaqueRegion(opaque, {1, 2, 3, 2}), (Region{1, 2, 3, 2}));
+}
+
+TEST(Baker, RecordsTheOpaquePartOfEachSprite) {
+  const fle::Pack pack = packOf(
+      R"(<svg id="a" width="40" height="20" resolution="1">)"
+      R"(<rect y="5" width="40" height="15"/><rect x="10" width="5" height="5" fill="#00000080"/>)"
+      "</svg>",
+      "  clip c\n    layer a");
+  ASSERT_EQ(pack.sprites.size(), 1u);
+  const fle::Sprite& sprite = pack.sprites.front();
+  EXPECT_EQ(sprite.region.width, 40);
+  // Smoothing mixes the first opaque row with the one above; the edge repeats below.
+  EXPECT_EQ(sprite.opaque, (Region{0, 6, 40, 14}));
 }
 
 }  // namespace

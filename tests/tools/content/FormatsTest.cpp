@@ -44,9 +44,10 @@ TEST(FleWriter, MatchesHandWrittenBytes) {
                                 {.code = Transform, .position = 0, .newPosition = 1},
                                 {Remove, 1},
                                 {Clear}}};
-  fle::Pack pack{.metadata = {.damageFrames = {30}, .scale = 0.5},
+  fle::Pack pack{.version = 3,
+                 .metadata = {.damageFrames = {30}, .scale = 0.5},
                  .textures = {hex("aabb")},
-                 .sprites = {{0, {1, 2, 3, 4}, true}},
+                 .sprites = {{0, {1, 2, 3, 4}, true, {1, 0, 2, 3}}},
                  .images = {{"g", 0, Rect{1, 1, 2, 2}}, {"i", 0}},
                  .animations = {{"a", {keyframe}, {{2, 3, {{"m", {}}}}}, {.topPoint = {{1, 2}}}}}};
   const std::string identity = "0000803f 00000000 00000000 0000803f 00000000 00000000";
@@ -63,6 +64,11 @@ TEST(FleWriter, MatchesHandWrittenBytes) {
   EXPECT_EQ(fle::write(pack), hex("666c65 03" + body + "06 0000803f 00000040 00"));
   pack.version = 2;
   EXPECT_EQ(fle::write(pack), hex("666c65 02" + body));
+
+  // The sprites' opaque parts come last, where earlier readers stop.
+  pack.version = 4;
+  EXPECT_EQ(fle::write(pack),
+            hex("666c65 04" + body + "06 0000803f 00000040 00" + "0100 0000 0200 0300"));
 }
 
 TEST(AtfWriter, WritesBothHeadersAndTheEmptyBlocks) {

@@ -26,6 +26,20 @@ std::vector<Region> cutUp(const Pixmap& image) {
   return regions;
 }
 
+/// The largest part of the sprite at `region` of `page`, from its top left corner, that shows
+/// opaque when smoothed: each of its pixels and their neighbours as they are sampled, the gutter's
+/// included, are opaque.
+Region smoothlyOpaque(const Pixmap& page, const Region& region) {
+  const Region sampled = grown(region, 1);
+  const Region opaque = opaqueRegion(page, sampled);
+  const int left = std::max(opaque.x + 1, region.x);
+  const int top = std::max(opaque.y + 1, region.y);
+  const int right = std::min(opaque.x + opaque.width - 1, region.x + region.width);
+  const int bottom = std::min(opaque.y + opaque.height - 1, region.y + region.height);
+  if (right <= left || bottom <= top) return {};
+  return {left - region.x, top - region.y, right - left, bottom - top};
+}
+
 }  // namespace
 
 size_t SpriteSheet::wholeSprite(const Picture& picture) {
@@ -62,7 +76,9 @@ void SpriteSheet::writeTo(fle::Pack& pack) const {
   for (const Pixmap& page : atlas.pages) {
     pack.textures.push_back(writeAtf(page, {formatFor(page, dxt_)}));
   }
-  for (const auto& [page, region] : atlas.placements) pack.sprites.push_back({page, region});
+  for (const auto& [page, region] : atlas.placements) {
+    pack.sprites.push_back({page, region, false, smoothlyOpaque(atlas.pages[page], region)});
+  }
 }
 
 }  // namespace pelor::content

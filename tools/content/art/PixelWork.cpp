@@ -1,6 +1,8 @@
 #include "tools/content/art/PixelWork.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace pelor::content {
 namespace {
@@ -37,6 +39,38 @@ Region paintedRegion(const Pixmap& image, const Region& area) {
     }
   }
   return right == 0 ? Region{} : Region{left, top, right - left, bottom - top};
+}
+
+// Row by row, each column's run of opaque pixels ending in the row makes a histogram; its largest
+// rectangle is found with a stack of columns of rising height.
+Region opaqueRegion(const Pixmap& image, const Region& area) {
+  constexpr uint8_t kOpaque = 255;
+  std::vector<int> heights(static_cast<size_t>(area.width) + 1, 0);
+  std::vector<int> rising;
+  Region best;
+  int64_t bestSize = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      int& height = heights[static_cast<size_t>(x)];
+      height = image.at(area.x + x, y).alpha == kOpaque ? height + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= area.width; ++x) {
+      const int height = heights[static_cast<size_t>(x)];
+      while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= height) {
+        const int top = heights[static_cast<size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        const int64_t size = int64_t{top} * (x - left);
+        if (size > bestSize) {
+          bestSize = size;
+          best = {area.x + left, y - top + 1, x - left, top};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
 }
 
 void copyRegion(const Pixmap& source, const Region& region, Pixmap& target, int x, int y) {

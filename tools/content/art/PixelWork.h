@@ -9,6 +9,9 @@ Region grown(const Region& region, int margin);
 /// The bounds of the pixels in `area` that are not fully transparent; of width 0 if there are none.
 Region paintedRegion(const Pixmap& image, const Region& area);
 
+/// The largest rectangle in `area` whose pixels are all fully opaque; of width 0 if there is none.
+Region opaqueRegion(const Pixmap& image, const Region& area);
+
 /// Copies a region of `source` to (x, y) of `target`. Where the region reaches beyond the source,
 /// the source's edge is repeated.
 void copyRegion(const Pixmap& source, const Region& region, Pixmap& target, int x, int y);

@@ -24,6 +24,7 @@ constexpr uint16_t kEndOfKeyframes = 0xFFFF;
 constexpr uint8_t kExtension = 0xFF;
 constexpr size_t kExtensionValue = 254;
 constexpr uint8_t kFirstVersionWithClipMetadata = 3;
+constexpr uint8_t kFirstVersionWithOpaqueParts = 4;
 
 template <typename Field, typename Value>
 Field fitted(Value value) {
@@ -48,6 +49,13 @@ class Writer {
     word(pack.animations.size());
     out_.writeU32(0);  // Readers skip this field.
     for (const Animation& each : pack.animations) animation(each, pack.version);
+    // At the end, where readers of the earlier versions stop.
+    if (pack.version >= kFirstVersionWithOpaqueParts) {
+      for (const Sprite& sprite : pack.sprites) {
+        const Region& opaque = sprite.opaque;
+        for (const int value : {opaque.x, opaque.y, opaque.width, opaque.height}) word(value);
+      }
+    }
     return out_.take();
   }
 
@@ -76,10 +84,11 @@ class Writer {
 
   void sprites(const Pack& pack) {
     word(pack.sprites.size());
-    for (const auto& [texture, region, rotated] : pack.sprites) {
-      if (pack.textures.size() > 1) out_.writeU8(fitted<uint8_t>(texture + 1));
+    for (const Sprite& sprite : pack.sprites) {
+      if (pack.textures.size() > 1) out_.writeU8(fitted<uint8_t>(sprite.texture + 1));
+      const Region& region = sprite.region;
       for (const int value : {region.x, region.y, region.width, region.height}) word(value);
-      out_.writeBool(rotated);
+      out_.writeBool(sprite.rotated);
     }
   }
 

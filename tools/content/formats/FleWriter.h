@@ -73,6 +73,9 @@ struct Sprite {
   size_t texture = 0;
   Region region;
   bool rotated = false;
+  /// A part of the sprite, from its top left corner, that is opaque even where smoothing mixes
+  /// each pixel with its neighbours. Written from version 4 on.
+  Region opaque = {};
 };
 
 struct NamedImage {
@@ -83,8 +86,8 @@ struct NamedImage {
 };
 
 struct Pack {
-  /// 2 or 3.
-  uint8_t version = 3;
+  /// 2 to 4.
+  uint8_t version = 4;
   Metadata metadata = {};
   /// ATF files.
   std::vector<Bytes> textures = {};

@@ -9,6 +9,7 @@ namespace pelor {
 namespace {
 
 constexpr int kFirstVersionWithAnimationMetaData = 3;
+constexpr int kFirstVersionWithOpaqueParts = 4;
 
 enum Opcode {
   OPCODE_AddImage = 1,
@@ -38,6 +39,7 @@ void FleParserV2::parse(IResStorageProvider& storage) {
   parseSpriteSheetInfo();
   parseNamedImages();
   parseAnimations();
+  if (fleVersion_ >= kFirstVersionWithOpaqueParts) parseOpaqueParts();
   checkNesting(contents_.animations);
   pack_ = make<AnimationPack>(std::move(contents_));
   callbackResult();
@@ -86,6 +88,14 @@ void FleParserV2::parseAnimations() {
   contents_.animations.resize(count);
   for (auto& animation : contents_.animations) animation = std::make_unique<AnimationInfo>();
   for (const auto& animation : contents_.animations) parseAnimation(*animation);
+}
+
+// Each sprite's, from its top left corner as it is shown.
+void FleParserV2::parseOpaqueParts() {
+  for (const auto& sprite : sprites_) {
+    const Rect opaque = in_.readRegion();
+    if (!sprite->rotated()) sprite->setOpaqueArea(sprite->toUnits(opaque));
+  }
 }
 
 void FleParserV2::parseAnimation(AnimationInfo& animation) {

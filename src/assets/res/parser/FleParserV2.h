@@ -9,7 +9,7 @@
 
 namespace pelor {
 
-/// Reads packs of versions 2 and 3. Its textures keep it alive until the last one is decoded.
+/// Reads packs of versions 2 to 4. Its textures keep it alive until the last one is decoded.
 class FleParserV2 : public Object {
  public:
   static constexpr std::string_view kMagic = "fle";
@@ -25,6 +25,7 @@ class FleParserV2 : public Object {
   void parseSpriteSheetInfo();
   void parseNamedImages();
   void parseAnimations();
+  void parseOpaqueParts();
   void parseAnimation(AnimationInfo& animation);
   std::unique_ptr<IFrameOP> parseOperation(const AnimationInfo& animation);
   std::unique_ptr<IFrameOP> parseAddImage();
