@@ -107,9 +107,14 @@ void MineralToop::onMineralInfo(Event& event) {
   if (const auto record = event.data().tryAs<Ref<MineralResDB>>()) {
     if (!*record || (*record)->ID != mine_->ID) return;
     mine_ = *record;
-    ownActionSent_ = false;
   } else if (const auto shown = Global::mineralMgr()->getMindealById(mine_->ID)) {
     mine_ = shown;
+  }
+  // Any news of the mine may come while an extension is still on its way; only a changed count
+  // of extensions, or the mine passing out of the player's hands, shows that it was settled.
+  if (ownActionSent_ && (!isKnown(mine_) || !isOwn(*mine_) || !mine_->OccupationPlayer ||
+                         mine_->OccupationPlayer->DelayTime != delayAtTap_)) {
+    ownActionSent_ = false;
   }
   draw();
 }
@@ -310,17 +315,20 @@ void MineralToop::extend() {
     Global::windowMgr()->showMsg(Lang::Mineral_DelayTimeError());
     return;
   }
-  // Paid: the buttons stay off until the manager brings the mine again, or for good after a
-  // refusal.
-  ownActionSent_ = true;
-  for (const auto& button : buttons_) button->setEnabled(false);
+  // Paid: the buttons stay off until the mine comes back extended, or for good after a refusal.
+  holdOwnActions();
   Global::mineralMgr()->extendedOccupy(mine_->ID);
+}
+
+void MineralToop::holdOwnActions() {
+  ownActionSent_ = true;
+  delayAtTap_ = mine_->OccupationPlayer ? mine_->OccupationPlayer->DelayTime.value() : 0;
+  for (const auto& button : buttons_) button->setEnabled(false);
 }
 
 void MineralToop::giveUp() {
   if (!isKnown(mine_) || ownActionSent_) return;
-  ownActionSent_ = true;
-  for (const auto& button : buttons_) button->setEnabled(false);
+  holdOwnActions();
   Global::mineralMgr()->cancelOccupyMineral(mine_->ID);
 }
 

@@ -58,6 +58,7 @@ class MineralToop : public DialogFrame {
   void buySteals();
   void extend();
   void giveUp();
+  void holdOwnActions();
   void showHeroes();
 
   Ref<MineralResDB> mine_;
@@ -71,8 +72,10 @@ class MineralToop : public DialogFrame {
   std::vector<Ref<GameButton>> buttons_;
   Ref<GameButton> stealButton_;
   InFlight buying_;
-  /// Set by an extension or a giving up until the manager brings the mine again.
+  /// Set by an extension or a giving up until the mine comes back with another count of
+  /// extensions than `delayAtTap_`, or no longer the player's.
   bool ownActionSent_ = false;
+  int delayAtTap_ = 0;
 };
 
 }  // namespace pelor::ui::mines

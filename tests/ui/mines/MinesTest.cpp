@@ -207,10 +207,18 @@ TEST_F(Mines, TheDetailPricesAnOwnMineByItsExtensionsAndAnothersByItsType) {
 
 TEST_F(Mines, AnExtensionIsSentOnceAndTheButtonsComeBackWithTheMine) {
   server.push().UpdateSelfMineralInfo({mine(101, me)}, {});
+  Global::mineralMgr()->getMineralInfoByIndex(0, 1);
+  answerPage({mine(101, me)});
   const auto own = Global::mineralMgr()->selfMineralInfo().at(0);
   windows()->popUp(make<MineralToop>(own));
   settle();
   tap(Lang::Mineral_DelayOccupy());
+  tap(Lang::Mineral_DelayOccupy());
+  tap(Lang::Mineral_QuitOccupy());
+  // News of the mine while the extension is on its way, not extended yet: still one payment.
+  server.push().UpdateMineralInfo(mine(101, me));
+  settle();
+  ASSERT_EQ(shown<MineralToop>()->mine()->ID, 101);
   tap(Lang::Mineral_DelayOccupy());
   tap(Lang::Mineral_QuitOccupy());
   const auto extension = server.take<request::ExtendedOccupy>();
