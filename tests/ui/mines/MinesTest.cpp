@@ -236,6 +236,85 @@ TEST_F(Mines, AnExtensionIsSentOnceAndTheButtonsComeBackWithTheMine) {
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_F(Mines, AnOccupationIsPaidAtConfirmationAndFoughtOnlyForAMineThatIsHeldThen) {
+  struct Case {
+    const char* what;
+    int id;
+    bool heldAtOpening;
+    bool heldAtConfirmation;
+    int power;
+    int gold;
+    const char* sent;  // nullptr: refused, the formation stays open
+  };
+  // Mine 101 costs 4 power, mine 301 20 gold.
+  const std::vector<Case> cases{
+      {"power short by one", 101, false, false, 3, 100, nullptr},
+      {"power just enough", 101, false, false, 4, 0, "OccupyMineral"},
+      {"gold short by one", 301, true, true, 100, 19, nullptr},
+      {"gold just enough", 301, true, true, 0, 20, "RequestOccupyMineralCombat"},
+      {"a held mine", 101, true, true, 4, 0, "RequestOccupyMineralCombat"},
+      {"emptied before confirmation", 101, true, false, 4, 0, "OccupyMineral"},
+      {"taken before confirmation", 101, false, true, 4, 0, "RequestOccupyMineralCombat"},
+  };
+  for (const auto& c : cases) {
+    formations.clear();
+    player()->Power = c.power;
+    player()->Gold = c.gold;
+    const auto target = mine(c.id, c.heldAtOpening ? rival : EntityId{});
+    const auto toop = make<MineralToop>(target);
+    windows()->popUp(toop);
+    settle();
+    tap(toop->buttons().front());
+    ASSERT_EQ(formations.size(), 1u) << c.what;
+    target->State = c.heldAtConfirmation ? 1 : 0;
+    formations[0]->combatRoleList = {1, 2, 3, 4, 5};
+    EXPECT_EQ(formations[0]->requestCombat(formations[0]), c.sent != nullptr) << c.what;
+    settle();
+    if (c.sent) {
+      EXPECT_THAT(server.requests(), ElementsAre(c.sent)) << c.what;
+      if (std::string_view(c.sent) == "OccupyMineral") {
+        EXPECT_EQ(server.take<request::OccupyMineral>().mineralId, c.id) << c.what;
+      } else {
+        // Refused, so that no fight begins.
+        const auto fight = server.take<request::RequestOccupyMineralCombat>();
+        EXPECT_EQ(fight.mineralId, c.id) << c.what;
+        fight.reply(1, 0, {}, {});
+      }
+    } else {
+      EXPECT_THAT(server.requests(), IsEmpty()) << c.what;
+    }
+    for (const auto& popUp : findAll<DialogFrame>(stage.get())) windows()->removePopUp(popUp, true);
+    settle();
+  }
+}
+
+TEST_F(Mines, NeitherOccupyButtonOpensTheFormationWithFiveMinesHeld) {
+  server.push().UpdateSelfMineralInfo(
+      {mine(101, me), mine(102, me), mine(103, me), mine(104, me), mine(105, me)}, {});
+  for (const auto& occupier : {EntityId{}, rival}) {
+    const auto toop = make<MineralToop>(mine(201, occupier));
+    windows()->popUp(toop);
+    settle();
+    tap(toop->buttons().front());
+    EXPECT_TRUE(shows(Lang::Mineral_Error3()));
+    EXPECT_THAT(formations, IsEmpty());
+    windows()->removePopUp(toop, true);
+    settle();
+  }
+}
+
+TEST_F(Mines, AStealOnAMineEmptiedMeanwhileIsRefusedAndTheFormationStays) {
+  const auto target = mine(103, rival);
+  windows()->popUp(make<MineralToop>(target));
+  settle();
+  tap(Lang::Mineral_steal());
+  ASSERT_EQ(formations.size(), 1u);
+  target->State = 0;
+  EXPECT_FALSE(formations[0]->requestCombat(formations[0]));
+  EXPECT_TRUE(shows(Lang::Mindral_error()));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Mines, AStealIsRefusedForEachLimitBeforeTheFormationOpens) {
   struct Case {
     const char* what;
