@@ -294,6 +294,47 @@ TEST_F(MinesTest, StealsKeepToTheirLimitsAndThenTakeTheStealItem) {
   EXPECT_EQ(miner.player().MineralStealTimes, 5);
 }
 
+TEST_F(MinesTest, EachChangeThatThePlayerMakesIsToldWithThePlayersOwnLists) {
+  Miner miner;
+  struct Step {
+    const char* what;
+    std::function<int()> act;
+    int mine;
+    std::vector<int> held;
+    std::vector<int> raided;
+  };
+  const Step steps[] = {
+      {"occupy", [&] { return miner.occupy(102, team(101)); }, 102, {102}, {}},
+      {"extend",
+       [&] { return miner.ask([&] { return miner.rpc->ExtendedOccupy(102); }); },
+       102,
+       {102},
+       {}},
+      {"steal", [&] { return miner.steal(103, team(106)); }, 103, {102}, {103}},
+      {"give up",
+       [&] { return miner.ask([&] { return miner.rpc->CancelOccupyMineral(102); }); },
+       102,
+       {},
+       {103}},
+      {"recall",
+       [&] { return miner.ask([&] { return miner.rpc->CancelStealMineral(103); }); },
+       103,
+       {},
+       {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    miner.changed.clear();
+    miner.listsTold = 0;
+    ASSERT_EQ(step.act(), 0);
+    EXPECT_THAT(miner.changed, testing::ElementsAre(step.mine));
+    EXPECT_EQ(miner.listsTold, 1);
+    EXPECT_EQ(idsOf(miner.told.first), step.held);
+    EXPECT_EQ(idsOf(miner.told.second), step.raided);
+  }
+  EXPECT_THAT(miner.changed, testing::ElementsAre(103));
+}
+
 TEST_F(MinesTest, AStealWantsHalfAnHourOfTheOccupationAndEndsWithItsLoot) {
   Miner miner;
   // 103 has been held for 33 minutes of its four hours, 101 for 11; 101's thief goes first.

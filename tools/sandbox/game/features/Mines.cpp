@@ -344,12 +344,12 @@ void wake(Visit& visit, int time) {
 
 }  // namespace
 
-/// Tells the client of a mine that has changed, and of the player's lists when they have; and
-/// when it will next hear of them.
-void tell(Visit& visit, MineField& field, const Ref<MineralResDB>& mine, bool ownLists) {
+/// Tells the client of a mine that has changed and of the player's lists, which may have changed
+/// with it; and when it will next hear of them.
+void tell(Visit& visit, MineField& field, const Ref<MineralResDB>& mine) {
   visit.push().UpdateMineralInfo(mine);
   const EntityId self = visit.player().entityId;
-  if (ownLists) visit.push().UpdateSelfMineralInfo(heldBy(field, self), raidedBy(field, self));
+  visit.push().UpdateSelfMineralInfo(heldBy(field, self), raidedBy(field, self));
   watch(visit, field);
 }
 

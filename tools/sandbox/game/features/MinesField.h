@@ -58,9 +58,9 @@ bool isFitTeam(Visit& visit, MineField& field, const MineralResDB& mine,
 /// Writes a fight into the log, which keeps the last thirty.
 void record(MineField& field, const PlayerIdDB& attacker, const PlayerIdDB& defender, int mineId,
             int time);
-/// Tells the client of a mine that has changed, and of the player's lists when they have; and
-/// when it will next hear of them.
-void tell(Visit& visit, MineField& field, const Ref<MineralResDB>& mine, bool ownLists = true);
+/// Tells the client of a mine that has changed and of the player's lists; and when it will next
+/// hear of them.
+void tell(Visit& visit, MineField& field, const Ref<MineralResDB>& mine);
 /// Whether the player has reached the mines.
 bool isOpen(Visit& visit);
 

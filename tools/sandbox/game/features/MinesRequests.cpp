@@ -145,7 +145,7 @@ void takeFreeMine(Visit& visit, const request::OccupyMineral& asked) {
   if (!payAttack(visit, *mine)) return asked.reply(tooPoor, {});
   occupy(*mine, idOf(visit.player()), teamOf(*visit.character, asked.roleCfg), visit.world.now());
   asked.reply(0, heldBy(field, visit.player().entityId));
-  tell(visit, field, mine, false);
+  tell(visit, field, mine);
 }
 
 /// The defender's side of the mine fight under way, by the mine's id in the fight's level.
@@ -303,7 +303,7 @@ void extend(Visit& visit, const request::ExtendedOccupy& asked) {
   ++occupation.DelayTime;
   occupation.EndTime += extensionTime;
   asked.reply(0, occupation.EndTime);
-  tell(visit, field, mine, false);
+  tell(visit, field, mine);
 }
 
 /// The player leaves a mine with what its full hours have earned; thief and slaves go too.
@@ -315,7 +315,7 @@ void giveUp(Visit& visit, const request::CancelOccupyMineral& asked) {
   credit(visit, visit.player().entityId, *mine, earnings(*mine, visit.world.now()));
   release(*mine);
   asked.reply(0);
-  tell(visit, field, mine, false);
+  tell(visit, field, mine);
 }
 
 /// A steal of half an hour: five a day, and more with the steal item; three at once, three on
@@ -345,7 +345,7 @@ void steal(Visit& visit, const request::CreateMinarelTeam& asked) {
              visit.world.now() + stealTime);
   ++mine->StealTimes;
   asked.reply(0, raidedBy(field, self));
-  tell(visit, field, mine, false);
+  tell(visit, field, mine);
 }
 
 void recall(Visit& visit, const request::CancelStealMineral& asked) {
