@@ -81,11 +81,21 @@ bool MineralLayer::checkIndex(int oldIndex, int nowIndex) {
 void MineralLayer::changeIndex(int /*oldIndex*/, int nowIndex) {
   // The manager has turned to that area already, with the page that it wants shown.
   if (std::exchange(announcedTab_, -1) == nowIndex) return;
-  Global::mineralMgr()->getMineralInfoByIndex(0, nowIndex + 1);
+  // Refused, the area shown stays, and so does its tab: a tap on this one then asks again.
+  Global::mineralMgr()->getMineralInfoByIndex(0, nowIndex + 1,
+                                              {this, [this, nowIndex] {
+                                                 if (titalTabs()->selectedIndex() == nowIndex)
+                                                   selectShownArea();
+                                               }});
 }
 
 void MineralLayer::onArea(Event& event) {
-  const int tab = event.data().valueOr(0) - 1;
+  shownArea_ = event.data().valueOr(0);
+  selectShownArea();
+}
+
+void MineralLayer::selectShownArea() {
+  const int tab = shownArea_ - 1;
   if (tab < 0 || tab >= areas || tab == titalTabs()->selectedIndex()) return;
   announcedTab_ = tab;
   titalTabs()->setSelectedIndex(tab);

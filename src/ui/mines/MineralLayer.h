@@ -37,6 +37,7 @@ class MineralLayer : public GameWindows {
  private:
   void onMyMines();
   void onArea(Event& event);
+  void selectShownArea();
   void openMyMines();
   void openSteals();
   void search();
@@ -49,6 +50,8 @@ class MineralLayer : public GameWindows {
   Ref<Image> badge_;
   /// The tab that the manager's news of an area selects, which asks for nothing.
   int announcedTab_ = -1;
+  /// The area of the page shown, as the manager last announced it; the first at opening.
+  int shownArea_ = 1;
 };
 
 }  // namespace pelor::ui::mines

@@ -30,6 +30,7 @@
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/DialogFrame.h"
+#include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -154,6 +155,21 @@ TEST_F(Mines, OpeningAsksForTheOwnMinesAndTheFirstPageAndATabAsksOnlyWhenItChang
   layer->close();
   settle();
   EXPECT_THAT(server.requests(), ElementsAre("RequestMineralMessage", "LeaveMinarel"));
+}
+
+TEST_F(Mines, ARefusedAreaLeavesItsTabForTheAreaShownSoThatATapAsksAgain) {
+  const auto layer = open();
+  answerOwn({});
+  answerPage({mine(101)});
+  tap(Lang::Mineral_Partition2());
+  server.take<request::GetMineralInfoByIndex>().reply(1, {});
+  settle();
+  EXPECT_EQ(findAll<GameTabBar>(layer).front()->selectedIndex(), 0);
+  EXPECT_EQ(layer->content()->nodes()[0]->mine()->ID, 101);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  tap(Lang::Mineral_Partition2());
+  const auto again = server.take<request::GetMineralInfoByIndex>();
+  EXPECT_EQ(std::pair(again.type, again.page), std::pair(2, 0));
 }
 
 TEST_F(Mines, AJumpToAnOwnMineOfAnotherAreaShowsItsPageAndAsksForNothingElse) {

@@ -154,15 +154,15 @@ void MineralManager::clearExtensions() {
   }
 }
 
-void MineralManager::getMineralInfoByIndex(int page, int type) {
+void MineralManager::getMineralInfoByIndex(int page, int type, Callback<void()> refused) {
   const int area = type == -1 ? currentType_ : type;
   setBusy(true);
   Global::rpc()
       ->GetMineralInfoByIndex(area, page)
-      .callback(this, [this, page, area](int result, const Mines& mines) {
+      .callback(this, [this, page, area, refused](int result, const Mines& mines) {
         if (isDisposed()) return;
         setBusy(false);
-        if (result != 0) return;
+        if (result != 0) return refused();
         page_ = mines;
         hasPage_ = true;
         announce(GameEvent::UPATE_MINERALINFO);

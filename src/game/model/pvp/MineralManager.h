@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Callback.h"
 #include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 
@@ -57,7 +58,8 @@ class MineralManager : public ModelManager {
   // Browsing. Pages count from 0.
 
   /// Fetches a page and makes it the current one. The area -1 stands for the current area.
-  void getMineralInfoByIndex(int page, int type = -1);
+  /// `refused` runs when the server declines, which leaves page and area as they were.
+  void getMineralInfoByIndex(int page, int type = -1, Callback<void()> refused = {});
   /// Lets the server search the current area, and turns to the page that it finds.
   void foundMineral();
   /// The mines of the current page.
