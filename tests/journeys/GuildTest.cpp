@@ -309,8 +309,7 @@ TEST_F(Guild, AMemberExpelledWhileTheWindowIsOpenIsToldAndClosingLeadsToTheList)
   sandbox.game->act("guild.expel");
   waitFor("You are no longer in a guild.");
   wait(1);
-  if (isOpen<ui::guild::GuildLayer>()) close(findAll<ui::guild::GuildLayer>(stage.get()).at(0));
-  wait(1);
+  EXPECT_FALSE(isOpen<ui::guild::GuildLayer>());
   tapGuildSlot();
   EXPECT_TRUE(isOpen<ui::guild::GuildListLayer>());
 }

@@ -29,7 +29,7 @@ void GuildApplyCell::commitData() {
   head_->setPlayerInfo(application->Sex, application->Level);
   name_->setText(application->playerName());
   const auto list = owner();
-  const auto pane = list ? list->arg().valueOr(Ref<GuildApplyPane>()) : nullptr;
+  const auto pane = list ? list->arg().valueOr(Weak<GuildApplyPane>()).lock() : nullptr;
   const bool busy = pane && pane->isBusy(application);
   pass_->setEnabled(!busy);
   refuse_->setEnabled(!busy);

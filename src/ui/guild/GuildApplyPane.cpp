@@ -31,8 +31,7 @@ void GuildApplyPane::onCreate() {
 }
 
 void GuildApplyPane::onList(int /*result*/, const RecordList<GuildApplyDB>& applications) {
-  // A list that comes after the pane has closed has nowhere to show, and its rows would hold the
-  // pane.
+  // A list that comes after the pane has closed has nowhere to show.
   if (isDisposed()) return;
   RecordList<GuildApplyDB> shown = applications;
   std::erase(shown, nullptr);
@@ -48,7 +47,7 @@ void GuildApplyPane::onList(int /*result*/, const RecordList<GuildApplyDB>& appl
                          .height = Height - 66});
   list_->setLayout(VerticalLayout{.gap = 0});
   list_->setSelectable(false);
-  list_->setArg(Ref<GuildApplyPane>(this));
+  list_->setArg(Weak<GuildApplyPane>(this));
   list_->setRows<GuildApplyCell>(shown);
   list_->on(Answered, this, &GuildApplyPane::onAnswer);
 }

@@ -46,14 +46,14 @@ void GuildRechargeCell::initialize() {
 
 void GuildRechargeCell::commitData() {
   const GuildRechargeDB& bag = *item();
-  if (const auto& buyer = bag.PlayerInfo) {
-    head_->setPlayerInfo(buyer->RoleId, buyer->Level);
-    buyer_->setText(buyer->playerName());
-  } else {
-    buyer_->setText("");
-  }
+  // A row is reused for other bags: whatever this bag lacks must not show the last one's.
+  const auto& buyer = bag.PlayerInfo;
+  head_->setVisible(buyer != nullptr);
+  if (buyer) head_->setPlayerInfo(buyer->RoleId, buyer->Level);
+  buyer_->setText(buyer ? buyer->playerName() : "");
   if (bag_) bag_->dispose();
   bag_ = nullptr;
+  bagName_->setText("");
   // A bag that the sheet lacks shows without its picture and name.
   if (const auto row = SheetGuildRechargeRewardData::findByPK(bag.RechargeId)) {
     bag_ = addChild({.x = 260, .y = 8, .touchable = false},

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetGuildLevelData.h"
+#include "game/data/sheets/SheetGuildRechargeRewardData.h"
 #include "game/model/DataManager.h"
 #include "game/records/GuildApplyDB.h"
 #include "game/records/GuildMemberDB.h"
@@ -17,10 +20,13 @@
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/GuildListLayer.h"
 #include "ui/guild/GuildPayerCell.h"
+#include "ui/guild/GuildRechargeCell.h"
 #include "ui/guild/GuildRechargeLayer.h"
 #include "ui/guild/GuildTexts.h"
 #include "ui/guild/MemberList.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -98,26 +104,31 @@ class GuildWindow : public testing::Test, public TestUi {
 
 TEST_F(GuildWindow, ADemotionTurnsTheManageButtonToLeavingForGood) {
   open();
-  EXPECT_TRUE(shows("Manager_Guild") || shows("Manage"));
+  EXPECT_TRUE(shows(Lang::Manager_Guild()));
+  EXPECT_FALSE(shows(Lang::Exit_Guild()));
   server.push().UpdateGuildPosition(4);
   settle();
-  EXPECT_FALSE(shows("Manage"));
+  EXPECT_TRUE(shows(Lang::Exit_Guild()));
+  EXPECT_FALSE(shows(Lang::Manager_Guild()));
   server.push().UpdateGuildPosition(2);
   settle();
-  EXPECT_FALSE(shows("Manage")) << "nothing turns it back while the window is open";
+  EXPECT_TRUE(shows(Lang::Exit_Guild())) << "nothing turns it back while the window is open";
 }
 
-TEST_F(GuildWindow, ABagEndingThisSecondIsNotLiveAndClosingWithoutAGuildOpensTheList) {
+TEST_F(GuildWindow, ABagEndingThisSecondIsNotLive) {
   const auto bag = make<GuildRechargeDB>();
   bag->EndTime = static_cast<int>(now());
   open({bag});
-  tap(findAll<GameButton>(stage.get()).at(0));
+  tap(Lang::Guild_Recharge());
   settle();
+  EXPECT_TRUE(shows(Lang::Guild_Recharge1()));
   EXPECT_FALSE(windows()->windowIsOpen(WindowIds::WINDOW_GUILD_RECHARGE));
+}
 
-  server.push().UpdateGuildInfo(EntityId(), "", 0);
-  settle();
-  if (!findAll<ui::guild::GuildLayer>(stage.get()).empty()) window()->close();
+TEST_F(GuildWindow, ClosingWithoutAGuildOpensTheList) {
+  open();
+  player()->GuildId = EntityId();
+  window()->close();
   settle();
   EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_GUILDLIST_LAYER));
 }
@@ -141,6 +152,30 @@ TEST_F(GuildWindow, TheBagsWindowTakesOnlyASuccessAsOneAndClaimsOnceAtATime) {
   server.take<request::GuildGetRechargeReward>().reply(0, RecordList<ResourceDB>{});
   settle();
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(GuildWindow, ARowGivenABagWithoutBuyerOrSheetRowDropsTheLastOnes) {
+  sheets.add<SheetGuildRechargeRewardData>({{.ID = 901, .RewardId = 9, .Icon = 1}});
+  const auto bought = make<GuildRechargeDB>();
+  bought->RechargeId = 901;
+  bought->EndTime = static_cast<int>(now()) + 3600;
+  bought->PlayerInfo->Name = "Buyer";
+  windows()->open(WindowIds::WINDOW_GUILD_RECHARGE, RecordList<GuildRechargeDB>{bought});
+  settle();
+  const auto row = findAll<ui::guild::GuildRechargeCell>(stage.get()).at(0);
+  const auto head = findAll<PlayerIcon>(row).at(0);
+  ASSERT_TRUE(shows(Lang::GuildRechargeBagTitle1()));
+  ASSERT_TRUE(head->visible());
+
+  const auto bare = make<GuildRechargeDB>();
+  bare->RechargeId = 902;
+  bare->EndTime = bought->EndTime;
+  bare->PlayerInfo = nullptr;
+  row->owner()->dataProvider().setItemAt(bare, 0);
+  settle();
+  EXPECT_FALSE(shows(Lang::GuildRechargeBagTitle1()));
+  EXPECT_FALSE(shows("Buyer"));
+  EXPECT_FALSE(head->visible());
 }
 
 TEST_F(GuildWindow, EachAnswerToAnApplicationActsOnItsOwnRow) {
@@ -177,6 +212,31 @@ TEST_F(GuildWindow, EachAnswerToAnApplicationActsOnItsOwnRow) {
   first.reply(0);
   settle();
   EXPECT_EQ(passes().size(), 2u);
+}
+
+TEST_F(GuildWindow, AnAnswerTakenAfterThePaneClosedStillRefreshesTheMembers) {
+  int updates = 0;
+  Global::dataMgr()->on(GameEvent::GuildPlayerUpdate, screen, [&] { ++updates; });
+  Weak<ui::guild::GuildApplyPane> gone;
+  {
+    const auto pane = make<ui::guild::GuildApplyPane>();
+    gone = pane;
+    windows()->popUp(pane);
+    settle();
+    const auto application = make<GuildApplyDB>();
+    application->Id = EntityId(7);
+    application->Name = "Applicant";
+    server.take<request::RequestGuildApplyList>().reply(0, RecordList<GuildApplyDB>{application});
+    settle();
+    tap(Lang::Pass());
+    // Taken off the screen without being disposed.
+    windows()->removePopUp(pane);
+    settle();
+  }
+  server.take<request::ProcJoinGuildApply>().reply(0);
+  settle();
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(gone.expired()) << "once its replies are in, nothing of its own keeps the pane";
 }
 
 }  // namespace
