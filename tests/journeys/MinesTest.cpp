@@ -5,12 +5,14 @@
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/pvp/MineralManager.h"
+#include "game/records/MineralMessageDB.h"
 #include "game/records/MineralResDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
+#include "ui/mines/MineFacts.h"
 #include "ui/mines/MineralContent.h"
 #include "ui/mines/MineralInfoContent.h"
 #include "ui/mines/MineralLayer.h"
@@ -219,11 +221,16 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   closePopUp(one<MineralStealPane>());
   tap(Lang::Mineral_MsgTitle());
   wait(1);
-  EXPECT_GT(one<MineralMsgPane>()->list()->dataProvider().length(), 0);
+  const auto& log = one<MineralMsgPane>()->list()->dataProvider();
+  ASSERT_GT(log.length(), 0);
+  const auto& fight = *log.at<MineralMessageDB>(0);
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_Msg(), shownName(fight.AtkId, fight.AtkName),
+                                       shownName(fight.DefId, fight.DefName))));
   tap(one<MineralMsgPane>()->list());
   wait(0.5);
-  Global::windowMgr()->removePopUp(one<MineralMsgPane>(), true);
+  tap(one<MineralMsgPane>()->closeButton());
   wait(0.5);
+  EXPECT_FALSE(one<MineralMsgPane>());
 
   // The last page of the shallows is short; the deeps start at their first page.
   tapNumber(3);
@@ -254,9 +261,12 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   const auto pane = one<MyMineralPane>();
   const auto& own = pane->list()->dataProvider();
   for (int i = 0; i < own.length(); ++i) {
-    if (own.at<MineralResDB>(i)->ID == golden) pane->list()->setSelectedIndex(i);
+    if (own.at<MineralResDB>(i)->ID != golden) continue;
+    ASSERT_TRUE(pane->list()->rowAt(i));
+    tap(pane->list()->rowAt(i));
   }
   wait(0.5);
+  ASSERT_EQ(pane->selectedMine()->ID, golden);
   const int pages = heard<request::GetMineralInfoByIndex>();
   tap(pane->jumpButton());
   wait(2);

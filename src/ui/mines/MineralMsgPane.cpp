@@ -27,9 +27,9 @@ void MineralMsgPane::addToStageHandler() {
   add<GameLabel>(
       {.y = 8, .width = Width}, Lang::Mineral_MsgTitle(),
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
-  const auto close = add<GameImageButton>({.x = Width - 40, .y = -8});
-  close->packImage("ui/ui", "close");
-  close->on(Event::Triggered, this, &MineralMsgPane::closePane);
+  close_ = add<GameImageButton>({.x = Width - 40, .y = -8});
+  close_->packImage("ui/ui", "close");
+  close_->on(Event::Triggered, this, &MineralMsgPane::closePane);
 
   list_ = add<GameList>({.x = (Width - MineralMsgCell::Width) / 2,
                          .y = 44,

@@ -3,8 +3,9 @@
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 
 namespace pelor {
+class GameImageButton;
 class GameList;
-}
+}  // namespace pelor
 
 namespace pelor::ui::mines {
 
@@ -20,6 +21,7 @@ class MineralMsgPane : public ScaleDisplayObjectAnimatable {
   ~MineralMsgPane() override;
 
   const Ref<GameList>& list() const { return list_; }
+  const Ref<GameImageButton>& closeButton() const { return close_; }
 
  protected:
   void addToStageHandler() override;
@@ -28,6 +30,7 @@ class MineralMsgPane : public ScaleDisplayObjectAnimatable {
   void closePane();
 
   Ref<GameList> list_;
+  Ref<GameImageButton> close_;
 };
 
 }  // namespace pelor::ui::mines
