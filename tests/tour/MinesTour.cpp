@@ -13,10 +13,12 @@
 #include "tests/tour/Tour.h"
 #include "ui/mines/MineralLayer.h"
 #include "ui/mines/MineralMsgPane.h"
+#include "ui/mines/MineralRolePane.h"
 #include "ui/mines/MineralRulePane.h"
 #include "ui/mines/MineralStealPane.h"
 #include "ui/mines/MineralToop.h"
 #include "ui/mines/MyMineralPane.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -119,6 +121,19 @@ TEST_P(MinesTour, AnothersMine) {
   windows()->popUp(make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0)));
   advance(1);
   picture("mines-anothers");
+}
+
+TEST_P(MinesTour, OccupiersHeroes) {
+  enterVeteran();
+  openMines();
+  const auto toop = make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0));
+  windows()->popUp(toop);
+  advance(1);
+  // The portrait measures nothing as a button, so the tap goes to the middle of its picture.
+  const Point corner = findAll<PlayerIcon>(toop).front()->globalBounds().center();
+  tap(Point{corner.x + 35, corner.y + 35});
+  ASSERT_EQ(findAll<ui::mines::MineralRolePane>(stage.get()).size(), 1u);
+  picture("mines-anothers-heroes");
 }
 
 TEST_P(MinesTour, OwnMine) {
