@@ -136,10 +136,13 @@ TEST_F(GuildServicesTest, AHandOutLowersTheStockLogsAPairEachAndDropsTheReceiver
   const std::size_t logged = hall.handOuts.size();
   rpc->AllocationGuildItem({itemId, count + 1}, receiver).callback(owner, noted("too many"));
   rpc->AllocationGuildItem({itemId, 1}, EntityId(12345)).callback(owner, noted("stranger"));
+  // One kind named twice, together its whole stock: refused, nothing given.
+  rpc->AllocationGuildItem({other->Id, 1, other->Id, other->Num - 1}, receiver)
+      .callback(owner, noted("twice"));
   rpc->AllocationGuildItem({itemId, 1, other->Id, other->Num}, receiver)
       .callback(owner, noted("give"));
   flush();
-  EXPECT_THAT(said, ElementsAre("too many 2", "stranger 3", "give 0"));
+  EXPECT_THAT(said, ElementsAre("too many 2", "stranger 3", "twice -1", "give 0"));
   EXPECT_EQ(hall.storehouse[0]->Num, count - 1);
   EXPECT_EQ(std::ranges::count(hall.storehouse[0]->RequirementPlayer, receiver), 0);
   EXPECT_TRUE(

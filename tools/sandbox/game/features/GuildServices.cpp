@@ -170,7 +170,8 @@ void allocate(Visit& visit, const request::AllocationGuildItem& asked) {
   std::map<int, std::int64_t> wanted;
   for (std::size_t i = 0; i < asked.items.size(); i += 2) {
     if (asked.items[i + 1] <= 0) return asked.reply(refused);
-    wanted[asked.items[i]] += asked.items[i + 1];
+    // Each kind once: the pairs are applied one by one below.
+    if (!wanted.emplace(asked.items[i], asked.items[i + 1]).second) return asked.reply(refused);
   }
   for (const auto& [itemId, count] : wanted) {
     const auto entry = std::ranges::find_if(guild->storehouse,
