@@ -32,6 +32,8 @@ constexpr int consumableType = 6;
 constexpr int gone = 2;
 constexpr double listTop = 70;
 constexpr double bandHeight = 50;
+constexpr double listInset = 14;
+constexpr double rowGap = 5;
 
 int groupOf(const GuildBankItemDB& entry) {
   const int type = entry.Model->Type;
@@ -107,9 +109,13 @@ void GuildBagPane::onItems(int result, const RecordList<GuildBankItemDB>& items,
   } else {
     if (empty_) disposeAndReset(empty_);
     if (!list_) {
-      list_ = add<GameList>(
-          {.x = 0, .y = listTop, .width = Width, .height = Height - listTop - bandHeight - 12});
-      list_->setLayout(VerticalLayout{.gap = 5});
+      // Inside the frame's border like the band at the foot, and three whole rows tall so that
+      // no row is cut where the list meets the band.
+      list_ = add<GameList>({.x = listInset,
+                             .y = listTop,
+                             .width = Width - 2 * listInset,
+                             .height = 3 * IconCell::Height + 2 * rowGap});
+      list_->setLayout(VerticalLayout{.gap = rowGap});
       list_->setSelectable(false);
       list_->setItemRendererType<IconCell>();
       list_->on(IconCell::NeedEvent, this, &GuildBagPane::onNeedEvent);

@@ -19,7 +19,8 @@ namespace pelor::ui::guild {
 /// storehouse sends the request.
 class IconCell : public CellOf<GuildBankItemDB> {
  public:
-  static constexpr double Width = 565;
+  // The storehouse's width less the frame's border on either side.
+  static constexpr double Width = 565 - 2 * 14;
   static constexpr double Height = 80;
   static constexpr EventType NeedEvent = "guild_bank_need";
 
