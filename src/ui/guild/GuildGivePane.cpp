@@ -1,5 +1,7 @@
 #include "ui/guild/GuildGivePane.h"
 
+#include <algorithm>
+
 #include "engine/base/Markup.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -63,7 +65,8 @@ void GuildGivePane::onCreate() {
 }
 
 void GuildGivePane::redrawCount() {
-  count_->setValue(Common::Substitute(Lang::Activity_Times(), remainingSupply()));
+  // A day's count past a lowered allowance shows as none left.
+  count_->setValue(Common::Substitute(Lang::Activity_Times(), std::max(0, remainingSupply())));
 }
 
 void GuildGivePane::redrawCake() {
@@ -124,6 +127,8 @@ void GuildGivePane::send(int type) {
 }
 
 void GuildGivePane::openCake() {
+  // An opening sent from a confirmation closed since is still on its way.
+  if (OpenCakeConfirmPane::isOpening()) return;
   if (isCakeOpen()) return Global::dataMgr()->announce(GameEvent::GUILDSURPLLY_ENDTIME_CHANGEDD);
   Global::windowMgr()->popUp(make<OpenCakeConfirmPane>(GuildGiveItemPane::CakeType));
 }

@@ -119,6 +119,8 @@ void GuildMercenaryLayer::onToggle() {
 }
 
 void GuildMercenaryLayer::onStation() {
+  // Until the hero just sent is listed, the picker would offer it, and the slot, again.
+  if (stationing_.isBusy()) return;
   const auto picker = make<DispatchedPane>();
   picker->on(DispatchedPane::Complete, this, &GuildMercenaryLayer::onPicked);
   Global::windowMgr()->popUp(picker);
@@ -126,9 +128,8 @@ void GuildMercenaryLayer::onStation() {
 
 void GuildMercenaryLayer::onPicked(Event& event) {
   const auto hero = itemAs<Role>(event.data());
-  if (!hero) return;
-  Global::rpc()
-      ->DispatchGuildMercenary(hero->RoleId)
+  if (!hero || stationing_.isBusy()) return;
+  stationing_.hold(Global::rpc()->DispatchGuildMercenary(hero->RoleId))
       .callback(this, [this](int result, const Ref<GuildMercenaryDB>& record) {
         if (result != 0 || !record) return;
         Global::dataMgr()->MyMercenaryList.push_back(record);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/records/GuildMercenaryDB.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -59,6 +60,7 @@ class GuildMercenaryLayer : public GameWindows {
   bool showsAll_ = false;
   /// The heroes whose recall has not been answered yet.
   std::set<int> recalling_;
+  InFlight stationing_;
 };
 
 }  // namespace pelor::ui::guild

@@ -18,6 +18,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -28,6 +29,12 @@ constexpr Rgb green = 0x00FF00;
 
 void announceCake() {
   Global::dataMgr()->announce(GameEvent::GUILDSURPLLY_ENDTIME_CHANGEDD);
+}
+
+// One opening for the guild at a time, whichever confirmation sent it.
+InFlight& opening() {
+  static InFlight flight;
+  return flight;
 }
 
 }  // namespace
@@ -58,9 +65,13 @@ void OpenCakeConfirmPane::onCreate() {
   confirm_->on(Event::Triggered, this, &OpenCakeConfirmPane::confirm);
 }
 
+bool OpenCakeConfirmPane::isOpening() {
+  return opening().isBusy();
+}
+
 void OpenCakeConfirmPane::confirm() {
   // A second tap would open, and pay, twice: the check below cannot see an opening in flight.
-  if (opening_.isBusy()) return;
+  if (isOpening()) return;
   if (isCakeOpen()) {
     Global::windowMgr()->showMsg(Lang::Magic_Cake_Open1());
     close();
@@ -70,7 +81,8 @@ void OpenCakeConfirmPane::confirm() {
       Global::dataMgr()->player()->Gold < Price) {
     return Global::windowMgr()->showMsg(Lang::GoldNotEnough());
   }
-  opening_.hold(Global::rpc()->openGuildSupply(type_))
+  opening()
+      .hold(Global::rpc()->openGuildSupply(type_))
       .callback(this, [this](int result, int closeTime, const RecordList<ResourceDB>& rewards) {
         if (result != 0) {
           Global::windowMgr()->showMsg(Lang::Magic_Cake_Open1());
@@ -91,7 +103,6 @@ void OpenCakeConfirmPane::close() {
 }
 
 void OpenCakeConfirmPane::onDispose() {
-  opening_.release();
   confirm_ = nullptr;
   SpritePane::onDispose();
 }

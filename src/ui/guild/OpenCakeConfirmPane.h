@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/toolkit/lists/SpritePane.h"
-#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 class GameButton;
@@ -27,6 +26,10 @@ class OpenCakeConfirmPane : public SpritePane {
   const Ref<GameButton>& confirmButton() const { return confirm_; }
   void confirm();
 
+  /// Whether an opening sent from any confirmation still waits for its reply: it outlives the
+  /// pane, which the player may close meanwhile.
+  static bool isOpening();
+
  protected:
   void onCreate() override;
   void onDispose() override;
@@ -36,7 +39,6 @@ class OpenCakeConfirmPane : public SpritePane {
 
   int type_;
   Ref<GameButton> confirm_;
-  InFlight opening_;
 };
 
 }  // namespace pelor::ui::guild

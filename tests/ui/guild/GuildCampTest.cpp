@@ -118,6 +118,9 @@ TEST_F(GuildCamp, StationingPicksAnUnstationedHeroAndAddsWhatTheServerReturns) {
   EXPECT_TRUE(findAll<DispatchedPane>(stage.get()).empty());
   auto sent = server.take<request::DispatchGuildMercenary>();
   EXPECT_EQ(sent.roleId, maelis);
+  // Until the reply, the empty slot opens no second picker that would offer the same hero.
+  tap(rows(camp).at(1)->button());
+  EXPECT_TRUE(findAll<DispatchedPane>(stage.get()).empty());
   sent.reply(0, stationed(maelis, 0));
   settle();
   EXPECT_EQ(camp->counter()->value(), "2 / 2");

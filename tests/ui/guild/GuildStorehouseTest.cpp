@@ -128,8 +128,13 @@ TEST_F(GuildStorehouse, RequestsStampTheRowAndTheSecondTakesEveryOtherButtonAway
   EXPECT_EQ(pane->items().at(0)->RequirementPlayer.size(), 2u);
   EXPECT_EQ(pane->counter()->text(), Lang::RemainNeedTimes() + "1 pcs");
 
+  // With one request left, a second row tapped before the first reply sends nothing.
   tap(rows(pane).at(1)->needButton());
-  server.take<request::RequirementGuildItem>().reply(0);
+  tap(rows(pane).at(2)->needButton());
+  auto last = server.take<request::RequirementGuildItem>();
+  EXPECT_EQ(last.itemId, potion);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  last.reply(0);
   settle();
   EXPECT_EQ(pane->counter()->text(), Lang::HaveNoNeedTimes());
   EXPECT_EQ(pane->counter()->color(), 0xFF0000u);

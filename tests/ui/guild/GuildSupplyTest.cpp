@@ -71,6 +71,10 @@ TEST_F(GuildSupply, OneCountServesEveryFoodAndTheDayResetGivesItBack) {
   tap("OK");
   auto bought = server.take<request::getGuildSupply>();
   EXPECT_EQ(bought.type, 1);
+  // A second purchase while the first waits sends nothing.
+  tap(pane->foods()[1]->picture());
+  tap("OK");
+  EXPECT_THAT(server.requests(), IsEmpty());
   bought.reply(0);
   settle();
   EXPECT_EQ(player()->SupplyTimes, 3);
@@ -86,6 +90,9 @@ TEST_F(GuildSupply, OneCountServesEveryFoodAndTheDayResetGivesItBack) {
   tap(pane->foods()[0]->picture());
   EXPECT_TRUE(shows(Lang::Supply_Count_Over()));
   EXPECT_FALSE(shows("OK"));
+  // A day's count past the allowance (a VIP level that ended) shows none left.
+  data()->setGuildSupplyTimes(8);
+  EXPECT_EQ(pane->count()->value(), "0 left");
   server.push().UpdateGetSupplyTimes();
   settle();
   EXPECT_EQ(pane->count()->value(), "6 left");
@@ -122,8 +129,14 @@ TEST_F(GuildSupply, OpeningTheCakeIsAskedOnceAndShowsTheOpener) {
   auto opened = server.take<request::openGuildSupply>();
   EXPECT_EQ(opened.type, GuildGiveItemPane::CakeType);
   EXPECT_THAT(server.requests(), IsEmpty());
+  // Closed while the opening waits, the confirmation cannot be opened again to send another.
+  tap(findAll<GameImageButton>(confirm.get()).at(0));
+  EXPECT_FALSE(popped<OpenCakeConfirmPane>());
+  tap(pane->foods()[GuildGiveItemPane::CakeType]->openButton());
+  EXPECT_FALSE(popped<OpenCakeConfirmPane>());
   opened.reply(0, now() + 60, RecordList<ResourceDB>{ResourceDB::create(4, 400, 0)});
   settle();
+  EXPECT_THAT(server.requests(), IsEmpty());
   EXPECT_FALSE(popped<OpenCakeConfirmPane>());
   EXPECT_EQ(data()->GuildSupplyEndTime, now() + 60);
   EXPECT_TRUE(shows("Opened by S1.Ann"));

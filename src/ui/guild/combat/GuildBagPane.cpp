@@ -154,6 +154,8 @@ void GuildBagPane::need(const Ref<GuildBankItemDB>& entry) {
   // Busy by the item, not by the row: the row may show another entry by the reply.
   if (!entry) return;
   const int id = entry->Id;
+  // Requests still waiting for their reply use up the allowance too.
+  if (std::ssize(asking_) >= remainingRequests()) return;
   if (!asking_.insert(id).second) return;
   Global::rpc()
       ->RequirementGuildItem(id)
