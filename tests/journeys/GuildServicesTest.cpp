@@ -15,6 +15,7 @@
 #include "ui/guild/GuildGiveItemPane.h"
 #include "ui/guild/GuildGivePane.h"
 #include "ui/guild/GuildLayer.h"
+#include "ui/guild/GuildListLayer.h"
 #include "ui/guild/GuildMercenaryCell.h"
 #include "ui/guild/GuildMercenaryLayer.h"
 #include "ui/guild/OpenCakeConfirmPane.h"
@@ -196,13 +197,21 @@ TEST_F(GuildServices, TheChairmanAsksForItemsHandsThemOutAndReadsTheRecords) {
   const auto stock = pane->stockEntries();
   const int kept = stock[0]->Num;
   const int handed = stock[0]->Id;
-  pane->move(1, stock[0]);
-  pane->move(1, stock[0]);
-  for (std::size_t i = 1; i < 6 && i < stock.size(); ++i) pane->move(1, stock[i]);
-  if (stock.size() > 6) {
-    pane->move(1, stock[6]);
-    waitFor(Lang::GuildMaxAllocte());
-  }
+  ASSERT_GE(stock.size(), 7u) << "a seventh kind, to be refused";
+  ASSERT_GE(kept, 2);
+  // Units move by taps on the stock's tiles, one a tap.
+  const auto tapStock = [&](int itemId) {
+    for (const auto& tile : findAll<GuildItemNeedCell>(pane->stockGrid())) {
+      if (tile->item() && tile->item()->Id == itemId) return tap(tile);
+    }
+    FAIL() << "no tile for " << itemId;
+  };
+  tapStock(handed);
+  tapStock(handed);
+  for (std::size_t i = 1; i < 6; ++i) tapStock(stock[i]->Id);
+  tapStock(stock[6]->Id);
+  waitFor(Lang::GuildMaxAllocte());
+  EXPECT_EQ(pane->pickedEntries().size(), 6u);
   tap(pane->allocateButton());
   wait(0.5);
   tap(Lang::OK());
@@ -280,6 +289,23 @@ TEST_F(GuildServices, TheCampStationsUpToTheVipSlotsAndRecallsWithItsIncome) {
   tap(camp->windowClose());
   wait(1);
   EXPECT_TRUE(shown<GuildLayer>());
+}
+
+TEST_F(GuildServices, AMemberExpelledInTheCampIsToldAndClosingTheCampLeadsToTheGuildList) {
+  enterAsVeteran();
+  tapGuildSlot();
+  tap(Lang::Camp());
+  wait(1);
+  const auto camp = shown<GuildMercenaryLayer>();
+  ASSERT_TRUE(camp);
+  sandbox.game->act("guild.expel");
+  waitFor(Lang::YouLeaveGuild());
+  wait(1);
+  ASSERT_TRUE(shown<GuildMercenaryLayer>());
+  tap(camp->windowClose());
+  wait(1);
+  EXPECT_TRUE(shown<GuildListLayer>());
+  EXPECT_FALSE(shown<GuildLayer>());
 }
 
 }  // namespace
