@@ -1,5 +1,7 @@
 #include "ui/mines/MineFacts.h"
 
+#include <algorithm>
+
 #include "engine/base/Markup.h"
 #include "engine/base/Numbers.h"
 #include "game/data/CombinedName.h"
@@ -51,6 +53,11 @@ bool hasThief(const MineralResDB& mine) {
 
 int nowSeconds() {
   return toInt32(Common::nowSeconds());
+}
+
+int slaveCount(const MineralResDB& mine) {
+  return static_cast<int>(
+      std::ranges::count_if(mine.SlavePlayer, [](const auto& slave) { return slave != nullptr; }));
 }
 
 int timeLeft(const PlayerMineralInfoDB& occupation) {

@@ -27,6 +27,8 @@ bool isPlayer(const EntityId& id);
 bool isOwn(const MineralResDB& mine);
 /// The thief's entry, while its id is not empty.
 bool hasThief(const MineralResDB& mine);
+/// The slaves that the mine's list holds, leaving out absent entries.
+int slaveCount(const MineralResDB& mine);
 /// The occupation's end less the present moment, in whole seconds.
 int timeLeft(const PlayerMineralInfoDB& occupation);
 /// An entry's end less the present moment, in whole seconds.

@@ -45,7 +45,7 @@ void MineraSlealInfoContent::onCreate() {
 }
 
 void MineraSlealInfoContent::showMine() {
-  const int slaves = static_cast<int>(mineralDd()->SlavePlayer.size());
+  const int slaves = slaveCount(*mineralDd());
   count_->setValue(slaves);
   bonus_->setValue(std::to_string(wrappingMultiply(slaveBonus, slaves)) + "%");
 }

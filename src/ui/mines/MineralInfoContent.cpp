@@ -74,9 +74,7 @@ void MineralInfoContent::onFrame() {
     steal_->setValue(stolen, MineralManager::StealMineralTime);
     steal_->setText(Common::formatTime(stolen));
   }
-  bonus_->setValue(
-      std::to_string(wrappingMultiply(slaveBonus, static_cast<int>(mine.SlavePlayer.size()))) +
-      "%");
+  bonus_->setValue(std::to_string(wrappingMultiply(slaveBonus, slaveCount(mine))) + "%");
 }
 
 void MineralInfoContent::onFight() {

@@ -463,5 +463,21 @@ TEST_F(Mines, MyMinesSelectsTheFirstForAMineThatItLacksAndStaysEmptyWithoutOne) 
   EXPECT_FALSE(shown<MyMineralPane>()->content()->mineralDd());
 }
 
+TEST_F(Mines, MyMinesCountTheSlavesThatTheListHoldsAndLeaveOutAbsentEntries) {
+  const auto own = mine(102, me);
+  own->SlavePlayer = {party<StealPlayerMineralInfoDB>(rival, "Tamsin", now() + 600), nullptr,
+                      party<StealPlayerMineralInfoDB>(rival, "Jory", now() - 5),
+                      party<StealPlayerMineralInfoDB>(rival, "Odalys", now() + 60)};
+  server.push().UpdateSelfMineralInfo({own}, {});
+  windows()->popUp(make<MyMineralPane>(own));
+  settle();
+  EXPECT_TRUE(shows("30%"));
+  tap(Lang::Mineral_slave_info());
+  advance(1);
+  EXPECT_TRUE(shows("30%"));
+  EXPECT_TRUE(shows("00:00")) << "a slavery that has ended";
+  EXPECT_FALSE(shows("40%"));
+}
+
 }  // namespace
 }  // namespace pelor::test
