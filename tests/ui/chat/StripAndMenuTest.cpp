@@ -1,4 +1,5 @@
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/model/chat/DownMenuData.h"
 #include "tests/ui/chat/ChatFixture.h"
 #include "ui/toolkit/chat/PopFileMenu.h"
@@ -105,7 +106,7 @@ TEST_F(ChatMenu, AGreyedEntryRunsNothingButTheTapClosesTheMenu) {
   menu->playerInfo("S2.Bob", bob);
   menu->setDataList({greyed});
   settle();
-  tap(findText("SendMonthCard1"));
+  tap(findText(Lang::SendMonthCard1()));
   EXPECT_EQ(runs, 0);
   EXPECT_FALSE(menu->isOnStage());
 
