@@ -18,9 +18,15 @@
 namespace pelor::test {
 namespace {
 
+/// An id on the player's server: the server is in the top bits, as in the player's own id.
+EntityId onPlayersServer(std::uint64_t number) {
+  constexpr int numberBits = 54;
+  return EntityId((TestModel::playerId.value() >> numberBits << numberBits) | number);
+}
+
 Ref<GuildDD> guild(int id, const char* name, int level, int members, bool applied = false) {
   return record<GuildDD>([&](auto& g) {
-    g.Id = EntityId(static_cast<std::uint64_t>(id));
+    g.Id = onPlayersServer(static_cast<std::uint64_t>(id));
     g.GuildName = name;
     g.GuildLevel = level;
     g.Num = members;
@@ -30,7 +36,7 @@ Ref<GuildDD> guild(int id, const char* name, int level, int members, bool applie
 
 Ref<GuildMemberDB> member(std::uint64_t id, const char* name, int level, int position, int away) {
   return record<GuildMemberDB>([&](auto& m) {
-    m.Id = EntityId(id);
+    m.Id = onPlayersServer(id);
     m.Name = name;
     m.Level = level;
     m.Position = position;
@@ -40,7 +46,7 @@ Ref<GuildMemberDB> member(std::uint64_t id, const char* name, int level, int pos
 
 void enterAsChairman(TestUi& ui) {
   const auto player = TestUi::newPlayer();
-  player->GuildId = EntityId(2'000'000);
+  player->GuildId = onPlayersServer(2'000'000);
   player->GuildName = "Emberwatch";
   player->GuildPosition = 1;
   player->GuildContribution = 1290;
@@ -86,7 +92,7 @@ TEST_P(Tour, GuildApplications) {
   settle();
   server.take<request::RequestGuildApplyList>().reply(
       0, RecordList<GuildApplyDB>{record<GuildApplyDB>([](auto& a) {
-        a.Id = EntityId(21);
+        a.Id = onPlayersServer(21);
         a.Name = "Tamsin";
         a.Level = 6;
         a.Sex = 1;
@@ -101,7 +107,7 @@ TEST_P(Tour, GuildBags) {
   for (int kind = 1; kind <= 3; ++kind) {
     bags.push_back(record<GuildRechargeDB>([&](auto& bag) {
       bag.PlayerInfo = record<PlayerIdDB>([&](auto& buyer) {
-        buyer.Id = EntityId(static_cast<std::uint64_t>(30 + kind));
+        buyer.Id = onPlayersServer(static_cast<std::uint64_t>(30 + kind));
         buyer.Name = kind == 1 ? "Rowan" : kind == 2 ? "Isolde" : "Aldric";
         buyer.Level = 20 * kind;
         buyer.RoleId = kind % 2;

@@ -9,6 +9,7 @@
 #include "game/data/sheets/SheetGuildLevelData.h"
 #include "game/data/sheets/SheetGuildRechargeRewardData.h"
 #include "game/model/DataManager.h"
+#include "game/model/chat/DownMenuData.h"
 #include "game/records/GuildApplyDB.h"
 #include "game/records/GuildMemberDB.h"
 #include "game/records/GuildRechargeDB.h"
@@ -25,6 +26,7 @@
 #include "ui/guild/GuildTexts.h"
 #include "ui/guild/MemberList.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/chat/PopFileMenu.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -35,9 +37,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Ref<GuildMemberDB> member(int id, const std::string& name, int position, int lastSeen) {
+Ref<GuildMemberDB> member(std::uint64_t id, const std::string& name, int position, int lastSeen) {
   const auto record = make<GuildMemberDB>();
-  record->Id = EntityId(static_cast<std::uint64_t>(id));
+  record->Id = EntityId(id);
   record->Name = name;
   record->Position = position;
   record->LastGameTime = lastSeen;
@@ -81,7 +83,7 @@ class GuildWindow : public testing::Test, public TestUi {
     WindowTable::provide<ui::guild::GuildRechargeLayer>(WindowIds::WINDOW_GUILD_RECHARGE);
     sheets.add<SheetGuildLevelData>({{.Level = 2, .NeedExp = 3000, .MaxMemberCount = 20}});
     const auto record = newPlayer();
-    record->GuildId = EntityId(900);
+    record->GuildId = EntityId{0x0040'0000'0000'0900};  // on the player's server
     record->GuildName = "Emberwatch";
     record->GuildPosition = 1;
     enter(record);
@@ -94,13 +96,107 @@ class GuildWindow : public testing::Test, public TestUi {
     server.take<request::GuildRequestRechargeInfo>().reply(0, bags);
     server.take<request::RequestGuildInfo>().reply(
         0, 2, 1850, "Old notice",
-        RecordList<GuildMemberDB>{member(static_cast<int>(player()->entityId.value()), "Me", 1, 0),
+        RecordList<GuildMemberDB>{member(player()->entityId.value(), "Me", 1, 0),
                                   member(2, "Vice", 2, 0), member(3, "Rowan", 4, 0)});
     settle();
   }
 
   Ref<ui::guild::GuildLayer> window() { return findAll<ui::guild::GuildLayer>(stage.get()).at(0); }
 };
+
+/// The menu of each member's row, for a leader of the given position among a guild of each rank.
+class GuildMenus : public GuildWindow {
+ protected:
+  void openAs(int position) {
+    player()->GuildPosition = position;
+    windows()->open(WindowIds::WINDOW_GUILD_LAYER);
+    settle();
+    server.take<request::GuildRequestRechargeInfo>().reply(0, RecordList<GuildRechargeDB>{});
+    RecordList<GuildMemberDB> members{member(player()->entityId.value(), "Me", position, 0),
+                                      member(2, "Vice", 2, 0), member(3, "Official", 3, 0),
+                                      member(4, "Rowan", 4, 0)};
+    if (position != 1) members.push_back(member(5, "Chair", 1, 0));
+    server.take<request::RequestGuildInfo>().reply(0, 2, 1850, "Notice", members);
+    settle();
+  }
+
+  /// The entries that tapping the member's row offers.
+  std::vector<int> entriesOf(const std::string& name) {
+    for (const auto& row : findAll<ui::guild::GuildPayerCell>(stage.get())) {
+      if (!row->item() || row->item()->Name != name) continue;
+      tap(row);
+      std::vector<int> types;
+      for (const auto& menu : findAll<PopFileMenu>(stage.get())) {
+        for (const auto& entry : menu->dataList()) types.push_back(entry->type());
+        windows()->removePopUp(menu, true);
+      }
+      settle();
+      return types;
+    }
+    ADD_FAILURE() << "no row of " << name;
+    return {};
+  }
+};
+
+TEST_F(GuildMenus, EachLeaderIsOfferedOnlyWhatItsPositionAllowsOverTheRow) {
+  using D = DownMenuData;
+  constexpr int card = D::CHATMENU_MONTHCARD;
+  constexpr int chat = D::CHATMENU_PRIVATE;
+  const struct {
+    int own;
+    std::string name;
+    std::vector<int> entries;
+  } cases[] = {
+      {2, "Me", {}},
+      {2, "Chair", {card, chat}},
+      {2, "Vice", {card, chat}},
+      {2, "Official", {D::CHATMENU_DOWNLEVEL, D::CHATMENU_REMOVEPLAYER, card, chat}},
+      {2, "Rowan", {D::CHATMENU_UPLEVEL, D::CHATMENU_REMOVEPLAYER, card, chat}},
+      {1, "Me", {}},
+      {1,
+       "Vice",
+       {D::CHATMENU_CHANGELEADER, D::CHATMENU_DOWNLEVEL, D::CHATMENU_REMOVEPLAYER, card, chat}},
+      {1,
+       "Official",
+       {D::CHATMENU_CHANGELEADER, D::CHATMENU_UPLEVEL, D::CHATMENU_DOWNLEVEL,
+        D::CHATMENU_REMOVEPLAYER, card, chat}},
+      {1,
+       "Rowan",
+       {D::CHATMENU_CHANGELEADER, D::CHATMENU_UPLEVEL, D::CHATMENU_REMOVEPLAYER, card, chat}},
+  };
+  int opened = 0;
+  for (const auto& c : cases) {
+    if (c.own != opened) {
+      for (const auto& window : findAll<ui::guild::GuildLayer>(stage.get())) window->close();
+      settle();
+      openAs(c.own);
+      opened = c.own;
+    }
+    EXPECT_EQ(entriesOf(c.name), c.entries) << "position " << c.own << ", row of " << c.name;
+  }
+}
+
+TEST_F(GuildMenus, AMonthCardIsGivenOnlyWithThirtyOneDaysOfOnesOwnLeft) {
+  openAs(1);
+  for (const auto& [left, asks] : {std::pair{31 * 86400, true}, std::pair{31 * 86400 - 1, false}}) {
+    player()->MonthCardTime = static_cast<int>(now()) + left;
+    for (const auto& row : findAll<ui::guild::GuildPayerCell>(stage.get())) {
+      if (!row->item() || row->item()->Name != "Rowan") continue;
+      tap(row);
+    }
+    const auto menu = findAll<PopFileMenu>(stage.get()).at(0);
+    const auto entry =
+        *std::ranges::find(menu->dataList(), DownMenuData::CHATMENU_MONTHCARD, &DownMenuData::type);
+    entry->clickFuntion(entry);
+    settle();
+    EXPECT_EQ(shows("32"), asks) << left;
+    EXPECT_EQ(shows(Lang::SendMonthCard2()), !asks) << left;
+    EXPECT_THAT(server.requests(), IsEmpty()) << "nothing is sent before the answer";
+    for (const auto& shown : findAll<PopFileMenu>(stage.get())) windows()->removePopUp(shown, true);
+    if (asks) tap("Cancel");
+    advance(5);
+  }
+}
 
 TEST_F(GuildWindow, ADemotionTurnsTheManageButtonToLeavingForGood) {
   open();
