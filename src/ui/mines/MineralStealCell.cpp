@@ -1,5 +1,7 @@
 #include "ui/mines/MineralStealCell.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/base/Markup.h"
 #include "engine/controls/list/List.h"
@@ -60,7 +62,9 @@ void MineralStealCell::commitData() {
   }
   timeTitle_->setText(isSteal ? Lang::Mineral_LastTheifTime() : Lang::Mineral_LastSlaveTime1());
   button_->setLabel(isSteal ? Lang::GiveUp() : Lang::Mineral_uprising());
-  tick();
+  // An entry that ends right now is still shown once: the ticker takes it out, not the list
+  // while it is filling this row.
+  time_->setText(Common::formatTime(std::max(timeLeft(*row->StealPlayer), 0)));
   ticker_.start(tickSeconds, {this, &MineralStealCell::tick});
 }
 

@@ -418,11 +418,15 @@ TEST_F(Mines, TheStealsPaneListsThePlayersRunningEntriesAloneAndDropsThemAsTheyE
   const auto serving = mine(202, rival);
   serving->SlavePlayer = {party<StealPlayerMineralInfoDB>(me, "Ann", now() - 1),
                           party<StealPlayerMineralInfoDB>(me, "Ann", now() + 600)};
-  server.push().UpdateSelfMineralInfo({}, {robbed, serving});
+  const auto ending = mine(203, rival, me);
+  ending->StealPlayer->EndTime = now();
+  server.push().UpdateSelfMineralInfo({}, {robbed, serving, ending});
   windows()->popUp(make<MineralStealPane>());
-  settle();
+  advance(0.1);
   const auto pane = shown<MineralStealPane>();
-  ASSERT_EQ(pane->list()->dataProvider().length(), 2);
+  ASSERT_EQ(pane->list()->dataProvider().length(), 3) << "a steal that ends now is listed";
+  settle();
+  ASSERT_EQ(pane->list()->dataProvider().length(), 2) << "and leaves at the next tick";
   EXPECT_TRUE(shows(Lang::GiveUp()));
   EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_SlaveName(), "Rook")));
 
