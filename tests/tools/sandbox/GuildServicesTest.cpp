@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -65,6 +67,16 @@ TEST_F(GuildServicesTest, SupplyTakesTheDaysAllowanceAndPaysBeforeTheReply) {
   rpc->getGuildSupply(0).callback(owner, noted("crystal"));
   flush();
   EXPECT_THAT(said, ElementsAre("snacks 3", "crystal 1"));
+  // A limited level, while it lasts, gives its allowance to a player without a level.
+  said.clear();
+  player().LimtVipLevel = player().VipLevel;
+  player().VipLevel = 0;
+  player().VipLimtEndTime = std::numeric_limits<int>::max();
+  player().SupplyTimes = 5;
+  player().Money = 100'000;
+  rpc->getGuildSupply(0).callback(owner, noted("crystal"));
+  flush();
+  EXPECT_THAT(said, ElementsAre("silver 90000", "power 40", "crystal 0"));
 }
 
 TEST_F(GuildServicesTest, TheCakeOpensOnceForTwoHoursWithTheKeyFirstThenGold) {

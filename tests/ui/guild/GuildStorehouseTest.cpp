@@ -2,6 +2,7 @@
 
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/model/DataManager.h"
 #include "game/records/AllocationGuildItemDD.h"
@@ -14,6 +15,7 @@
 #include "ui/guild/combat/GuildItemNeedCell.h"
 #include "ui/guild/combat/GuildRecordPane.h"
 #include "ui/guild/combat/IconCell.h"
+#include "ui/guild/combat/PlayerNameCell.h"
 #include "ui/guild/combat/RecordLogCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -241,9 +243,14 @@ TEST_F(GuildStorehouse, AHandOutKeepsThePickCutToTheStockLeftAndDropsTheReceiver
   auto handed = server.take<request::AllocationGuildItem>();
   EXPECT_THAT(handed.items, ElementsAre(stoneLow, 2));
   EXPECT_EQ(handed.playerId, rowan);
-  // While it is asked for, nothing moves and no other member is chosen.
+  // While it is asked for, nothing moves and no other member is chosen, by code or by taps.
   pane->move(-1, pane->pickedEntries().at(0));
+  tap(findAll<GuildItemNeedCell>(pane->stockGrid()).at(0));
+  tap(findAll<GuildItemNeedCell>(pane->pickedGrid()).at(0));
+  tap(findAll<PlayerNameCell>(pane->members()).at(1));
   tap(pane->allocateButton());
+  EXPECT_EQ(pane->members()->selectedIndex(), 0);
+  EXPECT_THAT(countsOf(pane->stockEntries()), ElementsAre(3));
   EXPECT_THAT(countsOf(pane->pickedEntries()), ElementsAre(2));
   EXPECT_THAT(server.requests(), IsEmpty());
   handed.reply(0);
@@ -257,7 +264,9 @@ TEST_F(GuildStorehouse, AHandOutKeepsThePickCutToTheStockLeftAndDropsTheReceiver
   const auto again = [&] {
     tap(pane->allocateButton());
     tap("OK");
-    server.take<request::AllocationGuildItem>().reply(0);
+    auto next = server.take<request::AllocationGuildItem>();
+    EXPECT_EQ(next.playerId, rowan);
+    next.reply(0);
     settle();
   };
   again();
@@ -296,9 +305,12 @@ TEST_F(GuildStorehouse, RecordsNameTheReceiverGreenWhenItIsThePlayer) {
       0, RecordList<AllocationGuildItemDD>{line("S1.Ann"), line("S1.Rowan"), line("S1.Ann")});
   settle();
   EXPECT_TRUE(shows("3 Potion to S1.Rowan"));
-  EXPECT_NE(RecordLogCell::lineOf(*line("S1.Ann")).find("#ff00' size='16'>S1.Ann"),
-            std::string::npos);
-  EXPECT_NE(RecordLogCell::lineOf(*line("S1.Rowan")).find("#f6ff' size='16'>S1.Rowan"),
+  // The player's own name in green, another's in light blue.
+  EXPECT_NE(
+      RecordLogCell::lineOf(*line("S1.Ann")).find(Common::setColorToString("S1.Ann", 0x00FF00, 16)),
+      std::string::npos);
+  EXPECT_NE(RecordLogCell::lineOf(*line("S1.Rowan"))
+                .find(Common::setColorToString("S1.Rowan", 0x00F6FF, 16)),
             std::string::npos);
 
   windows()->popUp(make<GuildRecordPane>());

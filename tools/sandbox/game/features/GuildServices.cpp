@@ -64,8 +64,10 @@ constexpr Food foods[] = {{Enums::eResourceType_Money, 10000, 15},
                           {Enums::eResourceType_Money, 30000, 35},
                           {Enums::eResourceType_Gold, 50, 120}};
 
-const SheetVipLevelData* vipRow(const Player& player) {
-  const auto row = SheetVipLevelData::findByPK(player.VipLevel);
+/// The row of the level in effect: a limited level while it lasts stands in for none.
+const SheetVipLevelData* vipRow(const Player& player, int now) {
+  const bool limited = player.VipLevel <= 0 && player.VipLimtEndTime > now;
+  const auto row = SheetVipLevelData::findByPK(limited ? player.LimtVipLevel : player.VipLevel);
   return row ? &*row : nullptr;
 }
 
@@ -73,7 +75,7 @@ void supply(Visit& visit, const request::getGuildSupply& asked) {
   GuildHall* guild = guildOf(visit);
   Player& player = visit.player();
   if (!guild || asked.type < 0 || asked.type >= std::ssize(foods)) return asked.reply(refused);
-  const auto vip = vipRow(player);
+  const auto vip = vipRow(player, visit.world.now());
   if (!vip || player.SupplyTimes >= vip->SupplyTimes) return asked.reply(noSupplyLeft);
   if (asked.type == cakeType && guild->cakeEnd <= visit.world.now()) {
     return asked.reply(cakeClosed);
@@ -242,7 +244,7 @@ void station(Visit& visit, const request::DispatchGuildMercenary& asked) {
   if (isStationed(*guild, player.entityId, asked.roleId)) {
     return asked.reply(stationedAlready, nullptr);
   }
-  const auto vip = vipRow(player);
+  const auto vip = vipRow(player, visit.world.now());
   const int slots = vip ? vip->MercenaryNum : 0;
   if (std::ssize(stationedBy(*guild, player.entityId)) >= slots) {
     return asked.reply(campFull, nullptr);
