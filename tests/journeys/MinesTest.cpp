@@ -90,9 +90,18 @@ class Mines : public testing::Test, public Journey {
   int numberSelected() const { return one<MineralLayer>()->strip()->list()->selectedIndex() + 1; }
 
   void tapNumber(int number) {
-    const auto list = one<MineralLayer>()->strip()->list();
-    list->scrollToPageIndex((number - 1) / MineralListPane::NumbersPerStrip);
-    wait(0.5);
+    const auto strip = one<MineralLayer>()->strip();
+    const auto list = strip->list();
+    const int stripPage = (number - 1) / MineralListPane::NumbersPerStrip;
+    while (list->horizontalPageIndex() < stripPage && strip->rightArrow()->isEnabled()) {
+      tap(strip->rightArrow());
+      wait(0.5);
+    }
+    while (list->horizontalPageIndex() > stripPage && strip->leftArrow()->isEnabled()) {
+      tap(strip->leftArrow());
+      wait(0.5);
+    }
+    ASSERT_TRUE(list->rowAt(number - 1));
     tap(list->rowAt(number - 1));
     wait(1);
   }
