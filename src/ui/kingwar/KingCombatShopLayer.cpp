@@ -24,6 +24,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -83,10 +84,22 @@ void BuyItemContent::showTotal(int count) {
   total_->setCount(std::int64_t{goods_->price()} * count);
 }
 
+namespace {
+
+/// The war shop's purchase in flight, from whichever buy pop-up sent it: a pop-up closed and opened
+/// again while it waits sends no second one. It lives as long as the process; the request alone
+/// keeps it busy.
+InFlight& purchase() {
+  static InFlight buying;
+  return buying;
+}
+
+}  // namespace
+
 void BuyItemContent::onBuy() {
   if (!war().kingShopIsOpen()) return Global::windowMgr()->showMsg(Lang::Shop_Close());
   // Until the pop-up has grown in there is no amount to buy, and one purchase goes at a time.
-  if (!chooser_ || buying_.isBusy()) return;
+  if (!chooser_ || purchase().isBusy()) return;
   const int count = chooser_->current();
   if (count < fewest) return;
   const auto& goods = goods_->goods();
@@ -94,7 +107,8 @@ void BuyItemContent::onBuy() {
   if (goods_->playerHaveCount() < std::int64_t{goods_->price()} * count) {
     return Global::windowMgr()->showMsg(currencyName(goods_->currencyType()) + Lang::Not_Enough());
   }
-  buying_.hold(Global::rpc()->KingWarBuyShopItem(goods_->index, goods->ItemId, count))
+  purchase()
+      .hold(Global::rpc()->KingWarBuyShopItem(goods_->index, goods->ItemId, count))
       .callback(this, [this](int result) {
         if (result != 0) return;
         if (!isDisposed()) remove();
@@ -103,7 +117,6 @@ void BuyItemContent::onBuy() {
 }
 
 void BuyItemContent::onDispose() {
-  buying_.release();
   chooser_ = nullptr;
   total_ = nullptr;
   buy_ = nullptr;

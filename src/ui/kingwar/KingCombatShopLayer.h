@@ -5,7 +5,6 @@
 #include "ui/toolkit/buttons/PageArrows.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
-#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -23,8 +22,8 @@ class KingCombatShopData;
 
 /// The buy pop-up of one goods: its item, the unit price, the amount to buy and the total. The
 /// chooser comes once the pop-up has grown in, and `Buy` does nothing before it, nor while a
-/// purchase waits for its answer. A purchase that goes through closes the pop-up and calls
-/// `callCb`.
+/// purchase waits for its answer, also one sent from a pop-up that has been closed meanwhile. A
+/// purchase that goes through closes the pop-up and calls `callCb`.
 class BuyItemContent : public ScaleDisplayObjectAnimatable {
  public:
   static constexpr double Width = 254;
@@ -53,7 +52,6 @@ class BuyItemContent : public ScaleDisplayObjectAnimatable {
   Ref<NumberSelectePane> chooser_;
   Ref<ResIconLabel> total_;
   Ref<GameButton> buy_;
-  InFlight buying_;
 };
 
 /// A goods of the war shop: its item, name and unit price, green while one unit is affordable.

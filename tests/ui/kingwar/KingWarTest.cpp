@@ -2,6 +2,7 @@
 
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetItemData.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
 #include "game/records/CombatConfigDB.h"
@@ -9,6 +10,7 @@
 #include "game/records/IntInt.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
 #include "game/records/KingsWarFlowerRankDB.h"
+#include "game/records/KingsWarShopItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/ui/Finder.h"
 #include "tests/support/ui/TestUi.h"
@@ -20,6 +22,7 @@
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
+#include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -263,6 +266,40 @@ TEST_F(KingWarScreens, RankingsAndSupportsSortAsThePlayerReadsThem) {
   EXPECT_EQ(
       KingCombatPlayerCombatLayer::scoreOf({fight(1, 0), fight(2, 0), fight(3, 0), fight(1, 0)}),
       "2:1");
+}
+
+TEST_F(KingWarScreens, APurchaseThatWaitsIsNotSentAgainFromABuyPopUpOpenedAgain) {
+  WindowTable::provide<KingCombatShopLayer>(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  sheets.add<SheetItemData>({{.ID = 80, .Name = "Pouch", .Quality = 1, .Icon = 1}});
+  player()->KingsWarScore = 1000;
+  server.push().UpdateKingsWarShopInfo(now() - 60, now() + 3600,
+                                       {record<KingsWarShopItemDB>([](auto& goods) {
+                                         goods.ItemId = 80;
+                                         goods.ItemPrice = 100;
+                                         goods.Type = 1;
+                                       })});
+  settle();
+  windows()->open(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  settle();
+  const auto buyOnce = [&] {
+    tap(findAll<KingCombatShopCell>(stage.get()).at(0));
+    advance(1);
+    const auto pop = shown<BuyItemContent>();
+    ASSERT_TRUE(pop && pop->chooser());
+    tap(pop->buyButton());
+  };
+  buyOnce();
+  EXPECT_THAT(server.requests(), ElementsAre("KingWarBuyShopItem"));
+  // The pop-up is closed while the purchase waits, and opened again.
+  shown<BuyItemContent>()->remove();
+  settle();
+  buyOnce();
+  EXPECT_THAT(server.requests(), ElementsAre("KingWarBuyShopItem"));
+  // Its answer frees the shop: the pop-up that is open now buys.
+  server.take<request::KingWarBuyShopItem>().reply(0);
+  settle();
+  tap(shown<BuyItemContent>()->buyButton());
+  EXPECT_THAT(server.requests(), ElementsAre("KingWarBuyShopItem"));
 }
 
 }  // namespace
