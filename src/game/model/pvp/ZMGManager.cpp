@@ -66,7 +66,11 @@ Ref<ZMGGuildInfo> ZMGManager::getGuildDBById(EntityId id) const {
 
 void ZMGManager::ZMGBet(EntityId guildId) {
   if (betGuild_ && !betGuild_->isEmpty()) return;
-  Global::rpc()->ZMGBet(guildId).callback(this, [this, guildId](int result) {
+  // A bet is paid: a second one sent before the first is answered would be paid too.
+  if (!betInFlight_.expired()) return;
+  const auto flight = std::make_shared<int>(0);
+  betInFlight_ = flight;
+  Global::rpc()->ZMGBet(guildId).holdUntilEnd(flight).callback(this, [this, guildId](int result) {
     if (isDisposed() || result != 0) return;
     betGuild_ = guildId;
     Global::notices()->showMsg(Lang::ZMG_BetSuccess());
@@ -74,12 +78,14 @@ void ZMGManager::ZMGBet(EntityId guildId) {
   });
 }
 
-int ZMGManager::batPrice() const {
-  return SheetRoleLevelData::findByPK(Global::dataMgr()->playerLevel())->ZMGBetMoney;
+std::optional<int> ZMGManager::batPrice() const {
+  const auto row = SheetRoleLevelData::findByPK(Global::dataMgr()->playerLevel());
+  return row ? std::optional<int>(row->ZMGBetMoney) : std::nullopt;
 }
 
-int ZMGManager::betGetReward() const {
-  return SheetRoleLevelData::findByPK(Global::dataMgr()->playerLevel())->ZMGBetGuildMoney;
+std::optional<int> ZMGManager::betGetReward() const {
+  const auto row = SheetRoleLevelData::findByPK(Global::dataMgr()->playerLevel());
+  return row ? std::optional<int>(row->ZMGBetGuildMoney) : std::nullopt;
 }
 
 void ZMGManager::updateZMGInfo(const RecordList<ZMGGuildDB>& updates) {

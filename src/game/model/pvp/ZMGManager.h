@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,15 +47,16 @@ class ZMGManager : public ModelManager {
   /// The latest combat message, if there has been one.
   const std::vector<std::string>& zmgMsgList() const { return messages_; }
 
-  /// Places the one bet of the race. The caller checks `isOverBet` and the player's silver.
+  /// Places the one bet of the race. The caller checks `isOverBet` and the player's silver. Sends
+  /// nothing while a bet is placed or still waits for its answer, whichever screen sent it.
   void ZMGBet(EntityId guildId);
   /// The guild bet on: the empty id without a bet, and none before `registe` has been answered.
   std::optional<EntityId> bitGuildID() const { return betGuild_; }
   int bitGuildMoney() const { return betMoney_; }
-  /// The stake in 10,000 silver, and the win in guild currency. Both throw `Error` if the player's
-  /// level has no row.
-  int batPrice() const;
-  int betGetReward() const;
+  /// The stake in 10,000 silver, and the win in guild currency; none if the player's level has no
+  /// row.
+  std::optional<int> batPrice() const;
+  std::optional<int> betGetReward() const;
 
   /// Not 0 if the race window offers to sign up.
   int isJoinGuild = 0;
@@ -73,6 +75,8 @@ class ZMGManager : public ModelManager {
   RecordList<ZMGGuildInfo> guilds_;
   std::optional<EntityId> betGuild_;
   int betMoney_ = 0;
+  /// Held by the bet request until it ends, whichever way.
+  std::weak_ptr<const void> betInFlight_;
   std::vector<std::string> messages_;
 };
 

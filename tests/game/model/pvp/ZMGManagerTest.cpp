@@ -50,6 +50,16 @@ TEST_F(ZMGManagerTest, TakesOneBetWhileTheClockAllows) {
   EXPECT_TRUE(!race->zmgActivitonIsOpen() && race->isOverBet());
 }
 
+TEST_F(ZMGManagerTest, SendsNoSecondBetWhileOneWaitsForItsAnswer) {
+  race->ZMGBet(wolves);
+  race->ZMGBet(EntityId{6});
+  const auto first = server.take<request::ZMGBet>();
+  EXPECT_EQ(server.requests(), Lines{});
+  first.reply(1);
+  race->ZMGBet(EntityId{6});
+  EXPECT_EQ(server.take<request::ZMGBet>().guildId, EntityId{6});
+}
+
 TEST_F(ZMGManagerTest, KeepsTheLatestMessageThatHasARow) {
   sheets.add(SheetErrorCodeData{.ID = 1, .Text = "{0} won"});
   server.push().UpdateZMGCombatInfo(1, {"Ann"});
