@@ -116,21 +116,24 @@ TEST_F(Guild, ANewcomerPagesFindsAppliesWithdrawsAndIsTakenIn) {
   list->scrollToPageIndex(1);
   wait(0.5);
   // The button of the Oakhollow Lodge's row.
-  const auto applyTo = [&](const std::string& label) {
+  const auto applyTo = [&](const std::string& label, int taps = 1) {
     for (const auto& name : findAll<GameLabel>(stage.get())) {
       if (name->text().find("Oakhollow") == std::string::npos || !name->isOnStage()) continue;
       for (const auto& button : findAll<GameButton>(name->parent())) {
         if (button->label() != label) continue;
-        tap(button);
+        for (int i = 0; i < taps; ++i) stage.tap(button);
         wait(0.5);
         return;
       }
     }
     FAIL() << "no " << label;
   };
-  applyTo("Apply");
+  applyTo("Apply", 2);
+  EXPECT_EQ(heard<request::ApplyJoinGuild>(), 1) << "one application for a double tap";
   EXPECT_TRUE(shows("Withdraw"));
-  applyTo("Withdraw");
+  applyTo("Withdraw", 2);
+  EXPECT_EQ(heard<request::ApplyJoinGuild>(), 2) << "one withdrawal for a double tap";
+  EXPECT_TRUE(shows("Apply"));
   applyTo("Apply");
   EXPECT_EQ(heard<request::ApplyJoinGuild>(), 3);
 

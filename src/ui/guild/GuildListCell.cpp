@@ -1,6 +1,7 @@
 #include "ui/guild/GuildListCell.h"
 
 #include "assets/res/Res.h"
+#include "engine/controls/list/List.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -25,7 +26,7 @@ class GuildListSmallCell : public Sprite {
   /// Between the tops of two rows.
   static constexpr double Step = 60;
 
-  void show(const Ref<GuildDD>& guild);
+  void show(const Ref<GuildDD>& guild, std::shared_ptr<PendingApplications> pending);
 
  protected:
   void onCreate() override;
@@ -35,6 +36,7 @@ class GuildListSmallCell : public Sprite {
   void onApply();
 
   Ref<GuildDD> guild_;
+  std::shared_ptr<PendingApplications> pending_;
   Ref<GameLabel> name_;
   Ref<TitleLabel> members_;
   Ref<GameButton> apply_;
@@ -54,8 +56,10 @@ void GuildListSmallCell::onCreate() {
   apply_->on(Event::Triggered, this, &GuildListSmallCell::onApply);
 }
 
-void GuildListSmallCell::show(const Ref<GuildDD>& guild) {
+void GuildListSmallCell::show(const Ref<GuildDD>& guild,
+                              std::shared_ptr<PendingApplications> pending) {
   guild_ = guild;
+  pending_ = std::move(pending);
   name_->setText(guild->Name());
   const auto level = SheetGuildLevelData::findByPK(guild->GuildLevel);
   // A level that the sheet lacks shows the count without the room.
@@ -74,8 +78,8 @@ void GuildListSmallCell::onApply() {
   // The row may show another guild by the time the reply comes.
   const Ref<GuildDD> guild = guild_;
   const int answer = answer_;
-  Global::rpc()
-      ->ApplyJoinGuild(guild->Id, answer)
+  if (!guild || pending_->isBusy(guild->Id)) return;
+  pending_->hold(guild->Id, Global::rpc()->ApplyJoinGuild(guild->Id, answer))
       .callback(this, [this, guild, answer](int result) {
         if (result != 0) {
           if (const std::string text = refusalText("ApplyJoinGuild", result); !text.empty())
@@ -87,6 +91,11 @@ void GuildListSmallCell::onApply() {
         apply_->setVisible(Global::dataMgr()->player()->GuildId.isEmpty());
         labelButton();
       });
+}
+
+bool PendingApplications::isBusy(const EntityId& guild) const {
+  const auto flight = flights_.find(guild);
+  return flight != flights_.end() && flight->second.isBusy();
 }
 
 GuildListCell::GuildListCell() = default;
@@ -114,6 +123,13 @@ void GuildListCell::commitData() {
   show(data().valueOr(RecordList<GuildDD>{}));
 }
 
+std::shared_ptr<PendingApplications> GuildListCell::pending() const {
+  if (const auto list = owner())
+    if (auto shared = list->arg().tryAs<std::shared_ptr<PendingApplications>>()) return *shared;
+  if (!ownPending_) ownPending_ = std::make_shared<PendingApplications>();
+  return ownPending_;
+}
+
 void GuildListCell::onPage(int page, const RecordList<GuildDD>& guilds) {
   if (requested_ != page || data().tryAs<int>() != page + 1) return;
   show(guilds);
@@ -128,7 +144,7 @@ void GuildListCell::show(const RecordList<GuildDD>& guilds) {
     const auto& row = rows_[shown];
     row->setPosition(0, static_cast<double>(shown) * GuildListSmallCell::Step);
     addChild(row);
-    row->show(guild);
+    row->show(guild, pending());
     ++shown;
   }
   rows_.resize(shown);

@@ -82,6 +82,7 @@ void GuildListLayer::makeList() {
   list_->setLayout(VerticalLayout{.gap = GuildListCell::Gap});
   list_->setSelectable(false);
   list_->setSnapToPages(true);
+  list_->setArg(std::make_shared<PendingApplications>());
   list_->setItemRendererType<GuildListCell>();
 }
 
