@@ -105,6 +105,10 @@ TEST_F(GuildServices, TheVeteranBuysSupplyAndOpensTheCakeOnce) {
   tap(pane->foods()[0]->picture());
   waitFor(Lang::Supply_Count_Over());
   EXPECT_EQ(heard<request::getGuildSupply>(), 6);
+  // A count set back to none comes as the day's reset, at once.
+  sandbox.game->act("guild.supply", {"0"});
+  wait(0.5);
+  EXPECT_EQ(pane->count()->value(), "6");
 
   const auto cake = pane->foods()[GuildGiveItemPane::CakeType];
   tap(cake->picture());

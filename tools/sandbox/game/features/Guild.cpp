@@ -443,13 +443,16 @@ void controlGuild(GameServer& server) {
                "another member opens the supply cake of the guild of the player who entered last",
                [&server](const Controls::Arguments&) { townsfolkOpenCake(server); });
   controls.add("guild.supply", "TIMES",
-               "sets the supplies taken today by the player who entered last; its client sees "
-               "them at its next entry",
+               "sets the supplies taken today by the player who entered last; 0 is pushed as "
+               "the day's reset, any other count reaches its client at its next entry",
                [&server](const Controls::Arguments& arguments) {
                  if (arguments.size() != 1) throw Error("it takes a count");
                  const int times = integerArgument(arguments, 0);
                  if (times < 0) throw Error("no count below 0");
-                 enteredLast(server).player().SupplyTimes = times;
+                 Visit& visit = enteredLast(server);
+                 visit.player().SupplyTimes = times;
+                 // The client hears of the count only as the day's reset, which clears it.
+                 if (times == 0) visit.push().UpdateGetSupplyTimes();
                });
   controls.add("guild.take", "ITEM",
                "the storehouse of the guild of the player who entered last loses a kind",
