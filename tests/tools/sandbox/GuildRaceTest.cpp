@@ -10,6 +10,7 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 
 namespace pelor::sandbox {
@@ -107,6 +108,13 @@ TEST_F(GuildRaceTest, OnlyAGuildsMembersWatchTheRaceWhileItIsOpen) {
   EXPECT_EQ(signedUp.join, 1) << "the veteran's guild races";
   EXPECT_TRUE(signedUp.bet.isEmpty());
   EXPECT_EQ(signedUp.guilds[0]->Hp, signedUp.guilds[0]->MaxHp);
+  // The guild window and the race show one name and level for a guild.
+  for (const auto& guild : signedUp.guilds) {
+    const GuildHall* hall = findGuild(world, World::veteranServer, guild->GuildId);
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(guild->Name, hall->name);
+    EXPECT_EQ(guild->Level, hall->level);
+  }
 
   player().GuildId = EntityId();
   EXPECT_EQ(registe().code, noGuild);
@@ -154,8 +162,8 @@ TEST_F(GuildRaceTest, ABetIsOneStakeOfTheLevelsSilverDuringTheSignUp) {
 
 TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   registe();
-  // Copper Crows, of the highest level, lose least to the foes.
-  const EntityId favourite = registe().guilds[2]->GuildId;
+  // Lanternwardens, of the highest level, lose least to the foes.
+  const EntityId favourite = registe().guilds[1]->GuildId;
   ASSERT_EQ(bet(favourite), 0);
   enterGuildRace(*visit);
   registe();
@@ -166,11 +174,11 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   guildsTold = 0;
   advance(600);
   EXPECT_GE(guildsTold, 1) << "each arrival at a node is news";
-  EXPECT_EQ(firstHp, fullHp - 900 * 10 / (6 + 5)) << "the first foe's toll on a guild of level 6";
+  EXPECT_EQ(firstHp, fullHp - 900 * 10 / (2 + 5)) << "the first foe's toll on a guild of level 2";
   const int seals = player().GuildMoney;
   advance(hour);
   EXPECT_THAT(phases, testing::ElementsAre(racing, closed));
-  EXPECT_EQ(lastWinner, "Copper Crows");
+  EXPECT_EQ(lastWinner, "Lanternwardens");
   EXPECT_EQ(player().GuildMoney, seals + prize);
   advance(14 * hour);
   EXPECT_EQ(player().GuildMoney, seals + prize) << "paid once";

@@ -33,18 +33,9 @@ constexpr int signUpEnds = 19 * hour;
 constexpr int raceLength = hour;
 constexpr int stakeUnit = 10'000;
 
-struct Guild {
-  const char* name;
-  int level;
-  /// What the townsfolk stake on it at each race.
-  int stakes;
-};
-
-constexpr std::array raceGuilds = {
-    Guild{"Emberwatch", 6, 400'000},        Guild{"Lanternwardens", 5, 250'000},
-    Guild{"Copper Crows", 7, 600'000},      Guild{"Fen Wolves", 4, 150'000},
-    Guild{"Greenmarch Riders", 5, 300'000},
-};
+/// What the townsfolk stake at each race on each of the server's first guilds, which race; their
+/// names and levels are those of the guilds themselves.
+constexpr std::array raceStakes = {400'000, 250'000, 600'000, 150'000, 300'000};
 
 EntityId guildId(int serverId, std::size_t index) {
   return guildIdAt(serverId, static_cast<int>(index));
@@ -122,8 +113,7 @@ void beginSignUp(GuildRace& race, int now, int end) {
   race.begin = race.race = now;
   race.end = end;
   race.raceStart = end;
-  for (std::size_t i = 0; i < race.guilds.size(); ++i)
-    race.guilds[i]->BetedMoney = raceGuilds[i].stakes;
+  for (std::size_t i = 0; i < race.guilds.size(); ++i) race.guilds[i]->BetedMoney = raceStakes[i];
 }
 
 void beginRace(GuildRace& race, int now, int end) {
@@ -267,11 +257,13 @@ GuildRace& guildRaceOf(World& world, int serverId) {
   const auto [found, made] = world.guildRaces.try_emplace(serverId);
   GuildRace& race = found->second;
   if (made) {
-    for (std::size_t i = 0; i < raceGuilds.size(); ++i) {
+    for (std::size_t i = 0; i < raceStakes.size(); ++i) {
+      const GuildHall* hall = findGuild(world, serverId, guildId(serverId, i));
+      if (!hall) continue;
       const auto guild = race.guilds.emplace_back(make<ZMGGuildInfo>());
-      guild->GuildId = guildId(serverId, i);
-      guild->Name = raceGuilds[i].name;
-      guild->Level = raceGuilds[i].level;
+      guild->GuildId = hall->id;
+      guild->Name = hall->name;
+      guild->Level = hall->level;
     }
   }
   follow(race, world.now());
