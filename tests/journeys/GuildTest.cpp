@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/input/TextInput.h"
+#include "engine/runtime/Http.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/records/GuildMemberDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
-#include "tools/sandbox/game/features/Guild.h"
 #include "ui/guild/GuildApplyPane.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/GuildListCell.h"
@@ -20,6 +20,8 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -272,14 +274,48 @@ TEST_F(Guild, TheVeteranChairmanAnswersPromotesGivesExpelsWritesTheNoticeAndHand
 
 TEST_F(Guild, APurchaseGivesTheGuildABagThatTheBuyerOpensOnceFromTheGuildWindow) {
   enterAsVeteran();
+  const auto bagsButton = [&] {
+    const auto buttons = findAll<GameButton>(stage.get());
+    const auto found =
+        std::ranges::find_if(buttons, [](const auto& b) { return b->label() == "Gift bags"; });
+    return found == buttons.end() ? nullptr : *found;
+  };
   tapGuildSlot();
+  ASSERT_TRUE(bagsButton());
+  EXPECT_FALSE(bagsButton()->promptIcon());
   tap("Gift bags");
   waitFor("There is no gift bag to open.");
   close(findAll<ui::guild::GuildLayer>(stage.get()).at(0));
   wait(1);
 
-  sandbox::giveRechargeBag(sandbox.game->visit(), 499);
+  // The cheapest gold with a bag, bought from the town and paid as the player's browser would.
+  const int before = player()->Gold;
+  tap(std::to_string(before));
+  waitFor("180 gold");
+  tap("180 gold");
+  waitUntil([&] { return !runtime.application().openedAddresses.empty(); });
+  bool paid = false;
+  const auto transfer =
+      HttpTransfer::fetch({.url = runtime.application().openedAddresses.back()},
+                          {client.get(), [&](const HttpResponse&) { paid = true; }});
+  waitUntil([&] { return paid && player()->Gold > before; });
+  wait(1);
+  // What the purchase opened (the VIP window, a first purchase's gift) is closed the way it shows.
+  for (int i = 0; i < 5 && !findAll<GameWindows>(stage.get()).empty(); ++i) {
+    Ref<DisplayObject> way;
+    // The frame that holds a window holds its close button.
+    for (const auto& window : findAll<GameWindows>(stage.get())) {
+      for (Ref<DisplayObject> frame = window; frame && !way; frame = frame->parent())
+        way = WayOut::find(*frame);
+    }
+    ASSERT_TRUE(way);
+    tap(way);
+    wait(0.5);
+  }
+  EXPECT_TRUE(findAll<GameWindows>(stage.get()).empty());
   tapGuildSlot();
+  ASSERT_TRUE(bagsButton());
+  EXPECT_TRUE(bagsButton()->promptIcon()) << "a bag to open";
   tap("Gift bags");
   waitUntil([&] { return isOpen<ui::guild::GuildRechargeLayer>(); });
   waitFor("Small gift bag");
