@@ -147,11 +147,13 @@ Ref<ActivityDungeon> ActivityManager::getActivityDungeonByGroupId(int groupId) c
 }
 
 std::vector<Ref<Object>> ActivityManager::getWonderfulData() const {
-  return TimedEvents::inDisplayOrder(Global::dataMgr()->activityList());
+  auto entries = Global::dataMgr()->activityList();
+  std::erase_if(entries, [](const auto& entry) { return !TimedEvents::isShown(entry); });
+  return TimedEvents::inDisplayOrder(entries);
 }
 
 bool ActivityManager::isWonderful() const {
-  return std::ranges::any_of(Global::dataMgr()->activityList(), [](const auto& entry) {
+  return std::ranges::any_of(getWonderfulData(), [](const auto& entry) {
     return !Global::shell()->getActivityNew(TimedEvents::getNewkey(entry));
   });
 }

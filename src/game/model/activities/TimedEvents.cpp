@@ -7,6 +7,7 @@
 
 #include "engine/base/Numbers.h"
 #include "game/data/Config.h"
+#include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/model/activities/WonderfulDB.h"
 #include "game/model/activities/WonderfulDiscountDB.h"
@@ -70,6 +71,17 @@ std::string getNewkey(const Ref<Object>& entry) {
     return key(event->startTime, Announced, event->type);
   }
   return {};
+}
+
+bool isShown(const Ref<Object>& entry) {
+  if (const auto quest = refCast<DailyQuestDB>(entry)) {
+    return bool(SheetDailyQuestData::findByPK(quest->id));
+  }
+  if (const auto quest = refCast<AcceptedQuestDB>(entry)) return bool(quest->Model);
+  if (const auto event = refCast<WonderfulEntry>(entry)) {
+    return event->type != 0 && event->activityConfig();
+  }
+  return false;
 }
 
 std::vector<Ref<Object>> inDisplayOrder(const std::vector<Ref<Object>>& entries) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/data/Config.h"
 #include "game/data/GameEvent.h"
+#include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
@@ -153,6 +155,7 @@ TEST_F(ActivityManagerTest, OrdersAndNamesTimedEvents) {
 }
 
 TEST_F(ActivityManagerTest, TheDiscountShopIsANewEventUntilItIsSeenOrEnds) {
+  sheets.add(SheetActivityConfigData{.Type = Config::DiscountShop});
   const auto shop = Global::discountMgr();
   EXPECT_TRUE(shop->shopClose() && !activities->isWonderful());
   player()->RechargeDays = {1, 0, 1, 2};
@@ -170,6 +173,31 @@ TEST_F(ActivityManagerTest, TheDiscountShopIsANewEventUntilItIsSeenOrEnds) {
   server.push().ClearDiscountShopInfo();
   EXPECT_EQ(shop->totalRechargeDays(), 0);
   EXPECT_TRUE(activities->getWonderfulData().empty());
+}
+
+TEST_F(ActivityManagerTest, EntriesThatTheListCannotShowAreNeitherListedNorNew) {
+  sheets.add(SheetDailyQuestData{.ID = 4, .CounterType = 12});
+  sheets.add(SheetActivityConfigData{.Type = Config::ActvityDiscount_Shop});
+  const auto quest = [&](int id) {
+    return record<DailyQuestDB>([&](auto& it) {
+      it.id = id, it.startTime = now() - 1, it.endTime = now() + 60, it.targetNum = 1;
+    });
+  };
+  const auto action = [&](int id) {
+    return record<DiscountActionDB>(
+        [&](auto& it) { it.ActionId = id, it.StartTime = now() - 1, it.ExpireTime = now() + 60; });
+  };
+  // A quest that the sheet lacks, and an action outside the list's kinds.
+  server.push().UpdateDailyQuestByBackground({quest(99)});
+  server.push().UpdateDiscountActions({action(20)});
+  EXPECT_FALSE(Global::dataMgr()->activityList().empty());
+  EXPECT_TRUE(activities->getWonderfulData().empty());
+  EXPECT_FALSE(activities->isWonderful());
+
+  server.push().UpdateDailyQuestByBackground({quest(4), quest(99)});
+  server.push().UpdateDiscountActions({action(6), action(20)});
+  ASSERT_EQ(activities->getWonderfulData().size(), 2U);
+  EXPECT_TRUE(activities->isWonderful());
 }
 
 }  // namespace
