@@ -55,6 +55,9 @@
 #include "ui/task/TaskLayer.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/wonderful/WonderfulLayer.h"
+#include "ui/wonderful/WonderfulPane.h"
+#include "ui/wonderful/WonderfulParticular.h"
 
 namespace pelor {
 
@@ -108,6 +111,9 @@ void provideWindows() {
   provide<ui::kingwar::KingChampionLayer>(WindowIds::WINDOW_KINGCHAMPIONLAYER);
   provide<ui::kingwar::KingCombatLogLayer>(WindowIds::WINDOW_KINGCOMBATLOGLAYER);
   provide<ui::kingwar::KingCombatShopLayer>(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  provide<ui::wonderful::WonderfulLayer>(WindowIds::WINDOW_WONDERFUL);
+  provide<ui::wonderful::WonderfulPane>(WindowIds::WINDOW_WONDERFUL_PANE);
+  provide<ui::wonderful::WonderfulParticular>(WindowIds::WINDOW_WONDERFUL_PARTICULAR);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

@@ -11,10 +11,12 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
+#include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/LevelWindowData.h"
+#include "game/records/DailyQuestDB.h"
 #include "game/records/GuildRechargeDB.h"
 #include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
@@ -111,6 +113,23 @@ Value WindowWalk::argumentFor(int id) {
       bag->RechargeId = 1;
       bag->EndTime = static_cast<int>(Common::nowSeconds()) + 3600;
       return RecordList<GuildRechargeDB>{bag};
+    }
+    // The timed-event list hands its detail an entry, and the detail hands a daily quest of the
+    // server to the list of its group.
+    case WindowIds::WINDOW_WONDERFUL_PANE:
+    case WindowIds::WINDOW_WONDERFUL_PARTICULAR: {
+      const auto quest = make<DailyQuestDB>();
+      for (const auto row : SheetDailyQuestData::getDatas()) {
+        if (row->OpenByBackground == 1) {
+          quest->id = row->ID;
+          break;
+        }
+      }
+      quest->questName = "Recharge";
+      quest->targetNum = 100;
+      quest->startTime = static_cast<int>(Common::nowSeconds());
+      quest->endTime = quest->startTime + 3600;
+      return quest;
     }
     default:
       return {};

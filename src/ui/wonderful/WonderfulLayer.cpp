@@ -1,0 +1,54 @@
+#include "ui/wonderful/WonderfulLayer.h"
+
+#include "assets/res/Res.h"
+#include "engine/controls/layout/Layout.h"
+#include "game/data/Config.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/model/activities/WonderfulGuideDB.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/wonderful/WonderfulCell.h"
+#include "ui/wonderful/WonderfulEntries.h"
+#include "ui/wonderful/WonderfulFrame.h"
+
+namespace pelor::ui::wonderful {
+namespace {
+
+using Ids = WindowIds;
+
+/// The window that a tapped entry leads to: an event's own, or the detail.
+int windowFor(const Ref<Object>& entry) {
+  if (const auto event = refCast<WonderfulGuideDB>(entry)) {
+    if (event->type == Config::TradingGachaActivity) return Ids::WINDOW_TRADINGGACHAPANE;
+    if (event->type == Config::RechargeGetRewardActivity) return Ids::WINDOW_VIPREWARDLAYER;
+  }
+  return Ids::WINDOW_WONDERFUL_PANE;
+}
+
+}  // namespace
+
+void WonderfulLayer::initialize() {
+  addWonderfulFrame(*this, Width, Height, Lang::WonderfulActivity());
+  list_ = add<GameList>({.x = 25, .y = 60, .width = 650, .height = 337});
+  list_->setLayout(VerticalLayout{.gap = 10});
+  list_->setSelectable(false);
+  list_->setRows<WonderfulCell>(listedEntries());
+  list_->on(Event::Triggered, this, &WonderfulLayer::onTap);
+}
+
+void WonderfulLayer::onTap(Event& event) {
+  Res::playSound("sound/ui/button");
+  const Ref<Object> entry(event.data().object());
+  if (!entry) return;
+  markSeen(entry);
+  Global::activityMgr()->dispatch(GameEvent::ActivityNewActivate);
+  const int window = windowFor(entry);
+  const Value argument = window == Ids::WINDOW_VIPREWARDLAYER ? Value() : Value(entry);
+  Global::windowMgr()->open(window, argument, {{Ids::WINDOW_WONDERFUL}});
+}
+
+}  // namespace pelor::ui::wonderful
