@@ -137,6 +137,10 @@ void ModelHost::closeWindow() {
   Global::windowMgr()->closeWindow();
 }
 
+bool ModelHost::windowIsOpen(int windowId) const {
+  return Global::windowMgr()->windowIsOpen(windowId);
+}
+
 int ModelHost::currentAction() const {
   return Global::windowMgr()->currentAction;
 }

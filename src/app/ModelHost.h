@@ -34,6 +34,7 @@ class ModelHost : public Object, public Notices, public Shell, public Sounds {
 
   void open(int windowId, const Value& data, const ReturnChain& lastAction) override;
   void closeWindow() override;
+  bool windowIsOpen(int windowId) const override;
   int currentAction() const override;
   bool isCombat() const override;
   void refreshGuide() override;

@@ -50,6 +50,7 @@ class RecordingHost : public Object, public Notices, public Shell, public Sounds
   void open(int windowId, const Value& data, const ReturnChain& lastAction) override;
   void closeWindow() override;
   int currentAction() const override { return currentWindow; }
+  bool windowIsOpen(int windowId) const override { return currentWindow == windowId; }
   bool isCombat() const override { return isFighting; }
   void refreshGuide() override { ++guideRefreshes; }
   bool getActivityNew(const std::string& key) const override { return seenEvents.contains(key); }

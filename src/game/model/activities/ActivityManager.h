@@ -48,14 +48,14 @@ class ActivityManager : public ModelManager {
   int OnlineRewardId() const { return onlineRewardId_; }
   /// The Unix second from which it can be claimed.
   int OnlineRewardGetTimes() const { return onlineRewardTime_; }
-  /// Claims it. Success shows the gain and closes the current window.
+  /// Claims it. Success shows the gain and closes the online-reward window if it is still shown.
   void getOnlineReward();
 
   // Recharging
 
   /// -1 once the gift is claimed, 0 before the first recharge, above 0 while it can be claimed.
   int firstRechargeNum() const;
-  /// Claims the gift. Success shows the rewards and closes the current window.
+  /// Claims the gift. Success shows the rewards and closes the gift's window if it is still shown.
   void getFirstRechargeInfo();
   /// All offers, as pushed. Absent until then.
   const Ref<PushRechargeDB>& pushRechargeInfo() const { return offers_; }

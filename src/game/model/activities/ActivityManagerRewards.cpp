@@ -7,6 +7,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
@@ -46,6 +47,11 @@ bool isEligible(const PushRechargeInfoDB& offer, const Player& player) {
   return offer.LimitTimes > 0 && levelFits && rechargeFits;
 }
 
+void closeIfShown(int windowId) {
+  const auto shell = Global::shell();
+  if (shell->windowIsOpen(windowId)) shell->closeWindow();
+}
+
 }  // namespace
 
 void ActivityManager::setOnlineReward(int id, int claimTime) {
@@ -76,7 +82,8 @@ void ActivityManager::onOnlineRewardClaimed(int result, int nextId, int nextClai
   onlineRewardId_ = nextId;
   onlineRewardTime_ = nextClaimTime;
   if (nextId > 0) armOnlineRewardTimer();
-  Global::shell()->closeWindow();
+  // A late reply leaves alone whatever the player has gone on to.
+  closeIfShown(WindowIds::WINDOW_ONLINEREWARD_LAYER);
   announce(GameEvent::Activity_OnlineRewardUpdated);
 }
 
@@ -103,7 +110,7 @@ void ActivityManager::onFirstRechargeClaimed(int result, const RecordList<Resour
                                    withoutAbsent(rewards));
   });
   setFirstRecharge(giftClaimed);
-  Global::shell()->closeWindow();
+  closeIfShown(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
   announce(GameEvent::UPDATA_FIRSTRECHANGE);
   for (const auto& reward : withoutAbsent(rewards)) {
     if (reward->Type == Enums::eResourceType_PARTNER) Global::notices()->showHeroGained(reward);

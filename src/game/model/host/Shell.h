@@ -14,6 +14,8 @@ class Shell {
   virtual void closeWindow() = 0;
   /// The id of the window that was opened last.
   virtual int currentAction() const = 0;
+  /// Whether the window with this id is the one on the stage.
+  virtual bool windowIsOpen(int windowId) const = 0;
 
   /// Whether a fight is running.
   virtual bool isCombat() const = 0;

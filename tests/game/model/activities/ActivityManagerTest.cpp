@@ -2,6 +2,7 @@
 
 #include "game/data/Config.h"
 #include "game/data/GameEvent.h"
+#include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
@@ -86,6 +87,7 @@ TEST_F(ActivityManagerTest, TimesAndClaimsTheOnlineReward) {
   advance(1);
   EXPECT_EQ(events.take(), Lines{"ActivityOnlineRewardValid"});
 
+  host->currentWindow = WindowIds::WINDOW_ONLINEREWARD_LAYER;
   activities->getOnlineReward();
   server.take<request::GetOnlineReward>().reply(0, 2, now() + 60);
   EXPECT_EQ(host->takeShown(), (Lines{"toast 00ff00 Gain2Potion×2", "close window"}));
@@ -96,6 +98,7 @@ TEST_F(ActivityManagerTest, TimesAndClaimsTheOnlineReward) {
 }
 
 TEST_F(ActivityManagerTest, ClaimsTheFirstRechargeGift) {
+  host->currentWindow = WindowIds::WINDOW_FIRST_RECHARGE_LAYER;
   server.push().UpdateFirstRechargeInfo(1);
   for (const int result : {1, 0}) {
     EXPECT_EQ(activities->firstRechargeNum(), 1);
@@ -107,6 +110,22 @@ TEST_F(ActivityManagerTest, ClaimsTheFirstRechargeGift) {
   EXPECT_EQ(host->takeShown(),
             (Lines{"rewards FirstChargeReward", "close window", "hero 8 gained"}));
   EXPECT_EQ(events.take(), Lines(3, "updata_firstRecharge"));
+}
+
+TEST_F(ActivityManagerTest, ALateClaimLeavesTheWindowThatThePlayerHasGoneOnTo) {
+  sheets.add(SheetOnlineRewardData{.ID = 1, .ResType = 7, .ResId = 30, .ResNum = 2});
+  sheets.add(SheetItemData{.ID = 30, .Name = "Potion"});
+  server.push().UpdateOnlineReward(1, now());
+  server.push().UpdateFirstRechargeInfo(1);
+  host->takeShown();
+  host->currentWindow = WindowIds::WINDOW_LEVELLAYER;
+  activities->getOnlineReward();
+  server.take<request::GetOnlineReward>().reply(0, 2, now() + 60);
+  activities->getFirstRechargeInfo();
+  server.take<request::GetFirstRechargeReward>().reply(0, {});
+  for (const auto& line : host->takeShown()) EXPECT_NE(line, "close window");
+  EXPECT_EQ(activities->OnlineRewardId(), 2);
+  EXPECT_EQ(activities->firstRechargeNum(), -1);
 }
 
 TEST_F(ActivityManagerTest, OffersAndTheRankingFollowTheClock) {
