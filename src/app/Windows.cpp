@@ -50,6 +50,8 @@
 #include "ui/recharge/VIPLayer.h"
 #include "ui/recharge/VipHallButton.h"
 #include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/signin/OnlineRewardLayer.h"
+#include "ui/signin/SevenLoginRewardLayer.h"
 #include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/task/TaskLayer.h"
@@ -80,6 +82,8 @@ void provideWindows() {
   provide<ui::recharge::VIPLayer>(WindowIds::WINDOW_VIP_LAYER);
   provide<ui::recharge::FirstRechargeLayer>(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
   provide<ui::recharge::AddMoneyLayer>(WindowIds::HALLWINDOW_ADDMONEY_LAYER);
+  provide<ui::signin::OnlineRewardLayer>(WindowIds::WINDOW_ONLINEREWARD_LAYER);
+  provide<ui::signin::SevenLoginRewardLayer>(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
   ui::hall::HallScrollUI::vipButtonFactory = []() -> Ref<DisplayObject> {
     return make<ui::recharge::VipHallButton>();
   };

@@ -7,6 +7,7 @@
 #include "game/model/common/ModelManager.h"
 #include "game/records/ObjBase.h"
 #include "game/records/RecordsFwd.h"
+#include "game/rpc/RpcCall.h"
 
 namespace pelor {
 
@@ -48,8 +49,9 @@ class ActivityManager : public ModelManager {
   int OnlineRewardId() const { return onlineRewardId_; }
   /// The Unix second from which it can be claimed.
   int OnlineRewardGetTimes() const { return onlineRewardTime_; }
-  /// Claims it. Success shows the gain and closes the online-reward window if it is still shown.
-  void getOnlineReward();
+  /// Claims it, and returns the request for the caller to wait on. Success shows the gain and
+  /// closes the online-reward window if it is still shown.
+  RpcCall<WireInt, WireInt, WireInt> getOnlineReward();
 
   // Recharging
 

@@ -68,8 +68,8 @@ void ActivityManager::armOnlineRewardTimer() {
                            {this, [this] { announce(GameEvent::Activity_OnlineRewardValid); }});
 }
 
-void ActivityManager::getOnlineReward() {
-  Global::rpc()->GetOnlineReward().callback(this, &ActivityManager::onOnlineRewardClaimed);
+RpcCall<WireInt, WireInt, WireInt> ActivityManager::getOnlineReward() {
+  return Global::rpc()->GetOnlineReward().callback(this, &ActivityManager::onOnlineRewardClaimed);
 }
 
 void ActivityManager::onOnlineRewardClaimed(int result, int nextId, int nextClaimTime) {

@@ -34,8 +34,13 @@ int ActivityModel::sevenLoginGetDay() const {
 }
 
 void ActivityModel::getLoginReward() {
-  if (sevenLoginGetState_ == 1) return;
-  Global::rpc()->GetLoginReward().callback(&hub_, &ActivityModel::onLoginRewardClaimed);
+  if (sevenLoginGetState_ == 1 || isClaimingLoginReward()) return;
+  const auto claim = std::make_shared<int>(0);
+  loginClaim_ = claim;
+  Global::rpc()
+      ->GetLoginReward()
+      .callback(&hub_, &ActivityModel::onLoginRewardClaimed)
+      .holdUntilEnd(claim);
 }
 
 void ActivityModel::onReturnActivity(const Ref<ActivityBackDB>& activity, int isSatisfy,
@@ -97,7 +102,8 @@ void ActivityModel::onLoginRewardInfo(int endTime, int rewardsTaken, int isTaken
 }
 
 void ActivityModel::onLoginRewardClaimed(int result) {
-  if (result != 0 || hub_.isDisposed()) return;
+  if (hub_.isDisposed()) return;
+  if (result != 0) return hub_.announce(GameEvent::UPDATE_SENVENLOGINSTATE);
 
   // The reward is granted even if it cannot be shown.
   guarded("showing the login reward", [this] {

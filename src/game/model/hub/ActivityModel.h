@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/model/hub/Topic.h"
 
 namespace pelor {
@@ -25,8 +27,11 @@ class ActivityModel {
   int sevenLoginGetDay() const;
   /// 1 once today's reward is taken.
   int sevenLoginGetState() const { return sevenLoginGetState_; }
-  /// Claims and shows today's reward, unless it is taken.
+  /// Claims and shows today's reward, unless it is taken or a claim is under way. A refusal
+  /// announces the unchanged state, so that a screen that waited draws it again.
   void getLoginReward();
+  /// From the claim's send until it ends, whichever way.
+  bool isClaimingLoginReward() const { return !loginClaim_.expired(); }
 
  protected:
   explicit ActivityModel(DataManager& hub) : hub_(hub) {}
@@ -50,6 +55,7 @@ class ActivityModel {
   int sevenLoginEndTime_ = 0;
   int sevenLoginRewardsTaken_ = 0;
   int sevenLoginGetState_ = 0;
+  std::weak_ptr<const void> loginClaim_;
 };
 
 }  // namespace pelor
