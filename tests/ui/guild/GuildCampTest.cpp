@@ -4,6 +4,7 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
@@ -126,6 +127,22 @@ TEST_F(GuildCamp, StationingPicksAnUnstationedHeroAndAddsWhatTheServerReturns) {
   EXPECT_EQ(camp->counter()->value(), "2 / 2");
   EXPECT_EQ(rows(camp).size(), 2u);
   EXPECT_EQ(data()->MyMercenaryList.size(), 2u);
+}
+
+TEST_F(GuildCamp, APickerTileReusedForAFreeHeroShowsItPlainAndPicksIt) {
+  const auto camp = openCamp({stationed(brannoc, 10)});
+  tap(rows(camp).at(1)->button());
+  const auto picker = findAll<DispatchedPane>(stage.get()).at(0);
+  const auto tile = findAll<DispatchedCell>(picker->list()).at(0);
+  ASSERT_TRUE(tile->showsStationed());
+  const auto free = Global::roleMgr()->getRoleList(0).at(1);
+  ASSERT_EQ(free->RoleId, maelis);
+  picker->list()->dataProvider().setItemAt(free, 0);
+  settle();
+  ASSERT_EQ(findAll<DispatchedCell>(picker->list()).at(0), tile) << "the same tile, reused";
+  EXPECT_FALSE(tile->showsStationed());
+  tap(tile);
+  EXPECT_EQ(server.take<request::DispatchGuildMercenary>().roleId, maelis);
 }
 
 TEST_F(GuildCamp, ThePickerClosedByItsBackButtonSendsNothing) {

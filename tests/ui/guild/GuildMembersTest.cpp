@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/controls/input/TextInput.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -24,6 +25,7 @@
 #include "ui/guild/GuildRechargeCell.h"
 #include "ui/guild/GuildRechargeLayer.h"
 #include "ui/guild/GuildTexts.h"
+#include "ui/guild/ManageTip.h"
 #include "ui/guild/MemberList.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/chat/PopFileMenu.h"
@@ -91,13 +93,16 @@ class GuildWindow : public testing::Test, public TestUi {
 
   /// Opens the window and answers its two requests: no bags, and the guild.
   void open(RecordList<GuildRechargeDB> bags = {}) {
+    openWith({member(player()->entityId.value(), "Me", 1, 0), member(2, "Vice", 2, 0),
+              member(3, "Rowan", 4, 0)},
+             std::move(bags));
+  }
+
+  void openWith(RecordList<GuildMemberDB> members, RecordList<GuildRechargeDB> bags = {}) {
     windows()->open(WindowIds::WINDOW_GUILD_LAYER);
     settle();
     server.take<request::GuildRequestRechargeInfo>().reply(0, bags);
-    server.take<request::RequestGuildInfo>().reply(
-        0, 2, 1850, "Old notice",
-        RecordList<GuildMemberDB>{member(player()->entityId.value(), "Me", 1, 0),
-                                  member(2, "Vice", 2, 0), member(3, "Rowan", 4, 0)});
+    server.take<request::RequestGuildInfo>().reply(0, 2, 1850, "Old notice", members);
     settle();
   }
 
@@ -176,6 +181,32 @@ TEST_F(GuildMenus, EachLeaderIsOfferedOnlyWhatItsPositionAllowsOverTheRow) {
   }
 }
 
+TEST_F(GuildMenus, PromotionsStopAtTheQuotaOfTheShownViceChairmen) {
+  openAs(1);
+  const auto promote = [&](const std::string& name) {
+    for (const auto& row : findAll<ui::guild::GuildPayerCell>(stage.get())) {
+      if (row->item() && row->item()->Name == name) tap(row);
+    }
+    const auto menu = findAll<PopFileMenu>(stage.get()).at(0);
+    const auto entry =
+        *std::ranges::find(menu->dataList(), DownMenuData::CHATMENU_UPLEVEL, &DownMenuData::type);
+    entry->clickFuntion(entry);
+    settle();
+    for (const auto& shown : findAll<PopFileMenu>(stage.get())) windows()->removePopUp(shown, true);
+  };
+  // One vice-chairman of two: the official rises, and the member after it.
+  promote("Official");
+  server.take<request::ModifyGuildMemberPosition>().reply(0);
+  settle();
+  promote("Rowan");
+  server.take<request::ModifyGuildMemberPosition>().reply(0);
+  settle();
+  advance(5);
+  promote("Rowan");
+  EXPECT_TRUE(shows(Lang::Position_Full())) << "two vice-chairmen shown";
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(GuildMenus, AMonthCardIsGivenOnlyWithThirtyOneDaysOfOnesOwnLeft) {
   openAs(1);
   for (const auto& [left, asks] : {std::pair{31 * 86400, true}, std::pair{31 * 86400 - 1, false}}) {
@@ -209,6 +240,62 @@ TEST_F(GuildWindow, ADemotionTurnsTheManageButtonToLeavingForGood) {
   server.push().UpdateGuildPosition(2);
   settle();
   EXPECT_TRUE(shows(Lang::Exit_Guild())) << "nothing turns it back while the window is open";
+}
+
+TEST_F(GuildWindow, AnEmptiedNoticeIsSentAsABlankAndOnlyWhenItChanged) {
+  open();
+  const auto save = [&](const std::string& text) {
+    tap(Lang::Manager_Guild());
+    tap(Lang::Update_Notice());
+    findAll<TextInput>(stage.get()).at(0)->setText(text);
+    tap(Lang::Save());
+    settle();
+  };
+  save("");
+  auto sent = server.take<request::ModifyGuildNotice>();
+  EXPECT_EQ(sent.notice, " ");
+  sent.reply(0);
+  settle();
+  EXPECT_TRUE(shows(Lang::Update_Succ()));
+  advance(5);
+  save("");
+  EXPECT_THAT(server.requests(), IsEmpty()) << "the blank is the notice now";
+}
+
+TEST_F(GuildWindow, OnlyAChairmanWithoutOtherMembersLeavesThroughTheManageMenu) {
+  const auto me = [&] { return member(player()->entityId.value(), "Me", 1, 0); };
+  const struct {
+    int position;
+    RecordList<GuildMemberDB> members;
+    bool asks;
+  } cases[] = {
+      {1, {me(), member(3, "Rowan", 4, 0)}, false},
+      {1, {me()}, true},
+      {2, {me(), member(5, "Chair", 1, 0)}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "position " << c.position << ", " << c.members.size());
+    player()->GuildPosition = c.position;
+    openWith(c.members);
+    tap(Lang::Manager_Guild());
+    tap(Lang::Exit_Guild());
+    settle();
+    EXPECT_EQ(shows(Lang::Exit_Guild_Tip1()), !c.asks) << c.members.size();
+    EXPECT_EQ(shows(Lang::Exit_Guild_Tip()), c.asks) << c.members.size();
+    if (c.asks) tap("OK");
+    settle();
+    if (c.asks) {
+      server.take<request::LeaveGuild>().reply(0);
+      settle();
+      EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_GUILDLIST_LAYER));
+      server.take<request::RequestGuildList>();
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+    for (const auto& tip : findAll<ui::guild::ManageTip>(stage.get()))
+      windows()->removePopUp(tip, true);
+    for (const auto& window : findAll<GameWindows>(stage.get())) window->close();
+    advance(5);
+  }
 }
 
 TEST_F(GuildWindow, ABagEndingThisSecondIsNotLive) {
