@@ -22,6 +22,7 @@
 #include "ui/guild/GuildListLayer.h"
 #include "ui/guild/GuildMercenaryLayer.h"
 #include "ui/guild/GuildRechargeLayer.h"
+#include "ui/guild/zmg/ZMGLayer.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/kingwar/HegemonyLayer.h"
 #include "ui/kingwar/KingChampionLayer.h"
@@ -105,6 +106,7 @@ void provideWindows() {
   provide<ui::guild::GuildListLayer>(WindowIds::WINDOW_GUILDLIST_LAYER);
   provide<ui::guild::GuildMercenaryLayer>(WindowIds::WINDOW_GUILD_MERCENARY);
   provide<ui::guild::GuildRechargeLayer>(WindowIds::WINDOW_GUILD_RECHARGE);
+  provide<ui::guild::ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
   provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
   provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);

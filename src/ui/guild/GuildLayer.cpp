@@ -25,6 +25,7 @@
 #include "ui/guild/ManageTip.h"
 #include "ui/guild/MemberList.h"
 #include "ui/guild/combat/GuildBagPane.h"
+#include "ui/guild/zmg/ZMGJoinRankPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
@@ -109,9 +110,9 @@ Ref<GameButton> GuildLayer::buttonAt(double x, double y, std::string text,
 void GuildLayer::makeButtons() {
   recharge_ = buttonAt(12, 222, Lang::Guild_Recharge(), &GuildLayer::openBags);
   buttonAt(142, 222, Lang::ZMBShopBtn(), &GuildLayer::openShop);
-  // The race and its ranking open from here once the race has its windows.
-  race_ = buttonAt(12, 268, Lang::ZMBBtn(), nullptr);
-  buttonAt(142, 268, Lang::ZMG_rank_bt(), nullptr);
+  // The race window opens once the registration is answered.
+  race_ = buttonAt(12, 268, Lang::ZMBBtn(), &GuildLayer::openRace);
+  buttonAt(142, 268, Lang::ZMG_rank_bt(), &GuildLayer::openRaceRanks);
 
   constexpr double step = 150;
   buttonAt(12, bottomY, Lang::Camp(), &GuildLayer::openCamp);
@@ -203,6 +204,14 @@ void GuildLayer::onDungeonState() {
 void GuildLayer::onRaceState() {
   const auto race = Global::zmgMgr();
   if (race_) race_->setPromptIcon(race && race->zmgActivitonIsOpen());
+}
+
+void GuildLayer::openRace() {
+  if (const auto race = Global::zmgMgr()) race->registe();
+}
+
+void GuildLayer::openRaceRanks() {
+  Global::windowMgr()->popUp(make<ZMGJoinRankPane>());
 }
 
 void GuildLayer::refreshManageDot() {

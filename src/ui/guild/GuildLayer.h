@@ -57,6 +57,8 @@ class GuildLayer : public GameWindows {
   void openCamp();
   void openBags();
   void openShop();
+  void openRace();
+  void openRaceRanks();
 
   Ref<GuildDD> guild_;
   std::string notice_;

@@ -14,14 +14,15 @@ constexpr Rgb headingColor = 0xFFDE00;
 
 }  // namespace
 
-RulePane::RulePane(RuleTexts texts)
-    : DialogFrame(Width, Height, texts.title), texts_(std::move(texts)) {}
+RulePane::RulePane(RuleTexts texts, double height)
+    : DialogFrame(Width, height, texts.title), texts_(std::move(texts)) {}
 
 RulePane::~RulePane() = default;
 
 void RulePane::onCreate() {
   DialogFrame::onCreate();
-  area_ = add<ScrollContainer>({.x = areaX, .y = areaY, .width = textWidth, .height = AreaHeight});
+  area_ = add<ScrollContainer>(
+      {.x = areaX, .y = areaY, .width = textWidth, .height = height() - (Height - AreaHeight)});
   const auto& content = area_->content();
   const auto heading = content->add<GameLabel>({.width = textWidth}, texts_.heading,
                                                LabelStyle{.color = headingColor, .size = 18});

@@ -18,9 +18,9 @@ struct RuleTexts {
   bool html = false;
 };
 
-/// The rules of a mode, popped up modal by its rules button: a `DialogFrame` of 560 by 410 with a
-/// scrolling area under the title that holds a yellow heading and the body, wrapped to the pane's
-/// width less 80.
+/// The rules of a mode, popped up modal by its rules button: a `DialogFrame` of 560 by 410, or of
+/// the height given, with a scrolling area under the title that holds a yellow heading and the
+/// body, wrapped to the pane's width less 80.
 ///
 ///     Global::windowMgr()->popUp(make<RulePane>(RuleTexts{
 ///         Lang::Arena_Rules(), Lang::Climb_titleRules(), Lang::Climb_Rules()}));
@@ -30,7 +30,7 @@ class RulePane : public DialogFrame {
   static constexpr double Height = 410;
   static constexpr double AreaHeight = 366;
 
-  explicit RulePane(RuleTexts texts);
+  explicit RulePane(RuleTexts texts, double height = Height);
   ~RulePane() override;
 
   const Ref<ScrollContainer>& area() const { return area_; }
