@@ -88,9 +88,13 @@ void fields(auto& io, Like<KingWar> auto& war) {
 void fields(auto& io, Like<GuildRace::Bet> auto& bet) {
   io(bet.guild, bet.stake, bet.prize, bet.race, bet.settled);
 }
+void fields(auto& io, Like<GuildRace::Entrant> auto& entrant) {
+  io(entrant.guild, entrant.race, entrant.score, entrant.moneyBonus, entrant.goldBonus);
+}
 void fields(auto& io, Like<GuildRace> auto& race) {
   io(race.phase, race.begin, race.end, race.race, race.raceStart, race.winners, race.guilds,
-     race.bets, race.revision, race.watchers, race.told, race.wakes);
+     race.bets, race.revision, race.watchers, race.told, race.wakes, race.entrants, race.fightsTold,
+     race.readinessRefusals);
 }
 void fields(auto& io, Like<GuildHall> auto& guild) {
   io(guild.id, guild.name, guild.level, guild.contribution, guild.notice, guild.members,
@@ -126,7 +130,9 @@ static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the
 static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
-static_assert(sizeof(GuildRace) == 296, "a field of GuildRace goes into the world file");
+static_assert(sizeof(GuildRace::Entrant) == 24,
+              "a field of GuildRace::Entrant goes into the world file");
+static_assert(sizeof(GuildRace) == 400, "a field of GuildRace goes into the world file");
 static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");

@@ -32,6 +32,10 @@ constexpr int day = 24 * hour;
 constexpr int signUpEnds = 19 * hour;
 constexpr int raceLength = hour;
 constexpr int stakeUnit = 10'000;
+// The rows of the error-code sheet that tell of a fight at a node.
+constexpr int beatPrompt = 9101;
+constexpr int fellPrompt = 9102;
+constexpr int finishedPrompt = 9103;
 
 /// What the townsfolk stake at each race on each of the server's first guilds, which race; their
 /// names and levels are those of the guilds themselves.
@@ -251,6 +255,31 @@ void bet(Visit& visit, const request::ZMGBet& asked) {
   tellRace(visit);
 }
 
+/// The latest fight at a node since the client last heard of one, as the message bar shows it.
+void tellLatestFight(Visit& visit, GuildRace& race) {
+  const int now = std::min(visit.world.now(), race.end);
+  int& told = race.fightsTold[visit.player().entityId.value()];
+  const ZMGGuildInfo* latest = nullptr;
+  Standing fought;
+  for (const auto& guild : race.guilds) {
+    const Standing standing = standingAt(guild->Level, race.raceStart, now);
+    if (standing.reached > 0 && standing.arrived > told &&
+        (!latest || standing.arrived > fought.arrived)) {
+      latest = guild.get();
+      fought = standing;
+    }
+  }
+  if (!latest) return;
+  told = fought.arrived;
+  const auto foe = SheetZMGMonsterData::findByPK(fought.node->Type);
+  const std::string foeName = foe ? foe->Name : "";
+  if (fought.hp <= 0) return visit.push().UpdateZMGCombatInfo(fellPrompt, {latest->Name, foeName});
+  if (!SheetZMGNodeData::findByPK(fought.node->NextId))
+    return visit.push().UpdateZMGCombatInfo(finishedPrompt, {latest->Name, foeName});
+  visit.push().UpdateZMGCombatInfo(
+      beatPrompt, {latest->Name, foeName, std::to_string(damage(*fought.node, latest->Level))});
+}
+
 }  // namespace
 
 GuildRace& guildRaceOf(World& world, int serverId) {
@@ -307,10 +336,11 @@ void tellRace(Visit& visit) {
         race.winners.empty() ? nullptr : findGuild(race, race.winners.rbegin()->second);
     visit.push().UpdateZMGActivity(race.phase, race.end, last ? last->Name : "");
   }
-  if (race.watchers.contains(player.entityId.value()) &&
-      (revision != race.revision || race.phase == racing))
+  const bool watches = race.watchers.contains(player.entityId.value());
+  if (watches && (revision != race.revision || race.phase == racing))
     visit.push().UpdateZMGInfo(asUpdates(race.guilds));
   told = {race.phase, race.end, race.revision};
+  if (watches && race.phase == racing) tellLatestFight(visit, race);
 }
 
 void enterGuildRace(Visit& visit) {
@@ -344,6 +374,15 @@ void controlGuildRace(GameServer& server) {
         setRacePhase(server.world, serverId, phase, minutes * 60);
         tellServer(server, serverId);
       });
+  server.controls.add("race.refuse", "COUNT",
+                      "refuses the next readiness requests of the race's sign-up on the server of "
+                      "the player who entered last",
+                      [&server](const Controls::Arguments& arguments) {
+                        const int count = integerArgument(arguments, 0);
+                        if (count < 0) throw Error("no {} refusals", count);
+                        guildRaceOf(server.world, enteredLast(server).serverId).readinessRefusals =
+                            count;
+                      });
   server.controls.add("race.bet", "PLACE STAKE",
                       "townsfolk stake silver on a guild of the race, by its place from 0",
                       [&server](const Controls::Arguments& arguments) {
@@ -356,6 +395,7 @@ void controlGuildRace(GameServer& server) {
 }
 
 void serveGuildRace(Visit& visit) {
+  serveGuildRaceMuster(visit);
   visit.on<request::ZMGRegiste>(registe);
   visit.on<request::ZMGBet>(bet);
   visit.on<request::ZMGLogout>([](Visit& v, const auto& leaving) {

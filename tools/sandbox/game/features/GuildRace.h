@@ -29,6 +29,17 @@ struct GuildRace {
     bool settled = false;
   };
 
+  /// A member of a racing guild who has signed in for a race, and what the member has added to
+  /// the guild's might.
+  struct Entrant {
+    EntityId guild;
+    /// The sign-up at whose start the race began.
+    int race = 0;
+    int score = 0;
+    int moneyBonus = 0;
+    int goldBonus = 0;
+  };
+
   /// 0 closed, 1 sign-up and betting, 2 racing.
   int phase = -1;
   /// In seconds since 1970.
@@ -51,6 +62,12 @@ struct GuildRace {
   /// When each player's client is next told, by entity id; an earlier call that finds another
   /// time here has been overtaken.
   std::map<std::uint64_t, int> wakes;
+  /// Who has signed in, by entity id.
+  std::map<std::uint64_t, Entrant> entrants;
+  /// The arrival at a node that each player's client last heard of, by entity id.
+  std::map<std::uint64_t, int> fightsTold;
+  /// How many readiness requests are still to be refused, as a server that disagrees would.
+  int readinessRefusals = 0;
 };
 
 /// The race of that server, brought up to the server's clock.
@@ -63,6 +80,11 @@ bool townsfolkBet(World& world, int serverId, int place, int stake);
 /// Tells a member of a guild what has changed in the race since it was last told: the phase, and
 /// the guilds for a client that looks at the race. Pays a won bet.
 void tellRace(Visit& visit);
+/// The might of a racing guild in the current race: its own and what its entrants added.
+int racePower(const GuildRace& race, const ZMGGuildInfo& guild);
+/// Answers the sign-in, the inspiring and the ranking.
+void serveGuildRaceMuster(Visit& visit);
+
 /// Tells the phase at each entry, and each change from then on, until the visit ends.
 void enterGuildRace(Visit& visit);
 
