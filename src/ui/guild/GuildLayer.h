@@ -33,6 +33,9 @@ class GuildLayer : public GameWindows {
 
   void close() override;
 
+  /// The race's button, dotted while the race is open.
+  const Ref<GameButton>& raceButton() const { return race_; }
+
  protected:
   void initialize() override;
 

@@ -1,0 +1,240 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetZMGNodeData.h"
+#include "game/model/pvp/ZMGManager.h"
+#include "game/records/ZMGGuildInfo.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/guild/GuildLayer.h"
+#include "ui/guild/zmg/BetPane.h"
+#include "ui/guild/zmg/ZMGGuildCell.h"
+#include "ui/guild/zmg/ZMGJoinRankCell.h"
+#include "ui/guild/zmg/ZMGJoinRankPane.h"
+#include "ui/guild/zmg/ZMGLayer.h"
+#include "ui/guild/zmg/ZMGListPane.h"
+#include "ui/guild/zmg/ZMGMsgPane.h"
+#include "ui/guild/zmg/ZMGNode.h"
+#include "ui/guild/zmg/ZMGNodeDate.h"
+#include "ui/guild/zmg/ZMGRulePane.h"
+#include "ui/guild/zmg/ZMGSignInPane.h"
+#include "ui/guild/zmg/ZMGTitlePane.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/counters/GameTimeCtlSelf.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/windows/GameWindows.h"
+
+namespace pelor::test {
+namespace {
+
+namespace request = sandbox::request;
+using namespace ui::guild;
+
+/// The veteran, whose guild races, at the guild race.
+class GuildRace : public testing::Test, public Journey {
+ protected:
+  /// The guild slot of the town's menu, opening the menu first if it is closed.
+  void tapGuildSlot() {
+    wait(0.5);
+    const auto shown = [&](std::string_view picture) {
+      return std::ranges::count(findAll<GameImageButton>(stage.get()), picture,
+                                &GameImageButton::url) > 0;
+    };
+    if (shown("hall/menu2")) {
+      tapPicture("hall/menu2");
+      wait(0.5);
+    }
+    tapPicture("hall/8");
+    wait(1);
+  }
+
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.back();
+  }
+
+  void setPhase(int phase, int minutes) {
+    sandbox.game->act("race.phase", {std::to_string(phase), std::to_string(minutes)});
+    wait(0.5);
+  }
+
+  /// The race from the town: the guild slot, then the race button.
+  Ref<ZMGLayer> openRace() {
+    tapGuildSlot();
+    tap(Lang::ZMBBtn());
+    wait(1);
+    return shown<ZMGLayer>();
+  }
+
+  std::vector<Ref<ZMGGuildCell>> cells() const {
+    std::vector<Ref<ZMGGuildCell>> shownCells;
+    for (const auto& cell : findAll<ZMGGuildCell>(stage.get()))
+      if (cell->item() && cell->isOnStage()) shownCells.push_back(cell);
+    return shownCells;
+  }
+
+  static std::string before(const std::string& text) { return text.substr(0, text.find("{0}")); }
+};
+
+TEST_F(GuildRace, TheVeteranSignsUpInspiresAndBets) {
+  enterAsVeteran();
+  // Closed, the race sends the player away with a word.
+  setPhase(ZMGManager::Closed, 60);
+  tapGuildSlot();
+  const auto guild = shown<GuildLayer>();
+  ASSERT_TRUE(guild);
+  EXPECT_FALSE(guild->raceButton()->promptIcon());
+  tap(Lang::ZMBBtn());
+  waitFor(Lang::ZMGOpenTime());
+  EXPECT_FALSE(shown<ZMGLayer>());
+  tap(Lang::OK());
+
+  // The sign-up opens for ten minutes: the button is dotted.
+  setPhase(ZMGManager::SigningUp, 10);
+  EXPECT_TRUE(guild->raceButton()->promptIcon());
+  tap(Lang::ZMBBtn());
+  wait(1);
+  const auto race = shown<ZMGLayer>();
+  ASSERT_TRUE(race);
+  EXPECT_EQ(heard<request::ZMGRegiste>(), 2);
+  EXPECT_FALSE(race->markers().empty());
+  EXPECT_THAT(race->titleBar()->countdown()->text(),
+              testing::StartsWith(before(Lang::ZMG_SignInMsg())));
+
+  tap(race->drawer()->toggle());
+  wait(0.5);
+  EXPECT_EQ(race->drawer()->x(), 0);
+  EXPECT_EQ(race->messageBar()->alpha(), 0);
+  ASSERT_GE(cells().size(), 3u);
+  for (const auto& cell : cells()) EXPECT_EQ(cell->betButton()->url(), "zmg/bet_btn");
+
+  // The readiness refused once: the pane goes.
+  sandbox.game->act("race.refuse", {"1"});
+  tap(race->drawer()->signInButton());
+  wait(1);
+  EXPECT_FALSE(shown<ZMGSignInPane>());
+  tap(race->drawer()->signInButton());
+  wait(1);
+  const auto pane = shown<ZMGSignInPane>();
+  ASSERT_TRUE(pane);
+  for (const auto& button : {pane->moneyButton(), pane->goldButton()}) {
+    EXPECT_EQ(button->label(), Lang::ZMG_JoinMsg());
+    EXPECT_FALSE(button->isEnabled());
+  }
+  tap(pane->signInButton());
+  wait(0.5);
+  EXPECT_EQ(heard<request::ZMGSignIn>(), 1);
+  ASSERT_TRUE(pane->myPower());
+  tap(pane->moneyButton());
+  tap(Lang::OK());
+  wait(0.5);
+  EXPECT_EQ(heard<request::ZMGInspireMoney>(), 1);
+  EXPECT_EQ(pane->moneyButton()->label(), Lang::ZMG_Inspireed());
+  tap(pane->goldButton());
+  tap(Lang::OK());
+  wait(0.5);
+  EXPECT_EQ(heard<request::ZMGInspireGold>(), 1);
+  const auto rewards = shown<GetRewardPane>();
+  ASSERT_TRUE(rewards);
+  EXPECT_TRUE(shows(Lang::ZMG_GoldInspireTitle()));
+  EXPECT_EQ(pane->goldButton()->label(), Lang::ZMG_Inspireed());
+  tap(Lang::OK());
+  wait(0.5);
+  tap(pane->closeButton());
+  wait(0.5);
+
+  // A stake on the second guild, doubly tapped: one is sent.
+  const int silver = player()->Money;
+  tap(cells().at(1)->betButton());
+  wait(0.5);
+  const auto bet = shown<BetPane>();
+  ASSERT_TRUE(bet);
+  const Ref<GameButton> button = bet->betButton();
+  stage.tap(button);
+  stage.tap(button);
+  wait(1);
+  EXPECT_EQ(heard<request::ZMGBet>(), 1);
+  waitFor(Lang::ZMG_BetSuccess());
+  EXPECT_FALSE(shown<BetPane>());
+  EXPECT_LT(player()->Money, silver);
+  const auto shownCells = cells();
+  for (std::size_t i = 0; i < shownCells.size(); ++i) {
+    EXPECT_EQ(shownCells[i]->betButton()->url(), i == 1 ? "zmg/beted_btn" : "zmg/bet_disable");
+    EXPECT_FALSE(shownCells[i]->betButton()->isEnabled());
+  }
+
+  // The rules, from the message bar once the drawer is in again.
+  tap(race->drawer()->toggle());
+  wait(0.5);
+  tap(race->messageBar()->rulesButton());
+  wait(0.5);
+  EXPECT_TRUE(shown<ZMGRulePane>());
+  EXPECT_TRUE(shows(Lang::ZMGFightRule()));
+}
+
+TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
+  enterAsVeteran();
+  setPhase(ZMGManager::SigningUp, 10);
+  const auto race = openRace();
+  ASSERT_TRUE(race);
+  ASSERT_TRUE(race->drawer()->signInButton());
+
+  // The run begins: the title says so and the sign-up goes.
+  setPhase(ZMGManager::Running, 60);
+  EXPECT_THAT(race->titleBar()->countdown()->text(),
+              testing::StartsWith(before(Lang::ZMG_ActivityComplete())));
+  EXPECT_FALSE(race->drawer()->signInButton());
+  const auto marker = race->markers().at(0);
+  ASSERT_TRUE(marker->marker() && marker->icon());
+  const auto& node = *marker->marker()->mode;
+  const Point target = *marker->marker()->targetPoint;
+  // Halfway along its first leg by the clock.
+  wait(node.Time / 2.0);
+  EXPECT_NEAR(marker->x(), (node.PosX + target.x) / 2, 2);
+  EXPECT_NEAR(marker->y(), (node.PosY + target.y) / 2, 2);
+  EXPECT_FALSE(marker->countdown()->text().empty());
+
+  // The fights at the nodes: the message bar tells the latest, and the weakest guild falls.
+  sandbox.game->advance(std::chrono::minutes(40));
+  wait(1);
+  EXPECT_FALSE(race->messageBar()->message()->text().empty());
+  const auto fallen = std::ranges::count_if(race->markers(), [](const auto& sprite) {
+    return sprite->marker() && sprite->marker()->playerIcon == "zmg/guild_die";
+  });
+  EXPECT_GE(fallen, 1);
+  EXPECT_TRUE(std::ranges::any_of(cells(), [](const auto& cell) { return cell->item()->isDead; }));
+
+  // The race is over: back to the town, and the server hears that the client stops watching.
+  setPhase(ZMGManager::Closed, 60);
+  wait(1);
+  EXPECT_FALSE(shown<ZMGLayer>());
+  EXPECT_EQ(heard<request::ZMGLogout>(), 1);
+
+  tapGuildSlot();
+  tap(Lang::ZMG_rank_bt());
+  wait(1);
+  EXPECT_EQ(heard<request::ZMGRequestGuildRank>(), 1);
+  const auto ranking = shown<ZMGJoinRankPane>();
+  ASSERT_TRUE(ranking);
+  std::vector<int> ranks;
+  for (const auto& cell : findAll<ZMGJoinRankCell>(ranking))
+    if (cell->item()) ranks.push_back(cell->badge()->rank());
+  ASSERT_GE(ranks.size(), 4u);
+  EXPECT_EQ(std::vector(ranks.begin(), ranks.begin() + 4), (std::vector{1, 2, 3, 4}));
+  EXPECT_TRUE(shows(Lang::ZMG_rank_Lab1()));
+}
+
+}  // namespace
+}  // namespace pelor::test
