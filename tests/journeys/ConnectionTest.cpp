@@ -209,6 +209,28 @@ TEST(SandboxOfItsOwn, ThatHasEndedOrHangsThrowsAndIsReaped) {
   }
 }
 
+TEST_F(Connection, AnEntryLeftUnansweredShowsTheClientWaitingUntilTheLinkGivesUp) {
+  int entries = 0;
+  sandbox.game->onVisit = {
+      sandbox.game, [&](Visit& visit) {
+        if (++entries > 1) return;
+        visit.on<request::ReqestEnterGame>([](Visit&, const request::ReqestEnterGame&) {});
+      }};
+  reachLogin();
+  tap("Change");
+  tap("Old Ashgrove");
+  tapPicture("images/enter_game");
+  wait(20);
+  EXPECT_TRUE(shows(Lang::ConnectintService())) << "the entry is still awaited";
+  EXPECT_FALSE(isInGame());
+  waitFor(Lang::ReconnectOnLoss());
+  EXPECT_FALSE(shows(Lang::ConnectintService()));
+  tap("OK");
+  waitForGame();
+  EXPECT_FALSE(shows(Lang::ConnectintService())) << "the game takes the cover's place";
+  EXPECT_EQ(entries, 2);
+}
+
 TEST_F(Connection, AnEntryAnsweredWithoutTheGameOffersTheReconnectBox) {
   int entries = 0;
   sandbox.game->onVisit = {

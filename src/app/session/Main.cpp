@@ -154,11 +154,7 @@ void Main::startConnect() {
                             }});
   netAPI_->on(Event::Close, this, &Main::onConnectionLost);
 
-  connectingLabel_ =
-      make<GameLabel>(Lang::ConnectintService(), LabelStyle{.align = TextAlign::Center});
-  connectingLabel_->setWidth(140);
-  WayOut::keep(*connectingLabel_, KeptBy::Loading);
-  Global::windowMgr()->popUp(connectingLabel_);
+  showConnectingLabel();
 
   Setting::serverId = credentials_->server.server_id;
   Global::analyze()->setAccountServer();
@@ -206,6 +202,15 @@ void Main::onConnectionLost() {
   if (contains(reconnection_)) return;
   addChild(reconnection_);
   reconnection_->compareReconnectionTimes();
+}
+
+void Main::showConnectingLabel() {
+  removeConnectingLabel();
+  connectingLabel_ =
+      make<GameLabel>(Lang::ConnectintService(), LabelStyle{.align = TextAlign::Center});
+  connectingLabel_->setWidth(140);
+  WayOut::keep(*connectingLabel_, KeptBy::Loading);
+  Global::windowMgr()->popUp(connectingLabel_);
 }
 
 void Main::removeConnectingLabel() {
@@ -262,9 +267,14 @@ void Main::EnterGame() {
   loadForbiddenWords(this);
 
   netAPI_->handle_EnterGame(this, &Main::onEnterGame);
+  // The stage stays empty until the game comes: the player sees that the client waits, and the
+  // request's time-out or the watch below ends the wait with the reconnect box.
+  showConnectingLabel();
   netAPI_->ReqestEnterGame(areaCode(), deviceCode(platform_)).callback(this, [this](int openTime) {
-    if (openTime > 0 && openTime > Common::nowSeconds())
+    if (openTime > 0 && openTime > Common::nowSeconds()) {
+      removeConnectingLabel();
       return PopUpManager::addPopUp(make<EnterGameStopPane>(openTime));
+    }
     // The game comes just after this answer; without it the link is of no use, as if lost.
     disposeAndReset(entryWatch_);
     entryWatch_ = juggler().delayCall({this,
@@ -279,6 +289,7 @@ void Main::EnterGame() {
 
 void Main::onEnterGame(const Ref<Player>& player, const RecordList<Role>& roles) {
   disposeAndReset(entryWatch_);
+  removeConnectingLabel();
   player->serverName = credentials_->server.serverName;
   installPlayer(player, roles);
   if (!notifications_) notifications_ = make<NotificationManager>();

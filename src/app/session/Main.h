@@ -55,6 +55,7 @@ class Main : public Sprite {
                const Names& fNames);
   void onLoggedOn();
   void onConnectionLost();
+  void showConnectingLabel();
   void removeConnectingLabel();
 
   void onRoleCreated(const std::string& name);
@@ -71,6 +72,8 @@ class Main : public Sprite {
 
   /// Holds character creation, and then the game's root view.
   Ref<Sprite> gameSp_;
+  /// Over the stage while the logon is asked for, and again while the game is entered: until the
+  /// game comes, the link is lost or the server says it opens later.
   Ref<DisplayObject> connectingLabel_;
   Ref<ServerReconnection> reconnection_;
   /// From the answer to the request to enter the game until the game comes; it then shows the
