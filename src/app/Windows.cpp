@@ -51,6 +51,7 @@
 #include "ui/recharge/VIPLayer.h"
 #include "ui/recharge/VipHallButton.h"
 #include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/signin/LoginRewardLayer.h"
 #include "ui/signin/OnlineRewardLayer.h"
 #include "ui/signin/SevenLoginRewardLayer.h"
 #include "ui/task/QuestLayer.h"
@@ -83,6 +84,7 @@ void provideWindows() {
   provide<ui::recharge::VIPLayer>(WindowIds::WINDOW_VIP_LAYER);
   provide<ui::recharge::FirstRechargeLayer>(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
   provide<ui::recharge::AddMoneyLayer>(WindowIds::HALLWINDOW_ADDMONEY_LAYER);
+  provide<ui::signin::LoginRewardLayer>(WindowIds::WINDOW_LOGINREWARD_LAYER);
   provide<ui::signin::OnlineRewardLayer>(WindowIds::WINDOW_ONLINEREWARD_LAYER);
   provide<ui::signin::SevenLoginRewardLayer>(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
   ui::hall::HallScrollUI::vipButtonFactory = []() -> Ref<DisplayObject> {

@@ -16,8 +16,10 @@
 namespace pelor::ui::signin {
 namespace {
 
-constexpr double captionWidth = 80;
 constexpr double captionY = 20;
+/// The taken mark's picture, which may still be loading when it is placed.
+constexpr double markWidth = 72;
+constexpr double markHeight = 44;
 constexpr double iconScale = 0.8;
 constexpr double iconY = 52;
 
@@ -34,8 +36,8 @@ bool SevenLoginRewardCell::isToday() const {
 void SevenLoginRewardCell::onCreate() {
   Sprite::onCreate();
   if (const auto caption = Res::getImage("login_reward/" + std::to_string(day_))) {
-    addChild({.x = (captionWidth - caption->width()) / 2, .y = captionY, .touchable = false},
-             caption);
+    // The caption is drawn centred on its width of 80 units.
+    addChild({.y = captionY, .touchable = false}, caption);
   }
   icon_ = add<TriggeredIcon>({});
   icon_->setScaleOff(iconScale);
@@ -62,8 +64,8 @@ void SevenLoginRewardCell::redraw() {
   if (!taken || isTaken_) return;
   isTaken_ = true;
   if (const auto mark = Res::getImage("login_reward/seven_get")) {
-    addChild({.x = (Width - mark->width()) / 2,
-              .y = icon_->y() + (icon_->height() - mark->height()) / 2,
+    addChild({.x = (Width - markWidth) / 2,
+              .y = icon_->y() + (icon_->height() - markHeight) / 2,
               .touchable = false},
              mark);
   }

@@ -1,0 +1,114 @@
+#include "ui/signin/LoginRewardCell.h"
+
+#include <string>
+
+#include "assets/res/Res.h"
+#include "assets/storage/provider/Settings.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "ui/signin/LoginRewardTip.h"
+#include "ui/signin/SignInDays.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::signin {
+namespace {
+
+constexpr double veilAlpha = 0.6;
+constexpr double badgeX = 70;
+constexpr double vipMarkDrop = 21;
+
+/// The VIP level whose players get the day doubled; it only marks the day.
+Ref<DisplayObject> makeVipPane(int vipLevel) {
+  const auto pane = make<Sprite>();
+  pane->setTouchable(false);
+  if (const auto badge = Res::getImage("login_reward/double")) pane->addChild({}, badge);
+  if (const auto level = Res::getImage("login_reward/v" + std::to_string(vipLevel))) {
+    pane->addChild({.x = 5, .y = vipMarkDrop}, level);
+  }
+  return pane;
+}
+
+int featuredSoulStoneOf(const Ref<List>& list) {
+  if (!list) return 0;
+  const Value& argument = list->arg();
+  return argument.is<int>() ? argument.as<int>() : 0;
+}
+
+}  // namespace
+
+Ref<ResourceDB> LoginRewardCell::rewardOf(const SheetSignInData& day, int featuredSoulStone) {
+  if (featuredSoulStone != 0) {
+    if (day.ResType == Enums::eResourceType_PARTNER) {
+      return knownReward(day.ResType, day.ResNum, Global::dataMgr()->signInRoleId);
+    }
+    if (day.ResType == Enums::eResourceType_Item) {
+      const auto item = SheetItemData::findByPK(day.ResId);
+      if (item && item->Type == Enums::SheetItemType_SoulStone) {
+        return knownReward(day.ResType, day.ResNum, featuredSoulStone);
+      }
+    }
+  }
+  return knownReward(day.ResType, day.ResNum, day.ResId);
+}
+
+bool LoginRewardCell::isClaimable(int index) {
+  const auto& player = *Global::dataMgr()->player();
+  return !player.isSignIn && player.SignInTimes == index;
+}
+
+bool LoginRewardCell::isVeiled() const {
+  return veil_ && veil_->visible();
+}
+
+void LoginRewardCell::initialize() {
+  setSize(Width, Height);
+  icon_ = add<IconBase>({.touchable = false});
+  icon_->setScaleOff(IconBase::DefaultScale);
+  veil_ = add<Quad>({.alpha = veilAlpha, .visible = false, .touchable = false}, Width, Height, 0);
+}
+
+void LoginRewardCell::commitData() {
+  const int day = index();
+  const int signIns = Global::dataMgr()->player()->SignInTimes;
+  reward_ = rewardOf(*item(), featuredSoulStoneOf(owner()));
+  setTouchable(true);
+
+  isBright_ = isClaimable(day);
+  if (background_) background_->dispose();
+  background_ = Res::getImage(isBright_ ? "images/login_sign" : "images/login_unsign");
+  if (background_) {
+    background_->place({.x = 2, .y = 3, .touchable = false});
+    addChildAt(background_, 0);
+  }
+
+  icon_->setData(reward_);
+  icon_->setEnabledImage(signIns > day);
+  icon_->validate();
+  icon_->setPosition((Width - icon_->width()) / 2, (Height - icon_->height()) / 2);
+
+  disposeAndReset(badge_);
+  if (item()->VipLevel > 0 && !Settings::inReview()) {
+    badge_ = addChild({.x = badgeX}, makeVipPane(item()->VipLevel));
+  }
+  veil_->setVisible(signIns > day);
+  addChild(veil_);
+}
+
+void LoginRewardCell::TriggeredHander() {
+  setTouchable(false);
+  const auto list = owner();
+  if (isClaimable(index()) && list) return list->dispatch(ClaimDay, index());
+  Global::windowMgr()->toopTip(make<LoginRewardTip>(reward_, index() + 1));
+  setTouchable(true);
+}
+
+}  // namespace pelor::ui::signin

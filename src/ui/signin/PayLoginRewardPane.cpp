@@ -1,0 +1,69 @@
+#include "ui/signin/PayLoginRewardPane.h"
+
+#include <utility>
+
+#include "engine/controls/layout/Layout.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
+#include "game/model/DataManager.h"
+#include "game/model/common/RecordLists.h"
+#include "game/records/IntInt.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/signin/PayLoginRewardPaneCell.h"
+#include "ui/signin/SignInDays.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+
+namespace pelor::ui::signin {
+
+void PayLoginRewardPane::onCreate() {
+  Control::onCreate();
+  setSize(Width, Height);
+  list_ = add<GameList>({.width = Width, .height = Height});
+  list_->setLayout(
+      TiledRowsLayout{.horizontalGap = -1, .verticalGap = -2, .horizontalAlign = Align::Start});
+  list_->setSelectable(false);
+  RecordList<IntInt> days;
+  for (const auto& entry : Global::dataMgr()->recharge_items()) {
+    if (std::cmp_greater_equal(days.size(), daysOfThisMonth())) break;
+    // An entry that the server left out keeps its day, with nothing to show.
+    days.push_back(entry ? entry : make<IntInt>());
+  }
+  list_->setRows<PayLoginRewardPaneCell>(days);
+  list_->on(PayLoginRewardPaneCell::ClaimDay, this, &PayLoginRewardPane::onClaim);
+}
+
+void PayLoginRewardPane::onClaim(Event& event) {
+  const int index = event.data().as<int>();
+  refresh_();
+  if (claiming_.isBusy()) return;
+  claiming_.hold(Global::rpc()->GetRechargeSignInReward(), {this, [this, index] { redraw(index); }})
+      .callback(this, [this, index](int result, const RecordList<ResourceDB>& rewards) {
+        if (result != 0) return;
+        const auto data = Global::dataMgr();
+        data->refeashRechargeSignInTimes();
+        GetRewardPane::show(
+            Common::Substitute(Lang::Activity_SignInTimeThisMonth(), data->player()->SignInTimes),
+            withoutAbsent(rewards));
+        data->announce(GameEvent::UPDATE_SIGN);
+        if (isDisposed()) return;
+        redraw(index);
+        refresh_();
+      });
+}
+
+void PayLoginRewardPane::redraw(int index) {
+  if (index < list_->dataProvider().length()) list_->dataProvider().updateItemAt(index);
+}
+
+void PayLoginRewardPane::onDispose() {
+  claiming_.release();
+  refresh_.reset();
+  Control::onDispose();
+}
+
+}  // namespace pelor::ui::signin

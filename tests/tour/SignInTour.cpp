@@ -1,0 +1,69 @@
+#include "assets/storage/provider/Settings.h"
+#include "game/data/WindowIds.h"
+#include "game/records/IntInt.h"
+#include "tests/tour/Tour.h"
+#include "ui/signin/LoginRewardLayer.h"
+#include "ui/signin/OnlineRewardLayer.h"
+#include "ui/signin/SevenLoginRewardLayer.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+/// The sign-in grids, the reward for time online and the 7-day login reward, with the rows of the
+/// sample world.
+class SignInTour : public Tour {
+ protected:
+  SignInTour() {
+    WindowTable::provide<ui::signin::LoginRewardLayer>(WindowIds::WINDOW_LOGINREWARD_LAYER);
+    WindowTable::provide<ui::signin::OnlineRewardLayer>(WindowIds::WINDOW_ONLINEREWARD_LAYER);
+    WindowTable::provide<ui::signin::SevenLoginRewardLayer>(
+        WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
+    enter();
+  }
+
+  void open(int id) {
+    windows()->open(id);
+    advance(1.5);
+  }
+};
+
+TEST_P(SignInTour, MonthlySignIn) {
+  Settings::setInReview(false);
+  server.push().UpdateSignInInfo(5, 0);
+  server.push().UpdateRechargeSignInInfo(now() - 60, now() + 86400, {});
+  open(WindowIds::WINDOW_LOGINREWARD_LAYER);
+  picture("signin-monthly");
+  Settings::setInReview(true);
+}
+
+TEST_P(SignInTour, RechargeSignIn) {
+  RecordList<IntInt> items;
+  for (const int item : {21, 22, 13, 20000, 21, 22, 20100, 13, 21}) {
+    items.push_back(record<IntInt>([&](auto& it) { it.iVal1 = item, it.iVal2 = 2; }));
+  }
+  server.push().UpdateRechargeSignInInfo(now() - 60, now() + 86400, items);
+  server.push().UpdateRechargeSignInTimes(3, 4, 0);
+  open(WindowIds::WINDOW_LOGINREWARD_LAYER);
+  tap(findText("Recharge"));
+  advance(0.7);
+  picture("signin-recharge");
+}
+
+TEST_P(SignInTour, OnlineReward) {
+  server.push().UpdateOnlineReward(3, now() + 90);
+  open(WindowIds::WINDOW_ONLINEREWARD_LAYER);
+  picture("signin-online");
+}
+
+TEST_P(SignInTour, SevenDayLogin) {
+  server.push().UpdateLoginRewardInfo(now() + 4 * 86400, 2, 0);
+  open(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
+  picture("signin-seven-days");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, SignInTour, testing::Values(450, 600));
+
+}  // namespace pelor::test

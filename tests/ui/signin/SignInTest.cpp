@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include "assets/storage/provider/Settings.h"
+#include "engine/runtime/LocalTime.h"
+#include "game/data/GameEvent.h"
+#include "game/records/IntInt.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/model/EventLog.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/signin/LoginRewardCell.h"
+#include "ui/signin/LoginRewardLayer.h"
+#include "ui/signin/LoginRewardPane.h"
+#include "ui/signin/LoginRewardTip.h"
+#include "ui/signin/PayLoginRewardPaneCell.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::signin::LoginRewardCell;
+using ui::signin::LoginRewardLayer;
+using ui::signin::PayLoginRewardPaneCell;
+
+// Of the sample sheet: day 4 gives soul stones of hero 106, day 7 the hero himself, day 5 is
+// doubled from VIP 2, day 13 gives item 20000.
+constexpr int featuredHero = 101;
+constexpr int featuredSoulStone = 3101;
+
+std::int64_t localMillis(int year, int month, int day) {
+  return LocalTime{.year = year, .month = month, .day = day, .hour = 12}.toMillis();
+}
+
+Ref<IntInt> dayItem(int item, int count = 1) {
+  return record<IntInt>([&](auto& it) { it.iVal1 = item, it.iVal2 = count; });
+}
+
+class SignIn : public testing::Test, public TestUi {
+ protected:
+  SignIn() {
+    WindowTable::provide<LoginRewardLayer>(WindowIds::WINDOW_LOGINREWARD_LAYER);
+    environment.setWallMillis(localMillis(2026, 12, 10));
+    Settings::setInReview(false);
+    enter();
+  }
+  ~SignIn() override { Settings::setInReview(false); }
+
+  void open() {
+    windows()->open(WindowIds::WINDOW_LOGINREWARD_LAYER);
+    settle();
+  }
+
+  Ref<LoginRewardLayer> window() const { return findAll<LoginRewardLayer>(frame).front(); }
+
+  template <class Cell>
+  std::vector<Ref<Cell>> cells() const {
+    auto found = findAll<Cell>(frame);
+    std::erase_if(found, [](const auto& cell) { return cell->index() < 0; });
+    std::ranges::sort(found, {}, [](const auto& cell) { return cell->index(); });
+    return found;
+  }
+
+  template <class Cell>
+  Ref<Cell> cellOf(int day) const {
+    for (const auto& cell : findAll<Cell>(frame)) {
+      if (cell->index() == day - 1) return cell;
+    }
+    return {};
+  }
+
+  /// The reward that a day of the monthly grid shows, as "type:id".
+  std::string rewardOf(int day) const {
+    const auto reward = LoginRewardCell::rewardOf(*cellOf<LoginRewardCell>(day)->item(),
+                                                  ui::signin::LoginRewardPane::featuredSoulStone());
+    return reward ? std::to_string(reward->Type.value()) + ":" + std::to_string(reward->Arg.value())
+                  : "none";
+  }
+
+  /// The days of the grid shown, scrolled into view or not.
+  int dayCount() const {
+    return findAll<GameList>(window()->page()).front()->dataProvider().length();
+  }
+
+  Ref<GameButton> rechargeButton() const {
+    for (const auto& button : findAll<GameButton>(window())) {
+      if (button->label() == "Go recharge") return button;
+    }
+    return {};
+  }
+
+  void showRechargeTab(int signIns, int rechargeDays, int signedToday) {
+    server.push().UpdateRechargeSignInInfo(
+        now() - 60, now() + 86400, {dayItem(21), dayItem(22), dayItem(13), dayItem(20000, 2)});
+    server.push().UpdateRechargeSignInTimes(signIns, rechargeDays, signedToday);
+    open();
+    tap(findText("Recharge"));
+  }
+};
+
+TEST_F(SignIn, TheGridHasADayForEachDayOfTheDevicesMonth) {
+  for (const auto& [year, month, days] :
+       {std::tuple{2026, 2, 28}, {2024, 2, 29}, {2026, 4, 30}, {2026, 12, 31}}) {
+    environment.setWallMillis(localMillis(year, month, 10));
+    open();
+    EXPECT_EQ(dayCount(), days) << month;
+    EXPECT_TRUE(shows("Sign-ins in month " + std::to_string(month))) << month;
+  }
+}
+
+TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
+  server.push().UpdateSignInInfo(5, 0);
+  open();
+  for (int day = 1; day <= 5; ++day) EXPECT_TRUE(cellOf<LoginRewardCell>(day)->isVeiled()) << day;
+  EXPECT_TRUE(cellOf<LoginRewardCell>(6)->isBright());
+  EXPECT_FALSE(cellOf<LoginRewardCell>(6)->isVeiled());
+  EXPECT_FALSE(cellOf<LoginRewardCell>(7)->isBright());
+
+  tap(cellOf<LoginRewardCell>(7));
+  EXPECT_TRUE(shows("Sign in on 7 days this month to claim it."));
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+  PopUpManager::removeAll();
+  settle();
+
+  EventLog signs{data(), {GameEvent::UPDATE_SIGN}};
+  tap(cellOf<LoginRewardCell>(6));
+  tap(cellOf<LoginRewardCell>(6));
+  auto claim = server.take<request::GetSignInReward>();
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+  claim.reply(0, ResourceDB::create(1, 8000));
+  settle();
+  EXPECT_EQ(player()->SignInTimes, 6);
+  EXPECT_TRUE(player()->isSignIn);
+  EXPECT_TRUE(shows("You have signed in 6 times this month"));
+  EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
+  EXPECT_EQ(signs.take(), Lines{"update_Sign"});
+  EXPECT_TRUE(cellOf<LoginRewardCell>(6)->isVeiled());
+  EXPECT_FALSE(cellOf<LoginRewardCell>(6)->isBright());
+  EXPECT_TRUE(shows("6"));
+}
+
+TEST_F(SignIn, SignedInTodayNoDayClaims) {
+  server.push().UpdateSignInInfo(5, 1);
+  open();
+  EXPECT_FALSE(cellOf<LoginRewardCell>(6)->isBright());
+  tap(cellOf<LoginRewardCell>(6));
+  EXPECT_TRUE(shows("Sign in on 6 days this month to claim it."));
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+}
+
+TEST_F(SignIn, ARefusalChangesNothingAndTheDayCanBeTappedAgain) {
+  server.push().UpdateSignInInfo(0, 0);
+  open();
+  tap(cellOf<LoginRewardCell>(1));
+  server.take<request::GetSignInReward>().reply(-1, nullptr);
+  settle();
+  EXPECT_EQ(player()->SignInTimes, 0);
+  EXPECT_TRUE(cellOf<LoginRewardCell>(1)->isBright());
+  EXPECT_TRUE(PopUpManager::popUps().empty());
+  tap(cellOf<LoginRewardCell>(1));
+  server.take<request::GetSignInReward>();
+}
+
+TEST_F(SignIn, AHeroDayRevealsTheHeroAndAReplyWithoutRewardShowsNothing) {
+  server.push().UpdateSignInInfo(6, 0);
+  open();
+  host->takeShown();
+  tap(cellOf<LoginRewardCell>(7));
+  server.take<request::GetSignInReward>().reply(0, ResourceDB::create(3, 1, 106));
+  settle();
+  EXPECT_THAT(host->takeShown(), testing::Contains("hero 106 gained"));
+
+  server.push().UpdateSignInInfo(7, 0);
+  open();
+  tap(cellOf<LoginRewardCell>(8));
+  server.take<request::GetSignInReward>().reply(0, nullptr);
+  settle();
+  EXPECT_EQ(player()->SignInTimes, 8);
+  EXPECT_THAT(host->takeShown(), testing::IsEmpty());
+  EXPECT_TRUE(PopUpManager::popUps().empty());
+}
+
+TEST_F(SignIn, AFeaturedHeroReplacesTheHeroAndSoulStoneDaysWhileItRuns) {
+  server.push().UpdateSignInRoleId(now() - 10, now() + 5, featuredHero);
+  open();
+  EXPECT_EQ(rewardOf(7), "3:101");
+  EXPECT_EQ(rewardOf(4), "7:" + std::to_string(featuredSoulStone));
+  EXPECT_EQ(rewardOf(2), "7:21");  // not a soul stone
+  EXPECT_EQ(rewardOf(1), "1:0");
+
+  advance(5);
+  open();
+  EXPECT_EQ(rewardOf(7), "3:101");
+  advance(1);
+  open();
+  EXPECT_EQ(rewardOf(7), "3:106");
+  EXPECT_EQ(rewardOf(4), "7:3106");
+
+  // A hero that the sheets lack features nothing.
+  server.push().UpdateSignInRoleId(now() - 10, now() + 60, 999);
+  open();
+  EXPECT_EQ(rewardOf(7), "3:106");
+  EXPECT_EQ(rewardOf(4), "7:3106");
+}
+
+TEST_F(SignIn, StoreReviewHidesTheVipBadges) {
+  open();
+  EXPECT_TRUE(cellOf<LoginRewardCell>(5)->hasVipBadge());
+  EXPECT_FALSE(cellOf<LoginRewardCell>(6)->hasVipBadge());
+  Settings::setInReview(true);
+  open();
+  EXPECT_FALSE(cellOf<LoginRewardCell>(5)->hasVipBadge());
+}
+
+TEST_F(SignIn, TheRechargeTabIsThereFromTheEventsStartUntilItsEnd) {
+  for (const auto& [start, end, shown] :
+       {std::tuple{0, 60, true}, {-60, 1, true}, {-60, 0, false}, {1, 60, false}}) {
+    server.push().UpdateRechargeSignInInfo(now() + start, now() + end, {dayItem(21)});
+    open();
+    EXPECT_EQ(shows("Recharge"), shown) << start << " " << end;
+  }
+}
+
+TEST_F(SignIn, TheRechargeDayDueGlowsOnlyWhenItCanBeClaimed) {
+  struct Case {
+    int signIns, rechargeDays, signedToday;
+    bool glows, veiled, buttonEnabled;
+  };
+  for (const Case& c : {Case{3, 3, 0, false, false, true}, Case{3, 4, 0, true, false, false},
+                        Case{4, 4, 1, false, true, false}}) {
+    showRechargeTab(c.signIns, c.rechargeDays, c.signedToday);
+    const auto day4 = cellOf<PayLoginRewardPaneCell>(4);
+    ASSERT_TRUE(day4) << c.rechargeDays;
+    EXPECT_TRUE(day4->isBright()) << c.signIns << c.rechargeDays;
+    EXPECT_EQ(day4->isGlowing(), c.glows) << c.signIns << c.rechargeDays;
+    EXPECT_EQ(day4->isVeiled(), c.veiled) << c.signIns << c.rechargeDays;
+    EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(3)->isVeiled());
+    EXPECT_EQ(rechargeButton()->isEnabled(), c.buttonEnabled) << c.signIns << c.rechargeDays;
+  }
+}
+
+TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
+  showRechargeTab(3, 4, 0);
+  EXPECT_EQ(cells<PayLoginRewardPaneCell>().size(), 4u);
+  tap(cellOf<PayLoginRewardPaneCell>(4));
+  tap(cellOf<PayLoginRewardPaneCell>(4));
+  auto claim = server.take<request::GetRechargeSignInReward>();
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+  claim.reply(0, {ResourceDB::create(7, 2, 20000), nullptr});
+  settle();
+  EXPECT_EQ(data()->recharge_SignInTimes(), 4);
+  EXPECT_EQ(data()->recharge_isSignin(), 1);
+  EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
+  EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(4)->isVeiled());
+  EXPECT_FALSE(cellOf<PayLoginRewardPaneCell>(4)->isGlowing());
+
+  PopUpManager::removeAll();
+  settle();
+  tap(cellOf<PayLoginRewardPaneCell>(2));
+  EXPECT_TRUE(shows("Recharge on 2 days of the event to claim it."));
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+}
+
+TEST_F(SignIn, OnlyTheRechargeRangeCarriesTheTopMark) {
+  server.push().UpdateRechargeSignInInfo(
+      now() - 60, now() + 60, {dayItem(19999), dayItem(20000), dayItem(20100), dayItem(20101)});
+  open();
+  tap(findText("Recharge"));
+  std::vector<bool> marks;
+  for (const auto& cell : cells<PayLoginRewardPaneCell>()) marks.push_back(cell->hasTopMark());
+  EXPECT_THAT(marks, testing::ElementsAre(false, true, true, false));
+}
+
+TEST_F(SignIn, AnEventOfMoreDaysThanTheMonthShowsTheMonthsDays) {
+  environment.setWallMillis(localMillis(2026, 2, 10));
+  RecordList<IntInt> items(35, dayItem(21));
+  items[3] = nullptr;
+  server.push().UpdateRechargeSignInInfo(now() - 60, now() + 60, items);
+  open();
+  tap(findText("Recharge"));
+  EXPECT_EQ(dayCount(), 28);
+}
+
+}  // namespace
+}  // namespace pelor::test
