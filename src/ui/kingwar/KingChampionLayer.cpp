@@ -10,10 +10,9 @@
 #include "game/model/items/BagManager.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
-#include "game/records/FlowerRecord.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
-#include "game/rpc/CppServerAPI.h"
 #include "ui/kingwar/ChampionAvatar.h"
+#include "ui/kingwar/FlowerSend.h"
 #include "ui/kingwar/KingCombatButton.h"
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
@@ -48,6 +47,7 @@ KingChampionLayer::~KingChampionLayer() = default;
 
 void KingChampionLayer::initialize() {
   war().on(GameEvent::UPDATE_KINGSWARINFO, this, &KingChampionLayer::drawFinal);
+  war().on(FlowerSend::FlowerSent, this, &KingChampionLayer::showFlowers);
   war().requestChampionCombatInfo();
 }
 
@@ -98,8 +98,9 @@ void KingChampionLayer::drawFinal() {
 }
 
 void KingChampionLayer::showFlowers() {
-  if (!pair_) return;
-  const bool open = !pair_->isSendFlower() && war().iscanSendFlower();
+  if (!pair_ || isDisposed()) return;
+  // A flower on its way, also one sent before the window was opened again, keeps both off.
+  const bool open = !pair_->isSendFlower() && war().iscanSendFlower() && !FlowerSend::isBusy();
   const std::array finalists = {pair_->player1(), pair_->player2()};
   for (std::size_t side = 0; side < finalists.size(); ++side) {
     buttons_[side]->setEnabled(open);
@@ -121,16 +122,9 @@ void KingChampionLayer::showFlowers() {
 void KingChampionLayer::send(const Ref<KingsWarCombatPlayerDB>& finalist) {
   if (Global::bagMgr()->getItemCountById(flowerItem) == 0)
     return Global::windowMgr()->showMsg(Lang::KingCombatFlowerNotEnough());
+  if (FlowerSend::isBusy()) return;
   for (const auto& button : buttons_) button->setEnabled(false);
-  Global::rpc()
-      ->KingWarFlower(KingCombatManager::FinalStage, finalist->Id)
-      .callback(this, [this, finalist](int result, const Ref<FlowerRecord>& record) {
-        if (result == 0 && record) {
-          war().pushFlower(record);
-          finalist->flowerNum = finalist->flowerNum + 1;
-        }
-        if (!isDisposed()) showFlowers();
-      });
+  FlowerSend::send(KingCombatManager::FinalStage, finalist);
 }
 
 void KingChampionLayer::onCountdownEnd() {

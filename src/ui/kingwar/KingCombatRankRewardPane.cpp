@@ -126,14 +126,19 @@ void KingCombatRankRewardPane::onOwnRank(int step, int rank, int isget) {
 }
 
 void KingCombatRankRewardPane::onClaim() {
-  Global::rpc()->KingWarRequestRankReward().callback(this, &KingCombatRankRewardPane::onClaimed);
+  // The opening button is taken now: the pane may be closed, and forget it, before the answer.
+  Global::rpc()->KingWarRequestRankReward().callback(
+      this, [this, button = btn_](int result, const RecordList<ResourceDB>& rewards) {
+        onClaimed(result, rewards, button);
+      });
 }
 
-void KingCombatRankRewardPane::onClaimed(int result, const RecordList<ResourceDB>& rewards) {
+void KingCombatRankRewardPane::onClaimed(int result, const RecordList<ResourceDB>& rewards,
+                                         const Weak<GameButton>& opener) {
   if (result != 0) return;
   GetRewardPane::show("", rewards);
   Global::kingcombatMgr()->cangetRankReward = 0;
-  if (const auto button = btn_.lock()) button->setPromptIcon(false);
+  if (const auto button = opener.lock()) button->setPromptIcon(false);
   if (isDisposed()) return;
   claim_->setEnabled(false);
   claim_->setLabel(Lang::Received());

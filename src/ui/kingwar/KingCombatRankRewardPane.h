@@ -62,7 +62,7 @@ class KingCombatRankRewardPane : public DialogFrame {
  private:
   void onOwnRank(int step, int rank, int isget);
   void onClaim();
-  void onClaimed(int result, const RecordList<ResourceDB>& rewards);
+  void onClaimed(int result, const RecordList<ResourceDB>& rewards, const Weak<GameButton>& opener);
 
   Weak<GameButton> btn_;
   Ref<TitleLabel> ownRank_;

@@ -7,10 +7,10 @@
 #include "game/model/items/BagManager.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
-#include "game/records/FlowerRecord.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/kingwar/ChampionAvatar.h"
+#include "ui/kingwar/FlowerSend.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -59,6 +59,7 @@ void KingCombatSendFlowerPane::onCreate() {
         add<GameButton>({.x = x - 80, .y = 404, .width = 160}, Lang::KingCombatSendFlower());
     buttons_[side]->on(Event::Triggered, this, [this, champion] { send(champion); });
   }
+  Global::kingcombatMgr()->on(FlowerSend::FlowerSent, this, &KingCombatSendFlowerPane::refresh);
   const Ref<KingCombatPlayerData> pair = pair_;
   Global::rpc()
       ->KingWarRequestCombatPlayerInfo(pair->player1()->Id, pair->player2()->Id)
@@ -72,7 +73,9 @@ void KingCombatSendFlowerPane::onCreate() {
 }
 
 void KingCombatSendFlowerPane::refresh() {
-  const bool backed = pair_->isSendFlower();
+  if (isDisposed() || !buttons_[0]) return;
+  // A flower on its way, also one sent from a pop-up closed since, keeps both off.
+  const bool backed = pair_->isSendFlower() || FlowerSend::isBusy();
   const std::array champions = {pair_->player1(), pair_->player2()};
   for (std::size_t side = 0; side < champions.size(); ++side) {
     buttons_[side]->setEnabled(!backed);
@@ -83,17 +86,9 @@ void KingCombatSendFlowerPane::refresh() {
 void KingCombatSendFlowerPane::send(const Ref<KingsWarCombatPlayerDB>& champion) {
   if (Global::bagMgr()->getItemCountById(flowerItem) == 0)
     return Global::windowMgr()->showMsg(Lang::KingCombatFlowerNotEnough());
+  if (FlowerSend::isBusy()) return;
   for (const auto& button : buttons_) button->setEnabled(false);
-  const Ref<KingCombatPlayerData> pair = pair_;
-  Global::rpc()
-      ->KingWarFlower(pair->type(), champion->Id)
-      .callback(this, [this, champion](int result, const Ref<FlowerRecord>& record) {
-        if (result == 0 && record) {
-          Global::kingcombatMgr()->pushFlower(record);
-          champion->flowerNum = champion->flowerNum + 1;
-        }
-        if (!isDisposed()) refresh();
-      });
+  FlowerSend::send(pair_->type(), champion);
 }
 
 void KingCombatSendFlowerPane::onDispose() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/model/pvp/KingCombatManager.h"
@@ -13,7 +14,7 @@
 #include "game/records/KingsWarShopItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/ui/Finder.h"
-#include "tests/support/ui/TestUi.h"
+#include "tests/ui/kingwar/KingWarScreens.h"
 #include "ui/kingwar/KingChampionPane.h"
 #include "ui/kingwar/KingCombatAuditionLayer.h"
 #include "ui/kingwar/KingCombatFlowerRank.h"
@@ -22,10 +23,14 @@
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
+#include "ui/kingwar/KingCombatShopData.h"
 #include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/IconLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -36,51 +41,6 @@ namespace {
 
 using namespace ui::kingwar;
 using testing::ElementsAre;
-
-constexpr std::int64_t hourMillis = 3'600'000;
-
-class KingWarScreens : public testing::Test, public TestUi {
- protected:
-  KingWarScreens() {
-    WindowTable::provide<KingCombatLayer>(WindowIds::WINDOW_KINGCOMBATLAYER);
-    WindowTable::provide<KingCombatAuditionLayer>(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
-    WindowTable::provide<KingCombatLogLayer>(WindowIds::WINDOW_KINGCOMBATLOGLAYER);
-    enter();
-  }
-
-  /// A local time in January 2024 (UTC), and the phase reckoned from it.
-  void at(int day, int hour) {
-    environment.setWallMillis(1'704'067'200'000 + ((day - 1) * 24 + hour) * hourMillis);
-    war->refeashCombatState();
-  }
-
-  /// The upper player wins every bout. The signed-in player is the third, and loses his second.
-  static RecordList<KingsWarCombatPlayerDB> bracket() {
-    RecordList<KingsWarCombatPlayerDB> players;
-    for (int place = 0; place < 32; ++place) {
-      const auto& player = players.emplace_back(make<KingsWarCombatPlayerDB>());
-      player->Id = place == 2 ? playerId : EntityId(100 + place);
-      player->Name = "P" + std::to_string(place);
-      player->stage = place == 0 ? 1 : 32 / (place & -place);
-    }
-    return players;
-  }
-
-  static Ref<IntInt> fight(int winner, int replay) {
-    const auto record = make<IntInt>();
-    record->iVal1 = winner;
-    record->iVal2 = replay;
-    return record;
-  }
-
-  template <class T>
-  Ref<T> shown() const {
-    const auto found = findAll<T>(stage.get());
-    return found.empty() ? nullptr : found.front();
-  }
-
-  Ref<KingCombatManager> war = Global::kingcombatMgr();
-};
 
 TEST_F(KingWarScreens, TheOwnRankDecidesTheClaimByThePhaseAndAClaimedRewardStaysClaimed) {
   struct Case {
@@ -135,6 +95,25 @@ TEST_F(KingWarScreens, AClaimTurnsOffTheRewardDotsAndARefusalChangesNothing) {
   EXPECT_FALSE(dot->promptIcon());
   EXPECT_FALSE(pane->claim()->isEnabled());
   EXPECT_EQ(pane->claim()->label(), "Claimed");
+}
+
+TEST_F(KingWarScreens, AClaimAnsweredAfterItsPaneHasClosedStillTurnsOffTheDot) {
+  at(28, 21);
+  war->cangetRankReward = 1;
+  const auto dot = screen->add<GameButton>();
+  dot->setPromptIcon(true);
+  const auto pane = make<KingCombatRankRewardPane>(dot);
+  windows()->popUp(pane);
+  settle();
+  server.take<request::KingWarRequestOwnRank>().reply(0, 2, 1, 0);
+  settle();
+  tap(pane->claim());
+  windows()->removePopUp(pane, true);
+  settle();
+  server.take<request::KingWarRequestRankReward>().reply(0, {ResourceDB::create(2, 500)});
+  settle();
+  EXPECT_EQ(war->cangetRankReward, 0);
+  EXPECT_FALSE(dot->promptIcon());
 }
 
 TEST_F(KingWarScreens, TheTeamsReplyPopsTheThreeTeamsAtTheFirstStageOnlyWhileOneIsMissing) {
@@ -300,6 +279,84 @@ TEST_F(KingWarScreens, APurchaseThatWaitsIsNotSentAgainFromABuyPopUpOpenedAgain)
   settle();
   tap(shown<BuyItemContent>()->buyButton());
   EXPECT_THAT(server.requests(), ElementsAre("KingWarBuyShopItem"));
+}
+
+TEST_F(KingWarScreens, GoodsArePricedInTheirCurrencyByOneUnit) {
+  sheets.add<SheetItemData>({{.ID = 80, .Name = "Pouch", .Quality = 1, .Icon = 1}});
+  player()->Gold = 500;
+  player()->KingsWarScore = 300;
+  struct Case {
+    int type, price, currency;
+    bool affordable;
+  };
+  const Case cases[] = {
+      {0, 500, 2, true},   {0, 501, 2, false}, {1, 300, 14, true},
+      {2, 301, 14, false}, {-3, 1, 14, true},
+  };
+  for (const auto& c : cases) {
+    KingCombatShopData goods;
+    goods.updateItemInfo(record<KingsWarShopItemDB>([&](auto& row) {
+      row.ItemId = 80;
+      row.ItemPrice = c.price;
+      row.Type = c.type;
+    }));
+    EXPECT_EQ(goods.currencyType(), c.currency) << c.type;
+    EXPECT_EQ(goods.titleColor(), c.affordable ? Rgb(0x00FF00) : Rgb(0xFF0000))
+        << c.type << " " << c.price;
+  }
+}
+
+TEST_F(KingWarScreens, APurchaseTotalsItsAmountExactlyAndRecoloursThePricesOnceBought) {
+  WindowTable::provide<KingCombatShopLayer>(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  sheets.add<SheetItemData>({{.ID = 80, .Name = "Pouch", .Quality = 1, .Icon = 1},
+                             {.ID = 81, .Name = "Crown", .Quality = 1, .Icon = 1}});
+  // A balance that a product of two 32-bit numbers, cut to 32 bits, would pass.
+  constexpr int most = 2'147'483'647;
+  player()->KingsWarScore = most;
+  const auto goods = [](int item, int price) {
+    return record<KingsWarShopItemDB>([=](auto& row) {
+      row.ItemId = item;
+      row.ItemPrice = price;
+      row.Type = 1;
+    });
+  };
+  server.push().UpdateKingsWarShopInfo(now() - 60, now() + 3600,
+                                       {goods(80, 400'000'000), goods(81, most)});
+  settle();
+  windows()->open(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  settle();
+  const auto cells = [&] { return findAll<KingCombatShopCell>(stage.get()); };
+  const auto openPopUp = [&](std::size_t cell, int count) {
+    tap(cells().at(cell));
+    advance(1);
+    const auto pop = shown<BuyItemContent>();
+    EXPECT_TRUE(pop && pop->chooser());
+    pop->chooser()->setCurrent(count);
+    return pop;
+  };
+
+  auto pop = openPopUp(1, 99);
+  tap(pop->buyButton());
+  EXPECT_TRUE(shows(Lang::Not_Enough()));
+  EXPECT_TRUE(server.requests().empty());
+  pop->remove();
+  advance(5);
+
+  // Three of the first goods: the total, the request, and once bought both prices turn red.
+  pop = openPopUp(0, 3);
+  EXPECT_EQ(pop->total()->count(), 1'200'000'000);
+  tap(pop->buyButton());
+  const auto bought = server.take<request::KingWarBuyShopItem>();
+  EXPECT_EQ(bought.itemIndex, 0);
+  EXPECT_EQ(bought.itemId, 80);
+  EXPECT_EQ(bought.itemNum, 3);
+  server.push().KingWarScoreUpdated(100, 0);
+  bought.reply(0);
+  settle();
+  EXPECT_FALSE(shown<BuyItemContent>());
+  for (const auto& cell : cells()) {
+    EXPECT_EQ(cell->price()->iconLabel()->label()->color(), Rgb(0xFF0000)) << cell->index();
+  }
 }
 
 }  // namespace
