@@ -36,6 +36,8 @@ constexpr int most = 99;
 constexpr double listX = 23;
 constexpr double listWidth = 744;
 constexpr double listHeight = 280;
+/// Dark enough to read on the tile's light face.
+constexpr Rgb nameColor = 0x503C29;
 
 KingCombatManager& war() {
   return *Global::kingcombatMgr();
@@ -133,7 +135,7 @@ void KingCombatShopCell::initialize() {
   icon_ = add<IconBase>({.x = (Width - 72) / 2, .y = 30, .touchable = false});
   icon_->setScaleOff(0.8);
   name_ = add<GameLabel>({.x = (Width - 150) / 2, .y = 6, .width = 150, .touchable = false}, "",
-                         LabelStyle{.color = kWhite, .align = TextAlign::Center, .wrap = true});
+                         LabelStyle{.color = nameColor, .align = TextAlign::Center, .wrap = true});
   price_ = add<ResIconLabel>({.x = 50, .y = 106, .touchable = false},
                              ResourceAmount{.type = Enums::eResourceType_Gold});
   price_->setIconScale(0.65);
