@@ -129,9 +129,7 @@ TEST_P(MinesTour, OccupiersHeroes) {
   const auto toop = make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0));
   windows()->popUp(toop);
   advance(1);
-  // The portrait measures nothing as a button, so the tap goes to the middle of its picture.
-  const Point corner = findAll<PlayerIcon>(toop).front()->globalBounds().center();
-  tap(Point{corner.x + 35, corner.y + 35});
+  tap(findAll<PlayerIcon>(toop).front());
   ASSERT_EQ(findAll<ui::mines::MineralRolePane>(stage.get()).size(), 1u);
   picture("mines-anothers-heroes");
 }

@@ -18,6 +18,7 @@
 #include "ui/toolkit/icons/ExpeditionIcon.h"
 #include "ui/toolkit/icons/IconData.h"
 #include "ui/toolkit/icons/LifeIcon.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 
@@ -186,6 +187,22 @@ TEST_F(Icons, ATapOpensTheRecordsTooltipUnlessTheScreenTakesIt) {
   tap(icon);
   EXPECT_EQ(tapped, icon->data());
   EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
+}
+
+TEST_F(Icons, APlayersPortraitTakesATapAtItsMiddleAtAnyScale) {
+  for (const double scale : {1.0, 0.6}) {
+    const auto head = screen->add<PlayerIcon>({.x = 20, .y = 20}, scale);
+    head->setPlayerInfo(1, 30);
+    advance(0);
+    int taps = 0;
+    head->on(Event::Triggered, screen, [&] { ++taps; });
+    const Rect area = head->globalBounds();
+    tap(Point{area.x + area.width / 2, area.y + area.height / 2});
+    EXPECT_EQ(taps, 1) << scale;
+    // The badge, which keeps its size, lies within.
+    EXPECT_GE(area.x + area.width, 20 + 57 * scale + 29) << scale;
+    head->dispose();
+  }
 }
 
 TEST_F(Icons, AnIdWithoutARowIsAnEmptyBorderThatOpensNothing) {
