@@ -5,6 +5,7 @@
 #include "game/records/Player.h"
 #include "game/records/RankRewardDB.h"
 #include "game/records/ResourceDB.h"
+#include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
 #include "ui/ranks/SpanRankLayer.h"
 #include "ui/ranks/SpanRankRulePane.h"
@@ -43,7 +44,9 @@ class RanksTour : public Tour {
  protected:
   RanksTour() {
     WindowTable::provide<SpanRankLayer>(WindowIds::WINDOW_SPANRANKLAYER);
-    enter();
+    // Heroes of their own give the player a best five to show.
+    enter(newPlayer(), {sampleHero(brannoc, 60, 4, 5), sampleHero(maelis, 58, 3, 4),
+                        sampleHero(tavi, 55, 2, 3)});
     RecordList<IntInt> scores;
     for (const int points : {20, 30, 5, 10, 50, 40, 0}) {
       const auto entry = scores.emplace_back(make<IntInt>());

@@ -1,5 +1,7 @@
 #include "ui/ranks/SpanGuildRankCell.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/CombinedName.h"
@@ -14,6 +16,17 @@
 #include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::ui::ranks {
+namespace {
+
+/// The name's column, left of the rewards: a long name takes a second line, no more, and the
+/// points follow it.
+constexpr double nameX = 90;
+constexpr double nameY = 14;
+constexpr double nameWidth = 150;
+constexpr double twoLines = 39;
+constexpr double scoreGap = 10;
+
+}  // namespace
 
 SpanGuildRankCell::~SpanGuildRankCell() = default;
 
@@ -22,9 +35,11 @@ void SpanGuildRankCell::initialize() {
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
   badge_ = add<RankBadge>({.x = 8, .y = 20});
-  name_ = add<GameLabel>({.x = 90, .y = 14, .width = 150}, "", LabelStyle{.size = 16});
-  score_ =
-      add<TitleLabel>({.x = 90, .y = 44}, Lang::SpanRank_Score(), "", TitleLabelStyle{.size = 14});
+  name_ = add<GameLabel>({.x = nameX, .y = nameY, .width = nameWidth}, "",
+                         LabelStyle{.size = 16, .wrap = true});
+  name_->setClipRect(Rect{0, 0, nameWidth, twoLines});
+  score_ = add<TitleLabel>({.x = nameX, .y = 44}, Lang::SpanRank_Score(), "",
+                           TitleLabelStyle{.size = 14});
   rewards_ = add<SpanRankRewards>({.x = 246, .y = 10}, 1, MostRewards);
 }
 
@@ -35,6 +50,8 @@ void SpanGuildRankCell::commitData() {
   const bool own = !ownGuild.isEmpty() && entry.guildId == ownGuild;
   name_->setText(CombinedName::getPlayerName(entry.guildId, entry.guildName));
   name_->setColor(own ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_WHITE);
+  name_->validate();
+  score_->setY(nameY + std::min(name_->height(), twoLines) + scoreGap);
   score_->setValue(entry.score.value());
   rewards_->setRank(entry.Rank);
 }

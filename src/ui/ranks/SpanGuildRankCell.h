@@ -25,6 +25,7 @@ class SpanGuildRankCell : public CellOf<GuildSpanRankDB> {
 
   const Ref<RankBadge>& badge() const { return badge_; }
   const Ref<GameLabel>& name() const { return name_; }
+  const Ref<TitleLabel>& score() const { return score_; }
   const Ref<SpanRankRewards>& rewards() const { return rewards_; }
 
  protected:

@@ -21,6 +21,7 @@
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/LoadingServer.h"
 #include "ui/toolkit/windows/GameTabBar.h"
@@ -161,13 +162,24 @@ TEST_F(SpanRanks, APlayerRowShowsFourRewardsAGuildRowFiveAndAnUncoveredRankNone)
 
   select(*layer, 2);
   const auto guild = record<GuildSpanRankDB>([](auto& row) { row.guildName = "Oaks"; });
-  server.take<request::RequestGuildSpanRankInfo>().reply(0, {guild}, 5);
+  const auto longer = record<GuildSpanRankDB>(
+      [](auto& row) { row.guildName = "Wardens of the Lantern and the Long Road"; });
+  server.take<request::RequestGuildSpanRankInfo>().reply(0, {guild, longer}, 5);
   settle();
   const auto rows = findAll<ui::ranks::SpanGuildRankCell>(layer->list());
-  ASSERT_EQ(rows.size(), 1U);
+  ASSERT_EQ(rows.size(), 2U);
   EXPECT_EQ(rows[0]->rewards()->icons().size(), 5U);
   // No guild of the player's own, though both ids are empty.
   EXPECT_EQ(rows[0]->name()->color(), 0xFFFFFFU);
+  // A long name keeps to its column, two lines at most, and its points stand below what shows.
+  for (const auto& row : rows) {
+    Rect name = row->name()->boundsIn(*row);
+    if (const auto& clip = row->name()->clipRect())
+      name.height = std::min(name.height, clip->height);
+    EXPECT_LE(name.x + name.width, row->rewards()->x()) << row->name()->text();
+    EXPECT_GE(row->score()->y(), name.y + name.height) << row->name()->text();
+    EXPECT_LE(row->score()->y() + row->score()->height(), row->height()) << row->name()->text();
+  }
 }
 
 TEST_F(SpanRanks, ARefusedBoardShowsEmptyUnderTheHeaderOfItsOwnTab) {
