@@ -12,6 +12,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/model/pvp/MineralManager.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/FormationRoleData.h"
 #include "tests/support/journey/Journey.h"
@@ -19,9 +20,22 @@
 #include "tests/support/ui/Finder.h"
 #include "ui/climb/ClimbRankPane.h"
 #include "ui/expedition/NumberRunRandom.h"
+#include "ui/guild/DispatchedPane.h"
+#include "ui/guild/GuildApplyPane.h"
+#include "ui/guild/GuildContributePane.h"
 #include "ui/guild/GuildGivePane.h"
 #include "ui/guild/combat/GuildBagPane.h"
 #include "ui/guild/combat/GuildRecordPane.h"
+#include "ui/kingwar/KingChampionPane.h"
+#include "ui/kingwar/KingCombatFlowerRank.h"
+#include "ui/kingwar/KingCombatRankRewardPane.h"
+#include "ui/kingwar/KingCombatRulePane.h"
+#include "ui/kingwar/MySupportLayer.h"
+#include "ui/mines/MineralMsgPane.h"
+#include "ui/mines/MineralRulePane.h"
+#include "ui/mines/MineralStealPane.h"
+#include "ui/mines/MineralToop.h"
+#include "ui/mines/MyMineralPane.h"
 #include "ui/pvp/ArenaLogPane.h"
 #include "ui/pvp/ArenaRankPane.h"
 #include "ui/pvp/ArenaRulePane.h"
@@ -29,6 +43,7 @@
 #include "ui/pvp/HistoryTopScore.h"
 #include "ui/pvp/LadderRankPane.h"
 #include "ui/pvp/LadderRewardPane.h"
+#include "ui/ranks/SpanRankRulePane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -189,6 +204,44 @@ const Pane guildStorehouse{"guildStorehouse", WindowIds::WINDOW_GUILD_LAYER,
 const Pane guildRecords{"guildRecords", WindowIds::WINDOW_GUILD_LAYER,
                         plain<ui::guild::GuildRecordPane>, Lang::Distribution_Records};
 
+const Pane guildApplications{"guildApplications", WindowIds::WINDOW_GUILD_LAYER,
+                             plain<ui::guild::GuildApplyPane>, Lang::Guild_Apply};
+const Pane guildContribution{"guildContribution", WindowIds::WINDOW_GUILD_LAYER,
+                             plain<ui::guild::GuildContributePane>, nothing, true};
+const Pane guildCampPicker{"guildCampPicker", WindowIds::WINDOW_GUILD_MERCENARY,
+                           plain<ui::guild::DispatchedPane>, Lang::Sent_Mercenary};
+
+const Pane kingWarRules{"kingWarRules", WindowIds::WINDOW_KINGCOMBATLAYER,
+                        plain<ui::kingwar::KingCombatRulePane>, Lang::KingCombatRule};
+const Pane kingWarTeams{"kingWarTeams", WindowIds::WINDOW_KINGCOMBATLAYER,
+                        plain<ui::kingwar::KingChampionPane>, Lang::KingCombatFormationMsg};
+const Pane kingWarRankRewards{"kingWarRankRewards", WindowIds::WINDOW_HEGEMONYLAYER,
+                              plain<ui::kingwar::KingCombatRankRewardPane>,
+                              Lang::KingCombatRewardDesc};
+const Pane kingWarFlowerRanks{"kingWarFlowerRanks", WindowIds::WINDOW_HEGEMONYLAYER,
+                              plain<ui::kingwar::KingCombatFlowerRank>,
+                              Lang::KingCombatPlayerGetFlowerRank};
+const Pane kingWarSupports{"kingWarSupports", WindowIds::WINDOW_HEGEMONYLAYER,
+                           plain<ui::kingwar::MySupportLayer>, Lang::KingCombatSendFlowerLog};
+
+/// The first mine of the page shown, as a tap on its node opens it.
+Ref<DisplayObject> firstMine() {
+  return make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0));
+}
+
+const Pane mine{"mine", WindowIds::WINDOW_MINERALLAYER, firstMine, Lang::Mineral_Earnings};
+const Pane ownMines{"ownMines", WindowIds::WINDOW_MINERALLAYER, plain<ui::mines::MyMineralPane>,
+                    Lang::Mineral_slave_info};
+const Pane mineSteals{"mineSteals", WindowIds::WINDOW_MINERALLAYER,
+                      plain<ui::mines::MineralStealPane>, Lang::Mineral_SlaveTitle};
+const Pane minesLog{"minesLog", WindowIds::WINDOW_MINERALLAYER, plain<ui::mines::MineralMsgPane>,
+                    Lang::Mineral_MsgTitle, true};
+const Pane minesRules{"minesRules", WindowIds::WINDOW_MINERALLAYER,
+                      plain<ui::mines::MineralRulePane>, Lang::Mineral_FightRule, true};
+
+const Pane rankingsRules{"rankingsRules", WindowIds::WINDOW_SPANRANKLAYER,
+                         plain<ui::ranks::SpanRankRulePane>, Lang::SpankRankRuleTitle, true};
+
 #define PANE_BENCHMARK(name, pane)        \
   BENCHMARK_CAPTURE(openPane, name, pane) \
       ->Name("openPane/" #name)           \
@@ -209,6 +262,20 @@ PANE_BENCHMARK(ladderTiers, ladderTiers);
 PANE_BENCHMARK(guildSupply, guildSupply);
 PANE_BENCHMARK(guildStorehouse, guildStorehouse);
 PANE_BENCHMARK(guildRecords, guildRecords);
+PANE_BENCHMARK(guildApplications, guildApplications);
+PANE_BENCHMARK(guildContribution, guildContribution);
+PANE_BENCHMARK(guildCampPicker, guildCampPicker);
+PANE_BENCHMARK(kingWarRules, kingWarRules);
+PANE_BENCHMARK(kingWarTeams, kingWarTeams);
+PANE_BENCHMARK(kingWarRankRewards, kingWarRankRewards);
+PANE_BENCHMARK(kingWarFlowerRanks, kingWarFlowerRanks);
+PANE_BENCHMARK(kingWarSupports, kingWarSupports);
+PANE_BENCHMARK(mine, mine);
+PANE_BENCHMARK(ownMines, ownMines);
+PANE_BENCHMARK(mineSteals, mineSteals);
+PANE_BENCHMARK(minesLog, minesLog);
+PANE_BENCHMARK(minesRules, minesRules);
+PANE_BENCHMARK(rankingsRules, rankingsRules);
 
 }  // namespace
 }  // namespace pelor::test
