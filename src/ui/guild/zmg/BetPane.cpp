@@ -27,10 +27,11 @@ constexpr std::int64_t stakeUnit = 10'000;
 constexpr Rgb amountColor = 0xFFDE00;
 constexpr Rgb nameColor = 0xFF0000;
 
-/// The name of a currency, or nothing for one that the sheet lacks.
-std::string currencyName(int type) {
+/// An amount with the name of its currency, or the bare amount for a currency that the sheet
+/// lacks.
+std::string amountOf(std::int64_t amount, int type) {
   const auto currency = ResourceDB::create(type);
-  return currency->sheet() ? currency->name() : "";
+  return std::to_string(amount) + (currency->sheet() ? " " + currency->name() : "");
 }
 
 }  // namespace
@@ -51,14 +52,12 @@ void BetPane::onCreate() {
   const std::string text = Common::Substitute(
       Lang::ZMGBatMsg(),
       std::vector<std::string>{
-          stake_ ? Common::setColorToString(
-                       std::to_string(*stake_) + currencyName(Enums::eResourceType_Money),
-                       amountColor, 16)
+          stake_ ? Common::setColorToString(amountOf(*stake_, Enums::eResourceType_Money),
+                                            amountColor, 16)
                  : "",
           Common::setColorToString(escapeMarkup(name), nameColor, 16),
-          win ? Common::setColorToString(
-                    std::to_string(*win) + currencyName(Enums::eResourceType_guildMoney),
-                    amountColor, 16)
+          win ? Common::setColorToString(amountOf(*win, Enums::eResourceType_guildMoney),
+                                         amountColor, 16)
               : ""});
   message_ = add<GameLabel>({.x = 30, .y = 56, .width = Width - 60, .touchable = false}, text,
                             LabelStyle{.color = kWhite, .size = 16, .html = true, .wrap = true});

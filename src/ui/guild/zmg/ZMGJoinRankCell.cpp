@@ -24,11 +24,11 @@ void ZMGJoinRankCell::initialize() {
            Res::getScale9Image("ui/ui", "day_actity_bg"));
   badge_ = add<RankBadge>({.x = 8, .y = 2});
   name_ = add<GameLabel>({.x = 96, .y = 22, .width = 200, .touchable = false}, "",
-                         LabelStyle{.color = nameColor, .size = 16});
+                         LabelStyle{.color = nameColor, .size = 16, .filter = FilterType::Outline});
   level_ = add<GameLabel>({.x = 310, .y = 22, .touchable = false}, "",
-                          LabelStyle{.color = kWhite, .size = 16});
+                          LabelStyle{.color = kWhite, .size = 16, .filter = FilterType::Outline});
   score_ = add<GameLabel>({.x = 400, .y = 22, .touchable = false}, "",
-                          LabelStyle{.color = kWhite, .size = 16});
+                          LabelStyle{.color = kWhite, .size = 16, .filter = FilterType::Outline});
 }
 
 void ZMGJoinRankCell::commitData() {
@@ -52,12 +52,13 @@ void ZMGRankInstructions::onCreate() {
   Sprite::onCreate();
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "climbrank_bg"));
-  const auto first =
-      add<GameLabel>({.x = 14, .y = 10, .width = 500, .touchable = false}, Lang::ZMG_rank_Lab1(),
-                     LabelStyle{.color = firstLineColor, .size = 14, .wrap = true});
+  const auto first = add<GameLabel>(
+      {.x = 14, .y = 10, .width = 500, .touchable = false}, Lang::ZMG_rank_Lab1(),
+      LabelStyle{.color = firstLineColor, .size = 14, .filter = FilterType::Outline, .wrap = true});
   first->validate();
   add<GameLabel>({.x = 14, .y = 14 + first->height(), .width = 500, .touchable = false},
-                 Lang::ZMG_rank_Lab2(), LabelStyle{.color = secondLineColor, .size = 14});
+                 Lang::ZMG_rank_Lab2(),
+                 LabelStyle{.color = secondLineColor, .size = 14, .filter = FilterType::Outline});
 }
 
 }  // namespace pelor::ui::guild

@@ -89,12 +89,12 @@ void ZMGSignInPane::build() {
             .type = money ? Enums::eResourceType_Money : Enums::eResourceType_Gold,
             .count = money ? ZMGManager::signInMoneyPrice : ZMGManager::signInGlodPrice});
     const auto button =
-        add<GameButton>({.x = x + 110, .y = 258, .width = 130}, "", GameButton::GLODSKIN);
+        add<GameButton>({.x = x + 96, .y = 258, .width = 150}, "", GameButton::GLODSKIN);
     button->on(Event::Triggered, this, [this, kind] { inspire(kind); });
     return button;
   };
   money_ = side(Kind::Money, 30);
-  gold_ = side(Kind::Gold, Width / 2 + 20);
+  gold_ = side(Kind::Gold, Width / 2 + 10);
 }
 
 void ZMGSignInPane::redraw() {
