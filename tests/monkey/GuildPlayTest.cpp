@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/Lang.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 
 namespace pelor::test {
@@ -30,7 +32,22 @@ void walkToTheGuild(Journey& journey) {
   journey.wait(1);
 }
 
-void playAtTheGuild(bool newcomer, bool hostile, const char* suite) {
+/// From the hall to the race window: the guild, then its race button, with the sign-up open for an
+/// hour. A step that does not come leaves play to start where it is.
+void walkToTheRace(Journey& journey) {
+  // After the player has left the game there is nobody whose race to open.
+  if (!journey.sandbox.game->visits().empty()) journey.sandbox.game->act("race.phase", {"1", "60"});
+  walkToTheGuild(journey);
+  for (const auto& button : findAll<GameButton>(journey.stage.get())) {
+    if (button->label() != Lang::ZMBBtn()) continue;
+    journey.stage.tap(button);
+    journey.wait(1);
+    return;
+  }
+}
+
+void playAtTheGuild(bool newcomer, bool hostile, const char* suite,
+                    void (*walk)(Journey&) = walkToTheGuild) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
     Journey journey;
@@ -43,7 +60,7 @@ void playAtTheGuild(bool newcomer, bool hostile, const char* suite) {
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&journey] { walkToTheGuild(journey); }});
+                            .startAt = [&journey, walk] { walk(journey); }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
   }
@@ -62,6 +79,19 @@ TEST_P(GuildPlay, StartsAtTheGuildAndFindsNoFaultAndAlwaysAWayBack) {
 
 TEST_P(HostileGuildPlay, StartsAtTheGuildAndSurvivesAndAlwaysFindsAWayBack) {
   playAtTheGuild(GetParam(), true, "HostileGuildPlay");
+}
+
+/// Random play that starts at the guild race of the veteran's guild during its sign-up: the map,
+/// the drawer and its stakes, the muster and its inspirings, the rules.
+class GuildRacePlay : public testing::Test {};
+class HostileGuildRacePlay : public testing::Test {};
+
+TEST_F(GuildRacePlay, StartsAtTheRaceAndFindsNoFaultAndAlwaysAWayBack) {
+  playAtTheGuild(false, false, "GuildRacePlay", walkToTheRace);
+}
+
+TEST_F(HostileGuildRacePlay, StartsAtTheRaceAndSurvivesAndAlwaysFindsAWayBack) {
+  playAtTheGuild(false, true, "HostileGuildRacePlay", walkToTheRace);
 }
 
 const auto nameOf = [](const testing::TestParamInfo<bool>& info) {
