@@ -101,10 +101,23 @@ void fields(auto& io, Like<GuildHall> auto& guild) {
      guild.applications, guild.storehouse, guild.handOuts, guild.mercenaries, guild.bags,
      guild.cakeEnd, guild.cakeOpener);
 }
+void fields(auto& io, Like<GuildDungeonTeam> auto& team) {
+  io(team.member, team.roles);
+}
+void fields(auto& io, Like<GuildDungeonInspiration> auto& inspiration) {
+  io(inspiration.member, inspiration.count, inspiration.cooldownEnd);
+}
+void fields(auto& io, Like<GuildDungeonRun> auto& run) {
+  io(run.id, run.state, run.teams, run.drops, run.damage);
+}
+void fields(auto& io, Like<GuildDungeons> auto& dungeons) {
+  io(dungeons.guild, dungeons.phase, dungeons.dungeons, dungeons.inspirations, dungeons.leftOut);
+}
 void fields(auto& io, Like<ServerGuilds> auto& guilds) {
   io(guilds.guilds, guilds.founded);
 }
-// The guilds follow the passport's accounts in the file, since the version before had none.
+// The guilds and then their dungeons follow the passport's accounts in the file, since the
+// versions before had neither, or no dungeons.
 void fields(auto& io, Like<World> auto& world) {
   io(world.clockOffsetMillis, world.characters, world.seededFights, world.mineFields,
      world.kingWars, world.guildRaces);
@@ -136,7 +149,13 @@ static_assert(sizeof(GuildRace) == 400, "a field of GuildRace goes into the worl
 static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
-static_assert(sizeof(World) == 504, "a field of World goes into the world file");
+static_assert(sizeof(GuildDungeons) == 72, "a field of GuildDungeons goes into the world file");
+static_assert(sizeof(GuildDungeonRun) == 80, "a field of GuildDungeonRun goes into the world file");
+static_assert(sizeof(GuildDungeonTeam) == 32,
+              "a field of GuildDungeonTeam goes into the world file");
+static_assert(sizeof(GuildDungeonInspiration) == 16,
+              "a field of GuildDungeonInspiration goes into the world file");
+static_assert(sizeof(World) == 528, "a field of World goes into the world file");
 #endif
 
 class Writer {
@@ -265,7 +284,7 @@ Bytes encodeWorld(const World& world, const Passport::Accounts& accounts) {
   writer.out.writeText(fileMark);
   writer.out.writeI32(worldFileVersion);
   writer.out.writeShortText(recordsLayout);
-  writer(world, accounts, accounts.tokenDigests, world.guilds);
+  writer(world, accounts, accounts.tokenDigests, world.guilds, world.guildDungeons);
   writer.out.writeU32(checksum(writer.out.bytes()));
   return writer.out.take();
 }
@@ -278,13 +297,13 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Reader reader(bytes.first(bytes.size() - checksumSize));
   reader.in.skip(fileMark.size());
   // Told first: another version may check its bytes otherwise.
-  // The version before wrote no guilds; its worlds are read as they are, with the guilds begun
-  // afresh.
+  // The version before wrote no dungeons, and the one before that no guilds; their worlds are
+  // read as they are, with what they lack begun afresh.
   int version = 0;
   const auto isOfThisVersion = [&] {
     try {
       version = reader.in.readI32();
-      return (version == worldFileVersion || version == worldFileVersion - 1) &&
+      return version >= worldFileVersion - 2 && version <= worldFileVersion &&
              reader.in.readShortText() == recordsLayout;
     } catch (const Error&) {
       return false;
@@ -299,7 +318,8 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Passport::Accounts accounts;
   reader(read, accounts);
   reader(accounts.tokenDigests);
-  if (version == worldFileVersion) reader(read.guilds);
+  if (version >= worldFileVersion - 1) reader(read.guilds);
+  if (version == worldFileVersion) reader(read.guildDungeons);
   if (!reader.in.atEnd()) throw Error("it is damaged");
 
   world.clockOffsetMillis = read.clockOffsetMillis;
@@ -309,6 +329,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   world.kingWars = std::move(read.kingWars);
   world.guildRaces = std::move(read.guildRaces);
   world.guilds = std::move(read.guilds);
+  world.guildDungeons = std::move(read.guildDungeons);
   return accounts;
 }
 

@@ -25,6 +25,7 @@
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/web/Passport.h"
 
@@ -152,6 +153,8 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   rpc.RequestTimeRiftCombat(1).callback(client.owner, note("time rift"));
   rpc.KingWarRequestCombatVedio(1, 1).callback(client.owner, note("king-war recording"));
   rpc.RequestLocalOpeningDramaCombat().callback(client.owner, note("opening"));
+  // The guild's dungeon is watched while it is fought.
+  setGuildDungeonPhase(*client.visit, *guildOf(*client.visit), 2);
   rpc.RegisterGuildLevel(1).callback(client.owner, note("guild dungeon"));
   client.flush();
   for (const auto& [kind, code] : codes) EXPECT_EQ(code, 0) << kind;

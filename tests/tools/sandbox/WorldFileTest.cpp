@@ -50,6 +50,18 @@ class WorldFileTest : public testing::Test {
     quest->QuestId = SheetQuestData::getDatas()[1]->ID;
     quest->TargetNum = 2;
     newcomer->player->AcceptedQuests = {quest};
+    const auto spoil = make<ItemDB>();
+    spoil->Id = 22;
+    spoil->Num = 3;
+    world.guildDungeons.push_back(
+        {.guild = guildIdAt(World::veteranServer, 0),
+         .phase = 1,
+         .dungeons = {{.id = 1,
+                       .state = 1,
+                       .teams = {{.member = newcomer->player->entityId, .roles = {101, 102}}},
+                       .drops = {spoil}}},
+         .inspirations = {{.member = newcomer->player->entityId, .count = 2, .cooldownEnd = 99}},
+         .leftOut = 3});
   }
 
   test::TestRuntime runtime;
@@ -80,6 +92,14 @@ TEST_F(WorldFileTest, AWorldComesBackAsItWasWritten) {
   EXPECT_EQ(veteran->roles.size(), world.find(World::veteranServer, "fr01_g:vet")->roles.size());
   EXPECT_EQ(veteran->player->entityId,
             world.find(World::veteranServer, "fr01_g:vet")->player->entityId);
+  ASSERT_EQ(read.guildDungeons.size(), 1u);
+  const GuildDungeons& dungeons = read.guildDungeons[0];
+  EXPECT_EQ(dungeons.phase, 1);
+  EXPECT_EQ(dungeons.leftOut, 3);
+  ASSERT_EQ(dungeons.dungeons.size(), 1u);
+  EXPECT_EQ(dungeons.dungeons[0].teams.at(0).roles, (std::vector<int>{101, 102}));
+  EXPECT_EQ(dungeons.dungeons[0].drops.at(0)->Num, 3);
+  EXPECT_EQ(dungeons.inspirations.at(0).cooldownEnd, 99);
   ASSERT_TRUE(read.mineFields.contains(World::veteranServer));
   EXPECT_EQ(read.mineFields.at(World::veteranServer).mines.size(),
             world.mineFields.at(World::veteranServer).mines.size());
@@ -136,23 +156,28 @@ class WorldStoreTest : public testing::Test {
   std::filesystem::path file = folder.path() / "world";
 };
 
-TEST_F(WorldFileTest, AWorldOfTheVersionBeforeGuildsIsReadAsItWas) {
-  // The version before wrote the same bytes but for the guilds' map, here empty: one byte.
+TEST_F(WorldFileTest, AWorldOfTheVersionsBeforeGuildsOrTheirDungeonsIsReadAsItWas) {
+  // The versions before wrote the same bytes but for the dungeons' list, and before that the
+  // guilds' map too, both empty here: one byte each.
   world.guilds.clear();
+  world.guildDungeons.clear();
   const Bytes current = encodeWorld(world, someAccounts());
   const std::size_t markSize = std::string_view("pelor-sandbox world\n").size();
-  ByteWriter older;
-  older.writeBytes(ByteView(current).first(markSize));
-  older.writeI32(worldFileVersion - 1);
-  older.writeBytes(ByteView(current).subspan(markSize + 4, current.size() - markSize - 4 - 5));
-  older.writeU32(
-      static_cast<std::uint32_t>(crc32_z(0, older.bytes().data(), older.bytes().size())));
+  for (const int missing : {1, 2}) {
+    ByteWriter older;
+    older.writeBytes(ByteView(current).first(markSize));
+    older.writeI32(worldFileVersion - missing);
+    older.writeBytes(ByteView(current).subspan(
+        markSize + 4, current.size() - markSize - 4 - 4 - static_cast<std::size_t>(missing)));
+    older.writeU32(
+        static_cast<std::uint32_t>(crc32_z(0, older.bytes().data(), older.bytes().size())));
 
-  World read;
-  const auto accounts = decodeWorld(older.take(), read);
-  EXPECT_EQ(encodeWorld(read, accounts), current);
-  EXPECT_TRUE(read.guilds.empty());
-  EXPECT_TRUE(read.find(World::newServer, "fr01_g:ann"));
+    World read;
+    const auto accounts = decodeWorld(older.take(), read);
+    EXPECT_EQ(encodeWorld(read, accounts), current) << missing;
+    EXPECT_TRUE(read.guilds.empty());
+    EXPECT_TRUE(read.find(World::newServer, "fr01_g:ann"));
+  }
 }
 
 TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {

@@ -82,7 +82,8 @@ GameServer::GameServer(const Passport& passport, int port)
   for (const auto control :
        {controlClock, controlMail, controlMines, controlArena, controlKingWar, controlKingWarShop,
         controlGuildRace, controlHeroes, controlMount, controlCanyon, controlTower, controlRuns,
-        controlLife, controlTalents, controlBag, controlChallenges, controlGuild, controlSpanRank})
+        controlLife, controlTalents, controlBag, controlChallenges, controlGuild,
+        controlGuildDungeon, controlSpanRank})
     control(*this);
   world.connected = [this] { return visits(); };
 }

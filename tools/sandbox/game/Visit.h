@@ -82,6 +82,9 @@ class Visit : public Object {
   /// What the next time-rift box opened on this connection holds, as `timerift.box` wrote it, in
   /// place of its stage's bundle; absent for the bundle.
   std::optional<RecordList<ResourceDB>> nextRiftBox;
+  /// Whether the client has asked for the guild's dungeons and not cancelled: it then hears their
+  /// changes and team counts.
+  bool watchesGuildDungeons = false;
 
  private:
   Ref<server::ClientSession> session_;
@@ -135,6 +138,10 @@ void serveGuildRace(Visit& visit);
 void serveGuild(Visit& visit);
 /// What a guild offers its members: the supply and the cake, the storehouse, and the camp.
 void serveGuildServices(Visit& visit);
+/// The guild's dungeons: registration, recall, inspiration, and the relay of their fights.
+void serveGuildDungeon(Visit& visit);
+/// Tells the guild's dungeon phase at each entry, while an event is under way.
+void enterGuildDungeon(Visit& visit);
 void serveHeroes(Visit& visit);
 /// Puts on, takes off, feeds, sells and gambles life stones.
 void serveLife(Visit& visit);
@@ -166,6 +173,8 @@ void controlGuildRace(GameServer& server);
 /// "guild.accept", "guild.expel", "guild.apply", "guild.cake", "guild.supply", "guild.take",
 /// "vip.set".
 void controlGuild(GameServer& server);
+/// "guilddungeon.phase", "guilddungeon.end", "guilddungeon.register", "guilddungeon.leaveout".
+void controlGuildDungeon(GameServer& server);
 /// "bag.piece".
 void controlBag(GameServer& server);
 /// "heroes.give", "heroes.wealth", "heroes.set", "heroes.fill", "heroes.points".

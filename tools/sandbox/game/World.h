@@ -14,6 +14,7 @@
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Mail.h"
@@ -120,6 +121,8 @@ struct World {
   std::map<int, KingWar> kingWars;
   std::map<int, GuildRace> guildRaces;
   std::map<int, ServerGuilds> guilds;
+  /// The dungeon events of the guilds that have had one, of any server.
+  std::vector<GuildDungeons> guildDungeons;
 };
 
 /// Gives the character every hero, some of every item, the level and wealth of a long career, and

@@ -112,6 +112,7 @@ void serveCombat(Visit& visit) {
   visit.on<request::UpdateFormation>(saveLineUp);
   serveLevels(visit);
   serveModes(visit);
+  serveGuildDungeon(visit);
   servePvp(visit);
   serveExpedition(visit);
   serveTower(visit);

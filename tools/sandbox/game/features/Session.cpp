@@ -46,6 +46,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterKingWar(visit);
   enterGuildRace(visit);
   enterGuild(visit);
+  enterGuildDungeon(visit);
   enterSpanRank(visit);
   watchMines(visit);
 }

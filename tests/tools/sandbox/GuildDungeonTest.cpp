@@ -1,0 +1,189 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/records/GuildDungeonDD.h"
+#include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
+#include "game/records/PlayerDamageDB.h"
+#include "game/records/Role.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/GuildDungeon.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The sample world's dungeons: the vault at guild level 1, the spire at 5, the archive at 2 with
+// heroes from level 20. The veteran's guild is of level 2.
+constexpr int vault = 1;
+constexpr int archive = 3;
+
+/// The veteran, in its guild, with what the dungeons' requests and pushes say.
+class GuildDungeonTest : public testing::Test, public SandboxClient {
+ protected:
+  GuildDungeonTest() {
+    visit->serverId = World::veteranServer;
+    visit->character = world.find(World::veteranServer, "vet");
+    player().Gold = 100;
+    rpc->handle_UpdateGuildDungeonState(
+        owner, [this](int phase) { said.push_back(fmt::format("phase {}", phase)); });
+    rpc->handle_UpdateGuildLevelInfos(owner, [this](const RecordList<GuildDungeonDD>& dungeons) {
+      for (const auto& d : dungeons)
+        said.push_back(fmt::format("dungeon {} state {} teams {}", d->Id.value(), d->State.value(),
+                                   d->TeamSize.value()));
+    });
+    rpc->handle_UpdateGuildLevelTeams(owner, [this](const RecordList<IntInt>& teams) {
+      for (const auto& t : teams)
+        said.push_back(fmt::format("dungeon {} teams {}", t->iVal1.value(), t->iVal2.value()));
+    });
+  }
+
+  GuildHall& guild() { return *guildOf(*visit); }
+  void phase(int to) {
+    setGuildDungeonPhase(*visit, guild(), to);
+    flush();
+  }
+  /// The dungeons' states as the opening reply tells them.
+  std::vector<std::string> dungeons() {
+    std::vector<std::string> states;
+    rpc->RequestGuildLevelInfor().callback(
+        owner, [&](int result, const RecordList<GuildDungeonDD>& list, int count, int cooldown) {
+          states.push_back(fmt::format("{} inspired {} until {}", result, count, cooldown));
+          for (const auto& d : list)
+            states.push_back(fmt::format("dungeon {} state {} teams {} mine {}", d->Id.value(),
+                                         d->State.value(), d->TeamSize.value(), d->RolesId.size()));
+        });
+    flush();
+    return states;
+  }
+  int result(auto&& call) {
+    int code = 99;
+    call.callback(owner, [&code](int result, auto&&...) { code = result; });
+    flush();
+    return code;
+  }
+  int heroLevel(int roleId) {
+    for (const auto& role : visit->character->roles) {
+      if (role->RoleId == roleId) return role->Level;
+    }
+    return 0;
+  }
+
+  test::TestRuntime runtime;
+  test::TestContent content;
+  std::vector<std::string> said;
+};
+
+TEST_F(GuildDungeonTest, RegistrationOpensWithThePhaseAndHoldsEachHeroInOneDungeon) {
+  // The spire is above the guild's level, and nothing is open yet.
+  EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 0 teams 0 mine 0",
+                                      "dungeon 3 state 0 teams 0 mine 0"));
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 0, 0, 0})), 2);
+  phase(1);
+  EXPECT_THAT(said,
+              ElementsAre("phase 1", "dungeon 1 state 1 teams 0", "dungeon 3 state 1 teams 0"));
+  said.clear();
+
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 0, 0, 0})), 0);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(archive, {102, 103, 0, 0, 0})), 3)
+      << "102 is in the vault";
+  for (auto& role : visit->character->roles) {
+    if (role->RoleId == 104) role->Level = 19;
+  }
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(archive, {103, 104, 0, 0, 0})), 4) << "104 is too low";
+  EXPECT_GE(heroLevel(103), 20);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(archive, {103, 0, 0, 0, 0})), 0);
+  EXPECT_THAT(said, ElementsAre("dungeon 1 teams 1", "dungeon 3 teams 1"));
+  EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 1 teams 1 mine 2",
+                                      "dungeon 3 state 1 teams 1 mine 1"));
+
+  said.clear();
+  EXPECT_EQ(result(rpc->RecallGuildCombatRoles(archive)), 0);
+  EXPECT_EQ(result(rpc->RecallGuildCombatRoles(archive)), 5);
+  EXPECT_THAT(said, ElementsAre("dungeon 3 teams 0"));
+
+  // Told no more, the client hears no pushes, and a dungeon left out is in no answer.
+  EXPECT_EQ(result(rpc->CancelUpdateGuildLevelInfos()), 0);
+  said.clear();
+  phase(2);
+  EXPECT_THAT(said, ElementsAre("phase 2"));
+  dungeonsOf(world, guild()).leftOut = archive;
+  EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 2 teams 1 mine 2"));
+}
+
+TEST_F(GuildDungeonTest, InspirationCostsGoldAndIsRefusedOutOfTheEventAtTheMostAndWhileItCools) {
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 2);
+  phase(1);
+  int count = 0;
+  int cooldown = 0;
+  rpc->GuildDungeonInspire().callback(owner, [&](int result, int c, int end) {
+    EXPECT_EQ(result, 0);
+    count = c;
+    cooldown = end;
+  });
+  flush();
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(cooldown, world.now() + 60);
+  EXPECT_EQ(player().Gold, 80);
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 4);
+  for (int i = 2; i <= 5; ++i) {
+    world.advance(60'000);
+    EXPECT_EQ(result(rpc->GuildDungeonInspire()), 0) << i;
+  }
+  world.advance(60'000);
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 3);
+  EXPECT_EQ(player().Gold, 0);
+  EXPECT_THAT(dungeons().front(), "0 inspired 5 until " + std::to_string(cooldown + 240));
+
+  // A new event begins the count again; gold is still short.
+  phase(0);
+  phase(1);
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 5);
+}
+
+TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsAndDamage) {
+  dungeons();
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  phase(2);
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  int fights = 0;
+  rpc->handle_GuildCombat(owner, [&](auto&&...) { ++fights; });
+  runtime.advance(3000);
+  flush();
+  EXPECT_EQ(fights, 1);
+
+  said.clear();
+  phase(0);
+  EXPECT_THAT(said,
+              ElementsAre("phase 0", "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  RecordList<ItemDB> spoils;
+  RecordList<PlayerDamageDB> ranking;
+  rpc->RequestGuildCombatResult(vault).callback(
+      owner,
+      [&](int, int, const RecordList<ItemDB>& items, const RecordList<PlayerDamageDB>& damage) {
+        spoils = items;
+        ranking = damage;
+      });
+  flush();
+  ASSERT_EQ(ranking.size(), 1u);
+  EXPECT_EQ(ranking[0]->player->Id, player().entityId);
+  // Both vault levels' bundles, the traveller's gift twice.
+  std::vector<std::string> items;
+  for (const auto& item : spoils)
+    items.push_back(fmt::format("{}x{}", item->Id.value(), item->Num.value()));
+  EXPECT_THAT(items, ElementsAre("3101x2", "2x1", "22x2", "31x2", "3102x2", "3104x2", "41x3",
+                                 "80x1", "23x1"));
+  EXPECT_THAT(dungeons(), testing::Contains("dungeon 1 state 0 teams 0 mine 0"));
+  EXPECT_THAT(unanswered, IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

@@ -1,0 +1,429 @@
+#include "tools/sandbox/game/features/GuildDungeon.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/runtime/EventLoop.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetGuildDungeonData.h"
+#include "game/data/sheets/SheetGuildDungeonLevelData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/records/GuildCombatDB.h"
+#include "game/records/GuildDungeonDD.h"
+#include "game/records/IntInt.h"
+#include "game/records/Role.h"
+#include "game/simulator/CombatInfo.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Guild.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int idle = 0;
+constexpr int registering = 1;
+constexpr int fighting = 2;
+
+// What the client does with a refusal: the formation says that the registration failed, and a
+// fight that is over is told as such; the rest changes nothing on its screens.
+constexpr int noGuild = 1;
+constexpr int notRegistering = 2;
+constexpr int heroElsewhere = 3;
+constexpr int heroTooLow = 4;
+constexpr int noTeam = 5;
+/// `RegisterGuildLevel`: the dungeon's fight is over, or has not begun.
+constexpr int fightOver = 2;
+// Inspiration, as the client refuses it too.
+constexpr int noEvent = 2;
+constexpr int inspiredEnough = 3;
+constexpr int coolingDown = 4;
+constexpr int tooPoor = 5;
+
+// The sandbox's price and cooldown of an inspiration.
+constexpr int maxInspirations = 5;
+constexpr int inspirationGold = 20;
+constexpr int inspirationCooldown = 60;
+constexpr int guildCoverSeconds = 3;
+
+/// A townsperson's team, whose heroes the client never sees.
+const std::vector<int> townsTeam = {101, 102, 103, 104, 105};
+
+/// The guild's dungeons as its level opens them, made as they are first asked for.
+std::vector<GuildDungeonRun*> openedRuns(GuildDungeons& event, const GuildHall& guild) {
+  auto& kept = event.dungeons;
+  std::vector<int> opened;
+  for (const auto row : SheetGuildDungeonData::getDatas()) {
+    if (row->NeedGuildLevel > guild.level) continue;
+    opened.push_back(row->ID);
+    if (std::ranges::find(kept, row->ID, &GuildDungeonRun::id) == kept.end())
+      kept.push_back({.id = row->ID, .state = event.phase});
+  }
+  // Only once all are made: a later one moves the earlier ones.
+  std::vector<GuildDungeonRun*> runs;
+  for (const int id : opened) runs.push_back(&*std::ranges::find(kept, id, &GuildDungeonRun::id));
+  return runs;
+}
+
+GuildDungeonRun* runOf(GuildDungeons& event, const GuildHall& guild, int id) {
+  for (GuildDungeonRun* run : openedRuns(event, guild)) {
+    if (run->id == id) return run;
+  }
+  return nullptr;
+}
+
+std::vector<GuildDungeonTeam>::iterator teamOf(GuildDungeonRun& run, EntityId member) {
+  return std::ranges::find(run.teams, member, &GuildDungeonTeam::member);
+}
+
+/// The dungeon as the member sees it.
+Ref<GuildDungeonDD> recordOf(const GuildDungeonRun& run, EntityId member) {
+  const auto record = make<GuildDungeonDD>();
+  record->Id = run.id;
+  record->State = run.state;
+  record->TeamSize = static_cast<int>(run.teams.size());
+  const auto team = std::ranges::find(run.teams, member, &GuildDungeonTeam::member);
+  if (team != run.teams.end()) record->RolesId.assign(team->roles.begin(), team->roles.end());
+  record->DropList = run.drops;
+  record->DamageList = run.damage;
+  return record;
+}
+
+/// The members online who asked for the dungeons and have not cancelled.
+std::vector<Visit*> watchers(Visit& visit, const GuildHall& guild) {
+  std::vector<Visit*> watching;
+  for (Visit* member : onlineMembers(visit, guild)) {
+    if (member->watchesGuildDungeons) watching.push_back(member);
+  }
+  return watching;
+}
+
+void tellStates(Visit& visit, const GuildHall& guild, const GuildDungeons& event,
+                const std::vector<const GuildDungeonRun*>& runs) {
+  if (runs.empty()) return;
+  for (Visit* member : watchers(visit, guild)) {
+    RecordList<GuildDungeonDD> records;
+    for (const GuildDungeonRun* run : runs) {
+      if (run->id != event.leftOut) records.push_back(recordOf(*run, member->player().entityId));
+    }
+    member->push().UpdateGuildLevelInfos(records);
+  }
+}
+
+void tellTeams(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
+  const auto pair = make<IntInt>();
+  pair->iVal1 = run.id;
+  pair->iVal2 = static_cast<int>(run.teams.size());
+  for (Visit* member : watchers(visit, guild)) member->push().UpdateGuildLevelTeams({pair});
+}
+
+/// What the dungeon's levels drop, by their bundles' items.
+RecordList<ItemDB> spoilsOf(int dungeonId) {
+  RecordList<ItemDB> spoils;
+  for (const auto level : SheetGuildDungeonLevelData::findByDungeonId(dungeonId)) {
+    const auto row = SheetDungeonLevelData::findByPK(level->LevelId);
+    if (!row) continue;
+    for (const auto reward : SheetRewardData::findByID(row->LevelRewardId)) {
+      if (reward->rewardType != Enums::eResourceType_Item) continue;
+      const auto found = std::ranges::find(spoils, reward->RewardId, &ItemDB::Id);
+      if (found != spoils.end()) {
+        (*found)->Num = (*found)->Num + reward->RewardNum;
+        continue;
+      }
+      const auto item = spoils.emplace_back(make<ItemDB>());
+      item->Id = reward->RewardId;
+      item->Num = reward->RewardNum;
+    }
+  }
+  return spoils;
+}
+
+/// The registered members by the damage that their teams dealt, the strongest first.
+RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRun& run) {
+  RecordList<PlayerDamageDB> ranking;
+  for (std::size_t place = 0; place < run.teams.size(); ++place) {
+    const auto member = memberOf(guild, run.teams[place].member);
+    if (!member) continue;
+    const auto entry = ranking.emplace_back(make<PlayerDamageDB>());
+    entry->player = make<PlayerLevelDB>();
+    entry->player->Id = member->Id;
+    entry->player->Name = member->Name;
+    entry->player->Level = member->Level;
+    entry->damage = 4000 * static_cast<int>(run.teams[place].roles.size()) + 300 * member->Level +
+                    static_cast<int>(place * 7919 % 1000);
+  }
+  std::ranges::stable_sort(ranking, std::ranges::greater(),
+                           [](const auto& e) { return e->damage.value(); });
+  return ranking;
+}
+
+void endFight(GuildHall& guild, GuildDungeonRun& run) {
+  run.drops = spoilsOf(run.id);
+  run.damage = damageOf(guild, run);
+  run.state = idle;
+  run.teams.clear();
+}
+
+GuildDungeonInspiration& inspirationOf(GuildDungeons& event, EntityId member) {
+  auto& all = event.inspirations;
+  const auto found = std::ranges::find(all, member, &GuildDungeonInspiration::member);
+  if (found != all.end()) return *found;
+  return all.emplace_back(GuildDungeonInspiration{.member = member});
+}
+
+void sendInfo(Visit& visit, const request::RequestGuildLevelInfor& asked) {
+  GuildHall* guild = guildOf(visit);
+  if (!guild) return asked.reply(noGuild, {}, 0, 0);
+  visit.watchesGuildDungeons = true;
+  GuildDungeons& event = dungeonsOf(visit.world, *guild);
+  const EntityId me = visit.player().entityId;
+  RecordList<GuildDungeonDD> records;
+  for (const GuildDungeonRun* run : openedRuns(event, *guild)) {
+    if (run->id != event.leftOut) records.push_back(recordOf(*run, me));
+  }
+  const auto& inspired = inspirationOf(event, me);
+  asked.reply(0, records, inspired.count, inspired.cooldownEnd);
+}
+
+void applyForDungeon(Visit& visit, const request::ApplyGuildCombat& asked) {
+  GuildHall* guild = guildOf(visit);
+  if (!guild) return asked.reply(noGuild);
+  GuildDungeons& event = dungeonsOf(visit.world, *guild);
+  GuildDungeonRun* run = runOf(event, *guild, asked.id);
+  const auto sheet = SheetGuildDungeonData::findByPK(asked.id);
+  if (!run || !sheet || run->state != registering) return asked.reply(notRegistering);
+  const auto heroes = ownedLineUp(visit, asked.roleCfg);
+  if (!heroes) return asked.reply(refused);
+  const EntityId me = visit.player().entityId;
+  for (const int hero : *heroes) {
+    for (GuildDungeonRun* other : openedRuns(event, *guild)) {
+      const auto team = teamOf(*other, me);
+      if (other != run && team != other->teams.end() &&
+          std::ranges::find(team->roles, hero) != team->roles.end())
+        return asked.reply(heroElsewhere);
+    }
+    const auto role = std::ranges::find(visit.character->roles, hero, &Role::RoleId);
+    if (role == visit.character->roles.end() || (*role)->Level < sheet->NeedRoleLevel)
+      return asked.reply(heroTooLow);
+  }
+  const auto team = teamOf(*run, me);
+  if (team == run->teams.end()) {
+    run->teams.push_back({.member = me, .roles = *heroes});
+  } else {
+    team->roles = *heroes;
+  }
+  visit.character->guildTeam = *heroes;
+  tellTeams(visit, *guild, *run);
+  asked.reply(0);
+}
+
+void recallTeam(Visit& visit, const request::RecallGuildCombatRoles& asked) {
+  GuildHall* guild = guildOf(visit);
+  if (!guild) return asked.reply(noGuild);
+  GuildDungeonRun* run = runOf(dungeonsOf(visit.world, *guild), *guild, asked.id);
+  if (!run || run->state != registering) return asked.reply(notRegistering);
+  const auto team = teamOf(*run, visit.player().entityId);
+  if (team == run->teams.end()) return asked.reply(noTeam);
+  run->teams.erase(team);
+  tellTeams(visit, *guild, *run);
+  asked.reply(0);
+}
+
+void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
+  GuildHall* guild = guildOf(visit);
+  if (!guild) return asked.reply(noGuild, 0, 0);
+  GuildDungeons& event = dungeonsOf(visit.world, *guild);
+  auto& inspired = inspirationOf(event, visit.player().entityId);
+  const auto refuse = [&](int code) { asked.reply(code, inspired.count, inspired.cooldownEnd); };
+  if (event.phase == idle) return refuse(noEvent);
+  if (inspired.count >= maxInspirations) return refuse(inspiredEnough);
+  if (visit.world.now() < inspired.cooldownEnd) return refuse(coolingDown);
+  if (visit.player().Gold < inspirationGold) return refuse(tooPoor);
+  visit.addGold(-inspirationGold);
+  ++inspired.count;
+  inspired.cooldownEnd = visit.world.now() + inspirationCooldown;
+  asked.reply(0, inspired.count, inspired.cooldownEnd);
+}
+
+/// The sandbox's relay has one fighter, the player, with its team of that dungeon or else its
+/// saved line-up. The server settles the fight when the relay starts, and pushes it.
+void pushGuildFight(Visit& visit, int dungeonId, int levelId) {
+  const auto level = SheetDungeonLevelData::findByPK(levelId);
+  std::vector<int> team;
+  if (GuildHall* guild = guildOf(visit)) {
+    if (GuildDungeonRun* run = runOf(dungeonsOf(visit.world, *guild), *guild, dungeonId)) {
+      const auto mine = teamOf(*run, visit.player().entityId);
+      if (mine != run->teams.end()) team = mine->roles;
+    }
+  }
+  if (team.empty()) team = visit.character->guildTeam;
+  const auto heroes =
+      combatRoles(visit, team.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : team);
+  const auto enemies = levelEnemies(levelId);
+  const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+  // As the client sets it up: the enemies come with the push, not from the level's waves.
+  info->levelType = Enums::DungeonLevelType_GuildDungeon;
+  info->dungeonId = level ? level->DungeonId : 0;
+  info->isServerCombat = true;
+  info->isSendServer = false;
+  info->randomSeed = drawSeed(visit);
+  info->attackRoles = heroes;
+  info->defendDyncRoles = enemies;
+  const int seed = info->randomSeed;
+  visit.push().GuildCombat(playOut(info), seed, heroes, enemies, {}, 0);
+}
+
+void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(asked.id);
+  GuildHall* guild = guildOf(visit);
+  GuildDungeonRun* run = guild ? runOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
+  if (levels.empty() || !run) return asked.reply(refused, 0, 0, {}, 0);
+  if (run->state != fighting) return asked.reply(fightOver, 0, 0, {}, 0);
+  const Player& player = visit.player();
+  const auto fighter = make<GuildCombatDB>();
+  fighter->PlayerId = player.entityId;
+  fighter->Name = player.Name;
+  fighter->Sex = player.Sex;
+  fighter->Level = player.Level;
+  asked.reply(0, 0, 0, {fighter}, visit.world.now() + guildCoverSeconds);
+  const int levelId = levels[0]->LevelId;
+  const int dungeonId = asked.id;
+  EventLoop::current().setTimeout(
+      guildCoverSeconds * 1000,
+      {&visit, [&visit, dungeonId, levelId] { pushGuildFight(visit, dungeonId, levelId); }});
+}
+
+/// The last fight's result; while the fight goes on, the one that it is bound to have.
+void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
+  const int progress =
+      static_cast<int>(SheetGuildDungeonLevelData::findByDungeonId(asked.id).size());
+  GuildHall* guild = guildOf(visit);
+  GuildDungeonRun* run = guild ? runOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
+  if (!run) return asked.reply(refused, 0, {}, {});
+  if (run->state == fighting)
+    return asked.reply(0, progress, spoilsOf(run->id), damageOf(*guild, *run));
+  asked.reply(0, run->damage.empty() ? 0 : progress, run->drops, run->damage);
+}
+
+GuildHall& guildOfLast(GameServer& server) {
+  GuildHall* guild = guildOf(enteredLast(server));
+  if (!guild) throw Error("the player who entered last is in no guild");
+  return *guild;
+}
+
+GuildDungeonRun& runOfLast(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 1) throw Error("it takes a dungeon id");
+  const int id = integerArgument(arguments, 0);
+  GuildHall& guild = guildOfLast(server);
+  GuildDungeonRun* run = runOf(dungeonsOf(server.world, guild), guild, id);
+  if (!run) throw Error("the guild has no dungeon {} open", id);
+  return *run;
+}
+
+/// `guilddungeon.register ID`: the first townsperson of the guild without a team there registers.
+void townsfolkRegister(GameServer& server, const Controls::Arguments& arguments) {
+  GuildDungeonRun& run = runOfLast(server, arguments);
+  if (run.state != registering) throw Error("dungeon {} takes no registrations", run.id);
+  GuildHall& guild = guildOfLast(server);
+  for (const auto& member : guild.members) {
+    if (characterOf(server.world, member->Id) || teamOf(run, member->Id) != run.teams.end())
+      continue;
+    run.teams.push_back({.member = member->Id, .roles = townsTeam});
+    return tellTeams(enteredLast(server), guild, run);
+  }
+  throw Error("every townsperson of the guild has registered for dungeon {}", run.id);
+}
+
+}  // namespace
+
+GuildDungeons& dungeonsOf(World& world, const GuildHall& guild) {
+  auto& all = world.guildDungeons;
+  const auto found = std::ranges::find(all, guild.id, &GuildDungeons::guild);
+  if (found != all.end()) return *found;
+  return all.emplace_back(GuildDungeons{.guild = guild.id});
+}
+
+void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
+  GuildDungeons& event = dungeonsOf(visit.world, guild);
+  const int before = event.phase;
+  std::vector<const GuildDungeonRun*> changed;
+  for (GuildDungeonRun* run : openedRuns(event, guild)) {
+    const int state = run->state;
+    if (before == idle && phase != idle) {
+      // A new event: last time's teams, results and inspirations go.
+      run->teams.clear();
+      run->drops.clear();
+      run->damage.clear();
+      run->state = phase;
+    } else if (phase == fighting && run->state == registering) {
+      run->state = fighting;
+    } else if (phase == idle && run->state == fighting) {
+      endFight(guild, *run);
+    } else if (phase == idle && run->state == registering) {
+      run->state = idle;
+      run->teams.clear();
+    }
+    if (run->state != state || before == idle) changed.push_back(run);
+  }
+  if (before == idle && phase != idle) event.inspirations.clear();
+  event.phase = phase;
+  for (Visit* member : onlineMembers(visit, guild)) member->push().UpdateGuildDungeonState(phase);
+  tellStates(visit, guild, event, changed);
+}
+
+void enterGuildDungeon(Visit& visit) {
+  GuildHall* guild = guildOf(visit);
+  if (!guild) return;
+  const int phase = dungeonsOf(visit.world, *guild).phase;
+  if (phase != idle) visit.push().UpdateGuildDungeonState(phase);
+}
+
+void serveGuildDungeon(Visit& visit) {
+  visit.on<request::RequestGuildLevelInfor>(sendInfo);
+  visit.on<request::CancelUpdateGuildLevelInfos>([](Visit& v, const auto& asked) {
+    v.watchesGuildDungeons = false;
+    asked.reply(0);
+  });
+  visit.on<request::ApplyGuildCombat>(applyForDungeon);
+  visit.on<request::RecallGuildCombatRoles>(recallTeam);
+  visit.on<request::GuildDungeonInspire>(inspire);
+  visit.on<request::RegisterGuildLevel>(watchFight);
+  visit.on<request::CancelGuildLevel>([](Visit&, const auto& asked) { asked.reply(0); });
+  visit.on<request::RequestGuildCombatResult>(sendResult);
+}
+
+void controlGuildDungeon(GameServer& server) {
+  auto& controls = server.controls;
+  controls.add("guilddungeon.phase", "PHASE",
+               "moves the dungeon event of the guild of the player who entered last: 0 none, 1 "
+               "registration, 2 fighting",
+               [&server](const Controls::Arguments& arguments) {
+                 if (arguments.size() != 1) throw Error("it takes a phase");
+                 const int phase = integerArgument(arguments, 0);
+                 if (phase < idle || phase > fighting) throw Error("no phase {}", phase);
+                 setGuildDungeonPhase(enteredLast(server), guildOfLast(server), phase);
+               });
+  controls.add("guilddungeon.end", "ID",
+               "the fight of that dungeon of the guild of the player who entered last ends",
+               [&server](const Controls::Arguments& arguments) {
+                 GuildDungeonRun& run = runOfLast(server, arguments);
+                 if (run.state != fighting) throw Error("dungeon {} is not being fought", run.id);
+                 GuildHall& guild = guildOfLast(server);
+                 endFight(guild, run);
+                 tellStates(enteredLast(server), guild, dungeonsOf(server.world, guild), {&run});
+               });
+  controls.add(
+      "guilddungeon.register", "ID",
+      "a townsperson of the guild of the player who entered last registers a team there",
+      [&server](const Controls::Arguments& arguments) { townsfolkRegister(server, arguments); });
+  controls.add("guilddungeon.leaveout", "ID",
+               "the guild's dungeon of that id is left out of the answers and pushes; 0 for none",
+               [&server](const Controls::Arguments& arguments) {
+                 if (arguments.size() != 1) throw Error("it takes a dungeon id");
+                 const int id = integerArgument(arguments, 0);
+                 dungeonsOf(server.world, guildOfLast(server)).leftOut = id;
+               });
+}
+
+}  // namespace pelor::sandbox

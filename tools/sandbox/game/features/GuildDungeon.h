@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data/EntityId.h"
+#include "game/records/ItemDB.h"
+#include "game/records/PlayerDamageDB.h"
+
+namespace pelor::sandbox {
+
+class Visit;
+struct GuildHall;
+struct World;
+
+/// A member's team in one dungeon: a player's heroes by role id, or a townsperson's.
+struct GuildDungeonTeam {
+  EntityId member;
+  std::vector<int> roles;
+};
+
+/// How often a member has inspired the guild in this event, and until when it must wait.
+struct GuildDungeonInspiration {
+  EntityId member;
+  int count = 0;
+  int cooldownEnd = 0;
+};
+
+/// One dungeon of a guild, for a row of the guild-dungeon sheet that the guild's level opens.
+struct GuildDungeonRun {
+  int id = 0;
+  /// 0 idle, 1 registration, 2 fighting.
+  int state = 0;
+  std::vector<GuildDungeonTeam> teams;
+  /// The last fight's spoils and damage ranking; empty until it has been fought.
+  RecordList<ItemDB> drops;
+  RecordList<PlayerDamageDB> damage;
+};
+
+/// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the operator,
+/// and its dungeons.
+struct GuildDungeons {
+  EntityId guild;
+  int phase = 0;
+  std::vector<GuildDungeonRun> dungeons;
+  std::vector<GuildDungeonInspiration> inspirations;
+  /// A dungeon that the server's answers leave out, as a server that lost its record would; 0
+  /// for none.
+  int leftOut = 0;
+};
+
+/// The guild's dungeon event, begun at the first ask.
+GuildDungeons& dungeonsOf(World& world, const GuildHall& guild);
+
+/// Moves the guild's dungeon event to a phase, as the operator's `guilddungeon.phase` does, and
+/// tells its members online. Ending the fighting ends each fight under way.
+void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase);
+
+}  // namespace pelor::sandbox
