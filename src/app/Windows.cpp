@@ -22,6 +22,7 @@
 #include "ui/guild/GuildListLayer.h"
 #include "ui/guild/GuildMercenaryLayer.h"
 #include "ui/guild/GuildRechargeLayer.h"
+#include "ui/guild/combat/GuildCombatLayer.h"
 #include "ui/guild/zmg/ZMGLayer.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/kingwar/HegemonyLayer.h"
@@ -109,6 +110,7 @@ void provideWindows() {
   provide<ui::guild::GuildMercenaryLayer>(WindowIds::WINDOW_GUILD_MERCENARY);
   provide<ui::guild::GuildRechargeLayer>(WindowIds::WINDOW_GUILD_RECHARGE);
   provide<ui::guild::ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
+  provide<ui::guild::GuildCombatLayer>(WindowIds::WINDOW_GUILDCOMBATLAYER);
   provide<ui::pvp::EnterLayer>(WindowIds::WINDOW_ENTERLAYER);
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
   provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);

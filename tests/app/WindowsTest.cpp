@@ -3,6 +3,8 @@
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
 #include "ui/recharge/VipHallButton.h"
 
 namespace pelor::test {
@@ -32,6 +34,10 @@ TEST_F(Windows, EachOneOpensShowsAndClosesWithoutLeavingAnythingBehind) {
   walkAll();
   const LiveCounts after = walk.settledCounts();
   EXPECT_TRUE(after.holdsNoMoreThan(warm)) << after << " after " << warm;
+  // The guild's dungeons stop the server's pushes as they go, as often as they asked for them.
+  const auto& visit = sandbox.game->visit();
+  EXPECT_EQ(visit.heard<server::request::CancelUpdateGuildLevelInfos>(), 2);
+  EXPECT_EQ(visit.heard<server::request::RequestGuildLevelInfor>(), 2);
 }
 
 }  // namespace

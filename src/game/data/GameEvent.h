@@ -113,6 +113,11 @@ inline constexpr EventType GUILD_POSITION_CHANGED = "guild_position_changed";  /
 inline constexpr EventType UPDATA_APPLYINFO_NUMBER = "updata_applyinfo_number";
 inline constexpr EventType GuildPlayerUpdate = "GuildPlayerUpdate";
 inline constexpr EventType UPDATEGUILDDUNGEONSTATE = "UpdateGuildDungeonState";
+/// The dungeons whose state changed, a `RecordList<GuildDungeonDD>`. Heard while the server sends
+/// them: between the dungeon request and its cancellation.
+inline constexpr EventType UPDATE_GUILD_LEVEL_INFOS = "UpdateGuildLevelInfos";
+/// Registered teams by dungeon, a `RecordList<IntInt>`: dungeon id, team count.
+inline constexpr EventType UPDATE_GUILD_LEVEL_TEAMS = "UpdateGuildLevelTeams";
 inline constexpr EventType GUILDSURPLLY_TIMES_CHANGEDD = "guild_surpply_times_changed";
 inline constexpr EventType GUILDSURPLLY_ENDTIME_CHANGEDD = "guild_surpply_endtime_changed";
 inline constexpr EventType UPATE_MARKET_STATE = "update_market_state";

@@ -116,8 +116,8 @@ void GuildLayer::makeButtons() {
 
   constexpr double step = 150;
   buttonAt(12, bottomY, Lang::Camp(), &GuildLayer::openCamp);
-  // The dungeon opens from here once it has its window; its button shows when it may be fought.
-  dungeon_ = buttonAt(12 + step, bottomY, Lang::Dungon(), nullptr);
+  // Its button shows when the dungeon may be registered for.
+  dungeon_ = buttonAt(12 + step, bottomY, Lang::Dungon(), &GuildLayer::openDungeon);
   supply_ = buttonAt(12 + 2 * step, bottomY, Lang::Supply(), &GuildLayer::openSupply);
   storehouse_ = buttonAt(12 + 3 * step, bottomY, Lang::Storehouse(), &GuildLayer::openStorehouse);
   manage_ = buttonAt(12 + 4 * step, bottomY, leaves_ ? Lang::Exit_Guild() : Lang::Manager_Guild(),
@@ -277,6 +277,11 @@ void GuildLayer::openStorehouse() {
 
 void GuildLayer::openCamp() {
   Global::windowMgr()->open(WindowIds::WINDOW_GUILD_MERCENARY);
+}
+
+void GuildLayer::openDungeon() {
+  Global::windowMgr()->open(WindowIds::WINDOW_GUILDCOMBATLAYER, {},
+                            {{WindowIds::WINDOW_GUILD_LAYER}});
 }
 
 void GuildLayer::openBags() {

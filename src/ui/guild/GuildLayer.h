@@ -58,6 +58,7 @@ class GuildLayer : public GameWindows {
   void openSupply();
   void openStorehouse();
   void openCamp();
+  void openDungeon();
   void openBags();
   void openShop();
   void openRace();

@@ -155,7 +155,10 @@ int WindowWalk::returnOf(int id) {
     // The fate window goes back to the hero's window.
     case WindowIds::WINDOW_ROLEFATELAYER:
       return WindowIds::WINDOW_PARTNER;
-    // The guild's camp goes to the guild, or to the guild list for a player without one.
+    // The guild's camp goes to the guild, or to the guild list for a player without one; the
+    // dungeons to the guild, or away.
+    case WindowIds::WINDOW_GUILDCOMBATLAYER:
+      return Global::dataMgr()->player()->GuildId.isEmpty() ? 0 : WindowIds::WINDOW_GUILD_LAYER;
     case WindowIds::WINDOW_GUILD_MERCENARY:
       return Global::dataMgr()->player()->GuildId.isEmpty() ? WindowIds::WINDOW_GUILDLIST_LAYER
                                                             : WindowIds::WINDOW_GUILD_LAYER;

@@ -9,6 +9,8 @@
 #include "game/model/DataManager.h"
 #include "game/model/host/Notices.h"
 #include "game/model/host/Shell.h"
+#include "game/records/GuildDungeonDD.h"
+#include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
 
@@ -19,6 +21,8 @@ void GuildModel::bindPushes(CppServerAPI& rpc) {
   rpc.handle_UpdateGuildPosition(&hub_, &GuildModel::onPosition);
   rpc.handle_UpdateGuildApplyInfo(&hub_, &GuildModel::onApplications);
   rpc.handle_UpdateGuildDungeonState(&hub_, &GuildModel::onDungeonState);
+  rpc.handle_UpdateGuildLevelInfos(&hub_, &GuildModel::onDungeonInfos);
+  rpc.handle_UpdateGuildLevelTeams(&hub_, &GuildModel::onDungeonTeams);
   rpc.handle_OpenSupplyCake(&hub_, &GuildModel::onSupplyOpened);
   rpc.handle_UpdateGetSupplyTimes(&hub_, [this] { setGuildSupplyTimes(0); });
   rpc.handle_UpdateGuildContribution(
@@ -56,6 +60,14 @@ void GuildModel::onApplications(int count) {
 void GuildModel::onDungeonState(int state) {
   guildDungeonState_ = state;
   hub_.announce(GameEvent::UPDATEGUILDDUNGEONSTATE);
+}
+
+void GuildModel::onDungeonInfos(const RecordList<GuildDungeonDD>& infos) {
+  hub_.announce(GameEvent::UPDATE_GUILD_LEVEL_INFOS, infos);
+}
+
+void GuildModel::onDungeonTeams(const RecordList<IntInt>& teams) {
+  hub_.announce(GameEvent::UPDATE_GUILD_LEVEL_TEAMS, teams);
 }
 
 void GuildModel::onSupplyOpened(int /*type*/, int endTime, const std::string& opener) {

@@ -12,6 +12,9 @@ struct GuildChange {
 };
 
 /// The player's guild. A topic of `DataManager`.
+///
+/// The dungeons' changes and team counts are passed on as they come, unstored: the dungeon window
+/// that asked for them hears them while it is open.
 class GuildModel {
  public:
   /// The applications that wait for an answer.
@@ -37,6 +40,8 @@ class GuildModel {
   void onPosition(int position);
   void onApplications(int count);
   void onDungeonState(int state);
+  void onDungeonInfos(const RecordList<GuildDungeonDD>& infos);
+  void onDungeonTeams(const RecordList<IntInt>& teams);
   void onSupplyOpened(int type, int endTime, const std::string& opener);
 
   DataManager& hub_;
