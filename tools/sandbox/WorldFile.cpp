@@ -116,8 +116,8 @@ void fields(auto& io, Like<GuildDungeons> auto& dungeons) {
 void fields(auto& io, Like<ServerGuilds> auto& guilds) {
   io(guilds.guilds, guilds.founded);
 }
-// The guilds and then their dungeons follow the passport's accounts in the file, since the
-// versions before had neither, or no dungeons.
+// The guilds and then their dungeons follow the passport's accounts in the file, since versions
+// before had no guilds, or no dungeons.
 void fields(auto& io, Like<World> auto& world) {
   io(world.clockOffsetMillis, world.characters, world.seededFights, world.mineFields,
      world.kingWars, world.guildRaces);
@@ -297,13 +297,13 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Reader reader(bytes.first(bytes.size() - checksumSize));
   reader.in.skip(fileMark.size());
   // Told first: another version may check its bytes otherwise.
-  // The version before wrote no dungeons, and the one before that no guilds; their worlds are
-  // read as they are, with what they lack begun afresh.
+  // The version before wrote no dungeons; its worlds are read as they are, with the dungeons begun
+  // afresh.
   int version = 0;
   const auto isOfThisVersion = [&] {
     try {
       version = reader.in.readI32();
-      return version >= worldFileVersion - 2 && version <= worldFileVersion &&
+      return (version == worldFileVersion || version == worldFileVersion - 1) &&
              reader.in.readShortText() == recordsLayout;
     } catch (const Error&) {
       return false;
@@ -318,7 +318,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Passport::Accounts accounts;
   reader(read, accounts);
   reader(accounts.tokenDigests);
-  if (version >= worldFileVersion - 1) reader(read.guilds);
+  reader(read.guilds);
   if (version == worldFileVersion) reader(read.guildDungeons);
   if (!reader.in.atEnd()) throw Error("it is damaged");
 

@@ -156,28 +156,25 @@ class WorldStoreTest : public testing::Test {
   std::filesystem::path file = folder.path() / "world";
 };
 
-TEST_F(WorldFileTest, AWorldOfTheVersionsBeforeGuildsOrTheirDungeonsIsReadAsItWas) {
-  // The versions before wrote the same bytes but for the dungeons' list, and before that the
-  // guilds' map too, both empty here: one byte each.
-  world.guilds.clear();
+TEST_F(WorldFileTest, AWorldOfTheVersionBeforeDungeonsIsReadAsItWas) {
+  // The version before wrote the same bytes but for the dungeons' list, here empty: one byte.
   world.guildDungeons.clear();
+  guildsOf(world, World::veteranServer);
   const Bytes current = encodeWorld(world, someAccounts());
   const std::size_t markSize = std::string_view("pelor-sandbox world\n").size();
-  for (const int missing : {1, 2}) {
-    ByteWriter older;
-    older.writeBytes(ByteView(current).first(markSize));
-    older.writeI32(worldFileVersion - missing);
-    older.writeBytes(ByteView(current).subspan(
-        markSize + 4, current.size() - markSize - 4 - 4 - static_cast<std::size_t>(missing)));
-    older.writeU32(
-        static_cast<std::uint32_t>(crc32_z(0, older.bytes().data(), older.bytes().size())));
+  ByteWriter older;
+  older.writeBytes(ByteView(current).first(markSize));
+  older.writeI32(worldFileVersion - 1);
+  older.writeBytes(ByteView(current).subspan(markSize + 4, current.size() - markSize - 4 - 5));
+  older.writeU32(
+      static_cast<std::uint32_t>(crc32_z(0, older.bytes().data(), older.bytes().size())));
 
-    World read;
-    const auto accounts = decodeWorld(older.take(), read);
-    EXPECT_EQ(encodeWorld(read, accounts), current) << missing;
-    EXPECT_TRUE(read.guilds.empty());
-    EXPECT_TRUE(read.find(World::newServer, "fr01_g:ann"));
-  }
+  World read;
+  const auto accounts = decodeWorld(older.take(), read);
+  EXPECT_EQ(encodeWorld(read, accounts), current);
+  EXPECT_TRUE(read.guildDungeons.empty());
+  EXPECT_FALSE(read.guilds.empty());
+  EXPECT_TRUE(read.find(World::newServer, "fr01_g:ann"));
 }
 
 TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
