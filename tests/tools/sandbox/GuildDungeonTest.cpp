@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/records/CombatRoleDB.h"
 #include "game/records/GuildDungeonDD.h"
 #include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
@@ -153,11 +154,22 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
   phase(2);
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
-  int fights = 0;
-  rpc->handle_GuildCombat(owner, [&](auto&&...) { ++fights; });
+  // The relay: the vault's keeper, then, once that fight has been played and counted down, the
+  // second level, with the heroes registered there.
+  std::vector<std::string> fights;
+  rpc->handle_GuildCombat(owner,
+                          [&](int outcome, int, const RecordList<CombatRoleDB>& roles, auto&&...) {
+                            fights.push_back(fmt::format("{} with {}", outcome, roles.size()));
+                          });
   runtime.advance(3000);
   flush();
-  EXPECT_EQ(fights, 1);
+  EXPECT_THAT(fights, ElementsAre("1 with 3"));
+  runtime.advance(10'000);
+  flush();
+  EXPECT_EQ(fights.size(), 1u) << "not while the first may still be played";
+  runtime.advance(120'000);
+  flush();
+  EXPECT_THAT(fights, ElementsAre("1 with 3", "1 with 3"));
 
   said.clear();
   phase(0);

@@ -14,6 +14,7 @@
 #include "game/records/IntInt.h"
 #include "game/records/Role.h"
 #include "game/simulator/CombatInfo.h"
+#include "tools/fight/FightPlayer.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -46,6 +47,11 @@ constexpr int maxInspirations = 5;
 constexpr int inspirationGold = 20;
 constexpr int inspirationCooldown = 60;
 constexpr int guildCoverSeconds = 3;
+/// After a fight's end the client waits 3 s and counts 5 s down before the next; a little more,
+/// so that the next never cuts a fight short.
+constexpr int nextFightMillis = 10'000;
+constexpr int won = 1;
+constexpr int lost = 2;
 
 /// A townsperson's team, whose heroes the client never sees.
 const std::vector<int> townsTeam = {101, 102, 103, 104, 105};
@@ -247,8 +253,12 @@ void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
 }
 
 /// The sandbox's relay has one fighter, the player, with its team of that dungeon or else its
-/// saved line-up. The server settles the fight when the relay starts, and pushes it.
-void pushGuildFight(Visit& visit, int dungeonId, int levelId) {
+/// saved line-up. The server settles each fight as it pushes it; a won level is followed by the
+/// next, once the client has played the fight and counted down to the next.
+void pushGuildFight(Visit& visit, int dungeonId, std::size_t levelIndex) {
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
+  if (levelIndex >= levels.size()) return;
+  const int levelId = levels[levelIndex]->LevelId;
   const auto level = SheetDungeonLevelData::findByPK(levelId);
   std::vector<int> team;
   if (GuildHall* guild = guildOf(visit)) {
@@ -271,7 +281,15 @@ void pushGuildFight(Visit& visit, int dungeonId, int levelId) {
   info->attackRoles = heroes;
   info->defendDyncRoles = enemies;
   const int seed = info->randomSeed;
-  visit.push().GuildCombat(playOut(info), seed, heroes, enemies, {}, 0);
+  const auto player = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
+  const int millis = player->play();
+  const int outcome = player->result() == won ? won : lost;
+  visit.push().GuildCombat(outcome, seed, heroes, enemies, {}, 0);
+  if (outcome != won || levelIndex + 1 >= levels.size()) return;
+  EventLoop::current().setTimeout(millis + nextFightMillis,
+                                  {&visit, [&visit, dungeonId, levelIndex] {
+                                     pushGuildFight(visit, dungeonId, levelIndex + 1);
+                                   }});
 }
 
 void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
@@ -287,11 +305,10 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   fighter->Sex = player.Sex;
   fighter->Level = player.Level;
   asked.reply(0, 0, 0, {fighter}, visit.world.now() + guildCoverSeconds);
-  const int levelId = levels[0]->LevelId;
   const int dungeonId = asked.id;
-  EventLoop::current().setTimeout(
-      guildCoverSeconds * 1000,
-      {&visit, [&visit, dungeonId, levelId] { pushGuildFight(visit, dungeonId, levelId); }});
+  EventLoop::current().setTimeout(guildCoverSeconds * 1000, {&visit, [&visit, dungeonId] {
+                                                               pushGuildFight(visit, dungeonId, 0);
+                                                             }});
 }
 
 /// The last fight's result; while the fight goes on, the one that it is bound to have.
