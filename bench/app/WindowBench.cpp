@@ -175,6 +175,11 @@ BENCHMARK_CAPTURE(openWindow, guildBags, WindowIds::WINDOW_GUILD_RECHARGE, "Open
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// Opened straight from the hall, before any registration, the race shows its map without guilds.
+BENCHMARK_CAPTURE(openWindow, guildRace, WindowIds::WINDOW_ZMGLAYER, "Rules")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, pvpHall, WindowIds::WINDOW_ENTERLAYER, "Arena")
     ->Iterations(30)
     ->UseManualTime()
