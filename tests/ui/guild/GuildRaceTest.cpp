@@ -27,10 +27,12 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -348,6 +350,13 @@ TEST_F(RaceSignIn, ARefusedReadinessTakesThePaneAway) {
 
 TEST_F(RaceSignIn, SignsInThenInspiresOnceOfEachKind) {
   const auto pane = open(0);
+  // The gold inspiring's rewards tell what they are.
+  const auto rewards = findAll<TriggeredIcon>(pane);
+  ASSERT_EQ(rewards.size(), 1u);
+  tap(rewards[0]);
+  EXPECT_EQ(findAll<MonsterTooltip>(stage.get()).size(), 1u);
+  stage.tap(Point{5, 5});
+  settle();
   for (const auto& button : {pane->moneyButton(), pane->goldButton()}) {
     EXPECT_EQ(button->label(), Lang::ZMG_JoinMsg());
     EXPECT_FALSE(button->isEnabled());

@@ -18,6 +18,7 @@
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::guild {
@@ -28,6 +29,10 @@ constexpr Rgb moneyBonusColor = 0x00F6FF;
 constexpr Rgb goldBonusColor = 0xFF0000;
 constexpr Rgb priceColor = 0xFFDE00;
 constexpr double iconScale = 0.6;
+
+void showReward(const Ref<IiconBaseData>& reward) {
+  if (reward) Global::windowMgr()->toopTip(make<MonsterTooltip>(reward));
+}
 
 std::string bonusText(int bonus, Rgb color) {
   return Common::setColorToString(" +" + std::to_string(bonus), color, 16);
@@ -78,6 +83,7 @@ void ZMGSignInPane::build() {
     const auto icon = add<TriggeredIcon>({.x = x, .y = 150});
     icon->setScaleOff(iconScale);
     icon->setData(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
+    icon->callBackFun = {this, &showReward};
     x += 64;
   }
 
