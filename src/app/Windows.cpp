@@ -2,6 +2,7 @@
 
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
+#include "ui/activitygroup/WonderfulActivityLayer.h"
 #include "ui/bag/BagLayer.h"
 #include "ui/canyon/CanyonLayer.h"
 #include "ui/challenge/BossChallengeLayer.h"
@@ -92,6 +93,7 @@ void provideWindows() {
     return make<ui::recharge::VipHallButton>();
   };
   provide<ui::chat::ChatLayer>(WindowIds::WINDOW_CHAT);
+  provide<ui::activitygroup::WonderfulActivityLayer>(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
   provide<ui::mount::MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
   provide<ui::canyon::CanyonLayer>(WindowIds::WINDOW_CANYON);
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);

@@ -1,0 +1,141 @@
+#include "ui/activitygroup/ActivityContentCell.h"
+
+#include "assets/res/Res.h"
+#include "engine/controls/list/List.h"
+#include "engine/display/Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
+#include "game/data/sheets/SheetActivityTargetData.h"
+#include "game/data/sheets/SheetActivitysData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/records/ActivityTargetDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/activitygroup/ActivityClaims.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/common/ResizePool.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::activitygroup {
+namespace {
+
+constexpr double rewardScale = 0.72;
+constexpr double rewardStep = 60;
+
+RecordList<ResourceDB> rewardsOf(int activityId) {
+  RecordList<ResourceDB> rewards;
+  const auto row = SheetActivitysData::findByPK(activityId);
+  if (!row) return rewards;
+  for (const auto reward : SheetRewardData::findByID(row->RewardId))
+    rewards.push_back(ResourceDB::create(reward->rewardType, reward->RewardNum, reward->RewardId));
+  return rewards;
+}
+
+std::string goalsOf(const ActivityDB& activity) {
+  std::string text;
+  for (const auto& target : activity.Targets) {
+    if (!target) continue;
+    const auto goal = SheetActivityTargetData::findByID_TargetType(activity.Id, target->Type);
+    text += (goal ? goal->Desc : "") + "：(" + std::to_string(target->Num.value()) + "/" +
+            std::to_string(goal ? goal->TargetNum : 0) + ")  ";
+  }
+  return text;
+}
+
+/// One line a reward, coloured by its quality.
+std::string gainText(const RecordList<ResourceDB>& rewards) {
+  std::string text;
+  for (const auto& reward : rewards) {
+    const int quality = reward->quality();
+    const Rgb color = quality > 1 ? Common::ItemColor(quality) : AssetsPack::LABEL_GREEN;
+    text += Common::setColorToString(
+                Lang::Gain() + reward->name() + "×" + std::to_string(reward->Num.value()), color) +
+            "<br>";
+  }
+  return text;
+}
+
+}  // namespace
+
+void ActivityContentCell::initialize() {
+  setSize(Width, Height);
+  goals_ = add<GameLabel>({.x = 10, .y = 25}, "", LabelStyle{.color = 0xE9B500, .size = 16});
+}
+
+void ActivityContentCell::commitData() {
+  if (index() % 2 == 0 && !background_) {
+    background_ = Res::getImage("guild/cell_yellow_bg");
+    if (background_) {
+      addChildAt(background_, 0);
+      background_->place({.width = Width, .height = Height});
+    }
+  } else if (index() % 2 != 0 && background_) {
+    disposeAndReset(background_);
+  }
+  goals_->setText(goalsOf(*item()));
+  showRewards();
+  showState();
+}
+
+void ActivityContentCell::showRewards() {
+  const auto rewards = rewardsOf(item()->Id);
+  resizePool(rewardIcons_, rewards.size(), [this] {
+    const double x = 190 + rewardStep * static_cast<double>(rewardIcons_.size());
+    const auto icon = add<TriggeredIcon>({.x = x, .y = 10});
+    icon->setScaleOff(rewardScale);
+    return icon;
+  });
+  for (std::size_t i = 0; i < rewards.size(); ++i) rewardIcons_[i]->setData(rewards[i]);
+}
+
+void ActivityContentCell::showState() {
+  const ActivityDB& activity = *item();
+  if (activity.State == ActivityManager::Claimed) {
+    disposeAndReset(claim_);
+    if (!received_) {
+      received_ = add<GameLabel>({.x = 515, .y = 24}, Lang::Received(),
+                                 LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 18});
+    }
+    return;
+  }
+  disposeAndReset(received_);
+  if (!claim_) {
+    claim_ = add<GameButton>({.x = 490, .y = 20}, Lang::Receive());
+    claim_->on(Event::Triggered, this, &ActivityContentCell::onClaim);
+  }
+  claim_->setEnabled(activity.State != ActivityManager::Unfinished);
+}
+
+void ActivityContentCell::onClaim() {
+  const auto list = owner();
+  const auto claims = list ? list->arg().valueOr(Ref<ActivityClaims>()) : nullptr;
+  if (!claims || claims->claiming.isBusy()) return;
+  const Ref<ActivityDB> activity = item();
+  if (activity->State != ActivityManager::Claimable) return;
+  claim_->setEnabled(false);
+  claims->claiming.hold(Global::rpc()->GetActivityReward(activity->Id))
+      .exception(this, [claims, activity] { onClaimed(*claims, activity, -1); })
+      .callback(this, [claims, activity](int result) { onClaimed(*claims, activity, result); });
+}
+
+void ActivityContentCell::onClaimed(const ActivityClaims& claims, const Ref<ActivityDB>& activity,
+                                    int result) {
+  if (result == 0) {
+    activity->State = ActivityManager::Claimed;
+    Global::windowMgr()->showMsg(gainText(rewardsOf(activity->Id)), AssetsPack::LABEL_GREEN);
+  }
+  // The row may show another activity by now, and the pane may be another one.
+  if (const auto list = claims.shown.lock()) {
+    const int place = list->dataProvider().indexOf(activity);
+    if (place >= 0) list->updateItemAt(place);
+  }
+  if (result == 0) Global::activityMgr()->checkWonderfulActivity();
+}
+
+}  // namespace pelor::ui::activitygroup

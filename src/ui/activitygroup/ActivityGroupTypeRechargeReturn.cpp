@@ -1,0 +1,46 @@
+#include "ui/activitygroup/ActivityGroupTypeRechargeReturn.h"
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/common/Colors.h"
+#include "game/records/ActivityGroupDB.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::activitygroup {
+namespace {
+
+constexpr Rgb textColor = 0xE9B500;
+constexpr Rgb amountColor = 0xFFDE00;
+constexpr int digitGlyphs = 2;
+constexpr double digitsWidth = 600;
+
+}  // namespace
+
+int ActivityGroupTypeRechargeReturn::returnedTomorrow(int rechargedToday) {
+  return rechargedToday > 0 ? rechargedToday / 2 : 0;
+}
+
+void ActivityGroupTypeRechargeReturn::init(const Ref<ActivityGroupDB>& db) {
+  const int today = db ? db->iVal1.value() : 0;
+  add<GameLabel>(
+      {.x = 10, .y = 5},
+      "今日已充值符石：" + Common::setColorToString(std::to_string(today), amountColor, 22),
+      LabelStyle{.color = textColor, .size = 22, .html = true});
+  add<GameLabel>({.x = 10, .y = 45}, "明日可免费领取符石：",
+                 LabelStyle{.color = textColor, .size = 22});
+  const auto digits = add<ImageNumbers>({.y = 95, .width = digitsWidth}, digitGlyphs);
+  digits->center();
+  digits->setNum(returnedTomorrow(today));
+  add<GameLabel>(
+      {.x = 10, .y = 180, .width = 550},
+      "返还的符石将在第二天0点以礼包的形式发放到奖励界面，充值越多。返利越多，立刻前往充值吧",
+      LabelStyle{.color = textColor, .size = 16, .wrap = true});
+  add<GameButton>({.x = 490, .y = 225}, "充值")->on(Event::Triggered, this, [] {
+    Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
+  });
+}
+
+}  // namespace pelor::ui::activitygroup

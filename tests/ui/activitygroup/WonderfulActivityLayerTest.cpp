@@ -1,0 +1,354 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/Image.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetActivityDungeonLevelData.h"
+#include "game/data/sheets/SheetActivityGroupData.h"
+#include "game/data/sheets/SheetActivityTargetData.h"
+#include "game/data/sheets/SheetActivitysData.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/model/levels/LevelWindowData.h"
+#include "game/records/ActivityDB.h"
+#include "game/records/ActivityGroupDB.h"
+#include "game/records/ActivityTargetDB.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/activitygroup/ActivityAddDungeonCell.h"
+#include "ui/activitygroup/ActivityContentCell.h"
+#include "ui/activitygroup/ActivityGroupCell.h"
+#include "ui/activitygroup/ActivityGroupTypeAddDungeon.h"
+#include "ui/activitygroup/ActivityGroupTypeDefault.h"
+#include "ui/activitygroup/ActivityGroupTypeRechargeReturn.h"
+#include "ui/activitygroup/ActivityGroupTypeVipLevelReward.h"
+#include "ui/activitygroup/WonderfulActivityLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/counters/GameTimeCtl.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::activitygroup;
+using testing::ElementsAre;
+
+constexpr int plainType = 0;
+constexpr int rechargeReturnType = 7;
+constexpr int vipType = 8;
+constexpr int dungeonType = 10;
+
+/// Stands in for the windows that the panes lead to, to see what they are opened with.
+class Elsewhere : public GameWindows {
+ public:
+  Elsewhere() : GameWindows(400, 200) {}
+  static inline Value shownWith;
+  void setData(Value data) override { shownWith = data; }
+
+ private:
+  void initialize() override {
+    add<GameLabel>("elsewhere");
+    const auto close = add<GameImageButton>({.x = 360});
+    close->packImage("ui/ui", "close");
+    close->on(Event::Triggered, this, &Elsewhere::close);
+  }
+};
+
+/// An activity with one target of type 1, at `progress`.
+Ref<ActivityDB> activity(int id, int progress, int state = 0) {
+  return record<ActivityDB>([&](auto& it) {
+    it.Id = id;
+    it.State = state;
+    it.Targets = {record<ActivityTargetDB>([&](auto& target) {
+      target.Type = 1;
+      target.Num = progress;
+    })};
+  });
+}
+
+Ref<ActivityGroupDB> group(int id, RecordList<ActivityDB> activities = {}, int expire = 0) {
+  return record<ActivityGroupDB>([&](auto& it) {
+    it.groupId = id;
+    it.ExpireTime = expire;
+    it.Acitivitys = std::move(activities);
+  });
+}
+
+class ActivityGroups : public testing::Test, public TestUi {
+ protected:
+  ActivityGroups() {
+    WindowTable::provide<WonderfulActivityLayer>(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+    WindowTable::provide<Elsewhere>(WindowIds::WINDOW_VIP_LAYER);
+    WindowTable::provide<Elsewhere>(WindowIds::WINDOW_TASK);
+    WindowTable::provide<Elsewhere>(WindowIds::WINDOW_LEVELLAYER);
+    Elsewhere::shownWith = {};
+    sheets.add<SheetActivityGroupData>(
+        {{.GroupId = 1, .GroupName = "Hunts", .Type = plainType, .Desc = "Hunt things."},
+         {.GroupId = 2, .GroupName = "Feasts", .Type = plainType, .Desc = "Eat things."},
+         {.GroupId = 3, .GroupName = "Returns", .Type = rechargeReturnType},
+         {.GroupId = 4, .GroupName = "Patrons", .Type = vipType},
+         {.GroupId = 5, .GroupName = "Bonus", .Type = dungeonType},
+         {.GroupId = 6, .GroupName = "Odd", .Type = 42, .Desc = "Odd things."}});
+    sheets.add<SheetActivitysData>({{.ID = 10, .GroupId = 1, .RewardId = 900},
+                                    {.ID = 11, .GroupId = 1, .RewardId = 900},
+                                    {.ID = 20, .GroupId = 2, .RewardId = 900},
+                                    {.ID = 21, .GroupId = 2, .RewardId = 900}});
+    sheets.add<SheetActivityTargetData>(
+        {{.ID = 10, .TargetType = 1, .TargetNum = 3, .Desc = "Win fights"},
+         {.ID = 11, .TargetType = 1, .TargetNum = 5, .Desc = "Win more"},
+         {.ID = 20, .TargetType = 1, .TargetNum = 2, .Desc = "Feast"},
+         {.ID = 21, .TargetType = 1, .TargetNum = 2, .Desc = "Feast again"}});
+    sheets.add<SheetRewardData>({{.ID = 900, .rewardType = 1, .RewardNum = 500},
+                                 {.ID = 901, .rewardType = 7, .RewardId = 1, .RewardNum = 2},
+                                 {.ID = 901, .rewardType = 7, .RewardId = 1, .RewardNum = 5},
+                                 {.ID = 901, .rewardType = 7, .RewardId = 2, .RewardNum = 1}});
+    sheets.add<SheetDungeonLevelData>(
+        {{.ID = 7, .Type = 1, .Name = "Mill"}, {.ID = 10007, .Type = 2, .Name = "Keep"}});
+    enter();
+  }
+
+  void openWith(const RecordList<ActivityGroupDB>& groups) {
+    server.push().InitActivitys(groups);
+    windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+    settle();
+  }
+
+  Ref<GameList> column() const { return findAll<GameList>(frame).at(0); }
+
+  /// The selected group's id, or 0.
+  int selectedGroup() const {
+    const auto selected = column()->selected<ActivityGroupDB>();
+    return selected ? selected->groupId.value() : 0;
+  }
+
+  Ref<ActivityGroupCell> rowOf(int groupId) const {
+    for (const auto& cell : findAll<ActivityGroupCell>(frame)) {
+      if (cell->item()->groupId == groupId) return cell;
+    }
+    throw std::runtime_error("no row of the group");
+  }
+
+  Ref<ActivityContentCell> activityRow(int id) const {
+    for (const auto& cell : findAll<ActivityContentCell>(frame)) {
+      if (cell->item()->Id == id) return cell;
+    }
+    throw std::runtime_error("no row of the activity");
+  }
+
+  static Ref<GameButton> claimOf(const Ref<ActivityContentCell>& cell) {
+    const auto buttons = findAll<GameButton>(cell);
+    return buttons.empty() ? nullptr : buttons[0];
+  }
+
+  static bool hasDot(const Ref<ActivityGroupCell>& cell) {
+    return std::ranges::any_of(findAll<Image>(cell), [](const auto& image) {
+      return image->width() == 38 && image->height() == 39;
+    });
+  }
+
+  std::string endText() const {
+    const auto end = findAll<GameTimeCtl>(frame).at(0)->timeLab();
+    return end->title() + end->value();
+  }
+};
+
+TEST_F(ActivityGroups, SelectsTheFirstGroupWithSomethingToClaim) {
+  struct Case {
+    int firstProgress;
+    int secondProgress;
+    int selected;
+  };
+  for (const auto& c : {Case{0, 0, 1}, Case{0, 2, 2}, Case{3, 2, 1}}) {
+    openWith(
+        {group(1, {activity(10, c.firstProgress)}), group(2, {activity(20, c.secondProgress)})});
+    EXPECT_EQ(selectedGroup(), c.selected) << c.firstProgress << " " << c.secondProgress;
+    windows()->open(WindowIds::WINDOW_TASK);
+    settle();
+  }
+}
+
+TEST_F(ActivityGroups, ShowsEachActivityByItsState) {
+  openWith({group(1, {activity(10, 3, ActivityManager::Claimed), activity(11, 1)}),
+            group(2, {activity(20, 1), activity(21, 2)})});
+  EXPECT_EQ(selectedGroup(), 2);
+  tap(rowOf(1));
+  EXPECT_TRUE(shows("Win fights：(3/3)"));
+  EXPECT_TRUE(shows("Win more：(1/5)"));
+  EXPECT_EQ(claimOf(activityRow(10)), nullptr);
+  EXPECT_FALSE(claimOf(activityRow(11))->isEnabled());
+  EXPECT_TRUE(shows("Hunt things."));
+
+  tap(rowOf(2));
+  EXPECT_FALSE(claimOf(activityRow(20))->isEnabled());
+  EXPECT_TRUE(claimOf(activityRow(21))->isEnabled());
+  EXPECT_TRUE(hasDot(rowOf(2)));
+  EXPECT_FALSE(hasDot(rowOf(1)));
+}
+
+TEST_F(ActivityGroups, ProgressBeyondTheGoalShowsBothNumbers) {
+  openWith({group(1, {activity(10, 7)})});
+  EXPECT_TRUE(shows("Win fights：(7/3)"));
+  EXPECT_TRUE(claimOf(activityRow(10))->isEnabled());
+}
+
+TEST_F(ActivityGroups, ClaimsOnceAndMarksTheActivityThatWasTapped) {
+  openWith({group(1, {activity(10, 0)}), group(2, {activity(20, 2)})});
+  const auto claimed = Global::activityMgr()->wonderfulGroups().at(1)->Acitivitys.at(0);
+  ASSERT_EQ(selectedGroup(), 2);
+  const auto button = claimOf(activityRow(20));
+  tap(button);
+  tap(button);
+  auto claim = server.take<request::GetActivityReward>();
+  EXPECT_EQ(claim.id, 20);
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+
+  // The pane is built again for another group, and then for this one, while the claim waits.
+  tap(rowOf(1));
+  tap(rowOf(2));
+  tap(claimOf(activityRow(20)));
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+
+  claim.reply(0);
+  settle();
+  EXPECT_EQ(claimed->State, ActivityManager::Claimed);
+  EXPECT_EQ(claimOf(activityRow(20)), nullptr);
+  EXPECT_TRUE(shows(Lang::Received()));
+  EXPECT_FALSE(hasDot(rowOf(2)));
+  EXPECT_EQ(selectedGroup(), 2);
+}
+
+TEST_F(ActivityGroups, ARefusedClaimLeavesTheRowAsItWas) {
+  openWith({group(2, {activity(20, 2)})});
+  tap(claimOf(activityRow(20)));
+  server.take<request::GetActivityReward>().reply(1);
+  settle();
+  EXPECT_TRUE(claimOf(activityRow(20))->isEnabled());
+  EXPECT_TRUE(hasDot(rowOf(2)));
+  tap(claimOf(activityRow(20)));
+  EXPECT_EQ(server.take<request::GetActivityReward>().id, 20);
+}
+
+TEST_F(ActivityGroups, AGroupTakenAwayAboveTheSelectionShowsTheOneNowInItsPlace) {
+  openWith({group(1, {activity(10, 0)}), group(2, {activity(20, 0)})});
+  tap(rowOf(2));
+  server.push().RemoveActivity(1);
+  settle();
+  EXPECT_EQ(findAll<ActivityGroupCell>(frame).size(), 1U);
+  EXPECT_EQ(selectedGroup(), 2);
+  // The selection was beyond the shorter list: the first group is selected and shown.
+  server.push().InitActivitys({group(1, {activity(10, 0)}), group(2, {activity(20, 0)})});
+  settle();
+  tap(rowOf(2));
+  EXPECT_TRUE(shows("Eat things."));
+  server.push().AddActivity(group(6));
+  settle();
+  tap(rowOf(2));
+  server.push().RemoveActivity(1);
+  settle();
+  EXPECT_EQ(selectedGroup(), 6);
+  EXPECT_TRUE(shows("Odd things."));
+  EXPECT_TRUE(findAll<ActivityContentCell>(frame).empty());
+}
+
+TEST_F(ActivityGroups, TheEndIsPermanentCountedDownOrPast) {
+  openWith({group(1, {}, now() + 3600), group(2, {}, 0), group(6, {}, now() - 10)});
+  EXPECT_THAT(endText(), testing::StartsWith("【截止时间】 "));
+  EXPECT_NE(endText(), "【截止时间】 ");
+  tap(rowOf(2));
+  EXPECT_EQ(endText(), "【截止时间】 永久开放");
+  advance(1);
+  EXPECT_EQ(endText(), "【截止时间】 永久开放");
+  tap(rowOf(6));
+  EXPECT_EQ(endText(), "【截止时间】 已过期");
+}
+
+TEST_F(ActivityGroups, AGroupOrActivityThatTheSheetsLackShowsNothingOfIt) {
+  const auto unknown = group(77, {activity(770, 9, ActivityManager::Claimable), nullptr});
+  openWith({unknown, group(1, {activity(10, 0), activity(99, 1)})});
+  tap(rowOf(77));
+  EXPECT_EQ(selectedGroup(), 77);
+  EXPECT_TRUE(findAll<ActivityContentCell>(frame).empty());
+  tap(rowOf(1));
+  EXPECT_TRUE(shows("Win fights：(0/3)"));
+  EXPECT_FALSE(claimOf(activityRow(99))->isEnabled());
+}
+
+TEST_F(ActivityGroups, TheRechargeReturnPaneShowsHalfOfTodayTomorrow) {
+  for (const auto& [today, tomorrow] : {std::pair{7, 3}, {0, 0}, {1001, 500}}) {
+    EXPECT_EQ(ActivityGroupTypeRechargeReturn::returnedTomorrow(today), tomorrow) << today;
+  }
+  auto returns = group(3);
+  returns->iVal1 = 7;
+  openWith({returns});
+  EXPECT_TRUE(shows("今日已充值符石：7"));
+  EXPECT_EQ(findAll<ImageNumbers>(frame).at(0)->num(), 3);
+  tap("充值");
+  EXPECT_TRUE(shows("elsewhere"));
+}
+
+TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNext) {
+  struct Case {
+    int vip;
+    std::vector<std::string> buttons;
+    std::string first;
+  };
+  for (const auto& c : {Case{0, {"充值"}, "VIP1每日可以领取下列奖励"},
+                        Case{3, {"领取", "充值"}, "您当前是VIP3，每日可领取下列奖励"},
+                        Case{9, {"领取"}, "您当前是VIP9，每日可领取下列奖励"}}) {
+    player()->VipLevel = c.vip;
+    openWith({group(4)});
+    std::vector<std::string> buttons;
+    for (const auto& button : findAll<GameButton>(frame)) {
+      if (button->label() == "充值" || button->label() == "领取")
+        buttons.push_back(button->label());
+    }
+    EXPECT_EQ(buttons, c.buttons) << c.vip;
+    EXPECT_TRUE(shows(c.first)) << c.vip;
+    if (c.vip == 3) {
+      EXPECT_TRUE(shows("下一级达VIP4每日可领取更多奖励，立即前往充值"));
+    }
+    windows()->open(WindowIds::WINDOW_TASK);
+    settle();
+  }
+}
+
+TEST_F(ActivityGroups, TheDungeonPaneListsDoubleExperienceAndOneDropAnItem) {
+  sheets.add<SheetActivityDungeonLevelData>(
+      {{.GroupId = 5, .MinLevelId = 1, .MaxLevelId = 7, .ExpMul = 2, .RewardId = 901}});
+  EXPECT_TRUE(ActivityGroupTypeAddDungeon::bonusesOf(5).empty());
+  openWith({group(5)});
+  const auto rows = ActivityGroupTypeAddDungeon::bonusesOf(5);
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_FALSE(rows[0]->drop);
+  EXPECT_EQ(rows[1]->drop->RewardNum, 5);
+  EXPECT_EQ(rows[2]->drop->RewardId, 2);
+  EXPECT_TRUE(shows("Mill开启双倍经验奖励"));
+  EXPECT_TRUE(shows("Mill随机掉落"));
+
+  player()->MaxNormalDungeonId = 6;
+  tap(findAll<GameButton>(findAll<ActivityAddDungeonCell>(frame).at(0)).at(0));
+  EXPECT_TRUE(shows("Mill尚未开启"));
+  player()->MaxNormalDungeonId = 7;
+  tap(findAll<GameButton>(findAll<ActivityAddDungeonCell>(frame).at(0)).at(0));
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_LEVELLAYER);
+  const auto map = Elsewhere::shownWith.valueOr(Ref<LevelWindowData>());
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->levelId, 7);
+}
+
+TEST_F(ActivityGroups, AnEliteLevelBeyondTheProgressIsToldWithoutItsName) {
+  sheets.add<SheetActivityDungeonLevelData>(
+      {{.GroupId = 5, .MinLevelId = 10007, .MaxLevelId = 10007, .ExpMul = 2}});
+  openWith({group(5)});
+  tap("立即前往");
+  EXPECT_TRUE(shows("尚未开启"));
+  EXPECT_FALSE(shows("Keep尚未开启"));
+  EXPECT_NE(windows()->currentAction, WindowIds::WINDOW_LEVELLAYER);
+}
+
+}  // namespace
+}  // namespace pelor::test
