@@ -83,7 +83,7 @@ GameServer::GameServer(const Passport& passport, int port)
        {controlClock, controlMail, controlMines, controlArena, controlKingWar, controlKingWarShop,
         controlGuildRace, controlHeroes, controlMount, controlCanyon, controlTower, controlRuns,
         controlLife, controlTalents, controlBag, controlChallenges, controlGuild,
-        controlGuildDungeon, controlSpanRank})
+        controlGuildDungeon, controlSpanRank, controlDeeds, controlActivities})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -158,12 +158,12 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession, servePlayer,      serveDebug,   serveTown,      serveChat,
-        serveQuests,  serveCombat,      serveGamble,  serveRecharge,  serveGuide,
-        serveItems,   serveBag,         serveCompose, serveMount,     serveTalents,
-        serveMail,    serveRewards,     serveKingWar, serveGuildRace, serveHeroes,
-        serveLife,    serveRoleTalents, serveFates,   serveGuild,     serveGuildServices,
-        serveSpanRank})
+       {serveSession,  servePlayer,      serveDebug,     serveTown,      serveChat,
+        serveQuests,   serveCombat,      serveGamble,    serveRecharge,  serveGuide,
+        serveItems,    serveBag,         serveCompose,   serveMount,     serveTalents,
+        serveMail,     serveRewards,     serveKingWar,   serveGuildRace, serveHeroes,
+        serveLife,     serveRoleTalents, serveFates,     serveGuild,     serveGuildServices,
+        serveSpanRank, serveDailyQuests, serveActivities})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -9,6 +9,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "tools/sandbox/game/features/Deeds.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -52,7 +53,9 @@ void Visit::addMoney(int amount) {
 }
 
 void Visit::addGold(int amount) {
+  const int before = player().Gold;
   push().GoldUpdated(addTo(player().Gold, amount), 0);
+  if (amount < 0) countDeed(*this, Deed::GoldSpent, before - player().Gold);
 }
 
 void Visit::addPower(int amount) {

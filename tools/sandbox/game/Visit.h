@@ -108,6 +108,10 @@ RecordList<CityPlayerDB> cityPlayers(int serverId);
 /// Has a few townsfolk say something, at each entry.
 void enterChat(Visit& visit);
 void serveQuests(Visit& visit);
+/// The daily quests and their liveness chests.
+void serveDailyQuests(Visit& visit);
+/// The claims of the activity groups.
+void serveActivities(Visit& visit);
 void serveCombat(Visit& visit);
 void serveGamble(Visit& visit);
 void serveRecharge(Visit& visit);
@@ -194,6 +198,10 @@ void controlTalents(GameServer& server);
 void controlChallenges(GameServer& server);
 /// "spanrank.set".
 void controlSpanRank(GameServer& server);
+/// "deeds.count", "deeds.liveness".
+void controlDeeds(GameServer& server);
+/// "activities.remove".
+void controlActivities(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

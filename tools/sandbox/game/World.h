@@ -13,6 +13,7 @@
 #include "tools/sandbox/game/Timetable.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/GuildRace.h"
@@ -42,6 +43,8 @@ struct Character : Object {
   Festival festival;
   Mailbox mail;
   TimedRewards rewards;
+  /// Today's counts of the daily quests and activities; not kept in the file.
+  DailyDeeds deeds;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.

@@ -9,6 +9,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/fight/FightPlayer.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -31,6 +32,7 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
     extra = ending(visit, fight, deathCount, rewards);
   for (const auto& reward : rewards) giveResource(visit, fight.heroes, *reward);
   visit.push().CombatEnd(outcome, rewards, extra);
+  if (outcome == won) countDeed(visit, Deed::FightWon, 1);
 }
 
 void endFight(Visit& visit, const request::LocalCombatEnd& end) {

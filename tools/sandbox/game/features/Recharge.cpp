@@ -6,6 +6,7 @@
 #include "game/records/RechargeDB.h"
 #include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
@@ -140,6 +141,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
   const bool doubles = doublesFirstTime(goods->id) && timesBought(player, goods->id) == 0;
   const int gold = goods->gold + (doubles ? goods->gold : goods->bonus);
   if (gold > 0) visit.addGold(gold);
+  countDeed(visit, Deed::GoldRecharged, gold);
   raiseVip(visit, goods->id == monthCard ? monthCardExperience : goods->gold);
   visit.push().TotalRechargeUpdated(addTo(player.TotalRecharge, goods->cents));
   if (player.FirstRecharge == 0) visit.push().UpdateFirstRechargeInfo(player.FirstRecharge = 1);

@@ -1,5 +1,6 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Mines.h"
@@ -42,6 +43,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterChat(visit);
   enterMail(visit);
   enterRewards(visit);
+  enterDeeds(visit);
   enterArena(visit);
   enterKingWar(visit);
   enterGuildRace(visit);

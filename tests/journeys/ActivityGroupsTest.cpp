@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/records/ActivityGroupDB.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/Visit.h"
+#include "ui/activitygroup/ActivityContentCell.h"
+#include "ui/activitygroup/ActivityGroupCell.h"
+#include "ui/hall/HallScene.h"
+#include "ui/recharge/VIPLayer.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::activitygroup::ActivityContentCell;
+using ui::activitygroup::ActivityGroupCell;
+
+constexpr int festivalCrier = 27;
+constexpr int hunterGroup = 1;
+constexpr int returnGroup = 2;
+constexpr int patronGroup = 3;
+
+class ActivityGroups : public testing::Test, public Journey {
+ protected:
+  Ref<ui::hall::HallScene> hall() const {
+    const auto director = Global::sceneMgr();
+    return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+  }
+
+  /// From the town: the festival crier opens the events window.
+  void visitTheCrier() {
+    waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+    wait(1);
+    const auto npc = SheetNPCData::findByPK(festivalCrier);
+    stage.tap(
+        hall()->unitLayer()->localToGlobal({static_cast<double>(npc->PosX), npc->PosY - 40.0}));
+    waitUntil([] {
+      return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+    });
+    wait(0.5);
+  }
+
+  Ref<ActivityGroupCell> rowOf(int groupId) const {
+    for (const auto& cell : findAll<ActivityGroupCell>(stage.get())) {
+      if (cell->item()->groupId == groupId) return cell;
+    }
+    return nullptr;
+  }
+
+  int selectedGroup() const {
+    const auto lists = findAll<GameList>(stage.get());
+    for (const auto& list : lists) {
+      if (const auto group = list->selected<ActivityGroupDB>()) return group->groupId;
+    }
+    return 0;
+  }
+
+  Ref<GameButton> claimOf(int activityId) const {
+    for (const auto& cell : findAll<ActivityContentCell>(stage.get())) {
+      if (cell->item()->Id != activityId) continue;
+      const auto buttons = findAll<GameButton>(cell);
+      return buttons.empty() ? nullptr : buttons[0];
+    }
+    return nullptr;
+  }
+
+  int claimsHeard() const {
+    return sandbox.game->visit().heard<sandbox::request::GetActivityReward>();
+  }
+};
+
+TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
+  enterAsVeteran();
+  sandbox.game->act("deeds.count", {"fights", "1"});
+  sandbox.game->act("deeds.count", {"recharged", "7"});
+  visitTheCrier();
+  EXPECT_EQ(selectedGroup(), hunterGroup);
+  EXPECT_TRUE(shows("Win fights：(1/3)"));
+  ASSERT_TRUE(claimOf(101));
+  EXPECT_FALSE(claimOf(101)->isEnabled());
+
+  // Two more wins: the group has something to claim, and its pane stays as it was drawn.
+  sandbox.game->act("deeds.count", {"fights", "2"});
+  wait(0.5);
+  EXPECT_TRUE(rowOf(hunterGroup)->item()->canGetReward);
+  EXPECT_FALSE(claimOf(101)->isEnabled());
+
+  tap(rowOf(returnGroup));
+  waitFor("今日已充值符石：7");
+  EXPECT_EQ(findAll<ImageNumbers>(stage.get()).at(0)->num(), 3);
+  tap("充值");
+  waitUntil([&] { return !findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
+  // Its close button lies on top of it.
+  const auto vip = findAll<ui::recharge::VIPLayer>(stage.get()).at(0);
+  tap(vip->childAt(vip->numChildren() - 1));
+  wait(0.5);
+
+  tap(rowOf(hunterGroup));
+  wait(0.3);
+  ASSERT_TRUE(claimOf(101)->isEnabled());
+  const auto claim = claimOf(101);
+  tap(claim);
+  tap(claim);
+  waitFor(Lang::Received());
+  EXPECT_EQ(claimsHeard(), 1);
+  EXPECT_FALSE(rowOf(hunterGroup)->item()->canGetReward);
+  EXPECT_EQ(selectedGroup(), hunterGroup);
+
+  // The group above the one shown goes: the pane shows the group now in that place.
+  tap(rowOf(returnGroup));
+  wait(0.3);
+  sandbox.game->act("activities.remove", {std::to_string(hunterGroup)});
+  wait(0.5);
+  EXPECT_FALSE(rowOf(hunterGroup));
+  EXPECT_EQ(selectedGroup(), patronGroup);
+  EXPECT_TRUE(shows("每日可领取下列奖励"));
+}
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,136 @@
+#include "game/data/sheets/SheetActivityGroupData.h"
+#include "game/data/sheets/SheetActivityTargetData.h"
+#include "game/data/sheets/SheetActivitysData.h"
+#include "game/records/ActivityDB.h"
+#include "game/records/ActivityGroupDB.h"
+#include "game/records/ActivityTargetDB.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Deeds.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// What the activities' targets count; see sample/sheets/activity-groups.sheet.
+constexpr int fightsTarget = 1;
+constexpr int spendingTarget = 2;
+constexpr int rechargeReturnGroup = 7;
+/// Groups of goals end with the day; the others run on.
+constexpr int goalsGroup = 0;
+
+constexpr int refused = -1;
+constexpr int secondsPerDay = 24 * 60 * 60;
+
+int progressOf(const Visit& visit, int targetType) {
+  const DailyDeeds& deeds = visit.character->deeds;
+  switch (targetType) {
+    case fightsTarget:
+      return deeds.fightsWon;
+    case spendingTarget:
+      return deeds.goldSpent;
+    default:
+      return 0;
+  }
+}
+
+Ref<ActivityDB> activityOf(const Visit& visit, const SheetActivitysData& row) {
+  const auto activity = make<ActivityDB>();
+  activity->Id = row.ID;
+  activity->State = visit.character->deeds.activitiesTaken.contains(row.ID) ? 1 : 0;
+  for (const auto goal : SheetActivityTargetData::getDatas()) {
+    if (goal->ID != row.ID) continue;
+    const auto target = make<ActivityTargetDB>();
+    target->Type = goal->TargetType;
+    target->Num = progressOf(visit, goal->TargetType);
+    activity->Targets.push_back(target);
+  }
+  return activity;
+}
+
+RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
+  const DailyDeeds& deeds = visit.character->deeds;
+  RecordList<ActivityGroupDB> groups;
+  for (const auto row : SheetActivityGroupData::getDatas()) {
+    if (deeds.groupsRemoved.contains(row->GroupId)) continue;
+    const auto group = make<ActivityGroupDB>();
+    group->groupId = row->GroupId;
+    group->ExpireTime = row->Type == goalsGroup ? (today(visit.world) + 1) * secondsPerDay : 0;
+    group->iVal1 = row->Type == rechargeReturnGroup ? deeds.goldRecharged : 0;
+    for (const auto activity : SheetActivitysData::getDatas()) {
+      if (activity->GroupId == row->GroupId)
+        group->Acitivitys.push_back(activityOf(visit, *activity));
+    }
+    groups.push_back(group);
+  }
+  return groups;
+}
+
+bool isReached(const Visit& visit, int activityId) {
+  bool any = false;
+  for (const auto goal : SheetActivityTargetData::getDatas()) {
+    if (goal->ID != activityId) continue;
+    if (progressOf(visit, goal->TargetType) < goal->TargetNum) return false;
+    any = true;
+  }
+  return any;
+}
+
+void claimActivity(Visit& visit, const request::GetActivityReward& claim) {
+  if (followDeedsDay(visit)) tellActivities(visit);
+  DailyDeeds& deeds = visit.character->deeds;
+  const auto row = SheetActivitysData::findByPK(claim.id);
+  if (!row || deeds.groupsRemoved.contains(row->GroupId) ||
+      deeds.activitiesTaken.contains(row->ID) || !isReached(visit, row->ID))
+    return claim.reply(refused);
+  deeds.activitiesTaken[row->ID] = 1;
+  visit.giveReward(row->RewardId);
+  claim.reply(0);
+}
+
+/// `activities.remove GROUP`: takes the group away from the player who entered last, for the day.
+void removeGroup(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 1) throw Error("it takes a group id");
+  const int groupId = integerArgument(arguments, 0);
+  if (!SheetActivityGroupData::findByPK(groupId)) throw Error("there is no group {}", groupId);
+  Visit& visit = enteredLast(server);
+  if (followDeedsDay(visit)) tellActivities(visit);
+  visit.character->deeds.groupsRemoved[groupId] = 1;
+  visit.push().RemoveActivity(groupId);
+}
+
+}  // namespace
+
+void tellActivities(Visit& visit) {
+  visit.push().InitActivitys(groupsOf(visit));
+}
+
+void tellRechargeReturn(Visit& visit) {
+  for (const auto row : SheetActivityGroupData::getDatas()) {
+    if (row->Type == rechargeReturnGroup &&
+        !visit.character->deeds.groupsRemoved.contains(row->GroupId))
+      visit.push().UpdateActivitGroupVals(row->GroupId, visit.character->deeds.goldRecharged);
+  }
+}
+
+void tellActivityTargets(Visit& visit, int targetType) {
+  const DailyDeeds& deeds = visit.character->deeds;
+  for (const auto goal : SheetActivityTargetData::getDatas()) {
+    const auto row = SheetActivitysData::findByPK(goal->ID);
+    if (goal->TargetType != targetType || !row || deeds.groupsRemoved.contains(row->GroupId))
+      continue;
+    visit.push().UpdateActivityTargets(goal->ID, targetType, progressOf(visit, targetType));
+  }
+}
+
+void serveActivities(Visit& visit) {
+  visit.on<request::GetActivityReward>(claimActivity);
+}
+
+void controlActivities(GameServer& server) {
+  server.controls.add("activities.remove", "GROUP", "takes the activity group away for the day",
+                      [&server](const Controls::Arguments& a) { removeGroup(server, a); });
+}
+
+}  // namespace pelor::sandbox

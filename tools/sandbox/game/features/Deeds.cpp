@@ -1,0 +1,65 @@
+#include "tools/sandbox/game/features/Deeds.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "game/records/TriggerEventEnum.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Days.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// What the activities' targets count; see sample/sheets/activity-groups.sheet.
+constexpr int fightsTarget = 1;
+constexpr int spendingTarget = 2;
+
+int raised(int count, int amount) {
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + amount, INT32_MAX));
+}
+
+}  // namespace
+
+bool followDeedsDay(Visit& visit) {
+  DailyDeeds& deeds = visit.character->deeds;
+  const int day = today(visit.world);
+  if (deeds.day == day) return false;
+  deeds = DailyDeeds{.day = day};
+  return true;
+}
+
+void countDeed(Visit& visit, Deed deed, int amount) {
+  if (!visit.character || amount <= 0) return;
+  if (followDeedsDay(visit)) {
+    tellDailyQuests(visit);
+    tellActivities(visit);
+  }
+  DailyDeeds& deeds = visit.character->deeds;
+  switch (deed) {
+    case Deed::FightWon:
+      deeds.fightsWon = raised(deeds.fightsWon, amount);
+      tellDailyQuestsOf(visit, TriggerEventEnum::PassNormalLevel);
+      return tellActivityTargets(visit, fightsTarget);
+    case Deed::GoldSpent:
+      deeds.goldSpent = raised(deeds.goldSpent, amount);
+      tellDailyQuestsOf(visit, TriggerEventEnum::CostGold);
+      return tellActivityTargets(visit, spendingTarget);
+    case Deed::GoldRecharged:
+      deeds.goldRecharged = raised(deeds.goldRecharged, amount);
+      tellDailyQuestsOf(visit, TriggerEventEnum::Recharge);
+      return tellRechargeReturn(visit);
+  }
+}
+
+void enterDeeds(Visit& visit) {
+  followDeedsDay(visit);
+  tellDailyQuests(visit);
+  tellActivities(visit);
+  atMidnights(visit, [&visit] {
+    if (!followDeedsDay(visit)) return;
+    tellDailyQuests(visit);
+    tellActivities(visit);
+  });
+}
+
+}  // namespace pelor::sandbox

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+namespace pelor::sandbox {
+
+class Visit;
+
+/// What a character has done today that the daily quests and the activity groups count, and what
+/// it has claimed of them. All of it begins again at the server's midnight.
+struct DailyDeeds {
+  /// The server's day that the counts speak of; none before the first entry.
+  int day = -1;
+  int fightsWon = 0;
+  int goldSpent = 0;
+  int goldRecharged = 0;
+  /// The daily quests whose reward was taken, by id (the value is always 1).
+  std::map<int, int> questsTaken;
+  int liveness = 0;
+  /// The id of the last liveness chest opened, 0 for none.
+  int chestsTaken = 0;
+  /// The activities whose reward was taken, by id (the value is always 1).
+  std::map<int, int> activitiesTaken;
+  /// The activity groups that have been taken away for the day, by id (the value is always 1).
+  std::map<int, int> groupsRemoved;
+};
+
+/// The kinds of deed that the client sees counted.
+enum class Deed { FightWon, GoldSpent, GoldRecharged };
+
+/// Begins the day's counts again when the server's day has changed since they began. True if it
+/// did.
+bool followDeedsDay(Visit& visit);
+/// Counts a deed, and tells the client of the daily quests and activities that it moves on.
+void countDeed(Visit& visit, Deed deed, int amount);
+
+/// Tells the daily quests' counts, the liveness and the chests taken.
+void tellDailyQuests(Visit& visit);
+/// Tells the quests of the counter type; all of them for -1.
+void tellDailyQuestsOf(Visit& visit, int counterType);
+/// Tells the activity groups with their progress.
+void tellActivities(Visit& visit);
+/// Tells the gold recharged today to the groups that return part of it.
+void tellRechargeReturn(Visit& visit);
+/// Tells the progress of the activities whose targets are of the type.
+void tellActivityTargets(Visit& visit, int targetType);
+
+/// Tells both at each entry, and again at each midnight.
+void enterDeeds(Visit& visit);
+
+}  // namespace pelor::sandbox
