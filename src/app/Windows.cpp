@@ -10,6 +10,7 @@
 #include "ui/challenge/ChallengeLayer.h"
 #include "ui/chat/ChatLayer.h"
 #include "ui/climb/ClimbLayer.h"
+#include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/equip/EquipLayer.h"
 #include "ui/expedition/BurningExpEnterLayer.h"
@@ -94,6 +95,7 @@ void provideWindows() {
   };
   provide<ui::chat::ChatLayer>(WindowIds::WINDOW_CHAT);
   provide<ui::activitygroup::WonderfulActivityLayer>(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+  provide<ui::dailyquest::DayActivityLayer>(WindowIds::WINDOW_DAY_ACTIVITY);
   provide<ui::mount::MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
   provide<ui::canyon::CanyonLayer>(WindowIds::WINDOW_CANYON);
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);

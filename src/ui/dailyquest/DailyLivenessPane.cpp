@@ -1,0 +1,194 @@
+#include "ui/dailyquest/DailyLivenessPane.h"
+
+#include <algorithm>
+
+#include "assets/res/Res.h"
+#include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
+#include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetDailyQuestLivenessData.h"
+#include "game/model/DataManager.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/toolkit/bars/CutPicture.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/rewards/RewardPane.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::dailyquest {
+namespace {
+
+/// The liveness bar: four segments with a chest's gap of 34 between each two, 490 long in all. The
+/// bar jumps over a gap once its quarter is reached, and is exactly full at 1.
+class ExpBar : public Sprite {
+ public:
+  static constexpr double Length = 490;
+  static constexpr double Gap = 34;
+
+  /// Until the pictures are there the fraction is only kept.
+  void setPercent(double fraction) {
+    percent_ = limitedFraction(fraction);
+    layOut();
+  }
+  double percent() const { return percent_; }
+  /// The length of the bar shown for the fraction.
+  static double lengthFor(double fraction) {
+    const double percent = limitedFraction(fraction);
+    const double quarters = std::min(std::floor(percent / 0.25), 3.0);
+    return quarters * Gap + (Length - 3 * Gap) * percent;
+  }
+
+ protected:
+  void onCreate() override {
+    Sprite::onCreate();
+    addChild({}, Res::getImage("activity/exp_bg"));
+    bar_ = addChild({.x = 33, .y = 6}, Res::getImage("activity/exp"));
+    layOut();
+  }
+
+ private:
+  void layOut() {
+    if (bar_) cutPicture(*bar_, Length, lengthFor(percent_) / Length);
+  }
+
+  double percent_ = 0;
+  Ref<Image> bar_;
+};
+
+constexpr double chestX = 298;
+constexpr double labelX = 243;
+constexpr double chestStep = 131;
+constexpr double labelWidth = 110;
+constexpr int lastChest = 4;
+
+int stateOf(const SheetDailyQuestLivenessData& tier) {
+  const auto data = Global::dataMgr();
+  if (tier.ID <= data->LivenessIdHaveGet) return DailyLivenessPane::HAVEGET;
+  if (data->dailyLiveness() >= tier.Liveness && tier.ID == data->LivenessIdHaveGet + 1)
+    return DailyLivenessPane::CANGET;
+  return DailyLivenessPane::CANNOTGET;
+}
+
+}  // namespace
+
+DailyLivenessPane::DailyLivenessPane() = default;
+DailyLivenessPane::~DailyLivenessPane() = default;
+
+void DailyLivenessPane::onCreate() {
+  Sprite::onCreate();
+  load_.pack("ui/liveness", {this, &DailyLivenessPane::build});
+}
+
+void DailyLivenessPane::build(const Ref<AnimationPack>& pack) {
+  pack_ = pack;
+  addChild({.x = 40, .y = 8}, Res::getImage("activity/today_liveness"));
+  points_ = add<GameLabel>(
+      {.x = 35, .y = 50, .width = 130}, "",
+      LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 18, .align = TextAlign::Center});
+  bar_ = add<ExpBar>({.x = 170, .y = 40});
+  Global::dataMgr()->on(GameEvent::UPDATE_DAILYLIVENESS, this, &DailyLivenessPane::draw);
+  draw();
+}
+
+void DailyLivenessPane::draw() {
+  if (!pack_) return;
+  const auto tiers = SheetDailyQuestLivenessData::getDatas();
+  for (std::size_t i = 0; i < tiers.size(); ++i) {
+    const auto& tier = *tiers[i];
+    const int state = stateOf(tier);
+    if (drawn_[tier.ID] != state) showChest(static_cast<int>(i), tier.ID, state, tier.RewardId);
+    drawn_[tier.ID] = state;
+  }
+  const int maximum = tiers.empty() ? 0 : tiers.back()->Liveness;
+  const int current = std::clamp(Global::dataMgr()->dailyLiveness(), 0, std::max(maximum, 0));
+  points_->setText(std::to_string(current) + "/" + std::to_string(maximum));
+  // A last tier of no points is reached at once.
+  refCast<ExpBar>(bar_)->setPercent(maximum > 0 ? static_cast<double>(current) / maximum : 1);
+}
+
+double DailyLivenessPane::barLength() const {
+  const auto bar = refCast<ExpBar>(bar_);
+  return bar ? ExpBar::lengthFor(bar->percent()) : 0;
+}
+
+void DailyLivenessPane::showChest(int tier, int id, int state, int rewardId) {
+  Chest& chest = chests_[id];
+  if (chest.clip) juggler().remove(chest.clip);
+  disposeAndReset(chest.button);
+  chest.clip = nullptr;
+  disposeAndReset(chest.label);
+  chest.state = state;
+
+  const double x = chestX + chestStep * tier;
+  chest.button = add<SpriteButton>({.x = x, .y = 45});
+  chest.clip = pack_->createAnimation("box_" + std::to_string(id) + "_" + std::to_string(state));
+  if (chest.clip) {
+    chest.button->addChild(chest.clip);
+    if (state == CANGET) juggler().add(chest.clip);
+  }
+  if (state == HAVEGET) {
+    chest.button->setTouchable(false);
+    return;
+  }
+  chest.button->on(Event::Triggered, this,
+                   [this, id, state, rewardId] { onChest(id, state, rewardId); });
+  const bool canOpen = state == CANGET;
+  const auto tierRow = SheetDailyQuestLivenessData::findByPK(id);
+  const std::string text =
+      canOpen ? Lang::CanOpen()
+              : Common::Substitute(Lang::LivenessValue(), tierRow ? tierRow->Liveness : 0);
+  chest.label =
+      add<GameLabel>({.x = labelX + chestStep * tier, .y = 72, .width = labelWidth}, text,
+                     LabelStyle{.color = canOpen ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_RED,
+                                .size = 14,
+                                .align = TextAlign::Center});
+}
+
+void DailyLivenessPane::onChest(int id, int state, int rewardId) {
+  if (state == CANNOTGET) {
+    Global::windowMgr()->toopTip(make<RewardPane>(rewardId, true));
+    return;
+  }
+  if (state == CANGET && drawn_[id] == CANGET) open();
+}
+
+void DailyLivenessPane::open() {
+  if (opening_.isBusy()) return;
+  const int taken = Global::dataMgr()->LivenessIdHaveGet;
+  // The id of the chest that this claim opens; a push of the counter meanwhile may pass it.
+  const auto next = SheetDailyQuestLivenessData::findByPK(taken + 1);
+  if (!next) return;
+  const int opened = next->ID;
+  opening_.hold(Global::rpc()->GetDailyQuestLivenessReward())
+      .callback(this, [this, opened](int result, const RecordList<ResourceDB>& rewards) {
+        if (result != 0) return;
+        const auto data = Global::dataMgr();
+        data->LivenessIdHaveGet = std::max(data->LivenessIdHaveGet, opened);
+        if (!isDisposed()) draw();
+        if (data->LivenessIdHaveGet >= lastChest) dispatch(GameEvent::UPDATE);
+        GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
+                                               Common::setColorToString(Lang::Liveness(),
+                                                                        AssetsPack::LABEL_YELLOW)),
+                            rewards);
+      });
+}
+
+void DailyLivenessPane::onDispose() {
+  load_.cancel();
+  opening_.release();
+  for (auto& [id, chest] : chests_) {
+    if (chest.clip) juggler().remove(chest.clip);
+  }
+  Sprite::onDispose();
+}
+
+}  // namespace pelor::ui::dailyquest

@@ -1,0 +1,204 @@
+#include "ui/dailyquest/DayActivityCell.h"
+
+#include <algorithm>
+
+#include "assets/res/Res.h"
+#include "engine/controls/list/List.h"
+#include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/data/common/Colors.h"
+#include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
+#include "game/model/DataManager.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/TriggerEventEnum.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/common/ResizePool.h"
+#include "ui/toolkit/icons/IconBaseLab.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::dailyquest {
+namespace {
+
+namespace Trigger = TriggerEventEnum;
+
+constexpr double rewardScale = 0.35;
+constexpr double rewardStep = 120;
+constexpr int sweepScroll = 13;
+constexpr int bonusExperienceVip = 6;
+/// The guide points at the claim of this quest.
+constexpr int guidedQuest = 3;
+constexpr int guideAction = 108;
+
+RecordList<ResourceDB> rewardsOf(const SheetDailyQuestData& quest) {
+  const int vip = Global::dataMgr()->playerVipLevel();
+  RecordList<ResourceDB> rewards;
+  if (quest.RewardPlayerExp > 0) {
+    rewards.push_back(
+        ResourceDB::create(Enums::eResourceType_PlayerExp,
+                           DayActivityCell::shownExperience(quest.RewardPlayerExp, vip)));
+  }
+  if (quest.RewardPower > 0)
+    rewards.push_back(ResourceDB::create(Enums::eResourceType_Power, quest.RewardPower));
+  if (quest.RewardId != 0) {
+    for (const auto row : SheetRewardData::findByID(quest.RewardId))
+      rewards.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
+  }
+  if (quest.ID == Enums::DailyQuestID_VipSweepScroll) {
+    const auto row = SheetVipLevelData::findByPK(vip);
+    const int scrolls = std::max(row ? row->DailySweepScroll : 0, 1);
+    rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, scrolls, sweepScroll));
+  }
+  return rewards;
+}
+
+bool hasCountText(int counterType) {
+  return counterType != Trigger::DailyPower && counterType != Trigger::DailyVipReward &&
+         counterType != Trigger::MonthCardReward;
+}
+
+std::string captionOf(int counterType) {
+  switch (counterType) {
+    case Trigger::DailyPower:
+      return Lang::Activity_TimeNotCome();
+    case Trigger::DailyVipReward:
+    case Trigger::MonthCardReward:
+    case Trigger::Recharge:
+      return Lang::Activity_GotoCharge();
+    case Trigger::CostGold:
+      return Lang::Activity_GotoGetCard();
+    default:
+      return Lang::Activity_GotoGoal();
+  }
+}
+
+}  // namespace
+
+int DayActivityCell::shownExperience(int experience, int vipLevel) {
+  if (vipLevel < bonusExperienceVip) return experience;
+  return static_cast<int>(std::int64_t{experience} * 105 / 100);
+}
+
+void DayActivityCell::initialize() {
+  setSize(Width, Height);
+  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "day_actity_bg"));
+  addChild({.x = 117, .y = 12}, Res::getImage("images/day_name_bg"));
+  name_ =
+      add<GameLabel>({.x = 124, .y = 15, .height = 36}, "",
+                     LabelStyle{.color = kWhite, .size = 18, .filter = FilterType::ThickOutline});
+  description_ = add<GameLabel>({.x = 124, .y = 45}, "", LabelStyle{.color = 0x503C29, .size = 14});
+  liveness_ = add<GameLabel>(
+      {.x = 330, .y = 20}, "",
+      LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 14, .filter = FilterType::Outline});
+  count_ = add<GameLabel>(
+      {.x = 597, .y = 15, .width = 70}, "",
+      LabelStyle{.color = kWhite, .filter = FilterType::ThickOutline, .align = TextAlign::Center});
+}
+
+void DayActivityCell::commitData() {
+  const SheetDailyQuestData& quest = *item()->quest;
+  if (icon_) icon_->dispose();
+  icon_ = addChild({.x = 25, .y = 12}, Res::getImage("activity/" + std::to_string(quest.Icon)));
+  name_->setText(quest.Name);
+  description_->setText(quest.Desc);
+  liveness_->setText(Common::Substitute(Lang::Liveness_numer(), quest.Liveness));
+  showRewards();
+  showState();
+}
+
+void DayActivityCell::showRewards() {
+  const auto rewards = rewardsOf(*item()->quest);
+  resizePool(rewardIcons_, rewards.size(), [this] {
+    const double x = 130 + rewardStep * static_cast<double>(rewardIcons_.size());
+    const auto icon = add<IconBaseLab>({.x = x, .y = 72});
+    icon->setScaleOff(rewardScale);
+    icon->setColor(kWhite);
+    return icon;
+  });
+  for (std::size_t i = 0; i < rewards.size(); ++i) rewardIcons_[i]->setData(rewards[i]);
+}
+
+void DayActivityCell::showState() {
+  const DailyQuestRow& row = *item();
+  const int type = row.quest->CounterType;
+  const bool claimable = row.isClaimable();
+  makeButton(claimable);
+  if (claimable) {
+    count_->setText("");
+  } else {
+    count_->setText(hasCountText(type) ? std::to_string(row.count()) + "/" +
+                                             std::to_string(row.quest->CounterTimes)
+                                       : "");
+    button_->setLabel(captionOf(type));
+    button_->setEnabled(type != Trigger::DailyPower);
+  }
+  if (row.quest->ID == guidedQuest) offerToGuide(button_, {guideAction});
+}
+
+void DayActivityCell::makeButton(bool claimable) {
+  if (!button_ || isClaimButton_ != claimable) {
+    if (button_) button_->dispose();
+    if (claimable) {
+      const auto claim = add<GameImageButton>({.x = 572, .y = 27});
+      claim->setUrl("quest/getreward");
+      button_ = claim;
+    } else {
+      button_ = add<GameButton>({.x = 562, .y = 40, .width = 150});
+    }
+    isClaimButton_ = claimable;
+    button_->on(Event::Triggered, this, &DayActivityCell::onButton);
+  }
+  button_->setEnabled(true);
+}
+
+void DayActivityCell::onButton() {
+  const auto list = owner();
+  const auto claims = list ? list->arg().valueOr(Ref<DailyClaims>()) : nullptr;
+  if (!claims || claims->claiming.isBusy()) return;
+  const Ref<DailyQuestRow> row = item();
+  const auto data = Global::dataMgr();
+  button_->setEnabled(false);
+  if (row->count() < row->quest->CounterTimes) {
+    data->questTargetAction(row->quest->CounterType, WindowIds::WINDOW_DAY_ACTIVITY);
+    if (!isDisposed()) button_->setEnabled(true);
+    return;
+  }
+  if (data->getDaliQuestIsOverdue(row->quest)) {
+    Global::windowMgr()->showMsg(Lang::Activity_ActivityHasOverDue());
+    button_->setEnabled(true);
+    return;
+  }
+  claim(claims);
+}
+
+void DayActivityCell::claim(const Ref<DailyClaims>& claims) {
+  const Row<SheetDailyQuestData> quest = item()->quest;
+  // Whatever the row shows when the answer comes, it is drawn again from that.
+  const auto redraw = [this] {
+    if (!isDisposed() && item()) showState();
+  };
+  claims->claiming.hold(Global::rpc()->GetDailyQuestReward(quest->ID))
+      .exception(this, redraw)
+      .callback(this, [redraw, quest](int result, const RecordList<ResourceDB>& rewards) {
+        redraw();
+        if (result != 0) return;
+        GetRewardPane::show(
+            Common::Substitute(Lang::Activity_FinishAndGet(),
+                               Common::setColorToString(quest->Name, AssetsPack::LABEL_YELLOW)),
+            rewards);
+      });
+}
+
+}  // namespace pelor::ui::dailyquest
