@@ -80,10 +80,11 @@ class Connection : public Object {
 GameServer::GameServer(const Passport& passport, int port)
     : passport_(passport), wantedPort_(port) {
   for (const auto control :
-       {controlClock, controlMail, controlMines, controlArena, controlKingWar, controlKingWarShop,
-        controlGuildRace, controlHeroes, controlMount, controlCanyon, controlTower, controlRuns,
-        controlLife, controlTalents, controlBag, controlChallenges, controlGuild,
-        controlGuildDungeon, controlSpanRank, controlDeeds, controlActivities})
+       {controlClock,       controlMail,      controlMines,        controlArena,    controlKingWar,
+        controlKingWarShop, controlGuildRace, controlHeroes,       controlMount,    controlCanyon,
+        controlTower,       controlRuns,      controlLife,         controlTalents,  controlBag,
+        controlChallenges,  controlGuild,     controlGuildDungeon, controlSpanRank, controlDeeds,
+        controlActivities})
     control(*this);
   world.connected = [this] { return visits(); };
 }
