@@ -1,0 +1,106 @@
+#include "game/data/WindowIds.h"
+#include "game/records/ActivityDB.h"
+#include "game/records/ActivityGroupDB.h"
+#include "game/records/ActivityTargetDB.h"
+#include "game/records/IntInt.h"
+#include "tests/tour/Tour.h"
+#include "ui/activitygroup/ActivityGroupCell.h"
+#include "ui/activitygroup/WonderfulActivityLayer.h"
+#include "ui/dailyquest/DayActivityLayer.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+Ref<ActivityDB> activity(int id, int type, int progress, int state = 0) {
+  return record<ActivityDB>([&](auto& it) {
+    it.Id = id;
+    it.State = state;
+    it.Targets = {record<ActivityTargetDB>([&](auto& target) {
+      target.Type = type;
+      target.Num = progress;
+    })};
+  });
+}
+
+Ref<ActivityGroupDB> group(int id, RecordList<ActivityDB> activities, int expire, int value = 0) {
+  return record<ActivityGroupDB>([&](auto& it) {
+    it.groupId = id;
+    it.ExpireTime = expire;
+    it.iVal1 = value;
+    it.Acitivitys = std::move(activities);
+  });
+}
+
+Ref<IntInt> status(int id, int count) {
+  return record<IntInt>([&](auto& it) {
+    it.iVal1 = id;
+    it.iVal2 = count;
+  });
+}
+
+/// The events window with each kind of pane, and the daily quests, with the rows of the sample
+/// world.
+class ActivitiesTour : public Tour {
+ protected:
+  ActivitiesTour() {
+    WindowTable::provide<ui::activitygroup::WonderfulActivityLayer>(
+        WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+    WindowTable::provide<ui::dailyquest::DayActivityLayer>(WindowIds::WINDOW_DAY_ACTIVITY);
+    enter();
+    player()->VipLevel = 3;
+    player()->MaxNormalDungeonId = 5;
+  }
+
+  void openGroups() {
+    server.push().InitActivitys(
+        {group(1, {activity(101, 1, 3, 1), activity(102, 1, 4)}, now() + 5 * 3600 + 125),
+         group(2, {}, 0, 7), group(3, {}, 0), group(4, {}, 0),
+         group(5, {activity(501, 2, 120)}, now() + 3600)});
+    windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+    advance(1);
+  }
+
+  void showGroup(int groupId) {
+    for (const auto& cell : findAll<ui::activitygroup::ActivityGroupCell>(frame)) {
+      if (cell->item()->groupId == groupId) tap(cell);
+    }
+    advance(1);
+  }
+};
+
+TEST_P(ActivitiesTour, ActivityGroups) {
+  openGroups();
+  showGroup(1);
+  picture("activities-goals");
+  showGroup(2);
+  picture("activities-recharge-return");
+  showGroup(3);
+  picture("activities-vip");
+  showGroup(4);
+  picture("activities-dungeon");
+}
+
+TEST_P(ActivitiesTour, DailyQuests) {
+  server.push().UpdateDailyQuestList({status(3, 2), status(5, 50), status(6, 10), status(100, 1)});
+  server.push().UpdateDailyQuestLiveness(70);
+  server.push().UpdateDailyQuestLivenessGotId(1);
+  windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
+  advance(1.5);
+  picture("daily-quests");
+}
+
+TEST_P(ActivitiesTour, DailyQuestsAllDone) {
+  RecordList<IntInt> taken;
+  for (const int id : {1, 2, 14, 3, 5, 6, 7, 100, 8}) taken.push_back(status(id, -1));
+  server.push().UpdateDailyQuestList(taken);
+  server.push().UpdateDailyQuestLivenessGotId(4);
+  windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
+  advance(1.5);
+  picture("daily-quests-empty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ActivitiesTour, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
