@@ -175,6 +175,16 @@ BENCHMARK_CAPTURE(openWindow, guildBags, WindowIds::WINDOW_GUILD_RECHARGE, "Open
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// The veteran's groups come at the entry; the pane of the first is shown.
+BENCHMARK_CAPTURE(openWindow, activityGroups, WindowIds::WINDOW_WONDERFULACTIVITY_LAYER, "温馨提示")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// The chests' labels come once their clips have loaded.
+BENCHMARK_CAPTURE(openWindow, dailyQuests, WindowIds::WINDOW_DAY_ACTIVITY, "120 liveness")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 // Opened straight from the hall, before any registration, the race shows its map without guilds.
 BENCHMARK_CAPTURE(openWindow, guildRace, WindowIds::WINDOW_ZMGLAYER, "Rules")
     ->Iterations(30)
