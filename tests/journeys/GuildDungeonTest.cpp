@@ -1,0 +1,266 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "engine/runtime/LocalTime.h"
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/data/common/Substitute.h"
+#include "game/model/DataManager.h"
+#include "tests/support/journey/Journey.h"
+#include "ui/combatend/GuildCombatPane.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/guild/GuildLayer.h"
+#include "ui/guild/combat/GuildCombatLayer.h"
+#include "ui/guild/combat/GuildDungeonCell.h"
+#include "ui/guild/combat/GuildDungeonTip.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/icons/RoleIcon.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/rewards/GuildSettlementPane.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+namespace request = sandbox::request;
+using namespace ui::guild;
+
+constexpr int vault = 1;
+constexpr int archive = 3;
+
+/// The veteran, chairman of a guild of level 2, at its dungeons.
+class GuildDungeon : public testing::Test, public Journey {
+ protected:
+  /// Moves the server's clock on to the next such weekday and hour of the local calendar, before
+  /// the client enters and takes its time from it.
+  void clockTo(int weekday, int hour) {
+    const std::int64_t now = sandbox.game->world.nowMillis();
+    LocalTime at = LocalTime::fromMillis(now).at(hour);
+    while (at.toMillis() <= now || at.weekday() != weekday) ++at.day;
+    sandbox.game->advance(std::chrono::milliseconds(at.toMillis() - now));
+  }
+
+  void act(const std::string& name, const std::string& argument) {
+    sandbox.game->act(name, {argument});
+    wait(0.5);
+  }
+
+  /// The guild slot of the town's menu, opening the menu first if it is closed.
+  void tapGuildSlot() {
+    wait(0.5);
+    const auto shown = [&](std::string_view picture) {
+      return std::ranges::count(findAll<GameImageButton>(stage.get()), picture,
+                                &GameImageButton::url) > 0;
+    };
+    if (shown("hall/menu2")) {
+      tapPicture("hall/menu2");
+      wait(0.5);
+    }
+    tapPicture("hall/8");
+    wait(1);
+  }
+
+  /// From the town: the guild slot, then the dungeon button.
+  Ref<GuildCombatLayer> openDungeons() {
+    tapGuildSlot();
+    tap(Lang::Dungon());
+    wait(1);
+    return shown<GuildCombatLayer>();
+  }
+
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.back();
+  }
+
+  Ref<GuildDungeonCell> cell(int id) const {
+    for (const auto& cell : findAll<GuildDungeonCell>(stage.get())) {
+      if (cell->item() && cell->item()->DungeonSheet->ID == id) return cell;
+    }
+    return nullptr;
+  }
+
+  /// What the dungeon's cell offers: its button's label, or "" without one.
+  std::string action(int id) const {
+    const auto button = cell(id)->button();
+    return button->visible() ? button->label() : "";
+  }
+
+  /// Registers the first five heroes of the formation for the dungeon, and waits for 176 again.
+  void registerTeam(int id) {
+    tap(cell(id)->button());
+    waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
+    wait(0.5);
+    // Registering closes the dungeons behind the formation: the guild window takes their place.
+    EXPECT_FALSE(shown<GuildCombatLayer>());
+    EXPECT_EQ(Global::windowMgr()->currentAction, WindowIds::WINDOW_GUILD_LAYER);
+    const auto formation = shown<ui::formation::FormationLayer>();
+    if (std::ranges::none_of(formation->slots(),
+                             [](const auto& slot) { return slot != nullptr; })) {
+      const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+      for (std::size_t i = 0; i < std::min<std::size_t>(5, heroes.size()); ++i) {
+        tap(heroes[i]);
+        wait(0.3);
+      }
+    }
+    tap(formation->startButton());
+    waitUntil([&] { return shown<GuildCombatLayer>() != nullptr; });
+    wait(1);
+  }
+};
+
+TEST_F(GuildDungeon, AMemberRegistersInspiresRecallsAndRegistersAgain) {
+  clockTo(2, 10);  // Tuesday 10:00
+  enterAsVeteran();
+  act("guilddungeon.phase", "1");
+  EXPECT_EQ(Global::dataMgr()->guildDungeonState(), 1);
+  act("guilddungeon.leaveout", std::to_string(archive));
+
+  tapGuildSlot();
+  const auto guild = shown<GuildLayer>();
+  ASSERT_TRUE(guild);
+  const auto dungeonButton = findAll<GameButton>(guild);
+  EXPECT_TRUE(std::ranges::any_of(dungeonButton, [](const auto& b) {
+    return b->label() == Lang::Dungon() && b->promptIcon();
+  }));
+  tap(Lang::Dungon());
+  wait(1);
+  auto window = shown<GuildCombatLayer>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(heard<request::RequestGuildLevelInfor>(), 1);
+  EXPECT_TRUE(shows(Lang::Tuesday() + "21:00"));
+  EXPECT_TRUE(shows(Lang::Tuesday() + "4:00-21:00"));
+  EXPECT_EQ(cell(vault)->status()->text(), Lang::sighUpTeam() + "0");
+  EXPECT_EQ(action(vault), Lang::Register_Combat());
+  EXPECT_EQ(cell(2)->status()->text(), Common::Substitute(Lang::Open_Guild_Level(), 5));
+  EXPECT_FALSE(cell(2)->button()->isEnabled());
+  EXPECT_EQ(action(archive), "") << "the server sent no record";
+
+  // The vault's tooltip: its level reached, its drops, no team yet.
+  tap(cell(vault)->picture());
+  wait(0.5);
+  auto tip = shown<GuildDungeonTip>();
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Open_Guild_Level1(), 1)));
+  EXPECT_EQ(findAll<TriggeredIcon>(tip).size(), 8u);
+  EXPECT_FALSE(shows(Lang::MyTeam()));
+  tap(findAll<GameImageButton>(tip).back());
+  wait(0.5);
+
+  registerTeam(vault);
+  EXPECT_EQ(heard<request::ApplyGuildCombat>(), 1);
+  EXPECT_EQ(action(vault), Lang::Recall_Team());
+  EXPECT_EQ(cell(vault)->status()->text(), Lang::sighUpTeam() + "1");
+
+  // A townsperson registers too.
+  act("guilddungeon.register", std::to_string(vault));
+  EXPECT_EQ(cell(vault)->status()->text(), Lang::sighUpTeam() + "2");
+
+  // A double tap inspires once, and the cooldown counts down on the button.
+  window = shown<GuildCombatLayer>();
+  tap(window->inspireButton());
+  tap(window->inspireButton());
+  wait(0.5);
+  EXPECT_EQ(heard<request::GuildDungeonInspire>(), 1);
+  EXPECT_EQ(window->boost()->value(), "1%");
+  EXPECT_THAT(window->inspireButton()->label(), testing::StartsWith("00:5"));
+  tap(window->inspireButton());
+  EXPECT_TRUE(shows(Lang::InspirCDTime()));
+  EXPECT_EQ(heard<request::GuildDungeonInspire>(), 1);
+
+  // The tooltip has the team now; then the team goes home and comes again.
+  tap(cell(vault)->picture());
+  wait(0.5);
+  tip = shown<GuildDungeonTip>();
+  EXPECT_TRUE(shows(Lang::MyTeam()));
+  EXPECT_FALSE(findAll<RoleIcon>(tip).empty());
+  tap(findAll<GameImageButton>(tip).back());
+  wait(0.5);
+  tap(cell(vault)->button());
+  tap("OK");
+  wait(0.5);
+  EXPECT_EQ(heard<request::RecallGuildCombatRoles>(), 1);
+  EXPECT_EQ(action(vault), Lang::Register_Combat());
+  registerTeam(vault);
+  EXPECT_EQ(heard<request::ApplyGuildCombat>(), 2);
+  EXPECT_EQ(action(vault), Lang::Recall_Team());
+
+  tap(shown<GuildCombatLayer>()->windowClose());
+  wait(1);
+  EXPECT_GE(heard<request::CancelUpdateGuildLevelInfos>(), 1);
+  EXPECT_TRUE(shown<GuildLayer>());
+  EXPECT_FALSE(shown<GuildCombatLayer>());
+}
+
+TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
+  clockTo(2, 20);  // Tuesday 20:00
+  enterAsVeteran();
+  act("guilddungeon.phase", "1");
+  openDungeons();
+  registerTeam(vault);
+  tap(shown<GuildCombatLayer>()->windowClose());
+  wait(1);
+  tap(shown<GuildLayer>()->windowClose());
+  wait(1);
+
+  // 21:00: the fight begins while the dungeons are open.
+  openDungeons();
+  act("guilddungeon.phase", "2");
+  EXPECT_EQ(action(vault), Lang::Watch_Combat());
+  tap(cell(vault)->button());
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Guild; });
+  EXPECT_EQ(heard<request::RegisterGuildLevel>(), 1);
+  // Both levels of the vault, then the relay's pane with the settlement.
+  for (int second = 0; second < 400 && !shown<ui::combatend::GuildCombatPane>(); ++second) wait(1);
+  ASSERT_TRUE(shown<ui::combatend::GuildCombatPane>());
+  for (int second = 0; second < 30 && !shown<GuildSettlementPane>(); ++second) wait(1);
+  ASSERT_TRUE(shown<GuildSettlementPane>());
+  EXPECT_GE(heard<request::RequestGuildCombatResult>(), 1);
+  tap(findAll<GameImageButton>(shown<GuildSettlementPane>()).back());
+  waitUntil([&] { return shown<GuildCombatLayer>() != nullptr; });
+  wait(1);
+
+  // The fight's end: the spoils and damage are offered, and the team has gone home.
+  act("guilddungeon.end", std::to_string(vault));
+  EXPECT_EQ(action(vault), Lang::Combat_Count());
+  tap(cell(vault)->button());
+  wait(1);
+  EXPECT_TRUE(shown<GuildSettlementPane>());
+  tap(findAll<GameImageButton>(shown<GuildSettlementPane>()).back());
+  wait(0.5);
+  tap(cell(vault)->picture());
+  wait(0.5);
+  EXPECT_TRUE(shown<GuildDungeonTip>());
+  EXPECT_FALSE(shows(Lang::MyTeam()));
+}
+
+TEST_F(GuildDungeon, AfterTheEventAnUnfoughtDungeonCountsDownToTheNextRegistration) {
+  clockTo(3, 5);  // Wednesday 05:00
+  enterAsVeteran();
+  const auto window = openDungeons();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(shows(Lang::Thursday() + "21:00"));
+  EXPECT_TRUE(cell(archive)->countdown()->visible());
+  EXPECT_THAT(cell(archive)->countdown()->text(), testing::StartsWith("22:59:"));
+  tap(window->inspireButton());
+  EXPECT_TRUE(shows(Lang::UnStartApply()));
+  EXPECT_EQ(heard<request::GuildDungeonInspire>(), 0);
+}
+
+}  // namespace
+}  // namespace pelor::test
