@@ -190,6 +190,11 @@ BENCHMARK_CAPTURE(openWindow, guildRace, WindowIds::WINDOW_ZMGLAYER, "Rules")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, guildDungeons, WindowIds::WINDOW_GUILDCOMBATLAYER,
+                  "Opens at guild level 5")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, pvpHall, WindowIds::WINDOW_ENTERLAYER, "Arena")
     ->Iterations(30)
     ->UseManualTime()

@@ -46,6 +46,20 @@ void walkToTheRace(Journey& journey) {
   }
 }
 
+/// From the hall to the guild's dungeons: the guild, then its dungeon button, with registration
+/// open. A step that does not come leaves play to start where it is.
+void walkToTheDungeons(Journey& journey) {
+  if (!journey.sandbox.game->visits().empty())
+    journey.sandbox.game->act("guilddungeon.phase", {"1"});
+  walkToTheGuild(journey);
+  for (const auto& button : findAll<GameButton>(journey.stage.get())) {
+    if (button->label() != Lang::Dungon()) continue;
+    journey.stage.tap(button);
+    journey.wait(1);
+    return;
+  }
+}
+
 void playAtTheGuild(bool newcomer, bool hostile, const char* suite,
                     void (*walk)(Journey&) = walkToTheGuild) {
   const int actions = Monkey::actionsFromEnvironment(150);
@@ -92,6 +106,19 @@ TEST_F(GuildRacePlay, StartsAtTheRaceAndFindsNoFaultAndAlwaysAWayBack) {
 
 TEST_F(HostileGuildRacePlay, StartsAtTheRaceAndSurvivesAndAlwaysFindsAWayBack) {
   playAtTheGuild(false, true, "HostileGuildRacePlay", walkToTheRace);
+}
+
+/// Random play that starts at the dungeons of the veteran's guild while registration is open: the
+/// cells and their tooltips, registration through the formation, recall, inspiration.
+class GuildDungeonPlay : public testing::Test {};
+class HostileGuildDungeonPlay : public testing::Test {};
+
+TEST_F(GuildDungeonPlay, StartsAtTheDungeonsAndFindsNoFaultAndAlwaysAWayBack) {
+  playAtTheGuild(false, false, "GuildDungeonPlay", walkToTheDungeons);
+}
+
+TEST_F(HostileGuildDungeonPlay, StartsAtTheDungeonsAndSurvivesAndAlwaysFindsAWayBack) {
+  playAtTheGuild(false, true, "HostileGuildDungeonPlay", walkToTheDungeons);
 }
 
 const auto nameOf = [](const testing::TestParamInfo<bool>& info) {

@@ -33,10 +33,11 @@ namespace {
 
 constexpr Rgb red = 0xFF0000;
 constexpr Rgb green = 0x00FF00;
-constexpr double pictureSize = 200;
+constexpr double pictureSize = 170;
 constexpr double pictureX = (GuildDungeonCell::Width - pictureSize) / 2;
-constexpr double statusY = 206;
-constexpr double buttonY = 236;
+constexpr double pictureY = 4;
+constexpr double statusY = 178;
+constexpr double buttonY = 206;
 constexpr double buttonWidth = 150;
 
 }  // namespace
@@ -49,8 +50,8 @@ void GuildDungeonCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "angle_box"));
-  picture_ =
-      add<SpriteButton>({.x = pictureX, .y = 0, .width = pictureSize, .height = pictureSize});
+  picture_ = add<SpriteButton>(
+      {.x = pictureX, .y = pictureY, .width = pictureSize, .height = pictureSize});
   picture_->on(Event::Triggered, this, &GuildDungeonCell::showTip);
   status_ = add<GameLabel>({.x = 4, .y = statusY, .width = Width - 8, .touchable = false}, "",
                            LabelStyle{.size = 16, .align = TextAlign::Center});

@@ -23,7 +23,7 @@ namespace pelor::ui::guild {
 class GuildDungeonCell : public CellOf<GuildDungeonCellBase> {
  public:
   static constexpr double Width = 230;
-  static constexpr double Height = 290;
+  static constexpr double Height = 262;
 
   GuildDungeonCell();
   ~GuildDungeonCell() override;

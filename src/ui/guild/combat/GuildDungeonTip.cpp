@@ -35,6 +35,8 @@ constexpr Rgb green = 0x00FF00;
 constexpr Rgb bandColor = 0x57381A;
 constexpr double margin = 20;
 constexpr double levelWidth = 220;
+/// The level's field ends short of the close picture.
+constexpr double levelRight = 70;
 constexpr double iconsX = 110;
 constexpr double iconStep = 55;
 constexpr double iconScale = 0.6;
@@ -96,11 +98,11 @@ void GuildDungeonTip::addToStageHandler() {
   const auto& sheet = data_->DungeonSheet;
   double y = 15;
   if (sheet) {
-    add<GameLabel>({.x = margin, .y = y, .width = Width - 2 * margin - levelWidth}, sheet->Name,
-                   LabelStyle{.color = red, .size = 18});
+    add<GameLabel>({.x = margin, .y = y, .width = Width - margin - levelRight - levelWidth},
+                   sheet->Name, LabelStyle{.color = red, .size = 18});
     const bool reached = Global::dataMgr()->player()->GuildLevel >= sheet->NeedGuildLevel;
     add<GameLabel>(
-        {.x = Width - margin - levelWidth, .y = y + 2, .width = levelWidth},
+        {.x = Width - levelRight - levelWidth, .y = y + 2, .width = levelWidth},
         Common::Substitute(Lang::Open_Guild_Level1(), sheet->NeedGuildLevel),
         LabelStyle{.color = reached ? green : red, .size = 14, .align = TextAlign::Right});
   }
