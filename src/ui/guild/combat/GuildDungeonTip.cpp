@@ -43,6 +43,7 @@ constexpr double iconScale = 0.6;
 constexpr double dropsHeight = 65;
 constexpr double teamHeight = 70;
 constexpr int packUse = 3;
+constexpr std::size_t teamPlaces = 5;
 
 /// Soul stones, then everything else, then supplies.
 int groupOf(const Ref<ItemDB>& item) {
@@ -161,8 +162,12 @@ void GuildDungeonTip::addTeam(double y) {
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
   const auto roles = Global::roleMgr();
   double x = iconsX;
-  // A role id that names none of the player's heroes leaves its place empty.
-  for (const auto& roleId : data_->DungeonDB->RolesId) {
+  // A role id that names none of the player's heroes leaves its place empty; a team has five
+  // places, whatever the server lists.
+  const auto& roleIds = data_->DungeonDB->RolesId;
+  const std::size_t shown = std::min<std::size_t>(roleIds.size(), teamPlaces);
+  for (std::size_t place = 0; place < shown; ++place) {
+    const int roleId = roleIds[place];
     if (const auto role = roles ? roles->getRoleById(roleId) : nullptr) {
       const auto icon = add<RoleIcon>({.x = x, .y = y, .touchable = false});
       icon->setScaleOff(iconScale);
