@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetActivityGroupData.h"
+#include "game/data/sheets/SheetActivityTargetData.h"
+#include "game/data/sheets/SheetActivitysData.h"
+#include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/data/sheets/SheetDailyQuestLivenessData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Deeds.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int fights = 3;
+constexpr int spending = 5;
+constexpr int hunting = 101;
+
+/// A newcomer with a fight quest, a spending quest, two chests and a group with one goal of three
+/// fights.
+class DeedsTest : public testing::Test, public SandboxClient {
+ protected:
+  DeedsTest() {
+    sheets.add<SheetDailyQuestData>(
+        {{.ID = fights, .CounterType = 2, .CounterTimes = 3, .RewardPower = 5, .Liveness = 40},
+         {.ID = spending, .CounterType = 15, .CounterTimes = 50, .Liveness = 20},
+         {.ID = 200, .OpenByBackground = 1, .CounterType = 2, .CounterTimes = 1}});
+    sheets.add<SheetDailyQuestLivenessData>(
+        {{.ID = 1, .Liveness = 30, .RewardId = 900}, {.ID = 2, .Liveness = 60, .RewardId = 900}});
+    sheets.add<SheetRewardData>({{.ID = 900, .rewardType = 1, .RewardNum = 100}});
+    sheets.add<SheetActivityGroupData>({{.GroupId = 1, .Type = 0}});
+    sheets.add<SheetActivitysData>({{.ID = hunting, .GroupId = 1, .RewardId = 900}});
+    sheets.add<SheetActivityTargetData>({{.ID = hunting, .TargetType = 1, .TargetNum = 3}});
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    serveDailyQuests(*visit);
+    serveActivities(*visit);
+    followDeedsDay(*visit);
+  }
+
+  int claimQuest(int id) {
+    int answer = 99;
+    rpc->GetDailyQuestReward(id).callback(
+        owner, [&](int result, const RecordList<ResourceDB>&) { answer = result; });
+    flush();
+    return answer;
+  }
+
+  int openChest() {
+    int answer = 99;
+    rpc->GetDailyQuestLivenessReward().callback(
+        owner, [&](int result, const RecordList<ResourceDB>&) { answer = result; });
+    flush();
+    return answer;
+  }
+
+  int claimActivity(int id) {
+    int answer = 99;
+    rpc->GetActivityReward(id).callback(owner, [&](int result) { answer = result; });
+    flush();
+    return answer;
+  }
+
+  DailyDeeds& deeds() { return visit->character->deeds; }
+
+  test::TestSheets sheets;
+};
+
+TEST_F(DeedsTest, AQuestIsClaimedOnceDoneAndOnlyOnceAndItsLivenessOpensTheChestsInOrder) {
+  EXPECT_NE(claimQuest(fights), 0);
+  countDeed(*visit, Deed::FightWon, 2);
+  EXPECT_NE(claimQuest(fights), 0);
+  countDeed(*visit, Deed::FightWon, 1);
+  const int power = player().Power;
+  EXPECT_EQ(claimQuest(fights), 0);
+  EXPECT_EQ(player().Power, power + 5);
+  EXPECT_NE(claimQuest(fights), 0);
+  EXPECT_EQ(deeds().liveness, 40);
+  // A timed event's quest is not a daily one.
+  EXPECT_NE(claimQuest(200), 0);
+
+  EXPECT_EQ(openChest(), 0);
+  EXPECT_NE(openChest(), 0);
+  visit->addGold(100);
+  visit->addGold(-60);
+  EXPECT_EQ(deeds().goldSpent, 60);
+  EXPECT_EQ(claimQuest(spending), 0);
+  EXPECT_EQ(openChest(), 0);
+  EXPECT_EQ(deeds().chestsTaken, 2);
+  EXPECT_NE(openChest(), 0);
+  EXPECT_THAT(unanswered, testing::IsEmpty());
+}
+
+TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAgain) {
+  EXPECT_NE(claimActivity(hunting), 0);
+  countDeed(*visit, Deed::FightWon, 3);
+  EXPECT_EQ(claimActivity(hunting), 0);
+  EXPECT_NE(claimActivity(hunting), 0);
+  EXPECT_NE(claimActivity(999), 0);
+
+  world.clockOffsetMillis += 24LL * 3600 * 1000;
+  EXPECT_TRUE(followDeedsDay(*visit));
+  EXPECT_EQ(deeds().fightsWon, 0);
+  EXPECT_TRUE(deeds().activitiesTaken.empty());
+  EXPECT_NE(claimActivity(hunting), 0);
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
