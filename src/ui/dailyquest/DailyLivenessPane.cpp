@@ -73,7 +73,8 @@ constexpr int lastChest = 4;
 int stateOf(const SheetDailyQuestLivenessData& tier) {
   const auto data = Global::dataMgr();
   if (tier.ID <= data->LivenessIdHaveGet) return DailyLivenessPane::HAVEGET;
-  if (data->dailyLiveness() >= tier.Liveness && tier.ID == data->LivenessIdHaveGet + 1)
+  // The server's counter may be any number: it is compared, never stepped past its range.
+  if (data->dailyLiveness() >= tier.Liveness && tier.ID - 1 == data->LivenessIdHaveGet)
     return DailyLivenessPane::CANGET;
   return DailyLivenessPane::CANNOTGET;
 }
@@ -164,6 +165,7 @@ void DailyLivenessPane::onChest(int id, int state, int rewardId) {
 void DailyLivenessPane::open() {
   if (opening_.isBusy()) return;
   const int taken = Global::dataMgr()->LivenessIdHaveGet;
+  if (taken < 0 || taken >= lastChest) return;
   // The id of the chest that this claim opens; a push of the counter meanwhile may pass it.
   const auto next = SheetDailyQuestLivenessData::findByPK(taken + 1);
   if (!next) return;

@@ -329,6 +329,19 @@ TEST_F(DailyQuests, TheLastChestWithNoQuestLeftTurnsToTheEmptyView) {
   }
 }
 
+TEST_F(DailyQuests, AChestCounterFromTheServerOutOfRangeOpensNothing) {
+  server.push().UpdateDailyQuestLiveness(500);
+  server.push().UpdateDailyQuestLivenessGotId(INT32_MAX);
+  open();
+  EXPECT_THAT(chestStates(), ElementsAre(1, 1, 1, 1));
+  server.push().UpdateDailyQuestLivenessGotId(-5);
+  server.push().UpdateDailyQuestLiveness(10);
+  settle();
+  EXPECT_THAT(chestStates(), ElementsAre(3, 3, 3, 3));
+  tap(chest(0));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(DailyQuests, ALastTierOfNoPointsGivesAFullBar) {
   sheets.add<SheetDailyQuestLivenessData>({{.ID = 4, .Liveness = 0, .RewardId = 901}});
   open();
