@@ -200,7 +200,7 @@ const Pane ladderTiers{"ladderTiers", WindowIds::WINDOW_LADDERTEAMLAYER,
 const Pane guildSupply{"guildSupply", WindowIds::WINDOW_GUILD_LAYER,
                        plain<ui::guild::GuildGivePane>, Lang::Guild_Supply};
 const Pane guildStorehouse{"guildStorehouse", WindowIds::WINDOW_GUILD_LAYER,
-                           plain<ui::guild::GuildBagPane>, Lang::Need};
+                           plain<ui::guild::GuildBagPane>, Lang::Guild_Spoils_Use};
 const Pane guildRecords{"guildRecords", WindowIds::WINDOW_GUILD_LAYER,
                         plain<ui::guild::GuildRecordPane>, Lang::Distribution_Records};
 

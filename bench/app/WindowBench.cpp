@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -70,11 +72,18 @@ Opening open(Journey& journey, int id, Value (*argumentFor)(int)) {
 /// raise by more than `riseMegabytes` (8 MB, the gamble's 20 MB aside: docs/benchmarks.md says
 /// why), nor take above 64 MB. The heap includes the sandbox's, which runs in the same process, so
 /// its rise alone is shown.
-/// `argumentFor` gives what the window is opened with, as the screens that open it would.
+/// `argumentFor` gives what the window is opened with, as the screens that open it would, and
+/// `setting` the clocks and the sandbox's world for what the window shows.
+struct Setting {
+  void (*beforeEntry)(Journey&) = nullptr;
+  void (*afterEntry)(Journey&) = nullptr;
+};
 void openWindow(benchmark::State& state, int id, std::string_view shows, int riseMegabytes = 8,
-                Value (*argumentFor)(int) = WindowWalk::argumentFor) {
+                Value (*argumentFor)(int) = WindowWalk::argumentFor, Setting setting = {}) {
   Journey journey;
+  if (setting.beforeEntry) setting.beforeEntry(journey);
   journey.enterAsVeteran();
+  if (setting.afterEntry) setting.afterEntry(journey);
   // Draws once through the GL device, which then takes every frame.
   journey.stage.picture();
   journey.wait(1);
@@ -220,7 +229,19 @@ BENCHMARK_CAPTURE(openWindow, kingWarBracket, WindowIds::WINDOW_HEGEMONYLAYER, "
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openWindow, kingWarFinal, WindowIds::WINDOW_KINGCHAMPIONLAYER, "Tier rewards")
+/// The final draws once the bracket comes: on the evening of its fights (UTC), with the player
+/// among the 32.
+const Setting finalEvening{
+    .beforeEntry =
+        [](Journey& journey) {
+          using namespace std::chrono;
+          const auto evening = sys_days(year(2030) / January / 28) + hours(21);
+          journey.runtime.clock().setWallMillis(
+              duration_cast<milliseconds>(evening.time_since_epoch()).count());
+        },
+    .afterEntry = [](Journey& journey) { journey.sandbox.game->act("kingwar.qualify", {}); }};
+BENCHMARK_CAPTURE(openWindow, kingWarFinal, WindowIds::WINDOW_KINGCHAMPIONLAYER, "Tier rewards", 8,
+                  WindowWalk::argumentFor, finalEvening)
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -313,7 +334,7 @@ BENCHMARK_CAPTURE(openWindow, bossOfTheDay, WindowIds::WINDOW_BOSSCHALLENGE, "To
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openWindow, guildCamp, WindowIds::WINDOW_GUILD_MERCENARY, "Recall")
+BENCHMARK_CAPTURE(openWindow, guildCamp, WindowIds::WINDOW_GUILD_MERCENARY, "Stationed:")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
