@@ -66,7 +66,9 @@ void fields(auto& io, Like<Mailbox> auto& mail) {
 }
 void fields(auto& io, Like<TimedRewards> auto& rewards) {
   io(rewards.loginEnd, rewards.loginDaysTaken, rewards.loginTakenToday, rewards.loginDay,
-     rewards.onlineStep, rewards.onlineDue, rewards.onlineDay);
+     rewards.onlineStep, rewards.onlineDue, rewards.onlineDay, rewards.signInDay,
+     rewards.signInMonth, rewards.rechargeStart, rewards.rechargeEnd, rewards.rechargeDays,
+     rewards.rechargeSignIns, rewards.rechargeDay, rewards.rechargeSignInDay);
 }
 void fields(auto& io, Like<ArenaLog> auto& arena) {
   io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks, arena.ladderMessages);
@@ -132,7 +134,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 912, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 944, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -140,7 +142,7 @@ static_assert(sizeof(TimeRift) == 112, "a field of TimeRift goes into the world 
 static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
-static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
+static_assert(sizeof(TimedRewards) == 60, "a field of TimedRewards goes into the world file");
 static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");

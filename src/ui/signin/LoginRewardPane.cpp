@@ -62,7 +62,8 @@ void LoginRewardPane::onClaim(Event& event) {
         if (result != 0) return;
         const auto player = Global::dataMgr()->player();
         player->isSignIn = true;
-        player->SignInTimes = player->SignInTimes + 1;
+        // The server's news of the count may have come first: the claim counts the day claimed.
+        if (player->SignInTimes <= index) player->SignInTimes = index + 1;
         const bool isHero = day && day->ResType == Enums::eResourceType_PARTNER;
         if (isHero && reward) {
           Global::notices()->showHeroGained(reward);

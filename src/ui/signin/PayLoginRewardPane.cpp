@@ -41,19 +41,23 @@ void PayLoginRewardPane::onClaim(Event& event) {
   const int index = event.data().as<int>();
   refresh_();
   if (claiming_.isBusy()) return;
+  const int takenAtSend = Global::dataMgr()->recharge_SignInTimes();
   claiming_.hold(Global::rpc()->GetRechargeSignInReward(), {this, [this, index] { redraw(index); }})
-      .callback(this, [this, index](int result, const RecordList<ResourceDB>& rewards) {
-        if (result != 0) return;
-        const auto data = Global::dataMgr();
-        data->refeashRechargeSignInTimes();
-        GetRewardPane::show(
-            Common::Substitute(Lang::Activity_SignInTimeThisMonth(), data->player()->SignInTimes),
-            withoutAbsent(rewards));
-        data->announce(GameEvent::UPDATE_SIGN);
-        if (isDisposed()) return;
-        redraw(index);
-        refresh_();
-      });
+      .callback(this,
+                [this, index, takenAtSend](int result, const RecordList<ResourceDB>& rewards) {
+                  if (result != 0) return;
+                  const auto data = Global::dataMgr();
+                  // Unless the server's news of the counts has come first, the claim counts itself.
+                  if (data->recharge_SignInTimes() == takenAtSend)
+                    data->refeashRechargeSignInTimes();
+                  GetRewardPane::show(Common::Substitute(Lang::Activity_SignInTimeThisMonth(),
+                                                         data->player()->SignInTimes),
+                                      withoutAbsent(rewards));
+                  data->announce(GameEvent::UPDATE_SIGN);
+                  if (isDisposed()) return;
+                  redraw(index);
+                  refresh_();
+                });
 }
 
 void PayLoginRewardPane::redraw(int index) {

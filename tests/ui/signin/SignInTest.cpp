@@ -141,6 +141,24 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   EXPECT_TRUE(shows("6"));
 }
 
+TEST_F(SignIn, NewsOfTheCountBeforeTheAnswerCountsTheClaimOnce) {
+  server.push().UpdateSignInInfo(2, 0);
+  open();
+  tap(cellOf<LoginRewardCell>(3));
+  server.push().UpdateSignInInfo(3, 1);
+  server.take<request::GetSignInReward>().reply(0, ResourceDB::create(1, 100));
+  settle();
+  EXPECT_EQ(player()->SignInTimes, 3);
+  PopUpManager::removeAll();
+
+  showRechargeTab(1, 2, 0);
+  tap(cellOf<PayLoginRewardPaneCell>(2));
+  server.push().UpdateRechargeSignInTimes(2, 2, 1);
+  server.take<request::GetRechargeSignInReward>().reply(0, {});
+  settle();
+  EXPECT_EQ(data()->recharge_SignInTimes(), 2);
+}
+
 TEST_F(SignIn, SignedInTodayNoDayClaims) {
   server.push().UpdateSignInInfo(5, 1);
   open();

@@ -130,9 +130,13 @@ void serveTalents(Visit& visit);
 void serveMail(Visit& visit);
 /// Brings the first mails at the first entry, and tells the count of unread ones at each.
 void enterMail(Visit& visit);
-void serveRewards(Visit& visit);
-/// Tells the state of the login and online rewards at each entry, and at each midnight.
-void enterRewards(Visit& visit);
+/// The 7-day login, the reward for time online, the monthly sign-in and the recharge sign-in.
+void serveSignIn(Visit& visit);
+/// Tells the state of those rewards at each entry, and at each midnight; the veteran's first entry
+/// starts a recharge sign-in.
+void enterSignIn(Visit& visit);
+/// Counts a day with a recharge for the recharge sign-in while it runs; called on every credit.
+void noteRechargeDay(Visit& visit);
 void serveKingWar(Visit& visit);
 /// Tells the war shop's goods and sales period at each entry.
 void enterKingWar(Visit& visit);
@@ -202,6 +206,8 @@ void controlSpanRank(GameServer& server);
 void controlDeeds(GameServer& server);
 /// "activities.remove".
 void controlActivities(GameServer& server);
+/// "signin.month", "signin.recharge".
+void controlSignIn(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -20,8 +20,8 @@
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Mail.h"
 #include "tools/sandbox/game/features/Mines.h"
-#include "tools/sandbox/game/features/Rewards.h"
 #include "tools/sandbox/game/features/Runs.h"
+#include "tools/sandbox/game/features/SignIn.h"
 #include "tools/sandbox/game/features/SpanRank.h"
 #include "tools/sandbox/game/features/Town.h"
 

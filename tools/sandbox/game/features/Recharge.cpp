@@ -152,6 +152,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
   }
   recordPurchase(visit, *goods, gold);
   giveRechargeBag(visit, goods->cents);
+  noteRechargeDay(visit);
   if (const int reward = stateRewardOf(goods->id); reward != 0) {
     auto& states = player.RechargeState;
     if (std::ranges::none_of(states, [&](const auto& s) { return s->iVal1 == goods->id; })) {

@@ -42,7 +42,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterGamble(visit);
   enterChat(visit);
   enterMail(visit);
-  enterRewards(visit);
+  enterSignIn(visit);
   enterDeeds(visit);
   enterArena(visit);
   enterKingWar(visit);
