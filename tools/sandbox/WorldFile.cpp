@@ -66,9 +66,11 @@ void fields(auto& io, Like<Mailbox> auto& mail) {
 }
 void fields(auto& io, Like<TimedRewards> auto& rewards) {
   io(rewards.loginEnd, rewards.loginDaysTaken, rewards.loginTakenToday, rewards.loginDay,
-     rewards.onlineStep, rewards.onlineDue, rewards.onlineDay, rewards.signInDay,
-     rewards.signInMonth, rewards.rechargeStart, rewards.rechargeEnd, rewards.rechargeDays,
-     rewards.rechargeSignIns, rewards.rechargeDay, rewards.rechargeSignInDay);
+     rewards.onlineStep, rewards.onlineDue, rewards.onlineDay);
+}
+void fields(auto& io, Like<SignIns> auto& signIns) {
+  io(signIns.signInDay, signIns.signInMonth, signIns.rechargeStart, signIns.rechargeEnd,
+     signIns.rechargeDays, signIns.rechargeSignIns, signIns.rechargeDay, signIns.rechargeSignInDay);
 }
 void fields(auto& io, Like<ArenaLog> auto& arena) {
   io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks, arena.ladderMessages);
@@ -134,7 +136,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 944, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 912, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -142,7 +144,8 @@ static_assert(sizeof(TimeRift) == 112, "a field of TimeRift goes into the world 
 static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
-static_assert(sizeof(TimedRewards) == 60, "a field of TimedRewards goes into the world file");
+static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
+static_assert(sizeof(SignIns) == 32, "a field of SignIns goes into the world file");
 static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
@@ -158,7 +161,7 @@ static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");
 static_assert(sizeof(GuildDungeonInspiration) == 16,
               "a field of GuildDungeonInspiration goes into the world file");
-static_assert(sizeof(World) == 528, "a field of World goes into the world file");
+static_assert(sizeof(World) == 576, "a field of World goes into the world file");
 #endif
 
 class Writer {
@@ -287,7 +290,7 @@ Bytes encodeWorld(const World& world, const Passport::Accounts& accounts) {
   writer.out.writeText(fileMark);
   writer.out.writeI32(worldFileVersion);
   writer.out.writeShortText(recordsLayout);
-  writer(world, accounts, accounts.tokenDigests, world.guilds, world.guildDungeons);
+  writer(world, accounts, accounts.tokenDigests, world.guilds, world.guildDungeons, world.signIns);
   writer.out.writeU32(checksum(writer.out.bytes()));
   return writer.out.take();
 }
@@ -300,13 +303,13 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Reader reader(bytes.first(bytes.size() - checksumSize));
   reader.in.skip(fileMark.size());
   // Told first: another version may check its bytes otherwise.
-  // The version before wrote no dungeons; its worlds are read as they are, with the dungeons begun
-  // afresh.
+  // The version before wrote no sign-ins, and the one before that no dungeons either; their
+  // worlds are read as they are, with what they lack begun afresh.
   int version = 0;
   const auto isOfThisVersion = [&] {
     try {
       version = reader.in.readI32();
-      return (version == worldFileVersion || version == worldFileVersion - 1) &&
+      return worldFileVersion - 2 <= version && version <= worldFileVersion &&
              reader.in.readShortText() == recordsLayout;
     } catch (const Error&) {
       return false;
@@ -322,7 +325,8 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   reader(read, accounts);
   reader(accounts.tokenDigests);
   reader(read.guilds);
-  if (version == worldFileVersion) reader(read.guildDungeons);
+  if (version >= worldFileVersion - 1) reader(read.guildDungeons);
+  if (version == worldFileVersion) reader(read.signIns);
   if (!reader.in.atEnd()) throw Error("it is damaged");
 
   world.clockOffsetMillis = read.clockOffsetMillis;
@@ -333,6 +337,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   world.guildRaces = std::move(read.guildRaces);
   world.guilds = std::move(read.guilds);
   world.guildDungeons = std::move(read.guildDungeons);
+  world.signIns = std::move(read.signIns);
   return accounts;
 }
 

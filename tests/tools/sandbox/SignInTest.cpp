@@ -169,7 +169,7 @@ TEST_F(SignInTest, TheMonthlySignInTakesTheNextDayOnceADayAndBeginsAgainEachMont
 
 TEST_F(SignInTest, TheRechargeSignInGivesADayForEachDayWithARechargeWhileItRuns) {
   EXPECT_EQ(claimRechargeSignIn(), "-1 0") << "the newcomer has none";
-  TimedRewards& rewards = visit->character->rewards;
+  SignIns& rewards = world.signIns[{visit->serverId, visit->account}];
   rewards.rechargeStart = today;
   rewards.rechargeEnd = today + 3 * oneDay;
   EXPECT_EQ(claimRechargeSignIn(), "-4 0") << "no recharge yet";

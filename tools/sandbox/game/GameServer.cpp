@@ -84,7 +84,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlKingWarShop, controlGuildRace, controlHeroes,       controlMount,    controlCanyon,
         controlTower,       controlRuns,      controlLife,         controlTalents,  controlBag,
         controlChallenges,  controlGuild,     controlGuildDungeon, controlSpanRank, controlDeeds,
-        controlActivities, controlSignIn})
+        controlActivities,  controlSignIn})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -162,7 +162,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
        {serveSession,  servePlayer,      serveDebug,     serveTown,      serveChat,
         serveQuests,   serveCombat,      serveGamble,    serveRecharge,  serveGuide,
         serveItems,    serveBag,         serveCompose,   serveMount,     serveTalents,
-        serveMail,     serveSignIn,     serveKingWar,   serveGuildRace, serveHeroes,
+        serveMail,     serveSignIn,      serveKingWar,   serveGuildRace, serveHeroes,
         serveLife,     serveRoleTalents, serveFates,     serveGuild,     serveGuildServices,
         serveSpanRank, serveDailyQuests, serveActivities})
     serveFeature(visit);

@@ -126,6 +126,8 @@ struct World {
   std::map<int, ServerGuilds> guilds;
   /// The dungeon events of the guilds that have had one, of any server.
   std::vector<GuildDungeons> guildDungeons;
+  /// The monthly and recharge sign-in of each character, by the key of `characters`.
+  std::map<std::pair<int, std::string>, SignIns> signIns;
 };
 
 /// Gives the character every hero, some of every item, the level and wealth of a long career, and

@@ -72,6 +72,10 @@ void tellOnline(Visit& visit) {
   visit.push().UpdateOnlineReward(rewards.onlineStep, rewards.onlineDue);
 }
 
+SignIns& signInsOf(const Visit& visit) {
+  return visit.world.signIns[{visit.serverId, visit.account}];
+}
+
 /// The month of a server day, as year × 12 + month from 0.
 int monthOf(int day) {
   using namespace std::chrono;
@@ -82,7 +86,7 @@ int monthOf(int day) {
 
 /// A new month counts its sign-ins from none.
 void followSignInMonth(Visit& visit) {
-  TimedRewards& rewards = visit.character->rewards;
+  SignIns& rewards = signInsOf(visit);
   const int month = monthOf(today(visit.world));
   if (rewards.signInMonth == month) return;
   rewards.signInMonth = month;
@@ -90,7 +94,7 @@ void followSignInMonth(Visit& visit) {
 }
 
 bool signedInToday(const Visit& visit) {
-  return visit.character->rewards.signInDay == today(visit.world);
+  return signInsOf(visit).signInDay == today(visit.world);
 }
 
 void tellSignIn(Visit& visit) {
@@ -109,13 +113,13 @@ void claimSignIn(Visit& visit, const request::GetSignInReward& claim) {
   const auto reward = ResourceDB::create(day->ResType, day->ResNum, day->ResId);
   visit.give(*reward);
   player.SignInTimes = taken + 1;
-  visit.character->rewards.signInDay = today(visit.world);
+  signInsOf(visit).signInDay = today(visit.world);
   tellSignIn(visit);
   claim.reply(0, reward);
 }
 
 bool rechargeSignInRuns(const Visit& visit) {
-  const TimedRewards& rewards = visit.character->rewards;
+  const SignIns& rewards = signInsOf(visit);
   const int now = visit.world.now();
   return rewards.rechargeStart <= now && now < rewards.rechargeEnd;
 }
@@ -132,17 +136,17 @@ RecordList<IntInt> rechargeItems() {
 }
 
 bool rechargeSignedToday(const Visit& visit) {
-  return visit.character->rewards.rechargeSignInDay == today(visit.world);
+  return signInsOf(visit).rechargeSignInDay == today(visit.world);
 }
 
 void tellRechargeCounts(Visit& visit) {
-  const TimedRewards& rewards = visit.character->rewards;
+  const SignIns& rewards = signInsOf(visit);
   visit.push().UpdateRechargeSignInTimes(rewards.rechargeSignIns, rewards.rechargeDays,
                                          rechargeSignedToday(visit) ? 1 : 0);
 }
 
 void tellRechargeSignIn(Visit& visit) {
-  const TimedRewards& rewards = visit.character->rewards;
+  const SignIns& rewards = signInsOf(visit);
   if (rewards.rechargeEnd == 0) return;
   visit.push().UpdateRechargeSignInInfo(rewards.rechargeStart, rewards.rechargeEnd,
                                         rechargeItems());
@@ -150,7 +154,7 @@ void tellRechargeSignIn(Visit& visit) {
 }
 
 void startRechargeSignIn(Visit& visit) {
-  TimedRewards& rewards = visit.character->rewards;
+  SignIns& rewards = signInsOf(visit);
   rewards.rechargeStart = startOfToday(visit);
   rewards.rechargeEnd = rewards.rechargeStart + rechargeSignInDays * secondsPerDay;
   rewards.rechargeDays = 0;
@@ -160,7 +164,7 @@ void startRechargeSignIn(Visit& visit) {
 }
 
 void claimRechargeSignIn(Visit& visit, const request::GetRechargeSignInReward& claim) {
-  TimedRewards& rewards = visit.character->rewards;
+  SignIns& rewards = signInsOf(visit);
   if (!rechargeSignInRuns(visit)) return claim.reply(eventOver, {});
   if (rechargeSignedToday(visit)) return claim.reply(takenToday, {});
   if (rewards.rechargeDays <= rewards.rechargeSignIns) return claim.reply(notYetDue, {});
@@ -212,7 +216,7 @@ void enterSignIn(Visit& visit) {
     rewards.loginDaysTaken = veteran ? veteranDaysTaken : 0;
     rewards.loginEnd = startOfToday(visit) + (loginDays - rewards.loginDaysTaken) * secondsPerDay;
   }
-  if (rewards.rechargeEnd == 0 && visit.serverId == World::veteranServer) {
+  if (signInsOf(visit).rechargeEnd == 0 && visit.serverId == World::veteranServer) {
     startRechargeSignIn(visit);
   }
   followLoginDay(visit);
@@ -230,7 +234,7 @@ void enterSignIn(Visit& visit) {
 }
 
 void noteRechargeDay(Visit& visit) {
-  TimedRewards& rewards = visit.character->rewards;
+  SignIns& rewards = signInsOf(visit);
   if (!rechargeSignInRuns(visit) || rewards.rechargeDay == today(visit.world)) return;
   rewards.rechargeDay = today(visit.world);
   ++rewards.rechargeDays;
@@ -255,7 +259,7 @@ void setSignIns(GameServer& server, const Controls::Arguments& arguments) {
   followSignInMonth(visit);
   visit.player().SignInTimes = integerArgument(arguments, 0);
   const bool signedToday = arguments.size() == 2 && integerArgument(arguments, 1) != 0;
-  visit.character->rewards.signInDay = signedToday ? today(visit.world) : -1;
+  signInsOf(visit).signInDay = signedToday ? today(visit.world) : -1;
   tellSignIn(visit);
 }
 
@@ -267,7 +271,7 @@ void setRechargeSignIn(GameServer& server, const Controls::Arguments& arguments)
     throw Error("it takes the rewards taken, the days recharged and perhaps today's claim");
   Visit& visit = enteredLast(server);
   if (!rechargeSignInRuns(visit)) startRechargeSignIn(visit);
-  TimedRewards& rewards = visit.character->rewards;
+  SignIns& rewards = signInsOf(visit);
   rewards.rechargeSignIns = integerArgument(arguments, 0);
   rewards.rechargeDays = integerArgument(arguments, 1);
   const bool signedToday = arguments.size() == 3 && integerArgument(arguments, 2) != 0;

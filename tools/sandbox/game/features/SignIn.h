@@ -2,7 +2,7 @@
 
 namespace pelor::sandbox {
 
-/// A character's rewards for coming back day after day and for staying online, and for signing in.
+/// A character's rewards for coming back day after day and for staying online.
 struct TimedRewards {
   /// The seven-day login reward: when it ends, in seconds since 1970 (0 before the first entry),
   /// the days whose reward was taken before today, and whether today's has been.
@@ -16,6 +16,10 @@ struct TimedRewards {
   int onlineStep = 0;
   int onlineDue = 0;
   int onlineDay = -1;
+};
+
+/// A character's monthly and recharge sign-in.
+struct SignIns {
   /// The monthly sign-in: the server's day of the last claim, and the month (year × 12 + month
   /// from 0) that the player's `SignInTimes` counts the claims of.
   int signInDay = -1;
