@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Error.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -45,9 +46,13 @@ void walkToDailyQuests(Journey& journey) {
 /// starts again before an entry has none.
 void doSomeDeeds(Journey& journey) {
   if (!journey.isInGame()) return;
-  journey.sandbox.game->act("deeds.count", {"fights", "3"});
-  journey.sandbox.game->act("deeds.count", {"recharged", "7"});
-  journey.sandbox.game->act("deeds.liveness", {"70"});
+  try {
+    journey.sandbox.game->act("deeds.count", {"fights", "3"});
+    journey.sandbox.game->act("deeds.count", {"recharged", "7"});
+    journey.sandbox.game->act("deeds.liveness", {"70"});
+  } catch (const Error&) {
+    // A hostile sandbox may have let the player go while the client still shows the game.
+  }
 }
 
 void playFrom(bool newcomer, bool hostile, const char* suite, void (*walk)(Journey&)) {
