@@ -341,6 +341,12 @@ TEST_F(GuildDungeon, TheTooltipListsTheDropsOnceEachAndTheTeamOnlyWhenThereIsOne
   tap(findAll<GameImageButton>(tip).back());
   EXPECT_TRUE(findAll<GuildDungeonTip>(stage.get()).empty());
 
+  // However many the server lists, a team has five places.
+  open({dungeon(vault, 1, 1, std::vector<WireInt>(300, WireInt(brannoc)))});
+  tap(cell(vault)->picture());
+  EXPECT_EQ(findAll<RoleIcon>(findAll<GuildDungeonTip>(stage.get()).at(0)).size(), 5u);
+  tap(findAll<GameImageButton>(findAll<GuildDungeonTip>(stage.get()).at(0)).back());
+
   tap(cell(spire)->picture());
   EXPECT_FALSE(shows(Lang::MyTeam()));
   EXPECT_EQ(findAll<GuildDungeonTip>(stage.get()).at(0)->height(), withTeam - 70);
