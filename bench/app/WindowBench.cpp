@@ -172,6 +172,18 @@ BENCHMARK_CAPTURE(openWindow, mount, WindowIds::WINDOW_MOUNT_LAYER, "Auto feed")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, signIn, WindowIds::WINDOW_LOGINREWARD_LAYER, "Monthly")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, onlineReward, WindowIds::WINDOW_ONLINEREWARD_LAYER, "Next reward")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, sevenDays, WindowIds::WINDOW_SEVENLOGINREWARD_LAYER, "Claim")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, guild, WindowIds::WINDOW_GUILD_LAYER, "Manage")
     ->Iterations(30)
     ->UseManualTime()

@@ -26,16 +26,24 @@ constexpr double veilAlpha = 0.6;
 constexpr double badgeX = 70;
 constexpr double vipMarkDrop = 21;
 
-/// The VIP level whose players get the day doubled; it only marks the day.
-Ref<DisplayObject> makeVipPane(int vipLevel) {
-  const auto pane = make<Sprite>();
-  pane->setTouchable(false);
-  if (const auto badge = Res::getImage("login_reward/double")) pane->addChild({}, badge);
-  if (const auto level = Res::getImage("login_reward/v" + std::to_string(vipLevel))) {
-    pane->addChild({.x = 5, .y = vipMarkDrop}, level);
+/// The badge of a day doubled for players from a VIP level; it only marks the day.
+class VipPane : public Sprite {
+ public:
+  explicit VipPane(int vipLevel) : vipLevel_(vipLevel) {}
+
+ protected:
+  void onCreate() override {
+    Sprite::onCreate();
+    setTouchable(false);
+    if (const auto badge = Res::getImage("login_reward/double")) addChild({}, badge);
+    if (const auto level = Res::getImage("login_reward/v" + std::to_string(vipLevel_))) {
+      addChild({.x = 5, .y = vipMarkDrop}, level);
+    }
   }
-  return pane;
-}
+
+ private:
+  int vipLevel_;
+};
 
 int featuredSoulStoneOf(const Ref<List>& list) {
   if (!list) return 0;
@@ -97,7 +105,7 @@ void LoginRewardCell::commitData() {
 
   disposeAndReset(badge_);
   if (item()->VipLevel > 0 && !Settings::inReview()) {
-    badge_ = addChild({.x = badgeX}, makeVipPane(item()->VipLevel));
+    badge_ = add<VipPane>({.x = badgeX}, item()->VipLevel);
   }
   veil_->setVisible(signIns > day);
   addChild(veil_);
