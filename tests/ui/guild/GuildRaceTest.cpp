@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/res/Res.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -12,6 +13,8 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/ZMGGuildInfo.h"
 #include "game/records/ZMGGuildRankDB.h"
+#include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/content/SampleStorage.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/guild/zmg/BetPane.h"
 #include "ui/guild/zmg/ZMGGuildCell.h"
@@ -168,6 +171,33 @@ TEST_F(GuildRace, AGuildWalksToItsNextNodeByTheClockWhileTheRaceRuns) {
   settle();
   ASSERT_EQ(window->markers().size(), 1u);
   EXPECT_EQ(window->markers().at(0)->countdown()->text(), "");
+}
+
+/// The sample world, but for one asset.
+class LackingStorage : public SampleStorage {
+ public:
+  explicit LackingStorage(std::string lacking) : lacking_(std::move(lacking)) {}
+  bool resExists(const std::string& name) const override {
+    return name != lacking_ && SampleStorage::resExists(name);
+  }
+
+ private:
+  std::string lacking_;
+};
+
+TEST_F(GuildRace, AGuildWithoutItsBarStillShowsItsIconAndWalks) {
+  Res::init(make<LackingStorage>("zmg/hp"));
+  const ExpectedFaults missing("zmg/hp");
+  const int start = now();
+  registered({guild(wolves, "Wolves", 1, start)});
+  phase(ZMGManager::Running, 3600);
+  const auto window = openRace();
+  const auto& marker = window->markers().at(0);
+  ASSERT_TRUE(marker->icon());
+  EXPECT_FALSE(marker->hp());
+  EXPECT_TRUE(marker->name());
+  advance(30);
+  EXPECT_EQ(std::pair(marker->x(), marker->y()), std::pair(130.0, 230.0));
 }
 
 TEST_F(GuildRace, LivingGuildsStandAboveTheirFoesAndTheFallen) {

@@ -22,6 +22,7 @@ ZMGNode::~ZMGNode() = default;
 
 void ZMGNode::clear() {
   load_.cancel();
+  bars_.cancel();
   disposeChildren();
   icon_ = nullptr;
   hp_ = nullptr;
@@ -35,20 +36,15 @@ void ZMGNode::setMarker(Ref<ZMGNodeDate> marker) {
   if (!marker_ || !marker_->mode) return;
   setPosition(marker_->mode->PosX, marker_->mode->PosY);
   if (marker_->playerIcon.empty()) return;
-  std::vector<std::string> paths{marker_->playerIcon};
-  if (!marker_->isMonster) paths.insert(paths.end(), {"zmg/hp_bg", "zmg/hp"});
-  load_.images(paths, {this, &ZMGNode::onLoaded});
+  // The bar skins load apart: without them a guild still shows its icon and walks.
+  load_.image(marker_->playerIcon, {this, &ZMGNode::onLoaded});
 }
 
-void ZMGNode::onLoaded(const LatestLoad::Textures& textures) {
-  const auto& texture = textures.at(0);
+void ZMGNode::onLoaded(const Ref<Texture>& texture) {
   icon_ = add<Image>({.x = -texture->width() / 2, .y = -texture->height(), .touchable = false},
                      texture);
-  if (marker_->isMonster || textures.size() < 3) return;
-  const double top = -texture->height() - barAboveIcon;
-  add<Image>({.x = -BarLeft, .y = top, .width = BarWidth, .touchable = false}, textures[1]);
-  hp_ = add<Image>({.x = -BarLeft, .y = top, .width = BarWidth, .touchable = false}, textures[2]);
-  fillHp();
+  if (marker_->isMonster) return;
+  const double top = barTop();
   name_ = add<GameLabel>(
       {.x = -labelWidth / 2, .width = labelWidth, .touchable = false},
       marker_->guildInfo->guildName(),
@@ -62,6 +58,23 @@ void ZMGNode::onLoaded(const LatestLoad::Textures& textures) {
   countdown_->validate();
   countdown_->setY(-countdown_->height() / 2);
   countdown_->setText("");
+  bars_.images({"zmg/hp_bg", "zmg/hp"}, {this, &ZMGNode::onBarsLoaded});
+}
+
+double ZMGNode::barTop() const {
+  return -icon_->height() - barAboveIcon;
+}
+
+void ZMGNode::onBarsLoaded(const LatestLoad::Textures& textures) {
+  // Just above the icon, beneath the labels.
+  const Placement bar{.x = -BarLeft, .y = barTop(), .width = BarWidth, .touchable = false};
+  const auto background = make<Image>(textures.at(0));
+  background->place(bar);
+  addChildAt(background, 1);
+  hp_ = make<Image>(textures.at(1));
+  hp_->place(bar);
+  addChildAt(hp_, 2);
+  fillHp();
 }
 
 void ZMGNode::fillHp() {

@@ -8,6 +8,7 @@
 namespace pelor {
 class GameLabel;
 class Image;
+class Texture;
 }  // namespace pelor
 
 namespace pelor::ui::guild {
@@ -40,12 +41,15 @@ class ZMGNode : public Sprite {
   void onDispose() override;
 
  private:
-  void onLoaded(const LatestLoad::Textures& textures);
+  void onLoaded(const Ref<Texture>& texture);
+  void onBarsLoaded(const LatestLoad::Textures& textures);
+  double barTop() const;
   void fillHp();
   void clear();
 
   Ref<ZMGNodeDate> marker_;
   LatestLoad load_;
+  LatestLoad bars_;
   Ref<Image> icon_;
   Ref<Image> hp_;
   Ref<GameLabel> name_;
