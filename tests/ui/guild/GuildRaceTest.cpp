@@ -35,6 +35,7 @@
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -272,6 +273,25 @@ TEST_F(GuildRace, TheDrawerSlidesInAndTheMessageBarOut) {
   EXPECT_EQ(drawer->x(), -ui::guild::ZMGListPane::Width);
   EXPECT_EQ(window->messageBar()->alpha(), 1);
   EXPECT_EQ(drawer->toggle()->url(), "zmg/out_btn");
+}
+
+TEST_F(GuildRace, AGuildUpdateKeepsTheDrawerWhereItWasScrolled) {
+  RecordList<ZMGGuildInfo> guilds;
+  for (int i = 0; i < 8; ++i)
+    guilds.push_back(
+        guild(EntityId{wolves.value() + 16 * i}, "Guild" + std::to_string(i), 1, now()));
+  registered(guilds);
+  const auto window = openRace();
+  openDrawer();
+  const auto& list = window->drawer()->list();
+  list->validate();
+  ASSERT_GT(list->maxVerticalScrollPosition(), 100);
+  list->setVerticalScrollPosition(100);
+  settle();
+  guilds.at(3)->Hp = 40;
+  server.push().UpdateZMGInfo(RecordList<ZMGGuildDB>(guilds.begin(), guilds.end()));
+  settle();
+  EXPECT_EQ(list->verticalScrollPosition(), 100);
 }
 
 TEST_F(GuildRace, TheSignUpButtonFollowsThePhase) {

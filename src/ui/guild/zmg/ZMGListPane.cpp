@@ -51,7 +51,8 @@ void ZMGListPane::onCreate() {
 }
 
 void ZMGListPane::setGuilds(const std::vector<Ref<ZMGNodeDate>>& guilds) {
-  list_->setRows<ZMGGuildCell>(guilds);
+  // In place: a guild update must not throw the reader back to the top.
+  list_->dataProvider().assign(guilds);
 }
 
 void ZMGListPane::showToggle(bool in) {
