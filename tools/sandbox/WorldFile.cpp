@@ -40,7 +40,8 @@ auto& asBase(T& derived) {
 // What each struct keeps, in the order of the file, for writing and reading alike. A field that a
 // struct gains goes into its line here, and `worldFileVersion` goes up; the sizes below remind of
 // that. What is left out: `Character::fight`, the day's `Character::deeds`, which a new start
-// begins afresh, and `World`'s settings of a start.
+// begins afresh, the test hooks and the homecoming of `Character`, and `World`'s settings of a
+// start.
 
 void fields(auto& io, Like<DayCounters> auto& days) {
   io(days.eliteLevels, days.challenges, days.day);
@@ -136,7 +137,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 912, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 920, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -161,7 +162,7 @@ static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");
 static_assert(sizeof(GuildDungeonInspiration) == 16,
               "a field of GuildDungeonInspiration goes into the world file");
-static_assert(sizeof(World) == 576, "a field of World goes into the world file");
+static_assert(sizeof(World) == 584, "a field of World goes into the world file");
 #endif
 
 class Writer {

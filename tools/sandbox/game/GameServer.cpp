@@ -84,7 +84,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlKingWarShop, controlGuildRace, controlHeroes,       controlMount,    controlCanyon,
         controlTower,       controlRuns,      controlLife,         controlTalents,  controlBag,
         controlChallenges,  controlGuild,     controlGuildDungeon, controlSpanRank, controlDeeds,
-        controlActivities,  controlSignIn})
+        controlActivities,  controlSignIn, controlWelfare})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -164,7 +164,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveItems,    serveBag,         serveCompose,   serveMount,     serveTalents,
         serveMail,     serveSignIn,      serveKingWar,   serveGuildRace, serveHeroes,
         serveLife,     serveRoleTalents, serveFates,     serveGuild,     serveGuildServices,
-        serveSpanRank, serveDailyQuests, serveActivities})
+        serveSpanRank, serveDailyQuests, serveActivities, serveWelfare})
     serveFeature(visit);
   onVisit(visit);
 }

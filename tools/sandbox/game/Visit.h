@@ -161,6 +161,10 @@ void serveFates(Visit& visit);
 void serveSpanRank(Visit& visit);
 /// Tells the state of the cross-server ranking at each entry.
 void enterSpanRank(Visit& visit);
+/// The growth fund, the welfare for all and the returning players' rewards.
+void serveWelfare(Visit& visit);
+/// Tells the returning players' event at each entry, and each midnight whether a day is due.
+void enterWelfare(Visit& visit);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
@@ -208,6 +212,8 @@ void controlDeeds(GameServer& server);
 void controlActivities(GameServer& server);
 /// "signin.month", "signin.recharge".
 void controlSignIn(GameServer& server);
+/// `welfare.buyers`, `welfare.returners`, `welfare.return`, `welfare.clean`.
+void controlWelfare(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -24,6 +24,7 @@
 #include "tools/sandbox/game/features/SignIn.h"
 #include "tools/sandbox/game/features/SpanRank.h"
 #include "tools/sandbox/game/features/Town.h"
+#include "tools/sandbox/game/features/Welfare.h"
 
 namespace pelor::sandbox {
 
@@ -58,6 +59,9 @@ struct Character : Object {
   /// The gift codes that the player has used.
   std::set<std::string> giftCodes;
   ArenaLog arena;
+  /// The returning players' event (not kept in the file: after a new start the server decides
+  /// again who comes home, and today's reward is due again).
+  Homecoming homecoming;
   /// The fight under way; empty once its end has been reported, or when it was left.
   Ref<Fight> fight;
 };
@@ -115,6 +119,8 @@ struct World {
   std::function<std::vector<Visit*>()> connected;
   /// The cross-server ranking that the operator set, for this start; without it, the month's.
   std::optional<SpanRanking> spanRanking;
+  /// The fund's buyers and the players come home, as the operator set them for this start.
+  WelfareSettings welfare;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.

@@ -50,6 +50,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterGuild(visit);
   enterGuildDungeon(visit);
   enterSpanRank(visit);
+  enterWelfare(visit);
   watchMines(visit);
 }
 

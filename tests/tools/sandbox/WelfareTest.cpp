@@ -1,0 +1,161 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetBuyFundConditionsData.h"
+#include "game/data/sheets/SheetGrowthFundRewardData.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetWelfareRewardData.h"
+#include "game/records/ActivityBackDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int oneDay = 24 * 60 * 60;
+
+/// A newcomer of a server where ten others own the fund and fifty players came home.
+class WelfareTest : public testing::Test, public SandboxClient {
+ protected:
+  WelfareTest() {
+    sheets.add(SheetBuyFundConditionsData{.RechargeGold = 300, .CostGold = 250});
+    sheets.add<SheetGrowthFundRewardData>({{.ID = 1, .RewardLevel = 1, .RewardGold = 100},
+                                           {.ID = 2, .RewardLevel = 30, .RewardGold = 400}});
+    sheets.add<SheetWelfareRewardData>(
+        {{.ID = 1, .PeopleNum = 11, .RewardId = 5}, {.ID = 2, .PeopleNum = 12, .RewardId = 5}});
+    sheets.add(SheetRewardData{.ID = 5, .rewardType = 1, .RewardId = 0, .RewardNum = 700});
+    sheets.add<SheetItemData>({{.ID = 14}, {.ID = 22}, {.ID = 23}});
+    // An hour past a midnight of the server.
+    const std::int64_t now = world.nowMillis();
+    world.clockOffsetMillis = oneDay * 1000LL - now % (oneDay * 1000LL) + 3'600'000;
+    world.welfare.otherFundBuyers = 10;
+    world.welfare.returners = 50;
+    visit->serverId = World::newServer;
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    serveWelfare(*visit);
+    rpc->handle_GoldUpdated(
+        owner, [this](int gold, int) { pushes.push_back(fmt::format("gold {}", gold)); });
+    rpc->handle_MoneyUpdated(
+        owner, [this](int money, int) { pushes.push_back(fmt::format("silver {}", money)); });
+    rpc->handle_UpdateOneBagItem(owner, [this](const Ref<ItemDB>& item, int) {
+      pushes.push_back(fmt::format("item {}", item->Id.value()));
+    });
+    rpc->handle_UpdateActivityBackInfo(
+        owner, [this](const Ref<ActivityBackDB>& event, int isReturner, int isDue) {
+          pushes.push_back(fmt::format("event {} days {} returner {} due {}",
+                                       event->EndTime - event->StartTime > 0,
+                                       event->DayReward.size(), isReturner, isDue));
+        });
+    rpc->handle_UpdateActivityState(
+        owner, [this](int isDue) { pushes.push_back(fmt::format("due {}", isDue)); });
+  }
+
+  template <class Call>
+  int result(Call call) {
+    int code = -100;
+    call.callback(owner, [&](int result, auto&&...) { code = result; });
+    flush();
+    return code;
+  }
+
+  int buyers() {
+    int count = -1;
+    rpc->GetBuyFundPeopleNum().callback(owner, [&](int, int number) { count = number; });
+    flush();
+    return count;
+  }
+
+  test::TestRuntime runtime;
+  test::TestSheets sheets;
+  std::vector<std::string> pushes;
+};
+
+TEST_F(WelfareTest, TheFundIsSoldOnceAfterTheRechargeForItsPriceAndRaisesTheBuyers) {
+  player().Gold = 1000;
+  player().TotalRecharge = 299;
+  EXPECT_EQ(result(rpc->BuyGrowthFund()), -1) << "short of the recharge";
+  player().TotalRecharge = 300;
+  player().Gold = 249;
+  EXPECT_EQ(result(rpc->BuyGrowthFund()), -1) << "short of gold";
+  player().Gold = 1000;
+  EXPECT_EQ(buyers(), 10);
+  EXPECT_EQ(result(rpc->BuyGrowthFund()), 0);
+  EXPECT_TRUE(player().IsBuyGrowthFund);
+  EXPECT_THAT(pushes, ElementsAre("gold 750"));
+  EXPECT_EQ(result(rpc->BuyGrowthFund()), -1) << "bought already";
+  EXPECT_EQ(buyers(), 11);
+}
+
+TEST_F(WelfareTest, PaymentsNeedTheFundAndTheLevelAndArePaidOnce) {
+  player().Level = 29;
+  EXPECT_EQ(result(rpc->GetGrowthFundReward(1)), -1) << "no fund";
+  player().IsBuyGrowthFund = true;
+  int gold = 0;
+  rpc->GetGrowthFundReward(1).callback(owner, [&](int, int paid) { gold = paid; });
+  flush();
+  EXPECT_EQ(gold, 100);
+  EXPECT_EQ(result(rpc->GetGrowthFundReward(1)), -1) << "paid already";
+  EXPECT_EQ(result(rpc->GetGrowthFundReward(2)), -1) << "below the level";
+  EXPECT_EQ(result(rpc->GetGrowthFundReward(9)), -1) << "no such payment";
+  EXPECT_THAT(player().GrowthFundProgress, ElementsAre(1));
+  EXPECT_THAT(pushes, ElementsAre("gold 100"));
+}
+
+TEST_F(WelfareTest, AWelfareTierNeedsItsBuyersButNoFundOfTheClaimer) {
+  EXPECT_EQ(result(rpc->GetWelfareReward(1)), -1) << "ten buyers";
+  world.welfare.otherFundBuyers = 11;
+  EXPECT_EQ(result(rpc->GetWelfareReward(1)), 0);
+  EXPECT_EQ(result(rpc->GetWelfareReward(1)), -1) << "claimed already";
+  EXPECT_EQ(result(rpc->GetWelfareReward(2)), -1);
+  EXPECT_THAT(player().WelfareProgress, ElementsAre(1));
+  EXPECT_THAT(pushes, ElementsAre("silver 700"));
+}
+
+TEST_F(WelfareTest, AReturnerTakesOneDayADayAndANewcomerNone) {
+  enterWelfare(*visit);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("event true days 3 returner 0 due 0"));
+  pushes.clear();
+  EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), -1) << "no returner";
+
+  visit->character->homecoming.returner = 1;
+  EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), 0);
+  EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), -1) << "taken today";
+  EXPECT_EQ(player().ActivityBackGetDayRewardDays, 1);
+  world.advance(oneDay * 1000LL);
+  flush();
+  EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), 0);
+  world.advance(oneDay * 1000LL);
+  flush();
+  EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), 0);
+  world.advance(oneDay * 1000LL);
+  flush();
+  EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), -1) << "all three days taken";
+  EXPECT_THAT(pushes, ElementsAre("item 22", "due 1", "item 14", "due 1", "item 23", "due 0"));
+}
+
+TEST_F(WelfareTest, EachServerRewardIsClaimedOnceFromItsCountWithoutBeingAReturner) {
+  int count = -1;
+  rpc->ActivityBackRequestBackPlayerNum().callback(owner, [&](int, int number) { count = number; });
+  flush();
+  EXPECT_EQ(count, 50);
+  EXPECT_EQ(result(rpc->ActivityBackRequestServerRewards(100, 23)), -1) << "fifty came home";
+  EXPECT_EQ(result(rpc->ActivityBackRequestServerRewards(50, 23)), -1) << "not offered";
+  EXPECT_EQ(result(rpc->ActivityBackRequestServerRewards(50, 22)), 0);
+  EXPECT_EQ(result(rpc->ActivityBackRequestServerRewards(50, 22)), -1) << "claimed already";
+  ASSERT_EQ(player().ActivityBackServerReward.size(), 1U);
+  EXPECT_EQ(player().ActivityBackServerReward[0]->iVal2, 22);
+  EXPECT_THAT(pushes, ElementsAre("item 22"));
+  EXPECT_THAT(unanswered, IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace pelor::sandbox {
+
+/// A character's part in the returning players' event.
+struct Homecoming {
+  /// 1 while the server counts the player as coming home, 0 while not; -1 until the first entry
+  /// decides: the veteran comes home, a newcomer does not.
+  int returner = -1;
+  /// The server's day (`today`) of the last day's reward taken; -1 for none.
+  int claimDay = -1;
+};
+
+/// What the operator set for this start: the players of each server, besides the characters of
+/// the sandbox, who bought the growth fund, and the players who came home on each server.
+struct WelfareSettings {
+  int otherFundBuyers = 64;
+  int returners = 50;
+};
+
+}  // namespace pelor::sandbox
