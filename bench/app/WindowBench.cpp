@@ -350,6 +350,14 @@ BENCHMARK_CAPTURE(openWindow, guildCamp, WindowIds::WINDOW_GUILD_MERCENARY, "Sta
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, growthFund, WindowIds::WINDOW_GROWTHFUND, "Still to come:")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, homecoming, WindowIds::WINDOW_PLAYERRETURN, "Homecoming")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelor::test

@@ -62,6 +62,8 @@
 #include "ui/task/TaskLayer.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/welfare/GrowthFundLayer.h"
+#include "ui/welfare/PlayersReturnLayer.h"
 #include "ui/wonderful/WonderfulLayer.h"
 #include "ui/wonderful/WonderfulPane.h"
 #include "ui/wonderful/WonderfulParticular.h"
@@ -119,6 +121,8 @@ void provideWindows() {
   provide<ui::pvp::ArenaLayer>(WindowIds::WINDOW_ARENALAYER);
   provide<ui::pvp::LadderteamLayer>(WindowIds::WINDOW_LADDERTEAMLAYER);
   provide<ui::ranks::SpanRankLayer>(WindowIds::WINDOW_SPANRANKLAYER);
+  provide<ui::welfare::GrowthFundLayer>(WindowIds::WINDOW_GROWTHFUND);
+  provide<ui::welfare::PlayersReturnLayer>(WindowIds::WINDOW_PLAYERRETURN);
   provide<ui::kingwar::KingCombatLayer>(WindowIds::WINDOW_KINGCOMBATLAYER);
   provide<ui::kingwar::KingCombatAuditionLayer>(WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER);
   provide<ui::kingwar::HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
