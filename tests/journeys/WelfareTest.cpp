@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "engine/runtime/Http.h"
+#include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/Visit.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WayOut.h"
+#include "ui/welfare/AllPlayerRewardCell.h"
+#include "ui/welfare/GrowthFunCell.h"
+#include "ui/welfare/GrowthFundLayer.h"
+#include "ui/welfare/PlayerReturnAllCell.h"
+#include "ui/welfare/PlayerSelfCell.h"
+#include "ui/welfare/PlayersReturnLayer.h"
+
+namespace pelor::test {
+namespace {
+
+namespace request = sandbox::request;
+using ui::welfare::PlayerReturnAllCell;
+using ui::welfare::PlayerSelfCell;
+
+/// The growth fund on a server new enough for the hall to show it, and the returning players'
+/// rewards, reached from the timed events.
+class Welfare : public testing::Test, public Journey {
+ protected:
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+
+  /// A newcomer of Brightfen, a server of the sandbox's world that opened after the fund came.
+  void enterBrightfen() {
+    Json::Array servers = Json::parse(sandbox.web.serverList()).value()[0].items();
+    Json brightfen = servers[0];
+    brightfen.member("server_id") = 45;
+    brightfen.member("serverName") = "Brightfen";
+    servers.push_back(brightfen);
+    sandbox.web.setServerList(Json::array({Json::array(std::move(servers))}).dump());
+    reachLogin();
+    tap("Change");
+    tap("Brightfen");
+    tapPicture("images/enter_game");
+    waitFor("Begin");
+    type(0, "Wenna");
+    tap("Begin");
+    waitForGame();
+  }
+
+  template <class Window>
+  bool isOpen() const {
+    return !findAll<Window>(stage.get()).empty();
+  }
+
+  /// The first enabled claim button of the cells of that kind.
+  template <class Cell>
+  Ref<GameImageButton> claimable() const {
+    for (const auto& cell : findAll<Cell>(stage.get())) {
+      if (cell->button()->url() == "growth/get") return cell->button();
+    }
+    return nullptr;
+  }
+
+  template <class Cell>
+  std::vector<std::string> pictures() const {
+    std::map<int, std::string> byPlace;
+    for (const auto& cell : findAll<Cell>(stage.get()))
+      byPlace[cell->index()] = cell->button()->url();
+    std::vector<std::string> shown;
+    for (const auto& [place, picture] : byPlace) shown.push_back(picture);
+    return shown;
+  }
+
+  void closeRewards() {
+    waitUntil([&] { return isOpen<GetRewardPane>(); });
+    wait(0.5);
+    tap("OK");
+    waitUntil([&] { return !isOpen<GetRewardPane>(); });
+  }
+
+  void selectTab(int tab) {
+    tap(findAll<GameTabBar>(stage.get()).at(0)->tabs().at(static_cast<std::size_t>(tab)));
+    wait(0.5);
+  }
+
+  /// Pays at the page that the checkout opened, as the player's browser would.
+  void payAtCheckout() {
+    waitUntil([&] { return !runtime.application().openedAddresses.empty(); });
+    bool paid = false;
+    const auto transfer =
+        HttpTransfer::fetch({.url = runtime.application().openedAddresses.back()},
+                            {client.get(), [&](const HttpResponse&) { paid = true; }});
+    waitUntil([&] { return paid; });
+  }
+
+  /// Closes what the purchase opened, by the way each shows, until the fund shows again, or else
+  /// the town, from which the fund opens again.
+  void backToTheFund() {
+    for (int i = 0; i < 5 && isOpen<GameWindows>() && !isOpen<ui::welfare::GrowthFundLayer>();
+         ++i) {
+      Ref<DisplayObject> way;
+      for (const auto& window : findAll<GameWindows>(stage.get())) {
+        for (Ref<DisplayObject> frame = window; frame && !way; frame = frame->parent())
+          way = WayOut::find(*frame);
+      }
+      ASSERT_TRUE(way);
+      tap(way);
+      wait(1);
+    }
+    wait(2);
+    if (!isOpen<ui::welfare::GrowthFundLayer>()) tapPicture("hall/941");
+    waitUntil([&] { return isOpen<ui::welfare::GrowthFundLayer>(); });
+    wait(1);
+  }
+};
+
+TEST_F(Welfare, TheFundIsBoughtAfterARechargeOncePaysByLevelAndTheWelfareForAllFollows) {
+  enterBrightfen();
+  tapPicture("hall/941");
+  waitFor("64 players have bought the fund");
+  EXPECT_EQ(heard<request::GetBuyFundPeopleNum>(), 1);
+
+  // Below the recharge the fund needs, the recharge is offered and nothing is sent.
+  tap("Buy");
+  waitFor("Recharge 300 gold in all to buy the growth fund.");
+  tap("Recharge now");
+  waitFor("300 gold");
+  tap("300 gold");
+  payAtCheckout();
+  waitUntil([&] { return player()->TotalRecharge >= 300 && player()->Gold >= 250; });
+  wait(1);
+  backToTheFund();
+  EXPECT_EQ(heard<request::BuyGrowthFund>(), 0);
+  EXPECT_FALSE(player()->IsBuyGrowthFund);
+
+  const int gold = player()->Gold;
+  waitFor("Buy");
+  // Twice, before the answer can come.
+  const auto buy = findText("Buy");
+  stage.tap(buy);
+  stage.tap(buy);
+  waitUntil([&] { return player()->IsBuyGrowthFund; });
+  waitFor("65 players have bought the fund");
+  EXPECT_EQ(heard<request::BuyGrowthFund>(), 1);
+  waitUntil([&] { return player()->Gold == gold - 250; });
+
+  // A newcomer is at the first payment's level.
+  const auto payout = claimable<ui::welfare::GrowthFunCell>();
+  ASSERT_TRUE(payout);
+  tap(payout);
+  closeRewards();
+  EXPECT_EQ(heard<request::GetGrowthFundReward>(), 1);
+  EXPECT_EQ(player()->Gold, gold - 250 + 100);
+  EXPECT_EQ(pictures<ui::welfare::GrowthFunCell>().front(), "growth/is_get");
+
+  selectTab(ui::welfare::GrowthFundLayer::Welfare);
+  waitUntil([&] { return static_cast<bool>(claimable<ui::welfare::AllPlayerRewardCell>()); });
+  tap(claimable<ui::welfare::AllPlayerRewardCell>());
+  closeRewards();
+  EXPECT_EQ(heard<request::GetWelfareReward>(), 1);
+  EXPECT_THAT(player()->WelfareProgress, testing::ElementsAre(1));
+}
+
+TEST_F(Welfare, AReturnerTakesTheDayFromTheTimedEventsAndTheServerRewardsFromTheCount) {
+  enterAsVeteran();
+  tapPicture("hall/911");
+  waitFor("Homecoming");
+  tap("Homecoming");
+  waitFor("Collect");
+  tap("Collect");
+  waitUntil([&] { return isOpen<ui::welfare::PlayersReturnLayer>(); });
+  wait(0.5);
+  EXPECT_EQ(pictures<PlayerSelfCell>(),
+            (std::vector<std::string>{"growth/get", "growth/un_get", "growth/un_get"}));
+
+  tap(claimable<PlayerSelfCell>());
+  closeRewards();
+  EXPECT_EQ(heard<request::ActivityBackRequestDayRewards>(), 1);
+  EXPECT_EQ(pictures<PlayerSelfCell>(),
+            (std::vector<std::string>{"growth/is_get", "growth/un_get", "growth/un_get"}));
+
+  selectTab(ui::welfare::PlayersReturnLayer::Server);
+  waitUntil([&] { return heard<request::ActivityBackRequestBackPlayerNum>() == 1; });
+  wait(0.5);
+  EXPECT_EQ(pictures<PlayerReturnAllCell>(),
+            (std::vector<std::string>{"growth/get", "growth/un_get"}));
+  tap(claimable<PlayerReturnAllCell>());
+  closeRewards();
+  EXPECT_EQ(heard<request::ActivityBackRequestServerRewards>(), 1);
+  EXPECT_EQ(pictures<PlayerReturnAllCell>(),
+            (std::vector<std::string>{"growth/is_get", "growth/un_get"}));
+
+  // The server forgets the claims; the next page built shows none.
+  sandbox.game->act("welfare.clean", {});
+  wait(0.5);
+  selectTab(ui::welfare::PlayersReturnLayer::Own);
+  EXPECT_EQ(pictures<PlayerSelfCell>().front(), "growth/un_get");
+  selectTab(ui::welfare::PlayersReturnLayer::Server);
+  wait(0.5);
+  EXPECT_EQ(pictures<PlayerReturnAllCell>().front(), "growth/get");
+}
+
+}  // namespace
+}  // namespace pelor::test
