@@ -28,11 +28,12 @@ void tapText(Journey& journey, std::string_view text) {
   journey.wait(0.5);
 }
 
-/// The first server of the list takes a number above those of the servers that opened before the
-/// fund came, so that the hall shows the fund to a newcomer.
+/// The servers of the list take numbers above those of the servers that opened before the fund
+/// came, so that the hall shows the fund to a newcomer; neither is the veteran's then.
 void openAfterTheFund(Journey& journey) {
   Json::Array servers = Json::parse(journey.sandbox.web.serverList()).value()[0].items();
-  servers[0].member("server_id") = 45;
+  int id = 45;
+  for (Json& server : servers) server.member("server_id") = id++;
   journey.sandbox.web.setServerList(Json::array({Json::array(std::move(servers))}).dump());
 }
 
@@ -63,6 +64,7 @@ void playOnWelfare(bool newcomer, bool hostile, const char* suite) {
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
                             .newcomer = newcomer,
+                            .guided = false,
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,

@@ -84,7 +84,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlKingWarShop, controlGuildRace, controlHeroes,       controlMount,    controlCanyon,
         controlTower,       controlRuns,      controlLife,         controlTalents,  controlBag,
         controlChallenges,  controlGuild,     controlGuildDungeon, controlSpanRank, controlDeeds,
-        controlActivities,  controlSignIn, controlWelfare})
+        controlActivities,  controlSignIn,    controlWelfare})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -159,11 +159,11 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession,  servePlayer,      serveDebug,     serveTown,      serveChat,
-        serveQuests,   serveCombat,      serveGamble,    serveRecharge,  serveGuide,
-        serveItems,    serveBag,         serveCompose,   serveMount,     serveTalents,
-        serveMail,     serveSignIn,      serveKingWar,   serveGuildRace, serveHeroes,
-        serveLife,     serveRoleTalents, serveFates,     serveGuild,     serveGuildServices,
+       {serveSession,  servePlayer,      serveDebug,      serveTown,      serveChat,
+        serveQuests,   serveCombat,      serveGamble,     serveRecharge,  serveGuide,
+        serveItems,    serveBag,         serveCompose,    serveMount,     serveTalents,
+        serveMail,     serveSignIn,      serveKingWar,    serveGuildRace, serveHeroes,
+        serveLife,     serveRoleTalents, serveFates,      serveGuild,     serveGuildServices,
         serveSpanRank, serveDailyQuests, serveActivities, serveWelfare})
     serveFeature(visit);
   onVisit(visit);
