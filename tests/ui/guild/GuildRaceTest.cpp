@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/res/Res.h"
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -83,7 +84,8 @@ class GuildRace : public testing::Test, public TestUi {
                                   {.ID = 2, .NextId = 3, .Time = 0, .PosX = 160, .PosY = 260},
                                   {.ID = 3, .NextId = 0, .Time = 0, .PosX = 300, .PosY = 100}});
     sheets.add<SheetZMGMonsterData>({{.ID = 1, .Icon = 1}, {.ID = 2, .Icon = 2}});
-    sheets.add<SheetRoleLevelData>({{.Level = 30, .ZMGBetMoney = 4, .ZMGBetGuildMoney = 400}});
+    sheets.add<SheetRoleLevelData>({{.Level = 30, .ZMGBetMoney = 4, .ZMGBetGuildMoney = 400},
+                                    {.Level = 32, .ZMGBetMoney = 300'000}});
     const auto record = newPlayer();
     record->Level = 30;
     record->Money = 1'000'000;
@@ -329,6 +331,8 @@ TEST_F(GuildRace, OneBetARaceAndTheCellsFollowIt) {
   // 10000 times the stake of the player's level; the guild's own name is no markup.
   EXPECT_EQ(pane->price()->count(), 40'000);
   EXPECT_THAT(pane->message()->text(), testing::HasSubstr("&#60;b>Wolves"));
+  EXPECT_THAT(pane->message()->text(),
+              testing::HasSubstr("40000" + ResourceDB::create(Enums::eResourceType_Money)->name()));
   tap(pane->betButton());
   EXPECT_FALSE(pane->betButton()->isEnabled());
   server.take<request::ZMGBet>().reply(0);
@@ -359,6 +363,15 @@ TEST_F(GuildRace, NoBetWithoutAStakeOrOnceTheBettingIsOver) {
   EXPECT_FALSE(pane->price());
   EXPECT_FALSE(pane->betButton()->isEnabled());
   windows()->removePopUp(pane, true);
+  settle();
+
+  // A stake past what a purse can hold is more than the player has, not a wrapped small sum.
+  player()->Level = 32;
+  tap(cells().at(0)->betButton());
+  tap(popped<BetPane>()->betButton());
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_TRUE(shows(Lang::MoneyNotEnough_ToFish_Confirm()));
+  windows()->removePopUp(popped<BetPane>(), true);
 
   phase(ZMGManager::Running, 600);
   const auto cell = cells().at(0);

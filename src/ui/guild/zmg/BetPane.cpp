@@ -1,5 +1,8 @@
 #include "ui/guild/zmg/BetPane.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "assets/res/Res.h"
 #include "engine/base/Markup.h"
 #include "engine/display/Image.h"
@@ -27,11 +30,11 @@ constexpr std::int64_t stakeUnit = 10'000;
 constexpr Rgb amountColor = 0xFFDE00;
 constexpr Rgb nameColor = 0xFF0000;
 
-/// An amount with the name of its currency, or the bare amount for a currency that the sheet
-/// lacks.
+/// An amount immediately followed by the name of its currency, or the bare amount for a currency
+/// that the sheet lacks.
 std::string amountOf(std::int64_t amount, int type) {
   const auto currency = ResourceDB::create(type);
-  return std::to_string(amount) + (currency->sheet() ? " " + currency->name() : "");
+  return std::to_string(amount) + (currency->sheet() ? currency->name() : "");
 }
 
 }  // namespace
@@ -91,7 +94,9 @@ void BetPane::onBet() {
   const auto race = Global::zmgMgr();
   if (race->isOverBet()) return Global::windowMgr()->showMsg(Lang::ZMGBet_Over());
   if (!stake_ || !zmgInfo_ || !zmgInfo_->guildInfo) return;
-  if (!Common::isEnoughMoney(static_cast<int>(*stake_))) return;
+  // A stake beyond what a purse can hold is never affordable.
+  const int need = static_cast<int>(std::min<std::int64_t>(*stake_, INT_MAX));
+  if (!Common::isEnoughMoney(need) || need < *stake_) return;
   bet_->setEnabled(false);
   race->ZMGBet(zmgInfo_->guildInfo->GuildId);
 }
