@@ -1,5 +1,6 @@
 #include "game/model/pvp/ZMGManager.h"
 
+#include "engine/base/Trace.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -104,7 +105,11 @@ void ZMGManager::updateZMGActivity(int state, int endTime, const std::string& wi
 
 void ZMGManager::updateZMGCombatInfo(int promptId, const std::vector<std::string>& arguments) {
   const auto prompt = SheetErrorCodeData::findByPK(promptId);
-  if (!prompt) return;
+  if (!prompt) {
+    if (untoldPrompts_.insert(promptId).second)
+      trace("the race tells of fight {}, which the sheet lacks", promptId);
+    return;
+  }
   messages_ = {Common::substitutePushed(prompt->Text, arguments)};
   announce(GameEvent::UPDATE_ZMGMSG);
 }

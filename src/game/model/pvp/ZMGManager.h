@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ class ZMGManager : public ModelManager {
   /// Held by the bet request until it ends, whichever way.
   std::weak_ptr<const void> betInFlight_;
   std::vector<std::string> messages_;
+  /// The fight messages without a sheet row that have been traced.
+  std::set<int> untoldPrompts_;
 };
 
 }  // namespace pelor

@@ -4,6 +4,7 @@
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/model/pvp/ZMGManager.h"
 #include "game/records/ZMGGuildInfo.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/model/TestModel.h"
 
 namespace pelor::test {
@@ -64,8 +65,13 @@ TEST_F(ZMGManagerTest, KeepsTheLatestMessageThatHasARow) {
   sheets.add(SheetErrorCodeData{.ID = 1, .Text = "{0} won"});
   server.push().UpdateZMGCombatInfo(1, {"Ann"});
   server.push().UpdateZMGCombatInfo(1, {"Bob"});
+  const TraceLog log;
   server.push().UpdateZMGCombatInfo(2, {"Cy"});
+  server.push().UpdateZMGCombatInfo(2, {"Di"});
   EXPECT_EQ(race->zmgMsgList(), Lines{"Bob won"});
+  // A message off the sheet is traced once.
+  ASSERT_EQ(log.notes().size(), 1u);
+  EXPECT_NE(log.notes()[0].find(" 2,"), std::string::npos);
   EXPECT_EQ(events.take().size(), 2u);
 }
 
