@@ -29,6 +29,7 @@ constexpr int closedNow = 2;
 constexpr int hour = 3600;
 constexpr int stake = 3 * 10'000;
 constexpr int prize = 250;
+constexpr int finishedPrompt = 9103;
 
 /// A veteran in the race's first guild, on a track of three nodes ten minutes apart, whose foes
 /// are of quality 1 and 2; the clock is set to 10:00 of a day (UTC).
@@ -56,6 +57,10 @@ class GuildRaceTest : public testing::Test, public SandboxClient {
       ++guildsTold;
       if (!guilds.empty()) firstHp = guilds.front()->Hp;
     });
+    rpc->handle_UpdateZMGCombatInfo(owner,
+                                    [this](int prompt, const std::vector<std::string>& said) {
+                                      if (prompt == finishedPrompt) cameFirst.push_back(said.at(0));
+                                    });
   }
 
   struct Registration {
@@ -94,6 +99,8 @@ class GuildRaceTest : public testing::Test, public SandboxClient {
   std::string lastWinner;
   int guildsTold = 0;
   int firstHp = 0;
+  /// The guilds that the message bar said reached the keep first.
+  std::vector<std::string> cameFirst;
 };
 
 TEST_F(GuildRaceTest, OnlyAGuildsMembersWatchTheRaceWhileItIsOpen) {
@@ -176,9 +183,12 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_GE(guildsTold, 1) << "each arrival at a node is news";
   EXPECT_EQ(firstHp, fullHp - 900 * 10 / (2 + 5)) << "the first foe's toll on a guild of level 2";
   const int seals = player().GuildMoney;
+  advance(600);
   advance(hour);
   EXPECT_THAT(phases, testing::ElementsAre(racing, closed));
   EXPECT_EQ(lastWinner, "Lanternwardens");
+  EXPECT_THAT(cameFirst, testing::ElementsAre("Lanternwardens"))
+      << "no other guild is told it came first";
   EXPECT_EQ(player().GuildMoney, seals + prize);
   advance(14 * hour);
   EXPECT_EQ(player().GuildMoney, seals + prize) << "paid once";

@@ -261,10 +261,13 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   int& told = race.fightsTold[visit.player().entityId.value()];
   const ZMGGuildInfo* latest = nullptr;
   Standing fought;
+  // Of the guilds that arrived together, the one that leads is the news.
+  const EntityId leader = winnerOf(race, now);
   for (const auto& guild : race.guilds) {
     const Standing standing = standingAt(guild->Level, race.raceStart, now);
     if (standing.reached > 0 && standing.arrived > told &&
-        (!latest || standing.arrived > fought.arrived)) {
+        (!latest || standing.arrived > fought.arrived ||
+         (standing.arrived == fought.arrived && guild->GuildId == leader))) {
       latest = guild.get();
       fought = standing;
     }
@@ -274,7 +277,8 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   const auto foe = SheetZMGMonsterData::findByPK(fought.node->Type);
   const std::string foeName = foe ? foe->Name : "";
   if (fought.hp <= 0) return visit.push().UpdateZMGCombatInfo(fellPrompt, {latest->Name, foeName});
-  if (!SheetZMGNodeData::findByPK(fought.node->NextId))
+  // Only the guild that leads at the keep came first; any other there only beat its foe.
+  if (!SheetZMGNodeData::findByPK(fought.node->NextId) && leader == latest->GuildId)
     return visit.push().UpdateZMGCombatInfo(finishedPrompt, {latest->Name, foeName});
   visit.push().UpdateZMGCombatInfo(
       beatPrompt, {latest->Name, foeName, std::to_string(damage(*fought.node, latest->Level))});
