@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Error.h"
 #include "game/data/Lang.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -49,8 +50,13 @@ void walkToTheRace(Journey& journey) {
 /// From the hall to the guild's dungeons: the guild, then its dungeon button, with registration
 /// open. A step that does not come leaves play to start where it is.
 void walkToTheDungeons(Journey& journey) {
-  if (!journey.sandbox.game->visits().empty())
-    journey.sandbox.game->act("guilddungeon.phase", {"1"});
+  // A player who has left the game, or has come back as a new character of no guild, has no
+  // dungeons to open.
+  try {
+    if (!journey.sandbox.game->visits().empty())
+      journey.sandbox.game->act("guilddungeon.phase", {"1"});
+  } catch (const Error&) {
+  }
   walkToTheGuild(journey);
   for (const auto& button : findAll<GameButton>(journey.stage.get())) {
     if (button->label() != Lang::Dungon()) continue;
