@@ -46,9 +46,10 @@ void WonderfulPane::initialize() {
 }
 
 void WonderfulPane::openParticular() {
-  const Value entry = data();
-  Global::windowMgr()->open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, entry,
-                            {{WindowIds::WINDOW_WONDERFUL_PANE, entry}});
+  // Back here with the same entry, and from here on as this window would have gone.
+  ReturnChain back = {{WindowIds::WINDOW_WONDERFUL_PANE, data()}};
+  back.insert(back.end(), lastAction().begin(), lastAction().end());
+  Global::windowMgr()->open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, data(), back);
 }
 
 }  // namespace pelor::ui::wonderful

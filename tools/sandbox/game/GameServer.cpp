@@ -84,7 +84,8 @@ GameServer::GameServer(const Passport& passport, int port)
         controlKingWarShop, controlGuildRace, controlHeroes,       controlMount,    controlCanyon,
         controlTower,       controlRuns,      controlLife,         controlTalents,  controlBag,
         controlChallenges,  controlGuild,     controlGuildDungeon, controlSpanRank, controlDeeds,
-        controlActivities,  controlSignIn,    controlWelfare})
+        controlActivities,  controlSignIn,    controlWelfare,
+        controlEvents})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -164,7 +165,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveItems,    serveBag,         serveCompose,    serveMount,     serveTalents,
         serveMail,     serveSignIn,      serveKingWar,    serveGuildRace, serveHeroes,
         serveLife,     serveRoleTalents, serveFates,      serveGuild,     serveGuildServices,
-        serveSpanRank, serveDailyQuests, serveActivities, serveWelfare})
+        serveSpanRank, serveDailyQuests, serveActivities, serveWelfare, serveEvents})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -165,6 +165,13 @@ void enterSpanRank(Visit& visit);
 void serveWelfare(Visit& visit);
 /// Tells the returning players' event at each entry, and each midnight whether a day is due.
 void enterWelfare(Visit& visit);
+/// The guild's ranking of a timed quest, and the rewards of the timed events' daily quests.
+void serveEvents(Visit& visit);
+/// Tells the timed events that run at each entry.
+void enterEvents(Visit& visit);
+/// Answers the claim of a daily quest that the timed events run, and says whether it was one: the
+/// handler of the daily quests hands every claim here first.
+bool claimServerQuest(Visit& visit, const request::GetDailyQuestReward& claim);
 
 // The actions that features add to `GameServer::controls`, each in its feature's file.
 
@@ -214,6 +221,8 @@ void controlActivities(GameServer& server);
 void controlSignIn(GameServer& server);
 /// `welfare.buyers`, `welfare.returners`, `welfare.return`, `welfare.clean`.
 void controlWelfare(GameServer& server);
+/// "events.run", "events.count", "events.discount".
+void controlEvents(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

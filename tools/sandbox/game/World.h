@@ -14,6 +14,7 @@
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Deeds.h"
+#include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/GuildRace.h"
@@ -121,6 +122,8 @@ struct World {
   std::optional<SpanRanking> spanRanking;
   /// The fund's buyers and the players come home, as the operator set them for this start.
   WelfareSettings welfare;
+  /// The timed events that the operator runs, for this start; none at first.
+  std::optional<TimedEventRun> timedEvents;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.

@@ -11,6 +11,7 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Deeds.h"
+#include "tools/sandbox/game/features/Events.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -116,8 +117,9 @@ RecordList<ResourceDB> giveQuest(Visit& visit, const SheetDailyQuestData& quest)
 
 void claimQuest(Visit& visit, const request::GetDailyQuestReward& claim) {
   if (followDeedsDay(visit)) tellDailyQuests(visit);
+  // A quest that the server opens for a while belongs to the timed events.
+  if (claimServerQuest(visit, claim)) return;
   const auto quest = SheetDailyQuestData::findByPK(claim.questId);
-  // A quest that the server opens for a while is a timed event, which this server does not run.
   if (!quest || quest->OpenByBackground != 0) return claim.reply(refused, {});
   DailyDeeds& deeds = visit.character->deeds;
   if (deeds.questsTaken.contains(quest->ID) || !isDone(visit, *quest))
@@ -175,6 +177,8 @@ void tellDailyQuests(Visit& visit) {
     status->iVal2 = statusOf(visit, *quest);
     statuses.push_back(status);
   }
+  // The list replaces every status that the client knows, those of the timed events' quests too.
+  for (const auto& status : serverQuestStatuses(visit)) statuses.push_back(status);
   const DailyDeeds& deeds = visit.character->deeds;
   visit.push().UpdateDailyQuestList(statuses);
   visit.push().UpdateDailyQuestLiveness(deeds.liveness);

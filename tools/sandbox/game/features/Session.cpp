@@ -51,6 +51,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterGuildDungeon(visit);
   enterSpanRank(visit);
   enterWelfare(visit);
+  enterEvents(visit);
   watchMines(visit);
 }
 

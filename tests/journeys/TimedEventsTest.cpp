@@ -1,0 +1,227 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/DataManager.h"
+#include "game/model/activities/WonderfulDiscountDB.h"
+#include "game/records/DailyQuestDB.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/protocol/Requests.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/guild/GuildRechargeRank.h"
+#include "ui/toolkit/guild/GuildRechergeRankCell.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/wonderful/WonderfulCell.h"
+#include "ui/wonderful/WonderfulDesc.h"
+#include "ui/wonderful/WonderfulItem.h"
+#include "ui/wonderful/WonderfulLayer.h"
+#include "ui/wonderful/WonderfulPane.h"
+#include "ui/wonderful/WonderfulParticular.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace server::request;
+using namespace ui::wonderful;
+
+// The timed quests of the sample world: two steps of one recharge goal, and the guild's recharge.
+constexpr int firstStep = 501;
+constexpr int guildQuest = 503;
+
+class TimedEventsJourney : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  Ref<ui::hall::ActivityButton> eventButton() const {
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      if (button->actionId() == WindowIds::WINDOW_WONDERFUL) return button;
+    }
+    return nullptr;
+  }
+
+  /// The hall's button stands out with its clip while some event is unseen.
+  bool isAnimated() const {
+    const auto button = eventButton();
+    return button && !refCast<GameImageButton>(button->button());
+  }
+
+  void openList() {
+    wait(0.5);
+    tapPicture("hall/911");
+    waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
+    wait(0.5);
+  }
+
+  /// The rows of the list, top to bottom.
+  std::vector<Ref<WonderfulCell>> rows() const {
+    auto cells = findAll<WonderfulCell>(shown<WonderfulLayer>()->list());
+    std::ranges::sort(cells, {}, [](const auto& cell) { return cell->y(); });
+    return cells;
+  }
+
+  template <class Kind>
+  Ref<WonderfulCell> rowOf() const {
+    for (const auto& row : rows()) {
+      if (refCast<Kind>(row->data().object())) return row;
+    }
+    return nullptr;
+  }
+
+  Ref<WonderfulCell> rowOfQuest(int id) const {
+    for (const auto& row : rows()) {
+      const auto quest = refCast<DailyQuestDB>(row->data().object());
+      if (quest && quest->id == id) return row;
+    }
+    return nullptr;
+  }
+
+  /// Scrolls the row's entry into view first.
+  void openDetail(const Ref<WonderfulCell>& row) {
+    const Ref<Object> entry(row->data().object());
+    const auto list = shown<WonderfulLayer>()->list();
+    list->scrollToDisplayIndex(list->dataProvider().indexOf(entry));
+    wait(0.5);
+    for (const auto& shownRow : rows()) {
+      if (Ref<Object>(shownRow->data().object()) == entry) tap(shownRow);
+    }
+    waitUntil([&] { return shown<WonderfulPane>() != nullptr; });
+    wait(0.3);
+  }
+
+  void openGroup() {
+    tap(shown<WonderfulPane>()->particular());
+    waitUntil([&] { return shown<WonderfulParticular>() != nullptr; });
+    wait(0.3);
+  }
+};
+
+TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
+  sandbox.game->act("events.run");
+  enterAsNewcomer();
+  wait(1);
+  EXPECT_TRUE(isAnimated());
+
+  openList();
+  // The banner first, then the guild's recharge, the first step of the goal and the discount.
+  ASSERT_EQ(rows().size(), 4U);
+  for (const auto& row : rows()) EXPECT_EQ(row->corner(), "activity/new");
+  EXPECT_FALSE(rowOfQuest(firstStep + 1));
+
+  openDetail(rowOf<WonderfulDiscountDB>());
+  const auto item = shown<WonderfulPane>()->item();
+  ASSERT_TRUE(item);
+  EXPECT_THAT(item->description()->text(), testing::HasSubstr("-20%"));
+  tap(item->goTo());
+  EXPECT_TRUE(shows("The Mystic Shop is not open yet."));
+  tap(shown<WonderfulPane>()->windowClose());
+  waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
+  wait(0.5);
+  EXPECT_EQ(rowOf<WonderfulDiscountDB>()->corner(), "");
+
+  // The sandbox counts the first step as recharged.
+  sandbox.game->act("events.count", {std::to_string(firstStep), "100"});
+  tap(shown<WonderfulLayer>()->windowClose());
+  openList();
+  EXPECT_EQ(rowOfQuest(firstStep)->corner(), "activity/complete");
+  openDetail(rowOfQuest(firstStep));
+  openGroup();
+  const auto items = shown<WonderfulParticular>()->items();
+  ASSERT_EQ(items.size(), 2U);
+  const auto claim = items[0]->claim();
+  ASSERT_TRUE(claim);
+  tap(claim);
+  tap(claim);
+  waitFor("For");
+  EXPECT_EQ(sandbox.game->visit().heard<GetDailyQuestReward>(), 1);
+  tap("OK");
+  wait(0.5);
+  const auto listed = Global::dataMgr()->activityList();
+  EXPECT_TRUE(std::ranges::none_of(listed, [](const auto& entry) {
+    const auto quest = refCast<DailyQuestDB>(entry);
+    return quest && quest->id == firstStep;
+  }));
+
+  // The rest is looked at: the banner and the guild's recharge.
+  tap(shown<WonderfulParticular>()->windowClose());
+  waitUntil([&] { return shown<WonderfulPane>() != nullptr; });
+  tap(shown<WonderfulPane>()->windowClose());
+  waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
+  wait(0.5);
+  // Each opening of the list makes its rows anew.
+  const auto unseen = [&] {
+    const auto all = rows();
+    const auto found = std::ranges::find(all, std::string("activity/new"), &WonderfulCell::corner);
+    return found == all.end() ? nullptr : *found;
+  };
+  for (int looked = 0; looked < 4 && unseen(); ++looked) {
+    openDetail(unseen());
+    tap(shown<WonderfulPane>()->windowClose());
+    waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
+    wait(0.5);
+  }
+  tap(shown<WonderfulLayer>()->windowClose());
+  wait(1);
+  EXPECT_FALSE(isAnimated());
+
+  // The marks are the device's, and stay after a new start.
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
+  openList();
+  EXPECT_EQ(rowOf<WonderfulDiscountDB>()->corner(), "");
+}
+
+TEST_F(TimedEventsJourney, AGuildsRankingNeedsAGuild) {
+  sandbox.game->act("events.run");
+  enterAsNewcomer();
+  openList();
+  openDetail(rowOfQuest(guildQuest));
+  openGroup();
+  const auto item = shown<WonderfulParticular>()->items().at(0);
+  tap(item->rankButton());
+  EXPECT_TRUE(shows("Join a guild first."));
+  EXPECT_FALSE(shown<GuildRechargeRank>());
+}
+
+TEST_F(TimedEventsJourney, AGuildsMembersRankByWhatTheyRecharged) {
+  sandbox.game->act("events.run");
+  enterAsVeteran();
+  sandbox.game->act("events.count", {std::to_string(guildQuest), "200"});
+  openList();
+  openDetail(rowOfQuest(guildQuest));
+  openGroup();
+  tap(shown<WonderfulParticular>()->items().at(0)->rankButton());
+  waitUntil([&] { return shown<GuildRechargeRank>() != nullptr; });
+  wait(0.5);
+  EXPECT_EQ(sandbox.game->visit().heard<GuildRequsetDailyQuestRank>(), 1);
+  auto cells = findAll<GuildRechergeRankCell>(shown<GuildRechargeRank>()->list());
+  std::ranges::sort(cells, {}, [](const auto& cell) { return cell->y(); });
+  ASSERT_GE(cells.size(), 4U);
+  EXPECT_EQ(cells[0]->badge()->picture(), "images/rank_1");
+  EXPECT_EQ(cells[2]->badge()->picture(), "images/rank_3");
+  EXPECT_TRUE(cells[3]->badge()->digits());
+  // The player recharged the most, and is the only one in green.
+  EXPECT_EQ(cells[0]->item()->Id, player()->entityId);
+  EXPECT_EQ(cells[0]->name()->color(), AssetsPack::LABEL_GREEN);
+  EXPECT_EQ(cells[1]->name()->color(), AssetsPack::LABEL_WHITE);
+  EXPECT_EQ(cells[0]->share()->value(), "66.67%");
+  EXPECT_EQ(cells[1]->share()->value(), "50%");
+  EXPECT_EQ(cells[2]->share()->value(), "33.33%");
+}
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,74 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/records/GuildRechargePlayerDB.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int quest = 501;
+
+/// A newcomer on a server that runs one timed quest with a target of 100.
+class EventsTest : public testing::Test, public SandboxClient {
+ protected:
+  EventsTest() {
+    sheets.add(SheetDailyQuestData{
+        .ID = quest, .OpenByBackground = 1, .CounterType = 12, .CounterTimes = 100});
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    serveEvents(*visit);
+    serveDailyQuests(*visit);
+    world.timedEvents = TimedEventRun{
+        .questsOfSheet = true, .questsStart = world.now() - 10, .questsEnd = world.now() + 60};
+    rpc->handle_UpdateDailyQuestItem(
+        owner, [this](int id, int status) { pushes.push_back(fmt::format("{} {}", id, status)); });
+  }
+
+  std::string claim(int id) {
+    std::string answer = "none";
+    rpc->GetDailyQuestReward(id).callback(owner,
+                                          [&](int result, const RecordList<ResourceDB>& rewards) {
+                                            answer = fmt::format("{} {}", result, rewards.size());
+                                          });
+    flush();
+    return answer;
+  }
+
+  test::TestSheets sheets;
+  std::vector<std::string> pushes;
+};
+
+TEST_F(EventsTest, AQuestIsClaimedOnceItsTargetIsReachedAndOnlyWhileItRuns) {
+  EXPECT_EQ(claim(quest), "-1 0");
+  EXPECT_EQ(serverQuestStatuses(*visit).at(0)->iVal2, 0);
+  world.timedEvents->counts[visit->character.get()][quest] = 100;
+  const int gold = player().Gold;
+  EXPECT_EQ(claim(quest), "0 2");
+  EXPECT_GT(player().Gold, gold);
+  EXPECT_THAT(pushes, ElementsAre("501 -1"));
+  EXPECT_EQ(claim(quest), "-1 0");
+  // A quest that no event runs, such as one of the daily-quest sheet's own.
+  EXPECT_EQ(claim(3), "-1 0");
+
+  world.timedEvents->counts[visit->character.get()][quest] = 100;
+  world.clockOffsetMillis += 61'000;
+  EXPECT_EQ(claim(quest), "-1 0");
+}
+
+TEST_F(EventsTest, TheGuildsRankingIsRefusedWithoutAGuild) {
+  std::string answer = "none";
+  rpc->GuildRequsetDailyQuestRank(quest).callback(
+      owner, [&](int result, const RecordList<GuildRechargePlayerDB>& members) {
+        answer = fmt::format("{} {}", result, members.size());
+      });
+  flush();
+  EXPECT_EQ(answer, "-1 0");
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

@@ -1,0 +1,230 @@
+#include "tools/sandbox/game/features/Events.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/records/GuildMemberDB.h"
+#include "game/records/GuildRechargePlayerDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Guild.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = -1;
+constexpr int taken = -1;
+constexpr int weekSeconds = 7 * 86400;
+/// The action whose discount the sample run holds, the mystical shop's, at 80 per cent.
+constexpr int sampleAction = 6;
+constexpr int sampleDiscount = 80;
+/// The gold that the other members of a guild have recharged for a quest, by their place among
+/// the members that are no player.
+constexpr int townsfolkRecharges[] = {150, 100, 60, 30, 10};
+
+/// The sheet's quests that the server opens for a period, each with a reward of its own.
+void makeQuestsOfSheet(TimedEventRun& run) {
+  if (!run.questsOfSheet || !run.quests.empty()) return;
+  for (const auto row : SheetDailyQuestData::getDatas()) {
+    if (row->OpenByBackground != 1) continue;
+    const auto quest = run.quests.emplace_back(make<DailyQuestDB>());
+    quest->id = row->ID;
+    quest->startTime = run.questsStart;
+    quest->endTime = run.questsEnd;
+    quest->questName = row->Name;
+    quest->targetNum = row->CounterTimes;
+    quest->Title = row->Name;
+    quest->Describe = row->Desc;
+    quest->res = {ResourceDB::create(2, row->CounterTimes / 2),
+                  ResourceDB::create(1, row->CounterTimes * 100)};
+  }
+}
+
+TimedEventRun* runOf(Visit& visit) {
+  if (!visit.world.timedEvents) return nullptr;
+  makeQuestsOfSheet(*visit.world.timedEvents);
+  return &*visit.world.timedEvents;
+}
+
+Ref<DailyQuestDB> findQuest(const TimedEventRun& run, int id) {
+  const auto found =
+      std::ranges::find(run.quests, id, [](const auto& quest) { return quest->id.value(); });
+  return found == run.quests.end() ? nullptr : *found;
+}
+
+int& countOf(TimedEventRun& run, const Visit& visit, int questId) {
+  return run.counts[visit.character.get()][questId];
+}
+
+Ref<IntInt> status(int id, int value) {
+  const auto pair = make<IntInt>();
+  pair->iVal1 = id;
+  pair->iVal2 = value;
+  return pair;
+}
+
+void tellRun(Visit& visit) {
+  TimedEventRun* run = runOf(visit);
+  if (!run || !visit.character) return;
+  visit.push().UpdateDailyQuestByBackground(run->quests);
+  for (const auto& quest : run->quests) {
+    visit.push().UpdateDailyQuestItem(quest->id, countOf(*run, visit, quest->id));
+  }
+  visit.push().UpdateDiscountActions(run->discounts);
+  if (run->banner) {
+    const auto& banner = *run->banner;
+    visit.push().UpdateBannerActivitysInfo(banner.startTime, banner.endTime, banner.title,
+                                           banner.content);
+  }
+}
+
+void tellEveryone(GameServer& server) {
+  for (Visit* visit : server.visits()) tellRun(*visit);
+}
+
+/// The run of the sample world: its daily quests that the server opens, for a week from now, the
+/// mystical shop's discount and a banner.
+TimedEventRun sampleRun(int now) {
+  TimedEventRun run;
+  run.questsOfSheet = true;
+  run.questsStart = now - 60;
+  run.questsEnd = now + weekSeconds;
+  const auto discount = run.discounts.emplace_back(make<DiscountActionDB>());
+  discount->ActionId = sampleAction;
+  discount->Discount = sampleDiscount;
+  discount->StartTime = now - 60;
+  discount->ExpireTime = now + weekSeconds;
+  run.banner = TimedEventRun::Banner{.startTime = now - 60,
+                                     .endTime = now + weekSeconds,
+                                     .title = "Festival of the harvest",
+                                     .content = "The town celebrates all week.\\nCome and see!"};
+  return run;
+}
+
+/// A quest of the run whose count has reached its target, inside its period, not yet taken: its
+/// rewards. Anything else is refused.
+void claimServerQuestReward(Visit& visit, TimedEventRun& run, const DailyQuestDB& quest,
+                            const request::GetDailyQuestReward& claim) {
+  const int now = visit.world.now();
+  int& count = countOf(run, visit, quest.id);
+  const bool running = quest.startTime <= now && (quest.endTime == 0 || now < quest.endTime);
+  if (!running || count == taken || count < quest.targetNum) return claim.reply(refused, {});
+  count = taken;
+  for (const auto& reward : quest.res) visit.give(*reward);
+  claim.reply(0, quest.res);
+  visit.push().UpdateDailyQuestItem(quest.id, taken);
+}
+
+/// The members of the player's guild by the gold that they recharged for the quest, the most
+/// first; refused without a guild.
+void rankGuild(Visit& visit, const request::GuildRequsetDailyQuestRank& ask) {
+  GuildHall* guild = guildOf(visit);
+  TimedEventRun* run = runOf(visit);
+  if (!guild || !run || !findQuest(*run, ask.questId)) return ask.reply(refused, {});
+  RecordList<GuildRechargePlayerDB> ranked;
+  std::size_t townsperson = 0;
+  for (const auto& member : guild->members) {
+    const auto row = ranked.emplace_back(make<GuildRechargePlayerDB>());
+    row->Id = member->Id;
+    row->Name = member->Name;
+    row->Level = member->Level;
+    row->RoleId = member->Sex;
+    row->Position = member->Position;
+    if (const auto character = characterOf(visit.world, member->Id)) {
+      const auto counts = run->counts.find(character.get());
+      const bool counted = counts != run->counts.end() && counts->second.contains(ask.questId);
+      row->RechargeValue = counted ? std::max(counts->second.at(ask.questId), 0) : 0;
+    } else {
+      const std::size_t place = std::min(townsperson++, std::size(townsfolkRecharges) - 1);
+      row->RechargeValue = townsfolkRecharges[place];
+    }
+  }
+  std::ranges::stable_sort(ranked, std::greater{},
+                           [](const auto& row) { return row->RechargeValue.value(); });
+  ask.reply(0, ranked);
+}
+
+/// `events.run`: the sample run on every server, told to every player who is in.
+void startRun(GameServer& server) {
+  server.world.timedEvents = sampleRun(server.world.now());
+  tellEveryone(server);
+}
+
+/// `events.count QUEST COUNT`: what the player who entered last has done of a quest of the run.
+void setCount(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes a quest and a count");
+  const int questId = integerArgument(arguments, 0);
+  const int count = integerArgument(arguments, 1);
+  Visit& visit = enteredLast(server);
+  TimedEventRun* run = runOf(visit);
+  if (!run || !findQuest(*run, questId)) throw Error("no quest {} runs", questId);
+  countOf(*run, visit, questId) = count;
+  visit.push().UpdateDailyQuestItem(questId, count);
+}
+
+/// `events.discount ACTION PERCENT`: puts a discount in force for a week, in place of one for the
+/// same action; a percentage of 0 ends it.
+void setDiscount(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes an action and a percentage");
+  if (!server.world.timedEvents) server.world.timedEvents.emplace();
+  auto& discounts = server.world.timedEvents->discounts;
+  const int action = integerArgument(arguments, 0);
+  const int percent = integerArgument(arguments, 1);
+  std::erase_if(discounts, [&](const auto& discount) { return discount->ActionId == action; });
+  if (percent > 0) {
+    const auto discount = discounts.emplace_back(make<DiscountActionDB>());
+    discount->ActionId = action;
+    discount->Discount = percent;
+    discount->StartTime = server.world.now() - 60;
+    discount->ExpireTime = server.world.now() + weekSeconds;
+  }
+  tellEveryone(server);
+}
+
+}  // namespace
+
+RecordList<IntInt> serverQuestStatuses(Visit& visit) {
+  RecordList<IntInt> statuses;
+  TimedEventRun* run = runOf(visit);
+  if (!run) return statuses;
+  for (const auto& quest : run->quests) {
+    statuses.push_back(status(quest->id, countOf(*run, visit, quest->id)));
+  }
+  return statuses;
+}
+
+bool claimServerQuest(Visit& visit, const request::GetDailyQuestReward& claim) {
+  TimedEventRun* run = runOf(visit);
+  const auto quest = run ? findQuest(*run, claim.questId) : nullptr;
+  if (!quest) return false;
+  claimServerQuestReward(visit, *run, *quest, claim);
+  return true;
+}
+
+void enterEvents(Visit& visit) {
+  tellRun(visit);
+}
+
+void serveEvents(Visit& visit) {
+  visit.on<request::GuildRequsetDailyQuestRank>(rankGuild);
+}
+
+void controlEvents(GameServer& server) {
+  auto& controls = server.controls;
+  controls.add("events.run", "",
+               "runs the sample timed events on every server: the daily quests that the server "
+               "opens, a discount of the mystical shop and a banner",
+               [&server](const Controls::Arguments&) { startRun(server); });
+  controls.add("events.count", "QUEST COUNT",
+               "sets what the player who entered last has done of a quest of the timed events",
+               [&server](const Controls::Arguments& a) { setCount(server, a); });
+  controls.add("events.discount", "ACTION PERCENT",
+               "puts a discount in force for a week, 0 ends it",
+               [&server](const Controls::Arguments& a) { setDiscount(server, a); });
+}
+
+}  // namespace pelor::sandbox
