@@ -265,6 +265,19 @@ BENCHMARK_CAPTURE(openWindow, kingWarShop, WindowIds::WINDOW_KINGCOMBATSHOPLAYER
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, timedEvents, WindowIds::WINDOW_WONDERFUL, "Events")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, timedEventDetail, WindowIds::WINDOW_WONDERFUL_PANE, "All steps")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, timedEventSteps, WindowIds::WINDOW_WONDERFUL_PARTICULAR,
+                  "Event details")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, rankings, WindowIds::WINDOW_SPANRANKLAYER, "Combat power")
     ->Iterations(30)
     ->UseManualTime()

@@ -1,0 +1,73 @@
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/monkey/Monkey.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+
+namespace pelor::test {
+namespace {
+
+/// Taps the first button that shows the picture, if one does.
+bool tapPicture(Journey& journey, std::string_view path) {
+  for (const auto& button : findAll<GameImageButton>(journey.stage.get())) {
+    if (button->url() != path) continue;
+    journey.stage.tap(button);
+    journey.wait(0.3);
+    return true;
+  }
+  return false;
+}
+
+/// The sandbox runs its timed events, and play starts on their list, reached by the hall's event
+/// button. A step that does not come leaves play to start where it is.
+void playOnEvents(bool newcomer, bool hostile, const char* suite) {
+  const int actions = Monkey::actionsFromEnvironment(150);
+  for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
+    Journey journey;
+    if (hostile) {
+      journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
+    }
+    Monkey monkey(journey, {.seed = seed,
+                            .actions = actions,
+                            .newcomer = newcomer,
+                            .allowsFault = hostile ? faultAServerMayCause : nullptr,
+                            .wayOutEvery = 40,
+                            .suite = suite,
+                            .startAt = [&journey, seed] {
+                              journey.sandbox.game->act("events.run");
+                              // On even seeds the first step of the recharge goal is reached.
+                              if (seed % 2 == 0)
+                                journey.sandbox.game->act("events.count", {"501", "100"});
+                              journey.wait(1);
+                              tapPicture(journey, "hall/911");
+                              journey.wait(1);
+                            }});
+    monkey.run();
+    if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
+  }
+}
+
+/// Random play that starts on the timed-event list: its rows, the details, the list of a group's
+/// quests with their claims, the guild's ranking and the ways to the events' own windows. The
+/// hostile suite plays them against a sandbox that misbehaves from the first entry on.
+class EventsPlay : public testing::TestWithParam<bool> {};
+class HostileEventsPlay : public testing::TestWithParam<bool> {};
+
+TEST_P(EventsPlay, StartsOnTheEventListAndFindsNoFaultAndAlwaysAWayBack) {
+  playOnEvents(GetParam(), false, "EventsPlay");
+}
+
+TEST_P(HostileEventsPlay, StartsOnTheEventListAndSurvivesAndAlwaysFindsAWayBack) {
+  playOnEvents(GetParam(), true, "HostileEventsPlay");
+}
+
+const auto nameOf = [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "Newcomer" : "Veteran";
+};
+INSTANTIATE_TEST_SUITE_P(As, EventsPlay, testing::Bool(), nameOf);
+INSTANTIATE_TEST_SUITE_P(As, HostileEventsPlay, testing::Bool(), nameOf);
+
+}  // namespace
+}  // namespace pelor::test
