@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ void playOnEvents(bool newcomer, bool hostile, const char* suite) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
     Journey journey;
+    bool started = false;
     if (hostile) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }
@@ -35,11 +37,14 @@ void playOnEvents(bool newcomer, bool hostile, const char* suite) {
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&journey, seed] {
-                              journey.sandbox.game->act("events.run");
-                              // On even seeds the first step of the recharge goal is reached.
-                              if (seed % 2 == 0)
-                                journey.sandbox.game->act("events.count", {"501", "100"});
+                            .startAt = [&journey, &started, seed] {
+                              // Once, at the first entry: later ways back find the events running.
+                              if (!std::exchange(started, true)) {
+                                journey.sandbox.game->act("events.run");
+                                // On even seeds the first step of the recharge goal is reached.
+                                if (seed % 2 == 0)
+                                  journey.sandbox.game->act("events.count", {"501", "100"});
+                              }
                               journey.wait(1);
                               tapPicture(journey, "hall/911");
                               journey.wait(1);

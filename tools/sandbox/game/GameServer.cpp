@@ -84,8 +84,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlKingWarShop, controlGuildRace, controlHeroes,       controlMount,    controlCanyon,
         controlTower,       controlRuns,      controlLife,         controlTalents,  controlBag,
         controlChallenges,  controlGuild,     controlGuildDungeon, controlSpanRank, controlDeeds,
-        controlActivities,  controlSignIn,    controlWelfare,
-        controlEvents})
+        controlActivities,  controlSignIn,    controlWelfare,      controlEvents})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -165,7 +164,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveItems,    serveBag,         serveCompose,    serveMount,     serveTalents,
         serveMail,     serveSignIn,      serveKingWar,    serveGuildRace, serveHeroes,
         serveLife,     serveRoleTalents, serveFates,      serveGuild,     serveGuildServices,
-        serveSpanRank, serveDailyQuests, serveActivities, serveWelfare, serveEvents})
+        serveSpanRank, serveDailyQuests, serveActivities, serveWelfare,   serveEvents})
     serveFeature(visit);
   onVisit(visit);
 }
