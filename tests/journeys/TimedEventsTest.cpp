@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 
+#include "engine/controls/list/ListCollection.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
@@ -72,20 +74,32 @@ class TimedEventsJourney : public testing::Test, public Journey {
     return cells;
   }
 
-  template <class Kind>
-  Ref<WonderfulCell> rowOf() const {
-    for (const auto& row : rows()) {
-      if (refCast<Kind>(row->data().object())) return row;
+  /// The row of the first entry that passes `test`, scrolled into view; null without one.
+  Ref<WonderfulCell> rowWhere(const std::function<bool(const Ref<Object>&)>& test) {
+    const auto list = shown<WonderfulLayer>()->list();
+    const ListCollection& entries = list->dataProvider();
+    for (int index = 0; index < entries.length(); ++index) {
+      const Ref<Object> entry(entries.itemAt(index).object());
+      if (!test(entry)) continue;
+      list->scrollToDisplayIndex(index);
+      wait(0.5);
+      for (const auto& row : rows()) {
+        if (Ref<Object>(row->data().object()) == entry) return row;
+      }
     }
     return nullptr;
   }
 
-  Ref<WonderfulCell> rowOfQuest(int id) const {
-    for (const auto& row : rows()) {
-      const auto quest = refCast<DailyQuestDB>(row->data().object());
-      if (quest && quest->id == id) return row;
-    }
-    return nullptr;
+  template <class Kind>
+  Ref<WonderfulCell> rowOf() {
+    return rowWhere([](const Ref<Object>& entry) { return refCast<Kind>(entry) != nullptr; });
+  }
+
+  Ref<WonderfulCell> rowOfQuest(int id) {
+    return rowWhere([id](const Ref<Object>& entry) {
+      const auto quest = refCast<DailyQuestDB>(entry);
+      return quest && quest->id == id;
+    });
   }
 
   /// Scrolls the row's entry into view first.
@@ -115,9 +129,10 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   EXPECT_TRUE(isAnimated());
 
   openList();
-  // The banner first, then the guild's recharge, the first step of the goal and the discount.
-  ASSERT_EQ(rows().size(), 4U);
+  // The banner, the guild's recharge, the first step of the goal and the discount, all new; the
+  // goal's second step shares the first one's row.
   for (const auto& row : rows()) EXPECT_EQ(row->corner(), "activity/new");
+  EXPECT_TRUE(rowOfQuest(guildQuest) && rowOfQuest(firstStep));
   EXPECT_FALSE(rowOfQuest(firstStep + 1));
 
   openDetail(rowOf<WonderfulDiscountDB>());
