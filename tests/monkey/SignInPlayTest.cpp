@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Error.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/TownWalk.h"
@@ -22,8 +23,12 @@ constexpr int hourglassKeeper = 25;
 /// one to claim. Play that starts again before an entry has none.
 void signInSome(Journey& journey) {
   if (!journey.isInGame()) return;
-  journey.sandbox.game->act("signin.month", {"4", "0"});
-  journey.sandbox.game->act("signin.recharge", {"1", "2", "0"});
+  try {
+    journey.sandbox.game->act("signin.month", {"4", "0"});
+    journey.sandbox.game->act("signin.recharge", {"1", "2", "0"});
+  } catch (const Error&) {
+    // The client shows the game, but since a cut link no character has entered again.
+  }
 }
 
 /// From the town by the button of the hall's column that opens this window.
