@@ -243,7 +243,7 @@ TEST_F(GuildRace, ClosesToTheTownWhenTheRaceIsOver) {
   registered({guild(wolves, "Wolves", 1, now())});
   phase(ZMGManager::SigningUp, 600);
   const auto window = openRace();
-  const auto& countdown = window->titleBar()->countdown();
+  const auto countdown = window->titleBar()->countdown();
   EXPECT_THAT(countdown->text(), testing::StartsWith(before(Lang::ZMG_SignInMsg())));
   EXPECT_THAT(countdown->text(), testing::HasSubstr("09:59"));
   phase(ZMGManager::Running, 1200);
@@ -253,6 +253,17 @@ TEST_F(GuildRace, ClosesToTheTownWhenTheRaceIsOver) {
   EXPECT_FALSE(window->drawer()->signInButton());
   ASSERT_TRUE(shownRace());
   phase(ZMGManager::Closed, 600);
+  EXPECT_FALSE(shownRace());
+  // Closed, the title kept what it said.
+  EXPECT_THAT(countdown->text(), testing::StartsWith(before(Lang::ZMG_ActivityComplete())));
+  server.take<request::ZMGLogout>();
+
+  // While it runs, the window stays until the end has passed.
+  phase(ZMGManager::Running, 1);
+  ASSERT_TRUE(openRace());
+  phase(ZMGManager::Running, 1);
+  EXPECT_TRUE(shownRace());
+  phase(ZMGManager::Running, -1);
   EXPECT_FALSE(shownRace());
   server.take<request::ZMGLogout>();
 }
