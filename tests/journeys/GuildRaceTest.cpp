@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
 #include "game/model/pvp/ZMGManager.h"
 #include "game/records/ZMGGuildInfo.h"
@@ -21,11 +23,13 @@
 #include "ui/guild/zmg/ZMGRulePane.h"
 #include "ui/guild/zmg/ZMGSignInPane.h"
 #include "ui/guild/zmg/ZMGTitlePane.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/GameWindows.h"
@@ -161,6 +165,10 @@ TEST_F(GuildRace, TheVeteranSignsUpInspiresAndBets) {
   wait(0.5);
   const auto bet = shown<BetPane>();
   ASSERT_TRUE(bet);
+  const auto level = SheetRoleLevelData::findByPK(player()->Level);
+  ASSERT_TRUE(level && bet->price());
+  const std::int64_t stake = bet->price()->count();
+  EXPECT_EQ(stake, 10'000 * std::int64_t{level->ZMGBetMoney});
   const Ref<GameButton> button = bet->betButton();
   stage.tap(button);
   stage.tap(button);
@@ -168,7 +176,7 @@ TEST_F(GuildRace, TheVeteranSignsUpInspiresAndBets) {
   EXPECT_EQ(heard<request::ZMGBet>(), 1);
   waitFor(Lang::ZMG_BetSuccess());
   EXPECT_FALSE(shown<BetPane>());
-  EXPECT_LT(player()->Money, silver);
+  EXPECT_EQ(player()->Money, silver - stake);
   const auto shownCells = cells();
   for (std::size_t i = 0; i < shownCells.size(); ++i) {
     EXPECT_EQ(shownCells[i]->betButton()->url(), i == 1 ? "zmg/beted_btn" : "zmg/bet_disable");
@@ -205,6 +213,11 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   EXPECT_NEAR(marker->x(), (node.PosX + target.x) / 2, 2);
   EXPECT_NEAR(marker->y(), (node.PosY + target.y) / 2, 2);
   EXPECT_FALSE(marker->countdown()->text().empty());
+  // Its foe waits at the next node.
+  EXPECT_TRUE(std::ranges::any_of(race->markers(), [&](const auto& sprite) {
+    return sprite->marker() && sprite->marker()->isMonster && sprite->marker()->mode &&
+           sprite->marker()->mode->ID == node.NextId;
+  }));
 
   // The fights at the nodes: the message bar tells the latest, and the weakest guild falls.
   sandbox.game->advance(std::chrono::minutes(40));
@@ -215,11 +228,23 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   });
   EXPECT_GE(fallen, 1);
   EXPECT_TRUE(std::ranges::any_of(cells(), [](const auto& cell) { return cell->item()->isDead; }));
+  // A fallen guild has no foe left: one marker for each guild on the track, and one more for
+  // each living guild that still has a node ahead.
+  std::size_t expected = 0;
+  for (const auto& guild : Global::zmgMgr()->guildList()) {
+    const auto at = SheetZMGNodeData::findByPK(guild->NodeId);
+    if (!at) continue;
+    ++expected;
+    if (!guild->isDead() && SheetZMGNodeData::findByPK(at->NextId)) ++expected;
+  }
+  EXPECT_EQ(race->markers().size(), expected);
+  EXPECT_EQ(race->markerLayer()->numChildren(), static_cast<int>(expected));
 
   // The race is over: back to the town, and the server hears that the client stops watching.
   setPhase(ZMGManager::Closed, 60);
   wait(1);
   EXPECT_FALSE(shown<ZMGLayer>());
+  EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_City);
   EXPECT_EQ(heard<request::ZMGLogout>(), 1);
 
   tapGuildSlot();
