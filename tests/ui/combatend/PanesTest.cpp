@@ -108,6 +108,26 @@ TEST_F(Panes, ASettlementWithoutSpoilsOrRankingKeepsItsFixedLines) {
   EXPECT_TRUE(findText("Members by damage dealt"));
 }
 
+TEST_F(Panes, ASettlementSkipsAbsentRankingEntriesAndNamesNoOneForAnEntryWithoutItsMember) {
+  enter();
+  const auto pane = make<GuildSettlementPane>(3);
+  windows()->popUp(pane);
+  server.take<request::RequestGuildCombatResult>().reply(
+      0, 2, {}, {damage("Wren", 10), nullptr, damage("Pell", 5)});
+  settle();
+  auto shown = texts(pane);
+  EXPECT_THAT(std::vector(shown.end() - 4, shown.end()),
+              ElementsAre("1.S1.Wren", "（Damage 10）", "2.S1.Pell", "（Damage 5）"));
+
+  // The wire always carries the member, but a ranking made in code may leave it out.
+  const auto nameless = damage("Odo", 40);
+  nameless->player = nullptr;
+  pane->showResult(0, 2, {}, {nameless, damage("Pell", 5)});
+  shown = texts(pane);
+  EXPECT_THAT(std::vector(shown.end() - 4, shown.end()),
+              ElementsAre("1.", "（Damage 40）", "2.S1.Pell", "（Damage 5）"));
+}
+
 TEST_F(Panes, TheSettlementsScrollAreaLiesClearOfItsCloseButtonAndWithinThePanel) {
   enter();
   const auto pane = make<GuildSettlementPane>(2);

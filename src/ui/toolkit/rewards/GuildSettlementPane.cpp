@@ -88,14 +88,17 @@ void GuildSettlementPane::showResult(int /*result*/, int progress, const RecordL
   content->add<GameLabel>({.y = y}, Lang::Guild_Settle_Tip(),
                           LabelStyle{.color = gold, .size = 16});
   y += 30;
-  for (std::size_t i = 0; i < ranking.size(); ++i) {
-    const double rowY = y + static_cast<double>(i) * rowHeight;
+  // The server's list may hold absent entries, and an entry may come without its member: the
+  // first leave no row, the second a row without a name.
+  int rank = 0;
+  for (const auto& entry : ranking) {
+    if (!entry) continue;
+    const double rowY = y + static_cast<double>(rank++) * rowHeight;
     const LabelStyle style{.color = kWhite, .size = 16};
-    content->add<GameLabel>({.x = 10, .y = rowY},
-                            fmt::format("{}.{}", i + 1, ranking[i]->player->playerName()), style);
+    const std::string name = entry->player ? entry->player->playerName() : std::string();
+    content->add<GameLabel>({.x = 10, .y = rowY}, fmt::format("{}.{}", rank, name), style);
     content->add<GameLabel>({.x = 260, .y = rowY},
-                            fmt::format("（{}{}）", Lang::Injury(), ranking[i]->damage.value()),
-                            style);
+                            fmt::format("（{}{}）", Lang::Injury(), entry->damage.value()), style);
   }
 }
 
