@@ -107,6 +107,7 @@ TEST_F(GuildDungeonTest, RegistrationOpensWithThePhaseAndHoldsEachHeroInOneDunge
   EXPECT_EQ(result(rpc->RecallGuildCombatRoles(archive)), 0);
   EXPECT_EQ(result(rpc->RecallGuildCombatRoles(archive)), 5);
   EXPECT_THAT(said, ElementsAre("dungeon 3 teams 0"));
+  EXPECT_THAT(visit->character->guildTeam, IsEmpty()) << "the recalled team must not fight";
 
   // Told no more, the client hears no pushes, and a dungeon left out is in no answer.
   EXPECT_EQ(result(rpc->CancelUpdateGuildLevelInfos()), 0);

@@ -231,6 +231,8 @@ void recallTeam(Visit& visit, const request::RecallGuildCombatRoles& asked) {
   if (!run || run->state != registering) return asked.reply(notRegistering);
   const auto team = teamOf(*run, visit.player().entityId);
   if (team == run->teams.end()) return asked.reply(noTeam);
+  // A recalled team no longer stands in for the member in the relay.
+  if (visit.character->guildTeam == team->roles) visit.character->guildTeam.clear();
   run->teams.erase(team);
   tellTeams(visit, *guild, *run);
   asked.reply(0);
