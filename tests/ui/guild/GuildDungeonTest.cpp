@@ -4,6 +4,7 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetGuildDungeonData.h"
 #include "game/model/DataManager.h"
 #include "game/records/GuildDungeonDD.h"
 #include "game/records/IntInt.h"
@@ -338,6 +339,9 @@ TEST_F(GuildDungeon, TheTooltipListsTheDropsOnceEachAndTheTeamOnlyWhenThereIsOne
   EXPECT_EQ(findAll<RoleIcon>(tip).size(), 1u);
   EXPECT_EQ(labelReading(tip, Common::Substitute(Lang::Open_Guild_Level1(), 1))->color(), green);
   const double withTeam = tip->height();
+  // The heading, the description band and its gap, the drops and the team, and nothing more.
+  const auto desc = labelReading(tip, SheetGuildDungeonData::findByPK(vault)->Desc);
+  EXPECT_EQ(withTeam, 15 + 30 + (desc->height() + 20) + 10 + 65 + 70);
   tap(findAll<GameImageButton>(tip).back());
   EXPECT_TRUE(findAll<GuildDungeonTip>(stage.get()).empty());
 

@@ -115,7 +115,6 @@ void GuildDungeonTip::addToStageHandler() {
     addTeam(y);
     y += teamHeight;
   }
-  y += 10;
 
   if (const auto background = Res::getScale9Image("ui/ui", "challenge_level_bg")) {
     background->place({.width = Width, .height = y});
