@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -185,6 +186,18 @@ TEST_F(GuildDungeon, EachDungeonOfTheSheetOffersWhatItsStateAllows) {
     open({c.record});
     EXPECT_EQ(action(vault), c.action) << c.record->State.value();
   }
+}
+
+TEST_F(GuildDungeon, ADailyActivityUpdateRedrawsEachDungeonForTheGuildsLevelNow) {
+  open({dungeon(vault, 1, 4), dungeon(spire, 1, 3)});
+  ASSERT_EQ(action(spire), Lang::Curr_Not_Open());
+  player()->GuildLevel = 5;
+  Global::dataMgr()->dispatch(GameEvent::DAILYACTIVITY_UPDATE);
+  settle();
+  EXPECT_EQ(cell(spire)->status()->text(), Lang::sighUpTeam() + "3");
+  EXPECT_EQ(action(spire), Lang::Register_Combat());
+  EXPECT_TRUE(cell(spire)->button()->isEnabled());
+  EXPECT_EQ(cell(vault)->status()->text(), Lang::sighUpTeam() + "4");
 }
 
 TEST_F(GuildDungeon, AnUnfoughtIdleDungeonCountsDownToTheNextRegistration) {
