@@ -211,8 +211,9 @@ BENCHMARK_CAPTURE(openWindow, guildRace, WindowIds::WINDOW_ZMGLAYER, "Rules")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openWindow, guildDungeons, WindowIds::WINDOW_GUILDCOMBATLAYER,
-                  "Opens at guild level 5")
+// The dungeons' cells come with the answer to the window's request, after its first frame; the
+// schedule and the inspiring stand from the start.
+BENCHMARK_CAPTURE(openWindow, guildDungeons, WindowIds::WINDOW_GUILDCOMBATLAYER, "Inspire")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
