@@ -57,7 +57,8 @@ RecordList<ResourceDB> rewardsOf(const SheetDailyQuestData& quest) {
       rewards.push_back(ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId));
   }
   if (quest.ID == Enums::DailyQuestID_VipSweepScroll) {
-    const auto row = SheetVipLevelData::findByPK(vip);
+    // Below VIP 1 the quest still gives what VIP 1 does.
+    const auto row = SheetVipLevelData::findByPK(std::max(vip, 1));
     const int scrolls = std::max(row ? row->DailySweepScroll : 0, 1);
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, scrolls, sweepScroll));
   }

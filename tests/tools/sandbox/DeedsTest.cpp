@@ -6,6 +6,7 @@
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int fights = 3;
 constexpr int spending = 5;
 constexpr int hunting = 101;
+constexpr int scrolls = 100;
+constexpr int sweepScroll = 13;
 
 /// A newcomer with a fight quest, a spending quest, two chests and a group with one goal of three
 /// fights.
@@ -26,7 +29,8 @@ class DeedsTest : public testing::Test, public SandboxClient {
     sheets.add<SheetDailyQuestData>(
         {{.ID = fights, .CounterType = 2, .CounterTimes = 3, .RewardPower = 5, .Liveness = 40},
          {.ID = spending, .CounterType = 15, .CounterTimes = 50, .Liveness = 20},
-         {.ID = 200, .OpenByBackground = 1, .CounterType = 2, .CounterTimes = 1}});
+         {.ID = 200, .OpenByBackground = 1, .CounterType = 2, .CounterTimes = 1},
+         {.ID = scrolls, .CounterType = 2, .CounterTimes = 1, .RewardPlayerExp = 100}});
     sheets.add<SheetDailyQuestLivenessData>(
         {{.ID = 1, .Liveness = 30, .RewardId = 900}, {.ID = 2, .Liveness = 60, .RewardId = 900}});
     sheets.add<SheetRewardData>({{.ID = 900, .rewardType = 1, .RewardNum = 100}});
@@ -41,8 +45,11 @@ class DeedsTest : public testing::Test, public SandboxClient {
 
   int claimQuest(int id) {
     int answer = 99;
-    rpc->GetDailyQuestReward(id).callback(
-        owner, [&](int result, const RecordList<ResourceDB>&) { answer = result; });
+    rpc->GetDailyQuestReward(id).callback(owner,
+                                          [&](int result, const RecordList<ResourceDB>& rewards) {
+                                            answer = result;
+                                            given = rewards;
+                                          });
     flush();
     return answer;
   }
@@ -65,6 +72,8 @@ class DeedsTest : public testing::Test, public SandboxClient {
   DailyDeeds& deeds() { return visit->character->deeds; }
 
   test::TestSheets sheets;
+  /// What the last claim of a quest gave.
+  RecordList<ResourceDB> given;
 };
 
 TEST_F(DeedsTest, AQuestIsClaimedOnceDoneAndOnlyOnceAndItsLivenessOpensTheChestsInOrder) {
@@ -90,6 +99,33 @@ TEST_F(DeedsTest, AQuestIsClaimedOnceDoneAndOnlyOnceAndItsLivenessOpensTheChests
   EXPECT_EQ(deeds().chestsTaken, 2);
   EXPECT_NE(openChest(), 0);
   EXPECT_THAT(unanswered, testing::IsEmpty());
+}
+
+TEST_F(DeedsTest, TheScrollQuestGivesByTheVipLevelInEffectAndAtLevel0WhatLevel1Gives) {
+  sheets.add<SheetVipLevelData>({{.Level = 0, .DailySweepScroll = 0},
+                                 {.Level = 1, .DailySweepScroll = 2},
+                                 {.Level = 6, .DailySweepScroll = 5}});
+  countDeed(*visit, Deed::FightWon, 1);
+  struct Case {
+    int vip;
+    int limitedVip;
+    int limitedFor;
+    int scrolls;
+    int experience;
+  };
+  for (const auto& c : {Case{0, 0, 0, 2, 100}, Case{0, 6, 3600, 5, 105}, Case{0, 6, -1, 2, 100},
+                        Case{6, 0, 0, 5, 105}, Case{7, 0, 0, 1, 105}}) {
+    player().VipLevel = c.vip;
+    player().LimtVipLevel = c.limitedVip;
+    player().VipLimtEndTime = world.now() + c.limitedFor;
+    deeds().questsTaken.erase(scrolls);
+    const int held = visit->countOf(sweepScroll);
+    EXPECT_EQ(claimQuest(scrolls), 0) << c.vip;
+    EXPECT_EQ(visit->countOf(sweepScroll) - held, c.scrolls) << c.vip << " " << c.limitedFor;
+    ASSERT_EQ(given.size(), 2U);
+    EXPECT_EQ(given[0]->Num, c.experience) << c.vip << " " << c.limitedFor;
+    EXPECT_EQ(given[1]->Num, c.scrolls);
+  }
 }
 
 TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAgain) {

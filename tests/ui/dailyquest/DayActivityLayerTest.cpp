@@ -16,6 +16,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -216,6 +217,24 @@ TEST_F(DailyQuests, ShowsTheCountTheCaptionAndTheRewardsOfEachQuest) {
   EXPECT_TRUE(refCast<GameImageButton>(buttonOf(rowOf(spending))));
   EXPECT_EQ(refCast<GameButton>(buttonOf(rowOf(recharge)))->label(), Lang::Activity_GotoCharge());
   EXPECT_TRUE(shows("150"));
+}
+
+TEST_F(DailyQuests, TheScrollQuestShowsTheScrollsOfTheVipLevelInEffectAndOfLevel1AtLevel0) {
+  struct Case {
+    int vip;
+    int limitedVip;
+    std::string scrolls;
+  };
+  for (const auto& c : {Case{0, 0, "2"}, Case{1, 0, "2"}, Case{0, 6, "5"}, Case{7, 0, "1"}}) {
+    player()->VipLevel = c.vip;
+    player()->LimtVipLevel = c.limitedVip;
+    player()->VipLimtEndTime = c.limitedVip > 0 ? now() + 3600 : 0;
+    open();
+    showRow(scrolls);
+    const auto icons = findAll<IconBaseLab>(rowOf(scrolls));
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(findAll<GameLabel>(icons.back()).at(0)->text(), "× " + c.scrolls) << c.vip;
+  }
 }
 
 TEST_F(DailyQuests, TheMonthCardQuestCanBeClaimedWhileTheCardRunsButItsTapLeadsToRecharge) {

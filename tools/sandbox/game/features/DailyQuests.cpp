@@ -88,9 +88,16 @@ bool isDone(const Visit& visit, const SheetDailyQuestData& quest) {
   return countOf(visit, quest) >= quest.CounterTimes;
 }
 
+/// The VIP level in effect: a limited level while it lasts stands in for none.
+int vipInEffect(const Visit& visit) {
+  const Player& player = visit.player();
+  const bool limited = player.VipLevel <= 0 && player.VipLimtEndTime > visit.world.now();
+  return limited ? player.LimtVipLevel : player.VipLevel;
+}
+
 int experienceOf(const Visit& visit, const SheetDailyQuestData& quest) {
   const int experience = quest.RewardPlayerExp;
-  return visit.player().VipLevel >= bonusExperienceVip ? experience + experience / 20 : experience;
+  return vipInEffect(visit) >= bonusExperienceVip ? experience + experience / 20 : experience;
 }
 
 RecordList<ResourceDB> giveQuest(Visit& visit, const SheetDailyQuestData& quest) {
@@ -107,7 +114,8 @@ RecordList<ResourceDB> giveQuest(Visit& visit, const SheetDailyQuestData& quest)
     for (const auto& reward : visit.giveReward(quest.RewardId)) rewards.push_back(reward);
   }
   if (quest.ID == Enums::DailyQuestID_VipSweepScroll) {
-    const auto vip = SheetVipLevelData::findByPK(visit.player().VipLevel);
+    // Below VIP 1 the quest still gives what VIP 1 does.
+    const auto vip = SheetVipLevelData::findByPK(std::max(vipInEffect(visit), 1));
     const int scrolls = std::max(vip ? vip->DailySweepScroll : 0, 1);
     visit.addItem(sweepScroll, scrolls);
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, scrolls, sweepScroll));
