@@ -1,0 +1,75 @@
+#include "ui/toolkit/shops/ShopCell.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
+#include "ui/toolkit/common/DisplayHelpers.h"
+#include "ui/toolkit/shops/ShopGrid.h"
+
+namespace pelor {
+namespace {
+
+constexpr Point stampAt{37, 22};
+constexpr Point stampFrom{-15, -20};
+constexpr double stampFromScale = 1.8;
+constexpr double stampSeconds = 0.2;
+
+}  // namespace
+
+void ShopCell::initialize() {
+  setSize(Width, Height);
+  addChild({.width = Width, .height = Height, .touchable = false}, Common::gameImage("shops/bg"));
+}
+
+Ref<ShopGrid> ShopCell::grid() const {
+  const auto list = owner();
+  return list ? refCast<ShopGrid>(list->parent()) : nullptr;
+}
+
+void ShopCell::showSold(bool sold, const Ref<Object>& goods) {
+  if (!sold) {
+    if (cover_) cover_->dispose();
+    if (stamp_) stamp_->dispose();
+    cover_ = nullptr;
+    stamp_ = nullptr;
+    return;
+  }
+  const auto shop = grid();
+  const bool falls = shop && shop->takeStamp(goods);
+  if (stamp_ && !falls) return;
+  if (!cover_) {
+    cover_ = addChild({.width = Width, .height = Height, .touchable = false},
+                      Common::gameImage("shops/black_bg"));
+  }
+  if (!stamp_) {
+    stamp_ = addChild({.x = stampAt.x, .y = stampAt.y, .touchable = false},
+                      Common::gameImage("shops/sold_out"));
+  }
+  // The badge stays on top of the cover.
+  if (badge_) addChild(badge_);
+  juggler().removeTweens(stamp_);
+  if (!falls) {
+    stamp_->setScale(1);
+    stamp_->setPosition(stampAt.x, stampAt.y);
+    return;
+  }
+  stamp_->setScale(stampFromScale);
+  stamp_->setPosition(stampFrom.x, stampFrom.y);
+  juggler().tween(stamp_, stampSeconds).scaleTo(1).moveTo(stampAt.x, stampAt.y);
+}
+
+void ShopCell::showBadge(const std::string& path) {
+  if (path == badgePath_) return;
+  badgePath_ = path;
+  if (badge_) badge_->dispose();
+  badge_ = path.empty() ? nullptr : addChild({.touchable = false}, Common::gameImage(path));
+}
+
+void ShopCell::onDispose() {
+  if (stamp_) juggler().removeTweens(stamp_);
+  cover_ = nullptr;
+  stamp_ = nullptr;
+  badge_ = nullptr;
+  DefaultListItemRenderer::onDispose();
+}
+
+}  // namespace pelor

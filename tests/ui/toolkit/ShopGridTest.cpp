@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/Image.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+#include "ui/toolkit/shops/ShopCell.h"
+#include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/windows/WayOut.h"
+
+namespace pelor::test {
+namespace {
+
+struct Goods : Object {
+  explicit Goods(bool sold = false) : sold(sold) {}
+  bool sold;
+};
+
+class GoodsCell : public ShopCellOf<Goods> {
+ protected:
+  void commitData() override {
+    showSold(item()->sold, item());
+    showBadge(item()->sold ? "" : "shops/discount");
+  }
+};
+
+class ShopGrids : public testing::Test, public TestUi {
+ protected:
+  void show(int count) {
+    goods.clear();
+    for (int i = 0; i < count; ++i) goods.push_back(make<Goods>());
+    grid->setGoods<GoodsCell>(goods);
+    settle();
+  }
+  Ref<GoodsCell> cell(int index) const { return refCast<GoodsCell>(grid->list()->rowAt(index)); }
+
+  Ref<ShopGrid> grid = screen->add<ShopGrid>({.x = 23, .y = 52});
+  std::vector<Ref<Goods>> goods;
+};
+
+TEST_F(ShopGrids, FillsColumnsOfTwoAndShowsArrowsOnlyWhileMoreLiesBeyond) {
+  show(8);  // four columns: 744 wide, just what the view holds
+  EXPECT_FALSE(grid->arrows());
+  EXPECT_EQ(cell(1)->x(), cell(0)->x());
+  EXPECT_EQ(cell(2)->x(), ShopCell::Width);
+
+  show(9);
+  ASSERT_TRUE(grid->arrows());
+  EXPECT_FALSE(grid->arrows().left->visible());
+  EXPECT_TRUE(grid->arrows().right->visible());
+  grid->list()->setHorizontalScrollPosition(grid->list()->maxHorizontalScrollPosition());
+  settle();
+  EXPECT_TRUE(grid->arrows().left->visible());
+  EXPECT_FALSE(grid->arrows().right->visible());
+
+  show(2);
+  EXPECT_FALSE(grid->arrows().left->visible());
+  EXPECT_FALSE(grid->arrows().right->visible());
+}
+
+TEST_F(ShopGrids, OnlyTheStampAskedForFallsAndReusedCellsDropIt) {
+  show(3);
+  goods[0]->sold = goods[2]->sold = true;
+  grid->stampNext(goods[2]);
+  grid->redraw();
+  ASSERT_TRUE(cell(0)->showsSold());
+  EXPECT_EQ(cell(0)->stamp()->scaleX(), 1);
+  EXPECT_EQ(cell(0)->stamp()->position(), (Point{37, 22}));
+  EXPECT_EQ(cell(2)->stamp()->scaleX(), 1.8);
+  EXPECT_EQ(cell(2)->stamp()->position(), (Point{-15, -20}));
+  EXPECT_FALSE(cell(1)->showsSold());
+  EXPECT_TRUE(cell(1)->badge());
+  EXPECT_FALSE(cell(2)->badge());
+  settle();
+  EXPECT_EQ(cell(2)->stamp()->scaleX(), 1);
+  EXPECT_EQ(cell(2)->stamp()->position(), (Point{37, 22}));
+
+  // A second redraw lets nothing fall again.
+  grid->redraw();
+  EXPECT_EQ(cell(2)->stamp()->scaleX(), 1);
+
+  grid->replaceGoods(std::vector{make<Goods>(), make<Goods>(), make<Goods>()});
+  settle();
+  EXPECT_FALSE(cell(0)->showsSold());
+  EXPECT_FALSE(cell(2)->showsSold());
+}
+
+TEST_F(ShopGrids, RedrawsOnceTheBuyPopUpHasGoneWhateverTookItAway) {
+  show(2);
+  const auto popUp = make<ScaleDisplayObjectAnimatable>(200, 100);
+  WayOut::keep(*popUp, KeptBy::Reveal);
+  grid->openBuyPopUp(popUp);
+  settle();
+  goods[1]->sold = true;
+  EXPECT_FALSE(cell(1)->showsSold());
+  popUp->remove();
+  settle();
+  EXPECT_TRUE(cell(1)->showsSold());
+}
+
+}  // namespace
+}  // namespace pelor::test
