@@ -119,35 +119,17 @@ RecordList<DailyQuestDB> groupOf(const DailyQuestDB& quest, bool sameType) {
 }
 
 std::vector<Ref<Object>> listedEntries() {
-  std::vector<Ref<Object>> listed;
-  std::vector<int> groups;
-  for (const auto& entry : Global::activityMgr()->getWonderfulData()) {
-    if (const auto quest = refCast<DailyQuestDB>(entry)) {
-      const int group = counterGroupOf(*quest);
-      if (std::ranges::find(groups, group) != groups.end()) continue;
-      groups.push_back(group);
-    }
-    listed.push_back(entry);
-  }
-  return listed;
+  return TimedEvents::listedEntries(Global::activityMgr()->getWonderfulData());
 }
 
 bool isNew(const Ref<Object>& entry) {
-  if (const auto quest = refCast<DailyQuestDB>(entry)) {
-    return std::ranges::any_of(groupOf(*quest, true),
-                               [](const auto& other) { return isUnseen(other); });
-  }
-  return isUnseen(entry);
+  return std::ranges::any_of(
+      TimedEvents::seenWith(entry, Global::activityMgr()->getWonderfulData()), isUnseen);
 }
 
 void markSeen(const Ref<Object>& entry) {
-  if (const auto quest = refCast<DailyQuestDB>(entry)) {
-    for (const auto& other : groupOf(*quest, true)) {
-      Setting::setActivityNew(TimedEvents::getNewkey(other));
-    }
-    return;
-  }
-  Setting::setActivityNew(TimedEvents::getNewkey(entry));
+  for (const auto& seen : TimedEvents::seenWith(entry, Global::activityMgr()->getWonderfulData()))
+    Setting::setActivityNew(TimedEvents::getNewkey(seen));
 }
 
 }  // namespace pelor::ui::wonderful

@@ -153,8 +153,13 @@ std::vector<Ref<Object>> ActivityManager::getWonderfulData() const {
 }
 
 bool ActivityManager::isWonderful() const {
-  return std::ranges::any_of(getWonderfulData(), [](const auto& entry) {
+  // As the list's rows show it: a quest of a group's other counter type has no row to be seen on.
+  const auto merged = getWonderfulData();
+  const auto unseen = [](const auto& entry) {
     return !Global::shell()->getActivityNew(TimedEvents::getNewkey(entry));
+  };
+  return std::ranges::any_of(TimedEvents::listedEntries(merged), [&](const auto& entry) {
+    return std::ranges::any_of(TimedEvents::seenWith(entry, merged), unseen);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/Numbers.h"
 #include "game/data/Config.h"
@@ -44,6 +45,12 @@ bool isCountedBy(const Ref<Object>& entry, int counterType) {
   return row && row->CounterType == counterType;
 }
 
+/// The quest's sheet row's counter group and counter type; 0 and 0 without a row.
+std::pair<int, int> counterOf(const DailyQuestDB& quest) {
+  const auto row = SheetDailyQuestData::findByPK(quest.id);
+  return row ? std::pair{row->CounterGroup, row->CounterType} : std::pair{0, 0};
+}
+
 /// The latest run comes first, and within it the lowest goal.
 bool isEarlierStep(const Ref<Object>& first, const Ref<Object>& second) {
   const auto a = refCast<DailyQuestDB>(first);
@@ -82,6 +89,33 @@ bool isShown(const Ref<Object>& entry) {
     return event->type != 0 && event->activityConfig();
   }
   return false;
+}
+
+std::vector<Ref<Object>> listedEntries(const std::vector<Ref<Object>>& merged) {
+  std::vector<Ref<Object>> listed;
+  std::vector<int> groups;
+  for (const auto& entry : merged) {
+    if (const auto quest = refCast<DailyQuestDB>(entry)) {
+      const int group = counterOf(*quest).first;
+      if (std::ranges::find(groups, group) != groups.end()) continue;
+      groups.push_back(group);
+    }
+    listed.push_back(entry);
+  }
+  return listed;
+}
+
+std::vector<Ref<Object>> seenWith(const Ref<Object>& entry,
+                                  const std::vector<Ref<Object>>& merged) {
+  const auto quest = refCast<DailyQuestDB>(entry);
+  if (!quest) return {entry};
+  const auto counter = counterOf(*quest);
+  std::vector<Ref<Object>> together;
+  for (const auto& other : merged) {
+    const auto otherQuest = refCast<DailyQuestDB>(other);
+    if (otherQuest && counterOf(*otherQuest) == counter) together.push_back(other);
+  }
+  return together;
 }
 
 std::vector<Ref<Object>> inDisplayOrder(const std::vector<Ref<Object>>& entries) {

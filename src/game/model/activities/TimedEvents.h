@@ -18,6 +18,15 @@ std::string getNewkey(const Ref<Object>& entry);
 /// that nobody sees keeps the hall asking for attention.
 bool isShown(const Ref<Object>& entry);
 
+/// The rows of the list out of the merged entries: one daily quest for each counter group, the
+/// first of them, and every other entry.
+std::vector<Ref<Object>> listedEntries(const std::vector<Ref<Object>>& merged);
+
+/// The merged entries whose seen marks the entry's row shows and sets: for a daily quest every
+/// daily quest that shares its counter group and counter type, itself included; any other entry
+/// alone.
+std::vector<Ref<Object>> seenWith(const Ref<Object>& entry, const std::vector<Ref<Object>>& merged);
+
 /// The featured events, then the blocks of daily quests that belong together, then the rest.
 std::vector<Ref<Object>> inDisplayOrder(const std::vector<Ref<Object>>& entries);
 

@@ -219,5 +219,27 @@ TEST_F(ActivityManagerTest, EntriesThatTheListCannotShowAreNeitherListedNorNew) 
   EXPECT_TRUE(activities->isWonderful());
 }
 
+TEST_F(ActivityManagerTest, AGroupOfTwoCounterTypesIsSeenOnceItsRowsQuestsAreSeen) {
+  // The group's row is its first quest; the quest of the other counter type has no row.
+  sheets.add<SheetDailyQuestData>({{.ID = 1, .CounterType = 12, .CounterGroup = 1},
+                                   {.ID = 2, .CounterType = 12, .CounterGroup = 1},
+                                   {.ID = 3, .CounterType = 13, .CounterGroup = 1}});
+  const auto quest = [&](int id) {
+    return record<DailyQuestDB>([&](auto& it) {
+      it.id = id, it.startTime = now() - 1, it.endTime = now() + 60, it.targetNum = 1;
+    });
+  };
+  server.push().UpdateDailyQuestByBackground({quest(1), quest(2), quest(3)});
+  const auto merged = activities->getWonderfulData();
+  ASSERT_EQ(merged.size(), 3U);
+  EXPECT_EQ(TimedEvents::listedEntries(merged), std::vector{merged[0]});
+  EXPECT_EQ(TimedEvents::seenWith(merged[0], merged), (std::vector{merged[0], merged[1]}));
+  EXPECT_TRUE(activities->isWonderful());
+  host->seenEvents = {TimedEvents::getNewkey(merged[2])};
+  EXPECT_TRUE(activities->isWonderful());
+  host->seenEvents = {TimedEvents::getNewkey(merged[0]), TimedEvents::getNewkey(merged[1])};
+  EXPECT_FALSE(activities->isWonderful());
+}
+
 }  // namespace
 }  // namespace pelor::test
