@@ -64,10 +64,10 @@ void AllPlayerRewardPane::onBuyers(int result, int number) {
 
 void AllPlayerRewardPane::onClaim(Event& event) {
   const auto row = itemAs<Row<SheetWelfareRewardData>>(event.data());
-  const auto claiming = claims();
-  if (!row || !claiming || claiming->isBusy()) return refresh();
+  if (!row || claims().isBusy()) return refresh();
   const int id = row->ID;
-  claiming->hold(Global::rpc()->GetWelfareReward(id), {this, [this] { refresh(); }})
+  claims()
+      .hold(Global::rpc()->GetWelfareReward(id), refreshShownWhenEnded())
       .callback(this, [this, id](int result, const RecordList<ResourceDB>& rewards) {
         if (result != 0) return;
         GetRewardPane::show(Lang::AllPlayerGetRewardTitle(), withoutAbsent(rewards));

@@ -10,6 +10,7 @@
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/welfare/WelfarePage.h"
 
 namespace pelor::ui::welfare {
 namespace {
@@ -79,7 +80,13 @@ void ClaimCell::show(const std::string& name, const std::string& description, Cl
   description_->setText(description);
   state_ = state;
   button_->setUrl(claimPicture(state));
-  button_->setEnabled(state == ClaimState::Claimable);
+  button_->setEnabled(state == ClaimState::Claimable && !claimWaits());
+}
+
+bool ClaimCell::claimWaits() const {
+  const auto list = owner();
+  const auto page = list ? refCast<WelfarePage>(list->parent()) : nullptr;
+  return page && page->claimWaits();
 }
 
 void ClaimCell::onButton() {

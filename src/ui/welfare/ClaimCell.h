@@ -27,7 +27,7 @@ std::string claimPicture(ClaimState state);
 /// a picture or an item icon at the left, a name on its plate, a description in markup and the
 /// claim button. A tap of the enabled button disables it and has the list dispatch
 /// `GameEvent::Click` with what `claimed` gives; the page redraws the cell once the claim has
-/// ended.
+/// ended. While any claim of its window waits, the button of a claimable cell stays disabled.
 class ClaimCell : public DefaultListItemRenderer {
  public:
   static constexpr double Width = 341;
@@ -55,6 +55,7 @@ class ClaimCell : public DefaultListItemRenderer {
  private:
   void onButton();
   void clearLeft();
+  bool claimWaits() const;
 
   Ref<Image> picture_;
   Ref<IconBase> icon_;

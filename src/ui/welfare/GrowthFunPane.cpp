@@ -123,17 +123,18 @@ void GrowthFunPane::refresh() {
     price_->setCount(terms.empty() ? 0 : terms[0]->CostGold);
     buyButton_ = add<GameButton>({.x = 630, .y = 105}, Lang::Buy());
     buyButton_->on(Event::Triggered, this, &GrowthFunPane::buy);
-    const auto buying = purchase();
-    buyButton_->setEnabled(!buying || !buying->isBusy());
+    buyButton_->setEnabled(!purchase().isBusy());
   }
   WelfarePage::refresh();
 }
 
 void GrowthFunPane::buy() {
-  const auto buying = purchase();
+  auto& buying = purchase();
   const auto terms = SheetBuyFundConditionsData::getDatas();
-  if (!buying || buying->isBusy() || terms.empty()) return;
+  if (buying.isBusy() || terms.empty()) return;
   const auto player = Global::dataMgr()->player();
+  // Bought meanwhile, by an answer that this page did not see.
+  if (player->IsBuyGrowthFund) return refresh();
   const int rechargeGold = terms[0]->RechargeGold;
   if (player->TotalRecharge < rechargeGold) {
     Global::windowMgr()->confirmMsg(
@@ -150,7 +151,7 @@ void GrowthFunPane::buy() {
   }
   if (!Common::isEnoughGlod(terms[0]->CostGold)) return;
   buyButton_->setEnabled(false);
-  buying->hold(Global::rpc()->BuyGrowthFund(), {this, [this] { refresh(); }})
+  buying.hold(Global::rpc()->BuyGrowthFund(), refreshShownWhenEnded())
       .callback(this, &GrowthFunPane::onBought);
 }
 
@@ -158,19 +159,19 @@ void GrowthFunPane::onBought(int result) {
   if (result != 0) return;
   // The gold goes by the server's push; the fund is ours from now on.
   Global::dataMgr()->player()->IsBuyGrowthFund = true;
-  if (!isDisposed()) {
-    buyers_ += 1;
-    showBuyers();
+  if (const auto shown = shownPage<GrowthFunPane>()) {
+    shown->buyers_ += 1;
+    shown->showBuyers();
   }
   refreshShown();
 }
 
 void GrowthFunPane::onPayout(Event& event) {
   const auto row = itemAs<Row<SheetGrowthFundRewardData>>(event.data());
-  const auto claiming = claims();
-  if (!row || !claiming || claiming->isBusy()) return refresh();
+  if (!row || claims().isBusy()) return refresh();
   const int id = row->ID;
-  claiming->hold(Global::rpc()->GetGrowthFundReward(id), {this, [this] { refresh(); }})
+  claims()
+      .hold(Global::rpc()->GetGrowthFundReward(id), refreshShownWhenEnded())
       .callback(this, [this, id](int result, int gold) {
         if (result != 0) return;
         GetRewardPane::show(Lang::GrowthFundTitle(),

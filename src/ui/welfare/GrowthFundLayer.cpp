@@ -5,6 +5,17 @@
 #include "ui/welfare/GrowthFunPane.h"
 
 namespace pelor::ui::welfare {
+namespace {
+
+/// The requests of every window of this kind, for as long as the process runs.
+FaceRequests& kindRequests() {
+  static FaceRequests shared;
+  return shared;
+}
+
+}  // namespace
+
+GrowthFundLayer::GrowthFundLayer() : TwoTabFace(kindRequests()) {}
 
 std::vector<std::string> GrowthFundLayer::tabLabels() const {
   return {Lang::GrowthFund(), Lang::AllPlayerReward()};

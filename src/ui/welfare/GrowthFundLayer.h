@@ -10,6 +10,8 @@ class GrowthFundLayer : public TwoTabFace {
  public:
   enum Tab { Fund = 0, Welfare = 1 };
 
+  GrowthFundLayer();
+
  protected:
   std::vector<std::string> tabLabels() const override;
   Ref<WelfarePage> makePage(int tab) override;

@@ -54,13 +54,11 @@ void PlayerReturnAllContent::onReturners(int result, int number) {
 
 void PlayerReturnAllContent::onClaim(Event& event) {
   const auto entry = itemAs<IntInt>(event.data());
-  const auto claiming = claims();
-  if (!entry || !claiming || claiming->isBusy()) return refresh();
+  if (!entry || claims().isBusy()) return refresh();
   const int count = entry->iVal1;
   const int itemId = entry->iVal2;
-  claiming
-      ->hold(Global::rpc()->ActivityBackRequestServerRewards(count, itemId),
-             {this, [this] { refresh(); }})
+  claims()
+      .hold(Global::rpc()->ActivityBackRequestServerRewards(count, itemId), refreshShownWhenEnded())
       .callback(this, [this, count, itemId](int result, const RecordList<ResourceDB>& rewards) {
         if (result != 0) return;
         GetRewardPane::show(Lang::PlayerReturnAllPlayerGetReward(), withoutAbsent(rewards));

@@ -69,12 +69,11 @@ void PlayerSelfContent::onCreate() {
 
 void PlayerSelfContent::onClaim() {
   const auto data = Global::dataMgr();
-  const auto claiming = claims();
-  if (!data->playerReturnState || !data->playerReturnisSatisfy() || !claiming ||
-      claiming->isBusy()) {
+  if (!data->playerReturnState || !data->playerReturnisSatisfy() || claims().isBusy()) {
     return refresh();
   }
-  claiming->hold(Global::rpc()->ActivityBackRequestDayRewards(), {this, [this] { refresh(); }})
+  claims()
+      .hold(Global::rpc()->ActivityBackRequestDayRewards(), refreshShownWhenEnded())
       .callback(this, [this](int result, const RecordList<ResourceDB>& rewards) {
         if (result != 0) return;
         GetRewardPane::show(Lang::PlayerReturnSelfGetReward(), withoutAbsent(rewards));

@@ -5,6 +5,17 @@
 #include "ui/welfare/PlayerSelfContent.h"
 
 namespace pelor::ui::welfare {
+namespace {
+
+/// The requests of every window of this kind, for as long as the process runs.
+FaceRequests& kindRequests() {
+  static FaceRequests shared;
+  return shared;
+}
+
+}  // namespace
+
+PlayersReturnLayer::PlayersReturnLayer() : TwoTabFace(kindRequests()) {}
 
 std::vector<std::string> PlayersReturnLayer::tabLabels() const {
   return {Lang::PlayerReturn_btn1(), Lang::PlayerReturn_btn2()};

@@ -12,6 +12,8 @@ class PlayersReturnLayer : public TwoTabFace {
  public:
   enum Tab { Own = 0, Server = 1 };
 
+  PlayersReturnLayer();
+
  protected:
   std::vector<std::string> tabLabels() const override;
   Ref<WelfarePage> makePage(int tab) override;

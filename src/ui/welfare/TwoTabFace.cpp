@@ -15,7 +15,17 @@ constexpr double plateHeight = 33;
 
 }  // namespace
 
-TwoTabFace::TwoTabFace() : GameWindows(Width, Height) {}
+void FaceRequests::redrawShown() const {
+  if (const auto face = shown.lock()) face->refreshPage();
+}
+
+Ref<WelfarePage> FaceRequests::shownPage() const {
+  const auto face = shown.lock();
+  if (!face || face->isDisposed()) return nullptr;
+  return face->page();
+}
+
+TwoTabFace::TwoTabFace(FaceRequests& requests) : GameWindows(Width, Height), requests_(requests) {}
 
 TwoTabFace::~TwoTabFace() = default;
 
@@ -32,6 +42,7 @@ void TwoTabFace::initialize() {
                                      .size = 18,
                                      .filter = FilterType::Outline,
                                      .align = TextAlign::Center});
+  requests_.shown = this;
   labels_ = tabLabels();
   GameWindows::initialize();
   titalTabs()->setPosition(29, PageY);
@@ -66,8 +77,7 @@ double TwoTabFace::tabsEnd() const {
 }
 
 void TwoTabFace::onDispose() {
-  claims_.release();
-  purchase_.release();
+  // The requests in flight outlive the window: its guards stay busy until they end.
   page_.reset();
   GameWindows::onDispose();
 }

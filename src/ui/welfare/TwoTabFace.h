@@ -12,22 +12,40 @@ class GameLabel;
 
 namespace pelor::ui::welfare {
 
+class TwoTabFace;
 class WelfarePage;
+
+/// What the windows of one kind share, and keep once a window has gone: the requests in flight and
+/// the window of that kind shown now. A window closed and opened again while a purchase or a claim
+/// waits cannot send it a second time, and the answer redraws the window shown then.
+struct FaceRequests {
+  /// One reward claim at a time, of either tab.
+  InFlight claims;
+  /// One purchase at a time.
+  InFlight purchase;
+  Weak<TwoTabFace> shown;
+
+  /// Draws the page of the window shown again from the model, if a window of the kind is open.
+  void redrawShown() const;
+  /// That page, or null.
+  Ref<WelfarePage> shownPage() const;
+};
 
 /// The face that the growth fund and the returning players' rewards share: a 735 x 430 panel with
 /// a title plate and two tabs, each of which builds a fresh page from the model whenever it is
 /// chosen. The title shows the chosen tab's label.
 ///
-/// The face keeps the requests in flight, so that a page built again while a claim or a purchase
-/// waits for its answer cannot send it a second time. Their answers still write the model after the
-/// window has gone; they redraw whichever page shows then.
+/// Each kind of face keeps its requests in flight apart from the window, so that neither a page
+/// built again nor a window opened again while a claim or a purchase waits for its answer can send
+/// it a second time. Their answers still write the model after the window has gone; they redraw
+/// whichever page shows then.
 class TwoTabFace : public GameWindows {
  public:
   static constexpr double Width = 735;
   static constexpr double Height = 430;
   static constexpr double PageY = 40;
 
-  TwoTabFace();
+  explicit TwoTabFace(FaceRequests& requests);
   ~TwoTabFace() override;
 
   bool checkIndex(int oldIndex, int nowIndex) override { return oldIndex != nowIndex; }
@@ -40,10 +58,7 @@ class TwoTabFace : public GameWindows {
   const Ref<WelfarePage>& page() const { return page_; }
   const Ref<GameLabel>& title() const { return title_; }
 
-  /// One reward claim at a time, of either tab.
-  InFlight& claims() { return claims_; }
-  /// One purchase at a time.
-  InFlight& purchase() { return purchase_; }
+  FaceRequests& requests() const { return requests_; }
   /// Draws the page shown again from the model.
   void refreshPage();
   /// Where the tabs end to the right, in the face's units: what a page puts on its band beside the
@@ -63,8 +78,7 @@ class TwoTabFace : public GameWindows {
   Ref<WelfarePage> page_;
   std::vector<std::string> labels_;
   int selected_ = -1;
-  InFlight claims_;
-  InFlight purchase_;
+  FaceRequests& requests_;
 };
 
 }  // namespace pelor::ui::welfare

@@ -23,7 +23,8 @@ constexpr double countWidth = 150;
 
 }  // namespace
 
-WelfarePage::WelfarePage(const Ref<TwoTabFace>& face) : SpritePane(Width, Height), face_(face) {}
+WelfarePage::WelfarePage(const Ref<TwoTabFace>& face)
+    : SpritePane(Width, Height), face_(face), requests_(face->requests()) {}
 
 WelfarePage::~WelfarePage() = default;
 
@@ -68,18 +69,28 @@ void WelfarePage::makeList(double y, double height) {
   list_->setSelectable(false);
 }
 
-InFlight* WelfarePage::claims() const {
-  const auto face = face_.lock();
-  return face ? &face->claims() : nullptr;
+bool WelfarePage::claimWaits() const {
+  return requests_.claims.isBusy();
 }
 
-InFlight* WelfarePage::purchase() const {
-  const auto face = face_.lock();
-  return face ? &face->purchase() : nullptr;
+InFlight& WelfarePage::claims() const {
+  return requests_.claims;
+}
+
+InFlight& WelfarePage::purchase() const {
+  return requests_.purchase;
 }
 
 void WelfarePage::refreshShown() const {
-  if (const auto face = face_.lock()) face->refreshPage();
+  requests_.redrawShown();
+}
+
+Ref<WelfarePage> WelfarePage::shownWelfarePage() const {
+  return requests_.shownPage();
+}
+
+Callback<void()> WelfarePage::refreshShownWhenEnded() {
+  return strongly(this, [this] { refreshShown(); });
 }
 
 }  // namespace pelor::ui::welfare

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/lists/SpritePane.h"
 
@@ -11,6 +12,7 @@ class LaceBg;
 
 namespace pelor::ui::welfare {
 
+struct FaceRequests;
 class TwoTabFace;
 
 /// A page of the shared face, 735 x 390: a band along its top, a picture behind the left half, a
@@ -26,6 +28,9 @@ class WelfarePage : public SpritePane {
 
   /// Draws what depends on the model again, every cell included.
   virtual void refresh();
+
+  /// Whether a claim of this kind of window waits for its answer: no cell offers another meanwhile.
+  bool claimWaits() const;
 
   const Ref<GameList>& list() const { return list_; }
   const Ref<ImageNumbers>& count() const { return count_; }
@@ -45,16 +50,27 @@ class WelfarePage : public SpritePane {
     list_->setItemRendererType<Cell>();
   }
 
-  /// The face's guards, or none once the window has gone.
-  InFlight* claims() const;
-  InFlight* purchase() const;
-  /// Draws the page that the window shows then, which may be another one by the time of a reply.
+  /// The guards of this kind of window, which outlive it.
+  InFlight& claims() const;
+  InFlight& purchase() const;
+  /// Draws the page that a window of this kind shows then, which may be another one, in another
+  /// window, by the time of a reply.
   void refreshShown() const;
+  /// That page as a `Page`, or null.
+  template <class Page>
+  Ref<Page> shownPage() const {
+    return refCast<Page>(shownWelfarePage());
+  }
+  /// For the end of a request: redraws the page shown then, even once this one has gone.
+  Callback<void()> refreshShownWhenEnded();
 
   Weak<TwoTabFace> face_;
 
  private:
   void makeList(double y, double height);
+  Ref<WelfarePage> shownWelfarePage() const;
+
+  FaceRequests& requests_;
 
   Ref<GameList> list_;
   Ref<ImageNumbers> count_;

@@ -8,6 +8,7 @@
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetWelfareRewardData.h"
 #include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -19,6 +20,7 @@
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/welfare/AllPlayerRewardCell.h"
 #include "ui/welfare/AllPlayerRewardPane.h"
+#include "ui/welfare/ClaimCell.h"
 #include "ui/welfare/GrowthFunCell.h"
 #include "ui/welfare/GrowthFunPane.h"
 #include "ui/welfare/GrowthFundLayer.h"
@@ -177,19 +179,113 @@ TEST_F(GrowthFund, APayoutIsSentOnceWritesTheRowItWasSentForAndKeepsTheAmountsWh
   EXPECT_EQ(shown->toCome()->count(), 300);
 }
 
-TEST_F(GrowthFund, ARefusedPayoutChangesNothingAndGivesTheButtonBack) {
-  enterWith(rechargeGold, 0, true);
+TEST_F(GrowthFund, ARefusedPurchaseLeavesTheFundUnboughtAndAFundBoughtMeanwhileIsNotBoughtAgain) {
+  enterWith(rechargeGold, costGold);
   const auto layer = open();
-  server.take<request::GetBuyFundPeopleNum>().reply(1, 999);
+  server.take<request::GetBuyFundPeopleNum>().reply(0, 40);
+  tap(fundPage(*layer)->buyButton());
+  server.take<request::BuyGrowthFund>().reply(3);
   settle();
-  EXPECT_EQ(fundPage(*layer)->buyers(), 0);
-  tap(fundCell(*layer, 1)->button());
-  server.take<request::GetGrowthFundReward>().reply(5, 100);
+  const auto page = fundPage(*layer);
+  EXPECT_FALSE(player()->IsBuyGrowthFund);
+  EXPECT_EQ(page->buyerLine()->text(), Common::Substitute(Lang::GrowthFundBuyMsg(), 40));
+  EXPECT_TRUE(page->buyButton()->isEnabled());
+
+  // The fund became ours while this page showed Buy: the tap only shows it.
+  player()->IsBuyGrowthFund = true;
+  tap(page->buyButton());
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_FALSE(page->buyButton());
+}
+
+TEST_F(GrowthFund, ARefusedClaimChangesNothingAndGivesTheButtonBack) {
+  for (const bool welfare : {false, true}) {
+    SCOPED_TRACE(welfare);
+    renewManagers();
+    enterWith(rechargeGold, 0, true);
+    const auto layer = open();
+    server.take<request::GetBuyFundPeopleNum>().reply(1, 999);
+    settle();
+    EXPECT_EQ(fundPage(*layer)->buyers(), 0);
+    Ref<ui::welfare::ClaimCell> cell = fundCell(*layer, 1);
+    if (welfare) {
+      select(*layer, GrowthFundLayer::Welfare);
+      server.take<request::GetBuyFundPeopleNum>().reply(0, 100);
+      settle();
+      cell = findAll<AllPlayerRewardCell>(layer).at(0);
+    }
+    tap(cell->button());
+    if (welfare) {
+      server.take<request::GetWelfareReward>().reply(5, {ResourceDB::create(1, 500)});
+    } else {
+      server.take<request::GetGrowthFundReward>().reply(5, 100);
+    }
+    settle();
+    EXPECT_FALSE(showsRewards());
+    EXPECT_THAT(player()->GrowthFundProgress, IsEmpty());
+    EXPECT_THAT(player()->WelfareProgress, IsEmpty());
+    EXPECT_EQ(cell->state(), ClaimState::Claimable);
+    EXPECT_TRUE(cell->button()->isEnabled());
+    layer->close();
+    settle();
+  }
+}
+
+TEST_F(GrowthFund, AWindowOpenedAgainWhileAPurchaseWaitsBuysOnceAndShowsTheAnswer) {
+  enterWith(rechargeGold, costGold);
+  auto layer = open();
+  server.take<request::GetBuyFundPeopleNum>().reply(0, 40);
+  tap(fundPage(*layer)->buyButton());
+  layer->close();
   settle();
-  EXPECT_FALSE(showsRewards());
-  EXPECT_THAT(player()->GrowthFundProgress, IsEmpty());
-  EXPECT_EQ(fundCell(*layer, 1)->state(), ClaimState::Claimable);
-  EXPECT_TRUE(fundCell(*layer, 1)->button()->isEnabled());
+  layer = open();
+  server.take<request::GetBuyFundPeopleNum>().reply(0, 40);
+  settle();
+  EXPECT_FALSE(fundPage(*layer)->buyButton()->isEnabled());
+  tap(fundPage(*layer)->buyButton());
+  EXPECT_THAT(server.requests(), ElementsAre("BuyGrowthFund"));
+  server.take<request::BuyGrowthFund>().reply(0);
+  settle();
+  const auto page = fundPage(*layer);
+  EXPECT_FALSE(page->buyButton());
+  EXPECT_EQ(page->buyerLine()->text(), Common::Substitute(Lang::GrowthFundBuyMsg(), 41));
+  EXPECT_EQ(
+      buttons<GrowthFunCell>(*layer),
+      (std::map<int, std::string>{{1, "growth/get"}, {2, "growth/get"}, {3, "growth/un_get"}}));
+}
+
+TEST_F(GrowthFund, AClaimWaitingAsTheWindowClosesHoldsEveryClaimOfTheNextOneUntilItEnds) {
+  // Whether the claim is answered or lost with the connection (last, as the server is gone then).
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    renewManagers();
+    enterWith(rechargeGold, 0, true);
+    auto layer = open();
+    server.take<request::GetBuyFundPeopleNum>().reply(0, 40);
+    tap(fundCell(*layer, 1)->button());
+    layer->close();
+    settle();
+    layer = open();
+    server.take<request::GetBuyFundPeopleNum>().reply(0, 40);
+    settle();
+    EXPECT_FALSE(fundCell(*layer, 1)->button()->isEnabled());
+    EXPECT_FALSE(fundCell(*layer, 2)->button()->isEnabled());
+    tap(fundCell(*layer, 2)->button());
+    EXPECT_THAT(server.requests(), ElementsAre("GetGrowthFundReward"));
+    if (answered) {
+      server.take<request::GetGrowthFundReward>().reply(0, 100);
+    } else {
+      server.close();
+    }
+    settle();
+    EXPECT_EQ(player()->GrowthFundProgress.size(), answered ? 1U : 0U);
+    EXPECT_EQ(fundCell(*layer, 1)->state(), answered ? ClaimState::Claimed : ClaimState::Claimable);
+    EXPECT_EQ(fundCell(*layer, 1)->button()->isEnabled(), !answered);
+    EXPECT_TRUE(fundCell(*layer, 2)->button()->isEnabled());
+    if (answered) tap(Lang::OK());
+    layer->close();
+    settle();
+  }
 }
 
 TEST_F(GrowthFund, WelfareTiersOpenWithTheBuyerCountWithoutTheFund) {
