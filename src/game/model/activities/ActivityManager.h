@@ -106,7 +106,8 @@ class ActivityManager : public ModelManager {
 
   void setOnlineReward(int id, int claimTime);
   void armOnlineRewardTimer();
-  void onOnlineRewardClaimed(int result, int nextId, int nextClaimTime);
+  /// `claimed` is the step whose reward was asked for.
+  void onOnlineRewardClaimed(int claimed, int result, int nextId, int nextClaimTime);
   void setFirstRecharge(int state);
   void onFirstRechargeClaimed(int result, const RecordList<ResourceDB>& rewards);
   void setOffers(const Ref<PushRechargeDB>& offers);

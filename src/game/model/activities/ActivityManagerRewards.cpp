@@ -69,14 +69,19 @@ void ActivityManager::armOnlineRewardTimer() {
 }
 
 RpcCall<WireInt, WireInt, WireInt> ActivityManager::getOnlineReward() {
-  return Global::rpc()->GetOnlineReward().callback(this, &ActivityManager::onOnlineRewardClaimed);
+  const int claimed = onlineRewardId_;
+  return Global::rpc()->GetOnlineReward().callback(
+      this, [this, claimed](int result, int nextId, int nextClaimTime) {
+        onOnlineRewardClaimed(claimed, result, nextId, nextClaimTime);
+      });
 }
 
-void ActivityManager::onOnlineRewardClaimed(int result, int nextId, int nextClaimTime) {
+void ActivityManager::onOnlineRewardClaimed(int claimed, int result, int nextId,
+                                            int nextClaimTime) {
   if (isDisposed() || result != 0) return;
   // The reward is paid, so a missing row must not keep the next one from being stored.
-  guarded("showing the online reward", [this] {
-    const auto reward = SheetOnlineRewardData::findByPK(onlineRewardId_);
+  guarded("showing the online reward", [claimed] {
+    const auto reward = SheetOnlineRewardData::findByPK(claimed);
     Global::notices()->showMsg(describeGain(*reward), Notices::green);
   });
   onlineRewardId_ = nextId;

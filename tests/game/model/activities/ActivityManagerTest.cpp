@@ -113,17 +113,22 @@ TEST_F(ActivityManagerTest, ClaimsTheFirstRechargeGift) {
 }
 
 TEST_F(ActivityManagerTest, ALateClaimLeavesTheWindowThatThePlayerHasGoneOnTo) {
-  sheets.add(SheetOnlineRewardData{.ID = 1, .ResType = 7, .ResId = 30, .ResNum = 2});
-  sheets.add(SheetItemData{.ID = 30, .Name = "Potion"});
+  sheets.add<SheetOnlineRewardData>({{.ID = 1, .ResType = 7, .ResId = 30, .ResNum = 2},
+                                     {.ID = 2, .ResType = 7, .ResId = 31, .ResNum = 1}});
+  sheets.add<SheetItemData>({{.ID = 30, .Name = "Potion"}, {.ID = 31, .Name = "Elixir"}});
   server.push().UpdateOnlineReward(1, now());
   server.push().UpdateFirstRechargeInfo(1);
   host->takeShown();
   host->currentWindow = WindowIds::WINDOW_LEVELLAYER;
   activities->getOnlineReward();
+  // News of another step before the answer: the toast still names the step claimed.
+  server.push().UpdateOnlineReward(2, now());
   server.take<request::GetOnlineReward>().reply(0, 2, now() + 60);
   activities->getFirstRechargeInfo();
   server.take<request::GetFirstRechargeReward>().reply(0, {});
-  for (const auto& line : host->takeShown()) EXPECT_NE(line, "close window");
+  const auto shown = host->takeShown();
+  EXPECT_THAT(shown, testing::Contains("toast 00ff00 Gain2Potion×2"));
+  for (const auto& line : shown) EXPECT_NE(line, "close window");
   EXPECT_EQ(activities->OnlineRewardId(), 2);
   EXPECT_EQ(activities->firstRechargeNum(), -1);
 }
