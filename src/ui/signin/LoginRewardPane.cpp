@@ -20,9 +20,25 @@
 #include "ui/signin/LoginRewardCell.h"
 #include "ui/signin/SignInDays.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 
 namespace pelor::ui::signin {
+namespace {
+
+/// The monthly claim in flight, and the grid that shows it now. Both outlive the window, so that
+/// a grid built again, or a window opened again, while a claim waits cannot send it a second time.
+struct Claim {
+  InFlight inFlight;
+  Weak<LoginRewardPane> shown;
+};
+
+Claim& claim() {
+  static Claim shared;
+  return shared;
+}
+
+}  // namespace
 
 int LoginRewardPane::featuredSoulStone() {
   const auto data = Global::dataMgr();
@@ -50,15 +66,17 @@ void LoginRewardPane::onCreate() {
     days.push_back(day);
   }
   list_->setRows<LoginRewardCell>(days);
+  claim().shown = this;
   list_->on(LoginRewardCell::ClaimDay, this, &LoginRewardPane::onClaim);
 }
 
 void LoginRewardPane::onClaim(Event& event) {
   const int index = event.data().as<int>();
-  if (claiming_.isBusy()) return;
+  auto& guard = claim().inFlight;
+  if (guard.isBusy()) return;
   const auto day = SheetSignInData::getDatas()[static_cast<std::size_t>(index)];
-  claiming_.hold(Global::rpc()->GetSignInReward(), {this, [this, index] { redraw(index); }})
-      .callback(this, [this, index, day](int result, const Ref<ResourceDB>& reward) {
+  guard.hold(Global::rpc()->GetSignInReward(), strongly(this, [index] { redrawShown(index); }))
+      .callback(this, [index, day](int result, const Ref<ResourceDB>& reward) {
         if (result != 0) return;
         const auto player = Global::dataMgr()->player();
         player->isSignIn = true;
@@ -73,9 +91,7 @@ void LoginRewardPane::onClaim(Event& event) {
               {reward});
         }
         Global::dataMgr()->announce(GameEvent::UPDATE_SIGN);
-        if (isDisposed()) return;
-        redraw(index);
-        refresh_();
+        redrawShown(index);
       });
 }
 
@@ -83,8 +99,14 @@ void LoginRewardPane::redraw(int index) {
   if (index < list_->dataProvider().length()) list_->dataProvider().updateItemAt(index);
 }
 
+void LoginRewardPane::redrawShown(int index) {
+  const auto shown = claim().shown.lock();
+  if (!shown || shown->isDisposed()) return;
+  shown->redraw(index);
+  shown->refresh_();
+}
+
 void LoginRewardPane::onDispose() {
-  claiming_.release();
   refresh_.reset();
   Control::onDispose();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/base/Callback.h"
 #include "engine/controls/Control.h"
-#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 class Event;
@@ -12,8 +11,9 @@ class GameList;
 namespace pelor::ui::signin {
 
 /// The monthly sign-in grid: a day for each day of the month, as many as the sheet has. The n-th
-/// claim of the month takes day n, whatever the date, and one claim is sent at a time. `refresh`
-/// runs after each change, for the window's counter; it is dropped with the pane.
+/// claim of the month takes day n, whatever the date, and one claim is sent at a time, also from a
+/// grid built again or a window opened again while it waits; its answer redraws the grid shown
+/// then. `refresh` runs after each change, for the window's counter; it is dropped with the pane.
 class LoginRewardPane : public Control {
  public:
   static constexpr double Width = 670;
@@ -33,10 +33,11 @@ class LoginRewardPane : public Control {
  private:
   void onClaim(Event& event);
   void redraw(int index);
+  /// Redraws the day at `index` and the counter of the grid of this kind shown now, if any.
+  static void redrawShown(int index);
 
   Callback<void()> refresh_;
   Ref<GameList> list_;
-  InFlight claiming_;
 };
 
 }  // namespace pelor::ui::signin

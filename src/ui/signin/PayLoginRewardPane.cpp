@@ -16,9 +16,25 @@
 #include "ui/signin/PayLoginRewardPaneCell.h"
 #include "ui/signin/SignInDays.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 
 namespace pelor::ui::signin {
+namespace {
+
+/// The recharge claim in flight, and the grid that shows it now. Both outlive the window, so that
+/// a grid built again, or a window opened again, while a claim waits cannot send it a second time.
+struct Claim {
+  InFlight inFlight;
+  Weak<PayLoginRewardPane> shown;
+};
+
+Claim& claim() {
+  static Claim shared;
+  return shared;
+}
+
+}  // namespace
 
 void PayLoginRewardPane::onCreate() {
   Control::onCreate();
@@ -34,38 +50,45 @@ void PayLoginRewardPane::onCreate() {
     days.push_back(entry ? entry : make<IntInt>());
   }
   list_->setRows<PayLoginRewardPaneCell>(days);
+  claim().shown = this;
   list_->on(PayLoginRewardPaneCell::ClaimDay, this, &PayLoginRewardPane::onClaim);
+  list_->on(Event::Complete, this, [this] { refresh_(); });
 }
 
 void PayLoginRewardPane::onClaim(Event& event) {
   const int index = event.data().as<int>();
   refresh_();
-  if (claiming_.isBusy()) return;
+  auto& guard = claim().inFlight;
+  if (guard.isBusy()) return;
   const int takenAtSend = Global::dataMgr()->recharge_SignInTimes();
-  claiming_.hold(Global::rpc()->GetRechargeSignInReward(), {this, [this, index] { redraw(index); }})
-      .callback(this,
-                [this, index, takenAtSend](int result, const RecordList<ResourceDB>& rewards) {
-                  if (result != 0) return;
-                  const auto data = Global::dataMgr();
-                  // Unless the server's news of the counts has come first, the claim counts itself.
-                  if (data->recharge_SignInTimes() == takenAtSend)
-                    data->refeashRechargeSignInTimes();
-                  GetRewardPane::show(Common::Substitute(Lang::Activity_SignInTimeThisMonth(),
-                                                         data->player()->SignInTimes),
-                                      withoutAbsent(rewards));
-                  data->announce(GameEvent::UPDATE_SIGN);
-                  if (isDisposed()) return;
-                  redraw(index);
-                  refresh_();
-                });
+  guard
+      .hold(Global::rpc()->GetRechargeSignInReward(),
+            strongly(this, [index] { redrawShown(index); }))
+      .callback(this, [index, takenAtSend](int result, const RecordList<ResourceDB>& rewards) {
+        if (result != 0) return;
+        const auto data = Global::dataMgr();
+        // Unless the server's news of the counts has come first, the claim counts itself.
+        if (data->recharge_SignInTimes() == takenAtSend) data->refeashRechargeSignInTimes();
+        GetRewardPane::show(
+            Common::Substitute(Lang::Activity_SignInTimeThisMonth(), data->player()->SignInTimes),
+            withoutAbsent(rewards));
+        data->announce(GameEvent::UPDATE_SIGN);
+        redrawShown(index);
+      });
 }
 
 void PayLoginRewardPane::redraw(int index) {
   if (index < list_->dataProvider().length()) list_->dataProvider().updateItemAt(index);
 }
 
+void PayLoginRewardPane::redrawShown(int index) {
+  const auto shown = claim().shown.lock();
+  if (!shown || shown->isDisposed()) return;
+  shown->redraw(index);
+  shown->refresh_();
+}
+
 void PayLoginRewardPane::onDispose() {
-  claiming_.release();
   refresh_.reset();
   Control::onDispose();
 }

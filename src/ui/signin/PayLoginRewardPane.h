@@ -2,7 +2,6 @@
 
 #include "engine/base/Callback.h"
 #include "engine/controls/Control.h"
-#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 class Event;
@@ -12,8 +11,9 @@ class GameList;
 namespace pelor::ui::signin {
 
 /// The recharge sign-in grid: the event's day rewards, no more than the month has days. The day
-/// due is the count of days with a recharge; one claim is sent at a time. `refresh` runs after each
-/// change, for the window's counter; it is dropped with the pane.
+/// due is the count of days with a recharge; one claim is sent at a time, also from a grid built
+/// again or a window opened again while it waits, and its answer redraws the grid shown then.
+/// `refresh` runs after each change, for the window's counter; it is dropped with the pane.
 class PayLoginRewardPane : public Control {
  public:
   static constexpr double Width = 670;
@@ -30,10 +30,11 @@ class PayLoginRewardPane : public Control {
  private:
   void onClaim(Event& event);
   void redraw(int index);
+  /// Redraws the day at `index` and the counter of the grid of this kind shown now, if any.
+  static void redrawShown(int index);
 
   Callback<void()> refresh_;
   Ref<GameList> list_;
-  InFlight claiming_;
 };
 
 }  // namespace pelor::ui::signin

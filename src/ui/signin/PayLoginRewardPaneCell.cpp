@@ -94,6 +94,7 @@ void PayLoginRewardPaneCell::TriggeredHander() {
   if (isClaimable(day) && list) return list->dispatch(ClaimDay, index());
   Global::windowMgr()->toopTip(make<LoginRewardTip>(reward_, day, true));
   setTouchable(true);
+  if (list) list->dispatch(Event::Complete);
 }
 
 }  // namespace pelor::ui::signin

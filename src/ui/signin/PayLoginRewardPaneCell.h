@@ -17,7 +17,8 @@ namespace pelor::ui::signin {
 /// A day of the recharge sign-in grid: the event's item for that day, with a mark over the items
 /// of the recharge range. The day that is due lies on the bright plate, and glows while it can be
 /// claimed; a tap then asks the list to claim it (`ClaimDay`, with the day's index), and on any
-/// other day shows what it gives.
+/// other day shows what it gives, after which the list dispatches `Event::Complete` so that the
+/// counter is drawn again at once.
 class PayLoginRewardPaneCell : public CellOf<IntInt> {
  public:
   static constexpr double Width = 112;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/data/sheets/SheetLoginRewardData.h"
 #include "game/data/sheets/SheetOnlineRewardData.h"
+#include "game/records/ResourceDB.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/signin/OnlineRewardCell.h"
 #include "ui/signin/OnlineRewardLayer.h"
@@ -156,18 +158,44 @@ TEST_F(RewardWindows, SevenDaysMarkThePastAndTodayAndClaimOnce) {
   EXPECT_TRUE(button->isEnabled());
 }
 
-TEST_F(RewardWindows, ARefusedLoginClaimIsSentAgainOnTheNextTap) {
-  server.push().UpdateLoginRewardInfo(now() + 86400, 0, 0);
+TEST_F(RewardWindows, ALoginClaimRefusedOrLostGivesTheButtonBack) {
+  // A refusal, then the claim lost with the connection (last, as the server is gone then).
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused);
+    server.push().UpdateLoginRewardInfo(now() + 86400, 0, 0);
+    open(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
+    const auto button = buttonIn(findAll<ui::signin::SevenLoginRewardLayer>(frame).front());
+    tap(button);
+    EXPECT_FALSE(button->isEnabled());
+    if (refused) {
+      server.take<request::GetLoginReward>().reply(-2);
+    } else {
+      server.take<request::GetLoginReward>();
+      server.close();
+    }
+    settle();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(dayCell(1)->isTaken());
+  }
+}
+
+TEST_F(RewardWindows, ALoginClaimAnsweredAfterTheDayChangedGivesTheDayClaimedAndLeavesTheNew) {
+  sheets.add<SheetLoginRewardData>({{.ID = 3, .ResType = 7, .ResId = 21, .ResNum = 3},
+                                    {.ID = 4, .ResType = 7, .ResId = 22, .ResNum = 4}});
+  server.push().UpdateLoginRewardInfo(now() + 3 * 86400, 2, 0);
   open(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
   const auto button = buttonIn(findAll<ui::signin::SevenLoginRewardLayer>(frame).front());
   tap(button);
-  EXPECT_FALSE(button->isEnabled());
-  server.take<request::GetLoginReward>().reply(-2);
+  auto claim = server.take<request::GetLoginReward>();
+  server.push().UpdateLoginRewardInfo(now() + 2 * 86400, 3, 0);
+  claim.reply(0);
   settle();
+  ASSERT_EQ(host->lastRewards.size(), 1u);
+  EXPECT_EQ(host->lastRewards[0]->Arg, 21);
+  EXPECT_EQ(data()->sevenLoginGetState(), 0);
+  EXPECT_TRUE(dayCell(4)->isToday());
+  EXPECT_FALSE(dayCell(4)->isTaken());
   EXPECT_TRUE(button->isEnabled());
-  EXPECT_FALSE(dayCell(1)->isTaken());
-  tap(button);
-  server.take<request::GetLoginReward>();
 }
 
 TEST_F(RewardWindows, DaysLeftCountABegunDayAsWhole) {

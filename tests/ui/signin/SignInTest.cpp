@@ -141,6 +141,48 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   EXPECT_TRUE(shows("6"));
 }
 
+TEST_F(SignIn, AClaimWaitingAsItsGridIsBuiltAgainIsSentOnceAndItsEndShowsInTheGridShownThen) {
+  enum class Way { SameTab, OtherTab, Reopened, Lost };
+  // The last way loses the connection, and the server with it.
+  for (const Way way : {Way::SameTab, Way::OtherTab, Way::Reopened, Way::Lost}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    server.push().UpdateRechargeSignInInfo(now() - 60, now() + 86400, {dayItem(21)});
+    server.push().UpdateSignInInfo(5, 0);
+    open();
+    EventLog signs{data(), {GameEvent::UPDATE_SIGN}};
+    tap(cellOf<LoginRewardCell>(6));
+    if (way == Way::SameTab) {
+      tap(findText("Monthly"));
+    } else if (way == Way::OtherTab) {
+      tap(findText("Recharge"));
+      tap(findText("Monthly"));
+    } else {
+      window()->close();
+      settle();
+      open();
+    }
+    tap(cellOf<LoginRewardCell>(6));
+    EXPECT_THAT(server.requests(), testing::ElementsAre("GetSignInReward"));
+    if (way == Way::Lost) {
+      server.close();
+    } else {
+      server.take<request::GetSignInReward>().reply(0, ResourceDB::create(1, 8000));
+    }
+    settle();
+    const bool paid = way != Way::Lost;
+    EXPECT_EQ(player()->SignInTimes, paid ? 6 : 5);
+    EXPECT_EQ(player()->isSignIn, paid);
+    EXPECT_EQ(signs.take(), paid ? Lines{"update_Sign"} : Lines{});
+    const auto day6 = cellOf<LoginRewardCell>(6);
+    EXPECT_EQ(day6->isVeiled(), paid);
+    EXPECT_EQ(day6->isBright(), !paid);
+    EXPECT_TRUE(day6->touchable());
+    EXPECT_TRUE(shows(paid ? "6" : "5"));
+    PopUpManager::removeAll();
+    settle();
+  }
+}
+
 TEST_F(SignIn, NewsOfTheCountBeforeTheAnswerCountsTheClaimOnce) {
   server.push().UpdateSignInInfo(2, 0);
   open();
@@ -256,6 +298,13 @@ TEST_F(SignIn, TheRechargeDayDueGlowsOnlyWhenItCanBeClaimed) {
     EXPECT_EQ(day4->isVeiled(), c.veiled) << c.signIns << c.rechargeDays;
     EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(3)->isVeiled());
     EXPECT_EQ(rechargeButton()->isEnabled(), c.buttonEnabled) << c.signIns << c.rechargeDays;
+    // The day due that cannot be claimed only shows what it gives.
+    if (!c.glows) {
+      tap(day4);
+      EXPECT_THAT(server.requests(), testing::IsEmpty()) << c.signIns << c.rechargeDays;
+      PopUpManager::removeAll();
+      settle();
+    }
   }
 }
 
@@ -263,6 +312,12 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
   showRechargeTab(3, 4, 0);
   EXPECT_EQ(cells<PayLoginRewardPaneCell>().size(), 4u);
   tap(cellOf<PayLoginRewardPaneCell>(4));
+  tap(cellOf<PayLoginRewardPaneCell>(4));
+  // Nor from the window opened again while the claim waits.
+  window()->close();
+  settle();
+  open();
+  tap(findText("Recharge"));
   tap(cellOf<PayLoginRewardPaneCell>(4));
   auto claim = server.take<request::GetRechargeSignInReward>();
   EXPECT_THAT(server.requests(), testing::IsEmpty());
@@ -276,8 +331,12 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
 
   PopUpManager::removeAll();
   settle();
+  // A day that only shows what it gives draws the counter again too.
+  server.push().UpdateRechargeSignInTimes(5, 5, 1);
+  EXPECT_FALSE(shows("5"));
   tap(cellOf<PayLoginRewardPaneCell>(2));
   EXPECT_TRUE(shows("Recharge on 2 days of the event to claim it."));
+  EXPECT_TRUE(shows("5"));
   EXPECT_THAT(server.requests(), testing::IsEmpty());
 }
 

@@ -35,11 +35,19 @@ int ActivityModel::sevenLoginGetDay() const {
 
 void ActivityModel::getLoginReward() {
   if (sevenLoginGetState_ == 1 || isClaimingLoginReward()) return;
-  const auto claim = std::make_shared<int>(0);
+  // However the claim ends, a reply or none, a screen that waits for it draws the state again.
+  const Weak<DataManager> hub{&hub_};
+  const std::shared_ptr<const void> claim(nullptr, [hub](const void*) {
+    const auto alive = hub.lock();
+    if (!alive || alive->isDisposed()) return;
+    guarded("ending the login reward's claim",
+            [&] { alive->announce(GameEvent::UPDATE_SENVENLOGINSTATE); });
+  });
   loginClaim_ = claim;
+  const int day = sevenLoginGetDay();
   Global::rpc()
       ->GetLoginReward()
-      .callback(&hub_, &ActivityModel::onLoginRewardClaimed)
+      .callback(&hub_, [this, day](int result) { onLoginRewardClaimed(result, day); })
       .holdUntilEnd(claim);
 }
 
@@ -101,17 +109,19 @@ void ActivityModel::onLoginRewardInfo(int endTime, int rewardsTaken, int isTaken
   hub_.announce(GameEvent::UPDATE_SENVENLOGINSTATE);
 }
 
-void ActivityModel::onLoginRewardClaimed(int result) {
+void ActivityModel::onLoginRewardClaimed(int result, int day) {
   if (hub_.isDisposed()) return;
   if (result != 0) return hub_.announce(GameEvent::UPDATE_SENVENLOGINSTATE);
 
   // The reward is granted even if it cannot be shown.
-  guarded("showing the login reward", [this] {
-    const auto row = SheetLoginRewardData::findByPK(sevenLoginGetDay());
+  guarded("showing the login reward", [day] {
+    const auto row = SheetLoginRewardData::findByPK(day);
     const auto reward = ResourceDB::create(row->ResType, row->ResNum, row->ResId);
     Global::notices()->showRewards(Lang::SevenLoginMsg(), {reward});
   });
-  onLoginRewardInfo(sevenLoginEndTime_, sevenLoginRewardsTaken_, 1);
+  // A new day that began meanwhile is not the one claimed: it stays to be taken.
+  const int taken = sevenLoginGetDay() == day ? 1 : sevenLoginGetState_;
+  onLoginRewardInfo(sevenLoginEndTime_, sevenLoginRewardsTaken_, taken);
 }
 
 }  // namespace pelor

@@ -27,8 +27,8 @@ class ActivityModel {
   int sevenLoginGetDay() const;
   /// 1 once today's reward is taken.
   int sevenLoginGetState() const { return sevenLoginGetState_; }
-  /// Claims and shows today's reward, unless it is taken or a claim is under way. A refusal
-  /// announces the unchanged state, so that a screen that waited draws it again.
+  /// Claims and shows today's reward, unless it is taken or a claim is under way. The end of the
+  /// claim, whichever way, announces the state, so that a screen that waited draws it again.
   void getLoginReward();
   /// From the claim's send until it ends, whichever way.
   bool isClaimingLoginReward() const { return !loginClaim_.expired(); }
@@ -47,7 +47,8 @@ class ActivityModel {
   void onArenaActivity(int rank, int startTime, int endTime, const RecordList<ResourceDB>& rewards);
   void onDailyCountersCleared();
   void onLoginRewardInfo(int endTime, int rewardsTaken, int isTakenToday);
-  void onLoginRewardClaimed(int result);
+  /// `day` is the one due when the claim was sent.
+  void onLoginRewardClaimed(int result, int day);
 
   DataManager& hub_;
   Ref<ActivityBackDB> playerReturnInfo_;
