@@ -195,10 +195,18 @@ TEST_F(Welfare, AReturnerTakesTheDayFromTheTimedEventsAndTheServerRewardsFromThe
   EXPECT_EQ(pictures<PlayerReturnAllCell>(),
             (std::vector<std::string>{"growth/is_get", "growth/un_get"}));
 
-  // The server forgets the claims; the next page built shows none.
+  // The server forgets the claims; the window opened again shows none. Closing it goes back to
+  // the timed events.
   sandbox.game->act("welfare.clean", {});
   wait(0.5);
-  selectTab(ui::welfare::PlayersReturnLayer::Own);
+  tap(findAll<ui::welfare::PlayersReturnLayer>(stage.get()).at(0)->windowClose());
+  waitUntil([&] { return !isOpen<ui::welfare::PlayersReturnLayer>(); });
+  waitFor("Homecoming");
+  tap("Homecoming");
+  waitFor("Collect");
+  tap("Collect");
+  waitUntil([&] { return isOpen<ui::welfare::PlayersReturnLayer>(); });
+  wait(0.5);
   EXPECT_EQ(pictures<PlayerSelfCell>().front(), "growth/un_get");
   selectTab(ui::welfare::PlayersReturnLayer::Server);
   wait(0.5);

@@ -13,6 +13,7 @@
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/welfare/ClaimCell.h"
 #include "ui/welfare/PlayerReturnAllCell.h"
 #include "ui/welfare/PlayerReturnAllContent.h"
 #include "ui/welfare/PlayerSelfCell.h"
@@ -154,6 +155,46 @@ TEST_F(PlayersReturn, AClaimTakesTheDayOnceAndLeavesNoneDueUntilTheServerSaysSo)
   EXPECT_FALSE(data()->playerReturnState);
   EXPECT_EQ(days(*layer),
             (std::vector<std::string>{"is_get", "is_get", "is_get", "un_get", "un_get"}));
+}
+
+TEST_F(PlayersReturn, ARefusedClaimChangesNothingAndGivesTheButtonBack) {
+  for (const bool serverWide : {false, true}) {
+    SCOPED_TRACE(serverWide);
+    renewManagers();
+    enterHaving(2);
+    announce(true, true);
+    const auto layer = open();
+    if (serverWide) {
+      select(*layer, PlayersReturnLayer::Server);
+      server.take<request::ActivityBackRequestBackPlayerNum>().reply(0, 50);
+      settle();
+    }
+    Ref<ui::welfare::ClaimCell> cell;
+    if (serverWide) {
+      for (const auto& each : findAll<PlayerReturnAllCell>(layer))
+        if (each->item()->iVal1 == 50 && each->item()->iVal2 == 21) cell = each;
+    } else {
+      for (const auto& each : findAll<PlayerSelfCell>(layer))
+        if (each->item().index == 2) cell = each;
+    }
+    ASSERT_TRUE(cell);
+    tap(cell->button());
+    EXPECT_FALSE(cell->button()->isEnabled());
+    if (serverWide) {
+      server.take<request::ActivityBackRequestServerRewards>().reply(-1, {});
+    } else {
+      server.take<request::ActivityBackRequestDayRewards>().reply(-1, {});
+    }
+    settle();
+    EXPECT_TRUE(findAll<GetRewardPane>(stage.get()).empty());
+    EXPECT_EQ(player()->ActivityBackGetDayRewardDays, 2);
+    EXPECT_TRUE(data()->playerReturnState);
+    EXPECT_THAT(player()->ActivityBackServerReward, IsEmpty());
+    EXPECT_EQ(cell->button()->url(), "growth/get");
+    EXPECT_TRUE(cell->button()->isEnabled());
+    layer->close();
+    settle();
+  }
 }
 
 TEST_F(PlayersReturn, ServerRewardsOpenAtTheirCountAndEachPairIsClaimedApart) {
