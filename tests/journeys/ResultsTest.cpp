@@ -4,6 +4,8 @@
 #include "game/data/Global.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/ui/Finder.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "ui/combatend/CombatEndLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 
@@ -43,6 +45,41 @@ TEST_F(Results, AnArenaFightShowsTheDamageOfBothSides) {
   tapPicture("images/quit");
   tap(won ? "Return" : "OK");
   waitUntil([&] { return isInHall(); });
+}
+
+TEST_F(Results, AnArenaFightWhoseResultTheServerWithholdsEndsOnItsOwnOutcome) {
+  // How the server answers the report of the end, without the result that it should push.
+  struct Answer {
+    const char* what;
+    int code;
+    /// The result comes after all, once the fight has stopped waiting for it.
+    bool comesLate = false;
+  };
+  Answer answer{};
+  sandbox.game->onVisit = {sandbox.game, [&](sandbox::Visit& visit) {
+                             visit.on<sandbox::request::LocalCombatEnd>(
+                                 [&](sandbox::Visit&, const auto& end) { end.reply(answer.code); });
+                           }};
+  enterAsVeteran();
+  for (const Answer each : {Answer{"refused", 1}, Answer{"answered", 0},
+                            Answer{"answered, its result late", 0, true}}) {
+    SCOPED_TRACE(each.what);
+    answer = each;
+    // Rested, with fights left.
+    sandbox.game->act("arena.set", {"5", "0"});
+    fight(Enums::SceneType_Arena, 0, 1);
+    waitForEnd("Damage statistics");
+    wait(1);
+    const bool won = shows("Return");
+    if (each.comesLate) {
+      sandbox.game->visit().push().CombatEnd(won ? 1 : 2, {}, 0);
+      wait(3);
+    }
+    EXPECT_EQ(findAll<ui::combatend::CombatEndLayer>(stage.get()).size(), 1u);
+    tap(won ? "Return" : "OK");
+    waitUntil([&] { return isInHall(); });
+    EXPECT_FALSE(shows("Damage statistics"));
+  }
 }
 
 TEST_F(Results, AReplayEndsOnItsPaneAndCanBeWatchedAgainAndLeft) {

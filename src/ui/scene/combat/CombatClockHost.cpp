@@ -4,6 +4,7 @@
 #include "game/data/Global.h"
 #include "game/data/common/Random.h"
 #include "game/rpc/CppServerAPI.h"
+#include "ui/scene/combat/CombatManager.h"
 
 namespace pelor {
 
@@ -31,9 +32,17 @@ int CombatClockHost::drawSeed(int limit) {
 }
 
 void CombatClockHost::LocalCombatEnd(const sim::CombatReport& report) {
-  if (const auto server = Global::rpc()) {
-    server->LocalCombatEnd(report.result, report.deadCount, report.ownList, report.enemyList);
-  }
+  const auto server = Global::rpc();
+  if (!server) return;
+  const auto call =
+      server->LocalCombatEnd(report.result, report.deadCount, report.ownList, report.enemyList);
+  const auto relay = Global::combatMgr();
+  if (!relay) return;
+  // The code of the answer does not matter: once the server has answered, the fight's result
+  // follows at once or not at all.
+  call.callback(relay, [relay, fight = relay->fightNumber(), result = report.result](int) {
+    if (!relay->isDisposed()) relay->endReported(fight, result);
+  });
 }
 
 void CombatClockHost::advanceTime(double seconds) {

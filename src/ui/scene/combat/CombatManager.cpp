@@ -28,6 +28,10 @@ CombatManager::~CombatManager() = default;
 
 void CombatManager::init() {
   isCombat_ = true;
+  ++fightNumber_;
+  endHeard_ = false;
+  endedAlone_ = false;
+  cancelGrace();
   bind();
   totems_.clear();
   damageValueBase_ = make<DamageValueBase>();
@@ -41,6 +45,7 @@ void CombatManager::remove() {
   isCombat_ = false;
   unbind();
   cancelResultWindow();
+  cancelGrace();
   if (const auto clock = Global::vornCombatMgr()) clock->endCombat();
   off(GameEvent::COMBAT_ESCROW, this, &CombatManager::onEscrow);
 }

@@ -44,6 +44,9 @@ class CombatManager : public EventDispatcher {
  public:
   /// From the fight's end to its result window, in real time.
   static constexpr double kResultDelay = 2;
+  /// From the server's answer to the report of a fight's end to the result that it pushes, at
+  /// most, in real time. Past it the fight shows its own outcome, with no rewards.
+  static constexpr double kResultGrace = 3;
 
   CombatManager();
   ~CombatManager() override;
@@ -76,6 +79,14 @@ class CombatManager : public EventDispatcher {
   int pendingExtra() const { return pendingExtra_; }
   /// Whether a result window is waiting to open.
   bool hasPendingWindow() const;
+
+  /// Tells this fight from the next: it changes at every `init`.
+  int fightNumber() const { return fightNumber_; }
+  /// The server has answered the report of the end of fight `fightNumber`, whose outcome was
+  /// `result`. Its `CombatEnd` normally came with the answer; if it has not come within
+  /// `kResultGrace`, the fight ends with its own outcome, so that a server that refused the report
+  /// or lost the result cannot keep the player in a finished fight.
+  void endReported(int fightNumber, int result);
 
  protected:
   void onDispose() override;
@@ -114,6 +125,8 @@ class CombatManager : public EventDispatcher {
   void scheduleResultWindow();
   void openResultWindow();
   void cancelResultWindow();
+  void cancelGrace();
+  void endWithoutTheServer();
 
   bool isCombat_ = false;
   bool isEscrow_ = false;
@@ -125,6 +138,14 @@ class CombatManager : public EventDispatcher {
   int pendingExtra_ = 0;
   std::vector<int> totems_;
   Ref<DelayedCall> resultWindow_;
+  int fightNumber_ = 0;
+  /// This fight's `CombatEnd` has come.
+  bool endHeard_ = false;
+  /// The outcome that this fight ends with if the server's result does not come.
+  int reportedResult_ = 0;
+  /// The fight ended with its own outcome; a result that comes later only updates what is shown.
+  bool endedAlone_ = false;
+  Ref<DelayedCall> grace_;
 };
 
 }  // namespace pelor

@@ -175,9 +175,13 @@ void CombatManager::onCombatStop(int result) {
 }
 
 void CombatManager::onCombatEnd(int result, const RecordList<ResourceDB>& rewards, int extra) {
+  endHeard_ = true;
+  cancelGrace();
   pendingResult_ = static_cast<unsigned>(result);
   pendingRewards_ = rewards;
   pendingExtra_ = extra;
+  // Late: the fight has ended already, and a result window that still waits shows these.
+  if (endedAlone_) return;
   dispatch(GameEvent::COMBAT_END);
   if (sceneType() != Enums::SceneType_Drama) return scheduleResultWindow();
 
@@ -198,6 +202,26 @@ void CombatManager::onCombatEnd(int result, const RecordList<ResourceDB>& reward
   const Point centre{Enums::fullWidth / 2.0, Enums::fullHeight / 2.0};
   Global::windowMgr()->popUp(
       make<PartnerRewardEffect>(*hero, StrongCallback<void()>(this, toHall), centre));
+}
+
+void CombatManager::endReported(int fightNumber, int result) {
+  if (fightNumber != fightNumber_ || !isCombat_ || endHeard_ || grace_) return;
+  reportedResult_ = result;
+  // On the root juggler, as the result window: in real time, whatever the combat speed.
+  grace_ = juggler().delayCall({this, &CombatManager::endWithoutTheServer}, kResultGrace);
+}
+
+void CombatManager::cancelGrace() {
+  if (const auto call = std::exchange(grace_, nullptr)) {
+    juggler().remove(call);
+    call->dispose();
+  }
+}
+
+void CombatManager::endWithoutTheServer() {
+  grace_.reset();
+  onCombatEnd(reportedResult_, {}, 0);
+  endedAlone_ = true;
 }
 
 void CombatManager::scheduleResultWindow() {
