@@ -172,6 +172,10 @@ BENCHMARK_CAPTURE(openWindow, mount, WindowIds::WINDOW_MOUNT_LAYER, "Auto feed")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, mail, WindowIds::HALLWINDOW_MAIL_LAYER, "Mail")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, signIn, WindowIds::WINDOW_LOGINREWARD_LAYER, "Monthly")
     ->Iterations(30)
     ->UseManualTime()

@@ -39,6 +39,7 @@
 #include "ui/life/LifeLayer.h"
 #include "ui/life/LifeShopLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
+#include "ui/mail/MailLayer.h"
 #include "ui/mines/MineralLayer.h"
 #include "ui/mount/MountLayer.h"
 #include "ui/partner/PartnerLayer.h"
@@ -99,6 +100,7 @@ void provideWindows() {
   provide<ui::activitygroup::WonderfulActivityLayer>(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
   provide<ui::dailyquest::DayActivityLayer>(WindowIds::WINDOW_DAY_ACTIVITY);
   provide<ui::mount::MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
+  provide<ui::mail::MailLayer>(WindowIds::HALLWINDOW_MAIL_LAYER);
   provide<ui::canyon::CanyonLayer>(WindowIds::WINDOW_CANYON);
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);

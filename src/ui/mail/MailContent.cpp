@@ -1,0 +1,236 @@
+#include "ui/mail/MailContent.h"
+
+#include <string>
+
+#include "assets/res/Res.h"
+#include "engine/controls/layout/Layout.h"
+#include "engine/controls/layout/LayoutGroup.h"
+#include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
+#include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetMailData.h"
+#include "game/model/DataManager.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
+#include "game/records/RoleSimpleDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/RoleIcon.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/tooltips/MonsterTooltip.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::mail {
+namespace {
+
+constexpr double iconScale = 0.8;
+constexpr int iconsPerRow = 5;
+constexpr double iconStep = 84;
+constexpr double areaX = 40;
+constexpr double areaY = 56;
+constexpr double areaWidth = MailContent::Width - 2 * areaX;
+constexpr double areaHeight = 262;
+
+struct Texts {
+  std::string title;
+  std::string body;
+};
+
+Texts textsOf(const MailInfo& mail) {
+  if (mail.Type <= 0) {
+    return {Common::replaceString(mail.Subject), Common::replaceString(mail.Body)};
+  }
+  if (const auto row = SheetMailData::findByPK(mail.Type)) {
+    return {row->Title, Common::Substitute(row->Content, mail.BodyArgs)};
+  }
+  return {Lang::EmailTitle(), Common::Substitute(Lang::EmailContent(), mail.BodyArgs)};
+}
+
+/// Rows of icons, five to a row, after a caption.
+template <class Items, class MakeIcon>
+void addGrid(LayoutGroup& content, const std::string& caption, const Items& items,
+             MakeIcon makeIcon) {
+  content.add<GameLabel>({.width = areaWidth}, caption,
+                         LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
+  Ref<Sprite> row;
+  int inRow = iconsPerRow;
+  for (const auto& item : items) {
+    if (!item) continue;
+    if (inRow == iconsPerRow) {
+      row = content.add<Sprite>({.width = areaWidth, .height = iconStep});
+      inRow = 0;
+    }
+    makeIcon(*row, {.x = iconStep * inRow, .scale = iconScale}, item);
+    ++inRow;
+  }
+}
+
+}  // namespace
+
+MailContent::MailContent() = default;
+
+MailContent::~MailContent() = default;
+
+void MailContent::init(Ref<MailInfo> mail) {
+  mail_ = std::move(mail);
+  if (isOnStage()) showMail();
+}
+
+void MailContent::onCreate() {
+  Sprite::onCreate();
+  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  addChild({.x = (Width - 262) / 2, .y = 2, .width = 262, .height = 33},
+           Res::getScale9Image("ui/ui", "title_bg"));
+  addChild({.x = areaX - 12, .y = areaY - 10, .width = areaWidth + 24, .height = areaHeight + 20},
+           Res::getScale9Image("ui/ui", "descrip_pane"));
+  const auto corner = add<GameImageButton>({.x = Width - 40, .y = -8});
+  corner->packImage("ui/ui", "close");
+  corner->on(Event::Triggered, this, &MailContent::onCorner);
+  action_ = add<GameButton>({.x = (Width - 150) / 2, .y = Height - 66, .width = 150});
+  action_->on(Event::Triggered, this, &MailContent::onAction);
+  if (mail_) showMail();
+}
+
+void MailContent::showMail() {
+  const MailInfo& mail = *mail_;
+  const auto [title, body] = textsOf(mail);
+  add<GameLabel>(
+      {.y = 8, .width = Width, .touchable = false}, title,
+      LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
+
+  const auto area =
+      add<ScrollContainer>({.x = areaX, .y = areaY, .width = areaWidth, .height = areaHeight});
+  area->setLayout(VerticalLayout{.gap = 8});
+  area->content()->add<GameLabel>({.width = areaWidth}, body,
+                                  LabelStyle{.color = 0x503C29, .size = 16, .wrap = true});
+  addIconRows(*area->content());
+  action_->setLabel(mail.Resources.empty() ? Lang::Close() : Lang::Receive());
+
+  const Weak<ScrollContainer> behind = area;
+  background_.image("bg/mails_bg", {this, [this, behind](const Ref<Texture>& art) {
+                                      const auto image = make<Image>(art);
+                                      image->setPosition(areaX, areaY);
+                                      image->setTouchable(false);
+                                      if (const auto under = behind.lock()) {
+                                        addChildAt(image, childIndex(under));
+                                      } else {
+                                        addChild(image);
+                                      }
+                                    }});
+}
+
+void MailContent::addIconRows(LayoutGroup& content) {
+  const MailInfo& mail = *mail_;
+  if (!mail.RoleList.empty()) {
+    addGrid(content, Lang::LadderTeam(), mail.RoleList,
+            [](Sprite& row, const Placement& place, const Ref<RoleSimpleDB>& entry) {
+              const auto icon = row.add<RoleIcon>(place);
+              icon->setData(
+                  Role::RoleDB(entry->RoleId, 1, entry->Level, entry->StarLevel, entry->Quality));
+            });
+  }
+  if (!mail.Resources.empty()) {
+    addGrid(content, Lang::Bonus_Goods(), mail.Resources,
+            [](Sprite& row, const Placement& place, const Ref<ResourceDB>& resource) {
+              const auto icon = row.add<TriggeredIcon>(place);
+              icon->setData(resource);
+              icon->callBackFun = {
+                  icon.get(), [](Ref<IiconBaseData> data) {
+                    if (data) {
+                      Global::windowMgr()->toopTip(make<MonsterTooltip>(std::move(data)));
+                    }
+                  }};
+            });
+  }
+}
+
+void MailContent::onCorner() {
+  if (!mail_ || mail_->IsRead || !mail_->Resources.empty()) return closeOnce();
+  // While the button's reading is out, its answer closes the pop-up.
+  closesOnRead_ = true;
+  if (!reading_.isBusy()) sendRead();
+}
+
+void MailContent::onAction() {
+  if (!mail_) return;
+  action_->setEnabled(false);
+  if (!mail_->Resources.empty()) {
+    if (receiving_.isBusy()) return;
+    receiving_.hold(Global::rpc()->GetMailResources(mail_->Serial))
+        .callback(this, &MailContent::onResources);
+    return;
+  }
+  if (mail_->IsRead) return closeOnce();
+  if (reading_.isBusy()) return;
+  sendRead();
+}
+
+void MailContent::sendRead() {
+  reading_.hold(Global::rpc()->ReadMail(mail_->Serial))
+      .exception(this,
+                 [this] {
+                   action_->setEnabled(true);
+                   closesOnRead_ = false;
+                 })
+      .callback(this, &MailContent::onRead);
+}
+
+void MailContent::onRead(int result, int deleted) {
+  action_->setEnabled(true);
+  if (result == 0 && mail_->Resources.empty()) noteRead(deleted);
+  // A refused mail, one that the server has removed say, stays unread. The corner closes the
+  // pop-up on any answer all the same, or nothing could close it; the button only on success.
+  if (result == 0 || std::exchange(closesOnRead_, false)) closeOnce();
+}
+
+void MailContent::onResources(int result, int deleted) {
+  if (result != 0) return;
+  const int serial = mail_->Serial;
+  if (deleted == 1) {
+    Global::dataMgr()->delMailData(serial);
+  } else {
+    mail_->IsRead = true;
+  }
+  if (!mail_->Resources.empty()) {
+    GetRewardPane::show(Lang::Gain_Bonus_In_Mail(), mail_->Resources);
+    mail_->Resources.clear();
+  }
+  const auto data = Global::dataMgr();
+  data->handle_UpdateNewMailCount(data->emailCount() - 1);
+  closeOnce();
+}
+
+void MailContent::noteRead(int deleted) {
+  const auto data = Global::dataMgr();
+  if (deleted == 1) {
+    data->delMailData(mail_->Serial);
+  } else {
+    mail_->IsRead = true;
+  }
+  data->handle_UpdateNewMailCount(data->emailCount() - 1);
+}
+
+void MailContent::closeOnce() {
+  if (std::exchange(closed_, true)) return;
+  const Ref<MailContent> self = this;
+  Global::windowMgr()->removePopUp(self);
+  dispatch(Event::Close);
+}
+
+void MailContent::onDispose() {
+  reading_.release();
+  receiving_.release();
+  background_.cancel();
+  action_ = nullptr;
+  Sprite::onDispose();
+}
+
+}  // namespace pelor::ui::mail

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetMailData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/records/MailInfo.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/RoleSimpleDB.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/mail/MailContent.h"
+#include "ui/mail/MailLayer.h"
+#include "ui/mail/MailList.h"
+#include "ui/mail/MailListCell.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/RoleIcon.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int letterTemplate = 3;
+
+class Mail : public testing::Test, public TestUi {
+ protected:
+  Mail() {
+    WindowTable::provide<ui::mail::MailLayer>(WindowIds::HALLWINDOW_MAIL_LAYER);
+    sheets.add<SheetMailData>({{.ID = 0, .Title = "A letter", .Sender = "The crier"},
+                               {.ID = letterTemplate,
+                                .Title = "Greetings",
+                                .Sender = "The council",
+                                .Content = "Welcome, {0}!"}});
+    sheets.add<SheetRoleData>({.ID = 1, .Name = "Knight", .Shape = 111});
+    enter();
+  }
+
+  static Ref<MailInfo> mail(int serial, int arrived, bool read, int type = 0) {
+    return record<MailInfo>([&](MailInfo& mail) {
+      mail.Serial = serial;
+      mail.Type = type;
+      mail.Subject = "Subject " + std::to_string(serial);
+      mail.Body = "Body of " + std::to_string(serial);
+      mail.ArriveTime = arrived;
+      mail.IsRead = read;
+    });
+  }
+
+  static Ref<MailInfo> withAttachments(Ref<MailInfo> mail) {
+    mail->Resources = {ResourceDB::create(Enums::eResourceType_Money, 200),
+                       ResourceDB::create(Enums::eResourceType_Gold, 5)};
+    return mail;
+  }
+
+  /// Opens the window and answers its fetch.
+  void openWith(const RecordList<MailInfo>& mails) {
+    windows()->open(WindowIds::HALLWINDOW_MAIL_LAYER);
+    settle();
+    server.take<request::GetMails>().reply(mails);
+    settle();
+  }
+
+  std::vector<int> shownSerials() const {
+    std::vector<int> serials;
+    for (const auto& cell : findAll<ui::mail::MailListCell>(frame))
+      serials.push_back(cell->item()->Serial);
+    return serials;
+  }
+
+  Ref<ui::mail::MailContent> openMail(int serial) {
+    for (const auto& cell : findAll<ui::mail::MailListCell>(frame)) {
+      if (cell->item()->Serial == serial) tap(cell);
+    }
+    settle();
+    const auto content = findAll<ui::mail::MailContent>(stage.get()).at(0);
+    return content;
+  }
+
+  static Ref<GameImageButton> cornerOf(const Ref<ui::mail::MailContent>& content) {
+    for (const auto& button : findAll<GameImageButton>(content)) {
+      if (button->packPart() == "close") return button;
+    }
+    return {};
+  }
+
+  static Ref<GameButton> actionOf(const Ref<ui::mail::MailContent>& content) {
+    return findAll<GameButton>(content).at(0);
+  }
+
+  bool isOpen() const { return !findAll<ui::mail::MailContent>(stage.get()).empty(); }
+};
+
+TEST_F(Mail, UnreadMailsComeFirstNewestFirstAndNoMailsShowTheNote) {
+  openWith({mail(1, 1000, false), mail(2, 3000, true), mail(3, 2000, false)});
+  EXPECT_THAT(shownSerials(), ElementsAre(3, 1, 2));
+  EXPECT_TRUE(shows("Subject 1")) << "a free-text mail shows its own subject";
+  EXPECT_TRUE(shows("The crier")) << "with the sender of the sheet's row for its type";
+  windows()->closeWindow();
+  settle();
+
+  openWith({});
+  EXPECT_TRUE(shows(Lang::No_Mail()));
+  EXPECT_THAT(shownSerials(), IsEmpty());
+}
+
+TEST_F(Mail, ATemplateMailFillsItsRowAndAnUnknownTemplateFallsBack) {
+  auto greeting = mail(1, 10, true, letterTemplate);
+  greeting->BodyArgs = {"Ann"};
+  auto unknown = mail(2, 20, true, 77);
+  unknown->BodyArgs = {"x"};
+  openWith({greeting, unknown});
+  EXPECT_TRUE(shows("Greetings"));
+  EXPECT_TRUE(shows("The council"));
+  EXPECT_TRUE(shows(Lang::EmailTitle()));
+  EXPECT_TRUE(shows(Lang::GMMailSenderName()));
+
+  openMail(1);
+  EXPECT_TRUE(shows("Welcome, Ann!"));
+  EXPECT_FALSE(shows("Subject 1")) << "a template mail shows its row's texts";
+}
+
+// The corner of an unread mail asks the server once; the pop-up closes on the answer, even a
+// refusal, and the list is fetched again.
+TEST_F(Mail, TheCornerReadsAnUnreadMailOnceAndClosesOnAnyAnswer) {
+  server.push().UpdateNewMailCount(2);
+  openWith({mail(1, 10, false), mail(2, 20, false)});
+
+  auto content = openMail(1);
+  tap(cornerOf(content));
+  tap(cornerOf(content));
+  auto reading = server.take<request::ReadMail>();
+  EXPECT_EQ(reading.mailSerail, 1);
+  EXPECT_THAT(server.requests(), IsEmpty()) << "the second tap waits for the first";
+  reading.reply(1, 0);
+  settle();
+  EXPECT_FALSE(isOpen());
+  EXPECT_FALSE(content->mail()->IsRead) << "a refused mail stays unread";
+  EXPECT_EQ(data()->emailCount(), 2);
+  server.take<request::GetMails>().reply({mail(1, 10, false), mail(2, 20, false)});
+  settle();
+
+  content = openMail(2);
+  tap(cornerOf(content));
+  server.take<request::ReadMail>().reply(0, 0);
+  settle();
+  EXPECT_FALSE(isOpen());
+  EXPECT_TRUE(content->mail()->IsRead);
+  EXPECT_EQ(data()->emailCount(), 1);
+  server.take<request::GetMails>().reply({});
+  settle();
+  EXPECT_TRUE(shows(Lang::No_Mail()));
+}
+
+TEST_F(Mail, ARefusedReadByTheButtonKeepsThePopUpAndAReadMailClosesWithoutAsking) {
+  openWith({mail(1, 10, false), mail(2, 20, true)});
+  auto content = openMail(1);
+  EXPECT_EQ(actionOf(content)->label(), Lang::Close());
+  tap(actionOf(content));
+  server.take<request::ReadMail>().reply(1, 0);
+  settle();
+  EXPECT_TRUE(isOpen());
+  EXPECT_TRUE(actionOf(content)->isEnabled());
+  tap(cornerOf(content));
+  server.take<request::ReadMail>().reply(1, 0);
+  settle();
+  EXPECT_FALSE(isOpen());
+  server.take<request::GetMails>().reply({mail(1, 10, false), mail(2, 20, true)});
+  settle();
+
+  for (const bool byCorner : {true, false}) {
+    content = openMail(2);
+    tap(byCorner ? Ref<Button>(cornerOf(content)) : Ref<Button>(actionOf(content)));
+    settle();
+    EXPECT_FALSE(isOpen());
+    server.take<request::GetMails>().reply({mail(2, 20, true)});
+    settle();
+  }
+}
+
+TEST_F(Mail, ReceivingShowsTheAttachmentsAsTheyWereAndLowersTheCountBelowZero) {
+  auto parcel = withAttachments(mail(1, 10, false));
+  parcel->RoleList = {record<RoleSimpleDB>([](RoleSimpleDB& hero) {
+    hero.RoleId = 1;
+    hero.Level = 12;
+  })};
+  openWith({parcel});
+  auto content = openMail(1);
+  EXPECT_TRUE(shows(Lang::LadderTeam()));
+  EXPECT_EQ(findAll<RoleIcon>(content).size(), 1u);
+  EXPECT_EQ(actionOf(content)->label(), Lang::Receive());
+
+  tap(actionOf(content));
+  EXPECT_FALSE(actionOf(content)->isEnabled());
+  server.take<request::GetMailResources>().reply(1, 0);
+  settle();
+  EXPECT_TRUE(isOpen());
+  EXPECT_FALSE(actionOf(content)->isEnabled()) << "a failed receive keeps the button off";
+
+  tap(cornerOf(content));
+  settle();
+  EXPECT_FALSE(isOpen()) << "a mail with attachments closes without asking";
+  server.take<request::GetMails>().reply({parcel});
+  settle();
+
+  content = openMail(1);
+  tap(actionOf(content));
+  server.take<request::GetMailResources>().reply(0, 1);
+  settle();
+  EXPECT_FALSE(isOpen());
+  EXPECT_EQ(data()->emailCount(), -1);
+  EXPECT_THAT(data()->mailInfoList(), IsEmpty()) << "the server deleted it";
+  EXPECT_THAT(content->mail()->Resources, IsEmpty());
+  const auto rewards = findAll<GetRewardPane>(stage.get());
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_TRUE(shows(Lang::Gain_Bonus_In_Mail()));
+  EXPECT_TRUE(shows("200"));
+  server.take<request::GetMails>().reply({});
+  settle();
+  EXPECT_TRUE(shows(Lang::No_Mail()));
+}
+
+}  // namespace
+}  // namespace pelor::test
