@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -7,17 +8,24 @@
 #include "bench/support/Allocations.h"
 #include "bench/support/Clocks.h"
 #include "bench/support/Targets.h"
+#include "engine/base/Error.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
 #include "engine/render/TextureTally.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/model/pvp/KingCombatManager.h"
+#include "game/model/pvp/KingCombatPlayerData.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/FormationRoleData.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
 #include "tests/support/ui/Finder.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "ui/climb/ClimbRankPane.h"
 #include "ui/expedition/NumberRunRandom.h"
 #include "ui/guild/DispatchedPane.h"
@@ -28,10 +36,14 @@
 #include "ui/guild/combat/GuildRecordPane.h"
 #include "ui/kingwar/KingChampionPane.h"
 #include "ui/kingwar/KingCombatFlowerRank.h"
+#include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
 #include "ui/kingwar/KingCombatRulePane.h"
+#include "ui/kingwar/KingCombatSendFlowerPane.h"
+#include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/mines/MineralMsgPane.h"
+#include "ui/mines/MineralRolePane.h"
 #include "ui/mines/MineralRulePane.h"
 #include "ui/mines/MineralStealPane.h"
 #include "ui/mines/MineralToop.h"
@@ -72,6 +84,9 @@ struct Pane {
   std::string (*shows)();
   /// Shown as the one tooltip over its dark layer, rather than as a modal pop-up.
   bool isTooltip = false;
+  /// The clocks and the sandbox's world for what the pane shows: before and after the entry.
+  void (*beforeEntry)(Journey&) = nullptr;
+  void (*afterEntry)(Journey&) = nullptr;
 };
 
 /// Pops up a pane over the window that shows it, from the call to its first frame through the GL
@@ -79,7 +94,9 @@ struct Pane {
 /// asks the server has the sandbox's answer within that frame, as the same thread serves it.
 void openPane(benchmark::State& state, const Pane& pane) {
   Journey journey;
+  if (pane.beforeEntry) pane.beforeEntry(journey);
   journey.enterAsVeteran();
+  if (pane.afterEntry) pane.afterEntry(journey);
   // Draws once through the GL device, which then takes every frame.
   journey.stage.picture();
   Global::windowMgr()->open(pane.windowId, WindowWalk::argumentFor(pane.windowId));
@@ -224,12 +241,68 @@ const Pane kingWarFlowerRanks{"kingWarFlowerRanks", WindowIds::WINDOW_HEGEMONYLA
 const Pane kingWarSupports{"kingWarSupports", WindowIds::WINDOW_HEGEMONYLAYER,
                            plain<ui::kingwar::MySupportLayer>, Lang::KingCombatSendFlowerLog};
 
+/// The clocks at a time of January 2030 (UTC).
+void at(Journey& journey, int day, int hour, int minute = 0) {
+  using namespace std::chrono;
+  const auto time = sys_days(year(2030) / January / day) + hours(hour) + minutes(minute);
+  journey.runtime.clock().setWallMillis(
+      duration_cast<milliseconds>(time.time_since_epoch()).count());
+}
+
+void qualify(Journey& journey) {
+  journey.sandbox.game->act("kingwar.qualify", {});
+}
+
+/// A pair of the first stage's upper half while it takes flowers, as a tap on its node opens it.
+const Pane kingWarFlowers{"kingWarFlowers",
+                          WindowIds::WINDOW_HEGEMONYLAYER,
+                          []() -> Ref<DisplayObject> {
+                            return make<ui::kingwar::KingCombatSendFlowerPane>(
+                                Global::kingcombatMgr()->getCombatPlayer(32, 1));
+                          },
+                          Lang::KingCombatSendFlowerMsg,
+                          true,
+                          [](Journey& journey) { at(journey, 24, 12); },
+                          qualify};
+/// The player's own pair once its bouts are fought, as a tap on its node opens it.
+const Pane kingWarPairRecords{"kingWarPairRecords",
+                              WindowIds::WINDOW_HEGEMONYLAYER,
+                              []() -> Ref<DisplayObject> {
+                                return make<ui::kingwar::KingCombatPlayerCombatLayer>(
+                                    Global::kingcombatMgr()->getSelfCombatInfoByType(32));
+                              },
+                              Lang::KingCombatCombatLogTitle,
+                              true,
+                              [](Journey& journey) { at(journey, 24, 20, 30); },
+                              qualify};
+/// The score goods of the war shop during its sales, as a tap on their cell opens them.
+const Pane kingWarBuy{
+    "kingWarBuy",
+    WindowIds::WINDOW_KINGCOMBATSHOPLAYER,
+    []() -> Ref<DisplayObject> {
+      const auto cells = findAll<ui::kingwar::KingCombatShopCell>(Ref<Stage>(&Stage::current()));
+      return make<ui::kingwar::BuyItemContent>(cells.at(1)->goods(), Callback<void()>{});
+    },
+    Lang::Goods_buy,
+    true,
+    [](Journey& journey) { at(journey, 25, 10); }};
+
+/// The heroes of the first occupied mine of the page shown, as its detail shows them.
+Ref<DisplayObject> occupiers() {
+  for (const auto& mine : Global::mineralMgr()->mineralList()) {
+    if (mine->OccupationPlayer && !mine->OccupationPlayer->RoleInfo.empty())
+      return make<ui::mines::MineralRolePane>(mine);
+  }
+  throw Error("no mine of the page is occupied");
+}
+
 /// The first mine of the page shown, as a tap on its node opens it.
 Ref<DisplayObject> firstMine() {
   return make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0));
 }
 
 const Pane mine{"mine", WindowIds::WINDOW_MINERALLAYER, firstMine, Lang::Mineral_Earnings};
+const Pane mineOccupiers{"mineOccupiers", WindowIds::WINDOW_MINERALLAYER, occupiers, nothing, true};
 const Pane ownMines{"ownMines", WindowIds::WINDOW_MINERALLAYER, plain<ui::mines::MyMineralPane>,
                     Lang::Mineral_slave_info};
 const Pane mineSteals{"mineSteals", WindowIds::WINDOW_MINERALLAYER,
@@ -270,7 +343,11 @@ PANE_BENCHMARK(kingWarTeams, kingWarTeams);
 PANE_BENCHMARK(kingWarRankRewards, kingWarRankRewards);
 PANE_BENCHMARK(kingWarFlowerRanks, kingWarFlowerRanks);
 PANE_BENCHMARK(kingWarSupports, kingWarSupports);
+PANE_BENCHMARK(kingWarFlowers, kingWarFlowers);
+PANE_BENCHMARK(kingWarPairRecords, kingWarPairRecords);
+PANE_BENCHMARK(kingWarBuy, kingWarBuy);
 PANE_BENCHMARK(mine, mine);
+PANE_BENCHMARK(mineOccupiers, mineOccupiers);
 PANE_BENCHMARK(ownMines, ownMines);
 PANE_BENCHMARK(mineSteals, mineSteals);
 PANE_BENCHMARK(minesLog, minesLog);
