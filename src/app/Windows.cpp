@@ -54,6 +54,7 @@
 #include "ui/recharge/FirstRechargeLayer.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/recharge/VipHallButton.h"
+#include "ui/recharge/VipRewardLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/signin/LoginRewardLayer.h"
 #include "ui/signin/OnlineRewardLayer.h"
@@ -90,6 +91,7 @@ void provideWindows() {
   provide<ui::recharge::VIPLayer>(WindowIds::WINDOW_VIP_LAYER);
   provide<ui::recharge::FirstRechargeLayer>(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
   provide<ui::recharge::AddMoneyLayer>(WindowIds::HALLWINDOW_ADDMONEY_LAYER);
+  provide<ui::recharge::VipRewardLayer>(WindowIds::WINDOW_VIPREWARDLAYER);
   provide<ui::signin::LoginRewardLayer>(WindowIds::WINDOW_LOGINREWARD_LAYER);
   provide<ui::signin::OnlineRewardLayer>(WindowIds::WINDOW_ONLINEREWARD_LAYER);
   provide<ui::signin::SevenLoginRewardLayer>(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);

@@ -16,6 +16,7 @@
 #include "tests/support/journey/ScriptedStore.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/recharge/PushRecharger.h"
+#include "ui/recharge/RechargeLoading.h"
 #include "ui/recharge/RechargeReward.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
@@ -47,6 +48,9 @@ class Recharge : public testing::Test, public Journey {
   }
 
   int gold() const { return player()->Gold; }
+
+  /// Whether a purchase's overlay is shown.
+  bool waiting() const { return !findAll<ui::recharge::RechargeLoading>(stage.get()).empty(); }
 };
 
 TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
@@ -87,20 +91,20 @@ TEST_F(Recharge, ARefusedCheckoutOrOneThatIsNoWebPageLeavesNothingOverTheGoods) 
   sandbox.web.setCheckoutReply("[5]");
   tap("620 gold");
   waitFor(Lang::RechargeFaild() + "e:5");
-  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_FALSE(waiting());
 
   // A refusal that names its reason shows the reason as it stands.
   sandbox.web.setCheckoutReply(R"(["busy"])");
   wait(3);
   tap("620 gold");
   waitFor(Lang::RechargeFaild() + "e:busy");
-  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_FALSE(waiting());
 
   sandbox.web.setCheckoutReply(R"([100, "file:///etc/passwd"])");
   wait(3);
   tap("620 gold");
   waitFor(Lang::RechargeFaild());
-  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_FALSE(waiting());
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
 }
 
@@ -110,7 +114,7 @@ TEST_F(Recharge, WithoutABrowserThePlayerIsToldAndTheGoodsCanBeBoughtAgain) {
   openGoods();
   tap("620 gold");
   waitFor(Lang::BrowserNotOpened());
-  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_FALSE(waiting());
   EXPECT_FALSE(shows(Lang::CreateOrder()));
 
   // With a browser at last, the same goods lead to the page.
@@ -158,7 +162,7 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   tap(WayOut::find(*rewards[0]));
   wait(0.5);
   EXPECT_TRUE(Global::dataMgr()->isCloseAnim());
-  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_FALSE(waiting());
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
 
   // An offer pushed while the goods are shown: its rewards show themselves, the row buys.

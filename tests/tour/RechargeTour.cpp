@@ -12,6 +12,7 @@
 #include "tests/tour/Tour.h"
 #include "ui/recharge/AddMoneyLayer.h"
 #include "ui/recharge/FirstRechargeLayer.h"
+#include "ui/recharge/PurchaseRoad.h"
 #include "ui/recharge/RechargeReward.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/recharge/VipChargePane.h"
@@ -96,8 +97,9 @@ TEST_P(RechargeTour, GoodsAfterTheGiftWhileAPurchaseIsUnderWay) {
   windows()->open(WindowIds::WINDOW_VIP_LAYER);
   advance(1);
   picture("recharge-goods");
-  VipChargePane::purchaseAnim(1);
-  VipChargePane::updateCzdesc(5);
+  const auto road = findAll<VIPLayer>(stage.get()).back()->road();
+  road->purchaseAnim(1);
+  road->updateCzdesc(5);
   advance(0.5);
   picture("recharge-waiting");
 }

@@ -18,8 +18,8 @@
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/Player.h"
 #include "game/records/PushRechargeInfoDB.h"
+#include "ui/recharge/PurchaseRoad.h"
 #include "ui/recharge/PushRecharger.h"
-#include "ui/recharge/RechargeLoading.h"
 #include "ui/recharge/VipChargePane.h"
 #include "ui/recharge/VipContentPane.h"
 #include "ui/toolkit/bars/GameProgressBar.h"
@@ -52,6 +52,10 @@ GoodsLayout goodsLayout(bool banner, bool offer) {
 
 }  // namespace
 
+VIPLayer::VIPLayer() : GameWindows(Width, Height) {}
+
+VIPLayer::~VIPLayer() = default;
+
 void VIPLayer::initialize() {
   addChild({.y = 15, .width = Width, .height = Height - 15},
            Res::getScale9Image("ui/ui", "challenge_level_bg"));
@@ -64,10 +68,7 @@ void VIPLayer::initialize() {
 
   content_ = add<Sprite>();
   overlayParent_ = add<Sprite>({.x = 12, .y = 32});
-  loadingParent = overlayParent_;
-  if (const auto old = loadingSp.lock()) old->dispose();
-  loadingSp.reset();
-  Global::activityMgr()->on(GameEvent::RechargeLoading, this, &VIPLayer::RechargeLoadingHander);
+  road_ = make<PurchaseRoad>(overlayParent_);
 
   const bool privilegesFirst = !Settings::inReview() && data().valueOr<double>(0) != 0;
   if (privilegesFirst) {
@@ -128,7 +129,7 @@ void VIPLayer::showPrivileges() {
 
 void VIPLayer::buildGoodsPane() {
   if (goods_) goods_->dispose();
-  goods_ = content_->add<VipChargePane>({.x = 5});
+  goods_ = content_->add<VipChargePane>({.x = 5}, road_);
   layOut();
 }
 
@@ -215,20 +216,12 @@ void VIPLayer::updataLevel() {
       Common::setColorToString(Lang::VIP() + " " + std::to_string(nextLevel), nextLevelColor)));
 }
 
-void VIPLayer::RechargeLoadingHander() {
-  if (const auto old = loadingSp.lock()) old->dispose();
-  const auto overlay = overlayParent_->add<RechargeLoading>();
-  loadingSp = overlay;
-}
-
 void VIPLayer::closePopUp() {
   Global::windowMgr()->removePopUp(Ref<DisplayObject>(this), true);
 }
 
 void VIPLayer::onDispose() {
-  if (const auto overlay = loadingSp.lock()) overlay->dispose();
-  loadingSp.reset();
-  loadingParent.reset();
+  if (road_) road_->purchaseAnim(0);
   banner_ = nullptr;
   bannerButton_ = nullptr;
   offer_ = nullptr;

@@ -14,8 +14,8 @@ class VipImage;
 
 namespace pelor::ui::recharge {
 
+class PurchaseRoad;
 class PushRecharger;
-class RechargeLoading;
 class VipChargePane;
 class VipContentPane;
 
@@ -31,15 +31,14 @@ class VIPLayer : public GameWindows {
   static constexpr double Width = 735;
   static constexpr double Height = 430;
 
-  /// The container of the overlay, and the overlay shown; empty while no VIP window is open.
-  static inline Weak<Sprite> loadingParent;
-  static inline Weak<RechargeLoading> loadingSp;
-
-  VIPLayer() : GameWindows(Width, Height) {}
+  VIPLayer();
+  ~VIPLayer() override;
 
   bool showsGoods() const { return isGoodsView_; }
   const Ref<VipChargePane>& goods() const { return goods_; }
   const Ref<PushRecharger>& offer() const { return offer_; }
+  /// The purchase road of the goods, whose overlay this window hosts.
+  const Ref<PurchaseRoad>& road() const { return road_; }
   bool showsBanner() const { return banner_ != nullptr; }
   const Ref<DisplayObject>& closeButton() const { return close_; }
 
@@ -59,7 +58,6 @@ class VIPLayer : public GameWindows {
   void addBanner();
   void removeBanner();
   void updataLevel();
-  void RechargeLoadingHander();
   void closePopUp();
 
   Ref<GameLabel> title_;
@@ -69,6 +67,7 @@ class VIPLayer : public GameWindows {
   Ref<Button> toggle_;
   Ref<Sprite> content_;
   Ref<Sprite> overlayParent_;
+  Ref<PurchaseRoad> road_;
   Ref<VipChargePane> goods_;
   Ref<VipContentPane> privileges_;
   Ref<DisplayObject> banner_;

@@ -5,6 +5,7 @@
 #include "game/model/DataManager.h"
 #include "game/records/RechargeDB.h"
 #include "tests/ui/recharge/RechargeFixture.h"
+#include "ui/recharge/PurchaseRoad.h"
 #include "ui/recharge/RechargeLoading.h"
 #include "ui/recharge/VipChargeCell.h"
 #include "ui/recharge/VipChargePane.h"
@@ -38,7 +39,8 @@ class GoodsPane : public testing::Test, public RechargeFixture {
 
   /// The status line of the overlay, or "none".
   std::string overlay() const {
-    const auto shown = VIPLayer::loadingSp.lock();
+    const auto window = vipWindow();
+    const auto shown = window ? window->road()->loadingSp() : nullptr;
     return shown ? shown->text() : "none";
   }
 
@@ -114,34 +116,34 @@ TEST_F(GoodsPane, StoreResultsMoveTheOverlayAndThePendingOrders) {
   enter();
   const auto pane = openGoods();
   const auto startPurchase = [&] {
-    VipChargePane::purchaseAnim(1);
+    pane->road()->purchaseAnim(1);
     data()->setDescType(5);
-    VipChargePane::updateCzdesc(5);
+    pane->road()->updateCzdesc(5);
   };
 
   startPurchase();
   EXPECT_EQ(overlay(), Lang::CreateOrder());
-  pane->payCall(9, "gold.1");
+  pane->road()->payCall(9, "gold.1");
   EXPECT_EQ(overlay(), Lang::BuyIng());
   EXPECT_FALSE(data()->isCloseAnim());
-  pane->payCall(8, "gold.1#order-1");
+  pane->road()->payCall(8, "gold.1#order-1");
   EXPECT_EQ(overlay(), Lang::RechargeIng());
   EXPECT_EQ(data()->countOrders(), 1);
-  pane->payCall(10, "order-1");
+  pane->road()->payCall(10, "order-1");
   EXPECT_EQ(overlay(), "none");
   EXPECT_TRUE(data()->isCloseAnim());
 
   // A completed purchase that names another product records nothing.
   startPurchase();
-  pane->payCall(8, "gold.9#order-2");
+  pane->road()->payCall(8, "gold.9#order-2");
   EXPECT_EQ(data()->countOrders(), 0);
   EXPECT_EQ(overlay(), Lang::RechargeIng());
-  pane->payCall(3);
+  pane->road()->payCall(3);
   EXPECT_EQ(overlay(), "none");
 
   // An order the store could not make leaves with its overlay two seconds later.
   startPurchase();
-  pane->payCall(5);
+  pane->road()->payCall(5);
   EXPECT_EQ(overlay(), Lang::CreateOrderFailed());
   advance(1.9);
   EXPECT_EQ(overlay(), Lang::CreateOrderFailed());
@@ -150,8 +152,8 @@ TEST_F(GoodsPane, StoreResultsMoveTheOverlayAndThePendingOrders) {
 
   // A store that is not ready forgets the order of this purchase and says so.
   startPurchase();
-  pane->payCall(4, "order-3");
-  pane->payCall(7);
+  pane->road()->payCall(4, "order-3");
+  pane->road()->payCall(7);
   EXPECT_EQ(data()->countOrders(), 0);
   EXPECT_EQ(overlay(), "none");
   EXPECT_TRUE(shows(Lang::RechargeFaild()));
@@ -160,9 +162,9 @@ TEST_F(GoodsPane, StoreResultsMoveTheOverlayAndThePendingOrders) {
 TEST_F(GoodsPane, AFailedOrderWaitsWhileAnotherIsPending) {
   enter();
   const auto pane = openGoods();
-  VipChargePane::purchaseAnim(1);
-  pane->payCall(1, "order-1");
-  pane->payCall(5);
+  pane->road()->purchaseAnim(1);
+  pane->road()->payCall(1, "order-1");
+  pane->road()->payCall(5);
   advance(3);
   EXPECT_EQ(overlay(), Lang::CreateOrderFailed());
 }
@@ -170,14 +172,14 @@ TEST_F(GoodsPane, AFailedOrderWaitsWhileAnotherIsPending) {
 TEST_F(GoodsPane, APendingPurchaseOutlivesTheWindowAndAnyMonthCardPushClearsTheOverlay) {
   enter();
   const auto pane = openGoods();
-  VipChargePane::purchaseAnim(1);
-  pane->payCall(9, "gold.4");
+  pane->road()->purchaseAnim(1);
+  pane->road()->payCall(9, "gold.4");
   windows()->removePopUp(vipWindow(), true);
   settle();
   EXPECT_FALSE(vipWindow());
 
   // The result comes once the pane has gone, and still counts.
-  pane->payCall(8, "gold.4#order-7");
+  pane->road()->payCall(8, "gold.4#order-7");
   EXPECT_EQ(data()->countOrders(), 1);
 
   openGoods();
@@ -190,8 +192,8 @@ TEST_F(GoodsPane, APendingPurchaseOutlivesTheWindowAndAnyMonthCardPushClearsTheO
 TEST_F(GoodsPane, TheConfirmedOrderEndsThePurchase) {
   enter();
   const auto pane = openGoods();
-  VipChargePane::purchaseAnim(1);
-  pane->payCall(1, "order-9");
+  pane->road()->purchaseAnim(1);
+  pane->road()->payCall(1, "order-9");
   server.push().rechargeOrderId("order-9", record<RechargeDB>([](auto& r) { r.GoodsId = 4; }));
   settle();
   EXPECT_TRUE(data()->isCloseAnim());

@@ -8,6 +8,7 @@
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/data/sheets/SheetVipMsgData.h"
 #include "tests/ui/recharge/RechargeFixture.h"
+#include "ui/recharge/PurchaseRoad.h"
 #include "ui/recharge/PushRecharger.h"
 #include "ui/recharge/VipChargePane.h"
 #include "ui/recharge/VipContentPane.h"
@@ -139,12 +140,13 @@ TEST_F(VipWindow, AnOfferUpdateOnThePrivilegePagesWaitsForTheGoods) {
 TEST_F(VipWindow, ThePurchaseOverlayLiesBelowTheCloseButton) {
   enter();
   const auto window = open();
-  VipChargePane::purchaseAnim(1);
+  const auto road = window->road();
+  road->purchaseAnim(1);
   settle();
-  ASSERT_TRUE(ui::recharge::VIPLayer::loadingSp.lock());
+  ASSERT_TRUE(road->loadingSp());
   tap(window->childAt(window->numChildren() - 1));
   EXPECT_FALSE(vipWindow());
-  EXPECT_FALSE(ui::recharge::VIPLayer::loadingSp.lock());
+  EXPECT_FALSE(road->loadingSp());
 }
 
 TEST_F(VipWindow, InReviewItShowsTheGoodsAloneWhateverItIsAsked) {

@@ -80,11 +80,13 @@ class Connection : public Object {
 GameServer::GameServer(const Passport& passport, int port)
     : passport_(passport), wantedPort_(port) {
   for (const auto control :
-       {controlClock,       controlMail,      controlMines,        controlArena,    controlKingWar,
-        controlKingWarShop, controlGuildRace, controlHeroes,       controlMount,    controlCanyon,
-        controlTower,       controlRuns,      controlLife,         controlTalents,  controlBag,
-        controlChallenges,  controlGuild,     controlGuildDungeon, controlSpanRank, controlDeeds,
-        controlActivities,  controlSignIn,    controlWelfare,      controlEvents})
+       {controlClock,      controlMail,         controlMines,     controlArena,
+        controlKingWar,    controlKingWarShop,  controlGuildRace, controlHeroes,
+        controlMount,      controlCanyon,       controlTower,     controlRuns,
+        controlLife,       controlTalents,      controlBag,       controlChallenges,
+        controlGuild,      controlGuildDungeon, controlSpanRank,  controlDeeds,
+        controlActivities, controlSignIn,       controlWelfare,   controlEvents,
+        controlRecharge})
     control(*this);
   world.connected = [this] { return visits(); };
 }

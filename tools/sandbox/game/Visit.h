@@ -223,6 +223,8 @@ void controlSignIn(GameServer& server);
 void controlWelfare(GameServer& server);
 /// "events.run", "events.count", "events.discount".
 void controlEvents(GameServer& server);
+/// "recharge.vip", "recharge.gifts", "recharge.sum".
+void controlRecharge(GameServer& server);
 /// The visit whose character entered last, on which the actions of other players fall. Throws
 /// `Error` when no client has entered.
 Visit& enteredLast(const GameServer& server);

@@ -21,6 +21,7 @@
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Mail.h"
 #include "tools/sandbox/game/features/Mines.h"
+#include "tools/sandbox/game/features/RechargeOffers.h"
 #include "tools/sandbox/game/features/Runs.h"
 #include "tools/sandbox/game/features/SignIn.h"
 #include "tools/sandbox/game/features/SpanRank.h"
@@ -124,6 +125,8 @@ struct World {
   WelfareSettings welfare;
   /// The timed events that the operator runs, for this start; none at first.
   std::optional<TimedEventRun> timedEvents;
+  /// The recharge offers that the operator runs, for this start; none at first.
+  RechargeOffers rechargeOffers;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;
   /// How many fights the server has seeded since it started.

@@ -114,8 +114,14 @@ void WebServer::setCheckoutReply(std::string body) {
   checkoutReply_ = std::move(body);
 }
 
+std::string WebServer::lastCheckoutForm() const {
+  const std::scoped_lock lock(mutex_);
+  return lastCheckoutForm_;
+}
+
 std::string WebServer::openCheckout(const Json& arguments) {
   const std::scoped_lock lock(mutex_);
+  lastCheckoutForm_ = arguments.dump();
   if (!checkoutReply_.empty()) return checkoutReply_;
   CheckoutOrder order{.orderId = fmt::format("web-{}", ++lastOrder_),
                       .serverId = arguments[1].toInt(),

@@ -61,6 +61,8 @@ class WebServer {
 
   /// For tests: the pay service's answer to a checkout in place of a page of its own; "" for that.
   void setCheckoutReply(std::string body);
+  /// The values of the last checkout that a client asked for, as JSON; "" before any.
+  std::string lastCheckoutForm() const;
 
   /// Runs on the loop that made the server, once the page of a checkout has been visited or posted
   /// to: as the player would pay. Set it before the first checkout.
@@ -89,6 +91,7 @@ class WebServer {
   std::string serverList_;
   std::map<std::string, CheckoutOrder> checkouts_;
   std::string checkoutReply_;
+  std::string lastCheckoutForm_;
   int lastOrder_ = 0;
   std::shared_ptr<Mailbox> loop_;
   /// False once the server has stopped, for the payments still on their way to the loop.

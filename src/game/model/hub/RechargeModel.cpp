@@ -162,6 +162,7 @@ void RechargeModel::onVipOffer(int startTime, int endTime, const RecordList<VipR
 }
 
 void RechargeModel::onVipOfferProgress(const Ref<IntInt>& progress) {
+  if (!progress) return;
   auto& bought = hub_.player()->VipRechargeProgress;
   if (const auto known = findRecord(bought, &IntInt::iVal1, progress->iVal1)) {
     known->iVal2 = progress->iVal2;

@@ -8,6 +8,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/RechargeOffers.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -22,7 +23,8 @@ constexpr int monthCardDays = 30;
 constexpr int silverVoucher = 264;
 
 /// What each goods costs, in cents, the gold it credits and the bonus on top. Goods 1, 4 and 6
-/// double their gold the first time instead. The month card credits no gold at once.
+/// double their gold the first time instead. The month card credits no gold at once. Goods 10 to
+/// 15 are those of the VIP recharge event.
 struct Goods {
   int id;
   int cents;
@@ -32,7 +34,9 @@ struct Goods {
 
 constexpr Goods goodsTable[] = {{1, 499, 300, 30},    {2, 499, 0, 0},       {3, 999, 620, 80},
                                 {4, 1999, 1280, 180}, {5, 4999, 3200, 500}, {6, 9999, 7200, 1300},
-                                {7, 299, 180, 0},     {8, 1999, 1280, 0},   {9, 4999, 3200, 0}};
+                                {7, 299, 180, 0},     {8, 1999, 1280, 0},   {9, 4999, 3200, 0},
+                                {10, 299, 180, 0},    {11, 499, 300, 0},    {12, 999, 620, 0},
+                                {13, 1999, 1280, 0},  {14, 4999, 3200, 0},  {15, 9999, 7200, 0}};
 constexpr int monthCardExperience = 500;
 
 bool doublesFirstTime(int goodsId) {
@@ -151,6 +155,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
     visit.push().UpdateMonthCardTime(player.MonthCardTime);
   }
   recordPurchase(visit, *goods, gold);
+  noteOfferPurchase(visit, goods->id, gold);
   giveRechargeBag(visit, goods->cents);
   noteRechargeDay(visit);
   if (const int reward = stateRewardOf(goods->id); reward != 0) {
@@ -176,6 +181,7 @@ void serveRecharge(Visit& visit) {
   visit.on<request::GetFirstRechargeReward>(claimFirstRecharge);
   visit.on<request::GetRechargeStateReward>(claimStateReward);
   visit.on<request::BuyMoney>(fish);
+  serveRechargeOffers(visit);
 }
 
 }  // namespace pelor::sandbox

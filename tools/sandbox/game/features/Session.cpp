@@ -52,6 +52,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterSpanRank(visit);
   enterWelfare(visit);
   enterEvents(visit);
+  enterRechargeOffers(visit);
   watchMines(visit);
 }
 

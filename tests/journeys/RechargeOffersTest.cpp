@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/runtime/Http.h"
+#include "engine/runtime/Json.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/IntInt.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/Visit.h"
+#include "ui/recharge/RechargeLoading.h"
+#include "ui/recharge/VipRewardCell.h"
+#include "ui/recharge/VipRewardLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/windows/WayOut.h"
+#include "ui/toolkit/windows/WindowsPane.h"
+
+namespace pelor::test {
+namespace {
+
+namespace request = sandbox::request;
+using ui::recharge::VipRewardCell;
+using ui::recharge::VipRewardLayer;
+
+/// The offers that a recharge unlocks, reached from the timed events: the VIP recharge event, and
+/// the week's and the month's gifts.
+class RechargeOffers : public testing::Test, public Journey {
+ protected:
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+
+  template <class Window>
+  bool isOpen() const {
+    return !findAll<Window>(stage.get()).empty();
+  }
+
+  bool waiting() const { return isOpen<ui::recharge::RechargeLoading>(); }
+
+  /// The list of timed events, and in it the row that reads so.
+  void openEvent(const std::string& row) {
+    wait(0.5);
+    tapPicture("hall/911");
+    waitFor(row);
+    tap(row);
+  }
+
+  Ref<VipRewardCell> cellOf(int goodsId) const {
+    for (const auto& cell : findAll<VipRewardCell>(stage.get())) {
+      if (cell->item() && cell->item()->Id == goodsId) return cell;
+    }
+    return nullptr;
+  }
+
+  void closeRewards() {
+    waitUntil([&] { return isOpen<GetRewardPane>(); });
+    wait(0.5);
+    tap("OK");
+    waitUntil([&] { return !isOpen<GetRewardPane>(); });
+  }
+
+  /// Pays at the page that the checkout opened, as the player's browser would.
+  void payAtCheckout() {
+    waitUntil([&] { return !runtime.application().openedAddresses.empty(); });
+    bool paid = false;
+    const auto transfer =
+        HttpTransfer::fetch({.url = runtime.application().openedAddresses.back()},
+                            {client.get(), [&](const HttpResponse&) { paid = true; }});
+    waitUntil([&] { return paid; });
+  }
+};
+
+TEST_F(RechargeOffers, TheVipEventSellsItsGoodsAtTheCheckoutAndTheRewardIsClaimedOnce) {
+  sandbox.game->act("recharge.vip");
+  enterAsVeteran();
+  openEvent("VIP recharge reward");
+  waitUntil([&] { return isOpen<VipRewardLayer>(); });
+  wait(0.5);
+  for (const auto& [goods, price] : {std::pair{10, "2.99"}, {11, "4.99"}, {12, "9.99"}}) {
+    ASSERT_TRUE(cellOf(goods)) << goods;
+    EXPECT_EQ(cellOf(goods)->button()->label(), Lang::Yuan() + price);
+  }
+
+  // The English edition pays on the web; the form names the goods with an empty name.
+  tap(cellOf(10)->button());
+  waitFor(Lang::CreateOrder());
+  waitUntil([&] { return !runtime.application().openedAddresses.empty(); });
+  const Json form = Json::parse(sandbox.web.lastCheckoutForm()).value();
+  EXPECT_EQ(form[0].toString(), "paypal");
+  EXPECT_EQ(form[1].toInt(), sandbox.game->visit().serverId);
+  EXPECT_FALSE(form[2].toString().empty());
+  EXPECT_EQ(form[3].toInt(), 10);
+  EXPECT_EQ(form[4].toString(), "");
+  EXPECT_EQ(form[5].toString(), "");
+  EXPECT_EQ(form[6].toString(), "USD");
+  EXPECT_EQ(form[7].toString(), "en");
+  EXPECT_THAT(runtime.application().openedAddresses.back(), testing::HasSubstr("/checkout"));
+  EXPECT_TRUE(waiting());
+
+  // The credit brings the event's progress, which takes the overlay away.
+  payAtCheckout();
+  // The player's first purchase offers its gift in the event's place; the event is there again.
+  waitFor(Lang::Gift_Bag2());
+  tap(WayOut::find(*findAll<WindowsPane>(stage.get()).back()));
+  openEvent("VIP recharge reward");
+  waitUntil([&] { return isOpen<VipRewardLayer>(); });
+  wait(0.5);
+  ASSERT_TRUE(cellOf(10));
+  waitUntil([&] { return cellOf(10)->button()->label() == Lang::Activity_GetReward1(); });
+  EXPECT_FALSE(waiting());
+
+  const auto claim = cellOf(10)->button();
+  tap(claim);
+  tap(claim);
+  closeRewards();
+  EXPECT_EQ(heard<request::GetVipRechargeReward>(), 1);
+  EXPECT_EQ(cellOf(10)->button()->label(), Lang::Received());
+  EXPECT_FALSE(cellOf(10)->button()->isEnabled());
+
+  // A refused checkout says why, and leaves nothing over the goods.
+  sandbox.web.setCheckoutReply("[5]");
+  tap(cellOf(11)->button());
+  waitFor(Lang::RechargeFaild() + "e:5");
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(cellOf(11)->button()->label(), Lang::Yuan() + "4.99");
+}
+
+}  // namespace
+}  // namespace pelor::test
