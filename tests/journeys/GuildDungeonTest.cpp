@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -17,6 +18,7 @@
 #include "ui/guild/combat/GuildCombatLayer.h"
 #include "ui/guild/combat/GuildDungeonCell.h"
 #include "ui/guild/combat/GuildDungeonTip.h"
+#include "ui/hall/overlay/MenuImageButton.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -131,6 +133,20 @@ TEST_F(GuildDungeon, AMemberRegistersInspiresRecallsAndRegistersAgain) {
   EXPECT_EQ(Global::dataMgr()->guildDungeonState(), 1);
   act("guilddungeon.leaveout", std::to_string(archive));
 
+  // The town's guild slot plays its marker; so does the guild's dungeon button.
+  const auto plays = [](const Ref<DisplayObject>& root, std::string_view clip) {
+    return std::ranges::count(findAll<MovieClip>(root), clip, &MovieClip::symName) > 0;
+  };
+  if (std::ranges::count(findAll<GameImageButton>(stage.get()), "hall/menu2",
+                         &GameImageButton::url) > 0) {
+    tapPicture("hall/menu2");
+    wait(0.5);
+  }
+  const auto slots = findAll<ui::hall::MenuImageButton>(stage.get());
+  const auto slot =
+      std::ranges::find(slots, WindowIds::WINDOW_GUILD_LAYER, &ui::hall::MenuImageButton::windId);
+  ASSERT_NE(slot, slots.end());
+  EXPECT_TRUE(plays(*slot, "ghts"));
   tapGuildSlot();
   const auto guild = shown<GuildLayer>();
   ASSERT_TRUE(guild);
@@ -138,6 +154,7 @@ TEST_F(GuildDungeon, AMemberRegistersInspiresRecallsAndRegistersAgain) {
   EXPECT_TRUE(std::ranges::any_of(dungeonButton, [](const auto& b) {
     return b->label() == Lang::Dungon() && b->promptIcon();
   }));
+  EXPECT_TRUE(plays(guild, "fbts"));
   tap(Lang::Dungon());
   wait(1);
   auto window = shown<GuildCombatLayer>();
@@ -156,7 +173,12 @@ TEST_F(GuildDungeon, AMemberRegistersInspiresRecallsAndRegistersAgain) {
   wait(0.5);
   auto tip = shown<GuildDungeonTip>();
   ASSERT_TRUE(tip);
-  EXPECT_TRUE(shows(Common::Substitute(Lang::Open_Guild_Level1(), 1)));
+  // The level line is green, the guild's level being reached.
+  const auto levels = findAll<GameLabel>(tip);
+  const auto line =
+      std::ranges::find(levels, Common::Substitute(Lang::Open_Guild_Level1(), 1), &GameLabel::text);
+  ASSERT_NE(line, levels.end());
+  EXPECT_EQ((*line)->color(), 0x00FF00U);
   EXPECT_EQ(findAll<TriggeredIcon>(tip).size(), 8u);
   EXPECT_FALSE(shows(Lang::MyTeam()));
   tap(findAll<GameImageButton>(tip).back());

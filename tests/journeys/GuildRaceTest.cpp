@@ -199,6 +199,25 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   ASSERT_TRUE(race);
   ASSERT_TRUE(race->drawer()->signInButton());
 
+  // A stake on the first guild before the run, at ten thousand times the level's stake.
+  tap(race->drawer()->toggle());
+  wait(0.5);
+  const int silver = player()->Money;
+  tap(cells().at(0)->betButton());
+  wait(0.5);
+  const auto bet = shown<BetPane>();
+  ASSERT_TRUE(bet && bet->price());
+  const auto level = SheetRoleLevelData::findByPK(player()->Level);
+  ASSERT_TRUE(level);
+  const std::int64_t stake = bet->price()->count();
+  EXPECT_EQ(stake, 10'000 * std::int64_t{level->ZMGBetMoney});
+  tap(bet->betButton());
+  waitFor(Lang::ZMG_BetSuccess());
+  EXPECT_EQ(player()->Money, silver - stake);
+  EXPECT_EQ(cells().at(0)->betButton()->url(), "zmg/beted_btn");
+  tap(race->drawer()->toggle());
+  wait(0.5);
+
   // The run begins: the title says so and the sign-up goes.
   setPhase(ZMGManager::Running, 60);
   EXPECT_THAT(race->titleBar()->countdown()->text(),

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -34,10 +35,12 @@ void walkToTheGuild(Journey& journey) {
 }
 
 /// From the hall to the race window: the guild, then its race button, with the sign-up open for an
-/// hour. A step that does not come leaves play to start where it is.
-void walkToTheRace(Journey& journey) {
+/// hour on odd seeds, and the guilds on their way for an hour on even ones. A step that does not
+/// come leaves play to start where it is.
+void walkToTheRace(Journey& journey, std::uint64_t seed) {
   // After the player has left the game there is nobody whose race to open.
-  if (!journey.sandbox.game->visits().empty()) journey.sandbox.game->act("race.phase", {"1", "60"});
+  if (!journey.sandbox.game->visits().empty())
+    journey.sandbox.game->act("race.phase", {seed % 2 == 1 ? "1" : "2", "60"});
   walkToTheGuild(journey);
   for (const auto& button : findAll<GameButton>(journey.stage.get())) {
     if (button->label() != Lang::ZMBBtn()) continue;
@@ -49,7 +52,7 @@ void walkToTheRace(Journey& journey) {
 
 /// From the hall to the guild's dungeons: the guild, then its dungeon button, with registration
 /// open. A step that does not come leaves play to start where it is.
-void walkToTheDungeons(Journey& journey) {
+void walkToTheDungeons(Journey& journey, std::uint64_t /*seed*/) {
   // A player who has left the game, or has come back as a new character of no guild, has no
   // dungeons to open.
   try {
@@ -66,8 +69,12 @@ void walkToTheDungeons(Journey& journey) {
   }
 }
 
+void walkToTheGuildOf(Journey& journey, std::uint64_t /*seed*/) {
+  walkToTheGuild(journey);
+}
+
 void playAtTheGuild(bool newcomer, bool hostile, const char* suite,
-                    void (*walk)(Journey&) = walkToTheGuild) {
+                    void (*walk)(Journey&, std::uint64_t) = walkToTheGuildOf) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
     Journey journey;
@@ -80,7 +87,7 @@ void playAtTheGuild(bool newcomer, bool hostile, const char* suite,
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&journey, walk] { walk(journey); }});
+                            .startAt = [&journey, walk, seed] { walk(journey, seed); }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
   }
@@ -101,8 +108,9 @@ TEST_P(HostileGuildPlay, StartsAtTheGuildAndSurvivesAndAlwaysFindsAWayBack) {
   playAtTheGuild(GetParam(), true, "HostileGuildPlay");
 }
 
-/// Random play that starts at the guild race of the veteran's guild during its sign-up: the map,
-/// the drawer and its stakes, the muster and its inspirings, the rules.
+/// Random play that starts at the guild race of the veteran's guild, during its sign-up or its run:
+/// the map, the drawer and its stakes, the muster and its inspirings, the rules; the guilds on
+/// their way, their fights and falls, and the race's end.
 class GuildRacePlay : public testing::Test {};
 class HostileGuildRacePlay : public testing::Test {};
 
