@@ -55,6 +55,7 @@
 #include "ui/recharge/VIPLayer.h"
 #include "ui/recharge/VipHallButton.h"
 #include "ui/recharge/VipRewardLayer.h"
+#include "ui/recharge/WeekMonthGiftLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/signin/LoginRewardLayer.h"
 #include "ui/signin/OnlineRewardLayer.h"
@@ -92,6 +93,7 @@ void provideWindows() {
   provide<ui::recharge::FirstRechargeLayer>(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
   provide<ui::recharge::AddMoneyLayer>(WindowIds::HALLWINDOW_ADDMONEY_LAYER);
   provide<ui::recharge::VipRewardLayer>(WindowIds::WINDOW_VIPREWARDLAYER);
+  provide<ui::recharge::WeekMonthGiftLayer>(WindowIds::WINDOW_MONTH_GIFT_LAYER);
   provide<ui::signin::LoginRewardLayer>(WindowIds::WINDOW_LOGINREWARD_LAYER);
   provide<ui::signin::OnlineRewardLayer>(WindowIds::WINDOW_ONLINEREWARD_LAYER);
   provide<ui::signin::SevenLoginRewardLayer>(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);

@@ -4,18 +4,26 @@
 #include "engine/runtime/Json.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/recharge/RechargeLoading.h"
+#include "ui/recharge/VIPLayer.h"
 #include "ui/recharge/VipRewardCell.h"
 #include "ui/recharge/VipRewardLayer.h"
+#include "ui/recharge/WeekMonthGiftLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowsPane.h"
+#include "ui/wonderful/WonderfulDesc.h"
+#include "ui/wonderful/WonderfulItem.h"
+#include "ui/wonderful/WonderfulPane.h"
 
 namespace pelor::test {
 namespace {
@@ -23,6 +31,7 @@ namespace {
 namespace request = sandbox::request;
 using ui::recharge::VipRewardCell;
 using ui::recharge::VipRewardLayer;
+using ui::recharge::WeekMonthGiftLayer;
 
 /// The offers that a recharge unlocks, reached from the timed events: the VIP recharge event, and
 /// the week's and the month's gifts.
@@ -126,6 +135,48 @@ TEST_F(RechargeOffers, TheVipEventSellsItsGoodsAtTheCheckoutAndTheRewardIsClaime
   waitFor(Lang::RechargeFaild() + "e:5");
   EXPECT_FALSE(waiting());
   EXPECT_EQ(cellOf(11)->button()->label(), Lang::Yuan() + "4.99");
+}
+
+TEST_F(RechargeOffers, TheWeekGiftGivesItsFreeGiftSellsTheOtherAndLeadsToTheRecharge) {
+  sandbox.game->act("recharge.gifts");
+  enterAsVeteran();
+  sandbox.game->act("recharge.sum", {"0", "120"});
+  openEvent("Gifts of the week");
+  waitUntil([&] { return isOpen<ui::wonderful::WonderfulPane>(); });
+  wait(0.5);
+  const auto item = findAll<ui::wonderful::WonderfulPane>(stage.get()).front()->item();
+  EXPECT_THAT(item->description()->text(), testing::HasSubstr("100/300/500"));
+  tap(item->goTo());
+  waitUntil([&] { return isOpen<WeekMonthGiftLayer>(); });
+  wait(0.5);
+  const auto layer = findAll<WeekMonthGiftLayer>(stage.get()).front();
+  EXPECT_EQ(layer->progress()->text(), Lang::TotalChargeGold() + "120/100");
+
+  tap(layer->button(WeekMonthGiftLayer::Free));
+  closeRewards();
+  EXPECT_EQ(heard<request::GetWeekMonthGiftReward>(), 1);
+  EXPECT_EQ(layer->button(WeekMonthGiftLayer::Free)->label(), Lang::Received());
+
+  const int gold = player()->Gold;
+  tap(layer->button(WeekMonthGiftLayer::Sold));
+  waitFor(Common::Substitute(Lang::IfBuyGift(), 50));
+  tap(Lang::OK());
+  closeRewards();
+  EXPECT_EQ(heard<request::GetWeekMonthGiftReward>(), 2);
+  waitUntil([&] { return player()->Gold == gold - 50; });
+  EXPECT_EQ(layer->button(WeekMonthGiftLayer::Sold)->label(), Lang::HaveBuy());
+
+  // The next tier waits for more gold, which the recharge window offers over this one.
+  tap(layer->rightArrow());
+  const std::string more = Common::Substitute(Lang::TotalChargeActivie(), 300);
+  EXPECT_EQ(layer->button(WeekMonthGiftLayer::Free)->label(), more);
+  EXPECT_EQ(layer->button(WeekMonthGiftLayer::Sold)->label(), more);
+  tap(layer->button(WeekMonthGiftLayer::Sold));
+  waitFor(Lang::Arena_IfGotoCharge());
+  tap(Lang::OK());
+  waitUntil([&] { return isOpen<ui::recharge::VIPLayer>(); });
+  EXPECT_TRUE(isOpen<WeekMonthGiftLayer>());
+  EXPECT_EQ(heard<request::GetWeekMonthGiftReward>(), 2);
 }
 
 }  // namespace

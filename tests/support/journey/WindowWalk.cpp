@@ -97,6 +97,9 @@ Value WindowWalk::argumentFor(int id) {
     // The hall's chat button opens the world's tab.
     case WindowIds::WINDOW_CHAT:
       return 0;
+    // The timed events open the gifts of the week.
+    case WindowIds::WINDOW_MONTH_GIFT_LAYER:
+      return 0;
     // The hero list opens a hero that the player owns, and its window the fate window.
     case WindowIds::WINDOW_PARTNER:
     case WindowIds::WINDOW_ROLEFATELAYER: {

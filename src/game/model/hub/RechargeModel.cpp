@@ -203,6 +203,7 @@ void RechargeModel::onGift(int type, const Ref<WeekMonthGiftDB>& gift) {
   if (type != weekGiftType && type != monthGiftType) return;
   const bool isWeek = type == weekGiftType;
   (isWeek ? weekGift_ : monthGift_) = required(gift);
+  gift->resource = withoutAbsent(gift->resource);
   hub_.updateInWonderfulList(isWeek ? Config::WeekGiftsActivity : Config::MonthGiftsActivity,
                              gift->end_time, gift->start_time, 0, gift->Title, gift->Describe);
 }

@@ -187,7 +187,7 @@ Ref<WeekMonthGiftDB> sampleGift(int now, int length, int firstTarget, const std:
   gift->start_time = now - 60;
   gift->end_time = now + length;
   gift->Title = title;
-  gift->Describe = "Recharge gold and claim a gift at each step.";
+  gift->Describe = "Recharge {0} gold and claim a gift at each step.";
   for (int step = 1; step <= 3; ++step) {
     const int target = firstTarget * (2 * step - 1);
     const auto tier = gift->resource.emplace_back(make<GiftInfoDB>());
