@@ -4,10 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/list/ListCollection.h"
+#include "game/data/Config.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
+#include "game/model/activities/WonderfulDB.h"
 #include "game/model/activities/WonderfulDiscountDB.h"
+#include "game/model/activities/WonderfulGuideDB.h"
+#include "game/records/AcceptedQuestDB.h"
 #include "game/records/DailyQuestDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
@@ -22,8 +26,10 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulDesc.h"
+#include "ui/wonderful/WonderfulEntries.h"
 #include "ui/wonderful/WonderfulItem.h"
 #include "ui/wonderful/WonderfulLayer.h"
 #include "ui/wonderful/WonderfulPane.h"
@@ -129,11 +135,30 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   EXPECT_TRUE(isAnimated());
 
   openList();
-  // The banner, the guild's recharge, the first step of the goal and the discount, all new; the
-  // goal's second step shares the first one's row.
-  for (const auto& row : rows()) EXPECT_EQ(row->corner(), "activity/new");
+  // All new, but where the hot corner of the arena's or the complete one of the game's rating wins.
+  for (const auto& row : rows()) {
+    if (row->corner() != "activity/hot" && row->corner() != "activity/complete") {
+      EXPECT_EQ(row->corner(), "activity/new");
+    }
+  }
+  // The guild's recharge and the first step of the goal, whose second step shares its row; the
+  // discount, the banner, the quests with a deadline, the counted summons, the arena's rank and the
+  // trading draw.
   EXPECT_TRUE(rowOfQuest(guildQuest) && rowOfQuest(firstStep));
   EXPECT_FALSE(rowOfQuest(firstStep + 1));
+  EXPECT_TRUE(rowOf<AcceptedQuestDB>());
+  for (const int type : {Config::ActvityGameble, Config::ActvityArenaRank}) {
+    EXPECT_TRUE(rowWhere([type](const Ref<Object>& entry) {
+      const auto event = refCast<WonderfulDB>(entry);
+      return event && event->type == type;
+    })) << type;
+  }
+  for (const int type : {Config::BannerActivity, Config::TradingGachaActivity}) {
+    EXPECT_TRUE(rowWhere([type](const Ref<Object>& entry) {
+      const auto event = refCast<WonderfulGuideDB>(entry);
+      return event && event->type == type;
+    })) << type;
+  }
 
   openDetail(rowOf<WonderfulDiscountDB>());
   const auto item = shown<WonderfulPane>()->item();
@@ -175,15 +200,21 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   tap(shown<WonderfulPane>()->windowClose());
   waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
   wait(0.5);
-  // Each opening of the list makes its rows anew.
+  // Each opening of the list makes its rows anew. A row leads to its detail or to its event's own
+  // window, and from either back to the list; one whose window is not there leaves the list shown.
   const auto unseen = [&] {
-    const auto all = rows();
-    const auto found = std::ranges::find(all, std::string("activity/new"), &WonderfulCell::corner);
-    return found == all.end() ? nullptr : *found;
+    return rowWhere([](const Ref<Object>& entry) { return isNew(entry); });
   };
-  for (int looked = 0; looked < 4 && unseen(); ++looked) {
-    openDetail(unseen());
-    tap(shown<WonderfulPane>()->windowClose());
+  for (int looked = 0; looked < 20 && unseen(); ++looked) {
+    tap(unseen());
+    wait(0.5);
+    if (shown<WonderfulLayer>()) continue;
+    for (const auto& window : findAll<GameWindows>(stage.get())) {
+      if (window->windowClose()) {
+        tap(window->windowClose());
+        break;
+      }
+    }
     waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
     wait(0.5);
   }

@@ -26,8 +26,8 @@ class DebugTest : public testing::Test, public SandboxClient {
         {{.ID = 1, .Type = 1}, {.ID = 2, .Type = 1}, {.ID = 10000, .Type = 2}});
     sheets.add<SheetQuestData>(
         {{.ID = 1, .GroupId = 1, .TargetType = 1, .TargetId = 2, .TargetNum = 1},
-         {.ID = 2, .GroupId = 1, .TargetType = 9, .TargetNum = 1},
-         {.ID = 3, .GroupId = 1, .TargetType = 9, .TargetNum = 1}});
+         {.ID = 2, .GroupId = 1, .TargetType = 2, .TargetNum = 1},
+         {.ID = 3, .GroupId = 1, .TargetType = 2, .TargetNum = 1}});
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     serveDebug(*visit);
     serveQuests(*visit);

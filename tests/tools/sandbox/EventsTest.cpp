@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/data/sheets/SheetQuestData.h"
+#include "game/records/AcceptedQuestDB.h"
 #include "game/records/GuildRechargePlayerDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
@@ -58,6 +60,42 @@ TEST_F(EventsTest, AQuestIsClaimedOnceItsTargetIsReachedAndOnlyWhileItRuns) {
   world.timedEvents->counts[visit->character.get()][quest] = 100;
   world.clockOffsetMillis += 61'000;
   EXPECT_EQ(claim(quest), "-1 0");
+}
+
+TEST_F(EventsTest, QuestsWithADeadlineAreOfferedOnceAndCannotBeFinishedOnceOver) {
+  constexpr int passFifth = 101;
+  constexpr int rateTheGame = 201;
+  sheets.add<SheetQuestData>(
+      {{.ID = passFifth, .GroupId = 2, .TargetType = 1, .TargetId = 5, .TargetNum = 1},
+       {.ID = rateTheGame, .GroupId = 3, .TargetType = 9, .TargetNum = 1}});
+  serveQuests(*visit);
+  world.timedEvents->timedQuests = {passFifth, rateTheGame};
+  std::vector<int> offered;
+  rpc->handle_BackgroundQuestStatesUpdated(owner, [&](const Ref<AcceptedQuestDB>& quest, int) {
+    EXPECT_EQ(quest->Time, world.timedEvents->questsEnd);
+    offered.push_back(quest->QuestId);
+  });
+  const auto complete = [&](int id) {
+    int answer = 99;
+    rpc->ComleteQuest(id).callback(
+        owner, [&](int result, const Ref<AcceptedQuestDB>&) { answer = result; });
+    flush();
+    return answer;
+  };
+  enterEvents(*visit);
+  flush();
+  EXPECT_THAT(offered, ElementsAre(passFifth, rateTheGame));
+
+  // Rating the game is done by the tap; the level is not passed yet.
+  EXPECT_EQ(complete(rateTheGame), 0);
+  EXPECT_NE(complete(passFifth), 0);
+  player().MaxNormalDungeonId = 5;
+  world.clockOffsetMillis += 61'000;
+  EXPECT_NE(complete(passFifth), 0);
+
+  enterEvents(*visit);
+  flush();
+  EXPECT_EQ(offered.size(), 2U);
 }
 
 TEST_F(EventsTest, TheGuildsRankingIsRefusedWithoutAGuild) {

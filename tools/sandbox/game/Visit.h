@@ -243,5 +243,8 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId);
 
 /// Tells the client of the quests that the player has come further in.
 void followQuests(Visit& visit);
+/// Offers the player a quest that ends at `endTime`, unless the player holds it already; tells the
+/// client of it when it is new.
+void offerQuest(Visit& visit, int questId, int endTime);
 
 }  // namespace pelor::sandbox

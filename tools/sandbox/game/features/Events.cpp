@@ -8,6 +8,7 @@
 #include "game/records/GuildRechargePlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/TradingGachaDB.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -25,6 +26,11 @@ constexpr int sampleDiscount = 80;
 /// The gold that the other members of a guild have recharged for a quest, by their place among
 /// the members that are no player.
 constexpr int townsfolkRecharges[] = {150, 100, 60, 30, 10};
+/// The quests with a deadline of the sample run, of the quest sheet: a level to pass and the
+/// rating of the game.
+constexpr int sampleTimedQuests[] = {101, 201};
+constexpr int money = 1;
+constexpr int gold = 2;
 
 /// The sheet's quests that the server opens for a period, each with a reward of its own.
 void makeQuestsOfSheet(TimedEventRun& run) {
@@ -67,9 +73,22 @@ Ref<IntInt> status(int id, int value) {
   return pair;
 }
 
+Ref<TradingGachaDB> tradingGachaOf(const TimedEventRun::Banner& draw) {
+  const auto gacha = make<TradingGachaDB>();
+  gacha->StartTime = draw.startTime;
+  gacha->EndTime = draw.endTime;
+  gacha->Title = draw.title;
+  gacha->Des = draw.content;
+  return gacha;
+}
+
 void tellRun(Visit& visit) {
   TimedEventRun* run = runOf(visit);
   if (!run || !visit.character) return;
+  // Each player is offered the quests once; one that is done does not come back.
+  if (run->offeredQuests.insert(visit.character.get()).second) {
+    for (const int questId : run->timedQuests) offerQuest(visit, questId, run->questsEnd);
+  }
   visit.push().UpdateDailyQuestByBackground(run->quests);
   for (const auto& quest : run->quests) {
     visit.push().UpdateDailyQuestItem(quest->id, countOf(*run, visit, quest->id));
@@ -80,16 +99,23 @@ void tellRun(Visit& visit) {
     visit.push().UpdateBannerActivitysInfo(banner.startTime, banner.endTime, banner.title,
                                            banner.content);
   }
+  if (const auto& draws = run->drawCount)
+    visit.push().UpdateGambleActivity(draws->target, draws->startTime, draws->endTime, 0);
+  if (const auto& arena = run->arenaRank)
+    visit.push().UpdateArenaActivity(arena->rank, arena->startTime, arena->endTime, arena->rewards);
+  if (run->tradingDraw) visit.push().UpdateTradingGachaInfo(tradingGachaOf(*run->tradingDraw), {});
 }
 
 void tellEveryone(GameServer& server) {
   for (Visit* visit : server.visits()) tellRun(*visit);
 }
 
-/// The run of the sample world: its daily quests that the server opens, for a week from now, the
-/// mystical shop's discount and a banner.
+/// The run of the sample world, for a week from now: its daily quests that the server opens, the
+/// mystical shop's discount, a banner, two quests with that deadline, a count of summons, an arena
+/// rank to hold and a trading draw.
 TimedEventRun sampleRun(int now) {
   TimedEventRun run;
+  const TimedEventRun::Period week{.startTime = now - 60, .endTime = now + weekSeconds};
   run.questsOfSheet = true;
   run.questsStart = now - 60;
   run.questsEnd = now + weekSeconds;
@@ -102,6 +128,15 @@ TimedEventRun sampleRun(int now) {
                                      .endTime = now + weekSeconds,
                                      .title = "Festival of the harvest",
                                      .content = "The town celebrates all week.\\nCome and see!"};
+  run.timedQuests.assign(std::begin(sampleTimedQuests), std::end(sampleTimedQuests));
+  run.drawCount = TimedEventRun::DrawCount{week, 10};
+  run.arenaRank = TimedEventRun::ArenaRank{
+      week, 100, {ResourceDB::create(gold, 50), ResourceDB::create(money, 20000)}};
+  run.tradingDraw = TimedEventRun::Banner{
+      .startTime = week.startTime,
+      .endTime = week.endTime,
+      .title = "Traders' fair",
+      .content = "Bring the heroes you can spare\\nand trade them for rarer ones."};
   return run;
 }
 
@@ -217,7 +252,8 @@ void controlEvents(GameServer& server) {
   auto& controls = server.controls;
   controls.add("events.run", "",
                "runs the sample timed events on every server: the daily quests that the server "
-               "opens, a discount of the mystical shop and a banner",
+               "opens, a discount of the mystical shop, a banner, two quests with a deadline, a "
+               "count of summons, an arena rank and a trading draw",
                [&server](const Controls::Arguments&) { startRun(server); });
   controls.add("events.count", "QUEST COUNT",
                "sets what the player who entered last has done of a quest of the timed events",

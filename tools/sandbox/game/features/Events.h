@@ -2,12 +2,15 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/records/DailyQuestDB.h"
 #include "game/records/DiscountActionDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/ObjBase.h"
+#include "game/records/ResourceDB.h"
 
 namespace pelor::sandbox {
 
@@ -15,14 +18,28 @@ struct Character;
 class Visit;
 
 /// The timed events that the operator runs, on every server alike, for this start of the sandbox:
-/// the daily quests opened for a period, the discounts in force and the banner. What each player
-/// has done of the quests is counted here too, and goes with the run.
+/// the daily quests opened for a period, the discounts in force, the quests with a deadline, the
+/// counting events, and the announced events (a banner and a trading draw).
+/// What each player has done of the daily quests is counted here too, and goes with the run.
 struct TimedEventRun {
+  struct Period {
+    int startTime = 0;
+    int endTime = 0;
+  };
   struct Banner {
     int startTime = 0;
     int endTime = 0;
     std::string title;
     std::string content;
+  };
+  /// Summon heroes `target` times while it lasts.
+  struct DrawCount : Period {
+    int target = 0;
+  };
+  /// Hold the arena rank `rank` or better when it ends.
+  struct ArenaRank : Period {
+    int rank = 0;
+    RecordList<ResourceDB> rewards;
   };
 
   RecordList<DailyQuestDB> quests;
@@ -34,6 +51,12 @@ struct TimedEventRun {
   int questsEnd = 0;
   RecordList<DiscountActionDB> discounts;
   std::optional<Banner> banner;
+  /// Quests of the quest sheet that each player is offered once, to be done by `questsEnd`.
+  std::vector<int> timedQuests;
+  std::set<const Character*> offeredQuests;
+  std::optional<DrawCount> drawCount;
+  std::optional<ArenaRank> arenaRank;
+  std::optional<Banner> tradingDraw;
   /// By character and quest id: the count reached, or -1 once the reward has been taken.
   std::map<const Character*, std::map<int, int>> counts;
 };

@@ -11,8 +11,12 @@ namespace {
 constexpr int passLevel = 1;
 constexpr int arriveInTown = 19;
 constexpr int reachPlayerLevel = 31;
+/// Rating the game: the tap on the quest is its goal.
+constexpr int rateTheGame = 9;
 
 constexpr int refused = -1;
+/// The state of a quest that the server offers for a while, as the client is told it.
+constexpr int offered = 1;
 
 int progressOf(const Player& player, const SheetQuestData& quest) {
   switch (quest.TargetType) {
@@ -22,6 +26,8 @@ int progressOf(const Player& player, const SheetQuestData& quest) {
       return player.Level;
     case passLevel:
       return player.MaxNormalDungeonId >= quest.TargetId ? 1 : 0;
+    case rateTheGame:
+      return quest.TargetNum;
     default:
       return 0;
   }
@@ -55,7 +61,9 @@ void complete(Visit& visit, const request::ComleteQuest& claim) {
       std::ranges::find(quests, claim.questId, [](const auto& quest) { return quest->QuestId; });
   if (found == quests.end()) return claim.reply(refused, nullptr);
   follow(visit.player(), **found);
-  if (!(*found)->questIsComplete()) return claim.reply(refused, nullptr);
+  // A quest with an end cannot be finished once it is over.
+  const bool over = (*found)->Time != 0 && (*found)->Time <= visit.world.now();
+  if (over || !(*found)->questIsComplete()) return claim.reply(refused, nullptr);
   const Ref<AcceptedQuestDB> done = *found;
   quests.erase(found);
   visit.giveReward(done->Model->RewardId);
@@ -99,6 +107,15 @@ void followQuests(Visit& visit) {
   for (const auto& quest : visit.player().AcceptedQuests) {
     if (follow(visit.player(), *quest)) visit.push().UpdateQuest(quest);
   }
+}
+
+void offerQuest(Visit& visit, int questId, int endTime) {
+  auto& quests = visit.player().AcceptedQuests;
+  const auto idOf = [](const auto& quest) { return int{quest->QuestId}; };
+  if (std::ranges::find(quests, questId, idOf) != quests.end()) return;
+  const auto quest = quests.emplace_back(accept(visit.player(), questId));
+  quest->Time = endTime;
+  visit.push().BackgroundQuestStatesUpdated(quest, offered);
 }
 
 void serveQuests(Visit& visit) {
