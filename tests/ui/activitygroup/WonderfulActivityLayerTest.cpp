@@ -92,7 +92,9 @@ class ActivityGroups : public testing::Test, public TestUi {
          {.GroupId = 3, .GroupName = "Returns", .Type = rechargeReturnType},
          {.GroupId = 4, .GroupName = "Patrons", .Type = vipType},
          {.GroupId = 5, .GroupName = "Bonus", .Type = dungeonType},
-         {.GroupId = 6, .GroupName = "Odd", .Type = 42, .Desc = "Odd things."}});
+         {.GroupId = 6, .GroupName = "Odd", .Type = 42, .Desc = "Odd things."},
+         {.GroupId = ActivityManager::VipGroupId, .GroupName = "Noble gifts", .Type = vipType},
+         {.GroupId = 12, .GroupName = "Late feasts", .Type = plainType}});
     sheets.add<SheetActivitysData>({{.ID = 10, .GroupId = 1, .RewardId = 900},
                                     {.ID = 11, .GroupId = 1, .RewardId = 900},
                                     {.ID = 20, .GroupId = 2, .RewardId = 900},
@@ -169,6 +171,14 @@ TEST_F(ActivityGroups, SelectsTheFirstGroupWithSomethingToClaim) {
     windows()->open(WindowIds::WINDOW_TASK);
     settle();
   }
+}
+
+TEST_F(ActivityGroups, TheVipGroupKeepsItsDotButTheWindowDoesNotOpenOnItsDisabledClaim) {
+  player()->VipLevel = 3;
+  // Any VIP may claim the group, but its pane has no claim to offer.
+  openWith({group(ActivityManager::VipGroupId), group(12, {activity(20, 2)})});
+  EXPECT_EQ(selectedGroup(), 12);
+  EXPECT_TRUE(hasDot(rowOf(ActivityManager::VipGroupId)));
 }
 
 TEST_F(ActivityGroups, ShowsEachActivityByItsState) {

@@ -20,9 +20,6 @@
 namespace pelor {
 namespace {
 
-/// The group that any VIP can claim.
-constexpr int vipGroupId = 11;
-
 /// The groups may arrive before the player does.
 bool isVip() {
   const auto data = Global::dataMgr();
@@ -72,7 +69,7 @@ void ActivityManager::onDispose() {
 
 void ActivityManager::checkWonderfulActivity() {
   for (const auto& group : groups_) {
-    group->canGetReward = group->groupId == vipGroupId ? isVip() : markClaimable(*group);
+    group->canGetReward = group->groupId == VipGroupId ? isVip() : markClaimable(*group);
   }
   announce(GameEvent::UPDATA_WONDERFUL_ACTIVITY_DATA, groups_);
 }

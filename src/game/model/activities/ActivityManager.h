@@ -26,6 +26,9 @@ class ActivityManager : public ModelManager {
   static constexpr int Unfinished = 0;
   static constexpr int Claimed = 1;
   static constexpr int Claimable = 2;
+  /// The group that any VIP can claim. Its red dot shows for every VIP, but its window offers no
+  /// claim.
+  static constexpr int VipGroupId = 11;
 
   /// Binds the pushes. Call it once.
   void init();
