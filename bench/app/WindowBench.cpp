@@ -379,5 +379,21 @@ BENCHMARK_CAPTURE(openWindow, homecoming, WindowIds::WINDOW_PLAYERRETURN, "Homec
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The recharge offers, running before the player enters.
+const Setting rechargeOffers{.beforeEntry = [](Journey& journey) {
+  journey.sandbox.game->act("recharge.vip", {});
+  journey.sandbox.game->act("recharge.gifts", {});
+}};
+BENCHMARK_CAPTURE(openWindow, vipRechargeEvent, WindowIds::WINDOW_VIPREWARDLAYER, "$2.99", 8,
+                  WindowWalk::argumentFor, rechargeOffers)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, weekGift, WindowIds::WINDOW_MONTH_GIFT_LAYER, "Recharge 100", 8,
+                  WindowWalk::argumentFor, rechargeOffers)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pelor::test

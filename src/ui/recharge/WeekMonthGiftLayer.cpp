@@ -109,9 +109,10 @@ void WeekMonthGiftLayer::addBand() {
       {.x = 40, .y = 23, .touchable = false},
       Res::getImage(kind_ == weekKind ? "weekmonthgift/weekgift" : "weekmonthgift/monthgift"));
   progress_ = layout_->add<GameLabel>(
-      {.x = 270, .y = 40, .width = 340, .touchable = false}, "",
+      {.x = 260, .y = 40, .width = 320, .touchable = false}, "",
       LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 18, .align = TextAlign::Center});
-  recharge_ = layout_->add<GameImageButton>({.x = 640, .y = 27});
+  // Clear of the frame's close button.
+  recharge_ = layout_->add<GameImageButton>({.x = 580, .y = 27});
   recharge_->setUrl("weekmonthgift/charge");
   recharge_->on(Event::Triggered, this, &openRecharge);
 }
@@ -122,7 +123,7 @@ void WeekMonthGiftLayer::addFreeHalf() {
   half.box->addChild({.x = 250, .y = 5, .touchable = false},
                      Res::getImage("weekmonthgift/total_charge"));
   half.threshold = half.box->addChild({.x = 362, .y = 2, .touchable = false}, goldAmount());
-  half.box->addChild({.x = 470, .y = 5, .touchable = false}, Res::getImage("weekmonthgift/get"));
+  half.box->addChild({.x = 450, .y = 5, .touchable = false}, Res::getImage("weekmonthgift/get"));
   half.iconRow = half.box->add<Sprite>({.y = 45});
   half.button = half.box->add<GameButton>(
       {.x = centre - buttonWidth / 2, .y = 112, .width = buttonWidth, .height = buttonHeight});
@@ -140,7 +141,7 @@ void WeekMonthGiftLayer::addSoldHalf() {
                      Res::getImage("weekmonthgift/icon_bg"));
   half.iconRow = half.box->add<Sprite>({.y = 55});
   price_ = half.box->addChild(
-      {.x = centre - 150, .y = 145},
+      {.x = centre - 100, .y = 150},
       make<ResIconLabel>(ResourceAmount{.type = Enums::eResourceType_Gold, .color = kWhite}));
   price_->setCompareWithTotal(true);
   half.button = half.box->add<GameButton>(
