@@ -57,7 +57,7 @@ TEST_F(EventsTest, AQuestIsClaimedOnceItsTargetIsReachedAndOnlyWhileItRuns) {
   // A quest that no event runs, such as one of the daily-quest sheet's own.
   EXPECT_EQ(claim(3), "-1 0");
 
-  world.timedEvents->counts[visit->character.get()][quest] = 100;
+  world.timedEvents->taken.clear();
   world.clockOffsetMillis += 61'000;
   EXPECT_EQ(claim(quest), "-1 0");
 }
@@ -96,6 +96,21 @@ TEST_F(EventsTest, QuestsWithADeadlineAreOfferedOnceAndCannotBeFinishedOnceOver)
   enterEvents(*visit);
   flush();
   EXPECT_EQ(offered.size(), 2U);
+}
+
+TEST_F(EventsTest, AMemberWhoHasTakenTheRewardStillRanksByWhatItRecharged) {
+  visit->serverId = World::veteranServer;
+  visit->character = world.find(World::veteranServer, "vet");
+  world.timedEvents->counts[visit->character.get()][quest] = 200;
+  EXPECT_EQ(claim(quest), "0 2");
+  EXPECT_EQ(serverQuestStatuses(*visit).at(0)->iVal2, -1);
+  RecordList<GuildRechargePlayerDB> ranked;
+  rpc->GuildRequsetDailyQuestRank(quest).callback(
+      owner, [&](int, const RecordList<GuildRechargePlayerDB>& members) { ranked = members; });
+  flush();
+  ASSERT_FALSE(ranked.empty());
+  EXPECT_EQ(ranked[0]->Id, player().entityId);
+  EXPECT_EQ(ranked[0]->RechargeValue, 200);
 }
 
 TEST_F(EventsTest, TheGuildsRankingIsRefusedWithoutAGuild) {

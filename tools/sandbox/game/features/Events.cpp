@@ -66,6 +66,15 @@ int& countOf(TimedEventRun& run, const Visit& visit, int questId) {
   return run.counts[visit.character.get()][questId];
 }
 
+bool isTaken(TimedEventRun& run, const Visit& visit, int questId) {
+  return run.taken[visit.character.get()].contains(questId);
+}
+
+/// What the client is told of the quest: the count reached, -1 once its reward is taken.
+int statusOf(TimedEventRun& run, const Visit& visit, int questId) {
+  return isTaken(run, visit, questId) ? taken : countOf(run, visit, questId);
+}
+
 Ref<IntInt> status(int id, int value) {
   const auto pair = make<IntInt>();
   pair->iVal1 = id;
@@ -91,7 +100,7 @@ void tellRun(Visit& visit) {
   }
   visit.push().UpdateDailyQuestByBackground(run->quests);
   for (const auto& quest : run->quests) {
-    visit.push().UpdateDailyQuestItem(quest->id, countOf(*run, visit, quest->id));
+    visit.push().UpdateDailyQuestItem(quest->id, statusOf(*run, visit, quest->id));
   }
   visit.push().UpdateDiscountActions(run->discounts);
   if (run->banner) {
@@ -145,10 +154,11 @@ TimedEventRun sampleRun(int now) {
 void claimServerQuestReward(Visit& visit, TimedEventRun& run, const DailyQuestDB& quest,
                             const request::GetDailyQuestReward& claim) {
   const int now = visit.world.now();
-  int& count = countOf(run, visit, quest.id);
+  const int count = countOf(run, visit, quest.id);
   const bool running = quest.startTime <= now && (quest.endTime == 0 || now < quest.endTime);
-  if (!running || count == taken || count < quest.targetNum) return claim.reply(refused, {});
-  count = taken;
+  if (!running || isTaken(run, visit, quest.id) || count < quest.targetNum)
+    return claim.reply(refused, {});
+  run.taken[visit.character.get()].insert(quest.id);
   for (const auto& reward : quest.res) visit.give(*reward);
   claim.reply(0, quest.res);
   visit.push().UpdateDailyQuestItem(quest.id, taken);
@@ -198,7 +208,7 @@ void setCount(GameServer& server, const Controls::Arguments& arguments) {
   TimedEventRun* run = runOf(visit);
   if (!run || !findQuest(*run, questId)) throw Error("no quest {} runs", questId);
   countOf(*run, visit, questId) = count;
-  visit.push().UpdateDailyQuestItem(questId, count);
+  visit.push().UpdateDailyQuestItem(questId, statusOf(*run, visit, questId));
 }
 
 /// `events.discount ACTION PERCENT`: puts a discount in force for a week, in place of one for the
@@ -227,7 +237,7 @@ RecordList<IntInt> serverQuestStatuses(Visit& visit) {
   TimedEventRun* run = runOf(visit);
   if (!run) return statuses;
   for (const auto& quest : run->quests) {
-    statuses.push_back(status(quest->id, countOf(*run, visit, quest->id)));
+    statuses.push_back(status(quest->id, statusOf(*run, visit, quest->id)));
   }
   return statuses;
 }

@@ -57,8 +57,11 @@ struct TimedEventRun {
   std::optional<DrawCount> drawCount;
   std::optional<ArenaRank> arenaRank;
   std::optional<Banner> tradingDraw;
-  /// By character and quest id: the count reached, or -1 once the reward has been taken.
+  /// By character and quest id: the count reached, kept after the reward has been taken, as the
+  /// guild's ranking reads it.
   std::map<const Character*, std::map<int, int>> counts;
+  /// By character: the quests whose reward has been taken.
+  std::map<const Character*, std::set<int>> taken;
 };
 
 /// The statuses of the run's quests for the player, to go with the other daily quests' in one
