@@ -49,6 +49,7 @@ std::string tiersOf(const Ref<WeekMonthGiftDB>& offer) {
   std::string tiers;
   if (!offer) return tiers;
   for (const auto& tier : offer->resource) {
+    if (!tier) continue;
     if (!tiers.empty()) tiers += "/";
     tiers += std::to_string(tier->target_num.value());
   }

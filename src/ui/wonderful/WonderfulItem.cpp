@@ -79,9 +79,11 @@ bool isComplete(const AcceptedQuestDB& quest) {
   return quest.TargetNum >= quest.Model->TargetNum;
 }
 
-bool isHeld(const Ref<AcceptedQuestDB>& quest) {
+/// A push of the quest replaces its record: the quest is held while one of its id is.
+bool isHeld(const AcceptedQuestDB& quest) {
   const auto quests = Global::dataMgr()->quests();
-  return std::ranges::find(quests, quest) != quests.end();
+  return std::ranges::any_of(quests,
+                             [&](const auto& held) { return held->QuestId == quest.QuestId; });
 }
 
 RecordList<ResourceDB> bundleOf(int rewardId) {
@@ -278,7 +280,8 @@ void WonderfulItem::onDailyQuestButton() {
   const auto status = Global::dataMgr()->getDailyActivityById(quest->id);
   if (!status || quest->targetNum > status->iVal2) {
     Global::dataMgr()->questTargetAction(row ? row->CounterType : 0, Ids::WINDOW_WONDERFUL);
-    if (goTo_) goTo_->setEnabled(true);
+    // A target of 0 shows the claim without a status: it is the button to give back.
+    setButtonsEnabled(true);
     return;
   }
   if (Global::dataMgr()->getDaliQuestIsOverdue(row)) {
@@ -310,7 +313,7 @@ void WonderfulItem::onTimedQuestButton() {
   if (claiming_.isBusy()) return;
   const auto& model = *quest->Model;
   if (claim_) claim_->setEnabled(false);
-  if (model.TargetType == rateTheGame && !isHeld(quest)) {
+  if (model.TargetType == rateTheGame && !isHeld(*quest)) {
     Global::windowMgr()->showMsg(Lang::Task_Close());
     return;
   }

@@ -264,6 +264,8 @@ TEST_F(EventRoutes, TheWeekGiftsDescriptionListsItsTiers) {
     it.start_time = now() - 10, it.end_time = now() + 600, it.Describe = "Recharge {0} gold.";
     for (const int target : {100, 300, 500})
       it.resource.push_back(record<GiftInfoDB>([&](auto& t) { t.target_num = target; }));
+    // A tier that the push lost is left out.
+    it.resource.insert(it.resource.begin() + 1, nullptr);
   });
   server.push().UpdateWeekMonthGiftInfo(0, gift);
   const auto entries = data()->activityList();
@@ -372,6 +374,18 @@ TEST_F(EventRoutes, AServerQuestsButtonSaysWhereItsCountIsMadeAndLeadsThere) {
   windows()->open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, dailyQuest(29));
   settle();
   EXPECT_TRUE(item()->claim() && item()->rankButton() && !item()->goTo());
+
+  // A target of 0 is reached before the server counts anything; the tap leads to the count's place
+  // and gives the claim back.
+  const auto atZero = dailyQuest(14);
+  atZero->targetNum = 0;
+  server.push().UpdateDailyQuestByBackground({atZero});
+  windows()->open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, atZero);
+  settle();
+  ASSERT_TRUE(item()->claim());
+  tap(item()->claim());
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_TRUE(item()->claim()->isEnabled());
 }
 
 TEST_F(EventRoutes, AServerQuestWhosePeriodIsOverIsNotClaimed) {

@@ -228,6 +228,8 @@ TEST_F(TimedEvents, TheGuildRankingNeedsAGuildAndRanksInTheServersOrder) {
     }));
   }
   player()->entityId = EntityId(3);
+  // A slot that the reply lost is left out of the ranking.
+  members.insert(members.begin() + 1, nullptr);
   ask.reply(0, members);
   settle();
   const auto cells = findAll<GuildRechergeRankCell>(Global::propUpSp());
@@ -297,6 +299,9 @@ TEST_F(TimedEvents, TimedQuestsOfferTheirClaimOnlyBeforeTheirDeadline) {
   ServiceSettings::current() = ServiceSettings::from({{"STORE_PAGE", "https://store.example/p"}});
   server.push().InitQuests({accepted(53, 0, now() + 100)});
   open(WindowIds::WINDOW_WONDERFUL_PANE, data()->activityList().at(0));
+  // The server sends the quest anew, as a record of its own: it is still held.
+  server.push().UpdateQuest(accepted(53, 0, now() + 100));
+  settle();
   tap(items().at(0)->goTo());
   EXPECT_EQ(server.take<request::ComleteQuest>().questId, 53);
   EXPECT_THAT(runtime.application().openedAddresses, ElementsAre("https://store.example/p"));

@@ -6,6 +6,7 @@
 #include "engine/controls/layout/Layout.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/model/common/RecordLists.h"
 #include "game/records/DailyQuestDB.h"
 #include "game/records/GuildRechargePlayerDB.h"
 #include "game/rpc/CppServerAPI.h"
@@ -34,7 +35,9 @@ void GuildRechargeRank::onCreate() {
   if (!quest_) return;
   list_->setArg(quest_->targetNum.value());
   asking_.hold(Global::rpc()->GuildRequsetDailyQuestRank(quest_->id))
-      .callback(this, [this](int result, const RecordList<GuildRechargePlayerDB>& members) {
+      .callback(this, [this](int result, const RecordList<GuildRechargePlayerDB>& sent) {
+        // A slot that the reply lost is left out; the ranks count the members shown.
+        const auto members = withoutAbsent(sent);
         if (result != 0 || members.empty() || !list_) return;
         int rank = 0;
         for (const auto& member : members) member->rank = ++rank;
