@@ -42,6 +42,7 @@ void playOnOffers(bool newcomer, bool hostile, const char* suite) {
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
                             .newcomer = newcomer,
+                            .guided = false,
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
