@@ -5,6 +5,7 @@
 #include "game/model/DataManager.h"
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TownWalk.h"
 #include "ui/hall/HallScene.h"
@@ -19,6 +20,7 @@
 #include "ui/signin/SevenLoginRewardCell.h"
 #include "ui/signin/SevenLoginRewardLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 
 namespace pelor::test {
@@ -145,25 +147,56 @@ TEST_F(SignIn, TheOnlineRewardCountsDownAndIsClaimedFromTheHourglassKeeper) {
   waitUntil([&] { return shown<ui::signin::OnlineRewardLayer>() == nullptr; });
   EXPECT_EQ(Global::activityMgr()->OnlineRewardId(), step + 1);
   EXPECT_TRUE(shows("You gain"));
+
+  // The third step, due in a minute and a half, counts down beside the fourth.
+  visitTheHourglassKeeper();
+  sandbox.game->act("online.step", {"3", "90"});
+  waitUntil([&] { return Global::activityMgr()->OnlineRewardId() == 3; });
+  wait(0.2);
+  EXPECT_TRUE(shows("Left: 01:30") || shows("Left: 01:29"));
+  auto cells = findAll<ui::signin::OnlineRewardCell>(stage.get());
+  std::ranges::sort(cells, {}, [](const auto& cell) { return cell->x(); });
+  ASSERT_EQ(cells.size(), 2u);
+  const auto next = refCast<ResourceDB>(findAll<TriggeredIcon>(cells[1]).at(0)->data());
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->Arg, 13);
+
+  // Due now, and its answer held back while the player leaves for another window: the answer
+  // leaves that window open.
+  sandbox.game->act("online.step", {"3", "0"});
+  waitFor("Claim");
+  sandbox.game->delayMillis = 3000;
+  tap("Claim");
+  tap(shown<ui::signin::OnlineRewardLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::signin::OnlineRewardLayer>() == nullptr; });
+  tapPicture("hall/331");
+  waitUntil([&] { return shown<ui::signin::LoginRewardLayer>() != nullptr; });
+  waitUntil([&] { return Global::activityMgr()->OnlineRewardId() == 4; });
+  sandbox.game->delayMillis = 0;
+  wait(1);
+  EXPECT_TRUE(shown<ui::signin::LoginRewardLayer>() != nullptr);
 }
 
 TEST_F(SignIn, TheSevenDayRewardIsClaimedOnceAndTheNextDayBringsTheNext) {
   enterAsVeteran();
   waitUntil([&] { return hallButton(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER) != nullptr; });
+  // Two days taken, today's not yet.
+  sandbox.game->act("login.days", {"2", "0"});
+  waitUntil([&] { return Global::dataMgr()->sevenLoginGetDay() == 3; });
   tapPicture("hall/334");
   waitUntil([&] { return shown<ui::signin::SevenLoginRewardLayer>() != nullptr; });
   wait(0.5);
-  const int today = Global::dataMgr()->sevenLoginGetDay();
-  ASSERT_GT(today, 1);
-  ASSERT_LT(today, 7);
+  const int today = 3;
   const auto cellOf = [&](int day) {
     for (const auto& cell : findAll<ui::signin::SevenLoginRewardCell>(stage.get())) {
       if (cell->day() == day) return cell;
     }
     return Ref<ui::signin::SevenLoginRewardCell>{};
   };
+  EXPECT_TRUE(cellOf(1)->isTaken());
+  EXPECT_TRUE(cellOf(2)->isTaken());
   EXPECT_TRUE(cellOf(today)->isToday());
-  EXPECT_TRUE(cellOf(today - 1)->isTaken());
+  EXPECT_FALSE(cellOf(today)->isTaken());
   const auto button = findAll<GameButton>(shown<ui::signin::SevenLoginRewardLayer>()).at(0);
   EXPECT_TRUE(button->isEnabled());
 

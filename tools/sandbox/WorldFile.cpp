@@ -40,8 +40,8 @@ auto& asBase(T& derived) {
 // What each struct keeps, in the order of the file, for writing and reading alike. A field that a
 // struct gains goes into its line here, and `worldFileVersion` goes up; the sizes below remind of
 // that. What is left out: `Character::fight`, the day's `Character::deeds`, which a new start
-// begins afresh, the test hooks and the homecoming of `Character`, and `World`'s settings of a
-// start.
+// begins afresh, the test hooks and the homecoming of `Character`, the hero that a test features in
+// `SignIns`, and `World`'s settings of a start.
 
 void fields(auto& io, Like<DayCounters> auto& days) {
   io(days.eliteLevels, days.challenges, days.day);
@@ -146,7 +146,7 @@ static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
 static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
-static_assert(sizeof(SignIns) == 32, "a field of SignIns goes into the world file");
+static_assert(sizeof(SignIns) == 44, "a field of SignIns goes into the world file");
 static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");

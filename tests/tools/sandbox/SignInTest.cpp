@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLoginRewardData.h"
 #include "game/data/sheets/SheetOnlineRewardData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetSignInData.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -165,6 +167,35 @@ TEST_F(SignInTest, TheMonthlySignInTakesTheNextDayOnceADayAndBeginsAgainEachMont
   jump(31 * oneDay);
   EXPECT_THAT(pushes, testing::Contains("signin 0 0"));
   EXPECT_EQ(claimSignIn(), "0 1:100");
+}
+
+TEST_F(SignInTest, AFeaturedHeroReplacesTheHeroAndTheSoulStonesOfTheDaysWhileHeIsFeatured) {
+  sheets.add<SheetSignInData>({{.ID = 1, .ResType = 3, .ResId = 106, .ResNum = 1},
+                               {.ID = 2, .ResType = 7, .ResId = 3106, .ResNum = 5},
+                               {.ID = 3, .ResType = 7, .ResId = 21, .ResNum = 2},
+                               {.ID = 4, .ResType = 7, .ResId = 3106, .ResNum = 5}});
+  sheets.add<SheetPartnerInfoData>({{.RoleId = 101, .SoulStoneID = 3101, .InitStarLevel = 1},
+                                    {.RoleId = 106, .SoulStoneID = 3106, .InitStarLevel = 1}});
+  sheets.add<SheetItemData>({{.ID = 3101, .Type = 4}, {.ID = 3106, .Type = 4}, {.ID = 21}});
+  SignIns& rewards = world.signIns[{visit->serverId, visit->account}];
+  rewards.featuredHero = 101;
+  rewards.featuredStart = world.now();
+  rewards.featuredEnd = world.now() + 3 * oneDay - 1;
+  // The reward's type and what it names, day after day: his hero, his stones, an item that is no
+  // soul stone, and after the period the sheet's own stones.
+  const auto claim = [&] {
+    std::string got;
+    rpc->GetSignInReward().callback(owner, [&](int, const Ref<ResourceDB>& reward) {
+      got = reward ? fmt::format("{}:{}", reward->Type.value(), reward->Arg.value()) : "none";
+    });
+    flush();
+    jump(oneDay);
+    return got;
+  };
+  EXPECT_EQ(claim(), "3:101");
+  EXPECT_EQ(claim(), "7:3101");
+  EXPECT_EQ(claim(), "7:21");
+  EXPECT_EQ(claim(), "7:3106");
 }
 
 TEST_F(SignInTest, TheRechargeSignInGivesADayForEachDayWithARechargeWhileItRuns) {

@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLoginRewardData.h"
 #include "game/data/sheets/SheetOnlineRewardData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetSignInData.h"
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
@@ -102,6 +105,34 @@ void tellSignIn(Visit& visit) {
   visit.push().UpdateSignInInfo(visit.player().SignInTimes, signedInToday(visit) ? 1 : 0);
 }
 
+bool featuresHero(const Visit& visit) {
+  const SignIns& rewards = signInsOf(visit);
+  const int now = visit.world.now();
+  return rewards.featuredHero != 0 && rewards.featuredStart <= now && now <= rewards.featuredEnd;
+}
+
+void tellFeaturedHero(Visit& visit) {
+  const SignIns& rewards = signInsOf(visit);
+  visit.push().UpdateSignInRoleId(rewards.featuredStart, rewards.featuredEnd, rewards.featuredHero);
+}
+
+/// What a day gives: while a hero that the sheets know is featured, a hero day gives him and a
+/// day of soul stones gives his.
+Ref<ResourceDB> signInReward(const Visit& visit, const SheetSignInData& day) {
+  const int hero = signInsOf(visit).featuredHero;
+  const auto featured = featuresHero(visit) ? SheetPartnerInfoData::findByPK(hero) : nullptr;
+  if (featured && day.ResType == Enums::eResourceType_PARTNER) {
+    return ResourceDB::create(day.ResType, day.ResNum, hero);
+  }
+  if (featured && day.ResType == Enums::eResourceType_Item) {
+    const auto item = SheetItemData::findByPK(day.ResId);
+    if (item && item->Type == Enums::SheetItemType_SoulStone) {
+      return ResourceDB::create(day.ResType, day.ResNum, featured->SoulStoneID);
+    }
+  }
+  return ResourceDB::create(day.ResType, day.ResNum, day.ResId);
+}
+
 void claimSignIn(Visit& visit, const request::GetSignInReward& claim) {
   followSignInMonth(visit);
   if (signedInToday(visit)) return claim.reply(takenToday, nullptr);
@@ -110,7 +141,7 @@ void claimSignIn(Visit& visit, const request::GetSignInReward& claim) {
   const auto day = taken >= 0 ? SheetSignInData::getDatas()[static_cast<std::size_t>(taken)]
                               : Row<SheetSignInData>{};
   if (!day) return claim.reply(allTaken, nullptr);
-  const auto reward = ResourceDB::create(day->ResType, day->ResNum, day->ResId);
+  const auto reward = signInReward(visit, *day);
   visit.give(*reward);
   player.SignInTimes = taken + 1;
   signInsOf(visit).signInDay = today(visit.world);
@@ -224,6 +255,7 @@ void enterSignIn(Visit& visit) {
   tellLogin(visit);
   tellOnline(visit);
   tellSignIn(visit);
+  if (featuresHero(visit)) tellFeaturedHero(visit);
   tellRechargeSignIn(visit);
   atMidnights(visit, [&visit] {
     if (followLoginDay(visit)) tellLogin(visit);
@@ -279,6 +311,47 @@ void setRechargeSignIn(GameServer& server, const Controls::Arguments& arguments)
   tellRechargeSignIn(visit);
 }
 
+/// `signin.hero ROLE SECONDS`: features the hero ROLE in the monthly sign-in of the player who
+/// entered last, from now for SECONDS.
+void setFeaturedHero(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes the hero and for how many seconds");
+  Visit& visit = enteredLast(server);
+  SignIns& rewards = signInsOf(visit);
+  rewards.featuredHero = integerArgument(arguments, 0);
+  rewards.featuredStart = visit.world.now();
+  rewards.featuredEnd = rewards.featuredStart + integerArgument(arguments, 1);
+  tellFeaturedHero(visit);
+}
+
+/// `online.step STEP SECONDS`: makes STEP the online reward's step of the player who entered
+/// last, due in SECONDS.
+void setOnlineStep(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes the step and in how many seconds it is due");
+  Visit& visit = enteredLast(server);
+  followOnlineDay(visit);
+  TimedRewards& rewards = visit.character->rewards;
+  rewards.onlineStep = integerArgument(arguments, 0);
+  rewards.onlineDue = visit.world.now() + integerArgument(arguments, 1);
+  tellOnline(visit);
+}
+
+/// `login.days TAKEN TAKEN_TODAY [DAYS_LEFT]`: the seven-day login reward of the player who
+/// entered last: the days taken before today, whether today's is (0 or 1), and the days it still
+/// runs, today's included (as it was by default).
+void setLoginDays(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() < 2 || arguments.size() > 3)
+    throw Error("it takes the days taken, whether today's is, and perhaps the days left");
+  Visit& visit = enteredLast(server);
+  followLoginDay(visit);
+  TimedRewards& rewards = visit.character->rewards;
+  rewards.loginDaysTaken = integerArgument(arguments, 0);
+  rewards.loginTakenToday = integerArgument(arguments, 1) != 0;
+  if (arguments.size() == 3) {
+    rewards.loginEnd = startOfToday(visit) + integerArgument(arguments, 2) * secondsPerDay;
+  }
+  tellLogin(visit);
+}
+
 }  // namespace
 
 void controlSignIn(GameServer& server) {
@@ -288,6 +361,16 @@ void controlSignIn(GameServer& server) {
   server.controls.add("signin.recharge", "SIGNINS DAYS [SIGNED]",
                       "runs the recharge sign-in for that player with these counts",
                       [&server](const Controls::Arguments& a) { setRechargeSignIn(server, a); });
+  server.controls.add("signin.hero", "ROLE SECONDS",
+                      "features that hero in the monthly sign-in of that player for so long",
+                      [&server](const Controls::Arguments& a) { setFeaturedHero(server, a); });
+  server.controls.add("online.step", "STEP SECONDS",
+                      "makes that step of the online reward that player's next, due in so long",
+                      [&server](const Controls::Arguments& a) { setOnlineStep(server, a); });
+  server.controls.add("login.days", "TAKEN TAKEN_TODAY [DAYS_LEFT]",
+                      "sets the seven-day login reward's days taken of that player, whether "
+                      "today's is, and the days it still runs",
+                      [&server](const Controls::Arguments& a) { setLoginDays(server, a); });
 }
 
 }  // namespace pelor::sandbox

@@ -33,6 +33,12 @@ struct SignIns {
   int rechargeSignIns = 0;
   int rechargeDay = -1;
   int rechargeSignInDay = -1;
+  /// The hero that the monthly sign-in features, or 0, from its start to its end inclusive, in
+  /// seconds since 1970: he takes the place of the hero and the soul stones of its days. A test
+  /// sets him; the world file does not keep him.
+  int featuredHero = 0;
+  int featuredStart = 0;
+  int featuredEnd = 0;
 };
 
 }  // namespace pelor::sandbox
