@@ -340,6 +340,17 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
   EXPECT_THAT(server.requests(), testing::IsEmpty());
 }
 
+TEST_F(SignIn, ARechargeClaimLostWithTheConnectionGivesTheDayBack) {
+  showRechargeTab(3, 4, 0);
+  tap(cellOf<PayLoginRewardPaneCell>(4));
+  server.take<request::GetRechargeSignInReward>();
+  server.close();
+  settle();
+  EXPECT_EQ(data()->recharge_SignInTimes(), 3);
+  EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(4)->isGlowing());
+  EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(4)->touchable());
+}
+
 TEST_F(SignIn, OnlyTheRechargeRangeCarriesTheTopMark) {
   server.push().UpdateRechargeSignInInfo(
       now() - 60, now() + 60, {dayItem(19999), dayItem(20000), dayItem(20100), dayItem(20101)});
