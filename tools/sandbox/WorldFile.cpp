@@ -76,13 +76,16 @@ void fields(auto& io, Like<SignIns> auto& signIns) {
 void fields(auto& io, Like<ArenaLog> auto& arena) {
   io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks, arena.ladderMessages);
 }
+void fields(auto& io, Like<Shops> auto& shops) {
+  io(shops.states, shops.goods, shops.cycles, shops.turns, shops.refreshes, shops.refreshDay);
+}
 void fields(auto& io, Like<Character> auto& character) {
   io(character.player);
   // The quests that the player follows are not on the wire with its record.
   io(character.player->AcceptedQuests);
   io(character.roles, character.questsStarted, character.stars, character.days, character.runs,
      character.festival, character.mail, character.rewards, character.guildTeam,
-     character.gambleDraws, character.giftCodes, character.arena);
+     character.gambleDraws, character.giftCodes, character.arena, character.shops);
 }
 void fields(auto& io, Like<MineField> auto& mines) {
   io(mines.mines, mines.log, mines.day, mines.playerDays, mines.wakes);
@@ -137,13 +140,14 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 920, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1168, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
 static_assert(sizeof(TimeRift) == 112, "a field of TimeRift goes into the world file");
 static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
+static_assert(sizeof(Shops) == 248, "a field of Shops goes into the world file");
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
 static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
 static_assert(sizeof(SignIns) == 44, "a field of SignIns goes into the world file");

@@ -86,7 +86,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlLife,       controlTalents,      controlBag,       controlChallenges,
         controlGuild,      controlGuildDungeon, controlSpanRank,  controlDeeds,
         controlActivities, controlSignIn,       controlWelfare,   controlEvents,
-        controlRecharge})
+        controlRecharge,   controlShops})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -166,7 +166,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveItems,    serveBag,         serveCompose,    serveMount,     serveTalents,
         serveMail,     serveSignIn,      serveKingWar,    serveGuildRace, serveHeroes,
         serveLife,     serveRoleTalents, serveFates,      serveGuild,     serveGuildServices,
-        serveSpanRank, serveDailyQuests, serveActivities, serveWelfare,   serveEvents})
+        serveSpanRank, serveDailyQuests, serveActivities, serveWelfare,   serveEvents,
+        serveShops})
     serveFeature(visit);
   onVisit(visit);
 }

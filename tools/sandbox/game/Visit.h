@@ -102,6 +102,7 @@ void serveSession(Visit& visit);
 void servePlayer(Visit& visit);
 void serveDebug(Visit& visit);
 void serveTown(Visit& visit);
+void serveShops(Visit& visit);
 void serveChat(Visit& visit);
 /// The players who stroll about the town of that server, with their ids.
 RecordList<CityPlayerDB> cityPlayers(int serverId);
@@ -200,6 +201,7 @@ void controlBag(GameServer& server);
 void controlHeroes(GameServer& server);
 /// "mount.set".
 void controlMount(GameServer& server);
+void controlShops(GameServer& server);
 void controlCanyon(GameServer& server);
 /// "tower.set".
 void controlTower(GameServer& server);

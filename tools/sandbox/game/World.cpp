@@ -1,6 +1,7 @@
 #include "tools/sandbox/game/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Error.h"
 #include "engine/runtime/Clock.h"
@@ -150,6 +151,8 @@ void makeVeteran(Character& character) {
   player.MaxNormalDungeonId = passAllButLast(character, Enums::DungeonLevelType_Normal);
   player.MaxEliteDungeonId = passAllButLast(character, Enums::DungeonLevelType_Elite);
   for (const auto row : SheetItemData::getDatas()) {
+    // Junk would greet every shop with the offer to sell it; a journey gives it where it wants it.
+    if (std::ranges::find(junkItems, row->ID) != std::end(junkItems)) continue;
     const auto item = player.ItemList.emplace_back(make<ItemDB>());
     item->Id = row->ID;
     item->Num = 5;

@@ -23,6 +23,7 @@
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/game/features/RechargeOffers.h"
 #include "tools/sandbox/game/features/Runs.h"
+#include "tools/sandbox/game/features/Shops.h"
 #include "tools/sandbox/game/features/SignIn.h"
 #include "tools/sandbox/game/features/SpanRank.h"
 #include "tools/sandbox/game/features/Town.h"
@@ -61,6 +62,7 @@ struct Character : Object {
   /// The gift codes that the player has used.
   std::set<std::string> giftCodes;
   ArenaLog arena;
+  Shops shops;
   /// The returning players' event (not kept in the file: after a new start the server decides
   /// again who comes home, and today's reward is due again).
   Homecoming homecoming;

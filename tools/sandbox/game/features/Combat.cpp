@@ -11,6 +11,7 @@
 #include "tools/fight/FightPlayer.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Shops.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -31,6 +32,7 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
   if (const Ending ending = outcome == won ? fight.onWin : fight.onLoss)
     extra = ending(visit, fight, deathCount, rewards);
   for (const auto& reward : rewards) giveResource(visit, fight.heroes, *reward);
+  if (outcome == won) shopsAfterWin(visit);
   visit.push().CombatEnd(outcome, rewards, extra);
   if (outcome == won) countDeed(visit, Deed::FightWon, 1);
 }

@@ -40,6 +40,7 @@ void followDay(Visit& visit) {
   visit.push().NullBuySpellPoint(0);
   visit.push().ClearActivityInfo();
   visit.push().UpdateGetSupplyTimes();
+  visit.push().UpdateShopRefreshTimes();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Mines.h"
+#include "tools/sandbox/game/features/Shops.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -53,6 +54,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterWelfare(visit);
   enterEvents(visit);
   enterRechargeOffers(visit);
+  enterShops(visit);
   watchMines(visit);
 }
 

@@ -5,7 +5,6 @@
 
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
-#include "game/records/MarketStateDB.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Days.h"
 
@@ -16,7 +15,6 @@ constexpr int refused = -1;
 constexpr int serverIdShift = 54;
 /// Well above the numbers that real characters get, so that no townsfolk is one of them.
 constexpr std::uint64_t firstTownsfolk = 1'000'000;
-constexpr int openForGood = 2;
 
 /// The town's figure who hands out the pumpkin basket, once a day, while the festival lasts.
 constexpr int seasonalNpc = 6;
@@ -46,18 +44,6 @@ constexpr std::array townsfolk = {
     Townsfolk{"Jory", 0, 3, 0, 0},      Townsfolk{"Maida", 1, 57, 7, 5},
     Townsfolk{"Peregrin", 0, 29, 2, 0}, Townsfolk{"Wren", 1, 40, 3, 4},
 };
-
-/// Opens a closed shop for good, for its price in gold.
-void openMarket(Visit& visit, const request::OpenMarket& opening) {
-  const auto market = make<MarketStateDB>();
-  market->Type = opening.marketType;
-  const int price = market->needGlod();
-  if (price < 0 || visit.player().Gold < price) return opening.reply(refused);
-  visit.addGold(-price);
-  market->MarketState = openForGood;
-  visit.push().ChangeShopState(market);
-  opening.reply(0);
-}
 
 /// The festival lasts while one of the town's figures hands out the basket.
 void collectPumpkins(Visit& visit, const request::GetPumpkinRewards& asked) {
@@ -92,7 +78,6 @@ RecordList<CityPlayerDB> cityPlayers(int serverId) {
 void serveTown(Visit& visit) {
   visit.on<request::RequestCityPlayers>(
       [](Visit& v, const auto& asked) { asked.reply(cityPlayers(v.serverId)); });
-  visit.on<request::OpenMarket>(openMarket);
   visit.on<request::GetPumpkinRewards>(collectPumpkins);
 }
 

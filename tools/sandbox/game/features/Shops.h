@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "game/records/MarketItemDB.h"
+#include "game/records/MarketStateDB.h"
+#include "game/records/ObjBase.h"
+
+namespace pelor::sandbox {
+
+class Visit;
+
+/// The items that a shop buys back as junk.
+inline constexpr int junkItems[] = {10, 11, 12};
+
+/// A character's refreshable shops: the states that the server told, and for each type the goods
+/// of the cycle under way and the refreshes of the play day.
+struct Shops {
+  /// A type without a state is open for the market, the caravan and the arena, closed otherwise.
+  RecordList<MarketStateDB> states;
+  /// By shop type: the goods of its cycle, each marked once bought.
+  std::map<int, RecordList<MarketItemDB>> goods;
+  /// By shop type: the start of the cycle of those goods, in server seconds.
+  std::map<int, std::int64_t> cycles;
+  /// By shop type: how often new goods came since the shop first opened; each time the goods start
+  /// one row further on.
+  std::map<int, int> turns;
+  /// By shop type: refreshes of the play day `refreshDay`.
+  std::map<int, int> refreshes;
+  int refreshDay = -1;
+  /// Shop types and seconds: each opens for so long after the next won fight (a test hook's; not
+  /// kept in the file).
+  std::vector<std::pair<int, int>> openAfterWin;
+};
+
+/// What the shops tell at game entry.
+void enterShops(Visit& visit);
+/// After a won fight: the shops that open for a while then.
+void shopsAfterWin(Visit& visit);
+
+}  // namespace pelor::sandbox
