@@ -5,10 +5,12 @@
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "game/data/Global.h"
+#include "game/records/MarketStateDB.h"
 #include "game/services/Setting.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/pvp/HistoryTopScore.h"
 #include "ui/scene/combat/CombatManager.h"
+#include "ui/shop/ShopOpenPane.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/common/GuideTargets.h"
@@ -96,8 +98,11 @@ bool ModelHost::isCombat() const {
   return fights && fights->isCombat();
 }
 
-void ModelHost::showShopOpened(const Ref<MarketStateDB>&) {
-  noScreenFor("a shop that has opened");
+void ModelHost::showShopOpened(const Ref<MarketStateDB>& shop) {
+  // A shop without a name for the notice is not announced; what follows the notice still runs.
+  if (!shop || ui::shop::ShopOpenPane::nameOf(shop->Type).empty()) return;
+  if (const auto windows = Global::windowMgr())
+    windows->toopTip(make<ui::shop::ShopOpenPane>(shop));
 }
 
 void ModelHost::showBlackMarketOpened() {

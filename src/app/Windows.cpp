@@ -57,6 +57,8 @@
 #include "ui/recharge/VipRewardLayer.h"
 #include "ui/recharge/WeekMonthGiftLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/shop/ShopListLayer.h"
+#include "ui/shop/ShopsLayer.h"
 #include "ui/signin/LoginRewardLayer.h"
 #include "ui/signin/OnlineRewardLayer.h"
 #include "ui/signin/SevenLoginRewardLayer.h"
@@ -105,6 +107,8 @@ void provideWindows() {
   provide<ui::dailyquest::DayActivityLayer>(WindowIds::WINDOW_DAY_ACTIVITY);
   provide<ui::mount::MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
   provide<ui::mail::MailLayer>(WindowIds::HALLWINDOW_MAIL_LAYER);
+  provide<ui::shop::ShopsLayer>(WindowIds::WINDOW_SHOPS);
+  provide<ui::shop::ShopListLayer>(WindowIds::WINDOW_SHOPLIST);
   provide<ui::canyon::CanyonLayer>(WindowIds::WINDOW_CANYON);
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);

@@ -122,6 +122,8 @@ inline constexpr EventType GUILDSURPLLY_TIMES_CHANGEDD = "guild_surpply_times_ch
 inline constexpr EventType GUILDSURPLLY_ENDTIME_CHANGEDD = "guild_surpply_endtime_changed";
 inline constexpr EventType UPATE_MARKET_STATE = "update_market_state";
 inline constexpr EventType BLACKMARKET_STATE = "blackmarket_state";
+/// A new day: no shop has been refreshed today.
+inline constexpr EventType UPDATE_SHOP_REFRESH_TIMES = "update_shop_refresh_times";
 inline constexpr EventType UPDATE_GLODSHOPINFO = "update_GlodShopInfo";
 inline constexpr EventType UPDATA_MONTH_TIME = "update_month_time";
 inline constexpr EventType UPDATE_RECHARGE_STATE_UPDATED = "RechargeStateUpdated";

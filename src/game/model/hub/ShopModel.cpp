@@ -40,6 +40,7 @@ void ShopModel::bindPushes(CppServerAPI& rpc) {
   rpc.handle_ClearGoldShopItemList(&hub_, &ShopModel::onGoldShopCleared);
   rpc.handle_UpdateBlackMarket(&hub_, &ShopModel::onBlackMarket);
   rpc.handle_UpdateDiscountActions(&hub_, &ShopModel::onDiscountActions);
+  rpc.handle_UpdateShopRefreshTimes(&hub_, &ShopModel::onRefreshTimesReset);
 }
 
 Ref<MarketStateDB> ShopModel::getShopStateByShopType(int type) const {
@@ -75,6 +76,7 @@ void ShopModel::onShopStates(const RecordList<MarketStateDB>& states) {
 }
 
 void ShopModel::onShopState(const Ref<MarketStateDB>& state) {
+  if (!state) return;
   const auto held = lastOfType(shopStateList_, state->Type);
   if (held != shopStateList_.rend()) {
     *held = state;
@@ -99,6 +101,10 @@ void ShopModel::onBlackMarket(const Ref<BlackMarketDB>& market) {
   blackMarket_ = market;
   needShowMarket_ = static_cast<bool>(market);
   hub_.announce(GameEvent::BLACKMARKET_STATE);
+}
+
+void ShopModel::onRefreshTimesReset() {
+  hub_.announce(GameEvent::UPDATE_SHOP_REFRESH_TIMES);
 }
 
 void ShopModel::onDiscountActions(const RecordList<DiscountActionDB>& actions) {

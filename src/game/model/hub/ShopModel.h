@@ -39,6 +39,7 @@ class ShopModel {
   void onGoldShopCleared();
   void onBlackMarket(const Ref<BlackMarketDB>& market);
   void onDiscountActions(const RecordList<DiscountActionDB>& actions);
+  void onRefreshTimesReset();
 
   DataManager& hub_;
   RecordList<MarketStateDB> shopStateList_;

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/Sprite.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/shops/ShopGrid.h"
 
@@ -41,8 +42,9 @@ void ShopCell::showSold(bool sold, const Ref<Object>& goods) {
                       Common::gameImage("shops/black_bg"));
   }
   if (!stamp_) {
-    stamp_ = addChild({.x = stampAt.x, .y = stampAt.y, .touchable = false},
-                      Common::gameImage("shops/sold_out"));
+    // The picture scales itself as it loads; the stamp's own scale is its holder's.
+    stamp_ = add<Sprite>({.x = stampAt.x, .y = stampAt.y, .touchable = false});
+    stamp_->addChild(Common::gameImage("shops/sold_out"));
   }
   // The badge stays on top of the cover.
   if (badge_) addChild(badge_);

@@ -8,6 +8,7 @@
 namespace pelor {
 
 class Image;
+class Sprite;
 class ShopGrid;
 
 /// The base of a shop's goods cell in a `ShopGrid`: 186 × 136 on the background "shops/bg". A
@@ -24,7 +25,7 @@ class ShopCell : public DefaultListItemRenderer {
   static constexpr double Height = 136;
 
   bool showsSold() const { return stamp_ != nullptr; }
-  const Ref<Image>& stamp() const { return stamp_; }
+  const Ref<Sprite>& stamp() const { return stamp_; }
   const Ref<Image>& badge() const { return badge_; }
 
  protected:
@@ -42,7 +43,7 @@ class ShopCell : public DefaultListItemRenderer {
 
  private:
   Ref<Image> cover_;
-  Ref<Image> stamp_;
+  Ref<Sprite> stamp_;
   Ref<Image> badge_;
   std::string badgePath_;
 };

@@ -1,0 +1,98 @@
+#include "ui/shop/ShopsCell.h"
+
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/records/ItemDB.h"
+#include "ui/shop/ShopsLayer.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::shop {
+
+void BuyItem::buttonClick(int position) {
+  if (position == 0) onBuy_();
+}
+
+BuyItemContent::BuyItemContent(Ref<ShoopGood> goods, Buyer buyer)
+    : ScaleDisplayObjectAnimatable(TooltipPanel::Width, TooltipPanel::Height),
+      goods_(std::move(goods)),
+      buyer_(std::move(buyer)) {}
+
+BuyItemContent::~BuyItemContent() = default;
+
+void BuyItemContent::addToStageHandler() {
+  panel_ =
+      add<BuyItem>(Callback<void()>{this, [this] { buyer_(goods_, Ref<BuyItemContent>(this)); }});
+  panel_->setItemInfo(goods_->item(), nullptr, goods_);
+  startOpen();
+}
+
+void BuyItemContent::onDispose() {
+  panel_ = nullptr;
+  ScaleDisplayObjectAnimatable::onDispose();
+}
+
+ShopsCell::ShopsCell() : goods_(make<ShoopGood>()) {}
+
+ShopsCell::~ShopsCell() = default;
+
+void ShopsCell::initialize() {
+  ShopCell::initialize();
+  icon_ = add<IconBase>({.x = (Width - 72) / 2, .y = 30, .touchable = false});
+  icon_->setScaleOff(0.8);
+  name_ = add<GameLabel>(
+      {.x = (Width - 150) / 2, .y = 6, .width = 150, .touchable = false}, "",
+      LabelStyle{.color = AssetsPack::LABEL_BROWN, .align = TextAlign::Center, .wrap = true});
+  price_ = add<ResIconLabel>({.x = 50, .y = 106, .touchable = false},
+                             ResourceAmount{.type = Enums::eResourceType_Money});
+  price_->setIconScale(0.65);
+}
+
+void ShopsCell::commitData() {
+  if (const auto list = owner()) {
+    if (const auto state = list->arg().tryAs<MarkerState>()) goods_->setMarketState(*state);
+  }
+  goods_->setMarketItem(item());
+  goods_->index = index();
+  const auto shown = goods_->item();
+  icon_->setData(shown);
+  name_->setText(shown ? shown->Model->Name : "");
+  price_->setVisible(shown != nullptr);
+  price_->setResType(goods_->currencyType());
+  price_->setCount(goods_->price());
+  price_->setColor(goods_->titleColor());
+  showSold(item() && item()->isSold == 1, item());
+  showBadge(shown && goods_->isDisCount() ? "shops/discount" : "");
+}
+
+void ShopsCell::TriggeredHander() {
+  const auto goods = item();
+  if (!goods) return;
+  if (goods->isSold == 1) return Global::windowMgr()->showMsg(Lang::Sale_Over());
+  // Goods whose row or item the sheets lack open nothing.
+  if (!goods_->item() || !goods_->marketState()) return;
+  const auto shop = grid();
+  const auto window = shop ? refCast<ShopsLayer>(shop->parent()) : nullptr;
+  if (!window) return;
+  // The tooltip keeps the goods as they are now: the cell may show others by the time it buys.
+  auto kept = make<ShoopGood>();
+  kept->setMarketState(*goods_->marketState());
+  kept->setMarketItem(goods);
+  kept->index = goods_->index;
+  shop->openBuyPopUp(make<BuyItemContent>(kept, BuyItemContent::Buyer{window, &ShopsLayer::buy}));
+}
+
+void ShopsCell::onDispose() {
+  icon_ = nullptr;
+  name_ = nullptr;
+  price_ = nullptr;
+  ShopCell::onDispose();
+}
+
+}  // namespace pelor::ui::shop

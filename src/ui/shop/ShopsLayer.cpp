@@ -1,0 +1,185 @@
+#include "ui/shop/ShopsLayer.h"
+
+#include "assets/res/Res.h"
+#include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetResourceTypeData.h"
+#include "game/model/DataManager.h"
+#include "game/model/common/RecordLists.h"
+#include "game/records/MarketItemDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/shop/RefreshPrice.h"
+#include "ui/shop/ShopsCell.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/shops/SoldPane.h"
+#include "ui/toolkit/tooltips/ItemResIconToop.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::ui::shop {
+namespace {
+
+constexpr double gridX = 23;
+constexpr double gridY = 52;
+
+bool hasRefresh(int type) {
+  return type != Enums::ShopType_Discount7 && type != Enums::ShopType_Discount5;
+}
+
+/// The currency of a shop that has one of its own, or 0.
+int ownCurrency(int type) {
+  switch (type) {
+    case Enums::ShopType_Expedition:
+      return Enums::eResourceType_ExpeditionMoney;
+    case Enums::ShopType_Arena:
+      return Enums::eResourceType_ArenaMoney;
+    case Enums::ShopType_Guild:
+      return Enums::eResourceType_guildMoney;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+ShopsLayer::ShopsLayer() = default;
+
+ShopsLayer::~ShopsLayer() = default;
+
+void ShopsLayer::initialize() {
+  type_ = data().valueOr(int{Enums::ShopType_Money});
+  addBalances();
+  Global::rpc()->RequestMarketGoods(type_).callback(this, &ShopsLayer::onGoods);
+}
+
+void ShopsLayer::addBalances() {
+  const auto addBalance = [this](Sprite& parent, double x, int type) {
+    const auto balance = parent.add<ResIconLabel>({.x = x, .y = 10}, ResourceAmount{.type = type});
+    balance->setIconScale(0.8);
+    balance->addEventHandler();
+  };
+  if (const int own = ownCurrency(type_)) {
+    const auto tap = add<SpriteButton>();
+    addBalance(*tap, 40, own);
+    tap->on(Event::Triggered, this, [own] {
+      if (const auto row = SheetResourceTypeData::findByPK(own))
+        Global::windowMgr()->toopTip(make<ItemResIconToop>(row->Name, row->Desc));
+    });
+    return;
+  }
+  addBalance(*this, 40, Enums::eResourceType_Money);
+  addBalance(*this, 200, Enums::eResourceType_Gold);
+}
+
+void ShopsLayer::onGoods(int result, WireInt refreshes, const RecordList<MarketItemDB>& goods) {
+  if (result != 0 || isDisposed()) return;
+  state_.emplace(Global::dataMgr()->getShopStateByShopType(type_));
+  state_->refreshTime = refreshes;
+  grid_ = add<ShopGrid>({.x = gridX, .y = gridY});
+  grid_->list()->setArg(*state_);
+  grid_->setGoods<ShopsCell>(withoutAbsent(goods));
+  if (hasRefresh(type_)) {
+    showNextRefresh();
+    refresh_ = add<GameButton>({.x = 640, .y = 336, .width = 120}, Lang::Arena_Refresh(),
+                               GameButton::GLODSKIN);
+    refresh_->on(Event::Triggered, this, &ShopsLayer::onRefreshTap);
+    Global::dataMgr()->on(GameEvent::UPDATE_SHOP_REFRESH_TIMES, this, &ShopsLayer::onDayChange);
+  }
+  offerJunkSale();
+}
+
+void ShopsLayer::showNextRefresh() {
+  if (state_->MarketState() == 1) {
+    if (nextRefresh_) nextRefresh_->dispose();
+    nextRefresh_ = nullptr;
+    return;
+  }
+  if (!nextRefresh_) {
+    nextRefresh_ = add<TitleLabel>({.x = 380, .y = 344}, Lang::Next_Refresh(), "",
+                                   TitleLabelStyle{.size = 16});
+  }
+  nextRefresh_->setValue(state_->getTimeValue());
+}
+
+void ShopsLayer::onRefreshTap() {
+  if (!state_ || refreshing_.isBusy()) return;
+  const auto windows = Global::windowMgr();
+  if (state_->shopClose()) return windows->showMsg(Lang::Shop_Close());
+  // The server spends the voucher, whatever the day's count.
+  if (state_->refeashItemCount() > 0) return sendRefresh();
+  const auto price = refreshPrice(type_, state_->refreshTime);
+  if (!price || state_->refreshTime >= refreshLimit(type_)) {
+    return windows->showMsg(Lang::Today_Refresh_Use_Over());
+  }
+  const auto text =
+      Common::Substitute(Lang::Refresh_Info(), std::to_string(price->price) + price->currencyName,
+                         state_->refreshTime);
+  windows->confirmMsg(
+      text, {this, [this, covered = price->covered, name = price->currencyName](bool yes) {
+               if (!yes) return;
+               if (!covered) return Global::windowMgr()->showMsg(name + Lang::Not_Enough());
+               sendRefresh();
+             }});
+}
+
+void ShopsLayer::sendRefresh() {
+  if (refreshing_.isBusy() || isDisposed()) return;
+  refreshing_.hold(Global::rpc()->RefreshMarketGoods(type_))
+      .callback(this, &ShopsLayer::onRefreshed);
+}
+
+void ShopsLayer::onRefreshed(int result, WireInt refreshes, const RecordList<MarketItemDB>& goods) {
+  if (result != 0 || isDisposed() || !state_) return;
+  showNextRefresh();
+  state_->refreshTime = refreshes;
+  grid_->list()->setArg(*state_);
+  grid_->replaceGoods(withoutAbsent(goods));
+}
+
+void ShopsLayer::onDayChange() {
+  if (state_) state_->refreshTime = 0;
+}
+
+void ShopsLayer::buy(const Ref<ShoopGood>& goods, const Ref<BuyItemContent>& popUp) {
+  if (!state_ || buying_.isBusy() || !goods->marketItem()) return;
+  const auto windows = Global::windowMgr();
+  if (state_->shopClose()) return windows->showMsg(Lang::Shop_Close());
+  const int currency = goods->currencyType();
+  if (goods->playerHaveCount() < goods->price()) {
+    return windows->showMsg(resourceName(currency) + Lang::Not_Enough());
+  }
+  // The reply writes into the goods asked about, whatever the grid shows by then.
+  const auto bought = goods->marketItem();
+  buying_.hold(Global::rpc()->BuyMarketGoods(goods->index, bought->ID, type_))
+      .callback(this, [this, bought, currency, popUp](int result) {
+        if (result != 0) return;
+        bought->isSold = 1;
+        if (currency == Enums::eResourceType_Gold) Res::playSound("sound/ui/get_glod");
+        if (currency == Enums::eResourceType_Money) Res::playSound("sound/ui/get_money");
+        if (isDisposed() || !grid_) return;
+        grid_->stampNext(bought);
+        // The grid redraws once the tooltip has gone; one that went already leaves it to us.
+        if (popUp && !popUp->isDisposed() && popUp->isOnStage()) {
+          popUp->remove();
+        } else {
+          grid_->redraw();
+        }
+      });
+}
+
+void ShopsLayer::onDispose() {
+  buying_.release();
+  refreshing_.release();
+  grid_ = nullptr;
+  refresh_ = nullptr;
+  nextRefresh_ = nullptr;
+  GameWindows::onDispose();
+}
+
+}  // namespace pelor::ui::shop

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "tests/ui/shop/ShopFixture.h"
+#include "ui/shop/ShopOpenPane.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/counters/GameTimeCtl.h"
+#include "ui/toolkit/labels/GameLabel.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::IsEmpty;
+using ui::shop::ShopListCell;
+using ui::shop::ShopListLayer;
+using ui::shop::ShopOpenPane;
+
+class ShopHub : public testing::Test, public ShopFixture {
+ protected:
+  Ref<ShopListLayer> open() {
+    windows()->open(WindowIds::WINDOW_SHOPLIST);
+    settle();
+    return shown<ShopListLayer>();
+  }
+  void pushState(int type, int state, int closeTime = 0) {
+    server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) {
+      m.Type = type;
+      m.MarketState = state;
+      m.MarketCloseTime = closeTime;
+    }));
+    settle();
+  }
+  static std::string lineOf(const Ref<ShopListCell>& card) {
+    const auto label = refCast<GameLabel>(card->line());
+    return label ? label->text() : "countdown";
+  }
+};
+
+TEST_F(ShopHub, CardsShowTheirStateAndOfferTheOpeningFromTheirVipLevelOnly) {
+  enterWith(1000, 0, 8);
+  pushState(1, MarketStateDB::closed);  // the common shop has no price to open it for good
+  const auto hub = open();
+  ASSERT_EQ(hub->cards().size(), 3U);
+  const auto& cards = hub->cards();
+  EXPECT_EQ(cards[1]->picture()->url(), "shops/2_close");
+  EXPECT_EQ(lineOf(cards[1]), "It also opens now and then after a fight.");
+  EXPECT_TRUE(cards[1]->openButton());
+  EXPECT_FALSE(cards[2]->openButton());  // VIP 11
+  EXPECT_FALSE(cards[0]->openButton());
+  EXPECT_THAT(lineOf(cards[0]), testing::StartsWith("New goods:"));
+
+  tap(cards[1]->openButton());
+  tap("OK");
+  tap(cards[1]->openButton());  // inert until the answer
+  EXPECT_FALSE(shows("OK"));
+  auto opening = server.take<request::OpenMarket>();
+  EXPECT_EQ(opening.marketType, 2);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  opening.reply(0);
+  settle();
+  EXPECT_EQ(cards[1]->picture()->url(), "shops/2");
+  EXPECT_FALSE(cards[1]->openButton());
+  // A default record changes for the card alone.
+  EXPECT_EQ(data()->getShopStateByShopType(2)->MarketState, MarketStateDB::closed);
+
+  tap(cards[1]->picture());
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPS);
+}
+
+TEST_F(ShopHub, ATemporaryOpeningCountsDownAndAClosedCardOpensNothing) {
+  enterWith(10, 0, 11);
+  pushState(2, MarketStateDB::openForATime, now() + 2);
+  const auto hub = open();
+  EXPECT_TRUE(refCast<GameTimeCtl>(hub->cards()[1]->line()));
+  tap(hub->cards()[2]->picture());
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPLIST);
+
+  // Too little gold is told before anything is sent.
+  tap(hub->cards()[2]->openButton());
+  tap("OK");
+  EXPECT_TRUE(shows("Not enough gold."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(ShopHub, TheNoticeTellsTheTimeLeftAsItWasWhenBuilt) {
+  enterWith(0);
+  sheets.setText("Hour", "h");
+  sheets.setText("Minutes", "m");
+  sheets.setText("Second", "s");
+  EXPECT_EQ(ShopOpenPane::timeLeft(now() - 5), "0s");
+  EXPECT_EQ(ShopOpenPane::timeLeft(now() + 7200), "2h");
+  EXPECT_EQ(ShopOpenPane::timeLeft(now() + 3599), "59m");
+  EXPECT_EQ(ShopOpenPane::timeLeft(now() + 42), "42s");
+  EXPECT_EQ(ShopOpenPane::nameOf(6), "");
+}
+
+}  // namespace
+}  // namespace pelor::test

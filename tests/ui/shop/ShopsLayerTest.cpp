@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/Image.h"
+#include "tests/ui/shop/ShopFixture.h"
+#include "ui/shop/ShopsCell.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/shops/SoldPane.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::shop::BuyItemContent;
+using ui::shop::ShopsCell;
+using ui::shop::ShopsLayer;
+
+class ShopsWindow : public testing::Test, public ShopFixture {
+ protected:
+  /// Opens a shop and answers its goods request.
+  Ref<ShopsLayer> open(Value type, int refreshes = 0,
+                       const RecordList<MarketItemDB>& list = goods({{101, 0}, {102, 0}})) {
+    windows()->open(WindowIds::WINDOW_SHOPS, std::move(type));
+    settle();
+    server.take<request::RequestMarketGoods>().reply(0, refreshes, list);
+    settle();
+    return shown<ShopsLayer>();
+  }
+  Ref<ShopsCell> cell(const Ref<ShopsLayer>& layer, int index) {
+    return refCast<ShopsCell>(layer->grid()->list()->rowAt(index));
+  }
+};
+
+TEST_F(ShopsWindow, ShowsTheGoodsOfTheTypeAskedForPricedInTheirCurrencies) {
+  enterWith(10, 1000);
+  const auto layer = open({});
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->shopType(), 1);
+  EXPECT_EQ(cell(layer, 0)->price()->count(), 600);
+  EXPECT_EQ(cell(layer, 0)->price()->resType(), Enums::eResourceType_Money);
+  EXPECT_EQ(cell(layer, 1)->price()->resType(), Enums::eResourceType_Gold);
+  EXPECT_EQ(cell(layer, 1)->goods()->titleColor(), 0xFF0000U);  // 15 gold of 10
+  EXPECT_TRUE(layer->refreshButton());
+  EXPECT_TRUE(layer->nextRefresh());
+
+  // The discount shops have no refresh.
+  windows()->closeWindow();
+  const auto discount = open(Enums::ShopType_Discount7);
+  EXPECT_FALSE(discount->refreshButton());
+  EXPECT_FALSE(discount->nextRefresh());
+
+  // A refused request, or one cut short, leaves the balances alone.
+  windows()->open(WindowIds::WINDOW_SHOPS, 2);
+  settle();
+  server.take<request::RequestMarketGoods>().reply(-1, 0, {});
+  settle();
+  EXPECT_FALSE(shown<ShopsLayer>()->grid());
+}
+
+TEST_F(ShopsWindow, ABuyGoesOnceAndStampsTheGoodsAskedAboutWhateverTheGridShowsThen) {
+  enterWith(100, 1000);
+  const auto layer = open(1);
+  const auto bought = cell(layer, 1)->item();
+  tap(cell(layer, 1));
+  tap("Buy");
+  tap("Buy");
+  auto buy = server.take<request::BuyMarketGoods>();
+  EXPECT_EQ(buy.goodsIdx, 1);
+  EXPECT_EQ(buy.goodsId, 102);
+  EXPECT_EQ(buy.marketType, 1);
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  // The tooltip goes with a tap beside it, and a refresh brings other goods meanwhile.
+  PopUpManager::removeAll();
+  settle();
+  tap(layer->refreshButton());
+  tap("OK");
+  server.take<request::RefreshMarketGoods>().reply(0, 1, goods({{101, 0}, {103, 0}}));
+  settle();
+  buy.reply(0);
+  settle();
+  EXPECT_EQ(bought->isSold, 1);
+  EXPECT_FALSE(cell(layer, 1)->showsSold());
+  EXPECT_EQ(cell(layer, 1)->item()->ID, 103);
+}
+
+TEST_F(ShopsWindow, APurchaseLetsItsStampFallOnceTheTooltipHasShrunk) {
+  enterWith(100, 1000);
+  const auto layer = open(1);
+  tap(cell(layer, 1));
+  tap("Buy");
+  server.take<request::BuyMarketGoods>().reply(0);
+  advance(0.15);
+  ASSERT_TRUE(cell(layer, 1)->showsSold());
+  EXPECT_GT(cell(layer, 1)->stamp()->scaleX(), 1);
+  settle();
+  EXPECT_EQ(cell(layer, 1)->stamp()->scaleX(), 1);
+  EXPECT_TRUE(findAll<BuyItemContent>(stage.get()).empty());
+  tap(cell(layer, 1));
+  EXPECT_TRUE(shows("Already bought."));
+
+  // Short of silver: the currency's name and nothing sent.
+  tap(cell(layer, 0));
+  server.push().MoneyUpdated(5, 0);
+  settle();
+  tap("Buy");
+  EXPECT_TRUE(shows("Silver: you do not have enough."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(ShopsWindow, ARefreshSpendsAVoucherAtOnceOrAsksThePriceUpToTheDaysLimit) {
+  // The other texts read as their keys from here on.
+  sheets.setText("Refresh_Info", "{0}, {1} today");
+  enterWith(100, 1000);
+  give(270, 1);
+  const auto layer = open(1);
+  tap(layer->refreshButton());
+  tap(layer->refreshButton());
+  server.take<request::RefreshMarketGoods>().reply(0, 1, goods({{103, 0}}));
+  settle();
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_EQ(layer->marketState()->refreshTime, 1);
+
+  give(270, 0);
+  tap(layer->refreshButton());
+  EXPECT_TRUE(shows("50Gold, 1 today"));
+  tap("Cancel");
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  // The new day's push starts the count again.
+  server.push().UpdateShopRefreshTimes();
+  settle();
+  EXPECT_EQ(layer->marketState()->refreshTime, 0);
+
+  // At the day's limit, or short of gold.
+  windows()->closeWindow();
+  const auto spent = open(1, 10);
+  tap(spent->refreshButton());
+  EXPECT_TRUE(shows("Today_Refresh_Use_Over"));
+  server.push().GoldUpdated(3, 0);
+  windows()->closeWindow();
+  const auto poor = open(1, 2);
+  tap(poor->refreshButton());
+  tap("OK");
+  EXPECT_TRUE(shows("GoldNot_Enough"));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(ShopsWindow, AClosedShopRefusesBuyingAndRefreshing) {
+  enterWith(100, 1000);
+  server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) {
+    m.Type = 2;
+    m.MarketState = MarketStateDB::openForATime;
+    m.MarketCloseTime = now() + 1;
+  }));
+  settle();
+  const auto layer = open(2);
+  advance(3);
+  tap(layer->refreshButton());
+  EXPECT_TRUE(shows("The shop has closed."));
+  tap(cell(layer, 0));
+  tap("Buy");
+  EXPECT_TRUE(shows("The shop has closed."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(ShopsWindow, JunkInTheBagIsOfferedForSaleAllAtOnce) {
+  enterWith(0);
+  open(1);
+  EXPECT_TRUE(findAll<SoldPane>(stage.get()).empty());
+  windows()->closeWindow();
+
+  give(10, 2);
+  give(12, 5);
+  open(1);
+  const auto panes = findAll<SoldPane>(stage.get());
+  ASSERT_EQ(panes.size(), 1U);
+  const auto pane = panes.front();
+  EXPECT_THAT(pane->saleList(), ElementsAre(10, 2, 12, 5));
+  EXPECT_EQ(pane->total(), 200 + std::int64_t{7'500'000'000});
+  tap(pane->sellButton());
+  tap(pane->sellButton());
+  auto sale = server.take<request::SellItems>();
+  EXPECT_THAT(sale.items, ElementsAre(10, 2, 12, 5));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  sale.reply(0, 4321);
+  settle();
+  EXPECT_TRUE(shows("Sold for 4321 silver."));
+  EXPECT_TRUE(findAll<SoldPane>(stage.get()).empty());
+}
+
+}  // namespace
+}  // namespace pelor::test
