@@ -2,6 +2,9 @@
 
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
+#include "ui/accounts/AccountsLayer.h"
+#include "ui/accounts/BugLayer.h"
+#include "ui/accounts/GiftBagLayer.h"
 #include "ui/activitygroup/WonderfulActivityLayer.h"
 #include "ui/bag/BagLayer.h"
 #include "ui/canyon/CanyonLayer.h"
@@ -10,6 +13,7 @@
 #include "ui/challenge/ChallengeLayer.h"
 #include "ui/chat/ChatLayer.h"
 #include "ui/climb/ClimbLayer.h"
+#include "ui/collection/CollectionLayer.h"
 #include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/debug/DebugLayer.h"
 #include "ui/equip/EquipLayer.h"
@@ -56,12 +60,14 @@
 #include "ui/recharge/VipHallButton.h"
 #include "ui/recharge/VipRewardLayer.h"
 #include "ui/recharge/WeekMonthGiftLayer.h"
+#include "ui/riskcapital/RiskCapitalLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/shop/ShopListLayer.h"
 #include "ui/shop/ShopsLayer.h"
 #include "ui/signin/LoginRewardLayer.h"
 #include "ui/signin/OnlineRewardLayer.h"
 #include "ui/signin/SevenLoginRewardLayer.h"
+#include "ui/strategy/StrategyLayer.h"
 #include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/task/TaskLayer.h"
@@ -142,6 +148,12 @@ void provideWindows() {
   provide<ui::wonderful::WonderfulLayer>(WindowIds::WINDOW_WONDERFUL);
   provide<ui::wonderful::WonderfulPane>(WindowIds::WINDOW_WONDERFUL_PANE);
   provide<ui::wonderful::WonderfulParticular>(WindowIds::WINDOW_WONDERFUL_PARTICULAR);
+  provide<ui::accounts::AccountsLayer>(WindowIds::WINDOW_ACCOUNTS_LAYER);
+  provide<ui::accounts::GiftBagLayer>(WindowIds::WINDOW_GIFTBAG_LAYER);
+  provide<ui::accounts::BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  provide<ui::collection::CollectionLayer>(WindowIds::WINDOW_COLLECTION_LAYER);
+  provide<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
+  provide<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

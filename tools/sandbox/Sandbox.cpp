@@ -23,6 +23,10 @@ Sandbox::Sandbox(const std::filesystem::path& content, int webPort, int gamePort
     }
     saveWorld();
   };
+  game->controls.add("bugs.fail", "COUNT", "has so many of the next bug reports fail",
+                     [this](const Controls::Arguments& arguments) {
+                       passport.failBugReports(integerArgument(arguments, 0));
+                     });
   web.onControl = [this](const std::string& line) -> std::string {
     if (line.find_first_not_of(" \n") == std::string::npos) return game->controls.usage();
     game->controls.actLine(line.substr(0, line.find('\n')));

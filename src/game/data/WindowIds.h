@@ -37,6 +37,8 @@ struct WindowIds {
   static constexpr int HALLWINDOW_MAIL_LAYER = 191;
   static constexpr int WINDOW_CHAT = 201;
   static constexpr int WINDOW_STRATEGY_LAYER = 301;
+  static constexpr int WINDOW_BUG_LAYER = 302;
+  static constexpr int WINDOW_GIFTBAG_LAYER = 303;
   static constexpr int WINDOW_LOGINREWARD_LAYER = 331;
   static constexpr int WINDOW_ONLINEREWARD_LAYER = 332;
   static constexpr int WINDOW_SEVENLOGINREWARD_LAYER = 333;

@@ -85,6 +85,8 @@ class Visit : public Object {
   /// Whether the client has asked for the guild's dungeons and not cancelled: it then hears their
   /// changes and team counts.
   bool watchesGuildDungeons = false;
+  /// The end of the investment fund's offer told at this entry, in seconds since 1970.
+  int investOfferEnd = 0;
 
  private:
   Ref<server::ClientSession> session_;
@@ -104,6 +106,14 @@ void serveDebug(Visit& visit);
 void serveTown(Visit& visit);
 void serveShops(Visit& visit);
 void serveChat(Visit& visit);
+/// Invite codes: each character's own, and a friend's redeemed once.
+void serveCodes(Visit& visit);
+/// The newbie book's claims, in order, each once its level has been passed.
+void serveNewbieBook(Visit& visit);
+/// The investment fund's rows, bought in order.
+void serveInvest(Visit& visit);
+/// Tells the fund's offer and the rows bought, at each entry.
+void enterInvest(Visit& visit);
 /// The players who stroll about the town of that server, with their ids.
 RecordList<CityPlayerDB> cityPlayers(int serverId);
 /// Has a few townsfolk say something, at each entry.
@@ -202,6 +212,8 @@ void controlHeroes(GameServer& server);
 /// "mount.set".
 void controlMount(GameServer& server);
 void controlShops(GameServer& server);
+void controlNewbieBook(GameServer& server);
+void controlInvest(GameServer& server);
 void controlCanyon(GameServer& server);
 /// "tower.set".
 void controlTower(GameServer& server);

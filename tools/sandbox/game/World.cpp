@@ -101,6 +101,7 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
       EntityId(static_cast<std::uint64_t>(serverId) << serverIdShift | characters.size());
   player.Name = name;
   player.Sex = sex;
+  player.InviteCode = inviteCodeFor(characters.size());
   player.Level = 1;
   player.MountLevel = 1;
   player.Power = 60;

@@ -144,6 +144,8 @@ struct World {
   std::map<std::pair<int, std::string>, SignIns> signIns;
 };
 
+/// The invite code of the character made so many-th in the world.
+int inviteCodeFor(std::size_t characterNumber);
 /// Gives the character every hero, some of every item, the level and wealth of a long career, and
 /// a campaign passed up to the last level but one of each kind.
 void makeVeteran(Character& character);

@@ -9,6 +9,7 @@
 #include <openssl/sha.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Utf8.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -72,7 +73,8 @@ std::optional<std::string> Passport::answer(std::string_view action, const Json&
   std::optional<Json> reply;
   {
     const std::scoped_lock lock(mutex_);
-    reply = answerLogin(action, arguments);
+    if (action == "BugReport") reply = answerBugReport(arguments);
+    if (!reply) reply = answerLogin(action, arguments);
     if (!reply) reply = answerMail(action, arguments);
   }
   if (reply && changesAccounts(action) && onChange) onChange();
@@ -87,6 +89,32 @@ Passport::Accounts Passport::accounts() const {
 void Passport::restore(Accounts accounts) {
   const std::scoped_lock lock(mutex_);
   accounts_ = std::move(accounts);
+}
+
+std::vector<Passport::BugReport> Passport::bugReports() const {
+  const std::scoped_lock lock(mutex_);
+  return bugReports_;
+}
+
+void Passport::failBugReports(int count) {
+  const std::scoped_lock lock(mutex_);
+  failingBugReports_ = std::max(0, count);
+}
+
+Json Passport::answerBugReport(const Json& arguments) {
+  constexpr std::size_t shortest = 6;
+  constexpr std::size_t longest = 200;
+  constexpr int failed = -1;
+  constexpr int badText = -2;
+  if (failingBugReports_ > 0) {
+    --failingBugReports_;
+    return result(failed);
+  }
+  BugReport report{arguments[0].toInt(), arguments[1].toString(), arguments[2].toString()};
+  const std::size_t length = utf8::utf16Length(report.text);
+  if (length < shortest || length > longest) return result(badText);
+  bugReports_.push_back(std::move(report));
+  return result(0);
 }
 
 bool Passport::accepts(const std::string& account, const std::string& token) const {

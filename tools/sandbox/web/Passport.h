@@ -42,16 +42,30 @@ class Passport {
   static constexpr std::size_t tokensKept = 8;
   Accounts accounts() const;
   void restore(Accounts accounts);
+  /// A bug report as it arrived: the world, the player's id as the client gave it, and the text.
+  struct BugReport {
+    int serverId = 0;
+    std::string playerId;
+    std::string text;
+  };
+  /// The reports taken in since the start, oldest first. They live in memory only.
+  std::vector<BugReport> bugReports() const;
+  /// So many of the next reports fail, as a relay that is down would; a test's hook.
+  void failBugReports(int count);
+
   /// Runs after an action that changed the accounts, on the thread that answered it.
   std::function<void()> onChange;
 
  private:
   std::optional<Json> answerLogin(std::string_view action, const Json& arguments);
   std::optional<Json> answerMail(std::string_view action, const Json& arguments);
+  Json answerBugReport(const Json& arguments);
 
   mutable std::recursive_mutex mutex_;
   std::size_t signIns_ = 0;
   Accounts accounts_;
+  std::vector<BugReport> bugReports_;
+  int failingBugReports_ = 0;
 };
 
 }  // namespace pelor::sandbox

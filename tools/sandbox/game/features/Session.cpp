@@ -55,6 +55,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterEvents(visit);
   enterRechargeOffers(visit);
   enterShops(visit);
+  enterInvest(visit);
   watchMines(visit);
 }
 
