@@ -117,7 +117,9 @@ void ActivityContentCell::onClaim() {
   const auto claims = list ? list->arg().valueOr(Ref<ActivityClaims>()) : nullptr;
   if (!claims || claims->claiming.isBusy()) return;
   const Ref<ActivityDB> activity = item();
-  if (activity->State != ActivityManager::Claimable) return;
+  // Any state the server sends but these two can be claimed, as the button shows.
+  if (activity->State == ActivityManager::Unfinished || activity->State == ActivityManager::Claimed)
+    return;
   claim_->setEnabled(false);
   claims->claiming.hold(Global::rpc()->GetActivityReward(activity->Id))
       .exception(this, [claims, activity] { onClaimed(*claims, activity, -1); })

@@ -27,9 +27,9 @@ namespace {
 constexpr Rgb purseColor = 0xE5BD7C;
 constexpr Rgb endColor = 0xE9B500;
 const std::string endTitle = "【截止时间】 ";
-/// The frame's inside begins where the background does: the purse goes above it, beside the title.
+/// The frame's inside begins where the background does; the layout's places count from above it.
 constexpr double insideTop = 37;
-constexpr double purseY = -32;
+constexpr double purseY = 11 - insideTop;
 
 Ref<ActivityGroupTypePane> paneFor(const ActivityGroupDB& group) {
   if (!group.Model) return nullptr;
@@ -95,6 +95,7 @@ void WonderfulActivityLayer::refresh() {
     shown.push_back(group);
   }
   const int rows = static_cast<int>(shown.size());
+  if (rows == 0) clearSelected();
   // Keeps the selection where it is; a fresh list would drop it. One beyond the end goes.
   groups_->dataProvider().assign(shown);
   groups_->updateAllItems();
@@ -123,6 +124,15 @@ void WonderfulActivityLayer::showSelected() {
   }
   description_->setValue(group->Model ? group->Model->Desc : "");
   showEnd(*group);
+}
+
+void WonderfulActivityLayer::clearSelected() {
+  // The last group has gone: nothing of it stays on show, nor claimable.
+  if (holder_) holder_->disposeChildren();
+  description_->setValue("");
+  end_->stop();
+  end_->setText("");
+  end_->timeLab()->setValue("");
 }
 
 void WonderfulActivityLayer::showEnd(const ActivityGroupDB& group) {

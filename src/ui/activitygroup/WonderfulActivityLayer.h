@@ -34,6 +34,7 @@ class WonderfulActivityLayer : public GameWindows {
  private:
   void refresh();
   void showSelected();
+  void clearSelected();
   void showEnd(const ActivityGroupDB& group);
 
   Ref<GameList> groups_;

@@ -242,6 +242,24 @@ TEST_F(ActivityGroups, ARefusedClaimLeavesTheRowAsItWas) {
   EXPECT_EQ(server.take<request::GetActivityReward>().id, 20);
 }
 
+TEST_F(ActivityGroups, AStateTheClientDoesNotKnowCanBeClaimedAsItsButtonShows) {
+  openWith({group(2, {activity(20, 0, 5)})});
+  ASSERT_TRUE(claimOf(activityRow(20))->isEnabled());
+  tap(claimOf(activityRow(20)));
+  EXPECT_EQ(server.take<request::GetActivityReward>().id, 20);
+}
+
+TEST_F(ActivityGroups, WhenTheLastGroupGoesNothingOfItStaysOnShow) {
+  openWith({group(1, {activity(10, 3)}, now() + 600)});
+  ASSERT_TRUE(shows("Hunt things."));
+  server.push().RemoveActivity(1);
+  settle();
+  EXPECT_TRUE(findAll<ActivityGroupCell>(frame).empty());
+  EXPECT_TRUE(findAll<ActivityContentCell>(frame).empty());
+  EXPECT_FALSE(shows("Hunt things."));
+  EXPECT_EQ(endText(), "");
+}
+
 TEST_F(ActivityGroups, AGroupTakenAwayAboveTheSelectionShowsTheOneNowInItsPlace) {
   openWith({group(1, {activity(10, 0)}), group(2, {activity(20, 0)})});
   tap(rowOf(2));
