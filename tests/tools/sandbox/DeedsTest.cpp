@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetActivityGroupData.h"
@@ -18,7 +19,11 @@ namespace {
 constexpr int fights = 3;
 constexpr int spending = 5;
 constexpr int hunting = 101;
+/// An activity without goals, which is reached at once.
+constexpr int goalless = 102;
 constexpr int scrolls = 100;
+/// Counted once the player has a VIP level.
+constexpr int vipQuest = 6;
 constexpr int sweepScroll = 13;
 
 /// A newcomer with a fight quest, a spending quest, two chests and a group with one goal of three
@@ -30,12 +35,14 @@ class DeedsTest : public testing::Test, public SandboxClient {
         {{.ID = fights, .CounterType = 2, .CounterTimes = 3, .RewardPower = 5, .Liveness = 40},
          {.ID = spending, .CounterType = 15, .CounterTimes = 50, .Liveness = 20},
          {.ID = 200, .OpenByBackground = 1, .CounterType = 2, .CounterTimes = 1},
-         {.ID = scrolls, .CounterType = 2, .CounterTimes = 1, .RewardPlayerExp = 100}});
+         {.ID = scrolls, .CounterType = 2, .CounterTimes = 1, .RewardPlayerExp = 100},
+         {.ID = vipQuest, .CounterType = 12, .CounterTimes = 1}});
     sheets.add<SheetDailyQuestLivenessData>(
         {{.ID = 1, .Liveness = 30, .RewardId = 900}, {.ID = 2, .Liveness = 60, .RewardId = 900}});
     sheets.add<SheetRewardData>({{.ID = 900, .rewardType = 1, .RewardNum = 100}});
     sheets.add<SheetActivityGroupData>({{.GroupId = 1, .Type = 0}});
-    sheets.add<SheetActivitysData>({{.ID = hunting, .GroupId = 1, .RewardId = 900}});
+    sheets.add<SheetActivitysData>({{.ID = hunting, .GroupId = 1, .RewardId = 900},
+                                    {.ID = goalless, .GroupId = 1, .RewardId = 900}});
     sheets.add<SheetActivityTargetData>({{.ID = hunting, .TargetType = 1, .TargetNum = 3}});
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     serveDailyQuests(*visit);
@@ -128,12 +135,24 @@ TEST_F(DeedsTest, TheScrollQuestGivesByTheVipLevelInEffectAndAtLevel0WhatLevel1G
   }
 }
 
+TEST_F(DeedsTest, ACreditThatRaisesTheVipLevelTellsTheVipQuestAgain) {
+  sheets.add<SheetVipLevelData>({{.Level = 1, .RechargeAmount = 10}});
+  std::vector<std::string> told;
+  rpc->handle_UpdateDailyQuestItem(
+      owner, [&](int id, int status) { told.push_back(fmt::format("{} {}", id, status)); });
+  ASSERT_TRUE(creditPurchase(*visit, 1, "order"));
+  flush();
+  EXPECT_EQ(player().VipLevel, 1);
+  EXPECT_THAT(told, testing::Contains(fmt::format("{} 1", vipQuest)));
+}
+
 TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAgain) {
   EXPECT_NE(claimActivity(hunting), 0);
   countDeed(*visit, Deed::FightWon, 3);
   EXPECT_EQ(claimActivity(hunting), 0);
   EXPECT_NE(claimActivity(hunting), 0);
   EXPECT_NE(claimActivity(999), 0);
+  EXPECT_EQ(claimActivity(goalless), 0);
 
   world.clockOffsetMillis += 24LL * 3600 * 1000;
   EXPECT_TRUE(followDeedsDay(*visit));

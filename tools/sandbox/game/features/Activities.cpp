@@ -67,14 +67,13 @@ RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
   return groups;
 }
 
+/// An activity without goals is reached, as the client counts it.
 bool isReached(const Visit& visit, int activityId) {
-  bool any = false;
   for (const auto goal : SheetActivityTargetData::getDatas()) {
-    if (goal->ID != activityId) continue;
-    if (progressOf(visit, goal->TargetType) < goal->TargetNum) return false;
-    any = true;
+    if (goal->ID == activityId && progressOf(visit, goal->TargetType) < goal->TargetNum)
+      return false;
   }
-  return any;
+  return true;
 }
 
 void claimActivity(Visit& visit, const request::GetActivityReward& claim) {

@@ -5,6 +5,7 @@
 #include "game/records/IntInt.h"
 #include "game/records/RechargeDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/TriggerEventEnum.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
@@ -147,6 +148,8 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
   if (gold > 0) visit.addGold(gold);
   countDeed(visit, Deed::GoldRecharged, gold);
   raiseVip(visit, goods->id == monthCard ? monthCardExperience : goods->gold);
+  // The VIP's daily quest is counted by the level, which the credit may just have raised.
+  tellDailyQuestsOf(visit, TriggerEventEnum::DailyVipReward);
   visit.push().TotalRechargeUpdated(addTo(player.TotalRecharge, goods->cents));
   if (player.FirstRecharge == 0) visit.push().UpdateFirstRechargeInfo(player.FirstRecharge = 1);
   if (goods->id == monthCard) {
