@@ -7,6 +7,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -68,6 +69,8 @@ constexpr double chestX = 298;
 constexpr double labelX = 243;
 constexpr double chestStep = 131;
 constexpr double labelWidth = 110;
+/// The side of the square that takes the taps of a chest whose picture is missing.
+constexpr double missingChestSide = 60;
 constexpr int lastChest = 4;
 
 int stateOf(const SheetDailyQuestLivenessData& tier) {
@@ -135,6 +138,10 @@ void DailyLivenessPane::showChest(int tier, int id, int state, int rewardId) {
   if (chest.clip) {
     chest.button->addChild(chest.clip);
     if (state == CANGET) juggler().add(chest.clip);
+  } else {
+    // Without its picture the chest can still be tapped where it would be.
+    chest.button->add<Quad>({.x = -missingChestSide / 2, .y = -missingChestSide / 2, .alpha = 0},
+                            missingChestSide, missingChestSide, kWhite);
   }
   if (state == HAVEGET) {
     chest.button->setTouchable(false);

@@ -19,6 +19,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/TriggerEventEnum.h"
 #include "game/rpc/CppServerAPI.h"
+#include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
@@ -167,12 +168,15 @@ void DayActivityCell::makeButton(bool claimable) {
 void DayActivityCell::onButton() {
   const auto list = owner();
   const auto claims = list ? list->arg().valueOr(Ref<DailyClaims>()) : nullptr;
-  if (!claims || claims->claiming.isBusy()) return;
+  if (!claims) return;
   const Ref<DailyQuestRow> row = item();
   const auto data = Global::dataMgr();
+  // While a claim waits, only the claims are held back.
+  const bool leads = row->count() < row->quest->CounterTimes;
+  if (!leads && claims->claiming.isBusy()) return;
   button_->setEnabled(false);
-  if (row->count() < row->quest->CounterTimes) {
-    data->questTargetAction(row->quest->CounterType, WindowIds::WINDOW_DAY_ACTIVITY);
+  if (leads) {
+    data->questTargetAction(row->quest->CounterType, wayBack());
     if (!isDisposed()) button_->setEnabled(true);
     return;
   }
@@ -182,6 +186,13 @@ void DayActivityCell::onButton() {
     return;
   }
   claim(claims);
+}
+
+ReturnChain DayActivityCell::wayBack() const {
+  for (auto above = parent(); above; above = above->parent()) {
+    if (const auto window = refCast<DayActivityLayer>(above)) return window->wayBack();
+  }
+  return {{WindowIds::WINDOW_DAY_ACTIVITY}};
 }
 
 void DayActivityCell::claim(const Ref<DailyClaims>& claims) {

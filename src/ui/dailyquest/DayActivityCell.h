@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/data/ReturnChain.h"
 #include "ui/dailyquest/DailyQuestRow.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/requests/InFlight.h"
@@ -44,6 +45,8 @@ class DayActivityCell : public CellOf<DailyQuestRow> {
   void makeButton(bool claimable);
   void onButton();
   void claim(const Ref<DailyClaims>& claims);
+  /// The way back from where a quest leads: to this window with its argument, then along its own.
+  ReturnChain wayBack() const;
 
   Ref<Image> icon_;
   Ref<GameLabel> name_;

@@ -20,7 +20,9 @@ namespace pelor::ui::dailyquest {
 namespace {
 
 constexpr int allChests = 4;
-constexpr double listTop = DailyLivenessPane::Height;
+constexpr double listHeight = 250;
+/// Under the liveness pane, down to the window's bottom.
+constexpr double listTop = DayActivityLayer::Height - listHeight;
 
 }  // namespace
 
@@ -31,14 +33,21 @@ void DayActivityLayer::setData(Value data) {
 
 void DayActivityLayer::close() {
   if (!then_ || then_->id == 0) return GameWindows::close();
-  Global::windowMgr()->open(then_->id, then_->data, lastAction());
+  // This window is gone whatever that one does: one that cannot open brings the hall back.
+  Global::windowMgr()->leaveFor(then_->id, then_->data, lastAction());
+}
+
+ReturnChain DayActivityLayer::wayBack() const {
+  ReturnChain chain{{WindowIds::WINDOW_DAY_ACTIVITY, data()}};
+  chain.insert(chain.end(), lastAction().begin(), lastAction().end());
+  return chain;
 }
 
 void DayActivityLayer::initialize() {
   claims_ = make<DailyClaims>();
   liveness_ = add<DailyLivenessPane>({.x = 0, .y = 0});
   liveness_->on(GameEvent::UPDATE, this, &DayActivityLayer::choose);
-  list_ = add<GameList>({.x = 0, .y = listTop, .width = Width, .height = 250});
+  list_ = add<GameList>({.x = 0, .y = listTop, .width = Width, .height = listHeight});
   list_->setLayout(VerticalLayout{.gap = 6});
   list_->setSelectable(false);
   list_->setArg(claims_);

@@ -30,6 +30,8 @@ class DayActivityLayer : public GameWindows {
 
   /// Whether it has turned to the view that says that nothing is left.
   bool showsEmptyView() const { return isEmpty_; }
+  /// The way back to this window as it was opened, and on from there as closing it would go.
+  ReturnChain wayBack() const;
 
  protected:
   void initialize() override;

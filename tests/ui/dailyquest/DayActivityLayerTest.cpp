@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "assets/storage/provider/Settings.h"
+#include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetRewardData.h"
@@ -16,6 +18,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -53,6 +56,16 @@ class Elsewhere : public GameWindows {
     close->packImage("ui/ui", "close");
     close->on(Event::Triggered, this, &Elsewhere::close);
   }
+};
+
+/// The controls offered to the guide, by action.
+class Guide : public Object, public GuideTargets {
+ public:
+  void TheRegistry(int actionId, const Ref<DisplayObject>& target) override {
+    targets[actionId] = target;
+  }
+
+  std::map<int, Ref<DisplayObject>> targets;
 };
 
 Ref<IntInt> status(int id, int count) {
@@ -109,6 +122,12 @@ class DailyQuests : public testing::Test, public TestUi {
   }
 
   ~DailyQuests() override { Settings::setInReview(false); }
+
+  /// Moves the device's clock on to the next time that its local hour is `hour`.
+  void atHour(int hour) {
+    const int shown = Common::localTime(Common::now()).hour;
+    advance((hour - shown + 24) % 24 * 3600.0);
+  }
 
   std::vector<int> chosen(int hour) const {
     std::vector<int> ids;
@@ -196,14 +215,13 @@ TEST_F(DailyQuests, TakenQuestsLeaveButATakenMealStaysInItsHoursAndCannotBeTappe
   EXPECT_EQ(chosen(10), (std::vector<int>{noon, spending, scrolls}));
   Settings::setInReview(false);
 
+  // The window reads the device's hour: in the morning the noon meal, taken, cannot be tapped.
+  atHour(10);
   open();
-  // The window reads the device's hour; whichever meal it shows cannot be claimed before its time.
-  for (const int meal : {noon, evening, night}) {
-    if (const auto row = rowOf(meal)) {
-      EXPECT_FALSE(buttonOf(row)->isEnabled());
-      EXPECT_EQ(refCast<GameButton>(buttonOf(row))->label(), Lang::Activity_TimeNotCome());
-    }
-  }
+  const auto meal = rowOf(noon);
+  ASSERT_TRUE(meal);
+  EXPECT_FALSE(buttonOf(meal)->isEnabled());
+  EXPECT_EQ(refCast<GameButton>(buttonOf(meal))->label(), Lang::Activity_TimeNotCome());
   EXPECT_FALSE(rowOf(fights));
 }
 
@@ -274,7 +292,14 @@ TEST_F(DailyQuests, ARefusedClaimGivesTheButtonBack) {
   server.push().UpdateDailyQuestList({status(fights, 3)});
   open();
   tap(buttonOf(rowOf(fights)));
-  server.take<request::GetDailyQuestReward>().reply(1, {});
+  auto claim = server.take<request::GetDailyQuestReward>();
+  // While the claim waits, another quest still leads to its place.
+  showRow(recharge);
+  host->takeShown();
+  tap(buttonOf(rowOf(recharge)));
+  EXPECT_THAT(host->takeShown(), ElementsAre("open 351 back to 102"));
+  showRow(fights);
+  claim.reply(1, {});
   settle();
   EXPECT_TRUE(buttonOf(rowOf(fights))->isEnabled());
   EXPECT_TRUE(findAll<GetRewardPane>(stage.get()).empty());
@@ -287,6 +312,14 @@ TEST_F(DailyQuests, AnUnfinishedQuestLeadsToItsPlaceAndBack) {
   EXPECT_THAT(host->takeShown(), ElementsAre("open 63 back to 102"));
   EXPECT_THAT(server.requests(), IsEmpty());
   EXPECT_TRUE(buttonOf(rowOf(fights))->isEnabled());
+
+  // Opened on the way elsewhere, the window is returned to as it was, and goes on from there.
+  windows()->open(WindowIds::WINDOW_DAY_ACTIVITY, WindowLink{WindowIds::WINDOW_TASK, 7},
+                  {{WindowIds::WINDOW_VIP_LAYER}});
+  settle();
+  host->takeShown();
+  tap(buttonOf(rowOf(fights)));
+  EXPECT_THAT(host->takeShown(), ElementsAre("open 63 back to 102 back to 351"));
 }
 
 TEST_F(DailyQuests, ChestsOpenInOrderAsThePointsReachThem) {
@@ -331,21 +364,35 @@ TEST_F(DailyQuests, TheLastChestWithNoQuestLeftTurnsToTheEmptyView) {
   server.push().UpdateDailyQuestLiveness(120);
   server.push().UpdateDailyQuestLivenessGotId(3);
   player()->MonthCardTime = 0;
+  // A taken meal stays in its hours: at one o'clock none is listed.
+  atHour(13);
   open();
-  // A taken meal stays in its hours; only with none shown is the list empty.
-  const bool mealShown = !findAll<DayActivityCell>(frame).empty();
+  EXPECT_TRUE(findAll<DayActivityCell>(frame).empty());
   tap(chest(3));
   server.take<request::GetDailyQuestLivenessReward>().reply(0, {});
   settle();
-  EXPECT_EQ(window()->showsEmptyView(), !mealShown);
+  EXPECT_TRUE(window()->showsEmptyView());
   for (const auto& pane : findAll<GetRewardPane>(stage.get())) tap(findAll<GameButton>(pane).at(0));
   settle();
-  if (!mealShown) {
-    EXPECT_FALSE(liveness());
-    EXPECT_TRUE(shows(Lang::Activity_FightOpenMoreActivity()));
-    tap(Lang::Activity_GotoFight());
-    EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_LEVELLAYER);
-  }
+  EXPECT_FALSE(liveness());
+  EXPECT_TRUE(shows(Lang::Activity_FightOpenMoreActivity()));
+  tap(Lang::Activity_GotoFight());
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_LEVELLAYER);
+
+  // Once every quest is open, all is done.
+  player()->MaxNormalDungeonId = 50;
+  open();
+  EXPECT_TRUE(window()->showsEmptyView());
+  EXPECT_TRUE(shows(Lang::Activity_FinishedAllDailyActivity()));
+  EXPECT_FALSE(shows(Lang::Activity_GotoFight()));
+}
+
+TEST_F(DailyQuests, TheGuidePointsAtTheButtonOfTheFightQuest) {
+  const auto guide = make<Guide>();
+  Global::helpMgr.set(guide);
+  open();
+  EXPECT_EQ(guide->targets[108], buttonOf(rowOf(fights)));
+  Global::helpMgr.set(nullptr);
 }
 
 TEST_F(DailyQuests, AChestCounterFromTheServerOutOfRangeOpensNothing) {
@@ -373,6 +420,21 @@ TEST_F(DailyQuests, ClosingOpensTheWindowThatItWasOpenedFor) {
   tap(findAll<GameImageButton>(frame).at(0));
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_TASK);
   EXPECT_EQ(Elsewhere::shownWith.valueOr(0), 7);
+
+  // A window that cannot open does not keep this one from closing.
+  open(WindowLink{999, 7});
+  tap(findAll<GameImageButton>(frame).at(0));
+  EXPECT_FALSE(window());
+}
+
+TEST_F(DailyQuests, TheListEndsWithTheWindowAndAChestWithoutItsPictureCanStillBeTapped) {
+  // A fifth tier, which the chests' pictures do not have.
+  sheets.add<SheetDailyQuestLivenessData>({{.ID = 5, .Liveness = 150, .RewardId = 901}});
+  open();
+  const auto list = findAll<GameList>(frame).at(0);
+  EXPECT_EQ(list->y() + list->height(), DayActivityLayer::Height);
+  // It lies beyond the window's edge here; what matters is that it has a place to be tapped.
+  EXPECT_TRUE(chest(4)->hitTest({0, 0}));
 }
 
 }  // namespace

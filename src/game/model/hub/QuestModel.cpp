@@ -110,6 +110,10 @@ void QuestModel::questTargetAction(int kind) const {
 }
 
 void QuestModel::questTargetAction(int kind, int lastWindId) const {
+  questTargetAction(kind, ReturnChain{{lastWindId}});
+}
+
+void QuestModel::questTargetAction(int kind, ReturnChain backTo) const {
   const int window = windowOf(kind);
   if (window == 0) return;
   if (needsGuild(kind) && hub_.player()->GuildId.isEmpty()) {
@@ -117,7 +121,7 @@ void QuestModel::questTargetAction(int kind, int lastWindId) const {
     return;
   }
   if (window == WindowIds::WINDOW_MOUNT_LAYER && !Common::IsActionOpen(window, true)) return;
-  Global::shell()->open(window, windowArgumentOf(kind), {{lastWindId}});
+  Global::shell()->open(window, windowArgumentOf(kind), std::move(backTo));
 }
 
 void QuestModel::copyQuestsToPlayer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/ReturnChain.h"
 #include "game/model/hub/Topic.h"
 
 namespace pelor {
@@ -20,6 +21,9 @@ class QuestModel {
   /// `lastWindId`, or else to the daily quests.
   void questTargetAction(int kind, int lastWindId) const;
   void questTargetAction(int kind) const;
+  /// The same, with the whole way back: the window to return to with its argument, and its own
+  /// way back.
+  void questTargetAction(int kind, ReturnChain backTo) const;
 
  protected:
   explicit QuestModel(DataManager& hub) : hub_(hub) {}
