@@ -93,11 +93,10 @@ void startMail(Visit& visit) {
 void readMail(Visit& visit, const request::ReadMail& reading) {
   const auto mail = findMail(visit, reading.mailSerail);
   // Attachments are taken with `GetMailResources`, which reads the mail as well. The client lowers
-  // its count of new mails by one at the answer; the count follows it, to set it right.
+  // its count of new mails itself by one for each mail read, so the server tells it nothing.
   if (!mail || mail->IsRead || !mail->Resources.empty()) return reading.reply(unchanged, kept);
   mail->IsRead = true;
   reading.reply(0, kept);
-  visit.push().UpdateNewMailCount(unreadCount(visit.character->mail));
 }
 
 void takeAttachments(Visit& visit, const request::GetMailResources& taking) {
@@ -106,7 +105,6 @@ void takeAttachments(Visit& visit, const request::GetMailResources& taking) {
   for (const auto& resource : std::exchange(mail->Resources, {})) visit.give(*resource);
   std::erase(visit.character->mail.mails, mail);
   taking.reply(0, deleted);
-  visit.push().UpdateNewMailCount(unreadCount(visit.character->mail));
 }
 
 /// `mail.send TITLE BODY [ITEM COUNT]`, to the player who entered last: a mail from the
