@@ -13,6 +13,7 @@
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetMailData.h"
+#include "game/data/sheets/SheetRoleData.h"
 #include "game/model/DataManager.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
@@ -129,8 +130,13 @@ void MailContent::showMail() {
 
 void MailContent::addIconRows(LayoutGroup& content) {
   const MailInfo& mail = *mail_;
-  if (!mail.RoleList.empty()) {
-    addGrid(content, Lang::LadderTeam(), mail.RoleList,
+  // A hero that this client's sheets do not know yet (a newer one, say) has no picture to show.
+  RecordList<RoleSimpleDB> team;
+  for (const auto& entry : mail.RoleList) {
+    if (entry && SheetRoleData::findByPK(entry->RoleId)) team.push_back(entry);
+  }
+  if (!team.empty()) {
+    addGrid(content, Lang::LadderTeam(), team,
             [](Sprite& row, const Placement& place, const Ref<RoleSimpleDB>& entry) {
               const auto icon = row.add<RoleIcon>(place);
               icon->setData(
@@ -177,14 +183,16 @@ void MailContent::sendRead() {
   reading_.hold(Global::rpc()->ReadMail(mail_->Serial))
       .exception(this,
                  [this] {
-                   action_->setEnabled(true);
+                   if (action_) action_->setEnabled(true);
                    closesOnRead_ = false;
                  })
       .callback(this, &MailContent::onRead);
 }
 
 void MailContent::onRead(int result, int deleted) {
-  action_->setEnabled(true);
+  // The answer may come after the pop-up was taken down with the others (a fight, a lost
+  // connection): the mail and the count are still brought up to date.
+  if (action_) action_->setEnabled(true);
   if (result == 0 && mail_->Resources.empty()) noteRead(deleted);
   // A refused mail, one that the server has removed say, stays unread. The corner closes the
   // pop-up on any answer all the same, or nothing could close it; the button only on success.

@@ -37,7 +37,8 @@ Ref<MailContent> MailList::openMail() const {
 
 void MailList::onAddedToStage() {
   Sprite::onAddedToStage();
-  if (!std::exchange(hasFetched_, true)) fetch();
+  // Until a reply has been drawn: one that came while the list was away was dropped.
+  if (!hasShown_) fetch();
 }
 
 void MailList::fetch() {
@@ -46,6 +47,7 @@ void MailList::fetch() {
 
 void MailList::onLoaded() {
   if (!isOnStage()) return;
+  hasShown_ = true;
   const auto mails = sorted(Global::dataMgr()->mailInfoList());
   if (mails.empty()) {
     disposeAndReset(list_);

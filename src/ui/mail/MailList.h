@@ -37,7 +37,7 @@ class MailList : public Sprite {
 
   double width_;
   double height_;
-  bool hasFetched_ = false;
+  bool hasShown_ = false;
   Ref<GameList> list_;
   Ref<GameLabel> empty_;
   Weak<MailContent> content_;

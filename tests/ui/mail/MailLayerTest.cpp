@@ -184,14 +184,18 @@ TEST_F(Mail, ARefusedReadByTheButtonKeepsThePopUpAndAReadMailClosesWithoutAsking
 
 TEST_F(Mail, ReceivingShowsTheAttachmentsAsTheyWereAndLowersTheCountBelowZero) {
   auto parcel = withAttachments(mail(1, 10, false));
-  parcel->RoleList = {record<RoleSimpleDB>([](RoleSimpleDB& hero) {
-    hero.RoleId = 1;
-    hero.Level = 12;
-  })};
+  constexpr int unknownHero = 404;
+  for (const int id : {unknownHero, 1}) {
+    parcel->RoleList.push_back(record<RoleSimpleDB>([&](RoleSimpleDB& hero) {
+      hero.RoleId = id;
+      hero.Level = 12;
+    }));
+  }
   openWith({parcel});
   auto content = openMail(1);
   EXPECT_TRUE(shows(Lang::LadderTeam()));
-  EXPECT_EQ(findAll<RoleIcon>(content).size(), 1u);
+  EXPECT_EQ(findAll<RoleIcon>(content).size(), 1u) << "a hero the sheets lack is left out";
+  EXPECT_TRUE(shows(Lang::Bonus_Goods()));
   EXPECT_EQ(actionOf(content)->label(), Lang::Receive());
 
   tap(actionOf(content));
@@ -222,6 +226,80 @@ TEST_F(Mail, ReceivingShowsTheAttachmentsAsTheyWereAndLowersTheCountBelowZero) {
   server.take<request::GetMails>().reply({});
   settle();
   EXPECT_TRUE(shows(Lang::No_Mail()));
+}
+
+// The button's reading is the one in flight: the corner sends nothing more, and any answer to it
+// then closes the pop-up. A mail that the server deleted on reading leaves the cache.
+TEST_F(Mail, TheCornerDuringTheButtonsReadingClosesOnItsAnswerAndADeletedMailIsDropped) {
+  server.push().UpdateNewMailCount(2);
+  openWith({mail(1, 10, false), mail(2, 20, false)});
+  auto content = openMail(1);
+  tap(actionOf(content));
+  tap(cornerOf(content));
+  auto reading = server.take<request::ReadMail>();
+  EXPECT_THAT(server.requests(), IsEmpty());
+  reading.reply(1, 0);
+  settle();
+  EXPECT_FALSE(isOpen());
+  EXPECT_EQ(data()->emailCount(), 2);
+  server.take<request::GetMails>().reply({mail(1, 10, false), mail(2, 20, false)});
+  settle();
+
+  content = openMail(2);
+  tap(actionOf(content));
+  server.take<request::ReadMail>().reply(0, 1);
+  settle();
+  EXPECT_FALSE(isOpen());
+  EXPECT_EQ(data()->emailCount(), 1);
+  std::vector<int> cached;
+  for (const auto& kept : data()->mailInfoList()) cached.push_back(kept->Serial);
+  EXPECT_THAT(cached, ElementsAre(1));
+}
+
+// Pop-ups are all taken down when a fight begins or the connection ends; the server's answer to
+// a reading still out counts the mail as read.
+TEST_F(Mail, AReadingAnsweredAfterThePopUpWasTakenDownStillCountsTheMail) {
+  server.push().UpdateNewMailCount(1);
+  openWith({mail(1, 10, false)});
+  const auto content = openMail(1);
+  tap(cornerOf(content));
+  auto reading = server.take<request::ReadMail>();
+  PopUpManager::removeAllPopUp();
+  settle();
+  EXPECT_FALSE(isOpen());
+  reading.reply(0, 0);
+  settle();
+  EXPECT_TRUE(content->mail()->IsRead);
+  EXPECT_EQ(data()->emailCount(), 0);
+}
+
+// A reply that comes while the list is off the display is dropped, and the list asks again when
+// it is back; one that comes after the window closed changes nothing.
+TEST_F(Mail, AListAwayAtItsFirstReplyFetchesAgainWhenItComesBack) {
+  windows()->open(WindowIds::HALLWINDOW_MAIL_LAYER);
+  settle();
+  const auto list = findAll<ui::mail::MailList>(frame).at(0);
+  const auto holder = list->parent();
+  holder->removeChild(list);
+  server.take<request::GetMails>().reply({mail(1, 10, false)});
+  settle();
+  holder->addChild(list);
+  settle();
+  server.take<request::GetMails>().reply({mail(1, 10, false), mail(2, 20, false)});
+  settle();
+  EXPECT_THAT(shownSerials(), ElementsAre(2, 1));
+  windows()->closeWindow();
+  settle();
+
+  windows()->open(WindowIds::HALLWINDOW_MAIL_LAYER);
+  settle();
+  auto late = server.take<request::GetMails>();
+  windows()->closeWindow();
+  settle();
+  late.reply({mail(3, 30, false)});
+  settle();
+  EXPECT_THAT(shownSerials(), IsEmpty());
+  EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 }  // namespace
