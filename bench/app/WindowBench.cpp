@@ -173,6 +173,15 @@ BENCHMARK_CAPTURE(openWindow, mount, WindowIds::WINDOW_MOUNT_LAYER, "Auto feed")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, market, WindowIds::WINDOW_SHOPS, "New goods: ")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, shopHub, WindowIds::WINDOW_SHOPLIST,
+                  "It also opens now and then after a fight.")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, mail, WindowIds::HALLWINDOW_MAIL_LAYER, "Mail")
     ->Iterations(30)
     ->UseManualTime()

@@ -51,7 +51,8 @@ void ShopListCell::draw() {
   picture_->setTouchable(!closed);
   picture_->on(Event::Triggered, this, &ShopListCell::onTap);
 
-  const LabelStyle green{.color = AssetsPack::LABEL_GREEN, .align = TextAlign::Center};
+  const LabelStyle green{
+      .color = AssetsPack::LABEL_GREEN, .align = TextAlign::Center, .wrap = true};
   if (type == 1 || state == MarketStateDB::open) {
     line_ = add<GameLabel>({.y = lineY, .width = Width},
                            Lang::Next_Refresh() + state_.getTimeValue(), green);
@@ -63,7 +64,7 @@ void ShopListCell::draw() {
     countdown->endTime(state_.MarketCloseTime());
     line_ = countdown;
   } else {
-    line_ = add<GameLabel>({.y = lineY, .width = Width}, Lang::Combat_Open(), green);
+    line_ = add<GameLabel>({.x = 8, .y = lineY, .width = Width - 16}, Lang::Combat_Open(), green);
   }
 
   // A shop that cannot be opened for good says so by a VIP level below 0.

@@ -1,0 +1,177 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetGoodsData.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/model/DataManager.h"
+#include "game/model/items/BagManager.h"
+#include "game/records/MarketItemDB.h"
+#include "game/records/MarketStateDB.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
+#include "ui/hall/HallScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/shop/ShopListLayer.h"
+#include "ui/shop/ShopOpenPane.h"
+#include "ui/shop/ShopsCell.h"
+#include "ui/shop/ShopsLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/shops/SoldPane.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::shop::ShopListLayer;
+using ui::shop::ShopsCell;
+using ui::shop::ShopsLayer;
+
+constexpr int merchantTobin = 12;
+constexpr int stewardPell = 28;
+
+/// The shops of the town, reached by walking to their keepers.
+class Shops : public testing::Test, public Journey {
+ protected:
+  Ref<ui::hall::HallScene> hall() const {
+    const auto director = Global::sceneMgr();
+    return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+  }
+  Ref<UnitData> avatar() const { return hall() ? hall()->playerRole() : nullptr; }
+  bool isWalking() const {
+    return avatar()->moveMgr()->moveDirection() != MoveManager::MOVEDIRECTION_STOP;
+  }
+  void arrive() {
+    waitUntil([&] { return !isWalking(); });
+    wait(0.2);
+  }
+
+  void enterTheTown() {
+    enterAsVeteran();
+    waitUntil([&] { return avatar() && hall()->isOnStage(); });
+    wait(1);
+  }
+
+  void visit(int id) { ASSERT_TRUE(walkToNpc(*this, id)); }
+
+  template <class Screen>
+  Ref<Screen> shown() const {
+    const auto found = findAll<Screen>(stage.get());
+    return found.empty() ? nullptr : found.back();
+  }
+  Ref<ShopsCell> cell(int index) const {
+    return refCast<ShopsCell>(shown<ShopsLayer>()->grid()->list()->rowAt(index));
+  }
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+  void openMarket() {
+    visit(merchantTobin);
+    waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPS); });
+    waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
+    wait(0.5);
+  }
+};
+
+TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrGold) {
+  enterTheTown();
+  auto& server = sandbox.game->visit();
+  server.addItem(10, 2);
+  server.addItem(12, 5);
+  server.addItem(270, 1);
+  openMarket();
+  EXPECT_EQ(shown<ShopsLayer>()->shopType(), 1);
+  const auto pane = shown<SoldPane>();
+  ASSERT_TRUE(pane);
+  EXPECT_THAT(pane->saleList(), testing::ElementsAre(10, 2, 12, 5));
+  const int silver = player()->Money;
+  tap("Sell");
+  waitUntil([&] { return player()->Money == silver + 2700; });
+  EXPECT_FALSE(shown<SoldPane>());
+  EXPECT_EQ(server.countOf(10), 0);
+
+  // Two fast taps buy once; the stamp falls from above.
+  wait(1);
+  tap(cell(1));
+  wait(0.5);
+  const auto buy = findAll<ui::shop::BuyItemContent>(stage.get()).at(0)->panel()->buttons().at(0);
+  const Point at = buy->globalBounds().center();
+  stage.tap(at);
+  stage.tap(at);
+  waitUntil([&] { return cell(1)->showsSold(); });
+  EXPECT_EQ(heard<sandbox::request::BuyMarketGoods>(), 1);
+  EXPECT_GT(cell(1)->stamp()->scaleX(), 1);
+  wait(0.5);
+  EXPECT_EQ(cell(1)->stamp()->scaleX(), 1);
+
+  // A discount in force prices every goods at its rate, rounded up, with the badge.
+  sandbox.game->act("events.discount", {"5", "75"});
+  wait(0.5);
+  tap(shown<ShopsLayer>()->windowClose());
+  wait(0.5);
+  openMarket();
+  const auto row = SheetGoodsData::findByPK(cell(0)->item()->ID);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(cell(0)->price()->count(), static_cast<int>(std::ceil(row->Num * 0.75)));
+  EXPECT_TRUE(cell(0)->badge());
+
+  // A voucher goes at once (the veteran holds five more).
+  const int vouchers = Global::bagMgr()->getItemCountById(270);
+  tap(shown<ShopsLayer>()->refreshButton());
+  waitUntil([&] { return Global::bagMgr()->getItemCountById(270) == vouchers - 1; });
+  waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
+
+  // Without vouchers the price is asked, with today's count; the next play day begins it again.
+  server.addItem(270, -server.countOf(270));
+  waitUntil([&] { return Global::bagMgr()->getItemCountById(270) == 0; });
+  wait(0.5);
+  tap(shown<ShopsLayer>()->refreshButton());
+  waitFor("New goods for 50Gold? Refreshed today: 1.");
+  tap("OK");
+  waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 2; });
+  wait(0.5);
+  sandbox.game->act("clock.advance", {"1d"});
+  wait(1);
+  tap(shown<ShopsLayer>()->refreshButton());
+  waitFor("New goods for 50Gold? Refreshed today: 0.");
+}
+
+TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
+  enterTheTown();
+  sandbox.game->act("vip.set", {"8"});
+  wait(0.5);
+  visit(stewardPell);
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
+  wait(0.5);
+  const auto hub = shown<ShopListLayer>();
+  const auto& cards = hub->cards();
+  ASSERT_EQ(cards.size(), 3U);
+  EXPECT_TRUE(cards[1]->openButton());
+  EXPECT_FALSE(cards[2]->openButton());
+  const int gold = player()->Gold;
+  tap(cards[1]->openButton());
+  waitFor("Keep the Mystic Shop open for good, for 498 gold?");
+  tap("OK");
+  waitUntil([&] { return cards[1]->picture()->url() == "shops/2"; });
+  EXPECT_EQ(player()->Gold, gold - 498);
+  EXPECT_EQ(Global::dataMgr()->getShopStateByShopType(2)->MarketState, MarketStateDB::open);
+
+  tap(cards[1]->picture());
+  waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
+  EXPECT_EQ(shown<ShopsLayer>()->shopType(), 2);
+  tap(shown<ShopsLayer>()->windowClose());
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
+}
+
+}  // namespace
+}  // namespace pelor::test

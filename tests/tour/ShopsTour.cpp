@@ -1,0 +1,115 @@
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetGoodsData.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetResourceTypeData.h"
+#include "game/records/DiscountActionDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/MarketItemDB.h"
+#include "game/records/MarketStateDB.h"
+#include "game/records/Player.h"
+#include "tests/tour/Tour.h"
+#include "ui/shop/ShopListLayer.h"
+#include "ui/shop/ShopOpenPane.h"
+#include "ui/shop/ShopsLayer.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::shop::ShopListLayer;
+using ui::shop::ShopOpenPane;
+using ui::shop::ShopsLayer;
+
+/// The market with a sold goods and a discount, the offer to sell junk, the hub and the notice.
+class ShopsTour : public Tour {
+ protected:
+  ShopsTour() {
+    WindowTable::provide<ShopsLayer>(WindowIds::WINDOW_SHOPS);
+    WindowTable::provide<ShopListLayer>(WindowIds::WINDOW_SHOPLIST);
+    const std::tuple<int, const char*, int> items[] = {
+        {21, "Minor Elixir", 0},   {22, "Elixir", 0},       {13, "Raid Banner", 0},
+        {41, "Gem Shard", 0},      {17, "Sweet Carrot", 0}, {10, "Rusty Nail", 100},
+        {11, "Cracked Bead", 250}, {12, "Torn Banner", 500}};
+    for (const auto& [id, name, silver] : items)
+      sheets.add(
+          SheetItemData{.ID = id, .Name = name, .Quality = 2, .SellMoney = silver, .Icon = id});
+    const std::tuple<int, int, int, int, int> rows[] = {
+        {101, 21, 5, 1, 6000}, {102, 17, 10, 1, 8000}, {103, 22, 2, 2, 40},   {104, 13, 5, 1, 15},
+        {105, 41, 3, 2, 60},   {106, 22, 4, 2, 75},    {107, 21, 9, 1, 9000}, {108, 17, 3, 1, 1200},
+        {109, 41, 1, 2, 25},   {110, 13, 2, 1, 99999}};
+    for (const auto& [id, item, count, type, price] : rows) {
+      sheets.add(SheetGoodsData{
+          .GoodsId = id, .ItemId = item, .ItemNum = count, .Type = type, .Num = price});
+    }
+    sheets.add<SheetResourceTypeData>({{.ID = 1, .Name = "Silver"}, {.ID = 2, .Name = "Gold"}});
+  }
+
+  void enterWith(int vip = 0) {
+    const auto record = newPlayer();
+    record->Gold = 300;
+    record->Money = 20000;
+    record->VipLevel = vip;
+    enter(record);
+  }
+
+  void openMarket() {
+    windows()->open(WindowIds::WINDOW_SHOPS, 1);
+    advance(0.5);
+    RecordList<MarketItemDB> goods;
+    for (int id = 101; id <= 110; ++id) {
+      goods.push_back(record<MarketItemDB>([&](auto& item) {
+        item.ID = id;
+        item.isSold = id == 103 ? 1 : 0;
+      }));
+    }
+    server.take<request::RequestMarketGoods>().reply(0, 2, goods);
+    advance(1.5);
+  }
+};
+
+TEST_P(ShopsTour, Market) {
+  enterWith();
+  server.push().UpdateDiscountActions({record<DiscountActionDB>([](auto& cut) {
+    cut.ActionId = Enums::DiscountAction_Money;
+    cut.Discount = 75;
+  })});
+  openMarket();
+  picture("shops-market");
+}
+
+TEST_P(ShopsTour, JunkForSale) {
+  enterWith();
+  for (const auto& [id, count] : {std::pair{10, 2}, {11, 1}, {12, 5}})
+    server.push().UpdateOneBagItem(ItemDB::Item(id, count), 0);
+  openMarket();
+  picture("shops-junk");
+}
+
+TEST_P(ShopsTour, Hub) {
+  enterWith(8);
+  server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) {
+    m.Type = 5;
+    m.MarketState = MarketStateDB::openForATime;
+    m.MarketCloseTime = now() + 5000;
+  }));
+  windows()->open(WindowIds::WINDOW_SHOPLIST);
+  advance(1.5);
+  picture("shops-hub");
+}
+
+TEST_P(ShopsTour, OpenedForAWhile) {
+  enterWith();
+  windows()->toopTip(make<ShopOpenPane>(record<MarketStateDB>([&](auto& m) {
+    m.Type = 5;
+    m.MarketState = MarketStateDB::openForATime;
+    m.MarketCloseTime = now() + 7200;
+  })));
+  advance(1.5);
+  picture("shops-opened");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopsTour, testing::Values(450, 600));
+
+}  // namespace pelor::test
