@@ -91,7 +91,7 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   // Two more wins: the group has something to claim, and its pane stays as it was drawn.
   sandbox.game->act("deeds.count", {"fights", "2"});
   wait(0.5);
-  EXPECT_TRUE(rowOf(hunterGroup)->item()->canGetReward);
+  EXPECT_TRUE(rowOf(hunterGroup)->hasDot());
   EXPECT_FALSE(claimOf(101)->isEnabled());
 
   tap(rowOf(returnGroup));
@@ -112,7 +112,9 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   tap(claim);
   waitFor(Lang::Received());
   EXPECT_EQ(claimsHeard(), 1);
-  EXPECT_FALSE(rowOf(hunterGroup)->item()->canGetReward);
+  // The reward's toast tells what was gained.
+  EXPECT_TRUE(shows(Lang::Gain()));
+  EXPECT_FALSE(rowOf(hunterGroup)->hasDot());
   EXPECT_EQ(selectedGroup(), hunterGroup);
 
   // The group above the one shown goes: the pane shows the group now in that place.

@@ -17,6 +17,9 @@ class ActivityGroupCell : public CellOf<ActivityGroupDB> {
   static constexpr double Width = 156;
   static constexpr double Height = 62;
 
+  /// Whether the red dot shows.
+  bool hasDot() const { return dot_ != nullptr; }
+
  protected:
   void initialize() override;
   void commitData() override;
