@@ -19,8 +19,6 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
-#include "ui/toolkit/windows/WayOut.h"
-#include "ui/toolkit/windows/WindowsPane.h"
 #include "ui/wonderful/WonderfulDesc.h"
 #include "ui/wonderful/WonderfulItem.h"
 #include "ui/wonderful/WonderfulPane.h"
@@ -85,6 +83,8 @@ class RechargeOffers : public testing::Test, public Journey {
 TEST_F(RechargeOffers, TheVipEventSellsItsGoodsAtTheCheckoutAndTheRewardIsClaimedOnce) {
   sandbox.game->act("recharge.vip");
   enterAsVeteran();
+  // The first purchase's gift is long taken, so the event stays open over the credit.
+  sandbox.game->visit().player().FirstRecharge = -1;
   openEvent("VIP recharge reward");
   waitUntil([&] { return isOpen<VipRewardLayer>(); });
   wait(0.5);
@@ -109,17 +109,11 @@ TEST_F(RechargeOffers, TheVipEventSellsItsGoodsAtTheCheckoutAndTheRewardIsClaime
   EXPECT_THAT(runtime.application().openedAddresses.back(), testing::HasSubstr("/checkout"));
   EXPECT_TRUE(waiting());
 
-  // The credit brings the event's progress, which takes the overlay away.
+  // The credit brings the event's progress, which takes the overlay away in the open event.
   payAtCheckout();
-  // The player's first purchase offers its gift in the event's place; the event is there again.
-  waitFor(Lang::Gift_Bag2());
-  tap(WayOut::find(*findAll<WindowsPane>(stage.get()).back()));
-  openEvent("VIP recharge reward");
-  waitUntil([&] { return isOpen<VipRewardLayer>(); });
-  wait(0.5);
-  ASSERT_TRUE(cellOf(10));
   waitUntil([&] { return cellOf(10)->button()->label() == Lang::Activity_GetReward1(); });
   EXPECT_FALSE(waiting());
+  EXPECT_FALSE(shows(Lang::Gift_Bag2()));
 
   const auto claim = cellOf(10)->button();
   tap(claim);

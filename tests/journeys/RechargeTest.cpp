@@ -148,6 +148,19 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   EXPECT_FALSE(shows(Lang::CreateOrder()));
   EXPECT_TRUE(Global::dataMgr()->isCloseAnim());
 
+  // The store may answer once the window has gone; the answer still moves the pending purchase.
+  store->outcomes = {ScriptedStore::Outcome::Held};
+  tap(Lang::MonthCard());
+  wait(1);
+  EXPECT_EQ(Global::dataMgr()->descType(), 5);
+  tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+  waitUntil([&] { return findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
+  wait(1);
+  store->answerHeld();
+  wait(0.5);
+  EXPECT_EQ(Global::dataMgr()->descType(), 1);
+  openGoods();
+
   tap(Lang::MonthCard());
   waitUntil([&] { return player()->MonthCardTime > cardEnd; });
   waitFor(Lang::RechargeSuccess());
@@ -179,13 +192,13 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   waitUntil([&] { return !findAll<ui::recharge::PushRecharger>(stage.get()).empty(); });
   const auto row = findAll<ui::recharge::PushRecharger>(stage.get()).front();
   tap(findAll<TriggeredIcon>(row).front());
-  EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2", "Pay 2"));
+  EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2", "Pay 2", "Pay 2"));
   stage.tap(Point{4, 4});
   wait(0.5);
   const int before = gold();
   tap(row);
   waitUntil([&] { return gold() > before; });
-  EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2", "Pay 2", "Pay 5"));
+  EXPECT_THAT(store->calls, ElementsAre("Init", "Pay 2", "Pay 2", "Pay 2", "Pay 5"));
   waitUntil([&] { return findAll<ui::recharge::PushRecharger>(stage.get()).empty(); });
 }
 

@@ -94,6 +94,8 @@ void PurchaseRoad::pays(const RechargeGoods& goods) {
     call->callback({this, &PurchaseRoad::PayPalCallback});
     return;
   }
+  // The bridge holds the road until its answer, so an answer after the screen has gone still
+  // reaches the data manager.
   Global::sdkAdapter()->purchase(goods.id, goods.priceValue(),
                                  {this, [this](PurchaseResult result, const std::string& order) {
                                     payCall(static_cast<int>(result), order);

@@ -28,6 +28,7 @@ Json ScriptedStore::call(std::string_view function, const Json::Array& arguments
     calls.push_back("Pay " + std::to_string(goods));
     const Outcome outcome = outcomes.empty() ? Outcome::Paid : outcomes.front();
     if (!outcomes.empty()) outcomes.pop_front();
+    if (outcome == Outcome::Held) return {};
     if (outcome == Outcome::Failed) {
       sendStatus("PurchaseFinishedFailed");
     } else {
@@ -38,6 +39,10 @@ Json ScriptedStore::call(std::string_view function, const Json::Array& arguments
     calls.push_back(command);
   }
   return {};
+}
+
+void ScriptedStore::answerHeld() {
+  sendStatus("PurchaseSuccOrder");
 }
 
 }  // namespace pelor::test

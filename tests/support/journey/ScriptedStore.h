@@ -14,7 +14,8 @@ namespace pelor::test {
 /// game's, and then reports the completed purchase.
 class ScriptedStore : public NativeExtension {
  public:
-  enum class Outcome { Paid, Failed };
+  /// `Held` keeps the purchase open until `answerHeld`.
+  enum class Outcome { Paid, Failed, Held };
 
   /// Whether the store reports a finished start-up.
   bool startsUp = true;
@@ -28,6 +29,8 @@ class ScriptedStore : public NativeExtension {
   static int goodsOfProduct(int productIndex);
 
   Json call(std::string_view function, const Json::Array& arguments) override;
+  /// Reports the held purchase as completed, without `onPaid`: the test credits it when it likes.
+  void answerHeld();
 };
 
 }  // namespace pelor::test
