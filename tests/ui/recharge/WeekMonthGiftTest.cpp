@@ -14,6 +14,8 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/IconLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 
 namespace pelor::test {
@@ -82,6 +84,10 @@ class WeekMonthGift : public testing::Test, public RechargeFixture {
   static std::pair<std::string, bool> face(const WeekMonthGiftLayer& layer, Gift gift) {
     const auto& button = layer.button(gift);
     return {button->label(), button->isEnabled()};
+  }
+
+  static Rgb priceColour(const WeekMonthGiftLayer& layer) {
+    return layer.price()->iconLabel()->label()->color();
   }
 };
 
@@ -185,10 +191,25 @@ TEST_F(WeekMonthGift, TheFreeGiftIsClaimedOnceAndItsAnswerMarksIt) {
   EXPECT_EQ(face(*layer, Gift::Free), std::pair(Lang::Received(), false));
 }
 
+TEST_F(WeekMonthGift, AClaimAnsweredAfterTheWindowClosedIsStillKept) {
+  enterWith(week, {tier(100, 300, 50)}, 120);
+  tap(open(week)->button(Gift::Free));
+  findAll<WeekMonthGiftLayer>(stage.get()).back()->close();
+  settle();
+  ASSERT_TRUE(findAll<WeekMonthGiftLayer>(stage.get()).empty());
+
+  // The server pushes nothing after a claim: the answer is all the client learns of it.
+  server.take<request::GetWeekMonthGiftReward>().reply(0, taken(week, 100, 0));
+  settle();
+  EXPECT_EQ(player()->WeekMonthGiftState.size(), 1u);
+  EXPECT_EQ(face(*open(week), Gift::Free), std::pair(Lang::Received(), false));
+}
+
 TEST_F(WeekMonthGift, TheSoldGiftAsksForGoldThenItsPriceAndCountsForEveryTierOfThatPrice) {
   enterWith(week, {tier(100, 100, 50), tier(300, 300, 50)}, 500, 40);
   auto layer = open(week);
-  // Too little gold: only the offer to recharge, nothing sent.
+  // Too little gold: the price says so, and the button only offers to recharge.
+  EXPECT_EQ(priceColour(*layer), 0xFF0000U);
   tap(layer->button(Gift::Sold));
   EXPECT_TRUE(shows(Lang::GoldNotEnough_RechargeConfirm()));
   tap(Lang::Cancel());
@@ -197,6 +218,7 @@ TEST_F(WeekMonthGift, TheSoldGiftAsksForGoldThenItsPriceAndCountsForEveryTierOfT
 
   player()->Gold = 60;
   layer = open(week);
+  EXPECT_EQ(priceColour(*layer), kWhite);
   tap(layer->button(Gift::Sold));
   EXPECT_TRUE(shows("Buy for 50?"));
   tap(Lang::OK());
