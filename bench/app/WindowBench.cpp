@@ -388,6 +388,31 @@ BENCHMARK_CAPTURE(openWindow, homecoming, WindowIds::WINDOW_PLAYERRETURN, "Homec
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(openWindow, inviteCode, WindowIds::WINDOW_ACCOUNTS_LAYER, "Your invite code")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, giftCode, WindowIds::WINDOW_GIFTBAG_LAYER, "Type your gift code")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, bugReport, WindowIds::WINDOW_BUG_LAYER, "Tell us what went wrong")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, newbieBook, WindowIds::WINDOW_COLLECTION_LAYER, "Rewards:")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, strategyGuide, WindowIds::WINDOW_STRATEGY_LAYER, "攻  略")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, investmentFund, WindowIds::WINDOW_RISKCAPITAL_LAYER, "It costs")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 /// The recharge offers, running before the player enters.
 const Setting rechargeOffers{.beforeEntry = [](Journey& journey) {
   journey.sandbox.game->act("recharge.vip", {});

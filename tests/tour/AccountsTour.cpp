@@ -1,0 +1,108 @@
+#include "engine/controls/input/TextInput.h"
+#include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
+#include "game/model/DataManager.h"
+#include "game/records/InvestDB.h"
+#include "game/records/InvestInfoDB.h"
+#include "game/records/Player.h"
+#include "tests/tour/Tour.h"
+#include "ui/accounts/AccountsLayer.h"
+#include "ui/accounts/BugLayer.h"
+#include "ui/accounts/GiftBagLayer.h"
+#include "ui/collection/CollectionLayer.h"
+#include "ui/riskcapital/RiskCapitalLayer.h"
+#include "ui/strategy/StrategyLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+/// The invite code, the gift codes and the bug report; the newbie book, the strategy guide and the
+/// investment fund, with the rows of the sample world.
+class AccountsTour : public Tour {
+ protected:
+  AccountsTour() {
+    WindowTable::provide<ui::accounts::AccountsLayer>(WindowIds::WINDOW_ACCOUNTS_LAYER);
+    WindowTable::provide<ui::accounts::GiftBagLayer>(WindowIds::WINDOW_GIFTBAG_LAYER);
+    WindowTable::provide<ui::accounts::BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+    WindowTable::provide<ui::collection::CollectionLayer>(WindowIds::WINDOW_COLLECTION_LAYER);
+    WindowTable::provide<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
+    WindowTable::provide<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
+    auto record = newPlayer();
+    record->InviteCode = 50007;
+    record->MaxNormalDungeonId = 3;
+    enter(record);
+  }
+
+  template <class T>
+  Ref<T> open(int id) {
+    windows()->open(id);
+    advance(1.5);
+    const auto found = findAll<T>(frame);
+    return found.empty() ? nullptr : found.front();
+  }
+};
+
+Ref<InvestDB> investRow(int vip, int cost, int most, int least) {
+  return record<InvestDB>([&](InvestDB& row) {
+    row.vip_level = vip;
+    row.cost_gold = cost;
+    row.award_gold_max = most;
+    row.award_gold_min = least;
+  });
+}
+
+TEST_P(AccountsTour, InviteCode) {
+  const auto window = open<ui::accounts::AccountsLayer>(WindowIds::WINDOW_ACCOUNTS_LAYER);
+  window->input()->setText("12345");
+  advance(0.2);
+  picture("accounts-invite");
+}
+
+TEST_P(AccountsTour, GiftCode) {
+  const auto window = open<ui::accounts::GiftBagLayer>(WindowIds::WINDOW_GIFTBAG_LAYER);
+  window->input()->setText("SPRING");
+  tap(window->button());
+  server.take<request::ActivitySubmitCard>().reply(-2, "", std::nullopt);
+  advance(0.5);
+  picture("accounts-gift");
+}
+
+TEST_P(AccountsTour, BugReport) {
+  data()->lastSendBugTime = Common::now() - 18'000;
+  open<ui::accounts::BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  picture("accounts-bug");
+}
+
+TEST_P(AccountsTour, NewbieBook) {
+  open<ui::collection::CollectionLayer>(WindowIds::WINDOW_COLLECTION_LAYER);
+  picture("newbie-book");
+}
+
+TEST_P(AccountsTour, StrategyGuide) {
+  open<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
+  picture("strategy-guide");
+}
+
+TEST_P(AccountsTour, InvestmentFund) {
+  auto offer = make<InvestInfoDB>();
+  offer->start_time = now() - 60;
+  offer->end_time = now() + 7200;
+  offer->infos = {investRow(0, 500, 1500, 800), investRow(9, 1000, 3200, 1600)};
+  server.push().UpdateInvestInfo(offer);
+  server.push().UpdateInvestStateInfo({investRow(0, 500, 1500, 800)});
+  open<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
+  picture("investment-fund");
+}
+
+TEST_P(AccountsTour, InvestmentFundAllBought) {
+  open<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
+  picture("investment-fund-done");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, AccountsTour, testing::Values(450, 600));
+
+}  // namespace pelor::test
