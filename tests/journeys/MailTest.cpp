@@ -115,8 +115,9 @@ TEST_F(Mail, ANewMailReachesAPlayerInTown) {
   EXPECT_THROW(sandbox.game->act("mail.send", {"t", "b", "404", "1"}), Error) << "no such item";
 }
 
-// From the menu: a mail read by its corner, the attachments of another taken, and a mail that
-// the server refuses to read still closes, unread.
+// From the menu: a mail read long ago closes without a word, a mail read by its corner, the team
+// and the purse of a ladder report together, and a mail that the server refuses to read still
+// closes, unread.
 TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   enterAsVeteran();
   waitUntil([] { return Global::dataMgr()->emailCount() == 4; });
@@ -127,16 +128,28 @@ TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   EXPECT_TRUE(shows("A gift from the council"));
   EXPECT_TRUE(shows("The town council"));
 
+  openMail("Word from the fen");
+  waitFor("Old Hale writes: do you remember the fen?");
+  tapCorner();
+  waitUntil([&] { return openedMail() == nullptr; });
+  wait(0.5);
+  EXPECT_EQ(Global::dataMgr()->emailCount(), 4) << "a mail read already is not asked about";
+
   openMail("Welcome to Brightwater");
   EXPECT_TRUE(shows("Close"));
   tapCorner();
   waitUntil([&] { return openedMail() == nullptr; });
   waitUntil([] { return Global::dataMgr()->emailCount() == 3; });
 
+  const int silver = player()->Money;
   openMail("Your ladder defence");
   waitFor("The team");
   EXPECT_TRUE(shows("Corvin challenged your band"));
-  tapCorner();
+  EXPECT_TRUE(shows("Enclosed")) << "the team and the attachments in one mail";
+  tap("Claim");
+  waitFor("You take what the mail brought:");
+  waitUntil([&] { return player()->Money == silver + 500; });
+  tap("OK");
   waitUntil([&] { return openedMail() == nullptr; });
   waitUntil([] { return Global::dataMgr()->emailCount() == 2; });
 

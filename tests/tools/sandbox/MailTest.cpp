@@ -91,9 +91,11 @@ TEST_F(MailTest, NewcomersAndVeteransFindMailsWithAndWithoutAttachments) {
   enter(World::veteranServer);
   const auto veterans = mails();
   EXPECT_THAT(summaries(veterans),
-              ElementsAre("1", "2 1:0x2000 7:21x5", "3 read", "4", "5 2:0x300 7:31x2"));
+              ElementsAre("1", "2 1:0x2000 7:21x5", "3 read", "4 1:0x500", "5 2:0x300 7:31x2"));
   EXPECT_EQ(veterans[3]->RoleList.size(), 3u) << "the team of the ladder's report: the band";
   EXPECT_EQ(veterans[1]->BodyArgs, std::vector<std::string>{"Aldric"});
+  EXPECT_GT(veterans[2]->Type, 0) << "the old letter is a template";
+  EXPECT_EQ(veterans[2]->BodyArgs, std::vector<std::string>{"Old Hale"});
   EXPECT_GT(veterans[0]->ArriveTime, veterans[2]->ArriveTime);
 
   pushes.clear();
@@ -107,7 +109,7 @@ TEST_F(MailTest, ReadingMarksAMailAndTakingHandsOutItsAttachmentsOnce) {
   pushes.clear();
   EXPECT_EQ(read(2), std::make_pair(unchanged, 0)) << "attachments are taken, not read";
   EXPECT_EQ(read(1), std::make_pair(0, 0));
-  EXPECT_EQ(read(1), std::make_pair(unchanged, 0)) << "read already";
+  EXPECT_EQ(read(1), std::make_pair(0, 0)) << "read already, and read again";
   EXPECT_EQ(read(9), std::make_pair(unchanged, 0));
   EXPECT_TRUE(pushes.empty()) << "the client counts its reading itself";
 

@@ -15,7 +15,8 @@ namespace pelor::sandbox {
 namespace {
 
 /// What `ReadMail` and `GetMailResources` answer for a mail that they leave as it was: one that
-/// the box lacks, one read already, one whose attachments are gone or that has none to take.
+/// the box lacks, one with attachments to be read (they are taken, which reads it), one whose
+/// attachments are gone or that has none to take.
 constexpr int unchanged = 1;
 /// Their second value: the mail stays in the box, or has left it.
 constexpr int kept = 0;
@@ -24,6 +25,7 @@ constexpr int deleted = 1;
 // The templates of the mail sheet in sample/sheets/mail.sheet.
 constexpr int councilGift = 1;
 constexpr int ladderDefence = 2;
+constexpr int fenLetter = 3;
 
 constexpr int secondsPerDay = 24 * 60 * 60;
 
@@ -55,8 +57,8 @@ void keep(Visit& visit, Ref<MailInfo> mail, int daysAgo, bool read) {
 }
 
 /// A welcome without anything attached, and the council's gift of silver and elixirs; the veteran
-/// has besides an old letter read long ago, the report of a ladder defence with the team that held,
-/// and the gold of an event.
+/// has besides an old letter read long ago, the report of a ladder defence with the team that held
+/// and the ladder's purse, and the gold of an event.
 void startMail(Visit& visit) {
   keep(visit,
        letter(0, "Welcome to Brightwater",
@@ -70,10 +72,12 @@ void startMail(Visit& visit) {
   keep(visit, gift, 0, false);
   if (visit.serverId != World::veteranServer) return;
 
-  keep(visit, letter(0, "An old letter", "Do you remember the fen? We still tell the story of it."),
-       40, true);
+  const auto old = letter(fenLetter, "", "");
+  old->BodyArgs = {"Old Hale"};
+  keep(visit, old, 40, true);
   const auto defence = letter(ladderDefence, "", "");
   defence->BodyArgs = {"Corvin"};
+  defence->Resources = {ResourceDB::create(Enums::eResourceType_Money, 500)};
   for (const auto& hero : visit.character->roles) {
     if (defence->RoleList.size() == 5) break;
     const auto member = defence->RoleList.emplace_back(make<RoleSimpleDB>());
@@ -93,8 +97,9 @@ void startMail(Visit& visit) {
 void readMail(Visit& visit, const request::ReadMail& reading) {
   const auto mail = findMail(visit, reading.mailSerail);
   // Attachments are taken with `GetMailResources`, which reads the mail as well. The client lowers
-  // its count of new mails itself by one for each mail read, so the server tells it nothing.
-  if (!mail || mail->IsRead || !mail->Resources.empty()) return reading.reply(unchanged, kept);
+  // its count of new mails itself by one for each mail read, so the server tells it nothing. A
+  // mail read already is read again, without harm.
+  if (!mail || !mail->Resources.empty()) return reading.reply(unchanged, kept);
   mail->IsRead = true;
   reading.reply(0, kept);
 }
