@@ -7,6 +7,7 @@
 #include "game/data/Global.h"
 #include "game/records/MarketStateDB.h"
 #include "game/services/Setting.h"
+#include "ui/market/BlackMarketOpenPane.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/pvp/HistoryTopScore.h"
 #include "ui/scene/combat/CombatManager.h"
@@ -106,7 +107,8 @@ void ModelHost::showShopOpened(const Ref<MarketStateDB>& shop) {
 }
 
 void ModelHost::showBlackMarketOpened() {
-  noScreenFor("the black market");
+  if (const auto windows = Global::windowMgr())
+    windows->toopTip(make<ui::market::BlackMarketOpenPane>());
 }
 
 void ModelHost::showBestArenaRank(int newRank, int oldRank, int gold) {

@@ -44,6 +44,7 @@
 #include "ui/life/LifeShopLayer.h"
 #include "ui/login/account/BoundAccountLayer.h"
 #include "ui/mail/MailLayer.h"
+#include "ui/market/BlackMarketLayer.h"
 #include "ui/mines/MineralLayer.h"
 #include "ui/mount/MountLayer.h"
 #include "ui/partner/PartnerLayer.h"
@@ -119,6 +120,7 @@ void provideWindows() {
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);
   provide<ui::life::LifeShopLayer>(WindowIds::WINDOW_SHOP_LIFE);
+  provide<ui::market::BlackMarketLayer>(WindowIds::WINDOW_MARKET_LAYER);
   provide<ui::life::LifeGameble>(WindowIds::WINDOW_LIFEGAMEBLE);
   provide<ui::expedition::BurningExpeditionLayer>(WindowIds::WINDOW_BURNINGEXPEDITION);
   provide<ui::expedition::TimeRiftLayer>(WindowIds::WINDOW_TIMERIFT);

@@ -16,6 +16,9 @@
 #include "engine/base/ByteWriter.h"
 #include "engine/base/Error.h"
 #include "game/records/AcceptedQuestDB.h"
+#include "game/records/BlackMarketDB.h"
+#include "game/records/DiscountShopDB.h"
+#include "game/records/GoldShopDB.h"
 #include "game/records/WireValues.h"
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/RecordsLayout.h"
@@ -85,7 +88,12 @@ void fields(auto& io, Like<Character> auto& character) {
   io(character.player->AcceptedQuests);
   io(character.roles, character.questsStarted, character.stars, character.days, character.runs,
      character.festival, character.mail, character.rewards, character.guildTeam,
-     character.gambleDraws, character.giftCodes, character.arena, character.shops);
+     character.gambleDraws, character.giftCodes, character.arena, character.shops,
+     character.timedShops);
+}
+void fields(auto& io, Like<TimedShops> auto& shops) {
+  io(shops.blackMarket, shops.discountShop, shops.goldShop);
+
 }
 void fields(auto& io, Like<MineField> auto& mines) {
   io(mines.mines, mines.log, mines.day, mines.playerDays, mines.wakes);
@@ -140,7 +148,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1168, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1240, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -152,6 +160,7 @@ static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world fil
 static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
 static_assert(sizeof(SignIns) == 44, "a field of SignIns goes into the world file");
 static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
+static_assert(sizeof(TimedShops) == 72, "a field of TimedShops goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,

@@ -80,13 +80,7 @@ class Connection : public Object {
 GameServer::GameServer(const Passport& passport, int port)
     : passport_(passport), wantedPort_(port) {
   for (const auto control :
-       {controlClock,      controlMail,         controlMines,      controlArena,
-        controlKingWar,    controlKingWarShop,  controlGuildRace,  controlHeroes,
-        controlMount,      controlCanyon,       controlTower,      controlRuns,
-        controlLife,       controlTalents,      controlBag,        controlChallenges,
-        controlGuild,      controlGuildDungeon, controlSpanRank,   controlDeeds,
-        controlActivities, controlSignIn,       controlWelfare,    controlEvents,
-        controlRecharge,   controlShops,        controlNewbieBook, controlInvest})
+       {controlClock, controlMail, controlMines, controlArena, controlKingWar, controlKingWarShop, controlGuildRace, controlHeroes, controlMount, controlCanyon, controlTower, controlRuns, controlLife, controlTalents, controlBag, controlChallenges, controlGuild, controlGuildDungeon, controlSpanRank, controlDeeds, controlActivities, controlSignIn, controlWelfare, controlEvents, controlRecharge, controlShops, controlNewbieBook, controlInvest, controlBlackMarket, controlDiscountShop, controlGoldShop})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -167,7 +161,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveMail,     serveSignIn,      serveKingWar,    serveGuildRace, serveHeroes,
         serveLife,     serveRoleTalents, serveFates,      serveGuild,     serveGuildServices,
         serveSpanRank, serveDailyQuests, serveActivities, serveWelfare,   serveEvents,
-        serveShops,    serveCodes,       serveNewbieBook, serveInvest})
+        serveShops,    serveCodes,       serveNewbieBook, serveInvest, serveBlackMarket,
+        serveDiscountShop, serveGoldShop})
     serveFeature(visit);
   onVisit(visit);
 }

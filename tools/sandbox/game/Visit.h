@@ -178,6 +178,9 @@ void serveWelfare(Visit& visit);
 void enterWelfare(Visit& visit);
 /// The guild's ranking of a timed quest, and the rewards of the timed events' daily quests.
 void serveEvents(Visit& visit);
+void serveBlackMarket(Visit& visit);
+void serveDiscountShop(Visit& visit);
+void serveGoldShop(Visit& visit);
 /// Tells the timed events that run at each entry.
 void enterEvents(Visit& visit);
 /// Answers the claim of a daily quest that the timed events run, and says whether it was one: the
@@ -214,6 +217,12 @@ void controlMount(GameServer& server);
 void controlShops(GameServer& server);
 void controlNewbieBook(GameServer& server);
 void controlInvest(GameServer& server);
+/// "market.afterwin".
+void controlBlackMarket(GameServer& server);
+/// "discount.start", "discount.clear".
+void controlDiscountShop(GameServer& server);
+/// "goldshop.start", "goldshop.end".
+void controlGoldShop(GameServer& server);
 void controlCanyon(GameServer& server);
 /// "tower.set".
 void controlTower(GameServer& server);

@@ -26,6 +26,7 @@
 #include "tools/sandbox/game/features/Shops.h"
 #include "tools/sandbox/game/features/SignIn.h"
 #include "tools/sandbox/game/features/SpanRank.h"
+#include "tools/sandbox/game/features/TimedShops.h"
 #include "tools/sandbox/game/features/Town.h"
 #include "tools/sandbox/game/features/Welfare.h"
 
@@ -63,6 +64,8 @@ struct Character : Object {
   std::set<std::string> giftCodes;
   ArenaLog arena;
   Shops shops;
+  /// The black market, the discount event and the gold shop.
+  TimedShops timedShops;
   /// The returning players' event (not kept in the file: after a new start the server decides
   /// again who comes home, and today's reward is due again).
   Homecoming homecoming;

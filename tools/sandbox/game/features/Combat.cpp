@@ -12,6 +12,7 @@
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Shops.h"
+#include "tools/sandbox/game/features/TimedShops.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -34,7 +35,9 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
   for (const auto& reward : rewards) giveResource(visit, fight.heroes, *reward);
   if (outcome == won) shopsAfterWin(visit);
   visit.push().CombatEnd(outcome, rewards, extra);
-  if (outcome == won) countDeed(visit, Deed::FightWon, 1);
+  if (outcome != won) return;
+  countDeed(visit, Deed::FightWon, 1);
+  openMarketAfterWin(visit);
 }
 
 void endFight(Visit& visit, const request::LocalCombatEnd& end) {

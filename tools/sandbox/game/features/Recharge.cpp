@@ -10,6 +10,7 @@
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/RechargeOffers.h"
+#include "tools/sandbox/game/features/TimedShops.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -161,6 +162,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
   noteOfferPurchase(visit, goods->id, gold);
   giveRechargeBag(visit, goods->cents);
   noteRechargeDay(visit);
+  noteDiscountRechargeDay(visit);
   if (const int reward = stateRewardOf(goods->id); reward != 0) {
     auto& states = player.RechargeState;
     if (std::ranges::none_of(states, [&](const auto& s) { return s->iVal1 == goods->id; })) {

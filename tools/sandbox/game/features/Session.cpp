@@ -5,6 +5,7 @@
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/game/features/Shops.h"
+#include "tools/sandbox/game/features/TimedShops.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -56,6 +57,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterRechargeOffers(visit);
   enterShops(visit);
   enterInvest(visit);
+  enterTimedShops(visit);
   watchMines(visit);
 }
 

@@ -1,0 +1,111 @@
+#include <array>
+
+#include "engine/base/Error.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/records/BlackMarketDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/TimedShops.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = -1;
+constexpr std::array prices{20, 50, 100};
+constexpr int bought = 1;
+
+/// What an offer brings: more the dearer it is, the dearest with a purple rarity.
+struct Prize {
+  int itemId;
+  int count;
+};
+constexpr std::array<std::array<Prize, 3>, 3> prizes{{
+    {{{22, 2}, {14, 3}, {17, 5}}},
+    {{{23, 1}, {22, 3}, {14, 5}}},
+    {{{23, 3}, {18, 2}, {97, 1}}},
+}};
+
+bool isOpen(const Visit& visit, const BlackMarketDB& market) {
+  return market.Time > visit.world.now();
+}
+
+Ref<IntInt> stateOf(const BlackMarketDB& market, int number) {
+  for (const auto& state : market.ItemState) {
+    if (state && state->iVal1 == number) return state;
+  }
+  return nullptr;
+}
+
+/// Takes the soul stones of the market's hero, marks the offer, and hands out its prizes, with
+/// the first hero of the band, which the player owns and so receives as soul stones.
+void buy(Visit& visit, const request::BlackMarketBuyRes& asked) {
+  const auto market = visit.character->timedShops.blackMarket;
+  const int number = asked.type;
+  if (!market || !isOpen(visit, *market) || number < 0 || number >= std::ssize(prices))
+    return asked.reply(refused, {});
+  const auto state = stateOf(*market, number);
+  if (state && state->iVal2 == bought) return asked.reply(refused, {});
+  const auto hero = SheetPartnerInfoData::findByPK(market->RoleId);
+  const int price = prices[static_cast<std::size_t>(number)];
+  if (!hero || visit.countOf(hero->SoulStoneID) < price) return asked.reply(refused, {});
+  visit.addItem(hero->SoulStoneID, -price);
+  if (state) {
+    state->iVal2 = bought;
+  } else {
+    const auto added = make<IntInt>();
+    added->iVal1 = number;
+    added->iVal2 = bought;
+    market->ItemState.push_back(added);
+  }
+  RecordList<ResourceDB> rewards;
+  for (const Prize& prize : prizes[static_cast<std::size_t>(number)])
+    rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, prize.count, prize.itemId));
+  const auto& band = visit.character->roles;
+  if (!band.empty() && band.front())
+    rewards.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, -1, band.front()->RoleId));
+  for (const auto& reward : rewards) visit.give(*reward);
+  asked.reply(0, rewards);
+}
+
+/// `market.afterwin SECONDS HERO`: the next won fight of the player who entered last opens the
+/// black market for so long, paid in soul stones of the hero.
+void readyMarket(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes the seconds and a hero");
+  const int seconds = integerArgument(arguments, 0);
+  const int hero = integerArgument(arguments, 1);
+  if (seconds <= 0) throw Error("the market must stay open for a while");
+  if (!SheetPartnerInfoData::findByPK(hero)) throw Error("there is no hero {}", hero);
+  TimedShops& shops = enteredLast(server).character->timedShops;
+  shops.marketAfterWin = make<BlackMarketDB>();
+  shops.marketAfterWin->RoleId = hero;
+  shops.marketSeconds = seconds;
+}
+
+}  // namespace
+
+void openMarketAfterWin(Visit& visit) {
+  TimedShops& shops = visit.character->timedShops;
+  if (!shops.marketAfterWin) return;
+  shops.blackMarket = std::exchange(shops.marketAfterWin, nullptr);
+  shops.blackMarket->Time = visit.world.now() + shops.marketSeconds;
+  visit.push().UpdateBlackMarket(shops.blackMarket);
+}
+
+void serveBlackMarket(Visit& visit) {
+  visit.on<request::BlackMarketBuyRes>(buy);
+}
+
+void controlBlackMarket(GameServer& server) {
+  server.controls.add("market.afterwin", "SECONDS HERO",
+                      "opens the black market after the next won fight of the player who entered "
+                      "last",
+                      [&server](const Controls::Arguments& a) { readyMarket(server, a); });
+}
+
+}  // namespace pelor::sandbox

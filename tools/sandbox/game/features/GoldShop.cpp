@@ -1,0 +1,117 @@
+#include <cstdint>
+
+#include "engine/base/Error.h"
+#include "game/records/BlackMarketDB.h"
+#include "game/records/DiscountShopDB.h"
+#include "game/records/GoldShopDB.h"
+#include "game/records/GoldShopItemDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/Player.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/TimedShops.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = -1;
+
+bool runs(const Visit& visit, const GoldShopDB& sale) {
+  const int now = visit.world.now();
+  return sale.StartTime <= now && now <= sale.EndTime;
+}
+
+Ref<IntInt> boughtOf(Player& player, int index) {
+  for (const auto& pair : player.GoldShopItemList) {
+    if (pair && pair->iVal1 == index) return pair;
+  }
+  return nullptr;
+}
+
+/// Checks the sale, the slot, the number against the stock left and the gold, then takes the gold,
+/// gives the pieces and counts them.
+void buy(Visit& visit, const request::BuyGoldShopItem& asked) {
+  const auto sale = visit.character->timedShops.goldShop;
+  Player& player = visit.player();
+  if (!sale || !runs(visit, *sale)) return asked.reply(refused);
+  const auto& slots = sale->Items;
+  const auto slot = asked.index >= 0 && asked.index < std::ssize(slots)
+                        ? slots[static_cast<std::size_t>(asked.index)]
+                        : nullptr;
+  if (!slot || slot->ItemId != asked.itemId) return asked.reply(refused);
+  auto bought = boughtOf(player, asked.index);
+  const std::int64_t left =
+      std::int64_t{slot->ItemNum.value()} - (bought ? bought->iVal2.value() : 0);
+  const std::int64_t pieces = asked.itemNum;
+  const std::int64_t cost = pieces * slot->ItemPrice.value();
+  if (pieces < 1 || pieces > left || slot->ItemPrice < 0 || player.Gold < cost)
+    return asked.reply(refused);
+  visit.addGold(static_cast<int>(-cost));
+  visit.addItem(slot->ItemId, static_cast<int>(pieces));
+  if (!bought) {
+    bought = make<IntInt>();
+    bought->iVal1 = asked.index;
+    bought->iVal2 = 0;
+    player.GoldShopItemList.push_back(bought);
+  }
+  bought->iVal2 = bought->iVal2 + static_cast<int>(pieces);
+  asked.reply(0);
+}
+
+/// `goldshop.start SECONDS ITEM STOCK PRICE [ITEM STOCK PRICE ...]`: opens the gold shop of the
+/// player who entered last from now for so long, with a slot for each item, and tells it.
+void start(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() < 4 || arguments.size() % 3 != 1)
+    throw Error("it takes the seconds, then an item, its stock and its price for each slot");
+  const int seconds = integerArgument(arguments, 0);
+  if (seconds <= 0) throw Error("the sale must last a while");
+  Visit& visit = enteredLast(server);
+  const auto sale = make<GoldShopDB>();
+  sale->StartTime = visit.world.now();
+  sale->EndTime = visit.world.now() + seconds;
+  for (std::size_t i = 1; i < arguments.size(); i += 3) {
+    const auto slot = make<GoldShopItemDB>();
+    slot->ItemId = integerArgument(arguments, i);
+    slot->ItemNum = integerArgument(arguments, i + 1);
+    slot->ItemPrice = integerArgument(arguments, i + 2);
+    sale->Items.push_back(slot);
+  }
+  visit.character->timedShops.goldShop = sale;
+  visit.player().GoldShopItemList.clear();
+  visit.push().ClearGoldShopItemList();
+  visit.push().UpdateGoldShopInfo(sale);
+}
+
+/// `goldshop.end`: ends the sale and forgets the purchases, told at once.
+void end(GameServer& server) {
+  Visit& visit = enteredLast(server);
+  visit.character->timedShops.goldShop = nullptr;
+  visit.player().GoldShopItemList.clear();
+  visit.push().ClearGoldShopItemList();
+}
+
+}  // namespace
+
+void enterTimedShops(Visit& visit) {
+  const TimedShops& shops = visit.character->timedShops;
+  if (shops.goldShop) visit.push().UpdateGoldShopInfo(shops.goldShop);
+  if (shops.discountShop) visit.push().UpdateDiscountShopInfo(shops.discountShop);
+  if (shops.blackMarket && shops.blackMarket->Time > visit.world.now())
+    visit.push().UpdateBlackMarket(shops.blackMarket);
+}
+
+void serveGoldShop(Visit& visit) {
+  visit.on<request::BuyGoldShopItem>(buy);
+}
+
+void controlGoldShop(GameServer& server) {
+  server.controls.add("goldshop.start", "SECONDS ITEM STOCK PRICE...",
+                      "opens the gold shop of the player who entered last",
+                      [&server](const Controls::Arguments& a) { start(server, a); });
+  server.controls.add("goldshop.end", "", "ends the gold shop of the player who entered last",
+                      [&server](const Controls::Arguments&) { end(server); });
+}
+
+}  // namespace pelor::sandbox
