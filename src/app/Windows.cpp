@@ -16,6 +16,8 @@
 #include "ui/collection/CollectionLayer.h"
 #include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/debug/DebugLayer.h"
+#include "ui/discountshop/DiscountShopLayer.h"
+#include "ui/discountshop/DiscountShopListLayer.h"
 #include "ui/equip/EquipLayer.h"
 #include "ui/expedition/BurningExpEnterLayer.h"
 #include "ui/expedition/BurningExpeditionLayer.h"
@@ -24,6 +26,7 @@
 #include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
+#include "ui/goldshop/GlodShopLayer.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/GuildListLayer.h"
 #include "ui/guild/GuildMercenaryLayer.h"
@@ -121,6 +124,9 @@ void provideWindows() {
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);
   provide<ui::life::LifeShopLayer>(WindowIds::WINDOW_SHOP_LIFE);
   provide<ui::market::BlackMarketLayer>(WindowIds::WINDOW_MARKET_LAYER);
+  provide<ui::discountshop::DiscountShopListLayer>(WindowIds::WINDOW_SHOP_DISCOUNTLIST);
+  provide<ui::discountshop::DiscountShopLayer>(WindowIds::WINDOW_SHOP_DISCOUNT);
+  provide<ui::goldshop::GlodShopLayer>(WindowIds::WINDOW_GLODSHOP);
   provide<ui::life::LifeGameble>(WindowIds::WINDOW_LIFEGAMEBLE);
   provide<ui::expedition::BurningExpeditionLayer>(WindowIds::WINDOW_BURNINGEXPEDITION);
   provide<ui::expedition::TimeRiftLayer>(WindowIds::WINDOW_TIMERIFT);

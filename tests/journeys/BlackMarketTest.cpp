@@ -187,7 +187,7 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   tap(Ref<DisplayObject>(shown<ui::market::BlackMarketLayer>()->okButton()));
   waitUntil([&] { return card(2) != nullptr; });
   wait(0.5);
-  EXPECT_TRUE(std::ranges::count(textsWithin(card(2)), "Exchanged") == 1);
+  EXPECT_TRUE(std::ranges::count(textsWithin(card(2)), "Bought") == 1);
   EXPECT_TRUE(closeButtonShown());
   // Brannoc, the band's first hero, came again as five of his soul stones.
   EXPECT_EQ(Global::bagMgr()->getItemCountById(soulOfBrannoc), 5);
@@ -198,7 +198,7 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   tap(Ref<DisplayObject>(countdownButton()));
   waitUntil([&] { return card(2) != nullptr; });
   wait(0.5);
-  EXPECT_TRUE(std::ranges::count(textsWithin(card(2)), "Exchanged") == 1);
+  EXPECT_TRUE(std::ranges::count(textsWithin(card(2)), "Bought") == 1);
   EXPECT_TRUE(shows("The market packs up in "));
 }
 

@@ -17,6 +17,7 @@
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/DailyQuestDB.h"
+#include "game/records/GoldShopDB.h"
 #include "game/records/GuildRechargeDB.h"
 #include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
@@ -94,6 +95,17 @@ Value WindowWalk::argumentFor(int id) {
       if (const auto elder = SheetNPCData::findByPK(questButtonNpc)) return elder;
       throw Error("no townsperson for the quest talk");
     }
+    // The hall's button opens the gold shop while a sale runs, and the shop closes at its end.
+    case WindowIds::WINDOW_GLODSHOP: {
+      auto sale = make<GoldShopDB>();
+      sale->StartTime = static_cast<int>(Common::nowSeconds());
+      sale->EndTime = sale->StartTime + 3600;
+      Global::dataMgr()->glodShopInfo = sale;
+      return {};
+    }
+    // The discount shop's hub opens a tier by its rate.
+    case WindowIds::WINDOW_SHOP_DISCOUNT:
+      return 85;
     // The hall's chat button opens the world's tab.
     case WindowIds::WINDOW_CHAT:
       return 0;

@@ -163,7 +163,7 @@ TEST_F(BlackMarket, AnExchangeIsSentOnceThenRevealsItsRewardsAndMarksTheOfferBou
   EXPECT_TRUE(closeButtonShown());
   EXPECT_FALSE(window()->isRevealing());
   EXPECT_TRUE(findAll<FlyIcon>(frame).empty());
-  EXPECT_TRUE(holds(card(2), "Exchanged"));
+  EXPECT_TRUE(holds(card(2), "Bought"));
   tap(card(2)->button());
   EXPECT_TRUE(shows("You have already made this exchange."));
   EXPECT_EQ(window()->pageKind(), BlackMarketLayer::listPage);

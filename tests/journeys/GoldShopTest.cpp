@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/protocol/Requests.h"
+#include "ui/goldshop/GlodShopLayer.h"
+#include "ui/goldshop/GoldShopCell.h"
+#include "ui/goldshop/GoldShopGood.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::goldshop::GlodShopLayer;
+using ui::goldshop::GoldBuyContent;
+using ui::goldshop::GoldShopCell;
+
+class GoldShop : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+  int heard() const { return sandbox.game->visit().heard<server::request::BuyGoldShopItem>(); }
+  Ref<GoldShopCell> cell() const {
+    const auto cells = findAll<GoldShopCell>(stage.get());
+    return cells.empty() ? nullptr : cells.front();
+  }
+  /// Opens the slot's pop-up and waits for its chooser.
+  void openSlot() {
+    tap(Ref<DisplayObject>(cell()));
+    waitUntil([&] {
+      const auto popUp = shown<GoldBuyContent>();
+      return popUp && popUp->chooser();
+    });
+    wait(0.3);
+  }
+  void buy(int count) {
+    shown<GoldBuyContent>()->chooser()->setCurrent(count);
+    tap(Ref<DisplayObject>(shown<GoldBuyContent>()->buyButton()));
+    wait(0.5);
+  }
+  void setGold(int gold) {
+    sandbox.game->visit().addGold(gold - sandbox.game->visit().player().Gold.value());
+    wait(0.5);
+  }
+};
+
+TEST_F(GoldShop, TheHallLeadsToTheSaleWhosePiecesAreBoughtUpToTheStock) {
+  enterAsNewcomer();
+  sandbox.game->act("goldshop.start", {"3600", "22", "5", "30"});
+  wait(1);
+  tapPicture("hall/904");
+  waitUntil([&] { return cell() != nullptr; });
+  wait(0.5);
+
+  // Four pieces cost 120 gold; none is asked for with 119, nor for a number below 1.
+  setGold(119);
+  openSlot();
+  buy(4);
+  EXPECT_TRUE(shows("Gold: you do not have enough."));
+  buy(0);
+  EXPECT_EQ(heard(), 0);
+
+  setGold(1000);
+  buy(3);
+  waitUntil([&] { return shown<GoldBuyContent>() == nullptr; });
+  EXPECT_EQ(heard(), 1);
+  EXPECT_EQ(cell()->goods()->maxCount(), 2);
+  EXPECT_FALSE(cell()->showsSold());
+  waitUntil([&] { return player()->Gold == 910; });
+
+  openSlot();
+  buy(2);
+  waitUntil([&] { return shown<GoldBuyContent>() == nullptr; });
+  wait(0.5);
+  EXPECT_TRUE(cell()->showsSold());
+  tap(Ref<DisplayObject>(cell()));
+  waitFor("Sold out.");
+  EXPECT_EQ(heard(), 2);
+}
+
+}  // namespace
+}  // namespace pelor::test

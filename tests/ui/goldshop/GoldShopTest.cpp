@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "game/data/GameEvent.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/DataManager.h"
+#include "game/records/GoldShopDB.h"
+#include "game/records/GoldShopItemDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "tests/support/model/EventLog.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/goldshop/GlodShopLayer.h"
+#include "ui/goldshop/GoldMarketState.h"
+#include "ui/goldshop/GoldShopCell.h"
+#include "ui/goldshop/GoldShopGood.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using ui::goldshop::GlodShopLayer;
+using ui::goldshop::GoldBuyContent;
+using ui::goldshop::GoldMarketState;
+using ui::goldshop::GoldShopCell;
+using ui::goldshop::GoldShopGood;
+
+constexpr int elixir = 22;
+
+class GoldShop : public testing::Test, public TestUi {
+ protected:
+  GoldShop() { WindowTable::provide<GlodShopLayer>(WindowIds::WINDOW_GLODSHOP); }
+
+  void startSale(int stock, int price, int seconds = 3600) {
+    auto sale = make<GoldShopDB>();
+    sale->StartTime = now() - 10;
+    sale->EndTime = now() + seconds;
+    for (int slot = 0; slot < 2; ++slot) {
+      auto item = make<GoldShopItemDB>();
+      item->ItemId = elixir;
+      item->ItemNum = stock;
+      item->ItemPrice = price;
+      sale->Items.push_back(item);
+    }
+    server.push().UpdateGoldShopInfo(sale);
+  }
+  static Ref<IntInt> bought(int slot, int count) {
+    auto made = make<IntInt>();
+    made->iVal1 = slot;
+    made->iVal2 = count;
+    return made;
+  }
+  Ref<GoldShopCell> cell(int index) const {
+    for (const auto& cell : findAll<GoldShopCell>(frame)) {
+      if (cell->index() == index) return cell;
+    }
+    return nullptr;
+  }
+  Ref<GoldBuyContent> openSlot(int index) {
+    tap(cell(index));
+    advance(1);
+    return findAll<GoldBuyContent>(stage.get()).at(0);
+  }
+};
+
+TEST_F(GoldShop, TheStockLeftCountsThePurchasesAndSoldOutIsAtOrBelowNone) {
+  auto ann = newPlayer();
+  ann->GoldShopItemList = {bought(0, 2), bought(1, 9)};
+  enter(ann);
+  startSale(5, 30);
+  GoldShopGood goods;
+  goods.updateItemInfo(data()->glodShopInfo->Items[0], 0);
+  EXPECT_EQ(goods.maxCount(), 3);
+  EXPECT_EQ(goods.item()->Num, 3);
+  EXPECT_FALSE(goods.isSold());
+  // More bought than the stock, as a lowered stock leaves it: sold out.
+  goods.updateItemInfo(data()->glodShopInfo->Items[1], 1);
+  EXPECT_EQ(goods.maxCount(), -4);
+  EXPECT_TRUE(goods.isSold());
+  GoldShopGood::buyGood(1, 0);
+  GoldShopGood::buyGood(4, 2);
+  EXPECT_EQ(player()->GoldShopItemList.size(), 3u);
+  EXPECT_EQ(player()->GoldShopItemList[2]->iVal1, 4);
+  EXPECT_EQ(player()->GoldShopItemList[2]->iVal2, 2);
+}
+
+TEST_F(GoldShop, AnEndedSaleReadsClosedAndItsWindowClosesAndTellsTheHall) {
+  enter();
+  GoldMarketState state;
+  EXPECT_TRUE(state.shopClose());
+  EXPECT_TRUE(data()->glodShopInfo);
+  startSale(5, 30, 60);
+  EXPECT_FALSE(state.shopClose());
+  windows()->open(WindowIds::WINDOW_GLODSHOP);
+  settle();
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_GLODSHOP));
+  EventLog announced(data(), {GameEvent::UPDATE_GLODSHOPINFO});
+  advance(62);
+  EXPECT_FALSE(windows()->windowIsOpen(WindowIds::WINDOW_GLODSHOP));
+  EXPECT_THAT(announced.take(), ElementsAre("update_GlodShopInfo"));
+  EXPECT_TRUE(state.shopClose());
+  EXPECT_EQ(data()->glodShopInfo->StartTime, 0);
+  EXPECT_EQ(data()->glodShopInfo->EndTime, 0);
+}
+
+TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
+  auto ann = newPlayer();
+  ann->Gold = 89;
+  ann->GoldShopItemList = {bought(0, 2)};
+  enter(ann);
+  startSale(5, 30);
+  windows()->open(WindowIds::WINDOW_GLODSHOP);
+  settle();
+  auto popUp = openSlot(0);
+  EXPECT_EQ(popUp->chooser()->max(), 3);
+  for (const int count : {0, -3, 4}) {
+    popUp->chooser()->setCurrent(count);
+    tap(popUp->buyButton());
+  }
+  popUp->chooser()->setCurrent(3);
+  tap(popUp->buyButton());
+  EXPECT_TRUE(shows("Gold: you do not have enough."));
+  EXPECT_THAT(server.requests(), Not(Contains("BuyGoldShopItem")));
+
+  player()->Gold = 90;
+  tap(popUp->buyButton());
+  tap(popUp->buyButton());
+  auto sent = server.take<request::BuyGoldShopItem>();
+  EXPECT_EQ(sent.index, 0);
+  EXPECT_EQ(sent.itemNum, 3);
+  EXPECT_THAT(server.requests(), Not(Contains("BuyGoldShopItem")));
+  sent.reply(0);
+  settle();
+  EXPECT_TRUE(findAll<GoldBuyContent>(stage.get()).empty());
+  EXPECT_EQ(player()->GoldShopItemList[0]->iVal2, 5);
+  EXPECT_TRUE(cell(0)->showsSold());
+  EXPECT_FALSE(cell(1)->showsSold());
+  tap(cell(0));
+  EXPECT_TRUE(shows("Sold out."));
+}
+
+}  // namespace
+}  // namespace pelor::test
