@@ -429,5 +429,33 @@ BENCHMARK_CAPTURE(openWindow, weekGift, WindowIds::WINDOW_MONTH_GIFT_LAYER, "Rec
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The timed shops, opened for the player once in.
+const Setting timedShops{.afterEntry = [](Journey& journey) {
+  journey.sandbox.game->act("discount.start", {"10", "85", "1", "50", "3"});
+  journey.sandbox.game->act("goldshop.start", {"86400", "22", "5", "30", "23", "3", "80"});
+  journey.sandbox.game->act("market.open", {"86400", "101"});
+  journey.wait(1);
+}};
+BENCHMARK_CAPTURE(openWindow, blackMarket, WindowIds::WINDOW_MARKET_LAYER, "Costs", 8,
+                  WindowWalk::argumentFor, timedShops)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, discountHub, WindowIds::WINDOW_SHOP_DISCOUNTLIST, "Days recharged", 8,
+                  WindowWalk::argumentFor, timedShops)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, discountTier, WindowIds::WINDOW_SHOP_DISCOUNT, "Elixir", 8,
+                  WindowWalk::argumentFor, timedShops)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, goldShop, WindowIds::WINDOW_GLODSHOP, "Elixir", 8,
+                  WindowWalk::argumentFor, timedShops)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pelor::test

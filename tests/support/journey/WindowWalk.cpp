@@ -97,10 +97,12 @@ Value WindowWalk::argumentFor(int id) {
     }
     // The hall's button opens the gold shop while a sale runs, and the shop closes at its end.
     case WindowIds::WINDOW_GLODSHOP: {
-      auto sale = make<GoldShopDB>();
-      sale->StartTime = static_cast<int>(Common::nowSeconds());
-      sale->EndTime = sale->StartTime + 3600;
-      Global::dataMgr()->glodShopInfo = sale;
+      auto& sale = Global::dataMgr()->glodShopInfo;
+      const int now = static_cast<int>(Common::nowSeconds());
+      if (sale && sale->EndTime > now) return {};
+      sale = make<GoldShopDB>();
+      sale->StartTime = now;
+      sale->EndTime = now + 3600;
       return {};
     }
     // The discount shop's hub opens a tier by its rate.

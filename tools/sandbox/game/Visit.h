@@ -217,9 +217,9 @@ void controlMount(GameServer& server);
 void controlShops(GameServer& server);
 void controlNewbieBook(GameServer& server);
 void controlInvest(GameServer& server);
-/// "market.afterwin".
+/// "market.afterwin", "market.open".
 void controlBlackMarket(GameServer& server);
-/// "discount.start", "discount.clear".
+/// "discount.start", "discount.days", "discount.clear".
 void controlDiscountShop(GameServer& server);
 /// "goldshop.start", "goldshop.end".
 void controlGoldShop(GameServer& server);

@@ -87,6 +87,17 @@ void readyMarket(GameServer& server, const Controls::Arguments& arguments) {
   shops.marketSeconds = seconds;
 }
 
+/// `market.open SECONDS HERO`: opens the black market of the player who entered last now, for so
+/// long, paid in soul stones of the hero, and tells it.
+void openMarket(GameServer& server, const Controls::Arguments& arguments) {
+  readyMarket(server, arguments);
+  Visit& visit = enteredLast(server);
+  TimedShops& shops = visit.character->timedShops;
+  shops.blackMarket = std::exchange(shops.marketAfterWin, nullptr);
+  shops.blackMarket->Time = visit.world.now() + shops.marketSeconds;
+  visit.push().UpdateBlackMarket(shops.blackMarket);
+}
+
 }  // namespace
 
 void openMarketAfterWin(Visit& visit) {
@@ -106,6 +117,9 @@ void controlBlackMarket(GameServer& server) {
                       "opens the black market after the next won fight of the player who entered "
                       "last",
                       [&server](const Controls::Arguments& a) { readyMarket(server, a); });
+  server.controls.add("market.open", "SECONDS HERO",
+                      "opens the black market of the player who entered last now",
+                      [&server](const Controls::Arguments& a) { openMarket(server, a); });
 }
 
 }  // namespace pelor::sandbox
