@@ -30,10 +30,6 @@ namespace {
 /// How often a held level-up tip looks whether it may show.
 constexpr double levelUpRetrySeconds = 0.25;
 
-void noScreenFor(std::string_view notice) {
-  trace("There is no screen for {}", notice);
-}
-
 /// Puts up or takes down a label that blocks all touches. `current` is the one that is up.
 void setWaitLabel(Weak<DisplayObject>& current, bool shown) {
   PopUpManager::removePopUp(current.lock());

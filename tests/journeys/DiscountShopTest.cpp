@@ -120,7 +120,7 @@ TEST_F(DiscountShop, ATierUnlockedByARechargeDaySellsItsOffersAtItsRate) {
   EXPECT_EQ(player()->Gold, 330);
   EXPECT_TRUE(firstCell()->showsSold());
   tap(Ref<DisplayObject>(firstCell()));
-  waitFor("Sold out.");
+  waitFor("Already bought.");
 
   // Back on the hub, the tier that needs three days sells nothing yet.
   closeWindow();

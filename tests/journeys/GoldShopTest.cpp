@@ -79,7 +79,7 @@ TEST_F(GoldShop, TheHallLeadsToTheSaleWhosePiecesAreBoughtUpToTheStock) {
   wait(0.5);
   EXPECT_TRUE(cell()->showsSold());
   tap(Ref<DisplayObject>(cell()));
-  waitFor("Sold out.");
+  waitFor("Already bought.");
   EXPECT_EQ(heard(), 2);
 }
 

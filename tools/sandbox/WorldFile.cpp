@@ -93,7 +93,6 @@ void fields(auto& io, Like<Character> auto& character) {
 }
 void fields(auto& io, Like<TimedShops> auto& shops) {
   io(shops.blackMarket, shops.discountShop, shops.goldShop);
-
 }
 void fields(auto& io, Like<MineField> auto& mines) {
   io(mines.mines, mines.log, mines.day, mines.playerDays, mines.wakes);

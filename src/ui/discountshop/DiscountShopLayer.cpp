@@ -8,6 +8,7 @@
 #include "ui/discountshop/DiscountShopCell.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/shops/SoldPane.h"
 
 namespace pelor::ui::discountshop {
 
@@ -26,6 +27,7 @@ void DiscountShopLayer::initialize() {
   grid_ = add<ShopGrid>({.x = 20, .y = 65});
   grid_->list()->setArg(Value(tier));
   grid_->setGoods<DiscountShopCell>(tier ? tier->Items : RecordList<GoldShopItemDB>{});
+  offerJunkSale();
 }
 
 void DiscountShopLayer::onDispose() {

@@ -13,6 +13,7 @@
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/shops/SoldPane.h"
 
 namespace pelor::ui::goldshop {
 
@@ -32,6 +33,7 @@ void GlodShopLayer::initialize() {
   grid_ = add<ShopGrid>({.x = 20, .y = 65});
   grid_->list()->setArg(Value(state_));
   grid_->setGoods<GoldShopCell>(state_->info()->Items);
+  offerJunkSale();
   if (state_->shopClose()) {
     // Over already: gone at the first frame.
     juggler().delayCall({this, &GlodShopLayer::onEnded}, 0);

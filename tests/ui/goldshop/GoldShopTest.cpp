@@ -142,7 +142,7 @@ TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
   EXPECT_TRUE(cell(0)->showsSold());
   EXPECT_FALSE(cell(1)->showsSold());
   tap(cell(0));
-  EXPECT_TRUE(shows("Sold out."));
+  EXPECT_TRUE(shows("Already bought."));
 }
 
 }  // namespace
