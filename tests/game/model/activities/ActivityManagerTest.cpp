@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/data/Config.h"
 #include "game/data/GameEvent.h"
