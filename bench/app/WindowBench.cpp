@@ -186,6 +186,10 @@ BENCHMARK_CAPTURE(openWindow, mail, WindowIds::HALLWINDOW_MAIL_LAYER, "Mail")
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, achievements, WindowIds::WINDOW_ACHIEVEMENT_LAYER, "A Growing Band")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, signIn, WindowIds::WINDOW_LOGINREWARD_LAYER, "Monthly")
     ->Iterations(30)
     ->UseManualTime()

@@ -5,6 +5,7 @@
 #include "ui/accounts/AccountsLayer.h"
 #include "ui/accounts/BugLayer.h"
 #include "ui/accounts/GiftBagLayer.h"
+#include "ui/achievement/AchievementLayer.h"
 #include "ui/activitygroup/WonderfulActivityLayer.h"
 #include "ui/bag/BagLayer.h"
 #include "ui/canyon/CanyonLayer.h"
@@ -119,6 +120,7 @@ void provideWindows() {
   provide<ui::mail::MailLayer>(WindowIds::HALLWINDOW_MAIL_LAYER);
   provide<ui::shop::ShopsLayer>(WindowIds::WINDOW_SHOPS);
   provide<ui::shop::ShopListLayer>(WindowIds::WINDOW_SHOPLIST);
+  provide<ui::achievement::AchievementLayer>(WindowIds::WINDOW_ACHIEVEMENT_LAYER);
   provide<ui::canyon::CanyonLayer>(WindowIds::WINDOW_CANYON);
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);

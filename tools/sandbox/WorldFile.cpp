@@ -43,8 +43,9 @@ auto& asBase(T& derived) {
 // What each struct keeps, in the order of the file, for writing and reading alike. A field that a
 // struct gains goes into its line here, and `worldFileVersion` goes up; the sizes below remind of
 // that. What is left out: `Character::fight`, the day's `Character::deeds`, which a new start
-// begins afresh, the test hooks and the homecoming of `Character`, the hero that a test features in
-// `SignIns`, and `World`'s settings of a start.
+// begins afresh, the test hooks, the homecoming and the achievements of `Character` (a new start
+// counts them again), the hero that a test features in `SignIns`, and `World`'s settings of a
+// start.
 
 void fields(auto& io, Like<DayCounters> auto& days) {
   io(days.eliteLevels, days.challenges, days.day);
@@ -147,7 +148,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1240, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1296, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");

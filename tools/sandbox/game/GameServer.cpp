@@ -80,14 +80,14 @@ class Connection : public Object {
 GameServer::GameServer(const Passport& passport, int port)
     : passport_(passport), wantedPort_(port) {
   for (const auto control :
-       {controlClock,       controlMail,         controlMines,      controlArena,
-        controlKingWar,     controlKingWarShop,  controlGuildRace,  controlHeroes,
-        controlMount,       controlCanyon,       controlTower,      controlRuns,
-        controlLife,        controlTalents,      controlBag,        controlChallenges,
-        controlGuild,       controlGuildDungeon, controlSpanRank,   controlDeeds,
-        controlActivities,  controlSignIn,       controlWelfare,    controlEvents,
-        controlRecharge,    controlShops,        controlNewbieBook, controlInvest,
-        controlBlackMarket, controlDiscountShop, controlGoldShop})
+       {controlClock,      controlMail,        controlAchievements, controlMines,
+        controlArena,      controlKingWar,     controlKingWarShop,  controlGuildRace,
+        controlHeroes,     controlMount,       controlCanyon,       controlTower,
+        controlRuns,       controlLife,        controlTalents,      controlBag,
+        controlChallenges, controlGuild,       controlGuildDungeon, controlSpanRank,
+        controlDeeds,      controlActivities,  controlSignIn,       controlWelfare,
+        controlEvents,     controlRecharge,    controlShops,        controlNewbieBook,
+        controlInvest,     controlBlackMarket, controlDiscountShop, controlGoldShop})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -162,14 +162,14 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession,      servePlayer,      serveDebug,      serveTown,      serveChat,
-        serveQuests,       serveCombat,      serveGamble,     serveRecharge,  serveGuide,
-        serveItems,        serveBag,         serveCompose,    serveMount,     serveTalents,
-        serveMail,         serveSignIn,      serveKingWar,    serveGuildRace, serveHeroes,
-        serveLife,         serveRoleTalents, serveFates,      serveGuild,     serveGuildServices,
-        serveSpanRank,     serveDailyQuests, serveActivities, serveWelfare,   serveEvents,
-        serveShops,        serveCodes,       serveNewbieBook, serveInvest,    serveBlackMarket,
-        serveDiscountShop, serveGoldShop})
+       {serveSession,      servePlayer,      serveDebug,       serveTown,      serveChat,
+        serveQuests,       serveCombat,      serveGamble,      serveRecharge,  serveGuide,
+        serveItems,        serveBag,         serveCompose,     serveMount,     serveTalents,
+        serveMail,         serveSignIn,      serveKingWar,     serveGuildRace, serveHeroes,
+        serveLife,         serveRoleTalents, serveFates,       serveGuild,     serveGuildServices,
+        serveSpanRank,     serveDailyQuests, serveActivities,  serveWelfare,   serveEvents,
+        serveShops,        serveCodes,       serveNewbieBook,  serveInvest,    serveBlackMarket,
+        serveDiscountShop, serveGoldShop,    serveAchievements})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -139,6 +139,10 @@ void serveCanyon(Visit& visit);
 /// Turns items into talent stones.
 void serveTalents(Visit& visit);
 void serveMail(Visit& visit);
+/// The claims of achievements, their point boxes and ranking, and the designations worn.
+void serveAchievements(Visit& visit);
+/// Opens the achievements at the first entry, and tells their progress and points at each.
+void enterAchievements(Visit& visit);
 /// Brings the first mails at the first entry, and tells the count of unread ones at each.
 void enterMail(Visit& visit);
 /// The 7-day login, the reward for time online, the monthly sign-in and the recharge sign-in.
@@ -193,6 +197,8 @@ bool claimServerQuest(Visit& visit, const request::GetDailyQuestReward& claim);
 void controlClock(GameServer& server);
 /// "mail.send".
 void controlMail(GameServer& server);
+/// "achievements.progress", "designations.grant".
+void controlAchievements(GameServer& server);
 /// "mines.steal", "mines.catch", "mines.revolt", "mines.take".
 void controlMines(GameServer& server);
 /// "arena.challenge".

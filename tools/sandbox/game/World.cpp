@@ -137,7 +137,10 @@ void makeVeteran(Character& character) {
   player.Level = 60;
   player.VipLevel = 6;
   player.MountLevel = 4;
+  // The veteran owns and wears the title of the arena.
+  player.Designations = {1};
   player.DesignationId = 1;
+  player.AchievementsPoint = 150;
   player.Money = 850'000;
   player.Gold = 12'000;
   player.SpellPoint = 20;

@@ -11,6 +11,7 @@
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Timetable.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Deeds.h"
@@ -47,6 +48,7 @@ struct Character : Object {
   Runs runs;
   Festival festival;
   Mailbox mail;
+  AchievementBook achievements;
   TimedRewards rewards;
   /// Today's counts of the daily quests and activities; not kept in the file.
   DailyDeeds deeds;

@@ -44,6 +44,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterGamble(visit);
   enterChat(visit);
   enterMail(visit);
+  enterAchievements(visit);
   enterSignIn(visit);
   enterDeeds(visit);
   enterArena(visit);

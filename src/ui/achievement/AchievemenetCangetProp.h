@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+
+namespace pelor::ui::achievement {
+
+/// The tooltip of the next two boxes: the points each needs and what each adds.
+class AchievemenetCangetProp : public ScaleDisplayObjectAnimatable {
+ public:
+  static constexpr double Width = 420;
+  static constexpr double Height = 293;
+
+  AchievemenetCangetProp() : ScaleDisplayObjectAnimatable(Width, Height) {}
+
+ protected:
+  void addToStageHandler() override;
+};
+
+}  // namespace pelor::ui::achievement

@@ -1,0 +1,174 @@
+#include "tools/sandbox/game/features/Achievements.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "engine/base/Error.h"
+#include "game/data/sheets/SheetAchievementData.h"
+#include "game/data/sheets/SheetAchievementPointData.h"
+#include "game/records/ActivityRankDB.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/IntInt.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int refused = 1;
+/// The points that a claimed achievement adds.
+constexpr int pointsPerClaim = 80;
+/// The progress of this trigger is a place, which must be `Arg1` or better.
+constexpr int placeTrigger = 14;
+constexpr std::array conditionalTriggers = {1, 2, 3, 4, 5, 8};
+
+/// How far the veteran has come with each achievement of the sample world.
+const std::map<int, int>& veteranProgress() {
+  static const std::map<int, int> progress = {{101, 5}, {102, 5}, {103, 4}, {201, 1}};
+  return progress;
+}
+
+bool isComplete(const SheetAchievementData& row, int progress) {
+  if (row.TriggerType == placeTrigger) return progress > 0 && progress <= row.Arg1;
+  const bool isConditional = std::ranges::count(conditionalTriggers, row.TriggerType) > 0;
+  return progress >= (isConditional ? row.Arg2 : row.Arg1);
+}
+
+RecordList<IntInt> pairsOf(const AchievementBook& book) {
+  RecordList<IntInt> pairs;
+  for (const auto& [id, progress] : book.progress) {
+    const auto pair = pairs.emplace_back(make<IntInt>());
+    pair->iVal1 = id;
+    pair->iVal2 = progress;
+  }
+  return pairs;
+}
+
+void raisePoints(Visit& visit, int points) {
+  Player& player = visit.player();
+  player.AchievementsPoint = player.AchievementsPoint + points;
+  visit.push().AchievementsPointUpdated(player.AchievementsPoint, 0);
+}
+
+void grantDesignation(Visit& visit, int id) {
+  auto& owned = visit.player().Designations;
+  if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
+  visit.push().UpdateDesignation(id);
+}
+
+void claim(Visit& visit, const request::GetAchievementTaskReward& claiming) {
+  auto& progress = visit.character->achievements.progress;
+  const auto found = progress.find(claiming.id);
+  const auto row = SheetAchievementData::findByPK(claiming.id);
+  if (found == progress.end() || !row || !isComplete(*row, found->second)) {
+    return claiming.reply(refused);
+  }
+  progress.erase(found);
+  visit.giveReward(row->RewardId);
+  if (row->DesignationId > 0) grantDesignation(visit, row->DesignationId);
+  raisePoints(visit, pointsPerClaim);
+  claiming.reply(0);
+}
+
+void openBox(Visit& visit, const request::OpenAchievementBox& opening) {
+  Player& player = visit.player();
+  const auto box = SheetAchievementPointData::findByPK(opening.id);
+  if (opening.id != player.AchievementsBoxId + 1 || !box ||
+      player.AchievementsPoint < box->RequieNum) {
+    return opening.reply(refused);
+  }
+  player.AchievementsBoxId = opening.id;
+  opening.reply(0);
+}
+
+/// The townsfolk of the player's server and the player, most points first.
+void rank(Visit& visit, const request::RequestAchievementRank& asking) {
+  RecordList<ActivityRankDB> lines;
+  for (const auto& folk : cityPlayers(visit.serverId)) {
+    const auto line = lines.emplace_back(make<ActivityRankDB>());
+    line->Id = folk->Id;
+    line->Name = folk->Name;
+    line->Level = folk->Level;
+    line->RoleId = folk->RoleId;
+    line->score = 40 + folk->Level * 9 % 320;
+  }
+  const Player& player = visit.player();
+  const auto own = lines.emplace_back(make<ActivityRankDB>());
+  own->Id = player.entityId;
+  own->Name = player.Name;
+  own->Level = player.Level;
+  own->RoleId = player.Sex;
+  own->score = player.AchievementsPoint;
+  std::ranges::stable_sort(lines, std::greater{},
+                           [](const Ref<ActivityRankDB>& line) { return line->score.value(); });
+  asking.reply(0, lines);
+}
+
+void changeDesignation(Visit& visit, const request::ChangeDesignationId& change) {
+  Player& player = visit.player();
+  const auto& owned = player.Designations;
+  if (change.id != 0 && std::ranges::find(owned, change.id) == owned.end()) {
+    return change.reply(refused);
+  }
+  player.DesignationId = change.id;
+  change.reply(0);
+}
+
+/// `achievements.progress ID VALUE`, for the player who entered last: the server counts that far.
+void setProgress(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 2) throw Error("it takes an achievement and its progress");
+  const auto visits = server.visits();
+  if (visits.empty()) throw Error("no player has entered");
+  Visit& visit = *visits.back();
+  const int id = integerArgument(arguments, 0);
+  const int value = integerArgument(arguments, 1);
+  auto& progress = visit.character->achievements.progress;
+  if (!progress.contains(id)) throw Error("achievement {} is not open", id);
+  progress[id] = value;
+  visit.push().UpdateSingleAchievements(id, value);
+}
+
+/// `designations.grant ID`: the player who entered last now owns designation ID.
+void grant(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 1) throw Error("it takes a designation");
+  const auto visits = server.visits();
+  if (visits.empty()) throw Error("no player has entered");
+  grantDesignation(*visits.back(), integerArgument(arguments, 0));
+}
+
+}  // namespace
+
+void enterAchievements(Visit& visit) {
+  AchievementBook& book = visit.character->achievements;
+  if (!std::exchange(book.started, true)) {
+    const bool isVeteran = visit.serverId == World::veteranServer;
+    for (const auto row : SheetAchievementData::getDatas()) {
+      const auto known = veteranProgress().find(row->ID);
+      book.progress[row->ID] = isVeteran && known != veteranProgress().end() ? known->second : 0;
+    }
+  }
+  visit.push().UpdateAchievements(pairsOf(book));
+  visit.push().AchievementsPointUpdated(visit.player().AchievementsPoint, 0);
+}
+
+void serveAchievements(Visit& visit) {
+  visit.on<request::GetAchievementTaskReward>(claim);
+  visit.on<request::OpenAchievementBox>(openBox);
+  visit.on<request::RequestAchievementRank>(rank);
+  visit.on<request::ChangeDesignationId>(changeDesignation);
+}
+
+void controlAchievements(GameServer& server) {
+  server.controls.add(
+      "achievements.progress", "ID VALUE",
+      "the server counts an open achievement of the player who entered last that far",
+      [&server](const Controls::Arguments& arguments) { setProgress(server, arguments); });
+  server.controls.add(
+      "designations.grant", "ID", "the player who entered last owns that designation from now on",
+      [&server](const Controls::Arguments& arguments) { grant(server, arguments); });
+}
+
+}  // namespace pelor::sandbox
