@@ -190,6 +190,10 @@ BENCHMARK_CAPTURE(openWindow, achievements, WindowIds::WINDOW_ACHIEVEMENT_LAYER,
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, designations, WindowIds::WINDOW_DESIGNATION_LAYER, "Hero of the Vale")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, signIn, WindowIds::WINDOW_LOGINREWARD_LAYER, "Monthly")
     ->Iterations(30)
     ->UseManualTime()

@@ -17,6 +17,7 @@
 #include "ui/collection/CollectionLayer.h"
 #include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/debug/DebugLayer.h"
+#include "ui/designation/DesignationLayer.h"
 #include "ui/discountshop/DiscountShopLayer.h"
 #include "ui/discountshop/DiscountShopListLayer.h"
 #include "ui/equip/EquipLayer.h"
@@ -121,6 +122,7 @@ void provideWindows() {
   provide<ui::shop::ShopsLayer>(WindowIds::WINDOW_SHOPS);
   provide<ui::shop::ShopListLayer>(WindowIds::WINDOW_SHOPLIST);
   provide<ui::achievement::AchievementLayer>(WindowIds::WINDOW_ACHIEVEMENT_LAYER);
+  provide<ui::designation::DesignationLayer>(WindowIds::WINDOW_DESIGNATION_LAYER);
   provide<ui::canyon::CanyonLayer>(WindowIds::WINDOW_CANYON);
   provide<ui::life::LifeLayer>(WindowIds::WINDOW_LIFE);
   provide<ui::life::LifeBagLayer>(WindowIds::WINDOW_LIFEBAG);
