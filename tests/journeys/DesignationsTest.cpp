@@ -11,6 +11,7 @@
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/lists/GameList.h"
 
 namespace pelor::test {
 namespace {

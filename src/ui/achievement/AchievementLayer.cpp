@@ -141,14 +141,19 @@ void AchievementLayer::onClaim(Event& event) {
   // The achievement is the one claimed whatever the rows show by the answer.
   claiming_.hold(Global::rpc()->GetAchievementTaskReward(achievement->sheet()->ID))
       .callback(this, [this, achievement](int result) {
-        if (result != 0) return;
-        const std::string title =
-            Common::setColorToString(achievement->sheet()->Title, AssetsPack::LABEL_YELLOW);
-        GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(), title),
-                            rewardsOf(*achievement));
-        Global::dataMgr()->removeAchievement(achievement);
-        refeashData();
+        GetAchievementTaskRewardCB(result, achievement);
       });
+}
+
+void AchievementLayer::GetAchievementTaskRewardCB(int result,
+                                                  const Ref<AchievementInfo>& achievement) {
+  if (result != 0) return;
+  const std::string title =
+      Common::setColorToString(achievement->sheet()->Title, AssetsPack::LABEL_YELLOW);
+  GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(), title),
+                      rewardsOf(*achievement));
+  Global::dataMgr()->removeAchievement(achievement);
+  refeashData();
 }
 
 void AchievementLayer::refeashAchievementPoint() {
@@ -172,24 +177,28 @@ void AchievementLayer::box_triggeredHandler() {
   if (opening_.isBusy()) return;
   const int boxId = box_->achievementPointID();
   opening_.hold(Global::rpc()->OpenAchievementBox(boxId)).callback(this, [this, boxId](int result) {
-    if (result != 0) return;
-    const auto player = Global::dataMgr()->player();
-    player->AchievementsBoxId = player->AchievementsBoxId + 1;
-    RecordList<IntInt> changes;
-    if (const auto box = SheetAchievementPointData::findByPK(boxId)) {
-      for (const auto prop : SheetAchievementPropData::findByID(box->PropGroupId)) {
-        const auto change = make<IntInt>();
-        change->iVal1 = prop->PropId;
-        change->iVal2 = prop->Value;
-        changes.push_back(change);
-      }
-    }
-    if (!changes.empty()) {
-      add<PropUpPane>({.x = width() / 2, .y = height() / 2, .touchable = false})->init(changes);
-    }
-    player->addPropByachievementBoxId(boxId);
-    refeashAchievementPoint();
+    OpenAchievementBoxCB(result, boxId);
   });
+}
+
+void AchievementLayer::OpenAchievementBoxCB(int result, int boxId) {
+  if (result != 0) return;
+  const auto player = Global::dataMgr()->player();
+  player->AchievementsBoxId = player->AchievementsBoxId + 1;
+  RecordList<IntInt> changes;
+  if (const auto box = SheetAchievementPointData::findByPK(boxId)) {
+    for (const auto prop : SheetAchievementPropData::findByID(box->PropGroupId)) {
+      const auto change = make<IntInt>();
+      change->iVal1 = prop->PropId;
+      change->iVal2 = prop->Value;
+      changes.push_back(change);
+    }
+  }
+  if (!changes.empty()) {
+    add<PropUpPane>({.x = width() / 2, .y = height() / 2, .touchable = false})->init(changes);
+  }
+  player->addPropByachievementBoxId(boxId);
+  refeashAchievementPoint();
 }
 
 void AchievementLayer::onDispose() {

@@ -49,7 +49,11 @@ class AchievementLayer : public GameWindows {
   void refeashData();
   void refeashAchievementPoint();
   void onClaim(Event& event);
+  /// Applies the answer to the achievement claimed.
+  void GetAchievementTaskRewardCB(int result, const Ref<AchievementInfo>& achievement);
   void box_triggeredHandler();
+  /// Applies the answer to the box asked for.
+  void OpenAchievementBoxCB(int result, int boxId);
 
   int selected_ = 0;
   Ref<GameList> list_;
