@@ -88,11 +88,11 @@ TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHandsOutTheTasks) {
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
 }
 
-TEST_F(Hall, AMerchantWhoseShopIsNotBuiltSaysSo) {
+TEST_F(Hall, AMerchantOpensHisShopOnceTheAvatarReachesHim) {
   enterTheTown();
   Global::sceneMgr()->MoveToNpc(12);
-  waitFor(Lang::ActionNotOpen());
   EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPS));
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPS); });
 }
 
 TEST_F(Hall, ThePortalsLeadToTheHarbourAndBackUnderTheMainPortal) {
