@@ -117,7 +117,7 @@ TEST_F(HeroList, SummonableHeroesLeadTheOwnedOnesAndTheRestFollowByProgress) {
   EXPECT_THAT(idsOf(window()->playerList()), ElementsAre(ysolt, dagna, maelis, tavi, brannoc));
   // Half of 30 for Orrun and Hesk, the lower id first; the rest with nothing held by id.
   EXPECT_THAT(idsOf(window()->notOwnedList()),
-              ElementsAre(orrun, hesk, skerry, 108, 109, 111, 112, 113, 114, 115));
+              ElementsAre(orrun, hesk, skerry, 39, 108, 109, 111, 112, 113, 114, 115));
   EXPECT_TRUE(cellOf(ysolt)->hasRedDot());
   EXPECT_FALSE(cellOf(orrun)->hasRedDot());
   EXPECT_TRUE(shows("15/30"));

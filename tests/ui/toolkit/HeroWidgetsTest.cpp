@@ -239,7 +239,7 @@ TEST_F(HeroProperties, EachPropertySplitsIntoItsOwnTheEquipmentsAndTheTalentsPar
   sheets.add(SheetAchievementPointData{.ID = 1, .PropGroupId = 1});
   sheets.add(SheetAchievementPropData{.ID = 1, .PropId = 5, .Value = 7});
   player()->addPropByachievementBoxId(1);
-  player()->DesignationId = 2;  // 400 health
+  player()->DesignationId = 2;  // 400 health and 12 armour
   player()->refeashDesignationProp();
 
   const auto pane = screen->add<PartnerPropPane>();
@@ -250,7 +250,7 @@ TEST_F(HeroProperties, EachPropertySplitsIntoItsOwnTheEquipmentsAndTheTalentsPar
   EXPECT_EQ(row("Strength"), "100");
   EXPECT_EQ(row("Health"), "507");
   EXPECT_EQ(row("Attack"), "50 +30 +20");
-  EXPECT_EQ(row("Armour"), "95 +5");
+  EXPECT_EQ(row("Armour"), "107 +5");
   // The equipment's part in green, then the talents' in cyan, at the markup's default size.
   const auto propRows = findAll<TitleLabel>(findAll<PropPane>(pane).at(0));
   ASSERT_EQ(propRows.size(), 20);
