@@ -17,10 +17,10 @@
 namespace pelor::test {
 namespace {
 
-/// Taps kept this far from the screen's edges and from a townsman's feet.
+/// Taps kept this far from the screen's edges; a stride goes about this far.
 constexpr double margin = 60;
-constexpr double clearOfFolk = 80;
 constexpr double stride = 300;
+constexpr double shortestStride = 100;
 
 Ref<ui::hall::HallScene> hallScene() {
   const auto director = Global::sceneMgr();
@@ -46,20 +46,21 @@ bool walkToNpc(ClientJourney& journey, int npcId) {
   // Above the feet, on the figure.
   const Point figure{static_cast<double>(npc->PosX), npc->PosY - 40.0};
   const auto layer = hall->unitLayer();
-  for (int step = 0; step < 10; ++step) {
+  for (int step = 0; step < 12; ++step) {
     const Point at = layer->localToGlobal(figure);
     if (at.x >= margin && at.x <= designArea().width - margin) break;
     const Point from = hall->playerRole()->moveMgr()->position();
+    const double end = from.x + std::clamp(figure.x - from.x, -stride, stride);
+    // The ground nearest the stride's end where a tap falls on no townsman, and never back.
     const double toward = figure.x < from.x ? -1 : 1;
-    double x = from.x + std::clamp(figure.x - from.x, -stride, stride);
-    const auto folk = findAll<ui::hall::NPCSceneUnit>(layer);
-    for (int tries = 0;
-         tries < 20 &&
-         std::ranges::any_of(
-             folk, [&](const auto& one) { return std::abs(one->x() - x) < clearOfFolk; });
-         ++tries)
-      x -= toward * 20;
-    tapAndWalk(journey, hall, {x, from.y});
+    for (int tries = 0; tries < 40; ++tries) {
+      const Point ground{end + (tries % 2 == 0 ? -1 : 1) * (tries / 2) * 10.0, from.y};
+      const bool nearFolk = hall->npcAt({ground.x - 10, ground.y}) || hall->npcAt(ground) ||
+                            hall->npcAt({ground.x + 10, ground.y});
+      if ((ground.x - from.x) * toward < shortestStride || nearFolk) continue;
+      tapAndWalk(journey, hall, ground);
+      break;
+    }
   }
   tapAndWalk(journey, hall, figure);
   return true;
