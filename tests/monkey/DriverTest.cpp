@@ -205,7 +205,7 @@ MonkeyOptions briefly(std::string suite) {
   return {.seed = 3, .actions = 20, .wayOutEvery = 0, .suite = std::move(suite)};
 }
 
-TEST_F(MonkeyDriver, EndsWithTheSeedsReportWhateverIsThrownAndNamesTheSuiteToRepeat) {
+TEST_F(MonkeyDriver, EndsWithTheSeedsReportWhateverIsThrownAndNamesTheTestToRepeat) {
   // Nothing in the loop catches what is not a standard exception.
   EventLoop::current().setTimeout(8000, {stage.get(), [] { throw 7; }});
   Monkey monkey(*this, briefly("HostilePlay"));
@@ -215,7 +215,9 @@ TEST_F(MonkeyDriver, EndsWithTheSeedsReportWhateverIsThrownAndNamesTheSuiteToRep
   } catch (const MonkeyFailure& failure) {
     EXPECT_THAT(failure.what(), HasSubstr("no std::exception"));
     EXPECT_THAT(failure.what(), HasSubstr("PELOR_MONKEY_SEEDS=3 PELOR_MONKEY_ACTIONS=20"));
-    EXPECT_THAT(failure.what(), HasSubstr("--gtest_filter='*/HostilePlay.*/Veteran'"));
+    EXPECT_THAT(failure.what(),
+                HasSubstr("--gtest_filter='MonkeyDriver."
+                          "EndsWithTheSeedsReportWhateverIsThrownAndNamesTheTestToRepeat'"));
   }
 }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include <gtest/gtest.h>
+
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Trace.h"
@@ -228,11 +230,16 @@ void Monkey::fail(std::string_view what) const {
 }
 
 std::string Monkey::repeatCommand() const {
+  // The running test by its full name: parameterised or not, the filter picks that one alone.
+  std::string filter;
+  if (const auto* test = testing::UnitTest::GetInstance()->current_test_info()) {
+    filter = fmt::format("{}.{}", test->test_suite_name(), test->name());
+  } else {
+    filter = fmt::format("*/{}.*/{}", options_.suite, options_.newcomer ? "Newcomer" : "Veteran");
+  }
   return fmt::format(
-      "repeat with PELOR_MONKEY_SEEDS={} PELOR_MONKEY_ACTIONS={} {} "
-      "--gtest_filter='*/{}.*/{}'",
-      options_.seed, options_.actions, program_invocation_name, options_.suite,
-      options_.newcomer ? "Newcomer" : "Veteran");
+      "repeat with PELOR_MONKEY_SEEDS={} PELOR_MONKEY_ACTIONS={} {} --gtest_filter='{}'",
+      options_.seed, options_.actions, program_invocation_name, filter);
 }
 
 double Monkey::between(double low, double high) {

@@ -33,7 +33,7 @@ struct MonkeyOptions {
   /// After this many actions, and at the end, the way back to the hall or the login screen must
   /// be found; 0 never looks.
   int wayOutEvery = 250;
-  /// The test suite that plays, named in the command that repeats a failure.
+  /// The test suite that plays, named in the command that repeats a failure when no test runs.
   std::string suite = "RandomPlay";
   /// A walk of the test's own, by taps, to the screen where play is to start: once in, and again
   /// after each way back.
