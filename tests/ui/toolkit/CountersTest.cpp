@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/bars/CutPicture.h"
 #include "ui/toolkit/bars/DrawArc.h"
 #include "ui/toolkit/bars/GameProgressBar.h"
 #include "ui/toolkit/bars/GameProgressBarImg.h"
@@ -108,6 +109,27 @@ TEST_F(Counters, ABarsLightRidesItsEndAndShrinksWithAShortFill) {
   EXPECT_EQ(findAll<Image>(experience).at(0)->width(), 41.75);
   experience->setValue(-3, 0);
   EXPECT_TRUE(shows("0/1"));
+}
+
+TEST_F(Counters, AnUpwardFillShowsTheLowerPartOfItsPictureUnsqueezed) {
+  // Red above, white below: a squeezed picture would show red in the lower half.
+  const auto fill = screen->add<Image>(gridTexture({{0xFF0000}, {kWhite}}, 50));
+  const auto shown = [&] {
+    std::string marks;
+    for (const double y : {10, 45, 55, 70, 80, 95}) {
+      const auto pixel = stage.pixelAt(25, y);
+      marks += pixel.red < 128 ? '.' : (pixel.blue > 128 ? 'w' : 'r');
+    }
+    return marks;
+  };
+  cutPictureUpward(*fill, 100, 0.25);
+  EXPECT_EQ(shown(), "....ww");
+  cutPictureUpward(*fill, 100, 0.6);
+  EXPECT_EQ(shown(), ".rwwww");
+  cutPictureUpward(*fill, 100, 1.0 / 0.0);
+  EXPECT_EQ(shown(), "rrwwww");
+  cutPictureUpward(*fill, 100, -2);
+  EXPECT_EQ(shown(), "......");
 }
 
 TEST_F(Counters, AnArcShowsWhatItsRaySweeps) {

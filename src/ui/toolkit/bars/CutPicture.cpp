@@ -13,4 +13,13 @@ void cutPicture(Image& image, double fullWidth, double fraction) {
   }
 }
 
+void cutPictureUpward(Image& image, double fullHeight, double fraction) {
+  fraction = limitedFraction(fraction);
+  for (const int corner : {0, 1}) {
+    const MeshVertex before = image.corners()[corner];
+    image.setVertexPosition(corner, before.x, fullHeight * (1 - fraction));
+    image.setVertexTexCoords(corner, before.u, 1 - fraction);
+  }
+}
+
 }  // namespace pelor

@@ -12,4 +12,8 @@ inline double limitedFraction(double fraction) {
 /// Shows the left `fraction` of an image that is `fullWidth` wide when whole, without squeezing it.
 void cutPicture(Image& image, double fullWidth, double fraction);
 
+/// Shows the lower `fraction` of an image that is `fullHeight` tall when whole, without squeezing
+/// it: its bottom edge stays, so the picture fills upward.
+void cutPictureUpward(Image& image, double fullHeight, double fraction);
+
 }  // namespace pelor
