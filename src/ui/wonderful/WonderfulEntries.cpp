@@ -1,6 +1,8 @@
 #include "ui/wonderful/WonderfulEntries.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "game/data/Config.h"
 #include "game/data/Global.h"
@@ -49,6 +51,14 @@ std::string discountName(const WonderfulDiscountDB& discount) {
 
 bool isUnseen(const Ref<Object>& entry) {
   return !Setting::getActivityNew(TimedEvents::getNewkey(entry));
+}
+
+using ClaimKey = std::pair<QuestKind, int>;
+
+/// Each claim's token lives as long as its request, which alone owns it.
+std::map<ClaimKey, std::weak_ptr<const void>>& claims() {
+  static std::map<ClaimKey, std::weak_ptr<const void>> inFlight;
+  return inFlight;
 }
 
 }  // namespace
@@ -130,6 +140,19 @@ bool isNew(const Ref<Object>& entry) {
 void markSeen(const Ref<Object>& entry) {
   for (const auto& seen : TimedEvents::seenWith(entry, Global::activityMgr()->getWonderfulData()))
     Setting::setActivityNew(TimedEvents::getNewkey(seen));
+}
+
+std::shared_ptr<const void> beginClaim(QuestKind kind, int questId) {
+  std::erase_if(claims(), [](const auto& claim) { return claim.second.expired(); });
+  const ClaimKey key{kind, questId};
+  auto token = std::make_shared<const ClaimKey>(key);
+  claims()[key] = token;
+  return token;
+}
+
+bool isClaiming(QuestKind kind, int questId) {
+  const auto claim = claims().find({kind, questId});
+  return claim != claims().end() && !claim->second.expired();
 }
 
 }  // namespace pelor::ui::wonderful

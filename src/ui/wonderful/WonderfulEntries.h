@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,15 @@ std::vector<Ref<Object>> listedEntries();
 bool isNew(const Ref<Object>& entry);
 /// Marks the entry seen, a daily quest with every quest of its group and counter type.
 void markSeen(const Ref<Object>& entry);
+
+/// The two kinds of quest that a body claims; their ids are of different sheets.
+enum class QuestKind { Daily, Timed };
+
+/// Claims in flight, by quest. A claim outlives the body that sent it: a window built again while
+/// the claim is on its way builds that quest's claim disabled. The claim is in flight until the
+/// returned token is let go of; hand it to the request (`holdUntilEnd`), which keeps it until any
+/// answer, a time-out or a lost connection.
+std::shared_ptr<const void> beginClaim(QuestKind kind, int questId);
+bool isClaiming(QuestKind kind, int questId);
 
 }  // namespace pelor::ui::wonderful

@@ -109,9 +109,15 @@ void removeAfter(const Ref<GetRewardPane>& pane, const Ref<Object>& entry) {
 
 void WonderfulItem::init(const Ref<Object>& entry) {
   entry_ = entry;
-  if (const auto quest = refCast<DailyQuestDB>(entry)) return initDailyQuest(quest);
-  if (const auto quest = refCast<AcceptedQuestDB>(entry)) return initTimedQuest(quest);
-  initOther(entry);
+  if (const auto quest = refCast<DailyQuestDB>(entry)) {
+    initDailyQuest(quest);
+  } else if (const auto quest = refCast<AcceptedQuestDB>(entry)) {
+    initTimedQuest(quest);
+  } else {
+    return initOther(entry);
+  }
+  // Sent from a body that has gone since; its answer gives the quest's state.
+  if (isClaimInFlight()) setButtonsEnabled(false);
 }
 
 void WonderfulItem::initDailyQuest(const Ref<DailyQuestDB>& quest) {
@@ -267,6 +273,16 @@ void WonderfulItem::addClaim(double x, double y) {
   }
 }
 
+bool WonderfulItem::isClaimInFlight() const {
+  if (const auto quest = refCast<DailyQuestDB>(entry_)) {
+    return isClaiming(QuestKind::Daily, quest->id);
+  }
+  if (const auto quest = refCast<AcceptedQuestDB>(entry_)) {
+    return isClaiming(QuestKind::Timed, quest->QuestId);
+  }
+  return false;
+}
+
 void WonderfulItem::setButtonsEnabled(bool enabled) {
   if (goTo_) goTo_->setEnabled(enabled);
   if (claim_) claim_->setEnabled(enabled);
@@ -274,7 +290,7 @@ void WonderfulItem::setButtonsEnabled(bool enabled) {
 
 void WonderfulItem::onDailyQuestButton() {
   const auto quest = refCast<DailyQuestDB>(entry_);
-  if (claiming_.isBusy()) return;
+  if (isClaimInFlight()) return;
   setButtonsEnabled(false);
   const auto row = SheetDailyQuestData::findByPK(quest->id);
   const auto status = Global::dataMgr()->getDailyActivityById(quest->id);
@@ -290,7 +306,9 @@ void WonderfulItem::onDailyQuestButton() {
     return;
   }
   const std::string name = Common::replaceString(quest->questName);
-  claiming_.hold(Global::rpc()->GetDailyQuestReward(quest->id))
+  Global::rpc()
+      ->GetDailyQuestReward(quest->id)
+      .holdUntilEnd(beginClaim(QuestKind::Daily, quest->id))
       .exception(this, [this] { setButtonsEnabled(true); })
       .callback(this, [this, quest, name](int result, const RecordList<ResourceDB>& rewards) {
         if (result != 0) return setButtonsEnabled(true);
@@ -310,7 +328,7 @@ void WonderfulItem::onRankButton() {
 
 void WonderfulItem::onTimedQuestButton() {
   const auto quest = refCast<AcceptedQuestDB>(entry_);
-  if (claiming_.isBusy()) return;
+  if (isClaimInFlight()) return;
   const auto& model = *quest->Model;
   if (claim_) claim_->setEnabled(false);
   if (model.TargetType == rateTheGame && !isHeld(*quest)) {
@@ -321,7 +339,9 @@ void WonderfulItem::onTimedQuestButton() {
     const int questId = quest->QuestId;
     const std::string title = model.Title;
     const RecordList<ResourceDB> rewards = rewards_;
-    claiming_.hold(Global::rpc()->ComleteQuest(questId))
+    Global::rpc()
+        ->ComleteQuest(questId)
+        .holdUntilEnd(beginClaim(QuestKind::Timed, questId))
         .exception(this,
                    [this] {
                      if (claim_) claim_->setEnabled(true);
@@ -365,11 +385,6 @@ void WonderfulItem::onTimedQuestButton() {
 
 void WonderfulItem::onOtherButton() {
   goToEvent(entry_);
-}
-
-void WonderfulItem::onDispose() {
-  claiming_.release();
-  Sprite::onDispose();
 }
 
 }  // namespace pelor::ui::wonderful

@@ -4,7 +4,6 @@
 
 #include "engine/display/Sprite.h"
 #include "game/records/ObjBase.h"
-#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 class AcceptedQuestDB;
@@ -23,8 +22,9 @@ class WonderfulDesc;
 
 /// The body of one timed event: what it asks, how far the player has come, what it gives, and one
 /// button that claims it or leads to where it is pursued. A daily quest of the guild's recharge
-/// adds a button for the ranking of its members. Built once from its entry; a claim sends one
-/// request at a time, and its answer writes the model for the entry captured at the send.
+/// adds a button for the ranking of its members. Built once from its entry; a quest is claimed by
+/// one request at a time, also across bodies built again meanwhile (`beginClaim`), and the answer
+/// writes the model for the entry captured at the send.
 class WonderfulItem : public Sprite {
  public:
   static constexpr double Width = 700;
@@ -45,9 +45,6 @@ class WonderfulItem : public Sprite {
   double progressFraction() const { return fraction_; }
   const Ref<WonderfulDesc>& description() const { return desc_; }
 
- protected:
-  void onDispose() override;
-
  private:
   void initDailyQuest(const Ref<DailyQuestDB>& quest);
   void initTimedQuest(const Ref<AcceptedQuestDB>& quest);
@@ -58,6 +55,7 @@ class WonderfulItem : public Sprite {
   void addRewards(double x, double y, const RecordList<ResourceDB>& rewards);
   void addGoTo(double x, double y, std::string caption, bool enabled);
   void addClaim(double x, double y);
+  bool isClaimInFlight() const;
   void setButtonsEnabled(bool enabled);
 
   void onDailyQuestButton();
@@ -75,7 +73,6 @@ class WonderfulItem : public Sprite {
   Ref<GameButton> goTo_;
   Ref<GameImageButton> claim_;
   Ref<GameButton> rank_;
-  InFlight claiming_;
 };
 
 }  // namespace pelor::ui::wonderful

@@ -302,10 +302,16 @@ TEST_F(EventRoutes, AFinishedTimedQuestIsHandedInOnceAndLeavesOrGivesWayToTheNex
   const auto entries = data()->activityList();
   EXPECT_EQ(std::ranges::find(entries, entry), entries.end());
 
-  // The next quest of a line takes the place of the one handed in.
+  // The next quest of a line takes the place of the one handed in. The detail shown again while
+  // the hand-in is on its way does not hand it in twice.
   detail(listed(63));
   tap(item()->claim());
-  server.take<request::ComleteQuest>().reply(0, accepted(61, 0, 100));
+  detail(listed(63));
+  EXPECT_FALSE(item()->claim()->isEnabled());
+  tap(item()->claim());
+  auto next = server.take<request::ComleteQuest>();
+  EXPECT_THAT(server.requests(), IsEmpty());
+  next.reply(0, accepted(61, 0, 100));
   settle();
   EXPECT_FALSE(holds(63));
   EXPECT_TRUE(holds(61));

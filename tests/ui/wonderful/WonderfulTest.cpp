@@ -204,6 +204,34 @@ TEST_F(TimedEvents, ARefusedClaimGivesTheButtonBack) {
   EXPECT_TRUE(findAll<GetRewardPane>(Global::propUpSp()).empty());
 }
 
+TEST_F(TimedEvents, AClaimOutlivesItsWindowUntilAnyAnswerOrTheLostConnection) {
+  pushQuests({quest(1, 100)});
+  server.push().UpdateDailyQuestItem(1, 100);
+  const auto reopen = [&] {
+    open(WindowIds::WINDOW_WONDERFUL);
+    open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, data()->activityList()[0]);
+    return items().at(0)->claim();
+  };
+  tap(reopen());
+  auto claim = server.take<request::GetDailyQuestReward>();
+
+  // Built again while the claim is on its way: the claim is disabled, and a tap sends nothing.
+  auto again = reopen();
+  EXPECT_FALSE(again->isEnabled());
+  tap(again);
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  claim.reply(3, {});
+  settle();
+  again = reopen();
+  EXPECT_TRUE(again->isEnabled());
+  tap(again);
+  server.flush();
+  EXPECT_FALSE(reopen()->isEnabled());
+  server.close();
+  EXPECT_TRUE(reopen()->isEnabled());
+}
+
 TEST_F(TimedEvents, TheGuildRankingNeedsAGuildAndRanksInTheServersOrder) {
   pushQuests({quest(4, 300)});
   open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, data()->activityList()[0]);
