@@ -88,6 +88,20 @@ TEST_F(ShopsWindow, ABuyGoesOnceAndStampsTheGoodsAskedAboutWhateverTheGridShowsT
   EXPECT_EQ(cell(layer, 1)->item()->ID, 103);
 }
 
+TEST_F(ShopsWindow, ARefusedPurchaseLeavesTheGoodsUnsoldAndTheTooltipReady) {
+  enterWith(100, 1000);
+  const auto layer = open(1);
+  tap(cell(layer, 1));
+  tap("Buy");
+  server.take<request::BuyMarketGoods>().reply(-1);
+  settle();
+  EXPECT_EQ(cell(layer, 1)->item()->isSold, 0);
+  EXPECT_FALSE(cell(layer, 1)->showsSold());
+  ASSERT_EQ(findAll<BuyItemContent>(stage.get()).size(), 1U);
+  tap("Buy");
+  EXPECT_EQ(server.take<request::BuyMarketGoods>().goodsId, 102);
+}
+
 TEST_F(ShopsWindow, APurchaseLetsItsStampFallOnceTheTooltipHasShrunk) {
   enterWith(100, 1000);
   const auto layer = open(1);
@@ -150,22 +164,63 @@ TEST_F(ShopsWindow, ARefreshSpendsAVoucherAtOnceOrAsksThePriceUpToTheDaysLimit) 
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
-TEST_F(ShopsWindow, AClosedShopRefusesBuyingAndRefreshing) {
+TEST_F(ShopsWindow, AConfirmedRefreshGoesOnceThoughTheBalanceFellAfterThePrompt) {
+  sheets.setText("Refresh_Info", "{0}, {1} today");
   enterWith(100, 1000);
-  server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) {
-    m.Type = 2;
-    m.MarketState = MarketStateDB::openForATime;
-    m.MarketCloseTime = now() + 1;
-  }));
-  settle();
-  const auto layer = open(2);
-  advance(3);
+  const auto layer = open(1);
   tap(layer->refreshButton());
-  EXPECT_TRUE(shows("The shop has closed."));
-  tap(cell(layer, 0));
-  tap("Buy");
-  EXPECT_TRUE(shows("The shop has closed."));
+  // The balance counted when the prompt opened.
+  server.push().GoldUpdated(3, 0);
+  settle();
+  tap("OK");
+  tap(layer->refreshButton());
+  EXPECT_FALSE(shows("50Gold, 0 today"));
+  auto refresh = server.take<request::RefreshMarketGoods>();
+  EXPECT_EQ(refresh.marketType, 1);
   EXPECT_THAT(server.requests(), IsEmpty());
+
+  refresh.reply(0, 1, goods({{103, 0}}));
+  settle();
+  EXPECT_EQ(cell(layer, 0)->item()->ID, 103);
+  tap(layer->refreshButton());
+  EXPECT_TRUE(shows("50Gold, 1 today"));
+}
+
+TEST_F(ShopsWindow, AShopThatClosesWhileOpenRefusesBuyingAndRefreshing) {
+  enterWith(100, 1000);
+  const auto openFor = [&](int seconds) {
+    server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) {
+      m.Type = 2;
+      m.MarketState = MarketStateDB::openForATime;
+      m.MarketCloseTime = now() + seconds;
+    }));
+    settle();
+  };
+  const auto refuses = [&](const Ref<ShopsLayer>& layer) {
+    tap(layer->refreshButton());
+    EXPECT_TRUE(shows("The shop has closed."));
+    tap(cell(layer, 0));
+    tap("Buy");
+    EXPECT_TRUE(shows("The shop has closed."));
+    EXPECT_THAT(server.requests(), IsEmpty());
+    PopUpManager::removeAll();
+    windows()->closeWindow();
+    settle();
+  };
+
+  // The opening runs out.
+  openFor(1);
+  auto layer = open(2);
+  advance(3);
+  refuses(layer);
+
+  // The server closes it: the window holds the record that the push changes.
+  openFor(3600);
+  layer = open(2);
+  server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) { m.Type = 2; }));
+  settle();
+  EXPECT_EQ(layer->marketState()->record(), data()->getShopStateByShopType(2));
+  refuses(layer);
 }
 
 TEST_F(ShopsWindow, JunkInTheBagIsOfferedForSaleAllAtOnce) {

@@ -26,6 +26,13 @@ auto lastOfType(States& states, int type) {
                       [type](const Ref<MarketStateDB>& state) { return state->Type == type; });
 }
 
+/// Writes what the server says of a shop into the record that screens may already hold, so that
+/// an open shop window sees a pushed closing.
+void copyState(MarketStateDB& into, const MarketStateDB& from) {
+  into.MarketState = from.MarketState.value();
+  into.MarketCloseTime = from.MarketCloseTime.value();
+}
+
 bool isAlwaysOpen(int type) {
   return type == Enums::ShopType_Money || type == Enums::ShopType_Expedition ||
          type == Enums::ShopType_Arena;
@@ -72,14 +79,25 @@ int ShopModel::getDiscountCost(int actionId, int cost) const {
 }
 
 void ShopModel::onShopStates(const RecordList<MarketStateDB>& states) {
-  shopStateList_ = withoutAbsent(states);
+  auto fresh = withoutAbsent(states);
+  // The record of a type that readers find stays the same object, with the new state.
+  for (auto& state : fresh) {
+    if (lastOfType(fresh, state->Type)->get() != state.get()) continue;
+    const auto held = lastOfType(shopStateList_, state->Type);
+    if (held == shopStateList_.rend()) continue;
+    copyState(**held, *state);
+    state = *held;
+  }
+  shopStateList_ = std::move(fresh);
 }
 
-void ShopModel::onShopState(const Ref<MarketStateDB>& state) {
-  if (!state) return;
-  const auto held = lastOfType(shopStateList_, state->Type);
+void ShopModel::onShopState(const Ref<MarketStateDB>& pushed) {
+  if (!pushed) return;
+  auto state = pushed;
+  const auto held = lastOfType(shopStateList_, pushed->Type);
   if (held != shopStateList_.rend()) {
-    *held = state;
+    copyState(**held, *pushed);
+    state = *held;
   } else {
     shopStateList_.push_back(state);
   }

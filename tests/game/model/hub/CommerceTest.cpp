@@ -151,6 +151,22 @@ TEST_F(CommerceTest, ShopsThatOpenForATimeAreToldOnce) {
   EXPECT_THAT(host->takeShown(), IsEmpty());
 }
 
+TEST_F(CommerceTest, APushedShopStateChangesTheRecordThatReadersHold) {
+  push().ShopState({shop(2, 1), shop(5, 2)});
+  const auto mystical = data()->getShopStateByShopType(2);
+  push().ChangeShopState(shop(2, 0));
+  EXPECT_EQ(data()->getShopStateByShopType(2), mystical);
+  EXPECT_EQ(mystical->MarketState, 0);
+
+  // A new list as well, where a type comes twice and the last counts.
+  const auto gem = data()->getShopStateByShopType(5);
+  push().ShopState({shop(5, 0), shop(2, 2), shop(5, 1)});
+  EXPECT_EQ(data()->getShopStateByShopType(2), mystical);
+  EXPECT_EQ(mystical->MarketState, 2);
+  EXPECT_EQ(data()->getShopStateByShopType(5), gem);
+  EXPECT_EQ(gem->MarketState, 1);
+}
+
 TEST_F(CommerceTest, TheFirstRunningDiscountSetsThePrice) {
   const RecordList<DiscountActionDB> actions = {
       discount(1, 10, 0, now()), discount(1, 85, now(), 0), discount(1, 50, 0, now() + 9),
