@@ -29,6 +29,8 @@ constexpr double iconScale = 0.5;
 /// An icon at half size.
 constexpr double iconSide = 45;
 constexpr double columnWidth = 190;
+constexpr double titleWidth = 262;
+constexpr double titleHeight = 33;
 
 }  // namespace
 
@@ -49,10 +51,14 @@ SoldPane::~SoldPane() = default;
 
 void SoldPane::addToStageHandler() {
   addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
-  addChild({.x = (Width - 262) / 2, .y = -8, .width = 262, .height = 33},
+  // The title bar straddles the top edge.
+  addChild({.x = (Width - titleWidth) / 2,
+            .y = -titleHeight / 2,
+            .width = titleWidth,
+            .height = titleHeight},
            Res::getScale9Image("ui/ui", "title_bg"));
   add<GameLabel>(
-      {.y = -3, .width = Width}, Lang::Sale_Not_Use_Goods(),
+      {.y = -titleHeight / 2 + 5, .width = Width}, Lang::Sale_Not_Use_Goods(),
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 20, .align = TextAlign::Center});
   add<GameLabel>(
       {.x = 20, .y = 40, .width = Width - 40}, Lang::Sale_Not_Use_Goods_Tip(),
@@ -112,13 +118,11 @@ void SoldPane::onDispose() {
 }
 
 bool offerJunkSale() {
-  for (const int id : junkItemIds) {
-    if (Global::bagMgr()->getItemCountById(id) > 0) {
-      Global::windowMgr()->toopTip(make<SoldPane>());
-      return true;
-    }
-  }
-  return false;
+  // Junk that the item sheet lacks cannot be shown or priced, so it alone offers nothing.
+  const auto pane = make<SoldPane>();
+  if (pane->entries().empty()) return false;
+  Global::windowMgr()->toopTip(pane);
+  return true;
 }
 
 }  // namespace pelor

@@ -50,8 +50,8 @@ class SoldPane : public ScaleDisplayObjectAnimatable {
 /// The items that count as junk.
 inline constexpr int junkItemIds[] = {10, 11, 12};
 
-/// Shows `SoldPane` in the tooltip slot when the bag holds any junk; says whether it did. Every
-/// shop calls this once it has its goods.
+/// Shows `SoldPane` in the tooltip slot when the bag holds any junk that the item sheet knows; says
+/// whether it did. Every shop calls this once it has its goods.
 bool offerJunkSale();
 
 }  // namespace pelor
