@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/data/Lang.h"
+#include "game/records/Player.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/shop/ShopOpenPane.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -79,6 +81,45 @@ TEST_F(ShopHub, ATemporaryOpeningCountsDownAndAClosedCardOpensNothing) {
   tap("OK");
   EXPECT_TRUE(shows("Not enough gold."));
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(ShopHub, ALimitedVipHighEnoughMayBuyTheOpening) {
+  const auto record = newPlayer();
+  record->Gold = 1000;
+  record->LimtVipLevel = 8;
+  record->VipLimtEndTime = now() + 3600;
+  enter(record);
+  const auto hub = open();
+  ASSERT_TRUE(hub->cards()[1]->openButton());
+  tap(hub->cards()[1]->openButton());
+  tap("OK");
+  EXPECT_EQ(server.take<request::OpenMarket>().marketType, 2);
+}
+
+TEST_F(ShopHub, TheNoticeGoesLaterOrNowClosingTheWindowAndEveryPopUp) {
+  enterWith(0);
+  const auto notice = [&](int type) {
+    open();
+    windows()->toopTip(make<ShopOpenPane>(record<MarketStateDB>([&](auto& m) {
+      m.Type = type;
+      m.MarketState = MarketStateDB::openForATime;
+      m.MarketCloseTime = now() + 600;
+    })));
+    settle();
+    EXPECT_EQ(findAll<ShopOpenPane>(stage.get()).size(), 1U);
+  };
+  notice(2);
+  tap(Lang::Go_After());
+  EXPECT_THAT(findAll<ShopOpenPane>(stage.get()), IsEmpty());
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPLIST);
+
+  // The shops without a keeper to walk to: the town comes back, and nothing is left over it.
+  for (const int type : {1, 3, 4}) {
+    notice(type);
+    tap(Lang::Go_Now());
+    EXPECT_THAT(findAll<ShopOpenPane>(stage.get()), IsEmpty());
+    EXPECT_FALSE(windows()->windowIsOpen(WindowIds::WINDOW_SHOPLIST));
+  }
 }
 
 TEST_F(ShopHub, TheNoticeTellsTheTimeLeftAsItWasWhenBuilt) {

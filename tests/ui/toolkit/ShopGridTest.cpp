@@ -84,6 +84,18 @@ TEST_F(ShopGrids, OnlyTheStampAskedForFallsAndReusedCellsDropIt) {
   EXPECT_FALSE(cell(2)->showsSold());
 }
 
+TEST_F(ShopGrids, GoodsOutOfViewAtTheRedrawShowTheirStampStandingLater) {
+  show(20);
+  goods[19]->sold = true;
+  grid->stampNext(goods[19]);
+  grid->redraw();
+  ASSERT_FALSE(cell(19));
+  grid->list()->setHorizontalScrollPosition(grid->list()->maxHorizontalScrollPosition());
+  advance(0.05);
+  ASSERT_TRUE(cell(19)->showsSold());
+  EXPECT_EQ(cell(19)->stamp()->scaleX(), 1);
+}
+
 TEST_F(ShopGrids, RedrawsOnceTheBuyPopUpHasGoneWhateverTookItAway) {
   show(2);
   const auto popUp = make<ScaleDisplayObjectAnimatable>(200, 100);

@@ -29,6 +29,9 @@ void ShopGrid::afterChange() {
 void ShopGrid::redraw() {
   list_->updateAllItems();
   afterChange();
+  // A stamp is news only at the redraw that follows the purchase: goods out of view then show
+  // theirs standing when they come into view.
+  falling_ = {};
 }
 
 bool ShopGrid::takeStamp(const Ref<Object>& goods) {

@@ -49,7 +49,8 @@ class ShopGrid : public Sprite {
   const Ref<GameList>& list() const { return list_; }
   const PageArrows& arrows() const { return arrows_; }
 
-  /// The next cell that shows `goods` sold lets its stamp fall in; any other stamp stands.
+  /// The next cell that shows `goods` sold lets its stamp fall in; any other stamp stands. The
+  /// wish lasts until the next `redraw`, so goods out of view then show a standing stamp later.
   void stampNext(const Ref<Object>& goods) { falling_ = goods; }
   /// True once for the goods named by `stampNext`.
   bool takeStamp(const Ref<Object>& goods);
