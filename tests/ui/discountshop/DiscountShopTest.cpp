@@ -135,6 +135,19 @@ TEST_F(DiscountShop, AnEndedEventShowsEveryTierClosedAndSellsNothing) {
   EXPECT_EQ(hub->countdown()->text(), "Over");
 }
 
+TEST_F(DiscountShop, AnEventPushedWithoutItsRecordReadsAsNoEvent) {
+  enter();
+  startEvent(86400, {tier(85, 0)});
+  ASSERT_FALSE(Global::discountMgr()->shopClose());
+  server.push().UpdateDiscountShopInfo(nullptr);
+  settle();
+  EXPECT_TRUE(Global::discountMgr()->shopClose());
+  EXPECT_FALSE(Global::discountMgr()->getDiscountShopInfoByType(85));
+  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNTLIST);
+  settle();
+  EXPECT_TRUE(findAll<DiscountShopListLayer>(frame).at(0)->tiers().empty());
+}
+
 TEST_F(DiscountShop, ABuyIsSentOnceAndMarksTheOfferItWasSentFor) {
   auto ann = newPlayer();
   ann->Gold = 1000;

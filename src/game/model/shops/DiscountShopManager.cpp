@@ -21,8 +21,11 @@ void DiscountShopManager::init() {
 }
 
 void DiscountShopManager::setEvent(const Ref<DiscountShopDB>& shop) {
-  shop->Describe = Common::replaceString(shop->Describe);
-  shop->Title = Common::replaceString(shop->Title);
+  // A push cut short of its record holds no event.
+  if (shop) {
+    shop->Describe = Common::replaceString(shop->Describe);
+    shop->Title = Common::replaceString(shop->Title);
+  }
   shop_ = shop;
   announceChange();
 }
