@@ -9,20 +9,15 @@
 #include "game/model/items/BagManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
-#include "ui/combat/PlayerSpellIcon.h"
+#include "tests/support/journey/LevelWin.h"
 #include "ui/combatend/CombatSuccess.h"
-#include "ui/formation/FormationLayer.h"
-#include "ui/formation/RoleIconCell.h"
 #include "ui/hall/overlay/ActivityTimeCtlButton.h"
-#include "ui/level/LevelCell.h"
-#include "ui/level/LevelFlagPane.h"
 #include "ui/market/BackMarketDate.h"
 #include "ui/market/BalckMarketCell.h"
 #include "ui/market/BlackMarketLayer.h"
 #include "ui/market/BlackMarketOpenPane.h"
 #include "ui/market/DetailsContent.h"
 #include "ui/prompts/LevelUpTip.h"
-#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -36,7 +31,6 @@
 namespace pelor::test {
 namespace {
 
-constexpr int mapOfTheRealm = 13;
 constexpr int brannoc = 101;
 constexpr int soulOfBrannoc = 3101;
 
@@ -51,64 +45,6 @@ class BlackMarket : public testing::Test, public Journey {
     return Global::sceneMgr()->sceneType() != Enums::SceneType_City &&
            Global::sceneMgr()->combatScene();
   }
-  /// The flag of the level to play next, which a newcomer's band wins.
-  Ref<DisplayObject> wonFlag() const {
-    for (const auto& cell : findAll<ui::level::LevelCell>(stage.get())) {
-      for (const auto& flag : cell->flags()) {
-        if (flag->canCombat() && flag->isOnStage()) return flag;
-      }
-    }
-    return nullptr;
-  }
-  void tapPictureOnceShown(std::string_view path) {
-    waitUntil([&] {
-      return std::ranges::count(findAll<GameImageButton>(stage.get()), path,
-                                &GameImageButton::url) > 0;
-    });
-    wait(0.5);
-    tapPicture(path);
-  }
-
-  /// From the town: the map of the realm, a level's flag, the line-up, and the fight up to its
-  /// victory, which is then left.
-  void winALevel() {
-    Global::sceneMgr()->MoveToNpc(mapOfTheRealm);
-    waitUntil([&] { return wonFlag() != nullptr; });
-    // The map may still slide to its page: tap the flag again until its level opens.
-    const auto continues = [&] {
-      return std::ranges::count(findAll<GameImageButton>(stage.get()), "combat/continue",
-                                &GameImageButton::url) > 0;
-    };
-    for (int tries = 0; tries < 10 && !continues(); ++tries) {
-      wait(1);
-      if (const auto flag = wonFlag()) stage.tap(flag);
-    }
-    tapPictureOnceShown("combat/continue");
-    waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
-    wait(0.5);
-    const auto formation = shown<ui::formation::FormationLayer>();
-    if (std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); })) {
-      const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
-      for (std::size_t i = 0; i < 5 && i < heroes.size(); ++i) tap(Ref<DisplayObject>(heroes[i]));
-    }
-    tap(Ref<DisplayObject>(formation->startButton()));
-    for (int step = 0; step < 3000 && !shows(Lang::Return()); ++step) {
-      wait(0.1);
-      for (const auto& icon : findAll<ui::combat::PlayerSpellIcon>(stage.get())) {
-        if (icon->isReady()) stage.tap(icon->globalBounds().center());
-      }
-      // On to the next wave when it is offered. The button measures itself as it is drawn.
-      const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
-      if (scene && scene->passButton() && scene->passButton()->isOnStage() &&
-          scene->passButton()->numChildren() > 0) {
-        stage.tap(scene->passButton()->childAt(0));
-      }
-    }
-    waitFor(Lang::Return());
-    wait(0.5);
-    tap(Lang::Return());
-  }
-
   Ref<ui::market::BalckMarketCell> card(int type) const {
     for (const auto& card : findAll<ui::market::BalckMarketCell>(stage.get())) {
       if (card->model()->type() == type) return card;
@@ -161,7 +97,7 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   const int held = Global::bagMgr()->getItemCountById(soulOfBrannoc);
   sandbox.game->visit().addItem(soulOfBrannoc, 50 - held);
   sandbox.game->act("market.afterwin", {"7300", std::to_string(brannoc)});
-  winALevel();
+  winALevel(*this);
   waitUntil([&] { return shown<ui::market::BlackMarketOpenPane>() != nullptr; });
   EXPECT_TRUE(shows("2h"));
   tap(Ref<DisplayObject>(shown<ui::market::BlackMarketOpenPane>()->goButton()));

@@ -2,16 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/model/DataManager.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/MarketItemDB.h"
 #include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LevelWin.h"
 #include "tests/support/journey/TownWalk.h"
 #include "ui/hall/HallScene.h"
 #include "ui/scene/director/SceneManager.h"
@@ -33,6 +37,7 @@ namespace pelor::test {
 namespace {
 
 using ui::shop::ShopListLayer;
+using ui::shop::ShopOpenPane;
 using ui::shop::ShopsCell;
 using ui::shop::ShopsLayer;
 
@@ -75,6 +80,19 @@ class Shops : public testing::Test, public Journey {
   int heard() const {
     return sandbox.game->visit().heard<R>();
   }
+  Ref<DisplayObject> buyButton() const {
+    return findAll<ui::shop::BuyItemContent>(stage.get()).at(0)->panel()->buttons().at(0);
+  }
+  /// A goods in view, not sold, priced in silver.
+  Ref<ShopsCell> silverCell() const {
+    for (int i = 0; i < 8; ++i) {
+      const auto shown = cell(i);
+      if (shown && shown->item() && shown->item()->isSold == 0 && shown->goods()->price() > 0 &&
+          shown->goods()->currencyType() == Enums::eResourceType_Money)
+        return shown;
+    }
+    return nullptr;
+  }
   void openMarket() {
     visit(merchantTobin);
     waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPS); });
@@ -104,8 +122,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   wait(1);
   tap(cell(1));
   wait(0.5);
-  const auto buy = findAll<ui::shop::BuyItemContent>(stage.get()).at(0)->panel()->buttons().at(0);
-  const Point at = buy->globalBounds().center();
+  const Point at = buyButton()->globalBounds().center();
   stage.tap(at);
   stage.tap(at);
   waitUntil([&] { return cell(1)->showsSold(); });
@@ -140,6 +157,22 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   tap("OK");
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 2; });
   wait(0.5);
+
+  // Goods beyond the silver: the currency's name, and nothing sent. A tap beside the tooltip
+  // takes it away.
+  sandbox.game->act("heroes.wealth", {"0", std::to_string(player()->Gold.value())});
+  waitUntil([&] { return player()->Money == 0; });
+  const auto dear = silverCell();
+  ASSERT_TRUE(dear);
+  tap(dear);
+  wait(0.5);
+  tap(buyButton());
+  waitFor(SheetResourceTypeData::findByPK(Enums::eResourceType_Money)->Name + Lang::Not_Enough());
+  EXPECT_EQ(heard<sandbox::request::BuyMarketGoods>(), 1);
+  stage.tap(Point{5, 5});
+  waitUntil([&] { return findAll<ui::shop::BuyItemContent>(stage.get()).empty(); });
+  wait(0.5);
+
   sandbox.game->act("clock.advance", {"1d"});
   wait(1);
   tap(shown<ShopsLayer>()->refreshButton());
@@ -171,6 +204,25 @@ TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
   EXPECT_EQ(shown<ShopsLayer>()->shopType(), 2);
   tap(shown<ShopsLayer>()->windowClose());
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
+}
+
+TEST_F(Shops, AWinOpensTheGemShopForAWhileAndItsNoticeLeadsToTheGemCutter) {
+  enterAsNewcomer();
+  waitUntil([&] { return avatar() && hall()->isOnStage(); });
+  // Two hours, and the minutes that the fight and its result take.
+  sandbox.game->act("shops.open", {std::to_string(Enums::ShopType_Gem), "7300"});
+  winALevel(*this);
+  waitUntil([&] { return shown<ShopOpenPane>() != nullptr; });
+  wait(0.5);
+  EXPECT_TRUE(shows(Lang::Gem_Shop() + Lang::Open_At_Time()));
+  EXPECT_TRUE(shows("2" + Lang::Hour()));
+
+  // The hall comes back, and the avatar walks to the gem cutter, whose shop opens on arrival.
+  tap(Lang::Go_Now());
+  waitUntil([&] { return isWalking(); });
+  waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
+  EXPECT_EQ(shown<ShopsLayer>()->shopType(), Enums::ShopType_Gem);
+  EXPECT_FALSE(shown<ShopOpenPane>());
 }
 
 }  // namespace
