@@ -3,6 +3,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Colors.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/ActivityGroupDB.h"
 #include "tests/support/journey/Journey.h"
@@ -14,8 +15,10 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -112,8 +115,12 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   tap(claim);
   waitFor(Lang::Received());
   EXPECT_EQ(claimsHeard(), 1);
-  // The reward's toast tells what was gained.
-  EXPECT_TRUE(shows(Lang::Gain()));
+  // The reward's toast tells what was gained, the silver in green.
+  const auto toasts = findAll<TextPopupPane>(stage.get());
+  ASSERT_EQ(toasts.size(), 1U);
+  std::string green = Common::setColorToString(Lang::Gain(), AssetsPack::LABEL_GREEN);
+  green.erase(green.rfind("</font>"));
+  EXPECT_THAT(findAll<GameLabel>(toasts[0]).at(0)->text(), testing::StartsWith(green));
   EXPECT_FALSE(rowOf(hunterGroup)->hasDot());
   EXPECT_EQ(selectedGroup(), hunterGroup);
 

@@ -1,17 +1,27 @@
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/model/DataManager.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/Visit.h"
+#include "ui/combatend/CombatSuccess.h"
 #include "ui/dailyquest/DailyLivenessPane.h"
+#include "ui/dailyquest/DailyQuestRow.h"
 #include "ui/dailyquest/DayActivityCell.h"
 #include "ui/dailyquest/DayActivityLayer.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
 #include "ui/hall/overlay/ActivityButton.h"
+#include "ui/level/LevelCell.h"
+#include "ui/level/LevelFlagPane.h"
 #include "ui/level/LevelLayer.h"
+#include "ui/scene/battle/CombatScene.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
@@ -103,14 +113,100 @@ class DailyQuests : public testing::Test, public Journey {
   int heard() const {
     return sandbox.game->visit().heard<R>();
   }
+  Ref<DayActivityLayer> layer() const { return findAll<DayActivityLayer>(stage.get()).at(0); }
+
+  /// The quests that the list shows at this hour.
+  static std::vector<Ref<ui::dailyquest::DailyQuestRow>> listed() {
+    return ui::dailyquest::chooseQuests(Common::localTime(Common::now()).hour);
+  }
+
+  /// The first quest of the list that the player can claim now, 0 if none.
+  static int firstClaimable() {
+    for (const auto& quest : listed()) {
+      if (quest->isClaimable()) return quest->quest->ID;
+    }
+    return 0;
+  }
+
+  bool inTown() const { return Global::sceneMgr()->sceneType() == Enums::SceneType_City; }
+
+  /// A flag of the map's page in view whose level the player has passed.
+  Ref<ui::level::LevelFlagPane> passedFlag() const {
+    const Rect screen{0, 0, stage->width(), stage->height()};
+    for (const auto& cell : findAll<ui::level::LevelCell>(stage.get())) {
+      for (const auto& flag : cell->flags()) {
+        if (flag->isOnStage() && flag->isPassed() && flag->canCombat() &&
+            screen.contains(flag->globalBounds().center()))
+          return flag;
+      }
+    }
+    return nullptr;
+  }
+
+  /// From the map: a level passed before, the line-up as it stands and the fight, going on to
+  /// each next wave, up to the victory's way back.
+  void winALevel() {
+    waitUntil([&] { return passedFlag() != nullptr; });
+    wait(0.5);
+    tap(passedFlag());
+    waitUntil([&] { return hasPicture("combat/continue"); });
+    wait(0.5);
+    tapPicture("combat/continue");
+    waitUntil([&] { return !findAll<ui::formation::FormationLayer>(stage.get()).empty(); });
+    wait(0.5);
+    const auto formation = findAll<ui::formation::FormationLayer>(stage.get()).at(0);
+    // Without a stored team the veteran picks the heroes listed first.
+    if (std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); })) {
+      const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+      for (std::size_t i = 0; i < 5 && i < heroes.size(); ++i) {
+        tap(heroes[i]);
+        wait(0.4);
+      }
+    }
+    tap(formation->startButton());
+    wait(0.5);
+    for (int step = 0; step < 3000 && findAll<ui::combatend::CombatSuccess>(stage.get()).empty();
+         ++step) {
+      wait(0.1);
+      const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
+      // The button measures itself as it is drawn: its clip has the size.
+      if (scene && scene->passButton() && scene->passButton()->isOnStage() &&
+          scene->passButton()->numChildren() > 0) {
+        tap(scene->passButton()->childAt(0));
+      }
+    }
+    waitFor(Lang::Return());
+    wait(0.5);
+    tap(Lang::Return());
+  }
+
+  bool hasPicture(std::string_view path) const {
+    return std::ranges::count(findAll<GameImageButton>(stage.get()), path, &GameImageButton::url) >
+           0;
+  }
+
+  /// After the victory: the map, then the window it was opened from, closed by their buttons; or
+  /// the town at once.
+  void backToTown() {
+    waitUntil([&] { return inTown() || !findAll<ui::level::LevelLayer>(stage.get()).empty(); });
+    wait(0.5);
+    for (int closes = 0; closes < 3 && !findAll<GameWindows>(stage.get()).empty(); ++closes) {
+      tap(findAll<GameWindows>(stage.get()).back()->windowClose());
+      wait(0.5);
+    }
+    waitUntil([&] { return inTown() && stripButton() != nullptr; });
+    wait(0.5);
+  }
 };
 
-TEST_F(DailyQuests, AFightQuestLeadsToTheMapIsClaimedOnceDoneAndItsLivenessOpensAChest) {
+TEST_F(DailyQuests, AFightQuestsCountComesWithAWonLevelAndTheDaysLastChestLeavesNothingToDo) {
   enterAsVeteran();
+  // Two fights won earlier today.
+  sandbox.game->act("deeds.count", {"fights", "2"});
   openDailyQuests();
   scrollTo(intoBattle);
   ASSERT_TRUE(rowOf(intoBattle));
-  EXPECT_TRUE(shows("0/3"));
+  EXPECT_TRUE(shows("2/3"));
 
   // Its way to the goal is the campaign map, and closing the map comes back.
   tap(buttonOf(rowOf(intoBattle)));
@@ -119,10 +215,18 @@ TEST_F(DailyQuests, AFightQuestLeadsToTheMapIsClaimedOnceDoneAndItsLivenessOpens
   tap(findAll<ui::level::LevelLayer>(stage.get()).at(0)->windowClose());
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_DAY_ACTIVITY); });
   wait(0.5);
-  scrollTo(intoBattle);
 
-  // Three fights won: the row claims, and the strip's button has its dot.
-  sandbox.game->act("deeds.count", {"fights", "3"});
+  // The third fight is won there.
+  scrollTo(intoBattle);
+  tap(buttonOf(rowOf(intoBattle)));
+  winALevel();
+  backToTown();
+
+  // The win brought the count: the strip's button has its dot (the quests of the veteran's VIP
+  // and month card were claimable already), and the row claims.
+  EXPECT_TRUE(stripButton()->hasTalent());
+  openDailyQuests();
+  scrollTo(intoBattle);
   waitUntil(
       [&] { return rowOf(intoBattle) && refCast<GameImageButton>(buttonOf(rowOf(intoBattle))); });
   scrollTo(intoBattle);
@@ -144,6 +248,36 @@ TEST_F(DailyQuests, AFightQuestLeadsToTheMapIsClaimedOnceDoneAndItsLivenessOpens
   waitUntil([&] { return drawnState(2) == DailyLivenessPane::CANGET; });
   EXPECT_EQ(drawnState(1), DailyLivenessPane::HAVEGET);
   EXPECT_EQ(Global::dataMgr()->LivenessIdHaveGet, 1);
+
+  // The rest of the day's deeds done (no meal is served at this hour), every quest claimed and the
+  // chests opened: the fourth leaves the window with nothing more to do today.
+  sandbox.game->act("deeds.count", {"fights", "7"});
+  sandbox.game->act("deeds.count", {"spent", "50"});
+  sandbox.game->act("deeds.count", {"recharged", "60"});
+  wait(0.5);
+  for (int claims = 0; claims < 10 && !listed().empty(); ++claims) {
+    const int id = firstClaimable();
+    ASSERT_NE(id, 0) << "a quest is left that cannot be claimed";
+    scrollTo(id);
+    tap(buttonOf(rowOf(id)));
+    closeRewards();
+    waitUntil([&] { return !rowOf(id); });
+  }
+  EXPECT_EQ(heard<sandbox::request::GetDailyQuestReward>(), 6);
+  for (int tier = 2; tier <= 4; ++tier) {
+    waitUntil([&] { return drawnState(tier) == DailyLivenessPane::CANGET; });
+    EXPECT_FALSE(layer()->showsEmptyView()) << "before chest " << tier;
+    tap(chest(tier - 1));
+    closeRewards();
+  }
+  waitUntil([&] { return layer()->showsEmptyView(); });
+  EXPECT_TRUE(shows(Lang::Activity_FinishedAllDailyActivity()));
+  EXPECT_TRUE(findAll<DailyLivenessPane>(stage.get()).empty());
+  // With nothing left to claim, the strip's button loses its dot.
+  tap(layer()->windowClose());
+  waitUntil([&] { return stripButton() != nullptr; });
+  wait(0.5);
+  EXPECT_FALSE(stripButton()->hasTalent());
 }
 
 }  // namespace
