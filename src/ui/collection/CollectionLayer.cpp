@@ -118,7 +118,8 @@ void CollectionLayer::onClaimed(int result, int claimedId) {
   fillList();
   if (book_.entries.empty()) {
     clearDetail();
-    close();
+    // A reply that comes after the book was closed must not close what the player opened since.
+    if (!isDisposed()) close();
     return;
   }
   list_->setSelectedIndex(0);

@@ -25,10 +25,13 @@ using ui::collection::BookList;
 using ui::collection::CollectionCell;
 using ui::collection::CollectionLayer;
 
+class OtherWindow : public GameWindows {};
+
 class NewbieBook : public testing::Test, public TestUi {
  protected:
   NewbieBook() {
     WindowTable::provide<CollectionLayer>(WindowIds::WINDOW_COLLECTION_LAYER);
+    WindowTable::provide<OtherWindow>(WindowIds::WINDOW_BAGLAYER);
     sheets.add<SheetDungeonData>({{.ID = 1, .Name = "Vale"}});
     std::vector<SheetDungeonLevelData> levels;
     std::vector<SheetNewbieBooksData> entries;
@@ -174,6 +177,19 @@ TEST_F(NewbieBook, ClaimingTheLastEntryClosesTheWindowAndAFinishedBookShowsNothi
   EXPECT_FALSE(window->claimButton());
   EXPECT_EQ(window->description()->text(), "");
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(NewbieBook, ALateClaimOfTheLastEntryLeavesTheWindowOpenedSinceAlone) {
+  enterWith(9, 100);
+  const auto window = open();
+  tap(window->claimButton());
+  windows()->closeWindow();
+  windows()->open(WindowIds::WINDOW_BAGLAYER);
+  settle();
+  server.take<request::GetNewbieBooksReward>().reply(0);
+  settle();
+  EXPECT_EQ(player()->NewbieBookId, 10);
+  EXPECT_THAT(findAll<OtherWindow>(frame), testing::SizeIs(1));
 }
 
 }  // namespace
