@@ -3,6 +3,7 @@
 #include "tests/tour/Tour.h"
 #include "ui/designation/DesignationLayer.h"
 #include "ui/designation/DesignationList.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -32,6 +33,15 @@ TEST_P(DesignationsTour, SecondKind) {
   findAll<DesignationLayer>(frame).at(0)->kinds()->setSelectedIndex(1);
   advance(1);
   picture("designations-renown");
+}
+
+TEST_P(DesignationsTour, LongNameChosen) {
+  const auto kinds = findAll<DesignationLayer>(frame).at(0)->kinds();
+  kinds->setSelectedIndex(1);
+  advance(1);
+  kinds->list()->setSelectedIndex(0);
+  advance(1);
+  picture("designations-flame");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DesignationsTour, testing::Values(450, 600));

@@ -13,6 +13,7 @@
 #include "game/data/sheets/SheetNewbieBooksData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor::ui::collection {
@@ -20,6 +21,10 @@ namespace {
 
 constexpr double pictureSide = 60;
 constexpr double textX = 80;
+constexpr double rightPadding = 8;
+constexpr double nameGap = 12;
+constexpr int nameSize = 15;
+constexpr int smallestNameSize = 11;
 
 /// "Chapter-Level" for a level of the campaign, or "" for one that the sheets lack.
 std::string placeOf(int levelId) {
@@ -35,8 +40,8 @@ void CollectionCell::initialize() {
   setSize(Width, Height);
   showBackground(false);
   level_ = add<GameLabel>({.x = textX, .y = 6, .touchable = false}, "", LabelStyle{.size = 15});
-  name_ = add<GameLabel>({.x = textX + 70, .y = 6, .width = Width - textX - 76, .touchable = false},
-                         "", LabelStyle{.size = 15});
+  name_ = add<GameLabel>({.x = textX + 70, .y = 6, .touchable = false}, "",
+                         LabelStyle{.size = nameSize});
   intro_ = add<GameLabel>({.x = textX, .y = 34, .width = Width - textX - 6, .touchable = false}, "",
                           LabelStyle{.size = 14});
 }
@@ -52,6 +57,7 @@ void CollectionCell::commitData() {
         "-"
         "??????");
     intro_->setText("???????");
+    layOutName();
     for (const auto& label : {level_, name_, intro_}) label->setColor(greyColor);
     return;
   }
@@ -62,6 +68,7 @@ void CollectionCell::commitData() {
   level_->setText(std::to_string(entry->Level) + Lang::Level());
   name_->setText(placeOf(entry->LevelId));
   intro_->setText(entry->Intro);
+  layOutName();
   if (index() != 0) {
     for (const auto& label : {level_, name_, intro_}) label->setColor(greyColor);
     return;
@@ -76,6 +83,14 @@ void CollectionCell::commitData() {
              turning_);
     juggler().add(turning_);
   }
+}
+
+void CollectionCell::layOutName() {
+  // The place follows the level, and a long one takes a smaller font to keep within the cell.
+  level_->validate();
+  name_->setX(textX + level_->width() + nameGap);
+  name_->setFontSize(nameSize);
+  fitToWidth(*name_, Width - name_->x() - rightPadding, smallestNameSize);
 }
 
 void CollectionCell::commitSelection() {

@@ -38,6 +38,7 @@ class CollectionCell : public DefaultListItemRenderer {
 
  private:
   void showPicture(int id);
+  void layOutName();
   void stopTurning();
   void showBackground(bool selected);
 

@@ -17,6 +17,7 @@ class DesignationCell : public CellOf<Row<SheetDesignationData>> {
   static constexpr double Width = 160;
   static constexpr double Height = 36;
 
+  const Ref<GameLabel>& nameLabel() const { return name_; }
   const Ref<Image>& wornMark() const { return worn_; }
   const Ref<Image>& lock() const { return lock_; }
 

@@ -20,6 +20,7 @@ void DesignationList::onCreate() {
   setTabFactory({this, [] {
                    const auto tab = make<GameButton>();
                    tab->setWidth(TabWidth);
+                   tab->setSound("tab_bar");
                    return Ref<Button>(tab);
                  }});
   setDataProvider(std::vector<std::string>{Lang::DesignationTitle2(), Lang::DesignationTitle3()});

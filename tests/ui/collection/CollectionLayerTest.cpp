@@ -32,7 +32,7 @@ class NewbieBook : public testing::Test, public TestUi {
   NewbieBook() {
     WindowTable::provide<CollectionLayer>(WindowIds::WINDOW_COLLECTION_LAYER);
     WindowTable::provide<OtherWindow>(WindowIds::WINDOW_BAGLAYER);
-    sheets.add<SheetDungeonData>({{.ID = 1, .Name = "Vale"}});
+    sheets.add<SheetDungeonData>({{.ID = 1, .Name = "Green Vale of the North"}});
     std::vector<SheetDungeonLevelData> levels;
     std::vector<SheetNewbieBooksData> entries;
     for (int id = 1; id <= 10; ++id) {
@@ -156,7 +156,9 @@ TEST_F(NewbieBook, AnEntryBeyondTheCampaignIsRedAndCannotBeClaimed) {
   const auto first = cells().front();
   EXPECT_EQ(first->introLabel()->text(), "Intro 3");
   EXPECT_EQ(first->levelLabel()->color(), CollectionCell::unreachedColor);
-  EXPECT_EQ(first->nameLabel()->text(), "Vale-Step 3");
+  EXPECT_EQ(first->nameLabel()->text(), "Green Vale of the North-Step 3");
+  // A long place keeps within its cell.
+  EXPECT_LE(first->nameLabel()->x() + first->nameLabel()->width(), CollectionCell::Width);
   EXPECT_FALSE(first->isTurning());
   EXPECT_FALSE(window->claimButton()->isEnabled());
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Image.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetDesignationData.h"
@@ -12,6 +13,7 @@
 #include "ui/designation/DesignationLayer.h"
 #include "ui/designation/DesignationList.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -33,12 +35,13 @@ class Designations : public testing::Test, public TestUi {
                                           {.ID = 7, .PropId = 6, .Value = 30}});
     for (const auto& [id, kind] :
          {std::pair(3, 1), std::pair(5, 1), std::pair(7, 1), std::pair(8, 2), std::pair(9, 3)}) {
-      sheets.add<SheetDesignationData>({.ID = id,
-                                        .Name = "Title " + std::to_string(id),
-                                        .Icon = 1,
-                                        .GroupID = id,
-                                        .UrlType = kind,
-                                        .Descrip = "About " + std::to_string(id)});
+      sheets.add<SheetDesignationData>(
+          {.ID = id,
+           .Name = id == 5 ? "Keeper of the Long Winter's Flame" : "Title " + std::to_string(id),
+           .Icon = 1,
+           .GroupID = id,
+           .UrlType = kind,
+           .Descrip = "About " + std::to_string(id)});
     }
   }
 
@@ -83,6 +86,10 @@ TEST_F(Designations, MarksAndTheButtonFollowWhatIsWornOwnedOrLacking) {
   EXPECT_FALSE(cellOf(3)->wornMark());
   EXPECT_FALSE(cellOf(3)->lock());
   EXPECT_TRUE(cellOf(5)->lock());
+  // A long name keeps within its row, clear of the lock.
+  const auto& lockedName = *cellOf(5)->nameLabel();
+  EXPECT_GE(lockedName.x(), cellOf(5)->lock()->x() + cellOf(5)->lock()->width());
+  EXPECT_LE(lockedName.x() + lockedName.width(), DesignationCell::Width);
   EXPECT_EQ(buttonLabel(), Lang::DesignationButton2());
   EXPECT_TRUE(shows("Health:"));
   EXPECT_TRUE(shows("+100"));
