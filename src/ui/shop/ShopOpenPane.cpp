@@ -28,6 +28,13 @@ namespace {
 
 constexpr int mysticalKeeper = 11;
 constexpr int gemKeeper = 8;
+/// The shop's card picture, about 170 × 190, stands near the top over its glow; the lines and
+/// buttons follow below it.
+constexpr double pictureTop = 12;
+constexpr double pictureHalfWidth = 85;
+constexpr double glowY = pictureTop + 95;
+constexpr double nameY = 206;
+constexpr double tipY = 230;
 
 }  // namespace
 
@@ -66,21 +73,21 @@ void ShopOpenPane::addToStageHandler() {
   addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
   const int type = market_ ? market_->Type.value() : 0;
   const std::string name = nameOf(type);
-  glow_ = addChild({.x = Width / 2, .y = 90, .scale = 0.5, .touchable = false},
+  glow_ = addChild({.x = Width / 2, .y = glowY, .scale = 0.5, .touchable = false},
                    Res::getMovieClip("ui/slguang", "slguang"));
   if (glow_) juggler().add(glow_);
   const auto picture =
       addChild({.touchable = false}, Common::gameImage("shops/" + std::to_string(type)));
-  picture->setPosition(Width / 2 - 85, 20);
+  picture->setPosition(Width / 2 - pictureHalfWidth, pictureTop);
   add<GameLabel>(
-      {.y = 180, .width = Width}, name + Lang::Open_At_Time(),
+      {.y = nameY, .width = Width}, name + Lang::Open_At_Time(),
       LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 16, .align = TextAlign::Center});
   const auto yellow = [](const std::string& text) {
     return Common::setColorToString(text, AssetsPack::LABEL_YELLOW, 12);
   };
   const std::string left = timeLeft(market_ ? market_->MarketCloseTime.value() : 0);
   add<GameLabel>(
-      {.x = (Width - 310) / 2, .y = 206, .width = 310},
+      {.x = (Width - 310) / 2, .y = tipY, .width = 310},
       Common::Substitute(Lang::Charge_Tip(), yellow(Lang::Shop_Interface()), yellow(name), name,
                          yellow(left)),
       LabelStyle{.color = AssetsPack::LABEL_LIGHTBROWN, .size = 12, .html = true, .wrap = true});

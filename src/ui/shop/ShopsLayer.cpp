@@ -26,7 +26,14 @@ namespace pelor::ui::shop {
 namespace {
 
 constexpr double gridX = 23;
-constexpr double gridY = 52;
+constexpr double gridY = 58;
+/// The refresh stands in the balances' row, over the grid's right end: below the grid the frame
+/// leaves no room for a button.
+constexpr double refreshWidth = 120;
+constexpr double refreshX = gridX + ShopGrid::Width - refreshWidth;
+constexpr double refreshY = 4;
+constexpr double nextRefreshX = 380;
+constexpr double nextRefreshY = 14;
 
 bool hasRefresh(int type) {
   return type != Enums::ShopType_Discount7 && type != Enums::ShopType_Discount5;
@@ -86,8 +93,8 @@ void ShopsLayer::onGoods(int result, WireInt refreshes, const RecordList<MarketI
   grid_->setGoods<ShopsCell>(withoutAbsent(goods));
   if (hasRefresh(type_)) {
     showNextRefresh();
-    refresh_ = add<GameButton>({.x = 640, .y = 336, .width = 120}, Lang::Arena_Refresh(),
-                               GameButton::GLODSKIN);
+    refresh_ = add<GameButton>({.x = refreshX, .y = refreshY, .width = refreshWidth},
+                               Lang::Arena_Refresh(), GameButton::GLODSKIN);
     refresh_->on(Event::Triggered, this, &ShopsLayer::onRefreshTap);
     Global::dataMgr()->on(GameEvent::UPDATE_SHOP_REFRESH_TIMES, this, &ShopsLayer::onDayChange);
   }
@@ -101,7 +108,7 @@ void ShopsLayer::showNextRefresh() {
     return;
   }
   if (!nextRefresh_) {
-    nextRefresh_ = add<TitleLabel>({.x = 380, .y = 344}, Lang::Next_Refresh(), "",
+    nextRefresh_ = add<TitleLabel>({.x = nextRefreshX, .y = nextRefreshY}, Lang::Next_Refresh(), "",
                                    TitleLabelStyle{.size = 16});
   }
   nextRefresh_->setValue(state_->getTimeValue());
