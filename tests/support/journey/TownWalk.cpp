@@ -66,4 +66,28 @@ bool walkToNpc(ClientJourney& journey, int npcId) {
   return true;
 }
 
+bool visitNpc(ClientJourney& journey, int npcId) {
+  constexpr int roadType = 4;
+  constexpr int longestWalkTicks = 300;
+  const auto npc = SheetNPCData::findByPK(npcId);
+  const auto hall = hallScene();
+  if (!npc || !hall || !hall->playerRole()) return false;
+  if (hall->hallsceneId() != npc->SceneId) {
+    const auto rows = SheetNPCData::getDatas();
+    const auto road = std::ranges::find_if(rows, [&](const auto& row) {
+      return row->Type == roadType && row->SceneId == hall->hallsceneId();
+    });
+    if (road == rows.end() || !walkToNpc(journey, (*road)->ID)) return false;
+    const auto arrived = [&] {
+      const auto there = hallScene();
+      return there && there->hallsceneId() == npc->SceneId && there->playerRole() &&
+             there->isOnStage();
+    };
+    for (int tick = 0; tick < longestWalkTicks && !arrived(); ++tick) journey.wait(0.1);
+    if (!arrived()) return false;
+    journey.wait(1);
+  }
+  return walkToNpc(journey, npcId);
+}
+
 }  // namespace pelor::test

@@ -10,5 +10,8 @@ namespace pelor::test {
 /// for a while only, since a server that misbehaves may keep the town from answering. False when
 /// the town is not shown or has no such townsman.
 bool walkToNpc(ClientJourney& journey, int npcId);
+/// The same for a townsman of either quarter: one of the other quarter is reached along the road
+/// between them first. False, without waiting for ever, when the road does not lead there.
+bool visitNpc(ClientJourney& journey, int npcId);
 
 }  // namespace pelor::test

@@ -48,6 +48,12 @@ void feedHero(Role& hero, std::int64_t experience, int cap) {
   hero.Exp = static_cast<int>(std::clamp<std::int64_t>(held, 0, INT32_MAX));
 }
 
+int Visit::heardInAll() const {
+  int count = 0;
+  for (const auto& [id, times] : heard_) count += times;
+  return count;
+}
+
 void Visit::addMoney(int amount) {
   push().MoneyUpdated(addTo(player().Money, amount), 0);
 }

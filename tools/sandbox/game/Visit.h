@@ -41,6 +41,8 @@ class Visit : public Object {
     const auto found = heard_.find(R::kId);
     return found == heard_.end() ? 0 : found->second;
   }
+  /// How many requests of any kind have reached their handlers on this connection.
+  int heardInAll() const;
 
   server::PushSender push() const { return session_->push(); }
   /// Throws before the logon has found or made a character.
