@@ -27,6 +27,7 @@ constexpr double propsY = 110;
 constexpr double propStep = 170;
 constexpr double lineHeight = 26;
 constexpr int propsPerLine = 3;
+constexpr double titleY = 8;
 
 }  // namespace
 
@@ -59,13 +60,13 @@ void DesigationContent::setSheet(Row<SheetDesignationData> sheet) {
 
 void DesigationContent::show() {
   const SheetDesignationData& row = *sheet_;
-  if (title_) title_->dispose();
-  title_ = Res::getImage("designation/title/" + std::to_string(row.Icon));
-  title_->setTouchable(false);
-  // Centred once its picture has come.
-  title_->setWidth(220);
-  title_->setHeight(60);
-  addChild({.x = (Width - 220) / 2, .y = 8}, title_);
+  if (title_) disposeAndReset(title_);
+  // Centred at the top once its picture has come; a banner that fails to load shows none.
+  titleLoad_.image("designation/title/" + std::to_string(row.Icon),
+                   {this, [this](const Ref<Texture>& texture) {
+                      title_ = add<Image>({.touchable = false}, texture);
+                      title_->setPosition((Width - title_->width()) / 2, titleY);
+                    }});
   description_->setText(row.Descrip);
 
   const auto rows = SheetDesignationPropData::findByID(row.GroupID);
@@ -113,6 +114,7 @@ void DesigationContent::onButton() {
 }
 
 void DesigationContent::onDispose() {
+  titleLoad_.cancel();
   changing_.release();
   Sprite::onDispose();
 }

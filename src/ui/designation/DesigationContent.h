@@ -4,6 +4,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/data/sheets/SheetDesignationData.h"
+#include "ui/toolkit/common/LatestLoad.h"
 #include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
@@ -46,6 +47,7 @@ class DesigationContent : public Sprite {
 
   Row<SheetDesignationData> sheet_;
   Ref<Image> title_;
+  LatestLoad titleLoad_;
   Ref<GameLabel> description_;
   std::vector<Ref<TitleLabel>> props_;
   Ref<GameButton> button_;

@@ -14,11 +14,12 @@ void DesignationLayer::initialize() {
   addChild({.touchable = false}, Res::getImage("achievement/bg"));
   add<LaceBg>({.x = 30, .y = 8, .touchable = false}, 740, 40);
   addChild({.x = 300, .y = 0, .touchable = false}, Res::getImage("designation/title"));
-  addChild({.x = 36, .y = 60, .width = 190, .height = 360, .touchable = false},
+  // The left column and the detail keep within the frame's border.
+  addChild({.x = 28, .y = 60, .width = 182, .height = 360, .touchable = false},
            Res::getScale9Image("ui/ui", "descrip_pane"));
-  content_ = add<DesigationContent>({.x = 200 + 30, .y = 66});
+  content_ = add<DesigationContent>({.x = 216, .y = 66});
   // The list's own tabs stand in for the window's.
-  list_ = add<DesignationList>({.x = 50, .y = 72});
+  list_ = add<DesignationList>({.x = 39, .y = 72});
   list_->on(DesignationList::Select, this, [this](Event& event) {
     content_->setSheet(event.data().as<Row<SheetDesignationData>>());
   });
