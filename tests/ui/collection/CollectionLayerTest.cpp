@@ -9,6 +9,7 @@
 #include "ui/collection/BookList.h"
 #include "ui/collection/CollectionCell.h"
 #include "ui/collection/CollectionLayer.h"
+#include "ui/collection/CollectionPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -24,6 +25,7 @@ using testing::Optional;
 using ui::collection::BookList;
 using ui::collection::CollectionCell;
 using ui::collection::CollectionLayer;
+using ui::collection::CollectionPane;
 
 class OtherWindow : public GameWindows {};
 
@@ -192,6 +194,16 @@ TEST_F(NewbieBook, ALateClaimOfTheLastEntryLeavesTheWindowOpenedSinceAlone) {
   settle();
   EXPECT_EQ(player()->NewbieBookId, 10);
   EXPECT_THAT(findAll<OtherWindow>(frame), testing::SizeIs(1));
+}
+
+TEST_F(NewbieBook, TheHeaderStripOpensTheBook) {
+  enterWith(0, 100);
+  const auto strip = screen->add<CollectionPane>({.x = 20, .y = 20});
+  settle();
+  EXPECT_EQ(strip->introLabel()->text(), "");
+  tap(strip);
+  settle();
+  EXPECT_THAT(findAll<CollectionLayer>(frame), testing::SizeIs(1));
 }
 
 }  // namespace
