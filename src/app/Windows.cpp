@@ -79,6 +79,9 @@
 #include "ui/task/TaskLayer.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/tradinggacha/TradingGachaLayer.h"
+#include "ui/tradinggacha/TradingGachaPane.h"
+#include "ui/tradinggacha/TradingGachaRankLayer.h"
 #include "ui/welfare/GrowthFundLayer.h"
 #include "ui/welfare/PlayersReturnLayer.h"
 #include "ui/wonderful/WonderfulLayer.h"
@@ -166,6 +169,9 @@ void provideWindows() {
   provide<ui::collection::CollectionLayer>(WindowIds::WINDOW_COLLECTION_LAYER);
   provide<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
   provide<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
+  provide<ui::tradinggacha::TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
+  provide<ui::tradinggacha::TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+  provide<ui::tradinggacha::TradingGachaRankLayer>(WindowIds::WINDOW_TRADINGGAHCARANK);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

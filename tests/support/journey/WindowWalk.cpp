@@ -189,6 +189,9 @@ int WindowWalk::returnOf(int id) {
     case WindowIds::WINDOW_KINGCHAMPIONLAYER:
     case WindowIds::WINDOW_KINGCOMBATSHOPLAYER:
       return WindowIds::WINDOW_KINGCOMBATLAYER;
+    // The trading gacha's hub always goes back to the timed events.
+    case WindowIds::WINDOW_TRADINGGACHAPANE:
+      return WindowIds::WINDOW_WONDERFUL;
     default:
       return 0;
   }

@@ -162,14 +162,16 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession,      servePlayer,      serveDebug,       serveTown,      serveChat,
-        serveQuests,       serveCombat,      serveGamble,      serveRecharge,  serveGuide,
-        serveItems,        serveBag,         serveCompose,     serveMount,     serveTalents,
-        serveMail,         serveSignIn,      serveKingWar,     serveGuildRace, serveHeroes,
-        serveLife,         serveRoleTalents, serveFates,       serveGuild,     serveGuildServices,
-        serveSpanRank,     serveDailyQuests, serveActivities,  serveWelfare,   serveEvents,
-        serveShops,        serveCodes,       serveNewbieBook,  serveInvest,    serveBlackMarket,
-        serveDiscountShop, serveGoldShop,    serveAchievements})
+       {serveSession,       servePlayer,       serveDebug,       serveTown,
+        serveChat,          serveQuests,       serveCombat,      serveGamble,
+        serveRecharge,      serveGuide,        serveItems,       serveBag,
+        serveCompose,       serveMount,        serveTalents,     serveMail,
+        serveSignIn,        serveKingWar,      serveGuildRace,   serveHeroes,
+        serveLife,          serveRoleTalents,  serveFates,       serveGuild,
+        serveGuildServices, serveSpanRank,     serveDailyQuests, serveActivities,
+        serveWelfare,       serveEvents,       serveShops,       serveCodes,
+        serveNewbieBook,    serveInvest,       serveBlackMarket, serveDiscountShop,
+        serveGoldShop,      serveAchievements, serveTradingGacha})
     serveFeature(visit);
   onVisit(visit);
 }

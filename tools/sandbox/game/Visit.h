@@ -187,6 +187,10 @@ void serveEvents(Visit& visit);
 void serveBlackMarket(Visit& visit);
 void serveDiscountShop(Visit& visit);
 void serveGoldShop(Visit& visit);
+/// The trading gacha's purchases and boards.
+void serveTradingGacha(Visit& visit);
+/// Tells the trading gacha, made at the character's first entry of this start.
+void enterTradingGacha(Visit& visit);
 /// Tells the timed events that run at each entry.
 void enterEvents(Visit& visit);
 /// Answers the claim of a daily quest that the timed events run, and says whether it was one: the

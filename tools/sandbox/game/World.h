@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
+#include "game/records/TradingGachaDB.h"
 #include "tools/sandbox/game/Timetable.h"
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
@@ -73,6 +74,11 @@ struct Character : Object {
   Homecoming homecoming;
   /// The fight under way; empty once its end has been reported, or when it was left.
   Ref<Fight> fight;
+  /// The trading gacha told at the first entry of this start, with the units bought of each offer
+  /// and the score they made (not kept in the file).
+  Ref<TradingGachaDB> tradingGacha;
+  std::map<int, int> tradingBought;
+  int tradingScore = 0;
 };
 
 /// All that the game servers know. It lives in memory, and outlasts connections; the sandbox may

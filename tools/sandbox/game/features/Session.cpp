@@ -59,6 +59,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterShops(visit);
   enterInvest(visit);
   enterTimedShops(visit);
+  enterTradingGacha(visit);
   watchMines(visit);
 }
 

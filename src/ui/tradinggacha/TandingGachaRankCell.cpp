@@ -1,0 +1,44 @@
+#include "ui/tradinggacha/TandingGachaRankCell.h"
+
+#include "assets/res/Res.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/tradinggacha/TradingRankRewards.h"
+
+namespace pelor::ui::tradinggacha {
+
+TandingGachaRankCell::~TandingGachaRankCell() = default;
+
+void TandingGachaRankCell::initialize() {
+  setSize(Width, Height);
+  addChild({.width = Width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "fillet_rectangle"));
+  badge_ = add<RankBadge>({.x = 8, .y = 20});
+  head_ = add<PlayerIcon>({.x = 84, .y = 10}, 0.8);
+  head_->setTouchable(false);
+  name_ = add<GameLabel>({.x = 166, .y = 14, .width = 140}, "", LabelStyle{.size = 16});
+  score_ =
+      add<TitleLabel>({.x = 166, .y = 44}, Lang::SpanRank_Score(), "", TitleLabelStyle{.size = 14});
+  rewards_ = add<TradingRankRewards>({.x = 306, .y = 10}, 0, MostRewards);
+}
+
+void TandingGachaRankCell::commitData() {
+  const ActivityRankDB& entry = *item();
+  badge_->setRank(entry.Rank);
+  head_->setPlayerInfo(entry.RoleId, entry.Level);
+  const bool own = entry.Id == Global::dataMgr()->player()->entityId;
+  name_->setText(entry.playerName());
+  name_->setColor(own ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_WHITE);
+  score_->setValue(entry.score.value());
+  rewards_->setRank(entry.Rank);
+}
+
+}  // namespace pelor::ui::tradinggacha

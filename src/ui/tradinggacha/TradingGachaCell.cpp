@@ -1,0 +1,189 @@
+#include "ui/tradinggacha/TradingGachaCell.h"
+
+#include <cstdint>
+
+#include "assets/res/Res.h"
+#include "engine/controls/list/List.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/model/DataManager.h"
+#include "game/model/items/BagManager.h"
+#include "game/records/ItemDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/items/ItemTitle.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/requests/InFlight.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/tradinggacha/TradingGoods.h"
+
+namespace pelor::ui::tradinggacha {
+namespace {
+
+constexpr double neededScale = 0.6;
+constexpr double neededStep = 56;
+constexpr double neededY = 170;
+
+/// The trading gacha's purchase in flight, from whichever pop-up sent it. It lives as long as the
+/// process; the request alone keeps it busy.
+InFlight& purchase() {
+  static InFlight buying;
+  return buying;
+}
+
+/// The offered reward with the units left in place of its stock; null when it names nothing known.
+Ref<ResourceDB> offeredWithLeft(const TradingGachaItemsDB& offer, int index) {
+  if (!offer.Item || !TradingGoods::isKnown(*offer.Item)) return nullptr;
+  return ResourceDB::create(offer.Item->Type, TradingGoods::left(&offer, index), offer.Item->Arg);
+}
+
+std::string itemName(int id) {
+  const auto row = SheetItemData::findByPK(id);
+  return row ? row->Name : "";
+}
+
+}  // namespace
+
+BuyItemContent::BuyItemContent(Ref<TradingGachaItemsDB> offer, int index,
+                               Callback<void(int)> bought)
+    : ScaleDisplayObjectAnimatable(Width, Height),
+      offer_(std::move(offer)),
+      index_(index),
+      bought_(std::move(bought)) {}
+
+BuyItemContent::~BuyItemContent() = default;
+
+void BuyItemContent::addToStageHandler() {
+  addChild({.width = Width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  add<GameLabel>(
+      {.y = 20, .width = Width}, Lang::Goods_buy(),
+      LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 18, .align = TextAlign::Center});
+  if (offer_->Item && TradingGoods::isKnown(*offer_->Item))
+    add<ItemTitle>({.x = 24, .y = 50})->setResourcedb(offer_->Item);
+  add<GameLabel>({.x = 30, .y = 150}, Lang::Select_Buy_Count());
+  buy_ = add<GameButton>({.x = (Width - 130) / 2, .y = 240, .width = 130}, Lang::Buy());
+  buy_->on(Event::Triggered, this, &BuyItemContent::onBuy);
+  startOpen();
+}
+
+void BuyItemContent::addToStageCompleteHandler() {
+  ScaleDisplayObjectAnimatable::addToStageCompleteHandler();
+  chooser_ =
+      add<NumberSelectePane>({.x = 50, .y = 178}, 1, TradingGoods::left(offer_.get(), index_));
+}
+
+void BuyItemContent::onBuy() {
+  if (!chooser_ || purchase().isBusy() || isClosing()) return;
+  const auto windows = Global::windowMgr();
+  if (Global::dataMgr()->tradingGachaActivityisOver()) return windows->showMsg(Lang::Shop_Close());
+  const int count = chooser_->current();
+  // The chooser keeps only its upper bound: a number below 1, or past what is left, buys nothing.
+  if (count < 1 || count > TradingGoods::left(offer_.get(), index_)) return;
+  for (const auto& need : offer_->NeedItems) {
+    if (!need) continue;
+    if (std::int64_t{need->Num.value()} * count > Global::bagMgr()->getItemCountById(need->Id))
+      return windows->showMsg(itemName(need->Id) + Lang::Not_Enough());
+  }
+  // The units are counted for the offer asked for, whatever the rows show by then.
+  const int index = index_;
+  const auto bought = bought_;
+  purchase()
+      .hold(Global::rpc()->BuyTradingGachaShopGoods(index, count))
+      .callback(this, [this, index, count, bought](int result) {
+        if (result != 0) return;
+        TradingGoods::addBought(index, count);
+        if (!isDisposed()) Global::windowMgr()->removePopUp(this, true);
+        if (bought) bought(index);
+      });
+}
+
+void BuyItemContent::onDispose() {
+  chooser_ = nullptr;
+  buy_ = nullptr;
+  ScaleDisplayObjectAnimatable::onDispose();
+}
+
+TradingGachaCell::TradingGachaCell() = default;
+
+TradingGachaCell::~TradingGachaCell() = default;
+
+void TradingGachaCell::initialize() {
+  setSize(Width, Height);
+  addChild({.width = Width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "fillet_rectangle"));
+  // The offer's own icon takes no tap: the row's tap buys.
+  offered_ = add<TriggeredIcon>({.x = (Width - 88) / 2, .y = 18, .touchable = false});
+  offered_->itemIcon()->setMinShowCount(0);
+  name_ = add<GameLabel>({.x = 6, .y = 112, .width = Width - 12, .touchable = false}, "",
+                         LabelStyle{.size = 16, .align = TextAlign::Center});
+  add<GameLabel>(
+      {.x = 6, .y = 142, .width = Width - 12, .touchable = false}, Lang::ChangeCost(),
+      LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14, .align = TextAlign::Center});
+}
+
+void TradingGachaCell::commitData() {
+  // An absent offer keeps its place in the list, and shows nothing.
+  const auto offer = item();
+  const auto shown = offer ? offeredWithLeft(*offer, index()) : nullptr;
+  offered_->setData(shown);
+  name_->setText(shown ? TradingGoods::nameOf(*offer->Item) : "");
+
+  std::vector<Ref<ItemDB>> needs;
+  for (const auto& need : offer ? offer->NeedItems : RecordList<ItemDB>{}) {
+    if (need && SheetItemData::findByPK(need->Id))
+      needs.push_back(ItemDB::Item(need->Id, need->Num));
+  }
+  while (needed_.size() > needs.size()) {
+    needed_.back()->dispose();
+    needed_.pop_back();
+  }
+  const double left =
+      (Width - neededStep * static_cast<double>(needs.size())) / 2 + (neededStep - 52) / 2;
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    if (i == needed_.size()) {
+      const auto icon = add<TriggeredIcon>({.y = neededY, .touchable = false});
+      icon->setScaleOff(neededScale);
+      icon->itemIcon()->setMinShowCount(1);
+      needed_.push_back(icon);
+    }
+    needed_[i]->setX(left + neededStep * static_cast<double>(i));
+    needed_[i]->setData(needs[i]);
+  }
+}
+
+void TradingGachaCell::TriggeredHander() {
+  if (!item()) return;
+  const auto windows = Global::windowMgr();
+  if (Global::dataMgr()->tradingGachaActivityisOver())
+    return windows->showMsg(Lang::ActivityOver());
+  // Sold out once nothing is left, whether or not anything was bought.
+  if (TradingGoods::left(item().get(), index()) <= 0) return windows->showMsg(Lang::Sale_Over());
+  windows->toopTip(
+      make<BuyItemContent>(item(), index(), Callback<void(int)>(this, &TradingGachaCell::update)));
+}
+
+void TradingGachaCell::update(int index) {
+  if (isDisposed()) return;
+  // The row may show another offer by now: the list redraws whichever row shows this one.
+  const auto list = owner();
+  if (!list) return;
+  auto& offers = list->dataProvider();
+  if (index >= 0 && index < offers.length()) offers.updateItemAt(index);
+}
+
+void TradingGachaCell::onDispose() {
+  offered_ = nullptr;
+  name_ = nullptr;
+  needed_.clear();
+  CellOf<TradingGachaItemsDB>::onDispose();
+}
+
+}  // namespace pelor::ui::tradinggacha

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/list/ListCollection.h"
+#include "game/data/Config.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/model/activities/WonderfulGuideDB.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/protocol/Requests.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/tradinggacha/TandingGachaRankCell.h"
+#include "ui/tradinggacha/TradingGachaCell.h"
+#include "ui/tradinggacha/TradingGachaLayer.h"
+#include "ui/tradinggacha/TradingGachaPane.h"
+#include "ui/tradinggacha/TradingGachaRankLayer.h"
+#include "ui/wonderful/WonderfulCell.h"
+#include "ui/wonderful/WonderfulLayer.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::tradinggacha;
+using server::request::BuyTradingGachaShopGoods;
+using server::request::RequestTradingGachaPlayerRankInfo;
+
+constexpr int talentStone = 14;
+
+class TradingGachaJourney : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+  template <class R>
+  int heard() const {
+    return sandbox.game->visit().heard<R>();
+  }
+  /// The hall's event button, then the trading gacha's row, which leads to the hub.
+  void openHub() {
+    wait(0.5);
+    tapPicture("hall/911");
+    waitUntil([&] { return shown<ui::wonderful::WonderfulLayer>() != nullptr; });
+    wait(0.5);
+    const auto list = shown<ui::wonderful::WonderfulLayer>()->list();
+    const ListCollection& entries = list->dataProvider();
+    for (int index = 0; index < entries.length(); ++index) {
+      const auto entry = refCast<WonderfulGuideDB>(Ref<Object>(entries.itemAt(index).object()));
+      if (!entry || entry->type != Config::TradingGachaActivity) continue;
+      list->scrollToDisplayIndex(index);
+      wait(0.5);
+      for (const auto& row : findAll<ui::wonderful::WonderfulCell>(list)) {
+        if (Ref<Object>(row->data().object()) == Ref<Object>(entry)) tap(Ref<DisplayObject>(row));
+      }
+    }
+    waitUntil([&] { return shown<TradingGachaPane>() != nullptr; });
+    wait(0.5);
+  }
+  Ref<TradingGachaCell> cell(int index) const {
+    for (const auto& cell : findAll<TradingGachaCell>(stage.get())) {
+      if (cell->index() == index) return cell;
+    }
+    return nullptr;
+  }
+  Ref<BuyItemContent> openOffer(int index) {
+    tap(Ref<DisplayObject>(cell(index)));
+    waitUntil([&] {
+      const auto popUp = shown<BuyItemContent>();
+      return popUp && popUp->chooser();
+    });
+    wait(0.3);
+    return shown<BuyItemContent>();
+  }
+  int held(int id) const {
+    for (const auto& item : player()->ItemList) {
+      if (item && item->Id == id) return item->Num;
+    }
+    return 0;
+  }
+};
+
+TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndToTheBoards) {
+  enterAsVeteran();
+  openHub();
+  const auto hub = shown<TradingGachaPane>();
+  EXPECT_EQ(hub->title()->text(), "Traders' Fair");
+  ASSERT_TRUE(hub->rankButton());
+
+  ASSERT_TRUE(hub->exchangeButton());
+  tap(Ref<DisplayObject>(hub->exchangeButton()));
+  waitUntil([&] { return shown<TradingGachaLayer>() != nullptr; });
+  wait(0.5);
+  const auto exchange = shown<TradingGachaLayer>();
+  ASSERT_EQ(exchange->holdings().size(), 2u);
+  EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 5);
+
+  // Two units, asked for twice quickly, are bought once.
+  ASSERT_TRUE(cell(0));
+  auto popUp = openOffer(0);
+  popUp->chooser()->setCurrent(2);
+  // The second tap comes before the reply.
+  const Ref<GameButton> buy = popUp->buyButton();
+  stage.tap(buy);
+  stage.tap(buy);
+  waitUntil([&] { return shown<BuyItemContent>() == nullptr; });
+  wait(0.5);
+  EXPECT_EQ(heard<BuyTradingGachaShopGoods>(), 1);
+  EXPECT_EQ(held(talentStone), 1);
+  EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 1);
+  EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
+  // A number below 1 sends nothing.
+  popUp = openOffer(0);
+  popUp->chooser()->setCurrent(0);
+  tap(Ref<DisplayObject>(popUp->buyButton()));
+  wait(0.5);
+  EXPECT_EQ(heard<BuyTradingGachaShopGoods>(), 1);
+  stage.tap(Point{5, 5});
+  wait(0.5);
+
+  // The second offer takes ten Elixirs a unit, of the five held.
+  popUp = openOffer(1);
+  tap(Ref<DisplayObject>(popUp->buyButton()));
+  waitFor("Elixir");
+  EXPECT_EQ(heard<BuyTradingGachaShopGoods>(), 1);
+  stage.tap(Point{5, 5});
+  wait(0.5);
+
+  ASSERT_TRUE(exchange->windowClose());
+  tap(Ref<DisplayObject>(exchange->windowClose()));
+  waitUntil([&] { return shown<TradingGachaPane>() != nullptr; });
+  wait(0.5);
+  tap(Ref<DisplayObject>(shown<TradingGachaPane>()->rankButton()));
+  waitUntil([&] { return shown<TradingGachaRankLayer>() != nullptr; });
+  waitUntil([&] { return !findAll<TandingGachaRankCell>(stage.get()).empty(); });
+  wait(0.5);
+  const auto ranks = shown<TradingGachaRankLayer>();
+  EXPECT_EQ(heard<RequestTradingGachaPlayerRankInfo>(), 1);
+  EXPECT_EQ(ranks->myScore()->text(), "20");
+  EXPECT_GT(ranks->ownBadge()->rank(), 0);
+  // The event rewards no guilds.
+  tap(findAll<GameTabBar>(ranks.get()).at(0)->tabs().at(1));
+  waitFor(Lang::TradingGahca_Msg1());
+  EXPECT_EQ(ranks->selectedTab(), TradingGachaRankLayer::Players);
+
+  ASSERT_TRUE(ranks->windowClose());
+  tap(Ref<DisplayObject>(ranks->windowClose()));
+  waitUntil([&] { return shown<TradingGachaPane>() != nullptr; });
+  wait(0.5);
+  ASSERT_TRUE(shown<TradingGachaPane>()->windowClose());
+  tap(Ref<DisplayObject>(shown<TradingGachaPane>()->windowClose()));
+  waitUntil([&] { return shown<ui::wonderful::WonderfulLayer>() != nullptr; });
+}
+
+}  // namespace
+}  // namespace pelor::test

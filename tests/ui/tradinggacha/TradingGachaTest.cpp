@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
+#include "game/model/DataManager.h"
+#include "game/records/ActivityRankDB.h"
+#include "game/records/GuildSpanRankDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "game/records/RankRewardDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/TradingGachaDB.h"
+#include "game/records/TradingGachaItemsDB.h"
+#include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/counters/GameTimeCtlSelf.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/popups/LoadingServer.h"
+#include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/WindowTable.h"
+#include "ui/tradinggacha/TandingGachaRankCell.h"
+#include "ui/tradinggacha/TradingGachaCell.h"
+#include "ui/tradinggacha/TradingGachaGuildRankCell.h"
+#include "ui/tradinggacha/TradingGachaLayer.h"
+#include "ui/tradinggacha/TradingGachaPane.h"
+#include "ui/tradinggacha/TradingGachaRankLayer.h"
+#include "ui/tradinggacha/TradingRankRewards.h"
+
+namespace pelor::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using ui::tradinggacha::BuyItemContent;
+using ui::tradinggacha::TandingGachaRankCell;
+using ui::tradinggacha::TradingGachaCell;
+using ui::tradinggacha::TradingGachaGuildRankCell;
+using ui::tradinggacha::TradingGachaLayer;
+using ui::tradinggacha::TradingGachaPane;
+using ui::tradinggacha::TradingGachaRankLayer;
+
+constexpr int talentStone = 14;
+constexpr int elixir = 22;
+constexpr int starCrystal = 97;
+
+Ref<ItemDB> need(int id, int count) {
+  return record<ItemDB>([&](auto& item) {
+    item.Id = id;
+    item.Num = count;
+  });
+}
+
+Ref<TradingGachaItemsDB> offer(int stock, RecordList<ItemDB> needs) {
+  return record<TradingGachaItemsDB>([&](auto& row) {
+    row.Item = ResourceDB::create(7, stock, starCrystal);
+    row.NeedItems = std::move(needs);
+  });
+}
+
+Ref<RankRewardDB> band(int minRank, int maxRank, int rewards) {
+  return record<RankRewardDB>([&](auto& row) {
+    row.minRank = minRank;
+    row.maxRank = maxRank;
+    for (int i = 0; i < rewards; ++i) row.rewards.push_back(ResourceDB::create(2, 10 + i));
+  });
+}
+
+Ref<IntInt> pair(int index, int units) {
+  return record<IntInt>([&](auto& row) {
+    row.iVal1 = index;
+    row.iVal2 = units;
+  });
+}
+
+class TradingGacha : public testing::Test, public TestUi {
+ protected:
+  TradingGacha() {
+    WindowTable::provide<TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
+    WindowTable::provide<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+    WindowTable::provide<TradingGachaRankLayer>(WindowIds::WINDOW_TRADINGGAHCARANK);
+  }
+
+  /// A player holding 5 Talent Stones and 5 Elixirs.
+  void enterWithItems() {
+    auto ann = newPlayer();
+    ann->ItemList = {need(talentStone, 5), need(elixir, 5)};
+    enter(ann);
+  }
+  void push(RecordList<TradingGachaItemsDB> offers, RecordList<IntInt> bought = {},
+            RecordList<RankRewardDB> players = {}, RecordList<RankRewardDB> guilds = {}) {
+    const auto gacha = record<TradingGachaDB>([&](auto& row) {
+      row.StartTime = now() - 10;
+      row.EndTime = now() + 3600;
+      row.Title = "Fair";
+      row.Items = std::move(offers);
+      row.PlayerReward = std::move(players);
+      row.GuildReward = std::move(guilds);
+    });
+    server.push().UpdateTradingGachaInfo(gacha, bought);
+    settle();
+  }
+  template <class T>
+  Ref<T> open(int id) {
+    windows()->open(id);
+    settle();
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+  Ref<TradingGachaCell> cell(int index) const {
+    for (const auto& cell : findAll<TradingGachaCell>(frame)) {
+      if (cell->index() == index) return cell;
+    }
+    return nullptr;
+  }
+  Ref<BuyItemContent> openOffer(int index) {
+    tap(cell(index));
+    advance(1);
+    const auto found = findAll<BuyItemContent>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+  int units(int index) const { return data()->tradingGachaIsBuyInfo.at(index)->iVal2; }
+};
+
+TEST_F(TradingGacha, WithoutAnEventTheHubReadsOverAndTheOtherWindowsOfferNothing) {
+  enter();
+  const auto hub = open<TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
+  ASSERT_TRUE(hub);
+  EXPECT_EQ(hub->countdown()->text(), Lang::Halloween_npc_2());
+  EXPECT_FALSE(hub->rankButton());
+  tap(hub->exchangeButton());
+  EXPECT_TRUE(shows(Lang::Shop_Close()));
+  EXPECT_FALSE(windows()->windowIsOpen(WindowIds::WINDOW_TRADINGGACHA));
+
+  const auto exchange = open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+  ASSERT_TRUE(exchange);
+  EXPECT_TRUE(findAll<TradingGachaCell>(exchange.get()).empty());
+  ASSERT_TRUE(open<TradingGachaRankLayer>(WindowIds::WINDOW_TRADINGGAHCARANK));
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(TradingGacha, TheHubShowsTheRankingButtonOnlyForAnEventThatRewardsABoard) {
+  enter();
+  push({offer(3, {})});
+  EXPECT_FALSE(open<TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE)->rankButton());
+  push({offer(3, {})}, {}, {}, {band(1, 0, 1)});
+  const auto hub = open<TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
+  ASSERT_TRUE(hub->rankButton());
+  tap(hub->exchangeButton());
+  settle();
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_TRADINGGACHA));
+}
+
+TEST_F(TradingGacha, RowsShowWhatIsLeftAndRefuseASoldOutOffer) {
+  enterWithItems();
+  // Offer 0 has 2 of 3 bought; offer 1 none of its 0; offer 2 more bought than its stock.
+  push({offer(3, {need(talentStone, 2)}), offer(0, {}), offer(2, {})}, {pair(0, 2), pair(2, 5)});
+  open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+  EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
+  EXPECT_EQ(cell(1)->offered()->data()->countNum(), 0);
+  ASSERT_EQ(cell(0)->needed().size(), 1u);
+  EXPECT_EQ(cell(0)->needed()[0]->data()->countNum(), 2);
+  for (const int index : {1, 2}) {
+    SCOPED_TRACE(index);
+    EXPECT_FALSE(openOffer(index));
+    EXPECT_TRUE(shows(Lang::Sale_Over()));
+    advance(5);
+  }
+  const auto popUp = openOffer(0);
+  ASSERT_TRUE(popUp && popUp->chooser());
+  EXPECT_EQ(popUp->chooser()->max(), 1);
+}
+
+TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsTheOfferSent) {
+  enterWithItems();
+  // One unit of offer 1 takes a Talent Stone and 10 Elixirs: the Elixirs are short.
+  push({offer(3, {need(talentStone, 2)}), offer(5, {need(talentStone, 1), need(elixir, 10)})});
+  open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+
+  auto popUp = openOffer(1);
+  ASSERT_TRUE(popUp && popUp->chooser());
+  tap(popUp->buyButton());
+  EXPECT_TRUE(shows("Elixir" + Lang::Not_Enough()));
+  tap(frame);
+  advance(1);
+
+  popUp = openOffer(0);
+  ASSERT_TRUE(popUp && popUp->chooser());
+  for (const int count : {0, -2, 4}) {
+    popUp->chooser()->setCurrent(count);
+    tap(popUp->buyButton());
+  }
+  // Three units take 6 Talent Stones of the 5 held.
+  popUp->chooser()->setCurrent(3);
+  tap(popUp->buyButton());
+  EXPECT_TRUE(shows("Talent Stone" + Lang::Not_Enough()));
+  EXPECT_THAT(server.requests(), Not(Contains("BuyTradingGachaShopGoods")));
+
+  popUp->chooser()->setCurrent(2);
+  tap(popUp->buyButton());
+  tap(popUp->buyButton());
+  auto sent = server.take<request::BuyTradingGachaShopGoods>();
+  EXPECT_EQ(sent.index, 0);
+  EXPECT_EQ(sent.num, 2);
+  EXPECT_THAT(server.requests(), Not(Contains("BuyTradingGachaShopGoods")));
+  // A refusal changes nothing and keeps the pop-up.
+  sent.reply(1);
+  settle();
+  EXPECT_TRUE(data()->tradingGachaIsBuyInfo.empty());
+  ASSERT_EQ(findAll<BuyItemContent>(stage.get()).size(), 1u);
+
+  tap(popUp->buyButton());
+  sent = server.take<request::BuyTradingGachaShopGoods>();
+  // The pop-up closed by a tap beside it while the purchase is asked for: the reply still counts.
+  tap(frame);
+  advance(1);
+  EXPECT_TRUE(findAll<BuyItemContent>(stage.get()).empty());
+  sent.reply(0);
+  settle();
+  ASSERT_EQ(data()->tradingGachaIsBuyInfo.size(), 1u);
+  EXPECT_EQ(data()->tradingGachaIsBuyInfo[0]->iVal1, 0);
+  EXPECT_EQ(units(0), 2);
+  EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
+
+  // A later purchase adds to the pair.
+  popUp = openOffer(0);
+  ASSERT_TRUE(popUp && popUp->chooser());
+  tap(popUp->buyButton());
+  server.take<request::BuyTradingGachaShopGoods>().reply(0);
+  settle();
+  EXPECT_EQ(units(0), 3);
+  EXPECT_EQ(cell(0)->offered()->data()->countNum(), 0);
+}
+
+TEST_F(TradingGacha, TheHoldingsShowEachNeededItemOnceAndFollowTheBag) {
+  enterWithItems();
+  push({offer(3, {need(talentStone, 2)}), offer(5, {need(talentStone, 1), need(elixir, 10)}),
+        offer(5, {need(starCrystal, 1)})});
+  const auto exchange = open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+  ASSERT_EQ(exchange->holdings().size(), 3u);
+  EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 5);
+  EXPECT_EQ(exchange->holdings()[2]->data()->countNum(), 0);
+  server.push().UpdateOneBagItem(need(talentStone, 1), 0);
+  settle();
+  EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 1);
+}
+
+class TradingRanks : public TradingGacha {
+ protected:
+  Ref<TradingGachaRankLayer> openRanks() {
+    return open<TradingGachaRankLayer>(WindowIds::WINDOW_TRADINGGAHCARANK);
+  }
+  void select(TradingGachaRankLayer& layer, int tab) {
+    tap(findAll<GameTabBar>(&layer).at(0)->tabs().at(static_cast<std::size_t>(tab)));
+    settle();
+  }
+  bool covered() const { return !findAll<LoadingServer>(stage.get()).empty(); }
+  static Ref<ActivityRankDB> someone(std::uint64_t id, int score) {
+    return record<ActivityRankDB>([&](auto& row) {
+      row.Id = EntityId(id);
+      row.Name = "P" + std::to_string(id);
+      row.score = score;
+    });
+  }
+};
+
+TEST_F(TradingRanks, ItOpensOnARewardedBoardBehindTheOverlayAndRefusesTheOther) {
+  enter();
+  push({}, {}, {}, {band(1, 0, 1)});
+  const auto layer = openRanks();
+  // Guild rewards only: the guild board, asked for behind the overlay.
+  EXPECT_EQ(layer->selectedTab(), TradingGachaRankLayer::Guilds);
+  EXPECT_TRUE(covered());
+  server.take<request::RequestTradingGachaGuildRankInfo>().reply(0, {}, 7);
+  settle();
+  EXPECT_FALSE(covered());
+  EXPECT_EQ(layer->myScore()->text(), "7");
+  EXPECT_EQ(layer->ownBadge()->picture(), "images/rank_0");
+
+  select(*layer, TradingGachaRankLayer::Players);
+  EXPECT_TRUE(shows(Lang::TradingGahca_Msg()));
+  EXPECT_EQ(layer->selectedTab(), TradingGachaRankLayer::Guilds);
+  EXPECT_TRUE(server.requests().empty());
+  // The selected tab again asks nothing.
+  select(*layer, TradingGachaRankLayer::Guilds);
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(TradingRanks, RowsAreNumberedTheOwnOneFoundAndARefusalKeepsWhatShows) {
+  enter();
+  push({}, {}, {band(1, 3, 6), band(5, 0, 1)}, {band(1, 0, 6)});
+  const auto layer = openRanks();
+  EXPECT_EQ(layer->selectedTab(), TradingGachaRankLayer::Players);
+  EXPECT_TRUE(covered());
+  const std::uint64_t own = player()->entityId.value();
+  server.take<request::RequestTradingGachaPlayerRankInfo>().reply(
+      0, {someone(7, 90), someone(8, 80), someone(9, 70), someone(own, 60)}, 60);
+  settle();
+  EXPECT_EQ(layer->ownBadge()->rank(), 4);
+  const auto rows = findAll<TandingGachaRankCell>(layer->list().get());
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0]->badge()->picture(), "images/rank_1");
+  EXPECT_EQ(rows[0]->rewards()->icons().size(), 4u);
+  // Rank 4 falls between the bands.
+  EXPECT_TRUE(rows[3]->rewards()->icons().empty());
+  EXPECT_TRUE(rows[3]->badge()->digits());
+
+  // A player without a guild finds no place on the guild board, whatever its rows.
+  select(*layer, TradingGachaRankLayer::Guilds);
+  server.take<request::RequestTradingGachaGuildRankInfo>().reply(
+      0, {record<GuildSpanRankDB>([](auto& row) { row.score = 5; })}, 0);
+  settle();
+  EXPECT_EQ(layer->ownBadge()->rank(), 0);
+  const auto guilds = findAll<TradingGachaGuildRankCell>(layer->list().get());
+  ASSERT_EQ(guilds.size(), 1u);
+  EXPECT_EQ(guilds[0]->rewards()->icons().size(), 5u);
+
+  select(*layer, TradingGachaRankLayer::Players);
+  server.take<request::RequestTradingGachaPlayerRankInfo>().reply(1, {}, 0);
+  settle();
+  EXPECT_FALSE(covered());
+  EXPECT_EQ(findAll<TradingGachaGuildRankCell>(layer->list().get()).size(), 1u);
+  EXPECT_EQ(layer->myScore()->text(), "0");
+}
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "game/data/Enums.h"
+#include "game/records/ActivityRankDB.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/GuildSpanRankDB.h"
+#include "game/records/ItemDB.h"
+#include "game/records/RankRewardDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/TradingGachaDB.h"
+#include "game/records/TradingGachaItemsDB.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Guild.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// The trading gacha. Each character is told one at its first entry of a start, running for two
+// hours: a Star Crystal for two Talent Stones, three times at most, and Dawn Shards for a Talent
+// Stone and ten Elixirs each, with rewards for the players' board only. Each unit bought scores
+// ten points.
+
+constexpr int refused = -1;
+constexpr int runSeconds = 2 * 60 * 60;
+/// Purchases are taken until a day after the end.
+constexpr int exchangeSeconds = 86400;
+constexpr int pointsPerUnit = 10;
+constexpr int talentStone = 14;
+constexpr int elixir = 22;
+constexpr int starCrystal = 97;
+constexpr int dawnShard = 400;
+
+Ref<ResourceDB> resource(int type, int num, int arg = 0) {
+  return ResourceDB::create(type, num, arg);
+}
+
+Ref<ItemDB> need(int id, int count) {
+  const auto item = make<ItemDB>();
+  item->Id = id;
+  item->Num = count;
+  return item;
+}
+
+Ref<TradingGachaItemsDB> offer(Ref<ResourceDB> reward, RecordList<ItemDB> needs) {
+  const auto made = make<TradingGachaItemsDB>();
+  made->Item = std::move(reward);
+  made->NeedItems = std::move(needs);
+  return made;
+}
+
+Ref<RankRewardDB> band(int minRank, int maxRank, RecordList<ResourceDB> rewards) {
+  const auto made = make<RankRewardDB>();
+  made->minRank = minRank;
+  made->maxRank = maxRank;
+  made->rewards = std::move(rewards);
+  return made;
+}
+
+Ref<TradingGachaDB> sampleGacha(int now) {
+  using namespace Enums;
+  const auto gacha = make<TradingGachaDB>();
+  gacha->StartTime = now - 60;
+  gacha->EndTime = now + runSeconds;
+  gacha->Title = "Traders' Fair";
+  gacha->Des =
+      "Trade the stones and elixirs you can spare for rarer goods.\n"
+      "Every unit you trade scores ten points; the best traders of the fair win a prize.";
+  gacha->Items = {
+      offer(resource(eResourceType_Item, 3, starCrystal), {need(talentStone, 2)}),
+      offer(resource(eResourceType_Item, 5, dawnShard), {need(talentStone, 1), need(elixir, 10)})};
+  gacha->PlayerReward = {
+      band(1, 1,
+           {resource(eResourceType_Gold, 500), resource(eResourceType_Money, 100000),
+            resource(eResourceType_Item, 2, starCrystal), resource(eResourceType_Item, 2, 18),
+            resource(eResourceType_Power, 60)}),
+      band(2, 3, {resource(eResourceType_Gold, 300), resource(eResourceType_Item, 1, starCrystal)}),
+      band(4, 10, {resource(eResourceType_Gold, 100)}),
+      band(11, 0, {resource(eResourceType_Money, 20000)})};
+  return gacha;
+}
+
+RecordList<IntInt> boughtList(const Character& character) {
+  RecordList<IntInt> pairs;
+  for (const auto& [index, units] : character.tradingBought) {
+    const auto pair = pairs.emplace_back(make<IntInt>());
+    pair->iVal1 = index;
+    pair->iVal2 = units;
+  }
+  return pairs;
+}
+
+void tell(Visit& visit) {
+  Character& character = *visit.character;
+  if (!character.tradingGacha) character.tradingGacha = sampleGacha(visit.world.now());
+  visit.push().UpdateTradingGachaInfo(character.tradingGacha, boughtList(character));
+}
+
+/// Checks the period, the offer, the units against the stock left and the needed items, then takes
+/// the items, gives the units and counts them.
+void buy(Visit& visit, const request::BuyTradingGachaShopGoods& asked) {
+  Character& character = *visit.character;
+  const auto& gacha = character.tradingGacha;
+  const int now = visit.world.now();
+  if (!gacha || now < gacha->StartTime ||
+      now > std::int64_t{gacha->EndTime.value()} + exchangeSeconds)
+    return asked.reply(refused);
+  const auto& offers = gacha->Items;
+  const auto chosen = asked.index >= 0 && asked.index < std::ssize(offers)
+                          ? offers[static_cast<std::size_t>(asked.index)]
+                          : nullptr;
+  if (!chosen || !chosen->Item) return asked.reply(refused);
+  const std::int64_t units = asked.num;
+  int& bought = character.tradingBought[asked.index];
+  if (units < 1 || bought + units > chosen->Item->Num.value()) return asked.reply(refused);
+  for (const auto& needed : chosen->NeedItems) {
+    if (needed && visit.countOf(needed->Id) < needed->Num.value() * units)
+      return asked.reply(refused);
+  }
+  for (const auto& needed : chosen->NeedItems) {
+    if (needed) visit.addItem(needed->Id, static_cast<int>(-needed->Num.value() * units));
+  }
+  visit.give(*resource(chosen->Item->Type, static_cast<int>(units), chosen->Item->Arg));
+  bought += static_cast<int>(units);
+  character.tradingScore += static_cast<int>(units) * pointsPerUnit;
+  asked.reply(0);
+}
+
+Ref<ActivityRankDB> line(EntityId id, const std::string& name, int level, int roleId, int score) {
+  const auto made = make<ActivityRankDB>();
+  made->Id = id;
+  made->Name = name;
+  made->Level = level;
+  made->RoleId = roleId;
+  made->score = score;
+  return made;
+}
+
+/// The townsfolk of the player's server, who trade a little, and the player, best first.
+void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo& asked) {
+  const Player& player = visit.player();
+  const int own = visit.character->tradingScore;
+  RecordList<ActivityRankDB> lines;
+  for (const auto& folk : cityPlayers(visit.serverId)) {
+    lines.push_back(line(folk->Id, folk->Name, folk->Level, folk->RoleId,
+                         folk->Level.value() * 2 + folk->VipLevel.value() * 5));
+  }
+  lines.push_back(line(player.entityId, player.Name, player.Level, player.Sex, own));
+  std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
+  asked.reply(0, lines, own);
+}
+
+/// The guilds of the player's server, by the score of the player's guild alone.
+void guildBoard(Visit& visit, const request::RequestTradingGachaGuildRankInfo& asked) {
+  const int own = visit.character->tradingScore;
+  const GuildHall* mine = guildOf(visit);
+  RecordList<GuildSpanRankDB> lines;
+  for (const auto& guild : guildsOf(visit.world, visit.serverId).guilds) {
+    const auto made = lines.emplace_back(make<GuildSpanRankDB>());
+    made->guildId = guild.id;
+    made->guildName = guild.name;
+    made->score = mine && mine->id == guild.id ? own : guild.level * pointsPerUnit;
+  }
+  std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
+  asked.reply(0, lines, own);
+}
+
+}  // namespace
+
+void enterTradingGacha(Visit& visit) {
+  tell(visit);
+}
+
+void serveTradingGacha(Visit& visit) {
+  visit.on<request::BuyTradingGachaShopGoods>(buy);
+  visit.on<request::RequestTradingGachaPlayerRankInfo>(playerBoard);
+  visit.on<request::RequestTradingGachaGuildRankInfo>(guildBoard);
+}
+
+}  // namespace pelor::sandbox
