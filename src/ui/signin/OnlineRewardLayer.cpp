@@ -1,5 +1,7 @@
 #include "ui/signin/OnlineRewardLayer.h"
 
+#include <cmath>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/base/Numbers.h"
@@ -15,6 +17,9 @@ namespace pelor::ui::signin {
 namespace {
 
 constexpr Rgb titleColor = 0xE9B500;
+/// The band of the panel between its frame and its parchment, where the title stands.
+constexpr double bandTop = 9;
+constexpr double bandHeight = 21;
 constexpr double leftX = 26;
 constexpr double rightX = 198;
 constexpr double cellY = 40;
@@ -25,8 +30,13 @@ void OnlineRewardLayer::initialize() {
   if (const auto background = Res::getMovieClip("ui/main", "online_reward_bg")) {
     addChild({.touchable = false}, background);
   }
-  add<GameLabel>({.x = 140, .y = -10}, Lang::Online_Bouns(),
-                 LabelStyle{.color = titleColor, .size = 22});
+  const auto title = add<GameLabel>({.width = width(), .touchable = false}, Lang::Online_Bouns(),
+                                    LabelStyle{.color = titleColor,
+                                               .size = 22,
+                                               .filter = FilterType::Outline,
+                                               .align = TextAlign::Center});
+  title->validate();
+  title->setY(std::round(bandTop + (bandHeight - title->height()) / 2));
   Global::activityMgr()->on(GameEvent::Activity_OnlineRewardUpdated, this,
                             &OnlineRewardLayer::update);
   update();
