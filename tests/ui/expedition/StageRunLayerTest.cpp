@@ -4,6 +4,7 @@
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
+#include "game/data/Lang.h"
 #include "game/model/items/BagManager.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/ExpeditionMonsterDB.h"
@@ -29,7 +30,9 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/icons/ExpeditionIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -275,6 +278,25 @@ TEST_F(StageRuns, WithNoResetLeftTheExpeditionsPassStillBuysOne) {
   tap("OK");
   server.take<request::ResetExpedition>();
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(StageRuns, EachRunsRulesButtonPopsUpItsOwnRulesUntilItsCloseIsTapped) {
+  enterWith();
+  const auto check = [&](const Ref<StageRunLayer>& layer, const std::string& heading, bool html) {
+    ASSERT_TRUE(layer);
+    tap(layer->rulesButton());
+    const auto panes = findAll<RulePane>(stage.get());
+    ASSERT_EQ(panes.size(), 1U) << heading;
+    EXPECT_EQ(panes[0]->title()->text(), Lang::Arena_Rules());
+    EXPECT_TRUE(shows(heading));
+    EXPECT_EQ(panes[0]->body()->isHtml(), html) << heading;
+    tap(panes[0]->closeButton());
+    settle();
+    EXPECT_TRUE(findAll<RulePane>(stage.get()).empty()) << heading;
+  };
+  check(openExpedition({}), Lang::ExpeditionFightRule(), false);
+  windows()->closeWindow();
+  check(openRift({}, {}), Lang::TimeRiftFightRule(), true);
 }
 
 TEST_F(StageRuns, TheMapScrollsWithinItsWidth) {
