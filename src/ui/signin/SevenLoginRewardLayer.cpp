@@ -20,7 +20,8 @@ namespace pelor::ui::signin {
 namespace {
 
 constexpr int days = 7;
-constexpr double pictureHeight = 605;
+/// The banner's height; it stands in the window's middle.
+constexpr double pictureHeight = 445;
 constexpr double bandY = 25;
 constexpr double bandHeight = 45;
 constexpr double cellsX = 20;
