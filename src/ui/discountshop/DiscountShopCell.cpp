@@ -30,6 +30,8 @@ namespace {
 
 /// Dark enough to read on the cell's light face.
 constexpr Rgb nameColor = 0x503C29;
+/// The rate's corner stands a little lower than the shops' discount badge.
+constexpr Point badgeAt{0, 2};
 
 /// The discount shop's purchase in flight, from whichever pop-up sent it. It lives as long as the
 /// process; the request alone keeps it busy.
@@ -152,7 +154,8 @@ void DiscountShopCell::commitData() {
   if (!std::exchange(badged_, true)) {
     showBadge(goods_->isDiscountOpenState()
                   ? "shops/discount_" + std::to_string(goods_->discountType())
-                  : "shops/not_open");
+                  : "shops/not_open",
+              badgeAt);
   }
 }
 

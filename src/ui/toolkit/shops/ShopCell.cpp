@@ -59,11 +59,13 @@ void ShopCell::showSold(bool sold, const Ref<Object>& goods) {
   juggler().tween(stamp_, stampSeconds).scaleTo(1).moveTo(stampAt.x, stampAt.y);
 }
 
-void ShopCell::showBadge(const std::string& path) {
+void ShopCell::showBadge(const std::string& path, Point at) {
   if (path == badgePath_) return;
   badgePath_ = path;
   if (badge_) badge_->dispose();
-  badge_ = path.empty() ? nullptr : addChild({.touchable = false}, Common::gameImage(path));
+  badge_ = path.empty()
+               ? nullptr
+               : addChild({.x = at.x, .y = at.y, .touchable = false}, Common::gameImage(path));
 }
 
 void ShopCell::onDispose() {

@@ -38,8 +38,9 @@ class ShopCell : public DefaultListItemRenderer {
   /// Covers the cell and stamps it, or uncovers it. `goods` is the record that the cell shows: its
   /// stamp falls when the grid asked for it.
   void showSold(bool sold, const Ref<Object>& goods);
-  /// The badge at the top left, such as "shops/discount"; an empty path takes it away.
-  void showBadge(const std::string& path);
+  /// The badge at the top left, such as "shops/discount", or a little lower at `at`; an empty path
+  /// takes it away.
+  void showBadge(const std::string& path, Point at = {});
 
  private:
   Ref<Image> cover_;
