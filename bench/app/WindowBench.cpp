@@ -157,6 +157,15 @@ BENCHMARK_CAPTURE(openWindow, gamble, WindowIds::WINDOW_GAMEBLEPARTNER, "Free to
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// The limited gamble brings the hero gamble's pack too.
+BENCHMARK_CAPTURE(openWindow, limitedGamble, WindowIds::WINDOW_LIMITEDLAYER, "Score:", 20)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, boxGacha, WindowIds::WINDOW_BOXGACHA, "Prizes on the board")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWindow, chat, WindowIds::WINDOW_CHAT, "Send")
     ->Iterations(30)
     ->UseManualTime()

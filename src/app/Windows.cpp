@@ -8,6 +8,7 @@
 #include "ui/achievement/AchievementLayer.h"
 #include "ui/activitygroup/WonderfulActivityLayer.h"
 #include "ui/bag/BagLayer.h"
+#include "ui/boxgacha/GambleBoxGaCha.h"
 #include "ui/canyon/CanyonLayer.h"
 #include "ui/challenge/BossChallengeLayer.h"
 #include "ui/challenge/ChallengeClassificationLayer.h"
@@ -28,6 +29,7 @@
 #include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
+#include "ui/gamble/LimitedLayer.h"
 #include "ui/goldshop/GlodShopLayer.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/GuildListLayer.h"
@@ -106,6 +108,8 @@ void provideWindows() {
   provide<ui::task::QuestTalk>(WindowIds::WINDOW_QUESTTALK);
   provide<ui::prompts::PrompMsgLayer>(WindowIds::WINDOW_PROMPMSG_LAYER);
   provide<ui::gamble::GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
+  provide<ui::gamble::LimitedLayer>(WindowIds::WINDOW_LIMITEDLAYER);
+  provide<ui::boxgacha::GambleBoxGaCha>(WindowIds::WINDOW_BOXGACHA);
   provide<ui::recharge::VIPLayer>(WindowIds::WINDOW_VIP_LAYER);
   provide<ui::recharge::FirstRechargeLayer>(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
   provide<ui::recharge::AddMoneyLayer>(WindowIds::HALLWINDOW_ADDMONEY_LAYER);

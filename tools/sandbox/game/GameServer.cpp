@@ -87,7 +87,8 @@ GameServer::GameServer(const Passport& passport, int port)
         controlChallenges, controlGuild,       controlGuildDungeon, controlSpanRank,
         controlDeeds,      controlActivities,  controlSignIn,       controlWelfare,
         controlEvents,     controlRecharge,    controlShops,        controlNewbieBook,
-        controlInvest,     controlBlackMarket, controlDiscountShop, controlGoldShop})
+        controlInvest,     controlBlackMarket, controlDiscountShop, controlGoldShop,
+        controlGamble})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -162,16 +163,16 @@ void GameServer::accept(Ref<TcpSocket> socket) {
   Visit& visit =
       connections_.emplace_back(make<Connection>(*this, passport_, std::move(socket)))->visit();
   for (const auto serveFeature :
-       {serveSession,       servePlayer,       serveDebug,       serveTown,
-        serveChat,          serveQuests,       serveCombat,      serveGamble,
-        serveRecharge,      serveGuide,        serveItems,       serveBag,
-        serveCompose,       serveMount,        serveTalents,     serveMail,
-        serveSignIn,        serveKingWar,      serveGuildRace,   serveHeroes,
-        serveLife,          serveRoleTalents,  serveFates,       serveGuild,
-        serveGuildServices, serveSpanRank,     serveDailyQuests, serveActivities,
-        serveWelfare,       serveEvents,       serveShops,       serveCodes,
-        serveNewbieBook,    serveInvest,       serveBlackMarket, serveDiscountShop,
-        serveGoldShop,      serveAchievements, serveTradingGacha})
+       {serveSession,      servePlayer,        serveDebug,        serveTown,
+        serveChat,         serveQuests,        serveCombat,       serveGamble,
+        serveBoxGacha,     serveRecharge,      serveGuide,        serveItems,
+        serveBag,          serveCompose,       serveMount,        serveTalents,
+        serveMail,         serveSignIn,        serveKingWar,      serveGuildRace,
+        serveHeroes,       serveLife,          serveRoleTalents,  serveFates,
+        serveGuild,        serveGuildServices, serveSpanRank,     serveDailyQuests,
+        serveActivities,   serveWelfare,       serveEvents,       serveShops,
+        serveCodes,        serveNewbieBook,    serveInvest,       serveBlackMarket,
+        serveDiscountShop, serveGoldShop,      serveAchievements, serveTradingGacha})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -127,6 +127,8 @@ void serveDailyQuests(Visit& visit);
 void serveActivities(Visit& visit);
 void serveCombat(Visit& visit);
 void serveGamble(Visit& visit);
+/// The box gacha's flips and refreshes.
+void serveBoxGacha(Visit& visit);
 void serveRecharge(Visit& visit);
 void serveGuide(Visit& visit);
 void serveItems(Visit& visit);
@@ -235,6 +237,8 @@ void controlBlackMarket(GameServer& server);
 void controlDiscountShop(GameServer& server);
 /// "goldshop.start", "goldshop.end".
 void controlGoldShop(GameServer& server);
+/// "gamble.limitedend".
+void controlGamble(GameServer& server);
 void controlCanyon(GameServer& server);
 /// "tower.set".
 void controlTower(GameServer& server);
@@ -269,6 +273,8 @@ void enterCombat(Visit& visit);
 
 /// Sends the heroes of the day's and the week's royal summons.
 void enterGamble(Visit& visit);
+/// Tells the box gacha, which runs for a day from each entry.
+void enterBoxGacha(Visit& visit);
 
 /// Hands out the first quest of the main line at the first entry, and sends the quests.
 void enterQuests(Visit& visit);

@@ -57,6 +57,14 @@ struct Character : Object {
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.
   int gambleDraws = 0;
+  /// The limited gamble of this start: the character's score, once it has entered, and the end
+  /// told at its last entry (not kept in the file: each start runs its event afresh).
+  std::optional<int> limitScore;
+  int limitEnd = 0;
+  /// The box gacha's period told at the last entry (not kept in the file, likewise; the boxes
+  /// flipped are the player's).
+  int boxGachaStart = 0;
+  int boxGachaEnd = 0;
   /// So many of the next talent strengthenings are held back for the player to decide (a test
   /// hook's; not kept in the file).
   int heldStrengthenings = 0;

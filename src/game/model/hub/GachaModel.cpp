@@ -10,6 +10,7 @@
 #include "game/model/DataManager.h"
 #include "game/model/activities/WonderfulDB.h"
 #include "game/model/common/RecordLists.h"
+#include "game/records/BoxGachaItemsDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LimitGambleRewardDB.h"
 #include "game/records/Player.h"
@@ -207,7 +208,11 @@ void GachaModel::onBoxGacha(int startTime, int endTime, const RecordList<BoxGach
                             int refreshCost, const std::vector<WireInt>& costs) {
   boxgacha_startTime = startTime;
   boxgacha_endTime = endTime;
+  // A prize is found by its place in the list: an absent one stays, as a prize without rewards.
   boxgacha_items = items;
+  for (auto& prize : boxgacha_items) {
+    if (!prize) prize = make<BoxGachaItemsDB>();
+  }
   boxgacha_refreshCost = refreshCost;
   boxgacha_gambleCost = costs;
   hub_.updateInWonderfulList(Config::BoxGachaActivity, endTime, startTime);

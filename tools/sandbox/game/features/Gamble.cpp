@@ -3,8 +3,13 @@
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/records/CityPlayerDB.h"
+#include "game/records/GambleScoreDB.h"
+#include "game/records/LimitGambleRewardDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "tools/sandbox/game/Controls.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 
 namespace pelor::sandbox {
@@ -20,6 +25,8 @@ constexpr int silverTen = 1;
 constexpr int goldOnce = 2;
 constexpr int goldTen = 3;
 constexpr int vipDraw = 4;
+constexpr int limitedOnce = 5;
+constexpr int limitedTen = 6;
 
 constexpr int silverOncePrice = 10000;
 constexpr int silverTenPrice = 90000;
@@ -31,6 +38,18 @@ constexpr int vipLevelNeeded = 10;
 constexpr int goldDrawBonus = 1000;
 
 constexpr int silverWait = 10 * 60;
+/// The wait for the limited gamble's next free single draw.
+constexpr int limitedWait = 4 * 60 * 60;
+/// The limited gamble ends an hour after the entry, and its results show for a day.
+constexpr int limitedLasts = 60 * 60;
+constexpr int limitedShown = 24 * 60 * 60;
+/// What a character holds in the limited gamble when it first enters, and what each draw adds.
+constexpr int limitedFirstScore = 120;
+constexpr int limitedOncePoints = 10;
+constexpr int limitedTenPoints = 100;
+/// The scores of the townsfolk in the limited gamble, best first. Two share a place, so that the
+/// place after them stays vacant.
+constexpr int limitedFolkScores[] = {420, 260, 100, 100, 90, 80, 60, 40, 30, 20};
 constexpr int goldWait = 24 * 60 * 60;
 constexpr int featuredSoulStones = 10;
 
@@ -122,6 +141,128 @@ bool pay(Visit& visit, int currency, int price) {
   return true;
 }
 
+/// The place of a score: one more than the scores above it, the townsfolk's and, for one of
+/// theirs, the character's.
+int limitedRank(int score, int characterScore = 0) {
+  return 1 + (characterScore > score ? 1 : 0) +
+         static_cast<int>(
+             std::ranges::count_if(limitedFolkScores, [score](int folk) { return folk > score; }));
+}
+
+RecordList<ResourceDB> limitedPrizes() {
+  RecordList<ResourceDB> prizes;
+  for (const int hero : {104, 106, 108, 107})
+    prizes.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, 1, hero));
+  const auto items = goods(3, 4);
+  for (std::size_t i = 0; i < items.size() && prizes.size() < 8; ++i)
+    prizes.push_back(ResourceDB::create(Enums::eResourceType_Item, 1, items[i]));
+  return prizes;
+}
+
+/// Places 1 to 3, 5 to 10 and 11 on: the fourth has no band.
+RecordList<LimitGambleRewardDB> limitedBands() {
+  const auto band = [](int first, int last, int lowest, int gold, int silver) {
+    const auto made = make<LimitGambleRewardDB>();
+    made->start_rank = first;
+    made->end_rank = last;
+    made->min_score = lowest;
+    made->rank_award = {ResourceDB::create(Enums::eResourceType_Gold, gold),
+                        ResourceDB::create(Enums::eResourceType_Money, silver)};
+    return made;
+  };
+  auto bands = RecordList<LimitGambleRewardDB>{
+      band(1, 3, 300, 500, 100000), band(5, 10, 60, 200, 50000), band(11, 0, 10, 50, 20000)};
+  bands.front()->rank_award.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, 1, 107));
+  return bands;
+}
+
+void tellLimitedScore(Visit& visit) {
+  const int score = visit.character->limitScore.value_or(limitedFirstScore);
+  visit.push().UpdateLimitGambleScore(limitedRank(score), score);
+}
+
+void tellLimitedGamble(Visit& visit) {
+  const int end = visit.character->limitEnd;
+  visit.push().UpdateLimitGambleInfo(
+      end, end + limitedShown, limitedPrizes(), limitedBands(), "Heroes of the Eclipse",
+      "For an hour, gold summons that win points towards a ranking.");
+}
+
+void limitedRanks(Visit& visit, const request::RequireLimitGambleScoreRanks& asked) {
+  const int score = visit.character->limitScore.value_or(limitedFirstScore);
+  RecordList<GambleScoreDB> lines;
+  const auto folk = cityPlayers(visit.serverId);
+  for (std::size_t i = 0; i < folk.size() && i < std::size(limitedFolkScores); ++i) {
+    const auto line = lines.emplace_back(make<GambleScoreDB>());
+    line->Id = folk[i]->Id;
+    line->Name = folk[i]->Name;
+    line->Level = folk[i]->Level;
+    line->Sex = folk[i]->RoleId;
+    line->Score = limitedFolkScores[i];
+    line->Rank = limitedRank(limitedFolkScores[i], score);
+  }
+  const Player& player = visit.player();
+  const auto own = make<GambleScoreDB>();
+  own->Id = player.entityId;
+  own->Name = player.Name;
+  own->Level = player.Level;
+  own->Sex = player.Sex;
+  own->Score = score;
+  own->Rank = limitedRank(score);
+  lines.push_back(own);
+  std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return a->Score > b->Score; });
+  asked.reply(lines);
+}
+
+/// The limited gamble's draws: the single one free while a free draw is held or its wait has
+/// passed, which starts the next wait; the ten-draw free while the gold gamble's free ten-draws
+/// last. Refused once the event has ended.
+void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw) {
+  Player& player = visit.player();
+  const int now = visit.world.now();
+  const auto refuse = [&] { asked.reply(refused, {}, 0, 0, 0, 0); };
+  if (static_cast<double>(visit.world.nowMillis()) / 1000 >= visit.character->limitEnd)
+    return refuse();
+  const bool once = asked.type == limitedOnce;
+  if (once) {
+    if (player.GambleFreeLimitTimes > 0) {
+      --player.GambleFreeLimitTimes;
+      if (player.GambleFreeLimitCDTime <= now) player.GambleFreeLimitCDTime = now + limitedWait;
+    } else if (player.GambleFreeLimitCDTime <= now) {
+      player.GambleFreeLimitCDTime = now + limitedWait;
+    } else if (!pay(visit, Enums::eResourceType_Gold, goldOncePrice)) {
+      return refuse();
+    }
+    if (draw.count() % 3 == 0) {
+      draw.ownedHero();
+    } else {
+      draw.item(2, 4);
+    }
+  } else {
+    if (player.GambleFreeGoldTimes > 0) {
+      --player.GambleFreeGoldTimes;
+    } else if (!pay(visit, Enums::eResourceType_Gold, goldTenPrice)) {
+      return refuse();
+    }
+    for (int slot = 0; slot < 10; ++slot) {
+      if (slot == 4) {
+        draw.ownedHero();
+      } else if (slot == 9) {
+        draw.newHero();
+      } else {
+        draw.item(2, slot % 3 == 0 ? 4 : 3);
+      }
+    }
+  }
+  visit.addMoney(goldDrawBonus * (once ? 1 : 10));
+  ++visit.character->gambleDraws;
+  visit.character->limitScore = visit.character->limitScore.value_or(limitedFirstScore) +
+                                (once ? limitedOncePoints : limitedTenPoints);
+  tellLimitedScore(visit);
+  asked.reply(0, draw.drawn, player.GambleFreeLimitCDTime, player.GambleFreeLimitTimes,
+              player.GambleFreeGoldTimes, 0);
+}
+
 void gamble(Visit& visit, const request::GambleParnter& asked) {
   Player& player = visit.player();
   const int now = visit.world.now();
@@ -194,6 +335,9 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       draw.soulStones(featured[draw.count() % std::size(featured)]);
       visit.addMoney(goldDrawBonus);
       break;
+    case limitedOnce:
+    case limitedTen:
+      return limitedGamble(visit, asked, draw);
     default:
       return refuse();
   }
@@ -209,10 +353,37 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
 void enterGamble(Visit& visit) {
   visit.push().UpdateGambleRoles(std::vector<WireInt>(std::begin(featured), std::end(featured)));
   visit.push().UpdateGambleRolesWeak(heroOfTheWeek);
+  // The limited gamble runs for an hour from each entry; a first entry holds one free draw.
+  Character& character = *visit.character;
+  const int now = visit.world.now();
+  character.limitEnd = now + limitedLasts;
+  if (!character.limitScore) {
+    character.limitScore = limitedFirstScore;
+    visit.player().GambleFreeLimitTimes = 1;
+    visit.player().GambleFreeLimitCDTime = 0;
+  }
+  visit.push().UpdateLimitGambleInfo(
+      character.limitEnd, character.limitEnd + limitedShown, limitedPrizes(), limitedBands(),
+      "Heroes of the Eclipse", "For an hour, gold summons that win points towards a ranking.");
+  tellLimitedScore(visit);
+  visit.push().UpdateLimitGambleFreeInfo(visit.player().GambleFreeLimitTimes,
+                                         visit.player().GambleFreeLimitCDTime);
+}
+
+void controlGamble(GameServer& server) {
+  server.controls.add("gamble.limitedend", "SECONDS",
+                      "ends the limited gamble of the player who entered last so many seconds from "
+                      "now, and tells the player",
+                      [&server](const Controls::Arguments& a) {
+                        Visit& visit = enteredLast(server);
+                        visit.character->limitEnd = visit.world.now() + integerArgument(a, 0);
+                        tellLimitedGamble(visit);
+                      });
 }
 
 void serveGamble(Visit& visit) {
   visit.on<request::GambleParnter>(gamble);
+  visit.on<request::RequireLimitGambleScoreRanks>(limitedRanks);
 }
 
 }  // namespace pelor::sandbox

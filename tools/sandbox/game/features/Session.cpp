@@ -42,6 +42,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterQuests(visit);
   enterCombat(visit);
   enterGamble(visit);
+  enterBoxGacha(visit);
   enterChat(visit);
   enterMail(visit);
   enterAchievements(visit);

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "game/data/Config.h"
+#include "game/records/Player.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TimedEvents.h"
+#include "tools/protocol/Requests.h"
+#include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/FlyIconEffect.h"
+#include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/LimitRankLayer.h"
+#include "ui/gamble/LimitedContent.h"
+#include "ui/gamble/LimitedDate.h"
+#include "ui/gamble/LimitedLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/counters/GameTimeCtlSelf.h"
+#include "ui/toolkit/heroes/PartnerRewardEffect.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/lists/GameList.h"
+#include "ui/wonderful/WonderfulLayer.h"
+
+namespace pelor::test {
+namespace {
+
+using namespace ui::gamble;
+namespace request = server::request;
+
+class LimitedGamble : public testing::Test, public Journey {
+ protected:
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  Ref<LimitedLayer> openLimited() {
+    openTimedEvent(*this, Config::LimitTimeActivity);
+    waitUntil([&] { return shown<LimitedLayer>() && shown<LimitedLayer>()->page(); });
+    wait(0.5);
+    return shown<LimitedLayer>();
+  }
+
+  Ref<ButtonCell> option(int arg) const {
+    for (const auto& cell : shown<LimitedLayer>()->page()->buttons()) {
+      if (cell->option()->arg() == arg) return cell;
+    }
+    return {};
+  }
+
+  int draws() const { return sandbox.game->visit().heard<request::GambleParnter>(); }
+
+  bool heroShown() const { return !findAll<PartnerRewardEffect>(stage.get()).empty(); }
+
+  /// Puts away each hero's pop-up until the reveal's buttons come.
+  void playReveal() {
+    waitUntil([&] {
+      if (heroShown()) {
+        tap("OK");
+        wait(0.3);
+      }
+      const auto reveal = shown<LimitedLayer>()->reveal();
+      return reveal && reveal->okButton() && !heroShown();
+    });
+    wait(0.3);
+  }
+};
+
+TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) {
+  enterAsVeteran();
+  auto window = openLimited();
+  auto page = window->page();
+  EXPECT_THAT(page->countdown()->text(), testing::HasSubstr(">59:5"));
+  EXPECT_EQ(page->rankLine()->value(), "3");
+  EXPECT_EQ(page->scoreLine()->value(), "120");
+  EXPECT_EQ(page->featuredCount(), 6);
+  EXPECT_TRUE(option(LimitedInfo::once)->option()->isFree());
+
+  tap(option(LimitedInfo::once)->button());
+  EXPECT_FALSE(window->windowClose()->visible());
+  waitFor("1 summons: 1000 silver comes with them.");
+  EXPECT_EQ(draws(), 1);
+  playReveal();
+  tap(window->reveal()->okButton());
+  wait(0.5);
+  EXPECT_TRUE(window->windowClose()->visible());
+  EXPECT_THAT(option(LimitedInfo::once)->option()->msgLale(), testing::StartsWith("Free in"));
+  EXPECT_EQ(window->page()->scoreLine()->value(), "130");
+
+  const int gold = player()->Gold;
+  tap(option(LimitedInfo::ten)->button());
+  waitFor("10 summons: 10000 silver comes with them.");
+  waitUntil([&] { return player()->Gold == gold - 2590; });
+  playReveal();
+  tap(window->reveal()->againButton());
+  waitUntil([&] { return draws() == 3; });
+  playReveal();
+  tap(window->reveal()->okButton());
+  wait(0.5);
+  EXPECT_EQ(window->page()->scoreLine()->value(), "330");
+
+  tap(window->page()->rankButton());
+  waitUntil([&] { return shown<LimitRankLayer>() != nullptr; });
+  wait(0.5);
+  const auto ranking = shown<LimitRankLayer>();
+  EXPECT_EQ(ranking->list()->dataProvider().length(), 20);
+  std::map<int, Ref<LimitRankCell>> rows;
+  for (const auto& row : findAll<LimitRankCell>(ranking)) {
+    if (row->index() >= 0) rows[row->item()->rank] = row;
+  }
+  ASSERT_TRUE(rows.contains(1) && rows.contains(5));
+  EXPECT_EQ(rows[1]->badge()->picture(), "images/rank_1");
+  // The player's 330 points lie between the townsfolk's 420 and 260.
+  EXPECT_EQ(rows[2]->name()->color(), AssetsPack::LABEL_GREEN);
+  EXPECT_EQ(rows[2]->rewards().size(), 3u);
+  // Two townsfolk share the fourth place, which no band covers; the fifth stays vacant.
+  EXPECT_TRUE(rows[4]->rewards().empty());
+  EXPECT_EQ(rows[5]->name()->text(), "Vacant");
+  EXPECT_EQ(rows[5]->scoreLine()->value(), "60");
+  tap(Ref<DisplayObject>(ranking->closeButton()));
+  wait(0.5);
+
+  // The event ends while the page is open: the line says so, and a draw sends nothing.
+  sandbox.game->act("gamble.limitedend", {"10"});
+  tap(window->windowClose());
+  waitUntil(
+      [&] { return shown<LimitedLayer>() == nullptr && shown<ui::wonderful::WonderfulLayer>(); });
+  tap(shown<ui::wonderful::WonderfulLayer>()->windowClose());
+  wait(0.5);
+  window = openLimited();
+  ASSERT_EQ(window->page()->buttons().size(), 2u);
+  waitUntil([&] { return window->page()->countdown()->text() == "The event is over."; });
+  tap(option(LimitedInfo::once)->button());
+  waitFor("The event is over.");
+  EXPECT_EQ(draws(), 3);
+  tap(window->windowClose());
+  waitUntil(
+      [&] { return shown<LimitedLayer>() == nullptr && shown<ui::wonderful::WonderfulLayer>(); });
+}
+
+}  // namespace
+}  // namespace pelor::test

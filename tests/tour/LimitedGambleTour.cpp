@@ -1,0 +1,82 @@
+#include "game/data/WindowIds.h"
+#include "game/records/GambleScoreDB.h"
+#include "game/records/LimitGambleRewardDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tests/tour/Tour.h"
+#include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/LimitedContent.h"
+#include "ui/gamble/LimitedLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/windows/WindowTable.h"
+
+namespace pelor::test {
+namespace {
+
+using ui::gamble::LimitedLayer;
+
+Ref<LimitGambleRewardDB> band(int first, int last, int lowest) {
+  const auto made = make<LimitGambleRewardDB>();
+  made->start_rank = first;
+  made->end_rank = last;
+  made->min_score = lowest;
+  made->rank_award = {ResourceDB::create(2, 500), ResourceDB::create(1, 100000),
+                      ResourceDB::create(7, 2, 1011)};
+  return made;
+}
+
+/// The limited gamble of a player in third place, whose single draw waits.
+class LimitedGambleTour : public Tour {
+ protected:
+  LimitedGambleTour() {
+    WindowTable::provide<LimitedLayer>(WindowIds::WINDOW_LIMITEDLAYER);
+    const auto ann = newPlayer();
+    ann->Money = 120'000;
+    ann->Gold = 3'400;
+    ann->GambleFreeLimitCDTime = now() + 2 * 3600 + 75;
+    enter(ann);
+    RecordList<ResourceDB> prizes;
+    for (const int hero : {104, 106, 108, 107}) prizes.push_back(ResourceDB::create(3, 1, hero));
+    for (const int item : {1011, 2011, 5}) prizes.push_back(ResourceDB::create(7, 1, item));
+    server.push().UpdateLimitGambleInfo(now() + 3000, now() + 90000, prizes,
+                                        {band(1, 3, 300), band(5, 10, 60), band(11, 0, 10)}, "",
+                                        "");
+    server.push().UpdateLimitGambleScore(3, 120);
+    windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
+    advance(1);
+  }
+
+  Ref<LimitedLayer> window() { return findAll<LimitedLayer>(frame).at(0); }
+};
+
+TEST_P(LimitedGambleTour, Page) {
+  picture("limited-gamble");
+}
+
+TEST_P(LimitedGambleTour, Ranking) {
+  tap(window()->page()->rankButton());
+  const auto line = [&](int rank, const char* name, int score, bool own = false) {
+    auto entry = make<GambleScoreDB>();
+    entry->Id = own ? EntityId(player()->entityId) : EntityId(9000 + rank);
+    entry->Name = name;
+    entry->Score = score;
+    entry->Rank = rank;
+    return entry;
+  };
+  server.take<request::RequireLimitGambleScoreRanks>().reply(
+      {line(1, "Ysolde", 420), line(2, "Corwen", 260), line(3, "Ann", 120, true),
+       line(4, "Hobb", 100), line(6, "Merrit", 90)});
+  advance(1);
+  picture("limited-gamble-ranking");
+}
+
+TEST_P(LimitedGambleTour, Rules) {
+  tap(window()->page()->rulesButton());
+  advance(1);
+  picture("limited-gamble-rules");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LimitedGambleTour, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
