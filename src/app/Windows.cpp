@@ -30,6 +30,7 @@
 #include "ui/formation/FormationLayer.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/LimitedLayer.h"
+#include "ui/goldgroup/GoldGroupLayer.h"
 #include "ui/goldshop/GlodShopLayer.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/GuildListLayer.h"
@@ -173,6 +174,7 @@ void provideWindows() {
   provide<ui::collection::CollectionLayer>(WindowIds::WINDOW_COLLECTION_LAYER);
   provide<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
   provide<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
+  provide<ui::goldgroup::GoldGroupLayer>(WindowIds::WINDOW_GOLDGROUP);
   provide<ui::tradinggacha::TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
   provide<ui::tradinggacha::TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
   provide<ui::tradinggacha::TradingGachaRankLayer>(WindowIds::WINDOW_TRADINGGAHCARANK);

@@ -14,6 +14,11 @@
 #include "ui/tradinggacha/TradingRankRewards.h"
 
 namespace pelor::ui::tradinggacha {
+namespace {
+
+constexpr double nameWidth = 134;
+
+}  // namespace
 
 TandingGachaRankCell::~TandingGachaRankCell() = default;
 
@@ -24,7 +29,9 @@ void TandingGachaRankCell::initialize() {
   badge_ = add<RankBadge>({.x = 8, .y = 20});
   head_ = add<PlayerIcon>({.x = 84, .y = 10}, 0.8);
   head_->setTouchable(false);
-  name_ = add<GameLabel>({.x = 166, .y = 14, .width = 140}, "", LabelStyle{.size = 16});
+  name_ = add<GameLabel>({.x = 166, .y = 14, .width = nameWidth}, "", LabelStyle{.size = 16});
+  // A long name is cut short of the rewards.
+  name_->setClipRect(Rect{0, 0, nameWidth, 24});
   score_ =
       add<TitleLabel>({.x = 166, .y = 44}, Lang::SpanRank_Score(), "", TitleLabelStyle{.size = 14});
   rewards_ = add<TradingRankRewards>({.x = 306, .y = 10}, 0, MostRewards);

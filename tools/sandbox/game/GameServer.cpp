@@ -88,7 +88,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlDeeds,      controlActivities,  controlSignIn,       controlWelfare,
         controlEvents,     controlRecharge,    controlShops,        controlNewbieBook,
         controlInvest,     controlBlackMarket, controlDiscountShop, controlGoldShop,
-        controlGamble})
+        controlGamble,     controlGoldGroup})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -172,7 +172,8 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveGuild,        serveGuildServices, serveSpanRank,     serveDailyQuests,
         serveActivities,   serveWelfare,       serveEvents,       serveShops,
         serveCodes,        serveNewbieBook,    serveInvest,       serveBlackMarket,
-        serveDiscountShop, serveGoldShop,      serveAchievements, serveTradingGacha})
+        serveDiscountShop, serveGoldShop,      serveAchievements, serveTradingGacha,
+        serveGoldGroup})
     serveFeature(visit);
   onVisit(visit);
 }

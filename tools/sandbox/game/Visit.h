@@ -189,6 +189,8 @@ void serveEvents(Visit& visit);
 void serveBlackMarket(Visit& visit);
 void serveDiscountShop(Visit& visit);
 void serveGoldShop(Visit& visit);
+/// The joins of the gold group.
+void serveGoldGroup(Visit& visit);
 /// The trading gacha's purchases and boards.
 void serveTradingGacha(Visit& visit);
 /// Tells the trading gacha, made at the character's first entry of this start.
@@ -239,6 +241,7 @@ void controlDiscountShop(GameServer& server);
 void controlGoldShop(GameServer& server);
 /// "gamble.limitedend".
 void controlGamble(GameServer& server);
+void controlGoldGroup(GameServer& server);
 void controlCanyon(GameServer& server);
 /// "tower.set".
 void controlTower(GameServer& server);
