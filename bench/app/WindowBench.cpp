@@ -474,5 +474,23 @@ BENCHMARK_CAPTURE(openWindow, goldShop, WindowIds::WINDOW_GLODSHOP, "Elixir", 8,
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The trading gacha, which the sandbox tells at entry, and the gold group of the sheet.
+BENCHMARK_CAPTURE(openWindow, tradingGachaHub, WindowIds::WINDOW_TRADINGGACHAPANE, "Traders' Fair")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, tradingGacha, WindowIds::WINDOW_TRADINGGACHA, "Star Crystal")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, tradingGachaRanks, WindowIds::WINDOW_TRADINGGAHCARANK, "Points:")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWindow, goldGroup, WindowIds::WINDOW_GOLDGROUP, "Golden Circle")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pelor::test
