@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "tests/support/ui/TestUi.h"
@@ -84,6 +86,35 @@ TEST_F(SweepPane, PlaysTheRunsOneByOneThenTheFlourishTheBonusAndOk) {
   tap("OK");
   EXPECT_TRUE(pane->isDisposed());
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SweepPane, ContentDraggedWhileItGrowsSettlesWithinItsEndsAndOkCanBeDraggedIntoView) {
+  // Three runs without items, the flourish, an empty bonus and OK: 966 high, so OK lies 516 below
+  // the top of the view. The OK row arrives at about 2.5 s.
+  struct Case {
+    double wait, seconds;
+  };
+  enter();
+  for (const Case drag : {Case{0.3, 0.25}, Case{2.2, 0.8}, Case{2.4, 0.3}, Case{4, 0.25}}) {
+    const auto pane = show({run(30, 0, 0), run(30, 0, 0), run(30, 0, 0)}, {});
+    const auto blocks = findAll<ScrollContainer>(pane).front();
+    advance(drag.wait);
+    // Back to the first run.
+    stage.drag({400, 40}, {400, 440}, drag.seconds);
+    advance(3);
+    ASSERT_THAT(this->blocks(pane), testing::Contains("OK")) << drag.wait;
+    EXPECT_EQ(blocks->maxVerticalScrollPosition(), 516) << drag.wait;
+    EXPECT_GE(blocks->verticalScrollPosition(), 0) << drag.wait;
+    EXPECT_LE(blocks->verticalScrollPosition(), 516) << drag.wait;
+
+    for (int i = 0; i < 2; ++i) stage.drag({400, 420}, {400, 20}, 0.5);
+    advance(2);
+    const auto ok = findText(Lang::OK());
+    const Rect shown = ok->globalBounds();
+    EXPECT_LE(shown.bottom(), 450) << drag.wait;
+    tap(ok);
+    EXPECT_TRUE(pane->isDisposed()) << drag.wait;
+  }
 }
 
 TEST_F(SweepPane, RemovedEarlyItAddsNothingMoreAndStillCallsBackOnce) {
