@@ -7,6 +7,8 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/SweepResource.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tests/support/monkey/WayOut.h"
@@ -21,6 +23,7 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -95,6 +98,31 @@ TEST_F(MonkeyDriver, TakesTheLoginAndTheHallAsHomeOnlyWhileATapReachesTheirButto
   enterAsVeteran();
   wait(1);
   isHomeUntilCovered();
+}
+
+TEST_F(MonkeyDriver, ScrollsAClosingControlThatALongListHoldsOutOfViewBackIntoView) {
+  enterAsVeteran();
+  wait(1);
+  // A long sweep, read back to its first run once OK has come: OK lies below the pane.
+  RecordList<SweepResource> runs;
+  for (int i = 0; i < 3; ++i) {
+    runs.push_back(make<SweepResource>());
+    runs.back()->exp = 30;
+  }
+  int closed = 0;
+  Global::windowMgr()->popUp(make<OnHookPane>(
+      runs, RecordList<ResourceDB>{}, StrongCallback<void()>{stage.get(), [&] { ++closed; }}));
+  wait(4);
+  stage.drag({400, 40}, {400, 440});
+  wait(1);
+  ASSERT_GT(findText(Lang::OK())->globalBounds().y, stage->height());
+
+  EXPECT_THAT(stepBack(*this).value_or(""), HasSubstr("a drag towards"));
+  for (int step = 0; step < 4 && closed == 0; ++step) {
+    stepBack(*this);
+    wait(1);
+  }
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(MonkeyDriver, TakesTheSupportOfTheReconnectBoxAsTheWayBack) {

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <regex>
 #include <set>
 
 #include "engine/base/Strings.h"
 #include "engine/controls/button/Button.h"
+#include "engine/controls/scroll/Scroller.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetLangData.h"
 #include "tests/support/monkey/Reachable.h"
+#include "tests/support/ui/Finder.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/guide/DramaLayer.h"
@@ -32,13 +35,18 @@
 namespace pelor::test {
 namespace {
 
-/// Whether the object is on the stage and shown, with all that holds it, and a tap on the middle
-/// of its part on the screen reaches it or something within it.
-bool isShownAndReachable(Stage& stage, const DisplayObject& object) {
-  if (object.stage().get() != &stage) return false;
+/// Whether everything that holds the object lets it be seen and touched.
+bool isShownWithAllItsHolders(const DisplayObject& object) {
   for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
     if (!holder->visible() || !holder->touchable()) return false;
   }
+  return true;
+}
+
+/// Whether the object is on the stage and shown, with all that holds it, and a tap on the middle
+/// of its part on the screen reaches it or something within it.
+bool isShownAndReachable(Stage& stage, const DisplayObject& object) {
+  if (object.stage().get() != &stage || !isShownWithAllItsHolders(object)) return false;
   const Rect shown = object.globalBounds().intersection({0, 0, stage.width(), stage.height()});
   if (shown.isEmpty()) return false;
   for (auto hit = stage.hitTest(shown.center()); hit; hit = hit->parent()) {
@@ -143,6 +151,70 @@ std::optional<int> wayBackRank(const DisplayObject& object, bool pressedToFight)
     if (label == Lang::ServiceClients() && isWithinReconnectBox(object)) return 2;
   }
   return std::nullopt;
+}
+
+/// A drag that a player would make to bring a closing control into view: it starts on the part of
+/// the list that the screen shows and that a tap reaches, and moves it towards the control by no
+/// more than two fifths of the list's height or width, and by enough to count as a drag.
+struct ScrollTowards {
+  Point from;
+  Point to;
+};
+
+std::optional<ScrollTowards> scrollTowards(Stage& stage, const DisplayObject& control) {
+  const Scroller* list = heldBy<Scroller>(*control.parent());
+  if (!list) return std::nullopt;
+  const Rect view = list->globalBounds().intersection({0, 0, stage.width(), stage.height()});
+  if (view.isEmpty()) return std::nullopt;
+  const Rect target = control.globalBounds();
+  if (view.intersection(target) == target) return std::nullopt;
+
+  // How far the content has to move, positive to bring in what lies below or to the right.
+  const auto needed = [](double start, double end, double viewStart, double viewEnd) {
+    if (end > viewEnd) return std::min(end - viewEnd, start - viewStart);
+    if (start < viewStart) return std::max(start - viewStart, end - viewEnd);
+    return 0.0;
+  };
+  Point way{needed(target.x, target.right(), view.x, view.right()),
+            needed(target.y, target.bottom(), view.y, view.bottom())};
+  const double position[] = {list->horizontalScrollPosition(), list->verticalScrollPosition()};
+  const double maximum[] = {list->maxHorizontalScrollPosition(), list->maxVerticalScrollPosition()};
+  if ((way.x > 0 && position[0] >= maximum[0]) || (way.x < 0 && position[0] <= 0)) way.x = 0;
+  if ((way.y > 0 && position[1] >= maximum[1]) || (way.y < 0 && position[1] <= 0)) way.y = 0;
+  if (way.x == 0 && way.y == 0) return std::nullopt;
+
+  // The finger moves against the content's way, and stays within the list.
+  const auto stroke = [](double distance, double across) {
+    const double least = std::min(40.0, across * 0.4);
+    if (distance == 0) return 0.0;
+    return std::copysign(std::clamp(std::abs(distance), least, across * 0.4), distance);
+  };
+  way = {stroke(way.x, view.width), stroke(way.y, view.height)};
+  const Point middle = view.center();
+  const Point from = middle + way * 0.5;
+  const Point to = middle - way * 0.5;
+  for (auto hit = stage.hitTest(from); hit; hit = hit->parent()) {
+    if (hit.get() == list) return ScrollTowards{from, to};
+  }
+  return std::nullopt;
+}
+
+/// A drag of the list that holds the surest control that leads back, shown but scrolled out of
+/// view; none if no such control lies in a list that a player can drag towards it.
+std::optional<std::pair<ScrollTowards, std::string>> scrollToClippedWayBack(Stage& stage,
+                                                                            bool pressedToFight) {
+  std::optional<std::pair<ScrollTowards, std::string>> found;
+  int foundRank = 0;
+  for (const auto& button : findAll<Button>(&stage)) {
+    if (!button->isEnabled() || !isShownWithAllItsHolders(*button)) continue;
+    const auto rank = wayBackRank(*button, pressedToFight);
+    if (!rank || (found && *rank > foundRank)) continue;
+    if (const auto drag = scrollTowards(stage, *button)) {
+      found = {*drag, describe(*button)};
+      foundRank = *rank;
+    }
+  }
+  return found;
 }
 
 /// A point on the screen beside the object, or none if it covers the whole screen.
@@ -263,6 +335,11 @@ std::optional<std::string> stepBack(Journey& journey) {
   if (const auto onward = wayToNextWave()) {
     journey.stage.tap(*onward);
     return "on to the fight's next wave";
+  }
+  // A player scrolls a list to find its OK before tapping beside the pop-up.
+  if (const auto scroll = scrollToClippedWayBack(stage, pressedToFight)) {
+    journey.stage.drag(scroll->first.from, scroll->first.to);
+    return "a drag towards " + scroll->second;
   }
   const auto popUps = PopUpManager::popUps();
   if (popUps.empty()) return std::nullopt;

@@ -33,8 +33,9 @@ std::string describeScreen(const Journey& journey);
 /// offers to connect again.
 bool isWaiting();
 
-/// Taps the control that most surely leads back, or beside the topmost pop-up if none does; says
-/// what it did. Takes no time; empty when there is nothing to tap.
+/// Taps the control that most surely leads back; or, when a list holds one out of view, drags the
+/// list towards it, as a player looks for it; or taps beside the topmost pop-up. Says what it did.
+/// A tap takes no time, a drag a quarter of a second; empty when there is nothing to do.
 std::optional<std::string> stepBack(Journey& journey);
 
 /// A shown text that the game should have replaced: the name of a text key, or a placeholder
