@@ -491,6 +491,11 @@ BENCHMARK_CAPTURE(openWindow, goldGroup, WindowIds::WINDOW_GOLDGROUP, "Golden Ci
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// The prize wheel, which the veteran's server runs from each entry.
+BENCHMARK_CAPTURE(openWindow, prizeWheel, WindowIds::WINDOW_TURNTABLE, "Jackpot:")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelor::test

@@ -85,6 +85,7 @@
 #include "ui/tradinggacha/TradingGachaLayer.h"
 #include "ui/tradinggacha/TradingGachaPane.h"
 #include "ui/tradinggacha/TradingGachaRankLayer.h"
+#include "ui/turntable/TurntableLayer.h"
 #include "ui/welfare/GrowthFundLayer.h"
 #include "ui/welfare/PlayersReturnLayer.h"
 #include "ui/wonderful/WonderfulLayer.h"
@@ -178,6 +179,7 @@ void provideWindows() {
   provide<ui::tradinggacha::TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
   provide<ui::tradinggacha::TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
   provide<ui::tradinggacha::TradingGachaRankLayer>(WindowIds::WINDOW_TRADINGGAHCARANK);
+  provide<ui::turntable::TurntableLayer>(WindowIds::WINDOW_TURNTABLE);
   // The line-up window needs its request, so it pops up rather than opening by its id.
   WindowManager::formationFactory = [](const Ref<EnterCombatBase>& request) -> Ref<DisplayObject> {
     // The modes whose heroes carry their state from fight to fight have a line-up of their own.

@@ -19,6 +19,7 @@
 #include "game/records/BlackMarketDB.h"
 #include "game/records/DiscountShopDB.h"
 #include "game/records/GoldShopDB.h"
+#include "game/records/TurntableWinnerDB.h"
 #include "game/records/WireValues.h"
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/RecordsLayout.h"
@@ -90,8 +91,11 @@ void fields(auto& io, Like<Character> auto& character) {
   io(character.roles, character.questsStarted, character.stars, character.days, character.runs,
      character.festival, character.mail, character.rewards, character.guildTeam,
      character.gambleDraws, character.giftCodes, character.arena, character.shops,
-     character.timedShops);
+     character.timedShops, character.wheel);
   // The trading gacha is made again at the first entry after a start.
+}
+void fields(auto& io, Like<Wheel> auto& wheel) {
+  io(wheel.score, wheel.isFree, wheel.pool, wheel.winners, wheel.endTime);
 }
 void fields(auto& io, Like<TimedShops> auto& shops) {
   io(shops.blackMarket, shops.discountShop, shops.goldShop);
@@ -149,7 +153,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1384, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1432, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -162,6 +166,7 @@ static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the
 static_assert(sizeof(SignIns) == 44, "a field of SignIns goes into the world file");
 static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
 static_assert(sizeof(TimedShops) == 72, "a field of TimedShops goes into the world file");
+static_assert(sizeof(Wheel) == 48, "a field of Wheel goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,

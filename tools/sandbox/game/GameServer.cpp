@@ -88,7 +88,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlDeeds,      controlActivities,  controlSignIn,       controlWelfare,
         controlEvents,     controlRecharge,    controlShops,        controlNewbieBook,
         controlInvest,     controlBlackMarket, controlDiscountShop, controlGoldShop,
-        controlGamble,     controlGoldGroup})
+        controlGamble,     controlGoldGroup,   controlTurntable})
     control(*this);
   world.connected = [this] { return visits(); };
 }
@@ -173,7 +173,7 @@ void GameServer::accept(Ref<TcpSocket> socket) {
         serveActivities,   serveWelfare,       serveEvents,       serveShops,
         serveCodes,        serveNewbieBook,    serveInvest,       serveBlackMarket,
         serveDiscountShop, serveGoldShop,      serveAchievements, serveTradingGacha,
-        serveGoldGroup})
+        serveGoldGroup,    serveTurntable})
     serveFeature(visit);
   onVisit(visit);
 }

@@ -195,6 +195,10 @@ void serveGoldGroup(Visit& visit);
 void serveTradingGacha(Visit& visit);
 /// Tells the trading gacha, made at the character's first entry of this start.
 void enterTradingGacha(Visit& visit);
+/// The prize wheel's spins, its player's rank and score, its ranking and its jackpot's winners.
+void serveTurntable(Visit& visit);
+/// Tells the prize wheel at each entry, on the veteran's server.
+void enterTurntable(Visit& visit);
 /// Tells the timed events that run at each entry.
 void enterEvents(Visit& visit);
 /// Answers the claim of a daily quest that the timed events run, and says whether it was one: the
@@ -242,6 +246,8 @@ void controlGoldShop(GameServer& server);
 /// "gamble.limitedend".
 void controlGamble(GameServer& server);
 void controlGoldGroup(GameServer& server);
+/// "wheel.jackpot".
+void controlTurntable(GameServer& server);
 void controlCanyon(GameServer& server);
 /// "tower.set".
 void controlTower(GameServer& server);

@@ -30,6 +30,7 @@
 #include "tools/sandbox/game/features/SpanRank.h"
 #include "tools/sandbox/game/features/TimedShops.h"
 #include "tools/sandbox/game/features/Town.h"
+#include "tools/sandbox/game/features/Turntable.h"
 #include "tools/sandbox/game/features/Welfare.h"
 
 namespace pelor::sandbox {
@@ -77,6 +78,7 @@ struct Character : Object {
   Shops shops;
   /// The black market, the discount event and the gold shop.
   TimedShops timedShops;
+  Wheel wheel;
   /// The returning players' event (not kept in the file: after a new start the server decides
   /// again who comes home, and today's reward is due again).
   Homecoming homecoming;

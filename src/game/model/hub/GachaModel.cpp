@@ -16,6 +16,7 @@
 #include "game/records/Player.h"
 #include "game/records/RankBrackets.h"
 #include "game/records/RankRewardDB.h"
+#include "game/records/ResourceInfoDB.h"
 #include "game/records/TradingGachaDB.h"
 #include "game/records/TradingGachaItemsDB.h"
 #include "game/records/TurntableRankRewardDB.h"
@@ -197,7 +198,11 @@ void GachaModel::onTurntable(int startTime, int endTime, int showTime, int cost,
   turntablePool_Gold = pool;
   turntableGoldMax = poolMax;
   turntableisFree = isFree;
-  turntableResource = prizes;
+  // Slots keep their places: one that came without its bundle holds an empty one.
+  turntableResource.clear();
+  for (const auto& bundle : prizes) {
+    turntableResource.push_back(bundle ? bundle : make<ResourceInfoDB>());
+  }
   turntablerankRewards = withoutAbsent(rankRewards);
   hub_.announce(GameEvent::UPDATE_TURNTABLEINFO);
   hub_.updateInWonderfulList(Config::TurntableActivity, endTime, startTime,

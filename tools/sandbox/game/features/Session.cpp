@@ -61,6 +61,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterInvest(visit);
   enterTimedShops(visit);
   enterTradingGacha(visit);
+  enterTurntable(visit);
   watchMines(visit);
 }
 

@@ -1,0 +1,121 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/records/ItemDB.h"
+#include "game/records/ResourceInfoDB.h"
+#include "game/records/TurntablePlayerRankDB.h"
+#include "game/records/TurntableWinnerDB.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A veteran, whose client records the bag and the gold pushes.
+class TurntableTest : public testing::Test, public SandboxClient {
+ protected:
+  TurntableTest() {
+    visit->serverId = World::veteranServer;
+    visit->character = world.create(World::veteranServer, "ann", "Ann", 0);
+    serveTurntable(*visit);
+    enterTurntable(*visit);
+    rpc->handle_UpdateOneBagItem(owner, [this](const Ref<ItemDB>& item, int) {
+      if (item->Id == Enums::TurntableItemId) {
+        pushes.push_back(fmt::format("voucher {}", item->Num.value()));
+      }
+    });
+    rpc->handle_GoldUpdated(
+        owner, [this](int gold, int) { pushes.push_back(fmt::format("gold {}", gold)); });
+    flush();
+    pushes.clear();
+  }
+
+  /// The result, the slot and whether the jackpot was won.
+  std::string spin() {
+    std::string answer = "none";
+    rpc->BuyTurntableItem().callback(
+        owner, [&](int result, int index, const Ref<ResourceInfoDB>&, int won, int, int free) {
+          answer = fmt::format("{} {} {} {}", result, index, won, free);
+        });
+    flush();
+    return answer;
+  }
+
+  Player& player() { return *visit->character->player; }
+
+  std::vector<std::string> pushes;
+};
+
+TEST_F(TurntableTest, TheFreeSpinComesFirstThenAVoucherThenGold) {
+  player().Gold = 150;
+  visit->addItem(Enums::TurntableItemId, 1);
+  flush();
+  pushes.clear();
+  EXPECT_EQ(spin(), "0 3 0 0");
+  EXPECT_EQ(spin(), "0 0 0 0");
+  EXPECT_THAT(pushes, ElementsAre("voucher 0"));
+  pushes.clear();
+  EXPECT_EQ(spin(), "0 5 0 0");
+  EXPECT_THAT(pushes, ElementsAre("gold 50"));
+  EXPECT_EQ(spin(), "-1 0 0 0");
+}
+
+TEST_F(TurntableTest, AJackpotEmptiesThePoolIntoTheWinnersGold) {
+  player().Gold = 10'000;
+  spin();
+  int pool = 0;
+  rpc->RequestTurntableInfo().callback(
+      owner, [&](int, int, int, int poolScore, int) { pool = poolScore; });
+  flush();
+  EXPECT_EQ(pool, 40);
+
+  RecordList<TurntableWinnerDB> winners;
+  int result = -9;
+  const auto askWinners = [&] {
+    rpc->RequestTurntableWinner().callback(owner,
+                                           [&](int res, const RecordList<TurntableWinnerDB>& list) {
+                                             result = res;
+                                             winners = list;
+                                           });
+    flush();
+  };
+  askWinners();
+  EXPECT_EQ(result, 1);
+  EXPECT_THAT(winners, IsEmpty());
+
+  visit->character->wheel.jackpotNext = true;
+  EXPECT_EQ(spin().substr(0, 1), "0");
+  askWinners();
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(winners.size(), 1U);
+  EXPECT_EQ(winners[0]->WinGold, 80);
+  EXPECT_EQ(visit->character->wheel.pool, 0);
+}
+
+TEST_F(TurntableTest, TheRankingLeavesPlacesVacantAndPlacesThePlayerByScore) {
+  std::vector<int> places;
+  int own = 0;
+  const auto ask = [&] {
+    places.clear();
+    rpc->RequestTurntableRanks().callback(owner,
+                                          [&](int, const RecordList<TurntablePlayerRankDB>& list) {
+                                            for (const auto& entry : list) {
+                                              places.push_back(entry->Rank);
+                                              if (entry->Id == player().entityId) own = entry->Rank;
+                                            }
+                                          });
+    flush();
+  };
+  ask();
+  EXPECT_THAT(places, ElementsAre(1, 2, 3, 5, 6, 7, 8, 10, 11, 12));
+  EXPECT_EQ(own, 0);
+  visit->character->wheel.score = 45;
+  ask();
+  EXPECT_EQ(own, 7);
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
