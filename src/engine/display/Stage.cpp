@@ -9,6 +9,7 @@
 #include "engine/display/InputEvents.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/TouchRouter.h"
+#include "engine/render/BackdropCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Painter.h"
@@ -28,7 +29,8 @@ Stage::Stage(double width, double height)
       touches_(std::make_unique<TouchRouter>()),
       frame_(std::make_unique<DrawList>()),
       part_(std::make_unique<DrawList>()),
-      damage_(std::make_unique<FrameDamage>()) {
+      damage_(std::make_unique<FrameDamage>()),
+      backdrop_(std::make_unique<BackdropCache>()) {
   hasEnteredStage_ = true;
 }
 
@@ -113,6 +115,7 @@ bool Stage::render() {
   if (device_ && !guarded("drawing a frame", [&] { drawn = draw(); })) {
     // What the surface holds is in doubt.
     damage_->reset();
+    backdrop_->reset();
     part_->clear();
   }
   frame_->clear();
@@ -124,11 +127,15 @@ bool Stage::draw() {
   if (drawnOn_.lock() != device_) {
     drawnOn_ = device_;
     damage_->reset();
+    backdrop_->reset();
   }
   const RenderTarget surface{kNoTexture, surfaceWidth_, surfaceHeight_};
   const Rgba background = Rgba::from(color_);
   const std::vector<PixelRect>& areas =
       damage_->compare(*frame_, surfaceWidth_, surfaceHeight_, background, surfaceAge_);
+  // Followed in every frame, those not drawn too, to see how long its start has stayed the same.
+  const DrawList& shown =
+      backdrop_->follow(*frame_, damage_->sharedLead(), surfaceWidth_, surfaceHeight_, background);
   if (areas.empty()) return false;
   redrawn_ = areas;
   const double surfaceArea = static_cast<double>(surface.width) * surface.height;
@@ -137,9 +144,9 @@ bool Stage::draw() {
   std::int64_t redrawn = 0;
   for (const PixelRect& area : areas) {
     if (isWhole) {
-      part_->addQuadsWithin(*frame_, area);
+      part_->addQuadsWithin(shown, area);
     } else {
-      part_->addQuadsWithin(*frame_, area, background);
+      part_->addQuadsWithin(shown, area, background);
     }
     redrawn += area.area();
   }
@@ -155,6 +162,10 @@ bool Stage::draw() {
   }
   part_->clear();
   return true;
+}
+
+std::size_t Stage::keptQuadCount() const {
+  return backdrop_->keptQuads();
 }
 
 void Stage::redrawAll() {
@@ -262,6 +273,7 @@ void Stage::onDispose() {
   Sprite::onDispose();
   juggler_->dispose();
   part_->clear();
+  backdrop_->reset();
   device_.reset();
 }
 

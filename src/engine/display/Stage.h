@@ -11,6 +11,7 @@
 
 namespace pelor {
 
+class BackdropCache;
 class DrawList;
 class FrameDamage;
 class Juggler;
@@ -97,6 +98,9 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   /// The pixels that the last frame drawn filled, as a part of the surface: every quad's share
   /// counted, the background's too, so that each layer of a picture adds its own.
   double filledShare() const { return filledShare_; }
+  /// How many quads at the start of the frame are drawn from a picture kept of them, since they
+  /// have stayed the same; 0 while none is kept.
+  std::size_t keptQuadCount() const;
 
   // Input, in pixels of the surface. Events are dispatched at once.
 
@@ -154,6 +158,7 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   std::unique_ptr<DrawList> frame_;
   std::unique_ptr<DrawList> part_;
   std::unique_ptr<FrameDamage> damage_;
+  std::unique_ptr<BackdropCache> backdrop_;
   Weak<RenderDevice> drawnOn_;
   std::vector<Ref<DisplayObject>> frameListeners_;
 };

@@ -151,6 +151,22 @@ void DrawList::addVisibleQuads(const DrawList& frame, const PixelRect& area) {
   }
 }
 
+void DrawList::addQuadsBetween(const DrawList& frame, std::size_t first, std::size_t end) {
+  for (const Batch& batch : frame.batches_) {
+    const std::size_t from = std::max(first, batch.call.firstQuad);
+    const std::size_t to = std::min(end, batch.call.firstQuad + batch.call.quadCount);
+    if (from >= to) continue;
+    Batch& part = batches_.emplace_back(batch);
+    part.call.firstQuad = vertices_.size() / kCorners;
+    part.call.quadCount = to - from;
+    const auto corners = frame.vertices_.begin() + static_cast<std::ptrdiff_t>(from * kCorners);
+    vertices_.insert(vertices_.end(), corners,
+                     corners + static_cast<std::ptrdiff_t>((to - from) * kCorners));
+    opaque_.insert(opaque_.end(), frame.opaque_.begin() + static_cast<std::ptrdiff_t>(from),
+                   frame.opaque_.begin() + static_cast<std::ptrdiff_t>(to));
+  }
+}
+
 void DrawList::prepareTextures(RenderDevice& device, Batch& batch) {
   for (std::size_t unit = 0; unit < batch.call.unitCount; ++unit) {
     const Ref<RootTexture>& texture = batch.textures[unit];

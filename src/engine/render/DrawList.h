@@ -73,6 +73,10 @@ class DrawList {
   /// The same without the background, for a target that is cleared.
   void addQuadsWithin(const DrawList& frame, const PixelRect& area);
 
+  /// Appends the quads of `frame` from the `first` up to the `end`, in their order and each with
+  /// the textures of its own call.
+  void addQuadsBetween(const DrawList& frame, std::size_t first, std::size_t end);
+
   /// A narrower clip splits a draw call, so it is taken only where it spares this many pixels.
   static constexpr std::int64_t kNarrowingPixels = 64 * 64;
 

@@ -54,12 +54,19 @@ std::uint64_t hashOf(const auto& key) {
 const std::vector<PixelRect>& FrameDamage::compare(const DrawList& frame, int width, int height,
                                                    Rgba background, int age) {
   const PixelRect target{0, 0, width, height};
-  const bool wasKnown = isKnown_ && target == target_ && background == background_;
+  const bool isSameTarget = hasLast_ && target == target_ && background == background_;
+  const bool wasKnown = isKnown_ && isSameTarget;
   target_ = target;
   background_ = background;
   isKnown_ = true;
+  hasLast_ = true;
   damage_.clear();
   record(frame);
+  sharedLead_ = 0;
+  if (isSameTarget) {
+    const std::size_t common = std::min(last_.size(), next_.size());
+    while (sharedLead_ < common && last_[sharedLead_].sameAs(next_[sharedLead_])) ++sharedLead_;
+  }
   if (wasKnown) {
     diff();
   } else {

@@ -30,6 +30,10 @@ class FrameDamage {
   /// Forgets the last frame, so that the next one is damaged all over.
   void reset() { isKnown_ = false; }
 
+  /// How many quads at the start of the frame last compared are the same as at the start of the
+  /// one compared before it, also after `reset`: 0 for the first frame of a target.
+  std::size_t sharedLead() const { return sharedLead_; }
+
   /// At most this many rectangles; more are merged, and so are two whose union covers little
   /// more than they do.
   static constexpr std::size_t kMaxAreas = 12;
@@ -69,6 +73,8 @@ class FrameDamage {
   std::size_t earlierCount_ = 0;
   PixelRect target_;
   Rgba background_;
+  std::size_t sharedLead_ = 0;
+  bool hasLast_ = false;
   bool isKnown_ = false;
 };
 

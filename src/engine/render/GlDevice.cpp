@@ -70,7 +70,7 @@ void applyBlendMode(BlendMode mode) {
 
 void applyClip(const PixelRect& clip, const RenderTarget& target) {
   if (clip == PixelRect{0, 0, target.width, target.height}) return glDisable(GL_SCISSOR_TEST);
-  const bool bottomUp = target.texture == kNoTexture;
+  const bool bottomUp = target.firstRowAtBottom();
   glEnable(GL_SCISSOR_TEST);
   glScissor(clip.x, bottomUp ? target.height - clip.y - clip.height : clip.y, clip.width,
             clip.height);

@@ -145,7 +145,7 @@ void GlShaders::use(const DrawCall& call, const RenderTarget& target, const Stre
   const Program& program = found->second;
 
   // A window's first row is its bottom one; a texture's first row is to be its top one.
-  const float down = target.texture == kNoTexture ? -1.0F : 1.0F;
+  const float down = target.firstRowAtBottom() ? -1.0F : 1.0F;
   glUseProgram(program.id);
   glUniform4f(program.projection, 2 / static_cast<float>(target.width),
               2 * down / static_cast<float>(target.height), -1, -down);

@@ -49,6 +49,11 @@ struct RenderTarget {
   TextureHandle texture = kNoTexture;
   int width = 0;
   int height = 0;
+  /// For a texture: its first row is the bottom one of the picture, as a window's is, so that the
+  /// quads meet its pixels exactly as they meet a window's.
+  bool isUpsideDown = false;
+
+  bool firstRowAtBottom() const { return texture == kNoTexture || isUpsideDown; }
 };
 
 /// What all quads of one draw call have in common, apart from the textures.

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/render/BackdropCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Painter.h"
@@ -31,6 +34,30 @@ class PartialFrames : public testing::Test {
     stage->redrawAll();
     EXPECT_TRUE(samePixels(part, stage.picture())) << step;
     return share;
+  }
+
+  /// Compares the next frame, drawn over a kept picture, with the same frame drawn whole on a new
+  /// device, which keeps nothing yet. llvmpipe chooses how to draw a tile by all that the tile
+  /// holds, and the kept quads are drawn without what lies above them: it rounds a blend by one
+  /// level otherwise in a few pixels, and nothing more.
+  void looksDrawnWhole(const std::string& step) {
+    const Bitmap part = stage.picture();
+    stage.recreateContext();
+    const Bitmap whole = stage.picture();
+    int pixels = 0;
+    int levels = 0;
+    for (int y = 0; y < part.height(); ++y) {
+      for (int x = 0; x < part.width(); ++x) {
+        const Rgba a = part.pixel(x, y);
+        const Rgba b = whole.pixel(x, y);
+        if (a == b) continue;
+        ++pixels;
+        levels = std::max({levels, std::abs(a.red - b.red), std::abs(a.green - b.green),
+                           std::abs(a.blue - b.blue)});
+      }
+    }
+    EXPECT_LE(levels, 1) << step;
+    EXPECT_LE(pixels, 20) << step;
   }
 
   TestStage stage{200, 120, 1.5};
@@ -66,6 +93,68 @@ TEST_F(PartialFrames, ShowWhatAFrameDrawnWholeShows) {
     change();
     EXPECT_LT(drawAndCompare(step), 0.5) << step;
   }
+}
+
+/// A smoothed picture that differs at every pixel, so that a copy one pixel off would show.
+Ref<PixelTexture> gradientTexture(int width, int height, std::uint8_t alpha) {
+  Bitmap pixels(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.setPixel(x, y,
+                      Rgba{static_cast<std::uint8_t>(x * 7 % 251 * alpha / 255),
+                           static_cast<std::uint8_t>(y * 13 % 241 * alpha / 255),
+                           static_cast<std::uint8_t>((x + y) * 5 % 239 * alpha / 255), alpha});
+    }
+  }
+  return make<PixelTexture>(std::move(pixels), AlphaMode::Premultiplied);
+}
+
+// Grounds that stay still under something that moves: once they have stayed so for a few frames,
+// the frames draw them from a picture kept of them, until one of them changes.
+TEST_F(PartialFrames, GroundsThatStayStillAreKeptAndLookTheSame) {
+  stage->setColor(0x204060);
+  stage->add<Image>({.x = -3.3, .scale = 1.1}, gradientTexture(200, 120, 255));
+  const auto middle = stage->add<Image>({.x = 0.4, .y = 0.7, .scale = 0.93, .alpha = 0.8},
+                                        gradientTexture(230, 140, 160));
+  stage->add<Image>({.x = 11.6, .y = 5.2}, gradientTexture(190, 110, 90))->setRotation(0.05);
+  const auto walker = stage->add<Image>({.x = 10, .y = 40, .alpha = 0.9}, solidTexture(20, 30, R));
+  static_cast<void>(stage.picture());
+
+  const auto walk = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      walker->setX(walker->x() + 2.5);
+      static_cast<void>(stage.picture());
+    }
+  };
+  walk(BackdropCache::kSteadyFrames + 2);
+  EXPECT_EQ(stage->keptQuadCount(), 3);
+  walker->setX(walker->x() + 2.5);
+  looksDrawnWhole("walked over the kept grounds");
+
+  walk(BackdropCache::kSteadyFrames + 2);
+  ASSERT_EQ(stage->keptQuadCount(), 3);
+  middle->setX(1.9);
+  walker->setX(walker->x() + 2.5);
+  static_cast<void>(stage.picture());
+  EXPECT_EQ(stage->keptQuadCount(), 0) << "a ground moved";
+  looksDrawnWhole("drawn again after a ground moved");
+
+  // A frame drawn whole, as after a window was uncovered, draws over the same kept picture.
+  walk(BackdropCache::kSteadyFrames + 2);
+  stage->redrawAll();
+  walker->setY(50);
+  EXPECT_EQ(drawAndCompare("drawn whole over the kept grounds"), 1);
+  EXPECT_EQ(stage->keptQuadCount(), 3);
+}
+
+TEST_F(PartialFrames, AGroundThatCoversTheStageOnceIsNotKept) {
+  stage->add<Image>({}, gradientTexture(200, 120, 255));
+  const auto walker = stage->add<Image>({.x = 10, .y = 40}, solidTexture(20, 30, R));
+  for (int frame = 0; frame < BackdropCache::kSteadyFrames + 3; ++frame) {
+    walker->setX(walker->x() + 2.5);
+    static_cast<void>(stage.picture());
+  }
+  EXPECT_EQ(stage->keptQuadCount(), 0);
 }
 
 TEST_F(PartialFrames, AFrameInWhichNothingChangedIsNotDrawn) {
