@@ -53,17 +53,20 @@ void LimitedLayer::drawWith(const Ref<GamebleInfo>& option) {
   page_->buttonEnable(false);
   if (reveal_) reveal_->setButtonIsenable(false);
   const int arg = option->arg();
+  // Asked before the reply changes the counters, and kept for a reply that outlives the window.
+  const bool tenWasFree = arg == LimitedInfo::ten && option->isFree();
   awaitingReply_ = true;
   const int draw = ++draws_;
   drawing_
       .hold(Global::rpc()->GambleParnter(arg),
             {this, [this, arg, draw] { onDrawEnded(arg, draw); }})
-      .callback(this,
-                [this, arg](int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
-                            int freeTimes, int goldTenFree, int /*unread*/) {
-                  onReply(arg, result, drawn, freeCDTime, freeTimes, goldTenFree);
-                })
-      .exception(this, [this, arg] { onReply(arg, -1, {}, 0, 0, 0); });
+      .callback(
+          this,
+          [this, arg, tenWasFree](int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
+                                  int freeTimes, int goldTenFree, int /*unread*/) {
+            onReply(arg, tenWasFree, result, drawn, freeCDTime, freeTimes, goldTenFree);
+          })
+      .exception(this, [this, arg] { onReply(arg, false, -1, {}, 0, 0, 0); });
 }
 
 void LimitedLayer::onDrawEnded(int arg, int draw) {
@@ -71,21 +74,24 @@ void LimitedLayer::onDrawEnded(int arg, int draw) {
   // with the connection.
   juggler().delayCall({this,
                        [this, arg, draw] {
-                         if (awaitingReply_ && draw == draws_) onReply(arg, -1, {}, 0, 0, 0);
+                         if (awaitingReply_ && draw == draws_) onReply(arg, false, -1, {}, 0, 0, 0);
                        }},
                       0);
 }
 
-void LimitedLayer::onReply(int arg, int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
-                           int freeTimes, int goldTenFree) {
+void LimitedLayer::onReply(int arg, bool tenWasFree, int result,
+                           const RecordList<ResourceDB>& drawn, int freeCDTime, int freeTimes,
+                           int goldTenFree) {
   awaitingReply_ = false;
   if (result != 0) {
     if (!isDisposed()) giveBack();
     return;
   }
   const bool ten = arg == LimitedInfo::ten;
-  Global::windowMgr()->showMsg(ten ? Common::Substitute(Lang::Gamble_Hint(), 10000, 10)
-                                   : Common::Substitute(Lang::Gamble_Hint(), 1000, 1));
+  if (!isDisposed()) {
+    Global::windowMgr()->showMsg(ten ? Common::Substitute(Lang::Gamble_Hint(), 10000, 10)
+                                     : Common::Substitute(Lang::Gamble_Hint(), 1000, 1));
+  }
   const auto data = Global::dataMgr();
   Player& player = *data->player();
   player.GambleFreeLimitTimes = freeTimes;
@@ -93,11 +99,11 @@ void LimitedLayer::onReply(int arg, int result, const RecordList<ResourceDB>& dr
   data->announce(GameEvent::UPDATE_GAMBLE);
   drawn_ = withoutAbsent(drawn);
   if (ten) {
-    const bool wasFree = selected_ && selected_->arg() == LimitedInfo::ten && selected_->isFree();
     player.GambleFreeGoldTimes = goldTenFree;
-    data->setGamebleParterTenTime(wasFree);
+    data->setGamebleParterTenTime(tenWasFree);
   }
-  if (!isDisposed()) startReveal();
+  if (isDisposed()) return;
+  startReveal();
   Res::playSound("sound/ui/ble_gold");
 }
 

@@ -41,8 +41,8 @@ class LimitedLayer : public GameWindows {
   void showPage();
   void drawWith(const Ref<GamebleInfo>& option);
   void onDrawEnded(int arg, int draw);
-  void onReply(int arg, int result, const RecordList<ResourceDB>& drawn, int freeCDTime,
-               int freeTimes, int goldTenFree);
+  void onReply(int arg, bool tenWasFree, int result, const RecordList<ResourceDB>& drawn,
+               int freeCDTime, int freeTimes, int goldTenFree);
   void giveBack();
   void startReveal();
   void onRevealButton(int button);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
+#include "game/model/activities/WonderfulDB.h"
 #include "game/records/LimitGambleRewardDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -221,6 +222,34 @@ TEST_F(Limited, ATenDrawTakesTheSharedFreeCountAndARefusalGivesEverythingBack) {
   EXPECT_TRUE(reveal->againButton()->isEnabled());
   EXPECT_TRUE(reveal->okButton()->isEnabled());
   EXPECT_TRUE(closeButtonShown());
+}
+
+// The shared count of ten-draws towards a free one: a free ten-draw counts nothing, a paid one one,
+// also when the reply comes after the window has gone.
+TEST_F(Limited, ATenDrawCountsTowardsAFreeOneAsItWasWhenSentEvenAfterTheWindowClosed) {
+  auto ann = newPlayer();
+  ann->GambleFreeLimitCDTime = now() + 300;
+  open(ann);
+  windows()->closeWindow();
+  for (const bool free : {true, false}) {
+    player()->Gold = 3000;
+    player()->GambleFreeGoldTimes = free ? 1 : 0;
+    server.push().UpdateGambleActivity(10, now() - 60, now() + 3600, 9);
+    windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
+    settle();
+    tap(option(ten)->button());
+    auto draw = server.take<request::GambleParnter>();
+    windows()->closeWindow();
+    settle();
+    draw.reply(0, items(10), now() + 300, 0, 0, 0);
+    settle();
+    const auto listed = data()->activityList();
+    const auto entry = std::ranges::find_if(
+        listed, [](const auto& one) { return refCast<WonderfulDB>(one) != nullptr; });
+    ASSERT_NE(entry, listed.end());
+    EXPECT_EQ(refCast<WonderfulDB>(*entry)->currentNum, free ? 9 : 0) << (free ? "free" : "paid");
+    EXPECT_EQ(player()->GambleFreeGoldTimes, 0);
+  }
 }
 
 TEST_F(Limited, AnUnaffordableDrawSaysSoAndSendsNothing) {
