@@ -322,15 +322,11 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
     throw Error("it is no world of the sandbox");
   Reader reader(bytes.first(bytes.size() - checksumSize));
   reader.in.skip(fileMark.size());
-  // Told first: another version may check its bytes otherwise.
-  // The version before wrote no sign-ins, and the one before that no dungeons either; their
-  // worlds are read as they are, with what they lack begun afresh.
-  int version = 0;
+  // Told first: another version may check its bytes otherwise. An older version kept its
+  // characters in another layout, so its world is not read but set aside.
   const auto isOfThisVersion = [&] {
     try {
-      version = reader.in.readI32();
-      return worldFileVersion - 2 <= version && version <= worldFileVersion &&
-             reader.in.readShortText() == recordsLayout;
+      return reader.in.readI32() == worldFileVersion && reader.in.readShortText() == recordsLayout;
     } catch (const Error&) {
       return false;
     }
@@ -344,9 +340,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   Passport::Accounts accounts;
   reader(read, accounts);
   reader(accounts.tokenDigests);
-  reader(read.guilds);
-  if (version >= worldFileVersion - 1) reader(read.guildDungeons);
-  if (version == worldFileVersion) reader(read.signIns);
+  reader(read.guilds, read.guildDungeons, read.signIns);
   if (!reader.in.atEnd()) throw Error("it is damaged");
 
   world.clockOffsetMillis = read.clockOffsetMillis;

@@ -110,8 +110,13 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
   Bytes flipped = good;
   flipped[flipped.size() / 2] ^= 0x10;
   Bytes otherVersion = good;
-  // Far from this version and the one before it, which is still read.
   otherVersion[std::string_view("pelor-sandbox world\n").size()] ^= 0x40;
+  // The version before kept its characters in another layout.
+  Bytes versionBefore = good;
+  ByteWriter before;
+  before.writeI32(worldFileVersion - 1);
+  std::ranges::copy(before.bytes(),
+                    versionBefore.begin() + std::string_view("pelor-sandbox world\n").size());
   Bytes otherLayout = good;
   otherLayout[std::string_view("pelor-sandbox world\n").size() + 6] ^= 0x01;
   const struct {
@@ -122,6 +127,7 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
       {"cut", Bytes(good.begin(), good.end() - 9), "damaged"},
       {"a byte changed", flipped, "damaged"},
       {"another version", otherVersion, "another version"},
+      {"the version before", versionBefore, "another version"},
       {"records of another layout", otherLayout, "another version"},
       {"empty", Bytes{}, "no world"},
       {"another file", Bytes(100, 'x'), "no world"},
@@ -155,27 +161,6 @@ class WorldStoreTest : public testing::Test {
   test::TemporaryFolder folder;
   std::filesystem::path file = folder.path() / "world";
 };
-
-TEST_F(WorldFileTest, AWorldOfTheVersionBeforeDungeonsIsReadAsItWas) {
-  // The version before wrote the same bytes but for the dungeons' list, here empty: one byte.
-  world.guildDungeons.clear();
-  guildsOf(world, World::veteranServer);
-  const Bytes current = encodeWorld(world, someAccounts());
-  const std::size_t markSize = std::string_view("pelor-sandbox world\n").size();
-  ByteWriter older;
-  older.writeBytes(ByteView(current).first(markSize));
-  older.writeI32(worldFileVersion - 1);
-  older.writeBytes(ByteView(current).subspan(markSize + 4, current.size() - markSize - 4 - 5));
-  older.writeU32(
-      static_cast<std::uint32_t>(crc32_z(0, older.bytes().data(), older.bytes().size())));
-
-  World read;
-  const auto accounts = decodeWorld(older.take(), read);
-  EXPECT_EQ(encodeWorld(read, accounts), current);
-  EXPECT_TRUE(read.guildDungeons.empty());
-  EXPECT_FALSE(read.guilds.empty());
-  EXPECT_TRUE(read.find(World::newServer, "fr01_g:ann"));
-}
 
 TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
   std::string token;
