@@ -185,6 +185,8 @@ void TurntableLayer::spin() {
 
 void TurntableLayer::onSpun(bool useGloble, int result, int index, const Ref<ResourceInfoDB>& info,
                             int isReward, int addPoolNum, int isFree) {
+  // The next opening prices its spin by this, also when the window has gone meanwhile.
+  if (result == 0) event().turntableisFree = isFree;
   if (isDisposed()) return;
   if (result != 0) {
     isSpinning_ = false;
@@ -197,7 +199,6 @@ void TurntableLayer::onSpun(bool useGloble, int result, int index, const Ref<Res
   _isReward = isReward != 0;
   // Kept before the wheel turns: a spin that cannot turn ends at once, with this prize.
   _turntableInfo = info ? info : make<ResourceInfoDB>();
-  event().turntableisFree = isFree;
   price_->updateFree();
   wheel_->runToIndex(index);
 }

@@ -183,6 +183,18 @@ TEST_F(Wheel, AFreeSpinTurnsToTheServersSlotAndPopsUpItsPrize) {
   EXPECT_EQ(layer->goldCell()->count(), 990);
 }
 
+TEST_F(Wheel, ASpinAnsweredAfterTheWindowHasGoneStillEndsTheFreeSpin) {
+  announce(1);
+  const auto layer = openAnswered();
+  tap(layer->spinButton());
+  auto spin = server.take<request::BuyTurntableItem>();
+  windows()->closeWindow();
+  settle();
+  spin.reply(0, 3, bundle(777), 0, 50, 0);
+  settle();
+  EXPECT_FALSE(open()->priceCell()->showsFree());
+}
+
 TEST_F(Wheel, VouchersPayBeforeGoldAndWithoutEitherTheRechargeIsOffered) {
   announce();
   const auto layer = openAnswered();

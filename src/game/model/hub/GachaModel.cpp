@@ -177,6 +177,8 @@ void GachaModel::onLimitGambleScore(int rank, int score) {
 
 void GachaModel::onTradingGacha(const Ref<TradingGachaDB>& gacha,
                                 const RecordList<IntInt>& bought) {
+  // A push cut short of its record changes nothing.
+  if (!gacha) return;
   gacha->Title = Common::replaceString(gacha->Title);
   gacha->Des = Common::replaceString(gacha->Des);
   tradingGachaInfo = gacha;

@@ -206,6 +206,11 @@ TEST_F(CommerceTest, TheTradingGachaListsItsItemsAndBrackets) {
   EXPECT_TRUE(data()->getTandingGachaRankReward(1, 5000));
   EXPECT_FALSE(data()->getTandingGachaRankReward(1, 10));
   EXPECT_FALSE(data()->getTandingGachaRankReward(0, 5000));
+
+  // One cut short of its record keeps what was told.
+  push().UpdateTradingGachaInfo(nullptr, {});
+  ASSERT_TRUE(data()->tradingGachaInfo);
+  EXPECT_THAT(data()->tradingGachaChangeItemIds, ElementsAre(7, 3, 5));
 }
 
 TEST_F(CommerceTest, BoxesAndGoldGroupJoinsAreKeptUntilTheServerClearsThem) {
