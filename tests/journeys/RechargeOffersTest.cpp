@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/list/ListCollection.h"
 #include "engine/runtime/Http.h"
 #include "engine/runtime/Json.h"
 #include "game/data/Global.h"
@@ -18,9 +19,12 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulDesc.h"
 #include "ui/wonderful/WonderfulItem.h"
+#include "ui/wonderful/WonderfulLayer.h"
 #include "ui/wonderful/WonderfulPane.h"
 
 namespace pelor::test {
@@ -47,12 +51,27 @@ class RechargeOffers : public testing::Test, public Journey {
 
   bool waiting() const { return isOpen<ui::recharge::RechargeLoading>(); }
 
-  /// The list of timed events, and in it the row that reads so.
+  /// The list of timed events, and in it the row that reads so, scrolled to the top of the list.
   void openEvent(const std::string& row) {
     wait(0.5);
     tapPicture("hall/911");
-    waitFor(row);
-    tap(row);
+    waitUntil([&] { return !findAll<ui::wonderful::WonderfulLayer>(stage.get()).empty(); });
+    wait(0.5);
+    const auto list = findAll<ui::wonderful::WonderfulLayer>(stage.get()).front()->list();
+    const ListCollection& entries = list->dataProvider();
+    for (int index = 0; index < entries.length(); ++index) {
+      list->scrollToDisplayIndex(index);
+      wait(0.3);
+      if (!shows(row)) continue;
+      for (const auto& cell : findAll<ui::wonderful::WonderfulCell>(list)) {
+        if (Ref<Object>(cell->data().object()) != Ref<Object>(entries.itemAt(index).object()))
+          continue;
+        for (auto shown = findText(row); shown; shown = shown->parent()) {
+          if (shown == cell) return tap(cell);
+        }
+      }
+    }
+    FAIL() << "no timed event reads " << row;
   }
 
   Ref<VipRewardCell> cellOf(int goodsId) const {
