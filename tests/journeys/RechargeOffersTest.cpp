@@ -10,6 +10,7 @@
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TimedEvents.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/recharge/RechargeLoading.h"
 #include "ui/recharge/VIPLayer.h"
@@ -51,27 +52,11 @@ class RechargeOffers : public testing::Test, public Journey {
 
   bool waiting() const { return isOpen<ui::recharge::RechargeLoading>(); }
 
-  /// The list of timed events, and in it the row that reads so, scrolled to the top of the list.
+  /// The list of timed events, and in it the row that reads so.
   void openEvent(const std::string& row) {
     wait(0.5);
     tapPicture("hall/911");
-    waitUntil([&] { return !findAll<ui::wonderful::WonderfulLayer>(stage.get()).empty(); });
-    wait(0.5);
-    const auto list = findAll<ui::wonderful::WonderfulLayer>(stage.get()).front()->list();
-    const ListCollection& entries = list->dataProvider();
-    for (int index = 0; index < entries.length(); ++index) {
-      list->scrollToDisplayIndex(index);
-      wait(0.3);
-      if (!shows(row)) continue;
-      for (const auto& cell : findAll<ui::wonderful::WonderfulCell>(list)) {
-        if (Ref<Object>(cell->data().object()) != Ref<Object>(entries.itemAt(index).object()))
-          continue;
-        for (auto shown = findText(row); shown; shown = shown->parent()) {
-          if (shown == cell) return tap(cell);
-        }
-      }
-    }
-    FAIL() << "no timed event reads " << row;
+    tapTimedEventRow(*this, row);
   }
 
   Ref<VipRewardCell> cellOf(int goodsId) const {

@@ -5,6 +5,7 @@
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TimedEvents.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -169,8 +170,7 @@ TEST_F(Welfare, TheFundIsBoughtAfterARechargeOncePaysByLevelAndTheWelfareForAllF
 TEST_F(Welfare, AReturnerTakesTheDayFromTheTimedEventsAndTheServerRewardsFromTheCount) {
   enterAsVeteran();
   tapPicture("hall/911");
-  waitFor("Homecoming");
-  tap("Homecoming");
+  tapTimedEventRow(*this, "Homecoming");
   waitFor("Collect");
   tap("Collect");
   waitUntil([&] { return isOpen<ui::welfare::PlayersReturnLayer>(); });
@@ -201,8 +201,7 @@ TEST_F(Welfare, AReturnerTakesTheDayFromTheTimedEventsAndTheServerRewardsFromThe
   wait(0.5);
   tap(findAll<ui::welfare::PlayersReturnLayer>(stage.get()).at(0)->windowClose());
   waitUntil([&] { return !isOpen<ui::welfare::PlayersReturnLayer>(); });
-  waitFor("Homecoming");
-  tap("Homecoming");
+  tapTimedEventRow(*this, "Homecoming");
   waitFor("Collect");
   tap("Collect");
   waitUntil([&] { return isOpen<ui::welfare::PlayersReturnLayer>(); });
