@@ -134,8 +134,12 @@ bool Stage::draw() {
   const std::vector<PixelRect>& areas =
       damage_->compare(*frame_, surfaceWidth_, surfaceHeight_, background, surfaceAge_);
   // Followed in every frame, those not drawn too, to see how long its start has stayed the same.
+  const bool wasKept = backdrop_->keptQuads() > 0;
   const DrawList& shown =
       backdrop_->follow(*frame_, damage_->sharedLead(), surfaceWidth_, surfaceHeight_, background);
+  // The parts drawn before the start was kept drew it quad by quad, which a software renderer may
+  // round otherwise than the kept picture; drawn whole once, the surface holds only the latter.
+  if (!wasKept && backdrop_->keptQuads() > 0) damage_->reset();
   if (areas.empty()) return false;
   redrawn_ = areas;
   const double surfaceArea = static_cast<double>(surface.width) * surface.height;

@@ -18,7 +18,7 @@ constexpr std::int64_t kPassPixels = 128 * 128;
 /// The side of a tile of the software renderer.
 constexpr int kTile = 64;
 /// Above this share of the target, the whole of it is drawn in one pass.
-constexpr double kWholeShare = 0.5;
+constexpr double kWholeShare = 0.9;
 
 class Hash {
  public:

@@ -114,6 +114,13 @@ class GlDevice final : public RenderDevice {
 
   TextureHandle createTexture(const TextureData& data, bool isFixed) override {
     if (isFixed && data.format == PixelFormat::Rgba8) return createWithoutMargin(data);
+    if (isFixed && readsDxt_ && data.isCompressed() && data.width % kDxtBlock == 0 &&
+        data.height % kDxtBlock == 0) {
+      const auto [width, height] = data.sizeWithoutMargin();
+      if (width != data.width || height != data.height) {
+        return createCompressedWithoutMargin(data, width, height);
+      }
+    }
     const TextureHandle texture = newTexture(data.width, data.height);
     const std::size_t pixels = static_cast<std::size_t>(data.width) * data.height;
     if (data.format == PixelFormat::Rgba8) {
@@ -130,10 +137,7 @@ class GlDevice final : public RenderDevice {
       return counted(texture, pixels * sizeof(GLushort));
     }
     if (readsDxt_ && data.width % kDxtBlock == 0 && data.height % kDxtBlock == 0) {
-      const GLenum format = data.format == PixelFormat::Dxt1 ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
-                                                             : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
-      glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, data.width, data.height, 0,
-                             static_cast<GLsizei>(data.bytes.size()), data.bytes.data());
+      uploadCompressed(data);
       return counted(texture, data.bytes.size());
     }
     allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.toBitmap().bytes().data());
@@ -260,6 +264,23 @@ class GlDevice final : public RenderDevice {
                              static_cast<float>(data.height) / static_cast<float>(height)};
     }
     return counted(texture, static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel);
+  }
+
+  void uploadCompressed(const TextureData& data) {
+    const GLenum format = data.format == PixelFormat::Dxt1 ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
+                                                           : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, data.width, data.height, 0,
+                           static_cast<GLsizei>(data.bytes.size()), data.bytes.data());
+  }
+
+  /// The same for compressed pixels, cut by whole blocks.
+  TextureHandle createCompressedWithoutMargin(const TextureData& data, int width, int height) {
+    const TextureData kept = data.withoutMargin(width, height);
+    const TextureHandle texture = newTexture(width, height);
+    uploadCompressed(kept);
+    stretches_[texture] = {static_cast<float>(data.width) / static_cast<float>(width),
+                           static_cast<float>(data.height) / static_cast<float>(height)};
+    return counted(texture, kept.bytes.size());
   }
 
   TextureHandle counted(TextureHandle texture, std::size_t bytes) {

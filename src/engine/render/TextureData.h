@@ -35,8 +35,11 @@ struct TextureData {
 
   /// The top left part outside of which plain pixels are all zero bytes, with one more row and
   /// column of zeros where there are any: sampled with clamping at its edges, it shows the same
-  /// as the whole. The whole texture for compressed pixels.
+  /// as the whole. Compressed pixels are measured in whole blocks, each blank when it shows only
+  /// zero bytes.
   std::pair<int, int> sizeWithoutMargin() const;
+  /// The blocks of compressed pixels in the top left part of that size, in whole blocks.
+  TextureData withoutMargin(int keptWidth, int keptHeight) const;
 };
 
 }  // namespace pelor

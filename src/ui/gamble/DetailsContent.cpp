@@ -19,6 +19,7 @@
 #include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/PageBand.h"
 #include "ui/gamble/Promotion.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
@@ -48,7 +49,7 @@ void DetailsContent::init() {
   back_->on(Event::Triggered, this, &DetailsContent::pageTriggeredhandler);
 
   group_ = add<Sprite>();
-  group_->addChild({.x = 10, .y = 52, .touchable = false}, amk->createImage("page_band"));
+  addPageBand(*group_, *amk);
   group_->addChild({.x = sideX, .y = 66, .touchable = false},
                    amk->createImage(model_->typeicon() + "_title"));
   group_->addChild({.x = 60, .y = 90, .touchable = false}, amk->createImage(model_->bagicon()));

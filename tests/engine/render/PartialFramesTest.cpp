@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Image.h"
@@ -120,14 +122,24 @@ TEST_F(PartialFrames, GroundsThatStayStillAreKeptAndLookTheSame) {
   const auto walker = stage->add<Image>({.x = 10, .y = 40, .alpha = 0.9}, solidTexture(20, 30, R));
   static_cast<void>(stage.picture());
 
+  // For each frame: whether the grounds were kept, and the part of the surface drawn again.
+  std::vector<std::pair<bool, double>> drawn;
   const auto walk = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) {
       walker->setX(walker->x() + 2.5);
       static_cast<void>(stage.picture());
+      drawn.emplace_back(stage->keptQuadCount() > 0, stage->redrawnShare());
     }
   };
-  walk(BackdropCache::kSteadyFrames + 2);
+  walk(BackdropCache::kSteadyFrames + 3);
   EXPECT_EQ(stage->keptQuadCount(), 3);
+  // The frame after they were first kept is drawn whole, so that the surface holds nothing that
+  // the parts drawn before drew of them quad by quad; the frames after it again only in part.
+  const auto kept = std::ranges::find(drawn, true, &std::pair<bool, double>::first);
+  ASSERT_GE(std::distance(kept, drawn.end()), 3) << "kept too late";
+  EXPECT_LT(kept->second, 1);
+  EXPECT_EQ(std::next(kept)->second, 1);
+  EXPECT_LT(std::next(kept, 2)->second, 1);
   walker->setX(walker->x() + 2.5);
   looksDrawnWhole("walked over the kept grounds");
 

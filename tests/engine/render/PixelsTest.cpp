@@ -134,6 +134,28 @@ TEST_F(Pixels, CompressedTexturesLookTheSameWithoutDriverSupport) {
       Error);
 }
 
+TEST_F(Pixels, ACompressedTextureThatLetsGoOfItsPixelsLeavesItsBlankBlocksOff) {
+  // A red block in the corner of a page of 4 x 2 blocks, the others blank.
+  std::vector<std::uint8_t> blocks(4 * 2 * 8);
+  blocks[1] = 0xF8;
+  const TextureData page{PixelFormat::Dxt1, 16, 8, blocks};
+  EXPECT_EQ(page.sizeWithoutMargin(), std::pair(8, 8));
+  blocks[7 * 8 + 1] = 0xF8;
+  EXPECT_EQ((TextureData{PixelFormat::Dxt1, 16, 8, blocks}.sizeWithoutMargin()), std::pair(16, 8));
+
+  stage.recreateContext({.useCompressedTextures = true});
+  const std::size_t before = TextureTally::liveBytes();
+  const auto texture = make<PixelTexture>(page, AlphaMode::Straight);
+  texture->setKeepsPixels(false);
+  texture->setSmoothing(false);
+  stage->add<Image>({.scale = 2}, make<SubTexture>(texture, Rect{0, 0, 10, 6}));
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(row(0, 24), "RRRRRRRR................");
+    EXPECT_EQ(row(10, 24), "........................");
+  }
+  EXPECT_EQ(TextureTally::liveBytes() - before, 2 * 2 * 8u);
+}
+
 TEST_F(Pixels, TexturesAreUpdatedInPartsAndRepeat) {
   for (const PixelFormat format : {PixelFormat::Rgba8, PixelFormat::Rgba4}) {
     TextureData data = TextureData::from(Bitmap(2, 4, Rgba::from(R)));

@@ -10,6 +10,7 @@
 #include "tools/content/art/Atlas.h"
 #include "tools/content/art/PixelWork.h"
 #include "tools/content/art/Raster.h"
+#include "tools/content/formats/AtfWriter.h"
 #include "tools/content/pipeline/PictureJobs.h"
 
 namespace pelor::content {
@@ -187,6 +188,28 @@ TEST(Baker, CutsAWideBackdropIntoTilesThatMeet) {
   }
   EXPECT_GT(pack.sprites.size(), 1u);
   EXPECT_EQ(right, 2400);
+}
+
+// A screen that shows a pack's picture apart from the rest loads only its page, which may take
+// DXT1 by itself when all it shows is opaque, beyond its empty margin.
+TEST(Baker, GivesThePicturesOfANamedPageTheirOwnPagesAndFormat) {
+  const fle::Pack pack = packOf(
+      R"(<svg id="a" width="40" height="20"><rect width="40" height="20" fill="#80808080"/></svg>
+         <svg id="b" width="30" height="10" page="wall" dxt="1"><rect width="30" height="10"/></svg>
+         <svg id="c" width="20" height="20" dxt="1"><rect width="20" height="20"/></svg>
+         <svg id="d" width="10" height="10" page="wall"><rect width="10" height="10"/></svg>)",
+      "  clip c\n    layer a\n    layer b\n    layer c\n    layer d");
+  ASSERT_EQ(pack.sprites.size(), 4u);
+  ASSERT_EQ(pack.textures.size(), 2u);
+  const auto formatOf = [&](size_t sprite) {
+    return static_cast<AtfFormat>(pack.textures.at(pack.sprites.at(sprite).texture).at(12));
+  };
+  EXPECT_EQ(pack.sprites[0].texture, pack.sprites[2].texture);
+  EXPECT_EQ(pack.sprites[1].texture, pack.sprites[3].texture);
+  EXPECT_NE(pack.sprites[0].texture, pack.sprites[1].texture);
+  // The translucent picture keeps its page in DXT5; the opaque ones of the named page take DXT1.
+  EXPECT_EQ(formatOf(0), AtfFormat::Dxt5);
+  EXPECT_EQ(formatOf(1), AtfFormat::Dxt1);
 }
 
 TEST(OpaqueRegion, IsTheLargestRectangleOfOpaquePixels) {

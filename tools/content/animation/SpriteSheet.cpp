@@ -56,7 +56,8 @@ SpriteSheet::Entry& SpriteSheet::entryFor(const Picture& picture, Pixel tint, bo
   Entry& entry = slot->second;
   if (!isNew) return entry;
 
-  dxt_ = dxt_ || picture.dxt;
+  PageSet& pages = pageSets_[picture.page];
+  pages.dxt = pages.dxt || picture.dxt;
   entry.raster = rasterise(picture);
   auto& [pixmap, corner] = entry.raster;
   if (tint != kNoTint) applyTint(pixmap, tint);
@@ -66,18 +67,34 @@ SpriteSheet::Entry& SpriteSheet::entryFor(const Picture& picture, Pixel tint, bo
     entry.tiles.push_back({cutouts_.size(),
                            {stretch, 0, 0, stretch, corner.x + region.x / picture.resolution,
                             corner.y + region.y / picture.resolution}});
+    pages.cutouts.push_back(cutouts_.size());
     cutouts_.push_back({&pixmap, region});
   }
   return entry;
 }
 
 void SpriteSheet::writeTo(fle::Pack& pack) const {
-  const Atlas atlas = Atlas::pack(cutouts_);
-  for (const Pixmap& page : atlas.pages) {
-    pack.textures.push_back(writeAtf(page, {formatFor(page, dxt_)}));
-  }
-  for (const auto& [page, region] : atlas.placements) {
-    pack.sprites.push_back({page, region, false, smoothlyOpaque(atlas.pages[page], region)});
+  pack.sprites.resize(cutouts_.size());
+  for (const auto& [name, set] : pageSets_) {
+    std::vector<Cutout> cutouts;
+    for (const size_t number : set.cutouts) cutouts.push_back(cutouts_[number]);
+    const Atlas atlas = Atlas::pack(cutouts);
+    const size_t first = pack.textures.size();
+    for (size_t index = 0; index < atlas.pages.size(); ++index) {
+      // Only the sprites of a page are ever drawn: the empty margin beyond them does not keep a
+      // page of opaque pictures from DXT1.
+      std::vector<Region> shown;
+      for (const auto& [page, region] : atlas.placements) {
+        if (page == index) shown.push_back(region);
+      }
+      pack.textures.push_back(
+          writeAtf(atlas.pages[index], {formatFor(atlas.pages[index], set.dxt, shown)}));
+    }
+    for (size_t k = 0; k < set.cutouts.size(); ++k) {
+      const auto& [page, region] = atlas.placements[k];
+      pack.sprites[set.cutouts[k]] = {first + page, region, false,
+                                      smoothlyOpaque(atlas.pages[page], region)};
+    }
   }
 }
 

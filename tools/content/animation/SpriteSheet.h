@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "tools/content/art/Atlas.h"
@@ -9,7 +10,9 @@
 
 namespace pelor::content {
 
-/// The sprites of one pack, drawn when they are first asked for.
+/// The sprites of one pack, drawn when they are first asked for. The client makes a texture of a
+/// page when it first draws from it, so the pictures of a pack that name a `page`, which a screen
+/// shows apart from the rest, share pages of their own.
 class SpriteSheet {
  public:
   /// A sprite, and the matrix that puts it where it belongs in its picture.
@@ -37,9 +40,17 @@ class SpriteSheet {
 
   Entry& entryFor(const Picture& picture, Pixel tint, bool mayCut);
 
+  /// The sprites that share pages: those of the pictures that name one `page`, or of all the
+  /// others, by the numbers of their cutouts; and whether a picture among them asks for DXT.
+  struct PageSet {
+    std::vector<size_t> cutouts;
+    bool dxt = false;
+  };
+
   std::map<std::pair<const Picture*, uint32_t>, Entry> entries_;
   std::vector<Cutout> cutouts_;
-  bool dxt_ = false;
+  /// By the page's name, the unnamed first.
+  std::map<std::string, PageSet> pageSets_;
 };
 
 }  // namespace pelor::content

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pelor {
+class AnimationPack;
+class Sprite;
+}  // namespace pelor
+
+namespace pelor::ui::gamble {
+
+/// The band behind a gamble's page, 780 x 394 from (10, 52) of `page`, and the rule that parts the
+/// page's card from its texts, from the gamble pack.
+void addPageBand(Sprite& page, AnimationPack& pack);
+
+}  // namespace pelor::ui::gamble
