@@ -13,6 +13,9 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int goldOnce = 2;
+constexpr int goldTen = 3;
+constexpr int limitedOnce = 5;
+constexpr int limitedTen = 6;
 constexpr int refused = -1;
 
 /// One character, played by the test, summoning with gold.
@@ -62,6 +65,36 @@ TEST_F(GambleTest, AGoldSummonsMadeWhileTheFreeOneWaitsIsPaidAndCountsAsTheFirst
   ASSERT_EQ(draw(goldOnce), 0);
   EXPECT_EQ(drawn, (std::vector<int>{Enums::eResourceType_PARTNER, Enums::eResourceType_PARTNER,
                                      Enums::eResourceType_Item}));
+}
+
+TEST_F(GambleTest, APromotionPricesTheGoldDrawsOfBothGamblesWhileItRuns) {
+  const int now = world.now();
+  visit->character->limitEnd = now + 3600;
+  // None of the draws is free.
+  player().GambleFreeGoldCDTime = now + 3600;
+  player().GambleFreeLimitCDTime = now + 3600;
+  struct Case {
+    int arg;
+    int usual;
+    int promoted;
+  };
+  for (const auto& [arg, usual, promoted] : {Case{goldOnce, 288, 200},
+                                             {goldTen, 2590, 2000},
+                                             {limitedOnce, 288, 200},
+                                             {limitedTen, 2590, 2000}}) {
+    SCOPED_TRACE(arg);
+    // Not yet begun, then running.
+    for (const int start : {now + 60, now - 10}) {
+      visit->character->gamblePromotion = {
+          .start = start, .end = now + 600, .price1 = 200, .price10 = 2000};
+      const int price = start > now ? usual : promoted;
+      player().Gold = price - 1;
+      EXPECT_EQ(draw(arg), refused);
+      player().Gold = price;
+      ASSERT_EQ(draw(arg), 0);
+      EXPECT_EQ(player().Gold, 0);
+    }
+  }
 }
 
 }  // namespace

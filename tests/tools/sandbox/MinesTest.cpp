@@ -27,6 +27,7 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Mines.h"
 
 namespace pelor::sandbox {
@@ -402,8 +403,11 @@ TEST_F(MinesTest, ANewDayCountsTheExtensionsAndStealsFromNone) {
   miner.rpc->handle_ClearMineralExtendedTimes(miner.owner, [&] { ++cleared; });
   watchMines(*miner.visit);
   const int now = miner.world.now();
-  miner.advance(24 * hour - now % (24 * hour) + 10);
-  EXPECT_EQ(cleared, 1) << "unasked, at midnight";
+  const int dayStart = static_cast<int>(nextPlayDayStartMillis(miner.world) / 1000);
+  miner.advance(dayStart - 10 - now);
+  EXPECT_EQ(cleared, 0);
+  miner.advance(20);
+  EXPECT_EQ(cleared, 1) << "unasked, at 04:00";
   EXPECT_EQ(miner.ask([&] { return miner.rpc->GetSelfMineralInfo(); }), 0);
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(miner.player().MineralStealTimes, 0);

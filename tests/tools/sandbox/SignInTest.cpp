@@ -114,7 +114,7 @@ TEST_F(SignInTest, TheLoginRewardIsTakenOnceADayUntilTheSevenDaysEnd) {
   pushes.clear();
   jump(oneDay);
   EXPECT_THAT(pushes, ElementsAre("login 7 1 0", "online 1 60", "signin 0 0"))
-      << "unasked, at midnight";
+      << "unasked, at 04:00";
   EXPECT_EQ(claimLogin(), 0);
   EXPECT_EQ(player().Money, 300);
 

@@ -88,7 +88,7 @@ GameServer::GameServer(const Passport& passport, int port)
         controlDeeds,      controlActivities,  controlSignIn,       controlWelfare,
         controlEvents,     controlRecharge,    controlShops,        controlNewbieBook,
         controlInvest,     controlBlackMarket, controlDiscountShop, controlGoldShop,
-        controlGamble,     controlGoldGroup,   controlTurntable})
+        controlGamble,     controlGoldGroup,   controlTurntable,    controlLadder})
     control(*this);
   world.connected = [this] { return visits(); };
 }

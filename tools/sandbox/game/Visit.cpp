@@ -165,4 +165,10 @@ int Visit::heroLevelCap() const {
   return row ? row->PartnerLevel : player().Level.value();
 }
 
+int Visit::vipLevel() const {
+  const Player& owner = player();
+  const bool limited = owner.VipLevel <= 0 && owner.VipLimtEndTime > world.now();
+  return limited ? owner.LimtVipLevel : owner.VipLevel;
+}
+
 }  // namespace pelor::sandbox

@@ -68,6 +68,9 @@ class Visit : public Object {
   void addHeroExperience(int roleId, int amount);
   /// The level that the heroes may not pass at the player's level: there, a hero's bar only fills.
   int heroLevelCap() const;
+  /// The VIP level in force: a limited level, while it lasts, stands in for none of the player's
+  /// own, as the client reckons it.
+  int vipLevel() const;
 
   World& world;
   const Passport& passport;
@@ -217,6 +220,8 @@ void controlAchievements(GameServer& server);
 void controlMines(GameServer& server);
 /// "arena.challenge".
 void controlArena(GameServer& server);
+/// "ladder.tierup".
+void controlLadder(GameServer& server);
 /// "kingwar.qualify", "kingwar.stop", "kingwar.bouts".
 void controlKingWar(GameServer& server);
 /// "kingwar.shop".

@@ -12,6 +12,7 @@
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Life.h"
@@ -21,7 +22,6 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int serverIdShift = 54;
-constexpr int arenaTriesPerDay = 5;
 constexpr int freeSilverSummons = 5;
 
 Ref<Role> veteranHero(int roleId) {

@@ -62,6 +62,14 @@ struct Character : Object {
   /// told at its last entry (not kept in the file: each start runs its event afresh).
   std::optional<int> limitScore;
   int limitEnd = 0;
+  /// A gamble promotion, which prices the gold draws of both gambles between its ends (a test
+  /// hook's; not kept in the file).
+  struct GamblePromotion {
+    int start = 0;
+    int end = 0;
+    int price1 = 0;
+    int price10 = 0;
+  } gamblePromotion;
   /// The box gacha's period told at the last entry (not kept in the file, likewise; the boxes
   /// flipped are the player's).
   int boxGachaStart = 0;

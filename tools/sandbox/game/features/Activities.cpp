@@ -17,11 +17,10 @@ namespace {
 constexpr int fightsTarget = 1;
 constexpr int spendingTarget = 2;
 constexpr int rechargeReturnGroup = 7;
-/// Groups of goals end with the day; the others run on.
+/// Groups of goals end with the play day; the others run on.
 constexpr int goalsGroup = 0;
 
 constexpr int refused = -1;
-constexpr int secondsPerDay = 24 * 60 * 60;
 
 int progressOf(const Visit& visit, int targetType) {
   const DailyDeeds& deeds = visit.character->deeds;
@@ -56,7 +55,8 @@ RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
     if (deeds.groupsRemoved.contains(row->GroupId)) continue;
     const auto group = make<ActivityGroupDB>();
     group->groupId = row->GroupId;
-    group->ExpireTime = row->Type == goalsGroup ? (today(visit.world) + 1) * secondsPerDay : 0;
+    group->ExpireTime =
+        row->Type == goalsGroup ? static_cast<int>(nextPlayDayStartMillis(visit.world) / 1000) : 0;
     group->iVal1 = row->Type == rechargeReturnGroup ? deeds.goldRecharged : 0;
     for (const auto activity : SheetActivitysData::getDatas()) {
       if (activity->GroupId == row->GroupId)

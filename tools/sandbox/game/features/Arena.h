@@ -40,6 +40,8 @@ int checkLadderFight(Visit& visit, int teamIndex);
 /// The rank of a newcomer's first look at the arena, and the veteran's.
 inline constexpr int newcomerArenaRank = 60;
 inline constexpr int veteranArenaRank = 12;
+/// The arena's fights of a day, given again when the play day turns.
+inline constexpr int arenaTriesPerDay = 5;
 /// How long the player must wait after a challenge, in seconds.
 inline constexpr int arenaRestSeconds = 600;
 /// The price of more challenges, and of skipping the wait.

@@ -74,7 +74,7 @@ void buyChallenges(Visit& visit, const request::BuyArenaCombatTime& asked) {
 
 void skipRest(Visit& visit, const request::ResetArenaCombatCDTime& asked) {
   Player& player = visit.player();
-  if (player.VipLevel < arenaSkipVip) return asked.reply(vipTooLow);
+  if (visit.vipLevel() < arenaSkipVip) return asked.reply(vipTooLow);
   if (player.Gold < arenaPrice) return asked.reply(notEnoughGold);
   visit.addGold(-arenaPrice);
   player.ArenaCombatInterval = 0;

@@ -88,16 +88,9 @@ bool isDone(const Visit& visit, const SheetDailyQuestData& quest) {
   return countOf(visit, quest) >= quest.CounterTimes;
 }
 
-/// The VIP level in effect: a limited level while it lasts stands in for none.
-int vipInEffect(const Visit& visit) {
-  const Player& player = visit.player();
-  const bool limited = player.VipLevel <= 0 && player.VipLimtEndTime > visit.world.now();
-  return limited ? player.LimtVipLevel : player.VipLevel;
-}
-
 int experienceOf(const Visit& visit, const SheetDailyQuestData& quest) {
   const int experience = quest.RewardPlayerExp;
-  return vipInEffect(visit) >= bonusExperienceVip ? experience + experience / 20 : experience;
+  return visit.vipLevel() >= bonusExperienceVip ? experience + experience / 20 : experience;
 }
 
 RecordList<ResourceDB> giveQuest(Visit& visit, const SheetDailyQuestData& quest) {
@@ -115,7 +108,7 @@ RecordList<ResourceDB> giveQuest(Visit& visit, const SheetDailyQuestData& quest)
   }
   if (quest.ID == Enums::DailyQuestID_VipSweepScroll) {
     // Below VIP 1 the quest still gives what VIP 1 does.
-    const auto vip = SheetVipLevelData::findByPK(std::max(vipInEffect(visit), 1));
+    const auto vip = SheetVipLevelData::findByPK(std::max(visit.vipLevel(), 1));
     const int scrolls = std::max(vip ? vip->DailySweepScroll : 0, 1);
     visit.addItem(sweepScroll, scrolls);
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, scrolls, sweepScroll));

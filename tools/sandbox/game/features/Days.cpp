@@ -11,6 +11,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Arena.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -35,6 +36,8 @@ constexpr std::int64_t millisPerHour = 60 * 60 * 1000;
 /// `startDay` during a visit, which then tells the client that every counter begins again.
 void followDay(Visit& visit) {
   if (!startDay(visit)) return;
+  visit.push().UpdateArenaCombatTimes(visit.player().ArenaCombatTime);
+  visit.push().UpdateGoldGroupTimes();
   visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
   visit.push().ClearEliteLevelInfo();
   visit.push().NullBuySpellPoint(0);
@@ -71,6 +74,12 @@ bool startDay(Visit& visit) {
   DayCounters& counters = visit.character->days;
   const int day = playDay(visit.world);
   if (counters.day == day) return false;
+  // What the character keeps between its visits begins again only when a day has passed since the
+  // counters began, not at its first entry.
+  if (counters.day >= 0) {
+    visit.player().ArenaCombatTime = arenaTriesPerDay;
+    visit.player().GoldGroup.clear();
+  }
   counters.day = day;
   for (const auto& record : counters.eliteLevels) {
     record->CombatTimes = 0;
@@ -98,22 +107,19 @@ int bossOfDay(int day) {
   return bosses[static_cast<std::size_t>(((day % turns) + turns) % turns)];
 }
 
-void atMidnights(Visit& visit, std::function<void()> then) {
-  const std::int64_t next = (today(visit.world) + std::int64_t{1}) * millisPerDay;
-  visit.world.timetable.at(next, {&visit, [&visit, then = std::move(then)] {
-                                    then();
-                                    atMidnights(visit, then);
-                                  }});
+std::int64_t nextPlayDayStartMillis(const World& world) {
+  const std::int64_t now = world.nowMillis();
+  LocalTime start = LocalTime::fromMillis(now).at(playDayStartHour);
+  if (start.toMillis() <= now) ++start.day;
+  return start.toMillis();
 }
 
 void atPlayDayStarts(Visit& visit, std::function<void()> then) {
-  const std::int64_t now = visit.world.nowMillis();
-  LocalTime start = LocalTime::fromMillis(now).at(playDayStartHour);
-  if (start.toMillis() <= now) ++start.day;
-  visit.world.timetable.at(start.toMillis(), {&visit, [&visit, then = std::move(then)] {
-                                                then();
-                                                atPlayDayStarts(visit, then);
-                                              }});
+  visit.world.timetable.at(nextPlayDayStartMillis(visit.world),
+                           {&visit, [&visit, then = std::move(then)] {
+                              then();
+                              atPlayDayStarts(visit, then);
+                            }});
 }
 
 void watchDay(Visit& visit) {

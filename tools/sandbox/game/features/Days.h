@@ -37,14 +37,14 @@ const Challenge* challengeOfScene(int sceneType);
 
 /// The server's day (UTC), counted from 1970.
 int today(const World& world);
-/// Calls `then` at each of the server's midnights, and at once when its clock jumps past one, until
-/// the visit ends.
-void atMidnights(Visit& visit, std::function<void()> then);
 
 /// The day of the play modes' counters (the challenges, the elite levels, the canyon, the
 /// expedition, the rift and the tower), counted from 1970: it turns at 04:00 in the server's
 /// time zone, when the client's day turns.
 int playDay(const World& world);
+/// When the next play day begins, in milliseconds since 1970: the next 04:00 of the server's time
+/// zone.
+std::int64_t nextPlayDayStartMillis(const World& world);
 /// Calls `then` at each 04:00 of the server's time zone, and at once when its clock jumps past
 /// one, until the visit ends.
 void atPlayDayStarts(Visit& visit, std::function<void()> then);

@@ -22,7 +22,7 @@ int raised(int count, int amount) {
 
 bool followDeedsDay(Visit& visit) {
   DailyDeeds& deeds = visit.character->deeds;
-  const int day = today(visit.world);
+  const int day = playDay(visit.world);
   if (deeds.day == day) return false;
   deeds = DailyDeeds{.day = day};
   return true;
@@ -55,7 +55,7 @@ void enterDeeds(Visit& visit) {
   followDeedsDay(visit);
   tellDailyQuests(visit);
   tellActivities(visit);
-  atMidnights(visit, [&visit] {
+  atPlayDayStarts(visit, [&visit] {
     if (!followDeedsDay(visit)) return;
     tellDailyQuests(visit);
     tellActivities(visit);

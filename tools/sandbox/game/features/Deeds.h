@@ -7,9 +7,9 @@ namespace pelor::sandbox {
 class Visit;
 
 /// What a character has done today that the daily quests and the activity groups count, and what
-/// it has claimed of them. All of it begins again at the server's midnight.
+/// it has claimed of them. All of it begins again when the play day turns.
 struct DailyDeeds {
-  /// The server's day that the counts speak of; none before the first entry.
+  /// The play day that the counts speak of; none before the first entry.
   int day = -1;
   int fightsWon = 0;
   int goldSpent = 0;
@@ -28,7 +28,7 @@ struct DailyDeeds {
 /// The kinds of deed that the client sees counted.
 enum class Deed { FightWon, GoldSpent, GoldRecharged };
 
-/// Begins the day's counts again when the server's day has changed since they began. True if it
+/// Begins the day's counts again when the play day has changed since they began. True if it
 /// did.
 bool followDeedsDay(Visit& visit);
 /// Counts a deed, and tells the client of the daily quests and activities that it moves on.
@@ -45,7 +45,7 @@ void tellRechargeReturn(Visit& visit);
 /// Tells the progress of the activities whose targets are of the type.
 void tellActivityTargets(Visit& visit, int targetType);
 
-/// Tells both at each entry, and again at each midnight.
+/// Tells both at each entry, and again at each start of a play day.
 void enterDeeds(Visit& visit);
 
 }  // namespace pelor::sandbox

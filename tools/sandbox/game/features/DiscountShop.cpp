@@ -31,9 +31,17 @@ struct Offer {
 };
 constexpr Offer offers[] = {{22, 2, 199}, {23, 1, 300}, {18, 3, 120}, {14, 5, 90}, {17, 10, 60}};
 
+/// Whether today is a day of the event, for its recharge days.
 bool runs(const Visit& visit, const DiscountShopDB& event) {
   const int now = visit.world.now();
   return event.StartTime <= now && now < event.EndTime;
+}
+
+/// Whether the event still sells. The client closes it only once its end has passed, so the end's
+/// own second still sells.
+bool sells(const Visit& visit, const DiscountShopDB& event) {
+  const int now = visit.world.now();
+  return event.StartTime <= now && now <= event.EndTime;
 }
 
 int rechargedDays(const Player& player) {
@@ -58,7 +66,7 @@ bool isBought(const Player& player, int rate, int index) {
 void buy(Visit& visit, const request::BuyDiscountShopGoods& asked) {
   const auto event = visit.character->timedShops.discountShop;
   Player& player = visit.player();
-  if (!event || !runs(visit, *event)) return asked.reply(refused);
+  if (!event || !sells(visit, *event)) return asked.reply(refused);
   const auto tier = tierOf(*event, asked.discount);
   if (!tier || tier->RechargeDays > rechargedDays(player)) return asked.reply(refused);
   const auto& items = tier->Items;

@@ -130,6 +130,24 @@ class Draw {
   Visit& visit_;
 };
 
+/// The gold price of a single or ten-draw: the promotion's while it runs, its first and last
+/// second excepted, else the usual one.
+int goldPrice(const Visit& visit, bool ten) {
+  const auto& promotion = visit.character->gamblePromotion;
+  const int now = visit.world.now();
+  if (now > promotion.start && now < promotion.end) {
+    return ten ? promotion.price10 : promotion.price1;
+  }
+  return ten ? goldTenPrice : goldOncePrice;
+}
+
+void tellGamblePromotion(Visit& visit) {
+  const auto& promotion = visit.character->gamblePromotion;
+  visit.push().UpdateGamblePro(promotion.start, promotion.end, "Summoning Festival",
+                               "Gold summons cost less while the festival lasts.", {},
+                               promotion.price1, promotion.price10, 0, 0, nullptr);
+}
+
 bool pay(Visit& visit, int currency, int price) {
   Player& player = visit.player();
   if ((currency == Enums::eResourceType_Money ? player.Money : player.Gold) < price) return false;
@@ -230,7 +248,7 @@ void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw
       if (player.GambleFreeLimitCDTime <= now) player.GambleFreeLimitCDTime = now + limitedWait;
     } else if (player.GambleFreeLimitCDTime <= now) {
       player.GambleFreeLimitCDTime = now + limitedWait;
-    } else if (!pay(visit, Enums::eResourceType_Gold, goldOncePrice)) {
+    } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, false))) {
       return refuse();
     }
     if (draw.count() % 3 == 0) {
@@ -241,7 +259,7 @@ void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw
   } else {
     if (player.GambleFreeGoldTimes > 0) {
       --player.GambleFreeGoldTimes;
-    } else if (!pay(visit, Enums::eResourceType_Gold, goldTenPrice)) {
+    } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, true))) {
       return refuse();
     }
     for (int slot = 0; slot < 10; ++slot) {
@@ -293,7 +311,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
         player.GambleFreeGoldCDTime = now + goldWait;
       } else if (player.GambleFreeGoldCommonTimes > 0) {
         --player.GambleFreeGoldCommonTimes;
-      } else if (!pay(visit, Enums::eResourceType_Gold, goldOncePrice)) {
+      } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, false))) {
         return refuse();
       }
       // A draw made while the free one waits counts as paid, as the client also notes. The first
@@ -314,7 +332,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
     case goldTen:
       if (player.GambleFreeGoldTimes > 0) {
         --player.GambleFreeGoldTimes;
-      } else if (!pay(visit, Enums::eResourceType_Gold, goldTenPrice)) {
+      } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, true))) {
         return refuse();
       }
       player.FirstState |= Player::Player_FirstState_GamblePartner_Gold;
@@ -330,7 +348,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       visit.addMoney(goldDrawBonus * 10);
       break;
     case vipDraw:
-      if (player.VipLevel < vipLevelNeeded) return refuse();
+      if (visit.vipLevel() < vipLevelNeeded) return refuse();
       if (!pay(visit, Enums::eResourceType_Gold, vipPrice)) return refuse();
       draw.soulStones(featured[draw.count() % std::size(featured)]);
       visit.addMoney(goldDrawBonus);
@@ -368,6 +386,7 @@ void enterGamble(Visit& visit) {
   tellLimitedScore(visit);
   visit.push().UpdateLimitGambleFreeInfo(visit.player().GambleFreeLimitTimes,
                                          visit.player().GambleFreeLimitCDTime);
+  if (character.gamblePromotion.end > now) tellGamblePromotion(visit);
 }
 
 void controlGamble(GameServer& server) {
@@ -379,6 +398,19 @@ void controlGamble(GameServer& server) {
                         visit.character->limitEnd = visit.world.now() + integerArgument(a, 0);
                         tellLimitedGamble(visit);
                       });
+  server.controls.add(
+      "gamble.promotion", "SECONDS PRICE1 PRICE10",
+      "runs a gamble promotion from now for so many seconds for the player who entered last, the "
+      "gold single and ten-draws of both gambles priced so, and tells the player",
+      [&server](const Controls::Arguments& a) {
+        Visit& visit = enteredLast(server);
+        const int now = visit.world.now();
+        visit.character->gamblePromotion = {.start = now,
+                                            .end = now + integerArgument(a, 0),
+                                            .price1 = integerArgument(a, 1),
+                                            .price10 = integerArgument(a, 2)};
+        tellGamblePromotion(visit);
+      });
 }
 
 void serveGamble(Visit& visit) {

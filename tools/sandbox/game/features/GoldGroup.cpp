@@ -1,3 +1,6 @@
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetGoldGroupData.h"
@@ -28,6 +31,14 @@ Ref<IntInt> joinsOf(Player& player, int id) {
   return nullptr;
 }
 
+/// The bundle's row that a join draws: always one of the bundle's, also for a group of a negative
+/// id or a count of joins that would overflow.
+std::size_t turnOf(int id, int joined, std::size_t rows) {
+  const auto size = static_cast<std::int64_t>(rows);
+  const std::int64_t turn = (std::int64_t{id} + std::int64_t{joined} * stride) % size;
+  return static_cast<std::size_t>(turn < 0 ? turn + size : turn);
+}
+
 void join(Visit& visit, const request::JoinGoldGroup& asked) {
   const auto group = SheetGoldGroupData::findByPK(asked.type);
   if (!group) return asked.reply(refused, {});
@@ -44,8 +55,7 @@ void join(Visit& visit, const request::JoinGoldGroup& asked) {
   if (bundle.empty()) return asked.reply(refused, {});
   if (cost > 0 && group->CostType == silver) visit.addMoney(-cost);
   if (cost > 0 && group->CostType == gold) visit.addGold(-cost);
-  const auto row = bundle[static_cast<std::size_t>((group->ID + joined * stride) %
-                                                   static_cast<int>(bundle.size()))];
+  const auto row = bundle[turnOf(group->ID, joined, bundle.size())];
   const auto prize = ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId);
   visit.give(*prize);
   if (!joins) {

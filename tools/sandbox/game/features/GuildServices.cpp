@@ -64,10 +64,9 @@ constexpr Food foods[] = {{Enums::eResourceType_Money, 10000, 15},
                           {Enums::eResourceType_Money, 30000, 35},
                           {Enums::eResourceType_Gold, 50, 120}};
 
-/// The row of the level in effect: a limited level while it lasts stands in for none.
-const SheetVipLevelData* vipRow(const Player& player, int now) {
-  const bool limited = player.VipLevel <= 0 && player.VipLimtEndTime > now;
-  const auto row = SheetVipLevelData::findByPK(limited ? player.LimtVipLevel : player.VipLevel);
+/// The row of the VIP level in force.
+const SheetVipLevelData* vipRow(const Visit& visit) {
+  const auto row = SheetVipLevelData::findByPK(visit.vipLevel());
   return row ? &*row : nullptr;
 }
 
@@ -75,7 +74,7 @@ void supply(Visit& visit, const request::getGuildSupply& asked) {
   GuildHall* guild = guildOf(visit);
   Player& player = visit.player();
   if (!guild || asked.type < 0 || asked.type >= std::ssize(foods)) return asked.reply(refused);
-  const auto vip = vipRow(player, visit.world.now());
+  const auto vip = vipRow(visit);
   if (!vip || player.SupplyTimes >= vip->SupplyTimes) return asked.reply(noSupplyLeft);
   if (asked.type == cakeType && guild->cakeEnd <= visit.world.now()) {
     return asked.reply(cakeClosed);
@@ -244,7 +243,7 @@ void station(Visit& visit, const request::DispatchGuildMercenary& asked) {
   if (isStationed(*guild, player.entityId, asked.roleId)) {
     return asked.reply(stationedAlready, nullptr);
   }
-  const auto vip = vipRow(player, visit.world.now());
+  const auto vip = vipRow(visit);
   const int slots = vip ? vip->MercenaryNum : 0;
   if (std::ssize(stationedBy(*guild, player.entityId)) >= slots) {
     return asked.reply(campFull, nullptr);

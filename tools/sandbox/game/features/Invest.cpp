@@ -58,8 +58,9 @@ void tellOffer(Visit& visit) {
   visit.push().UpdateInvestStateInfo(visit.player().InvestInfo);
 }
 
-/// Only the first row not yet bought, before the end, by a player of its VIP level with its gold;
-/// the return comes at once by mail, halfway between the least and the most.
+/// Only the first row not yet bought, before the end, by a player of its VIP level (a limited one
+/// too, while it lasts) with its gold; the return comes at once by mail, halfway between the least
+/// and the most.
 void invest(Visit& visit, const request::GetInvestReward& ask) {
   Player& player = visit.player();
   const Row* next = nullptr;
@@ -71,7 +72,7 @@ void invest(Visit& visit, const request::GetInvestReward& ask) {
   }
   const bool matches = next && ask.vipLevel == next->vip && ask.cost_gold == next->cost &&
                        ask.award_min == next->least && ask.award_max == next->most;
-  if (!matches || visit.investOfferEnd <= visit.world.now() || player.VipLevel < next->vip ||
+  if (!matches || visit.investOfferEnd <= visit.world.now() || visit.vipLevel() < next->vip ||
       player.Gold < next->cost)
     return ask.reply(refused, nullptr);
   visit.addGold(-next->cost);

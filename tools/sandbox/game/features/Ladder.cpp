@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/base/Error.h"
 #include "game/data/common/Clock.h"
+#include "game/data/common/SheetRules.h"
+#include "game/data/sheets/SheetLadderRewardData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/FormationRoleData.h"
 #include "game/records/LadderPlayerTeam.h"
@@ -181,6 +184,31 @@ void enterLadder(Visit& visit) {
   if (visit.world.tellsLadderGrant)
     visit.push().GrantLadderRewardTime(now - now % secondsAnHour + 24 * secondsAnHour);
   visit.push().InitLadderMessages(visit.character->arena.ladderMessages);
+}
+
+/// `ladder.tierup TEAM`: the team of that index climbs one tier, to the least points of the next,
+/// pushed as a fight's end would push them.
+void raiseLadderTier(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 1) throw Error("it takes a team's index");
+  Visit& visit = enteredLast(server);
+  const int index = integerArgument(arguments, 0);
+  const auto team = teamAt(visit, index);
+  if (!team) throw Error("the player has no ladder team {}", index);
+  const auto tier = Common::getSheetLadderRewardByScore(team->LadderScore);
+  if (!tier) throw Error("{} points are in no tier", team->LadderScore.value());
+  for (const auto& next : SheetLadderRewardData::getDatas()) {
+    if (next->Icon != tier->Icon + 1) continue;
+    team->LadderScore = next->MinScore;
+    return visit.push().UpdateLadderTeam(team);
+  }
+  throw Error("the team is in the top tier");
+}
+
+void controlLadder(GameServer& server) {
+  server.controls.add("ladder.tierup", "TEAM",
+                      "the ladder team of that index of the player who entered last climbs one "
+                      "tier, to the least points of the next, pushed",
+                      [&server](const Controls::Arguments& a) { raiseLadderTier(server, a); });
 }
 
 void serveLadder(Visit& visit) {

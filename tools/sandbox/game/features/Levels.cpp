@@ -206,8 +206,8 @@ bool payForSweep(Visit& visit, int count) {
   const Player& player = visit.player();
   const int tickets = visit.countOf(Enums::ITEMID_SWEEP);
   const int gold = std::max(count - tickets, 0);
-  if (count > 1 && player.VipLevel < vipForBatch) return false;
-  if (tickets <= 0 && player.VipLevel < vipForGoldOnly) return false;
+  if (count > 1 && visit.vipLevel() < vipForBatch) return false;
+  if (tickets <= 0 && visit.vipLevel() < vipForGoldOnly) return false;
   if (gold > player.Gold) return false;
   if (const int used = std::min(tickets, count); used > 0)
     visit.addItem(Enums::ITEMID_SWEEP, -used);

@@ -215,10 +215,10 @@ MineField& fieldOf(World& world, int serverId) {
   return field->second;
 }
 
-/// At the first request of a day, the extensions of all mines and the player's steals and
+/// At the first request of a play day, the extensions of all mines and the player's steals and
 /// purchases count from none again.
 void followDay(Visit& visit, MineField& field) {
-  const int day = today(visit.world);
+  const int day = playDay(visit.world);
   if (field.day != day) {
     field.day = day;
     for (const auto& mine : field.mines) mine->OccupationPlayer->DelayTime = 0;
@@ -383,8 +383,8 @@ MineField& mineField(Visit& visit) {
 void watchMines(Visit& visit) {
   if (!isOpen(visit)) return;
   watch(visit, mineField(visit));
-  // A new day counts the extensions from none, and says so.
-  atMidnights(visit, [&visit] { mineField(visit); });
+  // A new play day counts the extensions from none, and says so.
+  atPlayDayStarts(visit, [&visit] { mineField(visit); });
 }
 
 void startVeteranMines(World& world, int serverId, Character& veteran) {

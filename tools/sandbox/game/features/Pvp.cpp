@@ -277,6 +277,19 @@ void setArena(GameServer& server, const Controls::Arguments& arguments) {
   visit.addItem(arenaTicket, tickets - visit.countOf(arenaTicket));
 }
 
+/// `ladder.set FIGHTS`: the fights left of each ladder team of the player who entered last, each
+/// rested.
+void setLadder(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 1) throw Error("it takes the fights left");
+  const int fights = integerArgument(arguments, 0);
+  if (fights < 0) throw Error("the fights left cannot be negative");
+  for (const auto& team : enteredLast(server).player().LadderTeamList) {
+    if (!team) continue;
+    team->Times = fights;
+    team->NetxCombatTime = 0;
+  }
+}
+
 void controlArena(GameServer& server) {
   server.controls.add(
       "arena.challenge", "", "a townsperson challenges the defence of the player who entered last",
@@ -284,6 +297,9 @@ void controlArena(GameServer& server) {
   server.controls.add("arena.set", "CHALLENGES TICKETS",
                       "sets the arena's fights left today and the tickets of that player, rested",
                       [&server](const Controls::Arguments& a) { setArena(server, a); });
+  server.controls.add("ladder.set", "FIGHTS",
+                      "sets the fights left of each ladder team of that player, rested",
+                      [&server](const Controls::Arguments& a) { setLadder(server, a); });
   server.controls.add("arena.refuse", "COUNT",
                       "refuses the next purchases of arena fights of the player who entered last",
                       [&server](const Controls::Arguments& arguments) {

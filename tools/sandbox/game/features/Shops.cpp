@@ -319,13 +319,6 @@ void sellJunk(Visit& visit, const request::SellItems& asked) {
   asked.reply(0, paid);
 }
 
-/// The VIP level in force: the limited one while the player has none of its own.
-int vipLevelOf(Visit& visit) {
-  const Player& player = visit.player();
-  if (player.VipLevel > 0) return player.VipLevel;
-  return player.VipLimtEndTime > visit.world.now() ? player.LimtVipLevel.value() : 0;
-}
-
 /// Opens a closed shop for good, for its price in gold, from its VIP level on.
 void openMarket(Visit& visit, const request::OpenMarket& opening) {
   Shops& shops = shopsOf(visit);
@@ -333,7 +326,7 @@ void openMarket(Visit& visit, const request::OpenMarket& opening) {
   const auto terms = make<MarketStateDB>();
   terms->Type = opening.marketType;
   const int price = terms->needGlod();
-  if (price < 0 || vipLevelOf(visit) < terms->needVip() || visit.player().Gold < price)
+  if (price < 0 || visit.vipLevel() < terms->needVip() || visit.player().Gold < price)
     return opening.reply(refused);
   if (market && market->MarketState == MarketStateDB::open) return opening.reply(refused);
   visit.addGold(-price);

@@ -44,7 +44,7 @@ int startOfToday(const Visit& visit) {
 /// A new day takes the reward taken yesterday into the count, and offers the next.
 bool followLoginDay(Visit& visit) {
   TimedRewards& rewards = visit.character->rewards;
-  const int day = today(visit.world);
+  const int day = playDay(visit.world);
   if (rewards.loginDay == day) return false;
   if (rewards.loginTakenToday) ++rewards.loginDaysTaken;
   rewards.loginTakenToday = false;
@@ -61,7 +61,7 @@ void tellLogin(Visit& visit) {
 /// The first step of the day is due after its time online, from the day's start or the entry.
 bool followOnlineDay(Visit& visit) {
   TimedRewards& rewards = visit.character->rewards;
-  const int day = today(visit.world);
+  const int day = playDay(visit.world);
   if (rewards.onlineDay == day) return false;
   rewards.onlineDay = day;
   const auto steps = SheetOnlineRewardData::getDatas();
@@ -79,7 +79,7 @@ SignIns& signInsOf(const Visit& visit) {
   return visit.world.signIns[{visit.serverId, visit.account}];
 }
 
-/// The month of a server day, as year × 12 + month from 0.
+/// The month of a play day, as year × 12 + month from 0.
 int monthOf(int day) {
   using namespace std::chrono;
   const year_month_day date{sys_days{days{day}}};
@@ -90,14 +90,14 @@ int monthOf(int day) {
 /// A new month counts its sign-ins from none.
 void followSignInMonth(Visit& visit) {
   SignIns& rewards = signInsOf(visit);
-  const int month = monthOf(today(visit.world));
+  const int month = monthOf(playDay(visit.world));
   if (rewards.signInMonth == month) return;
   rewards.signInMonth = month;
   visit.player().SignInTimes = 0;
 }
 
 bool signedInToday(const Visit& visit) {
-  return signInsOf(visit).signInDay == today(visit.world);
+  return signInsOf(visit).signInDay == playDay(visit.world);
 }
 
 void tellSignIn(Visit& visit) {
@@ -144,7 +144,7 @@ void claimSignIn(Visit& visit, const request::GetSignInReward& claim) {
   const auto reward = signInReward(visit, *day);
   visit.give(*reward);
   player.SignInTimes = taken + 1;
-  signInsOf(visit).signInDay = today(visit.world);
+  signInsOf(visit).signInDay = playDay(visit.world);
   tellSignIn(visit);
   claim.reply(0, reward);
 }
@@ -167,7 +167,7 @@ RecordList<IntInt> rechargeItems() {
 }
 
 bool rechargeSignedToday(const Visit& visit) {
-  return signInsOf(visit).rechargeSignInDay == today(visit.world);
+  return signInsOf(visit).rechargeSignInDay == playDay(visit.world);
 }
 
 void tellRechargeCounts(Visit& visit) {
@@ -206,7 +206,7 @@ void claimRechargeSignIn(Visit& visit, const request::GetRechargeSignInReward& c
   const auto reward = ResourceDB::create(7, item.iVal2, item.iVal1);
   visit.give(*reward);
   ++rewards.rechargeSignIns;
-  rewards.rechargeSignInDay = today(visit.world);
+  rewards.rechargeSignInDay = playDay(visit.world);
   tellRechargeCounts(visit);
   claim.reply(0, {reward});
 }
@@ -257,7 +257,7 @@ void enterSignIn(Visit& visit) {
   tellSignIn(visit);
   if (featuresHero(visit)) tellFeaturedHero(visit);
   tellRechargeSignIn(visit);
-  atMidnights(visit, [&visit] {
+  atPlayDayStarts(visit, [&visit] {
     if (followLoginDay(visit)) tellLogin(visit);
     if (followOnlineDay(visit)) tellOnline(visit);
     tellSignIn(visit);
@@ -267,8 +267,8 @@ void enterSignIn(Visit& visit) {
 
 void noteRechargeDay(Visit& visit) {
   SignIns& rewards = signInsOf(visit);
-  if (!rechargeSignInRuns(visit) || rewards.rechargeDay == today(visit.world)) return;
-  rewards.rechargeDay = today(visit.world);
+  if (!rechargeSignInRuns(visit) || rewards.rechargeDay == playDay(visit.world)) return;
+  rewards.rechargeDay = playDay(visit.world);
   ++rewards.rechargeDays;
   tellRechargeCounts(visit);
 }
@@ -291,7 +291,7 @@ void setSignIns(GameServer& server, const Controls::Arguments& arguments) {
   followSignInMonth(visit);
   visit.player().SignInTimes = integerArgument(arguments, 0);
   const bool signedToday = arguments.size() == 2 && integerArgument(arguments, 1) != 0;
-  signInsOf(visit).signInDay = signedToday ? today(visit.world) : -1;
+  signInsOf(visit).signInDay = signedToday ? playDay(visit.world) : -1;
   tellSignIn(visit);
 }
 
@@ -307,7 +307,7 @@ void setRechargeSignIn(GameServer& server, const Controls::Arguments& arguments)
   rewards.rechargeSignIns = integerArgument(arguments, 0);
   rewards.rechargeDays = integerArgument(arguments, 1);
   const bool signedToday = arguments.size() == 3 && integerArgument(arguments, 2) != 0;
-  rewards.rechargeSignInDay = signedToday ? today(visit.world) : -1;
+  rewards.rechargeSignInDay = signedToday ? playDay(visit.world) : -1;
   tellRechargeSignIn(visit);
 }
 

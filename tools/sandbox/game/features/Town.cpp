@@ -52,8 +52,8 @@ void collectPumpkins(Visit& visit, const request::GetPumpkinRewards& asked) {
       std::ranges::any_of(npcs, [](const auto npc) { return npc->Type == seasonalNpc; });
   if (!festival) return asked.reply(festivalOver, {});
   int& collected = visit.character->festival.basketDay;
-  if (collected == today(visit.world)) return asked.reply(collectedToday, {});
-  collected = today(visit.world);
+  if (collected == playDay(visit.world)) return asked.reply(collectedToday, {});
+  collected = playDay(visit.world);
   asked.reply(0, visit.giveReward(pumpkinBasket));
 }
 

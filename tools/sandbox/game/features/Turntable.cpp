@@ -38,7 +38,7 @@ struct Folk {
   int score;
 };
 
-/// The townsfolk who spin too; places 4 and 9 stay vacant whoever would hold them.
+/// The townsfolk who spin too; places 4 and 9 stay vacant unless the player holds them.
 constexpr std::array townsfolk{
     Folk{"Edda", 120}, Folk{"Corwin", 95}, Folk{"Mira", 80},  Folk{"Tobin", 64}, Folk{"Alys", 50},
     Folk{"Bram", 41},  Folk{"Ysolde", 33}, Folk{"Garet", 20}, Folk{"Nell", 12},  Folk{"Osric", 7}};

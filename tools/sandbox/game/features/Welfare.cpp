@@ -82,7 +82,7 @@ Homecoming& homecoming(Visit& visit) {
 bool isDayDue(Visit& visit) {
   const Homecoming& home = homecoming(visit);
   const int taken = visit.player().ActivityBackGetDayRewardDays;
-  return home.returner == 1 && home.claimDay != today(visit.world) && taken >= 0 &&
+  return home.returner == 1 && home.claimDay != playDay(visit.world) && taken >= 0 &&
          taken < std::ssize(dayRewards);
 }
 
@@ -118,7 +118,7 @@ void claimDay(Visit& visit, const request::ActivityBackRequestDayRewards& claim)
   const int itemId =
       dayRewards[player.ActivityBackGetDayRewardDays.index(std::size(dayRewards)).value_or(0)];
   player.ActivityBackGetDayRewardDays = player.ActivityBackGetDayRewardDays + 1;
-  homecoming(visit).claimDay = today(visit.world);
+  homecoming(visit).claimDay = playDay(visit.world);
   claim.reply(0, giveItem(visit, itemId));
 }
 
@@ -164,7 +164,7 @@ void setReturn(GameServer& server, const Controls::Arguments& arguments) {
   if (integerArgument(arguments, 1) != 0) {
     home.claimDay = -1;
   } else {
-    home.claimDay = today(visit.world);
+    home.claimDay = playDay(visit.world);
   }
   tellHomecoming(visit);
 }
@@ -182,7 +182,7 @@ void clean(GameServer& server) {
 
 void enterWelfare(Visit& visit) {
   tellHomecoming(visit);
-  atMidnights(visit, [&visit] { visit.push().UpdateActivityState(isDayDue(visit) ? 1 : 0); });
+  atPlayDayStarts(visit, [&visit] { visit.push().UpdateActivityState(isDayDue(visit) ? 1 : 0); });
 }
 
 void serveWelfare(Visit& visit) {
