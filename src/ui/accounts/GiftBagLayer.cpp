@@ -9,7 +9,7 @@
 #include "game/model/common/PlayerRules.h"
 #include "game/records/ResourceDB.h"
 #include "game/rpc/CppServerAPI.h"
-#include "game/services/ServiceSettings.h"
+#include "game/services/GiftCodes.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -20,33 +20,6 @@ namespace {
 
 constexpr Rgb captionColor = 0xE5BD7C;
 constexpr std::size_t longestCode = 100;
-
-/// Whether the text is the operator's access code to the GM window. It is only compared: never
-/// traced, kept or sent.
-bool isGmCode(std::string_view text) {
-  const std::string code = ServiceSettings::current().key("GIFT_WINDOW_GM_CODE");
-  return !code.empty() && text == code;
-}
-
-/// The error line's text for a refusal, or "" for one without a text.
-std::string refusalOf(int result) {
-  switch (result) {
-    case -1:
-      return Lang::Gift_Bag3();
-    case -2:
-      return Lang::Gift_Bag4();
-    case -3:
-      return Lang::Gift_Bag5();
-    case -4:
-      return Lang::Gift_Bag6();
-    case -5:
-      return Lang::Gift_Bag7();
-    case -6:
-      return Lang::Gift_Bag8();
-    default:
-      return "";
-  }
-}
 
 }  // namespace
 
@@ -72,7 +45,7 @@ void GiftBagLayer::submit() {
   if (submitting_.isBusy()) return;
   const std::string code = input_->text();
   if (code.empty()) return showError(Lang::Input_Empty());
-  if (isGmCode(code)) {
+  if (isGmCode(code, "GIFT_WINDOW_GM_CODE")) {
     Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
     return;
   }
@@ -88,7 +61,7 @@ void GiftBagLayer::submit() {
 void GiftBagLayer::onSubmitted(int result, const std::optional<RecordList<ResourceDB>>& rewards) {
   enable();
   if (result < 0) {
-    if (const std::string text = refusalOf(result); !text.empty()) showError(text);
+    if (const std::string text = giftCodeRefusal(result); !text.empty()) showError(text);
     return;
   }
   if (!rewards || rewards->empty()) return;

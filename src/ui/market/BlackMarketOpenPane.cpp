@@ -10,6 +10,7 @@
 #include "game/data/WindowIds.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/common/TimeText.h"
 #include "ui/market/BackMarketDate.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -29,10 +30,7 @@ constexpr double buttonsY = 265;
 }  // namespace
 
 std::string BlackMarketOpenPane::timeLeft(int seconds) {
-  if (seconds <= 0) return "0" + Lang::Second();
-  if (seconds / 3600 >= 1) return std::to_string(seconds / 3600) + Lang::Hour();
-  if (seconds / 60 >= 1) return std::to_string(seconds / 60) + Lang::Minutes();
-  return std::to_string(seconds) + Lang::Second();
+  return Common::formatLargestUnit(seconds);
 }
 
 void BlackMarketOpenPane::addToStageHandler() {

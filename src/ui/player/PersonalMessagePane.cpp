@@ -15,7 +15,7 @@
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
-#include "game/services/ServiceSettings.h"
+#include "game/services/GiftCodes.h"
 #include "game/services/sdk/SDKAdapter.h"
 #include "ui/player/CompteCode.h"
 #include "ui/player/GameCheck.h"
@@ -51,33 +51,6 @@ std::string experienceLine(const Player& player) {
   const auto level = SheetRoleLevelData::findByPK(player.Level);
   if (!level || player.Level >= Player::PlayerMaxLevel) return "0 / 0";
   return fmt::format("{} / {}", player.Exp.value(), level->NeedExp);
-}
-
-/// Whether the text is the access code to the GM window that the setting PLAYER_CARD_GM_CODE
-/// holds. Without the setting no text is.
-bool isGmCode(std::string_view text) {
-  const std::string code = ServiceSettings::current().key("PLAYER_CARD_GM_CODE");
-  return !code.empty() && text == code;
-}
-
-/// The caption of a result below 0, or "" for one without a text.
-std::string refusalOf(int result) {
-  switch (result) {
-    case -1:
-      return Lang::Gift_Bag3();
-    case -2:
-      return Lang::Gift_Bag4();
-    case -3:
-      return Lang::Gift_Bag5();
-    case -4:
-      return Lang::Gift_Bag6();
-    case -5:
-      return Lang::Gift_Bag7();
-    case -6:
-      return Lang::Gift_Bag8();
-    default:
-      return "";
-  }
 }
 
 }  // namespace
@@ -208,7 +181,7 @@ void PersonalMessagePane::submitCode() {
   const std::string code = giftCode_->text();
   if (code.empty()) return toast(Lang::Input_Empty());
   // The code is a secret of the operator's: it is compared, and never traced or sent.
-  if (isGmCode(code)) {
+  if (isGmCode(code, "PLAYER_CARD_GM_CODE")) {
     close();
     Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
     return;
@@ -222,7 +195,7 @@ void PersonalMessagePane::submitCode() {
 
 void PersonalMessagePane::onCodeResult(int result, const RecordList<ResourceDB>& rewards) {
   if (result < 0) {
-    if (const std::string text = refusalOf(result); !text.empty()) toast(text);
+    if (const std::string text = giftCodeRefusal(result); !text.empty()) toast(text);
     return;
   }
   if (!rewards.empty()) GetRewardPane::show(Lang::Gift_Gain(), rewards);

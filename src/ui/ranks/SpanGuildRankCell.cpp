@@ -8,15 +8,22 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
+#include "game/model/activities/ActivityManager.h"
 #include "game/records/Player.h"
-#include "ui/ranks/SpanRankRewards.h"
+#include "game/records/RankRewardDB.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
 #include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::ui::ranks {
 namespace {
+
+/// The ranking's reward band of the board that covers the rank.
+Ref<RankRewardDB> bandOf(int board, int rank) {
+  return Global::activityMgr()->getSpanRankReward(board, rank);
+}
 
 /// The name's column, left of the rewards: a long name takes a second line, no more, and the
 /// points follow it.
@@ -40,7 +47,7 @@ void SpanGuildRankCell::initialize() {
   name_->setClipRect(Rect{0, 0, nameWidth, twoLines});
   score_ = add<TitleLabel>({.x = nameX, .y = 44}, Lang::SpanRank_Score(), "",
                            TitleLabelStyle{.size = 14});
-  rewards_ = add<SpanRankRewards>({.x = 246, .y = 10}, 1, MostRewards);
+  rewards_ = add<RankBandRewards>({.x = 246, .y = 10}, &bandOf, 1, MostRewards);
 }
 
 void SpanGuildRankCell::commitData() {

@@ -6,12 +6,11 @@
 namespace pelor {
 class GameLabel;
 class RankBadge;
+class RankBandRewards;
 class TitleLabel;
 }  // namespace pelor
 
 namespace pelor::ui::ranks {
-
-class SpanRankRewards;
 
 /// A row of the guild board, 570 by 100: the place, the guild's name with its server (green for
 /// the player's own guild), its points and what its rank wins, five rewards at most.
@@ -26,7 +25,7 @@ class SpanGuildRankCell : public CellOf<GuildSpanRankDB> {
   const Ref<RankBadge>& badge() const { return badge_; }
   const Ref<GameLabel>& name() const { return name_; }
   const Ref<TitleLabel>& score() const { return score_; }
-  const Ref<SpanRankRewards>& rewards() const { return rewards_; }
+  const Ref<RankBandRewards>& rewards() const { return rewards_; }
 
  protected:
   void initialize() override;
@@ -36,7 +35,7 @@ class SpanGuildRankCell : public CellOf<GuildSpanRankDB> {
   Ref<RankBadge> badge_;
   Ref<GameLabel> name_;
   Ref<TitleLabel> score_;
-  Ref<SpanRankRewards> rewards_;
+  Ref<RankBandRewards> rewards_;
 };
 
 }  // namespace pelor::ui::ranks

@@ -1,9 +1,20 @@
 #include "ui/ranks/SpanRankCell.h"
 
+#include "game/data/Global.h"
 #include "game/data/Lang.h"
-#include "ui/ranks/SpanRankRewards.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/records/RankRewardDB.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
 
 namespace pelor::ui::ranks {
+namespace {
+
+/// The ranking's reward band of the board that covers the rank.
+Ref<RankRewardDB> bandOf(int board, int rank) {
+  return Global::activityMgr()->getSpanRankReward(board, rank);
+}
+
+}  // namespace
 
 SpanRankCell::SpanRankCell() : SpanPlayerRow(&Lang::SpanRank_Score) {}
 
@@ -11,7 +22,7 @@ SpanRankCell::~SpanRankCell() = default;
 
 void SpanRankCell::initialize() {
   SpanPlayerRow::initialize();
-  rewards_ = add<SpanRankRewards>({.x = 316, .y = 10}, 0, MostRewards);
+  rewards_ = add<RankBandRewards>({.x = 316, .y = 10}, &bandOf, 0, MostRewards);
 }
 
 void SpanRankCell::commitData() {

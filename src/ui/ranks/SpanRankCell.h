@@ -2,9 +2,11 @@
 
 #include "ui/ranks/SpanPlayerRow.h"
 
-namespace pelor::ui::ranks {
+namespace pelor {
+class RankBandRewards;
+}  // namespace pelor
 
-class SpanRankRewards;
+namespace pelor::ui::ranks {
 
 /// A row of the player board: a player, its points and what its rank wins, four rewards at most.
 class SpanRankCell : public SpanPlayerRow {
@@ -14,14 +16,14 @@ class SpanRankCell : public SpanPlayerRow {
   SpanRankCell();
   ~SpanRankCell() override;
 
-  const Ref<SpanRankRewards>& rewards() const { return rewards_; }
+  const Ref<RankBandRewards>& rewards() const { return rewards_; }
 
  protected:
   void initialize() override;
   void commitData() override;
 
  private:
-  Ref<SpanRankRewards> rewards_;
+  Ref<RankBandRewards> rewards_;
 };
 
 }  // namespace pelor::ui::ranks

@@ -1,5 +1,6 @@
 #include "ui/shop/ShopOpenPane.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/res/Res.h"
@@ -13,6 +14,7 @@
 #include "game/data/common/Clock.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/common/TimeText.h"
 #include "game/records/MarketStateDB.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -62,11 +64,7 @@ std::string ShopOpenPane::nameOf(int type) {
 
 std::string ShopOpenPane::timeLeft(double closeTime) {
   const double left = std::trunc(closeTime - Common::nowSeconds());
-  if (left <= 0) return "0" + Lang::Second();
-  const auto seconds = static_cast<long long>(left);
-  if (seconds >= 3600) return std::to_string(seconds / 3600) + Lang::Hour();
-  if (seconds >= 60) return std::to_string(seconds / 60) + Lang::Minutes();
-  return std::to_string(seconds) + Lang::Second();
+  return Common::formatLargestUnit(left <= 0 ? 0 : static_cast<int>(std::min(left, 2e9)));
 }
 
 void ShopOpenPane::addToStageHandler() {

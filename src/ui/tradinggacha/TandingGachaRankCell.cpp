@@ -6,17 +6,27 @@
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "game/records/RankRewardDB.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
 #include "ui/toolkit/style/AssetsPack.h"
-#include "ui/tradinggacha/TradingRankRewards.h"
 
 namespace pelor::ui::tradinggacha {
 namespace {
 
+/// The event's reward band of the board that covers the rank.
+Ref<RankRewardDB> bandOf(int board, int rank) {
+  return Global::dataMgr()->getTandingGachaRankReward(board, rank);
+}
+
+/// A long name takes a smaller font, and is cut short of the rewards with "..." below that.
 constexpr double nameWidth = 134;
+constexpr int nameSize = 16;
+constexpr int smallestNameSize = 12;
 
 }  // namespace
 
@@ -29,12 +39,10 @@ void TandingGachaRankCell::initialize() {
   badge_ = add<RankBadge>({.x = 8, .y = 20});
   head_ = add<PlayerIcon>({.x = 84, .y = 10}, 0.8);
   head_->setTouchable(false);
-  name_ = add<GameLabel>({.x = 166, .y = 14, .width = nameWidth}, "", LabelStyle{.size = 16});
-  // A long name is cut short of the rewards.
-  name_->setClipRect(Rect{0, 0, nameWidth, 24});
+  name_ = add<GameLabel>({.x = 166, .y = 14}, "", LabelStyle{.size = nameSize});
   score_ =
       add<TitleLabel>({.x = 166, .y = 44}, Lang::SpanRank_Score(), "", TitleLabelStyle{.size = 14});
-  rewards_ = add<TradingRankRewards>({.x = 306, .y = 10}, 0, MostRewards);
+  rewards_ = add<RankBandRewards>({.x = 306, .y = 10}, &bandOf, 0, MostRewards);
 }
 
 void TandingGachaRankCell::commitData() {
@@ -43,6 +51,8 @@ void TandingGachaRankCell::commitData() {
   head_->setPlayerInfo(entry.RoleId, entry.Level);
   const bool own = entry.Id == Global::dataMgr()->player()->entityId;
   name_->setText(entry.playerName());
+  name_->setFontSize(nameSize);
+  fitToWidth(*name_, nameWidth, smallestNameSize);
   name_->setColor(own ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_WHITE);
   score_->setValue(entry.score.value());
   rewards_->setRank(entry.Rank);

@@ -7,12 +7,11 @@ namespace pelor {
 class GameLabel;
 class PlayerIcon;
 class RankBadge;
+class RankBandRewards;
 class TitleLabel;
 }  // namespace pelor
 
 namespace pelor::ui::tradinggacha {
-
-class TradingRankRewards;
 
 /// A row of the trading gacha's player board, 560 by 100: the place, the head with the level, the
 /// name with its server (green for the player's own row), the score and what the place wins, four
@@ -28,7 +27,7 @@ class TandingGachaRankCell : public CellOf<ActivityRankDB> {
   const Ref<RankBadge>& badge() const { return badge_; }
   const Ref<GameLabel>& name() const { return name_; }
   const Ref<TitleLabel>& score() const { return score_; }
-  const Ref<TradingRankRewards>& rewards() const { return rewards_; }
+  const Ref<RankBandRewards>& rewards() const { return rewards_; }
 
  protected:
   void initialize() override;
@@ -39,7 +38,7 @@ class TandingGachaRankCell : public CellOf<ActivityRankDB> {
   Ref<PlayerIcon> head_;
   Ref<GameLabel> name_;
   Ref<TitleLabel> score_;
-  Ref<TradingRankRewards> rewards_;
+  Ref<RankBandRewards> rewards_;
 };
 
 }  // namespace pelor::ui::tradinggacha

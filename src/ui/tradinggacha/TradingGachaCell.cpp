@@ -1,5 +1,6 @@
 #include "ui/tradinggacha/TradingGachaCell.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "assets/res/Res.h"
@@ -38,10 +39,12 @@ InFlight& purchase() {
   return buying;
 }
 
-/// The offered reward with the units left in place of its stock; null when it names nothing known.
+/// The offered reward with the units left in place of its stock, 0 once more than the stock was
+/// bought; null when it names nothing known.
 Ref<ResourceDB> offeredWithLeft(const TradingGachaItemsDB& offer, int index) {
   if (!offer.Item || !TradingGoods::isKnown(*offer.Item)) return nullptr;
-  return ResourceDB::create(offer.Item->Type, TradingGoods::left(&offer, index), offer.Item->Arg);
+  return ResourceDB::create(offer.Item->Type, std::max(0, TradingGoods::left(&offer, index)),
+                            offer.Item->Arg);
 }
 
 std::string itemName(int id) {

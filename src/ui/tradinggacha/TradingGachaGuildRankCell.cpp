@@ -9,14 +9,20 @@
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "game/records/RankRewardDB.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
 #include "ui/toolkit/style/AssetsPack.h"
-#include "ui/tradinggacha/TradingRankRewards.h"
 
 namespace pelor::ui::tradinggacha {
 namespace {
+
+/// The event's reward band of the board that covers the rank.
+Ref<RankRewardDB> bandOf(int board, int rank) {
+  return Global::dataMgr()->getTandingGachaRankReward(board, rank);
+}
 
 /// The name's column, left of the rewards: a long name takes a second line, no more, and the
 /// score follows it.
@@ -40,7 +46,7 @@ void TradingGachaGuildRankCell::initialize() {
   name_->setClipRect(Rect{0, 0, nameWidth, twoLines});
   score_ = add<TitleLabel>({.x = nameX, .y = 44}, Lang::SpanRank_Score(), "",
                            TitleLabelStyle{.size = 14});
-  rewards_ = add<TradingRankRewards>({.x = 236, .y = 10}, 1, MostRewards);
+  rewards_ = add<RankBandRewards>({.x = 236, .y = 10}, &bandOf, 1, MostRewards);
 }
 
 void TradingGachaGuildRankCell::commitData() {

@@ -6,12 +6,11 @@
 namespace pelor {
 class GameLabel;
 class RankBadge;
+class RankBandRewards;
 class TitleLabel;
 }  // namespace pelor
 
 namespace pelor::ui::tradinggacha {
-
-class TradingRankRewards;
 
 /// A row of the trading gacha's guild board, 560 by 100: the place, the guild's name with its
 /// server (green for the player's own guild), its score and what the place wins, five rewards at
@@ -27,7 +26,7 @@ class TradingGachaGuildRankCell : public CellOf<GuildSpanRankDB> {
   const Ref<RankBadge>& badge() const { return badge_; }
   const Ref<GameLabel>& name() const { return name_; }
   const Ref<TitleLabel>& score() const { return score_; }
-  const Ref<TradingRankRewards>& rewards() const { return rewards_; }
+  const Ref<RankBandRewards>& rewards() const { return rewards_; }
 
  protected:
   void initialize() override;
@@ -37,7 +36,7 @@ class TradingGachaGuildRankCell : public CellOf<GuildSpanRankDB> {
   Ref<RankBadge> badge_;
   Ref<GameLabel> name_;
   Ref<TitleLabel> score_;
-  Ref<TradingRankRewards> rewards_;
+  Ref<RankBandRewards> rewards_;
 };
 
 }  // namespace pelor::ui::tradinggacha

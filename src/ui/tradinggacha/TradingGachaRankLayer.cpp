@@ -33,13 +33,16 @@ constexpr double boxWidth = 180;
 constexpr double boxHeight = 170;
 constexpr double tabsY = 250;
 
-/// Numbers the rows in the server's order, from 1.
+/// Numbers the rows by their place in the server's order, from 1. An absent entry keeps its place
+/// and shows no row, so the rows after it keep their numbers.
 template <class Row>
 RecordList<Row> numbered(RecordList<Row> rows) {
-  rows = withoutAbsent(std::move(rows));
   int place = 0;
-  for (const auto& row : rows) row->Rank = ++place;
-  return rows;
+  for (const auto& row : rows) {
+    ++place;
+    if (row) row->Rank = place;
+  }
+  return withoutAbsent(std::move(rows));
 }
 
 /// The place of the first row that `isOwn` picks; 0 when none does.

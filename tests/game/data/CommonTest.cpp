@@ -59,6 +59,21 @@ TEST_F(CommonTest, DurationsChangeTheirUnitAtTheRightSecond) {
                {getTimeHavePass(present - 172'801, false), "48Hour"}});
 }
 
+TEST_F(CommonTest, ATimeInOneUnitEndsAtItsUnitWithoutTheBlankThatPartsUnits) {
+  sheets.setText("Day", "d ");
+  sheets.setText("Hour", "h ");
+  sheets.setText("Minute", "m ");
+  sheets.setText("Minutes", " min");
+  sheets.setText("Second", "s");
+  const double present = now() / 1000;
+  expectTexts({{formatLargestUnit(7300), "2h"},
+               {formatLargestUnit(3599), "59 min"},
+               {formatLargestUnit(0), "0s"},
+               {getTimeHavePass(present - 7200), "2h"},
+               {getTimeHavePass(present - 90'000), "1d"},
+               {formatZhCNTime(90'061), "1d 1h 1m 1s"}});
+}
+
 TEST_F(CommonTest, DatesAndTheDailyResetFollowTheTimeZone) {
   environment.setUtcOffsetMillis(-5 * hourMillis);
   EXPECT_EQ(timeForm(1'709'258'700), "02/29  21:05");

@@ -101,7 +101,7 @@ TEST_F(BlackMarket, TheNoticeTellsTheTimeLeftInItsLargestWholeUnit) {
   const struct {
     int seconds;
     const char* shown;
-  } cases[] = {{7300, "2h "}, {3599, "59 min"}, {59, "59s"}, {0, "0s"}, {-40, "0s"}};
+  } cases[] = {{7300, "2h"}, {3599, "59 min"}, {59, "59s"}, {0, "0s"}, {-40, "0s"}};
   for (const auto& c : cases) EXPECT_EQ(BlackMarketOpenPane::timeLeft(c.seconds), c.shown);
 }
 

@@ -15,7 +15,6 @@
 #include "ui/ranks/SpanGuildRankCell.h"
 #include "ui/ranks/SpanRankCell.h"
 #include "ui/ranks/SpanRankLayer.h"
-#include "ui/ranks/SpanRankRewards.h"
 #include "ui/ranks/SpanRankRulePane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
@@ -24,6 +23,7 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/LoadingServer.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowTable.h"
 

@@ -124,7 +124,8 @@ TEST_F(ShopHub, TheNoticeGoesLaterOrNowClosingTheWindowAndEveryPopUp) {
 
 TEST_F(ShopHub, TheNoticeTellsTheTimeLeftAsItWasWhenBuilt) {
   enterWith(0);
-  sheets.setText("Hour", "h");
+  // The units carry the blank that parts them in a longer time; alone, it goes.
+  sheets.setText("Hour", "h ");
   sheets.setText("Minutes", "m");
   sheets.setText("Second", "s");
   EXPECT_EQ(ShopOpenPane::timeLeft(now() - 5), "0s");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
@@ -23,7 +25,11 @@
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/LoadingServer.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/GameTabBar.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/tradinggacha/TandingGachaRankCell.h"
 #include "ui/tradinggacha/TradingGachaCell.h"
@@ -31,7 +37,7 @@
 #include "ui/tradinggacha/TradingGachaLayer.h"
 #include "ui/tradinggacha/TradingGachaPane.h"
 #include "ui/tradinggacha/TradingGachaRankLayer.h"
-#include "ui/tradinggacha/TradingRankRewards.h"
+#include "ui/tradinggacha/TradingGachaRulePane.h"
 
 namespace pelor::test {
 namespace {
@@ -79,9 +85,13 @@ Ref<IntInt> pair(int index, int units) {
   });
 }
 
+/// Stands in for the timed events, to which the hub returns.
+class TimedEvents : public GameWindows {};
+
 class TradingGacha : public testing::Test, public TestUi {
  protected:
   TradingGacha() {
+    WindowTable::provide<TimedEvents>(WindowIds::WINDOW_WONDERFUL);
     WindowTable::provide<TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
     WindowTable::provide<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
     WindowTable::provide<TradingGachaRankLayer>(WindowIds::WINDOW_TRADINGGAHCARANK);
@@ -94,11 +104,13 @@ class TradingGacha : public testing::Test, public TestUi {
     enter(ann);
   }
   void push(RecordList<TradingGachaItemsDB> offers, RecordList<IntInt> bought = {},
-            RecordList<RankRewardDB> players = {}, RecordList<RankRewardDB> guilds = {}) {
+            RecordList<RankRewardDB> players = {}, RecordList<RankRewardDB> guilds = {},
+            int endsIn = 3600) {
     const auto gacha = record<TradingGachaDB>([&](auto& row) {
       row.StartTime = now() - 10;
-      row.EndTime = now() + 3600;
+      row.EndTime = now() + endsIn;
       row.Title = "Fair";
+      row.Des = "Trade what you can spare.";
       row.Items = std::move(offers);
       row.PlayerReward = std::move(players);
       row.GuildReward = std::move(guilds);
@@ -157,6 +169,40 @@ TEST_F(TradingGacha, TheHubShowsTheRankingButtonOnlyForAnEventThatRewardsABoard)
   EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_TRADINGGACHA));
 }
 
+TEST_F(TradingGacha, TheHubsRulesTellTheEventAndItsCloseLeadsToTheTimedEventsHoweverReached) {
+  enter();
+  push({offer(3, {})});
+  windows()->open(WindowIds::WINDOW_TRADINGGACHAPANE, {}, {{WindowIds::WINDOW_TRADINGGACHA}});
+  settle();
+  const auto hub = findAll<TradingGachaPane>(stage.get()).at(0);
+  tap(hub->rulesButton());
+  advance(1);
+  EXPECT_TRUE(shows("Trade what you can spare."));
+  // A tap beside the rules closes them.
+  tap(Point{5, 5});
+  advance(1);
+  EXPECT_TRUE(findAll<ui::tradinggacha::TradingGachaRulePane>(stage.get()).empty());
+  tap(hub->windowClose());
+  advance(1);
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL));
+  EXPECT_FALSE(windows()->windowIsOpen(WindowIds::WINDOW_TRADINGGACHA));
+}
+
+TEST_F(TradingGacha, OnceTheEventHasEndedTheExchangeRunsADayLonger) {
+  enter();
+  push({offer(3, {})}, {}, {}, {}, 2);
+  const auto hub = open<TradingGachaPane>(WindowIds::WINDOW_TRADINGGACHAPANE);
+  advance(3);
+  EXPECT_EQ(hub->countdown()->text(), Lang::Halloween_npc_2());
+  // A told event is never over for these windows: the exchange still opens, and counts on.
+  tap(hub->exchangeButton());
+  settle();
+  const auto exchange = findAll<TradingGachaLayer>(stage.get());
+  ASSERT_EQ(exchange.size(), 1u);
+  EXPECT_THAT(exchange[0]->countdown()->text(), testing::HasSubstr("23:59:5"));
+  EXPECT_TRUE(cell(0));
+}
+
 TEST_F(TradingGacha, RowsShowWhatIsLeftAndRefuseASoldOutOffer) {
   enterWithItems();
   // Offer 0 has 2 of 3 bought; offer 1 none of its 0; offer 2 more bought than its stock.
@@ -164,6 +210,8 @@ TEST_F(TradingGacha, RowsShowWhatIsLeftAndRefuseASoldOutOffer) {
   open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
   EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
   EXPECT_EQ(cell(1)->offered()->data()->countNum(), 0);
+  // More bought than the stock shows none left, not a count below 0.
+  EXPECT_EQ(cell(2)->offered()->data()->countNum(), 0);
   ASSERT_EQ(cell(0)->needed().size(), 1u);
   EXPECT_EQ(cell(0)->needed()[0]->data()->countNum(), 2);
   for (const int index : {1, 2}) {
@@ -179,18 +227,25 @@ TEST_F(TradingGacha, RowsShowWhatIsLeftAndRefuseASoldOutOffer) {
 
 TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsTheOfferSent) {
   enterWithItems();
-  // One unit of offer 1 takes a Talent Stone and 10 Elixirs: the Elixirs are short.
-  push({offer(3, {need(talentStone, 2)}), offer(5, {need(talentStone, 1), need(elixir, 10)})});
+  // One unit of offer 1 takes a Talent Stone and 10 Elixirs: the Elixirs are short. Offer 2 is
+  // short of both, and names the first.
+  push({offer(3, {need(talentStone, 2)}), offer(5, {need(talentStone, 1), need(elixir, 10)}),
+        offer(5, {need(elixir, 6), need(talentStone, 6)})});
   open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
 
-  auto popUp = openOffer(1);
-  ASSERT_TRUE(popUp && popUp->chooser());
-  tap(popUp->buyButton());
-  EXPECT_TRUE(shows("Elixir" + Lang::Not_Enough()));
-  tap(frame);
-  advance(1);
+  for (const auto& [index, named, notNamed] :
+       {std::tuple{1, "Elixir", "Talent Stone"}, {2, "Elixir", "Talent Stone"}}) {
+    SCOPED_TRACE(index);
+    const auto popUp = openOffer(index);
+    ASSERT_TRUE(popUp && popUp->chooser());
+    tap(popUp->buyButton());
+    EXPECT_TRUE(shows(named + Lang::Not_Enough()));
+    EXPECT_FALSE(shows(notNamed + Lang::Not_Enough()));
+    tap(frame);
+    advance(5);
+  }
+  auto popUp = openOffer(0);
 
-  popUp = openOffer(0);
   ASSERT_TRUE(popUp && popUp->chooser());
   for (const int count : {0, -2, 4}) {
     popUp->chooser()->setCurrent(count);
@@ -299,17 +354,32 @@ TEST_F(TradingRanks, RowsAreNumberedTheOwnOneFoundAndARefusalKeepsWhatShows) {
   EXPECT_EQ(layer->selectedTab(), TradingGachaRankLayer::Players);
   EXPECT_TRUE(covered());
   const std::uint64_t own = player()->entityId.value();
+  const auto longNamed = someone(10, 50);
+  longNamed->Name = "Bartholomew the Unbearably Long-Winded";
+  // The second entry came absent: it keeps its place, and the others theirs.
   server.take<request::RequestTradingGachaPlayerRankInfo>().reply(
-      0, {someone(7, 90), someone(8, 80), someone(9, 70), someone(own, 60)}, 60);
+      0, {someone(7, 90), nullptr, someone(9, 70), someone(own, 60), longNamed}, 60);
   settle();
   EXPECT_EQ(layer->ownBadge()->rank(), 4);
-  const auto rows = findAll<TandingGachaRankCell>(layer->list().get());
+  auto rows = findAll<TandingGachaRankCell>(layer->list().get());
+  std::ranges::sort(rows, {}, [](const auto& row) { return row->y(); });
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0]->badge()->picture(), "images/rank_1");
   EXPECT_EQ(rows[0]->rewards()->icons().size(), 4u);
-  // Rank 4 falls between the bands.
-  EXPECT_TRUE(rows[3]->rewards()->icons().empty());
-  EXPECT_TRUE(rows[3]->badge()->digits());
+  EXPECT_EQ(rows[1]->badge()->picture(), "images/rank_3");
+  // Rank 4 falls between the bands; rank 5 is in the open-ended one.
+  EXPECT_TRUE(rows[2]->rewards()->icons().empty());
+  EXPECT_TRUE(rows[2]->badge()->digits());
+  EXPECT_EQ(rows[2]->name()->color(), AssetsPack::LABEL_GREEN);
+  EXPECT_EQ(rows[3]->badge()->rank(), 5);
+  EXPECT_EQ(rows[3]->rewards()->icons().size(), 1u);
+  tap(rows[0]->rewards()->icons().at(0));
+  EXPECT_EQ(findAll<MonsterTooltip>(stage.get()).size(), 1u);
+  tap(frame);
+  settle();
+  // A long name is cut short of the rewards, and says so.
+  EXPECT_THAT(rows[3]->name()->text(), testing::EndsWith("..."));
+  EXPECT_LE(rows[3]->name()->x() + rows[3]->name()->width(), rows[3]->rewards()->x());
 
   // A player without a guild finds no place on the guild board, whatever its rows.
   select(*layer, TradingGachaRankLayer::Guilds);
@@ -327,6 +397,31 @@ TEST_F(TradingRanks, RowsAreNumberedTheOwnOneFoundAndARefusalKeepsWhatShows) {
   EXPECT_FALSE(covered());
   EXPECT_EQ(findAll<TradingGachaGuildRankCell>(layer->list().get()).size(), 1u);
   EXPECT_EQ(layer->myScore()->text(), "0");
+}
+
+TEST_F(TradingRanks, OnTheGuildBoardThePlayersGuildIsFoundByItsGuildId) {
+  auto ann = newPlayer();
+  ann->GuildId = EntityId(0x99);
+  enter(ann);
+  push({}, {}, {}, {band(1, 0, 2)});
+  const auto layer = openRanks();
+  const auto guild = [](std::uint64_t id, const char* name) {
+    return record<GuildSpanRankDB>([&](auto& row) {
+      row.guildId = EntityId(id);
+      row.guildName = name;
+    });
+  };
+  // A guild whose id is the player's own entity id is not the player's guild.
+  server.take<request::RequestTradingGachaGuildRankInfo>().reply(
+      0, {guild(player()->entityId.value(), "Not Ours"), guild(0x99, "Ours")}, 40);
+  settle();
+  EXPECT_EQ(layer->ownBadge()->rank(), 2);
+  auto rows = findAll<TradingGachaGuildRankCell>(layer->list().get());
+  std::ranges::sort(rows, {}, [](const auto& row) { return row->y(); });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->name()->color(), AssetsPack::LABEL_WHITE);
+  EXPECT_EQ(rows[1]->name()->color(), AssetsPack::LABEL_GREEN);
+  EXPECT_THAT(rows[1]->name()->text(), testing::EndsWith("Ours"));
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ std::string withUnit(int count, const std::string& unit) {
   return std::to_string(count) + unit;
 }
 
+/// A count in one unit, standing alone. The unit words carry the blank that parts them from the
+/// next unit of a longer time ("2h 5m"); alone, that blank would stand before what follows.
+std::string inOneUnit(int count, const std::string& unit) {
+  std::string text = withUnit(count, unit);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 std::string formatTime(int seconds, bool showAll) {
@@ -54,12 +62,19 @@ std::string getChnaTime(double time) {
   return Substitute(Lang::DateString1(), local.month, local.day, local.hour, local.minute);
 }
 
+std::string formatLargestUnit(int seconds) {
+  if (seconds <= 0) return inOneUnit(0, Lang::Second());
+  if (seconds >= hour) return inOneUnit(seconds / hour, Lang::Hour());
+  if (seconds >= minute) return inOneUnit(seconds / minute, Lang::Minutes());
+  return inOneUnit(seconds, Lang::Second());
+}
+
 std::string getTimeHavePass(double time, bool turnToDay) {
   const int elapsed = toInt32(now() / millisPerSecond - time);
-  if (elapsed > day && turnToDay) return withUnit(elapsed / day, Lang::Day());
-  if (elapsed > hour) return withUnit(elapsed / hour, Lang::Hour());
-  if (elapsed > minute) return withUnit(elapsed / minute, Lang::Minutes());
-  return withUnit(elapsed >= 0 ? 1 : 0, Lang::Minutes());
+  if (elapsed > day && turnToDay) return inOneUnit(elapsed / day, Lang::Day());
+  if (elapsed > hour) return inOneUnit(elapsed / hour, Lang::Hour());
+  if (elapsed > minute) return inOneUnit(elapsed / minute, Lang::Minutes());
+  return inOneUnit(elapsed >= 0 ? 1 : 0, Lang::Minutes());
 }
 
 std::string getTargetTimeTodayOrTomorrow(int targetHour) {

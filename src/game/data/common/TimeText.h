@@ -21,6 +21,9 @@ std::string timeForm(int time);
 /// The date in words. A full hour is given without its minutes.
 std::string getChnaTime(double time);
 
+/// What is left in its largest whole unit only, "2h", "59 min" or "42s"; "0s" once nothing is.
+std::string formatLargestUnit(int seconds);
+
 /// How long ago `time` was, in its largest unit: minutes, hours or, if `turnToDay`, days.
 std::string getTimeHavePass(double time, bool turnToDay = true);
 

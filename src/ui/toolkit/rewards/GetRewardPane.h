@@ -23,6 +23,9 @@ class GetRewardPane : public ScaleDisplayObjectAnimatable {
   /// Called when OK has closed the pane, after it has gone.
   StrongCallback<void()> callBackFn;
 
+  /// The rewards shown, absent ones left out.
+  const RecordList<ResourceDB>& rewards() const { return rewards_; }
+
  protected:
   void addToStageHandler() override;
   void scaleOverhandler() override;

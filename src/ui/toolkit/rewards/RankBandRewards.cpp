@@ -1,8 +1,7 @@
-#include "ui/tradinggacha/TradingRankRewards.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
 
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
-#include "game/model/DataManager.h"
 #include "game/records/RankRewardDB.h"
 #include "game/records/ResourceDB.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
@@ -11,7 +10,7 @@
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
-namespace pelor::ui::tradinggacha {
+namespace pelor {
 namespace {
 
 /// The icons stand under the title.
@@ -23,18 +22,19 @@ void showCard(const Ref<IiconBaseData>& reward) {
 
 }  // namespace
 
-TradingRankRewards::TradingRankRewards(int board, int most) : board_(board), most_(most) {}
+RankBandRewards::RankBandRewards(BandLookup lookup, int board, int most)
+    : lookup_(lookup), board_(board), most_(most) {}
 
-TradingRankRewards::~TradingRankRewards() = default;
+RankBandRewards::~RankBandRewards() = default;
 
-void TradingRankRewards::onCreate() {
+void RankBandRewards::onCreate() {
   Sprite::onCreate();
   add<GameLabel>({}, Lang::SpanRank_RankAward(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14});
 }
 
-void TradingRankRewards::setRank(int rank) {
-  const auto band = Global::dataMgr()->getTandingGachaRankReward(board_, rank);
+void RankBandRewards::setRank(int rank) {
+  const auto band = lookup_ ? lookup_(board_, rank) : nullptr;
   std::vector<Ref<ResourceDB>> shown;
   if (band) {
     for (const auto& reward : band->rewards) {
@@ -57,4 +57,4 @@ void TradingRankRewards::setRank(int rank) {
   }
 }
 
-}  // namespace pelor::ui::tradinggacha
+}  // namespace pelor
