@@ -76,12 +76,27 @@ void GambleBoxCell::update() {
   }
   const auto pair = Global::dataMgr()->getGambleBoxInfo(position_);
   if (!pair) {
-    if (!flip_ && pack_) {
-      if (const auto back = pack_->tryCreateImage("unget_box_bg")) addChild(back);
+    if (!pack_) return;
+    // Beneath the flip, if one plays, so that the box is never left bare once it ends.
+    if (const auto back = pack_->tryCreateImage("unget_box_bg")) {
+      addChildAt(back, flip_ ? childIndex(flip_) : numChildren());
     }
     return;
   }
   showFace(pair->iVal1);
+}
+
+void GambleBoxCell::onHalfway() {
+  halfway_ = nullptr;
+  if (Global::dataMgr()->getGambleBoxInfo(position_)) return update();
+  // The board was refreshed or cleared while the box turned: it shows the prize it won until the
+  // board is drawn again.
+  for (const auto& child : std::vector(children())) {
+    if (child != flip_) child->dispose();
+  }
+  icon_ = nullptr;
+  effect_ = nullptr;
+  showFace(flippedTo_);
 }
 
 void GambleBoxCell::delayUpdate(int prize) {
@@ -119,8 +134,9 @@ void GambleBoxCell::showFace(int prize) {
   }
 }
 
-void GambleBoxCell::playEffect() {
+void GambleBoxCell::playEffect(int prize) {
   clear();
+  flippedTo_ = prize;
   flip_ = pack_ ? pack_->createAnimation("changcard") : nullptr;
   if (!flip_) return update();
   flip_->setTouchable(false);
@@ -130,12 +146,7 @@ void GambleBoxCell::playEffect() {
   flip_->setCompleteCB({this, &GambleBoxCell::onFlipEnded});
   addChild(flip_);
   juggler().add(flip_);
-  halfway_ = juggler().delayCall({this,
-                                  [this] {
-                                    halfway_ = nullptr;
-                                    update();
-                                  }},
-                                 faceDelay);
+  halfway_ = juggler().delayCall({this, &GambleBoxCell::onHalfway}, faceDelay);
 }
 
 void GambleBoxCell::onFlipEnded() {
@@ -143,7 +154,7 @@ void GambleBoxCell::onFlipEnded() {
   // A flip shorter than the half way shows its prize as it ends.
   if (halfway_) {
     disposeAndReset(halfway_);
-    update();
+    onHalfway();
   }
 }
 

@@ -36,8 +36,9 @@ class GambleBoxCell : public SpriteButton {
 
   /// Redraws from the player's flips, unless the flip plays.
   void update();
-  /// Plays the flip, and shows the prize beneath it halfway.
-  void playEffect();
+  /// Plays the flip to that prize, and shows it beneath the flip halfway: the prize of the
+  /// player's flips for the box, or this one if the board has since been turned face down.
+  void playEffect(int prize);
   /// Shows that prize face up; a negative one changes nothing.
   void delayUpdate(int prize = -1);
 
@@ -51,6 +52,7 @@ class GambleBoxCell : public SpriteButton {
  private:
   void clear();
   void showFace(int prize);
+  void onHalfway();
   void onFlipEnded();
 
   int position_;
@@ -61,6 +63,7 @@ class GambleBoxCell : public SpriteButton {
   Ref<TriggeredIcon> icon_;
   Ref<MovieClip> effect_;
   int shownPrize_ = -1;
+  int flippedTo_ = -1;
 };
 
 /// The reward that a prize of the board shows: the first of its bundle, or null for an index

@@ -38,7 +38,7 @@ namespace {
 constexpr double Width = 800;
 constexpr double Height = 450;
 constexpr double gridX = 24;
-constexpr double gridY = 78;
+constexpr double gridY = 70;
 constexpr double boxStep = GambleBoxCell::Size + 6;
 constexpr double panelX = 530;
 constexpr double panelY = 64;
@@ -105,12 +105,13 @@ void GambleBoxGaCha::onPackLoaded(const Ref<AnimationPack>& pack) {
   // A copy of the prizes as they were at the opening.
   preview_->setRows<BoxShowCell>(RecordList<BoxGachaItemsDB>(Global::dataMgr()->boxgacha_items));
   costLine_ = add<GameLabel>(
-      {.x = gridX, .y = gridY + 3 * boxStep + 8, .width = 5 * boxStep}, "",
+      {.x = gridX, .y = gridY + 3 * boxStep + 4, .width = 5 * boxStep}, "",
       LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16, .align = TextAlign::Center});
+  // Within the backdrop's inner border.
   refresh_ = add<GameButton>({.x = gridX + (5 * boxStep - 140) / 2,
-                              .y = gridY + 3 * boxStep + 36,
+                              .y = gridY + 3 * boxStep + 30,
                               .width = 140,
-                              .height = 44},
+                              .height = 40},
                              Lang::Arena_Refresh());
   refresh_->on(Event::Triggered, this, &GambleBoxGaCha::askRefresh);
   updatelable();
@@ -134,7 +135,7 @@ void GambleBoxGaCha::onFlipped(int position, int result, int prize) {
   if (result != 0) return;
   Global::dataMgr()->player()->BoxGachaItemsIndex.push_back(makeIntInt(prize, position));
   if (isDisposed()) return;
-  if (const auto box = recordAt(boxes_, position)) box->playEffect();
+  if (const auto box = recordAt(boxes_, position)) box->playEffect(prize);
   updatelable();
   redrawPreview();
 }

@@ -15,6 +15,7 @@
 #include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/LimitRankLayer.h"
 #include "ui/gamble/LimitedDate.h"
+#include "ui/gamble/PageBand.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
@@ -35,6 +36,9 @@ constexpr double optionsY = 318;
 constexpr double optionGap = 40;
 constexpr double prizeScale = 0.85;
 constexpr double prizeStep = 72;
+constexpr double titleBandY = 6;
+/// What the title leaves of its band on either side, together.
+constexpr double titleMargin = 16;
 
 }  // namespace
 
@@ -46,7 +50,7 @@ void LimitedContent::init() {
   date_ = make<LimitedDate>();
   addHeader();
   group_ = add<Sprite>();
-  group_->addChild({.x = 10, .y = 52, .touchable = false}, amk->createImage("page_band"));
+  addPageBand(*group_, *amk);
   group_->addChild({.x = sideX, .y = 60, .touchable = false}, amk->createImage("limit_text"));
   group_->addChild({.x = 60, .y = 70, .touchable = false}, amk->createImage(date_->bagicon()));
   group_->addChild({.x = 150, .y = 62, .touchable = false}, amk->createImage("superHero"));
@@ -67,8 +71,15 @@ void LimitedContent::init() {
 }
 
 void LimitedContent::addHeader() {
-  addChild({.x = 280, .y = 4, .touchable = false}, amk->createImage("title_band"));
-  addChild({.x = 260, .y = -2, .touchable = false}, amk->createImage("limit_title"));
+  // The title in the middle of its band, which stands clear above the page's border.
+  const auto band = addChild({.y = titleBandY, .touchable = false}, amk->createImage("title_band"));
+  band->setX((width() - band->width()) / 2);
+  const auto title = addChild({.touchable = false}, amk->createImage("limit_title"));
+  if (title->width() > 0) {
+    title->setScale(std::min(1.0, (band->width() - titleMargin) / title->width()));
+  }
+  title->setPosition((width() - title->width()) / 2,
+                     titleBandY + (band->height() - title->height()) / 2);
   const auto purse = [this](int type, double x) {
     add<ResIconLabel>({.x = x, .y = 12},
                       ResourceAmount{.type = type, .color = AssetsPack::LABEL_YELLOW})

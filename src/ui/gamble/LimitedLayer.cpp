@@ -25,6 +25,10 @@ LimitedLayer::LimitedLayer() : GameWindows(800, Enums::fullHeight) {}
 
 LimitedLayer::~LimitedLayer() = default;
 
+int LimitedLayer::off() const {
+  return static_cast<int>((height() - MoveSprite::Height) / 2);
+}
+
 void LimitedLayer::initialize() {
   load_.pack("ui/chouka", {this, &LimitedLayer::onPackLoaded});
 }

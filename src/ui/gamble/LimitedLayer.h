@@ -30,6 +30,9 @@ class LimitedLayer : public GameWindows {
 
   const Ref<LimitedContent>& page() const { return page_; }
   const Ref<FlyIconEffect>& reveal() const { return reveal_; }
+  /// The close button stands at the page's corner, which is centred on a higher screen.
+  int off() const override;
+  using GameWindows::off;
 
  protected:
   void initialize() override;

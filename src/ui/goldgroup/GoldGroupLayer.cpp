@@ -1,6 +1,7 @@
 #include "ui/goldgroup/GoldGroupLayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
@@ -55,21 +56,20 @@ class ResIcon : public TriggeredIcon {
  public:
   ResIcon(GoldGroupLayer& window, int position) : window_(&window), position_(position) {}
 
-  /// Plays "fangda" over the icon, then calls `done`; at once where the clip cannot be had.
+  /// Plays "fangda" over the icon, then calls `done`; at once where the clip cannot be had. A clip
+  /// still playing from an earlier run ends first, and its own `done` runs then.
   void playfinalAnim(Callback<void()> done) {
-    stopClip();
     const auto group = Res::createGroup();
     group->loadAnimPack("ui/spell_ui", "fx");
     group->start({this, [this, done](const Ref<ResLoadingGroup>& loaded) {
+                    finishClip();
                     const auto pack = loaded->getAnimationPack("fx");
                     clip_ = pack ? pack->createAnimation("fangda") : nullptr;
                     if (!clip_) return done();
                     addChild({.x = width() / 2, .y = height() / 2, .touchable = false}, clip_);
                     clip_->setScale(clipScale);
-                    clip_->setCompleteCB({this, [this, done] {
-                                            stopClip();
-                                            done();
-                                          }});
+                    done_ = done;
+                    clip_->setCompleteCB({this, &ResIcon::finishClip});
                     juggler().add(clip_);
                   }});
   }
@@ -88,6 +88,7 @@ class ResIcon : public TriggeredIcon {
   }
   void onDispose() override {
     stopClip();
+    done_ = nullptr;
     frame_ = nullptr;
     window_ = nullptr;
     TriggeredIcon::onDispose();
@@ -100,11 +101,17 @@ class ResIcon : public TriggeredIcon {
     clip_->dispose();
     clip_ = nullptr;
   }
+  void finishClip() {
+    stopClip();
+    if (const auto done = std::exchange(done_, nullptr)) done();
+  }
 
   GoldGroupLayer* window_;
   int position_;
   Ref<DisplayObject> frame_;
   Ref<MovieClip> clip_;
+  /// What follows the clip playing.
+  Callback<void()> done_;
 };
 
 Ref<ResourceDB> rewardOf(const SheetRewardData& row) {
@@ -305,14 +312,14 @@ void GoldGroupLayer::endRun() {
   elapsed_ = 0;
   setCloseButtonEnable(true);
   setTouchable(true);
+  // The pop-up shows this run's reward, even once the next join has drawn another.
+  const auto reward = std::exchange(drawn_, nullptr);
   const auto icon = static_cast<ResIcon*>(icons_[static_cast<std::size_t>(last)].get());
-  icon->playfinalAnim({this, &GoldGroupLayer::showReward});
+  icon->playfinalAnim({this, [this, reward] { showReward(reward); }});
 }
 
-void GoldGroupLayer::showReward() {
-  if (!drawn_) return;
-  const auto reward = drawn_;
-  drawn_ = nullptr;
+void GoldGroupLayer::showReward(const Ref<ResourceDB>& reward) {
+  if (!reward) return;
   GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
                                          {Common::setColorToString(Lang::GoldGroup(), titleColor)}),
                       {reward});

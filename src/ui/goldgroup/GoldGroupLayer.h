@@ -78,7 +78,7 @@ class GoldGroupLayer : public GameWindows {
   void light(int position);
   void step();
   void endRun();
-  void showReward();
+  void showReward(const Ref<ResourceDB>& reward);
 
   std::vector<Ref<GoldGroupEntry>> entries_;
   Ref<GoldGroupEntry> selected_;
@@ -96,7 +96,7 @@ class GoldGroupLayer : public GameWindows {
   double elapsed_ = 0;
   Ref<Object> pending_;
   int highlight_ = -1;
-  /// What the pop-up shows at the run's end.
+  /// The reward of the run under way, which its pop-up shows once the run's clip has played.
   Ref<ResourceDB> drawn_;
 };
 

@@ -62,9 +62,9 @@ void PrizepoolBar::redraw() {
   }
   if (star_) {
     const double centreX = fill_->x() + fill_->width() / 2;
-    star_->setPosition(centreX, starName_ == "fullstar"
-                                    ? frame_->height() / 2
-                                    : fill_->y() + fillHeight_ * (1 - percent_));
+    // The full star stands in the middle of the full fill, the other on the fill's top edge.
+    star_->setPosition(centreX,
+                       fill_->y() + fillHeight_ * (starName_ == "fullstar" ? 0.5 : 1 - percent_));
     juggler().add(this);
   } else {
     leaveJugglers();

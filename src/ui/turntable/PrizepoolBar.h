@@ -30,6 +30,8 @@ class PrizepoolBar : public Sprite, public Animatable {
   /// "star", "fullstar", or empty while no star shows.
   const std::string& starName() const { return starName_; }
   const Ref<Image>& fill() const { return fill_; }
+  /// The star's clip, or null.
+  const Ref<MovieClip>& star() const { return star_; }
 
   void advanceTime(double seconds) override;
 

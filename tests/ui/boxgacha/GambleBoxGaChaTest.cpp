@@ -1,7 +1,11 @@
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/common/Random.h"
 #include "game/model/common/RecordLists.h"
 #include "game/records/BoxGachaItemsDB.h"
@@ -13,6 +17,7 @@
 #include "ui/boxgacha/GambleBoxCell.h"
 #include "ui/boxgacha/GambleBoxGaCha.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -70,6 +75,13 @@ class BoxGacha : public testing::Test, public TestUi {
     sent.reply(0, prize);
     // Past the middle of the flip, where the prize shows.
     advance(0.6);
+  }
+
+  /// The names of the clips that play on the display, in order.
+  static std::vector<std::string> clipsOn(const Ref<DisplayObject>& on) {
+    std::vector<std::string> names;
+    for (const auto& clip : findAll<MovieClip>(on)) names.push_back(clip->symName());
+    return names;
   }
 
   static Ref<Player> withGold(int gold) {
@@ -202,6 +214,119 @@ TEST_F(BoxGacha, WithFewerPrizesThanBoxesARefreshLeavesTheRestFaceDown) {
   settle();
   EXPECT_EQ(player()->BoxGachaItemsIndex.size(), 1u);
   EXPECT_FALSE(window()->isShowingAll());
+}
+
+TEST_F(BoxGacha, TheBestPrizesSparkleOnTheirBoxesAndThePreviewsFirstRowsSparkleWhateverTheyHold) {
+  enter(withGold(100));
+  // Prize 0 is of the lowest quality, prize 6 of the highest and prize 9 of the next.
+  auto list = prizes(15);
+  list[6]->Item = {ResourceDB::create(7, 1, 5)};
+  list[9]->Item = {ResourceDB::create(7, 1, 23)};
+  server.push().UpdateBoxGachaInfo(now() - 60, now() + 3600, list, 30, {10, 20, 50});
+  windows()->open(WindowIds::WINDOW_BOXGACHA);
+  settle();
+  flip(2, 6);
+  flip(3, 0);
+  flip(4, 9);
+  advance(1);
+  EXPECT_EQ(clipsOn(box(2)), std::vector<std::string>{"effect_5"});
+  EXPECT_THAT(clipsOn(box(3)), IsEmpty());
+  EXPECT_EQ(clipsOn(box(4)), std::vector<std::string>{"effect_4"});
+
+  // Each redraw of the preview, one for each flip, leaves one sparkle on a row.
+  std::map<int, std::vector<std::string>> rows;
+  for (const auto& row : findAll<BoxShowCell>(window()->preview())) {
+    if (row->index() >= 0) rows[row->index()] = clipsOn(row);
+  }
+  ASSERT_TRUE(rows.contains(6));
+  for (const int index : {0, 1}) EXPECT_EQ(rows[index], std::vector<std::string>{"effect_5"});
+  for (const int index : {2, 3}) EXPECT_EQ(rows[index], std::vector<std::string>{"effect_4"});
+  EXPECT_THAT(rows[6], IsEmpty());
+  EXPECT_THAT(rows[9], IsEmpty());
+}
+
+// A box is never left bare: the board turned face down by a refresh or a clear while a box turns
+// still shows on that box what its flip won.
+TEST_F(BoxGacha, ARefreshOrAClearDuringAFlipLeavesTheBoxShowingItsPrize) {
+  open(withGold(500));
+  const auto flipping = [&](int position, int prize) {
+    tap(box(position));
+    server.take<request::GambleBoxGacha>().reply(0, prize);
+    advance(0.1);
+    ASSERT_TRUE(box(position)->isFlipping());
+  };
+  const auto showsItsPrize = [&](int position, int prize) {
+    EXPECT_FALSE(box(position)->isFlipping());
+    EXPECT_EQ(box(position)->shownPrize(), prize);
+    EXPECT_GT(box(position)->numChildren(), 0);
+  };
+
+  flipping(7, 4);
+  tap(window()->refreshButton());
+  tap("OK");
+  server.take<request::RefreshBoxGacha>().reply(0);
+  advance(1);
+  showsItsPrize(7, 4);
+  EXPECT_TRUE(box(7)->icon());
+  advance(GambleBoxGaCha::showAllSeconds);
+  showsItsPrize(7, -1);
+
+  // After a clear the prize list is gone: the box shows itself open.
+  flipping(8, 5);
+  server.push().ClearBoxGachaInfo();
+  advance(1);
+  showsItsPrize(8, 5);
+  EXPECT_FALSE(box(8)->icon());
+}
+
+TEST_F(BoxGacha, ClosingTheWindowDuringAFlipDropsItAndAFlipAnsweredAfterwardsStillCounts) {
+  open(withGold(500));
+  tap(box(1));
+  server.take<request::GambleBoxGacha>().reply(0, 2);
+  advance(0.1);
+  ASSERT_TRUE(box(1)->isFlipping());
+  tap(box(5));
+  auto late = server.take<request::GambleBoxGacha>();
+  windows()->closeWindow();
+  settle();
+  // The pending redraws of the flip go with the window.
+  advance(1);
+  late.reply(0, 3);
+  settle();
+  ASSERT_EQ(player()->BoxGachaItemsIndex.size(), 2u);
+
+  windows()->open(WindowIds::WINDOW_BOXGACHA);
+  settle();
+  EXPECT_EQ(box(1)->shownPrize(), 2);
+  EXPECT_EQ(box(5)->shownPrize(), 3);
+  EXPECT_EQ(markedRows(), (std::set<int>{2, 3}));
+  EXPECT_EQ(costLine(), "Next box: 50 gold");
+}
+
+TEST_F(BoxGacha, ARefreshShortOfGoldOffersARechargeAndACancelledOneSendsNothing) {
+  open(withGold(29));
+  tap(window()->refreshButton());
+  tap("Cancel");
+  EXPECT_THAT(server.requests(), IsEmpty());
+  tap(window()->refreshButton());
+  tap("OK");
+  EXPECT_TRUE(shows("You do not have enough gold. Would you like to get more?"));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(BoxGacha, ANewAnnouncementReachesTheBoxesAndTheCostButNotThePreviewOfTheOpening) {
+  open(withGold(500));
+  auto later = prizes(15);
+  later[4]->Item = {ResourceDB::create(7, 99, 1)};
+  server.push().UpdateBoxGachaInfo(now() - 60, now() + 3600, later, 30, {5, 6});
+  flip(7, 4);
+  EXPECT_EQ(refCast<ResourceDB>(box(7)->icon()->itemIcon()->data())->Num, 99);
+  EXPECT_EQ(costLine(), "Next box: 6 gold");
+  int previewed = 0;
+  for (const auto& row : findAll<BoxShowCell>(window()->preview())) {
+    if (row->index() == 4) previewed = refCast<ResourceDB>(row->icon()->itemIcon()->data())->Num;
+  }
+  EXPECT_EQ(previewed, 5);
 }
 
 TEST_F(BoxGacha, APrizeAbsentFromTheAnnouncementKeepsItsPlaceAsAnEmptyOne) {

@@ -264,6 +264,49 @@ TEST_F(Limited, AnUnaffordableDrawSaysSoAndSendsNothing) {
   EXPECT_TRUE(option(once)->button()->isEnabled());
 }
 
+TEST_F(Limited, ARefusedDrawFromThePageGivesItsControlsBackAndTheWaitsEndShowsWithoutAPush) {
+  auto ann = newPlayer();
+  ann->Gold = 300;
+  ann->GambleFreeLimitCDTime = now() + 2;
+  open(ann);
+  EXPECT_TRUE(shows("Free in 00:0"));
+  tap(option(once)->button());
+  auto sent = server.take<request::GambleParnter>();
+  EXPECT_FALSE(window()->closeButtonVisible());
+  sent.reply(-1, {}, 0, 0, 0, 0);
+  settle();
+  EXPECT_TRUE(window()->closeButtonVisible());
+  EXPECT_TRUE(option(once)->button()->isEnabled());
+  EXPECT_TRUE(option(ten)->button()->isEnabled());
+  EXPECT_FALSE(window()->reveal());
+  EXPECT_EQ(player()->GambleFreeLimitCDTime, now() + 2);
+  // The wait ends with the page open: the single draw shows as free.
+  advance(2.5);
+  EXPECT_TRUE(shows("Free this time"));
+}
+
+TEST_F(Limited, AnAgainShortOfGoldSaysSoSendsNothingAndLeavesTheRevealUsable) {
+  auto ann = newPlayer();
+  ann->Gold = 2590;
+  ann->GambleFreeLimitCDTime = now() + 300;
+  open(ann);
+  tap(option(ten)->button());
+  server.take<request::GambleParnter>().reply(0, items(10), now() + 300, 0, 0, 0);
+  settle();
+  // The server's gold push.
+  player()->Gold = 0;
+  advance(8);
+  const auto reveal = window()->reveal();
+  ASSERT_TRUE(reveal && reveal->againButton());
+  tap(reveal->againButton());
+  EXPECT_TRUE(shows("Not enough gold."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_TRUE(reveal->againButton()->isEnabled());
+  EXPECT_TRUE(reveal->okButton()->isEnabled());
+  // The close button comes back with OK only.
+  EXPECT_FALSE(window()->closeButtonVisible());
+}
+
 TEST_F(Limited, TheRankingFillsTwentyPlacesAndAPlaceWithoutABandShowsNoReward) {
   open();
   tap(page()->rankButton());
@@ -311,6 +354,26 @@ TEST_F(Limited, TheRankingFillsTwentyPlacesAndAPlaceWithoutABandShowsNoReward) {
   EXPECT_EQ(vacant->name()->text(), "Vacant");
   EXPECT_EQ(vacant->scoreLine()->value(), "");
   EXPECT_TRUE(vacant->rewards().empty());
+}
+
+/// On a 4:3 screen, 600 high.
+class LimitedOnAHigherScreen : public testing::Test, public TestUi {
+ protected:
+  LimitedOnAHigherScreen() : TestUi(600) {
+    WindowTable::provide<LimitedLayer>(WindowIds::WINDOW_LIMITEDLAYER);
+  }
+};
+
+TEST_F(LimitedOnAHigherScreen, TheCloseButtonStandsAtThePagesCorner) {
+  enter();
+  server.push().UpdateLimitGambleInfo(now() + 3600, now() + 7200, items(6), {}, "", "");
+  windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
+  settle();
+  const auto window = findAll<LimitedLayer>(frame).at(0);
+  // The page stands in the middle of the screen's height.
+  const double pageTop = (600 - 450) / 2.0;
+  EXPECT_NEAR(window->page()->y(), pageTop, 1e-9);
+  EXPECT_NEAR(window->windowClose()->globalBounds().y, pageTop + 10, 1);
 }
 
 }  // namespace

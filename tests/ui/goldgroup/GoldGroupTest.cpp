@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetGoldGroupData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/model/DataManager.h"
 #include "game/records/IntInt.h"
@@ -27,6 +29,13 @@ using ui::goldgroup::GoldGroupLayer;
 
 /// The golden circle's bundle: silver 50000, gold 200, then items.
 constexpr int goldenBundle = 9210;
+
+Ref<IntInt> joins(int group, int count) {
+  return record<IntInt>([&](auto& pair) {
+    pair.iVal1 = group;
+    pair.iVal2 = count;
+  });
+}
 
 TEST(GoldGroupRun, TheStepsSlowDownAndTheLastFallsAtThreeSeconds) {
   for (const auto& [k, seconds] :
@@ -79,8 +88,17 @@ TEST_F(GoldGroup, AJoinIsSentOnceThenTheHighlightStopsOnTheDrawnRewardAndThePopU
   EXPECT_EQ(layer->selected()->row->ID, 1);
   EXPECT_TRUE(cell(0)->showsSelected());
   EXPECT_FALSE(cell(1)->showsSelected());
-  ASSERT_EQ(layer->rewardIcons().size(), 8u);
-  EXPECT_EQ(layer->rewardIcons()[1]->data()->countNum(), 200);
+  const auto& icons = layer->rewardIcons();
+  ASSERT_EQ(icons.size(), 8u);
+  EXPECT_EQ(icons[1]->data()->countNum(), 200);
+  // The positions run round the two rows as a loop: the top from the left, the bottom back.
+  for (std::size_t p = 0; p < 4; ++p) {
+    EXPECT_EQ(icons[7 - p]->x(), icons[p]->x()) << p;
+    EXPECT_GT(icons[7 - p]->y(), icons[p]->y()) << p;
+    if (p < 3) {
+      EXPECT_LT(icons[p]->x(), icons[p + 1]->x()) << p;
+    }
+  }
 
   // Short of gold: asked nothing.
   tap(layer->joinButton());
@@ -125,11 +143,93 @@ TEST_F(GoldGroup, AJoinIsSentOnceThenTheHighlightStopsOnTheDrawnRewardAndThePopU
   EXPECT_EQ(layer->highlight(), 2);
   EXPECT_FALSE(layer->joinButton()->isEnabled());
   EXPECT_THAT(cell(0)->remaining()->text(), testing::EndsWith("0 / 2"));
+  // The frame stays on the last icon until another group is chosen.
+  windows()->removePopUp(findAll<GetRewardPane>(stage.get()).at(0), true);
+  settle();
+  tap(cell(1));
+  EXPECT_EQ(layer->highlight(), -1);
+}
+
+TEST_F(GoldGroup, TheJoinsAreReadAtOpeningAndAFreeGroupIsJoinedWithoutAFundsCheck) {
+  sheets.add<SheetGoldGroupData>({{.ID = 1,
+                                   .Icon = 1,
+                                   .CostType = 2,
+                                   .Cost = 100,
+                                   .JoinTime = 2,
+                                   .DropId = goldenBundle,
+                                   .Descr = "Golden"},
+                                  {.ID = 3,
+                                   .Icon = 2,
+                                   .CostType = 2,
+                                   .Cost = 0,
+                                   .JoinTime = 5,
+                                   .DropId = goldenBundle,
+                                   .Descr = "Free"}});
+  auto ann = newPlayer();
+  ann->GoldGroup = {joins(1, 2), joins(3, 4)};
+  enter(ann);
+  const auto layer = open();
+  EXPECT_THAT(cell(0)->remaining()->text(), testing::EndsWith("0 / 2"));
+  EXPECT_FALSE(layer->joinButton()->isEnabled());
+
+  tap(cell(1));
+  EXPECT_THAT(cell(1)->remaining()->text(), testing::EndsWith("1 / 5"));
+  EXPECT_TRUE(shows(Lang::Free()));
+  ASSERT_TRUE(layer->joinButton()->isEnabled());
+  tap(layer->joinButton());
+  EXPECT_TRUE(findAll<ConfirmPopupPane>(stage.get()).empty());
+  auto sent = server.take<request::JoinGoldGroup>();
+  EXPECT_EQ(sent.type, 3);
+  // The fifth join turns the button off with its reply, whatever it drew.
+  sent.reply(0, {});
+  settle();
+  EXPECT_THAT(cell(1)->remaining()->text(), testing::EndsWith("0 / 5"));
+  EXPECT_FALSE(layer->joinButton()->isEnabled());
+  EXPECT_FALSE(layer->isRunning());
+}
+
+TEST_F(GoldGroup, WithoutGroupsTheWindowShowsNoPanelAndNoJoin) {
+  sheets.add<SheetGoldGroupData>(std::vector<SheetGoldGroupData>{});
+  enter();
+  const auto layer = open();
+  EXPECT_TRUE(layer->entries().empty());
+  EXPECT_FALSE(layer->joinButton());
+  EXPECT_TRUE(layer->rewardIcons().empty());
+}
+
+TEST_F(GoldGroup, AJoinWhileTheLastRunsClipPlaysLeavesThatRunsPopUpItsOwnReward) {
+  auto ann = newPlayer();
+  ann->Gold = 1000;
+  enter(ann);
+  const auto layer = open();
+  tap(layer->joinButton());
+  server.take<request::JoinGoldGroup>().reply(0, {ResourceDB::create(2, 200)});
+  while (layer->isRunning()) advance(0.05);
+  // The run is over and its clip plays: the window takes the next join meanwhile.
+  ASSERT_FALSE(rewardShown());
+  tap(layer->joinButton());
+  server.take<request::JoinGoldGroup>().reply(0, {ResourceDB::create(7, 2, 97)});
+  advance(0.1);
+  ASSERT_TRUE(layer->isRunning());
+  advance(1);
+  auto panes = findAll<GetRewardPane>(stage.get());
+  ASSERT_EQ(panes.size(), 1u);
+  ASSERT_EQ(panes[0]->rewards().size(), 1u);
+  EXPECT_EQ(panes[0]->rewards()[0]->Type, 2);
+  EXPECT_EQ(panes[0]->rewards()[0]->Num, 200);
+  windows()->removePopUp(panes[0], true);
+  advance(5);
+  panes = findAll<GetRewardPane>(stage.get());
+  ASSERT_EQ(panes.size(), 1u);
+  ASSERT_EQ(panes[0]->rewards().size(), 1u);
+  EXPECT_EQ(panes[0]->rewards()[0]->Arg, 97);
+  EXPECT_EQ(layer->highlight(), 2);
 }
 
 TEST_F(GoldGroup, ARewardOutsideTheFirstEightRowsOrARefusalRunsNothing) {
   auto ann = newPlayer();
   ann->Gold = 1000;
+  ann->Money = 100000;
   enter(ann);
   const auto layer = open();
   tap(layer->joinButton());
@@ -151,6 +251,15 @@ TEST_F(GoldGroup, ARewardOutsideTheFirstEightRowsOrARefusalRunsNothing) {
   settle();
   EXPECT_EQ(layer->selected()->row->ID, 2);
   EXPECT_EQ(layer->rewardIcons()[0]->data()->countNum(), 20);
+
+  // A window that goes while its highlight runs takes its steps and its pop-up with it.
+  tap(layer->joinButton());
+  server.take<request::JoinGoldGroup>().reply(0, {ResourceDB::create(2, 20)});
+  advance(1);
+  ASSERT_TRUE(layer->isRunning());
+  windows()->closeWindow();
+  advance(5);
+  EXPECT_FALSE(rewardShown());
 }
 
 }  // namespace

@@ -19,11 +19,13 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/rewards/RewardPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/turntable/GolbCell.h"
 #include "ui/turntable/ItemGroup.h"
@@ -305,7 +307,96 @@ TEST_F(Wheel, ThePoolBarFillsUpwardWithAStarOnItsEdge) {
     bar->setPercent(percent);
     EXPECT_EQ(bar->starName(), star);
     EXPECT_NEAR(fill.corners()[0].y, fillTop * full, 1e-3);
+    // The star on the fill's top edge; the full one in the middle of the fill.
+    if (const auto& clip = bar->star()) {
+      EXPECT_NEAR(clip->x(), fill.x() + fill.width() / 2, 1e-3);
+      EXPECT_NEAR(clip->y(), fill.y() + full * (clip->symName() == "fullstar" ? 0.5 : fillTop),
+                  1e-3);
+    }
   }
+  bar->setPercent(0.25);
+  EXPECT_NEAR(bar->star()->y(), fill.y() + full * 0.75, 1e-3);
+}
+
+// Both ways of stepping give about the same spin: the rate follows the frame's length.
+TEST_F(Wheel, ASpinTakesAboutAsLongAtThirtyFramesASecondAsAtSixty) {
+  announce();
+  const auto seconds = [&](int slot, double frame) {
+    const auto wheel = screen->add<Pinwheel>();
+    settle();
+    wheel->runToIndex(slot);
+    double turning = 0;
+    while (wheel->effectState() == 0 && turning < 30) {
+      wheel->advanceTime(frame);
+      turning += frame;
+    }
+    wheel->removeFromParent();
+    wheel->dispose();
+    return turning;
+  };
+  // From slot 0, slot 0 turns no slot more than two turns, slot 1 seven more.
+  for (const auto& [slot, least, most] : {std::tuple{0, 5.4, 5.8}, {1, 5.9, 6.3}}) {
+    SCOPED_TRACE(slot);
+    const double atSixty = seconds(slot, 1.0 / 60);
+    EXPECT_GT(atSixty, least);
+    EXPECT_LT(atSixty, most);
+    EXPECT_NEAR(seconds(slot, 1.0 / 30), atSixty, 0.25);
+  }
+}
+
+TEST_F(Wheel, TheCountdownLooksAgainAtTheEndWhenItRunsOut) {
+  server.push().UpdateTurntableInfo(now() - 60, now() + 59, now() + 7200, 100, 0, "", "",
+                                    bundles(8), {}, 0, 0);
+  settle();
+  const auto layer = open();
+  EXPECT_THAT(layer->countdown()->text(), testing::HasSubstr("00:5"));
+  // The end moves while the countdown runs: at the old end it counts on to the new one.
+  server.push().UpdateTurntableInfo(now() - 60, now() + 100, now() + 7200, 100, 0, "", "",
+                                    bundles(8), {}, 0, 0);
+  advance(61);
+  EXPECT_THAT(layer->countdown()->text(), testing::HasSubstr("00:3"));
+  advance(40);
+  EXPECT_EQ(layer->countdown()->text(), Lang::ActivityComplete());
+}
+
+TEST_F(Wheel, ThePoolGrowsUpToItsCapAndAJackpotEmptiesIt) {
+  announce();
+  const auto layer = openAnswered();
+  for (const auto& [added, jackpot, pool] : {std::tuple{4500, 0, 5000}, {10, 1, 0}, {30, 0, 30}}) {
+    SCOPED_TRACE(pool);
+    tap(layer->spinButton());
+    server.take<request::BuyTurntableItem>().reply(0, 1, bundle(5), jackpot, added, 0);
+    turn(*layer->wheel());
+    advance(0.2);
+    EXPECT_EQ(layer->poolCell()->count(), pool);
+    EXPECT_DOUBLE_EQ(layer->poolBar()->percent(), std::min(1.0, pool / 4000.0));
+    tap("OK");
+  }
+}
+
+TEST_F(Wheel, SlotIconsShowTheirBundlesWhileTheWheelTurnsAndFollowThePushes) {
+  announce();
+  const auto layer = openAnswered();
+  tap(layer->spinButton());
+  server.take<request::BuyTurntableItem>().reply(0, 5, bundle(4321), 0, 0, 0);
+  advance(0.5);
+  ASSERT_TRUE(layer->wheel()->isRuning());
+  const auto& ring = *layer->wheel()->ring();
+  tap(ring.icon(2));
+  EXPECT_EQ(findAll<RewardPane>(stage.get()).size(), 1u);
+
+  // A push dresses the slots anew and brings the pool back; the spin ends on the reply's prize.
+  auto prizes = bundles(8);
+  prizes[2] = bundle(9999);
+  announce(0, 0, true, prizes);
+  EXPECT_FALSE(layer->poolCell());
+  announce(0, 5000, true, prizes);
+  ASSERT_TRUE(layer->poolCell());
+  EXPECT_EQ(refCast<ResourceDB>(ring.icon(2)->itemIcon()->data())->Num, 9999);
+  EXPECT_TRUE(layer->wheel()->isRuning());
+  turn(*layer->wheel());
+  advance(0.2);
+  EXPECT_TRUE(shows("4321"));
 }
 
 }  // namespace
