@@ -14,6 +14,12 @@ namespace {
 
 constexpr int failed = -1;
 
+/// At most one: a screen sends none while it is on its way.
+Weak<BugReport>& reportInFlight() {
+  static Weak<BugReport> report;
+  return report;
+}
+
 int resultOf(const HttpResponse& response) {
   if (!response.ok()) return failed;
   const auto values = PHPconnect::valuesOf(response.text());
@@ -23,8 +29,14 @@ int resultOf(const HttpResponse& response) {
 
 }  // namespace
 
+Ref<BugReport> BugReport::inFlight() {
+  const auto report = reportInFlight().lock();
+  return report && !report->isDisposed() ? report : nullptr;
+}
+
 void BugReport::onCreate() {
   Object::onCreate();
+  reportInFlight() = this;
   const std::string base = Global::php() ? Global::php()->phpURLFun() : "";
   const auto data = Global::dataMgr();
   const auto player = data ? data->player() : nullptr;

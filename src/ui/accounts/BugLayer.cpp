@@ -52,7 +52,13 @@ void BugLayer::initialize() {
   send_ = add<GameButton>({.x = width() - 180, .y = height() - 70, .width = 150}, Lang::Bug_Info2(),
                           GameButton::GLODSKIN);
   send_->on(Event::Triggered, this, &BugLayer::send);
-  if (bugCoolDown(Common::now(), Global::dataMgr()->lastSendBugTime) > 0) startCoolDown();
+  // A report sent from an earlier opening that is still on its way: its answer comes here.
+  if ((report_ = BugReport::inFlight())) {
+    send_->setEnabled(false);
+    report_->tell({this, &BugLayer::onSent});
+  } else if (bugCoolDown(Common::now(), Global::dataMgr()->lastSendBugTime) > 0) {
+    startCoolDown();
+  }
 }
 
 void BugLayer::onFocus() {
@@ -75,7 +81,7 @@ void BugLayer::onTextChange() {
 }
 
 void BugLayer::send() {
-  if (report_) return;
+  if (report_ || BugReport::inFlight()) return;
   if (showsPrompt_) return toast(Lang::Not_Have_Font());
   const std::string text = input_->text();
   if (utf8::utf16Length(text) < static_cast<std::size_t>(shortest)) {
@@ -93,8 +99,11 @@ void BugLayer::onSent(int result) {
     return;
   }
   toast(Lang::Bug_Info4());
-  input_->setText("");
-  accepted_.clear();
+  // A window opened while the report was on its way still shows its prompt.
+  if (!showsPrompt_) {
+    input_->setText("");
+    accepted_.clear();
+  }
   startCoolDown();
 }
 

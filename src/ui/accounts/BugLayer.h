@@ -21,7 +21,9 @@ int bugCoolDown(double nowMillis, std::optional<double> lastSentMillis);
 /// A form for a bug report of 6 to 200 characters, at most one a minute. The minute runs from the
 /// last report that the service took in, also across openings of the window.
 ///
-/// A report that fails to arrive keeps its text and gives the button back, to be sent again.
+/// A report that fails to arrive keeps its text and gives the button back, to be sent again. One is
+/// on its way at a time: a window opened again meanwhile keeps its button off until the answer,
+/// which it takes as its own.
 class BugLayer : public GameWindows {
  public:
   static constexpr int shortest = 6;

@@ -194,14 +194,26 @@ class BugReports : public AccountWindows {
     Global::php.set(make<PHPrpc>(Callback<void(bool)>{}));
     passport.handle("/api.php", [this](const ServedRequest& request) {
       reports.push_back(request.fields.at("G"));
-      return ScriptedReply{.body = reply};
+      return ScriptedReply{.body = reply, .held = held};
     });
     enterWith(1, true);
+  }
+
+  /// Taps Send, and lets time pass while the report stays on its way, once it has reached the
+  /// service.
+  void sendHeld(const Ref<BugLayer>& window) {
+    const std::size_t before = reports.size();
+    stage.tap(window->sendButton()->globalBounds().center());
+    for (int turn = 0; turn < 1000 && reports.size() == before; ++turn) runtime.loop().runOnce(10);
+    runtime.stopWaitingFor("A=BugReport");
+    advance(2);
   }
 
   ScriptedHttpServer passport;
   std::vector<std::string> reports;
   std::string reply = "[0]";
+  /// The service answers only at `release`.
+  bool held = false;
 };
 
 TEST_F(BugReports, TheFormChecksItsTextAndAReportStartsAMinuteThatOutlastsTheWindow) {
@@ -270,6 +282,45 @@ TEST_F(BugReports, AReportThatFailsKeepsItsTextAndGivesTheButtonBack) {
   advance(0.5);
   EXPECT_TRUE(window->sendButton()->isEnabled());
   EXPECT_FALSE(data()->lastSendBugTime);
+}
+
+TEST_F(BugReports, AReportOnItsWayKeepsAWindowOpenedAgainFromSendingAndItsAnswerComesThere) {
+  held = true;
+  // Refused: the window opened meanwhile gives its button back.
+  reply = "[-1]";
+  auto window = open<BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  typeInto(window->input(), "Stuck at the map");
+  sendHeld(window);
+  ASSERT_EQ(reports.size(), 1u);
+  windows()->closeWindow();
+  settle();
+  window = open<BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  EXPECT_FALSE(window->sendButton()->isEnabled());
+  typeInto(window->input(), "Stuck at the map, again");
+  tap(window->sendButton());
+  EXPECT_EQ(reports.size(), 1u);
+  passport.release();
+  runtime.resumeWaiting();
+  settle();
+  EXPECT_TRUE(window->sendButton()->isEnabled());
+  EXPECT_FALSE(data()->lastSendBugTime);
+
+  // Taken in: the thanks and the minute's wait show in the window opened meanwhile.
+  reply = "[0]";
+  sendHeld(window);
+  ASSERT_EQ(reports.size(), 2u);
+  windows()->closeWindow();
+  settle();
+  window = open<BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  EXPECT_FALSE(window->sendButton()->isEnabled());
+  passport.release();
+  runtime.resumeWaiting();
+  settle();
+  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_TRUE(shows("Thank you! Your report has been sent."));
+  EXPECT_TRUE(data()->lastSendBugTime);
+  EXPECT_EQ(window->coolDownLine()->text(), "The next report can go in 60 s.");
+  EXPECT_FALSE(window->sendButton()->isEnabled());
 }
 
 }  // namespace
