@@ -10,8 +10,8 @@
 #include "game/records/Role.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/icons/RoleIcon.h"
-#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WayOut.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::pvp {
 namespace {
@@ -121,7 +121,8 @@ void LadderTeamEffect::finish() {
   if (ended_) return;
   ended_ = true;
   tellOver();
-  PopUpManager::removePopUp(Ref<LadderTeamEffect>(this));
+  // Through the window manager, which popped it up: so the screen beneath comes back to life.
+  Global::windowMgr()->removePopUp(Ref<LadderTeamEffect>(this));
 }
 
 void LadderTeamEffect::onDispose() {

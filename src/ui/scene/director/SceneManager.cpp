@@ -294,8 +294,12 @@ void SceneManager::cleanup() {
   disposeAndReset(guildDelay_);
   unitList_ = {};
   cbBossFound_.reset();
-  // The battle scene goes with its fight: left alive, it would take in the hall's units.
-  if (!inHall) disposeAndReset(combatScene_);
+  // The battle scene goes with its fight: left alive, it would take in the hall's units. A fight
+  // set up from the hall disposes the hall with it, which must then be made anew on the way back.
+  if (!inHall) {
+    if (combatScene_ == hallsc_) hallsc_.reset();
+    disposeAndReset(combatScene_);
+  }
 }
 
 void SceneManager::onDispose() {

@@ -1,6 +1,8 @@
 // The director's set-up of a fight once the server has granted it: the simulator, the battle scene
 // and the start of the first wave.
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "game/data/Enums.h"
@@ -16,6 +18,7 @@
 #include "game/rpc/LocalServerAPI.h"
 #include "game/services/Analyze.h"
 #include "game/simulator/ProxyCombatManager.h"
+#include "game/simulator/unit/Creature.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/CombatClockHost.h"
@@ -64,8 +67,17 @@ bool SceneManager::startSimulator(const Ref<sim::CombatInfo>& info) {
     if (!clock || !clock->mainJuggler() || !bridge) {
       throw Error("a fight needs the combat clock and the local bridge");
     }
-    Global::localCombatMgr.set(
-        make<sim::ProxyCombatManager>(make<CombatClockHost>(clock->mainJuggler()), bridge, info));
+    const auto simulator =
+        make<sim::ProxyCombatManager>(make<CombatClockHost>(clock->mainJuggler()), bridge, info);
+    // Without a unit of the player's nobody can fall on that side, and the fight could only wait
+    // for its time to run out, with no way out where its kind has no pause.
+    if (std::ranges::none_of(simulator->units(), [](const sim::Creature* unit) {
+          return unit->realCombatCamp() == sim::Camp_Left;
+        })) {
+      simulator->dispose();
+      throw Error("it has none of the player's heroes");
+    }
+    Global::localCombatMgr.set(simulator);
     return true;
   } catch (const Error& error) {
     // The player goes back to where the fight was asked for, rather than stay under the cover.

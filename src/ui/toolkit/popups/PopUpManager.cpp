@@ -121,6 +121,11 @@ bool isPopUp(const Ref<DisplayObject>& object) {
   return object && entry != entries.end() && entry->isListed && !object->isDisposed();
 }
 
+bool isModal(const DisplayObject& popUp) {
+  const auto entry = entryOf(&popUp);
+  return entry != entries.end() && entry->isListed && living(entry->overlay) != nullptr;
+}
+
 std::vector<Ref<DisplayObject>> popUps() {
   std::vector<Ref<DisplayObject>> listed;
   for (const Entry& entry : entries) {

@@ -31,6 +31,8 @@ void addPopUp(const Ref<DisplayObject>& popUp, const PopUpOptions& options = {})
 /// Does nothing to an object that is not on the stack.
 void removePopUp(const Ref<DisplayObject>& popUp, bool dispose = true);
 bool isPopUp(const Ref<DisplayObject>& object);
+/// Whether a pop-up on the stack dims and blocks what lies beneath it.
+bool isModal(const DisplayObject& popUp);
 /// The rule of `WayOut` for a pop-up: true unless it is a modal one on the stack that shows no
 /// marked control, has no overlay that closes it, and is not kept by name.
 bool hasWayOut(const DisplayObject& popUp);

@@ -22,6 +22,10 @@ void GameWindows::setCloseButtonVisible(bool visible) {
   closeButton_->setVisible(visible);
 }
 
+bool GameWindows::closeButtonVisible() const {
+  return closeButton_ && !closeButton_->isDisposed() && closeButton_->visible();
+}
+
 void GameWindows::setCloseButtonEnable(bool enabled) {
   if (!closeButton_) return;
   closeButton_->setEnabled(enabled);

@@ -27,7 +27,8 @@ class GameWindows : public SpritePane, public IGameTabBar {
   /// Returns along the chain, or to the hall.
   virtual void close();
 
-  /// How much lower than usual the standard frame puts the close button.
+  /// How much lower than usual the frame puts the close button: the standard frame's, and the one
+  /// at a dimmed window's corner (for a window whose art stands lower than its top).
   virtual int off() const { return 0; }
   using SpritePane::off;
 
@@ -42,6 +43,8 @@ class GameWindows : public SpritePane, public IGameTabBar {
   /// A hidden or locked button is no way out: `keptFor` says what keeps the player meanwhile.
   void setCloseButtonVisible(bool visible);
   void setCloseButtonEnable(bool enabled);
+  /// Whether the close button shows; false without one.
+  bool closeButtonVisible() const;
 
   /// The rule of `WayOut` for a window: its close button, or another marked control, is shown and
   /// can be tapped; or the window is kept by name, for good (`WayOut::keep`) or for now

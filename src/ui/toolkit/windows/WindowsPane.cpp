@@ -44,6 +44,7 @@ bool WindowsPane::addWindow(const WindowRequest& request) {
   clear();
 
   const Ref<GameWindows> window = window_ = row->factory();
+  windowId_ = request.id;
   const bool built = guarded(fmt::format("Opening window {}", request.id),
                              [&] {
                                if (!request.data.isAbsent()) window->setData(request.data);
@@ -67,6 +68,7 @@ bool WindowsPane::addWindow(const WindowRequest& request) {
 
 void WindowsPane::clear() {
   window_.reset();
+  windowId_ = 0;
   windowBottom_.reset();
   disposeChildren();
 }
@@ -121,7 +123,7 @@ Point WindowsPane::closeButtonAtCorner() const {
   const bool isWide = window_->width() >= frameSize.width;
   const bool isHigh = window_->height() >= frameSize.height;
   return {isWide ? designArea().width - 85 : window_->x() + window_->width() - 50,
-          window_->y() + (isHigh ? 10 : -5)};
+          window_->y() + (isHigh ? 10 : -5) + window_->off()};
 }
 
 Ref<DisplayObject> WindowsPane::addCloseButton(double x, double y) {

@@ -20,6 +20,8 @@ class WindowsPane : public Sprite {
 
   /// Empty while none is shown.
   const Ref<GameWindows>& window() const { return window_; }
+  /// The id in the window table of the window shown; 0 while none is.
+  int windowId() const { return windowId_; }
 
  private:
   void dress(const WindowRow& row, const Value& data);
@@ -30,6 +32,7 @@ class WindowsPane : public Sprite {
   Point closeButtonAtCorner() const;
 
   Ref<GameWindows> window_;
+  int windowId_ = 0;
   /// Holds all that lies beneath the window.
   Ref<Sprite> windowBottom_;
 };

@@ -143,5 +143,28 @@ TEST_F(FightEntry, AFightThatCannotBeSetUpGoesBackWhereItWasAskedFor) {
   EXPECT_THAT(windowEvents.take(), ElementsAre("window_Close"));
 }
 
+// A granted fight whose roster names none of the player's heroes (a reply cut short, say) would
+// only wait for its time to run out, and the arena and the canyon have no pause to leave by.
+TEST_F(FightEntry, AFightWithNoneOfThePlayersHeroesIsNotStarted) {
+  constexpr int canyonLevel = 45002;
+  sheets.add<SheetDungeonLevelData>({{.ID = canyonLevel, .DungeonId = 1}});
+  player()->ArenaCombatTime = 1;
+  const std::vector<std::pair<int, std::function<void()>>> grants{
+      {SceneType_Arena, [&] { server.take<request::RequestArenaCombat>().reply(0, 7, {}, {}); }},
+      {SceneType_Canyon, [&] { server.take<request::RequestCanyonCombat>().reply(0, {}); }},
+  };
+  for (const auto& [kind, grant] : grants) {
+    SCOPED_TRACE(kind);
+    director->get_combat(request(kind, 0, kind == SceneType_Canyon ? Value(canyonLevel) : 4));
+    {
+      ExpectedFaults faults("none of the player's heroes");
+      grant();
+    }
+    EXPECT_FALSE(Global::localCombatMgr());
+    EXPECT_FALSE(director->combatScene());
+    EXPECT_EQ(director->CombatPassId(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pelor::test

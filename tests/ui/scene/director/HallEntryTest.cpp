@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/Juggler.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -47,6 +48,12 @@ class CachedHall : public CommonScene, public IHallScene {
   }
 };
 
+/// A director that a test can put into a fight's kind, as a fight's set-up does.
+class KindedDirector : public SceneManager {
+ public:
+  using SceneManager::sceneType_;
+};
+
 Ref<CommonScene> makeHall() {
   return make<CachedHall>();
 }
@@ -67,7 +74,7 @@ class HallEntry : public testing::Test, public TestUi {
 
   Ref<CachedHall> hall() const { return refCast<CachedHall>(director->combatScene()); }
 
-  Ref<SceneManager> director = make<SceneManager>();
+  Ref<KindedDirector> director = make<KindedDirector>();
   EventLog halls{director, {GameEvent::ENTER_HALL}};
 };
 
@@ -107,6 +114,23 @@ TEST_F(HallEntry, AFightForgetsTheHallAndTheNextEntryBuildsANewOne) {
   EXPECT_NE(hall(), first);
   EXPECT_THAT(hall()->cities, ElementsAre(2001));
   EXPECT_TRUE(director->isSound);
+}
+
+// A fight set up from the hall disposes the hall before its battle scene exists; when the set-up
+// fails there, the way back must build a new hall rather than enter the disposed one.
+TEST_F(HallEntry, AFightThatDisposedTheHallLeavesForANewOne) {
+  director->handle_SceneInfoCity(2001);
+  const auto first = hall();
+  director->sceneType_ = Enums::SceneType_Canyon;
+  director->cleanup();
+  EXPECT_TRUE(first->isDisposed());
+  EXPECT_FALSE(director->hallScene());
+
+  director->handle_SceneInfoCity();
+  ASSERT_TRUE(hall());
+  EXPECT_NE(hall(), first);
+  EXPECT_EQ(director->hallScene(), hall());
+  EXPECT_THAT(hall()->cities, ElementsAre(2001));
 }
 
 TEST_F(HallEntry, AWalkToAnNpcOfTheOtherCityGoesThroughThePortal) {
