@@ -99,7 +99,7 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   sandbox.game->act("market.afterwin", {"7300", std::to_string(brannoc)});
   winALevel(*this);
   waitUntil([&] { return shown<ui::market::BlackMarketOpenPane>() != nullptr; });
-  EXPECT_TRUE(shows("2h"));
+  EXPECT_TRUE(shows("set up his stall for 2h. "));
   tap(Ref<DisplayObject>(shown<ui::market::BlackMarketOpenPane>()->goButton()));
   waitUntil([&] { return card(3) != nullptr; });
   closeLevelUp();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "app/ClientDescriptor.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Global.h"
@@ -139,6 +140,33 @@ TEST_F(Connection, TheBackKeyOffersTheExitAlsoAfterAndDuringALoss) {
   EXPECT_TRUE(runtime.application().hasExited());
 }
 
+// Left from the town and from the login screen, the game starts again on the same device, each
+// time as a new run of the application, and enters.
+TEST_F(Connection, AfterLeavingByTheBackKeyTheGameStartsAgainAndEnters) {
+  enterAsVeteran();
+  const EntityId veteran = player()->entityId;
+  std::vector<Ref<TestApplication>> runs;
+  const auto leaveAndStartAgain = [&] {
+    Application::current().pressBackKey();
+    tap("OK");
+    ASSERT_TRUE(Application::current().hasExited());
+    quit();
+    // The application that has exited stays so: the next run takes over as the current one.
+    runs.push_back(make<TestApplication>(clientDescriptor()));
+    runs.back()->setDevice(runtime.application().device());
+    reachLogin();
+  };
+  leaveAndStartAgain();
+  leaveAndStartAgain();
+  tap("Change");
+  tap("Old Ashgrove");
+  tapPicture("images/enter_game");
+  waitForGame();
+  EXPECT_EQ(player()->entityId, veteran);
+  quit();
+  for (const auto& run : runs) run->dispose();
+}
+
 // The server begins the day's counters again at 04:00 local, when the client's day turns, and says
 // so unasked, so that a player who waits in town through it sees the day's tries back without
 // fighting first; and so it does when its clock jumps over it.
@@ -174,7 +202,9 @@ TEST(SandboxOfItsOwn, PlaysAFightAndALostLinkInStepWithTheClient) {
   journey.runtime.keepInStep(&servers);
   journey.writeSettings(servers.settingsText());
   journey.enterAsVeteran();
-  LongRun run(journey, [&] { servers.dropConnections(); });
+  LongRun run(
+      journey, [&] { servers.dropConnections(); },
+      [&](const std::string& line) { servers.act(line); });
   run.fight(0);
   run.reconnect();
   EXPECT_TRUE(journey.isInGame());

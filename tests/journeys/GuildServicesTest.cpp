@@ -155,7 +155,7 @@ TEST_F(GuildServices, TheVeteranBuysSupplyAndOpensTheCakeOnce) {
   EXPECT_TRUE(pane->countdown());
   EXPECT_EQ(heard<request::openGuildSupply>(), 0) << "on the new link";
 
-  // The day's allowance comes back at midnight.
+  // The day's allowance comes back when the day turns at 04:00.
   sandbox.game->advance(std::chrono::hours(24));
   wait(1);
   EXPECT_EQ(pane->count()->value(), "6");

@@ -11,7 +11,6 @@
 #include "ui/ranks/SpanCombatRankCell.h"
 #include "ui/ranks/SpanRankCell.h"
 #include "ui/ranks/SpanRankLayer.h"
-#include "ui/ranks/SpanRankRewards.h"
 #include "ui/ranks/SpanRankRulePane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -21,6 +20,7 @@
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/LoadingServer.h"
+#include "ui/toolkit/rewards/RankBandRewards.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 

@@ -204,7 +204,9 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
 
 // The window pops up over a still of the hall, which the overlay darkens to a fifth: around the
 // window the screen shows the hall as it was, darkened. The still, at half the device's
-// resolution, is softer at edges, by a few levels of 255 on average.
+// resolution, is softer at edges, by a few levels of 255 on average, and the walkers that move on
+// between the picture and the still add a little more. A still that is missing or not darkened is
+// off by tens.
 TEST_F(Recharge, TheVipWindowShowsTheHallAsItWasAroundIt) {
   enterAsVeteran();
   wait(1);
@@ -237,7 +239,7 @@ TEST_F(Recharge, TheVipWindowShowsTheHallAsItWasAroundIt) {
     }
   }
   ASSERT_GT(count, 10'000);
-  EXPECT_LT(off / count, 2.0);
+  EXPECT_LT(off / count, 3.0);
 }
 
 TEST_F(Recharge, TheHallAroundTheVipWindowKeepsItsEdgesWhileTheOverlayFadesIn) {

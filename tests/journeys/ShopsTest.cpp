@@ -206,24 +206,42 @@ TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
 }
 
-TEST_F(Shops, AWinOpensTheGemShopForAWhileAndItsNoticeLeadsToTheGemCutter) {
+/// A shop that a win opens for a while, and the keeper its notice walks to.
+struct Notice {
+  int shopType;
+  int keeper;
+  std::string_view name;
+};
+
+class ShopNotices : public Shops, public testing::WithParamInterface<Notice> {};
+
+TEST_P(ShopNotices, AWinOpensTheShopForAWhileAndItsNoticeLeadsToItsKeeper) {
+  const Notice notice = GetParam();
   enterAsNewcomer();
   waitUntil([&] { return avatar() && hall()->isOnStage(); });
   // Two hours, and the minutes that the fight and its result take.
-  sandbox.game->act("shops.open", {std::to_string(Enums::ShopType_Gem), "7300"});
+  sandbox.game->act("shops.open", {std::to_string(notice.shopType), "7300"});
   winALevel(*this);
   waitUntil([&] { return shown<ShopOpenPane>() != nullptr; });
   wait(0.5);
-  EXPECT_TRUE(shows(Lang::Gem_Shop() + Lang::Open_At_Time()));
-  EXPECT_TRUE(shows("2" + Lang::Hour()));
+  EXPECT_TRUE(shows(ShopOpenPane::nameOf(notice.shopType) + Lang::Open_At_Time()));
+  EXPECT_TRUE(shows("stays open for 2h. "));
 
-  // The hall comes back, and the avatar walks to the gem cutter, whose shop opens on arrival.
+  // The hall comes back, and the avatar walks to the keeper, whose shop opens on arrival.
   tap(Lang::Go_Now());
   waitUntil([&] { return isWalking(); });
   waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
-  EXPECT_EQ(shown<ShopsLayer>()->shopType(), Enums::ShopType_Gem);
+  EXPECT_EQ(shown<ShopsLayer>()->shopType(), notice.shopType);
   EXPECT_FALSE(shown<ShopOpenPane>());
+  const auto keeper = SheetNPCData::findByPK(notice.keeper);
+  ASSERT_TRUE(keeper);
+  EXPECT_NEAR(avatar()->moveMgr()->position().x, keeper->PosX, 120);
 }
+
+INSTANTIATE_TEST_SUITE_P(Of, ShopNotices,
+                         testing::Values(Notice{Enums::ShopType_Gem, 8, "GemShop"},
+                                         Notice{Enums::ShopType_Mystical, 11, "MysticShop"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelor::test
