@@ -1,3 +1,11 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Trace.h"
@@ -7,6 +15,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "tests/support/base/ExpectedFaults.h"
@@ -256,6 +265,41 @@ TEST_F(MonkeyDriver, FailsOnTheFaultsThatItDoesNotAllow) {
   options.allowsFault = faultAServerMayCause;
   Monkey monkey(*this, options);
   EXPECT_THROW(monkey.run(), MonkeyFailure);
+}
+
+TEST_F(MonkeyDriver, NotesTheWindowsByTheirIdsAndTheModalPopUpsButNoToast) {
+  enterAsVeteran();
+  wait(1);
+  Reach reach;
+  Global::windowMgr()->open(WindowIds::WINDOW_BAGLAYER);
+  wait(1);
+  reach.look(*stage.get());
+  // The VIP window pops up over the others, yet is one of the table.
+  Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
+  Global::windowMgr()->textMsg("Noted");
+  Global::windowMgr()->showMsg("Toasted");
+  wait(1);
+  reach.look(*stage.get());
+  EXPECT_EQ(reach.windows(),
+            (std::map<int, std::string>{{WindowIds::WINDOW_BAGLAYER, "BagLayer"},
+                                        {WindowIds::WINDOW_VIP_LAYER, "VIPLayer"}}));
+  EXPECT_EQ(reach.popUps(), std::set<std::string>{"TextMsgPane"});
+}
+
+TEST_F(MonkeyDriver, KeepsWhatItsWalksReachedAndAddsAllThatItReachedToTheNamedFile) {
+  const std::string file = testing::TempDir() + "monkey-reach.txt";
+  std::remove(file.c_str());
+  ::setenv("PELOR_MONKEY_REACH", file.c_str(), 1);
+  MonkeyOptions options = briefly("Reach");
+  options.startAt = [] { Global::windowMgr()->open(WindowIds::WINDOW_BAGLAYER); };
+  Monkey monkey(*this, options);
+  monkey.run();
+  ::unsetenv("PELOR_MONKEY_REACH");
+  EXPECT_TRUE(monkey.reachedAtStart().hasWindow(WindowIds::WINDOW_BAGLAYER));
+  EXPECT_TRUE(monkey.reached().hasWindow(WindowIds::WINDOW_BAGLAYER));
+  std::ifstream written(file);
+  const std::string lines{std::istreambuf_iterator<char>(written), {}};
+  EXPECT_THAT(lines, HasSubstr("window 11 BagLayer Reach veteran 3\n"));
 }
 
 TEST(FaultsAServerMayCause, AreNoneThatTheGamesOwnFilesLack) {

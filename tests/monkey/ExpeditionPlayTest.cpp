@@ -76,7 +76,7 @@ void walkToRun(Journey& journey, std::string_view picture) {
   journey.wait(1);
 }
 
-void playTheRuns(bool hostile, const char* suite) {
+void playTheRuns(bool newcomer, bool hostile, const char* suite) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
     Journey journey;
@@ -87,6 +87,8 @@ void playTheRuns(bool hostile, const char* suite) {
     const std::string_view picture = seed % 2 == 1 ? "expedition/burningexp" : "expedition/time";
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
+                            .newcomer = newcomer,
+                            .guided = !newcomer,
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
@@ -96,24 +98,26 @@ void playTheRuns(bool hostile, const char* suite) {
   }
 }
 
-/// Random play that starts on the veteran's expedition or time rift: the stages, boxes, resets,
-/// teams, line-ups and fights a tap away. The hostile suite plays them against a sandbox that
+/// Random play that starts on the expedition or the time rift, the veteran's part way through and
+/// the newcomer's with its few heroes: the stages, boxes, resets, teams, line-ups and fights a tap
+/// away. The hostile suite plays them against a sandbox that
 /// misbehaves from the first entry on.
 class ExpeditionPlay : public testing::TestWithParam<bool> {};
 class HostileExpeditionPlay : public testing::TestWithParam<bool> {};
 
 TEST_P(ExpeditionPlay, StartsOnARunAndFindsNoFaultAndAlwaysAWayBack) {
-  playTheRuns(false, "ExpeditionPlay");
+  playTheRuns(GetParam(), false, "ExpeditionPlay");
 }
 
 TEST_P(HostileExpeditionPlay, StartsOnARunAndSurvivesAndAlwaysFindsAWayBack) {
-  playTheRuns(true, "HostileExpeditionPlay");
+  playTheRuns(GetParam(), true, "HostileExpeditionPlay");
 }
 
-INSTANTIATE_TEST_SUITE_P(AsVeteran, ExpeditionPlay, testing::Values(false),
-                         [](const auto&) { return "Veteran"; });
-INSTANTIATE_TEST_SUITE_P(AsVeteran, HostileExpeditionPlay, testing::Values(false),
-                         [](const auto&) { return "Veteran"; });
+const auto nameOf = [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "Newcomer" : "Veteran";
+};
+INSTANTIATE_TEST_SUITE_P(As, ExpeditionPlay, testing::Bool(), nameOf);
+INSTANTIATE_TEST_SUITE_P(As, HostileExpeditionPlay, testing::Bool(), nameOf);
 
 }  // namespace
 }  // namespace pelor::test

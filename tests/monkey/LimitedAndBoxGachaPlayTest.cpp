@@ -1,12 +1,10 @@
 #include <cstdio>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/controls/list/ListCollection.h"
 #include "game/data/Config.h"
-#include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/activities/WonderfulGuideDB.h"
 #include "tests/support/monkey/Monkey.h"
@@ -14,7 +12,6 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/lists/GameList.h"
-#include "ui/toolkit/windows/WindowManager.h"
 #include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulItem.h"
 #include "ui/wonderful/WonderfulLayer.h"
@@ -84,7 +81,6 @@ void playOnGambles(bool newcomer, bool hostile, const char* suite) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }
     int walks = static_cast<int>(seed % 2);
-    std::set<int> reached;
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
                             .newcomer = newcomer,
@@ -93,21 +89,17 @@ void playOnGambles(bool newcomer, bool hostile, const char* suite) {
                             .wayOutEvery = 40,
                             .suite = suite,
                             .startAt = [&] {
-                              const bool limited = walks++ % 2 == 0;
-                              walkToEvent(journey, limited ? Config::LimitTimeActivity
-                                                           : Config::BoxGachaActivity);
-                              const int window = limited ? WindowIds::WINDOW_LIMITEDLAYER
-                                                         : WindowIds::WINDOW_BOXGACHA;
-                              if (Global::windowMgr()->windowIsOpen(window)) reached.insert(window);
+                              walkToEvent(journey, walks++ % 2 == 0 ? Config::LimitTimeActivity
+                                                                    : Config::BoxGachaActivity);
                             }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
     // A walk that no longer leads there would leave play to the hall.
-    std::string windows;
-    for (const int window : reached) windows += " " + std::to_string(window);
-    std::fprintf(stderr, "reached at the start:%s\n", windows.c_str());
     if (!hostile) {
-      EXPECT_FALSE(reached.empty()) << "seed " << seed;
+      const auto& reached = monkey.reachedAtStart();
+      EXPECT_TRUE(reached.hasWindow(WindowIds::WINDOW_LIMITEDLAYER) ||
+                  reached.hasWindow(WindowIds::WINDOW_BOXGACHA))
+          << "seed " << seed;
     }
   }
 }

@@ -1,11 +1,17 @@
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Error.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "tests/support/journey/TimedEvents.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -26,6 +32,17 @@ void tapText(Journey& journey, std::string_view text) {
   if (!shows(text)) return;
   journey.tap(text);
   journey.wait(0.5);
+}
+
+/// Taps the timed event's row that shows the text, scrolled into view, if the list shows one: the
+/// events of the sandbox fill more than the list's first page.
+void tapRow(Journey& journey, const std::string& text) {
+  if (!Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_WONDERFUL)) return;
+  try {
+    tapTimedEventRow(journey, text);
+    journey.wait(0.5);
+  } catch (const Error&) {
+  }
 }
 
 /// The sandbox runs its recharge offers, and play starts from the timed events: the newcomer on
@@ -58,16 +75,19 @@ void playOnOffers(bool newcomer, bool hostile, const char* suite) {
                               journey.wait(1);
                               tapPicture(journey, "hall/911");
                               journey.wait(1);
-                              if (newcomer) {
-                                tapText(journey, "VIP recharge reward");
-                              } else {
-                                tapText(journey, "Gifts of the week");
-                                tapText(journey, "Open");
-                              }
+                              tapRow(journey,
+                                     newcomer ? "VIP recharge reward" : "Gifts of the week");
+                              if (!newcomer) tapText(journey, "Open");
                               journey.wait(1);
                             }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
+    // A walk that no longer leads there would leave play to the events' list.
+    if (!hostile) {
+      EXPECT_TRUE(monkey.reachedAtStart().hasWindow(newcomer ? WindowIds::WINDOW_VIPREWARDLAYER
+                                                             : WindowIds::WINDOW_MONTH_GIFT_LAYER))
+          << "seed " << seed;
+    }
   }
 }
 

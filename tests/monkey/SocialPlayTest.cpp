@@ -5,7 +5,6 @@
 
 #include "engine/controls/list/ListCollection.h"
 #include "game/data/Config.h"
-#include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -20,7 +19,6 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/lists/GameList.h"
-#include "ui/toolkit/windows/WindowManager.h"
 #include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulItem.h"
 #include "ui/wonderful/WonderfulLayer.h"
@@ -141,7 +139,7 @@ void playFrom(bool newcomer, bool hostile, const char* suite, Walk walk) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }
     int walks = static_cast<int>(seed);
-    std::set<int> reached;
+    std::set<int> wanted;
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
                             .newcomer = newcomer,
@@ -149,18 +147,14 @@ void playFrom(bool newcomer, bool hostile, const char* suite, Walk walk) {
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&] {
-                              const int window = walk(journey, walks++);
-                              if (Global::windowMgr()->windowIsOpen(window)) reached.insert(window);
-                            }});
+                            .startAt = [&] { wanted.insert(walk(journey, walks++)); }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
     // A walk that no longer leads there would leave play to the hall.
-    std::string windows;
-    for (const int window : reached) windows += " " + std::to_string(window);
-    std::fprintf(stderr, "reached at the start:%s\n", windows.c_str());
     if (!hostile) {
-      EXPECT_FALSE(reached.empty()) << "seed " << seed;
+      EXPECT_TRUE(std::ranges::any_of(
+          wanted, [&](int window) { return monkey.reachedAtStart().hasWindow(window); }))
+          << "seed " << seed;
     }
   }
 }

@@ -1,11 +1,9 @@
 #include <cstdio>
-#include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/controls/list/ListCollection.h"
 #include "game/data/Config.h"
-#include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/activities/WonderfulGuideDB.h"
 #include "tests/support/journey/TownWalk.h"
@@ -13,7 +11,6 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/lists/GameList.h"
-#include "ui/toolkit/windows/WindowManager.h"
 #include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulLayer.h"
 
@@ -52,7 +49,10 @@ void openTradingGacha(Journey& journey) {
       }))
     return;
   journey.wait(0.5);
-  const auto list = shown<ui::wonderful::WonderfulLayer>(journey)->list();
+  // The list may have gone meanwhile: a hostile server cuts the link or closes what is open.
+  const auto events = shown<ui::wonderful::WonderfulLayer>(journey);
+  const auto list = events ? events->list() : nullptr;
+  if (!list) return;
   const ListCollection& entries = list->dataProvider();
   for (int index = 0; index < entries.length(); ++index) {
     const auto entry = refCast<WonderfulGuideDB>(Ref<Object>(entries.itemAt(index).object()));
@@ -68,15 +68,11 @@ void openTradingGacha(Journey& journey) {
 }
 
 /// By turns: the trading gacha's hub from the timed events, or the goldsmith's gold group.
-int walkToGachas(Journey& journey, int walk) {
-  if (walk % 2 == 0) {
-    openTradingGacha(journey);
-    return WindowIds::WINDOW_TRADINGGACHAPANE;
-  }
+void walkToGachas(Journey& journey, int walk) {
+  if (walk % 2 == 0) return openTradingGacha(journey);
   journey.wait(1);
   visitNpc(journey, goldsmith);
   journey.wait(1);
-  return WindowIds::WINDOW_GOLDGROUP;
 }
 
 void playFrom(bool newcomer, bool hostile, const char* suite) {
@@ -87,7 +83,6 @@ void playFrom(bool newcomer, bool hostile, const char* suite) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }
     int walks = static_cast<int>(seed);
-    std::set<int> reached;
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
                             .newcomer = newcomer,
@@ -95,17 +90,15 @@ void playFrom(bool newcomer, bool hostile, const char* suite) {
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&] {
-                              const int window = walkToGachas(journey, walks++);
-                              if (Global::windowMgr()->windowIsOpen(window)) reached.insert(window);
-                            }});
+                            .startAt = [&] { walkToGachas(journey, walks++); }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
-    std::string windows;
-    for (const int window : reached) windows += " " + std::to_string(window);
-    std::fprintf(stderr, "reached at the start:%s\n", windows.c_str());
+    // A walk that no longer leads there would leave play to the hall.
     if (!hostile) {
-      EXPECT_FALSE(reached.empty()) << "seed " << seed;
+      const auto& reached = monkey.reachedAtStart();
+      EXPECT_TRUE(reached.hasWindow(WindowIds::WINDOW_TRADINGGACHAPANE) ||
+                  reached.hasWindow(WindowIds::WINDOW_GOLDGROUP))
+          << "seed " << seed;
     }
   }
 }
@@ -127,7 +120,7 @@ const auto nameOf = [](const testing::TestParamInfo<bool>& info) {
   return info.param ? "Newcomer" : "Veteran";
 };
 INSTANTIATE_TEST_SUITE_P(As, TradingAndGoldGroupPlay, testing::Values(false, true), nameOf);
-INSTANTIATE_TEST_SUITE_P(As, HostileTradingAndGoldGroupPlay, testing::Values(false), nameOf);
+INSTANTIATE_TEST_SUITE_P(As, HostileTradingAndGoldGroupPlay, testing::Values(false, true), nameOf);
 
 }  // namespace
 }  // namespace pelor::test

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Error.h"
 #include "engine/runtime/Json.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "tests/support/journey/TimedEvents.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -48,7 +53,14 @@ void walkToWelfare(Journey& journey) {
   }
   tapPicture(journey, "hall/911");
   journey.wait(1);
-  tapText(journey, "Homecoming");
+  // The events of the sandbox fill more than the list's first page.
+  if (Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_WONDERFUL)) {
+    try {
+      tapTimedEventRow(journey, "Homecoming");
+      journey.wait(0.5);
+    } catch (const Error&) {
+    }
+  }
   tapText(journey, "Collect");
   journey.wait(1);
 }
@@ -71,6 +83,12 @@ void playOnWelfare(bool newcomer, bool hostile, const char* suite) {
                             .startAt = [&journey] { walkToWelfare(journey); }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
+    // A walk that no longer leads there would leave play to the events' list.
+    if (!hostile) {
+      EXPECT_TRUE(monkey.reachedAtStart().hasWindow(newcomer ? WindowIds::WINDOW_GROWTHFUND
+                                                             : WindowIds::WINDOW_PLAYERRETURN))
+          << "seed " << seed;
+    }
   }
 }
 

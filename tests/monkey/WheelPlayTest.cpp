@@ -4,12 +4,15 @@
 
 #include "engine/controls/list/ListCollection.h"
 #include "game/data/Config.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
 #include "game/model/activities/WonderfulGuideDB.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulItem.h"
 #include "ui/wonderful/WonderfulLayer.h"
@@ -58,6 +61,7 @@ void walkToTheWheel(Journey& journey) {
     for (const auto& row : findAll<ui::wonderful::WonderfulCell>(list)) {
       if (Ref<Object>(row->data().object()) == Ref<Object>(entry)) journey.stage.tap(row);
     }
+    break;
   }
   if (!waitAWhile(journey, 5,
                   [&] { return shown<ui::wonderful::WonderfulPane>(journey) != nullptr; }))
@@ -75,6 +79,7 @@ void playOnTheWheel(bool hostile, const char* suite) {
     if (hostile) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }
+    int reached = 0;
     Monkey monkey(journey, {.seed = seed,
                             .actions = actions,
                             .newcomer = false,
@@ -82,9 +87,18 @@ void playOnTheWheel(bool hostile, const char* suite) {
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&journey] { walkToTheWheel(journey); }});
+                            .startAt = [&] {
+                              walkToTheWheel(journey);
+                              if (Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TURNTABLE))
+                                ++reached;
+                            }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
+    std::fprintf(stderr, "the wheel reached at %d of the starts\n", reached);
+    // A walk that no longer leads there would leave play to the hall.
+    if (!hostile) {
+      EXPECT_GT(reached, 0) << "seed " << seed;
+    }
   }
 }
 

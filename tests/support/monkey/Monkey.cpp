@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,31 @@ void Monkey::run() {
     play("the last look for the way out failed", [this] { findWayOut(); });
   fmt::print(stderr, "monkey: seed {} ({}) played {} actions and found the way out {} times\n",
              options_.seed, options_.newcomer ? "newcomer" : "veteran", played_, waysOut_);
+  reportReach();
+}
+
+void Monkey::reportReach() const {
+  const std::string run =
+      fmt::format("seed {} ({})", options_.seed, options_.newcomer ? "newcomer" : "veteran");
+  fmt::print(stderr, "monkey: {} reached {}\n", run, reach_.describe());
+  if (options_.startAt)
+    fmt::print(stderr, "monkey: {} reached at the start {}\n", run, reachedAtStart_.describe());
+  // Each suite's runs in this process, however many seeds and players it plays.
+  static std::map<std::string, std::pair<Reach, int>> suites;
+  auto& [suite, runs] = suites[options_.suite];
+  suite.add(reach_);
+  if (++runs > 1)
+    fmt::print(stderr, "monkey: {} over {} runs reached {}\n", options_.suite, runs,
+               suite.describe());
+  if (const char* path = std::getenv("PELOR_MONKEY_REACH"); path && *path) {
+    try {
+      reach_.appendTo(path, fmt::format("{} {} {}", options_.suite,
+                                        options_.newcomer ? "newcomer" : "veteran", options_.seed));
+    } catch (const Error& error) {
+      // The run's own outcome matters more than its tally.
+      fmt::print(stderr, "monkey: {}\n", error.what());
+    }
+  }
 }
 
 void Monkey::play(std::string_view what, const std::function<void()>& step) {
@@ -168,11 +194,13 @@ void Monkey::getIn() {
 void Monkey::walkToStart() {
   if (!options_.startAt) return;
   options_.startAt();
+  reachedAtStart_.look(*journey_.stage.get());
   note("walked to where play starts");
   checkAfterAction();
 }
 
 void Monkey::checkAfterAction() {
+  reach_.look(*journey_.stage.get());
   if (Application::current().hasExited()) {
     note("the player left the game");
     startAfterExit();
@@ -226,6 +254,7 @@ void Monkey::fail(std::string_view what) const {
                   options_.actions, repeatCommand());
   for (const auto& action : log_) report += "    " + action + "\n";
   fmt::print(stderr, "{}", report);
+  reportReach();
   throw MonkeyFailure(report);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/journey/Journey.h"
+#include "tests/support/monkey/Reach.h"
 
 namespace pelor::test {
 
@@ -75,6 +76,10 @@ class Monkey {
   int actionsPlayed() const { return played_; }
   /// The last actions, oldest first, each with its number.
   const std::deque<std::string>& lastActions() const { return log_; }
+  /// The windows and modal pop-ups that the stage has shown, at any point of the run.
+  const Reach& reached() const { return reach_; }
+  /// The windows that the walks of `startAt` led to.
+  const Reach& reachedAtStart() const { return reachedAtStart_; }
 
   /// The seeds in `PELOR_MONKEY_SEEDS` (a list such as "1,2,9"), else `fallback`.
   static std::vector<std::uint64_t> seedsFromEnvironment(std::vector<std::uint64_t> fallback);
@@ -102,6 +107,9 @@ class Monkey {
   void findWayOut();
   void note(std::string action);
   [[noreturn]] void fail(std::string_view what) const;
+  /// Prints what the run reached, with what its suite has reached over its runs in this process,
+  /// and adds it to the file that `PELOR_MONKEY_REACH` names.
+  void reportReach() const;
   /// How to play this run again.
   std::string repeatCommand() const;
 
@@ -119,6 +127,8 @@ class Monkey {
   int played_ = 0;
   /// The looks for the way out that found it.
   int waysOut_ = 0;
+  Reach reach_;
+  Reach reachedAtStart_;
   /// The faults already looked at.
   std::size_t faultsSeen_ = 0;
   /// `PELOR_MONKEY_VERBOSE` prints each action as it is played.
