@@ -63,6 +63,8 @@ double mallocMegabytes() {
 }
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
+/// Of the frames of a fight, one in so many is drawn: ten a second.
+constexpr int fightFramesPerDraw = 6;
 
 /// A texture's name as the listing shows it: an atlas page is named by the pictures that it
 /// holds, so the first of them and how many there are.
@@ -125,14 +127,14 @@ class Peaks {
   std::vector<TextureTally::Entry> atPeak_;
 };
 
-/// The veteran's long session: 200 window openings, 50 fights and 20 reconnections, drawn through
-/// GL while each window is up and every frame of each fight. Without a GPU, Mesa draws on the
-/// processor and keeps the textures in the process, as it does for a player without one. The
-/// sandbox runs in a process of its own, as in real play, so the figure is the peak resident
-/// memory of the client's process, with the resident memory at points on the way. Target:
-/// 250 MB. Beside it, what is the client's own on any driver, from the first picture on: the
-/// renderer's live textures as it counts them, at most 130 MB, and the heap as operator new counts
-/// it, at most 64 MB, each at its peak and with the step in which it was reached
+/// The veteran's long session: 200 window openings, 50 fights of each kind and 20 reconnections,
+/// drawn through GL while each window is up and ten times a second in each fight. Without a GPU,
+/// Mesa draws on the processor and keeps the textures in the process, as it does for a player
+/// without one. The sandbox runs in a process of its own, as in real play, so the figure is the
+/// peak resident memory of the client's process, with the resident memory at points on the way.
+/// Target: 250 MB. Beside it, what is the client's own on any driver, from the first picture on:
+/// the renderer's live textures as it counts them, at most 130 MB, and the heap as operator new
+/// counts it, at most 64 MB, each at its peak and with the step in which it was reached
 /// (docs/benchmarks.md says why those figures). With the argument 0 nothing is drawn, which tells
 /// the renderer's share from the rest; it is registered first so that it runs first, as the peak is
 /// the process's and never comes down.
@@ -148,7 +150,9 @@ void longSessionPeakMemory(benchmark::State& state) {
     state.counters["rss_in_game_mb"] = statusMegabytes("VmRSS");
     state.counters["files_in_game_mb"] = fileBackedMegabytes();
     state.counters["malloc_in_game_mb"] = mallocMegabytes();
-    LongRun run(journey, [&] { servers.dropConnections(); });
+    LongRun run(
+        journey, [&] { servers.dropConnections(); },
+        [&](const std::string& line) { servers.act(line); });
     // While each window is up and in every frame of a fight, drawn or not.
     Peaks peaks;
     double mostMalloc = 0;
@@ -176,8 +180,10 @@ void longSessionPeakMemory(benchmark::State& state) {
         journey.stage->render();
         sampleWindow();
       };
-      fight = [&] {
-        journey.stage->render();
+      // A fight's art is uploaded in its first frames; later frames draw the same, so one in
+      // `fightFramesPerDraw` is drawn.
+      fight = [&, frame = 0]() mutable {
+        if (frame++ % fightFramesPerDraw == 0) journey.stage->render();
         sampleFight();
       };
     }

@@ -1,9 +1,13 @@
 #include "tests/support/journey/LongRun.h"
 
+#include <optional>
+
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/rpc/CppServerAPI.h"
 #include "game/simulator/ProxyCombatManager.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/combat/EnterCombatBase.h"
@@ -18,7 +22,6 @@ namespace {
 
 using namespace Enums;
 
-constexpr int fightKinds = 3;
 constexpr double fightSeconds = 3;
 constexpr double frameSeconds = 1.0 / 60;
 
@@ -29,22 +32,55 @@ bool isFighting() {
 
 }  // namespace
 
+LongRun::LongRun(Journey& journey)
+    : LongRun(
+          journey, [&journey] { journey.sandbox.game->dropConnections(); },
+          [&journey](const std::string& line) { journey.sandbox.game->controls.actLine(line); }) {}
+
+std::vector<FightKind> LongRun::fightKinds() {
+  const int level = sandbox::firstCampaignLevel();
+  return {
+      {.name = "campaign", .sceneType = SceneType_Dungeon, .level = level},
+      {.name = "elite", .sceneType = SceneType_Elite, .level = 10000 + level},
+      {.name = "trial", .sceneType = SceneType_Exp, .level = level, .arg = 1},
+      // One boss is open a day; the ice dragon is made today's.
+      {.name = "boss",
+       .sceneType = SceneType_IceDragon,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.boss 11"}},
+      {.name = "expedition", .sceneType = SceneType_BurningExpedition},
+      {.name = "arena", .sceneType = SceneType_Arena, .arg = 3, .before = {"arena.set 5 0"}},
+      {.name = "tower", .sceneType = SceneType_Cilmb, .level = level},
+      {.name = "canyon", .sceneType = SceneType_Canyon, .arg = level},
+      {.name = "time rift", .sceneType = SceneType_TimeLife, .arg = 0},
+      {.name = "opening", .sceneType = SceneType_Drama},
+      {.name = "arena replay", .sceneType = SceneType_ArenaVideo, .arg = 1},
+      {.name = "ladder", .sceneType = SceneType_Ladderteam, .arg = 0, .before = {"ladder.set 5"}},
+      {.name = "ladder replay", .sceneType = SceneType_LadderVideo, .arg = 1},
+      {.name = "king's war replay",
+       .sceneType = SceneType_KingCombatVideo,
+       .arg = std::vector<int>{1, 0}},
+  };
+}
+
 void LongRun::round() {
   for (const int id : WindowWalk::openableWindows()) walk_.openAndClose(id);
   walk_.openAndCloseFormation();
   walk_.openAndClosePlayerCard();
-  for (int turn = 0; turn < fightKinds; ++turn) fight(turn);
+  for (std::size_t turn = 0; turn < kinds_.size(); ++turn) fight(static_cast<int>(turn));
   reconnect();
 }
 
 void LongRun::play(const RunMix& mix) {
   const std::vector<int> ids = WindowWalk::openableWindows();
+  const int allFights = mix.fights * static_cast<int>(kinds_.size());
   int fights = 0;
   int reconnects = 0;
   for (int opening = 0; opening < mix.openings; ++opening) {
     walk_.openAndClose(ids[opening % ids.size()]);
     // Evenly: the n-th fight once n / fights of the openings are done.
-    while (fights < mix.fights && (opening + 1) * mix.fights >= (fights + 1) * mix.openings)
+    while (fights < allFights && (opening + 1) * allFights >= (fights + 1) * mix.openings)
       fight(fights++);
     while (reconnects < mix.reconnects &&
            (opening + 1) * mix.reconnects >= (reconnects + 1) * mix.openings) {
@@ -54,14 +90,38 @@ void LongRun::play(const RunMix& mix) {
   }
 }
 
+void LongRun::openCanyonFight(int level) {
+  act_("canyon.set");
+  act_("canyon.next 1 5 " + std::to_string(level));
+  std::optional<int> landed;
+  const auto owner = make<Object>();
+  Global::rpc()->RequestCanyonMove(0).callback(owner, [&](int result) { landed = result; });
+  journey_.waitUntil([&] { return landed.has_value(); });
+  if (*landed != 0) throw Error("the throw was refused: {}", *landed);
+}
+
 void LongRun::fight(int turn) {
-  const Ref<EnterCombatBase> entries[fightKinds] = {
-      make<EnterCombatBase>(SceneType_LadderVideo, 0, 1),
-      make<EnterCombatBase>(SceneType_ArenaVideo, 0, 1),
-      make<EnterCombatBase>(SceneType_Dungeon, sandbox::firstCampaignLevel(), Value()),
-  };
+  const FightKind& kind = kinds_[static_cast<std::size_t>(turn) % kinds_.size()];
+  try {
+    fight(kind);
+  } catch (const Error& error) {
+    throw Error("the {} fight: {}", kind.name, error.what());
+  }
+}
+
+void LongRun::fight(const FightKind& kind) {
+  for (const std::string& line : kind.before) act_(line);
+  // What the servers push of it reaches the client first.
+  if (!kind.before.empty()) journey_.wait(0.5);
+  if (kind.sceneType == SceneType_Canyon) openCanyonFight(kind.arg.as<int>());
+  const auto entry = make<EnterCombatBase>(kind.sceneType, kind.level, kind.arg);
+  std::optional<int> started;
+  const auto owner = make<Object>();
+  entry->setStartCombatCallback({owner, [&](int result) { started = result; }});
   const auto director = Global::sceneMgr();
-  director->get_combat(entries[turn % fightKinds]);
+  director->get_combat(entry);
+  journey_.waitUntil([&] { return started.has_value(); });
+  if (*started != 0) throw Error("it did not start: {}", *started);
   journey_.waitUntil(isFighting);
   for (double spent = 0; spent < fightSeconds; spent += frameSeconds) {
     journey_.wait(frameSeconds);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/base/Value.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
 
@@ -12,29 +15,44 @@ namespace pelor::test {
 /// the fights and the reconnections spread evenly between them.
 struct RunMix {
   int openings;
+  /// Of each kind of fight.
   int fights;
   int reconnects;
 };
 
-/// The veteran's long session: window after window, fights of three kinds, and lost links. Each
+/// A kind of fight that the sandbox starts for the veteran, and how a screen asks for it.
+struct FightKind {
+  const char* name;
+  int sceneType;
+  int level = 0;
+  Value arg = {};
+  /// What the servers are told before each fight of the kind, so that its day's fights never run
+  /// out: they refuse the next one otherwise, as they would a player who has used them up.
+  std::vector<std::string> before = {};
+};
+
+/// The veteran's long session: window after window, fights of every kind, and lost links. Each
 /// step throws `Error` if the client does not do what it should.
 class LongRun {
  public:
-  /// `dropLinks` makes the servers drop every connection.
-  LongRun(ClientJourney& journey, std::function<void()> dropLinks)
-      : journey_(journey), walk_(journey), dropLinks_(std::move(dropLinks)) {}
+  /// `dropLinks` makes the servers drop every connection; `act` runs one of their actions, given
+  /// as a line such as "arena.set 5 0".
+  LongRun(ClientJourney& journey, std::function<void()> dropLinks,
+          std::function<void(const std::string&)> act)
+      : journey_(journey), walk_(journey), dropLinks_(std::move(dropLinks)), act_(std::move(act)) {}
   /// Against the sandbox of the journey's process.
-  explicit LongRun(Journey& journey)
-      : LongRun(journey, [&journey] { journey.sandbox.game->dropConnections(); }) {}
+  explicit LongRun(Journey& journey);
+
+  /// Every kind of fight that the sandbox starts, each with what it needs.
+  static std::vector<FightKind> fightKinds();
 
   /// Once each, always in this order: every window, the line-up and the card, a fight of each
   /// kind and a reconnection.
   void round();
   void play(const RunMix& mix);
 
-  /// Enters by turn a ladder fight, the replay of an arena fight or a campaign fight (kinds that
-  /// have no daily limit), lets it run for a few seconds, and leaves it for the hall as the pause
-  /// menu's exit does.
+  /// Enters by turn a fight of each kind, lets it run for a few seconds, and leaves it for the
+  /// hall as the pause menu's exit does.
   void fight(int turn);
   /// The server drops the link, and the player takes the box's offer to reconnect.
   void reconnect();
@@ -44,9 +62,16 @@ class LongRun {
   std::function<void()> whileFighting;
 
  private:
+  void fight(const FightKind& kind);
+  /// The canyon's fight is the one that a landing has left open: the veteran lands on a square of
+  /// that level's fight.
+  void openCanyonFight(int level);
+
   ClientJourney& journey_;
   WindowWalk walk_;
   std::function<void()> dropLinks_;
+  std::function<void(const std::string&)> act_;
+  std::vector<FightKind> kinds_ = fightKinds();
 };
 
 }  // namespace pelor::test
