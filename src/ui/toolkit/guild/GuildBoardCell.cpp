@@ -1,0 +1,56 @@
+#include "ui/toolkit/guild/GuildBoardCell.h"
+
+#include <algorithm>
+
+#include "assets/res/Res.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/CombinedName.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
+
+namespace pelor {
+namespace {
+
+constexpr double nameY = 14;
+constexpr double twoLines = 39;
+constexpr double scoreGap = 10;
+
+}  // namespace
+
+GuildBoardCell::GuildBoardCell(const GuildBoardLayout& layout) : layout_(layout) {}
+
+GuildBoardCell::~GuildBoardCell() = default;
+
+void GuildBoardCell::initialize() {
+  setSize(layout_.width, Height);
+  addChild({.width = layout_.width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "fillet_rectangle"));
+  badge_ = add<RankBadge>({.x = 8, .y = 20});
+  name_ = add<GameLabel>({.x = layout_.nameX, .y = nameY, .width = layout_.nameWidth}, "",
+                         LabelStyle{.size = 16, .wrap = true});
+  name_->setClipRect(Rect{0, 0, layout_.nameWidth, twoLines});
+  score_ = add<TitleLabel>({.x = layout_.nameX, .y = 44}, Lang::SpanRank_Score(), "",
+                           TitleLabelStyle{.size = 14});
+  rewards_ = add<RankBandRewards>({.x = layout_.rewardsX, .y = 10}, layout_.bands, 1, MostRewards);
+}
+
+void GuildBoardCell::commitData() {
+  const GuildSpanRankDB& entry = *item();
+  badge_->setRank(entry.Rank);
+  const EntityId& ownGuild = Global::dataMgr()->player()->GuildId;
+  const bool own = !ownGuild.isEmpty() && entry.guildId == ownGuild;
+  name_->setText(CombinedName::getPlayerName(entry.guildId, entry.guildName));
+  name_->setColor(own ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_WHITE);
+  name_->validate();
+  score_->setY(nameY + std::min(name_->height(), twoLines) + scoreGap);
+  score_->setValue(entry.score.value());
+  rewards_->setRank(entry.Rank);
+}
+
+}  // namespace pelor
