@@ -3,6 +3,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
+#include "game/model/common/RecordLists.h"
 #include "game/records/ClimbLevelRankDB.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
@@ -41,15 +42,7 @@ void ClimbRankPane::onCreate() {
   Global::rpc()->RequestClimbRanks().callback(
       this, [this](int ownRank, const RecordList<ClimbLevelRankDB>& players) {
         if (isDisposed()) return;
-        RecordList<ClimbLevelRankDB> ranked;
-        int rank = 0;
-        for (const auto& entry : players) {
-          ++rank;
-          if (!entry) continue;
-          entry->Rank = rank;
-          ranked.push_back(entry);
-        }
-        list_->setRows<ClimbRankCell>(ranked);
+        list_->setRows<ClimbRankCell>(rankedByPlace(players));
         if (!own_) return;
         const auto& me = Global::dataMgr()->player();
         const auto self = make<ClimbLevelRankDB>();

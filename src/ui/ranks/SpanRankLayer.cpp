@@ -7,6 +7,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/activities/ActivityManager.h"
+#include "game/model/common/RecordLists.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/ActivityRankDB.h"
 #include "game/records/GuildSpanRankDB.h"
@@ -41,15 +42,6 @@ constexpr int closedGate = -1;
 constexpr int playerBoardOnly = 0;
 constexpr int guildBoardOnly = 1;
 constexpr int bothBoards = 2;
-
-/// Numbers the rows in the server's order, from 1.
-template <class Row>
-RecordList<Row> numbered(RecordList<Row> rows) {
-  rows = withoutAbsent(std::move(rows));
-  int place = 0;
-  for (const auto& row : rows) row->Rank = ++place;
-  return rows;
-}
 
 }  // namespace
 
@@ -128,7 +120,7 @@ void SpanRankLayer::changeIndex(int /*oldIndex*/, int nowIndex) {
 void SpanRankLayer::onCombatBoard(int result, RecordList<ActivityRankDB> rows) {
   if (isDisposed() || selected_ != Combat) return;
   if (result != 0) return showNothing();
-  list_->setRows<SpanCombatRankCell>(numbered(std::move(rows)));
+  list_->setRows<SpanCombatRankCell>(rankedByPlace(std::move(rows)));
   showMyScore(Lang::SpanRank_MyCombatScore(), Global::roleMgr()->getMaxCombatScore());
   showHeader(false);
   countTo(Global::activityMgr()->spanRankEndTime());
@@ -137,7 +129,7 @@ void SpanRankLayer::onCombatBoard(int result, RecordList<ActivityRankDB> rows) {
 void SpanRankLayer::onPlayerBoard(int result, RecordList<ActivityRankDB> rows, int score) {
   if (isDisposed() || selected_ != Player) return;
   if (result != 0) return showNothing();
-  list_->setRows<SpanRankCell>(numbered(std::move(rows)));
+  list_->setRows<SpanRankCell>(rankedByPlace(std::move(rows)));
   showMyScore(Lang::SpanRank_MyScore(), score);
   showHeader(true);
   countTo(Global::activityMgr()->spanRankEndTime());
@@ -146,7 +138,7 @@ void SpanRankLayer::onPlayerBoard(int result, RecordList<ActivityRankDB> rows, i
 void SpanRankLayer::onGuildBoard(int result, RecordList<GuildSpanRankDB> rows, int score) {
   if (isDisposed() || selected_ != Guild) return;
   if (result != 0) return showNothing();
-  list_->setRows<SpanGuildRankCell>(numbered(std::move(rows)));
+  list_->setRows<SpanGuildRankCell>(rankedByPlace(std::move(rows)));
   showMyScore(Lang::SpanRank_MyScore(), score);
   showHeader(true);
   // The guild board keeps the end that an earlier board set, and sets it only without one.

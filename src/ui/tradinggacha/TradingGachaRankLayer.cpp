@@ -7,6 +7,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
+#include "game/model/common/RecordLists.h"
 #include "game/records/ActivityRankDB.h"
 #include "game/records/GuildSpanRankDB.h"
 #include "game/records/Player.h"
@@ -32,18 +33,6 @@ constexpr double boxY = 64;
 constexpr double boxWidth = 180;
 constexpr double boxHeight = 170;
 constexpr double tabsY = 250;
-
-/// Numbers the rows by their place in the server's order, from 1. An absent entry keeps its place
-/// and shows no row, so the rows after it keep their numbers.
-template <class Row>
-RecordList<Row> numbered(RecordList<Row> rows) {
-  int place = 0;
-  for (const auto& row : rows) {
-    ++place;
-    if (row) row->Rank = place;
-  }
-  return withoutAbsent(std::move(rows));
-}
 
 /// The place of the first row that `isOwn` picks; 0 when none does.
 template <class Row, class Test>
@@ -132,7 +121,7 @@ void TradingGachaRankLayer::ask(int tab) {
 
 void TradingGachaRankLayer::onPlayers(int result, RecordList<ActivityRankDB> rows, int score) {
   if (isDisposed() || selected_ != Players || result != 0) return;
-  rows = numbered(std::move(rows));
+  rows = rankedByPlace(std::move(rows));
   const EntityId& own = Global::dataMgr()->player()->entityId;
   showOwn(ownPlace(rows, [&own](const ActivityRankDB& row) { return row.Id == own; }), score);
   list_->setRows<TandingGachaRankCell>(std::move(rows));
@@ -140,7 +129,7 @@ void TradingGachaRankLayer::onPlayers(int result, RecordList<ActivityRankDB> row
 
 void TradingGachaRankLayer::onGuilds(int result, RecordList<GuildSpanRankDB> rows, int score) {
   if (isDisposed() || selected_ != Guilds || result != 0) return;
-  rows = numbered(std::move(rows));
+  rows = rankedByPlace(std::move(rows));
   // A player without a guild has no place on this board.
   const EntityId& own = Global::dataMgr()->player()->GuildId;
   showOwn(own.isEmpty()

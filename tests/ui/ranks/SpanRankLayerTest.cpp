@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -116,7 +117,7 @@ TEST_F(SpanRanks, EachGateAdmitsItsBoardsAndTheCombatBoardAlways) {
   }
 }
 
-TEST_F(SpanRanks, RowsAreNumberedInTheServersOrderAndTheOwnOneIsGreen) {
+TEST_F(SpanRanks, RowsAreNumberedByTheirPlaceInTheServersOrderAndTheOwnOneIsGreen) {
   rank(2);
   const auto layer = open();
   EXPECT_TRUE(covered());
@@ -126,16 +127,17 @@ TEST_F(SpanRanks, RowsAreNumberedInTheServersOrderAndTheOwnOneIsGreen) {
   EXPECT_THAT(server.requests(), ElementsAre("RequestCombatScoreRankInfo"));
   EXPECT_FALSE(layer->isDisposed());
   server.take<request::RequestCombatScoreRankInfo>().reply(
-      0, {someone(9, 900), someone(player()->entityId.value(), 800), someone(7, 700),
+      0, {someone(9, 900), someone(player()->entityId.value(), 800), nullptr, someone(7, 700),
           someone(6, 600), nullptr});
   EXPECT_FALSE(covered());
   settle();
   const auto cells = findAll<ui::ranks::SpanCombatRankCell>(layer->list());
   ASSERT_EQ(cells.size(), 4U);
-  std::vector<int> ranks;
-  for (const auto& cell : cells) ranks.push_back(cell->badge()->rank());
-  std::ranges::sort(ranks);
-  EXPECT_THAT(ranks, ElementsAre(1, 2, 3, 4));
+  // An absent entry shows no row but keeps its place: the rows after it keep their numbers.
+  std::map<std::uint64_t, int> ranks;
+  for (const auto& cell : cells) ranks[cell->item()->Id.value()] = cell->badge()->rank();
+  EXPECT_EQ(ranks, (std::map<std::uint64_t, int>{
+                       {9, 1}, {player()->entityId.value(), 2}, {7, 4}, {6, 5}}));
   for (const auto& cell : cells) {
     const bool own = cell->item()->Id == player()->entityId;
     EXPECT_EQ(cell->name()->color(), own ? 0x00FF00U : 0xFFFFFFU);

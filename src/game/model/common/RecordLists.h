@@ -24,6 +24,19 @@ RecordList<T> withoutAbsent(RecordList<T> list) {
   return list;
 }
 
+/// A ranking as the server sends it: each record's `Rank` becomes its place in the list, from 1,
+/// and the absent ones are dropped. An absent entry keeps its place, so the records after it keep
+/// their numbers.
+template <class T>
+RecordList<T> rankedByPlace(RecordList<T> list) {
+  int place = 0;
+  for (const auto& record : list) {
+    ++place;
+    if (record) record->Rank = place;
+  }
+  return withoutAbsent(std::move(list));
+}
+
 template <class T, class Predicate>
 RecordList<T> filterRecords(const RecordList<T>& list, Predicate matches) {
   RecordList<T> found;
