@@ -18,6 +18,10 @@ GamebleParter::GamebleParter() : GameWindows(800, Enums::fullHeight), pages_(mak
 
 GamebleParter::~GamebleParter() = default;
 
+int GamebleParter::off() const {
+  return static_cast<int>((height() - MoveSprite::Height) / 2);
+}
+
 const Ref<MoveSprite>& GamebleParter::page() const {
   return pages_->page();
 }
@@ -48,7 +52,7 @@ Ref<MoveSprite> GamebleParter::makePage(int kind) {
   }
   page->amk = pack_;
   page->pageHandler = {this, &GamebleParter::turn};
-  page->setY((height() - MoveSprite::Height) / 2);
+  page->setY(off());
   return page;
 }
 

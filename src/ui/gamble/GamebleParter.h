@@ -40,6 +40,9 @@ class GamebleParter : public GameWindows {
   int pageKind() const { return kind_; }
   const Ref<MoveSprite>& page() const;
   const Ref<FlyIconEffect>& reveal() const { return reveal_; }
+  /// The pages stand in the middle of a higher screen, and the close button at their corner.
+  int off() const override;
+  using GameWindows::off;
 
  protected:
   void initialize() override;

@@ -478,5 +478,29 @@ TEST_F(Gamble, AReplyAfterTheWindowHasClosedStillStoresTheCounters) {
   EXPECT_EQ(player()->GambleFreeTimes, 4);
 }
 
+/// On a 4:3 screen, 600 high.
+class GambleOnAHigherScreen : public testing::Test, public TestUi {
+ protected:
+  GambleOnAHigherScreen() : TestUi(600) {
+    WindowTable::provide<GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
+  }
+};
+
+TEST_F(GambleOnAHigherScreen, ThePagesAndTheCloseButtonStandAtTheMiddleOfTheHeight) {
+  enter();
+  windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+  settle();
+  const auto window = findAll<GamebleParter>(frame).at(0);
+  const double pageTop = (600 - 450) / 2.0;
+  EXPECT_NEAR(window->page()->y(), pageTop, 1e-9);
+  EXPECT_NEAR(window->windowClose()->globalBounds().y, pageTop + 10, 1);
+  // A type's page, turned to, stands where the chooser stood.
+  const auto cards = findAll<GamebleParterCell>(frame);
+  ASSERT_FALSE(cards.empty());
+  tap(cards[0]->button());
+  settle();
+  EXPECT_NEAR(window->page()->y(), pageTop, 1e-9);
+}
+
 }  // namespace
 }  // namespace pelor::test
