@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/controls/layout/Layout.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -20,25 +19,21 @@
 #include "ui/signin/LoginRewardCell.h"
 #include "ui/signin/SignInDays.h"
 #include "ui/toolkit/lists/GameList.h"
-#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 
 namespace pelor::ui::signin {
 namespace {
 
-/// The monthly claim in flight, and the grid that shows it now. Both outlive the window, so that
-/// a grid built again, or a window opened again, while a claim waits cannot send it a second time.
-struct Claim {
-  InFlight inFlight;
-  Weak<LoginRewardPane> shown;
-};
-
-Claim& claim() {
-  static Claim shared;
+/// The monthly claim.
+SignInGrid::Claim& monthly() {
+  static SignInGrid::Claim shared;
   return shared;
 }
 
 }  // namespace
+
+LoginRewardPane::LoginRewardPane(Callback<void()> refresh)
+    : SignInGrid(std::move(refresh), monthly()) {}
 
 int LoginRewardPane::featuredSoulStone() {
   const auto data = Global::dataMgr();
@@ -53,29 +48,25 @@ int LoginRewardPane::featuredSoulStone() {
 }
 
 void LoginRewardPane::onCreate() {
-  Control::onCreate();
-  setSize(Width, Height);
-  list_ = add<GameList>({.width = Width, .height = Height});
-  list_->setLayout(
-      TiledRowsLayout{.horizontalGap = -1, .verticalGap = -2, .horizontalAlign = Align::Start});
-  list_->setSelectable(false);
-  list_->setArg(featuredSoulStone());
+  SignInGrid::onCreate();
+  list()->setArg(featuredSoulStone());
   std::vector<Row<SheetSignInData>> days;
   for (const auto day : SheetSignInData::getDatas()) {
     if (std::cmp_greater_equal(days.size(), daysOfThisMonth())) break;
     days.push_back(day);
   }
-  list_->setRows<LoginRewardCell>(days);
-  claim().shown = this;
-  list_->on(LoginRewardCell::ClaimDay, this, &LoginRewardPane::onClaim);
+  list()->setRows<LoginRewardCell>(days);
+  list()->on(LoginRewardCell::ClaimDay, this, &LoginRewardPane::onClaim);
 }
 
 void LoginRewardPane::onClaim(Event& event) {
   const int index = event.data().as<int>();
-  auto& guard = claim().inFlight;
+  auto& guard = inFlight();
   if (guard.isBusy()) return;
   const auto day = SheetSignInData::getDatas()[static_cast<std::size_t>(index)];
-  guard.hold(Global::rpc()->GetSignInReward(), strongly(this, [index] { redrawShown(index); }))
+  guard
+      .hold(Global::rpc()->GetSignInReward(),
+            strongly(this, [index] { redrawShown(monthly(), index); }))
       .callback(this, [index, day](int result, const Ref<ResourceDB>& reward) {
         if (result != 0) return;
         const auto player = Global::dataMgr()->player();
@@ -91,24 +82,8 @@ void LoginRewardPane::onClaim(Event& event) {
               {reward});
         }
         Global::dataMgr()->announce(GameEvent::UPDATE_SIGN);
-        redrawShown(index);
+        redrawShown(monthly(), index);
       });
-}
-
-void LoginRewardPane::redraw(int index) {
-  if (index < list_->dataProvider().length()) list_->dataProvider().updateItemAt(index);
-}
-
-void LoginRewardPane::redrawShown(int index) {
-  const auto shown = claim().shown.lock();
-  if (!shown || shown->isDisposed()) return;
-  shown->redraw(index);
-  shown->refresh_();
-}
-
-void LoginRewardPane::onDispose() {
-  refresh_.reset();
-  Control::onDispose();
 }
 
 }  // namespace pelor::ui::signin
