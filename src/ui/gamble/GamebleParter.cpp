@@ -33,7 +33,7 @@ void GamebleParter::initialize() {
 void GamebleParter::onPackLoaded(const Ref<AnimationPack>& pack) {
   pack_ = pack;
   const auto purse = [this](int type, double x) {
-    add<ResIconLabel>({.x = x, .y = 8},
+    add<ResIconLabel>({.x = x, .y = off() + 8.0},
                       ResourceAmount{.type = type, .color = AssetsPack::LABEL_YELLOW})
         ->addEventHandler();
   };

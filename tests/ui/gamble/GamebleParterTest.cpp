@@ -22,6 +22,7 @@
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/common/StoryDialogues.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -494,6 +495,14 @@ TEST_F(GambleOnAHigherScreen, ThePagesAndTheCloseButtonStandAtTheMiddleOfTheHeig
   const double pageTop = (600 - 450) / 2.0;
   EXPECT_NEAR(window->page()->y(), pageTop, 1e-9);
   EXPECT_NEAR(window->windowClose()->globalBounds().y, pageTop + 10, 1);
+  // The purses stand above the page's cards, as on a wide screen.
+  int purses = 0;
+  for (const auto& child : window->children()) {
+    if (!refCast<ResIconLabel>(child)) continue;
+    ++purses;
+    EXPECT_NEAR(child->globalBounds().y, pageTop + 8, 1);
+  }
+  EXPECT_EQ(purses, 2);
   // A type's page, turned to, stands where the chooser stood.
   const auto cards = findAll<GamebleParterCell>(frame);
   ASSERT_FALSE(cards.empty());
