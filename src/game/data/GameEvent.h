@@ -6,7 +6,7 @@
 /// A remark names the data that an event carries.
 namespace pelor::GameEvent {
 
-// The application: `Global::gameMain`.
+// The root view, `Main`: the game goes to the background, and comes back without reconnecting.
 inline constexpr EventType ACTIVATED = "activated";
 inline constexpr EventType DEACTIVATED = "deactivated";
 
