@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/controls/layout/Layout.h"
 #include "engine/display/Image.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
@@ -25,6 +24,7 @@
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/requests/InFlight.h"
+#include "ui/toolkit/shops/ShopGrid.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -34,8 +34,7 @@ namespace {
 constexpr int fewest = 1;
 constexpr int most = 99;
 constexpr double listX = 23;
-constexpr double listWidth = 744;
-constexpr double listHeight = 280;
+constexpr double cellGap = 8;
 /// Dark enough to read on the tile's light face.
 constexpr Rgb nameColor = 0x503C29;
 
@@ -130,8 +129,7 @@ KingCombatShopCell::KingCombatShopCell() : goods_(make<KingCombatShopData>()) {}
 KingCombatShopCell::~KingCombatShopCell() = default;
 
 void KingCombatShopCell::initialize() {
-  setSize(Width, Height);
-  addChild({.width = Width, .height = Height, .touchable = false}, Common::gameImage("shops/bg"));
+  ShopCell::initialize();
   icon_ = add<IconBase>({.x = (Width - 72) / 2, .y = 30, .touchable = false});
   icon_->setScaleOff(0.8);
   name_ = add<GameLabel>({.x = (Width - 150) / 2, .y = 6, .width = 150, .touchable = false}, "",
@@ -168,7 +166,7 @@ void KingCombatShopCell::onDispose() {
   icon_ = nullptr;
   name_ = nullptr;
   price_ = nullptr;
-  DefaultListItemRenderer::onDispose();
+  ShopCell::onDispose();
 }
 
 KingCombatShopLayer::KingCombatShopLayer() = default;
@@ -182,21 +180,16 @@ void KingCombatShopLayer::initialize() {
     balance->setIconScale(0.8);
     balance->addEventHandler();
   }
-  list_ = add<GameList>({.x = listX, .y = 52, .width = listWidth, .height = listHeight});
-  list_->setLayout(TiledColumnsLayout{.gap = 8});
-  list_->setSelectable(false);
-  list_->setRows<KingCombatShopCell>(war().kingShopItemList());
-  list_->on(Event::Scroll, this, &KingCombatShopLayer::updateArrows);
-  updateArrows();
+  grid_ = add<ShopGrid>({.x = listX, .y = 52}, cellGap);
+  grid_->setGoods<KingCombatShopCell>(war().kingShopItemList());
 }
 
-void KingCombatShopLayer::updateArrows() {
-  if (!arrows_ && list_->maxHorizontalScrollPosition() > 0) {
-    const double middle = list_->y() + list_->height() / 2;
-    arrows_ = addPageArrows(*this, {listX - 16, middle}, {listX + listWidth + 16, middle},
-                            ArrowTaps::None);
-  }
-  arrows_.follow(*list_);
+const Ref<GameList>& KingCombatShopLayer::list() const {
+  return grid_->list();
+}
+
+const PageArrows& KingCombatShopLayer::arrows() const {
+  return grid_->arrows();
 }
 
 void KingCombatShopLayer::close() {
@@ -204,8 +197,7 @@ void KingCombatShopLayer::close() {
 }
 
 void KingCombatShopLayer::onDispose() {
-  list_ = nullptr;
-  arrows_ = {};
+  grid_ = nullptr;
   GameWindows::onDispose();
 }
 

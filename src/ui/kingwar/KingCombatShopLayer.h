@@ -3,8 +3,8 @@
 #include "engine/base/Callback.h"
 #include "game/records/KingsWarShopItemDB.h"
 #include "ui/toolkit/buttons/PageArrows.h"
-#include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+#include "ui/toolkit/shops/ShopCell.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -14,6 +14,7 @@ class GameList;
 class IconBase;
 class NumberSelectePane;
 class ResIconLabel;
+class ShopGrid;
 }  // namespace pelor
 
 namespace pelor::ui::kingwar {
@@ -55,11 +56,8 @@ class BuyItemContent : public ScaleDisplayObjectAnimatable {
 };
 
 /// A goods of the war shop: its item, name and unit price, green while one unit is affordable.
-class KingCombatShopCell : public CellOf<KingsWarShopItemDB> {
+class KingCombatShopCell : public ShopCellOf<KingsWarShopItemDB> {
  public:
-  static constexpr double Width = 186;
-  static constexpr double Height = 136;
-
   KingCombatShopCell();
   ~KingCombatShopCell() override;
 
@@ -80,8 +78,8 @@ class KingCombatShopCell : public CellOf<KingsWarShopItemDB> {
 };
 
 /// The war shop: the balances of gold and war score, and the goods that the server announced for
-/// its sales period, as they were when the window opened. Closing it leads back to the war's main
-/// window.
+/// its sales period, as they were when the window opened, in a `ShopGrid` with a gap of 8 between
+/// the cells. Closing it leads back to the war's main window.
 class KingCombatShopLayer : public GameWindows {
  public:
   KingCombatShopLayer();
@@ -89,18 +87,15 @@ class KingCombatShopLayer : public GameWindows {
 
   void close() override;
 
-  const Ref<GameList>& list() const { return list_; }
-  const PageArrows& arrows() const { return arrows_; }
+  const Ref<GameList>& list() const;
+  const PageArrows& arrows() const;
 
  protected:
   void initialize() override;
   void onDispose() override;
 
  private:
-  void updateArrows();
-
-  Ref<GameList> list_;
-  PageArrows arrows_;
+  Ref<ShopGrid> grid_;
 };
 
 }  // namespace pelor::ui::kingwar

@@ -13,9 +13,9 @@ constexpr double arrowMargin = 16;
 
 }  // namespace
 
-ShopGrid::ShopGrid() {
+ShopGrid::ShopGrid(double gap) {
   list_ = add<GameList>({.width = Width, .height = Height});
-  list_->setLayout(TiledColumnsLayout{.gap = Gap});
+  list_->setLayout(TiledColumnsLayout{.gap = gap});
   list_->setSelectable(false);
   list_->on(Event::Scroll, this, &ShopGrid::updateArrows);
 }

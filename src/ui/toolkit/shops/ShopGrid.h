@@ -29,7 +29,8 @@ class ShopGrid : public Sprite {
   static constexpr double Height = 280;
   static constexpr double Gap = 0;
 
-  ShopGrid();
+  /// `gap` stands between the cells, across and down.
+  explicit ShopGrid(double gap = Gap);
 
   /// Starts afresh with these goods, scrolled to the start.
   template <class Cell, std::ranges::input_range Items>
