@@ -10,7 +10,6 @@
 #include "game/records/LifeDB.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/toolkit/buttons/GameButton.h"
-#include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/icons/LifeIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
@@ -53,8 +52,7 @@ Rgb LifeDiscountDate::titleColor() const {
 }
 
 void LifeShopCell::initialize() {
-  setSize(Width, Height);
-  addChild({.width = Width, .height = Height, .touchable = false}, Common::gameImage("shops/bg"));
+  ShopCell::initialize();
   icon_ = add<LifeIcon>({.x = (Width - 72) / 2, .y = 10, .touchable = false});
   icon_->setScaleOff(0.8);
   name_ = add<GameLabel>({.x = (Width - 150) / 2, .y = 78, .width = 150, .touchable = false}, "",

@@ -5,9 +5,9 @@
 #include "game/data/sheets/SheetLifeShopData.h"
 #include "ui/toolkit/buttons/PageArrows.h"
 #include "ui/toolkit/life/LifeBussiness.h"
-#include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 #include "ui/toolkit/requests/InFlight.h"
+#include "ui/toolkit/shops/ShopCell.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -34,11 +34,9 @@ class LifeDiscountDate : public LifeBussiness {
   Row<SheetLifeShopData> info_;
 };
 
-class LifeShopCell : public CellOf<Row<SheetLifeShopData>> {
+/// A good on the stone trader's shelves: the stone, its name and its price.
+class LifeShopCell : public ShopCellOf<Row<SheetLifeShopData>> {
  public:
-  static constexpr double Width = 186;
-  static constexpr double Height = 136;
-
   const Ref<LifeDiscountDate>& good() const { return good_; }
   void TriggeredHander() override;
 
