@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetEquipmentPropData.h"
 #include "game/data/sheets/SheetItemData.h"
@@ -8,6 +9,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/ui/GuideRecorder.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -112,6 +114,41 @@ TEST_F(ItemPanels, NoPriceDisablesOnlyBuyingAndSelling) {
     EXPECT_EQ(buttons()[0]->isEnabled(), kind == Business::EQUIP_GEM);
     EXPECT_EQ(buttons()[0]->width(), 200);
   }
+}
+
+TEST_F(ItemPanels, EveryRefreshOffersItsButtonsToTheGuideAndOnlyASaleItsSecond) {
+  const auto guide = make<GuideRecorder>();
+  Global::helpMgr.set(guide);
+  const auto panel = screen->add<TooltipBase>();
+  const auto sale = [](const Ref<ItemDB>& item) {
+    const auto business = make<Business>(Business::SELL_ITEM);
+    business->setItem(item);
+    business->buessButtonList() = {"Sell", "Sell all"};
+    return business;
+  };
+  const auto gifts = ItemDB::Item(gift);
+  panel->setItemInfo(gifts, nullptr, sale(gifts));
+  ASSERT_EQ(buttons().size(), 2u);
+  const Ref<DisplayObject> second = buttons()[1];
+  EXPECT_EQ(guide->targets[115], second);
+
+  // Refreshed for another item, the panel keeps its buttons and offers them again.
+  guide->targets.clear();
+  const auto elixirs = ItemDB::Item(elixir);
+  panel->setItemInfo(elixirs, nullptr, sale(elixirs));
+  ASSERT_EQ(buttons().size(), 2u);
+  EXPECT_EQ(Ref<DisplayObject>(buttons()[1]), second);
+  for (const int step : {28, 38, 40, 50, 52, 54}) EXPECT_EQ(guide->targets[step], second) << step;
+  EXPECT_EQ(guide->targets[115], second);
+
+  // The same button, now no sale's, is taken back from the sale's step.
+  const auto gem = make<Business>(Business::EQUIP_GEM);
+  gem->buessButtonList() = {"Set", "Take off"};
+  panel->setItemInfo(gifts, nullptr, gem);
+  ASSERT_EQ(buttons().size(), 2u);
+  EXPECT_EQ(Ref<DisplayObject>(buttons()[1]), second);
+  EXPECT_FALSE(guide->targets.contains(115));
+  EXPECT_EQ(guide->targets[28], second);
 }
 
 TEST_F(ItemPanels, APriceIsHeldAgainstItsOwnCurrency) {

@@ -91,7 +91,7 @@ void TooltipBase::showOffer(const Business& business) {
 
 void TooltipBase::showButtons(Business& business) {
   const auto labels = business.buessButtonList();
-  resizePool(buttons_, labels.size(), [&] { return addButton(business); });
+  resizePool(buttons_, labels.size(), [&] { return addButton(); });
   if (labels.empty()) return;
 
   const auto kind = business.businessType();
@@ -103,16 +103,20 @@ void TooltipBase::showButtons(Business& business) {
     buttons_[i]->setLabel(labels[i]);
     buttons_[i]->setEnabled(i > 0 || !isTrade || business.price() != 0);
     x = std::trunc(x + buttonWidth + buttonGap);
+    offerToGuide(buttons_[i], {28, 38, 40, 50, 52, 54});
+    // A button that stood for a sale's second action and now stands for another is taken back.
+    if (kind == Business::SELL_ITEM && static_cast<int>(i) == useButton) {
+      offerToGuide(buttons_[i], {115});
+    } else {
+      withdrawFromGuide(buttons_[i], {115});
+    }
   }
 }
 
-Ref<GameButton> TooltipBase::addButton(const Business& business) {
+Ref<GameButton> TooltipBase::addButton() {
   const auto position = static_cast<int>(buttons_.size());
   const auto button = actions_->add<GameButton>();
   button->on(Event::Triggered, this, [this, position] { buttonClick(position); });
-  offerToGuide(button, {28, 38, 40, 50, 52, 54});
-  if (business.businessType() == Business::SELL_ITEM && position == useButton)
-    offerToGuide(button, {115});
   return button;
 }
 

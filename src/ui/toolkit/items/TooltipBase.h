@@ -43,7 +43,7 @@ class TooltipBase : public TooltipPanel {
   void placeSecondDescription();
   void showOffer(const Business& business);
   void showButtons(Business& business);
-  Ref<GameButton> addButton(const Business& business);
+  Ref<GameButton> addButton();
 
   Ref<ItemDB> item_;
   Ref<Role> role_;
