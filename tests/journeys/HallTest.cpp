@@ -5,17 +5,21 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetSceneData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
 #include "ui/hall/HallScene.h"
 #include "ui/scene/base/MapLayer.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/task/QuestTalk.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -86,6 +90,33 @@ TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHandsOutTheTasks) {
   arrive();
   expectNear(avatarAt(), {static_cast<double>(npc->PosX), npc->PosY + 15.0});
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
+}
+
+TEST_F(Hall, TheWayfarerHasAWordForTheAvatarThatReachesHerAndLetsItWalkOn) {
+  constexpr int wayfarer = 30;
+  enterTheTown();
+  ASSERT_EQ(SheetNPCData::findByPK(wayfarer)->Type, 1);
+  ASSERT_TRUE(walkToNpc(*this, wayfarer));
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK); });
+  wait(0.5);
+  EXPECT_TRUE(shows("Wayfarer Nell"));
+  const auto player = Global::dataMgr()->player();
+  EXPECT_TRUE(shows(Common::getCurrencyNumber(player->Gold.value())));
+  EXPECT_TRUE(shows(Common::getCurrencyNumber(player->Money.value())));
+  const auto talk = findAll<ui::task::QuestTalk>(stage.get());
+  ASSERT_EQ(talk.size(), 1u);
+  EXPECT_TRUE(talk[0]->isOnStage());
+
+  for (const auto& button : findAll<GameImageButton>(stage.get())) {
+    if (button->packPart() == "close") tap(Ref<DisplayObject>(button));
+  }
+  waitUntil([] { return !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK); });
+  waitUntil([&] { return hall()->isOnStage(); });
+  wait(1);
+  tapGround({700, 280});
+  arrive();
+  expectNear(avatarAt(), {700, 281});
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK));
 }
 
 TEST_F(Hall, AMerchantOpensHisShopOnceTheAvatarReachesHim) {

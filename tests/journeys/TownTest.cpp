@@ -89,8 +89,10 @@ TEST_F(TownContent, EveryFigureCanBeReachedAndHasTheClipsThatItsKindPlays) {
     }
   }
   EXPECT_EQ(perCity.size(), 2u);
-  // The portals between the quarters, the quest giver and the figures that others walk to.
-  for (const int id : {6, 16, 7, 8, 9, 10, 11}) EXPECT_TRUE(SheetNPCData::findByPK(id)) << id;
+  // The portals between the quarters, the elder who hands out the tasks, the wayfarer who has a
+  // word for the player, and the figures that others walk to.
+  for (const int id : {6, 16, 7, 30, 8, 9, 10, 11}) EXPECT_TRUE(SheetNPCData::findByPK(id)) << id;
+  EXPECT_EQ(SheetNPCData::findByPK(30)->Type, 1);
   EXPECT_EQ(SheetNPCData::findByPK(6)->SceneId, 2000);
   EXPECT_EQ(SheetNPCData::findByPK(16)->Type, 4);
 }

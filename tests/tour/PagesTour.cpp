@@ -62,7 +62,7 @@ TEST_P(Tour, TownspersonTalk) {
   ann->Gold = 1250;
   ann->Money = 48'300;
   enter(ann);
-  windows()->open(WindowIds::WINDOW_QUESTTALK, SheetNPCData::findByPK(7));
+  windows()->open(WindowIds::WINDOW_QUESTTALK, SheetNPCData::findByPK(30));
   picture("tasks-talk");
 }
 
