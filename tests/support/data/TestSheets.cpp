@@ -62,4 +62,18 @@ void TestSheets::install(std::string_view sheetName) {
   replaced_.push_back(TableConfig::exchange(layout.block(), Sheet::parse(layout, input)));
 }
 
+ReplacedSheet::~ReplacedSheet() {
+  TableConfig::exchange(block_, std::move(previous_));
+}
+
+void ReplacedSheet::install(const GameDataWriter& writer, std::string_view sheetName) {
+  const SheetLayout& layout = *findSheetLayout(sheetName);
+  ByteWriter output;
+  writer.writeBlock(layout, output);
+  const Bytes block = output.take();
+  ByteReader input(block);
+  block_ = layout.block();
+  previous_ = TableConfig::exchange(block_, Sheet::parse(layout, input));
+}
+
 }  // namespace pelor::test

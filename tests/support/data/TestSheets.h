@@ -50,4 +50,25 @@ class TestSheets {
   std::vector<Sheet> replaced_;
 };
 
+/// One sheet of the game data that is loaded, in a client or a sandbox, replaced by these rows for
+/// as long as this lives. The other sheets stay as they are.
+class ReplacedSheet {
+ public:
+  template <class T>
+  explicit ReplacedSheet(const std::vector<T>& rows) {
+    GameDataWriter writer;
+    for (const T& row : rows) writer.add(row);
+    install(writer, T::sheetName);
+  }
+  ReplacedSheet(const ReplacedSheet&) = delete;
+  ReplacedSheet& operator=(const ReplacedSheet&) = delete;
+  ~ReplacedSheet();
+
+ private:
+  void install(const GameDataWriter& writer, std::string_view sheetName);
+
+  std::size_t block_ = 0;
+  Sheet previous_;
+};
+
 }  // namespace pelor::test

@@ -6,6 +6,7 @@
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
+#include "ui/guide/HelpLabel.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
@@ -56,7 +57,12 @@ void GuidedJourney::follow() {
     if (seen.empty() || seen.back() != action) seen.push_back(action);
     return stage.tap(Point{700, 60});
   }
-  const auto arrow = pane->arrow();
+  // The steps that lead to a townsman are tapped on the bubble's own pointer.
+  auto arrow = pane->arrow();
+  if (!arrow && pane->label()) {
+    const auto inBubble = findAll<ui::guide::HelpArrow>(pane->label());
+    if (!inBubble.empty()) arrow = inBubble.front();
+  }
   if (!arrow || !arrow->visible()) return;
   if (seen.empty() || seen.back() != action) seen.push_back(action);
   onStep(*pane);

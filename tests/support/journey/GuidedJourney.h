@@ -25,8 +25,9 @@ class GuidedJourney : public Journey {
   bool windowIsOpen(int id) const;
   bool inTown() const;
 
-  /// Taps what a player would: a dialogue anywhere, a guide step on its pointer, the steps of the
-  /// opening fight's ultimates anywhere, and between them `goOn`. Notes each step that shows.
+  /// Taps what a player would: a dialogue anywhere, a guide step on its pointer (or, for a step
+  /// that leads to a townsman, on its bubble's), the steps of the opening fight's ultimates
+  /// anywhere, and between them `goOn`. Notes each step that shows.
   void follow();
   /// Follows the guide until `condition` holds.
   void followUntil(const std::function<bool()>& condition);
