@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/res/Res.h"
 #include "engine/controls/list/List.h"
-#include "engine/display/Image.h"
-#include "engine/display/Scale9Image.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -21,10 +18,7 @@
 #include "game/rpc/CppServerAPI.h"
 #include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
-#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
-#include "ui/toolkit/common/ResizePool.h"
-#include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -35,8 +29,6 @@ namespace {
 
 namespace Trigger = TriggerEventEnum;
 
-constexpr double rewardScale = 0.35;
-constexpr double rewardStep = 120;
 constexpr int sweepScroll = 13;
 constexpr int bonusExperienceVip = 6;
 /// The guide points at the claim of this quest.
@@ -94,42 +86,23 @@ int DayActivityCell::shownExperience(int experience, int vipLevel) {
 }
 
 void DayActivityCell::initialize() {
-  setSize(Width, Height);
-  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "day_actity_bg"));
-  addChild({.x = 117, .y = 12}, Res::getImage("images/day_name_bg"));
-  name_ =
-      add<GameLabel>({.x = 124, .y = 15, .height = 36}, "",
-                     LabelStyle{.color = kWhite, .size = 18, .filter = FilterType::ThickOutline});
-  description_ = add<GameLabel>({.x = 124, .y = 45}, "", LabelStyle{.color = 0x503C29, .size = 14});
+  QuestCard::initialize();
   liveness_ = add<GameLabel>(
       {.x = 330, .y = 20}, "",
       LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 14, .filter = FilterType::Outline});
-  count_ = add<GameLabel>(
-      {.x = 597, .y = 15, .width = 70}, "",
-      LabelStyle{.color = kWhite, .filter = FilterType::ThickOutline, .align = TextAlign::Center});
 }
 
 void DayActivityCell::commitData() {
   const SheetDailyQuestData& quest = *item()->quest;
-  if (icon_) icon_->dispose();
-  icon_ = addChild({.x = 25, .y = 12}, Res::getImage("activity/" + std::to_string(quest.Icon)));
-  name_->setText(quest.Name);
-  description_->setText(quest.Desc);
+  showPicture("activity/" + std::to_string(quest.Icon));
+  showTexts(quest.Name, quest.Desc);
   liveness_->setText(Common::Substitute(Lang::Liveness_numer(), quest.Liveness));
   showRewards();
   showState();
 }
 
 void DayActivityCell::showRewards() {
-  const auto rewards = rewardsOf(*item()->quest);
-  resizePool(rewardIcons_, rewards.size(), [this] {
-    const double x = 130 + rewardStep * static_cast<double>(rewardIcons_.size());
-    const auto icon = add<IconBaseLab>({.x = x, .y = 72});
-    icon->setScaleOff(rewardScale);
-    icon->setColor(kWhite);
-    return icon;
-  });
-  for (std::size_t i = 0; i < rewards.size(); ++i) rewardIcons_[i]->setData(rewards[i]);
+  showRewardIcons(rewardsOf(*item()->quest));
 }
 
 void DayActivityCell::showState() {
@@ -138,31 +111,15 @@ void DayActivityCell::showState() {
   const bool claimable = row.isClaimable();
   makeButton(claimable);
   if (claimable) {
-    count_->setText("");
+    count()->setText("");
   } else {
-    count_->setText(hasCountText(type) ? std::to_string(row.count()) + "/" +
-                                             std::to_string(row.quest->CounterTimes)
-                                       : "");
-    button_->setLabel(captionOf(type));
-    button_->setEnabled(type != Trigger::DailyPower);
+    count()->setText(hasCountText(type) ? std::to_string(row.count()) + "/" +
+                                              std::to_string(row.quest->CounterTimes)
+                                        : "");
+    button()->setLabel(captionOf(type));
+    button()->setEnabled(type != Trigger::DailyPower);
   }
-  if (row.quest->ID == guidedQuest) offerToGuide(button_, {guideAction});
-}
-
-void DayActivityCell::makeButton(bool claimable) {
-  if (!button_ || isClaimButton_ != claimable) {
-    if (button_) button_->dispose();
-    if (claimable) {
-      const auto claim = add<GameImageButton>({.x = 572, .y = 27});
-      claim->setUrl("quest/getreward");
-      button_ = claim;
-    } else {
-      button_ = add<GameButton>({.x = 562, .y = 40, .width = 150});
-    }
-    isClaimButton_ = claimable;
-    button_->on(Event::Triggered, this, &DayActivityCell::onButton);
-  }
-  button_->setEnabled(true);
+  if (row.quest->ID == guidedQuest) offerToGuide(button(), {guideAction});
 }
 
 void DayActivityCell::onButton() {
@@ -174,15 +131,15 @@ void DayActivityCell::onButton() {
   // While a claim waits, only the claims are held back.
   const bool leads = row->count() < row->quest->CounterTimes;
   if (!leads && claims->claiming.isBusy()) return;
-  button_->setEnabled(false);
+  button()->setEnabled(false);
   if (leads) {
     data->questTargetAction(row->quest->CounterType, wayBack());
-    if (!isDisposed()) button_->setEnabled(true);
+    if (!isDisposed()) button()->setEnabled(true);
     return;
   }
   if (data->getDaliQuestIsOverdue(row->quest)) {
     Global::windowMgr()->showMsg(Lang::Activity_ActivityHasOverDue());
-    button_->setEnabled(true);
+    button()->setEnabled(true);
     return;
   }
   claim(claims);
