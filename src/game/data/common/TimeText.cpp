@@ -1,5 +1,7 @@
 #include "game/data/common/TimeText.h"
 
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "engine/base/Numbers.h"
@@ -47,8 +49,11 @@ std::string formatZhCNTime(int seconds) {
 
 std::string formatFrTime(int seconds) {
   if (seconds <= 0) return Lang::ActivityEnd();
-  const int startedMinutes = (seconds % hour + minute - 1) / minute;
-  return Substitute(Lang::RemainTime1(), seconds / hour, startedMinutes);
+  // Any started minute counts; the last minute of an hour that has started carries into the hour,
+  // so that the countdown reads "1h 0m" rather than "0h 60m".
+  const std::int64_t startedMinutes = (std::int64_t{seconds} + minute - 1) / minute;
+  return Substitute(Lang::RemainTime1(), static_cast<int>(startedMinutes / 60),
+                    static_cast<int>(startedMinutes % 60));
 }
 
 std::string timeForm(int time) {
