@@ -69,6 +69,8 @@ constexpr double chestX = 298;
 constexpr double labelX = 243;
 constexpr double chestStep = 131;
 constexpr double labelWidth = 110;
+/// The captions under the chests end at the pane's bottom.
+constexpr double labelY = 70;
 /// The side of the square that takes the taps of a chest whose picture is missing.
 constexpr double missingChestSide = 60;
 constexpr int lastChest = 4;
@@ -155,7 +157,7 @@ void DailyLivenessPane::showChest(int tier, int id, int state, int rewardId) {
       canOpen ? Lang::CanOpen()
               : Common::Substitute(Lang::LivenessValue(), tierRow ? tierRow->Liveness : 0);
   chest.label =
-      add<GameLabel>({.x = labelX + chestStep * tier, .y = 72, .width = labelWidth}, text,
+      add<GameLabel>({.x = labelX + chestStep * tier, .y = labelY, .width = labelWidth}, text,
                      LabelStyle{.color = canOpen ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_RED,
                                 .size = 14,
                                 .align = TextAlign::Center});

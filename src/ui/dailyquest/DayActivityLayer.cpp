@@ -20,9 +20,11 @@ namespace pelor::ui::dailyquest {
 namespace {
 
 constexpr int allChests = 4;
-constexpr double listHeight = 250;
-/// Under the liveness pane, down to the window's bottom.
-constexpr double listTop = DayActivityLayer::Height - listHeight;
+/// Under the liveness pane and the captions of its chests, down to the window's bottom.
+constexpr double listTop = DailyLivenessPane::Height;
+constexpr double listHeight = DayActivityLayer::Height - listTop;
+/// The cards stand in the middle of the frame, as the task window's do.
+constexpr double listX = 30;
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void DayActivityLayer::initialize() {
   claims_ = make<DailyClaims>();
   liveness_ = add<DailyLivenessPane>({.x = 0, .y = 0});
   liveness_->on(GameEvent::UPDATE, this, &DayActivityLayer::choose);
-  list_ = add<GameList>({.x = 0, .y = listTop, .width = Width, .height = listHeight});
+  list_ = add<GameList>({.x = listX, .y = listTop, .width = Width, .height = listHeight});
   list_->setLayout(VerticalLayout{.gap = 6});
   list_->setSelectable(false);
   list_->setArg(claims_);

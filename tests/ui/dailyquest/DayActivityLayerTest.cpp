@@ -433,6 +433,14 @@ TEST_F(DailyQuests, TheListEndsWithTheWindowAndAChestWithoutItsPictureCanStillBe
   open();
   const auto list = findAll<GameList>(frame).at(0);
   EXPECT_EQ(list->y() + list->height(), DayActivityLayer::Height);
+  // The chests' captions stand above it, whole.
+  const auto pane = findAll<DailyLivenessPane>(frame).at(0);
+  const auto labels = findAll<GameLabel>(pane.get());
+  ASSERT_GT(labels.size(), 4U);
+  for (const auto& label : labels) {
+    const Rect bounds = label->boundsIn(*list->parent());
+    EXPECT_LE(bounds.y + bounds.height, list->y()) << label->text();
+  }
   // It lies beyond the window's edge here; what matters is that it has a place to be tapped.
   EXPECT_TRUE(chest(4)->hitTest({0, 0}));
 }
