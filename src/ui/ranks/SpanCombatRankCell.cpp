@@ -4,6 +4,11 @@
 
 namespace pelor::ui::ranks {
 
-SpanCombatRankCell::SpanCombatRankCell() : SpanPlayerRow(&Lang::SpanRank_CombatScore) {}
+SpanCombatRankCell::SpanCombatRankCell()
+    : PlayerBoardCell({.width = Width,
+                       .headX = 88,
+                       .nameX = 172,
+                       .nameWidth = 140,
+                       .scoreTitle = &Lang::SpanRank_CombatScore}) {}
 
 }  // namespace pelor::ui::ranks

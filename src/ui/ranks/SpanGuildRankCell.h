@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/guild/GuildBoardCell.h"
+#include "ui/toolkit/boards/GuildBoardCell.h"
 
 namespace pelor::ui::ranks {
 

@@ -4,7 +4,6 @@
 #include "game/data/Lang.h"
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/RankRewardDB.h"
-#include "ui/toolkit/rewards/RankBandRewards.h"
 
 namespace pelor::ui::ranks {
 namespace {
@@ -16,18 +15,16 @@ Ref<RankRewardDB> bandOf(int board, int rank) {
 
 }  // namespace
 
-SpanRankCell::SpanRankCell() : SpanPlayerRow(&Lang::SpanRank_Score) {}
+SpanRankCell::SpanRankCell()
+    : PlayerBoardCell({.width = Width,
+                       .headX = 88,
+                       .nameX = 172,
+                       .nameWidth = 140,
+                       .scoreTitle = &Lang::SpanRank_Score,
+                       .bands = &bandOf,
+                       .rewardsX = 316,
+                       .mostRewards = MostRewards}) {}
 
 SpanRankCell::~SpanRankCell() = default;
-
-void SpanRankCell::initialize() {
-  SpanPlayerRow::initialize();
-  rewards_ = add<RankBandRewards>({.x = 316, .y = 10}, &bandOf, 0, MostRewards);
-}
-
-void SpanRankCell::commitData() {
-  SpanPlayerRow::commitData();
-  rewards_->setRank(item()->Rank);
-}
 
 }  // namespace pelor::ui::ranks

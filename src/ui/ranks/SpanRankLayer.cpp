@@ -71,7 +71,7 @@ void SpanRankLayer::initialize() {
   myScore_ = add<GameLabel>({.x = boxX, .y = boxY + 52, .width = boxWidth}, "", boxStyle);
 
   list_ = add<GameList>(
-      {.x = listX, .y = listY, .width = SpanPlayerRow::Width, .height = height - listY - 20});
+      {.x = listX, .y = listY, .width = SpanRankCell::Width, .height = height - listY - 20});
   list_->setLayout(VerticalLayout{.gap = listGap});
   list_->setSelectable(false);
 

@@ -17,6 +17,7 @@
 #include "ui/ranks/SpanRankCell.h"
 #include "ui/ranks/SpanRankLayer.h"
 #include "ui/ranks/SpanRankRulePane.h"
+#include "ui/toolkit/boards/PlayerBoardCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -151,12 +152,18 @@ TEST_F(SpanRanks, APlayerRowShowsFourRewardsAGuildRowFiveAndAnUncoveredRankNone)
   const auto layer = open();
   server.take<request::RequestCombatScoreRankInfo>().reply(0, {});
   select(*layer, 1);
+  const auto longName = someone(4, 6);
+  longName->Name = "Bertrand of the Long Lantern Road";
   server.take<request::RequestPlayerSpanRankInfo>().reply(
-      0, {someone(1, 9), someone(2, 8), someone(3, 7), someone(4, 6)}, 77);
+      0, {someone(1, 9), someone(2, 8), someone(3, 7), longName}, 77);
   settle();
   std::map<int, std::size_t> icons;
-  for (const auto& cell : findAll<ui::ranks::SpanRankCell>(layer->list()))
+  for (const auto& cell : findAll<ui::ranks::SpanRankCell>(layer->list())) {
     icons[cell->item()->Rank] = cell->rewards()->icons().size();
+    // A long name takes a smaller font and is cut short, clear of the rewards.
+    const Rect name = cell->name()->boundsIn(*cell);
+    EXPECT_LE(name.x + name.width, cell->rewards()->x()) << cell->name()->text();
+  }
   // Band 1 has six rewards; ranks 2 and 3 have none; band 4 has no upper end.
   EXPECT_EQ(icons, (std::map<int, std::size_t>{{1, 4}, {2, 0}, {3, 0}, {4, 1}}));
   EXPECT_EQ(layer->myScore()->text(), "77");
@@ -191,7 +198,7 @@ TEST_F(SpanRanks, ARefusedBoardShowsEmptyUnderTheHeaderOfItsOwnTab) {
   select(*layer, 1);
   server.take<request::RequestPlayerSpanRankInfo>().reply(1, {someone(4, 2)}, 8);
   settle();
-  EXPECT_TRUE(findAll<ui::ranks::SpanPlayerRow>(layer->list()).empty());
+  EXPECT_TRUE(findAll<PlayerBoardCell>(layer->list()).empty());
   EXPECT_EQ(layer->myScoreTitle()->text(), "");
   EXPECT_EQ(layer->myScore()->text(), "");
   EXPECT_EQ(layer->selectedTab(), SpanRankLayer::Player);

@@ -1,4 +1,4 @@
-#include "ui/toolkit/guild/GuildBoardCell.h"
+#include "ui/toolkit/boards/GuildBoardCell.h"
 
 #include <algorithm>
 
