@@ -1,5 +1,6 @@
 #include "ui/guide/HelpManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Juggler.h"
@@ -92,6 +93,7 @@ void HelpManager::withdraw(int actionId, const Ref<DisplayObject>& target) {
 
 void HelpManager::advanceTime(double /*seconds*/) {
   if (!target_ || !pane_) return;
+  keepOverTarget();
   const Ref<Sprite> parent = target_->parent();
   Point at = parent ? parent->localToGlobal(target_->position()) : target_->localToGlobal({0, 0});
   const Point offset = offsetOf(actionId_);
@@ -103,6 +105,20 @@ void HelpManager::advanceTime(double /*seconds*/) {
   const double height = covered.height * target_->scaleY();
   pane_->updateSize(static_cast<int>(std::trunc(at.x)), static_cast<int>(std::trunc(at.y)),
                     static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
+}
+
+void HelpManager::keepOverTarget() {
+  // A pop-up that offers its control while it is being made goes onto the stack after the pane,
+  // and would take the taps meant for the pointer. Other pop-ups may lie over the step.
+  if (!PopUpManager::isPopUp(pane_)) return;
+  const auto stack = PopUpManager::popUps();
+  const auto pane = std::ranges::find(stack, Ref<DisplayObject>(pane_));
+  if (pane == stack.end()) return;
+  const bool isCovered = std::any_of(std::next(pane), stack.end(), [&](const auto& above) {
+    const auto holder = refCast<Sprite>(above);
+    return holder && holder->contains(target_);
+  });
+  if (isCovered) PopUpManager::addPopUp(pane_, {.isModal = false, .isCentered = false});
 }
 
 void HelpManager::onTriggered() {

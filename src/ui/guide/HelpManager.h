@@ -56,6 +56,8 @@ class HelpManager : public EventDispatcher, public Animatable, public GuideTarge
   void onTriggered();
   void dropPane();
   void forget(int actionId);
+  /// Puts the pane back over a pop-up that holds the control and came onto the stack after it.
+  void keepOverTarget();
 
   Ref<GuidePane> pane_;
   Ref<DisplayObject> target_;

@@ -124,6 +124,29 @@ TEST_F(Guide, ThePointerFollowsTheControlAndATapOnItRecordsTheStepAndTapsTheCont
   EXPECT_THAT(host->takeReports(), testing::Contains("任务 新手引导=3"));
 }
 
+TEST_F(Guide, APopUpThatOffersItsControlAsItIsMadeStaysUnderTheStep) {
+  progress(2, 3);
+  const auto box = make<Sprite>();
+  const auto bag = box->add<Target>({.x = 300, .y = 200});
+  guide->TheRegistry(40, bag);
+  PopUpManager::addPopUp(box, {.isModal = false, .isCentered = false});
+  settle();
+  // Only through the pointer, which lies over the control.
+  tap(Point{305, 205});
+  EXPECT_EQ(bag->taps, 0);
+  tap(Point{400, 250});
+  EXPECT_EQ(bag->taps, 1);
+  EXPECT_EQ(player()->NewbieGuideStep, 3);
+
+  // A pop-up that comes later and holds no step's control may lie over the step.
+  progress(2, 3);
+  guide->TheRegistry(40, control(300, 200));
+  const auto other = make<Sprite>();
+  PopUpManager::addPopUp(other, {.isModal = false, .isCentered = false});
+  settle();
+  EXPECT_EQ(PopUpManager::popUps().back(), Ref<DisplayObject>(other));
+}
+
 TEST_F(Guide, APointerOffScreenStaysHidden) {
   progress(2, 3);
   guide->TheRegistry(40, control(-200, -100));
