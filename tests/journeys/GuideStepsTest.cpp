@@ -27,6 +27,30 @@ class GuideSteps : public testing::Test, public GuidedJourney {
   /// the game counts as done once a player is in town. A step whose control was offered before it
   /// came due is shown as the one before it is tapped.
   void startGuide(const std::vector<int>& actions) {
+    enterAsNewcomer();
+    // The same newcomer, who has done none of these steps yet, once the game data is in.
+    quit();
+    for (const auto& [key, character] : sandbox.game->world.characters)
+      character->player->NewbieGuideStep = 0;
+    reachLogin();
+    sheet_.emplace(rowsFor(actions));
+    tapPicture("images/enter_game");
+    waitForGame();
+    waitUntil([&] { return inTown(); });
+  }
+
+  /// A veteran, for whom every feature is open, who is set back to the start of these steps once in
+  /// town: the controls that the town offered on entry count as passed, and the steps begin with
+  /// the controls that are offered afterwards.
+  void startVeteranGuide(const std::vector<int>& actions) {
+    enterAsVeteran();
+    waitUntil([&] { return inTown(); });
+    wait(1);
+    sheet_.emplace(rowsFor(actions));
+    player()->NewbieGuideStep = openingSteps;
+  }
+
+  std::vector<SheetHelpData> rowsFor(const std::vector<int>& actions) {
     std::vector<SheetHelpData> rows;
     for (int ultimate = 1; ultimate <= openingSteps; ++ultimate)
       rows.push_back({.ID = ultimate, .ActionId = ultimate});
@@ -39,16 +63,13 @@ class GuideSteps : public testing::Test, public GuidedJourney {
                       .DescX = 240,
                       .DescY = 150});
     }
-    enterAsNewcomer();
-    // The same newcomer, who has done none of these steps yet, once the game data is in.
-    quit();
-    for (const auto& [key, character] : sandbox.game->world.characters)
-      character->player->NewbieGuideStep = 0;
-    reachLogin();
-    sheet_.emplace(rows);
-    tapPicture("images/enter_game");
-    waitForGame();
-    waitUntil([&] { return inTown(); });
+    return rows;
+  }
+
+  /// Opens the town's menu as a player does, without a step.
+  void openMenu() {
+    tapPicture("hall/menu2");
+    wait(0.5);
   }
 
   static constexpr int openingSteps = 5;
@@ -66,6 +87,14 @@ TEST_F(GuideSteps, TheTownsControlsLeadFromTheMenuToTheTasksTheEldersAndTheRecru
   followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
   EXPECT_THAT(seen, ElementsAreArray(steps));
   waitUntil([&] { return windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER); });
+}
+
+TEST_F(GuideSteps, TheHeroesLeadFromTheMenuToAHerosSpellsAndTalents) {
+  const std::vector<int> steps{25, 125, 70, 71, 72, 126, 136, 137, 138, 139};
+  startVeteranGuide(steps);
+  openMenu();
+  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
+  EXPECT_THAT(seen, ElementsAreArray(steps));
 }
 
 }  // namespace
