@@ -3,9 +3,11 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetHelpData.h"
+#include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/journey/GuidedJourney.h"
+#include "tests/support/journey/TownWalk.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 using testing::ElementsAreArray;
 
+constexpr int stoneSage = 21;
+
 /// A guide of the test's own, in place of the world's, followed from the town by a newcomer who
 /// starts it afresh: each step's control must be offered by the screen that shows it, and the tap
 /// on the pointer must lead on to the next one.
@@ -21,17 +25,23 @@ class GuideSteps : public testing::Test, public GuidedJourney {
  protected:
   GuideSteps() { sandbox.game->world.introducesNewcomers = false; }
 
-  void goOn() override {}
+  /// What the player does unguided between two steps.
+  void goOn() override {
+    if (between) between();
+  }
+  std::function<void()> between;
 
-  /// One step for each action, in this order, after the five ultimates of the opening fight, which
-  /// the game counts as done once a player is in town. A step whose control was offered before it
-  /// came due is shown as the one before it is tapped.
-  void startGuide(const std::vector<int>& actions) {
+  /// One step for each action, in this order, after those of the opening. A step whose control was
+  /// offered before it came due is shown as the one before it is tapped.
+  void startGuide(const std::vector<int>& actions,
+                  const std::function<void(Player&)>& prepare = nullptr) {
     enterAsNewcomer();
     // The same newcomer, who has done none of these steps yet, once the game data is in.
     quit();
-    for (const auto& [key, character] : sandbox.game->world.characters)
-      character->player->NewbieGuideStep = 0;
+    for (const auto& [key, character] : sandbox.game->world.characters) {
+      character->player->NewbieGuideStep = openingSteps;
+      if (prepare) prepare(*character->player);
+    }
     reachLogin();
     sheet_.emplace(rowsFor(actions));
     tapPicture("images/enter_game");
@@ -52,8 +62,7 @@ class GuideSteps : public testing::Test, public GuidedJourney {
 
   std::vector<SheetHelpData> rowsFor(const std::vector<int>& actions) {
     std::vector<SheetHelpData> rows;
-    for (int ultimate = 1; ultimate <= openingSteps; ++ultimate)
-      rows.push_back({.ID = ultimate, .ActionId = ultimate});
+    for (int done = 1; done <= openingSteps; ++done) rows.push_back({.ID = done, .ActionId = done});
     for (std::size_t i = 0; i < actions.size(); ++i) {
       const int id = openingSteps + static_cast<int>(i) + 1;
       rows.push_back({.ID = id,
@@ -72,7 +81,9 @@ class GuideSteps : public testing::Test, public GuidedJourney {
     wait(0.5);
   }
 
-  static constexpr int openingSteps = 5;
+  /// The ultimates of the opening fight and the town's first summons, done before any of the
+  /// test's own, so that no story dialogue comes between them.
+  static constexpr int openingSteps = 6;
 
   /// The steps of the test's own that are done.
   int stepsDone() const { return player()->NewbieGuideStep - openingSteps; }
@@ -93,6 +104,40 @@ TEST_F(GuideSteps, TheHeroesLeadFromTheMenuToAHerosSpellsAndTalents) {
   const std::vector<int> steps{25, 125, 70, 71, 72, 126, 136, 137, 138, 139};
   startVeteranGuide(steps);
   openMenu();
+  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
+  EXPECT_THAT(seen, ElementsAreArray(steps));
+}
+
+TEST_F(GuideSteps, TheMenuLeadsToTheMountAndFeedsIt) {
+  const std::vector<int> steps{85, 86, 30};
+  startVeteranGuide(steps);
+  openMenu();
+  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
+  EXPECT_THAT(seen, ElementsAreArray(steps));
+}
+
+TEST_F(GuideSteps, TheMenuLeadsToTheBagAndTheGuidedItemsPanel) {
+  const std::vector<int> steps{24, 113, 114, 28};
+  startGuide(steps, [](Player& player) {
+    const auto item = player.ItemList.emplace_back(make<ItemDB>());
+    item->Id = 7;
+    item->Num = 3;
+  });
+  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
+  EXPECT_THAT(seen, ElementsAreArray(steps));
+}
+
+TEST_F(GuideSteps, TheArenaMasterLeadsToTheArenaAndItsShop) {
+  const std::vector<int> steps{91, 81, 57};
+  startGuide(steps);
+  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
+  EXPECT_THAT(seen, ElementsAreArray(steps));
+}
+
+TEST_F(GuideSteps, TheStoneSageLeadsToTheLifeStonesAndTheirGamble) {
+  const std::vector<int> steps{152, 153};
+  startVeteranGuide(steps);
+  ASSERT_TRUE(visitNpc(*this, stoneSage));
   followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
   EXPECT_THAT(seen, ElementsAreArray(steps));
 }
