@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Strings.h"
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetHelpData.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
+#include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/journey/GuidedJourney.h"
 #include "tests/support/journey/TownWalk.h"
@@ -17,6 +21,7 @@ namespace {
 using testing::ElementsAreArray;
 
 constexpr int stoneSage = 21;
+constexpr int mapOfTheRealm = 13;
 
 /// A guide of the test's own, in place of the world's, followed from the town by a newcomer who
 /// starts it afresh: each step's control must be offered by the screen that shows it, and the tap
@@ -25,22 +30,26 @@ class GuideSteps : public testing::Test, public GuidedJourney {
  protected:
   GuideSteps() { sandbox.game->world.introducesNewcomers = false; }
 
-  /// What the player does unguided between two steps.
+  /// The steps from this one on follow the first level's win, which counts those before as done.
+  std::size_t firstAfterTheFirstWin = 1000;
+
+  /// What the player does unguided between two steps; in a fight, go on to the next wave.
   void goOn() override {
     if (between) between();
+    GuidedJourney::goOn();
   }
   std::function<void()> between;
 
   /// One step for each action, in this order, after those of the opening. A step whose control was
   /// offered before it came due is shown as the one before it is tapped.
   void startGuide(const std::vector<int>& actions,
-                  const std::function<void(Player&)>& prepare = nullptr) {
+                  const std::function<void(sandbox::Character&)>& prepare = nullptr) {
     enterAsNewcomer();
     // The same newcomer, who has done none of these steps yet, once the game data is in.
     quit();
     for (const auto& [key, character] : sandbox.game->world.characters) {
       character->player->NewbieGuideStep = openingSteps;
-      if (prepare) prepare(*character->player);
+      if (prepare) prepare(*character);
     }
     reachLogin();
     sheet_.emplace(rowsFor(actions));
@@ -69,6 +78,7 @@ class GuideSteps : public testing::Test, public GuidedJourney {
                       .ActionId = actions[i],
                       .SucceedingId = i + 1 < actions.size() ? actions[i + 1] : 0,
                       .Desc = "Step " + std::to_string(id),
+                      .LevelId = i >= firstAfterTheFirstWin ? 1 : 0,
                       .DescX = 240,
                       .DescY = 150});
     }
@@ -85,6 +95,19 @@ class GuideSteps : public testing::Test, public GuidedJourney {
   /// test's own, so that no story dialogue comes between them.
   static constexpr int openingSteps = 6;
 
+  /// Follows the guide through all of these steps, with the fights that they lead to, and checks
+  /// that each showed in turn.
+  void playThrough(const std::vector<int>& steps) {
+    constexpr int longestTicks = 3000;
+    const int all = static_cast<int>(steps.size());
+    for (int tick = 0; tick < longestTicks && stepsDone() < all; ++tick) {
+      follow();
+      wait(0.1);
+    }
+    EXPECT_EQ(stepsDone(), all) << join(visibleTexts(), " | ");
+    EXPECT_THAT(seen, ElementsAreArray(steps));
+  }
+
   /// The steps of the test's own that are done.
   int stepsDone() const { return player()->NewbieGuideStep - openingSteps; }
 
@@ -95,8 +118,7 @@ class GuideSteps : public testing::Test, public GuidedJourney {
 TEST_F(GuideSteps, TheTownsControlsLeadFromTheMenuToTheTasksTheEldersAndTheRecruiters) {
   const std::vector<int> steps{24, 43, 44, 73, 23, 13, 29, 78};
   startGuide(steps);
-  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
-  EXPECT_THAT(seen, ElementsAreArray(steps));
+  playThrough(steps);
   waitUntil([&] { return windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER); });
 }
 
@@ -104,42 +126,58 @@ TEST_F(GuideSteps, TheHeroesLeadFromTheMenuToAHerosSpellsAndTalents) {
   const std::vector<int> steps{25, 125, 70, 71, 72, 126, 136, 137, 138, 139};
   startVeteranGuide(steps);
   openMenu();
-  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
-  EXPECT_THAT(seen, ElementsAreArray(steps));
+  playThrough(steps);
 }
 
 TEST_F(GuideSteps, TheMenuLeadsToTheMountAndFeedsIt) {
   const std::vector<int> steps{85, 86, 30};
   startVeteranGuide(steps);
   openMenu();
-  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
-  EXPECT_THAT(seen, ElementsAreArray(steps));
+  playThrough(steps);
 }
 
 TEST_F(GuideSteps, TheMenuLeadsToTheBagAndTheGuidedItemsPanel) {
   const std::vector<int> steps{24, 113, 114, 28};
-  startGuide(steps, [](Player& player) {
-    const auto item = player.ItemList.emplace_back(make<ItemDB>());
+  startGuide(steps, [](sandbox::Character& character) {
+    const auto item = character.player->ItemList.emplace_back(make<ItemDB>());
     item->Id = 7;
     item->Num = 3;
   });
-  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
-  EXPECT_THAT(seen, ElementsAreArray(steps));
+  playThrough(steps);
 }
 
 TEST_F(GuideSteps, TheArenaMasterLeadsToTheArenaAndItsShop) {
   const std::vector<int> steps{91, 81, 57};
   startGuide(steps);
-  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
-  EXPECT_THAT(seen, ElementsAreArray(steps));
+  playThrough(steps);
 }
 
 TEST_F(GuideSteps, TheStoneSageLeadsToTheLifeStonesAndTheirGamble) {
   const std::vector<int> steps{152, 153};
   startVeteranGuide(steps);
   ASSERT_TRUE(visitNpc(*this, stoneSage));
-  followUntil([&] { return stepsDone() == static_cast<int>(steps.size()); });
-  EXPECT_THAT(seen, ElementsAreArray(steps));
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheTownsEventButtonsLeadToTheTrialsAndTheDailyQuests) {
+  const std::vector<int> steps{88, 89, 41, 107, 108};
+  startGuide(steps);
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheMapLeadsToTheFirstLevelItsFightAndBackToTheMap) {
+  const std::vector<int> steps{14, 15, 19, 21, 22};
+  firstAfterTheFirstWin = 4;
+  // The band stands ready: the line-up is no step of these.
+  startGuide(steps, [](sandbox::Character& character) {
+    auto& lineUps = character.player->CombatConfig;
+    lineUps.resize(Enums::CombatConfigType_Level + 1);
+    lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
+    for (const auto& hero : character.roles)
+      lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
+  });
+  ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
+  playThrough(steps);
 }
 
 }  // namespace
