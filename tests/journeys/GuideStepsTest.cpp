@@ -22,6 +22,9 @@ using testing::ElementsAreArray;
 
 constexpr int stoneSage = 21;
 constexpr int mapOfTheRealm = 13;
+constexpr int wayfarer = 30;
+constexpr int caravanMaster = 17;
+constexpr int towerWarden = 20;
 
 /// A guide of the test's own, in place of the world's, followed from the town by a newcomer who
 /// starts it afresh: each step's control must be offered by the screen that shows it, and the tap
@@ -177,6 +180,28 @@ TEST_F(GuideSteps, TheMapLeadsToTheFirstLevelItsFightAndBackToTheMap) {
       lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
   });
   ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheWayfarersTalkIsClosedByItsCornerButton) {
+  const std::vector<int> steps{12};
+  startGuide(steps);
+  ASSERT_TRUE(walkToNpc(*this, wayfarer));
+  playThrough(steps);
+  EXPECT_FALSE(windowIsOpen(WindowIds::WINDOW_QUESTTALK));
+}
+
+TEST_F(GuideSteps, TheCaravanMasterLeadsToTheTimeRift) {
+  const std::vector<int> steps{133};
+  startGuide(steps);
+  ASSERT_TRUE(visitNpc(*this, caravanMaster));
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheTowerWardenLeadsToTheTowersFirstLevel) {
+  const std::vector<int> steps{147};
+  startGuide(steps);
+  ASSERT_TRUE(visitNpc(*this, towerWarden));
   playThrough(steps);
 }
 
