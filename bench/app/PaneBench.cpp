@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/app/AtRest.h"
 #include "bench/support/Allocations.h"
 #include "bench/support/Clocks.h"
 #include "bench/support/Targets.h"
@@ -154,6 +155,26 @@ void openPane(benchmark::State& state, const Pane& pane) {
                    "textures_rise_mb <= 8", "heap_rise_mb"});
   state.counters["own_cpu_ms"] = ownCpu / count;
   state.counters["wall_ms"] = wall / count;
+}
+
+/// Frames of a pane shown over its window, two seconds after it popped up, while nothing happens.
+void paneAtRest(benchmark::State& state, const Pane& pane) {
+  Journey journey;
+  if (pane.beforeEntry) pane.beforeEntry(journey);
+  journey.enterAsVeteran();
+  if (pane.afterEntry) pane.afterEntry(journey);
+  journey.stage.picture();
+  Global::windowMgr()->open(pane.windowId, WindowWalk::argumentFor(pane.windowId));
+  journey.wait(1);
+  const auto shown = pane.make();
+  if (pane.isTooltip) {
+    Global::windowMgr()->toopTip(shown);
+  } else {
+    Global::windowMgr()->popUp(shown);
+  }
+  journey.wait(2);
+  journey.stage->render();
+  framesAtRest(state, journey, "a frame of a pane at rest over its window, own CPU");
 }
 
 std::string nothing() {
@@ -321,6 +342,21 @@ const Pane rankingsRules{"rankingsRules", WindowIds::WINDOW_SPANRANKLAYER,
       ->Iterations(30)                    \
       ->UseManualTime()                   \
       ->Unit(benchmark::kMillisecond)
+
+// The panes with the most rows, figures and icons, at rest.
+#define PANE_AT_REST(name, pane)            \
+  BENCHMARK_CAPTURE(paneAtRest, name, pane) \
+      ->Name("paneAtRest/" #name)           \
+      ->Iterations(300)                     \
+      ->Unit(benchmark::kMillisecond)
+
+PANE_AT_REST(arenaRanks, arenaRanks);
+PANE_AT_REST(arenaDefence, arenaDefence);
+PANE_AT_REST(ladderRanks, ladderRanks);
+PANE_AT_REST(guildStorehouse, guildStorehouse);
+PANE_AT_REST(kingWarTeams, kingWarTeams);
+PANE_AT_REST(kingWarFlowerRanks, kingWarFlowerRanks);
+PANE_AT_REST(mineOccupiers, mineOccupiers);
 
 PANE_BENCHMARK(climbRanks, climbRanks);
 PANE_BENCHMARK(reels, reels);
