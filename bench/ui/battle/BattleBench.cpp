@@ -9,6 +9,7 @@
 #include "game/data/Global.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
@@ -32,6 +33,8 @@ void startFight(Journey& journey) {
     director->RequestLeaveScene(-2);
     journey.waitUntil([&] { return !Global::localCombatMgr(); });
   }
+  // A team rests after each fight, and has only so many a day: the next starts at once.
+  journey.sandbox.game->act("ladder.set", {"10"});
   director->get_combat(make<EnterCombatBase>(Enums::SceneType_Ladderteam, 0, 0));
   journey.waitUntil(isFighting);
   journey.wait(1);
