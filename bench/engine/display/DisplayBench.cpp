@@ -157,7 +157,12 @@ void unchangedFrame(benchmark::State& state) {
   crowd.stage->on(Event::EnterFrame, crowd.stage, [] {});
   juggler().repeatCall({crowd.stage, [] {}}, 0.1);
   crowd.move(0);
-  crowd.runFrame();
+  // The quads that have stayed the same for a few frames are then kept in a texture of their own,
+  // made once: the frames after it are the ones in which nothing changes.
+  for (int frame = 0; frame < 10; ++frame) {
+    crowd.runFrame();
+    bench::finishDrawing();
+  }
 
   const bench::CountAllocations allocations(state);
   for (auto _ : state) {
