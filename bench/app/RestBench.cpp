@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "bench/support/Clocks.h"
 #include "bench/support/Targets.h"
@@ -15,16 +14,6 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 360;
-
-/// The processor time of every thread of the process, the graphics driver's included, in ms.
-double processMillis() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto millis = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-  };
-  return millis(usage.ru_utime) + millis(usage.ru_stime);
-}
 
 struct Played {
   int drawn = 0;
@@ -68,11 +57,11 @@ void measureRest(benchmark::State& state, Journey& journey, std::string_view mea
   playFrames(journey, kWarmUpFrames);
   for (auto _ : state) {
     const double wall = bench::wallMillis();
-    const double process = processMillis();
+    const double process = bench::processMillis();
     const double own = bench::threadMillis();
     const Played frames = playFrames(journey, kMeasuredFrames);
     const double played = kMeasuredFrames * kFrameSeconds * 1e3;
-    state.counters["cores"] = (processMillis() - process) / played;
+    state.counters["cores"] = (bench::processMillis() - process) / played;
     state.counters["own_cores"] = (bench::threadMillis() - own) / played;
     state.counters["frames_per_second"] = kMeasuredFrames * 1e3 / (bench::wallMillis() - wall);
     state.counters["frames_drawn"] = frames.drawn;

@@ -41,6 +41,8 @@ void listTextures(const std::string& shown) {
 struct Opening {
   double ownCpu = 0;
   double wall = 0;
+  /// Of all threads: the decoders', the driver's and the rest of the process's with this one's.
+  double processCpu = 0;
 };
 
 /// From the call that opens the window to its first drawn frame: building it, the sandbox's answers
@@ -50,12 +52,14 @@ struct Opening {
 /// waited for.
 Opening open(Journey& journey, const WindowBenchRow& row) {
   const double cpu = bench::threadMillis();
+  const double process = bench::processMillis();
   const double wall = bench::wallMillis();
   openRow(row);
   journey.runtime.settle();
   journey.stage.advanceFrames();
   journey.stage->render();
-  return {bench::threadMillis() - cpu, bench::wallMillis() - wall};
+  return {bench::threadMillis() - cpu, bench::wallMillis() - wall,
+          bench::processMillis() - process};
 }
 
 /// Opens a window from the veteran's hall, as the hall's buttons do, once with nothing of it
@@ -84,6 +88,7 @@ void openWindow(benchmark::State& state, const WindowBenchRow& row) {
   journey.stage->render();
   state.counters["first_own_cpu_ms"] = first.ownCpu;
   state.counters["first_wall_ms"] = first.wall;
+  state.counters["first_process_cpu_ms"] = first.processCpu;
   state.counters["textures_in_hall_mb"] = megabytes(hallTextures);
   state.counters["textures_rise_mb"] =
       megabytes(TextureTally::liveBytes()) - megabytes(hallTextures);
@@ -115,10 +120,10 @@ void openWindow(benchmark::State& state, const WindowBenchRow& row) {
         ("the first frame lacked \"" + std::string(row.shows) + "\", showing " + seen).c_str());
   }
   const std::string rise = fmt::format("textures_peak_rise_mb <= {}", row.riseMegabytes);
-  bench::describe(
-      state, "a window opened from the hall to its first frame, assets cached",
-      {"own_cpu_ms <= 8", "wall_ms <= 16", "first_wall_ms <= 150", "first_own_cpu_ms",
-       "textures_peak_mb <= 64", rise, "textures_in_hall_mb", "textures_rise_mb", "heap_rise_mb"});
+  bench::describe(state, "a window opened from the hall to its first frame, assets cached",
+                  {"own_cpu_ms <= 8", "wall_ms <= 16", "first_wall_ms <= 150", "first_own_cpu_ms",
+                   "first_process_cpu_ms", "textures_peak_mb <= 64", rise, "textures_in_hall_mb",
+                   "textures_rise_mb", "heap_rise_mb"});
   state.counters["own_cpu_ms"] = ownCpu / count;
   state.counters["wall_ms"] = wall / count;
   state.counters["slowest_own_cpu_ms"] = slowest;

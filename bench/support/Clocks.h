@@ -6,6 +6,9 @@ namespace pelor::bench {
 /// that of the driver's threads or of the rest of the machine.
 double threadMillis();
 
+/// The processor time of every thread of the process, the graphics driver's included, in ms.
+double processMillis();
+
 /// A steady clock, in ms.
 double wallMillis();
 
