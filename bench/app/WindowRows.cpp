@@ -163,7 +163,8 @@ void enterHall(Journey& journey, const WindowBenchRow& row) {
   if (row.setting.afterEntry) row.setting.afterEntry(journey);
   journey.stage.picture();
   journey.wait(1);
-  journey.stage->render();
+  // Read back, so that the driver has drawn the hall before the window's opening is timed.
+  static_cast<void>(journey.stage.picture());
 }
 
 void openRow(const WindowBenchRow& row) {
