@@ -1,5 +1,6 @@
 #include "assets/res/Res.h"
 
+#include <cstddef>
 #include <unordered_map>
 
 #include "assets/res/BackgroundMusic.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int kPlaceholderSide = 4;
 constexpr std::int64_t kSoundThrottleMillis = 100;
 constexpr const char* kOnlyKey = "_";
+/// The memory budget of the game's textures: the hall and the largest window within it, with the
+/// art of the windows closed last let go of sooner where it would pass it.
+constexpr std::size_t kTextureBudgetBytes = std::size_t{64} << 20;
 
 /// All that lives from `init` to `shutDown`.
 struct Session {
@@ -84,6 +88,7 @@ void init(Ref<IResStorageProvider> storageProvider) {
   shutDown();
   const auto manager = make<ResManager>(std::move(storageProvider));
   registerResTypes(*manager);
+  manager->keepTexturesWithin(kTextureBudgetBytes);
   const Bitmap transparent(kPlaceholderSide, kPlaceholderSide);
   current = new Session{manager,
                         make<PixelTexture>(transparent, AlphaMode::Premultiplied),
@@ -148,6 +153,10 @@ Ref<Sound> playSound(const std::string& name, int repeatTimes) {
 
 void collectGarbage() {
   session().manager->collectGarbage();
+}
+
+void keepTexturesWithin(std::size_t bytes) {
+  session().manager->keepTexturesWithin(bytes);
 }
 
 }  // namespace pelor::Res

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -52,5 +53,8 @@ Ref<Sound> playSound(const std::string& name, int repeatTimes = 0);
 
 /// Frees what is not in use and was not asked for within the last second.
 void collectGarbage();
+/// The budget of the renderer's live textures, 64 MB from `init` on: where art that nothing shows
+/// any more would pass it, the cache lets go of that art sooner (`ResManager::keepTexturesWithin`).
+void keepTexturesWithin(std::size_t bytes);
 
 }  // namespace pelor::Res

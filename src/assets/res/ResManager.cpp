@@ -1,7 +1,11 @@
 #include "assets/res/ResManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "assets/res/ResLoadingGroup.h"
 #include "engine/base/Trace.h"
+#include "engine/render/TextureTally.h"
 #include "engine/runtime/Clock.h"
 
 namespace pelor {
@@ -10,6 +14,10 @@ namespace {
 constexpr std::int64_t kSweepIntervalMillis = 5000;
 constexpr std::int64_t kHoldMillis = 15000;
 constexpr std::int64_t kCollectHoldMillis = 1000;
+
+bool holdsTextures(ResType type) {
+  return type == RES_IMAGE || type == RES_ATF_TEXTURE || type == RES_ANIM_PACK;
+}
 
 /// Such paths come from an empty or unset cell of a sheet.
 bool isRefused(const std::string& path) {
@@ -45,7 +53,13 @@ void ResManager::collectGarbage() {
   sweep(kCollectHoldMillis);
 }
 
+void ResManager::keepTexturesWithin(std::size_t bytes) {
+  keepsBudget_ = true;
+  TextureTally::setBudget(bytes, {this, &ResManager::letGoOfTextures});
+}
+
 void ResManager::onDispose() {
+  if (std::exchange(keepsBudget_, false)) TextureTally::setBudget(0, {});
   sweepTimer_.stop();
   loading_.clear();
   cache_.clear();
@@ -109,7 +123,8 @@ void ResManager::onParsed(const std::string& storagePath, const Ref<Object>& obj
   }
   const auto load = loading_.extract(storagePath);
   if (load.empty()) return;
-  cache_.insert_or_assign(storagePath, ResCacheItem{object, object, millisSinceStart()});
+  cache_.insert_or_assign(storagePath, ResCacheItem{object, object, millisSinceStart(),
+                                                    holdsTextures(load.mapped().resType)});
   if (!sweepTimer_.running()) {
     sweepTimer_.repeat(kSweepIntervalMillis, {this, [this] { sweep(kHoldMillis); }});
   }
@@ -138,6 +153,24 @@ void ResManager::sweep(std::int64_t holdMillis) {
   const std::int64_t cutOff = millisSinceStart() - holdMillis;
   for (auto& [path, item] : cache_) {
     if (item.lastRequestTime < cutOff) item.ref.reset();
+  }
+  std::erase_if(cache_, [](const auto& entry) { return entry.second.weakRef.expired(); });
+}
+
+void ResManager::letGoOfTextures(const std::function<bool()>& fits) {
+  std::vector<ResCacheItem*> held;
+  for (auto& [path, item] : cache_) {
+    if (item.ref && item.holdsTextures) held.push_back(&item);
+  }
+  std::ranges::stable_sort(held, {}, &ResCacheItem::lastRequestTime);
+  for (ResCacheItem* item : held) {
+    item->ref.reset();
+    // Whatever something else still uses stays held as before: letting it go would free nothing.
+    if (const Ref<Object> used = item->weakRef.lock()) {
+      item->ref = used;
+      continue;
+    }
+    if (fits()) break;
   }
   std::erase_if(cache_, [](const auto& entry) { return entry.second.weakRef.expired(); });
 }

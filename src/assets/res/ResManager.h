@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +51,11 @@ class ResManager : public Object {
   void startGroup(const Ref<ResLoadingGroup>& group);
   /// Sweeps at once, with a holding time of one second.
   void collectGarbage();
+  /// Keeps the renderer's live textures within `bytes` where the art that the cache still holds
+  /// for the time being is what would pass it: before a texture is made that would, the cache lets
+  /// go of the images and packs that nothing else uses, the longest unrequested first, until it
+  /// fits. Within the budget, the cache holds as long as ever.
+  void keepTexturesWithin(std::size_t bytes);
 
  protected:
   void onDispose() override;
@@ -66,6 +73,8 @@ class ResManager : public Object {
     Ref<Object> ref;
     Weak<Object> weakRef;
     std::int64_t lastRequestTime = 0;
+    /// Images and packs, which hold textures.
+    bool holdsTextures = false;
 
     /// Also holds the object strongly again, unless it is gone.
     void updateLastUsedTime();
@@ -79,12 +88,14 @@ class ResManager : public Object {
   /// Lets the requests that wait for the path fail.
   void fail(const std::string& storagePath);
   void sweep(std::int64_t holdMillis);
+  void letGoOfTextures(const std::function<bool()>& fits);
 
   Ref<IResStorageProvider> storage_;
   std::map<ResType, ResTypeRegister> types_;
   std::unordered_map<std::string, ResCacheItem> cache_;
   std::unordered_map<std::string, ResLoadingContext> loading_;
   Timer sweepTimer_;
+  bool keepsBudget_ = false;
 };
 
 }  // namespace pelor

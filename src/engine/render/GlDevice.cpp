@@ -121,33 +121,40 @@ class GlDevice final : public RenderDevice {
         return createCompressedWithoutMargin(data, width, height);
       }
     }
-    const TextureHandle texture = newTexture(data.width, data.height);
     const std::size_t pixels = static_cast<std::size_t>(data.width) * data.height;
     if (data.format == PixelFormat::Rgba8) {
+      const TextureHandle texture =
+          newTexture(data.width, data.height, pixels * Bitmap::kBytesPerPixel);
       allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data());
       return counted(texture, pixels * Bitmap::kBytesPerPixel);
     }
     if (data.format == PixelFormat::Alpha8) {
+      const TextureHandle texture = newTexture(data.width, data.height, pixels);
       allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.bytes.data(), GL_ALPHA);
       return counted(texture, pixels);
     }
     if (data.format == PixelFormat::Rgba4) {
+      const TextureHandle texture = newTexture(data.width, data.height, pixels * sizeof(GLushort));
       allocatePixels(data.width, data.height, GL_UNSIGNED_SHORT_4_4_4_4,
                      packFourBits(data.bytes).data());
       return counted(texture, pixels * sizeof(GLushort));
     }
     if (readsDxt_ && data.width % kDxtBlock == 0 && data.height % kDxtBlock == 0) {
+      const TextureHandle texture = newTexture(data.width, data.height, data.bytes.size());
       uploadCompressed(data);
       return counted(texture, data.bytes.size());
     }
+    const TextureHandle texture =
+        newTexture(data.width, data.height, pixels * Bitmap::kBytesPerPixel);
     allocatePixels(data.width, data.height, GL_UNSIGNED_BYTE, data.toBitmap().bytes().data());
     return counted(texture, pixels * Bitmap::kBytesPerPixel);
   }
 
   TextureHandle createTarget(int width, int height) override {
-    const TextureHandle texture = newTexture(width, height);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel;
+    const TextureHandle texture = newTexture(width, height, bytes);
     allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr);
-    return counted(texture, static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel);
+    return counted(texture, bytes);
   }
 
   void updateTexture(TextureHandle texture, const TextureData& data, int firstRow,
@@ -248,7 +255,8 @@ class GlDevice final : public RenderDevice {
   /// the samples can differ from those of the whole page by rounding alone.
   TextureHandle createWithoutMargin(const TextureData& data) {
     const auto [width, height] = data.sizeWithoutMargin();
-    const TextureHandle texture = newTexture(width, height);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel;
+    const TextureHandle texture = newTexture(width, height, bytes);
     if (width == data.width) {
       allocatePixels(width, height, GL_UNSIGNED_BYTE, data.bytes.data());
     } else {
@@ -263,7 +271,7 @@ class GlDevice final : public RenderDevice {
       stretches_[texture] = {static_cast<float>(data.width) / static_cast<float>(width),
                              static_cast<float>(data.height) / static_cast<float>(height)};
     }
-    return counted(texture, static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel);
+    return counted(texture, bytes);
   }
 
   void uploadCompressed(const TextureData& data) {
@@ -276,7 +284,7 @@ class GlDevice final : public RenderDevice {
   /// The same for compressed pixels, cut by whole blocks.
   TextureHandle createCompressedWithoutMargin(const TextureData& data, int width, int height) {
     const TextureData kept = data.withoutMargin(width, height);
-    const TextureHandle texture = newTexture(width, height);
+    const TextureHandle texture = newTexture(width, height, kept.bytes.size());
     uploadCompressed(kept);
     stretches_[texture] = {static_cast<float>(data.width) / static_cast<float>(width),
                            static_cast<float>(data.height) / static_cast<float>(height)};
@@ -289,14 +297,16 @@ class GlDevice final : public RenderDevice {
     return texture;
   }
 
-  /// Leaves the texture bound. The textures given up since the last pass go first: the software
-  /// renderer keeps their pixels in this process until then, and a scene that replaces another
-  /// would otherwise hold both sets at once.
-  TextureHandle newTexture(int width, int height) {
+  /// Leaves the texture, which will take `bytes`, bound. The textures given up since the last pass
+  /// go first: the software renderer keeps their pixels in this process until then, and a scene
+  /// that replaces another would otherwise hold both sets at once. Before them go those that the
+  /// texture budget lets go of.
+  TextureHandle newTexture(int width, int height, std::size_t bytes) {
     if (width > maxTextureSize_ || height > maxTextureSize_) {
       throw Error("A texture of {} x {} pixels exceeds the graphics driver's limit of {}", width,
                   height, maxTextureSize_);
     }
+    TextureTally::makeRoom(bytes, [this] { deleteUnusedTextures(); });
     deleteUnusedTextures();
     GLuint texture = 0;
     glGenTextures(1, &texture);

@@ -1,6 +1,7 @@
 #include "engine/render/TextureTally.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/RootTexture.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 std::size_t liveNow = 0;
 std::size_t peak = 0;
+std::size_t budget = 0;
+TextureTally::Relief relief;
+bool isRelieving = false;
 
 }  // namespace
 
@@ -31,6 +35,32 @@ std::vector<TextureTally::Entry> TextureTally::live() {
   });
   std::ranges::sort(entries, [](const Entry& a, const Entry& b) { return a.bytes > b.bytes; });
   return entries;
+}
+
+void TextureTally::setBudget(std::size_t bytes, Relief relieve) {
+  budget = bytes;
+  relief = std::move(relieve);
+}
+
+std::size_t TextureTally::budgetBytes() {
+  return budget;
+}
+
+void TextureTally::makeRoom(std::size_t bytes, const std::function<void()>& deleteGivenUp) {
+  const auto fits = [&] { return liveNow + bytes <= budget; };
+  if (budget == 0 || fits() || isRelieving) return;
+  isRelieving = true;
+  try {
+    relief([&] {
+      deleteGivenUp();
+      return fits();
+    });
+  } catch (...) {
+    isRelieving = false;
+    throw;
+  }
+  isRelieving = false;
+  deleteGivenUp();
 }
 
 void TextureTally::made(std::size_t bytes) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/base/Callback.h"
 
 namespace pelor {
 
@@ -31,6 +34,18 @@ class TextureTally {
   /// The textures now on a device, the largest first.
   static std::vector<Entry> live();
 
+  /// Lets go of textures that nothing shows, oldest first, until `fits` answers true or nothing
+  /// more can go. `fits` may be asked after each one.
+  using Relief = Callback<void(const std::function<bool()>& fits)>;
+  /// What the live textures are kept within where letting go of unshown ones can do it: before a
+  /// texture is made that would pass `bytes`, `relieve` makes room. 0 for no budget.
+  static void setBudget(std::size_t bytes, Relief relieve);
+  static std::size_t budgetBytes();
+
+  /// For devices, before making a texture of `bytes`: room within the budget, as far as the
+  /// relief can make it. `deleteGivenUp` deletes the textures given up meanwhile, so that they
+  /// leave the tally.
+  static void makeRoom(std::size_t bytes, const std::function<void()>& deleteGivenUp);
   /// For devices: a texture made and one deleted, or gone with its context.
   static void made(std::size_t bytes);
   static void deleted(std::size_t bytes);

@@ -1,6 +1,7 @@
 #include "assets/res/Sound.h"
 #include "assets/res/label/TextAtlas.h"
 #include "engine/display/particles/ParticleSystem.h"
+#include "engine/render/TextureTally.h"
 #include "engine/runtime/audio/SoundMixer.h"
 #include "tests/assets/res/ResFixture.h"
 #include "tests/support/base/Folders.h"
@@ -113,6 +114,43 @@ TEST_F(Resources, AreHeldFor15SecondsAndThenWhileInUse) {
   runtime.advance(1001);
   Res::collectGarbage();
   EXPECT_EQ(readsAfter(0), 3);
+}
+
+// Art that nothing shows is held for its 15 s until keeping it would pass the textures' budget;
+// then the longest unrequested goes first, as much as the new texture needs, and never what is
+// still shown.
+TEST_F(Resources, PastTheTextureBudgetTheLongestUnrequestedOfTheUnshownArtGoesFirst) {
+  for (const char* name : {"a", "b", "c", "d"}) {
+    storage->assets[name] = [] { return solidTexture(64, 64, kWhite); };
+  }
+  const auto show = [&](const char* name) {
+    const auto image = stage->addChild({}, Res::getImage(name));
+    runtime.settle();
+    stage.picture();
+    runtime.advance(10);
+    return image;
+  };
+  stage.picture();
+  const std::size_t bare = TextureTally::liveBytes();
+  const auto shown = show("a");
+  const std::size_t each = TextureTally::liveBytes() - bare;
+  show("b")->removeFromParent();
+  show("c")->removeFromParent();
+  ASSERT_EQ(TextureTally::liveBytes(), bare + 3 * each) << "held while within the budget";
+  Res::keepTexturesWithin(bare + 3 * each + each / 2);
+  TextureTally::resetPeak();
+
+  show("d");
+  EXPECT_EQ(TextureTally::peakBytes(), bare + 3 * each);
+  const auto readsOf = [&](const char* name) {
+    const int before = storage->reads;
+    Res::getImage(name);
+    runtime.settle();
+    return storage->reads - before;
+  };
+  EXPECT_EQ(readsOf("a"), 0) << "still shown";
+  EXPECT_EQ(readsOf("c"), 0) << "requested later";
+  EXPECT_EQ(readsOf("b"), 1);
 }
 
 TEST_F(Resources, ALoadThatTheStorageGaveUpIsAskedForAgain) {
