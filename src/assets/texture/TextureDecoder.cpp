@@ -10,13 +10,22 @@
 namespace pelor {
 namespace {
 
-/// What the decoded pixels take, as far as the header tells; a file that has none fails in the
-/// decode itself.
+/// What the decoded pixels take, as far as the header tells: four bytes a pixel, or the DXT
+/// blocks as they are, half a byte or one. A file that has none fails in the decode itself.
 std::size_t pixelBytesOf(const SharedBytes& file, std::size_t offset) {
   try {
     const ATFFormatInfo info = detectATFFormat(file.view(), offset);
-    return static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height) *
-           Bitmap::kBytesPerPixel;
+    const std::size_t pixels =
+        static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height);
+    switch (info.pixelDataFormat) {
+      case AtfPixelFormat::Compressed:
+        return pixels / 2;
+      case AtfPixelFormat::CompressedAlpha:
+        return pixels;
+      case AtfPixelFormat::Uncompressed:
+        break;
+    }
+    return pixels * Bitmap::kBytesPerPixel;
   } catch (const Error&) {
     return 0;
   }

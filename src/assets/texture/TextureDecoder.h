@@ -21,10 +21,10 @@ class EventLoop;
 /// in the order they were asked for.
 class TextureDecoder : public Current<TextureDecoder> {
  public:
-  /// Two pages of 2048 x 2048 pixels, at four bytes a pixel. Half of it gives the same peak of the
-  /// heap in the long session, and a slower start: the login screen's largest atlas then decodes
-  /// alone.
-  static constexpr std::size_t kPixelBytesAtOnce = std::size_t{32} << 20;
+  /// Two pages of 1024 x 1024 pixels at four bytes a pixel, or eight such pages in DXT5; a larger
+  /// page decodes alone. At 32 MB the first fight's figures took 32 MB of the heap at once, and at
+  /// 16 MB the icons of the bag 16.
+  static constexpr std::size_t kPixelBytesAtOnce = std::size_t{8} << 20;
 
   /// The stand-in, if there is one.
   static TextureDecoder& get();

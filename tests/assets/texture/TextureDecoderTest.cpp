@@ -74,7 +74,8 @@ TEST_F(TextureDecoderTest, DecodesManyTexturesSideBySideEachIntoItsOwnPixels) {
 // pixels fit in the decoder's share together; the others start, in order, as each is handed on.
 TEST_F(TextureDecoderTest, DecodesPagesSideBySideOnlyAsFarAsTheirPixelsFit) {
   constexpr int kSide = 1024;
-  constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide * Bitmap::kBytesPerPixel;
+  // DXT1: half a byte a pixel.
+  constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide / 2;
   constexpr std::size_t kAtOnce = TextureDecoder::kPixelBytesAtOnce / kPageBytes;
   constexpr int kPages = static_cast<int>(kAtOnce) + 3;
   static_assert(kAtOnce >= 1);
