@@ -133,8 +133,8 @@ class Peaks {
 /// without one. The sandbox runs in a process of its own, as in real play, so the figure is the
 /// peak resident memory of the client's process, with the resident memory at points on the way.
 /// Target: 250 MB. Beside it, what is the client's own on any driver, from the first picture on:
-/// the renderer's live textures as it counts them, at most 130 MB, and the heap as operator new
-/// counts it, at most 64 MB, each at its peak and with the step in which it was reached
+/// the renderer's live textures as it counts them, at most 64 MB, and the heap as operator new
+/// counts it, at most 40 MB, each at its peak and with the step in which it was reached
 /// (docs/benchmarks.md says why those figures). With the argument 0 nothing is drawn, which tells
 /// the renderer's share from the rest; it is registered first so that it runs first, as the peak is
 /// the process's and never comes down.
@@ -209,7 +209,7 @@ void longSessionPeakMemory(benchmark::State& state) {
   state.counters["peak_rss_mb"] = statusMegabytes("VmHWM");
   if (draws) {
     bench::describe(state, "peak memory of a long session, drawn by the software renderer" + where,
-                    {"peak_rss_mb <= 250", "textures_peak_mb <= 130", "heap_peak_mb <= 64"});
+                    {"peak_rss_mb <= 250", "textures_peak_mb <= 64", "heap_peak_mb <= 40"});
   } else {
     bench::describe(state, "the same, not drawn");
   }
