@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -76,9 +77,13 @@ TEST_F(TownContent, BothQuartersHaveTheirLayersInTwoStagesAndAnEntryOnTheGround)
 
 TEST_F(TownContent, EveryFigureCanBeReachedAndHasTheClipsThatItsKindPlays) {
   std::map<int, int> perCity;
+  // The plate over a figure's head belongs to its shape's pack: a shared shape shares the name.
+  std::map<int, int> plateOfShape;
   for (const auto npc : SheetNPCData::getDatas()) {
     SCOPED_TRACE(npc->ID);
     ++perCity[npc->SceneId];
+    const auto [bearer, isOwn] = plateOfShape.emplace(npc->Shape, npc->ID);
+    EXPECT_TRUE(isOwn) << "shares shape " << npc->Shape << " with " << bearer->second;
     // The walk ends 15 below the feet, which must stand on the ground.
     EXPECT_GT(npc->PosY + 15, wallAt(npc->PosX));
     EXPECT_LT(npc->PosX, 2280);
