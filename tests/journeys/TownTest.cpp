@@ -8,6 +8,7 @@
 #include "assets/res/fle/AnimationPack.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetDesignationData.h"
+#include "game/data/sheets/SheetDramaData.h"
 #include "game/data/sheets/SheetMountData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetSceneData.h"
@@ -100,6 +101,16 @@ TEST_F(TownContent, EveryFigureCanBeReachedAndHasTheClipsThatItsKindPlays) {
   EXPECT_EQ(SheetNPCData::findByPK(30)->Type, 1);
   EXPECT_EQ(SheetNPCData::findByPK(6)->SceneId, 2000);
   EXPECT_EQ(SheetNPCData::findByPK(16)->Type, 4);
+}
+
+// Told on the pop-up layer, over the town or an open window: a background hides what lies behind
+// the strip of a spoken line, whose text would otherwise run over buttons.
+TEST_F(TownContent, TheDialoguesToldOutsideAFightBeginWithABackground) {
+  for (const int dialogue : {20001, 20002}) {
+    const auto rows = SheetDramaData::findByID(dialogue);
+    ASSERT_FALSE(rows.empty()) << dialogue;
+    EXPECT_EQ(rows.front()->Type, 1) << dialogue;
+  }
 }
 
 TEST_F(TownContent, BothAvatarsWalkStandAndRideEveryMountOfTheSheet) {
