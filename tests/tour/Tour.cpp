@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/support/base/Folders.h"
+#include "tests/support/journey/Reach.h"
 
 namespace pelor::test {
 namespace {
@@ -25,6 +26,13 @@ Tour::Tour() : TestUi(GetParam()) {
 void Tour::picture(std::string_view name) {
   settle();
   saveTourPicture(stage, name);
+  // What the picture holds, for scripts/monkey-reach: "window 91 ArenaLayer Tour-16x9 arena".
+  if (const char* path = std::getenv("PELOR_TOUR_REACH"); path && *path) {
+    Reach reach;
+    reach.look(*stage.get());
+    reach.appendTo(path,
+                   fmt::format("Tour-{} {}", stage->height() == wideHeight ? "16x9" : "4x3", name));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::Values(wideHeight, tallHeight));

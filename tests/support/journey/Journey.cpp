@@ -1,6 +1,10 @@
 #include "tests/support/journey/Journey.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "app/ClientDescriptor.h"
 #include "app/session/Main.h"
@@ -40,9 +44,19 @@ ClientJourney::ClientJourney(int height)
       folders_({.home = runtime.folders().storage(), .install = buildPath("content/application")}) {
   runtime.application().setDevice({.operatingSystem = "Linux"});
   forgetKeptFightChoices();
+  if (const char* path = std::getenv("PELOR_JOURNEY_REACH")) reachFile_ = path;
 }
 
 ClientJourney::~ClientJourney() {
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (!reachFile_.empty() && test) {
+    try {
+      reach_.appendTo(reachFile_,
+                      fmt::format("{}.{} journey", test->test_suite_name(), test->name()));
+    } catch (const Error& error) {
+      fmt::print(stderr, "journey: {}\n", error.what());
+    }
+  }
   quit();
   mixer_->dispose();
   forgetKeptFightChoices();
@@ -76,6 +90,11 @@ void ClientJourney::launch() {
 
 void ClientJourney::quit() {
   disposeAndReset(client);
+}
+
+void ClientJourney::wait(double seconds) {
+  runtime.advance(static_cast<std::int64_t>(seconds * 1000));
+  if (!reachFile_.empty()) reach_.look(*stage.get());
 }
 
 void ClientJourney::waitUntil(const std::function<bool()>& condition) {

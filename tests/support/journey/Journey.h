@@ -7,6 +7,7 @@
 #include "engine/runtime/audio/SoundMixer.h"
 #include "game/records/RecordsFwd.h"
 #include "tests/support/display/TestStage.h"
+#include "tests/support/journey/Reach.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/support/ui/Finder.h"
 #include "tools/sandbox/Sandbox.h"
@@ -35,7 +36,7 @@ class ClientJourney {
   /// Lets time pass until the condition holds. Throws, listing what is shown, if it never does.
   void waitUntil(const std::function<bool()>& condition);
   void waitFor(std::string_view text);
-  void wait(double seconds) { runtime.advance(static_cast<std::int64_t>(seconds * 1000)); }
+  void wait(double seconds);
 
   /// Waits for the topmost text that reads so, and taps it.
   void tap(std::string_view text);
@@ -58,6 +59,11 @@ class ClientJourney {
   Ref<Player> player() const;
   bool isInGame() const;
 
+  /// The windows and modal pop-ups that the journey has had on the stage, noted after each wait
+  /// while the variable PELOR_JOURNEY_REACH names a file; the journey adds them to that file at its
+  /// end, tagged with the test's name.
+  const Reach& reached() const { return reach_; }
+
   /// Set before `launch` to give the client a store, which the desktop lacks.
   Ref<NativeExtension> store;
 
@@ -69,6 +75,8 @@ class ClientJourney {
   void tapObject(const Ref<DisplayObject>& object);
 
   Folders folders_;
+  Reach reach_;
+  std::string reachFile_;
   Ref<SoundMixer> mixer_ = make<SoundMixer>(SoundMixer::Output::Silent);
 };
 

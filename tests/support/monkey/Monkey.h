@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/journey/Journey.h"
-#include "tests/support/monkey/Reach.h"
+#include "tests/support/journey/Reach.h"
 
 namespace pelor::test {
 

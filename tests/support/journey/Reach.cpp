@@ -1,4 +1,4 @@
-#include "tests/support/monkey/Reach.h"
+#include "tests/support/journey/Reach.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
