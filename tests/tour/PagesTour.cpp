@@ -13,6 +13,7 @@
 #include "ui/prompts/PlayerStarTip.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/prompts/UpgradeQuality.h"
+#include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/task/TaskLayer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -64,6 +65,14 @@ TEST_P(Tour, TownspersonTalk) {
   enter(ann);
   windows()->open(WindowIds::WINDOW_QUESTTALK, SheetNPCData::findByPK(30));
   picture("tasks-talk");
+}
+
+// The quest window is the bare frame: nothing of its own is drawn in it.
+TEST_P(Tour, QuestWindow) {
+  WindowTable::provide<ui::task::QuestLayer>(WindowIds::WINDOW_QUEST_LAYER);
+  enter();
+  windows()->open(WindowIds::WINDOW_QUEST_LAYER);
+  picture("tasks-quest-window");
 }
 
 TEST_P(Tour, GrowthPopUps) {
