@@ -15,8 +15,15 @@ constexpr int tallHeight = 600;
 
 void saveTourPicture(TestStage& stage, std::string_view name) {
   const char* folder = std::getenv("PELOR_TOUR");
-  savePng(stage.picture(), fmt::format("{}/{}-{}.png", folder ? folder : buildPath("tour"), name,
-                                       stage->height() == wideHeight ? "16x9" : "4x3"));
+  const char* shape = stage->height() == wideHeight ? "16x9" : "4x3";
+  savePng(stage.picture(),
+          fmt::format("{}/{}-{}.png", folder ? folder : buildPath("tour"), name, shape));
+  // What the picture holds, for scripts/monkey-reach: "window 91 ArenaLayer Tour-16x9 arena".
+  if (const char* path = std::getenv("PELOR_TOUR_REACH"); path && *path) {
+    Reach reach;
+    reach.look(*stage.get());
+    reach.appendTo(path, fmt::format("Tour-{} {}", shape, name));
+  }
 }
 
 Tour::Tour() : TestUi(GetParam()) {
@@ -26,13 +33,6 @@ Tour::Tour() : TestUi(GetParam()) {
 void Tour::picture(std::string_view name) {
   settle();
   saveTourPicture(stage, name);
-  // What the picture holds, for scripts/monkey-reach: "window 91 ArenaLayer Tour-16x9 arena".
-  if (const char* path = std::getenv("PELOR_TOUR_REACH"); path && *path) {
-    Reach reach;
-    reach.look(*stage.get());
-    reach.appendTo(path,
-                   fmt::format("Tour-{} {}", stage->height() == wideHeight ? "16x9" : "4x3", name));
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::Values(wideHeight, tallHeight));

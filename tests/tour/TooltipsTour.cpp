@@ -1,0 +1,90 @@
+#include "game/data/Enums.h"
+#include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "tests/support/ui/SampleHeroes.h"
+#include "tests/tour/Tour.h"
+#include "ui/guild/EditorGuildMsg.h"
+#include "ui/guild/GuildContributePane.h"
+#include "ui/guild/GuildFind.h"
+#include "ui/guild/GuildGiveItemPane.h"
+#include "ui/guild/OpenCakeConfirmPane.h"
+#include "ui/partner/AwakenPaneLayer.h"
+#include "ui/player/CompteCode.h"
+#include "ui/signin/LoginRewardTip.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/RewardPane.h"
+#include "ui/toolkit/tooltips/DefaultTooltip.h"
+#include "ui/toolkit/tooltips/ItemResIconToop.h"
+#include "ui/toolkit/tooltips/MonsterTooltip.h"
+#include "ui/toolkit/tooltips/PowerToolTip.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+/// Draws what the pop-up stack shows, then clears it for the next.
+class TooltipsTour : public Tour {
+ protected:
+  void pictureAndClear(std::string_view name) {
+    advance(1);
+    picture(name);
+    PopUpManager::removeAll();
+  }
+};
+
+// The tooltip that a tapped icon opens, of each kind: an item, a piece of equipment as a reward,
+// silver and a hero.
+TEST_P(TooltipsTour, TheTooltipsOfIcons) {
+  enter();
+  showDefaultTooltip(ItemDB::Item(1017));
+  pictureAndClear("tooltip-item");
+  showDefaultTooltip(ResourceDB::create(Enums::eResourceType_Item, 1, 1017));
+  pictureAndClear("tooltip-equipment");
+  showDefaultTooltip(ResourceDB::create(Enums::eResourceType_Money, 48'300));
+  pictureAndClear("tooltip-silver");
+  showDefaultTooltip(sampleHero(maelis, 30, 7, 3));
+  pictureAndClear("tooltip-hero");
+}
+
+TEST_P(TooltipsTour, CardsOfTheHallAndTheirRewards) {
+  auto ann = newPlayer();
+  ann->Power = 40;
+  enter(ann);
+  windows()->toopTip(make<PowerToolTip>());
+  pictureAndClear("tooltip-stamina");
+  windows()->toopTip(make<MonsterTooltip>(sampleHero(brannoc, 12, 3, 2)));
+  pictureAndClear("tooltip-monster");
+  windows()->toopTip(make<RewardPane>(
+      RecordList<ResourceDB>{ResourceDB::create(Enums::eResourceType_Gold, 30),
+                             ResourceDB::create(Enums::eResourceType_Money, 5000),
+                             ResourceDB::create(Enums::eResourceType_Item, 2, 22)}));
+  pictureAndClear("tooltip-rewards");
+  windows()->toopTip(make<ItemResIconToop>("Awakening stone", "Raises a hero's awakening."));
+  pictureAndClear("tooltip-resource");
+  windows()->toopTip(
+      make<ui::signin::LoginRewardTip>(ResourceDB::create(Enums::eResourceType_Gold, 50), 3));
+  pictureAndClear("tooltip-sign-in-reward");
+}
+
+TEST_P(TooltipsTour, PopUpsOfHeroesGuildAndCodes) {
+  enter(newPlayer(), {sampleHero(maelis, 30, 7, 3)});
+  windows()->toopTip(make<ui::partner::AwakenSucessPane>(sampleHero(maelis, 30, 7, 3)));
+  pictureAndClear("heroes-awakened");
+  windows()->popUp(make<ui::guild::EditorGuildMsg>("Raid at dusk, bring potions.",
+                                                   Callback<void(const std::string&)>{}));
+  pictureAndClear("guild-notice-edit");
+  windows()->popUp(make<ui::guild::GuildFind>(Callback<void(const RecordList<GuildDD>&)>{}));
+  pictureAndClear("guild-find");
+  windows()->toopTip(make<ui::guild::GuildContributePane>());
+  pictureAndClear("guild-contribute");
+  windows()->popUp(make<ui::guild::OpenCakeConfirmPane>(ui::guild::GuildGiveItemPane::CakeType));
+  pictureAndClear("guild-cake");
+  windows()->popUp(make<ui::player::CompteCode>());
+  pictureAndClear("player-code");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TooltipsTour, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
