@@ -1,5 +1,9 @@
 #include "game/data/Enums.h"
+#include "game/model/heroes/GemDB.h"
+#include "game/model/heroes/SpellData.h"
 #include "game/records/ItemDB.h"
+#include "game/records/LadderTeam.h"
+#include "game/records/LifeDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/ui/SampleHeroes.h"
@@ -10,8 +14,12 @@
 #include "ui/guild/GuildGiveItemPane.h"
 #include "ui/guild/OpenCakeConfirmPane.h"
 #include "ui/partner/AwakenPaneLayer.h"
+#include "ui/partner/PartnerGemPane.h"
+#include "ui/partner/SpellTooltip.h"
 #include "ui/player/CompteCode.h"
+#include "ui/pvp/LadderTeamEffect.h"
 #include "ui/signin/LoginRewardTip.h"
+#include "ui/toolkit/life/LifeGambleToopTip.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/RewardPane.h"
 #include "ui/toolkit/tooltips/DefaultTooltip.h"
@@ -82,6 +90,30 @@ TEST_P(TooltipsTour, PopUpsOfHeroesGuildAndCodes) {
   pictureAndClear("guild-cake");
   windows()->popUp(make<ui::player::CompteCode>());
   pictureAndClear("player-code");
+}
+
+TEST_P(TooltipsTour, TheHeroesSpellsGemsStonesAndLadderTeam) {
+  const auto maelisAt40 = sampleHero(maelis, 40, 7, 4);
+  enter(newPlayer(), {maelisAt40, sampleHero(brannoc, 30, 5, 3), sampleHero(tavi, 30, 5, 3)});
+  const auto spells = SpellData::getSpellList(maelisAt40);
+  ASSERT_FALSE(spells.empty());
+  windows()->toopTip(make<ui::partner::SpellTooltip>(spells.front()));
+  pictureAndClear("heroes-spell");
+  const auto gems = GemDB::getGemList(maelisAt40);
+  ASSERT_FALSE(gems.empty());
+  const auto gem = make<ui::partner::GemToolPane>();
+  gem->show(gems.front()->needItem(), maelisAt40, {});
+  windows()->toopTip(gem);
+  pictureAndClear("heroes-gem");
+  windows()->toopTip(make<LifeGambleToopTip>(LifeDB::create(302, 600)));
+  pictureAndClear("life-stone-won");
+  const auto team = make<LadderTeam>();
+  team->Roles = {brannoc, maelis, tavi};
+  const auto effect = make<ui::pvp::LadderTeamEffect>(team, Callback<void()>{});
+  effect->setTargetY(200);
+  windows()->popUp(effect, {.isModal = true});
+  advance(0.5);
+  picture("pvp-ladder-team-effect");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TooltipsTour, testing::Values(450, 600));
