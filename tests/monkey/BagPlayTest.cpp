@@ -1,0 +1,102 @@
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Error.h"
+#include "game/data/WindowIds.h"
+#include "tests/support/monkey/Monkey.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "ui/hall/overlay/MenuImageButton.h"
+#include "ui/hall/overlay/MenuLayer.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+
+namespace pelor::test {
+namespace {
+
+/// What the bag holds for play: an urn to sell, an elixir to give a hero, the spice and glass of a
+/// recipe, junk and a voucher.
+constexpr std::pair<int, int> goods[] = {{2, 1}, {22, 4}, {80, 2}, {81, 2}, {10, 3}, {270, 1}};
+
+/// Play that starts again before an entry has no player to give them to.
+void fillTheBag(Journey& journey) {
+  if (!journey.isInGame()) return;
+  try {
+    for (const auto& [item, count] : goods)
+      journey.sandbox.game->act("heroes.give", {std::to_string(item), std::to_string(count)});
+  } catch (const Error&) {
+    // The client shows the game, but since a cut link no character has entered again.
+  }
+}
+
+/// From the hall by taps: the menu switch, if the menu is closed, then the window's button. A
+/// step that does not come leaves play to start where it is.
+void walkToMenuWindow(Journey& journey, int window) {
+  journey.wait(0.5);
+  for (const auto& button : findAll<GameImageButton>(journey.stage.get())) {
+    if (button->url() != "hall/menu2") continue;
+    journey.stage.tap(button);
+    journey.wait(0.5);
+    break;
+  }
+  const auto menus = findAll<ui::hall::MenuLayer>(journey.stage.get());
+  if (menus.empty()) return;
+  for (const auto& button : menus.front()->buttons()) {
+    if (button->windId() != window) continue;
+    journey.stage.tap(button);
+    journey.wait(1);
+    return;
+  }
+}
+
+void playFromTheMenu(bool hostile, bool newcomer, const char* suite) {
+  const int actions = Monkey::actionsFromEnvironment(150);
+  for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
+    Journey journey;
+    if (hostile) {
+      journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
+    }
+    constexpr int windows[] = {WindowIds::WINDOW_LIFE, WindowIds::WINDOW_BAGLAYER,
+                               WindowIds::WINDOW_PARTNERLIST};
+    const int window = windows[seed % 3];
+    Monkey monkey(journey, {.seed = seed,
+                            .actions = actions,
+                            .newcomer = newcomer,
+                            .guided = false,
+                            .allowsFault = hostile ? faultAServerMayCause : nullptr,
+                            .wayOutEvery = 40,
+                            .suite = suite,
+                            .startAt = [&journey, window] {
+                              fillTheBag(journey);
+                              walkToMenuWindow(journey, window);
+                            }});
+    monkey.run();
+    if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
+  }
+}
+
+/// Random play that starts, through the hall menu and with goods in the bag, in the bag (seeds of
+/// 1, 4, 7...: its goods sold, used, given to heroes and crafted, their tooltips and the
+/// equipment's), in the hero list (2, 5, 8...: the heroes' growth, their gems, spells and
+/// awakening) or at the life stones (3, 6, 9...: worn, fed, won and bought in their shop). The
+/// hostile suite plays them against a sandbox that misbehaves from the first entry on.
+class BagPlay : public testing::TestWithParam<bool> {};
+class HostileBagPlay : public testing::TestWithParam<bool> {};
+
+TEST_P(BagPlay, StartsInTheBagOrTheHeroListAndFindsNoFaultAndAlwaysAWayBack) {
+  playFromTheMenu(false, GetParam(), "BagPlay");
+}
+
+TEST_P(HostileBagPlay, StartsInTheBagOrTheHeroListAndSurvivesAndAlwaysFindsAWayBack) {
+  playFromTheMenu(true, GetParam(), "HostileBagPlay");
+}
+
+const auto nameOf = [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "Newcomer" : "Veteran";
+};
+INSTANTIATE_TEST_SUITE_P(As, BagPlay, testing::Values(false, true), nameOf);
+INSTANTIATE_TEST_SUITE_P(As, HostileBagPlay, testing::Values(false), nameOf);
+
+}  // namespace
+}  // namespace pelor::test
