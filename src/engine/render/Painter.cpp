@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RootTexture.h"
@@ -11,6 +13,8 @@ namespace pelor {
 namespace {
 
 constexpr std::size_t kCorners = 4;
+/// A narrower clip takes a call of its own, so it is given only where it spares this many pixels.
+constexpr std::int64_t kNarrowerClipSaving = 64 * 64;
 
 std::array<MeshVertex, kCorners> cornersOf(const Rect& area, const Rect& uv, Rgb color) {
   const auto corner = [color](double x, double y, double u, double v) {
@@ -42,6 +46,51 @@ int nearestPixel(double position) {
   return static_cast<int>(std::floor(position + 0.5));
 }
 
+/// Whether the corners are those of an upright rectangle of the drawer's coordinates, across
+/// which the texture runs upright too, in one colour.
+bool isPlainRectangle(const MeshVertex* corners) {
+  const MeshVertex& first = corners[0];
+  const MeshVertex& last = corners[3];
+  const bool upright = corners[2].x == first.x && corners[1].x == last.x &&
+                       corners[1].y == first.y && corners[2].y == last.y;
+  const bool straight = corners[2].u == first.u && corners[1].u == last.u &&
+                        corners[1].v == first.v && corners[2].v == last.v;
+  if (!upright || !straight || first.x == last.x || first.y == last.y) return false;
+  if (first.u == last.u || first.v == last.v) return false;
+  for (std::size_t i = 1; i < kCorners; ++i) {
+    if (corners[i].color != first.color || corners[i].alpha != first.alpha) return false;
+  }
+  return true;
+}
+
+/// Narrows a plain rectangle to where its texture coordinates meet `uv`. False when they miss it.
+bool narrowTo(const Rect& uv, std::array<MeshVertex, kCorners>& corners) {
+  const MeshVertex first = corners[0];
+  const MeshVertex last = corners[3];
+  const auto cut = [](double low, double high, double from, double to) {
+    // The part of [from, to], which may run backwards, that lies within [low, high].
+    const double start = from < to ? std::max(from, low) : std::min(from, high);
+    const double end = from < to ? std::min(to, high) : std::max(to, low);
+    return std::pair{start, end};
+  };
+  const auto [u0, u1] = cut(uv.x, uv.right(), first.u, last.u);
+  const auto [v0, v1] = cut(uv.y, uv.bottom(), first.v, last.v);
+  if ((u1 - u0) * (last.u - first.u) <= 0 || (v1 - v0) * (last.v - first.v) <= 0) return false;
+  const auto at = [](double value, double from, double to, double start, double end) {
+    return static_cast<float>(start + (end - start) * (value - from) / (to - from));
+  };
+  const float x0 = at(u0, first.u, last.u, first.x, last.x);
+  const float x1 = at(u1, first.u, last.u, first.x, last.x);
+  const float y0 = at(v0, first.v, last.v, first.y, last.y);
+  const float y1 = at(v1, first.v, last.v, first.y, last.y);
+  const auto corner = [&first](float x, float y, double u, double v) {
+    return MeshVertex{x, y, static_cast<float>(u), static_cast<float>(v), first.color, first.alpha};
+  };
+  corners = {corner(x0, y0, u0, v0), corner(x1, y0, u1, v0), corner(x0, y1, u0, v1),
+             corner(x1, y1, u1, v1)};
+  return true;
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list, int targetWidth, int targetHeight)
@@ -69,11 +118,44 @@ void Painter::clipTo(const Rect& area) {
 void Painter::drawQuads(std::span<const MeshVertex> vertices, Texture* texture) {
   if (texture && !texture->root().hasContent()) return;
   Rect opaqueUv;
+  Rect paintedUv;
   if (texture && !texture->opaqueArea().isEmpty()) {
     opaqueUv = mapRect(texture->opaqueArea(), texture->content(), {0, 0, 1, 1});
   }
+  // Blended, what lies outside the painted part adds nothing; unblended, it replaces.
+  if (texture && !texture->paintedArea().isEmpty() &&
+      texture->paintedArea() != texture->content() && state_.blendMode != BlendMode::None) {
+    paintedUv = mapRect(texture->paintedArea(), texture->content(), {0, 0, 1, 1});
+  }
   for (std::size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
-    drawQuad(&vertices[first], texture, opaqueUv);
+    const MeshVertex* corners = &vertices[first];
+    if (paintedUv.isEmpty() || !isPlainRectangle(corners)) {
+      drawQuad(corners, texture, opaqueUv);
+      continue;
+    }
+    std::array<MeshVertex, kCorners> painted{corners[0], corners[1], corners[2], corners[3]};
+    if (!narrowTo(paintedUv, painted)) continue;
+    // The quad keeps its corners, so that each pixel is drawn as it was, and its clip narrows,
+    // where that spares enough to pay for a call of its own.
+    const auto pixelsOf = [this](const MeshVertex& from, const MeshVertex& to) {
+      const Rect area =
+          state_.matrix.apply(Rect::fromEdges(std::min(from.x, to.x), std::min(from.y, to.y),
+                                              std::max(from.x, to.x), std::max(from.y, to.y)));
+      const int left = static_cast<int>(std::clamp(std::floor(area.x), -1e8, 1e8));
+      const int top = static_cast<int>(std::clamp(std::floor(area.y), -1e8, 1e8));
+      const int right = static_cast<int>(std::clamp(std::ceil(area.right()), -1e8, 1e8));
+      const int bottom = static_cast<int>(std::clamp(std::ceil(area.bottom()), -1e8, 1e8));
+      return PixelRect{left, top, right - left, bottom - top}.intersection(state_.clip);
+    };
+    const PixelRect shown = pixelsOf(painted[0], painted[3]);
+    if (pixelsOf(corners[0], corners[3]).area() - shown.area() < kNarrowerClipSaving) {
+      drawQuad(corners, texture, opaqueUv);
+      continue;
+    }
+    const PixelRect clip = state_.clip;
+    state_.clip = shown;
+    drawQuad(corners, texture, opaqueUv);
+    state_.clip = clip;
   }
 }
 

@@ -50,12 +50,16 @@ void SubTexture::updateShape() {
   const Rect content{-frame.x, -frame.y, width, height};
   setShape(frame.width, frame.height, content, toParent.then(parent_->toRoot()));
 
-  // What is opaque in the parent is opaque here too, where it is not turned.
-  const Rect opaque = parent_->opaqueArea().intersection(area);
-  setOpaqueArea(region_.rotated || opaque.isEmpty()
-                    ? Rect{}
-                    : Rect{opaque.x - area.x + content.x, opaque.y - area.y + content.y,
-                           opaque.width, opaque.height});
+  // What is opaque or painted in the parent is so here too, where it is not turned.
+  const auto inherited = [&](const Rect& inParent) {
+    const Rect part = inParent.intersection(area);
+    return region_.rotated || part.isEmpty()
+               ? Rect{}
+               : Rect{part.x - area.x + content.x, part.y - area.y + content.y, part.width,
+                      part.height};
+  };
+  setOpaqueArea(inherited(parent_->opaqueArea()));
+  setPaintedArea(inherited(parent_->paintedArea()));
 }
 
 }  // namespace pelor

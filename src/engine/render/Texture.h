@@ -33,6 +33,12 @@ class Texture : public Object {
   const Rect& opaqueArea() const { return opaqueArea_; }
   void setOpaqueArea(const Rect& area) { opaqueArea_ = area.intersection(content_); }
 
+  /// A part of `content` outside which every pixel is fully transparent, and so are the neighbours
+  /// that smoothing mixes in: drawn with blending, the rest shows nothing. Empty when none is
+  /// known.
+  const Rect& paintedArea() const { return paintedArea_; }
+  void setPaintedArea(const Rect& area) { paintedArea_ = area.intersection(content_); }
+
   /// The texture that holds the pixels.
   virtual RootTexture& root() = 0;
   /// Maps texture coordinates, 0 to 1 across `content`, to those of the root.
@@ -48,6 +54,7 @@ class Texture : public Object {
     content_ = content;
     toRoot_ = toRoot;
     opaqueArea_ = opaqueArea_.intersection(content_);
+    paintedArea_ = paintedArea_.intersection(content_);
   }
 
  private:
@@ -56,6 +63,7 @@ class Texture : public Object {
   double scale_;
   Rect content_;
   Rect opaqueArea_;
+  Rect paintedArea_;
   Matrix toRoot_;
 };
 
