@@ -36,7 +36,12 @@ Ref<Object> cutOut(const AssetsItemInfo& item, const Ref<Object>& poolObject) {
   if (!atlas || !item.image) return poolObject;
   const auto& [x, y, width, height] = item.image->rect;
   const Rect region{1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height};
-  return make<RotateableSubTexture>(atlas, region, item.image->rotated, item.name);
+  const auto image = make<RotateableSubTexture>(atlas, region, item.image->rotated, item.name);
+  if (const auto& painted = item.image->painted) {
+    image->setPaintedPixels(
+        {1.0 * painted->x, 1.0 * painted->y, 1.0 * painted->width, 1.0 * painted->height});
+  }
+  return image;
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ RotateableSubTexture::RotateableSubTexture(const Ref<Texture>& parent, const Rec
                                            bool rotated, std::string debugName)
     : SubTexture(parent, parent->toUnits(pixelRegion), rotated), debugName_(std::move(debugName)) {}
 
+void RotateableSubTexture::setPaintedPixels(const Rect& pixels) {
+  const Rect area = toUnits(pixels);
+  setPaintedArea({area.x + content().x, area.y + content().y, area.width, area.height});
+}
+
 Ref<Texture> RotateableSubTexture::holdStorageObject(Ref<Object> owner) {
   return make<OwnerHoldingTexture>(Ref<Texture>(this), std::move(owner));
 }

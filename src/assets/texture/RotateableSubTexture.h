@@ -16,6 +16,9 @@ class RotateableSubTexture : public SubTexture {
 
   const std::string& debugName() const { return debugName_; }
 
+  /// Sets the painted area from the picture's pixels, counted from its top left corner as shown.
+  void setPaintedPixels(const Rect& pixels);
+
   /// Another texture of the same picture, which keeps `owner` alive. An animation pack hands these
   /// out: whatever shows one keeps the pack, while the pack's own textures don't.
   Ref<Texture> holdStorageObject(Ref<Object> owner);

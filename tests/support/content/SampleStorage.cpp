@@ -73,7 +73,12 @@ Ref<Object> SampleStorage::open(const AssetsItemInfo& asset) {
   asset.poolItem->obj = atlas;
   const auto [x, y, width, height] = asset.image->rect;
   const Rect region{1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height};
-  return make<RotateableSubTexture>(atlas, region, asset.image->rotated, asset.name);
+  const auto image = make<RotateableSubTexture>(atlas, region, asset.image->rotated, asset.name);
+  if (const auto& painted = asset.image->painted) {
+    image->setPaintedPixels(
+        {1.0 * painted->x, 1.0 * painted->y, 1.0 * painted->width, 1.0 * painted->height});
+  }
+  return image;
 }
 
 }  // namespace pelor::test

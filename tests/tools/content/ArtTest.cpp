@@ -147,6 +147,29 @@ TEST(ImagePages, GiveThePicturesOfANamedPageTheirOwnPages) {
   EXPECT_EQ(namesOn[pageOf["spell/5"]].count("spell/23"), 1u);
 }
 
+TEST(ImagePages, ListWhereEachImagePaints) {
+  // In texels, two to a unit: the blot from (20, 10) to (36, 18), its rim of one texel around it.
+  const PictureLibrary pictures = picturesOf(R"(
+      <svg id="blot" to="image:" width="40" height="20"><rect x="10" y="5" width="8" height="4"/></svg>
+      <svg id="full" to="image:" width="10" height="10"><rect width="10" height="10"/></svg>
+      <svg id="blank" to="image:" width="10" height="10"/>)");
+  std::map<std::string, Asset> assets;
+  for (const PoolFile& file : pictureJobs(pictures).front().make().pool) {
+    for (const Asset& asset : file.assets) assets[asset.name] = asset;
+  }
+  EXPECT_EQ(assets["blot"].kind, AssetKind::PaintedAtlasRegion);
+  EXPECT_EQ(assets["blot"].painted, (Region{19, 9, 18, 10}));
+  EXPECT_EQ(assets["blot"].region.width, 80);
+  EXPECT_EQ(assets["full"].kind, AssetKind::AtlasRegion);
+  EXPECT_EQ(assets["blank"].kind, AssetKind::AtlasRegion);
+
+  // Compression may leave some alpha where there was none.
+  const PictureLibrary compressed = picturesOf(R"(
+      <svg id="blot" to="image:" width="40" height="20" dxt="1"><rect x="10" y="5" width="8" height="4"/></svg>)");
+  EXPECT_EQ(pictureJobs(compressed).front().make().pool.front().assets.front().kind,
+            AssetKind::AtlasRegion);
+}
+
 TEST(Baker, GivesEveryChildAnOperationAndSkipsStillFrames) {
   const fle::Pack pack = packOf(kSquares, R"(
   clip c 9

@@ -32,6 +32,10 @@ TEST(IndexWriter, MatchesHandWrittenBytes) {
             hex("33000000 02000000 1a000000 2c010000 ccddeeff 05000000 02000000"
                 "01 61 1a000000 02 0300 0400 0100 0200"
                 "02 6263 ccddeeff 04"));
+  EXPECT_EQ(
+      writeIndex({{7, 1, {{"p", AssetKind::PaintedAtlasRegion, {1, 2, 3, 4}, {0, 1, 2, 3}}}}}),
+      hex("2b000000 01000000 07000000 01000000 01000000"
+          "01 70 07000000 05 0300 0400 0100 0200 0200 0300 0000 0100"));
   EXPECT_THROW(writeIndex({{1, 1, {{std::string(256, 'x')}}}}), Error);
 }
 

@@ -12,12 +12,13 @@ void writeAsset(ByteWriter& out, const Asset& asset, uint32_t hash) {
   out.writeText(asset.name);
   out.writeU32(hash);
   out.writeU8(static_cast<uint8_t>(asset.kind));
-  if (asset.kind == AssetKind::AtlasRegion || asset.kind == AssetKind::RotatedAtlasRegion) {
-    const Region& region = asset.region;
+  const auto writeRegion = [&out](const Region& region) {
     for (const int value : {region.width, region.height, region.x, region.y}) {
       out.writeU16(static_cast<uint16_t>(value));
     }
-  }
+  };
+  if (asset.kind != AssetKind::Plain && asset.kind != AssetKind::Sound) writeRegion(asset.region);
+  if (asset.kind == AssetKind::PaintedAtlasRegion) writeRegion(asset.painted);
 }
 
 }  // namespace

@@ -13,7 +13,14 @@ namespace pelor::content {
 /// An index lists this asset when its textures have two pixels for each design unit.
 inline constexpr std::string_view kDoubleScaleMarker = "textures@2x";
 
-enum class AssetKind : uint8_t { Plain = 1, AtlasRegion = 2, RotatedAtlasRegion = 3, Sound = 4 };
+enum class AssetKind : uint8_t {
+  Plain = 1,
+  AtlasRegion = 2,
+  RotatedAtlasRegion = 3,
+  Sound = 4,
+  /// An upright atlas region that is transparent outside its `painted` part.
+  PaintedAtlasRegion = 5,
+};
 
 struct Asset {
   /// The logical path.
@@ -21,6 +28,8 @@ struct Asset {
   AssetKind kind = AssetKind::Plain;
   /// Where an atlas region lies in its texture.
   Region region = {};
+  /// Where a painted region paints, from the region's top left corner.
+  Region painted = {};
 };
 
 /// A pool file, and the assets that it holds.

@@ -10,6 +10,7 @@
 
 #include "tools/content/art/Atlas.h"
 #include "tools/content/art/Element.h"
+#include "tools/content/art/PixelWork.h"
 #include "tools/content/art/Raster.h"
 #include "tools/content/art/Surface.h"
 #include "tools/content/formats/AtfWriter.h"
@@ -134,6 +135,24 @@ Atlas imagePagesOf(const Group& group) {
   return atlas;
 }
 
+/// An image of `page` at `region` as an index lists it: with the part in which it paints, where
+/// it is transparent around that. A transparent rim is kept, into which smoothing reaches; and
+/// compression may leave some alpha where there was none, so a compressed one is listed whole.
+Asset imageAsset(const std::string& name, const Pixmap& page, const Region& region, bool dxt) {
+  const Region painted = paintedRegion(page, region);
+  if (dxt || painted.width == 0) return {name, AssetKind::AtlasRegion, region};
+  const Region rim = grown(painted, 1);
+  const int left = std::max(rim.x, region.x);
+  const int top = std::max(rim.y, region.y);
+  const int right = std::min(rim.x + rim.width, region.x + region.width);
+  const int bottom = std::min(rim.y + rim.height, region.y + region.height);
+  const Region part{left - region.x, top - region.y, right - left, bottom - top};
+  if (part == Region{0, 0, region.width, region.height}) {
+    return {name, AssetKind::AtlasRegion, region};
+  }
+  return {name, AssetKind::PaintedAtlasRegion, region, part};
+}
+
 Product makeImages(const Group& group) {
   const Atlas atlas = imagePagesOf(group);
   Product product;
@@ -146,7 +165,8 @@ Product makeImages(const Group& group) {
   }
   for (size_t i = 0; i < group.size(); ++i) {
     const auto& [page, region] = atlas.placements[i];
-    product.pool[page].assets.push_back({nameOf(*group[i]), AssetKind::AtlasRegion, region});
+    product.pool[page].assets.push_back(imageAsset(nameOf(*group[i]), atlas.pages[page], region,
+                                                   std::ranges::any_of(group, &Picture::dxt)));
   }
   return product;
 }

@@ -34,10 +34,12 @@ Bytes serialise(const Product& product) {
     out.writeU32(file.hash);
     writeBlock(out, file.compressed);
     out.writeU32(static_cast<uint32_t>(file.assets.size()));
-    for (const auto& [name, kind, region] : file.assets) {
+    for (const auto& [name, kind, region, painted] : file.assets) {
       out.writeShortText(name);
       out.writeU8(static_cast<uint8_t>(kind));
-      for (const int value : {region.x, region.y, region.width, region.height}) out.writeI32(value);
+      for (const Region& each : {region, painted}) {
+        for (const int value : {each.x, each.y, each.width, each.height}) out.writeI32(value);
+      }
     }
   }
   out.writeU32(static_cast<uint32_t>(product.applicationFiles.size()));
@@ -54,9 +56,15 @@ Product deserialise(ByteView bytes) {
   for (uint32_t files = in.readU32(); files > 0; --files) {
     PoolFile file{in.readU32(), readBlock(in), {}};
     for (uint32_t assets = in.readU32(); assets > 0; --assets) {
-      file.assets.push_back({in.readShortText(),
-                             static_cast<AssetKind>(in.readU8()),
-                             {in.readI32(), in.readI32(), in.readI32(), in.readI32()}});
+      Asset& asset = file.assets.emplace_back();
+      asset.name = in.readShortText();
+      asset.kind = static_cast<AssetKind>(in.readU8());
+      for (Region* each : {&asset.region, &asset.painted}) {
+        each->x = in.readI32();
+        each->y = in.readI32();
+        each->width = in.readI32();
+        each->height = in.readI32();
+      }
     }
     product.pool.push_back(std::move(file));
   }

@@ -6,15 +6,23 @@
 namespace pelor {
 namespace {
 
-enum class AssetKind : std::uint8_t { Plain = 1, Region = 2, RotatedRegion = 3, Sound = 4 };
+/// An upright region with its painted part came after the first four kinds; indexes without it
+/// read as before.
+enum class AssetKind : std::uint8_t {
+  Plain = 1,
+  Region = 2,
+  RotatedRegion = 3,
+  Sound = 4,
+  PaintedRegion = 5,
+};
 
-ImageAssetsItemInfo readRegion(ByteReader& input, bool rotated) {
-  ImageAssetsItemInfo image{.rect = {}, .rotated = rotated};
-  image.rect.width = input.readU16();
-  image.rect.height = input.readU16();
-  image.rect.x = input.readU16();
-  image.rect.y = input.readU16();
-  return image;
+ImageAssetsItemInfo::PixelRect readRect(ByteReader& input) {
+  ImageAssetsItemInfo::PixelRect rect;
+  rect.width = input.readU16();
+  rect.height = input.readU16();
+  rect.x = input.readU16();
+  rect.y = input.readU16();
+  return rect;
 }
 
 }  // namespace
@@ -64,8 +72,11 @@ AssetsItemInfo AssetsIndex::readAsset(ByteReader& input) {
   item.poolItem = &pool->second;
 
   const auto kind = static_cast<AssetKind>(input.readU8());
-  if (kind == AssetKind::Region || kind == AssetKind::RotatedRegion) {
-    item.image = readRegion(input, kind == AssetKind::RotatedRegion);
+  if (kind == AssetKind::Region || kind == AssetKind::RotatedRegion ||
+      kind == AssetKind::PaintedRegion) {
+    item.image =
+        ImageAssetsItemInfo{.rect = readRect(input), .rotated = kind == AssetKind::RotatedRegion};
+    if (kind == AssetKind::PaintedRegion) item.image->painted = readRect(input);
   } else if (kind != AssetKind::Plain && kind != AssetKind::Sound) {
     throw Error("\"{}\" is of the unknown kind {}", item.name, static_cast<int>(kind));
   }

@@ -52,6 +52,8 @@ struct ImageAssetsItemInfo {
   PixelRect rect;
   /// The image is stored turned by a quarter.
   bool rotated = false;
+  /// Where in `rect`, from its top left corner, the image paints: outside it, it is transparent.
+  std::optional<PixelRect> painted{};
 };
 
 /// One asset.

@@ -12,16 +12,17 @@ using testing::ThrowsMessage;
 
 // clang-format off
 const Bytes kIndex = {
-    88, 0, 0, 0,                          // length
+    111, 0, 0, 0,                         // length
     3, 0, 0, 0,                           // pool files
     0x1a, 0, 0, 0,           10, 1, 0, 0,
     0x78, 0x56, 0x34, 0x12,  20, 0, 0, 0,
     0xff, 0xff, 0xff, 0xff,  30, 0, 0, 0,
-    4, 0, 0, 0,                           // assets
+    5, 0, 0, 0,                           // assets
     3, 'd', '/', 'd',  0x1a, 0, 0, 0,           1,
     1, 'a',            0x78, 0x56, 0x34, 0x12,  2,  16, 0,  8, 0,  2, 1,  4, 0,
     2, 0xc3, 0xa9,     0x78, 0x56, 0x34, 0x12,  3,  5, 0,   6, 0,  7, 0,  0, 1,
     6, 's', '/', 't', 'i', 'c', 'k',  0xff, 0xff, 0xff, 0xff,  4,
+    1, 'p',            0x78, 0x56, 0x34, 0x12,  5,  16, 0,  8, 0,  0, 0,  0, 0,  9, 0,  4, 0,  3, 0,  2, 0,
 };
 // clang-format on
 constexpr std::size_t kFirstAssetHash = 40;
@@ -44,8 +45,14 @@ TEST(AssetsIndexTest, ReadsEveryKindOfAsset) {
   EXPECT_EQ(turned->image->rect, (ImageAssetsItemInfo::PixelRect{7, 256, 5, 6}));
   EXPECT_FALSE(upright->image->rotated);
   EXPECT_TRUE(turned->image->rotated);
+  EXPECT_FALSE(upright->image->painted || turned->image->painted);
   EXPECT_TRUE(upright->poolItem->isTextureAtlas);
-  EXPECT_THAT(upright->poolItem->items, ElementsAre(upright, turned));
+
+  AssetsItemInfo* painted = index->find("p");
+  EXPECT_EQ(painted->image->rect, (ImageAssetsItemInfo::PixelRect{0, 0, 16, 8}));
+  EXPECT_FALSE(painted->image->rotated);
+  EXPECT_EQ(painted->image->painted, (ImageAssetsItemInfo::PixelRect{3, 2, 9, 4}));
+  EXPECT_THAT(upright->poolItem->items, ElementsAre(upright, turned, painted));
 
   EXPECT_TRUE(index->find("s/tick")->poolItem->isMp3);
 }
@@ -78,7 +85,7 @@ TEST(AssetsIndexTest, RefusesDamagedFiles) {
     return [changed] { make<AssetsIndex>(changed); };
   };
   EXPECT_THAT(readWith(kFirstAssetHash, 7), ThrowsMessage<Error>(HasSubstr("unlisted pool file")));
-  EXPECT_THAT(readWith(kFirstAssetKind, 5), ThrowsMessage<Error>(HasSubstr("unknown kind 5")));
+  EXPECT_THAT(readWith(kFirstAssetKind, 6), ThrowsMessage<Error>(HasSubstr("unknown kind 6")));
   EXPECT_THAT(readWith(7, 0xff), ThrowsMessage<Error>(HasSubstr("damaged assets index")));
 }
 
