@@ -77,6 +77,7 @@ Opening open(Journey& journey, const WindowBenchRow& row) {
 void openWindow(benchmark::State& state, const WindowBenchRow& row) {
   Journey journey;
   enterHall(journey, row);
+  const std::string shows = row.showsInGame ? row.showsInGame() : std::string(row.shows);
   // The peak is the process's, and an earlier benchmark's hall went higher.
   TextureTally::resetPeak();
   const std::size_t hallTextures = TextureTally::liveBytes();
@@ -111,13 +112,12 @@ void openWindow(benchmark::State& state, const WindowBenchRow& row) {
     slowest = std::max(slowest, opening.ownCpu);
     ++count;
     // Left as it is when it lacks its text, for the error to tell what it shows.
-    filled = filled && (row.shows.empty() || test::shows(row.shows));
+    filled = filled && (shows.empty() || test::shows(shows));
     if (filled) backToHall(journey);
   }
   if (!filled) {
     const std::string seen = join(visibleTexts(), " / ");
-    state.SkipWithError(
-        ("the first frame lacked \"" + std::string(row.shows) + "\", showing " + seen).c_str());
+    state.SkipWithError(("the first frame lacked \"" + shows + "\", showing " + seen).c_str());
   }
   const std::string rise = fmt::format("textures_peak_rise_mb <= {}", row.riseMegabytes);
   bench::describe(state, "a window opened from the hall to its first frame, assets cached",

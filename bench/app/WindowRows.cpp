@@ -5,6 +5,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetNPCData.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -49,6 +50,11 @@ Value onTheTree(int id) {
   const auto record = WindowWalk::argumentFor(id).as<Ref<ComposeDate>>();
   record->openType = ComposeDate::ROLETALENTUPLEVEL_TYPE;
   return record;
+}
+
+/// The quest talk shows the name of the townsperson whom it is opened for.
+std::string townspersonName() {
+  return WindowWalk::argumentFor(WindowIds::WINDOW_QUESTTALK).as<Row<SheetNPCData>>()->Name;
 }
 
 }  // namespace
@@ -145,7 +151,7 @@ const std::vector<WindowBenchRow>& windowBenchRows() {
       {"campaignMap", WindowIds::WINDOW_LEVELLAYER, "2"},
       // The quest window is a bare frame.
       {"quests", WindowIds::WINDOW_QUEST_LAYER, ""},
-      {"questTalk", WindowIds::WINDOW_QUESTTALK, "Elder Maren"},
+      {"questTalk", WindowIds::WINDOW_QUESTTALK, "", 8, nullptr, {}, townspersonName},
       {"buySilver", WindowIds::HALLWINDOW_ADDMONEY_LAYER, "Fishing for silver"},
       {"boundAccount", WindowIds::WINDOW_BOUND_ACCOUNT, "Link account"},
       {"firstRecharge", WindowIds::WINDOW_FIRST_RECHARGE_LAYER, "Buy gold"},

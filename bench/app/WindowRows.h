@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct WindowBenchRow {
   /// What the screens that open it hand it.
   Value (*argumentFor)(int) = nullptr;
   Setting setting = {};
+  /// In place of `shows`, a text known only in the game: what the window's argument names.
+  std::string (*showsInGame)() = nullptr;
 };
 
 /// Every window of the window table, each once but the hero window, also on its talent tree.
