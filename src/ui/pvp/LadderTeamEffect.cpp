@@ -122,7 +122,7 @@ void LadderTeamEffect::finish() {
   ended_ = true;
   tellOver();
   // Through the window manager, which popped it up: so the screen beneath comes back to life.
-  Global::windowMgr()->removePopUp(Ref<LadderTeamEffect>(this));
+  Global::windowMgr()->removePopUp(Ref<LadderTeamEffect>(this), true);
 }
 
 void LadderTeamEffect::onDispose() {

@@ -439,6 +439,20 @@ TEST_F(CombatTest, AWonChallengeUsesOneOfTheDaysTriesUntilTheDayChanges) {
   EXPECT_THAT(told, testing::ElementsAre("all 0", "1 1", "1 2", "all 0", "1 1"));
 }
 
+TEST_F(CombatTest, TheDaysPurchasesThatTheVipLevelLimitsBeginAgainWithTheDay) {
+  EXPECT_EQ(challenge(won), 0);
+  player().ArenaResetCombatTime = 2;
+  player().BoughtPowerTime = 3;
+  player().BoughtMoneyTime = 4;
+  EXPECT_EQ(challenge(won), 0);
+  EXPECT_EQ(player().BoughtPowerTime.value(), 3) << "the same day";
+  world.clockOffsetMillis += oneDay;
+  EXPECT_EQ(challenge(won), 0);
+  EXPECT_EQ(player().ArenaResetCombatTime.value(), 0);
+  EXPECT_EQ(player().BoughtPowerTime.value(), 0);
+  EXPECT_EQ(player().BoughtMoneyTime.value(), 0);
+}
+
 TEST_F(CombatTest, AChallengesTicketPaysOnceTheTriesAreUsedUpAndNoneIsFoughtWhileItCools) {
   EXPECT_EQ(challenge(won), 0);
   EXPECT_EQ(challenge(won), 0);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetDailyQuestLivenessData.h"
@@ -20,14 +21,13 @@ namespace Trigger = TriggerEventEnum;
 
 constexpr int refused = -1;
 constexpr int taken = -1;
-constexpr int secondsPerDay = 24 * 60 * 60;
 constexpr int sweepScroll = 13;
 /// From this VIP level on a quest's experience is raised by a twentieth.
 constexpr int bonusExperienceVip = 6;
 
-/// The hour of the server's day, from 0.
+/// The hour of the day in the local time zone, from 0, as the client reads the meals' hours.
 int hourOf(const Visit& visit) {
-  return visit.world.now() % secondsPerDay / 3600;
+  return LocalTime::fromMillis(visit.world.nowMillis()).hour;
 }
 
 /// A meal's power is handed out in its hours; one without hours of its own at any time.

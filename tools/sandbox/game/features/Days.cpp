@@ -38,6 +38,9 @@ void followDay(Visit& visit) {
   if (!startDay(visit)) return;
   visit.push().UpdateArenaCombatTimes(visit.player().ArenaCombatTime);
   visit.push().UpdateGoldGroupTimes();
+  visit.push().UpdateArenaResetTimes(visit.player().ArenaResetCombatTime);
+  visit.push().BoughtPowerTimesUpdated(visit.player().BoughtPowerTime);
+  visit.push().BoughtMoneyTimesUpdated(visit.player().BoughtMoneyTime);
   visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
   visit.push().ClearEliteLevelInfo();
   visit.push().NullBuySpellPoint(0);
@@ -77,8 +80,13 @@ bool startDay(Visit& visit) {
   // What the character keeps between its visits begins again only when a day has passed since the
   // counters began, not at its first entry.
   if (counters.day >= 0) {
-    visit.player().ArenaCombatTime = arenaTriesPerDay;
-    visit.player().GoldGroup.clear();
+    auto& player = visit.player();
+    player.ArenaCombatTime = arenaTriesPerDay;
+    player.GoldGroup.clear();
+    // So do the purchases of a day that the VIP level limits.
+    player.ArenaResetCombatTime = 0;
+    player.BoughtPowerTime = 0;
+    player.BoughtMoneyTime = 0;
   }
   counters.day = day;
   for (const auto& record : counters.eliteLevels) {
