@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/WindowIds.h"
+#include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/GuideSteps.h"
 #include "tests/support/journey/TownWalk.h"
@@ -70,6 +71,34 @@ TEST_F(GuideSteps, TheQuestButtonLeadsToTheElderTwice) {
 TEST_F(GuideSteps, TheMenuOpensAndClosesAsTheStepsGoOn) {
   const std::vector<int> steps{58, 62, 94, 67, 68, 97, 84, 124, 98};
   startGuide(steps);
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheMenusOtherButtonsLeadOnFromTheSwitchEachTime) {
+  const std::vector<int> steps{95, 96, 101, 123, 150, 103, 149, 113, 104};
+  startGuide(steps);
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, EveryWindowsCloseButtonTakesTheStepsOfItsOwn) {
+  const std::vector<int> steps{24, 25, 131, 42, 43, 141, 58, 85, 144, 67, 113, 148, 84, 150, 154};
+  startGuide(steps);
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheQuestButtonsTalksAreClosedInTurn) {
+  const std::vector<int> steps{13, 106, 31, 112, 102, 122};
+  startGuide(steps);
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheBagsTooltipLeadsToTheSale) {
+  const std::vector<int> steps{24, 113, 114, 38, 40};
+  startGuide(steps, [](sandbox::Character& character) {
+    const auto item = character.player->ItemList.emplace_back(make<ItemDB>());
+    item->Id = 7;
+    item->Num = 3;
+  });
   playThrough(steps);
 }
 
