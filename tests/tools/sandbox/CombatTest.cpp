@@ -305,10 +305,16 @@ TEST_F(CombatTest, AnEliteLevelIsResetWithTheItemOrForGold) {
   EXPECT_EQ(elite, std::make_pair(0, 1));
   EXPECT_EQ(visit->countOf(Enums::vipEliteId), 0);
 
-  player().VipLevel = 6;
+  // A limited VIP level stands in for the paid one while it lasts.
+  player().LimtVipLevel = 6;
+  player().VipLimtEndTime = world.now();
   player().Gold = 60;
+  EXPECT_EQ(reset(), refused) << "the limited level has ended";
+  player().VipLimtEndTime = world.now() + 60;
   EXPECT_EQ(reset(), 0);
   EXPECT_EQ(player().Gold, 10) << "the second reset of the day costs 50";
+  player().VipLevel = 6;
+  player().Gold = 100;
   EXPECT_EQ(reset(), refused) << "VIP level 6 allows two";
 }
 

@@ -135,6 +135,22 @@ TEST_F(DeedsTest, TheScrollQuestGivesByTheVipLevelInEffectAndAtLevel0WhatLevel1G
   }
 }
 
+TEST_F(DeedsTest, TheVipQuestIsDoneAtAPaidOrALimitedVipLevelWhileItLasts) {
+  struct Case {
+    int vip;
+    int limitedFor;
+    bool done;
+  };
+  for (const auto& c :
+       {Case{0, 0, false}, Case{0, 3600, true}, Case{0, -1, false}, Case{2, 0, true}}) {
+    player().VipLevel = c.vip;
+    player().LimtVipLevel = 3;
+    player().VipLimtEndTime = world.now() + c.limitedFor;
+    deeds().questsTaken.erase(vipQuest);
+    EXPECT_EQ(claimQuest(vipQuest) == 0, c.done) << c.vip << " " << c.limitedFor;
+  }
+}
+
 TEST_F(DeedsTest, ACreditThatRaisesTheVipLevelTellsTheVipQuestAgain) {
   sheets.add<SheetVipLevelData>({{.Level = 1, .RechargeAmount = 10}});
   std::vector<std::string> told;

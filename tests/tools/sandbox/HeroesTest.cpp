@@ -184,6 +184,22 @@ TEST_F(HeroesTest, SpellPointsComeEveryFiveMinutesUpToTheMaximumAndTenCanBeBough
   EXPECT_EQ(send(&CppServerAPI::BuySpellPoint, 1).substr(0, 2), "-1");
 }
 
+TEST_F(HeroesTest, ALimitedVipLevelRaisesThePointsAndTheirPurchasesOnlyWhileItLasts) {
+  const int start = world.now();
+  player().LimtVipLevel = 6;
+  player().VipLimtEndTime = start + 7200;
+  player().SpellPoint = 0;
+  player().SpellPointRecoveryTime = start;
+  world.clockOffsetMillis += 6'000'000;
+  EXPECT_EQ(send(&CppServerAPI::QuerySpellPointInfo), fmt::format("20 {}", world.now()))
+      << "the maximum of VIP 6";
+  player().Gold = 150;
+  EXPECT_EQ(send(&CppServerAPI::BuySpellPoint, 1).substr(0, 3), "0 1");
+
+  world.clockOffsetMillis += 1'300'000;
+  EXPECT_EQ(send(&CppServerAPI::BuySpellPoint, 1).substr(0, 2), "-1") << "VIP 0 again";
+}
+
 TEST_F(HeroesTest, AnAwakeningNeedsLevelStarQualityAndBothCostsAndOpensTheFifthSpell) {
   hold(dawnShard, 20);
   hold(oath, 60);

@@ -96,7 +96,7 @@ class RunsTest : public testing::Test, public SandboxClient {
       sheets.add(SheetPartnerLevelUpData{.Level = level});
     }
     sheets.add<SheetVipLevelData>(
-        {{.Level = 0, .ResetTime = 1}, {.Level = 1, .ResetTime = 1, .ExpeditionAddition = 1000}});
+        {{.Level = 0, .ResetTime = 1}, {.Level = 1, .ResetTime = 2, .ExpeditionAddition = 1000}});
 
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     for (int hero = 104; hero <= 106; ++hero) visit->character->roles.push_back(newHero(hero));
@@ -233,7 +233,8 @@ TEST_F(RunsTest, AWonStageWaitsForItsBoxAndTheHeroesCarryWhatTheyHaveLeft) {
   flush();
   EXPECT_EQ(info, "0 0 0 0 5") << "a fresh run at stage 1, before which there is no box";
 
-  player().VipLevel = 1;
+  player().LimtVipLevel = 1;
+  player().VipLimtEndTime = world.now() + 3600;
   const Entry first = expedition(won, {101, 4000, 300, 102, 0, 0, 106, 1, 1, 103, 20000, -5});
   ASSERT_EQ(first.code, 0);
   EXPECT_THAT(idsOf(first.heroes), ElementsAre(101, 102, 103, 104, 105));
@@ -246,7 +247,8 @@ TEST_F(RunsTest, AWonStageWaitsForItsBoxAndTheHeroesCarryWhatTheyHaveLeft) {
   const Box box = openExpeditionBox();
   EXPECT_EQ(box.code, 0);
   EXPECT_EQ(box.rewards, "1:0x1652 9:0x30 7:21x2")
-      << "1001 silver times 1.5 rounds up to 1502, and VIP level 1 adds a tenth: 1652.2";
+      << "1001 silver times 1.5 rounds up to 1502, and the limited VIP level 1 adds a tenth: "
+         "1652.2";
   EXPECT_EQ(box.enemies, 5u) << "those of stage 2";
   EXPECT_EQ(player().ExpeditionMoney, 30);
   EXPECT_EQ(visit->countOf(21), 2);
@@ -274,6 +276,8 @@ TEST_F(RunsTest, ResetsFollowTheirDailyLimitsAndCosts) {
     bool boxWaits;
     std::pair<int, int> reset;
     int rushItemsAfter;
+    /// A limited VIP level 1 that ends this many seconds from now.
+    int limitedFor = 0;
   };
   const Case cases[] = {
       {"the day's one", false, 0, 0, true, false, {0, 1}, 0},
@@ -283,9 +287,13 @@ TEST_F(RunsTest, ResetsFollowTheirDailyLimitsAndCosts) {
       {"a box waits", false, 0, 0, true, true, {refused, 0}, 0},
       {"the rift's second", true, 1, 0, true, false, {0, 2}, 0},
       {"the rift takes no rush item", true, 2, 1, true, false, {noResetsLeft, 2}, 1},
+      {"a limited VIP level's second", false, 1, 0, true, false, {0, 2}, 0, 60},
+      {"a limited VIP level that has ended", false, 1, 0, true, false, {noResetsLeft, 1}, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    player().LimtVipLevel = c.limitedFor != 0 ? 1 : 0;
+    player().VipLimtEndTime = world.now() + c.limitedFor;
     StageRun& run = c.timeRift ? runs().timeRift : runs().expedition;
     run = {.step = c.touched ? 1 : 0, .boxTaken = !c.boxWaits, .resetsUsed = c.used};
     if (c.touched) run.heroes[101] = make<RoleDyncDB>();

@@ -58,7 +58,7 @@ void ranking(Visit& visit, const request::RequestArenaRanks& asked) {
 
 void buyChallenges(Visit& visit, const request::BuyArenaCombatTime& asked) {
   Player& player = visit.player();
-  const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
+  const auto vip = SheetVipLevelData::findByPK(visit.vipLevel());
   int& refused = visit.character->refusedArenaPurchases;
   if (refused > 0) {
     --refused;

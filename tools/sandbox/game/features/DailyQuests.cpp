@@ -58,7 +58,7 @@ int countOf(const Visit& visit, const SheetDailyQuestData& quest) {
     case Trigger::PassNormalLevel:
       return std::min(deeds.fightsWon, quest.CounterTimes);
     case Trigger::DailyVipReward:
-      return visit.player().VipLevel > 0 ? 1 : 0;
+      return visit.vipLevel() > 0 ? 1 : 0;
     case Trigger::MonthCardReward:
       return monthCardRuns(visit) ? 1 : 0;
     case Trigger::Recharge:

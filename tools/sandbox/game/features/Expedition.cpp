@@ -66,7 +66,7 @@ RecordList<ResourceDB> expeditionBox(const Visit& visit, int stage) {
   const Player& player = visit.player();
   const auto level = SheetRoleLevelData::findByPK(player.Level);
   int silver = level ? share(level->ExpeditionMoney, row->MoneyMul) : 0;
-  const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
+  const auto vip = SheetVipLevelData::findByPK(visit.vipLevel());
   if (vip && vip->ExpeditionAddition > 0)
     silver = share(silver, perTenThousand + vip->ExpeditionAddition);
   if (silver > 0) rewards.push_back(ResourceDB::create(Enums::eResourceType_Money, silver));
@@ -85,7 +85,7 @@ RecordList<ResourceDB> timeRiftBox(const Visit&, int stage) {
 
 /// The VIP level's resets of the day, then the rush item.
 bool payForExpeditionReset(Visit& visit, StageRun& run) {
-  const auto vip = SheetVipLevelData::findByPK(visit.player().VipLevel);
+  const auto vip = SheetVipLevelData::findByPK(visit.vipLevel());
   if (vip && run.resetsUsed < vip->ResetTime) {
     ++run.resetsUsed;
   } else if (visit.countOf(Enums::ExpeditionRushId) > 0) {

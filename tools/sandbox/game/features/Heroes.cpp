@@ -166,8 +166,8 @@ void raiseStar(Visit& visit, const request::PartnerUpgradeStar& asked) {
   asked.reply(0, hero->StarLevel, hero->StarExp);
 }
 
-int pointMax(const Player& player) {
-  const auto row = SheetVipLevelData::findByPK(player.VipLevel);
+int pointMax(const Visit& visit) {
+  const auto row = SheetVipLevelData::findByPK(visit.vipLevel());
   return row ? row->SpellPointMax : 0;
 }
 
@@ -175,7 +175,7 @@ int pointMax(const Player& player) {
 /// at the maximum none is on its way, and the time of the next one starts when one is used.
 void settlePoints(Visit& visit) {
   Player& player = visit.player();
-  const int max = pointMax(player);
+  const int max = pointMax(visit);
   const int now = visit.world.now();
   while (player.SpellPoint < max && player.SpellPointRecoveryTime <= now) {
     player.SpellPoint = player.SpellPoint + 1;
@@ -187,7 +187,7 @@ void settlePoints(Visit& visit) {
 /// After a point has been used: the next one comes in full time from now if none was on its way.
 void usePoint(Visit& visit) {
   Player& player = visit.player();
-  const bool wasFull = player.SpellPoint >= pointMax(player);
+  const bool wasFull = player.SpellPoint >= pointMax(visit);
   player.SpellPoint = player.SpellPoint - 1;
   if (wasFull) player.SpellPointRecoveryTime = visit.world.now() + secondsAPoint;
 }
@@ -246,7 +246,7 @@ void buyPoints(Visit& visit, const request::BuySpellPoint& asked) {
   startDay(visit);
   settlePoints(visit);
   Player& player = visit.player();
-  const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
+  const auto vip = SheetVipLevelData::findByPK(visit.vipLevel());
   const int bought = player.SpellPointBuyNum;
   if (!vip || bought >= vip->SpellBuyTimes)
     return asked.reply(noPurchaseLeft, bought, player.SpellPointRecoveryTime);
@@ -255,7 +255,7 @@ void buyPoints(Visit& visit, const request::BuySpellPoint& asked) {
   visit.addGold(-price);
   player.SpellPointBuyNum = bought + 1;
   player.SpellPoint = pointsBought;
-  if (player.SpellPoint >= pointMax(player)) player.SpellPointRecoveryTime = visit.world.now();
+  if (player.SpellPoint >= pointMax(visit)) player.SpellPointRecoveryTime = visit.world.now();
   asked.reply(0, player.SpellPointBuyNum, player.SpellPointRecoveryTime);
 }
 

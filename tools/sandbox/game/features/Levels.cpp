@@ -256,7 +256,7 @@ void resetElite(Visit& visit, const request::ResetEliteLevel& asked) {
   if (visit.countOf(Enums::vipEliteId) > 0) {
     visit.addItem(Enums::vipEliteId, -1);
   } else {
-    const auto vip = SheetVipLevelData::findByPK(player.VipLevel);
+    const auto vip = SheetVipLevelData::findByPK(visit.vipLevel());
     const int price = resetPrices[record->ResetTimes.count(resetPrices.size() - 1)];
     if (!vip || vip->ResetEliteLevelTimes <= record->ResetTimes || player.Gold < price)
       return asked.reply(refused);

@@ -117,7 +117,7 @@ int fishSilver(const Player& player, int done) {
 void fish(Visit& visit, const request::BuyMoney& purchase) {
   Player& player = visit.player();
   const int casts = purchase.way == 1 ? 10 : 1;
-  const auto allowance = SheetVipLevelData::findByPK(player.VipLevel);
+  const auto allowance = SheetVipLevelData::findByPK(visit.vipLevel());
   if (!allowance || player.BoughtMoneyTime + casts > allowance->BuyMoneyTime)
     return purchase.reply(refused, {});
   const int vouchers = std::min(visit.countOf(silverVoucher), casts);
