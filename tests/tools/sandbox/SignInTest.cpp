@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/runtime/LocalTime.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLoginRewardData.h"
 #include "game/data/sheets/SheetOnlineRewardData.h"
@@ -19,8 +20,9 @@ using testing::ElementsAre;
 
 constexpr int oneDay = 24 * 60 * 60;
 
-/// A newcomer who enters an hour after the server's midnight, on virtual time, and whose client
-/// records what the sandbox tells it of both rewards and of the silver and gold.
+/// A newcomer who enters an hour after the server's midnight, on virtual time, in the play day that
+/// began at 04:00 the day before, and whose client records what the sandbox tells it of both
+/// rewards and of the silver and gold.
 class SignInTest : public testing::Test, public SandboxClient {
  protected:
   SignInTest() {
@@ -31,7 +33,7 @@ class SignInTest : public testing::Test, public SandboxClient {
                                        {.ID = 2, .Interval = 300, .ResType = 2, .ResNum = 2}});
     const std::int64_t now = world.nowMillis();
     world.clockOffsetMillis = oneDay * 1000LL - now % (oneDay * 1000LL) + 3'600'000;
-    today = world.now() - world.now() % oneDay;
+    today = world.now() - world.now() % oneDay - oneDay + 4 * 60 * 60;
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     serveSignIn(*visit);
     rpc->handle_UpdateLoginRewardInfo(owner, [this](int end, int taken, int takenToday) {
@@ -125,6 +127,22 @@ TEST_F(SignInTest, TheLoginRewardIsTakenOnceADayUntilTheSevenDaysEnd) {
   jump(4 * oneDay);
   EXPECT_THAT(pushes, ElementsAre("login 7 2 0", "online 1 60", "signin 0 0"));
   EXPECT_EQ(claimLogin(), -1) << "the seven days are over";
+}
+
+// As the client counts the days left, a day begun counting as one.
+TEST_F(SignInTest, TheSevenDaysEndAsAPlayDayBeginsInTheServersTimeZone) {
+  int end = 0;
+  rpc->handle_UpdateLoginRewardInfo(owner, [&](int endTime, int, int) { end = endTime; });
+  for (const int hours : {-5, 0, 9}) {
+    runtime.clock().setUtcOffsetMillis(hours * 3'600'000LL);
+    visit->character = world.create(World::newServer, fmt::format("bob{}", hours), "Bob", 0);
+    enterSignIn(*visit);
+    flush();
+    const LocalTime ends = LocalTime::fromMillis(end * 1000LL);
+    EXPECT_EQ(ends.hour * 60 + ends.minute, 4 * 60) << hours;
+    EXPECT_GT(end - world.now(), 6 * oneDay) << hours;
+    EXPECT_LE(end - world.now(), 7 * oneDay) << hours;
+  }
 }
 
 TEST_F(SignInTest, OnlineStepsComeDueAfterTheirTimeAndBeginAgainEachDay) {

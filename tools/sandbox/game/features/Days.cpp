@@ -115,11 +115,16 @@ int bossOfDay(int day) {
   return bosses[static_cast<std::size_t>(((day % turns) + turns) % turns)];
 }
 
-std::int64_t nextPlayDayStartMillis(const World& world) {
+std::int64_t playDayStartMillis(const World& world, int daysAhead) {
   const std::int64_t now = world.nowMillis();
   LocalTime start = LocalTime::fromMillis(now).at(playDayStartHour);
-  if (start.toMillis() <= now) ++start.day;
+  if (start.toMillis() > now) --start.day;
+  start.day += daysAhead;
   return start.toMillis();
+}
+
+std::int64_t nextPlayDayStartMillis(const World& world) {
+  return playDayStartMillis(world, 1);
 }
 
 void atPlayDayStarts(Visit& visit, std::function<void()> then) {

@@ -42,6 +42,9 @@ int today(const World& world);
 /// expedition, the rift and the tower), counted from 1970: it turns at 04:00 in the server's
 /// time zone, when the client's day turns.
 int playDay(const World& world);
+/// When the play day `daysAhead` days after the current one begins, in milliseconds since 1970:
+/// its 04:00 in the server's time zone. The current one began at the last 04:00.
+std::int64_t playDayStartMillis(const World& world, int daysAhead = 0);
 /// When the next play day begins, in milliseconds since 1970: the next 04:00 of the server's time
 /// zone.
 std::int64_t nextPlayDayStartMillis(const World& world);

@@ -41,6 +41,12 @@ int startOfToday(const Visit& visit) {
   return today(visit.world) * secondsPerDay;
 }
 
+/// The seven days end as a play day begins: `days` from the start of today's, the current one
+/// counted.
+int loginEndIn(const Visit& visit, int days) {
+  return static_cast<int>(playDayStartMillis(visit.world, days) / 1000);
+}
+
 /// A new day takes the reward taken yesterday into the count, and offers the next.
 bool followLoginDay(Visit& visit) {
   TimedRewards& rewards = visit.character->rewards;
@@ -245,7 +251,7 @@ void enterSignIn(Visit& visit) {
   if (rewards.loginEnd == 0) {
     const bool veteran = visit.serverId == World::veteranServer;
     rewards.loginDaysTaken = veteran ? veteranDaysTaken : 0;
-    rewards.loginEnd = startOfToday(visit) + (loginDays - rewards.loginDaysTaken) * secondsPerDay;
+    rewards.loginEnd = loginEndIn(visit, loginDays - rewards.loginDaysTaken);
   }
   if (signInsOf(visit).rechargeEnd == 0 && visit.serverId == World::veteranServer) {
     startRechargeSignIn(visit);
@@ -347,7 +353,7 @@ void setLoginDays(GameServer& server, const Controls::Arguments& arguments) {
   rewards.loginDaysTaken = integerArgument(arguments, 0);
   rewards.loginTakenToday = integerArgument(arguments, 1) != 0;
   if (arguments.size() == 3) {
-    rewards.loginEnd = startOfToday(visit) + integerArgument(arguments, 2) * secondsPerDay;
+    rewards.loginEnd = loginEndIn(visit, integerArgument(arguments, 2));
   }
   tellLogin(visit);
 }
