@@ -46,7 +46,6 @@ void BugReport::onCreate() {
       webCall(loginActionUrl(base, "BugReport"), {Setting::serverId, playerId, text_});
   // A player may write anything into it: it goes only where secrets may.
   request.confidential = true;
-  text_.clear();
   HttpTransfer::fetch(std::move(request), strongly(this, &BugReport::onResponse));
 }
 
@@ -57,6 +56,7 @@ void BugReport::onResponse(const HttpResponse& response) {
     if (const auto data = Global::dataMgr()) data->lastSendBugTime = Common::now();
   }
   done_(result);
+  text_.clear();
   dispose();
 }
 

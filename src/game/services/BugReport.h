@@ -27,6 +27,9 @@ class BugReport : public Object {
   static Ref<BugReport> inFlight();
   /// Hands the answer to `done` in place of the one given before.
   void tell(Callback<void(int result)> done) { done_ = std::move(done); }
+  /// What the report says, until its answer has been handed on: a screen that takes the answer
+  /// over gives it back to the player when the report failed.
+  const std::string& text() const { return text_; }
 
  protected:
   void onCreate() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
@@ -92,9 +93,17 @@ void BugLayer::send() {
 }
 
 void BugLayer::onSent(int result) {
-  report_ = nullptr;
+  const Ref<BugReport> report = std::exchange(report_, nullptr);
   if (result != 0) {
-    // Nothing arrived: the text stays for another try.
+    // Nothing arrived: the text stays for another try, also one written in a window closed since,
+    // unless this one has been written in.
+    if (showsPrompt_ && report) {
+      showsPrompt_ = false;
+      accepted_ = report->text();
+      isRestoring_ = true;
+      input_->setText(accepted_);
+      isRestoring_ = false;
+    }
     send_->setEnabled(true);
     return;
   }

@@ -23,7 +23,8 @@ int bugCoolDown(double nowMillis, std::optional<double> lastSentMillis);
 ///
 /// A report that fails to arrive keeps its text and gives the button back, to be sent again. One is
 /// on its way at a time: a window opened again meanwhile keeps its button off until the answer,
-/// which it takes as its own.
+/// which it takes as its own, with the report's text when it failed and nothing has been written
+/// in this window.
 class BugLayer : public GameWindows {
  public:
   static constexpr int shortest = 6;

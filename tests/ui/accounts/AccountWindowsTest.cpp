@@ -323,5 +323,29 @@ TEST_F(BugReports, AReportOnItsWayKeepsAWindowOpenedAgainFromSendingAndItsAnswer
   EXPECT_FALSE(window->sendButton()->isEnabled());
 }
 
+TEST_F(BugReports, AReportThatFailsAfterItsWindowWasClosedComesBackToTheWindowOpenedAgain) {
+  held = true;
+  reply = "[-1]";
+  auto window = open<BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  typeInto(window->input(), "Stuck at the map");
+  sendHeld(window);
+  windows()->closeWindow();
+  settle();
+  window = open<BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  passport.release();
+  runtime.resumeWaiting();
+  settle();
+  EXPECT_TRUE(window->sendButton()->isEnabled());
+  EXPECT_EQ(window->input()->text(), "Stuck at the map");
+
+  held = false;
+  reply = "[0]";
+  tap(window->sendButton());
+  advance(0.5);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_THAT(reports[1], testing::HasSubstr("Stuck at the map"));
+  EXPECT_TRUE(shows("Thank you! Your report has been sent."));
+}
+
 }  // namespace
 }  // namespace pelor::test
