@@ -89,6 +89,20 @@ TEST_F(GuideSteps, TheMapLeadsToTheFirstLevelItsFightAndBackToTheMap) {
   playThrough(steps);
 }
 
+TEST_F(GuideSteps, TheFirstLevelsUltimateAndNextWaveLeadToTheNewPlayerLevel) {
+  const std::vector<int> steps{14, 15, 19, 110, 21, 22, 109};
+  firstAfterTheFirstWin = 5;
+  startGuide(steps, [](sandbox::Character& character) {
+    auto& lineUps = character.player->CombatConfig;
+    lineUps.resize(Enums::CombatConfigType_Level + 1);
+    lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
+    for (const auto& hero : character.roles)
+      lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
+  });
+  ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
+  playThrough(steps);
+}
+
 TEST_F(GuideSteps, TheWayfarersTalkIsClosedByItsCornerButton) {
   const std::vector<int> steps{12};
   startGuide(steps);

@@ -228,6 +228,8 @@ void CombatScene::onCombatStop(Event& event) {
 }
 
 void CombatScene::showPassButton() {
+  // A button of its own for each wave's end: the guide may remember the one it is offered, and must
+  // not point at it again while the next wave is fought.
   if (!_passSp) {
     _passSp = make<SpriteButton>();
     _pass = Res::getMovieClip("ui/nextLevel", "next");
@@ -247,10 +249,16 @@ void CombatScene::onEscrow(Event& event) {
 }
 
 void CombatScene::goOn() {
-  if (_passSp) _passSp->removeFromParent();
+  dropPassButton();
   if (const auto relay = Global::combatMgr())
     relay->off(GameEvent::COMBAT_ESCROW, this, &CombatScene::onEscrow);
   if (const auto mgr = sceneMgr()) mgr->passLevel();
+}
+
+void CombatScene::dropPassButton() {
+  if (_pass) _pass->leaveJugglers();
+  _pass.reset();
+  disposeAndReset(_passSp);
 }
 
 // Story dialogues.
@@ -291,13 +299,9 @@ void CombatScene::dramaComplete() {
 void CombatScene::onDispose() {
   off(Event::EnterFrame, this);
   leaveJugglers();
-  if (_pass) {
-    _pass->leaveJugglers();
-  }
+  dropPassButton();
   for (const auto& call : std::exchange(dramaCalls_, {})) call->dispose();
   disposeAndReset(_dramaLayer);
-  disposeAndReset(_passSp);
-  _pass.reset();
   conjureUnit.clear();
   CommonScene::onDispose();
 }

@@ -87,6 +87,8 @@ class CombatScene : public CommonScene {
   void useSpellState();
   void showPassButton();
   void goOn();
+  /// Takes the next-wave button away for good; the next wave's end makes a new one.
+  void dropPassButton();
   void drama();
   void playDrama(int dramaId);
   void dramaComplete();

@@ -231,7 +231,7 @@ TEST_F(CombatSceneTest, AutoModeGoesOnWithoutTheButtonAndSwitchingItOnTakesItAwa
   relay->dispatch(GameEvent::COMBAT_ESCROW, false);
   EXPECT_EQ(scene->passButton()->parent(), scene);
   relay->dispatch(GameEvent::COMBAT_ESCROW, true);
-  EXPECT_FALSE(scene->passButton()->parent());
+  EXPECT_FALSE(scene->passButton()) << "gone with its wave";
   EXPECT_EQ(director->CombatPassId(), 2) << "on to the next wave";
 
   scene->dispose();
