@@ -1,6 +1,6 @@
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -12,17 +12,36 @@
 #include "game/records/Role.h"
 #include "tests/support/journey/GuideSteps.h"
 #include "tests/support/journey/TownWalk.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/Visit.h"
+#include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/GamebleParter.h"
 #include "ui/guide/HelpManager.h"
+#include "ui/partner/PartnerLayer.h"
+#include "ui/prompts/UpgradeQuality.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
 
+constexpr int recruiterHale = 9;
 constexpr int stoneSage = 21;
 constexpr int mapOfTheRealm = 13;
 constexpr int wayfarer = 30;
 constexpr int caravanMaster = 17;
 constexpr int towerWarden = 20;
+
+/// The campaign's line-up is set already, so that it is no step of the guide's.
+void bandStandsReady(sandbox::Character& character) {
+  auto& lineUps = character.player->CombatConfig;
+  lineUps.resize(Enums::CombatConfigType_Level + 1);
+  lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
+  for (const auto& hero : character.roles)
+    lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
+}
 
 TEST_F(GuideSteps, TheTownsControlsLeadFromTheMenuToTheTasksTheEldersAndTheRecruiters) {
   const std::vector<int> steps{24, 43, 44, 73, 23, 13, 29, 78};
@@ -36,6 +55,19 @@ TEST_F(GuideSteps, TheHeroesLeadFromTheMenuToAHerosSpellsAndTalents) {
   startVeteranGuide(steps);
   openMenu();
   playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheHeroWindowLeadsThroughItsSixSlotsToTheQualityRise) {
+  const std::vector<int> steps{25, 125, 27, 28, 37, 38, 39, 40, 49, 50, 51, 52, 53, 54, 55, 56};
+  startVeteranGuide(steps);
+  openMenu();
+  playThrough(steps);
+  // Each slot's tooltip put on what it shows, and the full slots made the rise.
+  EXPECT_EQ(sandbox.game->visit().heard<sandbox::request::EquipEquipment>(), 6);
+  const auto windows = findAll<ui::partner::PartnerLayer>(stage.get());
+  ASSERT_EQ(windows.size(), 1U);
+  EXPECT_EQ(windows.front()->record()->role->QualityLevel, 2);
+  EXPECT_THAT(findAll<ui::prompts::UpgradeQuality>(stage.get()), testing::IsEmpty());
 }
 
 TEST_F(GuideSteps, TheMenuLeadsToTheMountAndFeedsIt) {
@@ -53,6 +85,24 @@ TEST_F(GuideSteps, TheMenuLeadsToTheBagAndTheGuidedItemsPanel) {
     item->Num = 3;
   });
   playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheRecruitersGoldSummonsLeadsThroughItsRevealsAndASecondSummons) {
+  const std::vector<int> steps{120, 10, 11, 20, 65};
+  startGuide(steps, [](sandbox::Character& character) { character.player->Gold = 1000; });
+  // The first gold summons is free and guided; the second, paid for, the player makes unguided,
+  // and its new hero is the next step.
+  between = [&] {
+    const auto windows = findAll<ui::gamble::GamebleParter>(stage.get());
+    if (seen.empty() || seen.back() != 20 || windows.empty() || windows.front()->reveal()) return;
+    for (const auto& cell : findAll<ui::gamble::ButtonCell>(windows.front())) {
+      if (cell->option() && cell->option()->arg() == 2 && cell->button()->isEnabled())
+        tap(cell->button());
+    }
+  };
+  ASSERT_TRUE(visitNpc(*this, recruiterHale));
+  playThrough(steps);
+  EXPECT_EQ(player()->Gold, 1000 - 288);
 }
 
 TEST_F(GuideSteps, TheArenaMasterLeadsToTheArenaAndItsShop) {
@@ -77,14 +127,7 @@ TEST_F(GuideSteps, TheTownsEventButtonsLeadToTheTrialsAndTheDailyQuests) {
 TEST_F(GuideSteps, TheMapLeadsToTheFirstLevelItsFightAndBackToTheMap) {
   const std::vector<int> steps{14, 15, 19, 21, 22};
   firstAfterTheFirstWin = 4;
-  // The band stands ready: the line-up is no step of these.
-  startGuide(steps, [](sandbox::Character& character) {
-    auto& lineUps = character.player->CombatConfig;
-    lineUps.resize(Enums::CombatConfigType_Level + 1);
-    lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
-    for (const auto& hero : character.roles)
-      lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
-  });
+  startGuide(steps, bandStandsReady);
   ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
   playThrough(steps);
 }
@@ -92,13 +135,7 @@ TEST_F(GuideSteps, TheMapLeadsToTheFirstLevelItsFightAndBackToTheMap) {
 TEST_F(GuideSteps, TheFirstLevelsUltimateAndNextWaveLeadToTheNewPlayerLevel) {
   const std::vector<int> steps{14, 15, 19, 110, 21, 22, 109};
   firstAfterTheFirstWin = 5;
-  startGuide(steps, [](sandbox::Character& character) {
-    auto& lineUps = character.player->CombatConfig;
-    lineUps.resize(Enums::CombatConfigType_Level + 1);
-    lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
-    for (const auto& hero : character.roles)
-      lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
-  });
+  startGuide(steps, bandStandsReady);
   ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
   playThrough(steps);
 }
