@@ -3,6 +3,7 @@
 #include "engine/controls/layout/Layout.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/model/common/RecordLists.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/achievement/AchievementRankCell.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -26,14 +27,8 @@ void AchievementRankPane::onCreate() {
 
 void AchievementRankPane::onRanking(int result, const RecordList<ActivityRankDB>& entries) {
   if (result != 0) return;
-  RecordList<ActivityRankDB> ranked;
-  // Places follow the order of the reply; an absent entry takes none.
-  for (const auto& entry : entries) {
-    if (!entry) continue;
-    entry->Rank = static_cast<int>(ranked.size()) + 1;
-    ranked.push_back(entry);
-  }
-  list_->setRows<AchievementRankCell>(ranked);
+  // Places follow the order of the reply; an absent entry keeps its place, but shows no row.
+  list_->setRows<AchievementRankCell>(rankedByPlace(entries));
 }
 
 }  // namespace pelor::ui::achievement

@@ -244,7 +244,7 @@ TEST_F(Achievements, TheRankingNumbersItsEntriesInTheOrderOfTheReply) {
   std::vector<int> ranks;
   for (const auto& cell : findAll<ui::achievement::AchievementRankCell>(pane))
     ranks.push_back(cell->item()->Rank);
-  EXPECT_THAT(ranks, ElementsAre(1, 2));
+  EXPECT_THAT(ranks, ElementsAre(1, 3)) << "an absent entry keeps its place";
   EXPECT_TRUE(shows("<b>Ann</b>")) << "a name is shown as it is";
 }
 

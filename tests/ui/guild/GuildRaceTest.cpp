@@ -498,12 +498,14 @@ TEST_F(GuildRace, TheRankingNumbersTheGuildsInReplyOrder) {
     entry->Score = 900;
     ranked.push_back(entry);
   }
+  // An absent guild keeps its place: the guilds after it keep their numbers.
+  ranked.insert(ranked.begin() + 2, nullptr);
   server.take<request::ZMGRequestGuildRank>().reply(1, ranked);
   settle();
   std::vector<int> ranks;
   for (const auto& cell : findAll<ZMGJoinRankCell>(stage.get()))
     if (cell->item()) ranks.push_back(cell->badge()->rank());
-  EXPECT_THAT(ranks, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(ranks, ElementsAre(1, 2, 4, 5));
   EXPECT_TRUE(shows("LV.3"));
   EXPECT_TRUE(shows("EXP:900"));
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/model/common/RecordLists.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/guild/zmg/ZMGJoinRankCell.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -33,10 +34,8 @@ void ZMGJoinRankPane::onCreate() {
   Global::rpc()->ZMGRequestGuildRank().callback(
       this, [this](int /*result*/, RecordList<ZMGGuildRankDB> guilds) {
         if (isDisposed()) return;
-        std::erase(guilds, nullptr);
-        for (std::size_t place = 0; place < guilds.size(); ++place)
-          guilds[place]->Rank = static_cast<int>(place) + 1;
-        list_->setDataProvider(guilds);
+        // An absent guild keeps its place, so the guilds after it keep their numbers.
+        list_->setDataProvider(rankedByPlace(std::move(guilds)));
       });
 }
 
