@@ -9,6 +9,7 @@
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/protocol/Requests.h"
+#include "ui/discountshop/DiscountBuyContent.h"
 #include "ui/discountshop/DiscountDate.h"
 #include "ui/discountshop/DiscountListButtonCell.h"
 #include "ui/discountshop/DiscountShopCell.h"

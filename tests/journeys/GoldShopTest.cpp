@@ -5,6 +5,7 @@
 #include "tests/support/journey/Journey.h"
 #include "tools/protocol/Requests.h"
 #include "ui/goldshop/GlodShopLayer.h"
+#include "ui/goldshop/GoldBuyContent.h"
 #include "ui/goldshop/GoldShopCell.h"
 #include "ui/goldshop/GoldShopGood.h"
 #include "ui/toolkit/buttons/GameButton.h"

@@ -17,6 +17,7 @@
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowManager.h"
+#include "ui/tradinggacha/BuyItemContent.h"
 #include "ui/tradinggacha/TandingGachaRankCell.h"
 #include "ui/tradinggacha/TradingGachaCell.h"
 #include "ui/tradinggacha/TradingGachaLayer.h"

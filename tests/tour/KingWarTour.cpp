@@ -22,6 +22,7 @@
 #include "ui/kingwar/KingCombatRankRewardPane.h"
 #include "ui/kingwar/KingCombatRulePane.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
+#include "ui/kingwar/KingCombatShopCell.h"
 #include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -157,6 +158,9 @@ TEST_P(KingWarTour, Shop) {
   windows()->open(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
   advance(1.5);
   picture("kingwar-shop");
+  tap(findAll<KingCombatShopCell>(stage.get()).at(1));
+  advance(1.5);
+  picture("kingwar-shop-buy");
 }
 
 TEST_P(KingWarTour, Bracket) {

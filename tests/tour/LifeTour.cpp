@@ -9,6 +9,7 @@
 #include "ui/life/LifeGamblePages.h"
 #include "ui/life/LifeGameble.h"
 #include "ui/life/LifeLayer.h"
+#include "ui/life/LifeShopCell.h"
 #include "ui/life/LifeShopLayer.h"
 #include "ui/life/LifeSuit.h"
 #include "ui/toolkit/popups/PopUpManager.h"

@@ -10,6 +10,7 @@
 #include "tests/tour/Tour.h"
 #include "ui/shop/ShopListLayer.h"
 #include "ui/shop/ShopOpenPane.h"
+#include "ui/shop/ShopsCell.h"
 #include "ui/shop/ShopsLayer.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using ui::shop::ShopListLayer;
 using ui::shop::ShopOpenPane;
+using ui::shop::ShopsCell;
 using ui::shop::ShopsLayer;
 
 /// The market with a sold goods and a discount, the offer to sell junk, the hub and the notice.
@@ -75,6 +77,9 @@ TEST_P(ShopsTour, Market) {
   })});
   openMarket();
   picture("shops-market");
+  tap(findAll<ShopsCell>(stage.get()).at(0));
+  advance(1.5);
+  picture("shops-market-buy");
 }
 
 TEST_P(ShopsTour, JunkForSale) {

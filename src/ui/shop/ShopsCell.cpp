@@ -5,6 +5,7 @@
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/records/ItemDB.h"
+#include "ui/shop/BuyItemContent.h"
 #include "ui/shop/ShopsLayer.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -14,29 +15,6 @@
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::shop {
-
-void BuyItem::buttonClick(int position) {
-  if (position == 0) onBuy_();
-}
-
-BuyItemContent::BuyItemContent(Ref<ShoopGood> goods, Buyer buyer)
-    : ScaleDisplayObjectAnimatable(TooltipPanel::Width, TooltipPanel::Height),
-      goods_(std::move(goods)),
-      buyer_(std::move(buyer)) {}
-
-BuyItemContent::~BuyItemContent() = default;
-
-void BuyItemContent::addToStageHandler() {
-  panel_ =
-      add<BuyItem>(Callback<void()>{this, [this] { buyer_(goods_, Ref<BuyItemContent>(this)); }});
-  panel_->setItemInfo(goods_->item(), nullptr, goods_);
-  startOpen();
-}
-
-void BuyItemContent::onDispose() {
-  panel_ = nullptr;
-  ScaleDisplayObjectAnimatable::onDispose();
-}
 
 ShopsCell::ShopsCell() : goods_(make<ShoopGood>()) {}
 
@@ -85,7 +63,7 @@ void ShopsCell::TriggeredHander() {
   kept->setMarketState(*goods_->marketState());
   kept->setMarketItem(goods);
   kept->index = goods_->index;
-  shop->openBuyPopUp(make<BuyItemContent>(kept, BuyItemContent::Buyer{window, &ShopsLayer::buy}));
+  shop->openBuyPopUp(make<BuyItemContent>(kept, window->shopType(), shop));
 }
 
 void ShopsCell::onDispose() {

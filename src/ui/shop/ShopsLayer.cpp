@@ -1,6 +1,5 @@
 #include "ui/shop/ShopsLayer.h"
 
-#include "assets/res/Res.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -153,35 +152,7 @@ void ShopsLayer::onDayChange() {
   if (state_) state_->refreshTime = 0;
 }
 
-void ShopsLayer::buy(const Ref<ShoopGood>& goods, const Ref<BuyItemContent>& popUp) {
-  if (!state_ || buying_.isBusy() || !goods->marketItem()) return;
-  const auto windows = Global::windowMgr();
-  if (state_->shopClose()) return windows->showMsg(Lang::Shop_Close());
-  const int currency = goods->currencyType();
-  if (goods->playerHaveCount() < goods->price()) {
-    return windows->showMsg(resourceName(currency) + Lang::Not_Enough());
-  }
-  // The reply writes into the goods asked about, whatever the grid shows by then.
-  const auto bought = goods->marketItem();
-  buying_.hold(Global::rpc()->BuyMarketGoods(goods->index, bought->ID, type_))
-      .callback(this, [this, bought, currency, popUp](int result) {
-        if (result != 0) return;
-        bought->isSold = 1;
-        if (currency == Enums::eResourceType_Gold) Res::playSound("sound/ui/get_glod");
-        if (currency == Enums::eResourceType_Money) Res::playSound("sound/ui/get_money");
-        if (isDisposed() || !grid_) return;
-        grid_->stampNext(bought);
-        // The grid redraws once the tooltip has gone; one that went already leaves it to us.
-        if (popUp && !popUp->isDisposed() && popUp->isOnStage()) {
-          popUp->remove();
-        } else {
-          grid_->redraw();
-        }
-      });
-}
-
 void ShopsLayer::onDispose() {
-  buying_.release();
   refreshing_.release();
   grid_ = nullptr;
   refresh_ = nullptr;

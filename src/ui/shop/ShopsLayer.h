@@ -18,9 +18,6 @@ class TitleLabel;
 
 namespace pelor::ui::shop {
 
-class BuyItemContent;
-class ShoopGood;
-
 /// A refreshable shop, of the type that the window's argument names (the common shop without
 /// one): the player's balances, and once the server has sent them the goods, the next refresh and
 /// the refresh button, and the offer to sell junk. A goods is bought through its tooltip. Buying
@@ -37,9 +34,6 @@ class ShopsLayer : public GameWindows {
   const Ref<ShopGrid>& grid() const { return grid_; }
   const Ref<GameButton>& refreshButton() const { return refresh_; }
   const Ref<TitleLabel>& nextRefresh() const { return nextRefresh_; }
-
-  /// The tooltip's purchase of `goods`.
-  void buy(const Ref<ShoopGood>& goods, const Ref<BuyItemContent>& popUp);
 
  protected:
   void initialize() override;
@@ -59,7 +53,6 @@ class ShopsLayer : public GameWindows {
   Ref<ShopGrid> grid_;
   Ref<GameButton> refresh_;
   Ref<TitleLabel> nextRefresh_;
-  InFlight buying_;
   InFlight refreshing_;
 };
 

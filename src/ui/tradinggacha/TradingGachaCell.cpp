@@ -1,7 +1,6 @@
 #include "ui/tradinggacha/TradingGachaCell.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "assets/res/Res.h"
 #include "engine/controls/list/List.h"
@@ -10,19 +9,14 @@
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/model/DataManager.h"
-#include "game/model/items/BagManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
-#include "game/rpc/CppServerAPI.h"
-#include "ui/toolkit/buttons/GameButton.h"
-#include "ui/toolkit/buttons/NumberSelectePane.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
-#include "ui/toolkit/items/ItemTitle.h"
 #include "ui/toolkit/labels/GameLabel.h"
-#include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
+#include "ui/tradinggacha/BuyItemContent.h"
 #include "ui/tradinggacha/TradingGoods.h"
 
 namespace pelor::ui::tradinggacha {
@@ -32,13 +26,6 @@ constexpr double neededScale = 0.6;
 constexpr double neededStep = 56;
 constexpr double neededY = 170;
 
-/// The trading gacha's purchase in flight, from whichever pop-up sent it. It lives as long as the
-/// process; the request alone keeps it busy.
-InFlight& purchase() {
-  static InFlight buying;
-  return buying;
-}
-
 /// The offered reward with the units left in place of its stock, 0 once more than the stock was
 /// bought; null when it names nothing known.
 Ref<ResourceDB> offeredWithLeft(const TradingGachaItemsDB& offer, int index) {
@@ -47,72 +34,7 @@ Ref<ResourceDB> offeredWithLeft(const TradingGachaItemsDB& offer, int index) {
                             offer.Item->Arg);
 }
 
-std::string itemName(int id) {
-  const auto row = SheetItemData::findByPK(id);
-  return row ? row->Name : "";
-}
-
 }  // namespace
-
-BuyItemContent::BuyItemContent(Ref<TradingGachaItemsDB> offer, int index,
-                               Callback<void(int)> bought)
-    : ScaleDisplayObjectAnimatable(Width, Height),
-      offer_(std::move(offer)),
-      index_(index),
-      bought_(std::move(bought)) {}
-
-BuyItemContent::~BuyItemContent() = default;
-
-void BuyItemContent::addToStageHandler() {
-  addChild({.width = Width, .height = Height, .touchable = false},
-           Res::getScale9Image("ui/ui", "challenge_level_bg"));
-  add<GameLabel>(
-      {.y = 20, .width = Width}, Lang::Goods_buy(),
-      LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 18, .align = TextAlign::Center});
-  if (offer_->Item && TradingGoods::isKnown(*offer_->Item))
-    add<ItemTitle>({.x = 24, .y = 50})->setResourcedb(offer_->Item);
-  add<GameLabel>({.x = 30, .y = 150}, Lang::Select_Buy_Count());
-  buy_ = add<GameButton>({.x = (Width - 130) / 2, .y = 240, .width = 130}, Lang::Buy());
-  buy_->on(Event::Triggered, this, &BuyItemContent::onBuy);
-  startOpen();
-}
-
-void BuyItemContent::addToStageCompleteHandler() {
-  ScaleDisplayObjectAnimatable::addToStageCompleteHandler();
-  chooser_ =
-      add<NumberSelectePane>({.x = 50, .y = 178}, 1, TradingGoods::left(offer_.get(), index_));
-}
-
-void BuyItemContent::onBuy() {
-  if (!chooser_ || purchase().isBusy() || isClosing()) return;
-  const auto windows = Global::windowMgr();
-  if (Global::dataMgr()->tradingGachaActivityisOver()) return windows->showMsg(Lang::Shop_Close());
-  const int count = chooser_->current();
-  // The chooser keeps only its upper bound: a number below 1, or past what is left, buys nothing.
-  if (count < 1 || count > TradingGoods::left(offer_.get(), index_)) return;
-  for (const auto& need : offer_->NeedItems) {
-    if (!need) continue;
-    if (std::int64_t{need->Num.value()} * count > Global::bagMgr()->getItemCountById(need->Id))
-      return windows->showMsg(itemName(need->Id) + Lang::Not_Enough());
-  }
-  // The units are counted for the offer asked for, whatever the rows show by then.
-  const int index = index_;
-  const auto bought = bought_;
-  purchase()
-      .hold(Global::rpc()->BuyTradingGachaShopGoods(index, count))
-      .callback(this, [this, index, count, bought](int result) {
-        if (result != 0) return;
-        TradingGoods::addBought(index, count);
-        if (!isDisposed()) Global::windowMgr()->removePopUp(this, true);
-        if (bought) bought(index);
-      });
-}
-
-void BuyItemContent::onDispose() {
-  chooser_ = nullptr;
-  buy_ = nullptr;
-  ScaleDisplayObjectAnimatable::onDispose();
-}
 
 TradingGachaCell::TradingGachaCell() = default;
 

@@ -9,6 +9,7 @@
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/discountshop/DiscountBuyContent.h"
 #include "ui/discountshop/DiscountDate.h"
 #include "ui/discountshop/DiscountListButtonCell.h"
 #include "ui/discountshop/DiscountShopCell.h"

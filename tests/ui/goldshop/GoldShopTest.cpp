@@ -12,6 +12,7 @@
 #include "tests/support/model/EventLog.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/goldshop/GlodShopLayer.h"
+#include "ui/goldshop/GoldBuyContent.h"
 #include "ui/goldshop/GoldMarketState.h"
 #include "ui/goldshop/GoldShopCell.h"
 #include "ui/goldshop/GoldShopGood.h"

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "tests/ui/shop/ShopFixture.h"
+#include "ui/shop/BuyItemContent.h"
 #include "ui/shop/ShopsCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/ResIconLabel.h"

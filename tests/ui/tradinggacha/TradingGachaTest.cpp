@@ -31,6 +31,7 @@
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/tradinggacha/BuyItemContent.h"
 #include "ui/tradinggacha/TandingGachaRankCell.h"
 #include "ui/tradinggacha/TradingGachaCell.h"
 #include "ui/tradinggacha/TradingGachaGuildRankCell.h"

@@ -1,0 +1,81 @@
+#include "ui/tradinggacha/BuyItemContent.h"
+
+#include <cstdint>
+
+#include "assets/res/Res.h"
+#include "engine/display/Scale9Image.h"
+#include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/model/DataManager.h"
+#include "game/model/items/BagManager.h"
+#include "game/records/ItemDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "ui/toolkit/items/ItemTitle.h"
+#include "ui/toolkit/style/AssetsPack.h"
+#include "ui/tradinggacha/TradingGoods.h"
+
+namespace pelor::ui::tradinggacha {
+namespace {
+
+/// The trading gacha's purchase in flight, from whichever pop-up sent it. It lives as long as the
+/// process; the request alone keeps it busy.
+InFlight& purchase() {
+  static InFlight buying;
+  return buying;
+}
+
+}  // namespace
+
+BuyItemContent::BuyItemContent(Ref<TradingGachaItemsDB> offer, int index,
+                               Callback<void(int)> bought)
+    : BuyPopUp(Width, Height, &purchase()),
+      offer_(std::move(offer)),
+      index_(index),
+      bought_(std::move(bought)) {
+  leaveAtOnce();
+}
+
+BuyItemContent::~BuyItemContent() = default;
+
+void BuyItemContent::addToStageHandler() {
+  addChild({.width = Width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  addAmountForm({.title = {.y = 20, .width = Width},
+                 .titleColor = AssetsPack::LABEL_YELLOW,
+                 .count = {30, 150},
+                 .chooser = {50, 178},
+                 .buy = {(Width - 130) / 2, 240}});
+  if (offer_->Item && TradingGoods::isKnown(*offer_->Item))
+    add<ItemTitle>({.x = 24, .y = 50})->setResourcedb(offer_->Item);
+  startOpen();
+}
+
+int BuyItemContent::most() const {
+  return TradingGoods::left(offer_.get(), index_);
+}
+
+std::optional<std::string> BuyItemContent::refusal(int count) const {
+  if (Global::dataMgr()->tradingGachaActivityisOver()) return Lang::Shop_Close();
+  for (const auto& need : offer_->NeedItems) {
+    if (!need) continue;
+    if (std::int64_t{need->Num.value()} * count > Global::bagMgr()->getItemCountById(need->Id)) {
+      const auto item = SheetItemData::findByPK(need->Id);
+      return (item ? item->Name : "") + Lang::Not_Enough();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<RpcCall<WireInt>> BuyItemContent::send(int count) {
+  return Global::rpc()->BuyTradingGachaShopGoods(index_, count);
+}
+
+void BuyItemContent::bought(int count) {
+  // The units are counted for the offer asked for, whatever the rows show by then.
+  TradingGoods::addBought(index_, count);
+  if (bought_) bought_(index_);
+}
+
+}  // namespace pelor::ui::tradinggacha
