@@ -22,6 +22,8 @@ void ActivityResIconLable::onCreate() {
   const auto background = Res::getScale9Image("ui/ui", "black_bg");
   background->place({.x = 14, .width = 125, .height = 32});
   addChildAt(background, 0);
+  // The label is tapped anywhere on its plate.
+  setSize(background->x() + background->width(), background->height());
   setIconScale(0.9);
   labWidth(70, TextAlign::Center);
   iconLabel()->setY(-2);
