@@ -2,24 +2,31 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetSceneData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "game/records/PromptDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TownWalk.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/overlay/ActivityResIconLable.h"
+#include "ui/prompts/PrompMsgLayer.h"
 #include "ui/scene/base/MapLayer.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/tooltips/PowerToolTip.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -196,6 +203,72 @@ TEST_F(Hall, AReconnectionWhileWalkingBringsBackTheTownWithANewAvatar) {
   tapGround({500, 280});
   arrive();
   expectNear(avatarAt(), {500, 281});
+}
+
+TEST_F(Hall, TheStaminaOfTheTopStripTellsWhenItComesBackUntilATapBesideIt) {
+  enterTheTown();
+  Ref<ui::hall::ActivityResIconLable> stamina;
+  for (const auto& label : findAll<ui::hall::ActivityResIconLable>(stage.get())) {
+    if (label->resType() == Enums::eResourceType_Power) stamina = label;
+  }
+  ASSERT_TRUE(stamina);
+  const auto player = Global::dataMgr()->player();
+  ASSERT_LT(player->Power, player->maxPower());
+  tap(Ref<DisplayObject>(stamina));
+  waitUntil([&] { return !findAll<PowerToolTip>(stage.get()).empty(); });
+  EXPECT_TRUE(
+      shows(Lang::Power_Buy_Count() + std::to_string(player->BoughtPowerTime.value()) + "/" +
+            std::to_string(
+                SheetVipLevelData::findByPK(Global::dataMgr()->playerVipLevel())->BuyPowerTime)));
+  waitFor(Lang::Next_Recover_Time());
+  EXPECT_FALSE(shows(Lang::Power_Full()));
+
+  // A tap on the darkened town closes the card, and walks nowhere.
+  stage.tap({40, 300});
+  waitUntil([&] { return findAll<PowerToolTip>(stage.get()).empty(); });
+  EXPECT_FALSE(isWalking());
+}
+
+TEST_F(Hall, TheCourierOfTheHarbourHandsOverEachWordThatCameForThePlayerOnce) {
+  constexpr int courier = 46;
+  enterTheTown();
+  for (const std::string guild : {"Ironfoot", "The Lantern Watch"}) {
+    auto prompt = make<PromptDB>();
+    prompt->StrId = 9103;
+    prompt->Args = {guild};
+    sandbox.game->visit().push().AddShowPrompt(prompt);
+  }
+  const auto readTheWord = [&] {
+    EXPECT_TRUE(visitNpc(*this, courier));
+    waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_PROMPMSG_LAYER); });
+    wait(0.5);
+    waitFor(Lang::Message());
+  };
+
+  readTheWord();
+  EXPECT_TRUE(shows("Ironfoot reached the keep first."));
+  EXPECT_TRUE(shows("The Lantern Watch reached the keep first."));
+  const auto window = findAll<ui::prompts::PrompMsgLayer>(stage.get());
+  ASSERT_EQ(window.size(), 1u);
+  tap(window[0]->windowClose());
+  waitUntil([&] { return hall()->isOnStage(); });
+  wait(1);
+
+  readTheWord();
+  EXPECT_FALSE(shows("reached the keep first."));
+}
+
+TEST_F(Hall, TheScribeShowsHisLedgerOfQuestsThatHoldsNoLineYet) {
+  constexpr int scribe = 47;
+  enterTheTown();
+  ASSERT_TRUE(walkToNpc(*this, scribe));
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUEST_LAYER); });
+  wait(0.5);
+  const auto window = findAll<ui::task::QuestLayer>(stage.get());
+  ASSERT_EQ(window.size(), 1u);
+  EXPECT_TRUE(window[0]->isOnStage());
+  tap(window[0]->windowClose());
+  waitUntil([&] { return hall()->isOnStage(); });
 }
 
 }  // namespace
