@@ -1,20 +1,25 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/controls/input/TextInput.h"
 #include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/model/chat/ChatBase.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/Visit.h"
+#include "ui/chat/FoundPlayerPane.h"
 #include "ui/toolkit/chat/ChatListCell.h"
 #include "ui/toolkit/chat/InteractiveTextFieldTextRenderer.h"
 #include "ui/toolkit/chat/SceneChatLayer.h"
 
 namespace pelor::test {
 namespace {
+
+using ui::chat::FoundPlayerPane;
 
 /// The veteran chats in the town of the sandbox, where others write to the world and to them.
 class Chat : public testing::Test, public Journey {
@@ -89,6 +94,31 @@ TEST_F(Chat, HostileLinesStayInertWhileTheVeteranChatsWithATownsperson) {
   send("Where are you?");
   waitFor("Good to hear from you");
   EXPECT_EQ(Global::dataMgr()->latelyChatPlayerList().size(), 1u);
+}
+
+TEST_F(Chat, ThePrivateChannelFindsATownspersonByTheNameTypedForIt) {
+  enterAsVeteran();
+  tapPicture("hall/chat");
+  waitFor("Send");
+
+  // The channel's list offers the private one, which asks whom to write to.
+  tap(Lang::World());
+  tap(Lang::Self_Talk());
+  waitUntil([&] { return !findAll<FoundPlayerPane>(stage.get()).empty(); });
+  type(0, "Nobody Atall");
+  tap(Lang::Find_Player());
+  waitFor(Lang::NotHavePlayer());
+  EXPECT_FALSE(Global::dataMgr()->lastPrivataPlayerInfo());
+
+  const auto isolde = townsperson("Isolde");
+  type(0, "Isolde");
+  tap(Lang::Find_Player());
+  waitUntil([&] { return findAll<FoundPlayerPane>(stage.get()).empty(); });
+  const auto partner = Global::dataMgr()->lastPrivataPlayerInfo();
+  ASSERT_TRUE(partner);
+  EXPECT_EQ(partner->Id, isolde->Id);
+  send("Are you in town?");
+  waitFor("Good to hear from you");
 }
 
 }  // namespace
