@@ -19,12 +19,21 @@ namespace {
 /// recipe, junk and a voucher.
 constexpr std::pair<int, int> goods[] = {{2, 1}, {22, 4}, {80, 2}, {81, 2}, {10, 3}, {270, 1}};
 
-/// Play that starts again before an entry has no player to give them to.
-void fillTheBag(Journey& journey) {
+/// Brannoc, whom both players hold, and his soul stones.
+constexpr int brannoc = 101;
+constexpr int brannocStones = 3101;
+
+/// Play that starts again before an entry has no player to give them to. For the hero list,
+/// Brannoc also wears all his items, ready to evolve, and has the stones of a few star steps.
+void fillTheBag(Journey& journey, bool forHeroes) {
   if (!journey.isInGame()) return;
   try {
     for (const auto& [item, count] : goods)
       journey.sandbox.game->act("heroes.give", {std::to_string(item), std::to_string(count)});
+    if (forHeroes) {
+      journey.sandbox.game->act("heroes.fill", {std::to_string(brannoc)});
+      journey.sandbox.game->act("heroes.give", {std::to_string(brannocStones), "12"});
+    }
   } catch (const Error&) {
     // The client shows the game, but since a cut link no character has entered again.
   }
@@ -68,7 +77,7 @@ void playFromTheMenu(bool hostile, bool newcomer, const char* suite) {
                             .wayOutEvery = 40,
                             .suite = suite,
                             .startAt = [&journey, window] {
-                              fillTheBag(journey);
+                              fillTheBag(journey, window == WindowIds::WINDOW_PARTNERLIST);
                               walkToMenuWindow(journey, window);
                             }});
     monkey.run();
@@ -78,9 +87,10 @@ void playFromTheMenu(bool hostile, bool newcomer, const char* suite) {
 
 /// Random play that starts, through the hall menu and with goods in the bag, in the bag (seeds of
 /// 1, 4, 7...: its goods sold, used, given to heroes and crafted, their tooltips and the
-/// equipment's), in the hero list (2, 5, 8...: the heroes' growth, their gems, spells and
-/// awakening) or at the life stones (3, 6, 9...: worn, fed, won and bought in their shop). The
-/// hostile suite plays them against a sandbox that misbehaves from the first entry on.
+/// equipment's), in the hero list (2, 5, 8...: the heroes' growth, with Brannoc ready to evolve
+/// and to take star steps, their spells and awakening) or at the life stones (3, 6, 9...: worn,
+/// fed, won and bought in their shop). The hostile suite plays them against a sandbox that
+/// misbehaves from the first entry on.
 class BagPlay : public testing::TestWithParam<bool> {};
 class HostileBagPlay : public testing::TestWithParam<bool> {};
 

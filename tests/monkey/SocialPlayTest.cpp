@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -27,10 +28,9 @@
 namespace pelor::test {
 namespace {
 
-/// The townsfolk of the invite code, the gift codes, the bug report, the strategy guide and the
-/// newbie book, one after the other in the town's sheet.
-constexpr int firstTownsperson = 40;
-constexpr int townsfolk = 5;
+/// The townsfolk of the invite code, the gift codes, the bug report, the strategy guide, the
+/// newbie book, the messages and the quest ledger.
+constexpr int townsfolk[] = {40, 41, 42, 43, 44, 46, 47};
 
 template <class T>
 Ref<T> shown(Journey& journey) {
@@ -88,7 +88,7 @@ int walkToAchievements(Journey& journey, int walk) {
 
 /// To a townsperson, in whichever quarter they stand.
 int walkToTownsperson(Journey& journey, int walk) {
-  const int id = firstTownsperson + walk % townsfolk;
+  const int id = townsfolk[static_cast<std::size_t>(walk) % std::size(townsfolk)];
   journey.wait(1);
   visitNpc(journey, id);
   journey.wait(1);
@@ -165,7 +165,8 @@ void playFrom(bool newcomer, bool hostile, const char* suite, Walk walk) {
 class AchievementsPlay : public testing::TestWithParam<bool> {};
 class HostileAchievementsPlay : public testing::TestWithParam<bool> {};
 /// Random play that starts at a townsperson's window, one after the other: the invite code, the
-/// gift codes, the bug report, the strategy guide and the newbie book.
+/// gift codes, the bug report, the strategy guide, the newbie book, the messages and the quest
+/// ledger.
 class TownsfolkWindowsPlay : public testing::TestWithParam<bool> {};
 class HostileTownsfolkWindowsPlay : public testing::TestWithParam<bool> {};
 /// Random play that starts at the investment fund of the timed events.
