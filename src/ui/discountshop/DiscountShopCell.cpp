@@ -21,8 +21,13 @@
 namespace pelor::ui::discountshop {
 namespace {
 
-/// Dark enough to read on the cell's light face.
-constexpr Rgb nameColor = 0x503C29;
+/// Two lines of name stand close over the icon.
+constexpr ShopCell::GoodsLabels goodsLabels{.nameY = 3,
+                                            .nameLeading = -6,
+                                            .price = {38, 103},
+                                            .currency = Enums::eResourceType_Money,
+                                            .iconScale = 0.65,
+                                            .gap = 15};
 /// The rate's corner stands a little lower than the shops' discount badge.
 constexpr Point badgeAt{0, 2};
 
@@ -45,13 +50,7 @@ void DiscountShopCell::initialize() {
   ShopCell::initialize();
   icon_ = add<TriggeredIcon>({.x = 66, .y = 40, .touchable = false});
   icon_->setScaleOff(0.8);
-  name_ = add<GameLabel>(
-      {.x = (Width - 150) / 2, .y = 3, .width = 150, .touchable = false}, "",
-      LabelStyle{.color = nameColor, .align = TextAlign::Center, .leading = -6, .wrap = true});
-  price_ = add<ResIconLabel>({.x = 38, .y = 103, .touchable = false},
-                             ResourceAmount{.type = Enums::eResourceType_Money});
-  price_->setIconScale(0.65);
-  price_->setGap(15);
+  addGoodsLabels(goodsLabels);
   listPrice_ = add<StrikethroughLable>({.x = 140, .y = 108, .touchable = false});
 }
 
@@ -63,11 +62,8 @@ void DiscountShopCell::commitData() {
   const auto& sold = goods_->item();
   const bool known = sold && sold->Model;
   icon_->setData(known ? Ref<IiconBaseData>(sold) : nullptr);
-  name_->setText(known ? sold->Model->Name : "");
-  price_->setVisible(known);
-  price_->setResType(Enums::eResourceType_Gold);
-  price_->setCount(goods_->price());
-  price_->setColor(goods_->titleColor());
+  showGoods(known, known ? sold->Model->Name : "", Enums::eResourceType_Gold, goods_->price(),
+            goods_->titleColor());
   listPrice_->setText(known ? std::to_string(goods_->lastPrice()) : "");
   showSold(goods_->isSold(), item());
   if (!std::exchange(badged_, true)) {
@@ -91,8 +87,6 @@ void DiscountShopCell::TriggeredHander() {
 void DiscountShopCell::onDispose() {
   goods_ = nullptr;
   icon_ = nullptr;
-  name_ = nullptr;
-  price_ = nullptr;
   listPrice_ = nullptr;
   ShopCell::onDispose();
 }

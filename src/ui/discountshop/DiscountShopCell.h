@@ -4,8 +4,6 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
-class GameLabel;
-class ResIconLabel;
 class ShopGrid;
 class StrikethroughLable;
 class TriggeredIcon;
@@ -24,7 +22,6 @@ class DiscountShopCell : public ShopCellOf<GoldShopItemDB> {
   ~DiscountShopCell() override;
 
   const Ref<DiscountDate>& goods() const { return goods_; }
-  const Ref<ResIconLabel>& price() const { return price_; }
   const Ref<StrikethroughLable>& listPrice() const { return listPrice_; }
 
  protected:
@@ -36,8 +33,6 @@ class DiscountShopCell : public ShopCellOf<GoldShopItemDB> {
  private:
   Ref<DiscountDate> goods_;
   Ref<TriggeredIcon> icon_;
-  Ref<GameLabel> name_;
-  Ref<ResIconLabel> price_;
   Ref<StrikethroughLable> listPrice_;
   bool badged_ = false;
 };

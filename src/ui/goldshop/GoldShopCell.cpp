@@ -17,8 +17,13 @@
 namespace pelor::ui::goldshop {
 namespace {
 
-/// Dark enough to read on the cell's light face.
-constexpr Rgb nameColor = 0x503C29;
+/// Two lines of name stand close over the icon.
+constexpr ShopCell::GoodsLabels goodsLabels{.nameY = 3,
+                                            .nameLeading = -6,
+                                            .price = {38, 103},
+                                            .currency = Enums::eResourceType_Gold,
+                                            .iconScale = 0.65,
+                                            .gap = 15};
 
 }  // namespace
 
@@ -30,13 +35,7 @@ void GoldShopCell::initialize() {
   ShopCell::initialize();
   icon_ = add<TriggeredIcon>({.x = 66, .y = 40, .touchable = false});
   icon_->setScaleOff(0.8);
-  name_ = add<GameLabel>(
-      {.x = (Width - 150) / 2, .y = 3, .width = 150, .touchable = false}, "",
-      LabelStyle{.color = nameColor, .align = TextAlign::Center, .leading = -6, .wrap = true});
-  price_ = add<ResIconLabel>({.x = 38, .y = 103, .touchable = false},
-                             ResourceAmount{.type = Enums::eResourceType_Gold});
-  price_->setIconScale(0.65);
-  price_->setGap(15);
+  addGoodsLabels(goodsLabels);
 }
 
 void GoldShopCell::commitData() {
@@ -46,10 +45,8 @@ void GoldShopCell::commitData() {
   const auto& sold = goods_->item();
   const bool known = sold && sold->Model;
   icon_->setData(known ? Ref<IiconBaseData>(sold) : nullptr);
-  name_->setText(known ? sold->Model->Name : "");
-  price_->setVisible(known);
-  price_->setCount(goods_->price());
-  price_->setColor(goods_->titleColor());
+  showGoods(known, known ? sold->Model->Name : "", Enums::eResourceType_Gold, goods_->price(),
+            goods_->titleColor());
   showSold(goods_->isSold(), item());
 }
 
@@ -76,8 +73,6 @@ void GoldShopCell::onBought(int index) {
 void GoldShopCell::onDispose() {
   goods_ = nullptr;
   icon_ = nullptr;
-  name_ = nullptr;
-  price_ = nullptr;
   ShopCell::onDispose();
 }
 

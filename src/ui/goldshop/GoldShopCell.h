@@ -4,8 +4,6 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
-class GameLabel;
-class ResIconLabel;
 class TriggeredIcon;
 }  // namespace pelor
 
@@ -22,7 +20,6 @@ class GoldShopCell : public ShopCellOf<GoldShopItemDB> {
   ~GoldShopCell() override;
 
   const Ref<GoldShopGood>& goods() const { return goods_; }
-  const Ref<ResIconLabel>& price() const { return price_; }
 
  protected:
   void initialize() override;
@@ -36,8 +33,6 @@ class GoldShopCell : public ShopCellOf<GoldShopItemDB> {
 
   Ref<GoldShopGood> goods_;
   Ref<TriggeredIcon> icon_;
-  Ref<GameLabel> name_;
-  Ref<ResIconLabel> price_;
 };
 
 }  // namespace pelor::ui::goldshop

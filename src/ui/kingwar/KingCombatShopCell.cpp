@@ -15,12 +15,7 @@
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::kingwar {
-namespace {
-
-/// Dark enough to read on the tile's light face.
-constexpr Rgb nameColor = 0x503C29;
-
-}  // namespace
+namespace {}  // namespace
 
 KingCombatShopCell::KingCombatShopCell() : goods_(make<KingCombatShopData>()) {}
 
@@ -30,11 +25,8 @@ void KingCombatShopCell::initialize() {
   ShopCell::initialize();
   icon_ = add<IconBase>({.x = (Width - 72) / 2, .y = 30, .touchable = false});
   icon_->setScaleOff(0.8);
-  name_ = add<GameLabel>({.x = (Width - 150) / 2, .y = 6, .width = 150, .touchable = false}, "",
-                         LabelStyle{.color = nameColor, .align = TextAlign::Center, .wrap = true});
-  price_ = add<ResIconLabel>({.x = 50, .y = 106, .touchable = false},
-                             ResourceAmount{.type = Enums::eResourceType_Gold});
-  price_->setIconScale(0.65);
+  addGoodsLabels(
+      {.nameY = 6, .price = {50, 106}, .currency = Enums::eResourceType_Gold, .iconScale = 0.65});
 }
 
 void KingCombatShopCell::commitData() {
@@ -42,11 +34,8 @@ void KingCombatShopCell::commitData() {
   goods_->index = index();
   const auto& sold = goods_->item();
   icon_->setData(sold);
-  name_->setText(sold ? sold->Model->Name : "");
-  price_->setVisible(sold != nullptr);
-  price_->setResType(goods_->currencyType());
-  price_->setCount(goods_->price());
-  price_->setColor(goods_->titleColor());
+  showGoods(sold != nullptr, sold ? sold->Model->Name : "", goods_->currencyType(), goods_->price(),
+            goods_->titleColor());
 }
 
 void KingCombatShopCell::TriggeredHander() {
@@ -63,8 +52,6 @@ void KingCombatShopCell::TriggeredHander() {
 
 void KingCombatShopCell::onDispose() {
   icon_ = nullptr;
-  name_ = nullptr;
-  price_ = nullptr;
   ShopCell::onDispose();
 }
 

@@ -4,9 +4,7 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
-class GameLabel;
 class IconBase;
-class ResIconLabel;
 }  // namespace pelor
 
 namespace pelor::ui::kingwar {
@@ -20,7 +18,6 @@ class KingCombatShopCell : public ShopCellOf<KingsWarShopItemDB> {
   ~KingCombatShopCell() override;
 
   const Ref<KingCombatShopData>& goods() const { return goods_; }
-  const Ref<ResIconLabel>& price() const { return price_; }
 
  protected:
   void initialize() override;
@@ -31,8 +28,6 @@ class KingCombatShopCell : public ShopCellOf<KingsWarShopItemDB> {
  private:
   Ref<KingCombatShopData> goods_;
   Ref<IconBase> icon_;
-  Ref<GameLabel> name_;
-  Ref<ResIconLabel> price_;
 };
 
 }  // namespace pelor::ui::kingwar

@@ -10,20 +10,11 @@
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::life {
-namespace {
-
-constexpr Rgb nameColor = 0x503C29;
-
-}  // namespace
-
 void LifeShopCell::initialize() {
   ShopCell::initialize();
   icon_ = add<LifeIcon>({.x = (Width - 72) / 2, .y = 10, .touchable = false});
   icon_->setScaleOff(0.8);
-  name_ = add<GameLabel>({.x = (Width - 150) / 2, .y = 78, .width = 150, .touchable = false}, "",
-                         LabelStyle{.color = nameColor, .align = TextAlign::Center, .wrap = true});
-  price_ = add<ResIconLabel>({.x = 40, .y = 104, .touchable = false},
-                             ResourceAmount{.type = Enums::eResourceType_Integration});
+  addGoodsLabels({.nameY = 78, .price = {40, 104}, .currency = Enums::eResourceType_Integration});
 }
 
 void LifeShopCell::commitData() {
@@ -32,8 +23,9 @@ void LifeShopCell::commitData() {
   const auto& stone = good_->item;
   const bool known = stone && stone->Model;
   icon_->setData(known ? stone : nullptr);
-  name_->setText(known ? stone->Model->Name : "");
-  price_->setCount(good_->price);
+  // The price shows also for a stone that the sheets lack.
+  name()->setText(known ? stone->Model->Name : "");
+  price()->setCount(good_->price);
 }
 
 void LifeShopCell::TriggeredHander() {

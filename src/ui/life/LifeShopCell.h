@@ -5,9 +5,7 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
-class GameLabel;
 class LifeIcon;
-class ResIconLabel;
 }  // namespace pelor
 
 namespace pelor::ui::life {
@@ -26,8 +24,6 @@ class LifeShopCell : public ShopCellOf<Row<SheetLifeShopData>> {
  private:
   Ref<LifeDiscountDate> good_ = make<LifeDiscountDate>();
   Ref<LifeIcon> icon_;
-  Ref<GameLabel> name_;
-  Ref<ResIconLabel> price_;
 };
 
 }  // namespace pelor::ui::life

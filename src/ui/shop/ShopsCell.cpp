@@ -24,12 +24,8 @@ void ShopsCell::initialize() {
   ShopCell::initialize();
   icon_ = add<IconBase>({.x = (Width - 72) / 2, .y = 30, .touchable = false});
   icon_->setScaleOff(0.8);
-  name_ = add<GameLabel>(
-      {.x = (Width - 150) / 2, .y = 6, .width = 150, .touchable = false}, "",
-      LabelStyle{.color = AssetsPack::LABEL_BROWN, .align = TextAlign::Center, .wrap = true});
-  price_ = add<ResIconLabel>({.x = 50, .y = 106, .touchable = false},
-                             ResourceAmount{.type = Enums::eResourceType_Money});
-  price_->setIconScale(0.65);
+  addGoodsLabels(
+      {.nameY = 6, .price = {50, 106}, .currency = Enums::eResourceType_Money, .iconScale = 0.65});
 }
 
 void ShopsCell::commitData() {
@@ -40,11 +36,8 @@ void ShopsCell::commitData() {
   goods_->index = index();
   const auto shown = goods_->item();
   icon_->setData(shown);
-  name_->setText(shown ? shown->Model->Name : "");
-  price_->setVisible(shown != nullptr);
-  price_->setResType(goods_->currencyType());
-  price_->setCount(goods_->price());
-  price_->setColor(goods_->titleColor());
+  showGoods(shown != nullptr, shown ? shown->Model->Name : "", goods_->currencyType(),
+            goods_->price(), goods_->titleColor());
   showSold(item() && item()->isSold == 1, item());
   showBadge(shown && goods_->isDisCount() ? "shops/discount" : "");
 }
@@ -68,8 +61,6 @@ void ShopsCell::TriggeredHander() {
 
 void ShopsCell::onDispose() {
   icon_ = nullptr;
-  name_ = nullptr;
-  price_ = nullptr;
   ShopCell::onDispose();
 }
 

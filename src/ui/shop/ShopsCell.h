@@ -5,9 +5,7 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
-class GameLabel;
 class IconBase;
-class ResIconLabel;
 }  // namespace pelor
 
 namespace pelor::ui::shop {
@@ -21,7 +19,6 @@ class ShopsCell : public ShopCellOf<MarketItemDB> {
   ~ShopsCell() override;
 
   const Ref<ShoopGood>& goods() const { return goods_; }
-  const Ref<ResIconLabel>& price() const { return price_; }
 
  protected:
   void initialize() override;
@@ -32,8 +29,6 @@ class ShopsCell : public ShopCellOf<MarketItemDB> {
  private:
   Ref<ShoopGood> goods_;
   Ref<IconBase> icon_;
-  Ref<GameLabel> name_;
-  Ref<ResIconLabel> price_;
 };
 
 }  // namespace pelor::ui::shop

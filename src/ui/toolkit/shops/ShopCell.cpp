@@ -4,6 +4,8 @@
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/shops/ShopGrid.h"
 
 namespace pelor {
@@ -13,12 +15,34 @@ constexpr Point stampAt{37, 22};
 constexpr Point stampFrom{-15, -20};
 constexpr double stampFromScale = 1.8;
 constexpr double stampSeconds = 0.2;
+constexpr double nameWidth = 150;
 
 }  // namespace
 
 void ShopCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height, .touchable = false}, Common::gameImage("shops/bg"));
+}
+
+void ShopCell::addGoodsLabels(const GoodsLabels& look) {
+  name_ = add<GameLabel>(
+      {.x = (Width - nameWidth) / 2, .y = look.nameY, .width = nameWidth, .touchable = false}, "",
+      LabelStyle{.color = look.nameColor,
+                 .align = TextAlign::Center,
+                 .leading = look.nameLeading,
+                 .wrap = true});
+  price_ = add<ResIconLabel>({.x = look.price.x, .y = look.price.y, .touchable = false},
+                             ResourceAmount{.type = look.currency});
+  if (look.iconScale) price_->setIconScale(*look.iconScale);
+  if (look.gap) price_->setGap(*look.gap);
+}
+
+void ShopCell::showGoods(bool known, const std::string& name, int currency, int price, Rgb color) {
+  name_->setText(known ? name : "");
+  price_->setVisible(known);
+  price_->setResType(currency);
+  price_->setCount(price);
+  price_->setColor(color);
 }
 
 Ref<ShopGrid> ShopCell::grid() const {
@@ -70,6 +94,8 @@ void ShopCell::showBadge(const std::string& path, Point at) {
 
 void ShopCell::onDispose() {
   if (stamp_) juggler().removeTweens(stamp_);
+  name_ = nullptr;
+  price_ = nullptr;
   cover_ = nullptr;
   stamp_ = nullptr;
   badge_ = nullptr;
