@@ -6,6 +6,8 @@
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/partner/GemCell.h"
+#include "ui/partner/GemToolPane.h"
 #include "ui/partner/PartnerGemPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
