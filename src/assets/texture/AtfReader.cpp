@@ -1,5 +1,7 @@
 #include "assets/texture/AtfReader.h"
 
+#include <utility>
+
 #include "assets/texture/JpegXrReader.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/Error.h"
@@ -100,13 +102,30 @@ ATFFormatInfo checkAtf(ByteView data, std::size_t offset) {
 }
 
 TextureData decodeAtf(ByteView data, std::size_t offset) {
+  return AtfDecode(data, offset).pixels();
+}
+
+AtfDecode::AtfDecode(ByteView data, std::size_t offset) {
   const Header header = readHeader(data, offset);
-  const ByteView block = firstBlock(data, header);
-  if (header.format <= kRgba) {
-    return TextureData::from(decodeJpegXr(block, header.width, header.height));
-  }
-  TextureData blocks{header.format == kDxt1 ? PixelFormat::Dxt1 : PixelFormat::Dxt5, header.width,
-                     header.height, Bytes(block.begin(), block.end())};
+  block_ = firstBlock(data, header);
+  format_ = header.format;
+  width_ = header.width;
+  height_ = header.height;
+  if (format_ <= kRgba) jpegXr_ = std::make_unique<JpegXrDecode>(block_, width_, height_);
+}
+
+AtfDecode::AtfDecode(AtfDecode&&) noexcept = default;
+
+AtfDecode::~AtfDecode() = default;
+
+void AtfDecode::awaitEnd() {
+  if (jpegXr_) jpegXr_->awaitEnd();
+}
+
+TextureData AtfDecode::pixels() {
+  if (jpegXr_) return TextureData::from(std::exchange(jpegXr_, nullptr)->pixels());
+  TextureData blocks{format_ == kDxt1 ? PixelFormat::Dxt1 : PixelFormat::Dxt5, width_, height_,
+                     Bytes(block_.begin(), block_.end())};
   blocks.check();
   return blocks;
 }

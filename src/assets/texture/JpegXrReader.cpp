@@ -1,14 +1,16 @@
 #include "assets/texture/JpegXrReader.h"
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
-#include <optional>
+#include <span>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,30 +35,39 @@ class Descriptor {
   ~Descriptor() { close(); }
 
   int number() const { return number_; }
+  int release() { return std::exchange(number_, -1); }
   void close() {
     if (number_ >= 0) ::close(std::exchange(number_, -1));
   }
 
-  /// Waits until there is something to read. False if the writer has gone instead.
-  bool awaitData() const {
-    pollfd request{.fd = number_, .events = POLLIN};
-    return TEMP_FAILURE_RETRY(poll(&request, 1, -1)) > 0 && (request.revents & POLLIN) != 0;
-  }
-
-  /// Both return whether all of the bytes went through.
-  bool write(ByteView bytes) const { return transfer(::write, bytes); }
-  bool read(std::span<std::uint8_t> bytes) const { return transfer(::read, bytes); }
-
- private:
-  bool transfer(auto call, auto bytes) const {
+  /// Writes all of the bytes, or returns false.
+  bool write(ByteView bytes) const {
     while (!bytes.empty()) {
-      const ssize_t count = TEMP_FAILURE_RETRY(call(number_, bytes.data(), bytes.size()));
+      const ssize_t count = TEMP_FAILURE_RETRY(::write(number_, bytes.data(), bytes.size()));
       if (count <= 0) return false;
       bytes = bytes.subspan(count);
     }
     return true;
   }
 
+  /// Reads all of the bytes from the start of the file, or returns false.
+  bool readFromStart(std::span<std::uint8_t> bytes) const {
+    off_t at = 0;
+    while (!bytes.empty()) {
+      const ssize_t count = TEMP_FAILURE_RETRY(pread(number_, bytes.data(), bytes.size(), at));
+      if (count <= 0) return false;
+      bytes = bytes.subspan(count);
+      at += count;
+    }
+    return true;
+  }
+
+  std::size_t size() const {
+    struct stat status{};
+    return fstat(number_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  }
+
+ private:
   int number_;
 };
 
@@ -81,14 +92,6 @@ pid_t startDecoder(const Descriptor& input, const Descriptor& output, int width,
   return decoder;
 }
 
-/// No memory is spent on the declared size until the decoder has found the image sound.
-std::optional<Bitmap> readPixels(const Descriptor& pipe, int width, int height) {
-  if (!pipe.awaitData()) return std::nullopt;
-  Bitmap bitmap(width, height);
-  if (!pipe.read(bitmap.bytes())) return std::nullopt;
-  return bitmap;
-}
-
 int waitForExit(pid_t decoder) {
   int status = 0;
   const bool isKnown = TEMP_FAILURE_RETRY(waitpid(decoder, &status, 0)) == decoder;
@@ -110,23 +113,40 @@ int waitForExit(pid_t decoder) {
 
 }  // namespace
 
-Bitmap decodeJpegXr(ByteView file, int width, int height) {
+JpegXrDecode::JpegXrDecode(ByteView file, int width, int height) : width_(width), height_(height) {
   const Descriptor input(memfd_create("jpeg-xr", MFD_CLOEXEC));
   if (!input.write(file)) failToStart(errno);
+  // A file rather than a pipe, so that the decoder writes its pixels at once and ends.
+  Descriptor pixels(memfd_create("jpeg-xr-pixels", MFD_CLOEXEC));
+  decoder_ = startDecoder(input, pixels, width, height);
+  pixels_ = pixels.release();
+}
 
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) failToStart(errno);
-  Descriptor pixels(ends[0]);
-  Descriptor output(ends[1]);
-  const pid_t decoder = startDecoder(input, output, width, height);
+JpegXrDecode::~JpegXrDecode() {
+  if (decoder_ > 0) {
+    kill(decoder_, SIGKILL);
+    waitForExit(decoder_);
+  }
+  if (pixels_ >= 0) ::close(pixels_);
+}
 
-  // With the decoder as its only writer, the pipe ends when the decoder does.
-  output.close();
-  std::optional<Bitmap> bitmap = readPixels(pixels, width, height);
-  pixels.close();
-  const int exitCode = waitForExit(decoder);
-  if (!bitmap) failToDecode(exitCode, width, height);
-  return *std::move(bitmap);
+void JpegXrDecode::awaitEnd() {
+  if (decoder_ > 0) exitCode_ = waitForExit(std::exchange(decoder_, 0));
+}
+
+Bitmap JpegXrDecode::pixels() {
+  awaitEnd();
+  const Descriptor file(std::exchange(pixels_, -1));
+  if (exitCode_ != jxr::Decoded) failToDecode(exitCode_, width_, height_);
+  // No memory is spent on the declared size until the decoder has found the image sound.
+  Bitmap bitmap(width_, height_);
+  if (file.size() != bitmap.bytes().size() || !file.readFromStart(bitmap.bytes()))
+    failToDecode(jxr::Corrupt, width_, height_);
+  return bitmap;
+}
+
+Bitmap decodeJpegXr(ByteView file, int width, int height) {
+  return JpegXrDecode(file, width, height).pixels();
 }
 
 }  // namespace pelor

@@ -1,9 +1,15 @@
 #include "assets/texture/TextureDecoder.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "assets/texture/AtfReader.h"
 #include "engine/base/Error.h"
+#include "engine/base/Trace.h"
 #include "engine/render/Bitmap.h"
 #include "engine/runtime/EventLoop.h"
 
@@ -31,12 +37,23 @@ std::size_t pixelBytesOf(const SharedBytes& file, std::size_t offset) {
   }
 }
 
-/// Stands for one running decode until its callback has run, or its loop has gone without
-/// calling it: either way the callback's copies go, and with them this.
+bool needsDecoder(const SharedBytes& file, std::size_t offset) {
+  try {
+    return detectATFFormat(file.view(), offset).pixelDataFormat == AtfPixelFormat::Uncompressed;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+/// Stands for one running piece of a decode until its callback has run, or its loop has gone
+/// without calling it: either way the callback's copies go, and with them this.
 class Turn : public Object {
  public:
   Turn(std::size_t& bytesRunning, int& running, std::size_t bytes)
-      : bytesRunning_(bytesRunning), running_(running), bytes_(bytes) {}
+      : bytesRunning_(bytesRunning), running_(running), bytes_(bytes) {
+    bytesRunning_ += bytes_;
+    ++running_;
+  }
   ~Turn() override { end(); }
 
   /// Harmless to repeat.
@@ -55,6 +72,12 @@ class Turn : public Object {
 
 }  // namespace
 
+int TextureDecoder::decodersAtOnce() {
+  static const int count =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4);
+  return count;
+}
+
 TextureDecoder& TextureDecoder::get() {
   if (!hasCurrent()) {
     static TextureDecoder standard;
@@ -62,42 +85,151 @@ TextureDecoder& TextureDecoder::get() {
   return current();
 }
 
+TextureDecoder::~TextureDecoder() = default;
+
 void TextureDecoder::decode(const Ref<SharedBytes>& file, std::size_t offset,
                             Callback<void(TextureData)> done, FailureCallback failed) {
-  waiting_.push_back({&EventLoop::current(), file, offset, pixelBytesOf(*file, offset),
-                      std::move(done), std::move(failed)});
-  startWhatFits();
+  Job job{&EventLoop::current(), file, offset, pixelBytesOf(*file, offset), std::move(done),
+          std::move(failed)};
+  if (needsDecoder(*file, offset)) {
+    waitingToStart_.push_back(std::move(job));
+    startDecoders();
+  } else {
+    waiting_.push_back(std::move(job));
+    takeInWhatFits();
+  }
 }
 
-void TextureDecoder::startWhatFits() {
+void TextureDecoder::dropOtherLoops() {
   const EventLoop* loop = EventLoop::hasCurrent() ? &EventLoop::current() : nullptr;
-  std::erase_if(waiting_, [&](const Job& job) { return job.loop != loop; });
+  const auto isOther = [&](const Job& job) { return job.loop != loop; };
+  std::erase_if(waitingToStart_, isOther);
+  std::erase_if(waiting_, isOther);
+}
+
+void TextureDecoder::startDecoders() {
+  dropOtherLoops();
+  while (!waitingToStart_.empty() && decoders_ < decodersAtOnce()) {
+    Job job = std::move(waitingToStart_.front());
+    waitingToStart_.pop_front();
+    startDecoder(std::move(job));
+  }
+}
+
+/// Pixels copied in by a worker, which count against a share until they have been handed on.
+class TextureDecoder::Reservation {
+ public:
+  /// Empty unless the pixels fit in the share, or it holds none.
+  static std::optional<Reservation> take(const std::shared_ptr<std::atomic<std::size_t>>& share,
+                                         std::size_t bytes) {
+    std::size_t held = share->load();
+    do {
+      if (held != 0 && held + bytes > kPixelBytesAtOnce) return std::nullopt;
+    } while (!share->compare_exchange_weak(held, held + bytes));
+    return Reservation(share, bytes);
+  }
+
+  Reservation(Reservation&& other) noexcept
+      : share_(std::move(other.share_)), bytes_(std::exchange(other.bytes_, 0)) {}
+  Reservation& operator=(Reservation&& other) noexcept {
+    std::swap(share_, other.share_);
+    std::swap(bytes_, other.bytes_);
+    return *this;
+  }
+  ~Reservation() {
+    if (share_) *share_ -= bytes_;
+  }
+
+ private:
+  Reservation(std::shared_ptr<std::atomic<std::size_t>> share, std::size_t bytes)
+      : share_(std::move(share)), bytes_(bytes) {}
+
+  std::shared_ptr<std::atomic<std::size_t>> share_;
+  std::size_t bytes_;
+};
+
+/// What a worker brings back of a process that has ended.
+struct TextureDecoder::Decoded {
+  std::shared_ptr<AtfDecode> decode;
+  /// Copied in by the worker when they fitted in the share.
+  std::optional<TextureData> pixels = {};
+  std::optional<Reservation> reservation = {};
+  std::string failure = {};
+};
+
+/// The process decodes on its own, and a worker waits for it to end, then copies its pixels in if
+/// they fit in the share of such pixels; otherwise this thread does, as it hands them on.
+void TextureDecoder::startDecoder(Job job) {
+  const auto turn = make<Turn>(bytesDecoding_, decoders_, job.pixelBytes);
+  const auto handOn = [this, turn](Job& ended, Decoded& decoded) {
+    turn->end();
+    // The next process starts first, so that it works while these pixels are handed on.
+    startDecoders();
+    try {
+      if (!decoded.pixels && decoded.failure.empty()) decoded.pixels = decoded.decode->pixels();
+    } catch (const std::exception& error) {
+      decoded.failure = error.what();
+    }
+    if (decoded.pixels) {
+      ended.done(*std::move(decoded.pixels));
+    } else if (ended.failed) {
+      ended.failed(decoded.failure);
+    } else {
+      traceFault("a texture can't be decoded: {}", decoded.failure);
+    }
+  };
+  runInBackground<std::shared_ptr<Decoded>>(
+      [file = job.file->shared(), offset = job.offset, bytes = job.pixelBytes, share = copied_] {
+        auto decoded = std::make_shared<Decoded>(std::make_shared<AtfDecode>(*file, offset));
+        decoded->decode->awaitEnd();
+        decoded->reservation = Reservation::take(share, bytes);
+        if (!decoded->reservation) return decoded;
+        try {
+          decoded->pixels = decoded->decode->pixels();
+        } catch (const std::exception& error) {
+          decoded->failure = error.what();
+          decoded->reservation.reset();
+        }
+        return decoded;
+      },
+      strongly(turn.get(),
+               [handOn, job](const std::shared_ptr<Decoded>& decoded) mutable {
+                 handOn(job, *decoded);
+                 decoded->reservation.reset();
+               }),
+      // The process could not be started, or the texture is unsound.
+      strongly(turn.get(), [handOn, job](const std::string& message) mutable {
+        Decoded failed{nullptr, std::nullopt, std::nullopt, message};
+        handOn(job, failed);
+      }));
+}
+
+void TextureDecoder::takeInWhatFits() {
+  dropOtherLoops();
   while (!waiting_.empty() &&
          (running_ == 0 || bytesRunning_ + waiting_.front().pixelBytes <= kPixelBytesAtOnce)) {
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
-    start(std::move(job));
+    takeIn(std::move(job));
   }
 }
 
-void TextureDecoder::start(Job job) {
-  bytesRunning_ += job.pixelBytes;
-  ++running_;
+void TextureDecoder::takeIn(Job job) {
   const auto turn = make<Turn>(bytesRunning_, running_, job.pixelBytes);
-  // The next decode starts once these pixels have been handed on, also when that throws.
+  // The next page is taken in once these pixels have been handed on, also when that throws.
   const auto handOn = [this, turn](const auto& call, auto argument) {
     try {
       call(std::move(argument));
     } catch (...) {
       turn->end();
-      startWhatFits();
+      takeInWhatFits();
       throw;
     }
     turn->end();
-    startWhatFits();
+    takeInWhatFits();
   };
   runInBackground<TextureData>(
-      [bytes = job.file->shared(), offset = job.offset] { return decodeAtf(*bytes, offset); },
+      [file = job.file->shared(), offset = job.offset] { return decodeAtf(*file, offset); },
       strongly(turn.get(), [handOn, done = std::move(job.done)](
                                TextureData pixels) { handOn(done, std::move(pixels)); }),
       strongly(turn.get(), [handOn, failed = std::move(job.failed)](const std::string& message) {

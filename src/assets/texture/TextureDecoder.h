@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
+#include <memory>
 
 #include "assets/storage/provider/SharedBytes.h"
 #include "engine/render/TextureData.h"
@@ -15,33 +17,48 @@ class EventLoop;
 /// Decodes ATF textures off the frame. A subclass stands in for as long as it lives, as the one
 /// does that keeps pixels from test to test.
 ///
-/// Decoded pixels stay in memory until their callback has handed them on (a texture sends them to
-/// the GPU at once and lets go of them), so the decodes that run side by side are held to
-/// `kPixelBytesAtOnce` of pixels together; one runs whatever its size. The others wait their turn,
-/// in the order they were asked for.
+/// Pixels stay in memory until their callback has handed them on (a texture sends them to the GPU
+/// at once and lets go of them), so those in the heap are held to `kPixelBytesAtOnce`: one page is
+/// whatever its size.
+///
+/// A JPEG XR page is decoded by a process of its own, which leaves its pixels outside the heap;
+/// up to `decodersAtOnce()` of those run side by side from the moment they are asked for, the
+/// others wait in the order they were asked for. As each ends, a worker copies its pixels in if
+/// they fit in their share; otherwise they are copied in as they are handed on.
+///
+/// DXT blocks are copied in the background within a share of their own, the pages that don't fit
+/// waiting in the order they were asked for.
 class TextureDecoder : public Current<TextureDecoder> {
  public:
-  /// Two pages of 1024 x 1024 pixels at four bytes a pixel, or eight such pages in DXT5; a larger
-  /// page decodes alone. At 32 MB the first fight's figures took 32 MB of the heap at once, and at
-  /// 16 MB the icons of the bag 16.
+  /// Eight pages of 1024 x 1024 pixels in DXT5; a larger page is copied alone. At 32 MB the first
+  /// fight's figures took 32 MB of the heap at once, and at 16 MB the icons of the bag 16.
   static constexpr std::size_t kPixelBytesAtOnce = std::size_t{8} << 20;
+
+  /// Each process keeps a background worker waiting for it, so two cores are left to the rest.
+  static int decodersAtOnce();
 
   /// The stand-in, if there is one.
   static TextureDecoder& get();
 
-  virtual ~TextureDecoder() = default;
+  virtual ~TextureDecoder();
 
   /// One of the two is called, on a later turn of the loop.
   virtual void decode(const Ref<SharedBytes>& file, std::size_t offset,
                       Callback<void(TextureData)> done, FailureCallback failed);
 
-  /// How many decodes wait for others to end.
-  std::size_t waitingCount() const { return waiting_.size(); }
+  /// How many decodes wait for their pixels to be handed on.
+  std::size_t waitingCount() const {
+    return waitingToStart_.size() + static_cast<std::size_t>(decoders_) + waiting_.size();
+  }
+  /// How many decoding processes are at work.
+  int decodersRunning() const { return decoders_; }
 
  protected:
   TextureDecoder() = default;
 
  private:
+  class Reservation;
+  struct Decoded;
   struct Job {
     const EventLoop* loop;
     Ref<SharedBytes> file;
@@ -51,13 +68,23 @@ class TextureDecoder : public Current<TextureDecoder> {
     FailureCallback failed;
   };
 
-  void startWhatFits();
-  void start(Job job);
+  void dropOtherLoops();
+  void startDecoders();
+  void startDecoder(Job job);
+  void takeInWhatFits();
+  void takeIn(Job job);
 
   /// Those of a loop that has gone since are dropped, as that loop dropped its running ones.
+  std::deque<Job> waitingToStart_;
   std::deque<Job> waiting_;
+  /// Of the DXT pages being copied.
   std::size_t bytesRunning_ = 0;
   int running_ = 0;
+  /// Of the processes at work, whose pixels are not in this process.
+  std::size_t bytesDecoding_ = 0;
+  int decoders_ = 0;
+  /// Of the JPEG XR pixels that the workers have copied in, and that wait to be handed on.
+  std::shared_ptr<std::atomic<std::size_t>> copied_ = std::make_shared<std::atomic<std::size_t>>();
 };
 
 }  // namespace pelor

@@ -48,6 +48,7 @@ void limitThisProcess(std::size_t fileSize, std::size_t pixels) {
   prctl(PR_SET_DUMPABLE, 0);
   limit(RLIMIT_CPU, kBaseSeconds + pixels / kPixelsPerFurtherSecond);
   limit(RLIMIT_AS, kBaseMemory + fileSize + pixels * kBytesPerPixel);
+  limit(RLIMIT_FSIZE, pixels * kBytesPerPixel);
 }
 
 PKImageDecode& openInput(std::size_t size) {

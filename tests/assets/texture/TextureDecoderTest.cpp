@@ -70,9 +70,36 @@ TEST_F(TextureDecoderTest, DecodesManyTexturesSideBySideEachIntoItsOwnPixels) {
   }
 }
 
-// Decoded pixels wait in memory for their callback, so pages decode side by side only while their
-// pixels fit in the decoder's share together; the others start, in order, as each is handed on.
-TEST_F(TextureDecoderTest, DecodesPagesSideBySideOnlyAsFarAsTheirPixelsFit) {
+// A process decodes each JPEG XR page outside the heap, so these run side by side whatever their
+// size, from the moment they are asked for; each page's pixels are its own.
+TEST_F(TextureDecoderTest, DecodesJpegXrPagesSideBySideBeyondThePixelsThatFitAtOnce) {
+  constexpr int kSide = 1024;
+  const int pages = TextureDecoder::decodersAtOnce() + 2;
+  std::vector<Ref<SharedBytes>> files;
+  for (int key = 0; key < pages; ++key) {
+    const auto shade = static_cast<std::uint8_t>(40 * key);
+    files.push_back(make<SharedBytes>(writeAtf(content::Pixmap(kSide, kSide, {shade, 20, 30, 255}),
+                                               {content::AtfFormat::JpegXrOpaque})));
+    decode(files.back(), key);
+  }
+  EXPECT_EQ(TextureDecoder::get().decodersRunning(), TextureDecoder::decodersAtOnce());
+  EXPECT_EQ(TextureDecoder::get().waitingCount(), static_cast<std::size_t>(pages));
+  settle();
+
+  ASSERT_EQ(decoded.size(), static_cast<std::size_t>(pages));
+  for (const auto& [key, bitmap] : decoded) {
+    ASSERT_EQ(bitmap.width(), kSide);
+    EXPECT_EQ(bitmap.pixel(kSide - 1, kSide - 1),
+              (Rgba{static_cast<std::uint8_t>(40 * key), 20, 30, 255}))
+        << key;
+  }
+  EXPECT_EQ(TextureDecoder::get().waitingCount(), 0u);
+  EXPECT_EQ(TextureDecoder::get().decodersRunning(), 0);
+}
+
+// Copied DXT blocks wait in memory for their callback, so pages are copied side by side only while
+// they fit in the decoder's share together; the others start, in order, as each is handed on.
+TEST_F(TextureDecoderTest, CopiesDxtPagesSideBySideOnlyAsFarAsTheyFit) {
   constexpr int kSide = 1024;
   // DXT1: half a byte a pixel.
   constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide / 2;
@@ -81,30 +108,34 @@ TEST_F(TextureDecoderTest, DecodesPagesSideBySideOnlyAsFarAsTheirPixelsFit) {
   static_assert(kAtOnce >= 1);
   const auto page = make<SharedBytes>(
       writeAtf(content::Pixmap(kSide, kSide, {10, 20, 30, 255}), {content::AtfFormat::Dxt1}));
-  const auto small = make<SharedBytes>(writeAtf(pictureOf(1), {content::AtfFormat::JpegXr}));
+  const auto small = make<SharedBytes>(
+      writeAtf(content::Pixmap(4, 4, {10, 20, 30, 255}), {content::AtfFormat::Dxt1}));
 
   std::vector<std::size_t> waitingWhenDone;
+  const auto noteWaiting = [&](TextureData) {
+    waitingWhenDone.push_back(TextureDecoder::get().waitingCount());
+  };
   for (int key = 0; key < kPages; ++key) {
     TextureDecoder::get().decode(page, 0,
                                  {owner,
                                   [&](TextureData pixels) {
                                     EXPECT_EQ(pixels.width, kSide);
-                                    waitingWhenDone.push_back(TextureDecoder::get().waitingCount());
+                                    noteWaiting(std::move(pixels));
                                   }},
                                  {});
   }
   EXPECT_EQ(TextureDecoder::get().waitingCount(), kPages - kAtOnce);
-  decode(small, 1);  // Waits behind them, however small.
+  // Waits behind them, however small.
+  TextureDecoder::get().decode(small, 0, {owner, noteWaiting}, {});
   EXPECT_EQ(TextureDecoder::get().waitingCount(), kPages - kAtOnce + 1);
   settle();
 
-  ASSERT_EQ(waitingWhenDone.size(), kPages);
+  ASSERT_EQ(waitingWhenDone.size(), kPages + 1);
   // Each page's callback runs before the next page starts.
-  for (int done = 0; done < kPages; ++done) {
+  for (int done = 0; done <= kPages; ++done) {
     const auto waiting = std::max(0, kPages - static_cast<int>(kAtOnce) + 1 - done);
     EXPECT_EQ(waitingWhenDone[done], static_cast<std::size_t>(waiting)) << done;
   }
-  EXPECT_TRUE(decoded.contains(1));
   EXPECT_EQ(TextureDecoder::get().waitingCount(), 0u);
 }
 
