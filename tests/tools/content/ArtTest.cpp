@@ -235,6 +235,34 @@ TEST(Baker, GivesThePicturesOfANamedPageTheirOwnPagesAndFormat) {
   EXPECT_EQ(formatOf(1), AtfFormat::Dxt1);
 }
 
+// A page of JPEG XR is decoded whole by one process: a pack may keep its pages small, so that they
+// decode side by side. DXT pages keep the usual size.
+TEST(Baker, KeepsJpegXrPagesWithinThePageSideOfTheirPictures) {
+  const auto sidesOf = [](const std::string& root) {
+    std::string elements;
+    std::string layers;
+    for (int i = 0; i < 4; ++i) {
+      elements += fmt::format(
+          R"(<svg id="p{}" width="600" height="600" resolution="1"><rect width="600" height="600" fill="#80808080"/></svg>)",
+          i);
+      layers += fmt::format("\n    layer p{}", i);
+    }
+    const PictureLibrary pictures({{"a.svg", "a.svg", root + elements + "</svg>"}});
+    const fle::Pack pack =
+        bake(AnimationLibrary::read({{"a.anim", "a.anim", "pack p\n  clip c" + layers}}, pictures)
+                 .packs.at("p"));
+    std::vector<std::pair<int, int>> sides;
+    for (const Bytes& texture : pack.textures)
+      sides.emplace_back(1 << texture.at(13), 1 << texture.at(14));
+    return sides;
+  };
+  using Sides = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(sidesOf("<svg>"), (Sides{{2048, 2048}}));
+  EXPECT_EQ(sidesOf(R"(<svg page-side="1024">)"), (Sides(4, {1024, 1024})));
+  EXPECT_EQ(sidesOf(R"(<svg page-side="1024" dxt="1">)"), (Sides{{2048, 2048}}));
+  EXPECT_THROW(sidesOf(R"(<svg page-side="1000">)"), std::exception);
+}
+
 TEST(OpaqueRegion, IsTheLargestRectangleOfOpaquePixels) {
   // '#' is opaque, '+' nearly so, '.' transparent.
   const std::vector<std::pair<std::vector<std::string>, Region>> cases{

@@ -58,6 +58,7 @@ SpriteSheet::Entry& SpriteSheet::entryFor(const Picture& picture, Pixel tint, bo
 
   PageSet& pages = pageSets_[picture.page];
   pages.dxt = pages.dxt || picture.dxt;
+  if (picture.pageSide > 0) pages.side = std::min(pages.side, picture.pageSide);
   entry.raster = rasterise(picture);
   auto& [pixmap, corner] = entry.raster;
   if (tint != kNoTint) applyTint(pixmap, tint);
@@ -78,7 +79,7 @@ void SpriteSheet::writeTo(fle::Pack& pack) const {
   for (const auto& [name, set] : pageSets_) {
     std::vector<Cutout> cutouts;
     for (const size_t number : set.cutouts) cutouts.push_back(cutouts_[number]);
-    const Atlas atlas = Atlas::pack(cutouts);
+    const Atlas atlas = Atlas::pack(cutouts, set.dxt ? Atlas::kUsualSide : set.side);
     const size_t first = pack.textures.size();
     for (size_t index = 0; index < atlas.pages.size(); ++index) {
       // Only the sprites of a page are ever drawn: the empty margin beyond them does not keep a

@@ -45,6 +45,8 @@ class SpriteSheet {
   struct PageSet {
     std::vector<size_t> cutouts;
     bool dxt = false;
+    /// Of JPEG XR pages; DXT blocks are only copied, and fewer pages draw with fewer calls.
+    int side = Atlas::kUsualSide;
   };
 
   std::map<std::pair<const Picture*, uint32_t>, Entry> entries_;

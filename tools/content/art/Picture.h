@@ -58,6 +58,10 @@ struct Picture {
   /// Images of a file that name the same page share pages of their own, apart from the rest of
   /// their family: the pictures that one screen shows together. Empty: pages by family.
   std::string page;
+  /// At most this many pixels across and down for the JPEG XR pages of its pack's pictures that
+  /// share its page (a power of two; 0 for the usual). Each such page is decoded whole, by one
+  /// process, in a time that grows with its area; smaller pages decode side by side.
+  int pageSide = 0;
   Destination destination;
   /// Changes whenever the pixels or any of the above do.
   std::string fingerprint;

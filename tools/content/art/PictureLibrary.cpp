@@ -1,9 +1,11 @@
 #include "tools/content/art/PictureLibrary.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <fmt/format.h>
 
+#include "tools/content/art/Atlas.h"
 #include "tools/content/art/Definitions.h"
 #include "tools/content/art/SvgExpander.h"
 #include "tools/content/source/Digest.h"
@@ -45,6 +47,11 @@ class PictureReader {
     if (picture.resolution <= 0) fail("the resolution must be above 0");
     picture.dxt = isTrue(take("dxt").value_or(""));
     picture.page = take("page").value_or("");
+    picture.pageSide = static_cast<int>(number("page-side", 0));
+    if (picture.pageSide != 0 && (!std::has_single_bit(static_cast<unsigned>(picture.pageSide)) ||
+                                  picture.pageSide < 256 || picture.pageSide > Atlas::kUsualSide)) {
+      fail("the page side must be a power of two from 256 to 2048");
+    }
     picture.origin = point("origin", picture).value_or(Point{});
     picture.pivot = point("pivot", picture).value_or(picture.origin);
     picture.grid = grid(picture);
