@@ -196,7 +196,10 @@ TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes
   ASSERT_TRUE(layer && layer->isBuilt());
   EXPECT_EQ(Global::normalMgr()->timeRiftCount(), 2);
 
-  // The third team is made of the five heroes left, and not of four; the others' are not offered.
+  // The third team is made of five of the heroes left, and not of four; the others' are not
+  // offered.
+  const std::size_t left = sandbox.game->visit().character->roles.size() - 10;
+  ASSERT_GE(left, 5u);
   tapOn(layer->teamsButton());
   const auto teams = shown<TimeRiftCreateTeam>();
   ASSERT_TRUE(teams);
@@ -204,7 +207,7 @@ TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes
   const auto formation = openedFormation();
   ASSERT_TRUE(formation);
   const auto cells = findAll<ui::formation::RoleIconCell>(formation);
-  ASSERT_EQ(cells.size(), 5u);
+  ASSERT_EQ(cells.size(), left);
   for (std::size_t i = 0; i < 4; ++i) tapOn(cells[i]);
   tapOn(formation->startButton());
   waitFor("A rift team needs five heroes.");
