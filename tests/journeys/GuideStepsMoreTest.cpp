@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/WindowIds.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/GuideSteps.h"
 #include "tests/support/journey/TownWalk.h"
+#include "tests/support/ui/Finder.h"
+#include "tools/sandbox/game/World.h"
+#include "ui/bag/BagIcon.h"
 
 namespace pelor::test {
 namespace {
 
 constexpr int mapOfTheRealm = 13;
 constexpr int caravanMaster = 17;
+constexpr int recruiter = 9;
 constexpr int stoneSage = 21;
 
 /// The level from which every feature of the town is open.
@@ -93,12 +96,70 @@ TEST_F(GuideSteps, TheQuestButtonsTalksAreClosedInTurn) {
 }
 
 TEST_F(GuideSteps, TheBagsTooltipLeadsToTheSale) {
-  const std::vector<int> steps{24, 113, 114, 38, 40};
+  const std::vector<int> steps{24, 113, 114, 38, 40, 50, 52, 54};
   startGuide(steps, [](sandbox::Character& character) {
     const auto item = character.player->ItemList.emplace_back(make<ItemDB>());
     item->Id = 7;
+    item->Num = 9;
+  });
+  playThrough(steps);
+}
+
+/// The heroes whom the guide points at by their ids.
+constexpr int guidedHeroes[] = {6, 9, 10, 17};
+
+void hireGuidedHeroes(sandbox::Character& character) {
+  for (const int roleId : guidedHeroes) character.roles.push_back(sandbox::newHero(roleId));
+}
+
+TEST_F(GuideSteps, TheFormationOffersTheGuidedHeroesOneByOne) {
+  const std::vector<int> steps{14, 15, 16, 17, 18, 74, 19};
+  startGuide(steps, hireGuidedHeroes);
+  ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheHeroListLeadsToTheGuidedHeroesAgainAndAgain) {
+  const std::vector<int> steps{24, 25, 26, 29, 63, 30, 36, 41, 48, 57, 69};
+  startGuide(steps, hireGuidedHeroes);
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, AnElixirFromTheBagLeadsToTheGuidedHero) {
+  constexpr int minorElixir = 21;
+  const std::vector<int> steps{24, 113, 28, 116};
+  startGuide(steps, [](sandbox::Character& character) {
+    hireGuidedHeroes(character);
+    const auto item = character.player->ItemList.emplace_back(make<ItemDB>());
+    item->Id = minorElixir;
     item->Num = 3;
   });
+  // The elixir is chosen in the bag unguided.
+  bool chosen = false;
+  between = [&] {
+    if (chosen) return;
+    for (const auto& icon : findAll<ui::bag::BagIcon>(stage.get())) {
+      if (icon->item() && icon->item()->Id == minorElixir) {
+        tap(icon);
+        chosen = true;
+        return;
+      }
+    }
+  };
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheGoldSummonsLeadsThroughItsRevealToTheResult) {
+  const std::vector<int> steps{120, 10, 11, 20};
+  startGuide(steps);
+  ASSERT_TRUE(visitNpc(*this, recruiter));
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheSilverSummonsRevealTakesTheStepsOfItsOwn) {
+  const std::vector<int> steps{119, 7, 65, 9};
+  startGuide(steps);
+  ASSERT_TRUE(visitNpc(*this, recruiter));
   playThrough(steps);
 }
 
