@@ -1,7 +1,10 @@
 #include "engine/runtime/audio/AudioDevice.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
+
+#include <dlfcn.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -16,6 +19,30 @@ namespace pelor {
 namespace {
 
 constexpr int recorderFramesPerMilli = 48;
+
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// OpenAL and the ALSA library that it loads write to the terminal on their own, a dozen lines on
+/// a machine without a sound card. The game says once in its own trace that it runs silent, so
+/// both are told to keep quiet, unless the player asks OpenAL for its log.
+void quietenSoundLibraries() {
+  static const bool quietened = [] {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL opens the same library later and so finds the handler set. It stays loaded.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+      using SetHandler = int (*)(AlsaErrorHandler);
+      if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&ignoreAlsaError);
+      }
+    }
+    return true;
+  }();
+  (void)quietened;
+}
 
 }  // namespace
 
@@ -41,6 +68,7 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
+  quietenSoundLibraries();
   return Handles::open(alcOpenDevice(nullptr), nullptr);
 }
 
@@ -52,6 +80,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openRecorder() {
                                          ALC_FREQUENCY,
                                          recorderFramesPerMilli * 1000,
                                          0};
+  quietenSoundLibraries();
   return Handles::open(alcLoopbackOpenDeviceSOFT(nullptr), format.data());
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,20 @@ TEST(SoundMixer, AChannelMayOutliveTheSpeakers) {
   const auto channel = make<SoundMixer>()->play(make<SoundData>(toneMp3(100)));
   channel->setVolume(0.5);
   EXPECT_FALSE(channel->isPlaying());
+}
+
+// Without a sound card the sound libraries have much to say, and the terminal is the player's. The
+// tests play on OpenAL's silent driver, so the real one is tried in a process of its own, where
+// OpenAL reads its settings afresh.
+TEST(SoundMixer, OpeningTheSpeakersWritesNothingToTheTerminal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        AudioDevice::openSpeakers().reset();
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), testing::IsEmpty());
 }
 
 }  // namespace
