@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -9,15 +11,21 @@
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/GuidedJourney.h"
+#include "ui/combatend/ExperienceReel.h"
+#include "ui/gamble/GamebleParter.h"
+#include "ui/gamble/GamebleParterCell.h"
 #include "ui/gamble/PriceTag.h"
+#include "ui/gamble/TypeListCotent.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
 #include "ui/guide/HelpLabel.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/bars/AddExpRole.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/heroes/StarPane.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/lists/MoveSprite.h"
 #include "ui/toolkit/popups/ConfirmDialog.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -35,21 +43,45 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   FirstMinutes() : GuidedJourney(GetParam()) {}
 
   /// Where the bubble will rest once it has slid in must leave free the control that it points at,
-  /// the pointer on it, and what the player must read: the stars of a revealed hero and the words
-  /// of a confirmation. The pointer itself must leave the prices free.
+  /// the pointer on it, and what the player must read: the stars of a revealed hero, the words of a
+  /// confirmation, the names and prices of the summons and the heroes of a victory. The pointer
+  /// itself must leave the prices free, and stand on the screen.
   void onStep(const GuidePane& pane) override {
     const int action = pane.row()->ActionId;
     const Rect pointer = pane.arrow()->childAt(0)->globalBounds();
     for (const auto& price : findAll<ui::gamble::PriceTag>(stage.get())) {
       if (!pointer.intersection(price->globalBounds()).isEmpty()) coveredPrices.push_back(action);
     }
+    tappedPointers[action] = pointer;
     const auto& label = pane.label();
     if (!label) return;
+    // Ilvane's bubble paints from the tip of her hat to the foot of the band of her words.
+    constexpr double paintedTop = 30;
+    constexpr double paintedBottom = 170;
     Rect resting = label->globalBounds();
     resting.x += pane.row()->DescX - label->x();
+    resting.y += paintedTop;
+    resting.height = paintedBottom - paintedTop;
     std::vector<Ref<DisplayObject>> clear{pane.arrow()};
     for (const auto& reveal : findAll<PartnerRewardEffect>(stage.get())) {
       for (const auto& stars : findAll<StarPane>(reveal)) clear.push_back(stars);
+    }
+    // The names and prices on the cards of the summons' chooser, where the step is tapped: the
+    // chooser may be sliding away before.
+    bool coversCards = false;
+    for (const auto& summons : findAll<ui::gamble::GamebleParter>(stage.get())) {
+      const auto chooser = refCast<ui::gamble::TypeListCotent>(summons->page());
+      if (!chooser) continue;
+      for (const auto& card : findAll<ui::gamble::GamebleParterCell>(chooser)) {
+        for (const auto& text : findAll<GameLabel>(card)) {
+          if (!text->text().empty() && !resting.intersection(text->globalBounds()).isEmpty())
+            coversCards = true;
+        }
+      }
+    }
+    cardsCoveredAtTap[action] = coversCards;
+    for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {
+      for (const auto& hero : reel->panes()) clear.emplace_back(hero);
     }
     for (const auto& dialog : findAll<ConfirmDialog>(stage.get())) {
       for (const auto& text : findAll<GameLabel>(dialog)) {
@@ -65,6 +97,23 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   std::vector<int> covered;
   /// The steps whose pointer lay over a price.
   std::vector<int> coveredPrices;
+  /// For each step, whether its bubble lay over the summons' cards when it was tapped.
+  std::map<int, bool> cardsCoveredAtTap;
+  /// Where the pointer of each step stood when it was tapped, the last time: the window under it
+  /// may have been sliding in before.
+  std::map<int, Rect> tappedPointers;
+
+  /// The steps whose pointer stood partly off the screen when it was tapped.
+  std::vector<int> offScreen() const {
+    std::vector<int> actions;
+    for (const auto& [action, pointer] : tappedPointers) {
+      if (pointer.x < 0 || pointer.y < 0 || pointer.right() > stage->width() ||
+          pointer.bottom() > stage->height()) {
+        actions.push_back(action);
+      }
+    }
+    return actions;
+  }
 };
 
 TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFirstLevel) {
@@ -125,6 +174,8 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_FALSE(talks());
   EXPECT_THAT(covered, testing::IsEmpty());
   EXPECT_THAT(coveredPrices, testing::IsEmpty());
+  EXPECT_THAT(offScreen(), testing::IsEmpty());
+  EXPECT_THAT(cardsCoveredAtTap, testing::Each(testing::Pair(testing::_, false)));
 }
 
 // The bubbles are placed from the bottom of the screen; both shapes of window must leave the
