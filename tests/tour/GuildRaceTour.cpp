@@ -56,7 +56,7 @@ class RaceTour {
          {.ID = 3, .Type = 2, .NextId = 4, .Time = 480, .PosX = 330, .PosY = 420},
          {.ID = 4, .Type = 3, .NextId = 5, .Time = 480, .PosX = 460, .PosY = 320},
          {.ID = 5, .Type = 4, .NextId = 6, .Time = 480, .PosX = 560, .PosY = 230},
-         {.ID = 6, .Type = 5, .NextId = 0, .Time = 0, .PosX = 690, .PosY = 170}});
+         {.ID = 6, .Type = 5, .NextId = 0, .Time = 0, .PosX = 650, .PosY = 185}});
     ui.sheets.add<SheetZMGMonsterData>({{.ID = 1, .Name = "Bog Troll", .Icon = 1},
                                         {.ID = 2, .Name = "Ashen Drake", .Icon = 2},
                                         {.ID = 3, .Name = "Gate Golem", .Icon = 3},
