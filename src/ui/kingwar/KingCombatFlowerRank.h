@@ -15,27 +15,6 @@ class TitleLabel;
 
 namespace pelor::ui::kingwar {
 
-/// A champion's place by the flowers received.
-class KingCombatFlowerRankCell : public CellOf<KingsWarFlowerRankDB> {
- public:
-  static constexpr double Width = 528;
-  static constexpr double Height = 100;
-
-  const Ref<RankBadge>& badge() const { return badge_; }
-  const Ref<TitleLabel>& flowers() const { return flowers_; }
-
- protected:
-  void initialize() override;
-  void commitData() override;
-  void onDispose() override;
-
- private:
-  Ref<RankBadge> badge_;
-  Ref<PlayerIcon> head_;
-  Ref<GameLabel> name_;
-  Ref<TitleLabel> flowers_;
-};
-
 /// The champions ranked by the flowers that they have had, asked for at each opening. Equal
 /// counts take consecutive places in the server's order.
 class KingCombatFlowerRank : public DialogFrame {

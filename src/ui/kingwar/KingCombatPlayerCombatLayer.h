@@ -16,27 +16,6 @@ class PlayerIcon;
 
 namespace pelor::ui::kingwar {
 
-/// One fight of a pair's bout: its number and its winner.
-class KingCombatPlayerCombatCell : public CellOf<IntInt> {
- public:
-  static constexpr double Width = 550;
-  static constexpr double Height = 105;
-
-  const Ref<GameLabel>& winner() const { return name_; }
-
- protected:
-  void initialize() override;
-  void commitData() override;
-  void onDispose() override;
-
- private:
-  Ref<KingCombatPlayerData> pair() const;
-
-  Ref<GameLabel> number_;
-  Ref<PlayerIcon> head_;
-  Ref<GameLabel> name_;
-};
-
 /// The fights of one pair of the bracket with the score between its two players, asked for at
 /// opening.
 class KingCombatPlayerCombatLayer : public DialogFrame {

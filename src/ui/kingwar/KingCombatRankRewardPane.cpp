@@ -12,6 +12,7 @@
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/records/ResourceDB.h"
 #include "game/rpc/CppServerAPI.h"
+#include "ui/kingwar/KingCombatRankRewardCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
@@ -30,38 +31,6 @@ constexpr int knockout = 3;
 constexpr int none = 0;
 
 }  // namespace
-
-std::string KingCombatRankRewardCell::bandText(const SheetKingWarRewardData& row) {
-  if (row.MaxRank == 0) return Common::Substitute(Lang::Over(), row.MinRank);
-  return " （" + std::to_string(row.MinRank) + "~" + std::to_string(row.MaxRank) + "）";
-}
-
-void KingCombatRankRewardCell::commitData() {
-  disposeChildren();
-  designation_ = nullptr;
-  setSize(Width, Height);
-  const auto row = item();
-  if (!row) return;
-  addChild({.x = 4, .y = 2, .width = 48, .height = 48, .touchable = false},
-           Res::getImage("kingcombat/" + std::to_string(row->Icon)));
-  add<GameLabel>({.x = 58, .y = 8}, bandText(*row), LabelStyle{.color = kWhite, .size = 14});
-  if (row->DesignationId != 0) {
-    if (const auto title = SheetDesignationData::findByPK(row->DesignationId)) {
-      designation_ = add<TitleLabel>({.x = 58, .y = 28}, Lang::Designation() + ":", title->Name,
-                                     TitleLabelStyle{.size = 12});
-    }
-  }
-  const std::pair<int, int> amounts[] = {{Enums::eResourceType_Gold, row->Gold},
-                                         {Enums::eResourceType_Money, row->Money},
-                                         {Enums::eResourceType_KingWarScore, row->KingMoney}};
-  double x = 240;
-  for (const auto& [type, count] : amounts) {
-    const auto amount =
-        add<ResIconLabel>({.x = x, .y = 14}, ResourceAmount{.type = type, .count = count});
-    amount->setIconScale(0.8);
-    x += 110;
-  }
-}
 
 KingCombatRankRewardPane::KingCombatRankRewardPane(Ref<GameButton> btn)
     : DialogFrame(Width, Height, Lang::Bonus_Desc(), DialogFrameStyle{.titleSize = 20}),

@@ -14,31 +14,6 @@ class PlayerIcon;
 
 namespace pelor::ui::kingwar {
 
-/// One flower that the player sent: to whom, how the bout went, and the claim of its reward.
-class MySupportCell : public CellOf<FlowerRecord> {
- public:
-  static constexpr double Width = 604;
-  static constexpr double Height = 100;
-
-  const Ref<GameLabel>& text() const { return text_; }
-  const Ref<GameButton>& claim() const { return claim_; }
-  const std::string& flag() const { return flag_; }
-
- protected:
-  void initialize() override;
-  void commitData() override;
-  void onDispose() override;
-
- private:
-  void onClaim();
-
-  Ref<DisplayObject> flagImage_;
-  std::string flag_;
-  Ref<PlayerIcon> head_;
-  Ref<GameLabel> text_;
-  Ref<GameButton> claim_;
-};
-
 /// The flowers that the player has sent, fetched afresh at each opening apart from what the
 /// bracket knows: unclaimed first, and among them the decided ones.
 class MySupportLayer : public DialogFrame {
