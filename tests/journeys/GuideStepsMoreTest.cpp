@@ -1,14 +1,25 @@
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/data/WindowIds.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/GuideSteps.h"
 #include "tests/support/journey/TownWalk.h"
 #include "tests/support/ui/Finder.h"
+#include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/World.h"
 #include "ui/bag/BagIcon.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/kingwar/HegemonyLayer.h"
+#include "ui/kingwar/KingChampionPane.h"
+#include "ui/kingwar/KingCombatLayer.h"
+#include "ui/pvp/EnterLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 
 namespace pelor::test {
 namespace {
@@ -39,7 +50,7 @@ TEST_F(GuideSteps, TheChallengeButtonLeadsToTheMinesTheTowerAndTheBoss) {
 }
 
 TEST_F(GuideSteps, TheArenaButtonLeadsToTheLadderAndItsRewards) {
-  const std::vector<int> steps{80, 133, 134, 135, 79, 82};
+  const std::vector<int> steps{80, 133, 134, 135, 79, 82, 132};
   startGuide(steps);
   playThrough(steps);
 }
@@ -160,6 +171,55 @@ TEST_F(GuideSteps, TheSilverSummonsRevealTakesTheStepsOfItsOwn) {
   const std::vector<int> steps{119, 7, 65, 9};
   startGuide(steps);
   ASSERT_TRUE(visitNpc(*this, recruiter));
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheBagsPanelLeadsToTheUseOfAnItemForSale) {
+  const std::vector<int> steps{24, 113, 114, 115};
+  startGuide(steps, [](sandbox::Character& character) {
+    const auto item = character.player->ItemList.emplace_back(make<ItemDB>());
+    item->Id = 7;
+    item->Num = 3;
+  });
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, ALevelsSecondUltimateTakesAStepOfItsOwn) {
+  const std::vector<int> steps{14, 15, 19, 110, 111, 21, 22};
+  firstAfterTheFirstWin = 6;
+  startGuide(steps, bandStandsReady);
+  ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
+  playThrough(steps);
+}
+
+TEST_F(GuideSteps, TheKingWarsTierRewardsAreClosedByTheirButton) {
+  // During the knockout, in January 2030, in the device's zone as the sandbox reckons it.
+  using namespace std::chrono;
+  constexpr std::int64_t zoneOffset = 2 * 3'600'000;
+  runtime.clock().setUtcOffsetMillis(zoneOffset);
+  const auto local = sys_days(year(2030) / January / 24) + hours(12);
+  runtime.clock().setWallMillis(duration_cast<milliseconds>(local.time_since_epoch()).count() -
+                                zoneOffset);
+  const std::vector<int> steps{135};
+  startVeteranGuide(steps);
+  sandbox.game->act("kingwar.qualify", {});
+  // The way to the bracket is taken unguided.
+  for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+    if (button->actionId() == WindowIds::WINDOW_ARENALAYER) tap(button);
+  }
+  waitUntil([&] { return !findAll<ui::pvp::EnterLayer>(stage.get()).empty(); });
+  wait(0.5);
+  tapPicture("images/kingcombat");
+  waitUntil([&] { return !findAll<ui::kingwar::KingChampionPane>(stage.get()).empty(); });
+  wait(0.5);
+  tap(findAll<ui::kingwar::KingChampionPane>(stage.get()).front()->closeButton());
+  wait(0.5);
+  const auto war = findAll<ui::kingwar::KingCombatLayer>(stage.get());
+  ASSERT_FALSE(war.empty());
+  tap(war.front()->actionButton());
+  waitUntil([&] { return !findAll<ui::kingwar::HegemonyLayer>(stage.get()).empty(); });
+  wait(0.5);
+  tap("Tier rewards");
   playThrough(steps);
 }
 

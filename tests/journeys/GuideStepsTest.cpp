@@ -2,14 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetHelpData.h"
-#include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
-#include "game/records/Role.h"
 #include "tests/support/journey/GuideSteps.h"
 #include "tests/support/journey/TownWalk.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -33,15 +30,6 @@ constexpr int mapOfTheRealm = 13;
 constexpr int wayfarer = 30;
 constexpr int caravanMaster = 17;
 constexpr int towerWarden = 20;
-
-/// The campaign's line-up is set already, so that it is no step of the guide's.
-void bandStandsReady(sandbox::Character& character) {
-  auto& lineUps = character.player->CombatConfig;
-  lineUps.resize(Enums::CombatConfigType_Level + 1);
-  lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
-  for (const auto& hero : character.roles)
-    lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
-}
 
 TEST_F(GuideSteps, TheTownsControlsLeadFromTheMenuToTheTasksTheEldersAndTheRecruiters) {
   const std::vector<int> steps{24, 43, 44, 73, 23, 13, 29, 78};

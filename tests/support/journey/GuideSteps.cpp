@@ -5,8 +5,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Strings.h"
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetHelpData.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/Player.h"
+#include "game/records/Role.h"
+#include "tools/sandbox/game/World.h"
 
 namespace pelor::test {
 
@@ -59,6 +63,14 @@ std::vector<SheetHelpData> GuideSteps::rowsFor(const std::vector<int>& actions) 
                     .DescY = 150});
   }
   return rows;
+}
+
+void GuideSteps::bandStandsReady(sandbox::Character& character) {
+  auto& lineUps = character.player->CombatConfig;
+  lineUps.resize(Enums::CombatConfigType_Level + 1);
+  lineUps[Enums::CombatConfigType_Level] = make<CombatConfigDB>();
+  for (const auto& hero : character.roles)
+    lineUps[Enums::CombatConfigType_Level]->EnabledRoles.push_back(hero->RoleId);
 }
 
 void GuideSteps::openMenu() {

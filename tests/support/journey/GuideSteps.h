@@ -49,6 +49,9 @@ class GuideSteps : public testing::Test, public GuidedJourney {
   /// Opens the town's menu as a player does, without a step.
   void openMenu();
 
+  /// For `startGuide`: the campaign's line-up is set already, so that it is no step of the guide's.
+  static void bandStandsReady(sandbox::Character& character);
+
   /// The ultimates of the opening fight and the town's first summons, done before any of the
   /// test's own, so that no story dialogue comes between them.
   static constexpr int openingSteps = 6;
