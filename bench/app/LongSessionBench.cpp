@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "bench/support/Allocations.h"
 #include "bench/support/Targets.h"
@@ -60,6 +61,15 @@ double fileBackedMegabytes() {
 double mallocMegabytes() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+/// The resident memory now, in MB, read more cheaply than from the status file, for each frame.
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0;
+  double resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
@@ -127,17 +137,57 @@ class Peaks {
   std::vector<TextureTally::Entry> atPeak_;
 };
 
+/// The most resident memory seen, and what made it up then: what the allocator had handed out in
+/// its heaps (small blocks, the graphics driver's among them) and in blocks mapped on their own
+/// (large ones, such as a software renderer's textures), what it kept of freed memory, the heap as
+/// operator new counts it, and the live textures as the renderer counts them. So what the C
+/// libraries hold is the allocator's less the heap. Read at the same steps as `Peaks`.
+class ResidentPeak {
+ public:
+  void sample(const std::string& step) {
+    const double resident = residentMegabytes();
+    if (resident <= resident_) return;
+    resident_ = resident;
+    step_ = step;
+    const struct mallinfo2 info = mallinfo2();
+    inHeaps_ = static_cast<double>(info.uordblks) / kMegabyte;
+    mapped_ = static_cast<double>(info.hblkhd) / kMegabyte;
+    keptFree_ = static_cast<double>(info.fordblks) / kMegabyte;
+    heap_ = static_cast<double>(bench::heapBytes()) / kMegabyte;
+    textures_ = static_cast<double>(TextureTally::liveBytes()) / kMegabyte;
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["rss_sampled_peak_mb"] = resident_;
+    state.counters["malloc_heaps_at_rss_peak_mb"] = inHeaps_;
+    state.counters["malloc_mapped_at_rss_peak_mb"] = mapped_;
+    state.counters["malloc_free_at_rss_peak_mb"] = keptFree_;
+    state.counters["heap_at_rss_peak_mb"] = heap_;
+    state.counters["textures_at_rss_peak_mb"] = textures_;
+  }
+  const std::string& step() const { return step_; }
+
+ private:
+  double resident_ = 0;
+  std::string step_ = "the hall";
+  double inHeaps_ = 0;
+  double mapped_ = 0;
+  double keptFree_ = 0;
+  double heap_ = 0;
+  double textures_ = 0;
+};
+
 /// The veteran's long session: 200 window openings, 50 fights of each kind and 20 reconnections,
-/// drawn through GL while each window is up and ten times a second in each fight. Without a GPU,
-/// Mesa draws on the processor and keeps the textures in the process, as it does for a player
-/// without one. The sandbox runs in a process of its own, as in real play, so the figure is the
-/// peak resident memory of the client's process, with the resident memory at points on the way.
-/// Target: 250 MB. Beside it, what is the client's own on any driver, from the first picture on:
-/// the renderer's live textures as it counts them, at most 64 MB, and the heap as operator new
-/// counts it, at most 40 MB, each at its peak and with the step in which it was reached
-/// (docs/benchmarks.md says why those figures). With the argument 0 nothing is drawn, which tells
-/// the renderer's share from the rest; it is registered first so that it runs first, as the peak is
-/// the process's and never comes down.
+/// drawn through GL and shown while each window is up and ten times a second in each fight. Without
+/// a GPU, Mesa draws on the processor and keeps the textures in the process, as it does for a
+/// player without one. The sandbox runs in a process of its own, as in real play, so the figure is
+/// the peak resident memory of the client's process, with the resident memory at points on the way
+/// and what made it up at its most. Target: 250 MB. Beside it, what is the client's own on any
+/// driver, from the first picture on: the renderer's live textures as it counts them, at most
+/// 64 MB, and the heap as operator new counts it, at most 40 MB, each at its peak and with the step
+/// in which it was reached (docs/benchmarks.md says why those figures). With the argument 0 nothing
+/// is drawn, which tells the renderer's share from the rest; it is registered first so that it runs
+/// first, as the peak is the process's and never comes down.
 void longSessionPeakMemory(benchmark::State& state) {
   const bool draws = state.range(0) != 0;
   std::string where;
@@ -155,6 +205,7 @@ void longSessionPeakMemory(benchmark::State& state) {
         [&](const std::string& line) { servers.act(line); });
     // While each window is up and in every frame of a fight, drawn or not.
     Peaks peaks;
+    ResidentPeak resident;
     double mostMalloc = 0;
     int fights = 0;
     bool fighting = false;
@@ -162,11 +213,14 @@ void longSessionPeakMemory(benchmark::State& state) {
       fighting = false;
       mostMalloc = std::max(mostMalloc, mallocMegabytes());
       peaks.sample(run.walk().shown());
+      resident.sample(run.walk().shown());
     };
     const auto sampleFight = [&] {
       if (!std::exchange(fighting, true)) ++fights;
       mostMalloc = std::max(mostMalloc, mallocMegabytes());
-      peaks.sample(fmt::format("fight {}", fights));
+      const std::string step = fmt::format("fight {}", fights);
+      peaks.sample(step);
+      resident.sample(step);
     };
     std::function<void()> shown = sampleWindow;
     std::function<void()> fight = sampleFight;
@@ -176,14 +230,20 @@ void longSessionPeakMemory(benchmark::State& state) {
       journey.stage.picture();
       state.counters["rss_drawn_mb"] = statusMegabytes("VmRSS");
       peaks.reset();
-      shown = [&] {
-        journey.stage->render();
+      // Each frame drawn is shown, as the game's window swaps it. Unshown, the software renderer
+      // went on gathering the commands of frame after frame until they filled its buffers, which
+      // a player's never does: up to 50 MB more at the peak.
+      const auto draw = [&] {
+        if (journey.stage->render()) journey.stage.present();
+      };
+      shown = [&, draw] {
+        draw();
         sampleWindow();
       };
       // A fight's art is uploaded in its first frames; later frames draw the same, so one in
       // `fightFramesPerDraw` is drawn.
-      fight = [&, frame = 0]() mutable {
-        if (frame++ % fightFramesPerDraw == 0) journey.stage->render();
+      fight = [&, draw, frame = 0]() mutable {
+        if (frame++ % fightFramesPerDraw == 0) draw();
         sampleFight();
       };
     }
@@ -202,9 +262,10 @@ void longSessionPeakMemory(benchmark::State& state) {
         static_cast<double>(TextureTally::liveBytes()) / kMegabyte;
     state.counters["heap_peak_mb"] = peaks.heapMegabytes();
     state.counters["heap_at_end_mb"] = static_cast<double>(bench::heapBytes()) / kMegabyte;
+    resident.report(state);
     if (draws) peaks.list();
-    where = fmt::format("; textures at their most in {}, the heap in {}", peaks.texturesIn(),
-                        peaks.heapIn());
+    where = fmt::format("; textures at their most in {}, the heap in {}, the resident size in {}",
+                        peaks.texturesIn(), peaks.heapIn(), resident.step());
   }
   state.counters["peak_rss_mb"] = statusMegabytes("VmHWM");
   if (draws) {
