@@ -16,6 +16,7 @@
 #include "ui/hall/overlay/MenuImageButton.h"
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/partner/AwakenPaneLayer.h"
+#include "ui/partner/AwakenSucessPane.h"
 #include "ui/partner/PartnerDropPane.h"
 #include "ui/partner/PartnerLayer.h"
 #include "ui/partner/PartnerListLayer.h"

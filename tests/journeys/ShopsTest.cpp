@@ -23,6 +23,7 @@
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/shop/BuyItemContent.h"
+#include "ui/shop/ShopListCell.h"
 #include "ui/shop/ShopListLayer.h"
 #include "ui/shop/ShopOpenPane.h"
 #include "ui/shop/ShopsCell.h"

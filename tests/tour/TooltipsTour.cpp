@@ -14,6 +14,7 @@
 #include "ui/guild/GuildGiveItemPane.h"
 #include "ui/guild/OpenCakeConfirmPane.h"
 #include "ui/partner/AwakenPaneLayer.h"
+#include "ui/partner/AwakenSucessPane.h"
 #include "ui/partner/GemToolPane.h"
 #include "ui/partner/PartnerGemPane.h"
 #include "ui/partner/SpellTooltip.h"

@@ -6,6 +6,7 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/items/LifeManager.h"
+#include "ui/life/LifeBagIcon.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/icons/LifeIcon.h"
@@ -23,24 +24,6 @@ constexpr double detailX = 10;
 constexpr double detailY = 6;
 
 }  // namespace
-
-void LifeBagIcon::initialize() {
-  setSize(Side, Side);
-  icon_ = add<LifeIcon>({.x = 2, .y = 2, .touchable = false});
-  icon_->setScaleOff(0.9);
-  frame_ = addChild({.width = Side, .height = Side, .touchable = false},
-                    Common::gameImage("images/bag_selectItem"));
-  frame_->setVisible(false);
-}
-
-void LifeBagIcon::commitData() {
-  icon_->setData(item());
-  icon_->setPosition((Side - icon_->width()) / 2, (Side - icon_->height()) / 2);
-}
-
-void LifeBagIcon::commitSelection() {
-  frame_->setVisible(isSelected());
-}
 
 LifeBagLayer::LifeBagLayer() : GameWindows(790, 367) {}
 

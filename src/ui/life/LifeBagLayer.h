@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/records/LifeDB.h"
-#include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
@@ -13,22 +12,6 @@ class LifeToopTipBase;
 }  // namespace pelor
 
 namespace pelor::ui::life {
-
-/// A stone of the pouch, framed while chosen.
-class LifeBagIcon : public CellOf<LifeDB> {
- public:
-  static constexpr double Side = 85;
-
- protected:
-  void initialize() override;
-  void commitData() override;
-  void commitSelection() override;
-
- private:
-  Ref<LifeIcon> icon_;
-  Ref<Image> frame_;
-};
-
 /// The stone pouch: every stone that no hero wears, the chosen one in detail, fed from here or put
 /// on in the life window. It mirrors the bag after each change, which leaves no stone chosen,
 /// except that a feeding started here chooses the fed stone again.

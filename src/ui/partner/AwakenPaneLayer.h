@@ -2,7 +2,6 @@
 
 #include "game/data/Row.h"
 #include "ui/toolkit/lists/SpritePane.h"
-#include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 #include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
@@ -14,7 +13,6 @@ struct SheetDungeonLevelData;
 }  // namespace pelor
 
 namespace pelor::ui::partner {
-
 /// Awakening a hero: the three conditions, the two costs, the way to the level that drops the
 /// hero's relic, and the button that awakens. The counts are those of the bag when it opened.
 ///
@@ -51,22 +49,6 @@ class AwakenPaneLayer : public SpritePane {
   bool hasSearched_ = false;
   Row<SheetDungeonLevelData> dropSheet_;
   InFlight awakening_;
-};
-
-/// What an awakening brought: the hero before and after, and the spell it opened.
-class AwakenSucessPane : public ScaleDisplayObjectAnimatable {
- public:
-  explicit AwakenSucessPane(Ref<Role> role);
-  ~AwakenSucessPane() override;
-
- protected:
-  void addToStageHandler() override;
-  void onDispose() override;
-
- private:
-  Ref<Role> role_;
-  Ref<MovieClip> guang_;
-  Ref<MovieClip> mc_;
 };
 
 }  // namespace pelor::ui::partner

@@ -14,7 +14,6 @@ class ScrollContainer;
 }  // namespace pelor
 
 namespace pelor::ui::partner {
-
 class RelationshipFateCell;
 
 /// The fates of one hero, to read: the groups it fights in, then the partners it gains from and
@@ -44,31 +43,6 @@ class PartnerFatePane : public PartnerPaneBase {
   bool hasRelationRows_ = false;
   std::vector<Ref<RelationshipFateCell>> cells_;
   Ref<GameLabel> emptyLabel_;
-};
-
-/// One relation fate of the pane's hero: the other hero of the row and what the bond gives.
-class RelationshipFateCell : public Control {
- public:
-  static constexpr double Width = 220;
-
-  explicit RelationshipFateCell(Ref<Role> mainRole);
-  ~RelationshipFateCell() override;
-
-  void setFateData(Row<SheetRelationsFateData> row);
-
-  const Ref<RoleIcon>& icon() const { return icon_; }
-  const Ref<GameLabel>& label() const { return label_; }
-
- protected:
-  void initialize() override;
-  void draw() override;
-  void onDispose() override;
-
- private:
-  Ref<RoleIcon> icon_;
-  Ref<GameLabel> label_;
-  Ref<Role> mainRole_;
-  Row<SheetRelationsFateData> row_;
 };
 
 }  // namespace pelor::ui::partner

@@ -9,6 +9,7 @@
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetLadderRewardData.h"
+#include "ui/pvp/LadderRewardCell.h"
 #include "ui/pvp/LadderTier.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
@@ -25,32 +26,6 @@ constexpr double paneHeight = 410;
 constexpr int closeGuideAction = 135;
 
 }  // namespace
-
-std::string LadderRewardCell::bandText(const SheetLadderRewardData& row) {
-  if (row.MaxScore == -1) return Common::Substitute(Lang::Over(), row.MinScore);
-  return " （" + std::to_string(row.MinScore) + "~" + std::to_string(row.MaxScore) + "）";
-}
-
-void LadderRewardCell::commitData() {
-  disposeChildren();
-  setSize(Width, Height);
-  const auto row = item();
-  if (!row) return;
-  if (const auto picture = tierPicture(row->Icon); !picture.empty())
-    addChild({.x = 4, .y = 2, .width = 48, .height = 48, .touchable = false},
-             Res::getImage(picture));
-  add<GameLabel>({.x = 58, .y = 16}, bandText(*row), LabelStyle{.color = kWhite, .size = 14});
-  const std::pair<int, int> amounts[] = {{Enums::eResourceType_Gold, row->Gold},
-                                         {Enums::eResourceType_Money, row->Money},
-                                         {Enums::eResourceType_ArenaMoney, row->ArenaMoney}};
-  double x = 200;
-  for (const auto& [type, count] : amounts) {
-    const auto amount =
-        add<ResIconLabel>({.x = x, .y = 14}, ResourceAmount{.type = type, .count = count});
-    amount->setIconScale(0.8);
-    x += 92;
-  }
-}
 
 LadderRewardPane::LadderRewardPane() : DialogFrame(paneWidth, paneHeight, Lang::Bonus_Desc()) {}
 

@@ -8,6 +8,7 @@
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/partner/AwakenPaneLayer.h"
+#include "ui/partner/AwakenSucessPane.h"
 #include "ui/partner/PartnerLayer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"

@@ -10,6 +10,7 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/partner/PartnerFatePane.h"
 #include "ui/partner/PartnerFateTip.h"
+#include "ui/partner/RelationshipFateCell.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 

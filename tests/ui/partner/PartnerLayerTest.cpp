@@ -9,6 +9,7 @@
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/partner/AwakenPaneLayer.h"
+#include "ui/partner/AwakenSucessPane.h"
 #include "ui/partner/ComposeItem.h"
 #include "ui/partner/EquipIcon.h"
 #include "ui/partner/PartnerDropPane.h"

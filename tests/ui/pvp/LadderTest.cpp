@@ -8,6 +8,7 @@
 #include "game/records/Player.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/pvp/LadderRewardCell.h"
 #include "ui/pvp/LadderRewardPane.h"
 #include "ui/pvp/LadderTeamEffect.h"
 #include "ui/pvp/LadderteamCell.h"

@@ -3,6 +3,7 @@
 #include "game/data/Lang.h"
 #include "game/records/Player.h"
 #include "tests/ui/shop/ShopFixture.h"
+#include "ui/shop/ShopListCell.h"
 #include "ui/shop/ShopOpenPane.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
