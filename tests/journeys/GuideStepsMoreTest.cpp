@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/GuideSteps.h"
@@ -13,6 +15,9 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/World.h"
 #include "ui/bag/BagIcon.h"
+#include "ui/combat/PlayerSpellIcon.h"
+#include "ui/guide/GuidePane.h"
+#include "ui/guide/HelpArrow.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/kingwar/HegemonyLayer.h"
 #include "ui/kingwar/KingChampionPane.h"
@@ -185,11 +190,24 @@ TEST_F(GuideSteps, TheBagsPanelLeadsToTheUseOfAnItemForSale) {
 }
 
 TEST_F(GuideSteps, ALevelsSecondUltimateTakesAStepOfItsOwn) {
-  const std::vector<int> steps{14, 15, 19, 110, 111, 21, 22};
+  // The second waits for an ultimate that can be cast: in the level's next wave.
+  const std::vector<int> steps{14, 15, 19, 110, 21, 111, 22};
   firstAfterTheFirstWin = 6;
   startGuide(steps, bandStandsReady);
+  // Each ultimate's step points at a hero whose ultimate can be cast, not at the one just spent.
+  std::vector<bool> pointedAtReady;
+  atStep = [&](const ui::guide::GuidePane& pane) {
+    const int action = pane.row()->ActionId;
+    if (action != 110 && action != 111) return;
+    const Point at = pane.arrow()->localToGlobal({0, 0});
+    bool ready = false;
+    for (const auto& icon : findAll<ui::combat::PlayerSpellIcon>(stage.get()))
+      ready = ready || (icon->globalBounds().contains(at) && icon->isArmed());
+    pointedAtReady.push_back(ready);
+  };
   ASSERT_TRUE(visitNpc(*this, mapOfTheRealm));
   playThrough(steps);
+  EXPECT_THAT(pointedAtReady, testing::ElementsAre(true, true));
 }
 
 TEST_F(GuideSteps, TheKingWarsTierRewardsAreClosedByTheirButton) {

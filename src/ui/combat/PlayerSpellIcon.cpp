@@ -175,6 +175,7 @@ void PlayerSpellIcon::setReady(bool ready) {
   if (!ready) {
     isArmed_ = false;
     removeGlow();
+    withdrawFromUltimateSteps();
     return;
   }
   const int kind = currentCombatKind();
@@ -203,11 +204,18 @@ void PlayerSpellIcon::removeGlow() {
 void PlayerSpellIcon::cast() {
   if (!isArmed_ || !ud_) return;
   ud_->spellMgr()->CastSpell();
+  // Spent before the unit's MP falls, so that a step that follows a guided cast waits for it.
+  withdrawFromUltimateSteps();
   disposeAndReset(castClip_);
   castClip_ = addChild({.x = kWidth / 2, .y = kHeight / 2, .touchable = false},
                        Res::getMovieClip(kEffectPack, "fangda"));
   castClip_->setCompleteCB({this, [this] { disposeAndReset(castClip_); }});
   juggler().add(castClip_);
+}
+
+void PlayerSpellIcon::withdrawFromUltimateSteps() {
+  // Until it is ready again, no later step may point at it: a tap would cast nothing.
+  withdrawFromGuide(this, {110, 111});
 }
 
 void PlayerSpellIcon::onDispose() {

@@ -77,6 +77,7 @@ class PlayerSpellIcon : public SpriteButton {
   void playGlow(const char* clipName);
   void removeGlow();
   void cast();
+  void withdrawFromUltimateSteps();
 
   Weak<CommonScene> scene_;
   Ref<UnitData> ud_;

@@ -25,6 +25,10 @@ void GuideSteps::goOn() {
   GuidedJourney::goOn();
 }
 
+void GuideSteps::onStep(const ui::guide::GuidePane& pane) {
+  if (atStep) atStep(pane);
+}
+
 void GuideSteps::startGuide(const std::vector<int>& actions,
                             const std::function<void(sandbox::Character&)>& prepare) {
   enterAsNewcomer();

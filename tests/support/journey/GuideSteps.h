@@ -33,6 +33,9 @@ class GuideSteps : public testing::Test, public GuidedJourney {
   /// What the player does unguided between two steps; in a fight, go on to the next wave.
   void goOn() override;
   std::function<void()> between;
+  /// Looks at each step as it shows, before its pointer is tapped.
+  std::function<void(const ui::guide::GuidePane&)> atStep;
+  void onStep(const ui::guide::GuidePane& pane) override;
 
   /// One step for each action, in this order, after those of the opening. A step whose control was
   /// offered before it came due is shown as the one before it is tapped.
