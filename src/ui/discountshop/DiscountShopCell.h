@@ -4,7 +4,6 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
-class ShopGrid;
 class StrikethroughLable;
 class TriggeredIcon;
 }  // namespace pelor

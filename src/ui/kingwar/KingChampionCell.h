@@ -8,7 +8,6 @@ namespace pelor {
 class EnterCombatBase;
 class GameButton;
 class GameLabel;
-class GameList;
 class RoleIcon;
 }  // namespace pelor
 

@@ -6,11 +6,7 @@
 #include "ui/toolkit/popups/DialogFrame.h"
 
 namespace pelor {
-class EnterCombatBase;
-class GameButton;
-class GameLabel;
 class GameList;
-class RoleIcon;
 }  // namespace pelor
 
 namespace pelor::ui::kingwar {

@@ -6,11 +6,7 @@
 #include "ui/toolkit/popups/DialogFrame.h"
 
 namespace pelor {
-class GameLabel;
 class GameList;
-class PlayerIcon;
-class RankBadge;
-class TitleLabel;
 }  // namespace pelor
 
 namespace pelor::ui::kingwar {

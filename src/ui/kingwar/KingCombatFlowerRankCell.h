@@ -6,7 +6,6 @@
 
 namespace pelor {
 class GameLabel;
-class GameList;
 class PlayerIcon;
 class RankBadge;
 class TitleLabel;

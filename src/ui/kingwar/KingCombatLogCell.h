@@ -7,7 +7,6 @@
 namespace pelor {
 class GameButton;
 class GameLabel;
-class GameList;
 class KingCombatPlayerData;
 class PlayerIcon;
 }  // namespace pelor

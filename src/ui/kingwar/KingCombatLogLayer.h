@@ -1,16 +1,11 @@
 #pragma once
 
-#include "game/records/IntInt.h"
 #include "game/records/ObjBase.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
-class GameButton;
-class GameLabel;
 class GameList;
-class KingCombatPlayerData;
-class PlayerIcon;
 }  // namespace pelor
 
 namespace pelor::ui::kingwar {

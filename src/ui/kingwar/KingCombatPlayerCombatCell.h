@@ -5,10 +5,7 @@
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 
 namespace pelor {
-class GameButton;
 class GameLabel;
-class GameList;
-class ImageNumbers;
 class KingCombatPlayerData;
 class PlayerIcon;
 }  // namespace pelor

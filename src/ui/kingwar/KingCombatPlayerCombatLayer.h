@@ -6,12 +6,9 @@
 #include "ui/toolkit/popups/DialogFrame.h"
 
 namespace pelor {
-class GameButton;
-class GameLabel;
 class GameList;
 class ImageNumbers;
 class KingCombatPlayerData;
-class PlayerIcon;
 }  // namespace pelor
 
 namespace pelor::ui::kingwar {

@@ -7,8 +7,6 @@
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 
 namespace pelor {
-class GameButton;
-class GameList;
 class TitleLabel;
 struct SheetKingWarRewardData;
 }  // namespace pelor

@@ -6,10 +6,7 @@
 #include "ui/toolkit/popups/DialogFrame.h"
 
 namespace pelor {
-class GameButton;
-class GameLabel;
 class GameList;
-class PlayerIcon;
 }  // namespace pelor
 
 namespace pelor::ui::kingwar {

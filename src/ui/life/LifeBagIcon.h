@@ -4,11 +4,8 @@
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 
 namespace pelor {
-class GameList;
 class Image;
-class LifeBussiness;
 class LifeIcon;
-class LifeToopTipBase;
 }  // namespace pelor
 
 namespace pelor::ui::life {

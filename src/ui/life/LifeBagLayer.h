@@ -5,9 +5,7 @@
 
 namespace pelor {
 class GameList;
-class Image;
 class LifeBussiness;
-class LifeIcon;
 class LifeToopTipBase;
 }  // namespace pelor
 

@@ -6,8 +6,6 @@
 
 namespace pelor {
 class ComposeDate;
-class GameButton;
-class MovieClip;
 class Role;
 struct SheetDungeonLevelData;
 }  // namespace pelor

@@ -5,8 +5,6 @@
 #include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
-class ComposeDate;
-class GameButton;
 class MovieClip;
 class Role;
 struct SheetDungeonLevelData;

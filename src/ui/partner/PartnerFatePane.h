@@ -9,7 +9,6 @@
 
 namespace pelor {
 class GameLabel;
-class RoleIcon;
 class ScrollContainer;
 }  // namespace pelor
 

@@ -10,7 +10,6 @@ namespace pelor {
 class GameLabel;
 class Role;
 class RoleIcon;
-class ScrollContainer;
 }  // namespace pelor
 
 namespace pelor::ui::partner {

@@ -5,7 +5,6 @@
 
 namespace pelor {
 class GameLabel;
-class GameList;
 class Image;
 class PlayerIcon;
 class TitleLabel;

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "game/records/LadderPlayerTeam.h"
 #include "ui/toolkit/popups/DialogFrame.h"
 
 namespace pelor {
-class GameLabel;
 class GameList;
-class Image;
-class PlayerIcon;
-class TitleLabel;
 }  // namespace pelor
 
 namespace pelor::ui::pvp {
-class ArenaTriggeredSprite;
 
 /// The ladder's ranking of all players' teams, asked for once as it opens, in the server's order.
 /// A refusal or an empty answer leaves it empty.

@@ -4,7 +4,6 @@
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 
 namespace pelor {
-class GameList;
 struct SheetLadderRewardData;
 }  // namespace pelor
 

@@ -9,7 +9,6 @@
 namespace pelor {
 class DisplayObject;
 class GameImageButton;
-class MarketStateDB;
 }  // namespace pelor
 
 namespace pelor::ui::shop {

@@ -7,12 +7,6 @@
 #include "ui/toolkit/requests/InFlight.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
-namespace pelor {
-class DisplayObject;
-class GameImageButton;
-class MarketStateDB;
-}  // namespace pelor
-
 namespace pelor::ui::shop {
 class ShopListCell;
 

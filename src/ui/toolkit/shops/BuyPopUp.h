@@ -13,7 +13,6 @@
 
 namespace pelor {
 
-class DisplayObject;
 class GameButton;
 class NumberSelectePane;
 class ResIconLabel;
