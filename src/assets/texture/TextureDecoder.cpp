@@ -4,7 +4,6 @@
 #include <atomic>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "assets/texture/AtfReader.h"
@@ -72,12 +71,6 @@ class Turn : public Object {
 
 }  // namespace
 
-int TextureDecoder::decodersAtOnce() {
-  static const int count =
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4);
-  return count;
-}
-
 TextureDecoder& TextureDecoder::get() {
   if (!hasCurrent()) {
     static TextureDecoder standard;
@@ -92,8 +85,7 @@ void TextureDecoder::decode(const Ref<SharedBytes>& file, std::size_t offset,
   Job job{&EventLoop::current(), file, offset, pixelBytesOf(*file, offset), std::move(done),
           std::move(failed)};
   if (needsDecoder(*file, offset)) {
-    waitingToStart_.push_back(std::move(job));
-    startDecoders();
+    startDecoder(std::move(job));
   } else {
     waiting_.push_back(std::move(job));
     takeInWhatFits();
@@ -103,17 +95,7 @@ void TextureDecoder::decode(const Ref<SharedBytes>& file, std::size_t offset,
 void TextureDecoder::dropOtherLoops() {
   const EventLoop* loop = EventLoop::hasCurrent() ? &EventLoop::current() : nullptr;
   const auto isOther = [&](const Job& job) { return job.loop != loop; };
-  std::erase_if(waitingToStart_, isOther);
   std::erase_if(waiting_, isOther);
-}
-
-void TextureDecoder::startDecoders() {
-  dropOtherLoops();
-  while (!waitingToStart_.empty() && decoders_ < decodersAtOnce()) {
-    Job job = std::move(waitingToStart_.front());
-    waitingToStart_.pop_front();
-    startDecoder(std::move(job));
-  }
 }
 
 /// Pixels copied in by a worker, which count against a share until they have been handed on.
@@ -157,14 +139,13 @@ struct TextureDecoder::Decoded {
   std::string failure = {};
 };
 
-/// The process decodes on its own, and a worker waits for it to end, then copies its pixels in if
-/// they fit in the share of such pixels; otherwise this thread does, as it hands them on.
+/// A worker starts the process and waits for it to end, then copies its pixels in if they fit in
+/// the share of such pixels; otherwise this thread does, as it hands them on. The workers take the
+/// pages in the order they were asked for, as many at once as there are workers.
 void TextureDecoder::startDecoder(Job job) {
   const auto turn = make<Turn>(bytesDecoding_, decoders_, job.pixelBytes);
   const auto handOn = [this, turn](Job& ended, Decoded& decoded) {
     turn->end();
-    // The next process starts first, so that it works while these pixels are handed on.
-    startDecoders();
     try {
       if (!decoded.pixels && decoded.failure.empty()) decoded.pixels = decoded.decode->pixels();
     } catch (const std::exception& error) {

@@ -21,21 +21,19 @@ class EventLoop;
 /// at once and lets go of them), so those in the heap are held to `kPixelBytesAtOnce`: one page is
 /// whatever its size.
 ///
-/// A JPEG XR page is decoded by a process of its own, which leaves its pixels outside the heap;
-/// up to `decodersAtOnce()` of those run side by side from the moment they are asked for, the
-/// others wait in the order they were asked for. As each ends, a worker copies its pixels in if
-/// they fit in their share; otherwise they are copied in as they are handed on.
+/// A JPEG XR page is decoded by a process of its own, which leaves its pixels outside the heap, on
+/// a background worker that waits for it: the pages go to the workers as they are asked for, and
+/// decode side by side whatever their size. As each ends, the worker copies its pixels in if they
+/// fit in their share; otherwise they are copied in as they are handed on.
 ///
 /// DXT blocks are copied in the background within a share of their own, the pages that don't fit
 /// waiting in the order they were asked for.
 class TextureDecoder : public Current<TextureDecoder> {
  public:
-  /// Eight pages of 1024 x 1024 pixels in DXT5; a larger page is copied alone. At 32 MB the first
-  /// fight's figures took 32 MB of the heap at once, and at 16 MB the icons of the bag 16.
+  /// Two pages of 1024 x 1024 pixels at four bytes a pixel, or eight such pages in DXT5; a larger
+  /// page is copied in alone. At 32 MB the first fight's figures took 32 MB of the heap at once,
+  /// and at 16 MB the icons of the bag 16.
   static constexpr std::size_t kPixelBytesAtOnce = std::size_t{8} << 20;
-
-  /// Each process keeps a background worker waiting for it, so two cores are left to the rest.
-  static int decodersAtOnce();
 
   /// The stand-in, if there is one.
   static TextureDecoder& get();
@@ -47,11 +45,9 @@ class TextureDecoder : public Current<TextureDecoder> {
                       Callback<void(TextureData)> done, FailureCallback failed);
 
   /// How many decodes wait for their pixels to be handed on.
-  std::size_t waitingCount() const {
-    return waitingToStart_.size() + static_cast<std::size_t>(decoders_) + waiting_.size();
-  }
-  /// How many decoding processes are at work.
-  int decodersRunning() const { return decoders_; }
+  std::size_t waitingCount() const { return static_cast<std::size_t>(decoders_) + waiting_.size(); }
+  /// How many JPEG XR pages the workers decode, or will as soon as one is free.
+  int decodingCount() const { return decoders_; }
 
  protected:
   TextureDecoder() = default;
@@ -69,18 +65,17 @@ class TextureDecoder : public Current<TextureDecoder> {
   };
 
   void dropOtherLoops();
-  void startDecoders();
   void startDecoder(Job job);
   void takeInWhatFits();
   void takeIn(Job job);
 
-  /// Those of a loop that has gone since are dropped, as that loop dropped its running ones.
-  std::deque<Job> waitingToStart_;
+  /// DXT pages. Those of a loop that has gone since are dropped, as that loop dropped its running
+  /// ones.
   std::deque<Job> waiting_;
   /// Of the DXT pages being copied.
   std::size_t bytesRunning_ = 0;
   int running_ = 0;
-  /// Of the processes at work, whose pixels are not in this process.
+  /// Of the JPEG XR pages with the workers, whose pixels are not in the heap until copied in.
   std::size_t bytesDecoding_ = 0;
   int decoders_ = 0;
   /// Of the JPEG XR pixels that the workers have copied in, and that wait to be handed on.

@@ -70,11 +70,13 @@ TEST_F(TextureDecoderTest, DecodesManyTexturesSideBySideEachIntoItsOwnPixels) {
   }
 }
 
-// A process decodes each JPEG XR page outside the heap, so these run side by side whatever their
+// A process decodes each JPEG XR page outside the heap, so these go to the workers whatever their
 // size, from the moment they are asked for; each page's pixels are its own.
 TEST_F(TextureDecoderTest, DecodesJpegXrPagesSideBySideBeyondThePixelsThatFitAtOnce) {
   constexpr int kSide = 1024;
-  const int pages = TextureDecoder::decodersAtOnce() + 2;
+  // 4 MB each.
+  constexpr int pages =
+      static_cast<int>(TextureDecoder::kPixelBytesAtOnce / (kSide * kSide * 4)) + 1;
   std::vector<Ref<SharedBytes>> files;
   for (int key = 0; key < pages; ++key) {
     const auto shade = static_cast<std::uint8_t>(40 * key);
@@ -82,7 +84,7 @@ TEST_F(TextureDecoderTest, DecodesJpegXrPagesSideBySideBeyondThePixelsThatFitAtO
                                                {content::AtfFormat::JpegXrOpaque})));
     decode(files.back(), key);
   }
-  EXPECT_EQ(TextureDecoder::get().decodersRunning(), TextureDecoder::decodersAtOnce());
+  EXPECT_EQ(TextureDecoder::get().decodingCount(), pages);
   EXPECT_EQ(TextureDecoder::get().waitingCount(), static_cast<std::size_t>(pages));
   settle();
 
@@ -94,7 +96,7 @@ TEST_F(TextureDecoderTest, DecodesJpegXrPagesSideBySideBeyondThePixelsThatFitAtO
         << key;
   }
   EXPECT_EQ(TextureDecoder::get().waitingCount(), 0u);
-  EXPECT_EQ(TextureDecoder::get().decodersRunning(), 0);
+  EXPECT_EQ(TextureDecoder::get().decodingCount(), 0);
 }
 
 // Copied DXT blocks wait in memory for their callback, so pages are copied side by side only while
