@@ -15,6 +15,9 @@
 namespace pelor {
 namespace {
 
+/// What a failure that gave no message of its own is reported as.
+constexpr const char* kSilentFailure = "a texture's decode failed without saying why";
+
 /// What the decoded pixels take, as far as the header tells: four bytes a pixel, or the DXT
 /// blocks as they are, half a byte or one. A file that has none fails in the decode itself.
 std::size_t pixelBytesOf(const SharedBytes& file, std::size_t offset) {
@@ -147,10 +150,13 @@ void TextureDecoder::startDecoder(Job job) {
   const auto handOn = [this, turn](Job& ended, Decoded& decoded) {
     turn->end();
     try {
-      if (!decoded.pixels && decoded.failure.empty()) decoded.pixels = decoded.decode->pixels();
+      if (!decoded.pixels && decoded.failure.empty() && decoded.decode) {
+        decoded.pixels = decoded.decode->pixels();
+      }
     } catch (const std::exception& error) {
       decoded.failure = error.what();
     }
+    if (!decoded.pixels && decoded.failure.empty()) decoded.failure = kSilentFailure;
     if (decoded.pixels) {
       ended.done(*std::move(decoded.pixels));
     } else if (ended.failed) {
@@ -168,7 +174,8 @@ void TextureDecoder::startDecoder(Job job) {
         try {
           decoded->pixels = decoded->decode->pixels();
         } catch (const std::exception& error) {
-          decoded->failure = error.what();
+          // Never empty: an empty failure would have the pixels asked for a second time.
+          decoded->failure = *error.what() ? error.what() : kSilentFailure;
           decoded->reservation.reset();
         }
         return decoded;
@@ -214,7 +221,7 @@ void TextureDecoder::takeIn(Job job) {
       strongly(turn.get(), [handOn, done = std::move(job.done)](
                                TextureData pixels) { handOn(done, std::move(pixels)); }),
       strongly(turn.get(), [handOn, failed = std::move(job.failed)](const std::string& message) {
-        handOn(failed, message);
+        handOn(failed, message.empty() ? std::string{kSilentFailure} : message);
       }));
 }
 
