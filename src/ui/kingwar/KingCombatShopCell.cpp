@@ -15,7 +15,6 @@
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::kingwar {
-namespace {}  // namespace
 
 KingCombatShopCell::KingCombatShopCell() : goods_(make<KingCombatShopData>()) {}
 
