@@ -96,8 +96,8 @@ void BugLayer::onSent(int result) {
   const Ref<BugReport> report = std::exchange(report_, nullptr);
   if (result != 0) {
     // Nothing arrived: the text stays for another try, also one written in a window closed since,
-    // unless this one has been written in.
-    if (showsPrompt_ && report) {
+    // unless this one has been written in; one only focused has cleared its prompt and holds none.
+    if (report && (showsPrompt_ || input_->text().empty())) {
       showsPrompt_ = false;
       accepted_ = report->text();
       isRestoring_ = true;

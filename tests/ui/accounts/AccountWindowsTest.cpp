@@ -303,6 +303,7 @@ TEST_F(BugReports, AReportOnItsWayKeepsAWindowOpenedAgainFromSendingAndItsAnswer
   runtime.resumeWaiting();
   settle();
   EXPECT_TRUE(window->sendButton()->isEnabled());
+  EXPECT_EQ(window->input()->text(), "Stuck at the map, again");
   EXPECT_FALSE(data()->lastSendBugTime);
 
   // Taken in: the thanks and the minute's wait show in the window opened meanwhile.
@@ -332,6 +333,10 @@ TEST_F(BugReports, AReportThatFailsAfterItsWindowWasClosedComesBackToTheWindowOp
   windows()->closeWindow();
   settle();
   window = open<BugLayer>(WindowIds::WINDOW_BUG_LAYER);
+  // Focused, the new window's prompt goes, but nothing has been written in it.
+  window->input()->setFocus();
+  settle();
+  ASSERT_EQ(window->input()->text(), "");
   passport.release();
   runtime.resumeWaiting();
   settle();
