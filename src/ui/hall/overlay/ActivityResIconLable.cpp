@@ -22,8 +22,9 @@ void ActivityResIconLable::onCreate() {
   const auto background = Res::getScale9Image("ui/ui", "black_bg");
   background->place({.x = 14, .width = 125, .height = 32});
   addChildAt(background, 0);
-  // The label is tapped anywhere on its plate.
-  setSize(background->x() + background->width(), background->height());
+  // The label is tapped anywhere on its plate, while its icon and amount keep their own places.
+  SpriteButton::setWidth(background->x() + background->width());
+  setHeight(background->height());
   setIconScale(0.9);
   labWidth(70, TextAlign::Center);
   iconLabel()->setY(-2);

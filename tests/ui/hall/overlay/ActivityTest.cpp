@@ -73,6 +73,15 @@ TEST_F(ActivityTest, CurrencyLabelsAndTheirPlus) {
   settle();
   const auto labels = findAll<ActivityResIconLable>(strip);
   ASSERT_EQ(labels.size(), 3u);
+  // Each is tapped on its whole plate, and its amount, beside its icon, stays clear of the "+".
+  for (const auto& label : labels) {
+    EXPECT_EQ(label->width(), 139);
+    const auto amount = label->iconLabel()->label();
+    ASSERT_GT(amount->x(), 0) << "no icon";
+    if (label->plus()) {
+      EXPECT_LE(amount->globalBounds().right(), label->plus()->globalBounds().x);
+    }
+  }
   EXPECT_FALSE(labels[0]->plus());
   tap(labels[0]->iconLabel());
   EXPECT_FALSE(frame->window());
