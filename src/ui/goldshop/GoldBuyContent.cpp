@@ -55,8 +55,12 @@ int GoldBuyContent::most() const {
   return goods_->maxCount();
 }
 
-std::optional<std::string> GoldBuyContent::refusal(int count) const {
+std::optional<std::string> GoldBuyContent::closed() const {
   if (goods_->shopInfo && goods_->shopInfo->shopClose()) return Lang::Shop_Close();
+  return std::nullopt;
+}
+
+std::optional<std::string> GoldBuyContent::refusal(int count) const {
   if (goods_->playerHaveCount() < std::int64_t{goods_->price()} * count) {
     const auto gold = SheetResourceTypeData::findByPK(Enums::eResourceType_Gold);
     return (gold ? gold->Name : "") + Lang::Not_Enough();

@@ -22,6 +22,7 @@ class GoldBuyContent : public BuyPopUp {
  protected:
   void addToStageHandler() override;
   int most() const override;
+  std::optional<std::string> closed() const override;
   std::optional<std::string> refusal(int count) const override;
   std::optional<RpcCall<WireInt>> send(int count) override;
   void bought(int count) override;

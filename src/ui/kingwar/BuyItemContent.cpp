@@ -54,8 +54,12 @@ int BuyItemContent::most() const {
   return mostAtOnce;
 }
 
-std::optional<std::string> BuyItemContent::refusal(int count) const {
+std::optional<std::string> BuyItemContent::closedAtOnce() const {
   if (!Global::kingcombatMgr()->kingShopIsOpen()) return Lang::Shop_Close();
+  return std::nullopt;
+}
+
+std::optional<std::string> BuyItemContent::refusal(int count) const {
   if (goods_->playerHaveCount() < std::int64_t{goods_->price()} * count) {
     const auto currency = SheetResourceTypeData::findByPK(goods_->currencyType());
     return (currency ? currency->Name : "") + Lang::Not_Enough();

@@ -2,6 +2,7 @@
 
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/records/GoldShopDB.h"
@@ -144,6 +145,14 @@ TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
   EXPECT_FALSE(cell(1)->showsSold());
   tap(cell(0));
   EXPECT_TRUE(shows("Already bought."));
+
+  // Once the sale has closed, its word comes before the number is checked.
+  popUp = openSlot(1);
+  popUp->chooser()->setCurrent(0);
+  data()->glodShopInfo->StartTime = 0;
+  data()->glodShopInfo->EndTime = 0;
+  tap(popUp->buyButton());
+  EXPECT_TRUE(shows(Lang::Shop_Close()));
 }
 
 }  // namespace

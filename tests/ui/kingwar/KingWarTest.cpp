@@ -276,6 +276,14 @@ TEST_F(KingWarScreens, APurchaseThatWaitsIsNotSentAgainFromABuyPopUpOpenedAgain)
   settle();
   buyOnce();
   EXPECT_THAT(server.requests(), ElementsAre("KingWarBuyShopItem"));
+  // The sales period's end is told even while the purchase waits.
+  const auto goods = Global::kingcombatMgr()->kingShopItemList();
+  server.push().UpdateKingsWarShopInfo(now() - 60, now() - 1, goods);
+  settle();
+  tap(shown<BuyItemContent>()->buyButton());
+  EXPECT_TRUE(shows(Lang::Shop_Close()));
+  server.push().UpdateKingsWarShopInfo(now() - 60, now() + 3600, goods);
+  settle();
   // Its answer frees the shop: the pop-up that is open now buys.
   server.take<request::KingWarBuyShopItem>().reply(0);
   settle();

@@ -55,11 +55,14 @@ void BuyPopUp::onCountChange() {
 }
 
 void BuyPopUp::buy(int count) {
+  const auto say = [](const std::string& text) { Global::windowMgr()->showMsg(text); };
+  if (const auto shut = closedAtOnce()) return say(*shut);
   // Until the amount form's pop-up has grown in there is no number to buy.
   if ((form_ && !chooser_) || flight().isBusy() || isClosing()) return;
+  if (const auto shut = closed()) return say(*shut);
   // The chooser holds only its upper bound: a number typed below 1 buys nothing.
   if (count < 1 || count > most()) return;
-  if (const auto refused = refusal(count)) return Global::windowMgr()->showMsg(*refused);
+  if (const auto refused = refusal(count)) return say(*refused);
   const auto call = send(count);
   if (!call) return;
   flight()

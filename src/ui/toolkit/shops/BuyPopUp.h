@@ -91,6 +91,11 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
 
   /// The most units that one purchase may take, asked when the chooser is made and at each buy.
   virtual int most() const { return 1; }
+  /// The shop's word that it has closed, shown before anything else is checked: also before the
+  /// pop-up is ready and while a purchase waits.
+  virtual std::optional<std::string> closedAtOnce() const { return std::nullopt; }
+  /// The same, shown once the pop-up is ready and no purchase waits, before the number is checked.
+  virtual std::optional<std::string> closed() const { return std::nullopt; }
   /// What stands in the way of buying `count` units now, to be shown; nothing if they may be
   /// bought.
   virtual std::optional<std::string> refusal(int count) const = 0;
