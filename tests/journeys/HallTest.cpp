@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -16,6 +17,8 @@
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TownWalk.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/ActivityResIconLable.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/scene/base/MapLayer.h"
@@ -97,6 +100,35 @@ TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHandsOutTheTasks) {
   arrive();
   expectNear(avatarAt(), {static_cast<double>(npc->PosX), npc->PosY + 15.0});
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
+}
+
+// The camera slides sideways as the avatar walks the square, so a plate that reaches up into the
+// row of the Bind button passes under it sooner or later; standing by the figures at the back of
+// the square, where the view rises highest, none does.
+TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
+  enterTheTown();
+  Ref<ui::hall::ActivityButton> bind;
+  for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+    if (button->actionId() == WindowIds::WINDOW_BOUND_ACCOUNT) bind = button;
+  }
+  ASSERT_TRUE(bind);
+  for (const int npc : {9, 13}) {
+    ASSERT_TRUE(walkToNpc(*this, npc));
+    arrive();
+    wait(1);
+    for (int i = 0; i < 3 && WindowManager::isOen; ++i) {
+      Global::windowMgr()->closeWindow();
+      wait(0.5);
+    }
+    waitUntil([&] { return hall()->isOnStage(); });
+    wait(1);
+    const double bottom = bind->globalBounds().bottom();
+    for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+      if (!figure->textName()) continue;
+      EXPECT_GE(figure->textName()->globalBounds().y, bottom)
+          << figure->npcData()->Name << " by " << npc;
+    }
+  }
 }
 
 TEST_F(Hall, TheWayfarerHasAWordForTheAvatarThatReachesHerAndLetsItWalkOn) {
