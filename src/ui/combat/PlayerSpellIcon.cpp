@@ -120,6 +120,8 @@ void PlayerSpellIcon::onMpChange() {
 void PlayerSpellIcon::onDie() {
   if (portrait_) portrait_->setIconColor(kDeadTint);
   if (mpBar_) mpBar_->setWidth(0);
+  // A fallen hero casts nothing: no later step may point at its grey button.
+  withdrawFromUltimateSteps();
   unbind();
 }
 

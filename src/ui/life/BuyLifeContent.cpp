@@ -10,9 +10,21 @@
 #include "ui/toolkit/life/LifeToopTipBase.h"
 
 namespace pelor::ui::life {
+namespace {
+
+/// The stone trader's purchase in flight, from whichever pop-up sent it, so that a pop-up closed
+/// and opened again while a purchase waits sends no second one. It lives as long as the process;
+/// the request alone keeps it busy.
+InFlight& purchase() {
+  static InFlight buying;
+  return buying;
+}
+
+}  // namespace
 
 BuyLifeContent::BuyLifeContent(Ref<LifeDiscountDate> good)
-    : BuyPopUp(LifeToopTipBase::Width, LifeToopTipBase::Height), good_(std::move(good)) {}
+    : BuyPopUp(LifeToopTipBase::Width, LifeToopTipBase::Height, &purchase()),
+      good_(std::move(good)) {}
 
 BuyLifeContent::~BuyLifeContent() = default;
 

@@ -13,7 +13,7 @@ namespace pelor::ui::life {
 class LifeDiscountDate;
 
 /// The pop-up that buys one stone of a good: the stone's panel, whose exchange button buys it and
-/// stays grey while the purchase waits. One purchase is asked at a time.
+/// stays grey while the purchase waits. One purchase is asked at a time, whichever pop-up sent it.
 class BuyLifeContent : public BuyPopUp {
  public:
   explicit BuyLifeContent(Ref<LifeDiscountDate> good);

@@ -56,8 +56,12 @@ int BuyItemContent::most() const {
   return TradingGoods::left(offer_.get(), index_);
 }
 
-std::optional<std::string> BuyItemContent::refusal(int count) const {
+std::optional<std::string> BuyItemContent::closedAtOnce() const {
   if (Global::dataMgr()->tradingGachaActivityisOver()) return Lang::Shop_Close();
+  return std::nullopt;
+}
+
+std::optional<std::string> BuyItemContent::refusal(int count) const {
   for (const auto& need : offer_->NeedItems) {
     if (!need) continue;
     if (std::int64_t{need->Num.value()} * count > Global::bagMgr()->getItemCountById(need->Id)) {

@@ -23,6 +23,7 @@ class BuyItemContent : public BuyPopUp {
  protected:
   void addToStageHandler() override;
   int most() const override;
+  std::optional<std::string> closedAtOnce() const override;
   std::optional<std::string> refusal(int count) const override;
   std::optional<RpcCall<WireInt>> send(int count) override;
   void bought(int count) override;

@@ -4,7 +4,9 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/GameEvent.h"
+#include "game/data/Global.h"
 #include "game/records/ArenaPlayerDB.h"
+#include "tests/support/ui/GuideRecorder.h"
 #include "tests/ui/combat/CombatFixture.h"
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combat/PlayerSpellPane.h"
@@ -184,6 +186,31 @@ TEST_F(PlayerSpellPaneTest, ADeadHeroTurnsGreyInPlaceAndComesBackWithItsRebirth)
   EXPECT_EQ(button(1)->hpBar()->width(), 35);
   EXPECT_EQ(button(1)->mpBar()->width(), 70);
   EXPECT_TRUE(button(1)->isReady());
+}
+
+TEST_F(PlayerSpellPaneTest, AReadyButtonIsOfferedForTheLevelsUltimatesUntilItCastsOrItsHeroFalls) {
+  const auto guide = make<GuideRecorder>();
+  Global::helpMgr.set(guide);
+  build(1);
+  enter(1, 11, 1, 100, 1000);
+  enter(2, 12, 1, 120, 1000);
+  enter(3, 21, 2, 200);
+  check();
+  ASSERT_TRUE(button(0)->isReady() && button(1)->isReady());
+  const Ref<DisplayObject> offered = guide->targets.at(111);
+  ASSERT_TRUE(offered == button(0) || offered == button(1));
+  const auto hero = (offered == button(0) ? button(0) : button(1))->ud();
+
+  hero->setHp(0);
+  hero->dispatch(GameEvent::UNIT_DIE, true);
+  // The other hero, still ready, may be offered in its place; the fallen one's button never is.
+  for (const int action : {110, 111}) {
+    SCOPED_TRACE(action);
+    const auto found = guide->targets.find(action);
+    if (found != guide->targets.end()) {
+      EXPECT_NE(found->second, offered);
+    }
+  }
 }
 
 TEST_F(PlayerSpellPaneTest, TheReadyGlowPlaysItsBurstThenLoopsTheSteadyGlow) {

@@ -294,6 +294,19 @@ TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsThe
   EXPECT_EQ(cell(0)->offered()->data()->countNum(), 0);
 }
 
+TEST_F(TradingGacha, AnEventThatIsOverIsToldBeforeTheNumberIsChecked) {
+  enterWithItems();
+  push({offer(3, {need(talentStone, 1)})});
+  open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+  const auto popUp = openOffer(0);
+  ASSERT_TRUE(popUp && popUp->chooser());
+  data()->tradingGachaInfo = nullptr;
+  popUp->chooser()->setCurrent(0);
+  tap(popUp->buyButton());
+  EXPECT_TRUE(shows(Lang::Shop_Close()));
+  EXPECT_THAT(server.requests(), Not(Contains("BuyTradingGachaShopGoods")));
+}
+
 TEST_F(TradingGacha, TheHoldingsShowEachNeededItemOnceAndFollowTheBag) {
   enterWithItems();
   push({offer(3, {need(talentStone, 2)}), offer(5, {need(talentStone, 1), need(elixir, 10)}),
