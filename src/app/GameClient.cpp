@@ -26,6 +26,7 @@
 #include "game/data/Global.h"
 #include "game/data/TableConfig.h"
 #include "game/services/Analyze.h"
+#include "game/services/ServiceSettings.h"
 #include "game/services/Setting.h"
 #include "game/services/native/Bridges.h"
 #include "game/services/passport/PHPrpc.h"
@@ -135,7 +136,22 @@ void GameClient::startStorage() {
   }
   storage_->setui(updaterUI_);
   storage_->setPackageInstaller({this, installPackage});
-  storage_->detectUpdate({this, &GameClient::initGame});
+  storage_->detectUpdate({this, &GameClient::onStorage});
+}
+
+void GameClient::onStorage(const Ref<IResStorageProvider>& /*storage*/, bool succeeded) {
+  if (succeeded) return initGame();
+  // The chosen edition is not on the server: rather than wait for it forever, the installation
+  // goes back to its own, and the player may choose again. The storage goes on the next turn, once
+  // its call has returned.
+  trace("the edition {} is not on the content server; starting in {}", Global::analyze()->channelId,
+        ServiceSettings::current().channel);
+  Setting::forgetLanguageShared();
+  Global::analyze()->channelId = ServiceSettings::current().channel;
+  EventLoop::current().post({this, [this] {
+                               disposeAndReset(storage_);
+                               startStorage();
+                             }});
 }
 
 void GameClient::initGame() {

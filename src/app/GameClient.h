@@ -8,6 +8,7 @@
 namespace pelor {
 
 class FrameDriver;
+class IResStorageProvider;
 class Main;
 class MobileVersionedStorageProvider;
 class NativeExtensions;
@@ -39,6 +40,7 @@ class GameClient : public Object {
   void fixDesignSize();
   void showUpdateScreen();
   void startStorage();
+  void onStorage(const Ref<IResStorageProvider>& storage, bool succeeded);
   void initGame();
   void passGate();
   void startRootIfDue();

@@ -52,7 +52,8 @@ void MobileVersionedStorageProvider::detectUpdate(ReadyCallback ready) {
           .versionChosen = {this,
                             [this](const VersionInfo& info) { switchArea_ = info.switchArea; }},
           .indexAvailable = {this, [this](const Ref<AssetsIndex>& index) { assetsIndex_ = index; }},
-          .ready = {this, &MobileVersionedStorageProvider::onReady}});
+          .ready = {this, &MobileVersionedStorageProvider::onReady},
+          .editionMissing = {this, [this] { std::exchange(ready_, nullptr)(this, false); }}});
   check_->start();
 }
 

@@ -36,7 +36,9 @@ class MobileVersionedStorageProvider : public IResStorageProvider {
 
   /// Reads "settings.txt" and brings the device up to date. `ready` is called once, with true, on a
   /// later turn. If the application itself must be updated, or something is wrong that trying again
-  /// can't mend, the screen says so and `ready` is never called.
+  /// can't mend, the screen says so and `ready` is never called. It is called with false when the
+  /// edition of `languageInfo` has nothing for this application on the server (no version file
+  /// there, or none that names this version): then start again without that edition.
   void detectUpdate(ReadyCallback ready);
 
   /// A value of "settings.txt", from `detectUpdate` on.

@@ -83,6 +83,13 @@ std::optional<Edition> getLanguageShared() {
   return Edition{record["AreaID"].toString(), record["packageName"].toString()};
 }
 
+void forgetLanguageShared() {
+  update(languageStore, [](Json& record) {
+    record.erase("AreaID");
+    record.erase("packageName");
+  });
+}
+
 void setNewPlayerShared() {
   update(newPlayerStore, [](Json& record) { record.member("player") = 1; });
 }

@@ -43,6 +43,8 @@ struct Edition {
 };
 void setLanguageShared(const Edition& edition);
 std::optional<Edition> getLanguageShared();
+/// Goes back to the build's own edition, for one whose content the server lacks.
+void forgetLanguageShared();
 
 /// Whether the enter button was ever pressed on this device.
 void setNewPlayerShared();

@@ -72,6 +72,8 @@ struct StorageFixture : testing::Test, TestRuntime {
   Ref<MobileVersionedStorageProvider> storage;
   std::optional<SwitchUpdateInfo> edition;
   bool ready = false;
+  /// Whether the storage has answered at all, ready or not.
+  bool answered = false;
 
   StorageFixture() {
     AssetsLang::setChannelId("en");
@@ -113,12 +115,15 @@ struct StorageFixture : testing::Test, TestRuntime {
   /// Starts the application anew, with whatever the last run left on the device.
   void launch() {
     disposeAndReset(storage);
-    ready = false;
+    ready = answered = false;
     ui = make<RecordingUI>();
     storage = make<MobileVersionedStorageProvider>();
     storage->languageInfo = edition;
     storage->setui(ui);
-    storage->detectUpdate({ui, [this](const Ref<IResStorageProvider>&, bool ok) { ready = ok; }});
+    storage->detectUpdate({ui, [this](const Ref<IResStorageProvider>&, bool ok) {
+                             ready = ok;
+                             answered = true;
+                           }});
   }
 
   void launchUntilReady() {

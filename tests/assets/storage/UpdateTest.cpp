@@ -188,6 +188,32 @@ TEST_F(UpdateTest, AnOutdatedApplicationIsSentToTheStoreOfItsEdition) {
   EXPECT_THAT(*storage->switchArea(), ElementsAre(SwitchUpdateInfo{"fr", "org.fr"}));
 }
 
+TEST_F(UpdateTest, AChosenEditionThatTheServerLacksIsGivenUpButOneThatIsDownIsWaitedFor) {
+  struct Case {
+    const char* what;
+    std::optional<SwitchUpdateInfo> edition;
+    ScriptedReply reply;
+    bool givenUp;
+  };
+  const Case cases[] = {
+      {"no file", SwitchUpdateInfo{"de", "org.de"}, {.status = 404}, true},
+      {"another version", SwitchUpdateInfo{"de", "org.de"}, replyOf(asBytes("2\nr1\nl\n0\n1")),
+       true},
+      {"a page", SwitchUpdateInfo{"de", "org.de"}, replyOf(asBytes("<html>")), true},
+      {"down", SwitchUpdateInfo{"de", "org.de"}, {.status = 503}, false},
+      {"the build's own, without a file", std::nullopt, {.status = 404}, false}};
+  for (const Case& test : cases) {
+    edition = test.edition;
+    server.serve(kVersionFile, test.reply);
+    server.serve("/de/org.de.desktop/version.hex", test.reply);
+    launch();
+    advance(5000);
+    EXPECT_EQ(answered, test.givenUp) << test.what;
+    EXPECT_FALSE(ready) << test.what;
+    EXPECT_THAT(ui->errors, testing::IsEmpty()) << test.what;
+  }
+}
+
 TEST_F(UpdateTest, ADeclinedApplicationUpdateGoesOnWithTheResources) {
   publish("r1", "0");
   launch();

@@ -48,6 +48,12 @@ void UpdateCheck::fetchVersionFile() {
 }
 
 void UpdateCheck::onVersionFile(const HttpResponse& response) {
+  // A server that answers that it has no such file will not have it on the next try either.
+  const bool isAbsent = response.status == 404 || response.status == 410;
+  if (!response.ok() && isAbsent && options_.channel) {
+    trace("the edition {} has no version file: {}", *options_.channel, response.error);
+    return handlers_.editionMissing();
+  }
   if (!response.ok()) {
     trace("no version file: {}", response.error);
     options_.ui->updateProgressText(AssetsLang::Substitute(AssetsLang::Error(), ++retryCount_));
@@ -55,6 +61,11 @@ void UpdateCheck::onVersionFile(const HttpResponse& response) {
   }
   options_.ui->updateProgressText(AssetsLang::ReadVersionInfo());
   const auto version = findVersionInfo(response.text(), getCurrentApplicationVersion());
+  if (!version && options_.channel) {
+    trace("the edition {} has nothing for version {}", *options_.channel,
+          getCurrentApplicationVersion());
+    return handlers_.editionMissing();
+  }
   if (!version) {
     return options_.ui->reportErrorInfo(
         fmt::format("The content server has nothing for version {} of the game.",

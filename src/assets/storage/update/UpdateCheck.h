@@ -18,7 +18,9 @@ class ResStorageUpdater;
 struct HttpResponse;
 
 /// Fetches the version file, trying until it has it, and does what it asks for: an update of the
-/// application, an update of the resources, or nothing. It runs once.
+/// application, an update of the resources, or nothing. It runs once. The version file of an
+/// edition that the player chose is not waited for once its server has answered that there is
+/// none.
 class UpdateCheck : public Object {
  public:
   struct Options {
@@ -36,6 +38,9 @@ class UpdateCheck : public Object {
     Callback<void(const Ref<AssetsIndex>&)> indexAvailable;
     /// Never called if the application must be updated, or after an error on the screen.
     Callback<void()> ready;
+    /// The chosen edition has nothing for this application: no version file, or none that names
+    /// this version. Then nothing else is called.
+    Callback<void()> editionMissing;
   };
 
   UpdateCheck(Options options, Handlers handlers);
