@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   std::filesystem::path world;
   std::filesystem::path portsFile;
   std::optional<std::uint64_t> hostileSeed;
+  std::vector<std::string> editions;
 
   CLI::App app(
       "A local stand-in for Pelor's servers. Without --world, it forgets everything when "
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
   app.add_option(
       "--hostile", hostileSeed,
       "Refuse, cut and delay replies, and send arbitrary pushes, all drawn from this seed");
+  app.add_option("--editions", editions,
+                 "List these editions (such as fr,en) in the version file as the ones to switch "
+                 "to, each served with the same content")
+      ->delimiter(',');
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     if (!portsFile.empty())
       writeFile(portsFile, asBytes(fmt::format("{} {}\n", taken.web, taken.game)));
     if (!world.empty()) servers.keepWorld(world);
+    if (!editions.empty()) servers.web.listEditions(editions);
     if (hostileSeed) servers.game->hostile = sandbox::HostileMode{.seed = *hostileSeed};
     writeFile(settings, asBytes(servers.settingsText()));
     fmt::print(stderr,

@@ -1,13 +1,17 @@
 #include "tools/sandbox/web/WebServer.h"
 
+#include <algorithm>
+#include <array>
 #include <future>
 #include <string_view>
 
 #include <httplib.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Trace.h"
 #include "engine/runtime/EventLoop.h"
+#include "engine/runtime/Files.h"
 #include "engine/runtime/Mailbox.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/web/Passport.h"
@@ -16,6 +20,43 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int checkoutOpened = 100;
+
+/// The roots of the game's editions, below which the content is served. The settings name the
+/// first.
+constexpr std::array<std::string_view, 4> areaRoots = {"en", "fr", "de", "ru"};
+constexpr std::string_view homeArea = areaRoots[0];
+constexpr std::string_view versionFile = "version.hex";
+
+bool isArea(std::string_view area) {
+  return std::ranges::find(areaRoots, area) != areaRoots.end();
+}
+
+/// The version file with `editions` as the other editions of each of its sections.
+std::string withEditions(std::string_view file, const std::string& editions) {
+  constexpr std::size_t editionsLine = 5;
+  std::string text;
+  std::vector<std::string> section;
+  const auto endSection = [&] {
+    if (section.size() >= editionsLine) {
+      section.resize(editionsLine);
+      section.push_back(editions);
+    }
+    for (const std::string& line : section) text += line + "\n";
+    section.clear();
+  };
+  for (std::string& line : split(file, "\n")) {
+    if (!line.empty() && line.find_first_not_of('-') == std::string::npos) {
+      endSection();
+      text += line + "\n";
+    } else {
+      section.push_back(std::move(line));
+    }
+  }
+  // The line feed that ends the file begins no further line.
+  if (!section.empty() && section.back().empty()) section.pop_back();
+  endSection();
+  return text;
+}
 
 std::string page(std::string_view title, std::string_view text) {
   return fmt::format(
@@ -36,7 +77,9 @@ struct WebServer::Server : httplib::Server {};
 
 WebServer::WebServer(const std::filesystem::path& content, Passport& passport, int gamePort,
                      int port)
-    : loop_(EventLoop::current().mailbox()), server_(std::make_unique<Server>()) {
+    : content_(content),
+      loop_(EventLoop::current().mailbox()),
+      server_(std::make_unique<Server>()) {
   // A port that another server holds is refused, rather than shared with it; one that a killed
   // sandbox left waiting can be had again at once.
   server_->set_socket_options([](socket_t socket) {
@@ -48,23 +91,30 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
               : server_->bind_to_any_port("127.0.0.1");
   if (port_ < 0) throw Error("no port is free for the web server");
   url_ = fmt::format("http://127.0.0.1:{}", port_);
-  if (!server_->set_mount_point("/en", content.string()))
-    throw Error("{} is no folder", content.string());
+  // Every edition's root serves the same content; those that the version file doesn't list
+  // answer 404 (`answerForEdition`).
+  for (const std::string_view area : areaRoots) {
+    if (!server_->set_mount_point(fmt::format("/{}", area), content.string()))
+      throw Error("{} is no folder", content.string());
+  }
   // An idle connection that is kept open would hold up the end of the server.
   server_->set_keep_alive_max_count(1);
 
   server_->set_pre_routing_handler(
       [this](const httplib::Request& request, httplib::Response& response) {
         if (request.path.find("/zpool/") != std::string::npos) ++poolDownloads;
-        if (!(request.method == "GET" ? isContentDown : isPassportDown))
-          return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 503;
-        return httplib::Server::HandlerResponse::Handled;
+        if (request.method == "GET" ? isContentDown : isPassportDown) {
+          response.status = 503;
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        return answerForEdition(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                   : httplib::Server::HandlerResponse::Unhandled;
       });
   serverList_ = sampleServerList(gamePort);
-  server_->Get("/en/servers.json", [this](const httplib::Request&, httplib::Response& response) {
-    response.set_content(serverList(), "application/json");
-  });
+  server_->Get("/(en|fr|de|ru)/servers.json",
+               [this](const httplib::Request&, httplib::Response& response) {
+                 response.set_content(serverList(), "application/json");
+               });
   const auto checkout = [this](const httplib::Request& request, httplib::Response& response) {
     response.set_content(paidPage(pay(request.get_param_value("order"))), "text/html");
   };
@@ -107,6 +157,53 @@ WebServer::~WebServer() {
   server_->stop();
   thread_.join();
   *isServing_ = false;
+}
+
+void WebServer::listEditions(std::vector<std::string> areas) {
+  for (const std::string& area : areas) {
+    if (!isArea(area)) throw Error("the game has no edition \"{}\"", area);
+  }
+  std::map<std::string, std::string> files;
+  for (const auto& folder : listFolder(content_)) {
+    const auto file = folder / versionFile;
+    if (areas.empty() || !fileExists(file)) continue;
+    // The folder is the application's id, a dot and the platform.
+    const std::string name = folder.filename().string();
+    const std::string application = name.substr(0, name.rfind('.'));
+    std::vector<std::string> editions;
+    for (const std::string& area : areas) editions.push_back(area + "," + application);
+    files[name] = withEditions(readTextFile(file), join(editions, "|"));
+  }
+  const std::scoped_lock lock(mutex_);
+  editions_ = std::move(areas);
+  versionFiles_ = std::move(files);
+}
+
+std::set<std::string> WebServer::areasAsked() const {
+  const std::scoped_lock lock(mutex_);
+  return areasAsked_;
+}
+
+bool WebServer::answerForEdition(const httplib::Request& request, httplib::Response& response) {
+  const std::string_view path = request.path;
+  const std::size_t areaEnd = path.find('/', 1);
+  if (areaEnd == std::string_view::npos || !isArea(path.substr(1, areaEnd - 1))) return false;
+  const std::string area(path.substr(1, areaEnd - 1));
+
+  const std::scoped_lock lock(mutex_);
+  areasAsked_.insert(area);
+  if (area != homeArea && std::ranges::find(editions_, area) == editions_.end()) {
+    response.status = 404;
+    return true;
+  }
+  const std::string_view file = path.substr(areaEnd + 1);
+  const std::size_t folderEnd = file.find('/');
+  if (folderEnd == std::string_view::npos || file.substr(folderEnd + 1) != versionFile)
+    return false;
+  const auto found = versionFiles_.find(std::string(file.substr(0, folderEnd)));
+  if (found == versionFiles_.end()) return false;
+  response.set_content(found->second, "text/plain");
+  return true;
 }
 
 void WebServer::setCheckoutReply(std::string body) {

@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace pelor {
 
@@ -53,6 +55,14 @@ class WebServer {
   std::string serverList() const;
   void setServerList(std::string body);
 
+  /// Has the version file name these editions (such as "fr") as the ones to which a player may
+  /// switch, each with the application's own package, and serves their roots beside the content's
+  /// own, with the same content: a stand-in for an edition's files. Throws `Error` for an area that
+  /// is none of the game's. Without it, the version file is the content's and names none.
+  void listEditions(std::vector<std::string> areas);
+  /// The areas whose roots a client has asked for files, such as "en".
+  std::set<std::string> areasAsked() const;
+
   /// A service that is down answers 503.
   std::atomic<bool> isContentDown = false;
   std::atomic<bool> isPassportDown = false;
@@ -78,6 +88,8 @@ class WebServer {
   struct Server;
 
   std::string sampleServerList(int gamePort) const;
+  /// Answers a request below an area's root that the listed editions change; false for the others.
+  bool answerForEdition(const httplib::Request& request, httplib::Response& response);
 
   int port_ = 0;
   /// The reply to the pay service's "paypal": the address of a page that takes the payment.
@@ -87,7 +99,12 @@ class WebServer {
   void control(const httplib::Request& request, const std::string& line,
                httplib::Response& response);
 
+  std::filesystem::path content_;
   mutable std::mutex mutex_;
+  std::vector<std::string> editions_;
+  /// The version file of each application folder, as the listed editions make it.
+  std::map<std::string, std::string> versionFiles_;
+  std::set<std::string> areasAsked_;
   std::string serverList_;
   std::map<std::string, CheckoutOrder> checkouts_;
   std::string checkoutReply_;
