@@ -35,6 +35,10 @@ constexpr double kBarX = 13;
 constexpr double kHpBarY = 88;
 constexpr double kMpBarY = 99;
 
+// The button that the guide holds for the level's ultimate steps: the last one offered, since
+// only these buttons are offered for them.
+Weak<PlayerSpellIcon> ultimateStepsButton;
+
 }  // namespace
 
 PlayerSpellIcon::PlayerSpellIcon(const Ref<CommonScene>& scene) : scene_(scene) {}
@@ -185,7 +189,7 @@ void PlayerSpellIcon::setReady(bool ready) {
   removeGlow();
   playGlow("nengliangman");
   Res::playSound("sound/ui/full_energy");
-  if (kind == Enums::SceneType_Dungeon) offerToGuide(this, {110, 111});
+  if (kind == Enums::SceneType_Dungeon) offerForUltimateSteps(this);
 }
 
 void PlayerSpellIcon::playGlow(const char* clipName) {
@@ -215,9 +219,24 @@ void PlayerSpellIcon::cast() {
   juggler().add(castClip_);
 }
 
+void PlayerSpellIcon::offerForUltimateSteps(const Ref<PlayerSpellIcon>& button) {
+  ultimateStepsButton = button;
+  offerToGuide(button, {110, 111});
+}
+
 void PlayerSpellIcon::withdrawFromUltimateSteps() {
   // Until it is ready again, no later step may point at it: a tap would cast nothing.
   withdrawFromGuide(this, {110, 111});
+  if (ultimateStepsButton.lock().get() != this) return;
+  ultimateStepsButton.reset();
+  // Another hero that is ready to cast takes its place at once, rather than when it next turns
+  // ready, so that a step due now has a button to point at.
+  const Ref<Sprite> row = parent();
+  if (!row || currentCombatKind() != Enums::SceneType_Dungeon) return;
+  for (int i = 0; i < row->numChildren(); ++i) {
+    const auto other = refCast<PlayerSpellIcon>(row->childAt(i));
+    if (other && other.get() != this && other->isReady_) return offerForUltimateSteps(other);
+  }
 }
 
 void PlayerSpellIcon::onDispose() {

@@ -77,6 +77,7 @@ class PlayerSpellIcon : public SpriteButton {
   void playGlow(const char* clipName);
   void removeGlow();
   void cast();
+  static void offerForUltimateSteps(const Ref<PlayerSpellIcon>& button);
   void withdrawFromUltimateSteps();
 
   Weak<CommonScene> scene_;

@@ -199,17 +199,16 @@ TEST_F(PlayerSpellPaneTest, AReadyButtonIsOfferedForTheLevelsUltimatesUntilItCas
   ASSERT_TRUE(button(0)->isReady() && button(1)->isReady());
   const Ref<DisplayObject> offered = guide->targets.at(111);
   ASSERT_TRUE(offered == button(0) || offered == button(1));
+  const Ref<DisplayObject> other = offered == button(0) ? button(1) : button(0);
   const auto hero = (offered == button(0) ? button(0) : button(1))->ud();
 
   hero->setHp(0);
   hero->dispatch(GameEvent::UNIT_DIE, true);
-  // The other hero, still ready, may be offered in its place; the fallen one's button never is.
+  // The other hero, still ready, takes the fallen one's place at once, for both steps.
   for (const int action : {110, 111}) {
     SCOPED_TRACE(action);
-    const auto found = guide->targets.find(action);
-    if (found != guide->targets.end()) {
-      EXPECT_NE(found->second, offered);
-    }
+    ASSERT_TRUE(guide->targets.contains(action));
+    EXPECT_EQ(guide->targets.at(action), other);
   }
 }
 
