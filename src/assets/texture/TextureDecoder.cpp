@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -143,8 +144,8 @@ struct TextureDecoder::Decoded {
 };
 
 /// A worker starts the process and waits for it to end, then copies its pixels in if they fit in
-/// the share of such pixels; otherwise this thread does, as it hands them on. The workers take the
-/// pages in the order they were asked for, as many at once as there are workers.
+/// the share of such pixels; otherwise this thread does, as it hands them on once they fit. The
+/// workers take the pages in the order they were asked for, as many at once as there are workers.
 void TextureDecoder::startDecoder(Job job) {
   const auto turn = make<Turn>(bytesDecoding_, decoders_, job.pixelBytes);
   const auto handOn = [this, turn](Job& ended, Decoded& decoded) {
@@ -181,15 +182,53 @@ void TextureDecoder::startDecoder(Job job) {
         return decoded;
       },
       strongly(turn.get(),
-               [handOn, job](const std::shared_ptr<Decoded>& decoded) mutable {
-                 handOn(job, *decoded);
+               [this, handOn, job](const std::shared_ptr<Decoded>& decoded) mutable {
+                 const bool isCopied =
+                     decoded->pixels || !decoded->failure.empty() || !decoded->decode;
+                 try {
+                   if (isCopied) {
+                     handOn(job, *decoded);
+                   } else {
+                     // Its pixels wait outside the heap until they fit in the share.
+                     waitingForShare_.push_back(
+                         {job.loop, job.pixelBytes,
+                          [handOn, job, decoded]() mutable { handOn(job, *decoded); }});
+                   }
+                 } catch (...) {
+                   decoded->reservation.reset();
+                   handOnWhatFits();
+                   throw;
+                 }
                  decoded->reservation.reset();
+                 handOnWhatFits();
                }),
       // The process could not be started, or the texture is unsound.
       strongly(turn.get(), [handOn, job](const std::string& message) mutable {
         Decoded failed{nullptr, std::nullopt, std::nullopt, message};
         handOn(job, failed);
       }));
+}
+
+void TextureDecoder::handOnWhatFits() {
+  if (std::exchange(handingOn_, true)) return;
+  const EventLoop* loop = EventLoop::hasCurrent() ? &EventLoop::current() : nullptr;
+  std::erase_if(waitingForShare_, [&](const Uncopied& page) { return page.loop != loop; });
+  // Each is handed on, also when one before it throws.
+  std::exception_ptr thrown;
+  while (!waitingForShare_.empty()) {
+    std::optional<Reservation> reservation =
+        Reservation::take(copied_, waitingForShare_.front().pixelBytes);
+    if (!reservation) break;
+    Uncopied page = std::move(waitingForShare_.front());
+    waitingForShare_.pop_front();
+    try {
+      page.handOn();
+    } catch (...) {
+      if (!thrown) thrown = std::current_exception();
+    }
+  }
+  handingOn_ = false;
+  if (thrown) std::rethrow_exception(thrown);
 }
 
 void TextureDecoder::takeInWhatFits() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "assets/storage/provider/SharedBytes.h"
@@ -24,7 +25,8 @@ class EventLoop;
 /// A JPEG XR page is decoded by a process of its own, which leaves its pixels outside the heap, on
 /// a background worker that waits for it: the pages go to the workers as they are asked for, and
 /// decode side by side whatever their size. As each ends, the worker copies its pixels in if they
-/// fit in their share; otherwise they are copied in as they are handed on.
+/// fit in their share; otherwise they wait outside the heap until they fit, and are copied in as
+/// they are handed on.
 ///
 /// DXT blocks are copied in the background within a share of their own, the pages that don't fit
 /// waiting in the order they were asked for.
@@ -46,8 +48,11 @@ class TextureDecoder : public Current<TextureDecoder> {
 
   /// How many decodes wait for their pixels to be handed on.
   std::size_t waitingCount() const { return static_cast<std::size_t>(decoders_) + waiting_.size(); }
-  /// How many JPEG XR pages the workers decode, or will as soon as one is free.
+  /// How many JPEG XR pages the workers decode, or will as soon as one is free, or that wait for
+  /// their pixels to be copied in.
   int decodingCount() const { return decoders_; }
+  /// Of the JPEG XR pixels copied in and not yet handed on, those being handed on among them.
+  std::size_t copiedBytes() const { return copied_->load(); }
 
  protected:
   TextureDecoder() = default;
@@ -64,8 +69,18 @@ class TextureDecoder : public Current<TextureDecoder> {
     FailureCallback failed;
   };
 
+  /// A JPEG XR page whose pixels are still outside the heap, with what copies them in and hands
+  /// them on.
+  struct Uncopied {
+    const EventLoop* loop;
+    std::size_t pixelBytes;
+    std::function<void()> handOn;
+  };
+
   void dropOtherLoops();
   void startDecoder(Job job);
+  /// Those that fit in the share, in the order they came back.
+  void handOnWhatFits();
   void takeInWhatFits();
   void takeIn(Job job);
 
@@ -78,8 +93,11 @@ class TextureDecoder : public Current<TextureDecoder> {
   /// Of the JPEG XR pages with the workers, whose pixels are not in the heap until copied in.
   std::size_t bytesDecoding_ = 0;
   int decoders_ = 0;
-  /// Of the JPEG XR pixels that the workers have copied in, and that wait to be handed on.
+  /// Of the JPEG XR pixels that have been copied in, and that wait to be handed on.
   std::shared_ptr<std::atomic<std::size_t>> copied_ = std::make_shared<std::atomic<std::size_t>>();
+  /// Came back from the workers when their pixels did not fit.
+  std::deque<Uncopied> waitingForShare_;
+  bool handingOn_ = false;
 };
 
 }  // namespace pelor

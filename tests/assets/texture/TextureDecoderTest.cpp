@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -25,13 +28,20 @@ struct TextureDecoderTest : testing::Test, TestRuntime {
   /// Starts the decode of `file`, which notes under `key` what came of it.
   void decode(const Ref<SharedBytes>& file, int key) {
     TextureDecoder::get().decode(
-        file, 0, {owner, [this, key](TextureData pixels) { decoded[key] = pixels.toBitmap(); }},
+        file, 0,
+        {owner,
+         [this, key](TextureData pixels) {
+           copiedWhenHandedOn.push_back({pixels.bytes.size(), TextureDecoder::get().copiedBytes()});
+           decoded[key] = pixels.toBitmap();
+         }},
         {owner, [this, key](const std::string& message) { failures[key] = message; }});
   }
 
   Ref<Object> owner = make<Object>();
   std::map<int, Bitmap> decoded;
   std::map<int, std::string> failures;
+  /// For each page handed on, its pixels' size and the JPEG XR pixels then in the heap.
+  std::vector<std::pair<std::size_t, std::size_t>> copiedWhenHandedOn;
 };
 
 // The workers decode side by side: textures that share their bytes, and decoders that crash
@@ -71,7 +81,9 @@ TEST_F(TextureDecoderTest, DecodesManyTexturesSideBySideEachIntoItsOwnPixels) {
 }
 
 // A process decodes each JPEG XR page outside the heap, so these go to the workers whatever their
-// size, from the moment they are asked for; each page's pixels are its own.
+// size, from the moment they are asked for; each page's pixels are its own. Those that end while
+// the share is full wait outside the heap, so the pixels copied in never pass it, the page being
+// handed on among them.
 TEST_F(TextureDecoderTest, DecodesJpegXrPagesSideBySideBeyondThePixelsThatFitAtOnce) {
   constexpr int kSide = 1024;
   // 4 MB each.
@@ -86,6 +98,8 @@ TEST_F(TextureDecoderTest, DecodesJpegXrPagesSideBySideBeyondThePixelsThatFitAtO
   }
   EXPECT_EQ(TextureDecoder::get().decodingCount(), pages);
   EXPECT_EQ(TextureDecoder::get().waitingCount(), static_cast<std::size_t>(pages));
+  // The workers end while nothing is handed on, so that the share is full as the last come back.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   settle();
 
   ASSERT_EQ(decoded.size(), static_cast<std::size_t>(pages));
@@ -95,8 +109,13 @@ TEST_F(TextureDecoderTest, DecodesJpegXrPagesSideBySideBeyondThePixelsThatFitAtO
               (Rgba{static_cast<std::uint8_t>(40 * key), 20, 30, 255}))
         << key;
   }
+  for (const auto& [own, copied] : copiedWhenHandedOn) {
+    EXPECT_GE(copied, own);
+    EXPECT_LE(copied, TextureDecoder::kPixelBytesAtOnce);
+  }
   EXPECT_EQ(TextureDecoder::get().waitingCount(), 0u);
   EXPECT_EQ(TextureDecoder::get().decodingCount(), 0);
+  EXPECT_EQ(TextureDecoder::get().copiedBytes(), 0u);
 }
 
 // Copied DXT blocks wait in memory for their callback, so pages are copied side by side only while
