@@ -19,7 +19,13 @@ void framesAtRest(benchmark::State& state, Journey& journey, std::string_view me
   for (auto _ : state) {
     const double start = bench::threadMillis();
     journey.wait(kFrameSeconds);
-    if (journey.stage->render()) ++drawn;
+    // Each frame drawn is shown, as the game's window swaps it. Unshown, a software renderer
+    // gathers the commands of a hundred frames or so, some 30 MB, and draws and frees them in one
+    // of them, which took 5 to 8 ms of this thread.
+    if (journey.stage->render()) {
+      journey.stage.present();
+      ++drawn;
+    }
     frames.push_back(bench::threadMillis() - start);
     mostDrawCalls = std::max(mostDrawCalls, journey.stage->drawCallCount());
   }

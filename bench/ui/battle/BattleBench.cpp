@@ -70,7 +70,9 @@ void fiveAgainstFive(benchmark::State& state) {
     }
     const double start = bench::threadMillis();
     journey.stage.advanceFrames();
-    journey.stage->render();
+    // Shown, as the game's window swaps each frame: unshown, a software renderer gathers the
+    // commands of many frames, and draws and frees them all in one.
+    if (journey.stage->render()) journey.stage.present();
     const double spent = bench::threadMillis() - start;
     // The first frame of a fight hands the device its new textures: counted apart.
     if (sinceStart == 1) {
