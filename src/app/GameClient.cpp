@@ -127,10 +127,11 @@ void GameClient::showUpdateScreen() {
   updaterUI_->startLoader();
 }
 
-void GameClient::startStorage() {
+void GameClient::startStorage(bool inChosenEdition) {
   storage_ = make<MobileVersionedStorageProvider>();
   std::string& channel = Global::analyze()->channelId;
-  if (const auto edition = Setting::getLanguageShared(); edition && edition->AreaID != channel) {
+  const auto edition = inChosenEdition ? Setting::getLanguageShared() : std::nullopt;
+  if (edition && edition->AreaID != channel) {
     storage_->languageInfo = SwitchUpdateInfo{edition->AreaID, edition->packageName};
     channel = edition->AreaID;
   }
@@ -143,14 +144,15 @@ void GameClient::onStorage(const Ref<IResStorageProvider>& /*storage*/, bool suc
   if (succeeded) return initGame();
   // The chosen edition is not on the server: rather than wait for it forever, the installation
   // goes back to its own, and the player may choose again. The storage goes on the next turn, once
-  // its call has returned.
+  // its call has returned. It starts in the build's own edition even where the choice could not be
+  // forgotten, on a full or read-only disk, so that it does not ask for the missing edition again.
   trace("the edition {} is not on the content server; starting in {}", Global::analyze()->channelId,
         ServiceSettings::current().channel);
   Setting::forgetLanguageShared();
   Global::analyze()->channelId = ServiceSettings::current().channel;
   EventLoop::current().post({this, [this] {
                                disposeAndReset(storage_);
-                               startStorage();
+                               startStorage(false);
                              }});
 }
 

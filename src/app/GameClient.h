@@ -39,7 +39,8 @@ class GameClient : public Object {
  private:
   void fixDesignSize();
   void showUpdateScreen();
-  void startStorage();
+  /// Without `inChosenEdition`, in the build's own edition whatever the stored choice says.
+  void startStorage(bool inChosenEdition = true);
   void onStorage(const Ref<IResStorageProvider>& storage, bool succeeded);
   void initGame();
   void passGate();
