@@ -13,8 +13,9 @@ namespace pelor {
 namespace {
 
 constexpr std::size_t kCorners = 4;
-/// A narrower clip takes a call of its own, so it is given only where it spares this many pixels.
-constexpr std::int64_t kNarrowerClipSaving = 64 * 64;
+/// A quad is narrowed to where its picture paints only where that spares this many pixels: a
+/// narrower clip takes a call of its own, and narrower corners may be rounded otherwise by a level.
+constexpr std::int64_t kNarrowingSaving = 64 * 64;
 
 std::array<MeshVertex, kCorners> cornersOf(const Rect& area, const Rect& uv, Rgb color) {
   const auto corner = [color](double x, double y, double u, double v) {
@@ -135,8 +136,13 @@ void Painter::drawQuads(std::span<const MeshVertex> vertices, Texture* texture) 
     }
     std::array<MeshVertex, kCorners> painted{corners[0], corners[1], corners[2], corners[3]};
     if (!narrowTo(paintedUv, painted)) continue;
-    // The quad keeps its corners, so that each pixel is drawn as it was, and its clip narrows,
-    // where that spares enough to pay for a call of its own.
+    const Matrix& m = state_.matrix;
+    if (m.b == 0 && m.c == 0) {
+      drawNarrowed(corners, painted, texture, opaqueUv);
+      continue;
+    }
+    // Turned, the quad keeps its corners, and its clip narrows to the upright bounds of what it
+    // paints, where that spares enough to pay for a call of its own.
     const auto pixelsOf = [this](const MeshVertex& from, const MeshVertex& to) {
       const Rect area =
           state_.matrix.apply(Rect::fromEdges(std::min(from.x, to.x), std::min(from.y, to.y),
@@ -148,7 +154,7 @@ void Painter::drawQuads(std::span<const MeshVertex> vertices, Texture* texture) 
       return PixelRect{left, top, right - left, bottom - top}.intersection(state_.clip);
     };
     const PixelRect shown = pixelsOf(painted[0], painted[3]);
-    if (pixelsOf(corners[0], corners[3]).area() - shown.area() < kNarrowerClipSaving) {
+    if (pixelsOf(corners[0], corners[3]).area() - shown.area() < kNarrowingSaving) {
       drawQuad(corners, texture, opaqueUv);
       continue;
     }
@@ -157,6 +163,68 @@ void Painter::drawQuads(std::span<const MeshVertex> vertices, Texture* texture) 
     drawQuad(corners, texture, opaqueUv);
     state_.clip = clip;
   }
+}
+
+void Painter::drawNarrowed(const MeshVertex* corners, const std::array<MeshVertex, 4>& painted,
+                           Texture* texture, const Rect& opaqueUv) {
+  // On the target, each edge of the painted part moves outwards to the next whole pixel, but not
+  // beyond the quad's own edge, so that the same pixels are covered as by a clip to that part.
+  // The texture coordinates of each new edge are those that the whole quad has there, so every
+  // pixel samples where it did.
+  const Matrix& m = state_.matrix;
+  const Point from = m.apply(Point{corners[0].x, corners[0].y});
+  const Point to = m.apply(Point{corners[3].x, corners[3].y});
+  const Point paintedFrom = m.apply(Point{painted[0].x, painted[0].y});
+  const Point paintedTo = m.apply(Point{painted[3].x, painted[3].y});
+  const auto edges = [](double quadFrom, double quadTo, double partFrom, double partTo) {
+    const double low = std::min(static_cast<double>(static_cast<float>(quadFrom)),
+                                static_cast<double>(static_cast<float>(quadTo)));
+    const double high = std::max(static_cast<double>(static_cast<float>(quadFrom)),
+                                 static_cast<double>(static_cast<float>(quadTo)));
+    const double start = std::max(low, std::floor(std::min(partFrom, partTo)));
+    const double end = std::min(high, std::ceil(std::max(partFrom, partTo)));
+    return std::pair{start, end};
+  };
+  const auto [left, right] = edges(from.x, to.x, paintedFrom.x, paintedTo.x);
+  const auto [top, bottom] = edges(from.y, to.y, paintedFrom.y, paintedTo.y);
+  if (!(left < right && top < bottom)) return;
+  const auto pixels = [this](double x0, double y0, double x1, double y1) {
+    const auto whole = [](double edge) { return static_cast<int>(std::clamp(edge, -1e8, 1e8)); };
+    const int x = whole(std::floor(std::min(x0, x1)));
+    const int y = whole(std::floor(std::min(y0, y1)));
+    return PixelRect{x, y, whole(std::ceil(std::max(x0, x1))) - x,
+                     whole(std::ceil(std::max(y0, y1))) - y}
+        .intersection(state_.clip)
+        .area();
+  };
+  if (pixels(from.x, from.y, to.x, to.y) - pixels(left, top, right, bottom) < kNarrowingSaving) {
+    drawQuad(corners, texture, opaqueUv);
+    return;
+  }
+  const auto along = [](double at, double start, double end, float first, float last) {
+    return static_cast<float>(first +
+                              (static_cast<double>(last) - first) * (at - start) / (end - start));
+  };
+  const double x0 = static_cast<float>(from.x);
+  const double x1 = static_cast<float>(to.x);
+  const double y0 = static_cast<float>(from.y);
+  const double y1 = static_cast<float>(to.y);
+  const float uLeft = along(left, x0, x1, corners[0].u, corners[3].u);
+  const float uRight = along(right, x0, x1, corners[0].u, corners[3].u);
+  const float vTop = along(top, y0, y1, corners[0].v, corners[3].v);
+  const float vBottom = along(bottom, y0, y1, corners[0].v, corners[3].v);
+  const auto corner = [&corners](double x, double y, float u, float v) {
+    return MeshVertex{static_cast<float>(x), static_cast<float>(y), u, v,
+                      corners[0].color,      corners[0].alpha};
+  };
+  const std::array<MeshVertex, kCorners> placed{
+      corner(left, top, uLeft, vTop), corner(right, top, uRight, vTop),
+      corner(left, bottom, uLeft, vBottom), corner(right, bottom, uRight, vBottom)};
+  // The corners are given on the target already.
+  const Matrix matrix = state_.matrix;
+  state_.matrix = Matrix{};
+  drawQuad(placed.data(), texture, opaqueUv);
+  state_.matrix = matrix;
 }
 
 void Painter::drawTexture(Texture& texture, const Rect& part, const Rect& area, Rgb color) {

@@ -79,6 +79,9 @@ class Painter {
 
  private:
   void drawQuad(const MeshVertex* corners, Texture* texture, const Rect& opaqueUv);
+  /// Draws the upright quad only where it paints: `painted` are its corners narrowed to that part.
+  void drawNarrowed(const MeshVertex* corners, const std::array<MeshVertex, 4>& painted,
+                    Texture* texture, const Rect& opaqueUv);
   /// The pixels in which the quad hides what lies beneath it: all of it without blending, and
   /// otherwise the part `opaqueUv` of an opaque texture, or a whole opaque colour.
   PixelRect opaquePart(const MeshVertex* corners, const std::array<float, 4>& xs,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SubTexture.h"
@@ -27,37 +28,45 @@ Ref<SubTexture> blot(bool paintedAreaKnown) {
   return texture;
 }
 
-/// The horizontal extent, in pixels of the target, of the clip of each quad that `object` records.
-std::vector<std::pair<int, int>> clipsOf(DisplayObject& object) {
+using Extents = std::vector<std::pair<float, float>>;
+
+/// The horizontal extent, in pixels of the target, of each quad that `object` records, and how
+/// many calls they take. Every clip stays the target's.
+std::pair<Extents, int> extentsOf(DisplayObject& object) {
   DrawList list;
   Painter painter(list, 1000, 200);
   object.paint(painter);
-  std::vector<std::pair<int, int>> extents;
+  Extents extents;
   list.forEachQuad([&](const DrawList::Quad& quad) {
-    extents.emplace_back(quad.settings.clip.x, quad.settings.clip.right());
+    EXPECT_EQ(quad.settings.clip, (PixelRect{0, 0, 1000, 200}));
+    const auto [left, right] = std::ranges::minmax(
+        {quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
+    extents.emplace_back(left, right);
   });
-  return extents;
+  return {extents, list.drawCallCount()};
 }
 
-using Clips = std::vector<std::pair<int, int>>;
-
-// Each pixel is drawn as it was: the quad keeps its corners, and its clip narrows.
+// Its edges move to the whole pixels around the painted part, and each pixel is drawn as it was.
 TEST(PaintedParts, AQuadIsDrawnOnlyWhereItsPictureIsPainted) {
   struct Case {
     std::string name;
     Placement placement;
     BlendMode blendMode = BlendMode::Normal;
     double scaleX = 0;  ///< 0 keeps the placement's scale.
-    Clips clips;
+    Extents extents;
   };
-  const Clips whole{{0, 1000}};
   const std::vector<Case> cases{
       {"upright", {.x = 10, .scale = 10}, BlendMode::Normal, 0, {{80, 180}}},
       {"stretched", {.x = 10.5, .scale = 20}, BlendMode::Normal, 0, {{150, 351}}},
       {"mirrored", {.x = 600, .scale = 10}, BlendMode::Normal, -10, {{430, 530}}},
       {"added light", {.x = 10, .scale = 10}, BlendMode::Add, 0, {{80, 180}}},
-      {"replacing what lies beneath", {.x = 10, .scale = 10}, BlendMode::None, 0, whole},
-      {"too small to pay for a call", {.x = 10, .scale = 2}, BlendMode::Normal, 0, whole},
+      {"replacing what lies beneath", {.x = 10, .scale = 10}, BlendMode::None, 0, {{10, 250}}},
+      {"stretched off whole pixels", {.x = 10.25, .scale = 9}, BlendMode::Normal, 0, {{73, 164}}},
+      {"too small to pay for its roundings",
+       {.x = 10.25, .scale = 2},
+       BlendMode::Normal,
+       0,
+       {{10.25, 58.25}}},
   };
   const auto texture = blot(true);
   for (const Case& each : cases) {
@@ -65,7 +74,7 @@ TEST(PaintedParts, AQuadIsDrawnOnlyWhereItsPictureIsPainted) {
     image->place(each.placement);
     image->setBlendMode(each.blendMode);
     if (each.scaleX != 0) image->setScaleX(each.scaleX);
-    EXPECT_EQ(clipsOf(*image), each.clips) << each.name;
+    EXPECT_EQ(extentsOf(*image).first, each.extents) << each.name;
   }
 
   // A part of the picture knows where it is painted; one outside that is drawn whole.
@@ -74,14 +83,22 @@ TEST(PaintedParts, AQuadIsDrawnOnlyWhereItsPictureIsPainted) {
     image->setScale(10);
     return image;
   };
-  EXPECT_EQ(clipsOf(*part({4, 0, 10, 12})), (Clips{{30, 100}}));
-  EXPECT_EQ(clipsOf(*part({18, 0, 6, 12})), whole);
+  EXPECT_EQ(extentsOf(*part({4, 0, 10, 12})).first, (Extents{{30, 100}}));
+  EXPECT_EQ(extentsOf(*part({18, 0, 6, 12})).first, (Extents{{0, 60}}));
 
   // Corners of several colours would blend otherwise across a narrower quad.
   const auto shaded = make<Image>(texture);
   shaded->setScale(10);
   shaded->setVertexColor(1, 0xFF0000);
-  EXPECT_EQ(clipsOf(*shaded), whole);
+  EXPECT_EQ(extentsOf(*shaded).first, (Extents{{0, 240}}));
+
+  // Narrowed pictures between others of the same texture, as shadows under figures, share a call.
+  const auto group = make<Sprite>();
+  for (const double x : {0.0, 300.0, 600.0}) {
+    group->add<Image>({.x = x, .scale = 10}, texture);
+    group->add<Image>({.x = x + 100, .scale = 2}, texture)->setVertexColor(1, 0xFF0000);
+  }
+  EXPECT_EQ(extentsOf(*group).second, 1);
 }
 
 TEST(PaintedParts, LeaveThePictureAsItWasDrawnWhole) {
