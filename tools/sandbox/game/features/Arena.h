@@ -42,6 +42,8 @@ inline constexpr int newcomerArenaRank = 60;
 inline constexpr int veteranArenaRank = 12;
 /// The arena's fights of a day, given again when the play day turns.
 inline constexpr int arenaTriesPerDay = 5;
+/// The fights of each ladder team in a day, given again when the play day turns.
+inline constexpr int ladderFightsPerDay = 5;
 /// How long the player must wait after a challenge, in seconds.
 inline constexpr int arenaRestSeconds = 600;
 /// The price of more challenges, and of skipping the wait.

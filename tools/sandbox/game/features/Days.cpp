@@ -8,6 +8,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
+#include "game/records/LadderTeam.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -37,6 +38,7 @@ constexpr std::int64_t millisPerHour = 60 * 60 * 1000;
 void followDay(Visit& visit) {
   if (!startDay(visit)) return;
   visit.push().UpdateArenaCombatTimes(visit.player().ArenaCombatTime);
+  visit.push().UpdateLadderAllTeam(visit.player().LadderTeamList);
   visit.push().UpdateGoldGroupTimes();
   visit.push().UpdateArenaResetTimes(visit.player().ArenaResetCombatTime);
   visit.push().BoughtPowerTimesUpdated(visit.player().BoughtPowerTime);
@@ -82,6 +84,9 @@ bool startDay(Visit& visit) {
   if (counters.day >= 0) {
     auto& player = visit.player();
     player.ArenaCombatTime = arenaTriesPerDay;
+    for (const auto& team : player.LadderTeamList) {
+      if (team) team->Times = ladderFightsPerDay;
+    }
     player.GoldGroup.clear();
     // So do the purchases of a day that the VIP level limits.
     player.ArenaResetCombatTime = 0;

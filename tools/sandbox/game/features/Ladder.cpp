@@ -60,7 +60,7 @@ void createTeam(Visit& visit, const request::CreateLadderTeam& asked) {
   if (heroes.size() != teamHeroes) return asked.reply(heroesRefused, nullptr);
   const auto team = teams.emplace_back(make<LadderTeam>());
   team->Roles.assign(heroes.begin(), heroes.end());
-  team->Times = 5;
+  team->Times = ladderFightsPerDay;
   team->LadderScore = 1200;
   team->TeamIndex = static_cast<int>(slot);
   asked.reply(0, team);

@@ -233,7 +233,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   if (veteran.roles.size() >= 5) {
     const auto team = veteran.player->LadderTeamList.emplace_back(make<LadderTeam>());
     for (std::size_t i = 0; i < 5; ++i) team->Roles.push_back(veteran.roles[i]->RoleId);
-    team->Times = 5;
+    team->Times = ladderFightsPerDay;
     team->LadderScore = ladderScore;
   }
   const auto townsfolk = cityPlayers(serverId);
