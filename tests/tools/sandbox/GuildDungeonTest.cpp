@@ -198,5 +198,26 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   EXPECT_THAT(unanswered, IsEmpty());
 }
 
+TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFights) {
+  dungeons();
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+  int fights = 0;
+  rpc->handle_GuildCombat(owner, [&](auto&&...) { ++fights; });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  runtime.advance(130'000);
+  flush();
+  EXPECT_EQ(fights, 1) << "the vault's second level follows only while the client watches";
+  // Watched again, the relay begins anew, and only once.
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  EXPECT_EQ(fights, 2);
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

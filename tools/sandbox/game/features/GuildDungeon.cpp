@@ -288,10 +288,11 @@ void pushGuildFight(Visit& visit, int dungeonId, std::size_t levelIndex) {
   const int outcome = player->result() == won ? won : lost;
   visit.push().GuildCombat(outcome, seed, heroes, enemies, {}, 0);
   if (outcome != won || levelIndex + 1 >= levels.size()) return;
-  EventLoop::current().setTimeout(millis + nextFightMillis,
-                                  {&visit, [&visit, dungeonId, levelIndex] {
-                                     pushGuildFight(visit, dungeonId, levelIndex + 1);
-                                   }});
+  EventLoop::current().setTimeout(
+      millis + nextFightMillis, {&visit, [&visit, dungeonId, levelIndex, relay = visit.guildRelay] {
+                                   if (visit.guildRelay != relay) return;
+                                   pushGuildFight(visit, dungeonId, levelIndex + 1);
+                                 }});
 }
 
 void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
@@ -308,9 +309,11 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   fighter->Level = player.Level;
   asked.reply(0, 0, 0, {fighter}, visit.world.now() + guildCoverSeconds);
   const int dungeonId = asked.id;
-  EventLoop::current().setTimeout(guildCoverSeconds * 1000, {&visit, [&visit, dungeonId] {
-                                                               pushGuildFight(visit, dungeonId, 0);
-                                                             }});
+  EventLoop::current().setTimeout(guildCoverSeconds * 1000,
+                                  {&visit, [&visit, dungeonId, relay = ++visit.guildRelay] {
+                                     if (visit.guildRelay == relay)
+                                       pushGuildFight(visit, dungeonId, 0);
+                                   }});
 }
 
 /// The last fight's result; while the fight goes on, the one that it is bound to have.
@@ -408,7 +411,11 @@ void serveGuildDungeon(Visit& visit) {
   visit.on<request::RecallGuildCombatRoles>(recallTeam);
   visit.on<request::GuildDungeonInspire>(inspire);
   visit.on<request::RegisterGuildLevel>(watchFight);
-  visit.on<request::CancelGuildLevel>([](Visit&, const auto& asked) { asked.reply(0); });
+  // The client has left the relay: it hears no more of its fights.
+  visit.on<request::CancelGuildLevel>([](Visit& v, const auto& asked) {
+    ++v.guildRelay;
+    asked.reply(0);
+  });
   visit.on<request::RequestGuildCombatResult>(sendResult);
 }
 
