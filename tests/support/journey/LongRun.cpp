@@ -23,6 +23,8 @@ namespace {
 using namespace Enums;
 
 constexpr double fightSeconds = 3;
+/// The first dungeon of the guild, which its level opens.
+constexpr int guildDungeon = 1;
 constexpr double frameSeconds = 1.0 / 60;
 
 bool isFighting() {
@@ -43,8 +45,44 @@ std::vector<FightKind> LongRun::fightKinds() {
       {.name = "campaign", .sceneType = SceneType_Dungeon, .level = level},
       {.name = "elite", .sceneType = SceneType_Elite, .level = 10000 + level},
       {.name = "trial", .sceneType = SceneType_Exp, .level = level, .arg = 1},
-      // One boss is open a day; the ice dragon is made today's.
-      {.name = "boss",
+      // The other trials are given back their tries, which the first leaves to the day's count.
+      {.name = "money trial",
+       .sceneType = SceneType_Money,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.counter 2 0"}},
+      {.name = "magic-immune trial",
+       .sceneType = SceneType_MagicImmune,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.counter 3 0"}},
+      {.name = "physic-immune trial",
+       .sceneType = SceneType_PhysicImmune,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.counter 4 0"}},
+      {.name = "alliance trial",
+       .sceneType = SceneType_Alliance,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.counter 5 0"}},
+      {.name = "horde trial",
+       .sceneType = SceneType_Horde,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.counter 6 0"}},
+      // One boss is open a day; each is made today's in turn.
+      {.name = "death lord",
+       .sceneType = SceneType_DeathLord,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.boss 9"}},
+      {.name = "abyssal beasts",
+       .sceneType = SceneType_AbyssalBeasts,
+       .level = level,
+       .arg = 1,
+       .before = {"challenges.boss 10"}},
+      {.name = "ice dragon",
        .sceneType = SceneType_IceDragon,
        .level = level,
        .arg = 1,
@@ -61,6 +99,15 @@ std::vector<FightKind> LongRun::fightKinds() {
       {.name = "king's war replay",
        .sceneType = SceneType_KingCombatVideo,
        .arg = std::vector<int>{1, 0}},
+      // The mines' fights are set up on the mines as they are needed.
+      {.name = "mine attack", .sceneType = SceneType_Mineral},
+      {.name = "thief caught", .sceneType = SceneType_BlockMineral},
+      {.name = "slave revolt", .sceneType = SceneType_RevoltMineral},
+      // The guild dungeon's fight is watched while the event fights.
+      {.name = "guild dungeon",
+       .sceneType = SceneType_Guild,
+       .arg = guildDungeon,
+       .before = {"guilddungeon.phase 2"}},
   };
 }
 
@@ -109,23 +156,42 @@ void LongRun::fight(int turn) {
   }
 }
 
-void LongRun::fight(const FightKind& kind) {
+void LongRun::start(const FightKind& kind) {
   for (const std::string& line : kind.before) act_(line);
   // What the servers push of it reaches the client first.
   if (!kind.before.empty()) journey_.wait(0.5);
   if (kind.sceneType == SceneType_Canyon) openCanyonFight(kind.arg.as<int>());
-  const auto entry = make<EnterCombatBase>(kind.sceneType, kind.level, kind.arg);
+  Ref<EnterCombatBase> entry;
+  if (kind.sceneType == SceneType_Mineral || kind.sceneType == SceneType_BlockMineral ||
+      kind.sceneType == SceneType_RevoltMineral) {
+    MineFight mine = prepareMineFight(kind.sceneType);
+    entry = make<EnterCombatBase>(kind.sceneType, mine.area, std::move(mine.arg));
+    entry->combatRoleList = std::move(mine.heroes);
+  } else {
+    entry = make<EnterCombatBase>(kind.sceneType, kind.level, kind.arg);
+  }
   std::optional<int> started;
   const auto owner = make<Object>();
   entry->setStartCombatCallback({owner, [&](int result) { started = result; }});
-  const auto director = Global::sceneMgr();
-  director->get_combat(entry);
+  Global::sceneMgr()->get_combat(entry);
   journey_.waitUntil([&] { return started.has_value(); });
   if (*started != 0) throw Error("it did not start: {}", *started);
+  // The guild dungeon's relay begins once its cover has counted down.
   journey_.waitUntil(isFighting);
+}
+
+void LongRun::fight(const FightKind& kind) {
+  start(kind);
   for (double spent = 0; spent < fightSeconds; spent += frameSeconds) {
     journey_.wait(frameSeconds);
     if (whileFighting) whileFighting();
+  }
+  const auto director = Global::sceneMgr();
+  // The relay of the guild dungeon is left as its own exit leaves it, which tells the server and
+  // returns to the window that it was watched from; the player then goes to the hall.
+  if (kind.sceneType == SceneType_Guild) {
+    director->guildCancel(kind.arg.as<int>());
+    journey_.waitUntil([] { return !Global::localCombatMgr(); });
   }
   director->RequestLeaveScene(-2);
   journey_.waitUntil([] {

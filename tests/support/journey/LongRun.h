@@ -63,6 +63,18 @@ class LongRun {
 
  private:
   void fight(const FightKind& kind);
+  /// Enters the fight and waits until it is under way.
+  void start(const FightKind& kind);
+  /// The area, the mine and the heroes of a mine fight.
+  struct MineFight {
+    int area;
+    Value arg;
+    std::vector<int> heroes;
+  };
+  /// A mine fight needs a mine of its kind: a townsperson's to attack, one of the player's that a
+  /// thief robs, or one where a team of the player's is held. Sets it up as the player and the
+  /// townsfolk would.
+  MineFight prepareMineFight(int sceneType);
   /// The canyon's fight is the one that a landing has left open: the veteran lands on a square of
   /// that level's fight.
   void openCanyonFight(int level);
