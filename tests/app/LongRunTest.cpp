@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -12,7 +14,15 @@
 #include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetGoldGroupData.h"
 #include "game/model/DataManager.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/model/levels/NormalLevelManager.h"
+#include "game/model/pvp/MineralManager.h"
+#include "game/records/EliteLevelDB.h"
+#include "game/records/LadderTeam.h"
+#include "game/records/MineralResDB.h"
 #include "game/records/Player.h"
+#include "game/records/PlayerMineralInfoDB.h"
+#include "game/records/Role.h"
 #include "game/rpc/CppServerAPI.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/LongRun.h"
@@ -21,6 +31,25 @@
 
 namespace pelor::test {
 namespace {
+
+constexpr int eliteLevel = 10000;
+constexpr int towerPassed = 5;
+constexpr int ladderFightsLeft = 2;
+/// The deep area's mines cost gold, not power.
+constexpr int deepArea = 3;
+constexpr std::size_t teamSize = 5;
+constexpr int mostExtensions = 2;
+
+/// Five heroes that no mine holds.
+std::vector<int> heroesFreeOfTheMines() {
+  const auto& busy = Global::mineralMgr()->isInCombatRoleList();
+  std::vector<int> heroes;
+  for (const auto& hero : Global::roleMgr()->rolesList()) {
+    if (heroes.size() < teamSize && std::ranges::count(busy, hero->RoleId.value()) == 0)
+      heroes.push_back(hero->RoleId.value());
+  }
+  return heroes;
+}
 
 class LongSession : public testing::Test, public Journey {
  protected:
@@ -33,6 +62,60 @@ class LongSession : public testing::Test, public Journey {
     sandbox.game->advance(std::chrono::minutes(minutes));
     wait(1);
   }
+
+  /// The rift's and the tower's state as their windows ask for it.
+  void askTheRuns() {
+    Global::normalMgr()->requestTimeRiftInfo();
+    Global::normalMgr()->RequestClimbInfo({owner_, [](int) {}});
+    wait(1);
+  }
+
+  /// A mine of the veteran's, extended today, that lasts until after the next 04:00: the one that
+  /// ends last, extended as far as it needs, or else a free mine taken in its place and extended.
+  void holdAnExtendedMine() {
+    const auto mines = Global::mineralMgr();
+    const int until =
+        static_cast<int>(sandbox::nextPlayDayStartMillis(sandbox.game->world) / 1000) + 30 * 60;
+    const auto lasting = [&] {
+      Ref<MineralResDB> last;
+      for (const auto& mine : mines->selfMineralInfo()) {
+        if (!last || mine->OccupationPlayer->EndTime > last->OccupationPlayer->EndTime) last = mine;
+      }
+      return last;
+    };
+    mines->getSelfMineralInfo();
+    wait(1);
+    auto mine = lasting();
+    for (int extension = 0;
+         extension < mostExtensions && mine && mine->OccupationPlayer->EndTime < until &&
+         mine->OccupationPlayer->DelayTime < mostExtensions;
+         ++extension) {
+      mines->extendedOccupy(mine->ID);
+      wait(1);
+      mine = lasting();
+    }
+    if (!mine || mine->OccupationPlayer->EndTime < until) {
+      // The others are given up, so that the band has heroes left for the mines' fights.
+      const auto held = mines->selfMineralInfo();
+      for (const auto& other : held) mines->cancelOccupyMineral(other->ID);
+      mines->getMineralInfoByIndex(0, deepArea);
+      wait(1);
+      const auto& page = mines->mineralList();
+      const auto free = std::ranges::find_if(page, [](const auto& m) { return m->State == 0; });
+      ASSERT_NE(free, page.end());
+      mines->OccupyMineral((*free)->ID, heroesFreeOfTheMines());
+      wait(1);
+      mine = lasting();
+      ASSERT_TRUE(mine);
+      mines->extendedOccupy(mine->ID);
+      wait(1);
+    }
+    ASSERT_GT(mine->OccupationPlayer->DelayTime, 0);
+    ASSERT_GE(mine->OccupationPlayer->EndTime, until);
+  }
+
+ private:
+  Ref<Object> owner_ = make<Object>();
 };
 
 /// The whole run takes minutes under the sanitizers, so it runs only when PELOR_LONG_RUN is set;
@@ -78,6 +161,13 @@ struct DayCounts {
   int loginRewardTaken = 0;
   int supplies = 0;
   std::size_t goldGroupsJoined = 0;
+  int expeditionResets = 0;
+  int riftResets = 0;
+  int towerPassed = 0;
+  bool eliteLevelReset = false;
+  bool mineExtended = false;
+  bool minesStolenOrBought = false;
+  int ladderFights = 0;
 
   bool operator==(const DayCounts&) const = default;
 };
@@ -87,14 +177,20 @@ std::ostream& operator<<(std::ostream& out, const DayCounts& day) {
              << day.arenaFights << ", canyon squares " << day.canyonSquares << ", liveness "
              << day.liveness << ", signed in " << day.signedIn << ", login reward taken "
              << day.loginRewardTaken << ", supplies " << day.supplies << ", gold groups joined "
-             << day.goldGroupsJoined;
+             << day.goldGroupsJoined << ", expedition resets " << day.expeditionResets
+             << ", rift resets " << day.riftResets << ", tower passed " << day.towerPassed
+             << ", elite level reset " << day.eliteLevelReset << ", mine extended "
+             << day.mineExtended << ", mines stolen or bought " << day.minesStolenOrBought
+             << ", ladder fights " << day.ladderFights;
 }
 
 constexpr int trial = 1;
-
 DayCounts heldByTheClient() {
   const auto data = Global::dataMgr();
   const auto player = data->player();
+  const auto levels = Global::normalMgr();
+  const auto elite = levels->getEliteLevelsById(eliteLevel);
+  const auto& held = Global::mineralMgr()->selfMineralInfo();
   return {
       .trialsLeft = data->getDailyActivityCombatRemainTimes(trial),
       .boss = data->getCurrentBossChallengeId(),
@@ -105,6 +201,14 @@ DayCounts heldByTheClient() {
       .loginRewardTaken = data->sevenLoginGetState(),
       .supplies = player->SupplyTimes,
       .goldGroupsJoined = player->GoldGroup.size(),
+      .expeditionResets = levels->resetExpeditionTime(),
+      .riftResets = levels->resetTimeRiftTime(),
+      .towerPassed = levels->climbLevelId(),
+      .eliteLevelReset = elite && elite->ResetTimes > 0,
+      .mineExtended = std::ranges::any_of(
+          held, [](const auto& mine) { return mine->OccupationPlayer->DelayTime > 0; }),
+      .minesStolenOrBought = player->MineralStealTimes > 0 || player->MineralBuyTimes > 0,
+      .ladderFights = player->LadderTeamList.at(0)->Times,
   };
 }
 
@@ -139,8 +243,32 @@ TEST_F(LongSession, TheDayCountersRollOverAtFourInTheMorningAndNotAtMidnight) {
         .callback(owner, [&](int result) { joined = result; });
     waitUntil([&] { return joined.has_value(); });
     ASSERT_EQ(*joined, 0);
+    // Runs under way, which a reset begins again; a tower climbed part way; two of the ladder's
+    // fights; an elite level reset; more steals bought.
+    for (const std::string& line :
+         std::vector<std::string>{"expedition.set 3 1", "timerift.set 3 1",
+                                  "tower.set " + std::to_string(towerPassed) + " 20",
+                                  "ladder.set " + std::to_string(ladderFightsLeft)}) {
+      sandbox.game->controls.actLine(line);
+    }
+    std::optional<int> reset;
+    Global::rpc()->ResetEliteLevel(eliteLevel).callback(owner, [&](int result) { reset = result; });
+    std::optional<int> bought;
+    Global::rpc()->BuyMinarelStealTimes().callback(owner, [&](int result) { bought = result; });
+    waitUntil([&] { return reset.has_value() && bought.has_value(); });
+    ASSERT_EQ(*reset, 0);
+    ASSERT_EQ(*bought, 0);
     run.reconnect();
     wait(1);
+    // The day's first reset of each run, which the client learns from the runs' replies.
+    const auto levels = Global::normalMgr();
+    levels->requestExpeditionInfo();
+    levels->requestTimeRiftInfo();
+    wait(1);
+    if (levels->resetExpeditionTime() == 0) levels->ResetExpedition({owner, [](bool) {}});
+    if (levels->resetTimeRiftTime() == 0) levels->ResetTimeRift({owner, [](bool) {}});
+    askTheRuns();
+    holdAnExtendedMine();
     // The shops' refreshes of the day are told as a new day's, to whichever shop is open.
     Global::dataMgr()->on(GameEvent::UPDATE_SHOP_REFRESH_TIMES, owner, [&] { ++shopDaysBegun; });
   };
@@ -153,6 +281,13 @@ TEST_F(LongSession, TheDayCountersRollOverAtFourInTheMorningAndNotAtMidnight) {
       .loginRewardTaken = 0,
       .supplies = 0,
       .goldGroupsJoined = 0,
+      .expeditionResets = 0,
+      .riftResets = 0,
+      .towerPassed = 0,
+      .eliteLevelReset = false,
+      .mineExtended = false,
+      .minesStolenOrBought = false,
+      .ladderFights = 5,
   };
   const DayCounts used{
       .trialsLeft = trials - 1,
@@ -163,6 +298,13 @@ TEST_F(LongSession, TheDayCountersRollOverAtFourInTheMorningAndNotAtMidnight) {
       .loginRewardTaken = 1,
       .supplies = 2,
       .goldGroupsJoined = 1,
+      .expeditionResets = 1,
+      .riftResets = 1,
+      .towerPassed = towerPassed,
+      .eliteLevelReset = true,
+      .mineExtended = true,
+      .minesStolenOrBought = true,
+      .ladderFights = ladderFightsLeft,
   };
   const auto withBoss = [](DayCounts day, int boss) {
     day.boss = boss;
@@ -173,6 +315,7 @@ TEST_F(LongSession, TheDayCountersRollOverAtFourInTheMorningAndNotAtMidnight) {
   const int bossOfTheEvening = Global::dataMgr()->getCurrentBossChallengeId();
   ASSERT_EQ(heldByTheClient(), withBoss(used, bossOfTheEvening));
   advanceTo(0, 30);
+  askTheRuns();
   EXPECT_EQ(heldByTheClient(), withBoss(used, bossOfTheEvening)) << "after midnight";
   EXPECT_EQ(shopDaysBegun, 0) << "after midnight";
 
@@ -185,6 +328,10 @@ TEST_F(LongSession, TheDayCountersRollOverAtFourInTheMorningAndNotAtMidnight) {
   use();
   ASSERT_EQ(heldByTheClient(), withBoss(used, Global::dataMgr()->getCurrentBossChallengeId()));
   advanceTo(4, 0);
+  // No push tells of the rift's and the tower's new day: the client learns it from their replies.
+  EXPECT_EQ(Global::normalMgr()->resetTimeRiftTime(), 1) << "at 04:00, before the rift's reply";
+  EXPECT_EQ(Global::normalMgr()->climbLevelId(), towerPassed) << "at 04:00, before the tower's";
+  askTheRuns();
   const int bossOfTheDay = sandbox::bossOfDay(sandbox::playDay(sandbox.game->world));
   EXPECT_EQ(heldByTheClient(), withBoss(fresh, bossOfTheDay)) << "at 04:00";
   EXPECT_EQ(shopDaysBegun, 1) << "at 04:00";
