@@ -145,6 +145,9 @@ void FrameDamage::diff() {
       ++j;
       continue;
     }
+    // Damage that covers the whole target stays so whatever is added to it: the rest need not be
+    // matched, as when every quad moved.
+    if (isWholeDamaged()) return;
     const std::size_t added = find(after, j + 1, before[i]);
     const std::size_t removed = find(before, i + 1, after[j]);
     if (added != std::numeric_limits<std::size_t>::max() && added <= removed) {
@@ -156,8 +159,12 @@ void FrameDamage::diff() {
       addDamage(after[j++].bounds);
     }
   }
-  for (; i < before.size(); ++i) addDamage(before[i].bounds);
-  for (; j < after.size(); ++j) addDamage(after[j].bounds);
+  for (; i < before.size() && !isWholeDamaged(); ++i) addDamage(before[i].bounds);
+  for (; j < after.size() && !isWholeDamaged(); ++j) addDamage(after[j].bounds);
+}
+
+bool FrameDamage::isWholeDamaged() const {
+  return !target_.isEmpty() && damage_.size() == 1 && damage_.front() == target_;
 }
 
 void FrameDamage::addDamage(const PixelRect& area) {

@@ -60,6 +60,7 @@ class FrameDamage {
   void record(const DrawList& frame);
   void diff();
   void addDamage(const PixelRect& area);
+  bool isWholeDamaged() const;
   void addEarlierDamage(int age);
 
   /// The frames drawn, in the order of a window's buffers.
