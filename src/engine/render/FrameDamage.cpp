@@ -34,9 +34,18 @@ class Hash {
 };
 
 std::uint64_t hashOf(const auto& key) {
+  // Two 32-bit values to a word, which halves the chain of multiplications.
+  const auto pair = [](auto low, auto high) {
+    return std::uint64_t{std::bit_cast<std::uint32_t>(high)} << 32 |
+           std::bit_cast<std::uint32_t>(low);
+  };
   Hash hash;
-  for (const float value : key.geometry) hash.add(value);
-  for (const Rgba color : key.colors) hash.add(std::uint64_t{std::bit_cast<std::uint32_t>(color)});
+  for (std::size_t at = 0; at < key.geometry.size(); at += 2) {
+    hash.add(pair(key.geometry[at], key.geometry[at + 1]));
+  }
+  for (std::size_t at = 0; at < key.colors.size(); at += 2) {
+    hash.add(pair(key.colors[at], key.colors[at + 1]));
+  }
   hash.add(key.contentStamp);
   hash.add(static_cast<std::uint64_t>(key.settings.blendMode) << 8 |
            static_cast<std::uint64_t>(key.alphaMode));
