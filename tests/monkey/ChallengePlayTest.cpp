@@ -32,31 +32,35 @@ void walkToChallenges(Journey& journey, const char* picture) {
   journey.wait(1);
 }
 
-/// The daily trials on odd seeds, the boss of the day on even ones.
+/// The daily trials on odd seeds, the boss of the day on even ones; each walk there has the next
+/// won fight open a shop.
 void playOnTheChallenges(bool newcomer, bool hostile, const char* suite) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
     Journey journey;
+    int walks = 0;
     if (hostile) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }
     const char* picture = seed % 2 == 1 ? "challenge/challenge" : "challenge/challenge_boss";
-    Monkey monkey(journey,
-                  {.seed = seed,
-                   .actions = actions,
-                   .newcomer = newcomer,
-                   .allowsFault = hostile ? faultAServerMayCause : nullptr,
-                   .wayOutEvery = 40,
-                   .suite = suite,
-                   .startAt = [&journey, picture] { walkToChallenges(journey, picture); }});
+    Monkey monkey(journey, {.seed = seed,
+                            .actions = actions,
+                            .newcomer = newcomer,
+                            .allowsFault = hostile ? faultAServerMayCause : nullptr,
+                            .wayOutEvery = 40,
+                            .suite = suite,
+                            .startAt = [&journey, &walks, picture] {
+                              openAShopAfterTheNextWin(journey, walks);
+                              walkToChallenges(journey, picture);
+                            }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
   }
 }
 
 /// Random play that starts on the challenges: the cards, their tooltips, the difficulties, the
-/// formation and the fights, and the boss of the day. The hostile suite plays them against a
-/// sandbox that misbehaves from the first entry on.
+/// formation and the fights, and the boss of the day, and the notice of a shop that a win opens.
+/// The hostile suite plays them against a sandbox that misbehaves from the first entry on.
 class ChallengePlay : public testing::TestWithParam<bool> {};
 class HostileChallengePlay : public testing::TestWithParam<bool> {};
 

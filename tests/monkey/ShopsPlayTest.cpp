@@ -41,6 +41,7 @@ void playFrom(bool newcomer, bool hostile, const char* suite, void (*walk)(Journ
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
     Journey journey;
+    int walks = 0;
     if (hostile) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }
@@ -50,8 +51,9 @@ void playFrom(bool newcomer, bool hostile, const char* suite, void (*walk)(Journ
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&journey, walk] {
+                            .startAt = [&journey, &walks, walk] {
                               fillTheBag(journey);
+                              openAShopAfterTheNextWin(journey, walks);
                               walk(journey);
                             }});
     monkey.run();
@@ -60,7 +62,8 @@ void playFrom(bool newcomer, bool hostile, const char* suite, void (*walk)(Journ
 }
 
 /// Random play that starts in the market (its goods, tooltips, refreshes and the sale of junk)
-/// and in the shop hub (its cards, openings and the shops behind them). The hostile suites play
+/// and in the shop hub (its cards, openings and the shops behind them), with a shop that opens
+/// after a won fight. The hostile suites play
 /// them against a sandbox that misbehaves from the first entry on.
 class MarketPlay : public testing::TestWithParam<bool> {};
 class HostileMarketPlay : public testing::TestWithParam<bool> {};

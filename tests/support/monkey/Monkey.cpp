@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <regex>
 
@@ -13,9 +14,11 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Trace.h"
+#include "game/data/Enums.h"
 #include "tests/support/monkey/Reachable.h"
 #include "tests/support/monkey/Watchdog.h"
 #include "tests/support/monkey/WayOut.h"
+#include "tools/sandbox/game/GameServer.h"
 
 namespace pelor::test {
 
@@ -52,6 +55,17 @@ bool tapIfReachable(Journey& journey, std::string_view text) {
     return true;
   } catch (const Error&) {
     return false;
+  }
+}
+
+void openAShopAfterTheNextWin(Journey& journey, int& walks) {
+  static constexpr int shops[] = {Enums::ShopType_Gem, Enums::ShopType_Mystical};
+  if (!journey.isInGame()) return;
+  try {
+    const int shop = shops[walks++ % std::size(shops)];
+    journey.sandbox.game->act("shops.open", {std::to_string(shop), "600"});
+  } catch (const Error&) {
+    // The client shows the game, but since a cut link no character has entered again.
   }
 }
 

@@ -49,6 +49,11 @@ bool faultAServerMayCause(std::string_view fault);
 /// not come: a pop-up of the server's may cover it.
 bool tapIfReachable(Journey& journey, std::string_view text);
 
+/// Has the next won fight of the player who entered last open a shop for ten minutes, with its
+/// notice: the gem shop and the mystic shop by turns of `walks`, which it counts on. Play that
+/// starts again before an entry has no player to open it for.
+void openAShopAfterTheNextWin(Journey& journey, int& walks);
+
 /// What ends a run: the report names the seed, the action and the last actions.
 class MonkeyFailure : public std::runtime_error {
  public:
