@@ -35,9 +35,14 @@ Point asReceived(const Stage& stage, Point at) {
 void collect(Stage& stage, const Ref<DisplayObject>& object, std::vector<Reachable>& found) {
   if (!object->visible() || !object->touchable()) return;
   if (object.get() != &stage && takesTaps(*object)) {
-    const Rect shown = object->globalBounds().intersection({0, 0, stage.width(), stage.height()});
-    if (!shown.isEmpty()) {
-      const Point middle = shown.center();
+    const Rect bounds = object->globalBounds();
+    const Rect shown = bounds.intersection({0, 0, stage.width(), stage.height()});
+    // A control that measures nothing, such as a clip whose frames give it no extent, may still
+    // take a tap where it stands.
+    const bool standsOnStage =
+        bounds.x >= 0 && bounds.y >= 0 && bounds.x < stage.width() && bounds.y < stage.height();
+    if (!shown.isEmpty() || (bounds.isEmpty() && standsOnStage)) {
+      const Point middle = shown.isEmpty() ? Point{bounds.x, bounds.y} : shown.center();
       if (isWithin(stage.hitTest(asReceived(stage, middle)).get(), *object))
         found.push_back({object, middle});
     }
