@@ -15,8 +15,9 @@ constexpr std::size_t kLookAhead = 48;
 /// What a pass over another rectangle costs, counted in pixels drawn: two rectangles are merged
 /// when their union covers no more than this beyond the two.
 constexpr std::int64_t kPassPixels = 128 * 128;
-/// The side of a tile of the software renderer.
-constexpr int kTile = 64;
+/// Damage is drawn again in whole squares of this side: a square lies within one of the software
+/// renderer's tiles of 64, and fills few pixels beyond what a small move damages.
+constexpr int kGrain = 8;
 /// Above this share of the target, the whole of it is drawn in one pass.
 constexpr double kWholeShare = 0.9;
 
@@ -178,11 +179,10 @@ bool FrameDamage::isWholeDamaged() const {
 
 void FrameDamage::addDamage(const PixelRect& area) {
   if (area.isEmpty()) return;
-  // Whole tiles of the software renderer, counted from the bottom left corner of the window, as
-  // it counts them: it may choose how to draw a tile by all that the tile holds, and then round
-  // otherwise than a frame drawn whole does.
-  const auto down = [](int value) { return value / kTile * kTile; };
-  const auto up = [](int value) { return (value + kTile - 1) / kTile * kTile; };
+  // Whole squares of the grain, counted from the bottom left corner of the window as the
+  // software renderer counts its tiles, so that no square reaches over the edge of a tile.
+  const auto down = [](int value) { return value / kGrain * kGrain; };
+  const auto up = [](int value) { return (value + kGrain - 1) / kGrain * kGrain; };
   const int fromBottom = target_.height - area.bottom();
   const int left = down(area.x);
   const int bottom = down(fromBottom);
