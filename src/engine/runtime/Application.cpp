@@ -38,6 +38,10 @@ Application::Application(ApplicationDescriptor descriptor, Device device)
   keepLargeBlocksMapped();
 }
 
+void Application::giveBackFreedMemory() {
+  malloc_trim(0);
+}
+
 void Application::setActive(bool active) {
   if (std::exchange(active_, active) != active) announce(active ? Activate : Deactivate);
 }

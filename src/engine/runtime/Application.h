@@ -66,6 +66,10 @@ class Application : public EventDispatcher, public Current<Application> {
   /// the address to a browser. An opening that is not waited on any more is ignored.
   void openingEnded(std::uint64_t opening, bool gaveUp);
 
+  /// Hands the allocator's freed pages back to the system. Worth it once a large scene has gone,
+  /// such as a fight's, whose blocks the next screen would not reuse; never per frame.
+  static void giveBackFreedMemory();
+
  protected:
   /// Hands a checked address to the desktop, and throws if that fails. How the opening ends is
   /// reported later with `openingEnded`. Tests override it.

@@ -76,6 +76,7 @@ void SceneManager::RequestLeaveScene(int wid, bool isOpen) {
 }
 
 void SceneManager::handle_LeaveScene(bool isRemoveLoading) {
+  const bool leavesScene = combatScene_ != nullptr;
   cleanupLocalCombat();
   cleanup();
   CombatPassId_ = 0;
@@ -86,6 +87,9 @@ void SceneManager::handle_LeaveScene(bool isRemoveLoading) {
   LeaveArg_ = {};
   unitDrops_.reset();
   unitBossDrops_.clear();
+  // What the fight's scene held is free now, and what the screen left for has taken what it
+  // needs of it; the rest would stay with the allocator until the next fight.
+  if (leavesScene) Application::giveBackFreedMemory();
 }
 
 void SceneManager::goToLeaveTarget() {
