@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Error.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "tests/support/journey/TimedEvents.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/wonderful/WonderfulPane.h"
 
 namespace pelor::test {
 namespace {
@@ -21,8 +28,25 @@ bool tapPicture(Journey& journey, std::string_view path) {
   return false;
 }
 
+/// The guild's recharge lies past the list's first page: its row scrolled into view, its detail and
+/// the list of its group's quests, if each step comes.
+void openTheGuildsRecharge(Journey& journey) {
+  if (!Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_WONDERFUL)) return;
+  try {
+    tapTimedEventRow(journey, "Guild recharge");
+    journey.wait(0.5);
+  } catch (const Error&) {
+    return;
+  }
+  const auto panes = findAll<ui::wonderful::WonderfulPane>(journey.stage.get());
+  if (panes.empty() || !panes.front()->particular()) return;
+  journey.stage.tap(panes.front()->particular());
+  journey.wait(0.5);
+}
+
 /// The sandbox runs its timed events, and play starts on their list, reached by the hall's event
-/// button. A step that does not come leaves play to start where it is.
+/// button, or on every third seed on the guild's recharge. A step that does not come leaves play to
+/// start where it is.
 void playOnEvents(bool newcomer, bool hostile, const char* suite) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
@@ -48,6 +72,7 @@ void playOnEvents(bool newcomer, bool hostile, const char* suite) {
                               journey.wait(1);
                               tapPicture(journey, "hall/911");
                               journey.wait(1);
+                              if (seed % 3 == 0) openTheGuildsRecharge(journey);
                             }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());

@@ -32,11 +32,17 @@ void walkToKingWar(Journey& journey) {
   journey.wait(1);
 }
 
-/// A day of January 2030 at noon (UTC, the zone of the test's clock): by the seed, registration,
-/// the auditions, the knockout's first stage with the player among the 32, or the final.
-int dayFor(std::uint64_t seed) {
-  constexpr int days[] = {16, 22, 24, 28};
-  return days[seed % 4];
+/// A time of January 2030 (UTC, the zone of the test's clock), by the seed: registration, the
+/// auditions, the knockout's first stage with the player among the 32, or the final, each at noon;
+/// or the evening of the first stage, when its bouts have been fought and their records open.
+struct StartTime {
+  int day;
+  int minute;
+};
+StartTime startFor(std::uint64_t seed) {
+  constexpr StartTime times[] = {
+      {16, 12 * 60}, {22, 12 * 60}, {24, 12 * 60}, {28, 12 * 60}, {24, 20 * 60 + 30}};
+  return times[seed % 5];
 }
 
 void playTheKingWar(bool newcomer, bool hostile, const char* suite) {
@@ -44,9 +50,10 @@ void playTheKingWar(bool newcomer, bool hostile, const char* suite) {
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2, 3})) {
     Journey journey;
     using namespace std::chrono;
-    const auto noon = sys_days(year(2030) / January / dayFor(seed)) + hours(12);
+    const StartTime start = startFor(seed);
+    const auto when = sys_days(year(2030) / January / start.day) + minutes(start.minute);
     journey.runtime.clock().setWallMillis(
-        duration_cast<milliseconds>(noon.time_since_epoch()).count());
+        duration_cast<milliseconds>(when.time_since_epoch()).count());
     if (hostile) {
       journey.sandbox.game->hostile = sandbox::HostileMode{.seed = seed, .spareFirstEntry = true};
     }

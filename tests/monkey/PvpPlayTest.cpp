@@ -1,9 +1,21 @@
+#include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/Player.h"
+#include "game/records/Role.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/pvp/LadderteamCell.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 
 namespace pelor::test {
@@ -30,7 +42,44 @@ void walkToPvp(Journey& journey, const char* picture) {
   journey.wait(1);
 }
 
-/// The arena on odd seeds, the ladder on even ones.
+/// On the ladder: five heroes that no ladder team holds grow to its level, and the line-up of a new
+/// team opens with them in it and starts, for play to confirm or turn down. A step that does not
+/// come leaves play there.
+void lineUpANewLadderTeam(Journey& journey) {
+  if (!journey.isInGame()) return;
+  const auto teamed = Global::dataMgr()->player()->ladderTeamIdList();
+  std::vector<int> five;
+  try {
+    for (const auto& hero : Global::roleMgr()->rolesList()) {
+      if (five.size() == 5) break;
+      if (std::ranges::count(teamed, hero->RoleId.value()) > 0) continue;
+      five.push_back(hero->RoleId);
+      journey.sandbox.game->act("heroes.set", {std::to_string(hero->RoleId.value()), "50",
+                                               std::to_string(hero->StarLevel.value()), "0",
+                                               std::to_string(hero->QualityLevel.value())});
+    }
+  } catch (const std::exception&) {
+    return;
+  }
+  journey.wait(1);
+  Ref<GameButton> newTeam;
+  for (const auto& row : findAll<ui::pvp::LadderteamCell>(journey.stage.get())) {
+    if (row->newTeamButton()) newTeam = row->newTeamButton();
+  }
+  if (!newTeam) return;
+  journey.stage.tap(newTeam);
+  journey.wait(1);
+  for (const auto& cell : findAll<ui::formation::RoleIconCell>(journey.stage.get())) {
+    if (!cell->item() || std::ranges::count(five, cell->item()->roleId()) == 0) continue;
+    journey.stage.tap(cell);
+    journey.wait(0.3);
+  }
+  tapPicture(journey, "combatui/start_combat");
+  journey.wait(0.5);
+}
+
+/// The arena on odd seeds, the ladder on even ones; on every fourth seed play starts in the
+/// line-up of a new ladder team.
 void playOnPvp(bool newcomer, bool hostile, const char* suite) {
   const int actions = Monkey::actionsFromEnvironment(150);
   for (const std::uint64_t seed : Monkey::seedsFromEnvironment({1, 2})) {
@@ -45,7 +94,10 @@ void playOnPvp(bool newcomer, bool hostile, const char* suite) {
                             .allowsFault = hostile ? faultAServerMayCause : nullptr,
                             .wayOutEvery = 40,
                             .suite = suite,
-                            .startAt = [&journey, picture] { walkToPvp(journey, picture); }});
+                            .startAt = [&journey, picture, seed] {
+                              walkToPvp(journey, picture);
+                              if (seed % 4 == 0) lineUpANewLadderTeam(journey);
+                            }});
     monkey.run();
     if (hostile) std::fprintf(stderr, "%zu faults allowed\n", monkey.faults().size());
   }
