@@ -12,6 +12,7 @@
 #include "game/records/PushRechargeDB.h"
 #include "game/records/PushRechargeInfoDB.h"
 #include "game/records/ResourceDB.h"
+#include "tests/support/journey/HallStandstill.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ScriptedStore.h"
 #include "tools/sandbox/game/Visit.h"
@@ -204,12 +205,13 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
 
 // The window pops up over a still of the hall, which the overlay darkens to a fifth: around the
 // window the screen shows the hall as it was, darkened. The still, at half the device's
-// resolution, is softer at edges, by a few levels of 255 on average, and the walkers that move on
-// between the picture and the still add a little more. A still that is missing or not darkened is
-// off by tens.
+// resolution, is softer at edges, by a few levels of 255 on average. A still that is missing or
+// not darkened is off by tens. The walkers stand where they are meanwhile: wherever they happened
+// to stroll, their steps would count as a difference.
 TEST_F(Recharge, TheVipWindowShowsTheHallAsItWasAroundIt) {
   enterAsVeteran();
   wait(1);
+  const HallStandstill standing;
   const Bitmap hall = stage.picture();
   Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
   wait(1);
@@ -242,9 +244,12 @@ TEST_F(Recharge, TheVipWindowShowsTheHallAsItWasAroundIt) {
   EXPECT_LT(off / count, 3.0);
 }
 
+// The walkers stand where they are between the two pictures: one that strolls into the strip
+// around the window, or out of it, changes its steps by more than the overlay's fade may.
 TEST_F(Recharge, TheHallAroundTheVipWindowKeepsItsEdgesWhileTheOverlayFadesIn) {
   enterAsVeteran();
   wait(1);
+  const HallStandstill standing;
   const Bitmap hall = stage.picture();
   Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
   wait(0.05);
