@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -143,8 +144,15 @@ bool Stage::draw() {
   if (areas.empty()) return false;
   redrawn_ = areas;
   const double surfaceArea = static_cast<double>(surface.width) * surface.height;
-  const bool isWhole =
-      areas.size() == 1 && areas.front() == PixelRect{0, 0, surfaceWidth_, surfaceHeight_};
+  const PixelRect whole{0, 0, surfaceWidth_, surfaceHeight_};
+  const bool isWhole = areas.size() == 1 && areas.front() == whole;
+  // Drawn whole, a frame in which no quad hides another is drawn as it was recorded.
+  if (const auto filled = isWhole ? shown.filledAsIs(whole) : std::nullopt) {
+    redrawnShare_ = 1;
+    filledShare_ = static_cast<double>(whole.area() + *filled) / surfaceArea;
+    shown.submit(*device_, surface, background);
+    return true;
+  }
   std::int64_t redrawn = 0;
   for (const PixelRect& area : areas) {
     if (isWhole) {

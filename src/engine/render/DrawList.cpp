@@ -36,28 +36,37 @@ Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, fl
   }
   batch.share += share;
   ++batch.call.quadCount;
-  opaque_.push_back(opaque);
+  addOpaque(opaque);
 
   const Vertex blank{0, 0, 0, 0, {}, static_cast<float>(unit)};
   for (std::size_t corner = 0; corner < kCorners; ++corner) vertices_.push_back(blank);
   return &vertices_[vertices_.size() - kCorners];
 }
 
+void DrawList::addOpaque(const PixelRect& opaque) {
+  opaque_.push_back(opaque);
+  if (!opaque.isEmpty()) ++opaqueCount_;
+}
+
 void DrawList::clear() {
   vertices_.clear();
   batches_.clear();
   opaque_.clear();
+  opaqueCount_ = 0;
 }
 
-void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background) {
+void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background) const {
   submit(device, target, background, {0, 0, target.width, target.height});
 }
 
 void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background,
-                      const PixelRect& cleared) {
-  for (Batch& batch : batches_) prepareTextures(device, batch);
+                      const PixelRect& cleared) const {
+  prepared_.clear();
+  for (const Batch& batch : batches_) prepared_.push_back(prepareTextures(device, batch));
   device.beginPass(target, background, vertices_, cleared);
-  for (const Batch& batch : batches_) drawAvailableQuads(device, batch);
+  for (std::size_t at = 0; at < batches_.size(); ++at) {
+    drawAvailableQuads(device, batches_[at], prepared_[at]);
+  }
 }
 
 PixelRect DrawList::boundsOf(const Quad& quad) {
@@ -104,6 +113,25 @@ void DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area) {
   addVisibleQuads(frame, area);
 }
 
+// Without opaque quads nothing is hidden, so each quad that reaches into the area is copied with
+// its call's clip cut to the area: unchanged where that clip lies within it.
+std::optional<std::int64_t> DrawList::filledAsIs(const PixelRect& area) const {
+  if (opaqueCount_ > 0) return std::nullopt;
+  std::int64_t filled = 0;
+  for (const Batch& batch : batches_) {
+    const PixelRect& clip = batch.call.settings.clip;
+    if (batch.call.quadCount == 0 || clip.intersection(area) != clip) return std::nullopt;
+    for (std::size_t quad = batch.call.firstQuad;
+         quad < batch.call.firstQuad + batch.call.quadCount; ++quad) {
+      const std::span<const Vertex, kCorners> corners(&vertices_[quad * kCorners], kCorners);
+      const PixelRect reach = boundsOf({corners, nullptr, batch.call.settings, opaque_[quad]});
+      if (reach.isEmpty()) return std::nullopt;
+      filled += reach.area();
+    }
+  }
+  return filled;
+}
+
 // From the last quad to the first, each is seen where the opaque quads after it leave room.
 PixelRect DrawList::findVisibleParts(const DrawList& frame, const PixelRect& area) {
   visible_.assign(frame.opaque_.size(), PixelRect{});
@@ -145,7 +173,7 @@ void DrawList::addVisibleQuads(const DrawList& frame, const PixelRect& area) {
         part->call.quadCount = 0;
       }
       vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-      opaque_.push_back(frame.opaque_[quad].intersection(clip));
+      addOpaque(frame.opaque_[quad].intersection(clip));
       ++part->call.quadCount;
     }
   }
@@ -162,34 +190,36 @@ void DrawList::addQuadsBetween(const DrawList& frame, std::size_t first, std::si
     const auto corners = frame.vertices_.begin() + static_cast<std::ptrdiff_t>(from * kCorners);
     vertices_.insert(vertices_.end(), corners,
                      corners + static_cast<std::ptrdiff_t>((to - from) * kCorners));
-    opaque_.insert(opaque_.end(), frame.opaque_.begin() + static_cast<std::ptrdiff_t>(from),
-                   frame.opaque_.begin() + static_cast<std::ptrdiff_t>(to));
+    for (std::size_t quad = from; quad < to; ++quad) addOpaque(frame.opaque_[quad]);
   }
 }
 
-void DrawList::prepareTextures(RenderDevice& device, Batch& batch) {
-  for (std::size_t unit = 0; unit < batch.call.unitCount; ++unit) {
+DrawCall DrawList::prepareTextures(RenderDevice& device, const Batch& batch) {
+  DrawCall call = batch.call;
+  for (std::size_t unit = 0; unit < call.unitCount; ++unit) {
     const Ref<RootTexture>& texture = batch.textures[unit];
     if (!texture) continue;
-    batch.call.units[unit] = {kNoTexture, texture->alphaMode()};
-    const bool prepared = guarded(
-        "texture upload", [&] { batch.call.units[unit].texture = texture->prepare(device); });
+    call.units[unit] = {kNoTexture, texture->alphaMode()};
+    const bool prepared =
+        guarded("texture upload", [&] { call.units[unit].texture = texture->prepare(device); });
     // The GPU would refuse it again in every frame.
     if (!prepared) texture->dispose();
   }
+  return call;
 }
 
-void DrawList::drawAvailableQuads(RenderDevice& device, const Batch& batch) const {
+void DrawList::drawAvailableQuads(RenderDevice& device, const Batch& batch,
+                                  const DrawCall& call) const {
   const auto isMissing = [&](std::size_t unit) {
-    return batch.textures[unit] && batch.call.units[unit].texture == kNoTexture;
+    return batch.textures[unit] && call.units[unit].texture == kNoTexture;
   };
   bool isComplete = true;
-  for (std::size_t unit = 0; unit < batch.call.unitCount; ++unit) isComplete &= !isMissing(unit);
-  if (isComplete) return device.draw(batch.call);
+  for (std::size_t unit = 0; unit < call.unitCount; ++unit) isComplete &= !isMissing(unit);
+  if (isComplete) return device.draw(call);
 
-  DrawCall single = batch.call;
+  DrawCall single = call;
   single.quadCount = 1;
-  for (std::size_t index = 0; index < batch.call.quadCount; ++index, ++single.firstQuad) {
+  for (std::size_t index = 0; index < call.quadCount; ++index, ++single.firstQuad) {
     const float unit = vertices_[single.firstQuad * kCorners].unit;
     if (!isMissing(static_cast<std::size_t>(unit))) device.draw(single);
   }

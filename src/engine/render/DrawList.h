@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,10 +35,10 @@ class DrawList {
   void clear();
 
   /// Clears `target` and draws the list on it. A texture that cannot be had is traced and left out.
-  void submit(RenderDevice& device, const RenderTarget& target, Rgba background);
+  void submit(RenderDevice& device, const RenderTarget& target, Rgba background) const;
   /// The same, but clears only the part `cleared` of the target.
   void submit(RenderDevice& device, const RenderTarget& target, Rgba background,
-              const PixelRect& cleared);
+              const PixelRect& cleared) const;
 
   /// A quad as it was recorded.
   struct Quad {
@@ -73,6 +74,11 @@ class DrawList {
   /// The same without the background, for a target that is cleared.
   void addQuadsWithin(const DrawList& frame, const PixelRect& area);
 
+  /// When `addQuadsWithin(*this, area)` would copy every quad as it is (none hides another, each
+  /// reaches into `area`, and no clip reaches beyond it), the pixels that they can touch, each
+  /// counted, as `boundsOf` gives them; otherwise none. The list can then be drawn itself.
+  std::optional<std::int64_t> filledAsIs(const PixelRect& area) const;
+
   /// Appends the quads of `frame` from the `first` up to the `end`, in their order and each with
   /// the textures of its own call.
   void addQuadsBetween(const DrawList& frame, std::size_t first, std::size_t end);
@@ -102,13 +108,19 @@ class DrawList {
   PixelRect findVisibleParts(const DrawList& frame, const PixelRect& area);
   void addVisibleQuads(const DrawList& frame, const PixelRect& area);
 
-  void prepareTextures(RenderDevice& device, Batch& batch);
-  void drawAvailableQuads(RenderDevice& device, const Batch& batch) const;
+  /// The batch's call with the device's handles of its textures.
+  static DrawCall prepareTextures(RenderDevice& device, const Batch& batch);
+  void drawAvailableQuads(RenderDevice& device, const Batch& batch, const DrawCall& call) const;
+  void addOpaque(const PixelRect& opaque);
 
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   /// For each quad.
   std::vector<PixelRect> opaque_;
+  /// How many of them are not empty.
+  std::size_t opaqueCount_ = 0;
+  // Kept from one submission to the next only for its memory: the calls being drawn.
+  mutable std::vector<DrawCall> prepared_;
   // Kept from one use to the next only for their memory.
   std::vector<PixelRect> visible_;
   Occlusion occlusion_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/render/BackdropCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
@@ -180,6 +181,25 @@ TEST_F(PartialFrames, AFrameInWhichNothingChangedIsNotDrawn) {
   stage->redrawAll();
   EXPECT_TRUE(stage->render());
   EXPECT_EQ(stage->drawnFrameCount(), drawn + 2);
+}
+
+// Drawn whole, a frame fills each quad that shows once, and none that an opaque one hides; a frame
+// without opaque quads is drawn as it was recorded, and must count the same.
+TEST_F(PartialFrames, AFrameDrawnWholeFillsOnlyWhatShows) {
+  const auto small = stage->add<Image>({.x = 10, .y = 10, .alpha = 0.5}, solidTexture(30, 30, R));
+  const auto cover = stage->add<Quad>(200, 120, B);
+  const auto filled = [&] {
+    stage->redrawAll();
+    static_cast<void>(stage.picture());
+    return stage->filledShare();
+  };
+  const double hidden = filled();
+  small->removeFromParent();
+  EXPECT_EQ(filled(), hidden) << "the opaque cover alone";
+  cover->setAlpha(0.5);
+  EXPECT_EQ(filled(), hidden) << "the cover seen through";
+  stage->addChildAt(small, 0);
+  EXPECT_GT(filled(), hidden) << "the small one seen through the cover";
 }
 
 /// A surface of several buffers holds an older frame: what changed since is drawn again too.
