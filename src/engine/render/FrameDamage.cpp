@@ -21,42 +21,22 @@ constexpr int kGrain = 8;
 /// Above this share of the target, the whole of it is drawn in one pass.
 constexpr double kWholeShare = 0.9;
 
-class Hash {
- public:
-  void add(std::uint64_t value) {
-    // FNV-1a over 64-bit words, with a final mix.
-    state_ = (state_ ^ value) * 0x100000001B3ULL;
-  }
-  void add(float value) { add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
-  std::uint64_t value() const { return state_ ^ (state_ >> 29); }
+constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+constexpr std::uint64_t kBasis = 0xCBF29CE484222325ULL;
 
- private:
-  std::uint64_t state_ = 0xCBF29CE484222325ULL;
-};
+/// FNV-1a over 64-bit words.
+std::uint64_t mixIn(std::uint64_t state, std::uint64_t value) {
+  return (state ^ value) * kPrime;
+}
 
-std::uint64_t hashOf(const auto& key) {
-  // Two 32-bit values to a word, which halves the chain of multiplications.
-  const auto pair = [](auto low, auto high) {
-    return std::uint64_t{std::bit_cast<std::uint32_t>(high)} << 32 |
-           std::bit_cast<std::uint32_t>(low);
-  };
-  Hash hash;
-  for (std::size_t at = 0; at < key.geometry.size(); at += 2) {
-    hash.add(pair(key.geometry[at], key.geometry[at + 1]));
-  }
-  for (std::size_t at = 0; at < key.colors.size(); at += 2) {
-    hash.add(pair(key.colors[at], key.colors[at + 1]));
-  }
-  hash.add(key.contentStamp);
-  hash.add(static_cast<std::uint64_t>(key.settings.blendMode) << 8 |
-           static_cast<std::uint64_t>(key.alphaMode));
-  hash.add(key.settings.brightness);
-  const PixelRect& clip = key.settings.clip;
-  hash.add(std::uint64_t{static_cast<std::uint32_t>(clip.x)} << 32 |
-           static_cast<std::uint32_t>(clip.y));
-  hash.add(std::uint64_t{static_cast<std::uint32_t>(clip.width)} << 32 |
-           static_cast<std::uint32_t>(clip.height));
-  return hash.value();
+/// Two 32-bit values to a word, which halves the chain of multiplications.
+std::uint64_t pair(auto low, auto high) {
+  return std::uint64_t{std::bit_cast<std::uint32_t>(high)} << 32 |
+         std::bit_cast<std::uint32_t>(low);
+}
+
+std::uint64_t finished(std::uint64_t state) {
+  return state ^ (state >> 29);
 }
 
 }  // namespace
@@ -75,7 +55,7 @@ const std::vector<PixelRect>& FrameDamage::compare(const DrawList& frame, int wi
   sharedLead_ = 0;
   if (isSameTarget) {
     const std::size_t common = std::min(last_.size(), next_.size());
-    while (sharedLead_ < common && last_[sharedLead_].sameAs(next_[sharedLead_])) ++sharedLead_;
+    while (sharedLead_ < common && isSame(last_[sharedLead_], next_[sharedLead_])) ++sharedLead_;
   }
   if (wasKnown) {
     diff();
@@ -84,6 +64,7 @@ const std::vector<PixelRect>& FrameDamage::compare(const DrawList& frame, int wi
     earlierCount_ = 0;
   }
   std::swap(last_, next_);
+  std::swap(lastDrawings_, nextDrawings_);
   if (damage_.empty()) return damage_;
 
   // What this frame changed is remembered before the earlier frames' changes are added.
@@ -113,24 +94,77 @@ void FrameDamage::addEarlierDamage(int age) {
   }
 }
 
+// Each quad's key is hashed in two lanes at once, and what it is drawn with only once for each
+// texture of its call. Its bounds are worked out only where it is damage.
 void FrameDamage::record(const DrawList& frame) {
   next_.clear();
+  nextDrawings_.clear();
+  struct Known {
+    const RootTexture* texture;
+    std::uint32_t drawing;
+    std::uint64_t hash;
+  };
+  std::array<Known, DrawCall::kMaxTextures> known{};
+  std::size_t knownCount = 0;
+  const DrawSettings* settings = nullptr;
   frame.forEachQuad([&](const DrawList::Quad& quad) {
-    Entry& entry = next_.emplace_back();
+    if (&quad.settings != settings) {
+      settings = &quad.settings;
+      knownCount = 0;
+    }
+    std::size_t at = 0;
+    while (at < knownCount && known[at].texture != quad.texture) ++at;
+    if (at == knownCount) {
+      const Drawing drawing{quad.texture ? quad.texture->contentStamp() : 0, quad.settings,
+                            quad.texture ? quad.texture->alphaMode() : AlphaMode::Premultiplied};
+      const PixelRect& clip = drawing.settings.clip;
+      std::uint64_t hash = mixIn(kBasis, drawing.contentStamp);
+      hash = mixIn(hash, static_cast<std::uint64_t>(drawing.settings.blendMode) << 8 |
+                             static_cast<std::uint64_t>(drawing.alphaMode));
+      hash = mixIn(hash, std::uint64_t{std::bit_cast<std::uint32_t>(drawing.settings.brightness)});
+      hash = mixIn(hash, pair(clip.x, clip.y));
+      hash = mixIn(hash, pair(clip.width, clip.height));
+      nextDrawings_.push_back(drawing);
+      const Known added{quad.texture, static_cast<std::uint32_t>(nextDrawings_.size() - 1), hash};
+      // A call has no more textures than this; should one have, its drawing is just not reused.
+      if (knownCount < known.size()) {
+        known[knownCount++] = added;
+      } else {
+        at = known.size() - 1;
+        known[at] = added;
+      }
+    }
+
+    Entry entry;  // Every member is set below.
+    std::uint64_t even = kBasis;
+    std::uint64_t odd = known[at].hash;
     for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
       const Vertex& vertex = quad.corners[corner];
-      entry.key.geometry[corner * 4] = vertex.x;
-      entry.key.geometry[corner * 4 + 1] = vertex.y;
-      entry.key.geometry[corner * 4 + 2] = vertex.u;
-      entry.key.geometry[corner * 4 + 3] = vertex.v;
-      entry.key.colors[corner] = vertex.color;
+      entry.geometry[corner * 4] = vertex.x;
+      entry.geometry[corner * 4 + 1] = vertex.y;
+      entry.geometry[corner * 4 + 2] = vertex.u;
+      entry.geometry[corner * 4 + 3] = vertex.v;
+      entry.colors[corner] = vertex.color;
+      even = mixIn(even, pair(vertex.x, vertex.y));
+      odd = mixIn(odd, pair(vertex.u, vertex.v));
     }
-    entry.key.contentStamp = quad.texture ? quad.texture->contentStamp() : 0;
-    entry.key.alphaMode = quad.texture ? quad.texture->alphaMode() : AlphaMode::Premultiplied;
-    entry.key.settings = quad.settings;
-    entry.hash = hashOf(entry.key);
-    entry.bounds = DrawList::boundsOf(quad).intersection(target_);
+    even = mixIn(even, pair(entry.colors[0], entry.colors[1]));
+    odd = mixIn(odd, pair(entry.colors[2], entry.colors[3]));
+    entry.hash = finished(mixIn(even, odd));
+    entry.drawing = known[at].drawing;
+    next_.push_back(entry);
   });
+}
+
+PixelRect FrameDamage::boundsOf(const Entry& entry, const std::vector<Drawing>& drawings) const {
+  std::array<Vertex, 4> corners{};
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    corners[corner].x = entry.geometry[corner * 4];
+    corners[corner].y = entry.geometry[corner * 4 + 1];
+  }
+  const PixelRect none;
+  return DrawList::boundsOf({corners, nullptr, drawings[entry.drawing].settings, none})
+      .intersection(target_);
 }
 
 // Matches the quads of the two frames in order, greedily: where they part, whichever of the two
@@ -142,15 +176,26 @@ void FrameDamage::diff() {
   const std::vector<Entry>& after = next_;
   std::size_t i = 0;
   std::size_t j = 0;
-  const auto find = [](const std::vector<Entry>& in, std::size_t from, const Entry& wanted) {
-    const std::size_t end = std::min(in.size(), from + kLookAhead);
+  constexpr std::size_t kNotFound = std::numeric_limits<std::size_t>::max();
+  // How far after `from` the quad is found in the next frame, and in the last.
+  const auto findAfter = [&](std::size_t from, const Entry& wanted) {
+    const std::size_t end = std::min(after.size(), from + kLookAhead);
     for (std::size_t at = from; at < end; ++at) {
-      if (in[at].sameAs(wanted)) return at - from;
+      if (isSame(wanted, after[at])) return at - from;
     }
-    return std::numeric_limits<std::size_t>::max();
+    return kNotFound;
   };
+  const auto findBefore = [&](std::size_t from, const Entry& wanted) {
+    const std::size_t end = std::min(before.size(), from + kLookAhead);
+    for (std::size_t at = from; at < end; ++at) {
+      if (isSame(before[at], wanted)) return at - from;
+    }
+    return kNotFound;
+  };
+  const auto damageBefore = [&](std::size_t at) { addDamage(boundsOf(before[at], lastDrawings_)); };
+  const auto damageAfter = [&](std::size_t at) { addDamage(boundsOf(after[at], nextDrawings_)); };
   while (i < before.size() && j < after.size()) {
-    if (before[i].sameAs(after[j])) {
+    if (isSame(before[i], after[j])) {
       ++i;
       ++j;
       continue;
@@ -158,19 +203,19 @@ void FrameDamage::diff() {
     // Damage that covers the whole target stays so whatever is added to it: the rest need not be
     // matched, as when every quad moved.
     if (isWholeDamaged()) return;
-    const std::size_t added = find(after, j + 1, before[i]);
-    const std::size_t removed = find(before, i + 1, after[j]);
-    if (added != std::numeric_limits<std::size_t>::max() && added <= removed) {
-      for (std::size_t end = j + 1 + added; j < end; ++j) addDamage(after[j].bounds);
-    } else if (removed != std::numeric_limits<std::size_t>::max()) {
-      for (std::size_t end = i + 1 + removed; i < end; ++i) addDamage(before[i].bounds);
+    const std::size_t added = findAfter(j + 1, before[i]);
+    const std::size_t removed = findBefore(i + 1, after[j]);
+    if (added != kNotFound && added <= removed) {
+      for (std::size_t end = j + 1 + added; j < end; ++j) damageAfter(j);
+    } else if (removed != kNotFound) {
+      for (std::size_t end = i + 1 + removed; i < end; ++i) damageBefore(i);
     } else {
-      addDamage(before[i++].bounds);
-      addDamage(after[j++].bounds);
+      damageBefore(i++);
+      damageAfter(j++);
     }
   }
-  for (; i < before.size() && !isWholeDamaged(); ++i) addDamage(before[i].bounds);
-  for (; j < after.size() && !isWholeDamaged(); ++j) addDamage(after[j].bounds);
+  for (; i < before.size() && !isWholeDamaged(); ++i) damageBefore(i);
+  for (; j < after.size() && !isWholeDamaged(); ++j) damageAfter(j);
 }
 
 bool FrameDamage::isWholeDamaged() const {

@@ -39,23 +39,30 @@ class FrameDamage {
   static constexpr std::size_t kMaxAreas = 12;
 
  private:
-  struct Key {
-    std::array<float, 16> geometry;  ///< x, y, u and v of each corner.
-    std::array<Rgba, 4> colors;
+  /// What a quad is drawn with besides its corners. Quads of one texture in one call share one.
+  struct Drawing {
     std::uint64_t contentStamp;  ///< 0 without a texture.
     DrawSettings settings;
     AlphaMode alphaMode;
 
-    friend bool operator==(const Key&, const Key&) = default;
+    friend bool operator==(const Drawing&, const Drawing&) = default;
   };
 
   struct Entry {
     std::uint64_t hash;
-    Key key;
-    PixelRect bounds;
-
-    bool sameAs(const Entry& other) const { return hash == other.hash && key == other.key; }
+    std::array<float, 16> geometry;  ///< x, y, u and v of each corner.
+    std::array<Rgba, 4> colors;
+    std::uint32_t drawing;  ///< Among the drawings of its frame.
   };
+
+  /// Whether a quad of the last frame and one of the next are the same.
+  bool isSame(const Entry& before, const Entry& after) const {
+    return before.hash == after.hash && before.geometry == after.geometry &&
+           before.colors == after.colors &&
+           lastDrawings_[before.drawing] == nextDrawings_[after.drawing];
+  }
+  /// The pixels of the target that the quad of a frame, whose drawings are given, can touch.
+  PixelRect boundsOf(const Entry& entry, const std::vector<Drawing>& drawings) const;
 
   void record(const DrawList& frame);
   void diff();
@@ -68,6 +75,8 @@ class FrameDamage {
 
   std::vector<Entry> last_;
   std::vector<Entry> next_;
+  std::vector<Drawing> lastDrawings_;
+  std::vector<Drawing> nextDrawings_;
   std::vector<PixelRect> damage_;
   /// What changed in each of the last frames drawn, the newest first.
   std::array<std::vector<PixelRect>, kRememberedFrames> earlier_;
