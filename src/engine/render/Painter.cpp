@@ -250,28 +250,36 @@ void Painter::drawQuad(const MeshVertex* corners, Texture* texture, const Rect& 
   const float visibleHeight = extentWithin(ys, state_.clip.y, state_.clip.height);
   if (!(visibleWidth > 0 && visibleHeight > 0)) return;
 
+  // Mostly the four corners have one colour, which is worked out once.
+  std::array<Rgba, kCorners> colors;
+  colors[0] = vertexColor(corners[0]);
+  for (std::size_t i = 1; i < kCorners; ++i) {
+    const bool sameColor =
+        corners[i].color == corners[0].color && corners[i].alpha == corners[0].alpha;
+    colors[i] = sameColor ? colors[0] : vertexColor(corners[i]);
+  }
+
   // Adding is normal blending of a premultiplied colour without alpha, so the two share a batch.
   const BlendMode mode = state_.blendMode == BlendMode::Add ? BlendMode::Normal : state_.blendMode;
-  Vertex* vertices = list_.addQuad(
-      texture ? &texture->root() : nullptr, {mode, state_.brightness, state_.clip},
-      visibleWidth * visibleHeight / targetArea_, opaquePart(corners, xs, ys, texture, opaqueUv));
+  Vertex* vertices =
+      list_.addQuad(texture ? &texture->root() : nullptr, {mode, state_.brightness, state_.clip},
+                    visibleWidth * visibleHeight / targetArea_,
+                    opaquePart(corners, xs, ys, colors, texture, opaqueUv));
 
   const Matrix toRoot = texture ? texture->toRoot() : Matrix{};
   for (std::size_t i = 0; i < kCorners; ++i) {
-    const MeshVertex& corner = corners[i];
-    const Point uv = toRoot.apply(Point{corner.u, corner.v});
-    const bool sameColor =
-        i > 0 && corner.color == corners[0].color && corner.alpha == corners[0].alpha;
+    const Point uv = toRoot.apply(Point{corners[i].u, corners[i].v});
     vertices[i].x = xs[i];
     vertices[i].y = ys[i];
     vertices[i].u = static_cast<float>(uv.x);
     vertices[i].v = static_cast<float>(uv.y);
-    vertices[i].color = sameColor ? vertices[0].color : vertexColor(corner);
+    vertices[i].color = colors[i];
   }
 }
 
 PixelRect Painter::opaquePart(const MeshVertex* corners, const std::array<float, kCorners>& xs,
-                              const std::array<float, kCorners>& ys, Texture* texture,
+                              const std::array<float, kCorners>& ys,
+                              const std::array<Rgba, kCorners>& colors, Texture* texture,
                               const Rect& opaqueUv) const {
   const bool upright = xs[0] == xs[2] && xs[1] == xs[3] && ys[0] == ys[1] && ys[2] == ys[3];
   if (!upright) return {};
@@ -279,8 +287,8 @@ PixelRect Painter::opaquePart(const MeshVertex* corners, const std::array<float,
   Rect part{0, 0, 1, 1};
   if (state_.blendMode != BlendMode::None) {
     if (state_.blendMode != BlendMode::Normal) return {};
-    for (std::size_t i = 0; i < kCorners; ++i) {
-      if (vertexColor(corners[i]).alpha != 255) return {};
+    for (const Rgba& color : colors) {
+      if (color.alpha != 255) return {};
     }
     if (texture) {
       const MeshVertex& first = corners[0];

@@ -83,10 +83,11 @@ class Painter {
   void drawNarrowed(const MeshVertex* corners, const std::array<MeshVertex, 4>& painted,
                     Texture* texture, const Rect& opaqueUv);
   /// The pixels in which the quad hides what lies beneath it: all of it without blending, and
-  /// otherwise the part `opaqueUv` of an opaque texture, or a whole opaque colour.
+  /// otherwise the part `opaqueUv` of an opaque texture, or a whole opaque colour. `colors` are
+  /// those of the corners on the target.
   PixelRect opaquePart(const MeshVertex* corners, const std::array<float, 4>& xs,
-                       const std::array<float, 4>& ys, Texture* texture,
-                       const Rect& opaqueUv) const;
+                       const std::array<float, 4>& ys, const std::array<Rgba, 4>& colors,
+                       Texture* texture, const Rect& opaqueUv) const;
   Rgba vertexColor(const MeshVertex& corner) const;
 
   DrawList& list_;
