@@ -38,8 +38,10 @@ Vertex* DrawList::addQuad(RootTexture* texture, const DrawSettings& settings, fl
   ++batch.call.quadCount;
   addOpaque(opaque);
 
-  const Vertex blank{0, 0, 0, 0, {}, static_cast<float>(unit)};
-  for (std::size_t corner = 0; corner < kCorners; ++corner) vertices_.push_back(blank);
+  // Made in place, each member written once, rather than copied from a blank one.
+  for (std::size_t corner = 0; corner < kCorners; ++corner) {
+    vertices_.emplace_back(0.0F, 0.0F, 0.0F, 0.0F, Rgba{}, static_cast<float>(unit));
+  }
   return &vertices_[vertices_.size() - kCorners];
 }
 
