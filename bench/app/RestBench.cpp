@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <thread>
 
@@ -6,6 +10,7 @@
 
 #include "bench/support/Clocks.h"
 #include "bench/support/Targets.h"
+#include "game/data/common/Random.h"
 #include "tests/support/journey/Journey.h"
 
 namespace pelor::test {
@@ -43,6 +48,29 @@ Played playFrames(Journey& journey, int count) {
   return played;
 }
 
+/// What one stand of the scene took over the measured frames.
+struct Rest {
+  double cores = 0;
+  double ownCores = 0;
+  double framesPerSecond = 0;
+  Played frames;
+};
+
+Rest measureStand(Journey& journey) {
+  static_cast<void>(journey.stage.picture());
+  playFrames(journey, kWarmUpFrames);
+  const double wall = bench::wallMillis();
+  const double process = bench::processMillis();
+  const double own = bench::threadMillis();
+  Rest rest;
+  rest.frames = playFrames(journey, kMeasuredFrames);
+  const double played = kMeasuredFrames * kFrameSeconds * 1e3;
+  rest.cores = (bench::processMillis() - process) / played;
+  rest.ownCores = (bench::threadMillis() - own) / played;
+  rest.framesPerSecond = kMeasuredFrames * 1e3 / (bench::wallMillis() - wall);
+  return rest;
+}
+
 /// The share of a core that the whole process takes at rest: all of its threads over six seconds
 /// of play, drawn at 1280 x 720 through the GL device, on a machine without a GPU driver the
 /// software renderer, whose threads do most of the work. The time is that of the 360 frames at
@@ -51,41 +79,58 @@ Played playFrames(Journey& journey, int count) {
 /// with the sandbox's, which serves from the same thread; `frames_drawn` how many of the frames
 /// were drawn, `redrawn_share` the part of the surface that they drew on average, and
 /// `filled_screens` how many surfaces' worth of pixels they filled on average, layers counted.
-void measureRest(benchmark::State& state, Journey& journey, std::string_view measured,
+///
+/// Where things stand and walk is drawn by chance, and what the frames cost follows it: so the
+/// scene is entered once for each of `seeds`, each giving the same stand in every run, and the
+/// figures are their averages; `cores_lowest` and `cores_highest` are the cheapest and dearest.
+void measureRest(benchmark::State& state, void (Journey::*enter)(),
+                 std::initializer_list<std::uint32_t> seeds, std::string_view measured,
                  std::string_view target) {
-  static_cast<void>(journey.stage.picture());
-  playFrames(journey, kWarmUpFrames);
   for (auto _ : state) {
-    const double wall = bench::wallMillis();
-    const double process = bench::processMillis();
-    const double own = bench::threadMillis();
-    const Played frames = playFrames(journey, kMeasuredFrames);
-    const double played = kMeasuredFrames * kFrameSeconds * 1e3;
-    state.counters["cores"] = (bench::processMillis() - process) / played;
-    state.counters["own_cores"] = (bench::threadMillis() - own) / played;
-    state.counters["frames_per_second"] = kMeasuredFrames * 1e3 / (bench::wallMillis() - wall);
-    state.counters["frames_drawn"] = frames.drawn;
-    state.counters["redrawn_share"] = frames.drawn > 0 ? frames.redrawn / frames.drawn : 0;
-    state.counters["filled_screens"] = frames.drawn > 0 ? frames.filled / frames.drawn : 0;
+    Rest sum;
+    double lowest = std::numeric_limits<double>::max();
+    double highest = 0;
+    for (const std::uint32_t seed : seeds) {
+      Common::seedRandom(seed);
+      Journey journey;
+      (journey.*enter)();
+      const Rest rest = measureStand(journey);
+      lowest = std::min(lowest, rest.cores);
+      highest = std::max(highest, rest.cores);
+      sum.cores += rest.cores;
+      sum.ownCores += rest.ownCores;
+      sum.framesPerSecond += rest.framesPerSecond;
+      sum.frames.drawn += rest.frames.drawn;
+      sum.frames.redrawn += rest.frames.redrawn;
+      sum.frames.filled += rest.frames.filled;
+    }
+    const auto stands = static_cast<double>(seeds.size());
+    state.counters["cores"] = sum.cores / stands;
+    state.counters["cores_lowest"] = lowest;
+    state.counters["cores_highest"] = highest;
+    state.counters["own_cores"] = sum.ownCores / stands;
+    state.counters["frames_per_second"] = sum.framesPerSecond / stands;
+    state.counters["frames_drawn"] = sum.frames.drawn / stands;
+    const int drawn = sum.frames.drawn;
+    state.counters["redrawn_share"] = drawn > 0 ? sum.frames.redrawn / drawn : 0;
+    state.counters["filled_screens"] = drawn > 0 ? sum.frames.filled / drawn : 0;
   }
   bench::describe(state, measured,
-                  {target, "own_cores", "frames_per_second", "frames_drawn", "redrawn_share",
-                   "filled_screens"});
+                  {target, "cores_lowest", "cores_highest", "own_cores", "frames_per_second",
+                   "frames_drawn", "redrawn_share", "filled_screens"});
 }
 
 void restOnLoginScreen(benchmark::State& state) {
-  Journey journey;
-  journey.reachLogin();
-  measureRest(state, journey, "the login screen at rest, the whole process, at 1280 x 720",
-              "cores <= 0.5");
+  measureRest(state, &Journey::reachLogin, {1},
+              "the login screen at rest, the whole process, at 1280 x 720", "cores <= 0.5");
 }
 BENCHMARK(restOnLoginScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Five stands of the town's walkers, the same in every run.
 void restInTown(benchmark::State& state) {
-  Journey journey;
-  journey.enterAsVeteran();
-  measureRest(state, journey,
-              "the town with its walkers, the player at rest, the whole process, at 1280 x 720",
+  measureRest(state, &Journey::enterAsVeteran, {1, 2, 3, 4, 5},
+              "the town with its walkers, the player at rest, the whole process, at 1280 x 720, "
+              "over five stands of its walkers",
               "cores <= 1");
 }
 BENCHMARK(restInTown)->Iterations(1)->Unit(benchmark::kMillisecond);
