@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include "engine/base/Error.h"
+#include "engine/runtime/window/SoftwareRenderer.h"
 
 namespace pelor::test {
 
 OffscreenContext::OffscreenContext(int width, int height) : width_(width), height_(height) {
   // Started once and left running: loading the driver takes longer than most tests.
+  // Drawn with as many threads as the game's window would be.
+  limitSoftwareRendererThreads();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);

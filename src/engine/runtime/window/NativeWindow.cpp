@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/base/Error.h"
+#include "engine/runtime/window/SoftwareRenderer.h"
 
 namespace pelor {
 
@@ -33,6 +34,7 @@ bool fellBackToInvisibleDriver() {
 }  // namespace
 
 NativeWindow::NativeWindow() {
+  limitSoftwareRendererThreads();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
