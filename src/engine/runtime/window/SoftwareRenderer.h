@@ -12,4 +12,9 @@ void limitSoftwareRendererThreads();
 
 inline constexpr int kSoftwareRendererThreads = 6;
 
+/// The threads to ask for on a machine of `processors` (0 where that is unknown), or 0 to leave the
+/// driver its own count: where it would start no more than the limit, a count set would only raise
+/// it, and on a single processor llvmpipe draws on the calling thread alone.
+int softwareRendererThreadsFor(unsigned processors);
+
 }  // namespace pelor

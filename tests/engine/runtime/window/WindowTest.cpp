@@ -1,9 +1,11 @@
 #include <array>
+#include <utility>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/runtime/window/InputTranslator.h"
+#include "engine/runtime/window/SoftwareRenderer.h"
 #include "engine/runtime/window/Window.h"
 #include "tests/support/runtime/TestRuntime.h"
 
@@ -65,6 +67,16 @@ TEST(InputTranslator, GivesPixelsAndKeepsFingersApart) {
   EXPECT_THAT(sink->log, ElementsAre("hover 0 6,8", "down 0 20,40", "move 0 6,8", "up 0 20,40",
                                      "wheel 20 -1", "down 1 200,50", "down 2 200,50", "up 1 200,50",
                                      "paste true", "composing ni", "text 你"));
+}
+
+// llvmpipe starts a thread for each processor: a count set on a smaller machine would start more
+// threads than it has processors, and on one processor threads where it would draw on its caller.
+TEST(SoftwareRenderer, AsksForFewerThreadsOnlyWhereTheDriverWouldStartMore) {
+  constexpr int kLimit = kSoftwareRendererThreads;
+  for (const auto& [processors, threads] : std::array<std::pair<unsigned, int>, 5>{
+           {{1, 0}, {kLimit, 0}, {kLimit + 1, kLimit}, {64, kLimit}, {0, kLimit}}}) {
+    EXPECT_EQ(softwareRendererThreadsFor(processors), threads) << processors << " processors";
+  }
 }
 
 TEST(Window, HasAnEs2ContextAndDrivesTheLifecycle) {
