@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
@@ -23,25 +22,9 @@ namespace {
 constexpr std::size_t kCorners = 4;
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 1, 3, 2};
 
-// OpenGL ES 3.0's, which is called only on a context of that version or later.
-extern "C" GL_APICALL void GL_APIENTRY glBlitFramebuffer(GLint, GLint, GLint, GLint, GLint, GLint,
-                                                         GLint, GLint, GLbitfield, GLenum);
-constexpr GLenum kReadFramebuffer = 0x8CA8;
-
 bool hasExtension(std::string_view name) {
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
-}
-
-/// The major version of OpenGL ES that the context offers, which may be above the 2.0 asked for.
-int majorVersion() {
-  constexpr std::string_view kPrefix = "OpenGL ES ";
-  const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  const std::string_view version = text ? text : "";
-  if (!version.starts_with(kPrefix)) return 0;
-  int major = 0;
-  std::from_chars(version.data() + kPrefix.size(), version.data() + version.size(), major);
-  return major;
 }
 
 template <typename T>
@@ -116,8 +99,6 @@ class GlDevice final : public RenderDevice {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
     glGenFramebuffers(1, &textureFramebuffer_);
-    copiesToWindow_ =
-        majorVersion() >= 3 && hasExtension("GL_EXT_texture_format_BGRA8888") && rendersIntoBgra();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     createQuadBuffers();
@@ -173,16 +154,6 @@ class GlDevice final : public RenderDevice {
     const std::size_t bytes = static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel;
     const TextureHandle texture = newTexture(width, height, bytes);
     allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr);
-    return counted(texture, bytes);
-  }
-
-  // A software renderer copies rows of memory only between the same layouts of pixels, and a
-  // window's are mostly blue, green, red and alpha.
-  TextureHandle createCopiedTarget(int width, int height) override {
-    if (!copiesToWindow_) return createTarget(width, height);
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel;
-    const TextureHandle texture = newTexture(width, height, bytes);
-    allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr, GL_BGRA_EXT);
     return counted(texture, bytes);
   }
 
@@ -261,29 +232,6 @@ class GlDevice final : public RenderDevice {
                    GL_UNSIGNED_SHORT, nullptr);
   }
 
-  bool copiesToWindow() const override { return copiesToWindow_; }
-
-  void copyToWindow(TextureHandle texture, std::span<const PixelRect> areas) override {
-    if (!copiesToWindow_ || target_.texture != kNoTexture || areas.empty()) return;
-    glBindFramebuffer(kReadFramebuffer, textureFramebuffer_);
-    glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    // A blit keeps to the scissor that the last call may have left, and a software renderer draws
-    // a quad for one with a scissor.
-    glDisable(GL_SCISSOR_TEST);
-    const int height = target_.height;
-    for (const PixelRect& part : areas) {
-      const PixelRect area = part.intersection({0, 0, target_.width, height});
-      if (area.isEmpty()) continue;
-      // The texture's first row is its top one and the window's its bottom one, so the blit turns
-      // the rows over; a software renderer keeps both with their top rows first in memory, and
-      // copies the rows as they lie.
-      glBlitFramebuffer(area.x, area.y, area.right(), area.bottom(), area.x, height - area.y,
-                        area.right(), height - area.bottom(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
-  }
-
   Bitmap readWindow(int width, int height) override {
     bindTarget({kNoTexture, width, height});
     Bitmap picture(width, height);
@@ -301,24 +249,6 @@ class GlDevice final : public RenderDevice {
 
  private:
   static constexpr int kDxtBlock = 4;
-
-  /// Whether a texture of blue, green, red and alpha can be drawn into: the extension that has it
-  /// leaves that open.
-  bool rendersIntoBgra() {
-    static_cast<void>(glGetError());
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    allocatePixels(1, 1, GL_UNSIGNED_BYTE, nullptr, GL_BGRA_EXT);
-    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool renders = glGetError() == GL_NO_ERROR &&
-                         glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
-    glDeleteTextures(1, &texture);
-    return renders;
-  }
 
   /// The software renderer keeps every texture in this process, and atlas pages, whose sides are
   /// powers of two, are often a quarter empty. Coordinates are stretched to the part that is kept;
@@ -413,7 +343,6 @@ class GlDevice final : public RenderDevice {
 
   GlShaders shaders_;
   bool readsDxt_ = false;
-  bool copiesToWindow_ = false;
   GLint maxTextureSize_ = 0;
   GLint windowFramebuffer_ = 0;
   GLuint textureFramebuffer_ = 0;

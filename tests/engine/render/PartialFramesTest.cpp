@@ -160,37 +160,6 @@ TEST_F(PartialFrames, GroundsThatStayStillAreKeptAndLookTheSame) {
   EXPECT_EQ(stage->keptQuadCount(), 3);
 }
 
-// Where the device copies the kept grounds onto the window, it copies them under every part drawn
-// again before it draws any quad. Parts that overlap must still show each blended quad once.
-TEST_F(PartialFrames, PartsThatOverlapOverKeptGroundsLookTheSame) {
-  stage->setColor(0x204060);
-  stage->add<Image>({.x = -3.3, .scale = 1.1}, gradientTexture(200, 120, 255));
-  stage->add<Image>({.x = 0.4, .y = 0.7, .scale = 0.93}, gradientTexture(230, 140, 160));
-  stage->add<Image>({.x = 11.6, .y = 5.2}, gradientTexture(190, 110, 90));
-  // Two bars that cross, whose moves damage a strip across the stage and one down it.
-  const auto across = stage->add<Image>({.y = 50, .alpha = 0.6}, solidTexture(200, 4, R));
-  const auto down = stage->add<Image>({.x = 90, .alpha = 0.6}, solidTexture(4, 120, B));
-  const auto move = [&] {
-    across->setY(across->y() + 1.5);
-    down->setX(down->x() + 1.5);
-  };
-  for (int frame = 0; frame < BackdropCache::kSteadyFrames + 3; ++frame) {
-    move();
-    static_cast<void>(stage.picture());
-  }
-  ASSERT_EQ(stage->keptQuadCount(), 3);
-
-  move();
-  const Bitmap part = stage.picture();
-  const std::vector<PixelRect> areas = stage->redrawnAreas();
-  ASSERT_EQ(areas.size(), 2);
-  EXPECT_FALSE(areas[0].intersection(areas[1]).isEmpty());
-  stage->redrawAll();
-  EXPECT_TRUE(samePixels(part, stage.picture()));
-  move();
-  looksDrawnWhole("the bars moved again");
-}
-
 TEST_F(PartialFrames, AGroundThatCoversTheStageOnceIsNotKept) {
   stage->add<Image>({}, gradientTexture(200, 120, 255));
   const auto walker = stage->add<Image>({.x = 10, .y = 40}, solidTexture(20, 30, R));
