@@ -55,6 +55,39 @@ TEST_F(HeaderTest, ShowsLevelExperienceAndVip) {
   EXPECT_EQ(header->exp()->valueText(), "0/0");
 }
 
+// What each paints alone, against the picture of neither: the VIP level and the portrait, whose
+// hair rises above its ring, must leave a gap between them.
+TEST_F(HeaderTest, TheVipLevelStandsClearOfThePortrait) {
+  enter();
+  const auto header = show();
+  const auto paintedBy = [&](const Ref<DisplayObject>& shown) {
+    for (int i = 0; i < header->numChildren(); ++i) {
+      header->childAt(i)->setVisible(header->childAt(i) == shown);
+    }
+    return stage.picture();
+  };
+  const Bitmap none = paintedBy(nullptr);
+  const Bitmap vip = paintedBy(header->vip());
+  const Bitmap head = paintedBy(header->head());
+  const auto inked = [&](const Bitmap& picture, int x, int y) {
+    return picture.pixel(x, y) != none.pixel(x, y);
+  };
+  constexpr int gap = 2;
+  int vipPixels = 0;
+  for (int y = gap; y < 60; ++y) {
+    for (int x = gap; x < 160; ++x) {
+      if (!inked(vip, x, y)) continue;
+      ++vipPixels;
+      for (int dy = -gap; dy <= gap; ++dy) {
+        for (int dx = -gap; dx <= gap; ++dx) {
+          ASSERT_FALSE(inked(head, x + dx, y + dy)) << "at " << x + dx << ", " << y + dy;
+        }
+      }
+    }
+  }
+  EXPECT_GT(vipPixels, 50);
+}
+
 TEST_F(HeaderTest, NoVipInReviewMode) {
   Settings::setInReview(true);
   enter();
