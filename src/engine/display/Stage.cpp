@@ -136,8 +136,8 @@ bool Stage::draw() {
       damage_->compare(*frame_, surfaceWidth_, surfaceHeight_, background, surfaceAge_);
   // Followed in every frame, those not drawn too, to see how long its start has stayed the same.
   const bool wasKept = backdrop_->keptQuads() > 0;
-  const DrawList& shown =
-      backdrop_->follow(*frame_, damage_->sharedLead(), surfaceWidth_, surfaceHeight_, background);
+  const DrawList& shown = backdrop_->follow(*frame_, damage_->sharedLead(), surfaceWidth_,
+                                            surfaceHeight_, background, device_->copiesToWindow());
   // The parts drawn before the start was kept drew it quad by quad, which a software renderer may
   // round otherwise than the kept picture; drawn whole once, the surface holds only the latter.
   if (!wasKept && backdrop_->keptQuads() > 0) damage_->reset();
@@ -150,7 +150,7 @@ bool Stage::draw() {
   if (const auto filled = isWhole ? shown.filledAsIs(whole) : std::nullopt) {
     redrawnShare_ = 1;
     filledShare_ = static_cast<double>(whole.area() + *filled) / surfaceArea;
-    shown.submit(*device_, surface, background);
+    shown.submit(*device_, surface, background, whole, backdrop_->copiedPicture());
     return true;
   }
   std::int64_t redrawn = 0;
@@ -167,11 +167,8 @@ bool Stage::draw() {
   part_->forEachQuad(
       [&](const DrawList::Quad& quad) { filled += DrawList::boundsOf(quad).area(); });
   filledShare_ = static_cast<double>(filled) / surfaceArea;
-  if (isWhole) {
-    part_->submit(*device_, surface, background);
-  } else {
-    part_->submit(*device_, surface, background, PixelRect{});
-  }
+  part_->submit(*device_, surface, background, isWhole ? areas.front() : PixelRect{},
+                backdrop_->copiedPicture());
   part_->clear();
   return true;
 }

@@ -7,17 +7,22 @@
 namespace pelor {
 
 /// The kept quads, drawn into a texture of the target's size when it is first used on a device,
-/// upside down as into a window, so that each of its pixels is the window's to the last bit.
+/// upside down as into a window, so that each of its pixels is the window's to the last bit. One to
+/// be copied onto the window as memory lies in memory as the window does, its top row first, where
+/// another texture drawn upside down has its bottom row first.
 class BackdropCache::Picture final : public RootTexture {
  public:
-  Picture(int width, int height, Rgba background)
-      : RootTexture(width, height, AlphaMode::Premultiplied, 1), background_(background) {
+  Picture(int width, int height, Rgba background, bool isCopied)
+      : RootTexture(width, height, AlphaMode::Premultiplied, 1),
+        background_(background),
+        isCopied_(isCopied) {
     // Each pixel is copied onto its own place: smoothing would change nothing but the cost.
     setSmoothing(false);
     setName("kept backdrop");
   }
 
   DrawList& quads() { return quads_; }
+  bool isCopied() const { return isCopied_; }
 
   bool hasContent() const override { return true; }
 
@@ -30,7 +35,8 @@ class BackdropCache::Picture final : public RootTexture {
  private:
   TextureHandle createOn(RenderDevice& device) override {
     isStale_ = true;
-    return device.createTarget(pixelWidth(), pixelHeight());
+    return isCopied_ ? device.createCopiedTarget(pixelWidth(), pixelHeight())
+                     : device.createTarget(pixelWidth(), pixelHeight());
   }
 
   void refreshOn(RenderDevice& device, TextureHandle handle) override {
@@ -41,6 +47,7 @@ class BackdropCache::Picture final : public RootTexture {
 
   DrawList quads_;
   Rgba background_;
+  bool isCopied_;
   bool isStale_ = true;
 };
 
@@ -51,20 +58,20 @@ BackdropCache::~BackdropCache() {
 }
 
 const DrawList& BackdropCache::follow(const DrawList& frame, std::size_t sharedLead, int width,
-                                      int height, Rgba background) {
+                                      int height, Rgba background, bool copies) {
   if (width != width_ || height != height_ || background != background_) {
     reset();
     width_ = width;
     height_ = height;
     background_ = background;
   }
-  if (kept_ > 0 && sharedLead < kept_) drop();
+  if (kept_ > 0 && (sharedLead < kept_ || picture_->isCopied() != copies)) drop();
   if (kept_ == 0) {
     if (sharedLead == 0 || candidate_ == 0 || sharedLead < candidate_) {
       candidate_ = sharedLead;
       steadyFrames_ = 0;
     } else if (++steadyFrames_ == kSteadyFrames && isWorthKeeping(frame, candidate_)) {
-      keep(frame, candidate_);
+      keep(frame, candidate_, copies);
     }
   }
   if (kept_ == 0) return frame;
@@ -76,13 +83,18 @@ const DrawList& BackdropCache::follow(const DrawList& frame, std::size_t sharedL
   const auto right = static_cast<float>(width_);
   const auto bottom = static_cast<float>(height_);
   const Rgba white = Rgba::from(kWhite);
-  // Drawn upside down, as a window is.
-  copy[0] = {0, 0, 0, 1, white, unit};
-  copy[1] = {right, 0, 1, 1, white, unit};
-  copy[2] = {0, bottom, 0, 0, white, unit};
-  copy[3] = {right, bottom, 1, 0, white, unit};
+  // Each row onto its own, wherever the texture's first row lies.
+  const float top = picture_->isCopied() ? 0 : 1;
+  copy[0] = {0, 0, 0, top, white, unit};
+  copy[1] = {right, 0, 1, top, white, unit};
+  copy[2] = {0, bottom, 0, 1 - top, white, unit};
+  copy[3] = {right, bottom, 1, 1 - top, white, unit};
   shown_.addQuadsBetween(frame, kept_, static_cast<std::size_t>(frame.quadCount()));
   return shown_;
+}
+
+const RootTexture* BackdropCache::copiedPicture() const {
+  return kept_ > 0 && picture_->isCopied() ? picture_.get() : nullptr;
 }
 
 void BackdropCache::reset() {
@@ -103,8 +115,8 @@ bool BackdropCache::isWorthKeeping(const DrawList& frame, std::size_t count) con
   return covered >= kWorthCovering * static_cast<double>(target.area());
 }
 
-void BackdropCache::keep(const DrawList& frame, std::size_t count) {
-  picture_ = make<Picture>(width_, height_, background_);
+void BackdropCache::keep(const DrawList& frame, std::size_t count, bool copies) {
+  picture_ = make<Picture>(width_, height_, background_, copies);
   picture_->quads().addQuadsBetween(frame, 0, count);
   kept_ = count;
 }

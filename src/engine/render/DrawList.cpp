@@ -63,12 +63,48 @@ void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba bac
 
 void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background,
                       const PixelRect& cleared) const {
+  submit(device, target, background, cleared, nullptr);
+}
+
+void DrawList::submit(RenderDevice& device, const RenderTarget& target, Rgba background,
+                      const PixelRect& cleared, const RootTexture* copied) const {
   prepared_.clear();
   for (const Batch& batch : batches_) prepared_.push_back(prepareTextures(device, batch));
   device.beginPass(target, background, vertices_, cleared);
+  const std::vector<bool>& isCopied = copyFirst(device, copied);
   for (std::size_t at = 0; at < batches_.size(); ++at) {
-    drawAvailableQuads(device, batches_[at], prepared_[at]);
+    if (!isCopied[at]) drawAvailableQuads(device, batches_[at], prepared_[at]);
   }
+}
+
+// A call's quads reach no further than its clip.
+const std::vector<bool>& DrawList::copyFirst(RenderDevice& device,
+                                             const RootTexture* copied) const {
+  isCopied_.assign(batches_.size(), false);
+  if (copied == nullptr || !device.copiesToWindow()) return isCopied_;
+  copies_.clear();
+  TextureHandle texture = kNoTexture;
+  for (std::size_t at = 0; at < batches_.size(); ++at) {
+    const Batch& batch = batches_[at];
+    const DrawCall& call = prepared_[at];
+    const PixelRect& clip = call.settings.clip;
+    if (call.unitCount != 1 || batch.textures[0].get() != copied ||
+        call.units[0].texture == kNoTexture || call.settings.blendMode != BlendMode::None) {
+      continue;
+    }
+    const auto reaches = [&](const Batch& earlier) {
+      return !earlier.call.settings.clip.intersection(clip).isEmpty();
+    };
+    if (std::any_of(batches_.begin(), batches_.begin() + static_cast<std::ptrdiff_t>(at),
+                    reaches)) {
+      continue;
+    }
+    texture = call.units[0].texture;
+    copies_.push_back(clip);
+    isCopied_[at] = true;
+  }
+  if (!copies_.empty()) device.copyToWindow(texture, copies_);
+  return isCopied_;
 }
 
 PixelRect DrawList::boundsOf(const Quad& quad) {

@@ -39,6 +39,13 @@ class DrawList {
   /// The same, but clears only the part `cleared` of the target.
   void submit(RenderDevice& device, const RenderTarget& target, Rgba background,
               const PixelRect& cleared) const;
+  /// The same on the window, but where no quad before it reaches into its clip, a quad of
+  /// `copied` is not drawn: the device copies that part of the texture with `copyToWindow`, before
+  /// all of the quads. Each quad of `copied` must cover the target unblended, each of the texture's
+  /// pixels on its own place, as a kept backdrop does; one that an earlier quad reaches into is
+  /// drawn in its place.
+  void submit(RenderDevice& device, const RenderTarget& target, Rgba background,
+              const PixelRect& cleared, const RootTexture* copied) const;
 
   /// A quad as it was recorded.
   struct Quad {
@@ -112,6 +119,8 @@ class DrawList {
   static DrawCall prepareTextures(RenderDevice& device, const Batch& batch);
   void drawAvailableQuads(RenderDevice& device, const Batch& batch, const DrawCall& call) const;
   void addOpaque(const PixelRect& opaque);
+  /// Copies the calls of `copied` that no earlier call reaches into, and answers which they are.
+  const std::vector<bool>& copyFirst(RenderDevice& device, const RootTexture* copied) const;
 
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
@@ -123,6 +132,8 @@ class DrawList {
   mutable std::vector<DrawCall> prepared_;
   // Kept from one use to the next only for their memory.
   std::vector<PixelRect> visible_;
+  mutable std::vector<PixelRect> copies_;
+  mutable std::vector<bool> isCopied_;
   Occlusion occlusion_;
 };
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,9 +25,30 @@ namespace {
 constexpr std::size_t kCorners = 4;
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 1, 3, 2};
 
+// OpenGL ES 3.0's and 3.1's, which are called only on a context of 3.1 or later.
+extern "C" GL_APICALL void GL_APIENTRY glBlitFramebuffer(GLint, GLint, GLint, GLint, GLint, GLint,
+                                                         GLint, GLint, GLbitfield, GLenum);
+extern "C" GL_APICALL void GL_APIENTRY glFramebufferParameteri(GLenum, GLenum, GLint);
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+
 bool hasExtension(std::string_view name) {
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
+/// The version of OpenGL ES that the context offers, which may be above the 2.0 asked for, as
+/// ten times the major version and the minor one: 31 for 3.1.
+int version() {
+  constexpr std::string_view kPrefix = "OpenGL ES ";
+  const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const std::string_view version = text ? text : "";
+  if (!version.starts_with(kPrefix)) return 0;
+  const char* const end = version.data() + version.size();
+  int major = 0;
+  int minor = 0;
+  const auto [dot, failed] = std::from_chars(version.data() + kPrefix.size(), end, major);
+  if (failed == std::errc{} && dot != end && *dot == '.') std::from_chars(dot + 1, end, minor);
+  return major * 10 + minor;
 }
 
 template <typename T>
@@ -99,6 +123,8 @@ class GlDevice final : public RenderDevice {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
     glGenFramebuffers(1, &textureFramebuffer_);
+    copiesToWindow_ = version() >= 31 && hasExtension("GL_EXT_texture_format_BGRA8888") &&
+                      hasExtension("GL_MESA_framebuffer_flip_y") && makeCopiedFramebuffer();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     createQuadBuffers();
@@ -154,6 +180,17 @@ class GlDevice final : public RenderDevice {
     const std::size_t bytes = static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel;
     const TextureHandle texture = newTexture(width, height, bytes);
     allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr);
+    return counted(texture, bytes);
+  }
+
+  // A software renderer copies rows of memory only between the same layouts of pixels, and a
+  // window's are mostly blue, green, red and alpha.
+  TextureHandle createCopiedTarget(int width, int height) override {
+    if (!copiesToWindow_) return createTarget(width, height);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel;
+    const TextureHandle texture = newTexture(width, height, bytes);
+    allocatePixels(width, height, GL_UNSIGNED_BYTE, nullptr, GL_BGRA_EXT);
+    copiedTargets_.insert(texture);
     return counted(texture, bytes);
   }
 
@@ -232,6 +269,32 @@ class GlDevice final : public RenderDevice {
                    GL_UNSIGNED_SHORT, nullptr);
   }
 
+  bool copiesToWindow() const override { return copiesToWindow_; }
+
+  void copyToWindow(TextureHandle texture, std::span<const PixelRect> areas) override {
+    if (!copiesToWindow_ || target_.texture != kNoTexture || areas.empty() ||
+        !copiedTargets_.contains(texture)) {
+      return;
+    }
+    glBindFramebuffer(kReadFramebuffer, copiedFramebuffer_);
+    glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    // A blit keeps to the scissor that the last call may have left, and a software renderer draws
+    // a quad for one with a scissor.
+    glDisable(GL_SCISSOR_TEST);
+    const int height = target_.height;
+    for (const PixelRect& part : areas) {
+      const PixelRect area = part.intersection({0, 0, target_.width, height});
+      if (area.isEmpty()) continue;
+      // Both are upside down, so the rows keep their order, and lie in memory alike.
+      const int bottom = height - area.bottom();
+      const int top = height - area.y;
+      glBlitFramebuffer(area.x, bottom, area.right(), top, area.x, bottom, area.right(), top,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+  }
+
   Bitmap readWindow(int width, int height) override {
     bindTarget({kNoTexture, width, height});
     Bitmap picture(width, height);
@@ -249,6 +312,32 @@ class GlDevice final : public RenderDevice {
 
  private:
   static constexpr int kDxtBlock = 4;
+
+  /// Makes the framebuffer of the targets that are copied to the window, turned over as the
+  /// window's is: its rows lie in memory top first, so that a copy between the two is one of
+  /// memory, and the driver draws into it exactly as into the window. A texture's own framebuffer
+  /// lies the other way, and a driver breaks the ties of a horizontal edge there so that they fall
+  /// alike in the coordinates of the API: drawn to lie in memory as the window's rows do, an edge
+  /// on the centres of a row of pixels would cover the other row than on the window. Answers
+  /// whether a texture of blue, green, red and alpha can be drawn into so, which the extension that
+  /// has them leaves open.
+  bool makeCopiedFramebuffer() {
+    static_cast<void>(glGetError());
+    glGenFramebuffers(1, &copiedFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, copiedFramebuffer_);
+    glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    allocatePixels(1, 1, GL_UNSIGNED_BYTE, nullptr, GL_BGRA_EXT);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool renders = glGetError() == GL_NO_ERROR &&
+                         glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+    glDeleteTextures(1, &texture);
+    return renders;
+  }
 
   /// The software renderer keeps every texture in this process, and atlas pages, whose sides are
   /// powers of two, are often a quarter empty. Coordinates are stretched to the part that is kept;
@@ -319,6 +408,7 @@ class GlDevice final : public RenderDevice {
     glDeleteTextures(static_cast<GLsizei>(unusedTextures_.size()), unusedTextures_.data());
     for (const GLuint texture : unusedTextures_) {
       stretches_.erase(texture);
+      copiedTargets_.erase(texture);
       if (const auto found = bytes_.find(texture); found != bytes_.end()) {
         TextureTally::deleted(found->second);
         bytes_.erase(found);
@@ -328,27 +418,40 @@ class GlDevice final : public RenderDevice {
   }
 
   void bindTarget(const RenderTarget& target) {
-    if (target.texture != kNoTexture || target_.texture != kNoTexture) {
+    const GLuint framebuffer = target.texture == kNoTexture              ? 0
+                               : copiedTargets_.contains(target.texture) ? copiedFramebuffer_
+                                                                         : textureFramebuffer_;
+    if (targetFramebuffer_ != 0 && targetFramebuffer_ != framebuffer) {
       // Attaching no texture lets the previous target be freed.
-      glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
+      glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    }
+    if (framebuffer != 0) {
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture,
                              0);
-    }
-    if (target.texture == kNoTexture) {
+    } else {
       glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
     }
     glViewport(0, 0, target.width, target.height);
     target_ = target;
+    targetFramebuffer_ = framebuffer;
   }
 
   GlShaders shaders_;
   bool readsDxt_ = false;
+  bool copiesToWindow_ = false;
   GLint maxTextureSize_ = 0;
   GLint windowFramebuffer_ = 0;
   GLuint textureFramebuffer_ = 0;
+  GLuint copiedFramebuffer_ = 0;
+  /// The framebuffer that `target_` is attached to: 0 for the window.
+  GLuint targetFramebuffer_ = 0;
   TextureHandle white_ = kNoTexture;
   RenderTarget target_;
   std::vector<GLuint> unusedTextures_;
+  /// The targets from `createCopiedTarget`, drawn into through `copiedFramebuffer_`.
+  std::unordered_set<TextureHandle> copiedTargets_;
   /// What each texture takes, as counted in `TextureTally`.
   std::unordered_map<TextureHandle, std::size_t> bytes_;
   /// How far the coordinates of each texture kept without its margin are stretched.

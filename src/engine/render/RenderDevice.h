@@ -91,6 +91,12 @@ class RenderDevice : public Object {
   /// than zero bytes; it samples the same.
   virtual TextureHandle createTexture(const TextureData& data, bool isFixed) = 0;
   virtual TextureHandle createTarget(int width, int height) = 0;
+  /// A target of the window's size that `copyToWindow` copies, drawn into `isUpsideDown`: where
+  /// `copiesToWindow`, it is laid out in memory as the window is, its top row first, and rounds
+  /// and covers each pixel as the window does; its first row is then the top one to sample.
+  virtual TextureHandle createCopiedTarget(int width, int height) {
+    return createTarget(width, height);
+  }
 
   /// Sends some rows of the uncompressed `data` that the texture was made from again.
   virtual void updateTexture(TextureHandle texture, const TextureData& data, int firstRow,
@@ -107,6 +113,14 @@ class RenderDevice : public Object {
   virtual void beginPass(const RenderTarget& target, Rgba background,
                          std::span<const Vertex> vertices, const PixelRect& cleared) = 0;
   virtual void draw(const DrawCall& call) = 0;
+
+  /// Whether `copyToWindow` can be called: a copy of whole pixels, which a software renderer makes
+  /// as a copy of memory, at a small part of the cost of a quad over them.
+  virtual bool copiesToWindow() const { return false; }
+  /// Copies the parts `areas` of `texture`, made by `createCopiedTarget`, onto the same places of
+  /// the window, which the pass draws into. Called after `beginPass` and before the pass's first
+  /// draw call: a software renderer finishes what is drawn into a target before it copies into it.
+  virtual void copyToWindow(TextureHandle /*texture*/, std::span<const PixelRect> /*areas*/) {}
 
   /// What the window shows now, fully opaque. Slow: meant for screenshots and tests.
   virtual Bitmap readWindow(int width, int height) = 0;

@@ -43,7 +43,8 @@ class PartialFrames : public testing::Test {
   /// device, which keeps nothing yet. llvmpipe chooses how to draw a tile by all that the tile
   /// holds, and the kept quads are drawn without what lies above them: it rounds a blend by one
   /// level otherwise in a few pixels, and nothing more.
-  void looksDrawnWhole(const std::string& step) {
+  void looksDrawnWhole(const std::string& step) { looksDrawnWhole(stage, step); }
+  static void looksDrawnWhole(TestStage& stage, const std::string& step) {
     const Bitmap part = stage.picture();
     stage.recreateContext();
     const Bitmap whole = stage.picture();
@@ -158,6 +159,93 @@ TEST_F(PartialFrames, GroundsThatStayStillAreKeptAndLookTheSame) {
   walker->setY(50);
   EXPECT_EQ(drawAndCompare("drawn whole over the kept grounds"), 1);
   EXPECT_EQ(stage->keptQuadCount(), 3);
+}
+
+// Where the device copies the kept grounds onto the window, it copies them under every part drawn
+// again before it draws any quad. Parts that overlap must still show each blended quad once.
+TEST_F(PartialFrames, PartsThatOverlapOverKeptGroundsLookTheSame) {
+  stage->setColor(0x204060);
+  stage->add<Image>({.x = -3.3, .scale = 1.1}, gradientTexture(200, 120, 255));
+  stage->add<Image>({.x = 0.4, .y = 0.7, .scale = 0.93}, gradientTexture(230, 140, 160));
+  stage->add<Image>({.x = 11.6, .y = 5.2}, gradientTexture(190, 110, 90));
+  // Two bars that cross, whose moves damage a strip across the stage and one down it.
+  const auto across = stage->add<Image>({.y = 50, .alpha = 0.6}, solidTexture(200, 4, R));
+  const auto down = stage->add<Image>({.x = 90, .alpha = 0.6}, solidTexture(4, 120, B));
+  const auto move = [&] {
+    across->setY(across->y() + 1.5);
+    down->setX(down->x() + 1.5);
+  };
+  for (int frame = 0; frame < BackdropCache::kSteadyFrames + 3; ++frame) {
+    move();
+    static_cast<void>(stage.picture());
+  }
+  ASSERT_EQ(stage->keptQuadCount(), 3);
+
+  move();
+  const Bitmap part = stage.picture();
+  const std::vector<PixelRect> areas = stage->redrawnAreas();
+  ASSERT_EQ(areas.size(), 2);
+  EXPECT_FALSE(areas[0].intersection(areas[1]).isEmpty());
+  stage->redrawAll();
+  EXPECT_TRUE(samePixels(part, stage.picture()));
+  move();
+  looksDrawnWhole("the bars moved again");
+}
+
+// An edge that lies on the centres of a row or a column of pixels covers them or not by a rule of
+// ties; the kept grounds must break them as the window does, or they move by a row at such edges
+// wherever they are drawn from the kept picture. Where the device copies the picture as memory,
+// it is drawn the same way up in memory as the window, the one way that breaks them alike.
+TEST_F(PartialFrames, KeptGroundsBreakTiesOnPixelCentresAsTheWindowDoes) {
+  struct Case {
+    const char* name;
+    double width, height;
+    int surfaceWidth, surfaceHeight;
+  };
+  // 4:3 shows a stage of 16:9 between margins of whole pixels.
+  for (const Case& at : {Case{"1.5", 200, 120, 300, 180}, Case{"1.25", 200, 120, 250, 150},
+                         Case{"0.75", 200, 120, 150, 90}, Case{"4:3", 160, 90, 200, 150}}) {
+    TestStage on{at.width, at.height};
+    on->setSurfaceSize(at.surfaceWidth, at.surfaceHeight);
+    on->setColor(0x204060);
+    const Matrix toStage = on->toSurface().inverse();
+    // The design place of the centre of a pixel's row and column.
+    const auto centre = [&](int column, int row) {
+      return toStage.apply(Point{column + 0.5, row + 0.5});
+    };
+    on->add<Image>({.alpha = 0.9}, gradientTexture(64, 40, 255))->setWidth(at.width);
+    constexpr int kBands = 6;
+    // Each over a third of the stage, so that the grounds cover it twice and are kept.
+    for (int band = 0; band < kBands; ++band) {
+      const int row = at.surfaceHeight * band / kBands + 1;
+      const Point top = centre(band + 1, row);
+      const Point bottom =
+          centre(at.surfaceWidth - band - 3,
+                 std::min(row + at.surfaceHeight * 2 / kBands, at.surfaceHeight - 2));
+      const auto image = on->add<Image>({.x = top.x, .y = top.y, .alpha = 0.8},
+                                        gradientTexture(50, 12, 200 - band * 20));
+      image->setWidth(bottom.x - top.x);
+      image->setHeight(bottom.y - top.y);
+    }
+    // A turned one, whose sloped edges must cover the same pixels too.
+    const Point turned = centre(at.surfaceWidth / 3, at.surfaceHeight / 4);
+    on->add<Image>({.x = turned.x, .y = turned.y, .alpha = 0.7}, solidTexture(60, 30, G))
+        ->setRotation(0.3);
+    const auto walker = on->add<Image>({.x = 10, .y = 20, .alpha = 0.9}, solidTexture(12, 20, R));
+    for (int frame = 0; frame < BackdropCache::kSteadyFrames + 3; ++frame) {
+      walker->setX(walker->x() + 2.5);
+      static_cast<void>(on.picture());
+    }
+    ASSERT_EQ(on->keptQuadCount(), kBands + 2) << at.name;
+    // On the later version the tests may run on, the kept picture is copied as memory.
+    if (std::getenv("PELOR_TEST_GLES_VERSION") != nullptr) {
+      EXPECT_TRUE(on->device()->copiesToWindow()) << at.name;
+    }
+    // Drawn whole from the kept picture, so that every edge shows.
+    on->redrawAll();
+    walker->setX(walker->x() + 2.5);
+    looksDrawnWhole(on, at.name);
+  }
 }
 
 TEST_F(PartialFrames, AGroundThatCoversTheStageOnceIsNotKept) {

@@ -41,10 +41,13 @@ extern "C" const char* __ubsan_default_options() {
 }
 
 int main(int argc, char** argv) {
-  // Tests need no display or sound device, and must notice any use of OpenGL ES 3.
+  // Tests need no display or sound device, and must notice any use of OpenGL ES 3 where the
+  // renderer does not look for it first. PELOR_TEST_GLES_VERSION runs them on a later version, as
+  // the driver offers it to a window.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
-  setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+  const char* version = std::getenv("PELOR_TEST_GLES_VERSION");
+  setenv("MESA_GLES_VERSION_OVERRIDE", version != nullptr ? version : "2.0", 1);
 
   testing::InitGoogleMock(&argc, argv);
   FailingSink sink;
