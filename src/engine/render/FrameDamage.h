@@ -34,8 +34,8 @@ class FrameDamage {
   /// one compared before it, also after `reset`: 0 for the first frame of a target.
   std::size_t sharedLead() const { return sharedLead_; }
 
-  /// At most this many rectangles; more are merged, and so are two whose union covers little
-  /// more than they do.
+  /// At most this many rectangles. They do not overlap, and each is cut in two where the two
+  /// parts around what changed leave out more than a pass over another rectangle costs.
   static constexpr std::size_t kMaxAreas = 12;
 
  private:
@@ -64,11 +64,34 @@ class FrameDamage {
   /// The pixels of the target that the quad of a frame, whose drawings are given, can touch.
   PixelRect boundsOf(const Entry& entry, const std::vector<Drawing>& drawings) const;
 
+  /// Damaged squares of the grain, by column and row: an inclusive range of each.
+  struct Cells {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+  };
+  /// A part of the cover, with the best cut of it into two and what that cut leaves out.
+  struct Part {
+    Cells cells;
+    Cells first;
+    Cells second;
+    std::int64_t saving = 0;
+  };
+
   void record(const DrawList& frame);
   void diff();
   void addDamage(const PixelRect& area);
   bool isWholeDamaged() const;
   void addEarlierDamage(int age);
+  void startGrid();
+  void markAll();
+  bool isDamaged(int column, int row) const {
+    return damaged_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+  }
+  PixelRect pixelsOf(const Cells& cells) const;
+  Part cut(const Cells& cells);
+  void cover();
 
   /// The frames drawn, in the order of a window's buffers.
   static constexpr std::size_t kRememberedFrames = 3;
@@ -78,8 +101,23 @@ class FrameDamage {
   std::vector<Drawing> lastDrawings_;
   std::vector<Drawing> nextDrawings_;
   std::vector<PixelRect> damage_;
+  /// Which squares of the grain changed, row by row from the top; the top row may be cut short.
+  std::vector<std::uint8_t> damaged_;
+  int columns_ = 0;
+  int rows_ = 0;
+  /// How far the top row of squares reaches above the target.
+  int overhang_ = 0;
+  std::size_t damagedCount_ = 0;
+  Cells damagedBounds_;
   /// What changed in each of the last frames drawn, the newest first.
-  std::array<std::vector<PixelRect>, kRememberedFrames> earlier_;
+  std::array<std::vector<std::uint8_t>, kRememberedFrames> earlier_;
+  // Kept from one cut to the next only for their memory.
+  std::vector<int> rowFirst_;
+  std::vector<int> rowLast_;
+  std::vector<int> columnFirst_;
+  std::vector<int> columnLast_;
+  std::vector<int> scratch_;
+  std::vector<Part> parts_;
   std::size_t earlierCount_ = 0;
   PixelRect target_;
   Rgba background_;

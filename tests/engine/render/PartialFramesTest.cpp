@@ -162,7 +162,8 @@ TEST_F(PartialFrames, GroundsThatStayStillAreKeptAndLookTheSame) {
 }
 
 // Where the device copies the kept grounds onto the window, it copies them under every part drawn
-// again before it draws any quad. Parts that overlap must still show each blended quad once.
+// again before it draws any quad. Around bars that cross, the parts must still show each blended
+// quad once: they do not overlap.
 TEST_F(PartialFrames, PartsThatOverlapOverKeptGroundsLookTheSame) {
   stage->setColor(0x204060);
   stage->add<Image>({.x = -3.3, .scale = 1.1}, gradientTexture(200, 120, 255));
@@ -184,8 +185,12 @@ TEST_F(PartialFrames, PartsThatOverlapOverKeptGroundsLookTheSame) {
   move();
   const Bitmap part = stage.picture();
   const std::vector<PixelRect> areas = stage->redrawnAreas();
-  ASSERT_EQ(areas.size(), 2);
-  EXPECT_FALSE(areas[0].intersection(areas[1]).isEmpty());
+  ASSERT_GE(areas.size(), 2);
+  for (std::size_t a = 0; a < areas.size(); ++a) {
+    for (std::size_t b = a + 1; b < areas.size(); ++b) {
+      EXPECT_TRUE(areas[a].intersection(areas[b]).isEmpty());
+    }
+  }
   stage->redrawAll();
   EXPECT_TRUE(samePixels(part, stage.picture()));
   move();
@@ -332,6 +337,100 @@ TEST(FrameDamage, CoversWhatChangedSinceTheFrameThatTheSurfaceHolds) {
   }
   texture->update(0, 0, Bitmap(2, 2, Rgba::from(G)));
   EXPECT_TRUE(covers(damage.compare(frame, kSize, kSize, {}, 1), still));
+}
+
+/// Quads that overlap, lie near each other or far apart, or are many, move by a few pixels: the
+/// rectangles drawn again cover every square of 8 pixels that changed, no pixel twice, and little
+/// more than those squares.
+TEST(FrameDamage, CoversWhatMovedWithRectanglesThatDoNotOverlap) {
+  constexpr int kWidth = 1280;
+  constexpr int kHeight = 720;
+  constexpr int kGrain = 8;
+  struct Scene {
+    std::string name;
+    std::vector<Rect> quads;
+    std::size_t mostAreas;
+    /// At most this share beyond the squares that changed.
+    double mostWaste;
+  };
+  std::vector<Rect> many;
+  for (int i = 0; i < 60; ++i) {
+    many.push_back({40.0 + i % 10 * 120 + i * 7 % 30, 30.0 + i / 10 * 110 + i * 11 % 40, 24, 30});
+  }
+  const std::vector<Scene> scenes{
+      {"a long bar across a tall one", {{300, 300, 400, 16}, {480, 150, 16, 400}}, 3, 0.2},
+      {"a figure, its shadow and its label",
+       {{400, 200, 60, 110}, {370, 290, 120, 34}, {395, 180, 70, 16}},
+       3,
+       0.5},
+      {"walkers whose shadows reach under each other",
+       {{200, 200, 60, 110},
+        {170, 290, 120, 34},
+        {290, 230, 60, 110},
+        {260, 320, 120, 34},
+        {380, 260, 60, 110},
+        {350, 350, 120, 34}},
+       6,
+       0.5},
+      {"two near each other", {{100, 100, 30, 30}, {150, 110, 30, 30}}, 1, 0.6},
+      {"two far apart", {{20, 20, 30, 30}, {1200, 650, 30, 30}}, 2, 0.4},
+      // Twelve rectangles for sixty quads in six rows, but far from the whole window.
+      {"many", many, FrameDamage::kMaxAreas, 3},
+  };
+  const auto texture = solidTexture(8, 8, R);
+  for (const Scene& scene : scenes) {
+    DrawList frame;
+    const auto record = [&](double shift) {
+      frame.clear();
+      Painter painter(frame, kWidth, kHeight);
+      for (const Rect& quad : scene.quads) {
+        painter.drawTexture(*texture, {0, 0, 8, 8},
+                            {quad.x + shift, quad.y, quad.width, quad.height});
+      }
+    };
+    FrameDamage damage;
+    record(0);
+    static_cast<void>(damage.compare(frame, kWidth, kHeight, {}, 1));
+    record(3);
+    const std::vector<PixelRect> areas = damage.compare(frame, kWidth, kHeight, {}, 1);
+
+    // Each quad reaches one pixel beyond its edges, before and after the move, in whole squares
+    // counted from the bottom left corner.
+    std::vector<int> changed(static_cast<std::size_t>(kWidth * kHeight));
+    std::vector<int> covered(changed.size());
+    const auto mark = [&](std::vector<int>& pixels, int left, int top, int right, int bottom) {
+      for (int y = std::max(top, 0); y < std::min(bottom, kHeight); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, kWidth); ++x) {
+          ++pixels[static_cast<std::size_t>(y * kWidth + x)];
+        }
+      }
+    };
+    for (const Rect& quad : scene.quads) {
+      const int fromBottom = kHeight - static_cast<int>(quad.bottom()) - 1;
+      const int bottom = kHeight - fromBottom / kGrain * kGrain;
+      const int top =
+          kHeight - (kHeight - static_cast<int>(quad.y) + 1 + kGrain - 1) / kGrain * kGrain;
+      const int left = (static_cast<int>(quad.x) - 1) / kGrain * kGrain;
+      const int right = (static_cast<int>(quad.right()) + 3 + 1 + kGrain - 1) / kGrain * kGrain;
+      mark(changed, left, top, right, bottom);
+    }
+    for (const PixelRect& area : areas) mark(covered, area.x, area.y, area.right(), area.bottom());
+    std::int64_t squares = 0;
+    std::int64_t drawn = 0;
+    bool missed = false;
+    bool twice = false;
+    for (std::size_t at = 0; at < changed.size(); ++at) {
+      squares += changed[at] > 0 ? 1 : 0;
+      drawn += covered[at];
+      missed |= changed[at] > 0 && covered[at] == 0;
+      twice |= covered[at] > 1;
+    }
+    EXPECT_FALSE(missed) << scene.name;
+    EXPECT_FALSE(twice) << scene.name;
+    EXPECT_LE(areas.size(), scene.mostAreas) << scene.name;
+    EXPECT_LE(static_cast<double>(drawn), (1 + scene.mostWaste) * static_cast<double>(squares))
+        << scene.name << ": " << drawn << " pixels drawn for " << squares;
+  }
 }
 
 }  // namespace
