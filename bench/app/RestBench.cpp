@@ -26,6 +26,9 @@ struct Played {
   double redrawn = 0;
   /// The pixels that they filled, in surfaces, added up.
   double filled = 0;
+  /// The draw calls that they took, and the parts of the surface that they drew again, added up.
+  double calls = 0;
+  double areas = 0;
 };
 
 /// Plays frames at 60 a second by the wall while the player does nothing, each drawn and shown as
@@ -41,6 +44,8 @@ Played playFrames(Journey& journey, int count) {
       ++played.drawn;
       played.redrawn += journey.stage->redrawnShare();
       played.filled += journey.stage->filledShare();
+      played.calls += journey.stage->redrawnCallCount();
+      played.areas += static_cast<double>(journey.stage->redrawnAreas().size());
     }
     due += std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
     std::this_thread::sleep_until(due);
@@ -77,8 +82,9 @@ Rest measureStand(Journey& journey) {
 /// 60 a second, so a busy machine on which they take longer to draw shows the cost of each, not
 /// fewer frames; `frames_per_second` is how many the wall saw. `own_cores` is this thread's share,
 /// with the sandbox's, which serves from the same thread; `frames_drawn` how many of the frames
-/// were drawn, `redrawn_share` the part of the surface that they drew on average, and
-/// `filled_screens` how many surfaces' worth of pixels they filled on average, layers counted.
+/// were drawn, `redrawn_share` the part of the surface that they drew on average,
+/// `filled_screens` how many surfaces' worth of pixels they filled on average, layers counted,
+/// `draw_calls` how many calls they took on average, and `redrawn_parts` in how many rectangles.
 ///
 /// Where things stand and walk is drawn by chance, and what the frames cost follows it: so the
 /// scene is entered once for each of `seeds`, each giving the same stand in every run, and the
@@ -103,6 +109,8 @@ void measureRest(benchmark::State& state, void (Journey::*enter)(),
       sum.frames.drawn += rest.frames.drawn;
       sum.frames.redrawn += rest.frames.redrawn;
       sum.frames.filled += rest.frames.filled;
+      sum.frames.calls += rest.frames.calls;
+      sum.frames.areas += rest.frames.areas;
     }
     const auto stands = static_cast<double>(seeds.size());
     state.counters["cores"] = sum.cores / stands;
@@ -114,10 +122,13 @@ void measureRest(benchmark::State& state, void (Journey::*enter)(),
     const int drawn = sum.frames.drawn;
     state.counters["redrawn_share"] = drawn > 0 ? sum.frames.redrawn / drawn : 0;
     state.counters["filled_screens"] = drawn > 0 ? sum.frames.filled / drawn : 0;
+    state.counters["draw_calls"] = drawn > 0 ? sum.frames.calls / drawn : 0;
+    state.counters["redrawn_parts"] = drawn > 0 ? sum.frames.areas / drawn : 0;
   }
-  bench::describe(state, measured,
-                  {target, "cores_lowest", "cores_highest", "own_cores", "frames_per_second",
-                   "frames_drawn", "redrawn_share", "filled_screens"});
+  bench::describe(
+      state, measured,
+      {target, "cores_lowest", "cores_highest", "own_cores", "frames_per_second", "frames_drawn",
+       "redrawn_share", "filled_screens", "draw_calls", "redrawn_parts"});
 }
 
 void restOnLoginScreen(benchmark::State& state) {

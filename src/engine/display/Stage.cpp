@@ -150,6 +150,7 @@ bool Stage::draw() {
   if (const auto filled = isWhole ? shown.filledAsIs(whole) : std::nullopt) {
     redrawnShare_ = 1;
     filledShare_ = static_cast<double>(whole.area() + *filled) / surfaceArea;
+    redrawnCallCount_ = shown.drawCallCount();
     shown.submit(*device_, surface, background, whole, backdrop_->copiedPicture());
     return true;
   }
@@ -167,6 +168,7 @@ bool Stage::draw() {
   part_->forEachQuad(
       [&](const DrawList::Quad& quad) { filled += DrawList::boundsOf(quad).area(); });
   filledShare_ = static_cast<double>(filled) / surfaceArea;
+  redrawnCallCount_ = part_->drawCallCount();
   part_->submit(*device_, surface, background, isWhole ? areas.front() : PixelRect{},
                 backdrop_->copiedPicture());
   part_->clear();

@@ -90,8 +90,10 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   int quadCount() const { return quadCount_; }
   /// How many frames brought something new to the surface.
   int drawnFrameCount() const { return drawnFrameCount_; }
+  /// The draw calls that the last frame drawn took, its parts drawn again each in calls of its own.
+  int redrawnCallCount() const { return redrawnCallCount_; }
   /// The parts of the surface that the last frame drawn drew again, in pixels: all of it, or a few
-  /// rectangles, which may overlap.
+  /// rectangles that do not overlap.
   const std::vector<PixelRect>& redrawnAreas() const { return redrawn_; }
   /// The part of the surface, 0 to 1, that the last frame drawn drew again.
   double redrawnShare() const { return redrawnShare_; }
@@ -146,6 +148,7 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   int drawCallCount_ = 0;
   int quadCount_ = 0;
   int drawnFrameCount_ = 0;
+  int redrawnCallCount_ = 0;
   int surfaceAge_ = 0;
   double redrawnShare_ = 0;
   double filledShare_ = 0;
