@@ -103,7 +103,10 @@ const std::vector<bool>& DrawList::copyFirst(RenderDevice& device,
     copies_.push_back(clip);
     isCopied_[at] = true;
   }
-  if (!copies_.empty()) device.copyToWindow(texture, copies_);
+  // Parts that the device did not copy are drawn as quads in their places, not left out.
+  if (!copies_.empty() && !device.copyToWindow(texture, copies_)) {
+    isCopied_.assign(batches_.size(), false);
+  }
   return isCopied_;
 }
 

@@ -271,10 +271,10 @@ class GlDevice final : public RenderDevice {
 
   bool copiesToWindow() const override { return copiesToWindow_; }
 
-  void copyToWindow(TextureHandle texture, std::span<const PixelRect> areas) override {
+  bool copyToWindow(TextureHandle texture, std::span<const PixelRect> areas) override {
     if (!copiesToWindow_ || target_.texture != kNoTexture || areas.empty() ||
         !copiedTargets_.contains(texture)) {
-      return;
+      return false;
     }
     glBindFramebuffer(kReadFramebuffer, copiedFramebuffer_);
     glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -293,6 +293,7 @@ class GlDevice final : public RenderDevice {
     }
     glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+    return true;
   }
 
   Bitmap readWindow(int width, int height) override {

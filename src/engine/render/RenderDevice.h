@@ -120,7 +120,10 @@ class RenderDevice : public Object {
   /// Copies the parts `areas` of `texture`, made by `createCopiedTarget`, onto the same places of
   /// the window, which the pass draws into. Called after `beginPass` and before the pass's first
   /// draw call: a software renderer finishes what is drawn into a target before it copies into it.
-  virtual void copyToWindow(TextureHandle /*texture*/, std::span<const PixelRect> /*areas*/) {}
+  /// Answers whether it copied; where it did not, the caller draws those parts itself.
+  virtual bool copyToWindow(TextureHandle /*texture*/, std::span<const PixelRect> /*areas*/) {
+    return false;
+  }
 
   /// What the window shows now, fully opaque. Slow: meant for screenshots and tests.
   virtual Bitmap readWindow(int width, int height) = 0;
