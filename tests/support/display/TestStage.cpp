@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Numbers.h"
-#include "engine/display/text/raster/GlyphAtlas.h"
 #include "tests/support/base/Folders.h"
 #include "tests/support/display/OffscreenContext.h"
 
@@ -16,8 +15,6 @@ TestStage::TestStage(double width, double height, double pixelScale)
 
 TestStage::~TestStage() {
   stage_->dispose();
-  // Each test's pictures are its own, whichever ran before it in the process.
-  GlyphAtlas::letGo();
 }
 
 void TestStage::advanceFrames(int count) {

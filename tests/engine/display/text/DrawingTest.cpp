@@ -76,21 +76,6 @@ TEST(TextDrawing, TheOnlyTextOnTheStageKeepsItsAtlasThroughAChange) {
   EXPECT_FALSE(atlas.expired());
 }
 
-// Screens come and go in turns in which no text is drawn: the next one's glyphs are already made.
-TEST(TextDrawing, TheAtlasOutlivesATurnWithoutText) {
-  test::TestStage stage(80, 40);
-  auto field = stage->add<TextField>("1%", gold);
-  const Bitmap shown = stage.picture();
-  const Weak<GlyphAtlas> atlas = GlyphAtlas::current();
-
-  field->dispose();
-  stage.picture();
-  EXPECT_FALSE(atlas.expired());
-  stage->add<TextField>("1%", gold);
-  EXPECT_EQ(largestDifference(stage.picture(), shown), 0);
-  EXPECT_EQ(GlyphAtlas::current(), atlas.lock());
-}
-
 void fillCurrentAtlas() {
   const auto atlas = GlyphAtlas::current();
   const TextLayout large(StyledText("W", {.size = 127}), {});

@@ -27,24 +27,13 @@ Ref<PixelTexture> blankTexture(int height) {
   return texture;
 }
 
-/// Kept while it has room, also in the turns in which no text holds it: one screen's texts go
-/// before the next one's are drawn, and each would otherwise start an atlas of its own and
-/// rasterise every glyph again.
-Ref<GlyphAtlas>& kept() {
-  static Ref<GlyphAtlas> newest;
-  return newest;
-}
-
 }  // namespace
 
 Ref<GlyphAtlas> GlyphAtlas::current() {
-  Ref<GlyphAtlas>& newest = kept();
-  if (!newest || newest->isFull()) newest = make<GlyphAtlas>();
-  return newest;
-}
-
-void GlyphAtlas::letGo() {
-  kept() = nullptr;
+  static Weak<GlyphAtlas> newest;
+  Ref<GlyphAtlas> atlas = newest.lock();
+  if (!atlas || atlas->isFull()) newest = atlas = make<GlyphAtlas>();
+  return atlas;
 }
 
 GlyphAtlas::GlyphAtlas() : number_(++atlasesMade), texture_(blankTexture(firstHeight)) {

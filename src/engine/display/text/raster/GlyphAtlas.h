@@ -11,10 +11,9 @@ namespace pelor {
 class PixelTexture;
 
 /// The texture that all text is drawn from: white glyphs, glows and shadows, tinted when drawn.
-/// The newest lives on while it has room, whether a text uses it or not; a full one lives as long
-/// as a text uses it. It holds one channel, the coverage, and starts low: each time it runs out of
-/// rows it moves to a texture twice as high, up to a square. The earlier texture lives on with the
-/// texts that still draw from it.
+/// It lives as long as a text uses it. It holds one channel, the coverage, and starts low: each
+/// time it runs out of rows it moves to a texture twice as high, up to a square. The earlier
+/// texture lives on with the texts that still draw from it.
 class GlyphAtlas : public Object {
  public:
   /// One layer of a glyph. An empty `place` draws nothing.
@@ -25,11 +24,8 @@ class GlyphAtlas : public Object {
     Rect textureArea;
   };
 
-  /// The atlas to put glyphs into: a new one once the last is full.
+  /// The atlas to put glyphs into: a new one once the last is full or gone.
   static Ref<GlyphAtlas> current();
-  /// Stops keeping the newest: it lives on as long as a text uses it, and the next text starts
-  /// another. For a stage that must not depend on what an earlier one drew.
-  static void letGo();
 
   GlyphAtlas();
 
