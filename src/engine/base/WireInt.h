@@ -95,6 +95,18 @@ class WireInt {
   friend constexpr WireInt operator*(int a, WireInt b) { return WireInt(a) * b; }
   friend constexpr WireInt operator/(int a, WireInt b) { return WireInt(a) / b; }
   friend constexpr WireInt operator%(int a, WireInt b) { return WireInt(a) % b; }
+  /// The bitwise operators, spelt out: with only the conversions, clang finds a built-in operator
+  /// for each integer type that the deleted conversions name, and cannot choose among them.
+  friend constexpr WireInt operator&(WireInt a, WireInt b) { return a.value_ & b.value_; }
+  friend constexpr WireInt operator|(WireInt a, WireInt b) { return a.value_ | b.value_; }
+  friend constexpr WireInt operator^(WireInt a, WireInt b) { return a.value_ ^ b.value_; }
+  friend constexpr WireInt operator&(WireInt a, int b) { return a.value_ & b; }
+  friend constexpr WireInt operator|(WireInt a, int b) { return a.value_ | b; }
+  friend constexpr WireInt operator^(WireInt a, int b) { return a.value_ ^ b; }
+  friend constexpr WireInt operator&(int a, WireInt b) { return a & b.value_; }
+  friend constexpr WireInt operator|(int a, WireInt b) { return a | b.value_; }
+  friend constexpr WireInt operator^(int a, WireInt b) { return a ^ b.value_; }
+  constexpr WireInt operator~() const { return ~value_; }
   /// Adding one to a plain int wraps too.
   friend constexpr int& operator+=(int& a, WireInt b) { return a = (WireInt(a) + b).value_; }
   friend constexpr int& operator-=(int& a, WireInt b) { return a = (WireInt(a) - b).value_; }

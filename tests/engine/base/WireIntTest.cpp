@@ -22,6 +22,8 @@ concept Indexes = requires(List list, Index index) { list[index]; };
 template <class A, class B>
 concept Adds = requires(A a, B b) { a + b; };
 template <class A, class B>
+concept Masks = requires(A a, B b) { a & b; };
+template <class A, class B>
 concept Shifts = requires(A a, B b) { a << b; };
 
 static_assert(Converts<WireInt, int> && Converts<WireInt, double> && Converts<int, WireInt>);
@@ -34,6 +36,9 @@ static_assert(!Indexes<std::vector<int>, WireInt> && !Indexes<const int*, WireIn
 static_assert(!Indexes<std::array<int, 3>, WireInt>);
 static_assert(!Adds<WireInt, std::size_t> && !Adds<WireInt, std::int64_t>);
 static_assert(!Shifts<int, WireInt>);
+static_assert(!Masks<WireInt, std::size_t> && !Masks<std::int64_t, WireInt>);
+static_assert(std::is_same_v<decltype(WireInt() & 1), WireInt>);
+static_assert(std::is_same_v<decltype(1 | WireInt()), WireInt>);
 static_assert(std::is_same_v<decltype(WireInt() + 1), WireInt>);
 static_assert(std::is_same_v<decltype(WireInt() * 0.5), double>);
 static_assert(std::totally_ordered_with<WireInt, int>);
@@ -71,6 +76,17 @@ TEST(WireInt, ArithmeticWrapsAndDividesByZeroToZero) {
   // the number rules.
   EXPECT_DOUBLE_EQ(most * 2.0, 4294967294.0);
   EXPECT_DOUBLE_EQ(-1.5 * least, 3221225472.0);
+}
+
+TEST(WireInt, MasksBitsWithAPlainInt) {
+  WireInt flags = 0b1010;
+  EXPECT_EQ(flags & 0b0010, 0b0010);
+  EXPECT_EQ(0b0100 | flags, 0b1110);
+  EXPECT_EQ(flags ^ WireInt(0b1000), 0b0010);
+  EXPECT_EQ(~flags & 0b1111, 0b0101);
+  EXPECT_EQ(WireInt(INT32_MIN) & -1, INT32_MIN);
+  flags &= 0b0010;
+  EXPECT_EQ(flags, 0b0010);
 }
 
 TEST(WireInt, ComparesByValueAlsoWithUnsigned) {
