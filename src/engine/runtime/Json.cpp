@@ -21,23 +21,55 @@ const Json& null() {
   return value;
 }
 
-Json fromDocument(const Document& document, int depth) {
+/// Takes the document apart as it goes, so that little more than the value is held at the end.
+Json fromDocument(Document& document, int depth) {
   if (depth > maxDepth) throw Error("JSON is nested too deep");
   if (document.is_boolean()) return document.get<bool>();
   if (document.is_number()) return document.get<double>();
-  if (document.is_string()) return document.get<std::string>();
+  if (document.is_string()) return std::move(document.get_ref<std::string&>());
   if (document.is_null()) return {};
 
-  Json value = document.is_array() ? Json::array() : Json::object();
-  for (auto entry = document.begin(); entry != document.end(); ++entry) {
-    Json child = fromDocument(*entry, depth + 1);
-    if (document.is_array()) {
-      value.push(std::move(child));
-    } else {
-      value.member(entry.key()) = std::move(child);
+  // Each container is emptied by hand: the library's own destructor would first move its items
+  // into a copy of the same size, on top of the document and the value.
+  if (document.is_array()) {
+    auto& items = document.get_ref<Document::array_t&>();
+    // Made to measure: growing by doubling took half as much again at its last step.
+    Json::Array values;
+    values.reserve(items.size());
+    for (Document& item : items) values.push_back(fromDocument(item, depth + 1));
+    Document::array_t().swap(items);
+    return Json::array(std::move(values));
+  }
+  auto& members = document.get_ref<Document::object_t&>();
+  Json value = Json::object();
+  for (auto& [key, member] : members) value.member(key) = fromDocument(member, depth + 1);
+  Document::object_t().swap(members);
+  return value;
+}
+
+/// Whether no bracket of `text` opens more than `depth` levels below the outermost one. Brackets
+/// inside strings don't count; a text that closes more than it opened is refused, as no JSON does.
+/// One pass, however long the text.
+bool isNestedWithin(std::string_view text, int depth) {
+  int open = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++open > depth + 1) return false;
+    } else if ((c == ']' || c == '}') && --open < 0) {
+      return false;
     }
   }
-  return value;
+  return true;
 }
 
 Document numberDocument(double number) {
@@ -72,15 +104,11 @@ Json Json::object(Members members) {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-  // Counted while parsing, so that a text of brackets alone never becomes a document.
-  const auto refuseDeepNesting = [](int depth, Document::parse_event_t event, const Document&) {
-    const bool opens = event == Document::parse_event_t::array_start ||
-                       event == Document::parse_event_t::object_start;
-    if (opens && depth > maxDepth) throw Error("JSON is nested too deep");
-    return true;
-  };
+  // Counted before parsing, so that a text of brackets alone never becomes a document.
+  if (!isNestedWithin(text, maxDepth)) return std::nullopt;
   try {
-    return fromDocument(Document::parse(text, refuseDeepNesting), 0);
+    Document document = Document::parse(text);
+    return fromDocument(document, 0);
   } catch (const std::exception&) {
     return std::nullopt;
   }

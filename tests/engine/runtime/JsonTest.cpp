@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -33,6 +34,22 @@ TEST(Json, RefusesBrokenAndEndlesslyNestedText) {
   }
   const std::string deepest = std::string(65, '[') + std::string(65, ']');
   EXPECT_TRUE(Json::parse(deepest));
+  // Brackets in strings, after an escaped quote too, are no nesting.
+  const std::string quoted = R"(["\"\\)" + std::string(100, '[') + R"(", "{"])";
+  EXPECT_EQ(Json::parse(quoted).value()[0].toString(), "\"\\" + std::string(100, '['));
+}
+
+TEST(Json, ReadsManySmallObjectsInTimeThatGrowsWithTheText) {
+  std::string text = "[{}";
+  while (text.size() < (64 << 10)) text += ",{}";
+  text += "]";
+  const auto start = std::chrono::steady_clock::now();
+  const auto value = Json::parse(text);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->size(), (text.size() - 1) / 3);
+  // It took seconds, for the parser went over the whole array again after each object.
+  EXPECT_LT(taken.count(), 2.0);
 }
 
 }  // namespace

@@ -75,13 +75,23 @@ TEST_F(Passport, SendsNoSecretOverPlainHttpToAnotherMachine) {
   EXPECT_EQ(outcomeOf(Global::php()->MailLogin("a@example.org", "secret")), "reply yes");
 }
 
-TEST_F(Passport, TakesAServerListOf16MiBAtMostAndGivesEveryCallAMinute) {
-  Global::php()->serverListUrl = web.url("/servers.json");
-  for (const std::size_t size : {std::size_t{16} << 20, (std::size_t{16} << 20) + 1}) {
-    std::string list = "[[" + std::string(size - 4, ' ') + "]]";
+TEST_F(Passport, TakesAServerListOf1MiBAtMostAndGivesEveryCallAMinute) {
+  for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1}) {
+    const std::string list = "[[" + std::string(size - 4, ' ') + "]]";
     web.serve("/servers.json", {list});
-    EXPECT_EQ(outcomeOf(Global::php()->serverList()), size == 16 << 20 ? "reply []" : "error");
+    web.serve("/api.php", {list});
+    for (const bool isFile : {true, false}) {
+      Global::php()->serverListUrl.reset();
+      if (isFile) Global::php()->serverListUrl = web.url("/servers.json");
+      EXPECT_EQ(outcomeOf(Global::php()->serverList()), size == 1 << 20 ? "reply []" : "error")
+          << size << (isFile ? " in a file" : " from the passport");
+    }
   }
+  // Other replies may be larger.
+  web.serve("/api.php", {"[[" + std::string(16 << 20, ' ') + "]]"});
+  EXPECT_EQ(outcomeOf(Global::php()->IsBoundMail("someone")), "error");
+  web.serve("/api.php", {"[[" + std::string((16 << 20) - 4, ' ') + "]]"});
+  EXPECT_EQ(outcomeOf(Global::php()->IsBoundMail("someone")), "reply []");
   EXPECT_EQ(webCall(web.url(), {}).deadlineMillis, 60'000);
   EXPECT_EQ(webFile(web.url()).deadlineMillis, 60'000);
 }

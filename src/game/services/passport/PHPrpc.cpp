@@ -10,6 +10,9 @@
 namespace pelor {
 namespace {
 
+/// A real list of every world is a few KiB; this leaves room for thousands.
+constexpr std::uint64_t largestServerList = 1 << 20;
+
 std::string addressOf(const std::map<int, std::string>& addresses, int world) {
   const auto found = addresses.find(world);
   return found != addresses.end() ? found->second : "";
@@ -37,7 +40,10 @@ Ref<PHPconnect> PHPrpc::notice(int serverId) {
 }
 
 Ref<PHPconnect> PHPrpc::serverList() {
-  return serverListUrl ? send(webFile(*serverListUrl)) : phpConnect("ServerList", {}, Hint::Silent);
+  HttpRequest request = serverListUrl ? webFile(*serverListUrl)
+                                      : webCall(loginActionUrl(phpURLFun(), "ServerList"), {});
+  request.maxBodySize = largestServerList;
+  return send(std::move(request));
 }
 
 Ref<PHPconnect> PHPrpc::GetDefaultServer(const std::string& deviceId) {

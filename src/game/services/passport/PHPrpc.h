@@ -43,7 +43,7 @@ class PHPrpc : public Object {
   Ref<PHPconnect> login(const PassportLogin& login);
   /// title, text
   Ref<PHPconnect> notice(int serverId);
-  /// See `ServerEntry::listFrom`.
+  /// See `ServerEntry::listFrom`. A list of more than 1 MiB fails.
   Ref<PHPconnect> serverList();
   /// server id, world
   Ref<PHPconnect> GetDefaultServer(const std::string& deviceId);
