@@ -35,13 +35,13 @@ bool ClimbMonster::isCurrentCombatMonster() const {
 void ClimbMonster::updateInfo(int level, int place) {
   level_ = level;
   index_ = place;
-  if (!playEffect_) return draw();
+  if (!playEffect_) return showLevel();
   const auto flash = playOnce("ui/climb_monster", "climb_monster");
   addChild(flash);
-  juggler().delayCall({this, &ClimbMonster::draw}, appearSeconds);
+  juggler().delayCall({this, &ClimbMonster::showLevel}, appearSeconds);
 }
 
-void ClimbMonster::draw() {
+void ClimbMonster::showLevel() {
   sheet_ = SheetClimbLevelData::findByPK(level_);
   const bool carriesReward = sheet_ && sheet_->ShowRewardId > 0;
   const double scale = carriesReward ? rewardScale : 1;

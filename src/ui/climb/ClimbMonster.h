@@ -37,7 +37,9 @@ class ClimbMonster : public SpriteButton {
   void onDispose() override;
 
  private:
-  void draw();
+  /// Adds the level's figure, name and marks; once, after `updateInfo`. Not the control's `draw`,
+  /// which runs again whenever the control is validated.
+  void showLevel();
 
   bool playEffect_;
   int level_ = 0;

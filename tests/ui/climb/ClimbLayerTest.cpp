@@ -21,6 +21,7 @@
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/popups/ConfirmDialog.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -121,8 +122,9 @@ TEST_F(Climb, TheFloorShowsTheMonstersOfTheLevelsLeftWithTheAvatarOnTheLastPlace
     EXPECT_EQ(levelsShown(layer), c.levels) << c.passed;
     EXPECT_EQ(layer->floorNumber()->num(), c.passed / 5 + 1);
     EXPECT_EQ(avatarAt(layer), ClimbLayer::StandPoints[c.place]) << c.passed;
-    // Each monster stands on the place of its level, and only the next has the arrow.
+    // Each monster stands on the place of its level, named once, and only the next has the arrow.
     for (const auto& monster : layer->monsters()) {
+      EXPECT_EQ(findAll<GameLabel>(monster).size(), 1u) << monster->level();
       EXPECT_EQ(monster->index(), (monster->level() - 1) % 5 + 1);
       EXPECT_EQ(monster->isCurrentCombatMonster(), monster->level() == c.passed + 1);
     }
