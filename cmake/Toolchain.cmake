@@ -19,6 +19,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports overlaps inside std::string that are not there.
   add_compile_options(-Wno-restrict)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The stable sort of libstdc++ 12 calls its own get_temporary_buffer, which that library marks
+  # deprecated, and clang reports it in every file that sorts stably. Without __DEPRECATED the
+  # standard library marks nothing; g++ still reports what our own code uses of it.
+  add_compile_options(-U__DEPRECATED)
+endif()
 if(PELOR_WERROR)
   add_compile_options(-Werror)
 endif()

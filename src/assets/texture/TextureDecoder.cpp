@@ -148,7 +148,7 @@ struct TextureDecoder::Decoded {
 /// workers take the pages in the order they were asked for, as many at once as there are workers.
 void TextureDecoder::startDecoder(Job job) {
   const auto turn = make<Turn>(bytesDecoding_, decoders_, job.pixelBytes);
-  const auto handOn = [this, turn](Job& ended, Decoded& decoded) {
+  const auto handOn = [turn](Job& ended, Decoded& decoded) {
     turn->end();
     try {
       if (!decoded.pixels && decoded.failure.empty() && decoded.decode) {

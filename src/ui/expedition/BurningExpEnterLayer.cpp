@@ -34,11 +34,11 @@ void BurningExpEnterLayer::initialize() {
   expedition_ = add<GameImageButton>({.x = 20, .y = 54});
   expedition_->setUrl("expedition/burningexp");
   expedition_->on(Event::Triggered, this,
-                  [this] { Global::windowMgr()->open(WindowIds::WINDOW_BURNINGEXPEDITION); });
+                  [] { Global::windowMgr()->open(WindowIds::WINDOW_BURNINGEXPEDITION); });
   timeRift_ = add<GameImageButton>({.x = 220, .y = 54});
   timeRift_->setUrl("expedition/time");
   timeRift_->on(Event::Triggered, this,
-                [this] { Global::windowMgr()->open(WindowIds::WINDOW_TIMERIFT); });
+                [] { Global::windowMgr()->open(WindowIds::WINDOW_TIMERIFT); });
   offerToGuide(timeRift_, {TimeRiftGuideAction});
 }
 
