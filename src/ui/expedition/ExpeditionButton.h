@@ -42,6 +42,8 @@ class ExpeditionButton : public SpriteButton {
   /// Locks the box from its tap until its opening has played: a redraw meanwhile leaves its stage,
   /// its lock and its picture alone, so that it is not asked for twice nor its clip cut short.
   void beginOpening();
+  /// The box was refused: it stays locked, and the next redraw draws it from the run again.
+  void endOpening() { opening_ = false; }
   bool isOpening() const { return opening_; }
   /// Plays the box's opening once, then ends the opening and calls `done`.
   void play(Callback<void()> done);

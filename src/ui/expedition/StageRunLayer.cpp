@@ -256,8 +256,9 @@ void StageRunLayer::showEnemies() {
 void StageRunLayer::openBox(ExpeditionButton& box) {
   box.beginOpening();
   opening_ = Ref(&box);
-  mode_.openBox({this, [this, box = Ref(&box)](const RecordList<ResourceDB>& rewards) {
+  mode_.openBox({this, [this, box = Ref(&box)](bool opened, const RecordList<ResourceDB>& rewards) {
                    if (isDisposed() || box->isDisposed()) return;
+                   if (!opened) return box->endOpening();
                    rewards_ = rewards;
                    box->play({this, [this, box] { showBox(*box, rewards_); }});
                  }});

@@ -224,6 +224,48 @@ TEST_P(BoxOpening, ARedrawWhileABoxOpensNeitherFreesItNorCutsItsOpeningShort) {
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_P(BoxOpening, ARefusedBoxStaysLockedUntilTheNextRedrawAndHoldsNoResetBack) {
+  const bool rift = GetParam();
+  enterWith();
+  const RunState run{.step = 2, .box = 0, .heroes = states({{101, 5000}})};
+  Ref<StageRunLayer> layer;
+  if (rift) {
+    layer = openRift(run, {team(0, {101, 102, 103, 104, 105}), team(1, {106, 107, 108, 109, 110}),
+                           team(2, {111, 112, 101, 102, 103})});
+  } else {
+    layer = openExpedition(run);
+  }
+  const auto refuse = [&] {
+    if (rift) {
+      server.take<request::OpenTimeRiftBox>().reply(-1, RecordList<ResourceDB>{}, enemies(5));
+    } else {
+      server.take<request::OpenExpeditionBox>().reply(-1, RecordList<ResourceDB>{}, enemies(5));
+    }
+    settle();
+  };
+  tap(layer->box(2));
+  refuse();
+  EXPECT_FALSE(layer->box(2)->isEnabled());
+  EXPECT_FALSE(layer->box(2)->isOpening());
+  layer->updata();
+  ASSERT_TRUE(layer->box(2)->isEnabled());
+  EXPECT_EQ(layer->box(2)->picture()->symName(), "box_1");
+
+  // Asked again and refused again, while the server says that the box was taken after all: the
+  // next redraw leads on, and the reset is offered.
+  tap(layer->box(2));
+  if (rift) {
+    server.push().UpdateTimeRiftInfo(2, 1, states({{101, 5000}}), enemies(5));
+  } else {
+    server.push().UpdateExpeditionInfo(2, 1, states({{101, 5000}}), enemies(5), nullptr);
+  }
+  refuse();
+  layer->updata();
+  EXPECT_TRUE(layer->marker(3) && layer->marker(3)->isEnabled());
+  tap(layer->resetButton());
+  EXPECT_TRUE(shows("OK"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, BoxOpening, testing::Bool(),
                          [](const auto& mode) { return mode.param ? "Rift" : "Expedition"; });
 

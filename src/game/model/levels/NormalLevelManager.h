@@ -24,7 +24,8 @@ struct SheetDungeonLevelData;
 /// `UPDADA_ELITELEVELS` and `EXPEDITION_RESET_TIME`.
 class NormalLevelManager : public ModelManager {
  public:
-  using RewardCallback = StrongCallback<void(const RecordList<ResourceDB>&)>;
+  /// A box's answer: its rewards when `opened`, which the run has then taken; nothing otherwise.
+  using RewardCallback = StrongCallback<void(bool opened, const RecordList<ResourceDB>& rewards)>;
   /// A reset that has been sent, for a screen that holds it as its one request in flight; empty
   /// when it was refused before sending.
   using ResetCall = std::optional<RpcCall<WireInt, WireInt, RecordList<ExpeditionMonsterDB>>>;
@@ -107,6 +108,7 @@ class NormalLevelManager : public ModelManager {
   const CarriedStates::Map& roledync() const { return expedition_.heroes.map(); }
   Ref<RoleDyncDB> getRoleDyncDataById(int roleId) { return expedition_.heroes.stateOf(roleId); }
   const RecordList<ExpeditionMonsterDB>& expditionMonster() const { return expedition_.enemies; }
+  /// A box already taken is refused at once, as the server would refuse it.
   void OpenExpeditionBox(RewardCallback call);
   /// Without a reset left, or an item that buys one, it only shows a toast.
   ResetCall ResetExpedition(StrongCallback<void(bool)> call);

@@ -25,10 +25,10 @@ using Enemies = RecordList<ExpeditionMonsterDB>;
 /// Handles the reply to opening a box of `run`.
 auto boxReply(StageRun& run, NormalLevelManager::RewardCallback call) {
   return [&run, call](int result, const RecordList<ResourceDB>& rewards, const Enemies& enemies) {
-    if (result != 0) return;
+    if (result != 0) return call(false, {});
     run.boxTaken = true;
     run.enemies = withoutAbsent(enemies);
-    call(withoutAbsent(rewards));
+    call(true, withoutAbsent(rewards));
   };
 }
 
@@ -79,7 +79,7 @@ int NormalLevelManager::canResetExpeditionTime() const {
 }
 
 void NormalLevelManager::OpenExpeditionBox(RewardCallback call) {
-  if (expedition_.boxTaken) return;
+  if (expedition_.boxTaken) return call(false, {});
   Global::rpc()->OpenExpeditionBox().callback(this, boxReply(expedition_, std::move(call)));
 }
 
@@ -112,7 +112,7 @@ void NormalLevelManager::requestTimeRiftInfo(StrongCallback<void()> call) {
 }
 
 void NormalLevelManager::OpenTimeRiftBox(RewardCallback call) {
-  if (timeRift_.boxTaken) return;
+  if (timeRift_.boxTaken) return call(false, {});
   Global::rpc()->OpenTimeRiftBox().callback(this, boxReply(timeRift_, std::move(call)));
 }
 

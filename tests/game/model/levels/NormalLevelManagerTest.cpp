@@ -148,12 +148,15 @@ TEST_F(NormalLevelManagerTest, AnExpeditionAlternatesFightsAndBoxes) {
   EXPECT_EQ(levels->getRoleDyncDataById(5)->HpRate, 40);
   EXPECT_EQ(levels->getRoleDyncDataById(6)->HpRate, 10000);
 
-  int opened = 0;
+  std::vector<bool> answers;
   for (const int result : {1, 0}) {
-    levels->OpenExpeditionBox({host, [&] { ++opened; }});
+    levels->OpenExpeditionBox({host, [&](bool opened) { answers.push_back(opened); }});
     server.take<request::OpenExpeditionBox>().reply(result, {}, {});
   }
-  EXPECT_EQ(opened, 1);
+  // Taken now: refused without asking.
+  levels->OpenExpeditionBox({host, [&](bool opened) { answers.push_back(opened); }});
+  EXPECT_EQ(server.requests(), Lines{});
+  EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(levels->expeditionState(1), StageRun::Passed);
   EXPECT_TRUE(levels->canOperateExpedition(2, StageRun::Fight));
 }
