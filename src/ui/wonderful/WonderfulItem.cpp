@@ -301,8 +301,9 @@ void WonderfulItem::onDailyQuestButton() {
     return;
   }
   if (Global::dataMgr()->getDaliQuestIsOverdue(row)) {
+    // The button tapped may be the go-to of a count reached since the body was drawn.
     Global::windowMgr()->showMsg(Lang::Activity_ActivityHasOverDue());
-    if (claim_) claim_->setEnabled(true);
+    setButtonsEnabled(true);
     return;
   }
   const std::string name = Common::replaceString(quest->questName);

@@ -405,6 +405,19 @@ TEST_F(EventRoutes, AServerQuestWhosePeriodIsOverIsNotClaimed) {
   EXPECT_TRUE(shows(Lang::Activity_ActivityHasOverDue()));
   EXPECT_THAT(server.requests(), IsEmpty());
   EXPECT_TRUE(item()->claim()->isEnabled());
+
+  // Drawn with its go-to, reached later and then over: the go-to comes back too.
+  const auto later = dailyQuest(12, 5);
+  server.push().UpdateDailyQuestByBackground({later});
+  windows()->open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, later);
+  settle();
+  ASSERT_TRUE(item()->goTo());
+  server.push().UpdateDailyQuestItem(712, 10);
+  advance(10);
+  tap(item()->goTo());
+  EXPECT_TRUE(shows(Lang::Activity_ActivityHasOverDue()));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_TRUE(item()->goTo()->isEnabled());
 }
 
 }  // namespace
