@@ -21,6 +21,7 @@
 #include "ui/talent/PropNameLable.h"
 #include "ui/talent/StrengTalentPracticeProgress.h"
 #include "ui/talent/TalentPracticePane.h"
+#include "ui/talent/TalentRequests.h"
 #include "ui/talent/TalentRules.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -156,6 +157,7 @@ void StrengtheningTalentPane::onCreate() {
 
 void StrengtheningTalentPane::onAddedToStage() {
   SpritePane::onAddedToStage();
+  talentRequests().shown = Ref(this);
   if (!std::exchange(hasAsked_, true)) askPending();
 }
 
@@ -178,7 +180,8 @@ void StrengtheningTalentPane::askPending() {
 }
 
 bool StrengtheningTalentPane::isSend() const {
-  return sending_.isBusy() || deciding_.isBusy() || asking_;
+  const TalentRequests& requests = talentRequests();
+  return requests.strengthening.isBusy() || requests.deciding.isBusy() || asking_;
 }
 
 void StrengtheningTalentPane::strengthen(int count) {
@@ -198,7 +201,9 @@ void StrengtheningTalentPane::onStrengthen(const StrengthenData& data) {
   const int talentIndex = talentIndex_;
   const int proIndex = proIndex_;
   const int count = data.count();
-  sending_.hold(Global::rpc()->IntensifyTalentProp(hero->RoleId, talentIndex, proIndex, count))
+  talentRequests()
+      .strengthening
+      .hold(Global::rpc()->IntensifyTalentProp(hero->RoleId, talentIndex, proIndex, count))
       .callback(this, [this, hero, talentIndex, proIndex, count](int result, int value) {
         onStrengthened(hero, talentIndex, proIndex, count, result, value);
       });
@@ -207,10 +212,11 @@ void StrengtheningTalentPane::onStrengthen(const StrengthenData& data) {
 void StrengtheningTalentPane::onStrengthened(const Ref<Role>& hero, int talentIndex, int proIndex,
                                              int count, int result, int value) {
   const auto prop = talentProp(hero, talentIndex, proIndex);
-  const bool shows =
-      isShown() && hero == role_ && talentIndex == talentIndex_ && proIndex == proIndex_;
+  // The pane that sent may have closed, and another been opened meanwhile.
+  const auto pane = shownPane();
+  const bool shows = pane && pane->showsProperty(hero, talentIndex, proIndex);
   if (result == 0) {
-    if (shows) return showOutcome(value, count);
+    if (shows) return pane->showOutcome(value, count);
     if (prop) prop->PropVal = value;
     Global::roleMgr()->updatePropByRole(hero);
     return;
@@ -225,26 +231,27 @@ void StrengtheningTalentPane::onStrengthened(const Ref<Role>& hero, int talentIn
     record->IntensifyTimes = count;
     // Closed meanwhile, the roll waits for the next strengthening pane to ask.
     if (!shows) return;
-    asking_ = true;
+    pane->asking_ = true;
     Global::windowMgr()->confirmMsg(
         Common::Substitute(Lang::SaveTalentPro(), (prop ? propName(prop->PropId) : std::string()) +
                                                       signedChange(value - current)),
-        StrongCallback<void(bool)>(this, &StrengtheningTalentPane::decide),
+        StrongCallback<void(bool)>(pane, &StrengtheningTalentPane::decide),
         ConfirmOptions{.confirmLabel = Lang::Save(), .cancelLabel = Lang::GiveUp()});
     return;
   }
-  if (isShown()) updateButtons();
+  if (pane) pane->updateButtons();
 }
 
 void StrengtheningTalentPane::decide(bool keep) {
-  if (deciding_.isBusy()) return;
+  InFlight& deciding = talentRequests().deciding;
+  if (deciding.isBusy()) return;
   const auto record = player();
   // The roll as it stood at the send; the reply settles that one.
   const int roleId = record->IntensifyTalentRoleId;
   const int talentIndex = record->IntensifyTalentId;
   const int proIndex = record->IntensifyPropIndex;
   const int times = record->IntensifyTimes;
-  deciding_
+  deciding
       .hold(Global::rpc()->IsChangeTalentProp(keep ? 1 : 0), {this,
                                                               [this] {
                                                                 asking_ = false;
@@ -252,14 +259,13 @@ void StrengtheningTalentPane::decide(bool keep) {
                                                               }})
       .callback(this, [this, keep, roleId, talentIndex, proIndex, times](int result, int value) {
         asking_ = false;
+        const auto pane = shownPane();
         if (result == 0) {
           if (keep) {
-            const bool ours = isShown() && role_ && roleId == role_->RoleId &&
-                              talentIndex == talentIndex_ && proIndex == proIndex_;
-            if (ours) {
-              showOutcome(value, times);
+            const auto hero = Global::roleMgr()->getRoleById(roleId);
+            if (hero && pane && pane->showsProperty(hero, talentIndex, proIndex)) {
+              pane->showOutcome(value, times);
             } else {
-              const auto hero = Global::roleMgr()->getRoleById(roleId);
               if (const auto prop = talentProp(hero, talentIndex, proIndex)) {
                 prop->PropVal = value;
                 Global::roleMgr()->updatePropByRole(hero);
@@ -268,7 +274,7 @@ void StrengtheningTalentPane::decide(bool keep) {
           }
           clearPending();
         }
-        if (isShown()) updateButtons();
+        if (pane) pane->updateButtons();
       });
 }
 
@@ -312,9 +318,18 @@ bool StrengtheningTalentPane::isShown() const {
   return !isDisposed() && stage() != nullptr;
 }
 
+Ref<StrengtheningTalentPane> StrengtheningTalentPane::shownPane() {
+  const auto pane = talentRequests().shown.lock();
+  return pane && pane->isShown() ? pane : nullptr;
+}
+
+bool StrengtheningTalentPane::showsProperty(const Ref<Role>& hero, int talentIndex,
+                                            int proIndex) const {
+  return hero && role_ && hero->RoleId == role_->RoleId && talentIndex == talentIndex_ &&
+         proIndex == proIndex_;
+}
+
 void StrengtheningTalentPane::onDispose() {
-  sending_.release();
-  deciding_.release();
   for (auto& cell : buttonList_) cell = nullptr;
   proProgress_ = nullptr;
   amk_ = nullptr;

@@ -5,7 +5,6 @@
 #include "engine/base/Callback.h"
 #include "game/records/ResourceDB.h"
 #include "ui/toolkit/lists/SpritePane.h"
-#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 class AnimationPack;
@@ -61,8 +60,9 @@ class StrengtheningCell : public SpritePane {
 /// Rerolls one property of a talent for silver and stones, once or ten times in one request. A
 /// roll that the server holds back is kept in the player's record until the player keeps or
 /// gives it up, here or at the next opening of any strengthening pane. What a reply settles
-/// reaches the hero and the record whether or not the pane is still shown; the pane only plays
-/// it while it is. Its close brings back the practice pane.
+/// reaches the hero and the record whether or not the pane is still shown; the pane shown then
+/// plays it if it shows that property. The requests in flight are the player's, not the pane's
+/// (`TalentRequests`). Its close brings back the practice pane.
 class StrengtheningTalentPane : public SpritePane {
  public:
   static constexpr double Width = 586;
@@ -94,6 +94,9 @@ class StrengtheningTalentPane : public SpritePane {
   void updateButtons();
   void close();
   bool isShown() const;
+  /// The strengthening pane on screen now, if any: this one or another opened since.
+  static Ref<StrengtheningTalentPane> shownPane();
+  bool showsProperty(const Ref<Role>& hero, int talentIndex, int proIndex) const;
 
   Ref<AnimationPack> amk_;
   Ref<Role> role_;
@@ -101,8 +104,6 @@ class StrengtheningTalentPane : public SpritePane {
   int proIndex_;
   Ref<StrengTalentPracticeProgress> proProgress_;
   std::array<Ref<StrengtheningCell>, 2> buttonList_;
-  InFlight sending_;
-  InFlight deciding_;
   /// A held roll's question is open.
   bool asking_ = false;
   bool hasAsked_ = false;

@@ -19,6 +19,7 @@
 #include "game/records/TalentDB.h"
 #include "game/records/TalentProp.h"
 #include "game/rpc/CppServerAPI.h"
+#include "ui/talent/TalentRequests.h"
 #include "ui/talent/TalentRules.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/Shortages.h"
@@ -125,7 +126,7 @@ std::vector<int> TalentChangePane::candidates() const {
 
 void TalentChangePane::choose(int proId) {
   // A change already asked for would be paid again.
-  if (changing_.isBusy()) return;
+  if (talentRequests().changing.isBusy()) return;
   const auto current = talentProp(role_, talentIndex_, proIndex_);
   if (!current) return;
   const Rgb colour = Common::getTalentProColor(current->PropId, current->PropVal);
@@ -145,14 +146,15 @@ void TalentChangePane::choose(int proId) {
 }
 
 void TalentChangePane::send(int proId) {
-  if (changing_.isBusy() || !Common::isEnoughGlod(cost_)) return;
+  if (talentRequests().changing.isBusy() || !Common::isEnoughGlod(cost_)) return;
   const auto prop = talentProp(role_, talentIndex_, proIndex_);
   if (!prop) return;
   // The hero, its property and the callback are those of the send, whatever the pane does
   // meanwhile.
   const auto hero = role_;
   const auto played = callBackFun_;
-  changing_.hold(Global::rpc()->ChangeTalentProp(hero->RoleId, talentIndex_, proIndex_, proId))
+  talentRequests()
+      .changing.hold(Global::rpc()->ChangeTalentProp(hero->RoleId, talentIndex_, proIndex_, proId))
       .callback(this, [this, hero, prop, played, proId](int result, int value) {
         if (result != 0) return;
         prop->PropId = proId;
@@ -165,7 +167,6 @@ void TalentChangePane::send(int proId) {
 }
 
 void TalentChangePane::onDispose() {
-  changing_.release();
   callBackFun_ = {};
   sprites_.clear();
   role_ = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/base/Callback.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/lists/SpritePane.h"
-#include "ui/toolkit/requests/InFlight.h"
 
 namespace pelor {
 class AnimationPack;
@@ -31,8 +30,8 @@ class ProSprite : public SpriteButton {
 
 /// Turns one property of a talent into another kind for gold: every kind of the property sheet
 /// but the talent's own three. A change reaches the hero whenever its reply comes; `call` then
-/// plays it, if its owner is still there. The close button shows at once, the rest when the
-/// pack has come.
+/// plays it, if its owner is still there. One change is out at a time for the player, also from a
+/// pane opened again meanwhile. The close button shows at once, the rest when the pack has come.
 class TalentChangePane : public SpritePane {
  public:
   static constexpr double Width = 586;
@@ -61,7 +60,6 @@ class TalentChangePane : public SpritePane {
   Callback<void()> callBackFun_;
   std::vector<Ref<ProSprite>> sprites_;
   bool isBuilt_ = false;
-  InFlight changing_;
 };
 
 }  // namespace pelor::ui::talent

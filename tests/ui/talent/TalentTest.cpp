@@ -241,6 +241,46 @@ TEST_F(Talents, AStrengtheningIsSentOnceAndItsOutcomePlaysAndRecomputes) {
   EXPECT_EQ(hero()->TalentList[0]->Props[0]->state, 0);
 }
 
+TEST_F(Talents, APaneOpenedAgainWhileARequestIsOutSendsNoSecondAndPlaysTheAnswer) {
+  hero()->TalentList = {talent({{health, 100}, {attack, 30}, {armour, 4}})};
+  give(stone, 20);
+  auto pane = strengthening();
+  pane->strengthen(1);
+  auto asked = server.take<request::IntensifyTalentProp>();
+  windows()->removePopUp(pane, true);
+  pane = strengthening();
+  pane->strengthen(1);
+  pane->strengthen(10);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  asked.reply(0, 130);
+  settle();
+  EXPECT_EQ(hero()->TalentList[0]->Props[0]->PropVal, 130);
+  EXPECT_TRUE(shows("Health  +30"));
+  advance(1.5);
+  pane->strengthen(1);
+  EXPECT_EQ(server.take<request::IntensifyTalentProp>().count, 1);
+
+  // The paid change likewise.
+  const auto changer = [&] {
+    const auto opened = make<TalentChangePane>(hero(), 0, 1, nullptr);
+    windows()->popUp(opened);
+    settle();
+    opened->choose(8);
+    settle();
+    return opened;
+  };
+  const auto first = changer();
+  tap("OK");
+  auto changed = server.take<request::ChangeTalentProp>();
+  windows()->removePopUp(first, true);
+  changer();
+  EXPECT_FALSE(shows("OK"));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  changed.reply(0, 40);
+  settle();
+  EXPECT_EQ(hero()->TalentList[0]->Props[1]->PropId, 8);
+}
+
 TEST_F(Talents, TenRollsCostTenTimesAndAShortageSendsNothing) {
   hero()->TalentList = {talent({{health, 100}, {attack, 30}, {armour, 4}})};
   const StrengthenData once(1, 0);
