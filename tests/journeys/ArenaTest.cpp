@@ -6,16 +6,19 @@
 #include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/items/BagManager.h"
+#include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/ui/Finder.h"
 #include "tools/protocol/Requests.h"
+#include "ui/combatend/PlayerDetailPane.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/pvp/ArenaLayer.h"
+#include "ui/pvp/ArenaLogCell.h"
 #include "ui/pvp/ArenaLogPane.h"
 #include "ui/pvp/ArenaPlayerPane.h"
 #include "ui/pvp/ArenaRankCell.h"
@@ -117,6 +120,7 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
 
   // A challenge of the first card, through the line-up, won: a new best rank.
   const int target = arena->cards().front()->data()->Rank;
+  const std::string rival = arena->cards().front()->data()->playerName();
   tap(arena->cards().front()->challengeButton());
   waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
   wait(0.5);
@@ -170,11 +174,25 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   waitFor("Fight log");
   EXPECT_EQ(heard<ReadArenaMessage>(), 1);
   EXPECT_FALSE(back->logButton()->promptIcon());
+  // Its row names the rival challenged and the rank taken, in the green of a win; and its replay
+  // is that fight, won again.
+  const auto rows = findAll<ui::pvp::ArenaLogCell>(stage.get());
+  ASSERT_FALSE(rows.empty());
+  const auto newest = std::ranges::max_element(
+      rows, {}, [](const auto& row) { return row->item() ? row->item()->Time.value() : 0; });
+  EXPECT_EQ((*newest)->item()->playerName(), rival);
+  EXPECT_EQ((*newest)->item()->Rank, target);
+  EXPECT_EQ((*newest)->item()->CombatResult, 1);
+  EXPECT_TRUE(shows(rival));
   const int local = heard<LocalCombatEnd>();
   tap("Watch");
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_ArenaVideo; });
   EXPECT_EQ(heard<RequestArenaCombatVideo>(), 1);
   waitForEnd("Watch again");
+  const auto sides = findAll<ui::combatend::PlayerDetailPane>(stage.get());
+  ASSERT_EQ(sides.size(), 2U);
+  EXPECT_EQ(sides[0]->combatResult(), 1) << "the veteran won the fight";
+  EXPECT_EQ(sides[1]->combatResult(), 2);
   EXPECT_EQ(heard<LocalCombatEnd>(), local);
   tap("Leave");
   backInArena();

@@ -78,8 +78,13 @@ void fields(auto& io, Like<SignIns> auto& signIns) {
   io(signIns.signInDay, signIns.signInMonth, signIns.rechargeStart, signIns.rechargeEnd,
      signIns.rechargeDays, signIns.rechargeSignIns, signIns.rechargeDay, signIns.rechargeSignInDay);
 }
+void fields(auto& io, Like<Recording> auto& recording) {
+  io(recording.seed, recording.attacker, recording.attackRoles, recording.defender,
+     recording.defendRoles, recording.attackerScore, recording.defenderScore);
+}
 void fields(auto& io, Like<ArenaLog> auto& arena) {
-  io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks, arena.ladderMessages);
+  io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks, arena.ladderMessages,
+     arena.recordings);
 }
 void fields(auto& io, Like<Shops> auto& shops) {
   io(shops.states, shops.goods, shops.cycles, shops.turns, shops.refreshes, shops.refreshDay);
@@ -153,7 +158,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1448, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1496, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -164,7 +169,8 @@ static_assert(sizeof(Shops) == 248, "a field of Shops goes into the world file")
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
 static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");
 static_assert(sizeof(SignIns) == 44, "a field of SignIns goes into the world file");
-static_assert(sizeof(ArenaLog) == 104, "a field of ArenaLog goes into the world file");
+static_assert(sizeof(ArenaLog) == 152, "a field of ArenaLog goes into the world file");
+static_assert(sizeof(Recording) == 96, "a field of Recording goes into the world file");
 static_assert(sizeof(TimedShops) == 72, "a field of TimedShops goes into the world file");
 static_assert(sizeof(Wheel) == 48, "a field of Wheel goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");

@@ -17,6 +17,8 @@
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ArenaMessageDB.h"
+#include "game/records/ArenaPlayerDB.h"
+#include "game/records/CityPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/DailyActCombatData.h"
 #include "game/records/EliteLevelDB.h"
@@ -27,6 +29,7 @@
 #include "game/records/SweepResource.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/SpellEnums.h"
+#include "game/simulator/CombatInfo.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
@@ -406,6 +409,77 @@ TEST_F(CombatTest, TheArenaLogKeepsTheLastTenFightsUnreadUntilTheLogIsOpened) {
   ASSERT_EQ(log.size(), 3u);
   EXPECT_FALSE(log.back()->IsReaded) << "the veteran's last defence";
   EXPECT_TRUE(log.front()->IsReaded);
+}
+
+// A line of the log names the player challenged, with the player's rank after the fight, and its
+// replay is that fight: its seed and both bands, whose outcome is the line's. So for a challenge of
+// the player's defence, which the sandbox plays out.
+TEST_F(CombatTest, AnArenaLineNamesTheOpponentAndItsReplayIsTheFight) {
+  RecordList<ArenaMessageDB> added;
+  rpc->handle_AddArenaMessage(owner,
+                              [&](const Ref<ArenaMessageDB>& line) { added.push_back(line); });
+  struct Fought {
+    int seed = 0;
+    std::vector<int> attackers, defenders;
+  };
+  const auto ids = [](const RecordList<CombatRoleDB>& roles) {
+    std::vector<int> roleIds;
+    for (const auto& role : roles) roleIds.push_back(role->roleId);
+    return roleIds;
+  };
+  Fought fought;
+  player().ArenaCombatTime = 1;
+  rpc->RequestArenaCombat(1).callback(owner, [&](int, int seed, const auto& atk, const auto& def) {
+    fought = {seed, ids(atk), ids(def)};
+  });
+  rpc->LocalCombatEnd(won, 0, {}, {});
+  flush();
+  townsfolkChallenge(*visit);
+  flush();
+  ASSERT_EQ(added.size(), 2U);
+  const auto townsfolk = cityPlayers(visit->serverId);
+  ASSERT_GE(townsfolk.size(), 2U);
+  EXPECT_EQ(added[0]->PlayerId, townsfolk[0]->Id) << "the holder of rank 1";
+  EXPECT_EQ(added[0]->Name, townsfolk[0]->Name);
+  EXPECT_EQ(added[0]->Level, townsfolk[0]->Level);
+  EXPECT_EQ(added[0]->Rank, newcomerArenaRank) << "lost, the player keeps its rank";
+  EXPECT_NE(added[1]->PlayerId, player().entityId);
+
+  for (const auto& line : added) {
+    SCOPED_TRACE(line->VideoId.value());
+    Fought replayed;
+    Ref<ArenaPlayerDB> attacker, defender;
+    auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
+    rpc->RequestArenaCombatVideo(line->VideoId)
+        .callback(owner, [&](int result, int seed, const Ref<ArenaPlayerDB>& atkDB,
+                             const RecordList<CombatRoleDB>& atk, const Ref<ArenaPlayerDB>& defDB,
+                             const RecordList<CombatRoleDB>& def) {
+          EXPECT_EQ(result, 0);
+          replayed = {seed, ids(atk), ids(def)};
+          attacker = atkDB;
+          defender = defDB;
+          info->isServerCombat = true;
+          info->randomSeed = seed;
+          info->attackRoles = atk;
+          info->defendRoles = def;
+        });
+    flush();
+    ASSERT_TRUE(attacker && defender);
+    const bool playerAttacked = attacker->Id == player().entityId;
+    EXPECT_EQ((playerAttacked ? defender : attacker)->Id, line->PlayerId);
+    const int attackerOutcome = playOut(info);
+    EXPECT_EQ(line->CombatResult, playerAttacked ? attackerOutcome : won + lost - attackerOutcome);
+    if (line == added[0]) {
+      EXPECT_EQ(replayed.seed, fought.seed);
+      EXPECT_EQ(replayed.attackers, fought.attackers);
+      EXPECT_EQ(replayed.defenders, fought.defenders);
+    } else {
+      EXPECT_FALSE(playerAttacked) << "the townsperson challenged the player";
+      std::vector<int> defence;
+      for (const auto& hero : visit->character->roles) defence.push_back(hero->RoleId);
+      EXPECT_EQ(replayed.defenders, defence) << "its defence: without a saved one, its heroes";
+    }
+  }
 }
 
 TEST_F(CombatTest, TheOpeningFightEndsWithAHeroWonOrLost) {

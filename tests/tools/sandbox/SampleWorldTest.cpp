@@ -23,6 +23,7 @@
 #include "tools/fight/FightPlayer.h"
 #include "tools/protocol/ClientSession.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
@@ -130,13 +131,18 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   }
   rpc.RequestExpeditionCombat(none, 0).callback(client.owner, note("expedition"));
   rpc.RequestArenaCombat(1).callback(client.owner, note("arena"));
-  rpc.RequestArenaCombatVideo(1).callback(client.owner, note("arena recording"));
+  const ArenaLog& logs = client.visit->character->arena;
+  ASSERT_FALSE(logs.messages.empty());
+  ASSERT_FALSE(logs.ladderMessages.empty());
+  rpc.RequestArenaCombatVideo(logs.messages.front()->VideoId)
+      .callback(client.owner, note("arena recording"));
   // The veteran's heroes stand below the ladder's level: its team is set up here.
   const auto team = client.visit->player().LadderTeamList.emplace_back(make<LadderTeam>());
   team->Roles = {101, 102, 103, 104, 105};
   team->Times = 5;
   rpc.RequestLadderCombat(0).callback(client.owner, note("ladder"));
-  rpc.RequestLadderCombatVideo(1).callback(client.owner, note("ladder recording"));
+  rpc.RequestLadderCombatVideo(logs.ladderMessages.front()->VideoId)
+      .callback(client.owner, note("ladder recording"));
   // The veteran holds 102 with its first five heroes, and a townsperson robs it; Isolde holds 103.
   const std::vector<int> guards{101, 102, 103, 104, 105};
   const std::vector<int> others{106, 107, 108, 109, 110};

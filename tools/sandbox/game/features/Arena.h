@@ -4,6 +4,7 @@
 
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
+#include "game/records/CombatRoleDB.h"
 #include "game/records/LadderMessageDB.h"
 
 namespace pelor::sandbox {
@@ -11,6 +12,18 @@ namespace pelor::sandbox {
 class Visit;
 struct Character;
 struct World;
+
+/// A fight of a log as its replay plays it again: the seed, and both sides as they fought.
+struct Recording {
+  int seed = 0;
+  Ref<ArenaPlayerDB> attacker;
+  RecordList<CombatRoleDB> attackRoles;
+  Ref<ArenaPlayerDB> defender;
+  RecordList<CombatRoleDB> defendRoles;
+  /// The ladder scores of the two sides, for a fight of the ladder.
+  int attackerScore = 0;
+  int defenderScore = 0;
+};
 
 /// A character's arena: its log, its own challenges and the challenges of others against its
 /// defence, oldest first, as many as the client keeps; and the ranking as the character sees it.
@@ -27,13 +40,16 @@ struct ArenaLog {
   std::map<int, int> folkRanks;
   /// The ladder's fights of the player's teams, oldest first, all of them.
   RecordList<LadderMessageDB> ladderMessages;
+  /// The fights of both logs by their replay ids, for as long as their lines stay.
+  std::map<int, Recording> recordings;
 };
 
 /// The requests of the ladder that are no fights, and what it sends at entry.
 void serveLadder(Visit& visit);
 void enterLadder(Visit& visit);
-/// Ends a ladder fight of the team of that index: its points, fights and streak, and the log.
-int endLadderFight(Visit& visit, int teamIndex, bool won);
+/// Ends a ladder fight of the team of that index: its points, fights and streak, and the log, whose
+/// replay plays `recording` again.
+int endLadderFight(Visit& visit, int teamIndex, bool won, Recording recording);
 /// Takes a fight of that team and starts its rest; a code of refusal, or 0.
 int checkLadderFight(Visit& visit, int teamIndex);
 
@@ -66,8 +82,8 @@ void serveArenaRanks(Visit& visit);
 void startVeteranArena(World& world, int serverId, Character& veteran);
 /// Sends the arena log at each entry.
 void enterArena(Visit& visit);
-/// A townsperson challenges the player's defence, and the player finds it in the log, unread.
-/// Every other challenge is won by the defence.
+/// A townsperson challenges the player's defence, and the player finds it in the log, unread. The
+/// fight is played out; every other challenger brings a band far weaker than the player's.
 void townsfolkChallenge(Visit& visit);
 
 }  // namespace pelor::sandbox

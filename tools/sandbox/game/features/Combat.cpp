@@ -103,10 +103,14 @@ int playOut(const Ref<sim::CombatInfo>& info) {
   return player->result() == won ? won : lost;
 }
 
-int drawSeed(Visit& visit) {
+int drawSeed(World& world) {
   constexpr int step = 7919;
   constexpr int range = 99'991;
-  return ++visit.world.seededFights * step % range + 1;
+  return ++world.seededFights * step % range + 1;
+}
+
+int drawSeed(Visit& visit) {
+  return drawSeed(visit.world);
 }
 
 void serveCombat(Visit& visit) {

@@ -59,6 +59,7 @@ std::vector<int> savedLineUp(Visit& visit, int configType);
 std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>& roleIds);
 /// The heroes set up for a fight as the server sends them, each with all its properties.
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds);
+RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const int> roleIds);
 /// A unit of the role sheet set up as a hero of another player, at its own level or at `level`.
 Ref<CombatRoleDB> opponentRole(int roleId, int level = 0);
 /// Enemies taken from a level's last wave, as the modes of several fights carry them.
@@ -71,6 +72,7 @@ int firstCampaignLevel();
 /// A seed for a fight that the server settles. The sandbox's seeds repeat from one start to the
 /// next, so that a journey's fights do too.
 int drawSeed(Visit& visit);
+int drawSeed(World& world);
 
 /// Plays a fight that the server has seeded to its end, and gives its outcome: 1 won, 2 lost.
 int playOut(const Ref<sim::CombatInfo>& info);

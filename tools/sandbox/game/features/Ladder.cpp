@@ -145,7 +145,7 @@ void teamHeroesOf(Visit& visit, const request::RequestLadderRoles& asked) {
 
 }  // namespace
 
-int endLadderFight(Visit& visit, int teamIndex, bool won) {
+int endLadderFight(Visit& visit, int teamIndex, bool won, Recording recording) {
   const int change = won ? ladderWin : ladderLoss;
   const auto team = teamAt(visit, teamIndex);
   if (!team) return change;
@@ -154,16 +154,20 @@ int endLadderFight(Visit& visit, int teamIndex, bool won) {
   visit.push().UpdateLadderTeam(team);
   ArenaLog& log = visit.character->arena;
   const auto line = log.ladderMessages.emplace_back(make<LadderMessageDB>());
+  const ArenaPlayerDB& rival = *recording.defender;
   line->CombatResult = won ? 1 : 2;
-  line->Name = "Morwenna";
-  line->Level = visit.player().Level;
-  line->RoleId = 1;
-  line->Score = visit.player().Level * 500;
+  line->PlayerId = rival.Id;
+  line->Name = rival.Name;
+  line->Level = rival.Level;
+  line->RoleId = rival.RoleId;
+  line->Score = rival.CombatPower;
   line->Time = visit.world.now();
   line->VideoId = log.nextVideo++;
   line->IsReaded = true;
   line->TeamIndex = teamIndex;
   line->LadderScore = team->LadderScore;
+  recording.attackerScore = team->LadderScore;
+  log.recordings[line->VideoId] = std::move(recording);
   visit.push().AddLadderMessage(line);
   return change;
 }

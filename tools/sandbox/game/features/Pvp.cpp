@@ -76,29 +76,96 @@ const RecordList<CombatRoleDB>& defenders(const Fight& fight) {
   return fight.seeded->defendRoles;
 }
 
-/// Adds a fight against the rival to the log, and tells the client.
-Ref<ArenaMessageDB> logArenaFight(Character& character, EntityId rival, const std::string& name,
-                                  int level, int look, int outcome, int time) {
+/// The arena's record of the player.
+Ref<ArenaPlayerDB> arenaSelf(const Character& character, int rank) {
+  const Player& player = *character.player;
+  const auto self = make<ArenaPlayerDB>();
+  self->Id = player.entityId;
+  self->Name = player.Name;
+  self->Level = player.Level;
+  self->RoleId = player.Sex;
+  self->Rank = rank;
+  self->CombatPower = player.Level * 500;
+  return self;
+}
+
+/// A fight of the arena that the server settled, as its replay plays it again.
+Recording recordingOf(const sim::CombatInfo& info, Ref<ArenaPlayerDB> attacker,
+                      Ref<ArenaPlayerDB> defender) {
+  return {.seed = info.randomSeed,
+          .attacker = std::move(attacker),
+          .attackRoles = info.attackRoles,
+          .defender = std::move(defender),
+          .defendRoles = info.defendRoles};
+}
+
+/// Adds a fight against `opponent` to the log, with the player's rank after it, and keeps its
+/// recording; the client is told by the caller.
+Ref<ArenaMessageDB> logArenaFight(Character& character, const ArenaPlayerDB& opponent, int outcome,
+                                  int time, Recording recording) {
   ArenaLog& log = character.arena;
   const auto line = log.messages.emplace_back(make<ArenaMessageDB>());
   line->CombatResult = outcome;
-  line->PlayerId = rival;
-  line->Name = name;
-  line->Level = level;
-  line->RoleId = look;
-  line->Score = level * 500;
+  line->PlayerId = opponent.Id;
+  line->Name = opponent.Name;
+  line->Level = opponent.Level;
+  line->RoleId = opponent.RoleId;
+  line->Score = opponent.CombatPower;
   line->Time = time;
+  line->Rank = arenaRank(character);
   line->VideoId = log.nextVideo++;
-  if (log.messages.size() > longestArenaLog) log.messages.erase(log.messages.begin());
+  log.recordings[line->VideoId] = std::move(recording);
+  if (log.messages.size() > longestArenaLog) {
+    log.recordings.erase(log.messages.front()->VideoId);
+    log.messages.erase(log.messages.begin());
+  }
   return line;
 }
 
-int endArena(Visit& visit, int outcome) {
-  const auto line = logArenaFight(*visit.character, rivalId(visit), Rival::name,
-                                  visit.player().Level, Rival::sex, outcome, visit.world.now());
+/// The player's own challenge of `opponent`, as the fight went.
+int endArena(Visit& visit, const Fight& fight, const Ref<ArenaPlayerDB>& opponent, int outcome) {
+  const auto self = arenaSelf(*visit.character, arenaRank(*visit.character));
+  const auto line = logArenaFight(*visit.character, *opponent, outcome, visit.world.now(),
+                                  recordingOf(*fight.seeded, self, opponent));
   line->IsReaded = true;
   visit.push().AddArenaMessage(line);
   return 0;
+}
+
+/// A challenge of the player's defence by `challenger`'s band, played out; the outcome is the
+/// player's.
+void defend(World& world, Character& character, const Ref<ArenaPlayerDB>& challenger,
+            RecordList<CombatRoleDB> band, int time) {
+  const auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
+  info->isServerCombat = true;
+  info->randomSeed = drawSeed(world);
+  info->attackRoles = std::move(band);
+  std::vector<int> defence;
+  const auto& lineUps = character.player->CombatConfig;
+  if (lineUps.size() > Enums::CombatConfigType_ArenaDefend &&
+      lineUps[Enums::CombatConfigType_ArenaDefend]) {
+    for (const int roleId : lineUps[Enums::CombatConfigType_ArenaDefend]->EnabledRoles)
+      if (roleId > 0) defence.push_back(roleId);
+  }
+  if (defence.empty()) {
+    for (const auto& hero : character.roles) defence.push_back(hero->RoleId);
+  }
+  if (defence.size() > 5) defence.resize(5);
+  info->defendRoles = combatRoles(character, defence);
+  const int outcome = playOut(info) == won ? lost : won;
+  const auto self = arenaSelf(character, arenaRank(character));
+  logArenaFight(character, *challenger, outcome, time, recordingOf(*info, challenger, self));
+}
+
+/// The townsperson as the arena shows it.
+Ref<ArenaPlayerDB> arenaFolk(const CityPlayerDB& folk) {
+  const auto holder = make<ArenaPlayerDB>();
+  holder->Id = folk.Id;
+  holder->Name = folk.Name;
+  holder->Level = folk.Level;
+  holder->RoleId = folk.RoleId;
+  holder->CombatPower = folk.Level * 500;
+  return holder;
 }
 
 /// The gold that a new best rank pays, for each rank gained.
@@ -107,6 +174,7 @@ constexpr int bestRankGold = 10;
 constexpr const char* arenaRewardFactor = "150";
 
 int winArena(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>& rewards) {
+  const auto opponent = arenaHolder(visit, fight.levelId);
   takeArenaRank(visit, fight.levelId);
   Player& player = visit.player();
   const int rank = visit.character->arena.rank;
@@ -118,11 +186,11 @@ int winArena(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>& rewa
   const auto medals = rewards.emplace_back(make<ResourceDB>());
   medals->Type = Enums::eResourceType_ArenaMoney;
   medals->Num = arenaMedals;
-  return endArena(visit, won);
+  return endArena(visit, fight, opponent, won);
 }
 
-int loseArena(Visit& visit, const Fight&, int, RecordList<ResourceDB>&) {
-  return endArena(visit, lost);
+int loseArena(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+  return endArena(visit, fight, arenaHolder(visit, fight.levelId), lost);
 }
 
 void arena(Visit& visit, const request::RequestArenaCombat& asked) {
@@ -147,12 +215,23 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight));
 }
 
+/// A ladder fight against the rival, as its replay plays it again.
+Recording recordLadderFight(Visit& visit, const Fight& fight) {
+  const auto self = arenaSelf(*visit.character, 0);
+  auto rival = rivalRecord<ArenaPlayerDB>(visit);
+  rival->RoleId = Rival::sex;
+  rival->CombatPower = rival->Level * 500;
+  Recording recording = recordingOf(*fight.seeded, self, rival);
+  recording.defenderScore = ladderScore;
+  return recording;
+}
+
 int winLadder(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
-  return endLadderFight(visit, fight.levelId, true);
+  return endLadderFight(visit, fight.levelId, true, recordLadderFight(visit, fight));
 }
 
 int loseLadder(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
-  return endLadderFight(visit, fight.levelId, false);
+  return endLadderFight(visit, fight.levelId, false, recordLadderFight(visit, fight));
 }
 
 void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
@@ -174,29 +253,38 @@ void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
 
 // Recordings are played by the client alone: the sandbox only hands out seed and rosters.
 
+/// The side of a recorded ladder fight.
+Ref<LadderPlayerDB> ladderSide(const ArenaPlayerDB& side, int score) {
+  const auto record = make<LadderPlayerDB>();
+  record->Id = side.Id;
+  record->Name = side.Name;
+  record->Level = side.Level;
+  record->Sex = side.RoleId;
+  record->LadderScore = score;
+  return record;
+}
+
 void arenaRecording(Visit& visit, const request::RequestArenaCombatVideo& asked) {
-  const auto& log = visit.character->arena.messages;
-  if (std::ranges::none_of(log, [&](const auto& line) { return line->VideoId == asked.videoId; }))
+  const ArenaLog& log = visit.character->arena;
+  const auto recording = log.recordings.find(asked.videoId);
+  if (recording == log.recordings.end() ||
+      std::ranges::none_of(log.messages,
+                           [&](const auto& line) { return line->VideoId == asked.videoId; }))
     return asked.reply(refused, 0, nullptr, {}, nullptr, {});
-  const auto self = selfRecord<ArenaPlayerDB>(visit);
-  self->RoleId = visit.player().Sex;
-  auto rival = rivalRecord<ArenaPlayerDB>(visit);
-  rival->RoleId = Rival::sex;
-  const auto heroes = savedLineUp(visit, Enums::CombatConfigType_Level);
-  asked.reply(0, drawSeed(visit), self, combatRoles(visit, heroes), rival,
-              opponentBand(visit.player().Level));
+  const Recording& fight = recording->second;
+  asked.reply(0, fight.seed, fight.attacker, fight.attackRoles, fight.defender, fight.defendRoles);
 }
 
 void ladderRecording(Visit& visit, const request::RequestLadderCombatVideo& asked) {
-  const auto self = selfRecord<LadderPlayerDB>(visit);
-  self->Sex = visit.player().Sex;
-  self->LadderScore = ladderScore;
-  const auto rival = rivalRecord<LadderPlayerDB>(visit);
-  rival->Sex = Rival::sex;
-  rival->LadderScore = ladderScore;
-  const auto heroes = savedLineUp(visit, Enums::CombatConfigType_Level);
-  asked.reply(0, drawSeed(visit), self, combatRoles(visit, heroes), rival,
-              opponentBand(visit.player().Level));
+  const ArenaLog& log = visit.character->arena;
+  const auto recording = log.recordings.find(asked.videoId);
+  if (recording == log.recordings.end() ||
+      std::ranges::none_of(log.ladderMessages,
+                           [&](const auto& line) { return line->VideoId == asked.videoId; }))
+    return asked.reply(refused, 0, nullptr, {}, nullptr, {});
+  const Recording& fight = recording->second;
+  asked.reply(0, fight.seed, ladderSide(*fight.attacker, fight.attackerScore), fight.attackRoles,
+              ladderSide(*fight.defender, fight.defenderScore), fight.defendRoles);
 }
 
 void kingWarRecording(Visit& visit, const request::KingWarRequestCombatVedio& asked) {
@@ -229,23 +317,61 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   const auto defence = lineUps[Enums::CombatConfigType_ArenaDefend] = make<CombatConfigDB>();
   for (std::size_t i = 0; i < std::min<std::size_t>(5, veteran.roles.size()); ++i)
     defence->EnabledRoles.push_back(veteran.roles[i]->RoleId);
-  // A ladder team of its first five heroes, made when the ladder's rules were laxer.
+  // A ladder team of its first five heroes, made when the ladder's rules were laxer, that has
+  // fought the rival once.
   if (veteran.roles.size() >= 5) {
     const auto team = veteran.player->LadderTeamList.emplace_back(make<LadderTeam>());
-    for (std::size_t i = 0; i < 5; ++i) team->Roles.push_back(veteran.roles[i]->RoleId);
+    std::vector<int> heroes;
+    for (std::size_t i = 0; i < 5; ++i) heroes.push_back(veteran.roles[i]->RoleId);
+    team->Roles.assign(heroes.begin(), heroes.end());
     team->Times = ladderFightsPerDay;
     team->LadderScore = ladderScore;
+    const auto info = make<sim::CombatInfo>(Enums::CombatType_Ladder);
+    info->isServerCombat = true;
+    info->randomSeed = drawSeed(world);
+    info->attackRoles = combatRoles(veteran, heroes);
+    info->defendRoles = opponentBand(player.Level);
+    const auto rival = make<ArenaPlayerDB>();
+    rival->Id = rivalId(player);
+    rival->Name = Rival::name;
+    rival->Level = player.Level;
+    rival->RoleId = Rival::sex;
+    rival->CombatPower = player.Level * 500;
+    Recording recording = recordingOf(*info, arenaSelf(veteran, 0), rival);
+    recording.attackerScore = recording.defenderScore = ladderScore;
+    const auto line = veteran.arena.ladderMessages.emplace_back(make<LadderMessageDB>());
+    line->CombatResult = playOut(info);
+    line->PlayerId = rival->Id;
+    line->Name = rival->Name;
+    line->Level = rival->Level;
+    line->RoleId = rival->RoleId;
+    line->Score = rival->CombatPower;
+    line->Time = now - 5 * 3600;
+    line->VideoId = veteran.arena.nextVideo++;
+    line->IsReaded = true;
+    line->LadderScore = ladderScore;
+    veteran.arena.recordings[line->VideoId] = std::move(recording);
   }
   const auto townsfolk = cityPlayers(serverId);
   if (townsfolk.size() < 7) return;
-  logArenaFight(veteran, rivalId(player), Rival::name, player.Level, Rival::sex, won,
-                now - 3 * 3600)
-      ->IsReaded = true;
-  for (const auto& [folk, outcome, ago] :
-       {std::tuple{townsfolk[5], won, 2 * 3600}, std::tuple{townsfolk[6], lost, 20 * 60}}) {
-    logArenaFight(veteran, folk->Id, folk->Name, folk->Level, folk->RoleId, outcome, now - ago)
-        ->IsReaded = ago > 3600;
+  // Its own challenge of a townsperson above it, then two challenges of its defence: the first
+  // by a band far weaker than its own, the last by one as strong.
+  {
+    const auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
+    info->isServerCombat = true;
+    info->randomSeed = drawSeed(world);
+    const std::vector<int> band(defence->EnabledRoles.begin(), defence->EnabledRoles.end());
+    info->attackRoles = combatRoles(veteran, band);
+    info->defendRoles = opponentBand(std::max(1, player.Level.value() / arenaDefenceShare));
+    const auto opponent = arenaFolk(*townsfolk[4]);
+    logArenaFight(veteran, *opponent, playOut(info), now - 3 * 3600,
+                  recordingOf(*info, arenaSelf(veteran, veteranArenaRank), opponent))
+        ->IsReaded = true;
   }
+  defend(world, veteran, arenaFolk(*townsfolk[5]),
+         opponentBand(std::max(1, player.Level.value() / arenaDefenceShare)), now - 2 * 3600);
+  veteran.arena.messages.back()->IsReaded = true;
+  defend(world, veteran, arenaFolk(*townsfolk[6]), opponentBand(player.Level), now - 20 * 60);
 }
 
 void enterArena(Visit& visit) {
@@ -258,10 +384,11 @@ void townsfolkChallenge(Visit& visit) {
   const auto townsfolk = cityPlayers(visit.serverId);
   ArenaLog& log = visit.character->arena;
   const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
-  // The challenger's outcome is the defence's opposite.
-  const int outcome = log.nextVideo % 2 == 0 ? won : lost;
-  visit.push().AddArenaMessage(logArenaFight(*visit.character, folk.Id, folk.Name, folk.Level,
-                                             folk.RoleId, outcome, visit.world.now()));
+  const int level = visit.player().Level;
+  const int bandLevel = log.nextVideo % 2 == 0 ? std::max(1, level / arenaDefenceShare) : level;
+  defend(visit.world, *visit.character, arenaFolk(folk), opponentBand(bandLevel),
+         visit.world.now());
+  visit.push().AddArenaMessage(log.messages.back());
 }
 
 /// `arena.set CHALLENGES TICKETS`: the fights left today and the tickets in the bag, with no rest.

@@ -121,15 +121,20 @@ std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>
   return heroes;
 }
 
-RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds) {
+RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const int> roleIds) {
   RecordList<CombatRoleDB> roles;
   for (const int roleId : roleIds) {
-    if (const auto hero = ownedHero(visit, roleId)) {
-      if (auto role = combatRoleOf(*hero, visit.player().MountLevel))
-        roles.push_back(std::move(role));
-    }
+    const auto hero = std::ranges::find(character.roles, roleId,
+                                        [](const auto& role) { return role->RoleId.value(); });
+    if (hero == character.roles.end()) continue;
+    if (auto role = combatRoleOf(**hero, character.player->MountLevel))
+      roles.push_back(std::move(role));
   }
   return roles;
+}
+
+RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds) {
+  return combatRoles(*visit.character, roleIds);
 }
 
 Ref<CombatRoleDB> opponentRole(int roleId, int level) {
