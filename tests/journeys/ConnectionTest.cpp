@@ -9,6 +9,7 @@
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/services/sdk/SDKAdapter.h"
@@ -49,6 +50,18 @@ TEST_F(Connection, ALostLinkIsRestoredWithAFreshModelAndTheSamePlayer) {
   EXPECT_TRUE(oldModel.expired());
   // The new game shows the hall, and no window.
   EXPECT_THAT(findAll<GameWindows>(stage.get()), testing::IsEmpty());
+}
+
+// The client takes the server's time as it enters, and so does once more after the operator has
+// moved the server's clock: every countdown reads that clock.
+TEST_F(Connection, AMoveOfTheServersClockReachesTheClientAsItEntersAgain) {
+  enterAsVeteran();
+  EXPECT_NEAR(Common::nowSeconds(), sandbox.game->world.now(), 1);
+  sandbox.game->act("clock.advance", {"10m"});
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  EXPECT_NEAR(Common::nowSeconds(), sandbox.game->world.now(), 1);
 }
 
 // A fight's cover waits for the fight, which a lost link never brings.
@@ -189,7 +202,7 @@ TEST_F(Connection, TheDaysChangeAtFourGivesTheDaysTriesBackUnasked) {
   EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), tries);
 
   Global::dataMgr()->getDailyActivityCombatInfoByType(1)->Times = tries;
-  sandbox.game->act("clock.advance", {"1d"});
+  sandbox.game->advance(std::chrono::hours(24));
   runtime.advance(500);
   EXPECT_EQ(Global::dataMgr()->getDailyActivityCombatRemainTimes(1), tries);
 }

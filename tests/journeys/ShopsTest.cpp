@@ -176,7 +176,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   waitUntil([&] { return findAll<ui::shop::BuyItemContent>(stage.get()).empty(); });
   wait(0.5);
 
-  sandbox.game->act("clock.advance", {"1d"});
+  sandbox.game->advance(std::chrono::hours(24));
   wait(1);
   tap(shown<ShopsLayer>()->refreshButton());
   waitFor("New goods for 50Gold? Refreshed today: 0.");

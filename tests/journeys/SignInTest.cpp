@@ -208,7 +208,7 @@ TEST_F(SignIn, TheSevenDayRewardIsClaimedOnceAndTheNextDayBringsTheNext) {
   EXPECT_FALSE(button->isEnabled());
   EXPECT_TRUE(cellOf(today)->isTaken());
 
-  sandbox.game->act("clock.advance", {"1d"});
+  sandbox.game->advance(std::chrono::hours(24));
   waitUntil([&] { return button->isEnabled(); });
   EXPECT_TRUE(cellOf(today + 1)->isToday());
 }

@@ -145,11 +145,15 @@ void watchDay(Visit& visit) {
 }
 
 void controlClock(GameServer& server) {
+  // A client learns the server's time only as it enters: a server whose clock is moved is started
+  // again on it, and every client that was in enters anew.
   server.controls.add("clock.advance", "SPAN",
-                      "moves the server's clock on, by such as 90s, 10m, 25h or 2d",
+                      "moves the server's clock on, by such as 90s, 10m, 25h or 2d, and closes "
+                      "the links, so that each client enters again on the new time",
                       [&server](const Controls::Arguments& arguments) {
                         if (arguments.size() != 1) throw Error("it takes one span");
                         server.advance(std::chrono::milliseconds(parseSpan(arguments[0])));
+                        server.dropConnections();
                       });
 }
 
