@@ -57,6 +57,10 @@ TEST(ContentBuilder, NamesTheFileAndLineOfAMistake) {
       {"art/a.svg", "<svg>\n<g id='a' fill='url(#x)'/></svg>", "a.svg:2: nothing has the id 'x'"},
       {"art/a.svg", "<svg>\n<g id='a' fill='$x'/></svg>", "a.svg:2: unknown name 'x'"},
       {"art/a.svg", "<svg>\n\n<feDropShadow/></svg>", "a.svg:3: <feDropShadow> is no template"},
+      {"art/a.svg",
+       "<svg>\n<svg id='a' width='9' height='9'>\n<svg id='b' to='image:' width='4' "
+       "height='4'/></svg></svg>",
+       "a.svg:3: a picture inside another"},
       {"art/a.anim", "pack p\n clip c\n  layer x", "a.anim:3: there is no picture 'x'"},
       {"art/a.anim", "pack p\n clip c\n  layer l clip=c", "a.anim:3: the clip 'c' nests itself"},
       {"art/a.anim", "pack p\n clip c\n  bone b parent=b", "a.anim:3: the layer is its own"},

@@ -114,6 +114,17 @@ class PictureReader {
   const Element& root_;
 };
 
+/// Only a picture says where it goes: one that names a destination inside another is a picture
+/// pasted into the wrong place, which would be drawn into that other one.
+void refuseNestedPictures(const Element& picture) {
+  for (const Element& child : picture.children) {
+    if (child.isText()) continue;
+    if (child.attribute("to"))
+      throw SourceError(child.where, "a picture inside another: close the one before it first");
+    refuseNestedPictures(child);
+  }
+}
+
 /// Expands a file, and leaves only its pictures as the children of the root.
 Element declare(const SourceFile& file, SvgExpander& expander, Scope& scope,
                 Definitions& definitions) {
@@ -126,7 +137,10 @@ Element declare(const SourceFile& file, SvgExpander& expander, Scope& scope,
       continue;
     }
     definitions.add(element);
-    if (element.name == "svg" || element.name == "g") pictures.push_back(std::move(element));
+    if (element.name == "svg" || element.name == "g") {
+      refuseNestedPictures(element);
+      pictures.push_back(std::move(element));
+    }
   }
   root.children = std::move(pictures);
   return root;
