@@ -87,7 +87,7 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   sandbox.game->act("deeds.count", {"recharged", "7"});
   visitTheCrier();
   EXPECT_EQ(selectedGroup(), hunterGroup);
-  EXPECT_TRUE(shows("Win fights：(1/3)"));
+  EXPECT_TRUE(shows("Win fights: (1/3)"));
   ASSERT_TRUE(claimOf(101));
   EXPECT_FALSE(claimOf(101)->isEnabled());
 
@@ -98,9 +98,9 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   EXPECT_FALSE(claimOf(101)->isEnabled());
 
   tap(rowOf(returnGroup));
-  waitFor("今日已充值符石：7");
+  waitFor(Lang::RechargeReturn_Today() + "7");
   EXPECT_EQ(findAll<ImageNumbers>(stage.get()).at(0)->num(), 3);
-  tap("充值");
+  tap(Lang::Charge());
   waitUntil([&] { return !findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
   // Its close button lies on top of it.
   const auto vip = findAll<ui::recharge::VIPLayer>(stage.get()).at(0);
@@ -131,7 +131,8 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   wait(0.5);
   EXPECT_FALSE(rowOf(hunterGroup));
   EXPECT_EQ(selectedGroup(), patronGroup);
-  EXPECT_TRUE(shows("每日可领取下列奖励"));
+  const std::string own = Lang::VipDaily_Own();
+  EXPECT_TRUE(shows(own.substr(own.find("{0}") + 3)));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/model/DataManager.h"
@@ -21,14 +23,13 @@ namespace {
 constexpr int normalLevel = 1;
 constexpr int eliteLevel = 2;
 constexpr Rgb textColor = 0xE9B500;
-const std::string notOpen = "尚未开启";
 
 }  // namespace
 
 void ActivityAddDungeonCell::initialize() {
   setSize(Width, Height);
   text_ = add<GameLabel>({.y = 35}, "", LabelStyle{.color = textColor, .size = 18});
-  add<GameButton>({.x = 473, .y = 30}, "立即前往")
+  add<GameButton>({.x = 473, .y = 30}, Lang::Go_Now())
       ->on(Event::Triggered, this, &ActivityAddDungeonCell::goToLevel);
 }
 
@@ -47,14 +48,14 @@ void ActivityAddDungeonCell::commitData() {
   if (!bonus.drop) {
     disposeAndReset(icon_);
     text_->place({.x = 20});
-    text_->setText(name + "开启双倍经验奖励");
+    text_->setText(Common::Substitute(Lang::AddDungeon_DoubleExp(), name));
     return;
   }
   if (!icon_) icon_ = add<TriggeredIcon>({.x = 15, .y = 10});
   icon_->setData(
       ResourceDB::create(bonus.drop->rewardType, bonus.drop->RewardNum, bonus.drop->RewardId));
   text_->place({.x = 140});
-  text_->setText(name + "随机掉落");
+  text_->setText(Common::Substitute(Lang::AddDungeon_Drop(), name));
 }
 
 void ActivityAddDungeonCell::goToLevel() {
@@ -63,10 +64,11 @@ void ActivityAddDungeonCell::goToLevel() {
   const auto& player = *Global::dataMgr()->player();
   const auto windows = Global::windowMgr();
   if (level->Type == normalLevel) {
-    if (player.MaxNormalDungeonId < level->ID) return windows->showMsg(level->Name + notOpen);
+    if (player.MaxNormalDungeonId < level->ID)
+      return windows->showMsg(Common::Substitute(Lang::AddDungeon_NotOpen(), level->Name));
   } else if (level->Type == eliteLevel) {
     // The elite toast names no level.
-    if (player.MaxEliteDungeonId < level->ID) return windows->showMsg(notOpen);
+    if (player.MaxEliteDungeonId < level->ID) return windows->showMsg(Lang::Not_Open1());
   } else {
     return;
   }

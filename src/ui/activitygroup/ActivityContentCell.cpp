@@ -42,7 +42,7 @@ std::string goalsOf(const ActivityDB& activity) {
   for (const auto& target : activity.Targets) {
     if (!target) continue;
     const auto goal = SheetActivityTargetData::findByID_TargetType(activity.Id, target->Type);
-    text += (goal ? goal->Desc : "") + "：(" + std::to_string(target->Num.value()) + "/" +
+    text += (goal ? goal->Desc : "") + ": (" + std::to_string(target->Num.value()) + "/" +
             std::to_string(goal ? goal->TargetNum : 0) + ")  ";
   }
   return text;

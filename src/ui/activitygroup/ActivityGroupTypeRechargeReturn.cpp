@@ -1,6 +1,7 @@
 #include "ui/activitygroup/ActivityGroupTypeRechargeReturn.h"
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Colors.h"
 #include "game/records/ActivityGroupDB.h"
@@ -25,20 +26,18 @@ int ActivityGroupTypeRechargeReturn::returnedTomorrow(int rechargedToday) {
 
 void ActivityGroupTypeRechargeReturn::init(const Ref<ActivityGroupDB>& db) {
   const int today = db ? db->iVal1.value() : 0;
-  add<GameLabel>(
-      {.x = 10, .y = 5},
-      "今日已充值符石：" + Common::setColorToString(std::to_string(today), amountColor, 22),
-      LabelStyle{.color = textColor, .size = 22, .html = true});
-  add<GameLabel>({.x = 10, .y = 45}, "明日可免费领取符石：",
+  add<GameLabel>({.x = 10, .y = 5},
+                 Lang::RechargeReturn_Today() +
+                     Common::setColorToString(std::to_string(today), amountColor, 22),
+                 LabelStyle{.color = textColor, .size = 22, .html = true});
+  add<GameLabel>({.x = 10, .y = 45}, Lang::RechargeReturn_Tomorrow(),
                  LabelStyle{.color = textColor, .size = 22});
   const auto digits = add<ImageNumbers>({.y = 95, .width = digitsWidth}, digitGlyphs);
   digits->center();
   digits->setNum(returnedTomorrow(today));
-  add<GameLabel>(
-      {.x = 10, .y = 180, .width = 550},
-      "返还的符石将在第二天0点以礼包的形式发放到奖励界面，充值越多。返利越多，立刻前往充值吧",
-      LabelStyle{.color = textColor, .size = 16, .wrap = true});
-  add<GameButton>({.x = 490, .y = 225}, "充值")->on(Event::Triggered, this, [] {
+  add<GameLabel>({.x = 10, .y = 180, .width = 550}, Lang::RechargeReturn_Desc(),
+                 LabelStyle{.color = textColor, .size = 16, .wrap = true});
+  add<GameButton>({.x = 490, .y = 225}, Lang::Charge())->on(Event::Triggered, this, [] {
     Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
   });
 }

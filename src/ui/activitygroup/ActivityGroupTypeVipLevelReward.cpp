@@ -3,8 +3,10 @@
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Colors.h"
+#include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -35,23 +37,23 @@ void ActivityGroupTypeVipLevelReward::addBlock(double y, int level, Block block)
   std::string text;
   switch (block) {
     case Block::Next:
-      text = "下一级达" + vip(level) + "每日可领取更多奖励，立即前往充值";
+      text = Common::Substitute(Lang::VipDaily_Next(), vip(level));
       break;
     case Block::LevelZero:
-      text = vip(level) + "每日可以领取下列奖励";
+      text = Common::Substitute(Lang::VipDaily_First(), vip(level));
       break;
     case Block::Own:
-      text = "您当前是" + vip(level) + "，每日可领取下列奖励";
+      text = Common::Substitute(Lang::VipDaily_Own(), vip(level));
       break;
   }
   add<GameLabel>({.x = 30, .y = y}, text, LabelStyle{.color = textColor, .size = 18, .html = true});
   addChild({.x = 2, .y = y + 25, .width = 606, .height = 75},
            Res::getImage("classicon/geniusselectbg"));
   if (block == Block::Own) {
-    add<GameButton>({.x = 488, .y = y + 47}, "领取")->setEnabled(false);
+    add<GameButton>({.x = 488, .y = y + 47}, Lang::Receive())->setEnabled(false);
     return;
   }
-  add<GameButton>({.x = 488, .y = y + 47}, "充值")->on(Event::Triggered, this, [] {
+  add<GameButton>({.x = 488, .y = y + 47}, Lang::Charge())->on(Event::Triggered, this, [] {
     Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
   });
 }

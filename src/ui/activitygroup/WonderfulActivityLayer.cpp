@@ -6,6 +6,7 @@
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetActivityGroupData.h"
 #include "game/model/activities/ActivityManager.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr Rgb purseColor = 0xE5BD7C;
 constexpr Rgb endColor = 0xE9B500;
-const std::string endTitle = "【截止时间】 ";
 /// The frame's inside begins where the background does; the layout's places count from above it.
 constexpr double insideTop = 37;
 constexpr double purseY = 11 - insideTop;
@@ -66,7 +66,7 @@ void WonderfulActivityLayer::initialize() {
 
   end_ = add<GameTimeCtl>({.x = 180, .y = 49 - insideTop}, "", TimeStyle::Words,
                           TitleLabelStyle{.titleColor = endColor, .valueColor = endColor});
-  description_ = add<TitleLabel>({.x = 180, .y = 87 - insideTop}, "【温馨提示】 ", "",
+  description_ = add<TitleLabel>({.x = 180, .y = 87 - insideTop}, Lang::ActivityGroup_Note(), "",
                                  TitleLabelStyle{.valueWidth = 500});
 
   groups_ = add<GameList>({.x = 10, .y = 44 - insideTop, .width = 161, .height = 351});
@@ -138,13 +138,13 @@ void WonderfulActivityLayer::clearSelected() {
 void WonderfulActivityLayer::showEnd(const ActivityGroupDB& group) {
   end_->stop();
   end_->timeLab()->setValue("");
-  if (group.ExpireTime == 0) return end_->setText(endTitle + "永久开放");
+  if (group.ExpireTime == 0) return end_->setText(Lang::ActivityGroup_Forever());
   const double now = Common::nowSeconds();
   if (group.ExpireTime > now) {
-    end_->setText(endTitle);
+    end_->setText(Lang::ActivityGroup_EndsIn());
     return end_->setTime(group.ExpireTime - now);
   }
-  end_->setText(endTitle + "已过期");
+  end_->setText(Lang::ActivityGroup_Ended());
 }
 
 }  // namespace pelor::ui::activitygroup

@@ -110,6 +110,12 @@ class ActivityGroups : public testing::Test, public TestUi {
                                  {.ID = 901, .rewardType = 7, .RewardId = 2, .RewardNum = 1}});
     sheets.add<SheetDungeonLevelData>(
         {{.ID = 7, .Type = 1, .Name = "Mill"}, {.ID = 10007, .Type = 2, .Name = "Keep"}});
+    sheets.setText("VipDaily_Next", "Reach {0} for more");
+    sheets.setText("VipDaily_First", "{0} gets these");
+    sheets.setText("VipDaily_Own", "You are {0}");
+    sheets.setText("AddDungeon_DoubleExp", "{0}: double");
+    sheets.setText("AddDungeon_Drop", "Drops in {0}");
+    sheets.setText("AddDungeon_NotOpen", "{0} is shut");
     enter();
   }
 
@@ -186,8 +192,8 @@ TEST_F(ActivityGroups, ShowsEachActivityByItsState) {
             group(2, {activity(20, 1), activity(21, 2)})});
   EXPECT_EQ(selectedGroup(), 2);
   tap(rowOf(1));
-  EXPECT_TRUE(shows("Win fights：(3/3)"));
-  EXPECT_TRUE(shows("Win more：(1/5)"));
+  EXPECT_TRUE(shows("Win fights: (3/3)"));
+  EXPECT_TRUE(shows("Win more: (1/5)"));
   EXPECT_EQ(claimOf(activityRow(10)), nullptr);
   EXPECT_FALSE(claimOf(activityRow(11))->isEnabled());
   EXPECT_TRUE(shows("Hunt things."));
@@ -201,7 +207,7 @@ TEST_F(ActivityGroups, ShowsEachActivityByItsState) {
 
 TEST_F(ActivityGroups, ProgressBeyondTheGoalShowsBothNumbers) {
   openWith({group(1, {activity(10, 7)})});
-  EXPECT_TRUE(shows("Win fights：(7/3)"));
+  EXPECT_TRUE(shows("Win fights: (7/3)"));
   EXPECT_TRUE(claimOf(activityRow(10))->isEnabled());
 }
 
@@ -284,14 +290,14 @@ TEST_F(ActivityGroups, AGroupTakenAwayAboveTheSelectionShowsTheOneNowInItsPlace)
 
 TEST_F(ActivityGroups, TheEndIsPermanentCountedDownOrPast) {
   openWith({group(1, {}, now() + 3600), group(2, {}, 0), group(6, {}, now() - 10)});
-  EXPECT_THAT(endText(), testing::StartsWith("【截止时间】 "));
-  EXPECT_NE(endText(), "【截止时间】 ");
+  EXPECT_THAT(endText(), testing::StartsWith(Lang::ActivityGroup_EndsIn()));
+  EXPECT_NE(endText(), Lang::ActivityGroup_EndsIn());
   tap(rowOf(2));
-  EXPECT_EQ(endText(), "【截止时间】 永久开放");
+  EXPECT_EQ(endText(), Lang::ActivityGroup_Forever());
   advance(1);
-  EXPECT_EQ(endText(), "【截止时间】 永久开放");
+  EXPECT_EQ(endText(), Lang::ActivityGroup_Forever());
   tap(rowOf(6));
-  EXPECT_EQ(endText(), "【截止时间】 已过期");
+  EXPECT_EQ(endText(), Lang::ActivityGroup_Ended());
 }
 
 TEST_F(ActivityGroups, AGroupOrActivityThatTheSheetsLackShowsNothingOfIt) {
@@ -301,7 +307,7 @@ TEST_F(ActivityGroups, AGroupOrActivityThatTheSheetsLackShowsNothingOfIt) {
   EXPECT_EQ(selectedGroup(), 77);
   EXPECT_TRUE(findAll<ActivityContentCell>(frame).empty());
   tap(rowOf(1));
-  EXPECT_TRUE(shows("Win fights：(0/3)"));
+  EXPECT_TRUE(shows("Win fights: (0/3)"));
   EXPECT_FALSE(claimOf(activityRow(99))->isEnabled());
 }
 
@@ -312,9 +318,9 @@ TEST_F(ActivityGroups, TheRechargeReturnPaneShowsHalfOfTodayTomorrow) {
   auto returns = group(3);
   returns->iVal1 = 7;
   openWith({returns});
-  EXPECT_TRUE(shows("今日已充值符石：7"));
+  EXPECT_TRUE(shows(Lang::RechargeReturn_Today() + "7"));
   EXPECT_EQ(findAll<ImageNumbers>(frame).at(0)->num(), 3);
-  tap("充值");
+  tap(Lang::Charge());
   EXPECT_TRUE(shows("elsewhere"));
 }
 
@@ -324,20 +330,22 @@ TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNext) {
     std::vector<std::string> buttons;
     std::string first;
   };
-  for (const auto& c : {Case{0, {"充值"}, "VIP1每日可以领取下列奖励"},
-                        Case{3, {"领取", "充值"}, "您当前是VIP3，每日可领取下列奖励"},
-                        Case{9, {"领取"}, "您当前是VIP9，每日可领取下列奖励"}}) {
+  const std::string claim = Lang::Receive();
+  const std::string recharge = Lang::Charge();
+  for (const auto& c :
+       {Case{0, {recharge}, "VIP1 gets these"}, Case{3, {claim, recharge}, "You are VIP3"},
+        Case{9, {claim}, "You are VIP9"}}) {
     player()->VipLevel = c.vip;
     openWith({group(4)});
     std::vector<std::string> buttons;
     for (const auto& button : findAll<GameButton>(frame)) {
-      if (button->label() == "充值" || button->label() == "领取")
+      if (button->label() == recharge || button->label() == claim)
         buttons.push_back(button->label());
     }
     EXPECT_EQ(buttons, c.buttons) << c.vip;
     EXPECT_TRUE(shows(c.first)) << c.vip;
     if (c.vip == 3) {
-      EXPECT_TRUE(shows("下一级达VIP4每日可领取更多奖励，立即前往充值"));
+      EXPECT_TRUE(shows("Reach VIP4 for more"));
     }
     windows()->open(WindowIds::WINDOW_TASK);
     settle();
@@ -354,12 +362,12 @@ TEST_F(ActivityGroups, TheDungeonPaneListsDoubleExperienceAndOneDropAnItem) {
   EXPECT_FALSE(rows[0]->drop);
   EXPECT_EQ(rows[1]->drop->RewardNum, 5);
   EXPECT_EQ(rows[2]->drop->RewardId, 2);
-  EXPECT_TRUE(shows("Mill开启双倍经验奖励"));
-  EXPECT_TRUE(shows("Mill随机掉落"));
+  EXPECT_TRUE(shows("Mill: double"));
+  EXPECT_TRUE(shows("Drops in Mill"));
 
   player()->MaxNormalDungeonId = 6;
   tap(findAll<GameButton>(findAll<ActivityAddDungeonCell>(frame).at(0)).at(0));
-  EXPECT_TRUE(shows("Mill尚未开启"));
+  EXPECT_TRUE(shows("Mill is shut"));
   player()->MaxNormalDungeonId = 7;
   tap(findAll<GameButton>(findAll<ActivityAddDungeonCell>(frame).at(0)).at(0));
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_LEVELLAYER);
@@ -372,9 +380,9 @@ TEST_F(ActivityGroups, AnEliteLevelBeyondTheProgressIsToldWithoutItsName) {
   sheets.add<SheetActivityDungeonLevelData>(
       {{.GroupId = 5, .MinLevelId = 10007, .MaxLevelId = 10007, .ExpMul = 2}});
   openWith({group(5)});
-  tap("立即前往");
-  EXPECT_TRUE(shows("尚未开启"));
-  EXPECT_FALSE(shows("Keep尚未开启"));
+  tap(Lang::Go_Now());
+  EXPECT_TRUE(shows(Lang::Not_Open1()));
+  EXPECT_FALSE(shows("Keep is shut"));
   EXPECT_NE(windows()->currentAction, WindowIds::WINDOW_LEVELLAYER);
 }
 
