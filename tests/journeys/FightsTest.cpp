@@ -7,8 +7,11 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
+#include "game/model/DataManager.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/model/pvp/MineralStealData.h"
+#include "game/records/ArenaMessageDB.h"
+#include "game/records/LadderMessageDB.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
@@ -111,6 +114,11 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
   };
   enterAsVeteran();
   const int level = sandbox::firstCampaignLevel();
+  // The replays are those of fights in the veteran's logs.
+  const auto arenaLog = Global::dataMgr()->ArenaMsgs();
+  const auto& ladderLog = Global::dataMgr()->ladderCombatLogs();
+  ASSERT_FALSE(arenaLog.empty());
+  ASSERT_FALSE(ladderLog.empty());
   const std::vector<Kind> kinds = {
       {.kind = SceneType_Dungeon, .level = level},
       {.kind = SceneType_Elite, .level = 10000 + level},
@@ -122,9 +130,9 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
       {.kind = SceneType_Canyon, .arg = level},
       {.kind = SceneType_TimeLife, .arg = 0},
       {.kind = SceneType_Drama},
-      {.kind = SceneType_ArenaVideo, .arg = 1},
+      {.kind = SceneType_ArenaVideo, .arg = arenaLog.front()->VideoId.value()},
       {.kind = SceneType_Ladderteam, .arg = 0},
-      {.kind = SceneType_LadderVideo, .arg = 1},
+      {.kind = SceneType_LadderVideo, .arg = ladderLog.front()->VideoId.value()},
       {.kind = SceneType_KingCombatVideo, .arg = std::vector<int>{1, 0}},
   };
   // One boss a day opens, in turn: today it is the ice dragon.

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
@@ -41,7 +43,7 @@ Ref<ZMGGuildInfo> racer(std::uint64_t id, const char* name, int node, int start,
     g.StartTime = start;
     g.Hp = hp;
     g.MaxHp = 11000;
-    g.NextFoeID = node;
+    g.NextFoeID = node % 10;
   });
 }
 
@@ -50,13 +52,20 @@ class RaceTour {
  public:
   explicit RaceTour(Tour& tour, TestUi& ui) : ui_(ui) {
     (void)tour;
-    ui.sheets.add<SheetZMGNodeData>(
-        {{.ID = 1, .Type = 0, .NextId = 2, .Time = 480, .PosX = 90, .PosY = 440},
-         {.ID = 2, .Type = 1, .NextId = 3, .Time = 480, .PosX = 210, .PosY = 350},
-         {.ID = 3, .Type = 2, .NextId = 4, .Time = 480, .PosX = 330, .PosY = 420},
-         {.ID = 4, .Type = 3, .NextId = 5, .Time = 480, .PosX = 460, .PosY = 320},
-         {.ID = 5, .Type = 4, .NextId = 6, .Time = 480, .PosX = 560, .PosY = 230},
-         {.ID = 6, .Type = 5, .NextId = 0, .Time = 0, .PosX = 650, .PosY = 185}});
+    // The sample world's five tracks, of six nodes each.
+    std::vector<SheetZMGNodeData> nodes;
+    for (int track = 0; track < 5; ++track) {
+      for (int leg = 0; leg < 6; ++leg) {
+        const int id = 10 * track + leg + 1;
+        nodes.push_back({.ID = id,
+                         .Type = leg,
+                         .NextId = leg < 5 ? id + 1 : 0,
+                         .Time = leg < 5 ? 480 : 0,
+                         .PosX = 100 + 112 * leg + (track % 2 == 1 ? 28 : 0),
+                         .PosY = 195 + 62 * track - (leg % 2 == 1 ? 10 : 0)});
+      }
+    }
+    ui.sheets.add(nodes);
     ui.sheets.add<SheetZMGMonsterData>({{.ID = 1, .Name = "Bog Troll", .Icon = 1},
                                         {.ID = 2, .Name = "Ashen Drake", .Icon = 2},
                                         {.ID = 3, .Name = "Gate Golem", .Icon = 3},
@@ -77,7 +86,8 @@ class RaceTour {
     ui.enter(player);
   }
 
-  void race(int state, int startOffset) {
+  /// The five guilds on their tracks: the nodes where they stand, by track.
+  void race(int state, int startOffset, std::array<int, 5> nodes = {2, 13, 24, 35, 41}) {
     const int now = ui_.now();
     ui_.server.push().UpdateZMGActivity(state, now + 600, "");
     Global::zmgMgr()->registe();
@@ -85,9 +95,11 @@ class RaceTour {
     ui_.server.take<request::ZMGRegiste>().reply(
         0,
         RecordList<ZMGGuildInfo>{
-            racer(1, "Emberwatch", 2, start, 9000), racer(2, "Lanternwardens", 3, start, 7000),
-            racer(3, "Copper Crows", 4, start, 10000), racer(4, "Fen Wolves", 5, start, 0),
-            racer(5, "Greenmarch Riders", 1, start, 11000)},
+            racer(1, "Emberwatch", nodes[0], start, 9000),
+            racer(2, "Lanternwardens", nodes[1], start, 7000),
+            racer(3, "Copper Crows", nodes[2], start, 10000),
+            racer(4, "Fen Wolves", nodes[3], start, state == ZMGManager::Running ? 0 : 11000),
+            racer(5, "Greenmarch Riders", nodes[4], start, 11000)},
         1, EntityId::Empty, 0);
   }
 
@@ -107,6 +119,18 @@ TEST_P(Tour, GuildRaceWindow) {
   const auto window = findAll<ZMGLayer>(stage.get()).at(0);
   tap(window->drawer()->toggle());
   picture("guild-race-drawer");
+}
+
+TEST_P(Tour, GuildRaceSignUp) {
+  WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
+  RaceTour race(*this, *this);
+  race.race(ZMGManager::SigningUp, 600, {1, 11, 21, 31, 41});
+  windows()->open(WindowIds::WINDOW_ZMGLAYER);
+  settle();
+  advance(1);
+  picture("guild-race-starts");
+  tap(findAll<ZMGLayer>(stage.get()).at(0)->drawer()->toggle());
+  picture("guild-race-starts-drawer");
 }
 
 TEST_P(Tour, GuildRacePanes) {

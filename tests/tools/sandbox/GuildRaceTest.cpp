@@ -136,6 +136,26 @@ TEST_F(GuildRaceTest, OnlyAGuildsMembersWatchTheRaceWhileItIsOpen) {
   EXPECT_EQ(registe().code, closedNow);
 }
 
+// Each guild stands on a track of its own, so that none hides another: the tracks are the sheet's
+// paths, in its order, taken again from the first when the race has more guilds.
+TEST_F(GuildRaceTest, EachGuildRacesOnATrackOfItsOwn) {
+  sheets.add<SheetZMGNodeData>({{.ID = 11, .NextId = 12, .Time = 300},
+                                {.ID = 12, .Type = 1, .NextId = 13, .Time = 300},
+                                {.ID = 13, .Type = 2}});
+  const Registration signedUp = registe();
+  ASSERT_EQ(signedUp.guilds.size(), 5u);
+  std::vector<int> nodes;
+  for (const auto& guild : signedUp.guilds) nodes.push_back(guild->NodeId);
+  EXPECT_THAT(nodes, testing::ElementsAre(1, 11, 1, 11, 1)) << "at the starts, during the sign-up";
+
+  setRacePhase(world, World::veteranServer, racing, hour);
+  advance(301);
+  nodes.clear();
+  for (const auto& guild : registe().guilds) nodes.push_back(guild->NodeId);
+  EXPECT_THAT(nodes, testing::ElementsAre(1, 12, 1, 12, 1))
+      << "the second track's legs are shorter";
+}
+
 TEST_F(GuildRaceTest, ABetIsOneStakeOfTheLevelsSilverDuringTheSignUp) {
   const Registration signedUp = registe();
   const EntityId favourite = signedUp.guilds[2]->GuildId;

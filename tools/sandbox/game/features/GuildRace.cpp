@@ -65,10 +65,31 @@ struct Standing {
   int arrived = 0;
 };
 
-/// Where a guild of that level stands at `time` of a race that started at `start`.
-Standing standingAt(int level, int start, int time) {
-  const auto rows = SheetZMGNodeData::getDatas();
-  Standing standing{.node = rows.empty() ? nullptr : rows[0], .left = start, .hp = maxHp(level)};
+/// The first node of the track of the guild at that place of the race: each guild has a track of
+/// its own, a track begins at a node that no other names as the next, and the guilds take them in
+/// the sheet's order, again from the first when there are more guilds than tracks.
+Row<SheetZMGNodeData> trackStart(std::size_t place) {
+  const auto rows = SheetZMGNodeData::getDatas().toVector();
+  std::vector<Row<SheetZMGNodeData>> starts;
+  for (const auto& row : rows) {
+    if (std::ranges::none_of(rows, [&](const auto& other) { return other->NextId == row->ID; }))
+      starts.push_back(row);
+  }
+  if (starts.empty()) return rows.empty() ? nullptr : rows.front();
+  return starts[place % starts.size()];
+}
+
+/// The place of a guild in the race, which names its track.
+std::size_t placeOf(const GuildRace& race, const ZMGGuildInfo& guild) {
+  const auto found = std::ranges::find_if(
+      race.guilds, [&](const auto& entrant) { return entrant.get() == &guild; });
+  return static_cast<std::size_t>(found - race.guilds.begin());
+}
+
+/// Where the guild at that place, of that level, stands at `time` of a race that started at
+/// `start`.
+Standing standingAt(std::size_t place, int level, int start, int time) {
+  Standing standing{.node = trackStart(place), .left = start, .hp = maxHp(level)};
   while (standing.node && standing.hp > 0) {
     const auto next = SheetZMGNodeData::findByPK(standing.node->NextId);
     const int arrival = standing.left + standing.node->Time;
@@ -94,7 +115,8 @@ void show(ZMGGuildInfo& guild, const Standing& standing) {
 void place(GuildRace& race, int time) {
   const int until = race.phase == racing ? time : race.phase == closed ? race.begin : 0;
   for (const auto& guild : race.guilds) {
-    show(*guild, standingAt(guild->Level, race.raceStart, std::min(until, race.end)));
+    show(*guild, standingAt(placeOf(race, *guild), guild->Level, race.raceStart,
+                            std::min(until, race.end)));
   }
 }
 
@@ -102,7 +124,7 @@ EntityId winnerOf(const GuildRace& race, int time) {
   EntityId best;
   std::tuple<int, int, int> bestStanding{-1, 0, 0};
   for (const auto& guild : race.guilds) {
-    const Standing standing = standingAt(guild->Level, race.raceStart, time);
+    const Standing standing = standingAt(placeOf(race, *guild), guild->Level, race.raceStart, time);
     const std::tuple<int, int, int> key{standing.reached, -standing.arrived, standing.hp};
     if (key > bestStanding) {
       bestStanding = key;
@@ -264,7 +286,7 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   // Of the guilds that arrived together, the one that leads is the news.
   const EntityId leader = winnerOf(race, now);
   for (const auto& guild : race.guilds) {
-    const Standing standing = standingAt(guild->Level, race.raceStart, now);
+    const Standing standing = standingAt(placeOf(race, *guild), guild->Level, race.raceStart, now);
     if (standing.reached > 0 && standing.arrived > told &&
         (!latest || standing.arrived > fought.arrived ||
          (standing.arrived == fought.arrived && guild->GuildId == leader))) {
