@@ -12,14 +12,21 @@ of schema/records, or an element of a list of integers:
 - such a field itself (not a list) as the start or the bound of a `for` loop or in the condition
   of a `while` loop, as `i < hero->StarLevel`, unless it says its own bound there:
   `hero->StarLevel.count(cap)`, `.index(size)` or `.at(list)`. Another `count(` in the same head
-  (a `std::ranges::count`, a map's, another field's) bounds nothing of it.
+  (a `std::ranges::count`, a map's, another field's) bounds nothing of it;
+- the same of a call of an accessor that a header of src/ declares to return a `WireInt`, as
+  `playerVipLevel()`, and of a local of the file that holds a wire value: one declared `WireInt`,
+  or a plain int initialised from such a field or call with no `count(`, `index(`, `at(`,
+  `std::min`, `std::max` or `std::clamp` in its initializer. In a loop's head such a local is
+  bounded by those three calls, or within a `std::min`, `std::max` or `std::clamp`; a head that
+  declares the name anew has a variable of its own.
 
 A field is known by its name only, so a sheet's column of the same name that bounds a loop is taken
-for one too: such a bound, which comes with the client, goes into a local of its own. Not seen are a
-wire value kept in a plain int that then sizes or bounds something, a value of a push or a reply
-(its handler takes a plain int under a name of its own), the range of a range-for (a
-`std::views::iota` of such an int), an algorithm given such an int, and a head that a macro hides.
-The reading is by brackets and semicolons, not a parser.
+for one too: such a bound, which comes with the client, goes into a local of its own. A local is
+known by its name within its file. Not seen are a wire value that a plain int takes by assignment
+or through another local, or that sizes something from a local, a value of a push or a reply (its
+handler takes a plain int under a name of its own) and a model's member that keeps one, the range
+of a range-for (a `std::views::iota` of such an int), an algorithm given such an int, and a head
+that a macro hides. The reading is by brackets and semicolons, not a parser.
 """
 import pathlib
 import re
@@ -34,6 +41,13 @@ SIZING = re.compile(
     r"\[|\b(?:at|resize|reserve|assign|insert|substr)\s*\(|\bstd::array\s*<[^;{}]*?>\s*[({]"
     r"|\bstd::(?:vector\s*<[^;{}]*?>|string)(?:\s+\w+)?\s*[({]|\b(?:for|while)\s*\("
 )
+
+
+# `WireInt name(` where a header declares a function.
+ACCESSOR = re.compile(r"^\s*(?:(?:static|virtual|constexpr)\s+)*WireInt\s+(\w+)\s*\(", re.M)
+WIRE_LOCAL = re.compile(r"\bWireInt\s+(\w+)\s*[={;]")
+PLAIN_LOCAL = re.compile(r"\b(?:int|std::int32_t)\s+(\w+)\s*=\s*([^;]*);")
+BOUNDED = re.compile(r"\.\s*(?:count|index|at)\s*\(|\bstd::(?:min|max|clamp)\b")
 
 
 def blank(text):
@@ -66,8 +80,29 @@ def closing(text, start):
     return len(text)
 
 
-def problems(text, unwrapped, bare):
-    """(line, problem) for each place that `text` sizes, indexes or loops by a wire value."""
+def wire_accessors():
+    """The functions that src/ declares to hand out a WireInt, by name."""
+    return {
+        name
+        for folder in FOLDERS
+        for path in (ROOT / folder).rglob("*.h")
+        for name in ACCESSOR.findall(blank(path.read_text(encoding="utf-8")))
+    }
+
+
+def wire_locals(text, wire):
+    """The names that `text` declares as a WireInt, or as a plain int that holds a wire value as it
+    came: a field or an accessor's, without a bound said in its initializer."""
+    names = set(WIRE_LOCAL.findall(text))
+    for name, start in PLAIN_LOCAL.findall(text):
+        if wire.search(start) and not BOUNDED.search(start):
+            names.add(name)
+    return names
+
+
+def problems(text, unwrapped, bare, kept=None):
+    """(line, problem) for each place that `text` sizes, indexes or loops by a wire value. `kept`
+    finds a local that holds one, in a loop's head that neither declares it anew nor bounds it."""
     for found in SIZING.finditer(text):
         bracket = found.end() - 1
         inside = text[bracket : closing(text, bracket)]
@@ -81,22 +116,39 @@ def problems(text, unwrapped, bare):
             head = inside.rsplit(";", 1)[0] if loop == "for" else inside
             if bare.search(head):
                 yield line, "a loop walks as far as a wire value says: bound it with count(cap)"
+            elif kept and any(
+                not re.search(r"\b(?:int|auto|WireInt)\s+%s\b" % name, head)
+                and not re.search(r"\b(?:std::(?:min|max|clamp))\s*\([^;]*\b%s\b" % name, head)
+                for name in kept.findall(head)
+            ):
+                yield line, "a loop walks as far as a wire value kept in a local says: bound it"
 
 
 def main():
     fields = integer_fields()
     every = "|".join(sorted(name for _, name in fields))
     scalars = "|".join(sorted(name for is_list, name in fields if not is_list))
-    unwrapped = re.compile(r"(?:\.|->)(?:%s)\b(?:\[[^\]]*\])?\.value\(\)" % every)
-    # A field, not a call of the same name, unless its own bound follows it.
-    bare = re.compile(r"(?:\.|->)(?:%s)\b(?!\s*(?:[(\[]|\.\s*(?:count|index|at)\s*\())" % scalars)
+    calls = "|".join(sorted(wire_accessors())) or "(?!)"
+    unwrapped = re.compile(
+        r"(?:\.|->)(?:%s)\b(?:\[[^\]]*\])?\.value\(\)|\b(?:%s)\(\)\.value\(\)" % (every, calls)
+    )
+    # A field, not a call of the same name, or an accessor's call, unless its own bound follows.
+    bare = re.compile(
+        r"(?:(?:\.|->)(?:%s)\b(?!\s*[(\[])|\b(?:%s)\(\))(?!\s*\.\s*(?:count|index|at)\s*\()"
+        % (scalars, calls)
+    )
     found = []
     for folder in FOLDERS:
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp") or not path.is_file():
                 continue
             text = blank(path.read_text(encoding="utf-8"))
-            for line, problem in problems(text, unwrapped, bare):
+            names = wire_locals(text, bare)
+            kept = names and re.compile(
+                r"(?<![.\w>])(?:%s)\b(?!\s*(?:\(|\.\s*(?:count|index|at)\s*\())"
+                % "|".join(sorted(names))
+            )
+            for line, problem in problems(text, unwrapped, bare, kept):
                 found.append(f"{path.relative_to(ROOT)}:{line}: {problem}")
     sys.exit("\n".join(found) or None)
 

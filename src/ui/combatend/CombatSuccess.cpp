@@ -134,7 +134,7 @@ void CombatSuccess::showSummary() {
   const auto stats = add<GameButton>({.x = 620, .y = summaryY - 8}, Lang::Arena_FightStatistics());
   stats->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<CombatStatistics>()); });
   add<GameLabel>({.x = 150, .y = summaryY},
-                 "Lv." + std::to_string(Global::dataMgr()->playerLevel()),
+                 "Lv." + std::to_string(Global::dataMgr()->playerLevel().value()),
                  LabelStyle{.color = yellow, .size = 18});
   if (sceneType_ == Enums::SceneType_Ladderteam) {
     const std::string sign = starCount_ >= 0 ? "+" : "";

@@ -236,12 +236,14 @@ void PartnerSpellPane::playAtSlot(int slot, const std::string& prompt) {
 void PartnerSpellPane::buy() {
   if (!isAnswered_) return;
   const auto record = player();
-  const int vip = Global::dataMgr()->playerVipLevel();
+  const WireInt vip = Global::dataMgr()->playerVipLevel();
   const auto row = vipRow(vip);
   const int limit = row ? row->SpellBuyTimes : 0;
   const int bought = record->SpellPointBuyNum;
   if (bought >= limit) {
-    for (int level = vip; level <= topVipLevel; ++level) {
+    // The sheet's levels begin at 0: from any level that the server names, the walk is the
+    // sheet's at most.
+    for (int level = static_cast<int>(vip.count(topVipLevel + 1)); level <= topVipLevel; ++level) {
       const auto offer = vipRow(level);
       if (!offer || offer->SpellBuyTimes <= limit) continue;
       Common::isEnoughVip(level,

@@ -243,7 +243,7 @@ void ArenaLayer::updateClickHandler() {
 }
 
 void ArenaLayer::buyTimes() {
-  const int vip = Global::dataMgr()->playerVipLevel();
+  const WireInt vip = Global::dataMgr()->playerVipLevel();
   const int allowed = purchasesAt(vip);
   if (allowed > player().ArenaResetCombatTime) {
     Global::windowMgr()->confirmMsg(
@@ -253,7 +253,9 @@ void ArenaLayer::buyTimes() {
          }});
     return;
   }
-  for (int level = vip; level <= highestVip; ++level) {
+  // The sheet's levels begin at 0: from any level that the server names, the walk is the sheet's
+  // at most.
+  for (int level = static_cast<int>(vip.count(highestVip + 1)); level <= highestVip; ++level) {
     const int more = purchasesAt(level);
     if (more > allowed) {
       Common::isEnoughVip(level,

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
@@ -208,6 +210,14 @@ TEST_F(SpellPane, PurchasesCostMoreAsTheDayGoesOnAndStopAtTheVipLimit) {
   player()->SpellPointBuyNum = 15;
   tap("Buy");
   EXPECT_TRUE(shows("No more spell points to buy today."));
+  PopUpManager::removeAll();
+  settle();
+
+  // A level far below the sheet's first buys none, and the walk to one that does starts there.
+  player()->VipLevel = std::numeric_limits<int>::min();
+  player()->SpellPointBuyNum = 0;
+  tap("Buy");
+  EXPECT_TRUE(shows("Nobles of rank 1 may buy spell points 1 times a day"));
 }
 
 TEST_F(SpellPane, LockedSlotsSayWhatOpensThemAndTheHighestLevelCannotBeRaised) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -20,6 +22,7 @@
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -207,6 +210,14 @@ TEST_F(Arena, WithoutPurchasesLeftAHigherVipIsOfferedAndAtTheTopATextSaysSo) {
   player()->ArenaResetCombatTime = 0;
   tap(layer->actionButton());
   EXPECT_TRUE(shows("No resets left today."));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  PopUpManager::removeAll();
+  settle();
+
+  // One far below the sheet's first level walks up from there, at once.
+  player()->VipLevel = std::numeric_limits<int>::min();
+  tap(layer->actionButton());
+  EXPECT_TRUE(shows("At VIP 3 you may buy 1 times a day."));
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 

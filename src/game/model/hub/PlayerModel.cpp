@@ -99,11 +99,11 @@ void PlayerModel::install(const Ref<Player>& player) {
   player_ = player;
 }
 
-int PlayerModel::playerLevel() const {
+WireInt PlayerModel::playerLevel() const {
   return player_->Level;
 }
 
-int PlayerModel::playerVipLevel() const {
+WireInt PlayerModel::playerVipLevel() const {
   return isLimitVip() ? player_->LimtVipLevel : player_->VipLevel;
 }
 

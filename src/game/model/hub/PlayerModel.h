@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Callback.h"
+#include "engine/base/WireInt.h"
 #include "game/model/hub/Topic.h"
 
 namespace pelor {
@@ -15,9 +16,10 @@ class PlayerModel {
  public:
   /// Absent until the game is entered. What reads it throws `Error` until then.
   Ref<Player> player() const { return player_; }
-  int playerLevel() const;
-  /// The VIP level in force: the limited one while `isLimitVip`.
-  int playerVipLevel() const;
+  /// The server's value, as it came: a count or a walk says its bound.
+  WireInt playerLevel() const;
+  /// The VIP level in force: the limited one while `isLimitVip`. The server's value, as it came.
+  WireInt playerVipLevel() const;
   /// Whether a player who is no VIP has a VIP level for a time.
   bool isLimitVip() const;
 

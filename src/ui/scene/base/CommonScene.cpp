@@ -72,7 +72,7 @@ Ref<UnitData> CommonScene::getUnitData(Point pos) {
   unit->setMp(1000);
   unit->roleId = 0;
   unit->shape = player->shape();
-  unit->vipLevel = static_cast<std::uint32_t>(data->playerVipLevel());
+  unit->vipLevel = static_cast<std::uint32_t>(data->playerVipLevel().value());
   unit->setMountLevel(knownMountLevel(player->MountLevel));
   unit->setDesignationId(player->DesignationId);
   unit->setSpeed(speedOfMount(unit->mountLevel()));
