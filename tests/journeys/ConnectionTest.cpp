@@ -13,6 +13,7 @@
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/services/sdk/SDKAdapter.h"
+#include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/base/Folders.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/LongRun.h"
@@ -291,6 +292,43 @@ TEST_F(Connection, AnEntryAnsweredWithoutTheGameOffersTheReconnectBox) {
   tap("OK");
   waitForGame();
   EXPECT_EQ(entries, 2);
+}
+
+TEST_F(Connection, AnEntryWithoutItsPlayerOffersTheReconnectBoxAndOneOverTheGameChangesNothing) {
+  int entries = 0;
+  sandbox.game->onVisit = {
+      sandbox.game, [&](Visit& visit) {
+        if (++entries > 1) return;
+        visit.on<request::ReqestEnterGame>([](Visit& visit, const request::ReqestEnterGame& entry) {
+          entry.reply(0);
+          visit.push().EnterGame({}, visit.character->roles);
+        });
+      }};
+  {
+    const ExpectedFaults faults("entering the game");
+    reachLogin();
+    tap("Change");
+    tap("Old Ashgrove");
+    tapPicture("images/enter_game");
+    waitFor(Lang::ReconnectOnLoss());
+    EXPECT_FALSE(isInGame());
+    EXPECT_FALSE(shows(Lang::ConnectintService()));
+  }
+  tap("OK");
+  waitForGame();
+  EXPECT_EQ(entries, 2);
+
+  // The hero list is taken once an entry: a second push is refused, and the game goes on.
+  const Ref<Player> shown = player();
+  {
+    const ExpectedFaults faults("entering the game");
+    sandbox.game->visit().push().EnterGame(sandbox.game->visit().character->player,
+                                           sandbox.game->visit().character->roles);
+    wait(1);
+  }
+  EXPECT_TRUE(isInGame());
+  EXPECT_EQ(player(), shown);
+  EXPECT_FALSE(shows(Lang::ReconnectOnLoss()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/storage/provider/SharedBytes.h"
+#include "engine/base/Error.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Application.h"
@@ -288,10 +289,16 @@ void Main::EnterGame() {
 }
 
 void Main::onEnterGame(const Ref<Player>& player, const RecordList<Role>& roles) {
+  // A game that cannot be installed, without its player or with heroes that the model refuses, is
+  // no entry: the link is of no use, as if lost, and the reconnect box takes the place of the wait.
+  // Over a game already shown, such a push changes nothing.
+  if (!guarded("entering the game", [&] { installPlayer(player, roles); })) {
+    if (gameSp_->numChildren() == 0) onConnectionLost();
+    return;
+  }
   disposeAndReset(entryWatch_);
   removeConnectingLabel();
   player->serverName = credentials_->server.serverName;
-  installPlayer(player, roles);
   if (!notifications_) notifications_ = make<NotificationManager>();
   Global::sdkAdapter()->setPlayerInfo(*player, std::to_string(Setting::serverId));
   gameSp_->disposeChildren();
