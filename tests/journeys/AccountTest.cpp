@@ -92,10 +92,10 @@ TEST_F(Account, TheGmWindowSendsWhatIsTypedAndNothingForAnEmptyOrZeroValue) {
   enterAsVeteran();
   Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
   wait(1);
-  tap("修改金币");
+  tap(Lang::GM_Silver());
   for (const char* amount : {"-", "-50"}) {
     type(1, amount);
-    tap("修改金币");
+    tap(Lang::GM_Silver());
   }
   EXPECT_EQ(player()->Money, 849'950);
 

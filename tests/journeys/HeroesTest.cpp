@@ -229,9 +229,9 @@ TEST_F(Heroes, ANewcomerSummonsAHeroWhoseSoulStonesAreComplete) {
   // Once it is passed, the level leads to the map, and the map back to the list.
   closeWindow();
   Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
-  waitFor("修改关卡");
+  waitFor(Lang::GM_PassLevels());
   type(0, "5");
-  tap("修改关卡");
+  tap(Lang::GM_PassLevels());
   waitUntil([&] { return player()->MaxNormalDungeonId == 5; });
   closeWindow();
   openHeroes();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/hall/overlay/MenuImageButton.h"
@@ -80,9 +81,9 @@ TEST_F(RedDot, ATaskDotGoesWhenItIsClaimedAndComesBackWithTheNextOne) {
   // The game master's window stands in for the fights that would raise the player's level, which
   // finishes the next task and brings the dot back.
   Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
-  waitFor("团队经验");
+  waitFor(Lang::GM_Experience());
   type(9, "2500");
-  tap("团队经验");
+  tap(Lang::GM_Experience());
   waitUntil([&] { return !findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
   wait(1);
   stage.tap(Point{12, 12});

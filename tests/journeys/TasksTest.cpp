@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/records/AcceptedQuestDB.h"
@@ -64,9 +65,9 @@ TEST_F(Tasks, ANewcomerClaimsTheFirstTaskAndFinishesTheNextByGrowing) {
 
   // The game master's window stands in for the fights that a newcomer would win.
   Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
-  waitFor("团队经验");
+  waitFor(Lang::GM_Experience());
   type(9, "2500");
-  tap("团队经验");
+  tap(Lang::GM_Experience());
   waitUntil([&] { return !findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
   wait(1);
   EXPECT_TRUE(shows("Hero level cap"));

@@ -127,7 +127,7 @@ void ClimbLayer::refresh(int passed) {
   const int floor = floorOf(passed);
   const auto last = SheetClimbLevelData::findByPK(lastLevelOf(floor));
   // Every floor's last level carries its reward: without one the tower's data is broken.
-  if (!last || last->ShowRewardId <= 0) throw Error("关卡错误");
+  if (!last || last->ShowRewardId <= 0) throw Error("the tower's last level has no reward to show");
   if (reward_) reward_->setLevelId(lastLevelOf(floor));
   floorNumber_->setNum(floor + 1);
   showSweepLine(canSweep());

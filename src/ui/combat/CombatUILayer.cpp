@@ -6,6 +6,7 @@
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/model/common/PlayerRules.h"
 #include "ui/combat/CombatKinds.h"
 #include "ui/combat/PlayerSpellPane.h"
@@ -29,10 +30,6 @@ constexpr int kDeveloperAction = 1000;
 constexpr Size kCounterSize{120, 50};
 /// The ultimate bar's top edge, above the view's bottom.
 constexpr double kSpellPaneRise = 125;
-
-constexpr const char* kWin = "胜利";
-constexpr const char* kFastOn = "加速10倍";
-constexpr const char* kFastOff = "停止加速";
 
 /// Kinds without the pause button, nor the counters.
 constexpr std::initializer_list<int> kNoPauseKinds = {5, 8, 16, 17, 22, 23, 24, 27, 100};
@@ -93,9 +90,9 @@ void CombatUILayer::createCounters() {
 }
 
 void CombatUILayer::createDeveloperButtons() {
-  win_ = top_->add<GameButton>({.x = viewWidth_ / 2 - 150, .y = 64}, kWin);
+  win_ = top_->add<GameButton>({.x = viewWidth_ / 2 - 150, .y = 64}, Lang::Combat_DevWin());
   win_->on(Event::Triggered, this, &CombatUILayer::winAtOnce);
-  fast_ = top_->add<GameButton>({.x = viewWidth_ / 2 + 30, .y = 64}, kFastOn);
+  fast_ = top_->add<GameButton>({.x = viewWidth_ / 2 + 30, .y = 64}, Lang::Combat_DevFast());
   fast_->arg = 1;
   fast_->on(Event::Triggered, this, &CombatUILayer::switchFast);
 }
@@ -164,7 +161,7 @@ void CombatUILayer::winAtOnce() {
 void CombatUILayer::switchFast() {
   const bool offersFast = fast_->arg.valueOr(1) == 1;
   fast_->arg = offersFast ? 0 : 1;
-  fast_->setLabel(offersFast ? kFastOff : kFastOn);
+  fast_->setLabel(offersFast ? Lang::Combat_DevNormalSpeed() : Lang::Combat_DevFast());
   if (const auto clock = Global::vornCombatMgr()) clock->AddSpeed(offersFast ? 10 : 1);
 }
 

@@ -41,7 +41,7 @@ int CombatFailWarningPane::windowOf(int type) {
 void CombatFailWarningPane::onCreate() {
   SpriteButton::onCreate();
   const Tip* tip = tipOf(type_);
-  if (!tip) throw Error("未知跳转类型");
+  if (!tip) throw Error("unknown kind of way to grow stronger");
   arg = tip->window;
 
   const auto card = Res::getScale9Image("ui/ui", "challenge_level_bg");

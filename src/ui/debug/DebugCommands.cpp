@@ -1,6 +1,7 @@
 #include "ui/debug/DebugCommands.h"
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetPartnerQualityInfoData.h"
 #include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
@@ -59,24 +60,24 @@ constexpr bool digits = false;
 constexpr bool withSign = true;
 
 constexpr debugCell::Command commands[] = {
-    {"修改关卡", {12, 48}, digits, 1, passLevels},
-    {"修改金币", {12, 88}, withSign, 1, sendValue<&Api::Debug_ModifyMoney>},
-    {"修改符石", {12, 128}, withSign, 1, sendValue<&Api::Debug_ModifyGold>},
-    {"修改体力", {12, 168}, withSign, 1, sendValue<&Api::Debug_ModifyPower>},
-    {"修改任务", {12, 208}, digits, 1, completeQuests},
-    {"远征货币", {12, 248}, digits, 1, sendValue<&Api::Debug_AddExpeditionMoney>},
-    {"竞技货币", {12, 288}, digits, 1, sendValue<&Api::Debug_AddArenaMoney>},
-    {"充值", {207, 48}, withSign, 1, sendValue<&Api::Debug_Recharge>},
-    {"技能点", {207, 88}, withSign, 1, sendValue<&Api::Debug_AddSpellPoint>},
-    {"团队经验", {207, 128}, digits, 1, sendValue<&Api::Debug_AddExp>},
-    {"公会等级", {207, 168}, withSign, 1, sendValue<&Api::Debug_ModifyGuildLevel>},
-    {"添加水晶", {207, 208}, digits, 2, sendCount<&Api::Debug_AddLife>},
-    {"修改资历点", {207, 248}, withSign, 1, sendValue<&Api::Debug_ModifyAchievementsPoint>},
-    {"VIP等级", {460, 128}, withSign, 1, sendValue<&Api::Debug_ModifyVipLevel>},
-    {"坐骑等级", {460, 168}, digits, 1, sendValue<&Api::Debug_ModifyMountLevel>},
-    {"添加物品", {460, 208}, digits, 2, sendCount<&Api::Debug_AddItem>},
-    {"添加经验", {460, 248}, digits, 2, sendCount<&Api::Debug_AddRoleExp>},
-    {"英雄品质", {460, 288}, digits, 2, setQuality},
+    {&Lang::GM_PassLevels, {12, 48}, digits, 1, passLevels},
+    {&Lang::GM_Silver, {12, 88}, withSign, 1, sendValue<&Api::Debug_ModifyMoney>},
+    {&Lang::GM_Gold, {12, 128}, withSign, 1, sendValue<&Api::Debug_ModifyGold>},
+    {&Lang::GM_Stamina, {12, 168}, withSign, 1, sendValue<&Api::Debug_ModifyPower>},
+    {&Lang::GM_Quests, {12, 208}, digits, 1, completeQuests},
+    {&Lang::GM_CaravanTokens, {12, 248}, digits, 1, sendValue<&Api::Debug_AddExpeditionMoney>},
+    {&Lang::GM_ArenaMedals, {12, 288}, digits, 1, sendValue<&Api::Debug_AddArenaMoney>},
+    {&Lang::GM_Recharge, {207, 48}, withSign, 1, sendValue<&Api::Debug_Recharge>},
+    {&Lang::GM_SpellPoints, {207, 88}, withSign, 1, sendValue<&Api::Debug_AddSpellPoint>},
+    {&Lang::GM_Experience, {207, 128}, digits, 1, sendValue<&Api::Debug_AddExp>},
+    {&Lang::GM_GuildLevel, {207, 168}, withSign, 1, sendValue<&Api::Debug_ModifyGuildLevel>},
+    {&Lang::GM_LifeStone, {207, 208}, digits, 2, sendCount<&Api::Debug_AddLife>},
+    {&Lang::GM_Renown, {207, 248}, withSign, 1, sendValue<&Api::Debug_ModifyAchievementsPoint>},
+    {&Lang::GM_VipLevel, {460, 128}, withSign, 1, sendValue<&Api::Debug_ModifyVipLevel>},
+    {&Lang::GM_MountLevel, {460, 168}, digits, 1, sendValue<&Api::Debug_ModifyMountLevel>},
+    {&Lang::GM_Item, {460, 208}, digits, 2, sendCount<&Api::Debug_AddItem>},
+    {&Lang::GM_HeroExperience, {460, 248}, digits, 2, sendCount<&Api::Debug_AddRoleExp>},
+    {&Lang::GM_HeroQuality, {460, 288}, digits, 2, setQuality},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/text/StatsDisplay.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
@@ -28,20 +29,20 @@ auto presetAccount(int preset) {
 }  // namespace
 
 template <class Action>
-void DebugLayer::addButton(double x, double y, const char* label, Action action) {
+void DebugLayer::addButton(double x, double y, const std::string& label, Action action) {
   add<GameButton>({.x = x, .y = y}, label)->on(Event::Triggered, this, action);
 }
 
 void DebugLayer::initialize() {
-  addButton(10, 8, "牛B", presetAccount(0));
-  addButton(90, 8, "大牛B", presetAccount(1));
-  addButton(190, 8, "添加装备", [] { Global::rpc()->Debug_AddAllEquipment(); });
+  addButton(10, 8, Lang::GM_Strong(), presetAccount(0));
+  addButton(90, 8, Lang::GM_Stronger(), presetAccount(1));
+  addButton(190, 8, Lang::GM_AllEquipment(), [] { Global::rpc()->Debug_AddAllEquipment(); });
   addButton(320, 8, "test", [] { Global::windowMgr()->toopTip(make<UpdateEquipSuccess>()); });
   addButton(390, 8, "showStats", [] { StatsDisplay::showOn(Stage::current()); });
-  addButton(520, 8, "测试", [] { Global::windowMgr()->open(WindowIds::WINDOW_SHOPS); });
+  addButton(520, 8, Lang::GM_Shops(), [] { Global::windowMgr()->open(WindowIds::WINDOW_SHOPS); });
   addSoundSwitch();
-  addButton(390, 50, "35牛B", presetAccount(2));
-  addButton(470, 50, "45牛B", presetAccount(3));
+  addButton(390, 50, Lang::GM_Strong35(), presetAccount(2));
+  addButton(470, 50, Lang::GM_Strong45(), presetAccount(3));
   for (const auto& command : debugCommands()) add<debugCell>(command);
 }
 
@@ -51,7 +52,7 @@ void DebugLayer::addSoundSwitch() {
     const bool flag = !Global::dataMgr()->player()->getFirstState(soundFlag);
     Global::dataMgr()->UpdateClientFirstState(soundFlag, flag);
     SoundManager::setSoundEnabled(flag);
-    button->setLabel(flag ? "关闭" : "打开");
+    button->setLabel(flag ? Lang::Voice_Close() : Lang::Voice_Open());
   });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor::ui::debug {
@@ -14,7 +16,7 @@ class DebugLayer : public GameWindows {
 
  private:
   template <class Action>
-  void addButton(double x, double y, const char* label, Action action);
+  void addButton(double x, double y, const std::string& label, Action action);
   void addSoundSwitch();
 };
 

@@ -15,7 +15,8 @@ void debugCell::onCreate() {
     inputs_.push_back(add<TextInput>({.x = x, .width = 70}));
     inputs_.back()->setAllowedCharacters(command_.isSigned ? "0-9\\- " : "0-9");
   }
-  add<GameButton>({.x = x, .y = -2}, command_.label)->on(Event::Triggered, this, &debugCell::send);
+  add<GameButton>({.x = x, .y = -2}, command_.label())
+      ->on(Event::Triggered, this, &debugCell::send);
 }
 
 void debugCell::send() {

@@ -12,7 +12,7 @@ namespace pelor::ui::debug {
 class debugCell : public Sprite {
  public:
   struct Command {
-    const char* label;
+    std::string (*label)();
     Point position;
     /// Whether the inputs take a minus sign.
     bool isSigned;

@@ -80,7 +80,7 @@ void LoginLayer::start() {
   chooser_ = make<DefaultServer>(Callback<void(const ServerEntry&)>(this, onChosen),
                                  Callback<void(int)>(this, &LoginLayer::showFailedFetch));
   chooser_->fetch();
-  if (isKnownToBeOffline()) Global::windowMgr()->textMsg("网络异常，请检查您的网络是否正常");
+  if (isKnownToBeOffline()) Global::windowMgr()->textMsg(Lang::Login_Offline());
 }
 
 void LoginLayer::addServerPlate() {

@@ -79,7 +79,7 @@ void PartnerFateTip::onCreate() {
   band->setColor(bandTint);
   const auto icon = add<RoleIcon>({.x = 40, .y = 128, .touchable = false});
   if (receiver) icon->setData(receiver);
-  add<GameLabel>({.x = 140, .y = 138, .touchable = false}, "宿命加成：",
+  add<GameLabel>({.x = 140, .y = 138, .touchable = false}, Lang::RoleFate_Bonus(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW});
   add<GameLabel>(
       {.x = 140, .y = 168, .width = Width - 160, .touchable = false},

@@ -30,7 +30,7 @@ constexpr int won = 1;
 }  // namespace
 
 std::string ArenaLogCell::teamLabel(int teamIndex) {
-  return "（" + Common::getChineseNum(wrappingAdd(teamIndex, 1)) + "队）";
+  return Common::Substitute(Lang::TeamIndex(), Common::getChineseNum(wrappingAdd(teamIndex, 1)));
 }
 
 void ArenaLogCell::initialize() {

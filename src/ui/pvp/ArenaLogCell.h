@@ -23,7 +23,7 @@ class ArenaLogCell : public CellOf<ArenaMessageDB> {
   static constexpr double Height = 87;
   static constexpr EventType ReplayStarted = "replay_started";
 
-  /// The team of a ladder fight, as "（" + its number in words + "队）".
+  /// The team of a ladder fight, by its number in words.
   static std::string teamLabel(int teamIndex);
 
   const Ref<ImageNumbers>& number() const { return number_; }

@@ -44,7 +44,7 @@ void HistoryTopScore::onCreate() {
   juggler().add(title);
 
   add<TitleImage>({.x = 40, .y = 140}, Lang::Arena_HistoryBestRank(), oldRank_);
-  const std::string rise = "（↑" + std::to_string(wrappingSubtract(oldRank_, newRank_)) + "）";
+  const std::string rise = " (↑" + std::to_string(wrappingSubtract(oldRank_, newRank_)) + ")";
   add<TitleImage>({.x = 40, .y = 180}, Lang::Arena_CurrentRank(), newRank_, rise);
 
   add<LaceBg>({.x = 20, .y = 222}, static_cast<int>(Width) - 40, 34);

@@ -1,105 +1,130 @@
 #include "ui/strategy/StrategyContent.h"
 
+#include "game/data/Lang.h"
+
 namespace pelor::ui::strategy {
+namespace {
 
-const std::string& strategyHeading() {
-  static const std::string heading = "攻  略";
-  return heading;
-}
+using Text = std::string (*)();
+using P = PictureRow;
 
-const std::vector<StrategySection>& strategySections() {
-  using P = PictureRow;
-  static const std::vector<StrategySection> sections = {
-      {"一、物理与法术：谁克制谁",
+/// A section as the table holds it: its texts by their keys.
+struct SectionKeys {
+  Text title;
+  std::vector<std::variant<Text, PictureRow>> items;
+};
+
+const std::vector<SectionKeys>& sectionKeys() {
+  static const std::vector<SectionKeys> sections = {
+      {&Lang::Strategy1,
        {
-           "英雄的攻击分为物理和法术两种，防御也分为物理防御和法术防御。战士与射手以物理伤害为主，"
-           "法师与术士以法术伤害为主。",
+           &Lang::Strategy1_1,
            P{"class/1", "class/2"},
-           "面对物理防御高的敌人，派出法术英雄更有效；面对法术防御高的敌人，则换上物理英雄。",
-           "出战前先看看敌人的类型，把克制它的英雄放进阵容，往往能以弱胜强。",
+           &Lang::Strategy1_2,
+           &Lang::Strategy1_3,
        }},
-      {"二、单体与群体：技能的范围",
+      {&Lang::Strategy2,
        {
-           "每个职业的技能都有自己的攻击范围：有的只打一个目标，伤害集中；有的覆盖一片敌人，"
-           "伤害分散。",
+           &Lang::Strategy2_1,
            P{"class/3", "class/4", "class/5", "class/6"},
-           "敌人数量多时，群体技能清场更快；面对强大的首领时，单体技能更能一击制胜。",
+           &Lang::Strategy2_2,
        }},
-      {"三、治疗者：单体与群体",
+      {&Lang::Strategy3,
        {
-           "治疗英雄分为两类：单体治疗能迅速救回一名危险的队友，群体治疗能让全队慢慢恢复。",
+           &Lang::Strategy3_1,
            P{"class/7", "class/8"},
-           "前排只有一名坦克时，带上单体治疗；敌人用群体技能时，群体治疗更能让队伍撑到最后。",
+           &Lang::Strategy3_2,
        }},
-      {"四、变强的途径",
+      {&Lang::Strategy4,
        {
-           "提升主角等级：完成主线任务和关卡，等级越高，能上阵的英雄越多，开放的玩法也越多。",
-           "提升英雄等级：使用经验药水或让英雄出战，英雄的生命和攻击会随等级一起成长。",
-           "穿戴装备：每位英雄有六个装备位，品质越高，属性越强。",
-           "强化装备：消耗银币提升装备等级，是最稳定的变强方式。",
-           "招募伙伴：更强的伙伴能让阵容更完整，不同职业之间互相弥补。",
-           "升级技能：技能点随时间恢复，优先升级主力英雄的核心技能。",
-           "天赋：为英雄点亮天赋，可以获得额外的属性加成。",
-           "宝石：在装备上镶嵌宝石，可以针对性地补足短板。",
-           "坐骑：培养坐骑不仅能加快行走速度，还能为所有英雄提供属性。",
-           "命运：激活英雄之间的命运组合，同时上阵可获得加成。",
-           "生命之石：收集并升级生命之石，为全队提供长久的成长。",
-           "以上途径相互叠加，每天都做一点，战力就会稳步上升。",
+           &Lang::Strategy4_1,
+           &Lang::Strategy4_2,
+           &Lang::Strategy4_3,
+           &Lang::Strategy4_4,
+           &Lang::Strategy4_5,
+           &Lang::Strategy4_6,
+           &Lang::Strategy4_7,
+           &Lang::Strategy4_8,
+           &Lang::Strategy4_9,
+           &Lang::Strategy4_10,
+           &Lang::Strategy4_11,
+           &Lang::Strategy4_12,
        }},
-      {"五、通过声望招募强力伙伴",
+      {&Lang::Strategy5,
        {
-           "完成关卡和活动可以获得声望，声望越高，能招募的伙伴越强。",
-           "每位伙伴都有自己的招募条件，达到要求后即可在招募处邀请他们加入。",
-           "合理安排声望的用途，优先招募能补足阵容短板的伙伴。",
+           &Lang::Strategy5_1,
+           &Lang::Strategy5_2,
+           &Lang::Strategy5_3,
        }},
-      {"六、装备：获得、升级与兑换",
+      {&Lang::Strategy6,
        {
-           "装备主要来自关卡掉落、活动奖励和商店购买。",
-           "精英关卡掉落的装备品质更高，值得反复挑战。",
-           "强化能提升装备的基础属性，强化等级不能超过主角等级。",
-           "用不到的装备可以出售换取银币，也可以合成为更高级的装备。",
-           "部分稀有装备可以在兑换商店用特殊货币换取。",
+           &Lang::Strategy6_1,
+           &Lang::Strategy6_2,
+           &Lang::Strategy6_3,
+           &Lang::Strategy6_4,
+           &Lang::Strategy6_5,
        }},
-      {"七、天赋",
+      {&Lang::Strategy7,
        {
-           "天赋在主角达到一定等级后开放，每位英雄都有自己的天赋树。",
-           "点亮天赋需要消耗天赋石，天赋石可以在关卡和活动中获得。",
-           "根据英雄在阵容中的定位选择天赋，输出英雄加攻击，坦克英雄加防御。",
+           &Lang::Strategy7_1,
+           &Lang::Strategy7_2,
+           &Lang::Strategy7_3,
        }},
-      {"八、宝石",
+      {&Lang::Strategy8,
        {
-           "宝石可以镶嵌在装备上，为英雄提供额外属性。",
-           "三颗相同的宝石可以合成为更高一级的宝石，属性大幅提升。",
-           "更换装备时记得取下宝石，宝石不会随装备一起消失。",
+           &Lang::Strategy8_1,
+           &Lang::Strategy8_2,
+           &Lang::Strategy8_3,
        }},
-      {"九、坐骑与进化",
+      {&Lang::Strategy9,
        {
-           "坐骑在主角达到一定等级后开放，喂养坐骑可以积累幸运值。",
-           "幸运值满后坐骑会进化到下一阶，外形和属性都会改变。",
-           "坐骑的属性对所有英雄生效，是全队共享的成长。",
-           "每天坚持喂养，比一次投入大量资源更划算。",
+           &Lang::Strategy9_1,
+           &Lang::Strategy9_2,
+           &Lang::Strategy9_3,
+           &Lang::Strategy9_4,
        }},
-      {"十、竞技场",
+      {&Lang::Strategy10,
        {
-           "竞技场是与其他玩家比拼阵容的地方，每天有固定的挑战次数。",
-           "挑战排名比自己高的玩家，胜利后可以交换名次。",
-           "失败不会降低自己的排名，可以放心尝试。",
-           "每天按排名发放奖励，排名越高，奖励越丰厚。",
-           "挑战次数用完后，可以使用竞技场令牌或金币再次挑战。",
-           "防守阵容由系统自动出战，记得及时更新你的防守阵容。",
-           "观察对手的阵容，选择克制它的英雄上阵。",
-           "历史最高排名提升时，还能获得额外的金币奖励。",
-           "竞技场积分可以在竞技场商店兑换稀有物品。",
+           &Lang::Strategy10_1,
+           &Lang::Strategy10_2,
+           &Lang::Strategy10_3,
+           &Lang::Strategy10_4,
+           &Lang::Strategy10_5,
+           &Lang::Strategy10_6,
+           &Lang::Strategy10_7,
+           &Lang::Strategy10_8,
+           &Lang::Strategy10_9,
        }},
-      {"十一、世界首领",
+      {&Lang::Strategy11,
        {
-           "世界首领活动在每天固定的时间开启，所有玩家共同挑战同一个首领。",
-           "对首领造成的伤害越多，活动结束时的排名和奖励越好。",
-           "战斗失败后需要等待一段时间才能再次挑战，可以用金币立即复活。",
-           "鼓舞可以提升全队的伤害，适合在冲击排名时使用。",
-           "最后一击击败首领的玩家还能获得额外的荣誉奖励。",
+           &Lang::Strategy11_1,
+           &Lang::Strategy11_2,
+           &Lang::Strategy11_3,
+           &Lang::Strategy11_4,
+           &Lang::Strategy11_5,
        }},
   };
+  return sections;
+}
+
+}  // namespace
+
+std::string strategyHeading() {
+  return Lang::Strategy_Heading();
+}
+
+std::vector<StrategySection> strategySections() {
+  std::vector<StrategySection> sections;
+  for (const auto& keys : sectionKeys()) {
+    StrategySection& section = sections.emplace_back(StrategySection{keys.title(), {}});
+    for (const auto& item : keys.items) {
+      if (const auto* text = std::get_if<Text>(&item)) {
+        section.items.emplace_back((*text)());
+      } else {
+        section.items.emplace_back(std::get<PictureRow>(item));
+      }
+    }
+  }
   return sections;
 }
 

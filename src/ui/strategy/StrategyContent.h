@@ -16,9 +16,10 @@ struct StrategySection {
   std::vector<StrategyItem> items;
 };
 
-/// The guide's heading.
-const std::string& strategyHeading();
-/// The guide's sections, in order. The texts are the same in every edition.
-const std::vector<StrategySection>& strategySections();
+/// The guide's heading, in the game's language.
+std::string strategyHeading();
+/// The guide's sections, in order, with their texts in the game's language. Their shape is the same
+/// in every edition.
+std::vector<StrategySection> strategySections();
 
 }  // namespace pelor::ui::strategy

@@ -4,6 +4,7 @@
 #include "engine/display/Juggler.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetOpenActionData.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/LevelStarDB.h"
@@ -289,12 +290,12 @@ TEST_F(CombatUILayerTest, TheDeveloperFastButtonAndTheSpeedButtonEachSetTheFacto
   ASSERT_TRUE(hud->fastButton());
   tap(hud->fastButton());
   EXPECT_EQ(clock->speed(), 10);
-  EXPECT_EQ(hud->fastButton()->label(), "停止加速");
+  EXPECT_EQ(hud->fastButton()->label(), Lang::Combat_DevNormalSpeed());
   tap(hud->speedButton());
   EXPECT_EQ(clock->speed(), 2);
   tap(hud->fastButton());
   EXPECT_EQ(clock->speed(), 1);
-  EXPECT_EQ(hud->fastButton()->label(), "加速10倍");
+  EXPECT_EQ(hud->fastButton()->label(), Lang::Combat_DevFast());
   EXPECT_EQ(CombatUILayer::ComBatSpeed[0], 2);
 
   tap(hud->winButton());

@@ -4,6 +4,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetRelationsFateData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "tests/support/ui/SampleHeroes.h"
@@ -91,7 +92,7 @@ TEST_F(FatePane, TheActivationNamesTheRiseAndTheGain) {
   settle();
   EXPECT_TRUE(shows("[Maelis] has reached Orange+2: the bond with [Brannoc] takes effect!"));
   EXPECT_TRUE(shows("[Brannoc] Health +300"));
-  EXPECT_TRUE(shows("宿命加成："));
+  EXPECT_TRUE(shows(Lang::RoleFate_Bonus()));
   byQuality->dispose();
   screen->add<PartnerFateTip>(hero(maelis), row, false);
   settle();

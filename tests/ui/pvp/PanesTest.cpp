@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetArenaRankRewardData.h"
 #include "game/model/DataManager.h"
 #include "game/records/ArenaMessageDB.h"
@@ -132,14 +134,14 @@ TEST_F(Panes, ALadderFightShowsItsPointsAndTeamAndALossIsRed) {
   const auto row = cells<ArenaLogCell>().at(0);
   EXPECT_EQ(row->number()->num(), 1215);
   EXPECT_EQ(row->number()->color(), 0xFF0000U);
-  EXPECT_EQ(row->team()->text(), "（Two队）");
-  EXPECT_EQ(ArenaLogCell::teamLabel(120), "（121队）");
+  EXPECT_EQ(row->team()->text(), Common::Substitute(Lang::TeamIndex(), Lang::Two()));
+  EXPECT_EQ(ArenaLogCell::teamLabel(120), Common::Substitute(Lang::TeamIndex(), "121"));
 }
 
 TEST_F(Panes, ANewBestRankShowsTheOldAndTheNewWithTheRiseAndThePushedGold) {
   windows()->popUp(make<ui::pvp::HistoryTopScore>(40, 57, 300));
   settle();
-  EXPECT_TRUE(shows("（↑17）"));
+  EXPECT_TRUE(shows(" (↑17)"));
   EXPECT_TRUE(shows("300"));
   tap("OK");
   EXPECT_TRUE(findAll<ui::pvp::HistoryTopScore>(stage.get()).empty());

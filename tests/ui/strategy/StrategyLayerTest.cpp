@@ -2,6 +2,8 @@
 
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Image.h"
+#include "game/data/Lang.h"
+#include "tests/support/data/TestSheets.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/strategy/StrategyContent.h"
 #include "ui/strategy/StrategyLayer.h"
@@ -31,13 +33,24 @@ class StrategyGuide : public testing::Test, public TestUi {
 };
 
 TEST(StrategyContent, ElevenSectionsWithTheClassPicturesInTheFirstThree) {
-  const auto& sections = ui::strategy::strategySections();
+  TestSheets sheets;
+  const auto sections = ui::strategy::strategySections();
   ASSERT_EQ(sections.size(), 11u);
   std::vector<std::size_t> counts;
   for (const auto& section : sections) counts.push_back(section.items.size());
   EXPECT_THAT(counts, ElementsAre(4, 3, 3, 12, 3, 5, 3, 3, 4, 9, 5));
   EXPECT_THAT(std::get<ui::strategy::PictureRow>(sections[1].items[1]),
               ElementsAre("class/3", "class/4", "class/5", "class/6"));
+}
+
+TEST_F(StrategyGuide, ItsTextsAreThoseOfTheGamesLanguage) {
+  sheets.setText("Strategy_Heading", "Strategy");
+  sheets.setText("Strategy2", "2. One foe or many");
+  sheets.setText("Strategy11_5", "The final blow earns honour.");
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(shows("Strategy"));
+  EXPECT_TRUE(shows("2. One foe or many"));
+  EXPECT_TRUE(shows("\tThe final blow earns honour."));
 }
 
 TEST_F(StrategyGuide, FourPicturesLieInTwoLinesOfTwoAndEachOpeningBuildsAFreshPage) {
@@ -57,7 +70,7 @@ TEST_F(StrategyGuide, FourPicturesLieInTwoLinesOfTwoAndEachOpeningBuildsAFreshPa
                                   std::pair(130.0, 50.0), std::pair(390.0, 50.0)));
   EXPECT_EQ(blocks[1]->childAt(0)->width(), StrategyLayer::pictureWidth);
   EXPECT_EQ(blocks[1]->childAt(0)->height(), StrategyLayer::pictureHeight);
-  EXPECT_TRUE(shows("攻  略"));
+  EXPECT_TRUE(shows(Lang::Strategy_Heading()));
 
   const int items = window->page()->content()->numChildren();
   windows()->closeWindow();

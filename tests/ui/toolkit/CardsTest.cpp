@@ -65,11 +65,11 @@ TEST_F(Cards, TheGeneralCardDescribesEachKindOfRecord) {
 
 TEST_F(Cards, AnItemCardListsWhatTheItemHasAndOpensCentred) {
   EXPECT_THAT(read(make<EquipTooltip>(ItemDB::Item(1018))),
-              ElementsAre("Moonlit Crown", "Head", "强化 +", "Intellect 18", "Ward 12",
-                          "需要等级：20", "Its wearer dreams of things to come.", "1080"));
+              ElementsAre("Moonlit Crown", "Head", "Bonuses:", "Intellect 18", "Ward 12",
+                          "Needs level 20", "Its wearer dreams of things to come.", "1080"));
   const auto card = make<EquipTooltip>(ItemDB::Item(22));
-  EXPECT_THAT(read(card), ElementsAre("Elixir", "需要等级：1", "Gives a hero 300 experience.",
-                                      "出售价格：200金币"));
+  EXPECT_THAT(read(card), ElementsAre("Elixir", "Needs level 1", "Gives a hero 300 experience.",
+                                      "Sells for 200 silver"));
   EXPECT_EQ(card->position(), (Point{242.5, (450 - card->height()) / 2}));
 }
 

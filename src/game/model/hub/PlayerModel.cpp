@@ -6,6 +6,7 @@
 #include "engine/runtime/Clock.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/common/Application.h"
 #include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetAchievementPointData.h"
@@ -229,7 +230,7 @@ void PlayerModel::onCombatConfig(int index, const Ref<CombatConfigDB>& config) {
 
 void PlayerModel::onPlayerEquipment(const Ref<PlayerEquipmentDB>& equipment) {
   player_->PlayerEquipment.push_back(required(equipment));
-  Global::notices()->showMsg("获得角色装备");
+  Global::notices()->showMsg(Lang::Gain_PlayerEquipment());
   hub_.announce(GameEvent::UPDATE_PLAYEREQUIPMENT);
 }
 

@@ -24,7 +24,7 @@ GameNumRiseLab::GameNumRiseLab(double initNum, int toFixd, const LabelStyle& sty
 
 void GameNumRiseLab::start(double goalNum, int seconds) {
   ticker_.stop();
-  if (seconds == 0) throw Error("未初始化GameNumRiseLab运行时间");
+  if (seconds == 0) throw Error("GameNumRiseLab has no running time");
   goalNum_ = goalNum;
   addNum_ = (goalNum - initNum_) / (seconds / stepSeconds);
   if (addNum_ == 0) addNum_ = 1;

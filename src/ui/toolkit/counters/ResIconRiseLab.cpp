@@ -9,7 +9,7 @@ namespace pelor {
 
 void ResIconRiseLab::start(int goalNum, double time) {
   ticker_.stop();
-  if (time == 0) throw Error("时间为0，无法播放动画");
+  if (time == 0) throw Error("a rise of no duration cannot play");
   goalNum_ = goalNum;
   addNum_ = std::max(1, toInt32(goalNum / (time / 0.1)));
   ticker_.start(0.03, {this, &ResIconRiseLab::step});

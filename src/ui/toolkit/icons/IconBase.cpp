@@ -80,7 +80,7 @@ void IconBase::setAlpha(double alpha) {
 
 void IconBase::addToSlot(const Ref<DisplayObject>& child, int slot) {
   if (isDisposed() || child->isDisposed()) return;
-  if (slots_.contains(slot)) throw Error("加载错误");
+  if (slots_.contains(slot)) throw Error("the icon has that slot already");
   removeChild(child);
   const auto entry = slots_.emplace(slot, child.get()).first;
   addChildAt(child, static_cast<int>(std::distance(slots_.begin(), entry)));

@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/SheetRules.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetEquipmentPropData.h"
 #include "game/records/ItemDB.h"
 #include "ui/toolkit/icons/IconBase.h"
@@ -18,7 +20,7 @@ void EquipTooltip::init() {
   addHeading(isEquipment);
   if (isEquipment) addProperties();
 
-  addLine(fmt::format("需要等级：{}", row.Level));
+  addLine(Lang::Level_Require() + std::to_string(row.Level));
   addToolTipHeight();
   if (!row.Desc.empty()) {
     addParagraph(row.Desc, AssetsPack::LABEL_LIGHTBROWN, 290);
@@ -26,7 +28,7 @@ void EquipTooltip::init() {
   }
   if (row.SellMoney > 0) {
     addLine(isEquipment ? std::to_string(row.SellMoney)
-                        : fmt::format("出售价格：{}金币", row.SellMoney));
+                        : Common::Substitute(Lang::EquipTip_Sell(), row.SellMoney));
     addToolTipHeight();
   }
 }
@@ -45,7 +47,7 @@ void EquipTooltip::addHeading(bool isEquipment) {
 void EquipTooltip::addProperties() {
   const auto properties = Common::getItemBasicProps(item_->Id);
   if (properties.empty()) return;
-  addLine("强化 +");
+  addLine(Lang::EquipTip_Enhance());
   for (const auto property : properties) {
     addLine(fmt::format("{} {}", PropTool(property->PropId).porpName(), property->Value));
   }

@@ -155,6 +155,15 @@ TEST_F(PlayerModelTest, ALineUpIsStoredInsideTheListOrRightAfterIt) {
   EXPECT_THAT(player()->CombatConfig[0]->EnabledRoles, ElementsAre(2));
 }
 
+TEST_F(PlayerModelTest, GainedEquipmentIsKeptAndToldInTheGamesLanguage) {
+  sheets.setText("Gain_PlayerEquipment", "New equipment!");
+  EventLog events(data(), {GameEvent::UPDATE_PLAYEREQUIPMENT});
+  push().UpdatePlayerEquipment(make<PlayerEquipmentDB>());
+  EXPECT_EQ(player()->PlayerEquipment.size(), 1u);
+  EXPECT_THAT(events.take(), ElementsAre("Update_PlayerEquipment"));
+  EXPECT_THAT(host->takeShown(), ElementsAre("toast ffffff New equipment!"));
+}
+
 TEST_F(PlayerModelTest, FlagsAndSettings) {
   push().UpdatePlayerState(32, 1);
   push().UpdatePlayerState(2, 1);
