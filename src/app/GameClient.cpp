@@ -51,7 +51,7 @@ struct StartTexts {
 
 constexpr StartTexts startTexts[] = {{"ru", "Версия:", "Соединение:"},
                                      {"de", "aktuelle Version:", "Login-Probleme"},
-                                     {"en", "Current Version：", "Connect problem"},
+                                     {"en", "Current Version: ", "Connect problem"},
                                      {"fr", "Version:", "Problème de connexion"}};
 
 StartTexts startTextsFor(std::string_view channel) {

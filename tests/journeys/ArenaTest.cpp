@@ -140,7 +140,7 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   // band: the fight is won, and takes the rival's rank, a new best one.
   waitUntil([&] { return shown<ui::pvp::HistoryTopScore>() != nullptr; });
   EXPECT_EQ(player()->ArenaHighestRank, target);
-  EXPECT_TRUE(shows("（↑" + std::to_string(14 - target) + "）"));
+  EXPECT_TRUE(shows(" (↑" + std::to_string(14 - target) + ")"));
   // Ten gold a rank gained, shown as the server pushed it.
   EXPECT_TRUE(shows(std::to_string((14 - target) * 10)));
   tap(shown<ui::pvp::HistoryTopScore>()->okButton());

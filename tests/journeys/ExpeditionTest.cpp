@@ -130,7 +130,7 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
   EXPECT_FALSE(layer->box(1)->isEnabled());
 
   tapOn(layer->marker(1));
-  waitFor("（1/15）");
+  waitFor(" (1/15)");
   tapPicture("combatui/start_combat");
   auto formation = openedFormation();
   ASSERT_TRUE(formation);
@@ -294,7 +294,7 @@ TEST_F(Expedition, ARiftStageIsFoughtByATeamAndItsBoxOpened) {
 
   // The stage's start offers the teams to fight; the first fights and wins.
   tapOn(layer->marker(1));
-  waitFor("（1/15）");
+  waitFor(" (1/15)");
   tapPicture("combatui/start_combat");
   waitUntil([&] { return shown<TimeRiftCreateTeam>() != nullptr; });
   const auto teams = shown<TimeRiftCreateTeam>();

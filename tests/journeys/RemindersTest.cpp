@@ -42,7 +42,7 @@ TEST_F(Reminders, AreScheduledInTheBackgroundAndClearedOnReturn) {
 
   runtime.application().setActive(false);
   wait(1);
-  EXPECT_THAT(device->titles, testing::Contains("Power restored"));
+  EXPECT_THAT(device->titles, testing::Contains("Stamina restored"));
   EXPECT_THAT(device->titles, testing::Contains("Evening feast"));
 
   runtime.application().setActive(true);

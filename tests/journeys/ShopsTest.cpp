@@ -156,7 +156,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   waitUntil([&] { return Global::bagMgr()->getItemCountById(270) == 0; });
   wait(0.5);
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("New goods for 50Gold? Refreshed today: 1.");
+  waitFor("New goods for 50 Gold? Refreshed today: 1.");
   tap("OK");
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 2; });
   wait(0.5);
@@ -179,7 +179,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   sandbox.game->advance(std::chrono::hours(24));
   wait(1);
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("New goods for 50Gold? Refreshed today: 0.");
+  waitFor("New goods for 50 Gold? Refreshed today: 0.");
 }
 
 TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {

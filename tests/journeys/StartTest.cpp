@@ -44,6 +44,12 @@ TEST_F(Start, TheFirstDownloadsAndCreatesACharacterAndTheSecondFindsBoth) {
   EXPECT_THAT(SDKAdapter::loginInfo(), testing::ElementsAre("1", "1"));
 }
 
+TEST_F(Start, TheUpdateScreenGivesTheVersionAsTheEditionWritesIt) {
+  launch();
+  waitUntil([] { return shows("Current Version: "); });
+  EXPECT_FALSE(shows("\uFF1A"));
+}
+
 TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
   sandbox.game->world.create(1, "someone else", "Taken", 0);
   reachLogin();

@@ -62,7 +62,7 @@ class EmenyFormation : public ScaleDisplayObjectAnimatable {
     addChild({.width = Width, .height = Height, .touchable = false},
              Res::getScale9Image("ui/ui", "challenge_level_bg"));
     add<TitleLabel>({.x = 20, .y = 12}, Lang::BurningExpedition_EnemyTeam(),
-                    "（" + std::to_string(stage_) + "/" + std::to_string(stageCount) + "）");
+                    " (" + std::to_string(stage_) + "/" + std::to_string(stageCount) + ")");
     constexpr double iconX = 20;
     constexpr double iconY = 40;
     constexpr double iconGap = 78;

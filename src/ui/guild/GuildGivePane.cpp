@@ -7,6 +7,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -107,7 +108,7 @@ void GuildGivePane::buy(int type) {
   const SupplyFood& food = column->food();
   const std::string question =
       Common::Substitute(Lang::Guild_Give_Tip(), food.name,
-                         std::to_string(food.price) + currencyName(food.currency), food.power);
+                         Common::amountOf(food.price, currencyName(food.currency)), food.power);
   Global::windowMgr()->confirmMsg(question, StrongCallback<void(bool)>(this, [this, type](bool ok) {
                                     if (ok && !isDisposed()) send(type);
                                   }));

@@ -26,7 +26,7 @@ namespace pelor::ui::kingwar {
 
 std::string KingCombatRankRewardCell::bandText(const SheetKingWarRewardData& row) {
   if (row.MaxRank == 0) return Common::Substitute(Lang::Over(), row.MinRank);
-  return " （" + std::to_string(row.MinRank) + "~" + std::to_string(row.MaxRank) + "）";
+  return " (" + std::to_string(row.MinRank) + "~" + std::to_string(row.MaxRank) + ")";
 }
 
 void KingCombatRankRewardCell::commitData() {

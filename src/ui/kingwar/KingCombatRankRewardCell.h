@@ -21,7 +21,7 @@ class KingCombatRankRewardCell : public CellOf<Row<SheetKingWarRewardData>> {
   static constexpr double Width = 580;
   static constexpr double Height = 53;
 
-  /// "33 and more" for the open band, " （3~4）" for the others.
+  /// "33 and more" for the open band, " (3~4)" for the others.
   static std::string bandText(const SheetKingWarRewardData& row);
 
   /// Absent for a row without a title, or with one that the sheet of titles lacks.

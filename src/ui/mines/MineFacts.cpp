@@ -8,6 +8,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/common/Clock.h"
+#include "game/data/common/NumberText.h"
 #include "game/model/DataManager.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/Player.h"
@@ -87,9 +88,9 @@ int totalEarnings(const MineralResDB& mine) {
   return wrappingMultiply(span / secondsPerHour, hourlyYield(mine));
 }
 
-std::string amountText(int currency, int amount, bool blank) {
+std::string amountText(int currency, int amount) {
   const auto resource = ResourceDB::create(currency, amount);
-  return std::to_string(amount) + (blank ? " " : "") + resource->name();
+  return Common::amountOf(amount, resource->name());
 }
 
 std::string shownName(const EntityId& id, const std::string& name) {

@@ -41,8 +41,8 @@ int yieldCurrency(int area);
 int hourlyYield(const MineralResDB& mine);
 /// Each full hour of the occupation's span at the hourly yield.
 int totalEarnings(const MineralResDB& mine);
-/// "1200 Silver": an amount and the name of its currency, with a blank between or none.
-std::string amountText(int currency, int amount, bool blank);
+/// "1200 Silver": an amount and the name of its currency.
+std::string amountText(int currency, int amount);
 
 /// Another player's or guild's name with its server, made safe for markup.
 std::string shownName(const EntityId& id, const std::string& name);

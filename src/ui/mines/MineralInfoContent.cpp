@@ -48,7 +48,7 @@ void MineralInfoContent::onCreate() {
 
 void MineralInfoContent::showMine() {
   const MineralResDB& mine = *mineralDd();
-  earnings_->setValue(amountText(yieldCurrency(mine.MineralArea()), totalEarnings(mine), false));
+  earnings_->setValue(amountText(yieldCurrency(mine.MineralArea()), totalEarnings(mine)));
   const bool robbed = hasThief(mine);
   state_->setValue(robbed ? Lang::Mineral_Statul2() : Lang::Mineral_Statul1());
   state_->restyle().valueColor = robbed ? AssetsPack::LABEL_RED : AssetsPack::LABEL_GREEN;

@@ -124,8 +124,8 @@ void MineralToop::draw() {
   const MineralResDB& mine = *mine_;
   drawOccupier();
   const int currency = yieldCurrency(mine.MineralArea());
-  earnings_->setValue(amountText(currency, hourlyYield(mine), true) + Lang::Mineral_EveryTime());
-  total_->setValue(amountText(currency, totalEarnings(mine), false));
+  earnings_->setValue(amountText(currency, hourlyYield(mine)) + Lang::Mineral_EveryTime());
+  total_->setValue(amountText(currency, totalEarnings(mine)));
   if (mine.State == 0 || !mine.OccupationPlayer) {
     time_->setValue("--");
   } else {

@@ -44,7 +44,7 @@ void MountPropCell::onCreate() {
   addChild({.width = 160, .height = 25, .alpha = 0.3, .touchable = false},
            Res::getImage("images/shadow"));
   const auto type = SheetPropTypeData::findByPK(propId_);
-  add<TitleLabel>({.x = 8, .y = 3}, (type ? type->Name : std::string()) + "：",
+  add<TitleLabel>({.x = 8, .y = 3}, (type ? type->Name : std::string()) + ": ",
                   std::to_string(value_));
 }
 

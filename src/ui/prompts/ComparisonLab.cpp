@@ -41,7 +41,7 @@ void ComparisonLab::init(const std::string& name, const std::string& oldValue,
   addChild({.x = columns.arrow + shift, .y = arrowY}, Res::getImage("bg/arrows"));
   new_ = add<GameLabel>({.x = columns.newValue + shift, .y = textY}, newValue);
   if (addition.empty()) return;
-  add<GameLabel>({.x = columns.addition + shift, .y = textY}, "（" + addition + "）",
+  add<GameLabel>({.x = columns.addition + shift, .y = textY}, "(" + addition + ")",
                  LabelStyle{.color = AssetsPack::LABEL_GREEN});
 }
 

@@ -31,7 +31,7 @@ std::string withColon(std::string title) {
   std::string_view end = title;
   while (!end.empty() && end.back() == ' ') end.remove_suffix(1);
   if (end.ends_with(":") || end.ends_with("：")) return title;
-  return title + "：";
+  return title + ": ";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace pelor::ui::pvp {
 
 std::string LadderRewardCell::bandText(const SheetLadderRewardData& row) {
   if (row.MaxScore == -1) return Common::Substitute(Lang::Over(), row.MinScore);
-  return " （" + std::to_string(row.MinScore) + "~" + std::to_string(row.MaxScore) + "）";
+  return " (" + std::to_string(row.MinScore) + "~" + std::to_string(row.MaxScore) + ")";
 }
 
 void LadderRewardCell::commitData() {

@@ -15,7 +15,7 @@ class LadderRewardCell : public CellOf<Row<SheetLadderRewardData>> {
   static constexpr double Width = 480;
   static constexpr double Height = 53;
 
-  /// "200 and more" for the open band, " （100~199）" for the others.
+  /// "200 and more" for the open band, " (100~199)" for the others.
   static std::string bandText(const SheetLadderRewardData& row);
 
  protected:

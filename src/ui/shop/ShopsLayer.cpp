@@ -4,6 +4,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/model/DataManager.h"
@@ -124,7 +125,7 @@ void ShopsLayer::onRefreshTap() {
     return windows->showMsg(Lang::Today_Refresh_Use_Over());
   }
   const auto text =
-      Common::Substitute(Lang::Refresh_Info(), std::to_string(price->price) + price->currencyName,
+      Common::Substitute(Lang::Refresh_Info(), Common::amountOf(price->price, price->currencyName),
                          state_->refreshTime);
   windows->confirmMsg(
       text, {this, [this, covered = price->covered, name = price->currencyName](bool yes) {

@@ -114,7 +114,10 @@ TEST_F(CommonTest, NumbersAreShortenedAndSpelt) {
                {formatAptitude(1600), "16.0"},
                {getChineseNum(12), "TenTwo"},
                {getChineseNum(20), "TwoTen"},
-               {getChineseNum(100), "100"}});
+               {getChineseNum(100), "100"},
+               {amountOf(10'000, "Silver"), "10000 Silver"},
+               {amountOf(-5, "Guild seals"), "-5 Guild seals"},
+               {amountOf(7, ""), "7"}});
 }
 
 TEST_F(CommonTest, PlaceholdersAndSheetReferencesAreFilledAndLinksPassThrough) {

@@ -39,7 +39,7 @@ TEST_F(ChatLayerTest, OpensOnTheTabOfItsArgumentAndSendsToTheWorldWithoutAPartne
   openChat(2);
 
   EXPECT_EQ(chat()->selectedTab(), 2);
-  EXPECT_THAT(shownLines(), ElementsAre(testing::EndsWith(":psst")));
+  EXPECT_THAT(shownLines(), ElementsAre(testing::EndsWith(": psst")));
   EXPECT_EQ(chat()->channels()->shownName(), "World");
 
   write("hi");
@@ -148,7 +148,7 @@ TEST_F(ChatLayerTest, PrivateLinesElsewhereAreCountedUntilTheirTabIsShown) {
   openChat();
   privateLine("one");
   EXPECT_EQ(data()->needReadNerPrivateChat(), 1);
-  EXPECT_THAT(shownLines(), ElementsAre(testing::EndsWith(":one")));
+  EXPECT_THAT(shownLines(), ElementsAre(testing::EndsWith(": one")));
 
   tap("Private");
   EXPECT_EQ(chat()->selectedTab(), 2);
@@ -173,7 +173,7 @@ TEST_F(ChatLayerTest, AGuildLineIsShownOnceAndTheThirtyFirstPushesTheOldestOut) 
   for (int i = 1; i <= 30; ++i) worldLine(bob, "Bob", "line " + std::to_string(i));
   const auto shown = rows();
   ASSERT_EQ(shown.size(), 30u);
-  EXPECT_THAT(shown.front()->data()->desc(), testing::EndsWith(":line 1"));
+  EXPECT_THAT(shown.front()->data()->desc(), testing::EndsWith(": line 1"));
   EXPECT_EQ(shown.back(), oldest);
 }
 

@@ -26,13 +26,13 @@ class ChatStrip : public ChatFixture {
 TEST_F(ChatStrip, ShowsTheTwoNewestWorldLinesOlderAbove) {
   server.push().AddChatText(1, bob, "Bob", 0, "one");
   settle();
-  EXPECT_THAT(rowText(0), testing::EndsWith(":one"));
+  EXPECT_THAT(rowText(0), testing::EndsWith(": one"));
   EXPECT_EQ(rowText(1), "");
   server.push().AddChatText(2, bob, "Bob", 0, "two");
   server.push().AddChatText(1, bob, "Bob", 0, "three");
   settle();
-  EXPECT_THAT(rowText(0), testing::EndsWith(":two"));
-  EXPECT_THAT(rowText(1), testing::EndsWith(":three"));
+  EXPECT_THAT(rowText(0), testing::EndsWith(": two"));
+  EXPECT_THAT(rowText(1), testing::EndsWith(": three"));
 }
 
 TEST_F(ChatStrip, TheDotBlinksForPrivateLinesOrAnyWhileHiddenUntilTheChatOpens) {

@@ -342,8 +342,9 @@ TEST_F(GuildRace, OneBetARaceAndTheCellsFollowIt) {
   // 10000 times the stake of the player's level; the guild's own name is no markup.
   EXPECT_EQ(pane->price()->count(), 40'000);
   EXPECT_THAT(pane->message()->text(), testing::HasSubstr("&#60;b>Wolves"));
-  EXPECT_THAT(pane->message()->text(),
-              testing::HasSubstr("40000" + ResourceDB::create(Enums::eResourceType_Money)->name()));
+  EXPECT_THAT(
+      pane->message()->text(),
+      testing::HasSubstr("40000 " + ResourceDB::create(Enums::eResourceType_Money)->name()));
   tap(pane->betButton());
   EXPECT_FALSE(pane->betButton()->isEnabled());
   server.take<request::ZMGBet>().reply(0);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetMountPropData.h"
 #include "game/data/sheets/SheetPartnerStarLevelInfoData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -63,7 +64,7 @@ TEST_F(GrowthTips, ARowMakesRoomForWhatWasAdded) {
   };
   EXPECT_THAT(xs(plain), ElementsAre(50, 180, 296));
   EXPECT_THAT(xs(added), ElementsAre(26, 116, 232, 266));
-  EXPECT_EQ(findAll<GameLabel>(added).back()->text(), "（Might +4）");
+  EXPECT_EQ(findAll<GameLabel>(added).back()->text(), "(Might +4)");
 }
 
 TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseButOnlyTheLastLevelsPower) {
@@ -76,10 +77,10 @@ TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseButOnlyTheLastLevelsPower) 
   const auto tip = make<LevelUpTip>(10, 12);
   windows()->toopTip(tip);
   settle();
-  EXPECT_THAT(
-      rowsOf(tip),
-      ElementsAre(ElementsAre("Player level", "10", "12"), ElementsAre("Power", "60", "90"),
-                  ElementsAre("Max power", "69", "71"), ElementsAre("Hero level cap", "10", "12")));
+  EXPECT_THAT(rowsOf(tip), ElementsAre(ElementsAre("Player level", "10", "12"),
+                                       ElementsAre("Stamina", "60", "90"),
+                                       ElementsAre("Max stamina", "69", "71"),
+                                       ElementsAre("Hero level cap", "10", "12")));
   closeByButton(tip);
   EXPECT_TRUE(tip->isDisposed());
 }
@@ -87,7 +88,7 @@ TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseButOnlyTheLastLevelsPower) 
 TEST_F(GrowthTips, AStarTipShowsTheGrowthGainedAndFromTheSixthStarTheRaisedSpells) {
   const auto shortTip = make<PlayerStarTip>(sampleHero(maelis, 30, 3), noteClosing());
   EXPECT_EQ(shortTip->height(), 300);
-  EXPECT_THAT(rowsOf(shortTip).at(1), ElementsAre("Intellect", "2.5", "3.1", "（Intellect +17）"));
+  EXPECT_THAT(rowsOf(shortTip).at(1), ElementsAre("Intellect", "2.5", "3.1", "(Intellect +17)"));
   EXPECT_THAT(findAll<RoleSpellIcon>(shortTip), IsEmpty());
 
   const auto spellTip = make<PlayerStarTip>(sampleHero(maelis, 30, 7), noteClosing());
@@ -138,9 +139,9 @@ TEST_F(GrowthTips, AMountLevelUpShowsZeroForAPropertyThatTheLevelLacks) {
   settle();
   const auto rows = rowsOf(tip);
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_THAT(rows[0], ElementsAre("Might", "12", "20"));
+  EXPECT_THAT(rows[0], ElementsAre("Strength", "12", "20"));
   EXPECT_THAT(rows[1], ElementsAre("Intellect", "0", "0"));
-  EXPECT_THAT(rows[3], ElementsAre("Stamina", "0", "8"));
+  EXPECT_THAT(rows[3], ElementsAre("Vigour", "0", "8"));
   closeByButton(tip);
   EXPECT_TRUE(tip->isDisposed());
   EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
@@ -163,10 +164,10 @@ TEST_F(GrowthTips, AQualityUpShowsTheSpellThatItUnlocksUnlessThereIsNone) {
   EXPECT_EQ(icons[0]->spell()->index(), 3);
   EXPECT_TRUE(shows("New spell: "));
   EXPECT_GE(tip->height(), 310);
-  EXPECT_THAT(
-      rowsOf(tip),
-      ElementsAre(ElementsAre("Life", oldLife, std::to_string(maelisHero->PropList[5])),
-                  ElementsAre("Score", oldScore, std::to_string(maelisHero->CombatScore.value()))));
+  EXPECT_THAT(rowsOf(tip),
+              ElementsAre(ElementsAre("Life", oldLife, std::to_string(maelisHero->PropList[5])),
+                          ElementsAre(Lang::Arena_Capacity(), oldScore,
+                                      std::to_string(maelisHero->CombatScore.value()))));
   EXPECT_NE(rowsOf(tip)[0][1], rowsOf(tip)[0][2]);
 
   const auto last = make<UpgradeQuality>(Global::roleMgr()->getRoleById(tavi), noteClosing());

@@ -168,7 +168,7 @@ TEST_F(Ladder, TheTiersListTheTopFirstWithTheirBands) {
   closed.MinScore = 100;
   closed.MaxScore = 199;
   EXPECT_EQ(ui::pvp::LadderRewardCell::bandText(open), "200 and more");
-  EXPECT_EQ(ui::pvp::LadderRewardCell::bandText(closed), " （100~199）");
+  EXPECT_EQ(ui::pvp::LadderRewardCell::bandText(closed), " (100~199)");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(Cards, AMercenaryShowsItsOpenSpellsWithTheStarsBonus) {
   mercenary->role = sampleHero(maelis, 30, 7, 3);
   mercenary->role->SpellLevels = {12, 0, 1, 1};
   EXPECT_THAT(read(make<GuildMercenaryToopTip>(mercenary)),
-              ElementsAre("Maelis（S1.<b>Ann）", "Spells known", "Lv12 +2", "Starfall", "Lv1 +2",
+              ElementsAre("Maelis (S1.<b>Ann)", "Spells known", "Lv12 +2", "Starfall", "Lv1 +2",
                           "Ember", "Locked", "Locked", "Locked"));
 }
 
@@ -170,9 +170,9 @@ TEST_F(Cards, PropertyChangesRiseInTurnAndThePaneGoes) {
   }
   screen->add<PropUpPane>(true)->init(changes);
   advance(0.5);
-  EXPECT_THAT(texts(), ElementsAre("Health：120", "Attack：0"));
+  EXPECT_THAT(texts(), ElementsAre("Health: 120", "Attack: 0"));
   advance(1);
-  EXPECT_THAT(texts(), ElementsAre("Armour：5"));
+  EXPECT_THAT(texts(), ElementsAre("Armour: 5"));
   advance(0.3);
   EXPECT_EQ(screen->numChildren(), 0);
 

@@ -169,11 +169,11 @@ TEST_F(Compose, WhereToGetHandsOnOnlyPassedLevels) {
   pane->setItem(ItemDB::Item(soulOfBrannoc));
   settle();
   const std::string chapter = "1: ";
-  const std::string notPassed = "（" + Lang::Not_Passed() + "）";
+  const std::string notPassed = " (" + Lang::Not_Passed() + ")";
   const std::vector<std::string> rows{
       chapter + "Wolf Run\n",
       chapter + "Boar Thicket\n" + notPassed,
-      chapter + "The Howling Run\n" + Lang::Elite() + "（0/3)",
+      chapter + "The Howling Run\n" + Lang::Elite() + " (0/3)",
       chapter + "The Tusked Thicket\n" + Lang::Elite() + notPassed,
   };
   for (const auto& row : rows) EXPECT_TRUE(shows(row)) << row;

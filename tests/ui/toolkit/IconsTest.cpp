@@ -166,7 +166,7 @@ TEST_F(Icons, ADropIsMarkedIfAHeroCanWearItNow) {
 TEST_F(Icons, ATapOpensTheRecordsTooltipUnlessTheScreenTakesIt) {
   const auto icon = screen->add<TriggeredIcon>({.x = 20, .y = 20});
   const std::pair<Ref<IiconBaseData>, const char*> cases[] = {
-      {ResourceDB::create(Enums::eResourceType_Gold, 50), "Gold：50"},
+      {ResourceDB::create(Enums::eResourceType_Gold, 50), "Gold: 50"},
       {ResourceDB::create(Enums::eResourceType_PARTNER, 1, tavi), "Hits the weakest foe."},
       {ResourceDB::create(Enums::eResourceType_Item, 2, 22), "Gives a hero 300 experience."},
       {sampleHero(maelis), "Maelis"}};

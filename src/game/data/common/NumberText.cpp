@@ -26,6 +26,12 @@ std::string formatAptitude(int aptitude) {
   return fmt::format("{:.1f}", roundHalfUp(aptitude / 10.0) / 10);
 }
 
+std::string amountOf(std::int64_t amount, std::string_view unit) {
+  std::string text = std::to_string(amount);
+  if (!unit.empty()) text.append(" ").append(unit);
+  return text;
+}
+
 std::string getCurrencyNumber(std::int64_t amount) {
   // Despite their names, the two keys hold the words for million and thousand.
   if (amount >= 1'000'000) return std::to_string(amount / 1'000'000) + Lang::HundredMillion();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pelor::Common {
 
@@ -10,6 +11,10 @@ std::string addzero(int value);
 
 /// Hundredths with one decimal: 1234 gives "12.3". Halves go up.
 std::string formatAptitude(int aptitude);
+
+/// An amount and the name of what it counts, with a blank between: "10000 Silver". Without a name
+/// it is the bare amount.
+std::string amountOf(std::int64_t amount, std::string_view unit);
 
 /// Shortens amounts from 100,000 to thousands, and from 1,000,000 to millions.
 std::string getCurrencyNumber(std::int64_t amount);

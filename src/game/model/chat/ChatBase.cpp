@@ -42,7 +42,7 @@ std::string tag(const std::string& name, std::uint32_t color) {
 void ChatBase::addChatText(int channel, const Ref<ChatPlayerDB>& talker, std::string_view text) {
   channel_ = channel;
   talker_ = talker;
-  desc_ = mention(*talker) + ":";
+  desc_ = mention(*talker) + ": ";
   messageStart_ = desc_.size();
   desc_ += cleaned(text);
 }
@@ -52,7 +52,7 @@ void ChatBase::addPrivateChatText(int channel, const Ref<ChatPlayerDB>& talker,
   channel_ = channel;
   talker_ = talker;
   target_ = target;
-  desc_ = mention(*talker) + Lang::To() + mention(*target) + ":";
+  desc_ = mention(*talker) + Lang::To() + mention(*target) + ": ";
   messageStart_ = desc_.size();
   desc_ += cleaned(text);
 }

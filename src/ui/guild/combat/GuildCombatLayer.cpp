@@ -44,9 +44,9 @@ void GuildCombatLayer::initialize() {
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 18});
   const auto now = static_cast<std::int64_t>(Common::now());
   const std::string day = DungeonSchedule::nextCombatDay(now);
-  add<TitleLabel>({.x = 16, .y = 36}, Lang::Next_Combat_Time() + "\uFF1A ", day + "21:00");
-  add<TitleLabel>({.x = 16, .y = 62}, Lang::Registration_Time() + "\uFF1A ", day + "4:00-21:00");
-  boost_ = add<TitleLabel>({.x = 330, .y = 36}, Lang::UpdataProp() + "\uFF1A ", "0%");
+  add<TitleLabel>({.x = 16, .y = 36}, Lang::Next_Combat_Time() + ": ", day + "21:00");
+  add<TitleLabel>({.x = 16, .y = 62}, Lang::Registration_Time() + ": ", day + "4:00-21:00");
+  boost_ = add<TitleLabel>({.x = 330, .y = 36}, Lang::UpdataProp() + ": ", "0%");
   inspireButton_ = add<GameButton>({.x = Width - 176, .y = 30, .width = 160}, Lang::GuildInspire());
   inspireButton_->on(Event::Triggered, this, &GuildCombatLayer::inspire);
 

@@ -12,6 +12,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/pvp/ZMGManager.h"
 #include "game/records/ResourceDB.h"
@@ -30,11 +31,10 @@ constexpr std::int64_t stakeUnit = 10'000;
 constexpr Rgb amountColor = 0xFFDE00;
 constexpr Rgb nameColor = 0xFF0000;
 
-/// An amount immediately followed by the name of its currency, or the bare amount for a currency
-/// that the sheet lacks.
+/// An amount and the name of its currency, or the bare amount for a currency that the sheet lacks.
 std::string amountOf(std::int64_t amount, int type) {
   const auto currency = ResourceDB::create(type);
-  return std::to_string(amount) + (currency->sheet() ? currency->name() : "");
+  return Common::amountOf(amount, currency->sheet() ? currency->name() : "");
 }
 
 }  // namespace

@@ -64,11 +64,11 @@ class CombatItemCell : public CellOf<GainSource> {
     if (elite) text += Lang::Elite();
     const bool passed = isPassed(*level);
     if (!passed) {
-      text += "（" + Lang::Not_Passed() + "）";
+      text += " (" + Lang::Not_Passed() + ")";
     } else if (elite) {
       const auto record = Global::normalMgr()->getEliteLevelsById(level->ID);
       text +=
-          "（" + std::to_string(NormalLevelManager::getEliteLevelCombatRemainTimes(record)) + "/3)";
+          " (" + std::to_string(NormalLevelManager::getEliteLevelCombatRemainTimes(record)) + "/3)";
     }
     label_->setText(text);
     label_->setColor(passed ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_RED);

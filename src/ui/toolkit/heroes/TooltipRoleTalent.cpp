@@ -99,7 +99,7 @@ std::vector<TooltipRoleTalent::Requirement> TooltipRoleTalent::requirements() co
   const auto& nodes = role_->roleTalentLists();
   if (position > std::ssize(nodes) || !nodes[position - 1]->modle) return list;
   const auto& front = nodes[position - 1];
-  require(front->name() + "：", front->level(), nextLevel);
+  require(front->name() + ": ", front->level(), nextLevel);
   return list;
 }
 

@@ -31,7 +31,7 @@ void PropUpPane::init(const RecordList<IntInt>& changes) {
 
 void PropUpPane::startLine(int propId, int change) {
   const auto line = add<GameLabel>(
-      fmt::format("{}：{}", PropTool(propId).porpName(), std::llabs(change)),
+      fmt::format("{}: {}", PropTool(propId).porpName(), std::llabs(change)),
       LabelStyle{.color = change > 0 ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_RED,
                  .filter = FilterType::Outline});
   line->validate();

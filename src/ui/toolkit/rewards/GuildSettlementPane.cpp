@@ -98,7 +98,7 @@ void GuildSettlementPane::showResult(int /*result*/, int progress, const RecordL
     const std::string name = entry->player ? entry->player->playerName() : std::string();
     content->add<GameLabel>({.x = 10, .y = rowY}, fmt::format("{}.{}", rank, name), style);
     content->add<GameLabel>({.x = 260, .y = rowY},
-                            fmt::format("（{}{}）", Lang::Injury(), entry->damage.value()), style);
+                            fmt::format("({}{})", Lang::Injury(), entry->damage.value()), style);
   }
 }
 

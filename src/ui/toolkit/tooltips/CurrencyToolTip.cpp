@@ -12,7 +12,7 @@ void CurrencyToolTip::init() {
   const bool isItem = type_ == Enums::eResourceType_Item;
   const auto item = SheetItemData::findByPK(itemId_);
   const std::string& name = isItem ? item->Name : SheetResourceTypeData::findByPK(type_)->Name;
-  addLine(fmt::format("{}：{}", name, amount_), {.size = TitleSize});
+  addLine(fmt::format("{}: {}", name, amount_), {.size = TitleSize});
   addParagraph(isItem ? item->Desc : "");
 }
 

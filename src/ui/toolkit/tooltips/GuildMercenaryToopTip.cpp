@@ -43,7 +43,7 @@ void GuildMercenaryToopTip::onCreate() {
   column->setPadding(Insets::all(20));
   column->setBackground(makeFrame());
   column->add<GameLabel>(
-      fmt::format("{}（{}）", mercenary_->role->name(), mercenary_->player_name()),
+      fmt::format("{} ({})", mercenary_->role->name(), mercenary_->player_name()),
       LabelStyle{.color = AssetsPack::LABEL_ORANGE});
   column->add<GameLabel>(Lang::Curr_Skill());
   column->addChild(makeSpellRow(mercenary_->role));

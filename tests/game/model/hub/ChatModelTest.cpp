@@ -89,10 +89,10 @@ TEST_F(ChatModelTest, LinesRenderWithLinksToOtherPlayersAndItems) {
   push().AddChatText(1, playerId, "Ann", 0, "Darn {x|1} {item|6}{item}{player|x}{");
   EXPECT_EQ(
       lastHtml(),
-      R"(<font color="#f6ff">[World] </font><font color="#f6ff">S1.Ann</font>:***  {player|x}{)");
+      R"(<font color="#f6ff">[World] </font><font color="#f6ff">S1.Ann</font>: ***  {player|x}{)");
 
   push().AddPrivateChatText(0, 0, playerId, "Ann", bob, "Bob", "hi");
-  EXPECT_EQ(lastHtml(), R"(<font color="#ff00ff">[Self_Talk] </font>YoursTo)" + bobLink + ":hi");
+  EXPECT_EQ(lastHtml(), R"(<font color="#ff00ff">[Self_Talk] </font>YoursTo)" + bobLink + ": hi");
 
   push().GameNoticeText(0, 1, "<b>darn</b>{player|Bob|80000000000009}{item|5|1}");
   EXPECT_EQ(lastHtml(),
@@ -103,7 +103,7 @@ TEST_F(ChatModelTest, LinesRenderWithLinksToOtherPlayersAndItems) {
 
 TEST_F(ChatModelTest, NothingThatAPlayerWritesTakesEffectAsMarkup) {
   push().AddChatText(4, bob, "Bob", 0, "<b>&#60;");
-  EXPECT_EQ(lastHtml(), bobLink + ":&#60;b>&#60;");
+  EXPECT_EQ(lastHtml(), bobLink + ": &#60;b>&#60;");
 
   push().AddChatText(4, bob, "<i>|5}", 0, "hi");
   EXPECT_THAT(lastHtml(), testing::HasSubstr(R"(|80000000000009">S2.&#60;i>|5}</a>)"));
@@ -115,10 +115,10 @@ TEST_F(ChatModelTest, NothingThatAPlayerWritesTakesEffectAsMarkup) {
   push().AddChatText(1, bob, "Bob", 0, R"(me: {player|S9.Ann|1} {player|" x="|1} {item|5|x})");
   EXPECT_THAT(
       lastHtml(),
-      testing::EndsWith(R"(:me: {player|S9.Ann|1} {player|&#34; x=&#34;|1} )"
+      testing::EndsWith(R"(: me: {player|S9.Ann|1} {player|&#34; x=&#34;|1} )"
                         R"(<font color="#ff00"><u><a href="item|5|x">[Sword]</a></u></font>)"));
   push().AddPrivateChatText(0, 0, bob, "Bob", playerId, "Ann", "{player|Cy|2}");
-  EXPECT_THAT(lastHtml(), testing::EndsWith("Yours:{player|Cy|2}"));
+  EXPECT_THAT(lastHtml(), testing::EndsWith("Yours: {player|Cy|2}"));
 }
 
 TEST_F(ChatModelTest, PrivateLinesCountAsUnreadUnlessTheirTabIsShown) {
