@@ -101,11 +101,16 @@ TEST_F(Recharge, ARefusedCheckoutOrOneThatIsNoWebPageLeavesNothingOverTheGoods) 
   waitFor(Lang::RechargeFaild() + "e:busy");
   EXPECT_FALSE(waiting());
 
-  sandbox.web.setCheckoutReply(R"([100, "file:///etc/passwd"])");
-  wait(3);
-  tap("620 gold");
-  waitFor(Lang::RechargeFaild());
-  EXPECT_FALSE(waiting());
+  // Nor does a page over plain http to another machine, where anyone on the way could read
+  // what the player types.
+  for (const char* reply :
+       {R"([100, "file:///etc/passwd"])", R"([100, "http://pay.example/checkout?order=1"])"}) {
+    sandbox.web.setCheckoutReply(reply);
+    wait(3);
+    tap("620 gold");
+    waitFor(Lang::RechargeFaild());
+    EXPECT_FALSE(waiting()) << reply;
+  }
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
 }
 

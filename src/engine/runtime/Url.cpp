@@ -81,4 +81,19 @@ bool isPrivateWebAddress(std::string_view address) {
   return scheme == "https" || (scheme == "http" && isLoopbackHost(hostOf(address)));
 }
 
+HostList::HostList(std::string_view hosts) {
+  for (const std::string& host : split(hosts, ",")) {
+    if (!trim(host).empty()) hosts_.push_back(asciiLower(trim(host)));
+  }
+}
+
+bool HostList::names(std::string_view address) const {
+  const std::string host = hostOf(address);
+  return !host.empty() && std::ranges::find(hosts_, host) != hosts_.end();
+}
+
+bool mayCarrySecrets(std::string_view address, const HostList& plainHttpHosts) {
+  return isPrivateWebAddress(address) || plainHttpHosts.names(address);
+}
+
 }  // namespace pelor

@@ -26,4 +26,22 @@ std::string hostOf(std::string_view address);
 /// this machine (localhost, 127.0.0.0/8 or [::1]).
 bool isPrivateWebAddress(std::string_view address);
 
+/// Hosts that a setting names, such as those that take secrets over plain http.
+class HostList {
+ public:
+  HostList() = default;
+  /// From a setting's value: hosts separated by commas, in any case, with blanks around them.
+  explicit HostList(std::string_view hosts);
+
+  /// Whether the host of this web address is one of them.
+  bool names(std::string_view address) const;
+
+ private:
+  std::vector<std::string> hosts_;
+};
+
+/// Whether a secret may go to this web address, or it may be believed where it says that secrets
+/// go: it is private (`isPrivateWebAddress`), or plain http to a host of `plainHttpHosts`.
+bool mayCarrySecrets(std::string_view address, const HostList& plainHttpHosts);
+
 }  // namespace pelor

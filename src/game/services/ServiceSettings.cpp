@@ -1,10 +1,5 @@
 #include "game/services/ServiceSettings.h"
 
-#include <algorithm>
-
-#include "engine/base/Strings.h"
-#include "engine/runtime/Url.h"
-
 namespace pelor {
 
 ServiceSettings& ServiceSettings::current() {
@@ -25,15 +20,12 @@ ServiceSettings ServiceSettings::from(Values values) {
   read(settings.developmentAddress, "DEVELOPMENT_ADDRESS");
   read(settings.noServiceAddress, "NO_SERVICE_ADDRESS");
   read(settings.defaultToken, "DEFAULT_TOKEN");
-  for (const std::string& host : split(settings.key("PLAIN_HTTP_HOSTS"), ",")) {
-    if (!trim(host).empty()) settings.plainHttpHosts.push_back(asciiLower(trim(host)));
-  }
+  settings.plainHttpHosts = HostList(settings.key("PLAIN_HTTP_HOSTS"));
   return settings;
 }
 
 bool ServiceSettings::allowsPlainHttpTo(std::string_view address) const {
-  const std::string host = hostOf(address);
-  return !host.empty() && std::ranges::find(plainHttpHosts, host) != plainHttpHosts.end();
+  return plainHttpHosts.names(address);
 }
 
 std::string ServiceSettings::key(std::string_view name) const {

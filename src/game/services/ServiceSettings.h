@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/Url.h"
+
 namespace pelor {
 
 /// The addresses, keys and tokens of the operator's services. docs/settings.md describes them.
@@ -31,8 +33,8 @@ struct ServiceSettings {
 
   /// Serves until a server list has named the passports.
   std::string passportUrl;
-  /// Hosts, in lower case, that take the passport's and the pay service's calls over plain http.
-  std::vector<std::string> plainHttpHosts;
+  /// Hosts that take the passport's and the pay service's calls over plain http.
+  HostList plainHttpHosts;
   /// For a server whose entry has no address. Empty for none.
   std::string developmentAddress;
   /// The address that marks a server as out of service. Empty matches nothing.

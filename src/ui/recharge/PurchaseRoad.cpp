@@ -7,6 +7,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Json.h"
+#include "engine/runtime/Url.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetCountryConfigData.h"
@@ -105,10 +106,12 @@ void PurchaseRoad::pays(const RechargeGoods& goods) {
 void PurchaseRoad::PayPalCallback(const Json& values) {
   const Json& code = values[0];
   if (code.isNumber() && code.toInt() == checkoutOpened) {
-    // The page comes from the pay service; only a web address leaves the client. Without a
-    // browser no one could pay it, so the goods are given back to the player at once.
-    if (!Application::current().openInBrowser(values[1].toString(),
-                                              {this, &PurchaseRoad::onBrowserFailed})) {
+    // The page comes from the pay service, and the player pays on it: it opens only over
+    // https, or on this machine. Without a browser no one could pay it, so the
+    // goods are given back to the player at once.
+    const std::string page = values[1].toString();
+    if (!isPrivateWebAddress(page) ||
+        !Application::current().openInBrowser(page, {this, &PurchaseRoad::onBrowserFailed})) {
       Global::windowMgr()->showMsg(Lang::RechargeFaild());
       return;
     }

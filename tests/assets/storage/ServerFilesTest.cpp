@@ -2,6 +2,7 @@
 
 #include "assets/storage/server/ContentServer.h"
 #include "assets/storage/update/AssetsLang.h"
+#include "engine/base/Error.h"
 
 namespace pelor::test {
 namespace {
@@ -13,6 +14,34 @@ TEST(SettingsFileTest, ReadsKeysAndValues) {
   EXPECT_EQ(settings.value("A"), "x=1 ");
   EXPECT_EQ(settings.value("F"), "");
   for (const char* key : {"a", "#B", "B", "C", "D E", "E", ""}) EXPECT_FALSE(settings.value(key));
+}
+
+// The version file that it serves names the server list, and the list where passwords go.
+TEST(ContentServerTest, TakesARootOnlyWhereTheLoginsWouldGo) {
+  const struct {
+    const char* settings;
+    bool isTaken;
+  } cases[] = {
+      {"CDN_ROOT=https://cdn.example/fr", true},
+      {"CDN_ROOT=http://127.0.0.1:8080/fr", true},
+      {"CDN_ROOT=http://localhost/fr", true},
+      {"CDN_ROOT=http://cdn.example/fr", false},
+      {"CDN_ROOT=http://cdn.example/fr\nPLAIN_HTTP_HOSTS=other.example, CDN.example", true},
+      {"CDN_ROOT=http://cdn.example/fr\nPLAIN_HTTP_HOSTS=other.example", false},
+      {"CDN_ROOT=ftp://cdn.example/fr\nPLAIN_HTTP_HOSTS=cdn.example", false},
+      {"CDN_ROOT=cdn.example/fr", false},
+  };
+  const SwitchUpdateInfo edition{.AreaID = "de", .packageName = "org.pelor.de"};
+  for (const auto& [settings, isTaken] : cases) {
+    const SettingsFile file(std::string(settings) + "\nPLATFORM=desktop");
+    if (isTaken) {
+      EXPECT_NO_THROW(ContentServer(file, edition)) << settings;
+    } else {
+      EXPECT_THAT([&] { ContentServer(file, edition); },
+                  testing::ThrowsMessage<Error>(testing::HasSubstr("CDN_ROOT must be an https")))
+          << settings;
+    }
+  }
 }
 
 TEST(VersionFileTest, NumbersVersions) {

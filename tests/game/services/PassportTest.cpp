@@ -56,13 +56,18 @@ TEST_F(Passport, SendsNoSecretOverPlainHttpToAnotherMachine) {
   const TestSheets sheets;
   Global::php()->phpURL[0] = "http://passport.invalid";
   Global::php()->payURLs[0] = "http://pay.invalid/pay";
+  // The server list names the passports.
+  Global::php()->serverListUrl = "http://cdn.invalid/fr/servers.json";
   for (const auto& call : {Global::php()->MailLogin("a@example.org", "secret"),
-                           make<PHPconnect>(webCall(Global::php()->PayURL(), {"getGoogleInfo"}))}) {
+                           make<PHPconnect>(webCall(Global::php()->PayURL(), {"getGoogleInfo"})),
+                           Global::php()->serverList()}) {
     EXPECT_EQ(outcomeOf(call), "none");
     EXPECT_FALSE(isBusy);
   }
-  EXPECT_THAT(host->takeShown(), testing::ElementsAre(testing::EndsWith("TimeOutPleaseRelogin"),
-                                                      testing::EndsWith("TimeOutPleaseRelogin")));
+  EXPECT_THAT(
+      host->takeShown(),
+      testing::AllOf(testing::SizeIs(3), testing::Each(testing::EndsWith("TimeOutPleaseRelogin"))));
+  Global::php()->serverListUrl.reset();
 
   // The sandbox on this machine, and a host that the settings name, may go without TLS.
   ServiceSettings::current() =

@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Url.h"
 
 namespace pelor {
 namespace {
@@ -50,6 +51,13 @@ ContentServer::ContentServer(const SettingsFile& settings,
   }
   const std::string& id = edition ? edition->packageName : getCurrentApplicationId();
   applicationFolder_ = id + "." + requiredValue(settings, "PLATFORM");
+  // The version file names the server list, and the list the passport: whoever could rewrite
+  // them on the way would be told the players' passwords.
+  if (!mayCarrySecrets(areaRoot_, HostList(settings.value("PLAIN_HTTP_HOSTS").value_or("")))) {
+    throw Error(
+        "The setting CDN_ROOT must be an https address, or one of this machine or of a host "
+        "that PLAIN_HTTP_HOSTS names.");
+  }
 }
 
 std::string ContentServer::getCDNUrl(std::string_view name) const {

@@ -27,7 +27,9 @@ class SettingsFile {
 class ContentServer {
  public:
   /// `edition` takes the place of the build's own. Throws `Error`, with a text for the update
-  /// screen, when the settings lack `CDN_ROOT` or `PLATFORM`.
+  /// screen, when the settings lack `CDN_ROOT` or `PLATFORM`, or when the area root is plain http
+  /// to another machine that `PLAIN_HTTP_HOSTS` does not name. Every address of the server's
+  /// files, the server list's among them, lies below that root.
   ContentServer(const SettingsFile& settings, const std::optional<SwitchUpdateInfo>& edition);
 
   /// A file that all applications of the area share.
