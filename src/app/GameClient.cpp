@@ -160,17 +160,28 @@ void GameClient::initGame() {
   updaterUI_->reportErrorInfo("Loading...");
   Global::php()->serverListUrl = Settings::serverListUrl();
   Res::init(storage_);
+  loadGameData(true);
+}
 
+void GameClient::loadGameData(bool isFirstTry) {
   const auto group = Res::createGroup();
-  group->loadBinary("data/data", "data", {this, [this](const Ref<SharedBytes>& file) {
-                                            ByteReader reader = file->reader();
-                                            try {
-                                              TableConfig::initialize(reader);
-                                            } catch (const Error& error) {
-                                              return updaterUI_->reportErrorInfo(error.what());
-                                            }
-                                            passGate();
-                                          }});
+  group->loadBinary("data/data", "data",
+                    {this, [this, isFirstTry](const Ref<SharedBytes>& file) {
+                       ByteReader reader = file->reader();
+                       try {
+                         TableConfig::initialize(reader);
+                       } catch (const Error& error) {
+                         if (!isFirstTry) {
+                           return updaterUI_->reportErrorInfo(error.what());
+                         }
+                         traceFault("The game data is broken, and is read afresh: {}",
+                                    error.what());
+                         Res::reportBrokenData("data/data");
+                         EventLoop::current().post({this, [this] { loadGameData(false); }});
+                         return;
+                       }
+                       passGate();
+                     }});
   group->start({this, [this](const Ref<ResLoadingGroup>& loaded) {
                   // The fault has been traced; the start goes no further.
                   if (!loaded->failedKeys().empty()) {

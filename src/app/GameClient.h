@@ -43,6 +43,8 @@ class GameClient : public Object {
   void startStorage(bool inChosenEdition = true);
   void onStorage(const Ref<IResStorageProvider>& storage, bool succeeded);
   void initGame();
+  /// A damaged copy on the device is reported to the storage and loaded once more.
+  void loadGameData(bool isFirstTry);
   void passGate();
   void startRootIfDue();
   void removeUpdateScreenIfDue();

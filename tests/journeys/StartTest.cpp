@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "app/session/Main.h"
+#include "assets/storage/index/AssetsIndex.h"
+#include "assets/storage/server/LocalFiles.h"
+#include "engine/base/Error.h"
+#include "engine/runtime/Files.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
 #include "game/records/Player.h"
 #include "game/services/Setting.h"
 #include "game/services/sdk/SDKAdapter.h"
+#include "tests/support/base/ExpectedFaults.h"
+#include "tests/support/base/Folders.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/scene/battle/CombatLoading.h"
 
@@ -14,6 +20,20 @@ namespace pelor::test {
 namespace {
 
 constexpr const char* enter = "images/enter_game";
+
+/// The pool file that holds the game data, where the device keeps it.
+std::filesystem::path gameDataOnDevice() {
+  for (const auto& application : listFolder(buildPath("content/server"))) {
+    if (!std::filesystem::is_directory(application / "index")) continue;
+    for (const auto& indexFile : listFolder(application / "index")) {
+      const auto index = make<AssetsIndex>(readFile(indexFile));
+      if (const AssetsItemInfo* asset = index->find("data/data")) {
+        return getPoolItem(asset->poolItem->hash);
+      }
+    }
+  }
+  throw Error("the content has no game data");
+}
 
 class Start : public testing::Test, public Journey {};
 
@@ -82,6 +102,22 @@ TEST_F(Start, AClientQuitWhileAFightIsSetUpLeavesNoCoverOverTheNext) {
   reachLogin();
   tap("Change");
   waitFor("Dawnmere");
+}
+
+TEST_F(Start, GameDataDamagedOnTheDeviceIsFetchedAgain) {
+  reachLogin();
+  quit();
+  // Cut in half, it is still read, but its sheets end too soon.
+  const std::filesystem::path file = gameDataOnDevice();
+  const Bytes data = readFile(file);
+  writeFile(file, ByteView(data).first(data.size() / 2));
+  sandbox.web.poolDownloads = 0;
+  {
+    const ExpectedFaults faults("unexpected end of data");
+    reachLogin();
+  }
+  EXPECT_EQ(sandbox.web.poolDownloads, 1);
+  EXPECT_EQ(readFile(file), data);
 }
 
 TEST_F(Start, WaitsForAContentServerThatIsDown) {

@@ -111,6 +111,10 @@ std::optional<std::string> convertPath(const std::string& name) {
   return session().manager->convertPath(name);
 }
 
+void reportBrokenData(const std::string& name) {
+  session().manager->reportBroken(RES_DATA_INPUT, name);
+}
+
 Ref<ResLoadingGroup> createGroup() {
   return make<ResLoadingGroup>(session().manager);
 }

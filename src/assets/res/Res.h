@@ -31,6 +31,9 @@ void shutDown();
 
 const Ref<IResStorageProvider>& getStorageProvider();
 std::optional<std::string> convertPath(const std::string& name);
+/// Data that a caller loaded with `loadBinary` proved broken: the next load reads it afresh, from
+/// another copy if the device's was damaged (`ResManager::reportBroken`).
+void reportBrokenData(const std::string& name);
 
 /// For callers that must wait for their resources.
 Ref<ResLoadingGroup> createGroup();

@@ -43,6 +43,13 @@ std::optional<std::string> ResManager::convertPath(const std::string& name) cons
   return storage_->convertPath(name, RAW_RES_TYPE_RAW);
 }
 
+void ResManager::reportBroken(ResType type, const std::string& name) {
+  const auto storagePath = storage_->convertPath(name, registration(type).rawType);
+  if (!storagePath || storagePath->empty()) return;
+  cache_.erase(*storagePath);
+  storage_->reportBrokenData(*storagePath);
+}
+
 void ResManager::startGroup(const Ref<ResLoadingGroup>& group) {
   for (std::size_t index = 0; index < group->items().size() && !isDisposed(); ++index) {
     request({group, index});

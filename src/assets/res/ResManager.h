@@ -47,6 +47,10 @@ class ResManager : public Object {
   void registerType(ResType type, const ResTypeRegister& registration);
 
   std::optional<std::string> convertPath(const std::string& name) const;
+  /// What was delivered for `name` as `type` proved broken to the caller, who read more of it than
+  /// the parser did: the cache forgets it, and the back end is told, so that the next request reads
+  /// it afresh.
+  void reportBroken(ResType type, const std::string& name);
   /// Requests the group's items in order. Throws at the first refused path.
   void startGroup(const Ref<ResLoadingGroup>& group);
   /// Sweeps at once, with a holding time of one second.
