@@ -268,10 +268,16 @@ class Reader {
     character = make<Character>();
     fields(*this, *character);
   }
+  // A count is at most the bytes left, but an element takes more room here than in the file: the
+  // list grows with what is read, not with what the count promises.
   template <class T>
   void take(std::vector<T>& list) {
-    list = std::vector<T>(readListCount(in));
-    for (auto& element : list) take(element);
+    list.clear();
+    for (std::size_t count = readListCount(in); count > 0; --count) {
+      T element;
+      take(element);
+      list.push_back(std::move(element));
+    }
   }
   template <class T>
   void take(std::set<T>& set) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
@@ -29,19 +30,30 @@ void deleteLeftovers(const std::filesystem::path& file) {
 void WorldStore::load() {
   deleteLeftovers(file_);
   if (!fileExists(file_)) return;
-  Bytes bytes = readFile(file_);
   try {
+    Bytes bytes = readFile(file_);
     passport_.restore(decodeWorld(bytes, world_));
     written_ = std::move(bytes);
-  } catch (const Error& error) {
-    std::filesystem::path aside = file_;
-    aside += fmt::format(".{}.old", std::time(nullptr));
-    std::filesystem::rename(file_, aside);
-    fmt::print(stderr,
-               "pelor-sandbox: the world in {} cannot be read: {}. A new world begins; the old "
-               "one is kept as {}.\n",
-               file_.string(), error.what(), aside.string());
+  } catch (const std::exception& error) {
+    // Whatever the reason, the next start would meet it again.
+    setAside(error.what());
   }
+}
+
+void WorldStore::setAside(std::string_view reason) {
+  std::filesystem::path aside = file_;
+  aside += fmt::format(".{}.old", std::time(nullptr));
+  std::error_code failed;
+  std::filesystem::rename(file_, aside, failed);
+  // A new world would write over the only copy of the old one.
+  if (failed) {
+    throw Error("the world in {} cannot be read ({}), nor moved aside: {}", file_.string(), reason,
+                failed.message());
+  }
+  fmt::print(stderr,
+             "pelor-sandbox: the world in {} cannot be read: {}. A new world begins; the old one "
+             "is kept as {}.\n",
+             file_.string(), reason, aside.string());
 }
 
 void WorldStore::save() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/base/Bytes.h"
 #include "engine/base/Object.h"
@@ -20,8 +21,9 @@ class WorldStore : public Object {
       : file_(std::move(file)), world_(world), passport_(passport) {}
 
   /// Reads the file, if there is one, into the world and the passport, in which nobody has entered
-  /// yet. A file that cannot be read, or that another version wrote, is moved aside, which the
-  /// line on stderr names, and the world begins afresh. Throws if it cannot be read or moved.
+  /// yet. A file that cannot be read, for whatever reason, or that another version wrote, is moved
+  /// aside, which the line on stderr names, and the world begins afresh. Throws if it cannot be
+  /// moved.
   void load();
   /// Writes the file if the world or the accounts have changed since it was read or last written.
   /// A failure is told on stderr, once until a write succeeds again; each change tries again.
@@ -30,6 +32,8 @@ class WorldStore : public Object {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  void setAside(std::string_view reason);
+
   std::filesystem::path file_;
   World& world_;
   Passport& passport_;

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <random>
 
@@ -19,6 +20,7 @@
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TemporaryFolder.h"
 #include "tests/support/runtime/TestRuntime.h"
+#include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/WorldFile.h"
 #include "tools/sandbox/WorldStore.h"
 #include "tools/sandbox/game/World.h"
@@ -146,6 +148,51 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own, which gcc ships without its header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*,
+                                                                           std::size_t),
+                                                         void (*freed)(const volatile void*));
+
+// The largest block that the allocator hands out while `watching` is set.
+std::atomic<bool> watching = false;
+std::atomic<std::size_t> largestBlock = 0;
+
+void noteBlock(const volatile void* /*block*/, std::size_t size) {
+  if (watching && size > largestBlock) largestBlock = size;
+}
+void ignoreBlock(const volatile void* /*block*/) {}
+
+TEST_F(WorldFileTest, AListCountTakesNoMoreRoomThanTheBytesLeft) {
+  // The last lists of the file are the guilds' dungeon events and the sign-ins, both empty here,
+  // before the check; a count of dungeon events takes their place, as large as the bytes after it,
+  // none of which makes one.
+  Bytes bytes = encodeWorld(World(), {});
+  ASSERT_EQ(bytes.at(bytes.size() - 6), 0);
+  ASSERT_EQ(bytes.at(bytes.size() - 5), 0);
+  bytes.resize(bytes.size() - 6);
+  constexpr std::size_t left = 1 << 20;
+  ByteWriter count;
+  server::writeListCount(count, left);
+  bytes.insert(bytes.end(), count.bytes().begin(), count.bytes().end());
+  bytes.resize(bytes.size() + left, 0xff);
+  ByteWriter check;
+  check.writeU32(static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size())));
+  bytes.insert(bytes.end(), check.bytes().begin(), check.bytes().end());
+
+  static const bool isHooked =
+      __sanitizer_install_malloc_and_free_hooks(noteBlock, ignoreBlock) != 0;
+  ASSERT_TRUE(isHooked);
+  World read;
+  largestBlock = 0;
+  watching = true;
+  EXPECT_THROW(decodeWorld(bytes, read), Error);
+  watching = false;
+  // An event takes 72 bytes, and so the list took 72 MB before it read the first.
+  EXPECT_LT(largestBlock, left);
+}
+#endif
+
 class WorldStoreTest : public testing::Test {
  protected:
   Ref<WorldStore> storeOf(World& world, Passport& passport) const {
@@ -195,6 +242,19 @@ TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
   EXPECT_TRUE(passport.accepts("fr01_g:ann", token));
   EXPECT_FALSE(passport.accepts("fr01_g:bob", token));
   EXPECT_FALSE(passport.accepts("fr01_g:ann", token.substr(1)));
+}
+
+TEST_F(WorldStoreTest, AFileThatFailsToBeReadIsMovedAsideToo) {
+  // Reading it fails: the memory of address 0 is no one's.
+  std::filesystem::create_symlink("/proc/self/mem", file);
+  World world;
+  Passport passport;
+  testing::internal::CaptureStderr();
+  storeOf(world, passport)->load();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("A new world begins"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+  EXPECT_THAT(namesInFolder(),
+              testing::ElementsAre(testing::MatchesRegex(R"(world\.[0-9]+\.old)")));
 }
 
 TEST_F(WorldStoreTest, AWorldThatCannotBeReadIsMovedAsideAndANewOneBegins) {
