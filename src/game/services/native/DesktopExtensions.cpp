@@ -17,6 +17,7 @@ class DesktopIdentity : public NativeExtension {
 
 class DesktopArea : public NativeExtension {
   static constexpr const char* accountKey = "visitor";
+  static constexpr const char* replacedKey = "replacedVisitor";
 
   Json call(std::string_view, const Json::Array& arguments) override {
     const std::string module = arguments.at(0).toString();
@@ -32,7 +33,12 @@ class DesktopArea : public NativeExtension {
                  SharedObject(NativeExtensions::area).data()[accountKey].toString());
     } else if (command == "saveVisitor") {
       SharedObject store(NativeExtensions::area);
-      store.data().member(accountKey) = arguments.at(2);
+      Json& account = store.data().member(accountKey);
+      // It may be the device's only way back to a game: the account that another replaces is kept.
+      if (!account.toString().empty() && account != arguments.at(2)) {
+        store.data().member(replacedKey) = account;
+      }
+      account = arguments.at(2);
       sendStatus(store.flush() ? "saveVisitorSucc" : "saveVisitorFailed");
     } else if (command == "isBindConf") {
       sendStatus("BingCofCancel");

@@ -6,9 +6,9 @@ namespace pelor {
 
 class NativeExtensions;
 
-/// What a desktop has in place of a phone's extensions: a visitor account kept on the device, and a
-/// stored random device id. It declines social logins and bindings, and has no store,
-/// notifications, ads or installer.
+/// What a desktop has in place of a phone's extensions: a visitor account kept on the device, with
+/// the one that it last replaced, and a stored random device id. It declines social logins and
+/// bindings, and has no store, notifications, ads or installer.
 Ref<NativeExtensions> makeDesktopExtensions();
 
 }  // namespace pelor
