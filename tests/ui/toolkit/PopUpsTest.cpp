@@ -237,6 +237,18 @@ TEST_F(PopUps, NoticesScrollOneAfterTheOtherAndTheBannerComesBack) {
   EXPECT_THAT(visibleTexts(), ElementsAre("four"));
 }
 
+TEST_F(PopUps, AFloodOfNoticesLeavesTheNewestFiveToScroll) {
+  for (int i = 1; i <= 50; ++i) windows()->worldNotic(fmt::format("notice {}", i));
+  std::vector<std::string> shown;
+  for (int second = 0; second < 600 && Global::noteSp()->numChildren() > 0; ++second) {
+    advance(1);
+    for (const std::string& text : visibleTexts()) {
+      if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre("notice 46", "notice 47", "notice 48", "notice 49", "notice 50"));
+}
+
 TEST_F(PopUps, AfterFiveReconnectionsTheSupportIsOffered) {
   std::string topic;
   bool canMail = true;

@@ -11,6 +11,8 @@ namespace {
 constexpr Rect strip{0, 0, 328, 33};
 constexpr double unitsPerSecond = 30;
 constexpr double fadeSeconds = 0.5;
+/// Each takes a quarter of a minute to pass; older ones than these would be stale when they came.
+constexpr std::size_t keptNotices = 5;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ MarqueeSprite::~MarqueeSprite() = default;
 
 void MarqueeSprite::addMsg(const std::string& text) {
   msgList_.push_back(text);
+  if (msgList_.size() > keptNotices) msgList_.pop_front();
 }
 
 void MarqueeSprite::onCreate() {
