@@ -23,13 +23,6 @@ constexpr double firstDropX = 80;
 constexpr double dropStep = 50;
 constexpr double dropScale = 0.6;
 
-/// The sheet writes its line breaks as a backslash and an n.
-std::string withLineBreaks(std::string text) {
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
-  return text;
-}
-
 }  // namespace
 
 ChallengeDetailPane::ChallengeDetailPane(ChallengeRow row)
@@ -54,7 +47,7 @@ void ChallengeDetailPane::addToStageHandler() {
     openTime_->setText(openTimeText(type));
   }
   add<GameLabel>({.x = margin, .y = 46, .width = Width - 2 * margin, .touchable = false},
-                 withLineBreaks(row_->Descrip), LabelStyle{.size = 14, .wrap = true});
+                 Lang::replaceString(row_->Descrip), LabelStyle{.size = 14, .wrap = true});
   addDrops();
   startOpen();
 }

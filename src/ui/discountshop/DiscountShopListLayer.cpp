@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/display/Image.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -90,8 +92,9 @@ void DiscountShopListLayer::addDays(double top) {
   for (int day = 0; day < daysShown_; ++day) {
     const bool paid = shops->getstateByDay(day) == 1;
     if (paid) ++recharged;
-    const std::string path =
-        std::string("shops/chargeday/") + (paid ? "d" : "h") + std::to_string(day + 1);
+    // One format, not a chain of +: on such a chain g++ 12 at -O2 reports the moved temporary as
+    // written past its end (-Warray-bounds), which it is not.
+    const std::string path = fmt::format("shops/chargeday/{}{}", paid ? "d" : "h", day + 1);
     addChild({.x = 245.0 + (day % daysPerRow) * 55,
               .y = 298.0 + (day / daysPerRow) * 56 + top,
               .touchable = false},
