@@ -45,7 +45,6 @@ constexpr double heroStep = 64;
 constexpr double heroScale = 0.72;
 constexpr double columnX = 590;
 constexpr double heroLineOffset = 25;
-constexpr double overlayAlpha = 0.8;
 
 /// Rows in the list sort by this: a hero without a row sorts with the empty slots.
 int priorityOf(int roleId) {

@@ -66,7 +66,7 @@ void ShopsLayer::initialize() {
 }
 
 void ShopsLayer::addBalances() {
-  const auto addBalance = [this](Sprite& parent, double x, int type) {
+  const auto addBalance = [](Sprite& parent, double x, int type) {
     const auto balance = parent.add<ResIconLabel>({.x = x, .y = 10}, ResourceAmount{.type = type});
     balance->setIconScale(0.8);
     balance->addEventHandler();

@@ -11,7 +11,6 @@
 namespace pelor::sandbox {
 namespace {
 
-constexpr int refused = -1;
 constexpr int serverIdShift = 54;
 /// Well above the numbers that real characters get, so that no townsfolk is one of them.
 constexpr std::uint64_t firstTownsfolk = 1'000'000;
