@@ -21,4 +21,20 @@ std::string escapeMarkup(std::string_view text) {
   return escaped;
 }
 
+std::string quoteMarkup(std::string_view text) {
+  std::string quoted;
+  for (const char c : escapeMarkup(text)) {
+    if (c == '{') {
+      quoted += "&#123;";
+    } else if (c == '}') {
+      quoted += "&#125;";
+    } else if (c == '|') {
+      quoted += "&#124;";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted;
+}
+
 }  // namespace pelor

@@ -12,4 +12,9 @@ namespace pelor {
 /// character reference can never open a tag.
 std::string escapeMarkup(std::string_view text);
 
+/// The same, with braces and bars written as character references too, for what another player
+/// wrote, such as a name, that becomes an argument of a text that is filled in: no placeholder,
+/// sheet reference or link can then open, close or split in it, and it shows as it was written.
+std::string quoteMarkup(std::string_view text);
+
 }  // namespace pelor

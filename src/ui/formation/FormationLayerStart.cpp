@@ -111,7 +111,7 @@ void FormationLayer::confirmHire() {
   const auto hero = SheetRoleData::findByPK(guild_->roleId());
   // The owner's name is another player's text.
   const std::string question =
-      Common::Substitute(Lang::Formation_Desc11(), escapeMarkup(mercenary->player_name()),
+      Common::Substitute(Lang::Formation_Desc11(), quoteMarkup(mercenary->player_name()),
                          hero ? hero->Name : std::string(), mercenary->invaiteMoney);
   const int price = mercenary->invaiteMoney;
   Global::windowMgr()->confirmMsg(question, {this, [this, price](bool yes) {

@@ -61,7 +61,7 @@ void GuildApplyPane::onAnswer(Event& event) {
   if (!application || isBusy(application)) return;
   busy_.insert(application.get());
   redraw(application);
-  const std::string name = escapeMarkup(application->playerName());
+  const std::string name = quoteMarkup(application->playerName());
   const auto ended = [this, application] { busy_.erase(application.get()); };
   Global::rpc()
       ->ProcJoinGuildApply(application->Id, answer)

@@ -83,7 +83,7 @@ void GuildGivePane::redrawCake() {
   }
   // The opener's name is another player's text.
   const std::string opener = Common::setColorToString(
-      escapeMarkup(Global::dataMgr()->GuildSupplyOpenName), openerColor, 16);
+      quoteMarkup(Global::dataMgr()->GuildSupplyOpenName), openerColor, 16);
   description_ =
       add<GameLabel>({.x = 20, .y = descriptionY, .width = Width / 2 + 40, .touchable = false},
                      Common::Substitute(Lang::Magic_Cake_Open(), opener),

@@ -55,7 +55,7 @@ int quotaOf(int position) {
 }
 
 std::string shownName(const GuildMemberDB& member) {
-  return escapeMarkup(member.playerName());
+  return quoteMarkup(member.playerName());
 }
 
 void toast(const std::string& text, Rgb color = kWhite) {

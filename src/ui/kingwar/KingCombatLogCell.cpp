@@ -72,7 +72,7 @@ void KingCombatLogCell::commitData() {
   flagImage_ = addChild({.x = 12, .y = 44, .touchable = false}, Res::getImage(flag_));
   // The name is another player's text.
   const std::string name =
-      Common::setColorToString(escapeMarkup(opponent->playerName()), kWhite, 15);
+      Common::setColorToString(quoteMarkup(opponent->playerName()), kWhite, 15);
   result_->setText(
       Common::Substitute(won ? Lang::KingCombatResult1() : Lang::KingCombatResult2(), name));
   head_->setPlayerInfo(opponent->RoleId, opponent->Level);

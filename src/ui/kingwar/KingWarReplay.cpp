@@ -21,7 +21,7 @@ void watchFight(const KingCombatPlayerData& pair, const IntInt& fight, int index
     const auto& side = fight.iVal1 == 2 ? pair.player2() : pair.player1();
     // Toasts are markup, and the name is another player's.
     Global::windowMgr()->showMsg(Common::Substitute(Lang::KingCombatEmptyTeamError(),
-                                                    escapeMarkup(side ? side->playerName() : "")));
+                                                    quoteMarkup(side ? side->playerName() : "")));
     return;
   }
   // The recording's id and the fight's place among the rows.

@@ -51,7 +51,7 @@ void MySupportCell::commitData() {
   flag_ = result == undecided ? "images/unknow" : result == won ? "images/win" : "images/fail";
   flagImage_ = addChild({.x = 10, .y = 30, .touchable = false}, Res::getImage(flag_));
   // The name is another player's text.
-  const std::string name = escapeMarkup(support->playerName());
+  const std::string name = quoteMarkup(support->playerName());
   const std::string backed =
       Common::Substitute(Lang::KingCombatGetSendToFlower(),
                          result == undecided ? name : Common::setColorToString(name, kWhite, 15));

@@ -94,7 +94,7 @@ std::string amountText(int currency, int amount) {
 }
 
 std::string shownName(const EntityId& id, const std::string& name) {
-  return escapeMarkup(CombinedName::getPlayerName(id, name));
+  return quoteMarkup(CombinedName::getPlayerName(id, name));
 }
 
 }  // namespace pelor::ui::mines

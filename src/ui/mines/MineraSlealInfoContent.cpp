@@ -32,7 +32,7 @@ MineraSlealInfoContent::~MineraSlealInfoContent() = default;
 std::string MineraSlealInfoContent::lineOf(const std::string& name, int secondsLeft) {
   return Common::Substitute(
       Lang::Mineral_LastSlaveTime(),
-      Common::setColorToString(escapeMarkup(name), nameColor, lineSize),
+      Common::setColorToString(quoteMarkup(name), nameColor, lineSize),
       Common::setColorToString(Common::formatTime(secondsLeft), kWhite, lineSize));
 }
 

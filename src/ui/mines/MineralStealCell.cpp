@@ -56,7 +56,7 @@ void MineralStealCell::commitData() {
     const auto& occupier = row->OccupationPlayer;
     // The occupier's name as the server sends it, without its server.
     const std::string name =
-        occupier && occupier->PlayerInfo ? escapeMarkup(occupier->PlayerInfo->Name) : "";
+        occupier && occupier->PlayerInfo ? quoteMarkup(occupier->PlayerInfo->Name) : "";
     status_->setText(Common::Substitute(Lang::Mineral_SlaveName(), name));
     status_->setColor(kWhite);
   }

@@ -326,7 +326,8 @@ TEST_F(GuildRace, TheSignUpButtonFollowsThePhase) {
 }
 
 TEST_F(GuildRace, OneBetARaceAndTheCellsFollowIt) {
-  registered({guild(wolves, "<b>Wolves</b>", 1, now()), guild(crows, "Crows", 1, now(), 0)});
+  registered({guild(wolves, "<b>Wolves</b>{SheetItemData|1|Name}", 1, now()),
+              guild(crows, "Crows", 1, now(), 0)});
   phase(ZMGManager::SigningUp, 600);
   openRace();
   openDrawer();
@@ -341,7 +342,9 @@ TEST_F(GuildRace, OneBetARaceAndTheCellsFollowIt) {
   ASSERT_TRUE(pane);
   // 10000 times the stake of the player's level; the guild's own name is no markup.
   EXPECT_EQ(pane->price()->count(), 40'000);
-  EXPECT_THAT(pane->message()->text(), testing::HasSubstr("&#60;b>Wolves"));
+  EXPECT_THAT(
+      pane->message()->text(),
+      testing::HasSubstr("&#60;b>Wolves&#60;/b>&#123;SheetItemData&#124;1&#124;Name&#125;"));
   EXPECT_THAT(
       pane->message()->text(),
       testing::HasSubstr("40000 " + ResourceDB::create(Enums::eResourceType_Money)->name()));

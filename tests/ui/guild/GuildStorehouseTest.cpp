@@ -231,14 +231,15 @@ TEST_F(GuildStorehouse, SixKindsAtMostAndAKindAlreadyPickedStillTakesUnits) {
 }
 
 TEST_F(GuildStorehouse, AHandOutKeepsThePickCutToTheStockLeftAndDropsTheReceiversMarks) {
-  const auto pane = openAllocation({stock(stoneLow, 5, {rowan, mira})},
-                                   {member(rowan, "<i>Rowan</i>"), member(mira, "Mira")});
+  const auto pane =
+      openAllocation({stock(stoneLow, 5, {rowan, mira})},
+                     {member(rowan, "<i>Rowan</i>{SheetItemData|1|Name}"), member(mira, "Mira")});
   tap(pane->allocateButton());
   EXPECT_TRUE(shows(Lang::GuildhaveNoItem()));
   pane->move(1, pane->stockEntries().at(0));
   pane->move(1, pane->stockEntries().at(0));
   tap(pane->allocateButton());
-  EXPECT_TRUE(shows("Give to S1.<i>Rowan</i>?"));
+  EXPECT_TRUE(shows("Give to S1.<i>Rowan</i>{SheetItemData|1|Name}?"));
   tap("OK");
   auto handed = server.take<request::AllocationGuildItem>();
   EXPECT_THAT(handed.items, ElementsAre(stoneLow, 2));

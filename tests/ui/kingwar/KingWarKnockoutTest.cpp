@@ -219,7 +219,7 @@ TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
   tap("Last 8");
   server.take<request::KingWarRequestCombatRecords>().reply(0, {fight(1, 4)});
   settle();
-  EXPECT_TRUE(shows("S0.<b>Eve&")) << testing::PrintToString(visibleTexts());
+  EXPECT_TRUE(shows(std::string("S0.") + championName)) << testing::PrintToString(visibleTexts());
   windows()->closeWindow();
   settle();
 
@@ -227,7 +227,7 @@ TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
   const auto pair = war->getCombatPlayer(16, 0);
   ASSERT_TRUE(pair);
   watchFight(*pair, *fight(1, -1), 0);
-  EXPECT_TRUE(shows("S0.<b>Eve& sent no team to this fight."));
+  EXPECT_TRUE(shows(std::string("S0.") + championName + " sent no team to this fight."));
   advance(5);
 
   // A support of the champion.
@@ -235,11 +235,11 @@ TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
   settle();
   const auto support = make<FlowerRecord>();
   support->Id = pair->player1()->Id;
-  support->Name = "<b>Eve&";
+  support->Name = championName;
   support->combatResult = 1;
   server.take<request::KingWarRequestSupportInfo>().reply(0, {support});
   settle();
-  EXPECT_TRUE(shows("You sent a flower to S0.<b>Eve&"));
+  EXPECT_TRUE(shows(std::string("You sent a flower to S0.") + championName));
 }
 
 }  // namespace

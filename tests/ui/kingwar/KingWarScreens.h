@@ -19,6 +19,7 @@
 namespace pelor::test {
 
 inline constexpr std::int64_t hourMillis = 3'600'000;
+inline constexpr const char* championName = "<b>Eve&{SheetItemData|1|Name}";
 
 /// The king war's screens on the signed-in player's world, with a bracket of 32 to hand.
 class KingWarScreens : public testing::Test, public TestUi {
@@ -38,13 +39,13 @@ class KingWarScreens : public testing::Test, public TestUi {
   }
 
   /// The upper player wins every bout. The signed-in player is the third, and loses his second to
-  /// the champion, whose name reads like markup.
+  /// the champion, whose name reads like markup and like a sheet reference.
   static RecordList<KingsWarCombatPlayerDB> bracket() {
     RecordList<KingsWarCombatPlayerDB> players;
     for (int place = 0; place < 32; ++place) {
       const auto& player = players.emplace_back(make<KingsWarCombatPlayerDB>());
       player->Id = place == 2 ? playerId : EntityId(100 + place);
-      player->Name = place == 0 ? "<b>Eve&" : "P" + std::to_string(place);
+      player->Name = place == 0 ? championName : "P" + std::to_string(place);
       player->stage = place == 0 ? 1 : 32 / (place & -place);
     }
     return players;

@@ -441,14 +441,18 @@ TEST_F(Mines, TheLogNamesEachPlayerWithItsServerAndShowsTheirNamesAsWritten) {
   settle();
   const auto entry = record<MineralMessageDB>([](auto& it) {
     it.AtkId = rival;
-    it.AtkName = "<b>Rook</b>";
+    it.AtkName = "<b>Rook</b>{SheetItemData|1|Name}";
     it.DefId = me;
     it.DefName = "Ann";
   });
   server.take<request::RequestMineralMessage>().reply(0, {entry, entry});
   settle();
   EXPECT_EQ(shown<MineralMsgPane>()->list()->dataProvider().length(), 2);
-  EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_Msg(), "S3.<b>Rook</b>", "S1.Ann")));
+  // Filled by hand: the substitution would read the sheet reference.
+  std::string line = Lang::Mineral_Msg();
+  line.replace(line.find("{0}"), 3, "S3.<b>Rook</b>{SheetItemData|1|Name}");
+  line.replace(line.find("{1}"), 3, "S1.Ann");
+  EXPECT_TRUE(shows(line)) << testing::PrintToString(visibleTexts());
 }
 
 TEST_F(Mines, MyMinesSelectsTheFirstForAMineThatItLacksAndStaysEmptyWithoutOne) {

@@ -46,24 +46,6 @@ std::string capped(std::string_view text) {
   return std::move(result).take();
 }
 
-/// Writes what someone else wrote so that it shows as it is: no markup, and no brace or bar that
-/// could open, close or split a token.
-void appendQuoted(CappedText& result, std::string_view text) {
-  std::string quoted;
-  for (const char c : escapeMarkup(text)) {
-    if (c == '{') {
-      quoted += "&#123;";
-    } else if (c == '}') {
-      quoted += "&#125;";
-    } else if (c == '|') {
-      quoted += "&#124;";
-    } else {
-      quoted += c;
-    }
-  }
-  result.append(quoted);
-}
-
 struct Expansion {
   std::string text;
   bool isCell = false;
@@ -89,7 +71,7 @@ std::string expandReferences(std::string_view text, bool isPushed) {
   CappedText result;
   const auto append = [&](std::string_view piece, bool isCell) {
     if (isPushed && !isCell) {
-      appendQuoted(result, piece);
+      result.append(quoteMarkup(piece));
     } else {
       result.append(piece);
     }

@@ -176,7 +176,7 @@ void GuildAllocatePane::allocate() {
   if (!member_) return Global::windowMgr()->showMsg(Lang::GuildNoPeopleSelected());
   const auto receiver = member_;
   Global::windowMgr()->confirmMsg(
-      Common::Substitute(Lang::SureAllocate(), escapeMarkup(receiver->playerName())),
+      Common::Substitute(Lang::SureAllocate(), quoteMarkup(receiver->playerName())),
       StrongCallback<void(bool)>(this, [this, receiver](bool ok) {
         if (ok && !isDisposed()) send(receiver);
       }));

@@ -36,7 +36,7 @@ std::string RecordLogCell::lineOf(const AllocationGuildItemDD& record) {
   const bool isMe =
       record.PlayerName == CombinedName::getPlayerName(player->entityId, player->Name);
   const std::string receiver =
-      Common::setColorToString(escapeMarkup(record.PlayerName), isMe ? green : otherColor, 16);
+      Common::setColorToString(quoteMarkup(record.PlayerName), isMe ? green : otherColor, 16);
   return Common::Substitute(
       Lang::Guild_Tip(),
       Common::setColorToString(std::to_string(record.ItemCount.value()), green, 16), item,

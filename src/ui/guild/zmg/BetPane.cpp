@@ -58,7 +58,7 @@ void BetPane::onCreate() {
           stake_ ? Common::setColorToString(amountOf(*stake_, Enums::eResourceType_Money),
                                             amountColor, 16)
                  : "",
-          Common::setColorToString(escapeMarkup(name), nameColor, 16),
+          Common::setColorToString(quoteMarkup(name), nameColor, 16),
           win ? Common::setColorToString(amountOf(*win, Enums::eResourceType_guildMoney),
                                          amountColor, 16)
               : ""});
