@@ -1,7 +1,13 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
+#include "game/model/DataManager.h"
+#include "game/records/ArenaMessageDB.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/tour/Tour.h"
@@ -9,12 +15,15 @@
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combat/PlayerSpellPane.h"
+#include "ui/guild/combat/GuildDungeonCell.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 
 namespace pelor::test {
@@ -96,6 +105,63 @@ TEST_P(BattleTour, AnUltimateInTheFen) {
   waitUntil([&] { return armed->ud()->mp() < armed->ud()->maxMp; });
   wait(0.5);
   picture("battle-ultimate");
+}
+
+// The replay of the arena fight just fought, with its title and both players.
+TEST_P(BattleTour, AnArenaReplay) {
+  enterAsVeteran();
+  Global::vornCombatMgr()->AddSpeed(5);
+  ask(SceneType_Arena, 0, 3);
+  waitUntil([] {
+    const auto data = Global::dataMgr();
+    const auto simulator = Global::localCombatMgr();
+    return data && !data->ArenaMsgs().empty() && (!simulator || !simulator->isCombating());
+  });
+  Global::vornCombatMgr()->AddSpeed(1);
+  ask(SceneType_ArenaVideo, 0, Global::dataMgr()->ArenaMsgs().front()->VideoId.value());
+  waitUntil(
+      [&] { return Global::sceneMgr()->sceneType() == SceneType_ArenaVideo && isFighting(); });
+  wait(3);
+  picture("battle-arena-replay");
+}
+
+// The guild dungeon's relay: the team on the field, the queue, the boss and what is left of it.
+TEST_P(BattleTour, TheGuildDungeonsRelay) {
+  // Tuesday evening, before the fight of 21:00.
+  const std::int64_t now = sandbox.game->world.nowMillis();
+  LocalTime at = LocalTime::fromMillis(now).at(20);
+  while (at.toMillis() <= now || at.weekday() != 2) ++at.day;
+  sandbox.game->advance(std::chrono::milliseconds(at.toMillis() - now));
+  enterAsVeteran();
+  sandbox.game->act("guilddungeon.phase", {"1"});
+  sandbox.game->act("guilddungeon.register", {"1"});
+  sandbox.game->act("guilddungeon.register", {"1"});
+  sandbox.game->act("guilddungeon.phase", {"2"});
+  // The guild's dungeons, by the town's menu and the guild, as a member finds them.
+  wait(0.5);
+  const auto shown = [&](std::string_view picture) {
+    return std::ranges::count(findAll<GameImageButton>(stage.get()), picture,
+                              &GameImageButton::url) > 0;
+  };
+  if (shown("hall/menu2")) {
+    tapPicture("hall/menu2");
+    wait(0.5);
+  }
+  tapPicture("hall/8");
+  wait(1);
+  tap(Lang::Dungon());
+  Ref<ui::guild::GuildDungeonCell> vault;
+  waitUntil([&] {
+    for (const auto& cell : findAll<ui::guild::GuildDungeonCell>(stage.get())) {
+      if (cell->item() && cell->item()->DungeonSheet->ID == 1 && cell->button()->visible())
+        vault = cell;
+    }
+    return vault != nullptr;
+  });
+  stage.tap(vault->button()->globalBounds().center());
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == SceneType_Guild && isFighting(); });
+  wait(3);
+  picture("battle-guild-relay");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleTour, testing::Values(450, 600));

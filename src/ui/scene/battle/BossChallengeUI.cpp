@@ -12,6 +12,7 @@
 #include "game/records/Role.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor {
@@ -19,6 +20,7 @@ namespace {
 
 constexpr double kPortraitSize = 60;
 constexpr Rgb kBossNameColor = 0xFFDE00;
+constexpr int kSmallestNameSize = 11;
 
 }  // namespace
 
@@ -47,11 +49,12 @@ Ref<Image> BossChallengeUI::addBossPlate(Sprite& top, const Ref<Role>& boss, dou
   const auto frameImage = Res::getImage(frame);
   frameImage->setPosition(x, 5);
   top.addChild(frameImage);
-  top.add<GameLabel>(
-      {.x = x + 110, .y = 31, .width = barWidth},
-      boss && boss->Model ? boss->Model->Name : std::string(),
-      LabelStyle{
-          .color = kBossNameColor, .filter = FilterType::Outline, .align = TextAlign::Center});
+  // Centred over the bar; a name longer than the bar takes a smaller font, and is cut short only
+  // where even that is too wide.
+  const auto name =
+      top.add<GameLabel>({.y = 31}, boss && boss->Model ? boss->Model->Name : std::string(),
+                         LabelStyle{.color = kBossNameColor, .filter = FilterType::Outline});
+  name->setX(x + 110 + (barWidth - fitToWidth(*name, barWidth, kSmallestNameSize)) / 2);
   const auto hpBar = Res::getImage(bar);
   hpBar->setPosition(x + 105, 59);
   top.addChild(hpBar);

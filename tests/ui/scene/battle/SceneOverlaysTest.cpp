@@ -21,6 +21,7 @@
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::test {
 namespace {
@@ -175,6 +176,39 @@ TEST_F(SceneOverlaysTest, TheGuildOverlayCountsWhatIsLeftAndTheSpoils) {
   director->dispatch(GameEvent::DROP_ITEMBOX);
   EXPECT_EQ(overlay->spoils()->value(), "0") << "the director's count, not a running total";
   overlay->dispose();
+}
+
+TEST_F(SceneOverlaysTest, ABossNameStaysWholeAndCentredOverItsBar) {
+  sheets.add<SheetRoleData>({{.ID = 7002,
+                              .Name = "Grub the Goblin Chief of the Sunken Vault",
+                              .Shape = 102,
+                              .RoleType = 4},
+                             {.ID = 7003, .Name = "Drake", .Shape = 103, .RoleType = 4}});
+  const auto nameIn = [](const Sprite& overlay, std::string_view start) -> Ref<GameLabel> {
+    for (const auto& label : findAll<GameLabel>(overlay.childAt(0))) {
+      if (label->text().starts_with(start)) return label;
+    }
+    return nullptr;
+  };
+  director->fight(17);
+  const auto guild = screen->add<GuildCombatUI>(9);
+  settle();
+  // The bar of the guild's overlay is 116 wide from 675, the name's box from 680.
+  const auto long_ = nameIn(*guild, "Grub");
+  ASSERT_TRUE(long_);
+  EXPECT_LE(long_->width(), GuildCombatUI::kBarWidth);
+  EXPECT_GE(long_->x(), 680);
+  EXPECT_LE(long_->x() + long_->width(), 680 + GuildCombatUI::kBarWidth);
+  guild->dispose();
+
+  director->fight(19, 302);
+  const auto challenge = screen->add<BossChallengeUI>(302);
+  settle();
+  const auto short_ = nameIn(*challenge, "Drake");
+  ASSERT_TRUE(short_);
+  EXPECT_EQ(short_->fontSize(), AssetsPack::lable_size4) << "a name that fits keeps its size";
+  EXPECT_DOUBLE_EQ(short_->x() + short_->width() / 2, 340 + BossChallengeUI::kBarWidth / 2);
+  challenge->dispose();
 }
 
 }  // namespace
