@@ -28,6 +28,17 @@ bool ServiceSettings::allowsPlainHttpTo(std::string_view address) const {
   return plainHttpHosts.names(address);
 }
 
+bool ServiceSettings::namesPageHostOf(std::string_view address) const {
+  const std::string host = hostOf(address);
+  if (host.empty()) return false;
+  for (const auto& [name, value] : all) {
+    const bool isPage =
+        name == "FORUM_ADDRESS" || name == "STORE_PAGE" || name.starts_with("SOCIAL_PAGE_");
+    if (isPage && hostOf(value) == host) return true;
+  }
+  return false;
+}
+
 std::string ServiceSettings::key(std::string_view name) const {
   const auto found = all.find(name);
   return found != all.end() ? found->second : "";

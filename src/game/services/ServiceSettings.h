@@ -24,6 +24,9 @@ struct ServiceSettings {
   /// Whether the host of this address may be sent secrets over plain http although it is not
   /// this machine.
   bool allowsPlainHttpTo(std::string_view address) const;
+  /// Whether this web address lies on the host of a page that the settings name: the forum, the
+  /// store page or a social page.
+  bool namesPageHostOf(std::string_view address) const;
 
   /// The edition: its texts, prices and currency.
   std::string channel = "de";

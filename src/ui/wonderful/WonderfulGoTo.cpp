@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/base/Markup.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Url.h"
 #include "game/data/Config.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -13,6 +15,7 @@
 #include "game/model/activities/WonderfulGuideDB.h"
 #include "game/model/common/PlayerRules.h"
 #include "game/records/DiscountActionDB.h"
+#include "game/services/ServiceSettings.h"
 #include "ui/toolkit/common/DiscountLinks.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -23,6 +26,21 @@ using Ids = WindowIds;
 
 void open(int window, Value argument = {}) {
   Global::windowMgr()->open(window, std::move(argument), {{Ids::WINDOW_WONDERFUL}});
+}
+
+/// Only web addresses open, and never through a shell. The link comes over the game's plain
+/// connection: one that leads off the hosts of the settings' own pages is shown first.
+void openLink(const std::string& address) {
+  if (!isWebAddress(address)) return;
+  if (ServiceSettings::current().namesPageHostOf(address)) {
+    Application::current().openInBrowser(address);
+    return;
+  }
+  Global::windowMgr()->confirmMsg(
+      Common::Substitute(Lang::WonderfulLinkAsk(), quoteMarkup(address)),
+      {Global::windowMgr(), [address](bool agreed) {
+         if (agreed) Application::current().openInBrowser(address);
+       }});
 }
 
 void goToDiscount(const WonderfulDiscountDB& discount) {
@@ -63,12 +81,9 @@ void goToAnnounced(const WonderfulGuideDB& event) {
       return open(Ids::WINDOW_VIP_LAYER);
     case Config::GambleProActivity:
       return open(Ids::WINDOW_GAMEBLEPARTNER);
-    case Config::UrlActivity: {
-      // Only web addresses open, and never through a shell.
-      const auto address = event.data.tryAs<std::string>();
-      if (address && !address->empty()) Application::current().openInBrowser(*address);
+    case Config::UrlActivity:
+      if (const auto address = event.data.tryAs<std::string>()) openLink(*address);
       return;
-    }
     case Config::PlayerReturnActivity:
       return open(Ids::WINDOW_PLAYERRETURN);
     default:

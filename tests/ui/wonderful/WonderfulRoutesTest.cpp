@@ -23,6 +23,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/TradingGachaDB.h"
 #include "game/records/WeekMonthGiftDB.h"
+#include "game/services/ServiceSettings.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -207,12 +208,30 @@ TEST_F(EventRoutes, ButtonsThatLeadNowhereDoNothingAndALinkOpensOnlyAWebAddress)
     EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL_PANE)) << type;
   }
 
+  // The link comes over the game's plain connection: only a host of the settings' own pages
+  // opens at once.
+  ServiceSettings::current() = ServiceSettings::from({{"FORUM_ADDRESS", "https://news.example"}});
   for (const std::string address : {"", "file:///etc/passwd", "https://news.example/a"}) {
     detail(announced(Config::UrlActivity, address));
     tap(item()->goTo());
     EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL_PANE));
   }
   EXPECT_THAT(runtime.application().openedAddresses, ElementsAre("https://news.example/a"));
+
+  // Any other is shown, and opens only if the player agrees.
+  const std::string elsewhere = "https://news.example.org/{SheetItemData|1|Name}<b>";
+  const std::string asked = Lang::WonderfulLinkAsk();
+  const std::string question = asked.substr(0, asked.find("{0}")) + elsewhere;
+  for (const char* answer : {"Cancel", "OK"}) {
+    detail(announced(Config::UrlActivity, elsewhere));
+    tap(item()->goTo());
+    EXPECT_EQ(runtime.application().openedAddresses.size(), 1u);
+    EXPECT_TRUE(shows(question)) << testing::PrintToString(visibleTexts());
+    tap(answer == std::string("OK") ? Lang::OK() : Lang::Cancel());
+  }
+  EXPECT_THAT(runtime.application().openedAddresses,
+              ElementsAre("https://news.example/a", elsewhere));
+  ServiceSettings::current() = {};
 }
 
 TEST_F(EventRoutes, HotAndCompleteCornersAndAnEndedRowWhileItIsStillListed) {
