@@ -2,12 +2,14 @@
 #include <utility>
 
 #include "assets/res/Res.h"
+#include "engine/base/Markup.h"
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
 #include "game/records/Player.h"
 #include "tests/tour/Tour.h"
 #include "ui/toolkit/bars/DrawArc.h"
@@ -230,6 +232,14 @@ TEST_P(Tour, Dialogs) {
   tap("OK");
   PopUpManager::addPopUp(make<EnterGameStopPane>(now() + 5400));
   picture("dialog-server-closed");
+  PopUpManager::removeAll();
+  // A timed event's link to a host that the settings do not name.
+  windows()->confirmMsg(
+      Common::Substitute(Lang::WonderfulLinkAsk(),
+                         quoteMarkup("https://events.example.org/harvest-festival/join?from=game")),
+      {});
+  picture("dialog-event-link");
+  tap("Cancel");
 }
 
 TEST_P(Tour, RankBadgesAndRules) {
