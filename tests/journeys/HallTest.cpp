@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/controls/button/Button.h"
+#include "engine/render/Geometry.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -21,14 +23,17 @@
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/ActivityResIconLable.h"
 #include "ui/prompts/PrompMsgLayer.h"
+#include "ui/scene/base/CommonSceneUI.h"
 #include "ui/scene/base/MapLayer.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/text/TextLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/tooltips/PowerToolTip.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -129,6 +134,54 @@ TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
           << figure->npcData()->Name << " by " << npc;
     }
   }
+}
+
+// The town's names and plates never lie over a button of the overlay, nor over one another,
+// whatever the walkers and the camera do: one that would is left out until it comes clear.
+TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
+  enterTheTown();
+  const auto isShown = [](const Ref<DisplayObject>& object) {
+    for (const DisplayObject* at = object.get(); at; at = at->parent().get()) {
+      if (!at->visible() || at->alpha() <= 0) return false;
+    }
+    return true;
+  };
+  std::vector<Rect> buttons;
+  const auto add = [&](const Ref<DisplayObject>& button) {
+    if (isShown(button)) buttons.push_back(button->globalBounds());
+  };
+  const Ref<DisplayObject> overlay = hall()->hallUI();
+  for (const auto& button : findAll<Button>(overlay)) add(button);
+  for (const auto& button : findAll<SpriteButton>(overlay)) add(button);
+  for (const auto& button : findAll<ui::hall::ActivityButton>(overlay)) add(button);
+  ASSERT_GT(buttons.size(), 10U);
+  const auto meets = [](const Rect& a, const Rect& b) { return !a.intersection(b).isEmpty(); };
+  int shown = 0;
+  for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}}) {
+    hall()->playerMovePoint(target, target);
+    for (int moment = 0; moment < 6; ++moment) {
+      wait(0.7);
+      std::vector<Ref<DisplayObject>> labels(hall()->textLayer()->children());
+      for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+        if (figure->textName() && figure->textName()->visible())
+          labels.push_back(figure->textName());
+      }
+      std::vector<Rect> kept;
+      for (const auto& label : labels) {
+        if (!isShown(label)) continue;
+        const Rect at = label->globalBounds();
+        if (at.isEmpty()) continue;
+        for (const Rect& button : buttons)
+          EXPECT_FALSE(meets(at, button))
+              << at.x << "," << at.y << " " << typeid(*label).name() << " p "
+              << typeid(*label->parent()).name() << " a " << label->alpha();
+        for (const Rect& other : kept) EXPECT_FALSE(meets(at, other)) << at.x << "," << at.y;
+        kept.push_back(at);
+      }
+      shown += static_cast<int>(kept.size());
+    }
+  }
+  EXPECT_GT(shown, 18 * 5) << "most names and plates are shown";
 }
 
 TEST_F(Hall, TheWayfarerHasAWordForTheAvatarThatReachesHerAndLetsItWalkOn) {

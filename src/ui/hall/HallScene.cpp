@@ -23,6 +23,7 @@
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/Player.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/TownLabels.h"
 #include "ui/hall/TownWalls.h"
 #include "ui/hall/bots/BotManager.h"
 #include "ui/hall/bots/MovearoundController.h"
@@ -65,6 +66,13 @@ void HallScene::init(const Ref<SceneManager>& mgr) {
   ViewMoveScene::init(mgr);
   applyHiddenUnits();
   mgr->on(GameEvent::HALLSCENE_HIDDEN, this, &HallScene::applyHiddenUnits);
+  // After everything of a frame has moved, before the frame is drawn.
+  Stage::current().on(Stage::Validate, this, &HallScene::clearLabels);
+}
+
+void HallScene::clearLabels() {
+  if (hallUI_ && textLayer_ && unitLayer_ && textLayer_->visible())
+    keepLabelsClear(*this, *hallUI_, *textLayer_, *unitLayer_, leadTitle_.lock().get());
 }
 
 void HallScene::addJuggler() {

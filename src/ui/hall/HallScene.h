@@ -102,6 +102,8 @@ class HallScene : public ViewMoveScene, public IHallScene {
   Callback<void(const Value&)> dropWalk();
   void onPlayerLevel();
   void applyHiddenUnits();
+  /// Keeps the town's names and plates off the overlay's buttons and off one another.
+  void clearLabels();
 
   int hallsceneId_ = 0;
   ConvexHull collisionConvexHull_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace pelor {
+class DisplayObject;
+class Sprite;
+}  // namespace pelor
+
+namespace pelor::ui::hall {
+
+/// Keeps the town's names and the figures' plates off the buttons of the overlay, and off one
+/// another, so that the buttons stay readable. A name or plate that lies over a button, or over
+/// one kept before it, is left out (drawn at alpha 0) until it comes clear again: first the
+/// player's own name, then the figures' plates, then the other players' names from the nearest,
+/// lowest on the screen, back. What hides a name for other reasons is left as it is.
+///
+/// `scene` is the space in which all of them are compared; `own` is the player's name, or null.
+void keepLabelsClear(const Sprite& scene, const Sprite& overlay, const Sprite& names,
+                     const Sprite& figures, DisplayObject* own);
+
+}  // namespace pelor::ui::hall
