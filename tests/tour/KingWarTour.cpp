@@ -103,6 +103,20 @@ TEST_P(KingWarTour, Registration) {
   picture("kingwar-main");
 }
 
+// After the month's war, on its last days: no war is under way, and the final window tells of the
+// last one.
+TEST_P(KingWarTour, AfterTheWar) {
+  at(30, 10);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  advance(0.5);
+  server.take<request::KingWarRequestTeams>().reply(0, 1, RecordList<CombatConfigDB>{}, 1);
+  advance(1);
+  picture("kingwar-main-after");
+  windows()->open(WindowIds::WINDOW_KINGCHAMPIONLAYER);
+  answerBracket();
+  picture("kingwar-final-after");
+}
+
 TEST_P(KingWarTour, Teams) {
   at(24, 10);
   const auto team = make<CombatConfigDB>();
