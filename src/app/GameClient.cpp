@@ -1,6 +1,7 @@
 #include "app/GameClient.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/Services.h"
 #include "app/session/Main.h"
@@ -13,6 +14,7 @@
 #include "assets/storage/update/AssetsLang.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Trace.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
@@ -86,7 +88,10 @@ void GameClient::onCreate() {
 
   EventLoop::current().post({this, [this] {
                                Global::analyze()->onStart();
-                               Global::sdkAdapter()->init({this, &GameClient::passGate});
+                               Global::sdkAdapter()->init({this, [this] {
+                                                             sdkReady_ = true;
+                                                             passGate();
+                                                           }});
                              }});
   startStorage();
 }
@@ -141,6 +146,7 @@ void GameClient::startStorage(bool inChosenEdition) {
 }
 
 void GameClient::onStorage(const Ref<IResStorageProvider>& /*storage*/, bool succeeded) {
+  storageReady_ = succeeded;
   if (succeeded) return initGame();
   // The chosen edition is not on the server: rather than wait for it forever, the installation
   // goes back to its own, and the player may choose again. The storage goes on the next turn, once
@@ -180,6 +186,7 @@ void GameClient::loadGameData(bool isFirstTry) {
                          EventLoop::current().post({this, [this] { loadGameData(false); }});
                          return;
                        }
+                       gameDataReady_ = true;
                        passGate();
                      }});
   group->start({this, [this](const Ref<ResLoadingGroup>& loaded) {
@@ -188,6 +195,21 @@ void GameClient::loadGameData(bool isFirstTry) {
                     updaterUI_->reportErrorInfo("The game data could not be loaded.");
                   }
                 }});
+}
+
+std::string GameClient::startWaitsOn() const {
+  if (root_ && !updaterUI_) return "";
+  std::vector<std::string> waits;
+  if (!storageReady_) waits.emplace_back("the content's update");
+  if (storageReady_ && !gameDataReady_) waits.emplace_back("the game data");
+  if (!sdkReady_) waits.emplace_back("the SDK's start");
+  if (!Application::current().isActive()) waits.emplace_back("the return to the front");
+  if (updaterUI_ && !updaterUI_->isComplete()) waits.emplace_back("the splash pictures");
+  if (waits.empty()) waits.emplace_back("nothing, and yet the update screen stays");
+  std::string said = join(waits, ", ");
+  if (updaterUI_ && !updaterUI_->message().empty())
+    said += "; the screen says " + updaterUI_->message();
+  return said;
 }
 
 void GameClient::passGate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/AppEnvironment.h"
 #include "engine/base/Callback.h"
@@ -31,6 +32,9 @@ class GameClient : public Object {
 
   /// Empty until the start-up gates have passed.
   const Ref<Main>& root() const { return root_; }
+  /// What the start still waits on, in words, for a report of a start that does not end: empty
+  /// once the update screen has given way to the login.
+  std::string startWaitsOn() const;
 
  protected:
   void onCreate() override;
@@ -63,6 +67,9 @@ class GameClient : public Object {
   Ref<Main> root_;
   /// The game data and the SDK.
   int closedGates_ = 2;
+  bool storageReady_ = false;
+  bool gameDataReady_ = false;
+  bool sdkReady_ = false;
   std::int64_t deactivatedTime_ = 0;
 };
 

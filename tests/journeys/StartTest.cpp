@@ -125,6 +125,7 @@ TEST_F(Start, WaitsForAContentServerThatIsDown) {
   launch();
   wait(20);
   EXPECT_FALSE(client->root());
+  EXPECT_THAT(client->startWaitsOn(), testing::StartsWith("the content's update"));
   sandbox.web.isContentDown = false;
   reachLogin();
 }
@@ -149,8 +150,10 @@ TEST_F(Start, GatesThatPassInTheBackgroundWaitForTheReturn) {
   runtime.application().setActive(false);
   wait(200);
   EXPECT_FALSE(client->root());
+  EXPECT_EQ(client->startWaitsOn(), "the return to the front; the screen says Loading...");
   runtime.application().setActive(true);
   reachLogin();
+  EXPECT_EQ(client->startWaitsOn(), "");
 }
 
 TEST_F(Start, ABannedPlayerIsToldWhyAndForHowLong) {

@@ -97,11 +97,14 @@ void ClientJourney::wait(double seconds) {
   if (!reachFile_.empty()) reach_.look(*stage.get());
 }
 
-void ClientJourney::waitUntil(const std::function<bool()>& condition) {
+void ClientJourney::waitUntil(const std::function<bool()>& condition,
+                              const std::function<std::string()>& waitsOn) {
   constexpr int longestWaitSteps = 600;
   for (int step = 0; !condition(); ++step) {
-    if (step == longestWaitSteps)
-      throw Error("waited in vain, seeing: {}", join(visibleTexts(), " | "));
+    if (step == longestWaitSteps) {
+      throw Error("waited in vain, seeing: {}{}", join(visibleTexts(), " | "),
+                  waitsOn ? "; the client waits on " + waitsOn() : "");
+    }
     wait(0.1);
   }
 }
@@ -137,7 +140,11 @@ void ClientJourney::tapObject(const Ref<DisplayObject>& object) {
 
 void ClientJourney::reachLogin() {
   if (!client) launch();
-  waitUntil([&] { return client->root() && client->root()->touchable() && shows("Change"); });
+  waitUntil([&] { return client->root() && client->root()->touchable() && shows("Change"); },
+            [&] {
+              const std::string start = client->startWaitsOn();
+              return start.empty() ? "the login screen's server" : start;
+            });
   wait(pauseSeconds);
 }
 

@@ -33,8 +33,10 @@ class ClientJourney {
   void launch();
   void quit();
 
-  /// Lets time pass until the condition holds. Throws, listing what is shown, if it never does.
-  void waitUntil(const std::function<bool()>& condition);
+  /// Lets time pass until the condition holds. Throws, listing what is shown, if it never does,
+  /// and what `waitsOn` says that the client waits on.
+  void waitUntil(const std::function<bool()>& condition,
+                 const std::function<std::string()>& waitsOn = {});
   void waitFor(std::string_view text);
   void wait(double seconds);
 
