@@ -17,6 +17,7 @@
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/LevelWin.h"
 #include "tests/support/journey/TownWalk.h"
+#include "ui/guild/GuildLayer.h"
 #include "ui/hall/HallScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
@@ -180,6 +181,43 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   wait(1);
   tap(shown<ShopsLayer>()->refreshButton());
   waitFor("New goods for 50 Gold? Refreshed today: 0.");
+}
+
+TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
+  enterTheTown();
+  // The guild's slot of the town's menu, then the shop of the guild window.
+  const auto& pictures = findAll<GameImageButton>(stage.get());
+  if (std::ranges::count(pictures, "hall/menu2", &GameImageButton::url) > 0) {
+    tapPicture("hall/menu2");
+    wait(0.5);
+  }
+  tapPicture("hall/8");
+  waitUntil([&] { return shown<ui::guild::GuildLayer>() != nullptr; });
+  wait(0.5);
+  tap(Lang::ZMBShopBtn());
+  waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
+  wait(0.5);
+  ASSERT_EQ(shown<ShopsLayer>()->shopType(), Enums::ShopType_Guild);
+
+  const int seals = player()->GuildMoney;
+  const int price = cell(0)->goods()->price();
+  ASSERT_GT(price, 0);
+  tap(cell(0));
+  wait(0.5);
+  tap(buyButton());
+  waitUntil([&] { return cell(0)->showsSold(); });
+  EXPECT_EQ(player()->GuildMoney, seals - price);
+  EXPECT_FALSE(shows(Lang::Shop_Close()));
+
+  tap(shown<ShopsLayer>()->refreshButton());
+  waitFor("New goods for 10 " +
+          SheetResourceTypeData::findByPK(Enums::eResourceType_guildMoney)->Name +
+          "? Refreshed today: 0.");
+  tap("OK");
+  waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
+  waitUntil([&] { return !cell(0)->showsSold(); });
+  EXPECT_EQ(player()->GuildMoney, seals - price - 10);
+  EXPECT_FALSE(shows(Lang::Shop_Close()));
 }
 
 TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {

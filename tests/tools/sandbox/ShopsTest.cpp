@@ -10,6 +10,8 @@
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/Shops.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -146,6 +148,38 @@ TEST_F(ShopsTest, OpeningForGoodTakesTheVipLevelAndGoldAndIsPushed) {
   EXPECT_THAT(pushes, ElementsAre("gold 1502", "shop 2 2"));
   EXPECT_EQ(reply(rpc->OpenMarket(2)), -1);
   EXPECT_EQ(goods(2), "0 0");  // open now, but without goods rows
+}
+
+TEST_F(ShopsTest, TheGuildsShopIsOpenToTheMembersOfAGuildAlone) {
+  sheets.add(SheetGoodsData{.GoodsId = 801, .ItemId = 21, .ItemNum = 1, .GuildCurrency = 150});
+  rpc->handle_ShopState(owner, [this](const RecordList<MarketStateDB>& states) {
+    std::string told = "entry";
+    for (const auto& state : states)
+      told += fmt::format(" {}:{}", state->Type.value(), state->MarketState.value());
+    pushes.push_back(told);
+  });
+  player().GuildMoney = 200;
+  enterShops(*visit);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("entry"));
+  EXPECT_EQ(reply(rpc->BuyMarketGoods(0, 801, Enums::ShopType_Guild)), -2);
+  EXPECT_EQ(goods(Enums::ShopType_Guild, true), "-2 0");
+
+  pushes.clear();
+  player().GuildId = guildIdAt(World::newServer, 0);
+  tellGuildShop(*visit);
+  enterShops(*visit);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("shop 8 2", "entry 8:2"));
+  EXPECT_EQ(reply(rpc->BuyMarketGoods(0, 801, Enums::ShopType_Guild)), 0);
+  EXPECT_EQ(goods(Enums::ShopType_Guild, true), "0 1 801:0");
+  EXPECT_EQ(player().GuildMoney, 40);  // 150, then the first refresh's 10
+
+  pushes.clear();
+  player().GuildId = EntityId();
+  tellGuildShop(*visit);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("shop 8 0"));
 }
 
 }  // namespace

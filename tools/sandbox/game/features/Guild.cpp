@@ -12,6 +12,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Shops.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -340,8 +341,10 @@ void joinGuild(Visit& visit, GuildHall& guild, Character& character, int positio
   player.GuildPosition = position;
   player.RequirementItems.clear();
   sentMembers(visit, guild);
-  if (Visit* joiner = connectedVisitOf(visit, player.entityId))
+  if (Visit* joiner = connectedVisitOf(visit, player.entityId)) {
     joiner->push().UpdateGuildInfo(guild.id, guild.name, position);
+    tellGuildShop(*joiner);
+  }
 }
 
 void leaveGuild(Visit& visit, EntityId guildId, EntityId member) {
@@ -358,8 +361,10 @@ void leaveGuild(Visit& visit, EntityId guildId, EntityId member) {
     player.GuildName = "";
     player.GuildPosition = 0;
     player.RequirementItems.clear();
-    if (Visit* left = connectedVisitOf(visit, member))
+    if (Visit* left = connectedVisitOf(visit, member)) {
       left->push().UpdateGuildInfo(EntityId(), "", 0);
+      tellGuildShop(*left);
+    }
   }
 }
 

@@ -44,8 +44,20 @@ Ref<MarketStateDB> stateOf(Shops& shops, int type) {
   return held == shops.states.end() ? nullptr : *held;
 }
 
+bool isGuildMember(Visit& visit) {
+  return !visit.player().GuildId.isEmpty();
+}
+
+Ref<MarketStateDB> guildShopState(Visit& visit) {
+  const auto state = make<MarketStateDB>();
+  state->Type = Enums::ShopType_Guild;
+  state->MarketState = isGuildMember(visit) ? MarketStateDB::open : MarketStateDB::closed;
+  return state;
+}
+
 /// Open now: for good, or for a while that has not passed.
 bool isOpen(Visit& visit, int type) {
+  if (type == Enums::ShopType_Guild) return isGuildMember(visit);
   const auto state = stateOf(shopsOf(visit), type);
   if (!state) return openByDefault(type);
   if (state->MarketState == MarketStateDB::open) return true;
@@ -344,13 +356,21 @@ void openAfterWin(GameServer& server, const Controls::Arguments& arguments) {
   const int type = integerArgument(arguments, 0);
   const int seconds = integerArgument(arguments, 1);
   if (type < 1 || seconds < 1) throw Error("a shop type and seconds are above 0");
+  if (type == Enums::ShopType_Guild) throw Error("the guild's shop is open to its members");
   enteredLast(server).character->shops.openAfterWin.emplace_back(type, seconds);
 }
 
 }  // namespace
 
 void enterShops(Visit& visit) {
-  visit.push().ShopState(shopsOf(visit).states);
+  RecordList<MarketStateDB> states = shopsOf(visit).states;
+  std::erase_if(states, [](const auto& state) { return state->Type == Enums::ShopType_Guild; });
+  if (isGuildMember(visit)) states.push_back(guildShopState(visit));
+  visit.push().ShopState(states);
+}
+
+void tellGuildShop(Visit& visit) {
+  visit.push().ChangeShopState(guildShopState(visit));
 }
 
 void shopsAfterWin(Visit& visit) {

@@ -20,6 +20,7 @@ inline constexpr int junkItems[] = {10, 11, 12};
 /// of the cycle under way and the refreshes of the play day.
 struct Shops {
   /// A type without a state is open for the market, the caravan and the arena, closed otherwise.
+  /// The guild's shop has none here: it is open to a guild's members, and to no one else.
   RecordList<MarketStateDB> states;
   /// By shop type: the goods of its cycle, each marked once bought.
   std::map<int, RecordList<MarketItemDB>> goods;
@@ -38,6 +39,8 @@ struct Shops {
 
 /// What the shops tell at game entry.
 void enterShops(Visit& visit);
+/// Tells the guild's shop open or closed, after the player has joined or left a guild.
+void tellGuildShop(Visit& visit);
 /// After a won fight: the shops that open for a while then.
 void shopsAfterWin(Visit& visit);
 
