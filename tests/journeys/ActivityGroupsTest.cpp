@@ -1,9 +1,12 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Colors.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/ActivityGroupDB.h"
 #include "tests/support/journey/Journey.h"
@@ -30,7 +33,8 @@ using ui::activitygroup::ActivityGroupCell;
 constexpr int festivalCrier = 27;
 constexpr int hunterGroup = 1;
 constexpr int returnGroup = 2;
-constexpr int patronGroup = 3;
+constexpr int harvestGroup = 4;
+constexpr int patronGroup = 11;
 
 class ActivityGroups : public testing::Test, public Journey {
  protected:
@@ -86,7 +90,10 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   sandbox.game->act("deeds.count", {"fights", "1"});
   sandbox.game->act("deeds.count", {"recharged", "7"});
   visitTheCrier();
-  EXPECT_EQ(selectedGroup(), hunterGroup);
+  // The veteran's daily purse waits: the window opens on it.
+  EXPECT_EQ(selectedGroup(), patronGroup);
+  tap(rowOf(hunterGroup));
+  wait(0.3);
   EXPECT_TRUE(shows("Win fights: (1/3)"));
   ASSERT_TRUE(claimOf(101));
   EXPECT_FALSE(claimOf(101)->isEnabled());
@@ -130,9 +137,32 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   sandbox.game->act("activities.remove", {std::to_string(hunterGroup)});
   wait(0.5);
   EXPECT_FALSE(rowOf(hunterGroup));
-  EXPECT_EQ(selectedGroup(), patronGroup);
+  EXPECT_EQ(selectedGroup(), harvestGroup);
+  EXPECT_TRUE(shows(Common::Substitute(Lang::AddDungeon_DoubleExp(), "")));
+}
+
+TEST_F(ActivityGroups, AVipCollectsThePurseOfTheLevelOnceADay) {
+  enterAsVeteran();
+  visitTheCrier();
+  ASSERT_EQ(selectedGroup(), patronGroup);
+  EXPECT_TRUE(rowOf(patronGroup)->hasDot());
   const std::string own = Lang::VipDaily_Own();
   EXPECT_TRUE(shows(own.substr(own.find("{0}") + 3)));
+  const int silver = player()->Money;
+  const int gold = player()->Gold;
+  tap(Lang::Receive());
+  waitFor(Lang::Activity_GetReward());
+  EXPECT_EQ(sandbox.game->visit().heard<sandbox::request::GetActivityExpireGroupReward>(), 1);
+  waitUntil([&] { return player()->Money == silver + 6000 && player()->Gold == gold + 30; });
+  tap("OK");
+  wait(0.5);
+  EXPECT_TRUE(shows(Lang::Received()));
+  EXPECT_FALSE(rowOf(patronGroup)->hasDot());
+
+  // The next play day brings a new purse.
+  sandbox.game->advance(std::chrono::hours(24));
+  wait(1);
+  EXPECT_TRUE(rowOf(patronGroup)->hasDot());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class ActivitiesTour : public Tour {
   void openGroups() {
     server.push().InitActivitys(
         {group(1, {activity(101, 1, 3, 1), activity(102, 1, 4)}, now() + 5 * 3600 + 125),
-         group(2, {}, 0, 7), group(3, {}, 0), group(4, {}, 0),
+         group(2, {}, 0, 7), group(4, {}, 0), group(11, {}, 0),
          group(5, {activity(501, 2, 120)}, now() + 3600)});
     windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
     advance(1);
@@ -75,10 +75,17 @@ TEST_P(ActivitiesTour, ActivityGroups) {
   picture("activities-goals");
   showGroup(2);
   picture("activities-recharge-return");
-  showGroup(3);
+  showGroup(11);
   picture("activities-vip");
   showGroup(4);
   picture("activities-dungeon");
+}
+
+TEST_P(ActivitiesTour, TheVipPurseTakenToday) {
+  server.push().InitActivitys({group(11, {}, 0, 1)});
+  windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+  advance(1);
+  picture("activities-vip-claimed");
 }
 
 TEST_P(ActivitiesTour, DailyQuests) {

@@ -1,15 +1,31 @@
 #include "ui/activitygroup/ActivityGroupTypeVipLevelReward.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetActivityGroupData.h"
+#include "game/data/sheets/SheetActivityTargetData.h"
+#include "game/data/sheets/SheetActivitysData.h"
+#include "game/data/sheets/SheetRewardData.h"
 #include "game/model/DataManager.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/records/ActivityGroupDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/rpc/CppServerAPI.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/requests/InFlight.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::activitygroup {
@@ -18,19 +34,54 @@ namespace {
 constexpr int topLevel = 9;
 constexpr Rgb levelColor = 0xFF3C00;
 constexpr Rgb textColor = 0xE9B500;
+constexpr Rgb nameColor = 0xFFDE00;
+constexpr double rewardScale = 0.72;
+constexpr double rewardStep = 60;
 
 std::string vip(int level) {
   return Common::setColorToString("VIP" + std::to_string(level), levelColor, 18);
 }
 
+/// The player's one claim of a purse out, from whichever pane sent it. It lives as long as the
+/// process; the request alone keeps it busy.
+InFlight& claiming() {
+  static InFlight purse;
+  return purse;
+}
+
+bool hasGoal(int activityId, int level) {
+  for (const auto goal : SheetActivityTargetData::getDatas()) {
+    if (goal->ID == activityId && goal->TargetNum == level) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void ActivityGroupTypeVipLevelReward::init(const Ref<ActivityGroupDB>& /*db*/) {
-  const int level = Global::dataMgr()->playerVipLevel();
-  if (level <= 0) return addBlock(60, 1, Block::LevelZero);
-  if (level >= topLevel) return addBlock(60, level, Block::Own);
-  addBlock(15, level, Block::Own);
-  addBlock(130, level + 1, Block::Next);
+RecordList<ResourceDB> ActivityGroupTypeVipLevelReward::purseOf(int groupId, int level) {
+  RecordList<ResourceDB> purse;
+  for (const auto activity : SheetActivitysData::getDatas()) {
+    if (activity->GroupId != groupId || !hasGoal(activity->ID, level)) continue;
+    for (const auto reward : SheetRewardData::findByID(activity->RewardId))
+      purse.push_back(ResourceDB::create(reward->rewardType, reward->RewardNum, reward->RewardId));
+    break;
+  }
+  return purse;
+}
+
+void ActivityGroupTypeVipLevelReward::onCreate() {
+  ActivityGroupTypePane::onCreate();
+  Global::activityMgr()->on(GameEvent::UPDATA_WONDERFUL_ACTIVITY_DATA, this,
+                            &ActivityGroupTypeVipLevelReward::drawClaim);
+}
+
+void ActivityGroupTypeVipLevelReward::init(const Ref<ActivityGroupDB>& db) {
+  group_ = db;
+  level_ = Global::dataMgr()->playerVipLevel();
+  if (level_ <= 0) return addBlock(60, 1, Block::LevelZero);
+  if (level_ >= topLevel) return addBlock(60, level_, Block::Own);
+  addBlock(15, level_, Block::Own);
+  addBlock(130, level_ + 1, Block::Next);
 }
 
 void ActivityGroupTypeVipLevelReward::addBlock(double y, int level, Block block) {
@@ -49,13 +100,75 @@ void ActivityGroupTypeVipLevelReward::addBlock(double y, int level, Block block)
   add<GameLabel>({.x = 30, .y = y}, text, LabelStyle{.color = textColor, .size = 18, .html = true});
   addChild({.x = 2, .y = y + 25, .width = 606, .height = 75},
            Res::getImage("classicon/geniusselectbg"));
+  double x = 20;
+  for (const auto& reward : purseOf(group_ ? group_->groupId.value() : 0, level)) {
+    const auto icon = add<TriggeredIcon>({.x = x, .y = y + 35});
+    icon->setScaleOff(rewardScale);
+    icon->setData(reward);
+    x += rewardStep;
+  }
   if (block == Block::Own) {
-    add<GameButton>({.x = 488, .y = y + 47}, Lang::Receive())->setEnabled(false);
-    return;
+    claimY_ = y + 47;
+    return drawClaim();
   }
   add<GameButton>({.x = 488, .y = y + 47}, Lang::Charge())->on(Event::Triggered, this, [] {
     Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
   });
+}
+
+void ActivityGroupTypeVipLevelReward::drawClaim() {
+  if (isDisposed() || !group_ || claimY_ == 0) return;
+  if (group_->iVal1 == ActivityManager::VipPurseTaken) {
+    if (claim_) disposeAndReset(claim_);
+    if (!received_) {
+      received_ = add<GameLabel>({.x = 500, .y = claimY_ + 10}, Lang::Received(),
+                                 LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 18});
+    }
+    return;
+  }
+  if (received_) disposeAndReset(received_);
+  if (!claim_) {
+    claim_ = add<GameButton>({.x = 488, .y = claimY_}, Lang::Receive());
+    claim_->on(Event::Triggered, this, &ActivityGroupTypeVipLevelReward::claim);
+  }
+  claim_->setEnabled(!claiming().isBusy() && !purseOf(group_->groupId, level_).empty());
+}
+
+void ActivityGroupTypeVipLevelReward::claim() {
+  if (claiming().isBusy() || !group_ || group_->iVal1 == ActivityManager::VipPurseTaken) return;
+  // The group, the level and its purse as they are now; the answer writes into that group.
+  const auto group = group_;
+  const auto purse = purseOf(group->groupId, level_);
+  if (purse.empty()) return;
+  const auto row = SheetActivityGroupData::findByPK(group->groupId);
+  const std::string name = row ? row->GroupName : std::string();
+  claim_->setEnabled(false);
+  // Every pane of the group draws its claim again, whichever way the claim ended.
+  const auto redraw = [] { Global::activityMgr()->checkWonderfulActivity(); };
+  claiming()
+      .hold(Global::rpc()->GetActivityExpireGroupReward(group->groupId))
+      .exception(this, redraw)
+      .callback(this, [group, purse, name, redraw](int result) {
+        if (result == 0) {
+          group->iVal1 = ActivityManager::VipPurseTaken;
+          GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
+                                                 Common::setColorToString(name, nameColor)),
+                              purse);
+        } else if (const std::string refusal =
+                       Lang::textByName("GetActivityExpireGroupReward_neg_" +
+                                        std::to_string(std::llabs(std::int64_t{result})));
+                   !refusal.empty()) {
+          Global::windowMgr()->showMsg(refusal);
+        }
+        redraw();
+      });
+}
+
+void ActivityGroupTypeVipLevelReward::onDispose() {
+  group_ = nullptr;
+  claim_ = nullptr;
+  received_ = nullptr;
+  ActivityGroupTypePane::onDispose();
 }
 
 }  // namespace pelor::ui::activitygroup

@@ -89,9 +89,7 @@ void WonderfulActivityLayer::refresh() {
   int firstClaimable = -1;
   for (const auto& group : Global::activityMgr()->wonderfulGroups()) {
     if (!group) continue;
-    // The VIP group's claim cannot be used here: the window does not open on it.
-    const bool claimable = group->canGetReward && group->groupId != ActivityManager::VipGroupId;
-    if (firstClaimable < 0 && claimable) firstClaimable = static_cast<int>(shown.size());
+    if (firstClaimable < 0 && group->canGetReward) firstClaimable = static_cast<int>(shown.size());
     shown.push_back(group);
   }
   const int rows = static_cast<int>(shown.size());

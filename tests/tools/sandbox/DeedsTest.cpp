@@ -8,6 +8,7 @@
 #include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/ActivityGroupDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -175,6 +176,46 @@ TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAg
   EXPECT_EQ(deeds().fightsWon, 0);
   EXPECT_TRUE(deeds().activitiesTaken.empty());
   EXPECT_NE(claimActivity(hunting), 0);
+}
+
+TEST_F(DeedsTest, TheVipPurseOfTheLevelIsGivenOnceAPlayDayAndToldInTheGroup) {
+  constexpr int patrons = 11;
+  constexpr int vipLevelTarget = 3;
+  sheets.add<SheetActivityGroupData>({{.GroupId = patrons, .Type = 8}});
+  sheets.add<SheetActivitysData>({{.ID = 1101, .GroupId = patrons, .RewardId = 901},
+                                  {.ID = 1102, .GroupId = patrons, .RewardId = 902}});
+  sheets.add<SheetActivityTargetData>({{.ID = 1101, .TargetType = vipLevelTarget, .TargetNum = 1},
+                                       {.ID = 1102, .TargetType = vipLevelTarget, .TargetNum = 2}});
+  sheets.add<SheetRewardData>({{.ID = 901, .rewardType = 1, .RewardNum = 1000},
+                               {.ID = 902, .rewardType = 1, .RewardNum = 2000}});
+  std::vector<std::string> told;
+  rpc->handle_InitActivitys(owner, [&](const RecordList<ActivityGroupDB>& groups) {
+    for (const auto& group : groups) {
+      if (group->groupId == patrons)
+        told.push_back(fmt::format("{} {}", group->iVal1.value(), group->Acitivitys.size()));
+    }
+  });
+  const auto claim = [&](int groupId) {
+    int answer = 99;
+    rpc->GetActivityExpireGroupReward(groupId).callback(owner,
+                                                        [&](int result) { answer = result; });
+    flush();
+    return answer;
+  };
+  EXPECT_EQ(claim(patrons), -1);  // no purse at VIP 0
+  player().VipLevel = 2;
+  const int silver = player().Money;
+  EXPECT_EQ(claim(1), -1);  // a group of goals
+  EXPECT_EQ(claim(patrons), 0);
+  EXPECT_EQ(player().Money, silver + 2000);
+  EXPECT_EQ(claim(patrons), -2);
+  EXPECT_EQ(player().Money, silver + 2000);
+  tellActivities(*visit);
+  flush();
+
+  world.clockOffsetMillis += 24LL * 3600 * 1000;
+  EXPECT_EQ(claim(patrons), 0);
+  EXPECT_THAT(told, testing::ElementsAre("1 0", "0 0"));
 }
 
 }  // namespace

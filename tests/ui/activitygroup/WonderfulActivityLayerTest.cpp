@@ -13,6 +13,7 @@
 #include "game/records/ActivityDB.h"
 #include "game/records/ActivityGroupDB.h"
 #include "game/records/ActivityTargetDB.h"
+#include "game/records/ResourceDB.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/activitygroup/ActivityAddDungeonCell.h"
 #include "ui/activitygroup/ActivityContentCell.h"
@@ -25,10 +26,12 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -179,12 +182,22 @@ TEST_F(ActivityGroups, SelectsTheFirstGroupWithSomethingToClaim) {
   }
 }
 
-TEST_F(ActivityGroups, TheVipGroupKeepsItsDotButTheWindowDoesNotOpenOnItsDisabledClaim) {
-  player()->VipLevel = 3;
-  // Any VIP may claim the group, but its pane has no claim to offer.
-  openWith({group(ActivityManager::VipGroupId), group(12, {activity(20, 2)})});
-  EXPECT_EQ(selectedGroup(), 12);
-  EXPECT_TRUE(hasDot(rowOf(ActivityManager::VipGroupId)));
+TEST_F(ActivityGroups, TheVipGroupHasItsDotForAnyVipUntilTheDaysPurseIsTaken) {
+  struct Case {
+    int vip;
+    int taken;
+    bool dot;
+  };
+  for (const auto& c : {Case{0, 0, false}, Case{3, 0, true}, Case{3, 1, false}}) {
+    player()->VipLevel = c.vip;
+    const auto patrons = group(ActivityManager::VipGroupId);
+    patrons->iVal1 = c.taken;
+    openWith({patrons, group(12, {activity(20, 2)})});
+    EXPECT_EQ(hasDot(rowOf(ActivityManager::VipGroupId)), c.dot) << c.vip << " " << c.taken;
+    EXPECT_EQ(selectedGroup(), c.dot ? ActivityManager::VipGroupId : 12) << c.vip << " " << c.taken;
+    windows()->open(WindowIds::WINDOW_TASK);
+    settle();
+  }
 }
 
 TEST_F(ActivityGroups, ShowsEachActivityByItsState) {
@@ -350,6 +363,78 @@ TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNext) {
     windows()->open(WindowIds::WINDOW_TASK);
     settle();
   }
+}
+
+/// The purses of VIP 3 and 4 in the group of the VIPs' daily purse.
+class VipPurses : public ActivityGroups {
+ protected:
+  static constexpr int patrons = ActivityManager::VipGroupId;
+
+  VipPurses() {
+    sheets.add<SheetActivitysData>({{.ID = 1103, .GroupId = patrons, .RewardId = 903},
+                                    {.ID = 1104, .GroupId = patrons, .RewardId = 904}});
+    sheets.add<SheetActivityTargetData>({{.ID = 1103, .TargetType = 3, .TargetNum = 3},
+                                         {.ID = 1104, .TargetType = 3, .TargetNum = 4}});
+    sheets.add<SheetRewardData>({{.ID = 903, .rewardType = 1, .RewardNum = 3000},
+                                 {.ID = 903, .rewardType = 2, .RewardNum = 15},
+                                 {.ID = 904, .rewardType = 1, .RewardNum = 4000}});
+    player()->VipLevel = 3;
+  }
+
+  Ref<ActivityGroupTypeVipLevelReward> pane() const {
+    return findAll<ActivityGroupTypeVipLevelReward>(frame).at(0);
+  }
+  void reopen() {
+    windows()->open(WindowIds::WINDOW_TASK);
+    settle();
+    windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+    settle();
+  }
+};
+
+TEST_F(VipPurses, ThePaneListsThePursesOfTheLevelAndTheNextAndTheDaysIsClaimedOnce) {
+  openWith({group(patrons)});
+  std::vector<int> listed;
+  for (const auto& icon : findAll<TriggeredIcon>(pane())) {
+    listed.push_back(refCast<ResourceDB>(icon->data())->Num);
+  }
+  EXPECT_THAT(listed, ElementsAre(3000, 15, 4000));
+  ASSERT_TRUE(pane()->claimButton() && pane()->claimButton()->isEnabled());
+  tap(pane()->claimButton());
+  tap(pane()->claimButton());
+  auto claim = server.take<request::GetActivityExpireGroupReward>();
+  EXPECT_EQ(claim.groupId, patrons);
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+
+  // A window opened again meanwhile sends nothing, and the answer reaches it.
+  reopen();
+  EXPECT_FALSE(pane()->claimButton()->isEnabled());
+  tap(pane()->claimButton());
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+  claim.reply(0);
+  settle();
+  EXPECT_FALSE(findAll<GetRewardPane>(stage.get()).empty());
+  EXPECT_TRUE(shows("3000"));
+  EXPECT_FALSE(pane()->claimButton());
+  EXPECT_TRUE(shows(Lang::Received()));
+  EXPECT_FALSE(hasDot(rowOf(patrons)));
+  reopen();
+  EXPECT_FALSE(pane()->claimButton());
+}
+
+TEST_F(VipPurses, ARefusedPurseSaysWhyAndALevelWithoutOneHasNoClaim) {
+  openWith({group(patrons)});
+  tap(pane()->claimButton());
+  server.take<request::GetActivityExpireGroupReward>().reply(-2);
+  settle();
+  EXPECT_TRUE(shows(Lang::GetActivityExpireGroupReward_neg_2()));
+  EXPECT_TRUE(pane()->claimButton()->isEnabled());
+  EXPECT_TRUE(hasDot(rowOf(patrons)));
+
+  player()->VipLevel = 5;
+  reopen();
+  EXPECT_TRUE(findAll<TriggeredIcon>(pane()).empty());
+  EXPECT_FALSE(pane()->claimButton()->isEnabled());
 }
 
 TEST_F(ActivityGroups, TheDungeonPaneListsDoubleExperienceAndOneDropAnItem) {

@@ -69,7 +69,8 @@ void ActivityManager::onDispose() {
 
 void ActivityManager::checkWonderfulActivity() {
   for (const auto& group : groups_) {
-    group->canGetReward = group->groupId == VipGroupId ? isVip() : markClaimable(*group);
+    group->canGetReward = group->groupId == VipGroupId ? isVip() && group->iVal1 != VipPurseTaken
+                                                       : markClaimable(*group);
   }
   announce(GameEvent::UPDATA_WONDERFUL_ACTIVITY_DATA, groups_);
 }

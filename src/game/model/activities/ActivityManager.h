@@ -26,9 +26,10 @@ class ActivityManager : public ModelManager {
   static constexpr int Unfinished = 0;
   static constexpr int Claimed = 1;
   static constexpr int Claimable = 2;
-  /// The group that any VIP can claim. Its red dot shows for every VIP, but its window offers no
-  /// claim.
+  /// The group of the VIPs' daily purse: its red dot shows for every VIP until the day's purse is
+  /// taken, which its `iVal1` tells with `VipPurseTaken`.
   static constexpr int VipGroupId = 11;
+  static constexpr int VipPurseTaken = 1;
 
   /// Binds the pushes. Call it once.
   void init();

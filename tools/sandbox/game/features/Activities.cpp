@@ -19,8 +19,15 @@ constexpr int spendingTarget = 2;
 constexpr int rechargeReturnGroup = 7;
 /// Groups of goals end with the play day; the others run on.
 constexpr int goalsGroup = 0;
+/// A group of a purse a day for each VIP level: each of its activities is the purse of the level
+/// that its target of this type names.
+constexpr int vipPurseGroup = 8;
+constexpr int vipLevelTarget = 3;
+/// The group's value once the day's purse is taken.
+constexpr int purseTaken = 1;
 
 constexpr int refused = -1;
+constexpr int takenToday = -2;
 
 int progressOf(const Visit& visit, int targetType) {
   const DailyDeeds& deeds = visit.character->deeds;
@@ -48,6 +55,17 @@ Ref<ActivityDB> activityOf(const Visit& visit, const SheetActivitysData& row) {
   return activity;
 }
 
+/// The activity that is the group's purse at the VIP level; none below level 1.
+Row<SheetActivitysData> purseOf(int groupId, int level) {
+  if (level < 1) return {};
+  for (const auto goal : SheetActivityTargetData::getDatas()) {
+    if (goal->TargetType != vipLevelTarget || goal->TargetNum != level) continue;
+    const auto activity = SheetActivitysData::findByPK(goal->ID);
+    if (activity && activity->GroupId == groupId) return activity;
+  }
+  return {};
+}
+
 RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
   const DailyDeeds& deeds = visit.character->deeds;
   RecordList<ActivityGroupDB> groups;
@@ -57,7 +75,13 @@ RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
     group->groupId = row->GroupId;
     group->ExpireTime =
         row->Type == goalsGroup ? static_cast<int>(nextPlayDayStartMillis(visit.world) / 1000) : 0;
-    group->iVal1 = row->Type == rechargeReturnGroup ? deeds.goldRecharged : 0;
+    if (row->Type == rechargeReturnGroup) group->iVal1 = deeds.goldRecharged;
+    if (row->Type == vipPurseGroup) {
+      // Its purses are claimed by the group, not one by one.
+      group->iVal1 = deeds.pursesTaken.contains(row->GroupId) ? purseTaken : 0;
+      groups.push_back(group);
+      continue;
+    }
     for (const auto activity : SheetActivitysData::getDatas()) {
       if (activity->GroupId == row->GroupId)
         group->Acitivitys.push_back(activityOf(visit, *activity));
@@ -80,11 +104,29 @@ void claimActivity(Visit& visit, const request::GetActivityReward& claim) {
   if (followDeedsDay(visit)) tellActivities(visit);
   DailyDeeds& deeds = visit.character->deeds;
   const auto row = SheetActivitysData::findByPK(claim.id);
-  if (!row || deeds.groupsRemoved.contains(row->GroupId) ||
-      deeds.activitiesTaken.contains(row->ID) || !isReached(visit, row->ID))
+  const auto group =
+      row ? SheetActivityGroupData::findByPK(row->GroupId) : Row<SheetActivityGroupData>{};
+  if (!row || !group || group->Type == vipPurseGroup ||
+      deeds.groupsRemoved.contains(row->GroupId) || deeds.activitiesTaken.contains(row->ID) ||
+      !isReached(visit, row->ID))
     return claim.reply(refused);
   deeds.activitiesTaken[row->ID] = 1;
   visit.giveReward(row->RewardId);
+  claim.reply(0);
+}
+
+/// The purse of the player's VIP level, once a play day.
+void claimPurse(Visit& visit, const request::GetActivityExpireGroupReward& claim) {
+  if (followDeedsDay(visit)) tellActivities(visit);
+  DailyDeeds& deeds = visit.character->deeds;
+  const auto group = SheetActivityGroupData::findByPK(claim.groupId);
+  if (!group || group->Type != vipPurseGroup || deeds.groupsRemoved.contains(group->GroupId))
+    return claim.reply(refused);
+  if (deeds.pursesTaken.contains(group->GroupId)) return claim.reply(takenToday);
+  const auto purse = purseOf(group->GroupId, visit.vipLevel());
+  if (!purse) return claim.reply(refused);
+  deeds.pursesTaken[group->GroupId] = 1;
+  visit.giveReward(purse->RewardId);
   claim.reply(0);
 }
 
@@ -125,6 +167,7 @@ void tellActivityTargets(Visit& visit, int targetType) {
 
 void serveActivities(Visit& visit) {
   visit.on<request::GetActivityReward>(claimActivity);
+  visit.on<request::GetActivityExpireGroupReward>(claimPurse);
 }
 
 void controlActivities(GameServer& server) {

@@ -23,6 +23,9 @@ struct DailyDeeds {
   std::map<int, int> activitiesTaken;
   /// The activity groups that have been taken away for the day, by id (the value is always 1).
   std::map<int, int> groupsRemoved;
+  /// The groups whose purse of the day, by the VIP level, was taken, by id (the value is always
+  /// 1).
+  std::map<int, int> pursesTaken;
 };
 
 /// The kinds of deed that the client sees counted.
