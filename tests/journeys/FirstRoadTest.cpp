@@ -89,7 +89,7 @@ class FirstRoad : public testing::Test, public GuidedJourney {
     });
     wait(0.5);
     const auto texts = textsWithin(levelUpTip());
-    const auto power = std::ranges::find(texts, "Power");
+    const auto power = std::ranges::find(texts, Lang::Curr_Power());
     ASSERT_LT(std::distance(texts.begin(), power), std::ssize(texts) - 2);
     // What the pop-up calls the gain, the player has gained.
     const int gain = SheetRoleLevelData::findByPK(level)->AddPower;
