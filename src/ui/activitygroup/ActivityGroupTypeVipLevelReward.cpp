@@ -136,9 +136,11 @@ void ActivityGroupTypeVipLevelReward::drawClaim() {
 
 void ActivityGroupTypeVipLevelReward::claim() {
   if (claiming().isBusy() || !group_ || group_->iVal1 == ActivityManager::VipPurseTaken) return;
-  // The group, the level and its purse as they are now; the answer writes into that group.
+  // The group, the level and its purse as they are now; the answer writes into that group. The
+  // server gives the purse of the level at the claim, which a recharge since the pane was drawn
+  // may have raised.
   const auto group = group_;
-  const auto purse = purseOf(group->groupId, level_);
+  const auto purse = purseOf(group->groupId, Global::dataMgr()->playerVipLevel());
   if (purse.empty()) return;
   const auto row = SheetActivityGroupData::findByPK(group->groupId);
   const std::string name = row ? row->GroupName : std::string();

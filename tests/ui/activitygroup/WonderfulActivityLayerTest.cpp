@@ -437,6 +437,20 @@ TEST_F(VipPurses, ARefusedPurseSaysWhyAndALevelWithoutOneHasNoClaim) {
   EXPECT_FALSE(pane()->claimButton()->isEnabled());
 }
 
+TEST_F(VipPurses, TheClaimShowsThePurseOfTheLevelAtTheClaim) {
+  openWith({group(patrons)});
+  // A recharge from the next level's block, while the pane stays drawn for VIP 3.
+  player()->VipLevel = 4;
+  tap(pane()->claimButton());
+  server.take<request::GetActivityExpireGroupReward>().reply(0);
+  settle();
+  const auto shown = findAll<GetRewardPane>(stage.get());
+  ASSERT_EQ(shown.size(), 1U);
+  std::vector<int> given;
+  for (const auto& reward : shown.at(0)->rewards()) given.push_back(reward->Num);
+  EXPECT_THAT(given, ElementsAre(4000));
+}
+
 TEST_F(ActivityGroups, TheDungeonPaneListsDoubleExperienceAndOneDropAnItem) {
   sheets.add<SheetActivityDungeonLevelData>(
       {{.GroupId = 5, .MinLevelId = 1, .MaxLevelId = 7, .ExpMul = 2, .RewardId = 901}});
