@@ -1,8 +1,24 @@
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "game/data/Enums.h"
+#include "game/data/Global.h"
+#include "game/data/WindowIds.h"
+#include "game/model/heroes/RoleManager.h"
+#include "game/records/Role.h"
+#include "tests/support/display/TestWindow.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/ui/Finder.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/pvp/ArenaLayer.h"
+#include "ui/pvp/ArenaPlayerPane.h"
+#include "ui/pvp/EnterLayer.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
 
 namespace pelor::test {
 namespace {
@@ -31,6 +47,10 @@ Difference differenceOf(const Bitmap& a, const Bitmap& b) {
 /// The window keeps its last frame, and a frame draws again only what changed since, or nothing.
 /// Whatever was drawn in part or left out, the picture is that of a frame drawn whole.
 ///
+/// With PELOR_TEST_WINDOW set, the frames are shown in a window on the display, through whatever
+/// way its driver offers (its buffers' age told, or the parts copied onto it), and the pictures
+/// are what the display shows of it.
+///
 /// On a busy machine, llvmpipe has been seen to round a blend by one level otherwise, in up to 18
 /// pixels of the town's frame drawn in part; two frames drawn whole never differed. So a few
 /// pixels may differ by one level, and nothing more.
@@ -41,6 +61,10 @@ class Frames : public testing::Test, public Journey {
     int drawnInPart = 0;
   };
 
+  /// Whether the surface keeps what was drawn on it, so that frames can be drawn in part: not in
+  /// a window whose driver says nothing of its back buffer, where every frame is drawn whole.
+  bool keepsFrames() const { return !stage.window() || stage.window()->bufferAge() > 0; }
+
   /// Plays `count` frames of a second's sixtieth, each drawn as the game draws it, and then
   /// compares the last picture with the same frame drawn whole.
   Played playAndCompare(int count, std::string_view where) {
@@ -48,24 +72,56 @@ class Frames : public testing::Test, public Journey {
     Played played;
     for (int frame = 0; frame < count; ++frame) {
       wait(TestStage::kFrameSeconds);
-      if (!stage->render()) continue;
+      if (!stage.drawFrame()) continue;
       ++played.drawn;
       if (stage->redrawnShare() < 1) ++played.drawnInPart;
     }
+    compareWithWhole(where);
+    return played;
+  }
+
+  void compareWithWhole(std::string_view where) {
     const Bitmap last = stage.picture();
     stage->redrawAll();
     const Bitmap whole = stage.picture();
     const Difference difference = differenceOf(last, whole);
     EXPECT_LE(difference.levels, 1) << where;
     EXPECT_LE(difference.pixels, 100) << where;
-    return played;
+  }
+
+  /// Draws the frames after a change until one is drawn: it must be drawn whole. Then plays on.
+  void isFollowedByAWholeFrame(std::string_view what) {
+    for (int frame = 0; frame < 30; ++frame) {
+      wait(TestStage::kFrameSeconds);
+      if (!stage.drawFrame()) continue;
+      EXPECT_EQ(stage->redrawnShare(), 1) << what;
+      break;
+    }
+    playAndCompare(20, what);
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  /// The town's strip button of the arena, which opens the way in to it.
+  void tapTheArenaButton() {
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      if (button->actionId() == WindowIds::WINDOW_ARENALAYER) return tap(button);
+    }
+    FAIL() << "the town has no arena button";
   }
 };
 
 TEST_F(Frames, TheTownWithItsWalkersDrawnInPartIsTheTownDrawnWhole) {
   enterAsVeteran();
   for (int round = 0; round < 3; ++round) {
-    EXPECT_GT(playAndCompare(40, "the town").drawnInPart, 0);
+    const Played played = playAndCompare(40, "the town");
+    if (keepsFrames()) {
+      EXPECT_GT(played.drawnInPart, 0);
+    }
   }
 }
 
@@ -73,7 +129,71 @@ TEST_F(Frames, TheLoginScreenLeavesOutTheFramesInWhichNothingChanged) {
   reachLogin();
   const Played played = playAndCompare(60, "the login screen");
   EXPECT_LT(played.drawn, 40);
-  EXPECT_GT(played.drawnInPart, 0);
+  if (keepsFrames()) {
+    EXPECT_GT(played.drawnInPart, 0);
+  }
+}
+
+// The way into the arena opens over the town, and closes again with the back key.
+TEST_F(Frames, AWindowOpeningAndClosingOverTheTownIsDrawnAsWhole) {
+  enterAsVeteran();
+  wait(0.5);
+  tapTheArenaButton();
+  playAndCompare(8, "the window opening");
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+  playAndCompare(30, "the window open");
+  runtime.application().pressBackKey();
+  playAndCompare(8, "the window closing");
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() == nullptr; });
+  playAndCompare(30, "the window closed");
+}
+
+// A challenge in the arena, from the town's strip button through the line-up into the fight.
+TEST_F(Frames, AFightDrawnInPartIsTheFightDrawnWhole) {
+  enterAsVeteran();
+  wait(0.5);
+  tapTheArenaButton();
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+  wait(0.5);
+  tapPicture("images/arena");
+  waitUntil([&] {
+    const auto arena = shown<ui::pvp::ArenaLayer>();
+    return arena && arena->cards().size() == 3;
+  });
+  tap(shown<ui::pvp::ArenaLayer>()->cards().front()->challengeButton());
+  waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
+  wait(0.5);
+  const auto& strongest = Global::roleMgr()->maxCombatScoreRoleList();
+  for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
+    if (std::ranges::count(strongest, cell->item()->roleId(),
+                           [](const auto& hero) { return hero->RoleId.value(); }) > 0) {
+      stage.tap(cell);
+      wait(0.3);
+    }
+  }
+  tapPicture("combatui/start_combat");
+  waitUntil([&] {
+    return Global::sceneMgr()->sceneType() == Enums::SceneType_Arena &&
+           Global::localCombatMgr() != nullptr;
+  });
+  wait(1);
+  for (int round = 0; round < 3; ++round) playAndCompare(40, "the fight");
+}
+
+// A window that was resized, covered or minimised lost what it showed, and what its buffers hold
+// is not known: the next frame is drawn whole. A desktop minimises a window by taking it off the
+// screen, and restores it by putting it back.
+TEST_F(Frames, AResizeACoverAndAMinimiseAreEachFollowedByAFrameDrawnWhole) {
+  if (!TestWindow::isWanted()) GTEST_SKIP() << "only a window is resized, covered or minimised";
+  enterAsVeteran();
+  playAndCompare(20, "the town");
+
+  stage->setSurfaceSize(1024, 576);
+  isFollowedByAWholeFrame("resized");
+  stage.window()->coverAndUncover();
+  isFollowedByAWholeFrame("covered and uncovered");
+  stage.window()->hideAndShow();
+  isFollowedByAWholeFrame("minimised and restored");
 }
 
 }  // namespace

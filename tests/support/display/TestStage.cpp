@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "tests/support/base/Folders.h"
 #include "tests/support/display/OffscreenContext.h"
+#include "tests/support/display/TestWindow.h"
 
 namespace pelor::test {
 
@@ -15,6 +16,7 @@ TestStage::TestStage(double width, double height, double pixelScale)
 
 TestStage::~TestStage() {
   stage_->dispose();
+  window_.reset();
 }
 
 void TestStage::advanceFrames(int count) {
@@ -81,14 +83,28 @@ void TestStage::drag(Point from, Point to, double seconds) {
   advanceFrames();
 }
 
-Bitmap TestStage::picture() {
+void TestStage::prepareSurface() {
   const int width = stage_->surfaceWidth();
   const int height = stage_->surfaceHeight();
+  if (TestWindow::isWanted()) {
+    if (!window_) return recreateContext();
+    return window_->resize(width, height);
+  }
   // An offscreen surface cannot be resized.
   if (!context_ || !context_->hasSize(width, height)) recreateContext();
   context_->makeCurrent();
-  stage_->render();
-  return stage_->device()->readWindow(width, height);
+}
+
+bool TestStage::drawFrame() {
+  prepareSurface();
+  if (window_) return window_->showFrame(*stage_);
+  return stage_->render();
+}
+
+Bitmap TestStage::picture() {
+  static_cast<void>(drawFrame());
+  if (window_) return window_->shown();
+  return stage_->device()->readWindow(stage_->surfaceWidth(), stage_->surfaceHeight());
 }
 
 void TestStage::present() {
@@ -108,6 +124,13 @@ std::string TestStage::savePicture(std::string_view name) {
 
 void TestStage::recreateContext(const GlDeviceOptions& options) {
   stage_->setDevice(nullptr);
+  if (TestWindow::isWanted()) {
+    window_.reset();
+    window_ = std::make_unique<TestWindow>(stage_->surfaceWidth(), stage_->surfaceHeight());
+    // The window says how old its back buffer is at each frame.
+    stage_->setDevice(makeGlDevice(options));
+    return;
+  }
   context_ = std::make_unique<OffscreenContext>(stage_->surfaceWidth(), stage_->surfaceHeight());
   context_->makeCurrent();
   stage_->setDevice(makeGlDevice(options));

@@ -12,6 +12,7 @@
 namespace pelor::test {
 
 class OffscreenContext;
+class TestWindow;
 
 /// The current stage of a test, with a hand for its clock, its pointer and its camera. A GL context
 /// is made only when the first picture is taken. Positions are global.
@@ -51,7 +52,10 @@ class TestStage {
 
   // Pictures.
 
-  /// Draws a frame and reads it back.
+  /// Draws the next frame as the game's window does: only what changed since the frame that the
+  /// surface holds, or nothing. False when nothing was drawn.
+  bool drawFrame();
+  /// Draws a frame and reads it back: what the window shows, where the tests draw in one.
   Bitmap picture();
   /// Swaps the buffers of the context that the pictures are drawn in, as a window shows a frame.
   /// Does nothing before the first picture.
@@ -64,10 +68,17 @@ class TestStage {
   /// Throws the GL context away, and gives the stage a device on a new one.
   void recreateContext(const GlDeviceOptions& options = {});
 
+  /// The window that the frames are shown in, where the tests draw in one (PELOR_TEST_WINDOW):
+  /// made with the first picture. Null otherwise.
+  TestWindow* window() const { return window_.get(); }
+
  private:
   void send(PointerPhase phase, Point at, int pointer);
+  /// Makes the context, or the window, of the stage's surface size where there is none of it.
+  void prepareSurface();
 
   std::unique_ptr<OffscreenContext> context_;
+  std::unique_ptr<TestWindow> window_;
   Ref<Stage> stage_;
 };
 

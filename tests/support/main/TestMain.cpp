@@ -43,8 +43,14 @@ extern "C" const char* __ubsan_default_options() {
 int main(int argc, char** argv) {
   // Tests need no display or sound device, and must notice any use of OpenGL ES 3 where the
   // renderer does not look for it first. PELOR_TEST_GLES_VERSION runs them on a later version, as
-  // the driver offers it to a window.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // the driver offers it to a window. With PELOR_TEST_WINDOW set, pictures are drawn in a window
+  // on the display, and read back from it: a driver that shows frames on a thread of its own is
+  // then asked to show each before its swap returns, so that the display has it when it is read.
+  if (std::getenv("PELOR_TEST_WINDOW") != nullptr) {
+    setenv("GALLIUM_THREAD", "0", 0);
+  } else {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  }
   setenv("ALSOFT_DRIVERS", "null", 1);
   const char* version = std::getenv("PELOR_TEST_GLES_VERSION");
   setenv("MESA_GLES_VERSION_OVERRIDE", version != nullptr ? version : "2.0", 1);
