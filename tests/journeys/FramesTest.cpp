@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -29,16 +31,22 @@ struct Difference {
   int levels = 0;
 };
 
-Difference differenceOf(const Bitmap& a, const Bitmap& b) {
-  Difference difference;
+/// The differences of two pictures within the areas, and outside them.
+std::pair<Difference, Difference> differenceOf(const Bitmap& a, const Bitmap& b,
+                                               const std::vector<PixelRect>& areas) {
+  std::pair<Difference, Difference> difference;
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
       const Rgba p = a.pixel(x, y);
       const Rgba q = b.pixel(x, y);
       if (p == q) continue;
-      ++difference.pixels;
-      difference.levels = std::max({difference.levels, std::abs(p.red - q.red),
-                                    std::abs(p.green - q.green), std::abs(p.blue - q.blue)});
+      const bool within = std::ranges::any_of(areas, [&](const PixelRect& area) {
+        return x >= area.x && y >= area.y && x < area.right() && y < area.bottom();
+      });
+      Difference& where = within ? difference.first : difference.second;
+      ++where.pixels;
+      where.levels = std::max({where.levels, std::abs(p.red - q.red), std::abs(p.green - q.green),
+                               std::abs(p.blue - q.blue)});
     }
   }
   return difference;
@@ -51,9 +59,10 @@ Difference differenceOf(const Bitmap& a, const Bitmap& b) {
 /// way its driver offers (its buffers' age told, or the parts copied onto it), and the pictures
 /// are what the display shows of it.
 ///
-/// On a busy machine, llvmpipe has been seen to round a blend by one level otherwise, in up to 18
-/// pixels of the town's frame drawn in part; two frames drawn whole never differed. So a few
-/// pixels may differ by one level, and nothing more.
+/// A part is drawn with the calls of the frame drawn whole, each with all of its quads, so what
+/// the last frame drew is the same to the last bit as that frame drawn whole. A pixel drawn in part
+/// before it and not since was drawn in calls that held other quads then, which llvmpipe may round
+/// otherwise: there, a few pixels may differ by one level, and nothing more.
 class Frames : public testing::Test, public Journey {
  protected:
   struct Played {
@@ -73,6 +82,7 @@ class Frames : public testing::Test, public Journey {
     for (int frame = 0; frame < count; ++frame) {
       wait(TestStage::kFrameSeconds);
       if (!stage.drawFrame()) continue;
+      lastDrawn_ = stage->redrawnAreas();
       ++played.drawn;
       if (stage->redrawnShare() < 1) ++played.drawnInPart;
     }
@@ -81,12 +91,14 @@ class Frames : public testing::Test, public Journey {
   }
 
   void compareWithWhole(std::string_view where) {
+    if (stage.drawFrame()) lastDrawn_ = stage->redrawnAreas();
     const Bitmap last = stage.picture();
     stage->redrawAll();
     const Bitmap whole = stage.picture();
-    const Difference difference = differenceOf(last, whole);
-    EXPECT_LE(difference.levels, 1) << where;
-    EXPECT_LE(difference.pixels, 100) << where;
+    const auto [drawnLast, drawnBefore] = differenceOf(last, whole, lastDrawn_);
+    EXPECT_EQ(drawnLast.pixels, 0) << where << ", by up to " << drawnLast.levels << " levels";
+    EXPECT_LE(drawnBefore.levels, 1) << where;
+    EXPECT_LE(drawnBefore.pixels, 100) << where;
   }
 
   /// Draws the frames after a change until one is drawn: it must be drawn whole. Then plays on.
@@ -99,6 +111,9 @@ class Frames : public testing::Test, public Journey {
     }
     playAndCompare(20, what);
   }
+
+  /// The parts that the last frame drawn drew.
+  std::vector<PixelRect> lastDrawn_;
 
   template <class T>
   Ref<T> shown() const {

@@ -30,6 +30,7 @@ Stage::Stage(double width, double height)
       touches_(std::make_unique<TouchRouter>()),
       frame_(std::make_unique<DrawList>()),
       part_(std::make_unique<DrawList>()),
+      whole_(std::make_unique<DrawList>()),
       damage_(std::make_unique<FrameDamage>()),
       backdrop_(std::make_unique<BackdropCache>()) {
   hasEnteredStage_ = true;
@@ -118,6 +119,7 @@ bool Stage::render() {
     damage_->reset();
     backdrop_->reset();
     part_->clear();
+    whole_->clear();
   }
   frame_->clear();
   if (drawn) ++drawnFrameCount_;
@@ -155,13 +157,19 @@ bool Stage::draw() {
     return true;
   }
   std::int64_t redrawn = 0;
-  for (const PixelRect& area : areas) {
-    if (isWhole) {
-      part_->addQuadsWithin(shown, area);
-    } else {
-      part_->addQuadsWithin(shown, area, background);
+  if (isWhole) {
+    part_->addQuadsWithin(shown, whole);
+    redrawn = whole.area();
+  } else {
+    // Each part is drawn with the calls of the frame drawn whole, cut to it: a software renderer
+    // may round a quad otherwise in a call of other quads, and the surface would then hold what
+    // no frame drawn whole shows.
+    const PixelRect backgroundShows = whole_->addQuadsWithin(shown, whole);
+    for (const PixelRect& area : areas) {
+      part_->addCallsWithin(*whole_, area, background, backgroundShows);
+      redrawn += area.area();
     }
-    redrawn += area.area();
+    whole_->clear();
   }
   redrawnShare_ = std::min(static_cast<double>(redrawn) / surfaceArea, 1.0);
   std::int64_t filled = isWhole ? redrawn : 0;
@@ -284,6 +292,7 @@ void Stage::onDispose() {
   Sprite::onDispose();
   juggler_->dispose();
   part_->clear();
+  whole_->clear();
   backdrop_->reset();
   device_.reset();
 }

@@ -160,6 +160,8 @@ class Stage final : public Sprite, public InputSink, public Current<Stage> {
   // These two are kept from frame to frame only for their memory.
   std::unique_ptr<DrawList> frame_;
   std::unique_ptr<DrawList> part_;
+  /// The frame as it is drawn whole, of which the parts drawn again are cut.
+  std::unique_ptr<DrawList> whole_;
   std::unique_ptr<FrameDamage> damage_;
   std::unique_ptr<BackdropCache> backdrop_;
   Weak<RenderDevice> drawnOn_;

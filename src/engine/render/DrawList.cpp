@@ -149,9 +149,51 @@ void DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area, Rgba
   addVisibleQuads(frame, area);
 }
 
-void DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area) {
-  findVisibleParts(frame, area);
+PixelRect DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area) {
+  const PixelRect background = findVisibleParts(frame, area);
   addVisibleQuads(frame, area);
+  return background;
+}
+
+void DrawList::addCallsWithin(const DrawList& whole, const PixelRect& area, Rgba background,
+                              const PixelRect& backgroundShows) {
+  const PixelRect shown = backgroundShows.intersection(area);
+  if (!shown.isEmpty()) {
+    const PixelRect clip = shown.area() + kNarrowingPixels <= area.area() ? shown : area;
+    Vertex* backdrop = addQuad(nullptr, {BlendMode::None, 0, clip}, 1);
+    const auto left = static_cast<float>(area.x);
+    const auto top = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.right());
+    const auto bottom = static_cast<float>(area.bottom());
+    const float none = backdrop[0].unit;
+    backdrop[0] = {left, top, 0, 0, background, none};
+    backdrop[1] = {right, top, 0, 0, background, none};
+    backdrop[2] = {left, bottom, 0, 0, background, none};
+    backdrop[3] = {right, bottom, 0, 0, background, none};
+  }
+  for (const Batch& batch : whole.batches_) {
+    const PixelRect clip = batch.call.settings.clip.intersection(area);
+    const std::size_t first = batch.call.firstQuad;
+    const std::size_t end = first + batch.call.quadCount;
+    const auto reaches = [&](std::size_t quad) {
+      const std::span<const Vertex, kCorners> corners(&whole.vertices_[quad * kCorners], kCorners);
+      return !boundsOf({corners, nullptr, batch.call.settings, whole.opaque_[quad]})
+                  .intersection(area)
+                  .isEmpty();
+    };
+    bool reached = false;
+    for (std::size_t quad = first; quad < end && !reached; ++quad) reached = reaches(quad);
+    if (!reached) continue;
+    Batch& part = batches_.emplace_back(batch);
+    part.call.settings.clip = clip;
+    part.call.firstQuad = vertices_.size() / kCorners;
+    const auto corners = whole.vertices_.begin() + static_cast<std::ptrdiff_t>(first * kCorners);
+    vertices_.insert(vertices_.end(), corners,
+                     corners + static_cast<std::ptrdiff_t>((end - first) * kCorners));
+    for (std::size_t quad = first; quad < end; ++quad) {
+      addOpaque(whole.opaque_[quad].intersection(clip));
+    }
+  }
 }
 
 // Without opaque quads nothing is hidden, so each quad that reaches into the area is copied with

@@ -78,8 +78,18 @@ class DrawList {
   /// entirely, and the part that they hide of one whose clip can be narrowed to what is left
   /// (when that spares at least `kNarrowingPixels`). The picture stays the same.
   void addQuadsWithin(const DrawList& frame, const PixelRect& area, Rgba background);
-  /// The same without the background, for a target that is cleared.
-  void addQuadsWithin(const DrawList& frame, const PixelRect& area);
+  /// The same without the background, for a target that is cleared. Answers the part of the area
+  /// in which the background shows.
+  PixelRect addQuadsWithin(const DrawList& frame, const PixelRect& area);
+
+  /// Draws `area` of the target again with the calls of `whole`, the frame as it is drawn whole
+  /// (`addQuadsWithin` over the whole target), each cut to the area: a call that reaches into it
+  /// keeps all of its quads, as in the whole frame. A software renderer may draw a quad otherwise
+  /// in a call that holds other quads, and round its colours otherwise, so only the same calls make
+  /// the same pixels. The background is laid first where `backgroundShows`, the part of the target
+  /// in which it shows in the whole frame, meets the area.
+  void addCallsWithin(const DrawList& whole, const PixelRect& area, Rgba background,
+                      const PixelRect& backgroundShows);
 
   /// When `addQuadsWithin(*this, area)` would copy every quad as it is (none hides another, each
   /// reaches into `area`, and no clip reaches beyond it), the pixels that they can touch, each

@@ -161,6 +161,25 @@ TEST_F(DrawnWithin, NarrowTheClipOfAQuadThatIsPartlyHidden) {
   EXPECT_EQ(part.quadCount(), 3);
 }
 
+// A software renderer may round a quad otherwise in a call that holds other quads: a part drawn
+// again keeps each call of the frame drawn whole that reaches into it with all of its quads, and
+// its clip cut to the part.
+TEST_F(DrawnWithin, KeepTheCallsOfTheFrameDrawnWhole) {
+  fill({0, 0, 100, 100});
+  fill({5, 5, 10, 10}, 0.5);
+  fill({60, 60, 10, 10}, 0.5);
+  fill({80, 80, 10, 10}, 0.5);
+  DrawList whole;
+  const PixelRect background = whole.addQuadsWithin(frame, {0, 0, 100, 100});
+  EXPECT_TRUE(background.isEmpty());
+  part.addCallsWithin(whole, {56, 56, 24, 24}, Rgba{}, background);
+  EXPECT_EQ(part.drawCallCount(), whole.drawCallCount());
+  EXPECT_EQ(part.quadCount(), whole.quadCount()) << "the quads of the calls, far ones too";
+  part.forEachQuad([&](const DrawList::Quad& quad) {
+    EXPECT_EQ(quad.settings.clip, (PixelRect{56, 56, 24, 24}));
+  });
+}
+
 /// What the skipping leaves out must not change a pixel: a scene drawn with the opaque parts
 /// known looks as the same scene without them.
 TEST(HiddenParts, LeaveThePictureAsItWas) {
