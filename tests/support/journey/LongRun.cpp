@@ -5,6 +5,9 @@
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "game/records/ArenaMessageDB.h"
+#include "game/records/LadderMessageDB.h"
 #include "game/rpc/CppServerAPI.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -30,6 +33,17 @@ constexpr double frameSeconds = 1.0 / 60;
 bool isFighting() {
   const auto simulator = Global::localCombatMgr();
   return simulator && simulator->isCombating() && !CombatLoading::loading();
+}
+
+/// The replay id of the newest line of the arena's log or of the ladder's, as the client holds it.
+int newestRecording(int sceneType) {
+  const auto data = Global::dataMgr();
+  const auto newest = [](const auto& log) {
+    if (log.empty() || !log.back()) throw Error("the log holds no fight to replay");
+    return log.back()->VideoId.value();
+  };
+  return sceneType == SceneType_ArenaVideo ? newest(data->ArenaMsgs())
+                                           : newest(data->ladderCombatLogs());
 }
 
 }  // namespace
@@ -93,9 +107,10 @@ std::vector<FightKind> LongRun::fightKinds() {
       {.name = "canyon", .sceneType = SceneType_Canyon, .arg = level},
       {.name = "time rift", .sceneType = SceneType_TimeLife, .arg = 0},
       {.name = "opening", .sceneType = SceneType_Drama},
-      {.name = "arena replay", .sceneType = SceneType_ArenaVideo, .arg = 1},
+      // A replay is that of the newest line of its log, as the player's log holds it.
+      {.name = "arena replay", .sceneType = SceneType_ArenaVideo},
       {.name = "ladder", .sceneType = SceneType_Ladderteam, .arg = 0, .before = {"ladder.set 5"}},
-      {.name = "ladder replay", .sceneType = SceneType_LadderVideo, .arg = 1},
+      {.name = "ladder replay", .sceneType = SceneType_LadderVideo},
       {.name = "king's war replay",
        .sceneType = SceneType_KingCombatVideo,
        .arg = std::vector<int>{1, 0}},
@@ -167,6 +182,8 @@ void LongRun::start(const FightKind& kind) {
     MineFight mine = prepareMineFight(kind.sceneType);
     entry = make<EnterCombatBase>(kind.sceneType, mine.area, std::move(mine.arg));
     entry->combatRoleList = std::move(mine.heroes);
+  } else if (kind.sceneType == SceneType_ArenaVideo || kind.sceneType == SceneType_LadderVideo) {
+    entry = make<EnterCombatBase>(kind.sceneType, kind.level, newestRecording(kind.sceneType));
   } else {
     entry = make<EnterCombatBase>(kind.sceneType, kind.level, kind.arg);
   }
