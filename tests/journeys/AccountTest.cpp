@@ -7,6 +7,8 @@
 #include "game/services/native/NativeExtension.h"
 #include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
+#include "ui/hall/overlay/UIHeader.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -88,10 +90,14 @@ TEST_F(Account, AnEmailLoginReplacesAnAccountThatHasAlreadySignedIn) {
   EXPECT_EQ(player()->entityId, linked);
 }
 
-TEST_F(Account, TheGmWindowSendsWhatIsTypedAndNothingForAnEmptyOrZeroValue) {
+TEST_F(Account, TheGmWindowOpensWithTheLocalCodeAndSendsWhatIsTypedButNoEmptyOrZeroValue) {
   enterAsVeteran();
-  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
-  wait(1);
+  // The local world's code, typed as a gift code on the player's card.
+  tap(Ref<DisplayObject>(findAll<ui::hall::UIHeader>(stage.get()).front()->head()));
+  waitFor("Gift code:");
+  type(0, sandbox::Sandbox::gmCode);
+  tap(Lang::OK());
+  waitFor(Lang::GM_Silver());
   tap(Lang::GM_Silver());
   for (const char* amount : {"-", "-50"}) {
     type(1, amount);

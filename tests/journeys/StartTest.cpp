@@ -71,7 +71,7 @@ TEST_F(Start, TheUpdateScreenGivesTheVersionAsTheEditionWritesIt) {
 }
 
 TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
-  sandbox.game->world.create(1, "someone else", "Taken", 0);
+  sandbox.game->world.create(sandbox::World::newServer, "someone else", "Taken", 0);
   reachLogin();
   tapPicture(enter);
   waitFor("Begin");

@@ -26,31 +26,13 @@ namespace request = sandbox::request;
 using ui::welfare::PlayerReturnAllCell;
 using ui::welfare::PlayerSelfCell;
 
-/// The growth fund on a server new enough for the hall to show it, and the returning players'
-/// rewards, reached from the timed events.
+/// The growth fund, which a newcomer of Dawnmere finds in the town's column, and the returning
+/// players' rewards, reached from the timed events.
 class Welfare : public testing::Test, public Journey {
  protected:
   template <class R>
   int heard() const {
     return sandbox.game->visit().heard<R>();
-  }
-
-  /// A newcomer of Brightfen, a server of the sandbox's world that opened after the fund came.
-  void enterBrightfen() {
-    Json::Array servers = Json::parse(sandbox.web.serverList()).value()[0].items();
-    Json brightfen = servers[0];
-    brightfen.member("server_id") = 45;
-    brightfen.member("serverName") = "Brightfen";
-    servers.push_back(brightfen);
-    sandbox.web.setServerList(Json::array({Json::array(std::move(servers))}).dump());
-    reachLogin();
-    tap("Change");
-    tap("Brightfen");
-    tapPicture("images/enter_game");
-    waitFor("Begin");
-    type(0, "Wenna");
-    tap("Begin");
-    waitForGame();
   }
 
   template <class Window>
@@ -121,7 +103,7 @@ class Welfare : public testing::Test, public Journey {
 };
 
 TEST_F(Welfare, TheFundIsBoughtAfterARechargeOncePaysByLevelAndTheWelfareForAllFollows) {
-  enterBrightfen();
+  enterAsNewcomer("Wenna");
   tapPicture("hall/941");
   waitFor("64 players have bought the fund");
   EXPECT_EQ(heard<request::GetBuyFundPeopleNum>(), 1);

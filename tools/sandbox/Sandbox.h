@@ -26,8 +26,12 @@ class Sandbox {
   /// connects. Without it, the world lives as long as the sandbox.
   void keepWorld(const std::filesystem::path& file);
 
-  /// The "settings.txt" that points a client here.
+  /// The "settings.txt" that points a client here. It gives the local world's testers the code
+  /// that, typed as a gift code on the player card, opens the game master's window.
   std::string settingsText() const;
+
+  /// That code. It guards nothing: the sandbox listens on loopback only.
+  static constexpr const char* gmCode = "gm.sandbox";
 
   /// The edition that the settings name. An edition without a web checkout pays at the store.
   std::string channel = "en";

@@ -3,6 +3,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -237,7 +238,8 @@ TEST_F(WorldStoreTest, TheNextStartFindsTheWorldAndThePassportsAccounts) {
   EXPECT_EQ(passport.answer("MailLogin", Json::array({"ann@example.org", "lantern-moth"})),
             R"([1,"fr01_g:ann"])");
   EXPECT_EQ(passport.answer("MailLogin", Json::array({"ann@example.org", "lantern-mot"})), "[0]");
-  EXPECT_EQ(passport.answer("GetDefaultServer", Json::array({"fr01_g:ann"})), "[1,0]");
+  EXPECT_EQ(passport.answer("GetDefaultServer", Json::array({"fr01_g:ann"})),
+            fmt::format("[{},0]", World::newServer));
   // A game that signed in before the restart logs on again with its token, and only with it.
   EXPECT_TRUE(passport.accepts("fr01_g:ann", token));
   EXPECT_FALSE(passport.accepts("fr01_g:bob", token));

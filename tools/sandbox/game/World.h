@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -104,10 +105,12 @@ struct Character : Object {
 /// below, but for the settings of a start and the fight under way, goes into that file
 /// (`WorldFile.cpp`).
 struct World {
-  /// Here an account starts from nothing.
-  static constexpr int newServer = 1;
+  /// Here an account starts from nothing. The number is that of a newer server, past the first
+  /// few that the town's column keeps the growth fund and welfare from in the English edition.
+  static constexpr int newServer = 5;
   /// Here it finds a character with heroes, currencies and every feature open.
   static constexpr int veteranServer = 2;
+  static constexpr std::array<int, 2> servers{newServer, veteranServer};
 
   struct Ban {
     std::string reason;

@@ -30,9 +30,6 @@ constexpr int guildsOnly = 1;
 constexpr int secondsPerDay = 86400;
 /// The ranking of a month ends on this day.
 constexpr unsigned monthsLastDay = 25;
-/// The servers whose players and guilds the boards hold.
-constexpr int firstServer = World::newServer;
-constexpr int lastServer = World::veteranServer;
 /// Points of the combat board for each level of a hero among the best five.
 constexpr int powerPerLevel = 300;
 
@@ -123,7 +120,7 @@ Ref<ActivityRankDB> ownLine(const Visit& visit, int score) {
 RecordList<ActivityRankDB> board(const Visit& visit, int ownScore,
                                  const std::function<int(const CityPlayerDB&)>& scoreOf) {
   RecordList<ActivityRankDB> lines;
-  for (int server = firstServer; server <= lastServer; ++server) {
+  for (const int server : World::servers) {
     for (const auto& folk : cityPlayers(server)) lines.push_back(line(*folk, scoreOf(*folk)));
   }
   lines.push_back(ownLine(visit, ownScore));
@@ -173,7 +170,7 @@ void playerBoard(Visit& visit, const request::RequestPlayerSpanRankInfo& asked) 
 void guildBoard(Visit& visit, const request::RequestGuildSpanRankInfo& asked) {
   if (!admits(visit, guildsOnly)) return asked.reply(boardClosed, {}, 0);
   RecordList<GuildSpanRankDB> lines;
-  for (int server = firstServer; server <= lastServer; ++server) {
+  for (const int server : World::servers) {
     for (const GuildHall& guild : guildsOf(visit.world, server).guilds) {
       const auto made = lines.emplace_back(make<GuildSpanRankDB>());
       made->guildId = guild.id;
