@@ -78,7 +78,8 @@ TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
   for (const auto& [name, objection] : {std::pair{"", "Please choose a name"},
                                         {"a b", "cannot hold blanks"},
                                         {"WWWWWWWWWW", "too long"},
-                                        {"Taken", "is taken"}}) {
+                                        {"Taken", "is taken"},
+                                        {"Tamsin", "is taken"}}) {
     type(0, name);
     tap("Begin");
     EXPECT_TRUE(shows(objection)) << name;

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "game/records/CityPlayerDB.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Deeds.h"
@@ -30,7 +33,11 @@ void logon(Visit& visit, const request::Logon& logon) {
 
 void createPlayer(Visit& visit, const request::CreatPlayer& creation) {
   if (visit.account.empty() || visit.character) return creation.reply(refused);
-  if (visit.world.isNameTaken(creation.name)) return creation.reply(nameTaken);
+  // The townsfolk stroll about the town under their names, which no newcomer may share.
+  const auto townsfolk = cityPlayers(visit.serverId);
+  const bool isTownsperson =
+      std::ranges::any_of(townsfolk, [&](const auto& folk) { return folk->Name == creation.name; });
+  if (isTownsperson || visit.world.isNameTaken(creation.name)) return creation.reply(nameTaken);
   visit.character =
       visit.world.create(visit.serverId, visit.account, creation.name, creation.roleId);
   creation.reply(0);
