@@ -45,7 +45,9 @@ class ReturnWindow : public GameWindows {
   explicit ReturnWindow(int id) : id_(id) {}
   void setData(Value data) override { opened.emplace_back(id_, data); }
   void initialize() override {
-    if (opened.empty() || opened.back().first != id_) opened.emplace_back(id_, Value());
+    // The absent value is made in its place: moving an empty Value in, g++ 12 at -O2 reports the
+    // variant's other alternatives as read uninitialised, which a move of an empty one never does.
+    if (opened.empty() || opened.back().first != id_) opened.emplace_back(id_, nullptr);
   }
 
  private:

@@ -77,7 +77,8 @@ TEST_F(PopUps, AModalOneMustShowItsWayOutFromItsFirstFrame) {
   windows()->textMsg("Oops");
   settle();
   for (const auto& popUp : PopUpManager::popUps()) {
-    EXPECT_TRUE(PopUpManager::hasWayOut(*popUp)) << typeName(typeid(*popUp));
+    const DisplayObject& shown = *popUp;
+    EXPECT_TRUE(PopUpManager::hasWayOut(shown)) << typeName(typeid(shown));
   }
   // A way out that is disabled or hidden is none.
   findAll<GameButton>(marked).front()->setEnabled(false);
