@@ -2,6 +2,8 @@
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/model/DataManager.h"
+#include "game/records/ArenaMessageDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/ui/Finder.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -84,7 +86,10 @@ TEST_F(Results, AnArenaFightWhoseResultTheServerWithholdsEndsOnItsOwnOutcome) {
 
 TEST_F(Results, AReplayEndsOnItsPaneAndCanBeWatchedAgainAndLeft) {
   enterAsVeteran();
-  fight(Enums::SceneType_ArenaVideo, 0, 1);
+  // The newest line of the arena's log, as the player taps it.
+  const auto& log = Global::dataMgr()->ArenaMsgs();
+  ASSERT_FALSE(log.empty());
+  fight(Enums::SceneType_ArenaVideo, 0, log.back()->VideoId.value());
   waitForEnd("Watch again");
   tap("Watch again");
   waitUntil([&] { return !shows("Watch again"); });
