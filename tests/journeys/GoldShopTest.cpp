@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
@@ -9,7 +11,10 @@
 #include "ui/goldshop/GoldShopCell.h"
 #include "ui/goldshop/GoldShopGood.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/windows/WayOut.h"
+#include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::test {
 namespace {
@@ -42,6 +47,18 @@ class GoldShop : public testing::Test, public Journey {
   void buy(int count) {
     shown<GoldBuyContent>()->chooser()->setCurrent(count);
     tap(Ref<DisplayObject>(shown<GoldBuyContent>()->buyButton()));
+    wait(0.5);
+  }
+  bool hallOffersTheSale() const {
+    return std::ranges::count(findAll<GameImageButton>(stage.get()), "hall/904",
+                              &GameImageButton::url) > 0;
+  }
+  void closeWindow() {
+    const auto panes = findAll<WindowsPane>(stage.get());
+    ASSERT_FALSE(panes.empty());
+    const auto way = WayOut::find(*panes.back());
+    ASSERT_TRUE(way);
+    tap(way);
     wait(0.5);
   }
   void setGold(int gold) {
@@ -82,6 +99,42 @@ TEST_F(GoldShop, TheHallLeadsToTheSaleWhosePiecesAreBoughtUpToTheStock) {
   tap(Ref<DisplayObject>(cell()));
   waitFor("Already bought.");
   EXPECT_EQ(heard(), 2);
+}
+
+TEST_F(GoldShop, AnEndedSaleIsToldAndARefusedPurchaseSaysWhy) {
+  enterAsNewcomer();
+  sandbox.game->act("goldshop.start", {"3600", "22", "5", "30"});
+  setGold(1000);
+  tapPicture("hall/904");
+  waitUntil([&] { return cell() != nullptr; });
+  wait(0.5);
+
+  // The merchant turns a purchase down for a reason of its own.
+  sandbox.game->visit().on<server::request::BuyGoldShopItem>(
+      [](sandbox::Visit&, const server::request::BuyGoldShopItem& asked) { asked.reply(-1); });
+  openSlot();
+  buy(1);
+  waitFor("The merchant would not sell it: try again later.");
+  ASSERT_TRUE(shown<GoldBuyContent>()) << "ready for another try";
+  sandbox::serveGoldShop(sandbox.game->visit());
+
+  // The sale ends while a purchase is on its way: the server tells the end, then refuses.
+  sandbox.game->delayMillis = 1500;
+  buy(1);
+  sandbox.game->act("goldshop.end");
+  waitFor("The shop has closed.");
+  sandbox.game->delayMillis = 0;
+  EXPECT_EQ(heard(), 2);
+  EXPECT_EQ(cell()->goods()->maxCount(), 5);
+  stage.tap(Point{5, 5});
+  waitUntil([&] { return shown<GoldBuyContent>() == nullptr; });
+  tap(Ref<DisplayObject>(cell()));
+  waitFor("This has ended.");
+
+  // Back in town, the hall no longer offers the sale.
+  closeWindow();
+  wait(1);
+  EXPECT_FALSE(hallOffersTheSale());
 }
 
 }  // namespace

@@ -68,6 +68,13 @@ std::optional<std::string> GoldBuyContent::refusal(int count) const {
   return std::nullopt;
 }
 
+std::optional<std::string> GoldBuyContent::refused(int count) const {
+  if (const auto shut = closed()) return shut;
+  if (goods_->maxCount() < count) return Lang::Sale_Over();
+  if (const auto short_ = refusal(count)) return short_;
+  return Lang::GoldShopBuyRefused();
+}
+
 std::optional<RpcCall<WireInt>> GoldBuyContent::send(int count) {
   const auto& slot = goods_->slot();
   if (!slot) return std::nullopt;

@@ -10,7 +10,8 @@ class GoldShopGood;
 /// The pop-up that buys pieces of one slot: the item, the unit price, the number to buy, from 1 to
 /// the stock that is left, and the total. One purchase of the gold shop waits at a time. A purchase
 /// that goes through counts the pieces for the slot taken when it was sent, goes at once, and calls
-/// `bought`.
+/// `bought`. A refused purchase says why: the sale's end, the stock or the gold, as the server has
+/// told them, or else that the merchant would not sell.
 class GoldBuyContent : public BuyPopUp {
  public:
   static constexpr double Width = 254;
@@ -24,6 +25,7 @@ class GoldBuyContent : public BuyPopUp {
   int most() const override;
   std::optional<std::string> closed() const override;
   std::optional<std::string> refusal(int count) const override;
+  std::optional<std::string> refused(int count) const override;
   std::optional<RpcCall<WireInt>> send(int count) override;
   void bought(int count) override;
 

@@ -68,7 +68,10 @@ void BuyPopUp::buy(int count) {
   flight()
       .hold(*call, Callback<void()>(this, &BuyPopUp::purchaseEnded))
       .callback(this, [this, count](int result) {
-        if (result != 0) return;
+        if (result != 0) {
+          if (const auto why = refused(count)) Global::windowMgr()->showMsg(*why);
+          return;
+        }
         bought(count);
         if (isDisposed()) return;
         if (leavesAtOnce_) return Global::windowMgr()->removePopUp(this, true);

@@ -19,8 +19,8 @@ class ResIconLabel;
 
 /// The pop-up in which a shop's goods are bought. A tap beside it closes it. Its shop says what
 /// stands in the way of a purchase, sends it and writes what it bought; the pop-up sends one
-/// purchase at a time and closes once one has gone through. A refusal changes nothing, and the
-/// pop-up stays ready for another try.
+/// purchase at a time and closes once one has gone through. A refusal changes nothing but for the
+/// word that the shop may give (`refused`), and the pop-up stays ready for another try.
 ///
 /// It comes in two forms:
 /// - The amount form, which `addAmountForm` builds: the title "Buy goods", the unit price, "How
@@ -99,6 +99,10 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
   /// What stands in the way of buying `count` units now, to be shown; nothing if they may be
   /// bought.
   virtual std::optional<std::string> refusal(int count) const = 0;
+  /// What to show when the server has refused the purchase of `count` units; nothing shows by
+  /// default. The server tells what has changed before it answers, so that the shop's checks find
+  /// why as they would have before the purchase was sent.
+  virtual std::optional<std::string> refused(int /*count*/) const { return std::nullopt; }
   /// Sends the purchase of `count` units; nothing if there is no goods to buy. The reply's callback
   /// is bound with the pop-up, and so runs also after it has closed.
   virtual std::optional<RpcCall<WireInt>> send(int count) = 0;

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "game/records/BlackMarketDB.h"
@@ -67,15 +68,26 @@ void start(GameServer& server, const Controls::Arguments& arguments) {
     throw Error("it takes the seconds, then an item, its stock and its price for each slot");
   const int seconds = integerArgument(arguments, 0);
   if (seconds <= 0) throw Error("the sale must last a while");
-  Visit& visit = enteredLast(server);
-  const auto sale = make<GoldShopDB>();
-  sale->StartTime = visit.world.now();
-  sale->EndTime = visit.world.now() + seconds;
+  std::vector<GoldShopSlot> slots;
   for (std::size_t i = 1; i < arguments.size(); i += 3) {
+    slots.push_back({integerArgument(arguments, i), integerArgument(arguments, i + 1),
+                     integerArgument(arguments, i + 2)});
+  }
+  Visit& visit = enteredLast(server);
+  startGoldShopSale(visit, visit.world.now(), visit.world.now() + seconds, slots);
+}
+
+}  // namespace
+
+void startGoldShopSale(Visit& visit, int start, int end, std::span<const GoldShopSlot> slots) {
+  const auto sale = make<GoldShopDB>();
+  sale->StartTime = start;
+  sale->EndTime = end;
+  for (const GoldShopSlot& each : slots) {
     const auto slot = make<GoldShopItemDB>();
-    slot->ItemId = integerArgument(arguments, i);
-    slot->ItemNum = integerArgument(arguments, i + 1);
-    slot->ItemPrice = integerArgument(arguments, i + 2);
+    slot->ItemId = each.itemId;
+    slot->ItemNum = each.stock;
+    slot->ItemPrice = each.price;
     sale->Items.push_back(slot);
   }
   visit.character->timedShops.goldShop = sale;
@@ -84,15 +96,14 @@ void start(GameServer& server, const Controls::Arguments& arguments) {
   visit.push().UpdateGoldShopInfo(sale);
 }
 
-/// `goldshop.end`: ends the sale and forgets the purchases, told at once.
-void end(GameServer& server) {
-  Visit& visit = enteredLast(server);
+void endGoldShopSale(Visit& visit) {
+  // A sale of no times is closed: the hall drops its button, and the shop refuses every purchase
+  // with its word.
   visit.character->timedShops.goldShop = nullptr;
   visit.player().GoldShopItemList.clear();
+  visit.push().UpdateGoldShopInfo(make<GoldShopDB>());
   visit.push().ClearGoldShopItemList();
 }
-
-}  // namespace
 
 void enterTimedShops(Visit& visit) {
   const TimedShops& shops = visit.character->timedShops;
@@ -110,8 +121,9 @@ void controlGoldShop(GameServer& server) {
   server.controls.add("goldshop.start", "SECONDS ITEM STOCK PRICE...",
                       "opens the gold shop of the player who entered last",
                       [&server](const Controls::Arguments& a) { start(server, a); });
-  server.controls.add("goldshop.end", "", "ends the gold shop of the player who entered last",
-                      [&server](const Controls::Arguments&) { end(server); });
+  server.controls.add(
+      "goldshop.end", "", "ends the gold shop of the player who entered last",
+      [&server](const Controls::Arguments&) { endGoldShopSale(enteredLast(server)); });
 }
 
 }  // namespace pelor::sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/base/Ref.h"
 
 namespace pelor {
@@ -21,17 +23,48 @@ struct TimedShops {
   Ref<BlackMarketDB> marketAfterWin;
   /// How long from the win that market stays open.
   int marketSeconds = 0;
+  /// The fights won since the last market opened by itself (not kept in the file).
+  int winsSinceMarket = 0;
   /// The discount event, if one runs.
   Ref<DiscountShopDB> discountShop;
   /// The gold shop's sale, if one runs.
   Ref<GoldShopDB> goldShop;
+  /// The starts of the calendar's last discount event and sale opened for the character, so that
+  /// each opens once (not kept in the file: a new start of the sandbox opens them again).
+  int calendarDiscounts = 0;
+  int calendarSale = 0;
+};
+
+/// A tier of a discount event: its rate, and the days of recharge that unlock it.
+struct DiscountTier {
+  int rate = 0;
+  int days = 0;
+};
+
+/// A slot of the gold shop's sale.
+struct GoldShopSlot {
+  int itemId = 0;
+  int stock = 0;
+  int price = 0;
 };
 
 /// Tells the sales that run at each entry.
 void enterTimedShops(Visit& visit);
-/// After a won fight: opens the black market that a hook has readied.
+/// After a won fight: opens the black market that a hook has readied, or, in a world that moves by
+/// itself, now and then one of its own.
 void openMarketAfterWin(Visit& visit);
 /// After a purchase of gold: marks today in the discount event's recharge days, and tells them.
 void noteDiscountRechargeDay(Visit& visit);
+/// Runs a discount event for the character from `start` to `end`, in seconds since 1970, with its
+/// tiers, and tells it.
+void startDiscountEvent(Visit& visit, int start, int end, std::span<const DiscountTier> tiers);
+/// Ends the discount event, and with it the character's days of recharge and purchases, told at
+/// once.
+void endDiscountEvent(Visit& visit);
+/// Opens the gold shop's sale for the character from `start` to `end`, in seconds since 1970, with
+/// its slots and none bought, and tells it.
+void startGoldShopSale(Visit& visit, int start, int end, std::span<const GoldShopSlot> slots);
+/// Ends the sale and forgets its purchases, told at once.
+void endGoldShopSale(Visit& visit);
 
 }  // namespace pelor::sandbox
