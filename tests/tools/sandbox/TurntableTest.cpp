@@ -5,6 +5,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceInfoDB.h"
 #include "game/records/TurntablePlayerRankDB.h"
+#include "game/records/TurntableRankRewardDB.h"
 #include "game/records/TurntableWinnerDB.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 
@@ -115,6 +116,26 @@ TEST_F(TurntableTest, TheRankingLeavesPlacesVacantAndPlacesThePlayerByScore) {
   visit->character->wheel.score = 45;
   ask();
   EXPECT_EQ(own, 7);
+}
+
+TEST(TurntableNewServerTest, ANewcomerOfTheNewServerHearsTheWheelAndSpinsFree) {
+  SandboxClient client;
+  client.visit->serverId = World::newServer;
+  client.visit->character = client.world.create(World::newServer, "bea", "Bea", 1);
+  serveTurntable(*client.visit);
+  int heardEnd = 0;
+  client.rpc->handle_UpdateTurntableInfo(
+      client.owner, [&](int, int end, int, int, int, const std::string&, const std::string&,
+                        const RecordList<ResourceInfoDB>&, const RecordList<TurntableRankRewardDB>&,
+                        int, int) { heardEnd = end; });
+  enterTurntable(*client.visit);
+  client.flush();
+  EXPECT_EQ(heardEnd, client.world.now() + 86400);
+  int result = -9;
+  client.rpc->BuyTurntableItem().callback(
+      client.owner, [&](int res, int, const Ref<ResourceInfoDB>&, int, int, int) { result = res; });
+  client.flush();
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace

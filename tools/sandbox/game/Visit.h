@@ -203,10 +203,17 @@ void serveTradingGacha(Visit& visit);
 void enterTradingGacha(Visit& visit);
 /// The prize wheel's spins, its player's rank and score, its ranking and its jackpot's winners.
 void serveTurntable(Visit& visit);
-/// Tells the prize wheel at each entry, on the veteran's server.
+/// Tells the prize wheel at each entry, on every server.
 void enterTurntable(Visit& visit);
 /// Tells the timed events that run at each entry.
 void enterEvents(Visit& visit);
+/// In a world that moves by itself, brings the calendar's timed events and sales up to the server's
+/// clock at each entry, for the enterings that follow to tell, and at each of its turns while the
+/// player is in, told at once.
+void enterCalendar(Visit& visit);
+/// In a world that moves by itself, has the townsfolk rob and take the player's mines, challenge
+/// its arena's defence and stake on its guild's race now and then while the player is in.
+void watchTownsfolk(Visit& visit);
 /// Answers the claim of a daily quest that the timed events run, and says whether it was one: the
 /// handler of the daily quests hands every claim here first.
 bool claimServerQuest(Visit& visit, const request::GetDailyQuestReward& claim);

@@ -12,7 +12,7 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 
-// The prize wheel, on the veteran's server. Which slot a spin wins follows from the spins made, so
+// The prize wheel, on every server. Which slot a spin wins follows from the spins made, so
 // that a journey knows it: the first wins slot 3, and each later one five slots on. Every tenth
 // spin, or the next one after `wheel.jackpot`, wins the jackpot.
 
@@ -43,10 +43,6 @@ constexpr std::array townsfolk{
     Folk{"Edda", 120}, Folk{"Corwin", 95}, Folk{"Mira", 80},  Folk{"Tobin", 64}, Folk{"Alys", 50},
     Folk{"Bram", 41},  Folk{"Ysolde", 33}, Folk{"Garet", 20}, Folk{"Nell", 12},  Folk{"Osric", 7}};
 constexpr std::array vacantPlaces{4, 9};
-
-bool isOn(const Visit& visit) {
-  return visit.serverId == World::veteranServer;
-}
 
 Ref<ResourceInfoDB> bundle(RecordList<ResourceDB> prizes) {
   const auto made = make<ResourceInfoDB>();
@@ -142,7 +138,6 @@ int rankOf(const Visit& visit) {
 }
 
 void info(Visit& visit, const request::RequestTurntableInfo& asked) {
-  if (!isOn(visit)) return asked.reply(refused, 0, 0, 0, 0);
   const Wheel& wheel = visit.character->wheel;
   asked.reply(0, rankOf(visit), wheel.score, wheel.pool, poolMax);
 }
@@ -165,7 +160,7 @@ bool pay(Visit& visit) {
 
 void spin(Visit& visit, const request::BuyTurntableItem& asked) {
   Wheel& wheel = visit.character->wheel;
-  if (!isOn(visit) || visit.world.now() >= wheel.endTime || !pay(visit))
+  if (visit.world.now() >= wheel.endTime || !pay(visit))
     return asked.reply(refused, 0, nullptr, 0, 0, wheel.isFree);
   const int index = (wheel.score * 5 + 3) % slots;
   const auto prize = slotBundles()[static_cast<std::size_t>(index)];
@@ -189,20 +184,19 @@ void spin(Visit& visit, const request::BuyTurntableItem& asked) {
 }
 
 void ranks(Visit& visit, const request::RequestTurntableRanks& asked) {
-  if (!isOn(visit)) return asked.reply(refused, {});
   asked.reply(0, ranking(visit));
 }
 
 void winners(Visit& visit, const request::RequestTurntableWinner& asked) {
   const auto& won = visit.character->wheel.winners;
-  if (!isOn(visit) || won.empty()) return asked.reply(noWinners, {});
+  if (won.empty()) return asked.reply(noWinners, {});
   asked.reply(0, won);
 }
 
 }  // namespace
 
 void enterTurntable(Visit& visit) {
-  if (isOn(visit)) tell(visit);
+  tell(visit);
 }
 
 void serveTurntable(Visit& visit) {
