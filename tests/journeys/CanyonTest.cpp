@@ -93,6 +93,12 @@ class Canyon : public testing::Test, public Journey {
 
 TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxLosesAFightAndResetsOnce) {
   enterAsVeteran();
+  // Aldous, whom the veteran has raised to awaken, would win it: the band fights without him.
+  sandbox.game->act("heroes.set", {"6", "20", "2", "0", "1"});
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
   sandbox.game->act("canyon.set", {});
   auto layer = reachCanyon();
   EXPECT_EQ(CanyonLayer::currentStep(), 0);

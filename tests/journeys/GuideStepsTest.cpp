@@ -54,7 +54,8 @@ TEST_F(GuideSteps, TheHeroWindowLeadsThroughItsSixSlotsToTheQualityRise) {
   EXPECT_EQ(sandbox.game->visit().heard<sandbox::request::EquipEquipment>(), 6);
   const auto windows = findAll<ui::partner::PartnerLayer>(stage.get());
   ASSERT_EQ(windows.size(), 1U);
-  EXPECT_EQ(windows.front()->record()->role->QualityLevel, 2);
+  // The hero listed first, the veteran's Aldous, was of quality 11.
+  EXPECT_EQ(windows.front()->record()->role->QualityLevel, 12);
   EXPECT_THAT(findAll<ui::prompts::UpgradeQuality>(stage.get()), testing::IsEmpty());
 }
 

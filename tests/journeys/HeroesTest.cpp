@@ -46,6 +46,8 @@ namespace request = sandbox::request;
 
 constexpr int brannoc = 101;
 constexpr int maelis = 102;
+/// He guards as Brannoc does, and the veteran has raised him far enough to awaken.
+constexpr int aldous = 6;
 constexpr int ysolt = 105;
 constexpr int soulOfYsolt = 3105;
 /// Her soul stones come from Boar Thicket, level 4 of the campaign.
@@ -318,8 +320,6 @@ TEST_F(Heroes, AVeteranAwakensAHeroWhoMeetsEveryCondition) {
   enterAsVeteran();
   sandbox.game->act("heroes.set", {"101", "90", "5", "0", "11"});
   sandbox.game->act("heroes.set", {"102", "89", "5", "0", "11"});
-  sandbox.game->act("heroes.give", {"400", "15"});
-  sandbox.game->act("heroes.give", {"3201", "55"});
   enterAgain();
 
   openHero(maelis);
@@ -360,6 +360,18 @@ TEST_F(Heroes, AVeteranAwakensAHeroWhoMeetsEveryCondition) {
   EXPECT_TRUE(hero(brannoc)->isawaken());
   EXPECT_FALSE(heroWindow()->awakenButton());
   EXPECT_EQ(Global::bagMgr()->getItemCountById(400), 0);
+}
+
+TEST_F(Heroes, TheVeteransAldousIsReadyToAwakenAndAwakens) {
+  enterAsVeteran();
+  openHero(aldous);
+  tap(heroWindow()->awakenButton());
+  waitFor("Awakening");
+  tap("Awaken");
+  waitUntil([&] { return !findAll<ui::partner::AwakenSucessPane>(stage.get()).empty(); });
+  EXPECT_TRUE(hero(aldous)->isawaken());
+  EXPECT_EQ(Global::bagMgr()->getItemCountById(400), 0);
+  EXPECT_EQ(Global::bagMgr()->getItemCountById(3201), 0);
 }
 
 TEST_F(Heroes, AVeteranRaisesSpellsWithPointsAndBuysMoreWhenNoneIsLeft) {

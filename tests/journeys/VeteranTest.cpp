@@ -167,6 +167,12 @@ TEST_F(Veteran, FightsAgainWithSpeedAndAutoCastStillOn) {
 
 TEST_F(Veteran, LosesTheLastLevelFightsItAgainAndLeavesThroughTheDefeatScreen) {
   enterAsVeteran();
+  // Aldous, whom the veteran has raised to awaken, would win it: the band fights without him.
+  sandbox.game->act("heroes.set", {"6", "20", "2", "0", "1"});
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
   const auto experience = std::pair(player()->Level, player()->Exp);
   fightLevel(kLostLevel);
   tapOn(shown<CombatUILayer>()->speedButton());

@@ -24,6 +24,23 @@ namespace {
 constexpr int serverIdShift = 54;
 constexpr int freeSilverSummons = 5;
 
+/// The veteran's hero who meets every condition of the awakening, with what it costs in the bag:
+/// Aldous, who is not among the first five who fight.
+constexpr int readyToAwaken = 6;
+constexpr int awakeningLevel = 90;
+constexpr int awakeningStar = 5;
+constexpr int awakeningQuality = 11;
+constexpr int dawnShard = 400;
+constexpr int dawnShardsNeeded = 20;
+constexpr int relicsNeeded = 60;
+
+/// How many of the item the veteran's bag holds.
+int heldOf(int itemId) {
+  if (itemId == dawnShard) return dawnShardsNeeded;
+  const auto hero = SheetPartnerInfoData::findByPK(readyToAwaken);
+  return hero && itemId == hero->AwakenItemId ? relicsNeeded : 5;
+}
+
 Ref<Role> veteranHero(int roleId) {
   const auto role = make<Role>();
   role->RoleId = roleId;
@@ -33,6 +50,11 @@ Ref<Role> veteranHero(int roleId) {
   role->SpellLevels = {10, 0, 0, 0};
   role->EquipedList.resize(6);
   role->GemList.resize(3);
+  if (roleId == readyToAwaken) {
+    role->Level = awakeningLevel;
+    role->StarLevel = awakeningStar;
+    role->QualityLevel = awakeningQuality;
+  }
   return role;
 }
 
@@ -159,7 +181,7 @@ void makeVeteran(Character& character) {
     if (std::ranges::find(junkItems, row->ID) != std::end(junkItems)) continue;
     const auto item = player.ItemList.emplace_back(make<ItemDB>());
     item->Id = row->ID;
-    item->Num = 5;
+    item->Num = heldOf(row->ID);
   }
   makeVeteranEquipment(character);
   makeVeteranRuns(character);

@@ -178,8 +178,8 @@ struct World {
 
 /// The invite code of the character made so many-th in the world.
 int inviteCodeFor(std::size_t characterNumber);
-/// Gives the character every hero, some of every item, the level and wealth of a long career, and
-/// a campaign passed up to the last level but one of each kind.
+/// Gives the character every hero, one of them ready to awaken, some of every item, the level and
+/// wealth of a long career, and a campaign passed up to the last level but one of each kind.
 void makeVeteran(Character& character);
 /// Some pieces of the player's own equipment, at levels 1 to 5, in place of those in the bag.
 void makeVeteranEquipment(Character& character);

@@ -139,10 +139,14 @@ constexpr int stagesOfARun = 15;
 
 /// The enemies of a stage: five heroes of another band, taken in turn from the hero sheet. They
 /// come at their own stars and quality, which a player's band seldom has, so their level starts at
-/// 1 and rises evenly to two above the player's best hero's at the last stage.
+/// 1 and rises evenly to two above the player's best hero's at the last stage. A hero above the
+/// heroes' cap at the player's level, as the veteran's hero made ready to awaken, is left out.
 RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit, int stage) {
   int best = 1;
-  for (const auto& hero : visit.character->roles) best = std::max(best, hero->Level.value());
+  const int cap = visit.heroLevelCap();
+  for (const auto& hero : visit.character->roles) {
+    if (hero->Level <= cap) best = std::max(best, hero->Level.value());
+  }
   const int level = std::clamp(1 + (best + 1) * (stage - 1) / (stagesOfARun - 1), 1, best + 2);
   const auto partners = SheetPartnerInfoData::getDatas().toVector();
   RecordList<ExpeditionMonsterDB> enemies;
