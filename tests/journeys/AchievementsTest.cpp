@@ -7,6 +7,7 @@
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LevelWin.h"
 #include "ui/achievement/AchievementLayer.h"
 #include "ui/achievement/AchievementRankCell.h"
 #include "ui/achievement/AchievementRankPane.h"
@@ -146,6 +147,27 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
 
   closeWindow();
   EXPECT_FALSE(achievementsButton()->hasTalent()) << "nothing more to claim";
+}
+
+TEST_F(Achievements, ThreeWonFightsEarnTheSeasonedFightersReward) {
+  enterAsVeteran();
+  for (int fight = 1; fight <= 3; ++fight) {
+    winALevel(*this);
+    wait(2);
+  }
+  // From the map back to the town.
+  for (int closes = 0; closes < 3 && Global::windowMgr()->isOen; ++closes) closeWindow();
+  auto button = achievementsButton();
+  waitUntil([&] { return button->hasTalent(); });
+  tap(button);
+  waitFor("A Growing Band");
+  tap("Trials");
+  waitFor("Seasoned Fighter");
+  const int money = player()->Money;
+  tapPicture("quest/getreward");
+  waitFor("For Seasoned Fighter you receive:");
+  tap("OK");
+  waitUntil([&] { return player()->Money == money + 3000; });
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class AchievementsTour : public Tour {
     record->AchievementsBoxId = boxesOpen;
     enter(record);
     server.push().UpdateAchievements({pair(101, 5), pair(102, 5), pair(103, 4), pair(104, 0),
-                                      pair(201, 1), pair(301, 7), pair(401, 0), pair(501, 0)});
+                                      pair(105, 2), pair(201, 1), pair(301, 7), pair(401, 0),
+                                      pair(402, 3), pair(501, 0)});
     windows()->open(WindowIds::WINDOW_ACHIEVEMENT_LAYER);
     advance(1.5);
   }
@@ -44,6 +45,13 @@ class AchievementsTour : public Tour {
 TEST_P(AchievementsTour, FirstTab) {
   openWith(150, 0);
   picture("achievements-growth");
+}
+
+TEST_P(AchievementsTour, TrialsTab) {
+  openWith(150, 0);
+  tap("Trials");
+  advance(1);
+  picture("achievements-trials");
 }
 
 TEST_P(AchievementsTour, NextBoxes) {

@@ -9,6 +9,7 @@
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Deeds.h"
 
 namespace pelor::sandbox {
@@ -156,8 +157,10 @@ void Visit::addHeroExperience(int roleId, int amount) {
   const auto& roles = character->roles;
   const auto hero = std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
   if (hero == roles.end()) return;
+  const int levelBefore = (*hero)->Level;
   feedHero(**hero, amount, heroLevelCap());
   push().UpdatedPartnerExp(roleId, (*hero)->Level, (*hero)->Exp);
+  countHeroRaised(*this, **hero, levelBefore, (*hero)->QualityLevel);
 }
 
 int Visit::heroLevelCap() const {

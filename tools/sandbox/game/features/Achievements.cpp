@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
 
 #include "engine/base/Error.h"
@@ -10,6 +12,7 @@
 #include "game/records/ActivityRankDB.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/IntInt.h"
+#include "game/records/Role.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -22,7 +25,7 @@ constexpr int refused = 1;
 /// The points that a claimed achievement adds.
 constexpr int pointsPerClaim = 80;
 /// The progress of this trigger is a place, which must be `Arg1` or better.
-constexpr int placeTrigger = 14;
+constexpr int placeTrigger = feats::arenaPlace;
 constexpr std::array conditionalTriggers = {1, 2, 3, 4, 5, 8};
 
 /// How far the veteran has come with each achievement of the sample world.
@@ -117,6 +120,20 @@ void changeDesignation(Visit& visit, const request::ChangeDesignationId& change)
   change.reply(0);
 }
 
+/// Sets the progress of each open achievement of the kind that `next` moves, and tells each change.
+template <class Next>
+void follow(Visit& visit, int kind, Next next) {
+  if (!visit.character) return;
+  for (auto& [id, progress] : visit.character->achievements.progress) {
+    const auto row = SheetAchievementData::findByPK(id);
+    if (!row || row->TriggerType != kind) continue;
+    const int moved = next(*row, progress);
+    if (moved == progress) continue;
+    progress = moved;
+    visit.push().UpdateSingleAchievements(id, progress);
+  }
+}
+
 /// `achievements.progress ID VALUE`, for the player who entered last: the server counts that far.
 void setProgress(GameServer& server, const Controls::Arguments& arguments) {
   if (arguments.size() != 2) throw Error("it takes an achievement and its progress");
@@ -140,6 +157,31 @@ void grant(GameServer& server, const Controls::Arguments& arguments) {
 }
 
 }  // namespace
+
+void countFeat(Visit& visit, int kind, int amount) {
+  if (amount <= 0) return;
+  follow(visit, kind, [amount](const SheetAchievementData&, int progress) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{progress} + amount, INT32_MAX));
+  });
+}
+
+void reachFeat(Visit& visit, int kind, int value) {
+  // A place is held as it stands; any other standing only rises.
+  follow(visit, kind, [kind, value](const SheetAchievementData&, int progress) {
+    return kind == placeTrigger ? value : std::max(progress, value);
+  });
+}
+
+void countHeroRaised(Visit& visit, const Role& hero, int levelBefore, int qualityBefore) {
+  const auto raised = [](int before, int now) {
+    return [before, now](const SheetAchievementData& row, int progress) {
+      const bool reached = before < row.Arg1 && now >= row.Arg1;
+      return reached ? progress + 1 : progress;
+    };
+  };
+  follow(visit, feats::heroesOfLevel, raised(levelBefore, hero.Level));
+  follow(visit, feats::heroesOfQuality, raised(qualityBefore, hero.QualityLevel));
+}
 
 void enterAchievements(Visit& visit) {
   AchievementBook& book = visit.character->achievements;

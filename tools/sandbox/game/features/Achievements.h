@@ -2,7 +2,13 @@
 
 #include <map>
 
+namespace pelor {
+class Role;
+}
+
 namespace pelor::sandbox {
+
+class Visit;
 
 /// A character's achievements as the server counts them: the progress of each one not yet
 /// claimed, by id. Claimed ones leave it.
@@ -12,5 +18,32 @@ struct AchievementBook {
   /// counts them again.
   bool started = false;
 };
+
+/// The kinds of deed that the achievement sheet counts, by its trigger types.
+namespace feats {
+/// Heroes raised to the level `Arg1`, of whom `Arg2` are wanted.
+constexpr int heroesOfLevel = 1;
+/// Heroes raised to the quality `Arg1`, of whom `Arg2` are wanted.
+constexpr int heroesOfQuality = 2;
+/// Heroes summoned at the gambles.
+constexpr int summons = 7;
+/// The VIP level reached.
+constexpr int vipLevel = 9;
+/// Fights won, of any kind.
+constexpr int fightsWon = 11;
+/// Levels of the campaign passed for the first time.
+constexpr int levelsPassed = 12;
+/// The arena's place held, which must be `Arg1` or better.
+constexpr int arenaPlace = 14;
+}  // namespace feats
+
+/// Counts `amount` more for the open achievements of that kind, and tells the client each change.
+void countFeat(Visit& visit, int kind, int amount = 1);
+/// The player has reached `value` of a standing (the VIP level, the arena's place): the open
+/// achievements of that kind follow it, and the client hears of each change.
+void reachFeat(Visit& visit, int kind, int value);
+/// The hero has risen from that level and quality: counted for the achievements of heroes raised
+/// so far, one for each that it has now reached.
+void countHeroRaised(Visit& visit, const Role& hero, int levelBefore, int qualityBefore);
 
 }  // namespace pelor::sandbox

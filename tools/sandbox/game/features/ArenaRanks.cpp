@@ -5,6 +5,7 @@
 #include "game/records/CityPlayerDB.h"
 #include "game/records/FormationRoleData.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
 
@@ -156,6 +157,7 @@ void takeArenaRank(Visit& visit, int rank) {
   const int folkCount = static_cast<int>(cityPlayers(visit.serverId).size());
   if (const int place = folkAt(log, folkCount, rank); place >= 0) log.folkRanks[place] = own;
   log.rank = rank;
+  reachFeat(visit, feats::arenaPlace, rank);
 }
 
 void serveArenaRanks(Visit& visit) {

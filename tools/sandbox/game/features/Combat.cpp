@@ -9,6 +9,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/fight/FightPlayer.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Shops.h"
@@ -37,6 +38,7 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
   visit.push().CombatEnd(outcome, rewards, extra);
   if (outcome != won) return;
   countDeed(visit, Deed::FightWon, 1);
+  countFeat(visit, feats::fightsWon);
   openMarketAfterWin(visit);
 }
 

@@ -11,6 +11,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Achievements.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -274,6 +275,7 @@ void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw
   }
   visit.addMoney(goldDrawBonus * (once ? 1 : 10));
   ++visit.character->gambleDraws;
+  countFeat(visit, feats::summons, static_cast<int>(draw.drawn.size()));
   visit.character->limitScore = visit.character->limitScore.value_or(limitedFirstScore) +
                                 (once ? limitedOncePoints : limitedTenPoints);
   tellLimitedScore(visit);
@@ -360,6 +362,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       return refuse();
   }
   ++visit.character->gambleDraws;
+  countFeat(visit, feats::summons, static_cast<int>(draw.drawn.size()));
   const bool silver = asked.type == silverOnce || asked.type == silverTen;
   asked.reply(0, draw.drawn, silver ? player.GambleFreeMoneyCDTime : player.GambleFreeGoldCDTime,
               asked.type == goldTen ? player.GambleFreeGoldTimes : player.GambleFreeTimes,

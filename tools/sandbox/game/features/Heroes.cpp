@@ -16,6 +16,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Days.h"
 
 namespace pelor::sandbox {
@@ -135,6 +136,7 @@ void raiseQuality(Visit& visit, const request::PartnerUpgradeQuality& asked) {
   ++hero->QualityLevel;
   hero->EquipedList.assign(Role::EquipmentSlots, nullptr);
   visit.push().UpdateEquipedItem(hero->RoleId, hero->EquipedList);
+  countHeroRaised(visit, *hero, hero->Level, hero->QualityLevel - 1);
   asked.reply(0, hero->QualityLevel);
 }
 

@@ -9,6 +9,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Achievements.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -52,8 +53,10 @@ void useOnHero(Visit& visit, const request::UseItem& use, const SheetItemData& i
   if (isFull(*hero, cap)) return use.reply(heroAtLevelCap, {});
   const std::int64_t experience = std::int64_t{item.UseArg1} * use.num;
   visit.addItem(item.ID, -use.num);
+  const int levelBefore = hero->Level;
   feedHero(*hero, experience, cap);
   visit.push().UpdatedPartnerExp(hero->RoleId, hero->Level, hero->Exp);
+  countHeroRaised(visit, *hero, levelBefore, hero->QualityLevel);
   use.reply(0,
             {ResourceDB::create(Enums::eResourceType_Exp,
                                 static_cast<int>(std::min<std::int64_t>(experience, INT32_MAX)))});

@@ -11,6 +11,7 @@
 #include "game/records/LevelStarDB.h"
 #include "game/records/NormalDungeonDB.h"
 #include "game/records/SweepResource.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 
@@ -100,8 +101,10 @@ void recordPass(Visit& visit, const Level& level) {
   if (level.Type == Enums::DungeonLevelType_Normal && level.ID > player.MaxNormalDungeonId) {
     visit.push().UpdateNormalMaxLevelId(player.MaxNormalDungeonId = level.ID);
     followQuests(visit);
+    countFeat(visit, feats::levelsPassed);
   } else if (level.Type == Enums::DungeonLevelType_Elite && level.ID > player.MaxEliteDungeonId) {
     visit.push().UpdateEliteMaxLevelId(player.MaxEliteDungeonId = level.ID);
+    countFeat(visit, feats::levelsPassed);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/TriggerEventEnum.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/RechargeOffers.h"
@@ -68,7 +69,10 @@ void raiseVip(Visit& visit, int experience) {
     if (player.VipExp < next->RechargeAmount) break;
     ++level;
   }
-  if (level != player.VipLevel) visit.push().VipLevelUpdated(player.VipLevel = level);
+  if (level != player.VipLevel) {
+    visit.push().VipLevelUpdated(player.VipLevel = level);
+    reachFeat(visit, feats::vipLevel, level);
+  }
 }
 
 void recordPurchase(Visit& visit, const Goods& goods, int gold) {

@@ -1,0 +1,83 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetAchievementData.h"
+#include "game/records/Role.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Achievements.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int twoOfLevelTwenty = 1;
+constexpr int threeWins = 2;
+constexpr int vipTwo = 3;
+constexpr int arenaHundred = 4;
+constexpr int moreWins = 5;
+
+/// A newcomer whose client records each achievement's progress that the server tells.
+class AchievementsTest : public testing::Test, public SandboxClient {
+ protected:
+  AchievementsTest() {
+    sheets.add<SheetAchievementData>(
+        {{.ID = twoOfLevelTwenty, .TriggerType = feats::heroesOfLevel, .Arg1 = 20, .Arg2 = 2},
+         {.ID = threeWins, .TriggerType = feats::fightsWon, .Arg1 = 3},
+         {.ID = vipTwo, .TriggerType = feats::vipLevel, .Arg1 = 2},
+         {.ID = arenaHundred, .TriggerType = feats::arenaPlace, .Arg1 = 100},
+         {.ID = moreWins, .TriggerType = feats::fightsWon, .Arg1 = 10}});
+    visit->serverId = World::newServer;
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    rpc->handle_UpdateSingleAchievements(owner, [this](int id, int progress) {
+      told.push_back(fmt::format("{} {}", id, progress));
+    });
+    enterAchievements(*visit);
+    flush();
+  }
+
+  std::vector<std::string> heard() {
+    flush();
+    return std::exchange(told, {});
+  }
+
+  test::TestSheets sheets;
+  std::vector<std::string> told;
+};
+
+TEST_F(AchievementsTest, EachDeedMovesTheAchievementsOfItsKindAndTellsEachChange) {
+  countFeat(*visit, feats::fightsWon);
+  countFeat(*visit, feats::fightsWon, 2);
+  EXPECT_THAT(heard(), ElementsAre("2 1", "5 1", "2 3", "5 3"));
+
+  // The VIP level only rises; the arena's place follows the rank as it stands.
+  reachFeat(*visit, feats::vipLevel, 1);
+  reachFeat(*visit, feats::vipLevel, 0);
+  reachFeat(*visit, feats::arenaPlace, 150);
+  reachFeat(*visit, feats::arenaPlace, 90);
+  EXPECT_THAT(heard(), ElementsAre("3 1", "4 150", "4 90"));
+  EXPECT_EQ(visit->character->achievements.progress.at(arenaHundred), 90);
+}
+
+TEST_F(AchievementsTest, AHeroCountsOnceWhenItReachesTheLevel) {
+  const auto hero = make<Role>();
+  hero->Level = 21;
+  hero->QualityLevel = 1;
+  countHeroRaised(*visit, *hero, 19, 1);
+  hero->Level = 25;
+  countHeroRaised(*visit, *hero, 21, 1);
+  EXPECT_THAT(heard(), ElementsAre("1 1"));
+}
+
+TEST_F(AchievementsTest, AClaimedAchievementIsCountedNoMore) {
+  visit->character->achievements.progress.erase(threeWins);
+  countFeat(*visit, feats::fightsWon);
+  EXPECT_THAT(heard(), ElementsAre("5 1"));
+  countFeat(*visit, feats::summons, 4);
+  EXPECT_THAT(heard(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
