@@ -138,5 +138,21 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   EXPECT_TRUE(shows("The market packs up in "));
 }
 
+TEST_F(BlackMarket, TheServerOpensTheMarketByItselfAfterEveryThirdWonFight) {
+  sandbox.game->world.movesByItself = true;
+  enterAsVeteran();
+  for (int win = 1; win <= 3; ++win) {
+    winALevel(*this);
+    wait(2);
+    if (win == 3) break;
+    EXPECT_FALSE(shown<ui::market::BlackMarketOpenPane>()) << "after win " << win;
+  }
+  waitUntil([&] { return shown<ui::market::BlackMarketOpenPane>() != nullptr; });
+  // Two hours from the fight's end, told in whole hours a little later.
+  EXPECT_TRUE(shows("set up his stall for 1h. "));
+  tap(Ref<DisplayObject>(shown<ui::market::BlackMarketOpenPane>()->goButton()));
+  waitUntil([&] { return card(1) != nullptr; });
+}
+
 }  // namespace
 }  // namespace pelor::test

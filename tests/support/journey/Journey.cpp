@@ -67,8 +67,10 @@ void ClientJourney::writeSettings(const std::string& text) {
 }
 
 Journey::Journey(int height) : ClientJourney(height), sandbox(buildPath("content/server")) {
-  // Most journeys are about something else than a newcomer's first minutes.
+  // Most journeys are about something else than a newcomer's first minutes, and than what the
+  // world does by itself meanwhile.
   sandbox.game->world.introducesNewcomers = false;
+  sandbox.game->world.movesByItself = false;
   writeSettings(sandbox.settingsText());
 }
 

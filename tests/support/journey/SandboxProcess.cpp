@@ -154,6 +154,7 @@ class SandboxServer {
   SandboxServer(const std::filesystem::path& content, int channel)
       : channel_(channel), servers_(withSheets(content)) {
     servers_.game->world.introducesNewcomers = false;
+    servers_.game->world.movesByItself = false;
   }
 
   void serve() {

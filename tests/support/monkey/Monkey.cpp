@@ -190,6 +190,8 @@ void Monkey::play(std::string_view what, const std::function<void()>& step) {
 }
 
 void Monkey::getIn() {
+  // Random play meets what the world does by itself, as a player of the sandbox does.
+  journey_.sandbox.game->world.movesByItself = true;
   if (options_.newcomer) {
     journey_.sandbox.game->world.introducesNewcomers = options_.guided;
     journey_.reachLogin();

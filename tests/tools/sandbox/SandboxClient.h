@@ -16,6 +16,8 @@ namespace pelor::sandbox {
 class SandboxClient {
  public:
   SandboxClient() {
+    // A test moves the world itself, unless it is about what the world does by itself.
+    world.movesByItself = false;
     connection->opened();
     session->setFallback({session, [this](const server::Request& request) {
                             unanswered.emplace_back(request.functionName());

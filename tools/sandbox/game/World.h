@@ -150,6 +150,11 @@ struct World {
   bool bringsFirstMails = true;
   /// Characters hear at entry when the ladder's next rewards fall; otherwise not until later.
   bool tellsLadderGrant = true;
+  /// The world moves by itself, as a live server's does: the calendar runs the timed events and
+  /// the sales, the townsfolk rob and take mines, challenge the arena's defences and stake on the
+  /// guild race now and then, and the black market opens now and then after a won fight.
+  /// Otherwise only the operator's actions do so: tests pin it off unless they are about it.
+  bool movesByItself = true;
   /// The clients whose characters have entered, for what reaches other players than the one who
   /// asked; none where no server is connected.
   std::function<std::vector<Visit*>()> connected;

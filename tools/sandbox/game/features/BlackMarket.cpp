@@ -31,6 +31,10 @@ constexpr std::array<std::array<Prize, 3>, 3> prizes{{
     {{{23, 3}, {18, 2}, {97, 1}}},
 }};
 
+/// A market of its own opens after every so many won fights while none is open, for two hours.
+constexpr int winsPerMarket = 3;
+constexpr int marketOpenSeconds = 7200;
+
 bool isOpen(const Visit& visit, const BlackMarketDB& market) {
   return market.Time > visit.world.now();
 }
@@ -98,10 +102,42 @@ void openMarket(GameServer& server, const Controls::Arguments& arguments) {
   visit.push().UpdateBlackMarket(shops.blackMarket);
 }
 
+/// The hero of the band whose soul stones the bag holds most of, the first of the band among
+/// equals; 0 for a band of none.
+int heroToPayIn(const Visit& visit) {
+  int best = 0;
+  int most = -1;
+  for (const auto& hero : visit.character->roles) {
+    const auto row = hero ? SheetPartnerInfoData::findByPK(hero->RoleId) : nullptr;
+    if (!row) continue;
+    const int held = visit.countOf(row->SoulStoneID);
+    if (held > most) {
+      best = row->RoleId;
+      most = held;
+    }
+  }
+  return best;
+}
+
+/// Readies a market of the server's own after every so many won fights while none is open, paid
+/// in the soul stones that the player holds most of.
+void readyMarketByItself(Visit& visit) {
+  TimedShops& shops = visit.character->timedShops;
+  if (shops.blackMarket && isOpen(visit, *shops.blackMarket)) return;
+  if (++shops.winsSinceMarket < winsPerMarket) return;
+  const int hero = heroToPayIn(visit);
+  if (hero == 0) return;
+  shops.winsSinceMarket = 0;
+  shops.marketAfterWin = make<BlackMarketDB>();
+  shops.marketAfterWin->RoleId = hero;
+  shops.marketSeconds = marketOpenSeconds;
+}
+
 }  // namespace
 
 void openMarketAfterWin(Visit& visit) {
   TimedShops& shops = visit.character->timedShops;
+  if (!shops.marketAfterWin && visit.world.movesByItself) readyMarketByItself(visit);
   if (!shops.marketAfterWin) return;
   shops.blackMarket = std::exchange(shops.marketAfterWin, nullptr);
   shops.blackMarket->Time = visit.world.now() + shops.marketSeconds;
