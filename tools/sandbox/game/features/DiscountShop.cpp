@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "game/records/DiscountShopDB.h"
@@ -95,28 +96,15 @@ void start(GameServer& server, const Controls::Arguments& arguments) {
     throw Error("it takes the days, then a rate and the days it needs for each tier");
   const int days = integerArgument(arguments, 0);
   if (days < 1 || days > mostDays) throw Error("the event lasts 1 to {} days", mostDays);
-  Visit& visit = enteredLast(server);
-  const auto event = make<DiscountShopDB>();
-  event->StartTime = today(visit.world) * secondsPerDay;
-  event->EndTime = event->StartTime + days * secondsPerDay;
-  event->Title = "Festival of Bargains";
-  event->Describe = "Recharge on the days of the festival, and the merchants lower their prices.";
+  std::vector<DiscountTier> tiers;
   for (std::size_t i = 1; i < arguments.size(); i += 2) {
-    const auto tier = make<DiscountShopInfoDB>();
-    tier->Discount = integerArgument(arguments, i);
-    tier->RechargeDays = integerArgument(arguments, i + 1);
-    if (tier->Discount < 1 || tier->Discount > 99) throw Error("a rate runs from 1 to 99");
-    for (const Offer& offer : offers) {
-      const auto item = make<GoldShopItemDB>();
-      item->ItemId = offer.itemId;
-      item->ItemNum = offer.count;
-      item->ItemPrice = offer.price;
-      tier->Items.push_back(item);
-    }
-    event->ShopInfo.push_back(tier);
+    const DiscountTier& tier = tiers.emplace_back(
+        DiscountTier{integerArgument(arguments, i), integerArgument(arguments, i + 1)});
+    if (tier.rate < 1 || tier.rate > 99) throw Error("a rate runs from 1 to 99");
   }
-  visit.character->timedShops.discountShop = event;
-  visit.push().UpdateDiscountShopInfo(event);
+  Visit& visit = enteredLast(server);
+  const int start = today(visit.world) * secondsPerDay;
+  startDiscountEvent(visit, start, start + days * secondsPerDay, tiers);
 }
 
 /// `discount.days D...`: the recharge days of the player who entered last, 1 for a day on which the
@@ -130,16 +118,37 @@ void setDays(GameServer& server, const Controls::Arguments& arguments) {
   visit.push().rechargeTimes(days);
 }
 
-/// `discount.clear`: ends the event, and with it the player's days and purchases.
-void clear(GameServer& server) {
-  Visit& visit = enteredLast(server);
+}  // namespace
+
+void startDiscountEvent(Visit& visit, int start, int end, std::span<const DiscountTier> tiers) {
+  const auto event = make<DiscountShopDB>();
+  event->StartTime = start;
+  event->EndTime = end;
+  event->Title = "Festival of Bargains";
+  event->Describe = "Recharge on the days of the festival, and the merchants lower their prices.";
+  for (const DiscountTier& each : tiers) {
+    const auto tier = make<DiscountShopInfoDB>();
+    tier->Discount = each.rate;
+    tier->RechargeDays = each.days;
+    for (const Offer& offer : offers) {
+      const auto item = make<GoldShopItemDB>();
+      item->ItemId = offer.itemId;
+      item->ItemNum = offer.count;
+      item->ItemPrice = offer.price;
+      tier->Items.push_back(item);
+    }
+    event->ShopInfo.push_back(tier);
+  }
+  visit.character->timedShops.discountShop = event;
+  visit.push().UpdateDiscountShopInfo(event);
+}
+
+void endDiscountEvent(Visit& visit) {
   visit.character->timedShops.discountShop = nullptr;
   visit.player().RechargeDays.clear();
   visit.player().DiscountShopItemList.clear();
   visit.push().ClearDiscountShopInfo();
 }
-
-}  // namespace
 
 void noteDiscountRechargeDay(Visit& visit) {
   const auto event = visit.character->timedShops.discountShop;
@@ -163,9 +172,9 @@ void controlDiscountShop(GameServer& server) {
   server.controls.add("discount.days", "D...",
                       "sets the recharge days of the player who entered last in the event",
                       [&server](const Controls::Arguments& a) { setDays(server, a); });
-  server.controls.add("discount.clear", "",
-                      "ends the discount event of the player who entered last",
-                      [&server](const Controls::Arguments&) { clear(server); });
+  server.controls.add(
+      "discount.clear", "", "ends the discount event of the player who entered last",
+      [&server](const Controls::Arguments&) { endDiscountEvent(enteredLast(server)); });
 }
 
 }  // namespace pelor::sandbox

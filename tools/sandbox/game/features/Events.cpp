@@ -119,22 +119,22 @@ void tellEveryone(GameServer& server) {
   for (Visit* visit : server.visits()) tellRun(*visit);
 }
 
-/// The run of the sample world, for a week from now: its daily quests that the server opens, the
+/// The run of the sample world from `start` to `end`: its daily quests that the server opens, the
 /// mystical shop's discount, a banner, two quests with that deadline, a count of summons, an arena
 /// rank to hold and a trading draw.
-TimedEventRun sampleRun(int now) {
+TimedEventRun sampleRun(int start, int end) {
   TimedEventRun run;
-  const TimedEventRun::Period week{.startTime = now - 60, .endTime = now + weekSeconds};
+  const TimedEventRun::Period week{.startTime = start, .endTime = end};
   run.questsOfSheet = true;
-  run.questsStart = now - 60;
-  run.questsEnd = now + weekSeconds;
+  run.questsStart = start;
+  run.questsEnd = end;
   const auto discount = run.discounts.emplace_back(make<DiscountActionDB>());
   discount->ActionId = sampleAction;
   discount->Discount = sampleDiscount;
-  discount->StartTime = now - 60;
-  discount->ExpireTime = now + weekSeconds;
-  run.banner = TimedEventRun::Banner{.startTime = now - 60,
-                                     .endTime = now + weekSeconds,
+  discount->StartTime = start;
+  discount->ExpireTime = end;
+  run.banner = TimedEventRun::Banner{.startTime = start,
+                                     .endTime = end,
                                      .title = "Festival of the harvest",
                                      .content = "The town celebrates all week.\\nCome and see!"};
   run.timedQuests.assign(std::begin(sampleTimedQuests), std::end(sampleTimedQuests));
@@ -195,7 +195,8 @@ void rankGuild(Visit& visit, const request::GuildRequsetDailyQuestRank& ask) {
 
 /// `events.run`: the sample run on every server, told to every player who is in.
 void startRun(GameServer& server) {
-  server.world.timedEvents = sampleRun(server.world.now());
+  const int now = server.world.now();
+  server.world.timedEvents = sampleRun(now - 60, now + weekSeconds);
   tellEveryone(server);
 }
 
@@ -231,6 +232,17 @@ void setDiscount(GameServer& server, const Controls::Arguments& arguments) {
 }
 
 }  // namespace
+
+bool renewTimedEvents(World& world, int start, int end) {
+  auto& run = world.timedEvents;
+  if (run && run->questsEnd > world.now()) return false;
+  // The quests with a deadline come once to each player, whichever week it plays in.
+  std::set<const Character*> offered;
+  if (run) offered = std::move(run->offeredQuests);
+  run = sampleRun(start, end);
+  run->offeredQuests = std::move(offered);
+  return true;
+}
 
 RecordList<IntInt> serverQuestStatuses(Visit& visit) {
   RecordList<IntInt> statuses;

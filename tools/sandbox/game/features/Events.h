@@ -16,6 +16,7 @@ namespace pelor::sandbox {
 
 struct Character;
 class Visit;
+struct World;
 
 /// The timed events that the operator runs, on every server alike, for this start of the sandbox:
 /// the daily quests opened for a period, the discounts in force, the quests with a deadline, the
@@ -63,6 +64,11 @@ struct TimedEventRun {
   /// By character: the quests whose reward has been taken.
   std::map<const Character*, std::set<int>> taken;
 };
+
+/// Runs the sample's timed events from `start` to `end`, in seconds since 1970, unless a run of
+/// quests goes on: the calendar's week, on every server. True if it began a run, which each client
+/// then has to be told.
+bool renewTimedEvents(World& world, int start, int end);
 
 /// The statuses of the run's quests for the player, to go with the other daily quests' in one
 /// list: a list of statuses replaces all that the client knew.

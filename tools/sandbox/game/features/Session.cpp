@@ -62,6 +62,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterGuildDungeon(visit);
   enterSpanRank(visit);
   enterWelfare(visit);
+  enterCalendar(visit);
   enterEvents(visit);
   enterRechargeOffers(visit);
   enterShops(visit);
@@ -70,6 +71,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterTradingGacha(visit);
   enterTurntable(visit);
   watchMines(visit);
+  watchTownsfolk(visit);
 }
 
 }  // namespace

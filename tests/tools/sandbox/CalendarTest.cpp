@@ -1,0 +1,109 @@
+#include <chrono>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/data/Enums.h"
+#include "game/records/ArenaMessageDB.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/DiscountShopDB.h"
+#include "game/records/GoldShopDB.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Midnight (UTC) of Monday 15 January 2024, the week of the test's clock, and of the Friday and
+/// the Monday after it.
+constexpr int monday = 1'705'276'800;
+constexpr int friday = monday + 4 * 86400;
+constexpr int nextMonday = monday + 7 * 86400;
+
+/// A newcomer in a world that moves by itself, on the test's clock, which starts at noon on that
+/// Monday; its client notes the sales and the arena's log that it hears of.
+class CalendarTest : public testing::Test, public SandboxClient {
+ protected:
+  CalendarTest() {
+    world.movesByItself = true;
+    visit->serverId = World::newServer;
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    rpc->handle_UpdateDiscountShopInfo(owner, [this](const Ref<DiscountShopDB>& event) {
+      told.push_back(
+          fmt::format("festival {} {}", event->StartTime.value(), event->EndTime.value()));
+    });
+    rpc->handle_ClearDiscountShopInfo(owner, [this] { told.push_back("festival over"); });
+    rpc->handle_UpdateGoldShopInfo(owner, [this](const Ref<GoldShopDB>& sale) {
+      told.push_back(fmt::format("sale {} {} of {}", sale->StartTime.value(), sale->EndTime.value(),
+                                 sale->Items.size()));
+    });
+    rpc->handle_AddArenaMessage(
+        owner, [this](const Ref<ArenaMessageDB>&) { told.push_back("challenged"); });
+  }
+
+  std::vector<std::string> heard() {
+    flush();
+    return std::exchange(told, {});
+  }
+
+  test::TestRuntime runtime;
+  std::vector<std::string> told;
+};
+
+TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain) {
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), ElementsAre(fmt::format("festival {} {}", monday, friday)));
+  ASSERT_TRUE(world.timedEvents);
+  EXPECT_EQ(world.timedEvents->questsStart, monday);
+  EXPECT_EQ(world.timedEvents->questsEnd, nextMonday);
+
+  // An entry again the same week opens nothing twice.
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), IsEmpty());
+
+  world.advance(std::chrono::milliseconds(12h).count());
+  EXPECT_THAT(heard(), IsEmpty());
+  world.advance(std::chrono::milliseconds(72h).count());
+  EXPECT_THAT(heard(),
+              ElementsAre("festival over", fmt::format("sale {} {} of 3", friday, nextMonday)));
+
+  // The sale ends as a sale of no times, and the next week begins anew.
+  world.advance(std::chrono::milliseconds(72h).count());
+  EXPECT_THAT(heard(), ElementsAre("sale 0 0 of 0", fmt::format("festival {} {}", nextMonday,
+                                                                nextMonday + 4 * 86400)));
+  EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
+}
+
+TEST_F(CalendarTest, AWorldPinnedStillHasNoCalendarAndNoTownsfolkDeeds) {
+  world.movesByItself = false;
+  player().CombatConfig.resize(Enums::CombatConfigType_ArenaDefend + 1);
+  player().CombatConfig[Enums::CombatConfigType_ArenaDefend] = make<CombatConfigDB>();
+  player().CombatConfig[Enums::CombatConfigType_ArenaDefend]->EnabledRoles = {101};
+  enterCalendar(*visit);
+  watchTownsfolk(*visit);
+  world.advance(std::chrono::milliseconds(200h).count());
+  EXPECT_THAT(heard(), IsEmpty());
+  EXPECT_FALSE(world.timedEvents);
+}
+
+TEST_F(CalendarTest, TownsfolkChallengeTheDefenceEveryRoundAndOnlyAHeldOne) {
+  watchTownsfolk(*visit);
+  world.advance(std::chrono::milliseconds(15min).count());
+  EXPECT_THAT(heard(), IsEmpty()) << "no defence to challenge";
+
+  player().CombatConfig.resize(Enums::CombatConfigType_ArenaDefend + 1);
+  player().CombatConfig[Enums::CombatConfigType_ArenaDefend] = make<CombatConfigDB>();
+  player().CombatConfig[Enums::CombatConfigType_ArenaDefend]->EnabledRoles = {101};
+  // The rest of the round: a steal, a stake and no taking, none of which finds anything here.
+  for (int turn = 1; turn < 4; ++turn) world.advance(std::chrono::milliseconds(15min).count());
+  EXPECT_THAT(heard(), IsEmpty());
+  world.advance(std::chrono::milliseconds(15min).count());
+  EXPECT_THAT(heard(), ElementsAre("challenged"));
+}
+
+}  // namespace
+}  // namespace pelor::sandbox

@@ -1,0 +1,87 @@
+#include <array>
+#include <cstdint>
+
+#include "game/records/DiscountShopDB.h"
+#include "game/records/GoldShopDB.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Events.h"
+#include "tools/sandbox/game/features/TimedShops.h"
+
+// The calendar of a world that moves by itself, as a live server's: the timed events run every
+// week, from Monday's midnight (UTC) to the next, and the sales take turns in it, the festival of
+// bargains from Monday to Thursday and the gold shop's sale from Friday to Sunday.
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int daySeconds = 86400;
+constexpr int weekDays = 7;
+/// The first of January 1970 was a Thursday, the fourth day of its week.
+constexpr int thursday = 3;
+/// The festival's days, from Monday on; the sale has the rest of the week.
+constexpr int festivalDays = 4;
+
+/// The festival's tiers: the cheaper, the more days of recharge they want.
+constexpr std::array festivalTiers{DiscountTier{85, 0}, DiscountTier{70, 1}, DiscountTier{50, 2}};
+/// What the sale offers: Elixirs, Grand Elixirs and Dawn Shards.
+constexpr std::array saleSlots{GoldShopSlot{22, 5, 30}, GoldShopSlot{23, 3, 80},
+                               GoldShopSlot{400, 4, 45}};
+
+/// The calendar's periods of the current week, in seconds since 1970.
+struct Week {
+  int start = 0;
+  int festivalEnd = 0;
+  int end = 0;
+};
+
+Week weekOf(const World& world) {
+  const int day = today(world);
+  const int monday = day - (day + thursday) % weekDays;
+  return {.start = monday * daySeconds,
+          .festivalEnd = (monday + festivalDays) * daySeconds,
+          .end = (monday + weekDays) * daySeconds};
+}
+
+/// Ends the sales of the character whose time is over, and opens the calendar's that is due, each
+/// once; `tell` also tells the timed events, as at a turn of the calendar while the player is in.
+void follow(Visit& visit, bool tell) {
+  World& world = visit.world;
+  if (!world.movesByItself || !visit.character) return;
+  const Week week = weekOf(world);
+  const int now = world.now();
+  renewTimedEvents(world, week.start, week.end);
+  // Every client hears of a turn at its own, also of a run that another's has begun.
+  if (tell) enterEvents(visit);
+
+  TimedShops& shops = visit.character->timedShops;
+  if (shops.discountShop && shops.discountShop->EndTime <= now) endDiscountEvent(visit);
+  if (shops.goldShop && shops.goldShop->EndTime <= now) endGoldShopSale(visit);
+  // What the world's file kept of the week goes on as it was.
+  if (shops.discountShop && shops.discountShop->StartTime == week.start)
+    shops.calendarDiscounts = week.start;
+  if (shops.goldShop && shops.goldShop->StartTime == week.festivalEnd)
+    shops.calendarSale = week.festivalEnd;
+  if (now < week.festivalEnd) {
+    if (shops.calendarDiscounts != week.start) {
+      shops.calendarDiscounts = week.start;
+      startDiscountEvent(visit, week.start, week.festivalEnd, festivalTiers);
+    }
+  } else if (shops.calendarSale != week.festivalEnd) {
+    shops.calendarSale = week.festivalEnd;
+    startGoldShopSale(visit, week.festivalEnd, week.end, saleSlots);
+  }
+
+  // The next turn: the sale's start or the next week's.
+  const int next = now < week.festivalEnd ? week.festivalEnd : week.end;
+  world.timetable.at(std::int64_t{next} * 1000, {&visit, [&visit] { follow(visit, true); }});
+}
+
+}  // namespace
+
+void enterCalendar(Visit& visit) {
+  follow(visit, false);
+}
+
+}  // namespace pelor::sandbox
