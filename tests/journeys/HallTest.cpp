@@ -171,10 +171,7 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
         if (!isShown(label)) continue;
         const Rect at = label->globalBounds();
         if (at.isEmpty()) continue;
-        for (const Rect& button : buttons)
-          EXPECT_FALSE(meets(at, button))
-              << at.x << "," << at.y << " " << typeid(*label).name() << " p "
-              << typeid(*label->parent()).name() << " a " << label->alpha();
+        for (const Rect& button : buttons) EXPECT_FALSE(meets(at, button)) << at.x << "," << at.y;
         for (const Rect& other : kept) EXPECT_FALSE(meets(at, other)) << at.x << "," << at.y;
         kept.push_back(at);
       }
