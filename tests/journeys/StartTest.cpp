@@ -61,7 +61,7 @@ TEST_F(Start, TheFirstDownloadsAndCreatesACharacterAndTheSecondFindsBoth) {
   waitForGame();
   EXPECT_EQ(player()->Name, "Ysolde");
   EXPECT_EQ(sandbox.web.poolDownloads, 0);
-  EXPECT_THAT(SDKAdapter::loginInfo(), testing::ElementsAre("1", "1"));
+  EXPECT_THAT(SDKAdapter::loginInfo(), testing::ElementsAre("5", "5"));
 }
 
 TEST_F(Start, TheUpdateScreenGivesTheVersionAsTheEditionWritesIt) {
