@@ -197,7 +197,7 @@ TEST_F(HallUnitsTest, AFreshListCreatesTheAvatarsAtOnceAndALateOneIsIgnored) {
 }
 
 TEST_F(HallUnitsTest, ARechargeOfferOpensItsWindowOnTheFirstVisitOfTheRunOnly) {
-  WindowTable::provide<test::TestWindow>(WindowIds::WINDOW_VIP_LAYER);
+  WindowTable::provide<test::StandInWindow>(WindowIds::WINDOW_VIP_LAYER);
   server.push().UpdatePushRechargeInfo(test::record<PushRechargeDB>([this](PushRechargeDB& offer) {
     offer.StartTime = now() - 60;
     offer.EndTime = now() + 3600;

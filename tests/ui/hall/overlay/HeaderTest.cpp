@@ -98,7 +98,7 @@ TEST_F(HeaderTest, ATapOnTheHeadPopsUpThePlayerCard) {
   static int cards = 0;
   WindowManager::playerCardFactory = []() -> Ref<DisplayObject> {
     ++cards;
-    return make<TestWindow>();
+    return make<StandInWindow>();
   };
   enter();
   // The face; the icon itself measures nothing.
