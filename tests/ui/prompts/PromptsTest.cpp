@@ -72,7 +72,7 @@ TEST_F(Prompts, AnArgumentShowsAsItIsWritten) {
 
 TEST_F(Prompts, TheNoticeBoardGoesAwayWhenRead) {
   const auto notice =
-      make<GameNoticeContent>("Harvest fair", std::string(40, 'x') + " line<br/>more");
+      make<GameNoticeContent>("Harvest fair", std::string(40, 'x').append(" line<br/>more"));
   windows()->popUp(notice);
   settle();
   EXPECT_TRUE(shows("Harvest fair"));
