@@ -104,6 +104,20 @@ TEST_P(LifeTour, Gamble) {
   picture("life-gamble-won");
 }
 
+// A single draw on the silver board: every other box fills with decoys, and the won one must
+// stand out once its name has risen away.
+TEST_P(LifeTour, SingleDraw) {
+  enterWithStones();
+  windows()->open(WindowIds::WINDOW_LIFEGAMEBLE);
+  advance(1.5);
+  tap(findAll<LifeTypeListContent>(frame).front()->cards().at(0)->button());
+  advance(1);
+  tap("Summon once");
+  server.take<server::request::GambleLife>().reply(0, 2, RecordList<LifeDB>{LifeDB::create(302)});
+  advance(14);
+  picture("life-gamble-single-won");
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, LifeTour, testing::Values(450, 600));
