@@ -84,12 +84,14 @@ void CanyonLayer::initialize() {
   resetButton_ = add<GameButton>({.x = 170, .y = topBarY, .width = 110, .height = 40},
                                  Lang::BurningExpedition_Restart());
   resetButton_->on(Event::Triggered, this, &CanyonLayer::onReset);
+  // The balances are read now and after each landing, not as the pushes come: a square's silver
+  // or gold arrives with the throw's reply, and shows only once the avatar has landed on it.
   money_ = add<ResIconLabel>({.x = 330, .y = topBarY + 8},
                              ResourceAmount{.type = Enums::eResourceType_Money});
-  money_->addEventHandler();
+  money_->upateValue();
   gold_ = add<ResIconLabel>({.x = 490, .y = topBarY + 8},
                             ResourceAmount{.type = Enums::eResourceType_Gold});
-  gold_->addEventHandler();
+  gold_->upateValue();
 
   const double left = (width() - 3 * CanyonButtonCell::Width) / 2;
   for (int type = 0; type < 3; ++type) {

@@ -61,6 +61,7 @@ class CanyonLayer : public GameWindows, public Animatable {
   const Ref<CanyonButtonCell>& diceButton(int type) const;
   const Ref<GameButton>& resetButton() const { return resetButton_; }
   const Ref<HallSceneUnit>& avatar() const { return avatar_; }
+  const Ref<ResIconLabel>& goldLabel() const { return gold_; }
   bool isMoving() const { return isMoving_; }
   /// Whether a move or a reset is under way, from the tap until it has played out.
   bool isBusy() const;

@@ -19,6 +19,7 @@
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/reels/EffectNumberImage.h"
 #include "ui/toolkit/reels/RunNumber.h"
 #include "ui/toolkit/windows/WayOut.h"
@@ -133,6 +134,22 @@ TEST_F(Canyon, AThrowPlaysItsDieWalksEverySquareAndOpensOnlyTheLast) {
   }
   EXPECT_TRUE(shows("You got: Silver×500"));
   EXPECT_TRUE(controlsOn(layer));
+}
+
+TEST_F(Canyon, TheBalancesShowASquaresGoldOnlyOnceTheAvatarHasLanded) {
+  const auto layer = open({}, 100);
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->goldLabel()->count(), 100);
+  throwDice(layer, 0);
+  // The square's gold comes with the throw's reply, before the die has rolled.
+  server.push().GoldUpdated(150, 0);
+  server.take<request::RequestCanyonMove>().reply(
+      0, 3, 1, {ResourceDB::create(Enums::eResourceType_Gold, 50)}, 0);
+  advance(0.5);
+  ASSERT_TRUE(layer->isBusy());
+  EXPECT_EQ(layer->goldLabel()->count(), 100) << "while the die rolls and the avatar walks";
+  playOut(layer);
+  EXPECT_EQ(layer->goldLabel()->count(), 150);
 }
 
 TEST_F(Canyon, AThrowWhoseDieThePackLacksStillWalksAndPays) {
