@@ -44,6 +44,7 @@ TestApplication::TestApplication(ApplicationDescriptor descriptor)
     : Application(std::move(descriptor), testDevice()) {}
 
 void TestApplication::launchBrowser(const std::string& address, std::uint64_t opening) {
+  if (launchesOpener) return Application::launchBrowser(address, opening);
   openedAddresses.push_back(address);
   EventLoop::current().mailbox()->post([opening, gaveUp = !hasBrowser] {
     if (Application::hasCurrent()) Application::current().openingEnded(opening, gaveUp);

@@ -25,6 +25,8 @@ class TestApplication : public Application {
 
   std::vector<std::string> openedAddresses;
   bool hasBrowser = true;
+  /// Starts the desktop's opener, as the game does, in place of the stand-in above.
+  bool launchesOpener = false;
 
  protected:
   void launchBrowser(const std::string& address, std::uint64_t opening) override;
