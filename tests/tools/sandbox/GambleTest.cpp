@@ -97,5 +97,21 @@ TEST_F(GambleTest, APromotionPricesTheGoldDrawsOfBothGamblesWhileItRuns) {
   }
 }
 
+TEST_F(GambleTest, TheLimitedFreeDrawComesBackWithinTheEventAndAtItsEndAtTheLatest) {
+  const int now = world.now();
+  struct Case {
+    int left;
+    int freeAt;
+  };
+  for (const auto& [left, freeAt] : {Case{3600, now + 20 * 60}, {300, now + 300}}) {
+    SCOPED_TRACE(left);
+    visit->character->limitEnd = now + left;
+    player().GambleFreeLimitTimes = 0;
+    player().GambleFreeLimitCDTime = 0;
+    ASSERT_EQ(draw(limitedOnce), 0);
+    EXPECT_EQ(player().GambleFreeLimitCDTime, freeAt);
+  }
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

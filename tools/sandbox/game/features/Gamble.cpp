@@ -39,8 +39,8 @@ constexpr int vipLevelNeeded = 10;
 constexpr int goldDrawBonus = 1000;
 
 constexpr int silverWait = 10 * 60;
-/// The wait for the limited gamble's next free single draw.
-constexpr int limitedWait = 4 * 60 * 60;
+/// The wait for the limited gamble's next free single draw, which never outlasts the event.
+constexpr int limitedWait = 20 * 60;
 /// The limited gamble ends an hour after the entry, and its results show for a day.
 constexpr int limitedLasts = 60 * 60;
 constexpr int limitedShown = 24 * 60 * 60;
@@ -233,6 +233,19 @@ void limitedRanks(Visit& visit, const request::RequireLimitGambleScoreRanks& ask
   asked.reply(lines);
 }
 
+/// When the free single draw that a wait begun now brings comes: at the end of the event at the
+/// latest, so that no free draw is promised for after it.
+int nextFreeLimited(const Visit& visit, int now) {
+  return std::min(now + limitedWait, visit.character->limitEnd);
+}
+
+/// Holds a wait that a moved end leaves beyond the event to its end.
+void keepFreeLimitedWithinEvent(Visit& visit) {
+  Player& player = visit.player();
+  const int end = visit.character->limitEnd;
+  if (player.GambleFreeLimitCDTime > end) player.GambleFreeLimitCDTime = end;
+}
+
 /// The limited gamble's draws: the single one free while a free draw is held or its wait has
 /// passed, which starts the next wait; the ten-draw free while the gold gamble's free ten-draws
 /// last. Refused once the event has ended.
@@ -246,9 +259,10 @@ void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw
   if (once) {
     if (player.GambleFreeLimitTimes > 0) {
       --player.GambleFreeLimitTimes;
-      if (player.GambleFreeLimitCDTime <= now) player.GambleFreeLimitCDTime = now + limitedWait;
+      if (player.GambleFreeLimitCDTime <= now)
+        player.GambleFreeLimitCDTime = nextFreeLimited(visit, now);
     } else if (player.GambleFreeLimitCDTime <= now) {
-      player.GambleFreeLimitCDTime = now + limitedWait;
+      player.GambleFreeLimitCDTime = nextFreeLimited(visit, now);
     } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, false))) {
       return refuse();
     }
@@ -383,6 +397,7 @@ void enterGamble(Visit& visit) {
     visit.player().GambleFreeLimitTimes = 1;
     visit.player().GambleFreeLimitCDTime = 0;
   }
+  keepFreeLimitedWithinEvent(visit);
   visit.push().UpdateLimitGambleInfo(
       character.limitEnd, character.limitEnd + limitedShown, limitedPrizes(), limitedBands(),
       "Heroes of the Eclipse", "For an hour, gold summons that win points towards a ranking.");
@@ -399,7 +414,11 @@ void controlGamble(GameServer& server) {
                       [&server](const Controls::Arguments& a) {
                         Visit& visit = enteredLast(server);
                         visit.character->limitEnd = visit.world.now() + integerArgument(a, 0);
+                        keepFreeLimitedWithinEvent(visit);
                         tellLimitedGamble(visit);
+                        visit.push().UpdateLimitGambleFreeInfo(
+                            visit.player().GambleFreeLimitTimes,
+                            visit.player().GambleFreeLimitCDTime);
                       });
   server.controls.add(
       "gamble.promotion", "SECONDS PRICE1 PRICE10",
