@@ -187,7 +187,7 @@ static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");
 static_assert(sizeof(GuildDungeonInspiration) == 16,
               "a field of GuildDungeonInspiration goes into the world file");
-static_assert(sizeof(World) == 1112, "a field of World goes into the world file");
+static_assert(sizeof(World) == 1160, "a field of World goes into the world file");
 #endif
 
 class Writer {

@@ -113,6 +113,36 @@ TEST_F(EventsTest, AMemberWhoHasTakenTheRewardStillRanksByWhatItRecharged) {
   EXPECT_EQ(ranked[0]->RechargeValue, 200);
 }
 
+TEST_F(EventsTest, ACreditedPurchaseCountsItsGoldForTheRechargeQuestsWhileTheyRun) {
+  constexpr int guildQuest = 503;
+  sheets.add(SheetDailyQuestData{
+      .ID = guildQuest, .OpenByBackground = 1, .CounterType = 29, .CounterTimes = 300});
+  const auto credit = [&] {
+    const int before = player().Gold;
+    EXPECT_TRUE(creditPurchase(*visit, 1, "order"));
+    flush();
+    return player().Gold - before;
+  };
+  // The guild's recharge counts for members only.
+  const int first = credit();
+  EXPECT_THAT(pushes, ElementsAre(fmt::format("501 {}", first)));
+  pushes.clear();
+
+  visit->serverId = World::veteranServer;
+  visit->character = world.find(World::veteranServer, "vet");
+  const int second = credit();
+  EXPECT_THAT(pushes, ElementsAre(fmt::format("501 {}", second), fmt::format("503 {}", second)));
+  EXPECT_EQ(claim(guildQuest), "0 2");
+  pushes.clear();
+  const int third = credit();
+  EXPECT_THAT(pushes, ElementsAre(fmt::format("501 {}", second + third))) << "taken already";
+  pushes.clear();
+
+  world.clockOffsetMillis += 61'000;
+  credit();
+  EXPECT_THAT(pushes, testing::IsEmpty()) << "over";
+}
+
 TEST_F(EventsTest, TheGuildsRankingIsRefusedWithoutAGuild) {
   std::string answer = "none";
   rpc->GuildRequsetDailyQuestRank(quest).callback(

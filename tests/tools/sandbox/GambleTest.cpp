@@ -1,4 +1,5 @@
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
@@ -8,6 +9,7 @@
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Events.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -65,6 +67,35 @@ TEST_F(GambleTest, AGoldSummonsMadeWhileTheFreeOneWaitsIsPaidAndCountsAsTheFirst
   ASSERT_EQ(draw(goldOnce), 0);
   EXPECT_EQ(drawn, (std::vector<int>{Enums::eResourceType_PARTNER, Enums::eResourceType_PARTNER,
                                      Enums::eResourceType_Item}));
+}
+
+TEST_F(GambleTest, PaidGoldTenDrawsWhileTheCountOfSummonsRunsEarnAFreeOne) {
+  const int now = world.now();
+  world.timedEvents = TimedEventRun{.drawCount = TimedEventRun::DrawCount{{now - 10, now + 60}, 2}};
+  visit->character->limitEnd = now + 3600;
+  std::vector<std::string> told;
+  rpc->handle_UpdateGambleActivity(owner, [&](int target, int, int, int counted) {
+    told.push_back(fmt::format("{} of {}", counted, target));
+  });
+  player().Gold = 3 * 2590;
+
+  // The hero gamble's ten-draw and the limited gamble's count alike.
+  ASSERT_EQ(draw(goldTen), 0);
+  EXPECT_EQ(player().GambleFreeGoldTimes, 0);
+  enterEvents(*visit);
+  flush();
+  EXPECT_THAT(told, testing::ElementsAre("1 of 2"));
+  ASSERT_EQ(draw(limitedTen), 0);
+  EXPECT_EQ(player().GambleFreeGoldTimes, 1);
+
+  // The free draw counts for nothing, and once the count is over a paid one neither.
+  ASSERT_EQ(draw(goldTen), 0);
+  EXPECT_EQ(player().Gold, 2590);
+  world.clockOffsetMillis += 61'000;
+  ASSERT_EQ(draw(goldTen), 0);
+  ASSERT_EQ(draw(goldTen), refused);
+  EXPECT_EQ(player().GambleFreeGoldTimes, 0);
+  EXPECT_EQ(world.timedEvents->draws.at(visit->character.get()), 0);
 }
 
 TEST_F(GambleTest, APromotionPricesTheGoldDrawsOfBothGamblesWhileItRuns) {

@@ -214,6 +214,13 @@ void enterCalendar(Visit& visit);
 /// In a world that moves by itself, has the townsfolk rob and take the player's mines, challenge
 /// its arena's defence and stake on its guild's race now and then while the player is in.
 void watchTownsfolk(Visit& visit);
+/// A credited purchase of so much gold: counted for the timed events' quests of recharge that run,
+/// the guild's only for a member of a guild, each change told.
+void countEventRecharge(Visit& visit, int gold);
+/// A gold ten-draw that the player paid for, at the hero gamble or the limited one: counted
+/// towards the timed events' count of summons, whose target gives a free gold ten-draw and begins
+/// the count again. To be called before the draw's reply, which tells the free draws.
+void countEventDraw(Visit& visit);
 /// Answers the claim of a daily quest that the timed events run, and says whether it was one: the
 /// handler of the daily quests hands every claim here first.
 bool claimServerQuest(Visit& visit, const request::GetDailyQuestReward& claim);

@@ -1,6 +1,8 @@
 #include "tools/sandbox/game/features/Events.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "engine/base/Error.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
@@ -9,6 +11,7 @@
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/TradingGachaDB.h"
+#include "game/records/TriggerEventEnum.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -108,8 +111,10 @@ void tellRun(Visit& visit) {
     visit.push().UpdateBannerActivitysInfo(banner.startTime, banner.endTime, banner.title,
                                            banner.content);
   }
-  if (const auto& draws = run->drawCount)
-    visit.push().UpdateGambleActivity(draws->target, draws->startTime, draws->endTime, 0);
+  if (const auto& draws = run->drawCount) {
+    visit.push().UpdateGambleActivity(draws->target, draws->startTime, draws->endTime,
+                                      run->draws[visit.character.get()]);
+  }
   if (const auto& arena = run->arenaRank)
     visit.push().UpdateArenaActivity(arena->rank, arena->startTime, arena->endTime, arena->rewards);
   if (run->tradingDraw) visit.push().UpdateTradingGachaInfo(tradingGachaOf(*run->tradingDraw), {});
@@ -242,6 +247,38 @@ bool renewTimedEvents(World& world, int start, int end) {
   run = sampleRun(start, end);
   run->offeredQuests = std::move(offered);
   return true;
+}
+
+void countEventRecharge(Visit& visit, int gold) {
+  TimedEventRun* run = runOf(visit);
+  if (!run || !visit.character || gold <= 0) return;
+  const int now = visit.world.now();
+  for (const auto& quest : run->quests) {
+    const auto row = SheetDailyQuestData::findByPK(quest->id);
+    if (!row || isTaken(*run, visit, quest->id)) continue;
+    // Of the quests that the server opens, counter type 12 counts the gold recharged in the event.
+    const bool recharge = row->CounterType == TriggerEventEnum::DailyVipReward ||
+                          (row->CounterType == TriggerEventEnum::GuildRechargeCount &&
+                           !visit.player().GuildId.isEmpty());
+    const bool running = quest->startTime <= now && (quest->endTime == 0 || now < quest->endTime);
+    if (!recharge || !running) continue;
+    int& count = countOf(*run, visit, quest->id);
+    count = static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + gold, INT_MAX));
+    visit.push().UpdateDailyQuestItem(quest->id, count);
+  }
+}
+
+void countEventDraw(Visit& visit) {
+  TimedEventRun* run = runOf(visit);
+  if (!run || !run->drawCount || !visit.character) return;
+  const auto& event = *run->drawCount;
+  const int now = visit.world.now();
+  if (event.target <= 0 || now < event.startTime || now >= event.endTime) return;
+  int& draws = run->draws[visit.character.get()];
+  if (++draws < event.target) return;
+  draws = 0;
+  Player& player = visit.player();
+  player.GambleFreeGoldTimes = player.GambleFreeGoldTimes + 1;
 }
 
 RecordList<IntInt> serverQuestStatuses(Visit& visit) {

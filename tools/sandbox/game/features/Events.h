@@ -63,6 +63,9 @@ struct TimedEventRun {
   std::map<const Character*, std::map<int, int>> counts;
   /// By character: the quests whose reward has been taken.
   std::map<const Character*, std::set<int>> taken;
+  /// By character: the paid gold ten-draws counted towards the next free one of the count of
+  /// summons.
+  std::map<const Character*, int> draws;
 };
 
 /// Runs the sample's timed events from `start` to `end`, in seconds since 1970, unless a run of

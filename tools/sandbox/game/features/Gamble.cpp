@@ -276,6 +276,8 @@ void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw
       --player.GambleFreeGoldTimes;
     } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, true))) {
       return refuse();
+    } else {
+      countEventDraw(visit);
     }
     for (int slot = 0; slot < 10; ++slot) {
       if (slot == 4) {
@@ -350,6 +352,8 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
         --player.GambleFreeGoldTimes;
       } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, true))) {
         return refuse();
+      } else {
+        countEventDraw(visit);
       }
       player.FirstState |= Player::Player_FirstState_GamblePartner_Gold;
       for (int slot = 0; slot < 10; ++slot) {

@@ -152,6 +152,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
   const int gold = goods->gold + (doubles ? goods->gold : goods->bonus);
   if (gold > 0) visit.addGold(gold);
   countDeed(visit, Deed::GoldRecharged, gold);
+  countEventRecharge(visit, gold);
   raiseVip(visit, goods->id == monthCard ? monthCardExperience : goods->gold);
   // The VIP's daily quest is counted by the level, which the credit may just have raised.
   tellDailyQuestsOf(visit, TriggerEventEnum::DailyVipReward);
