@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetItemData.h"
 #include "game/records/ActivityRankDB.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/GuildSpanRankDB.h"
@@ -32,6 +35,16 @@ constexpr int talentStone = 14;
 constexpr int elixir = 22;
 constexpr int starCrystal = 97;
 constexpr int dawnShard = 400;
+
+/// The rows of the prompt sheet that say why a trade is refused.
+namespace prompts {
+constexpr int fairClosed = 9201;
+constexpr int noSuchOffer = 9202;
+/// {0} the units asked for, {1} those left.
+constexpr int tooMany = 9203;
+/// {0} the units needed, {1} the item, {2} those held.
+constexpr int itemsShort = 9204;
+}  // namespace prompts
 
 Ref<ResourceDB> resource(int type, int num, int arg = 0) {
   return ResourceDB::create(type, num, arg);
@@ -98,6 +111,14 @@ void tell(Visit& visit) {
   visit.push().UpdateTradingGachaInfo(character.tradingGacha, boughtList(character));
 }
 
+/// Refuses a trade, and says why: the reply carries only its result, so the words come as the
+/// server's prompt, a toast of the prompt sheet's row.
+void refuse(Visit& visit, const request::BuyTradingGachaShopGoods& asked, int prompt,
+            std::vector<std::string> arguments = {}) {
+  visit.push().GamePrompt(prompt, arguments);
+  asked.reply(refused);
+}
+
 /// Checks the period, the offer, the units against the stock left and the needed items, then takes
 /// the items, gives the units and counts them.
 void buy(Visit& visit, const request::BuyTradingGachaShopGoods& asked) {
@@ -106,18 +127,29 @@ void buy(Visit& visit, const request::BuyTradingGachaShopGoods& asked) {
   const int now = visit.world.now();
   if (!gacha || now < gacha->StartTime ||
       now > std::int64_t{gacha->EndTime.value()} + exchangeSeconds)
-    return asked.reply(refused);
+    return refuse(visit, asked, prompts::fairClosed);
   const auto& offers = gacha->Items;
   const auto chosen = asked.index >= 0 && asked.index < std::ssize(offers)
                           ? offers[static_cast<std::size_t>(asked.index)]
                           : nullptr;
-  if (!chosen || !chosen->Item) return asked.reply(refused);
+  if (!chosen || !chosen->Item) return refuse(visit, asked, prompts::noSuchOffer);
   const std::int64_t units = asked.num;
   int& bought = character.tradingBought[asked.index];
-  if (units < 1 || bought + units > chosen->Item->Num.value()) return asked.reply(refused);
+  const std::int64_t left = std::int64_t{chosen->Item->Num.value()} - bought;
+  if (units < 1 || units > left) {
+    return refuse(visit, asked, prompts::tooMany,
+                  {std::to_string(units), std::to_string(std::max<std::int64_t>(left, 0))});
+  }
   for (const auto& needed : chosen->NeedItems) {
-    if (needed && visit.countOf(needed->Id) < needed->Num.value() * units)
-      return asked.reply(refused);
+    if (!needed) continue;
+    const std::int64_t wanted = std::int64_t{needed->Num.value()} * units;
+    const int held = visit.countOf(needed->Id);
+    if (held < wanted) {
+      const auto item = SheetItemData::findByPK(needed->Id);
+      return refuse(
+          visit, asked, prompts::itemsShort,
+          {std::to_string(wanted), item ? item->Name : std::string(), std::to_string(held)});
+    }
   }
   for (const auto& needed : chosen->NeedItems) {
     if (needed) visit.addItem(needed->Id, static_cast<int>(-needed->Num.value() * units));

@@ -1,0 +1,65 @@
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetItemData.h"
+#include "tests/support/data/TestSheets.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int talentStone = 14;
+constexpr int elixir = 22;
+constexpr int starCrystals = 0;
+constexpr int dawnShards = 1;
+
+/// A character at the Traders' Fair, whose client records the prompts that the sandbox shows it.
+class TradingGachaTest : public testing::Test, public SandboxClient {
+ protected:
+  TradingGachaTest() {
+    sheets.add<SheetItemData>(
+        {{.ID = talentStone, .Name = "Talent Stone"}, {.ID = elixir, .Name = "Elixir"}});
+    visit->character = world.create(World::newServer, "ann", "Ann", 0);
+    enterTradingGacha(*visit);
+    serveTradingGacha(*visit);
+    rpc->handle_GamePrompt(owner, [this](int id, const std::vector<std::string>& arguments) {
+      prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
+    });
+    flush();
+  }
+
+  int buy(int offer, int units) {
+    int code = -100;
+    rpc->BuyTradingGachaShopGoods(offer, units).callback(owner, [&](int result) { code = result; });
+    flush();
+    return code;
+  }
+
+  test::TestSheets sheets;
+  std::vector<std::string> prompts;
+};
+
+TEST_F(TradingGachaTest, EachRefusalSaysWhyAndATradeThatCanBeMadeSaysNothing) {
+  visit->addItem(talentStone, 1);
+  visit->addItem(elixir, 17);
+  flush();
+  EXPECT_EQ(buy(dawnShards, 2), -1);
+  EXPECT_EQ(buy(starCrystals, 4), -1);
+  EXPECT_EQ(buy(7, 1), -1);
+  EXPECT_THAT(prompts, ElementsAre("9204 2,Talent Stone,1", "9203 4,3", "9202 "));
+
+  prompts.clear();
+  EXPECT_EQ(buy(dawnShards, 1), 0);
+  EXPECT_THAT(prompts, testing::IsEmpty());
+  EXPECT_EQ(visit->countOf(talentStone), 0);
+  EXPECT_EQ(visit->countOf(elixir), 7);
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
