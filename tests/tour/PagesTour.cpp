@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/display/Image.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetMountPropData.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -65,6 +68,19 @@ TEST_P(Tour, TownspersonTalk) {
   enter(ann);
   windows()->open(WindowIds::WINDOW_QUESTTALK, SheetNPCData::findByPK(30));
   picture("tasks-talk");
+  // The window draws no words of its own: a townsperson's picture holds them, beneath the portrait
+  // over its corner, and so spans the window.
+  for (const auto& npc : SheetNPCData::getDatas()) {
+    if (npc->Type != 1) continue;
+    SCOPED_TRACE(npc->Name);
+    windows()->open(WindowIds::WINDOW_QUESTTALK, npc);
+    advance(0.5);
+    const auto talks = findAll<ui::task::QuestTalk>(frame);
+    ASSERT_FALSE(talks.empty());
+    const auto pictures = findAll<Image>(talks.back());
+    EXPECT_TRUE(std::ranges::any_of(
+        pictures, [](const auto& image) { return image->width() >= ui::task::QuestTalk::Width; }));
+  }
 }
 
 // The quest window is the bare frame: nothing of its own is drawn in it.
