@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetAchievementData.h"
+#include "game/records/ArenaPlayerDB.h"
 #include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/Arena.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -59,6 +61,22 @@ TEST_F(AchievementsTest, EachDeedMovesTheAchievementsOfItsKindAndTellsEachChange
   reachFeat(*visit, feats::arenaPlace, 90);
   EXPECT_THAT(heard(), ElementsAre("3 1", "4 150", "4 90"));
   EXPECT_EQ(visit->character->achievements.progress.at(arenaHundred), 90);
+}
+
+TEST_F(AchievementsTest, TheStandingsAreThoseHeldAtTheEntryAndTheFirstLookAtTheArena) {
+  serveArenaRanks(*visit);
+  const auto progressOf = [&](int id) { return visit->character->achievements.progress.at(id); };
+  EXPECT_EQ(progressOf(arenaHundred), 0) << "no place before the arena";
+  rpc->RequestArenaInfo().callback(owner,
+                                   [](int, const std::optional<RecordList<ArenaPlayerDB>>&) {});
+  EXPECT_THAT(heard(), ElementsAre("4 60"));
+
+  // Standings reached while nothing counted them, as the veteran's.
+  player().VipLevel = 3;
+  visit->character->arena.rank = 12;
+  enterAchievements(*visit);
+  EXPECT_EQ(progressOf(vipTwo), 3);
+  EXPECT_EQ(progressOf(arenaHundred), 12);
 }
 
 TEST_F(AchievementsTest, AHeroCountsOnceWhenItReachesTheLevel) {

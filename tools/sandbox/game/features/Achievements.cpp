@@ -28,11 +28,14 @@ constexpr int pointsPerClaim = 80;
 constexpr int placeTrigger = feats::arenaPlace;
 constexpr std::array conditionalTriggers = {1, 2, 3, 4, 5, 8};
 
-/// How far the veteran has come with each achievement of the sample world.
+/// How far the veteran has come with each achievement of the sample world that it counts; its
+/// standings follow below.
 const std::map<int, int>& veteranProgress() {
   static const std::map<int, int> progress = {{101, 5}, {102, 5}, {103, 4}, {201, 1}};
   return progress;
 }
+/// The veteran has claimed the arena's achievement, whose title it wears.
+constexpr int veteranClaimed = 301;
 
 bool isComplete(const SheetAchievementData& row, int progress) {
   if (row.TriggerType == placeTrigger) return progress > 0 && progress <= row.Arg1;
@@ -120,9 +123,10 @@ void changeDesignation(Visit& visit, const request::ChangeDesignationId& change)
   change.reply(0);
 }
 
-/// Sets the progress of each open achievement of the kind that `next` moves, and tells each change.
+/// Sets the progress of each open achievement of the kind that `next` moves, and tells each change
+/// unless the whole list is told next.
 template <class Next>
-void follow(Visit& visit, int kind, Next next) {
+void follow(Visit& visit, int kind, Next next, bool tell = true) {
   if (!visit.character) return;
   for (auto& [id, progress] : visit.character->achievements.progress) {
     const auto row = SheetAchievementData::findByPK(id);
@@ -130,8 +134,15 @@ void follow(Visit& visit, int kind, Next next) {
     const int moved = next(*row, progress);
     if (moved == progress) continue;
     progress = moved;
-    visit.push().UpdateSingleAchievements(id, progress);
+    if (tell) visit.push().UpdateSingleAchievements(id, progress);
   }
+}
+
+/// A standing only rises, but for a place, which is held as it stands.
+auto standing(int kind, int value) {
+  return [kind, value](const SheetAchievementData&, int progress) {
+    return kind == placeTrigger ? value : std::max(progress, value);
+  };
 }
 
 /// `achievements.progress ID VALUE`, for the player who entered last: the server counts that far.
@@ -166,10 +177,7 @@ void countFeat(Visit& visit, int kind, int amount) {
 }
 
 void reachFeat(Visit& visit, int kind, int value) {
-  // A place is held as it stands; any other standing only rises.
-  follow(visit, kind, [kind, value](const SheetAchievementData&, int progress) {
-    return kind == placeTrigger ? value : std::max(progress, value);
-  });
+  follow(visit, kind, standing(kind, value));
 }
 
 void countHeroRaised(Visit& visit, const Role& hero, int levelBefore, int qualityBefore) {
@@ -191,7 +199,13 @@ void enterAchievements(Visit& visit) {
       const auto known = veteranProgress().find(row->ID);
       book.progress[row->ID] = isVeteran && known != veteranProgress().end() ? known->second : 0;
     }
+    if (isVeteran) book.progress.erase(veteranClaimed);
   }
+  // The standings as they are, also those reached before the achievements were counted: the VIP
+  // level, and the arena's place once the player has one.
+  follow(visit, feats::vipLevel, standing(feats::vipLevel, visit.player().VipLevel), false);
+  if (const int place = visit.character->arena.rank; place > 0)
+    follow(visit, feats::arenaPlace, standing(feats::arenaPlace, place), false);
   visit.push().UpdateAchievements(pairsOf(book));
   visit.push().AchievementsPointUpdated(visit.player().AchievementsPoint, 0);
 }

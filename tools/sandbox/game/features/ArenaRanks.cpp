@@ -39,7 +39,10 @@ int powerOf(int level) {
 }
 
 void info(Visit& visit, const request::RequestArenaInfo& asked) {
+  // A newcomer takes its first place at its first look at the arena.
+  const bool placed = visit.character->arena.rank > 0;
   const int rank = arenaRank(*visit.character);
+  if (!placed) reachFeat(visit, feats::arenaPlace, rank);
   RecordList<ArenaPlayerDB> offered;
   // The three ranks above the player's; at the top, the best ones beside it.
   const int first = std::max(1, rank - opponentsOffered);
