@@ -18,6 +18,7 @@
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
+#include "game/records/BlackMarketDB.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/DailyActCombatData.h"
@@ -289,6 +290,29 @@ TEST_F(CombatTest, SweepsNeedThreeStarsAndPayWithTicketsThenGold) {
   player().VipLevel = 0;
   player().Power = 60;
   EXPECT_EQ(sweep(1).first, refused) << "no ticket, and gold alone needs VIP level 1";
+}
+
+TEST_F(CombatTest, ASweepsRunsAreWonFightsToTheBlackMarket) {
+  fight(1, won, 0);
+  world.movesByItself = true;
+  int markets = 0;
+  rpc->handle_UpdateBlackMarket(owner, [&](const Ref<BlackMarketDB>&) { ++markets; });
+  const auto sweep = [this](int times) {
+    int code = -100;
+    rpc->SweepLevel(1, times).callback(
+        owner, [&](int result, const RecordList<SweepResource>&, const RecordList<ResourceDB>&) {
+          code = result;
+        });
+    flush();
+    return code;
+  };
+  player().VipLevel = 6;
+  player().Power = 60;
+  visit->addItem(Enums::ITEMID_SWEEP, 3);
+  ASSERT_EQ(sweep(2), 0);
+  EXPECT_EQ(markets, 0);
+  ASSERT_EQ(sweep(1), 0);
+  EXPECT_EQ(markets, 1) << "the third won fight opens it";
 }
 
 TEST_F(CombatTest, AnEliteLevelIsResetWithTheItemOrForGold) {

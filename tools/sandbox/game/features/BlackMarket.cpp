@@ -121,10 +121,11 @@ int heroToPayIn(const Visit& visit) {
 
 /// Readies a market of the server's own after every so many won fights while none is open, paid
 /// in the soul stones that the player holds most of.
-void readyMarketByItself(Visit& visit) {
+void readyMarketByItself(Visit& visit, int wins) {
   TimedShops& shops = visit.character->timedShops;
   if (shops.blackMarket && isOpen(visit, *shops.blackMarket)) return;
-  if (++shops.winsSinceMarket < winsPerMarket) return;
+  shops.winsSinceMarket += wins;
+  if (shops.winsSinceMarket < winsPerMarket) return;
   const int hero = heroToPayIn(visit);
   if (hero == 0) return;
   shops.winsSinceMarket = 0;
@@ -135,9 +136,9 @@ void readyMarketByItself(Visit& visit) {
 
 }  // namespace
 
-void openMarketAfterWin(Visit& visit) {
+void openMarketAfterWin(Visit& visit, int wins) {
   TimedShops& shops = visit.character->timedShops;
-  if (!shops.marketAfterWin && visit.world.movesByItself) readyMarketByItself(visit);
+  if (!shops.marketAfterWin && visit.world.movesByItself) readyMarketByItself(visit, wins);
   if (!shops.marketAfterWin) return;
   shops.blackMarket = std::exchange(shops.marketAfterWin, nullptr);
   shops.blackMarket->Time = visit.world.now() + shops.marketSeconds;

@@ -50,9 +50,9 @@ struct GoldShopSlot {
 
 /// Tells the sales that run at each entry.
 void enterTimedShops(Visit& visit);
-/// After a won fight: opens the black market that a hook has readied, or, in a world that moves by
-/// itself, now and then one of its own.
-void openMarketAfterWin(Visit& visit);
+/// After so many won fights, as a sweep's runs: opens the black market that a hook has readied,
+/// or, in a world that moves by itself, now and then one of its own.
+void openMarketAfterWin(Visit& visit, int wins = 1);
 /// After a purchase of gold: marks today in the discount event's recharge days, and tells them.
 void noteDiscountRechargeDay(Visit& visit);
 /// Runs a discount event for the character from `start` to `end`, in seconds since 1970, with its
