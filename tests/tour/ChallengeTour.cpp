@@ -77,6 +77,10 @@ TEST_P(ChallengeTour, Difficulties) {
 }
 
 TEST_P(ChallengeTour, BossOfTheDay) {
+  // The Abyssal Beast, of the longest name, is the boss of the day.
+  server.push().InitDailyActivityCombatTimes(
+      {record<DailyActCombatData>([](auto& c) { c.Type = 10; })});
+  advance(0.1);
   open(WindowIds::WINDOW_BOSSCHALLENGE);
   advance(1);
   picture("challenge-boss");

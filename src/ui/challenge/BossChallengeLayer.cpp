@@ -32,6 +32,9 @@ constexpr int bossCombatType = 2;
 constexpr double figureScale = 1.2;
 constexpr double figureY = 320;
 constexpr double enterWidth = 120;
+/// The title pictures' width, which the longest boss name needs; each arrives after the window is
+/// built, so it is centred by this.
+constexpr double titleWidth = 360;
 
 /// The bosses after today's, in the order in which they take its place.
 std::vector<ChallengeRow> comingAfter(const ChallengeRow& today) {
@@ -61,7 +64,7 @@ void BossChallengeLayer::initialize() {
 
   add<DrawThreeLine>({.x = (Width - 750) / 2, .y = 20, .touchable = false}, 750, 48);
   if (boss_) {
-    addChild({.x = Width / 2 - 100, .y = 14, .touchable = false},
+    addChild({.x = (Width - titleWidth) / 2, .y = 14, .touchable = false},
              Res::getImage("challenge/title_" + std::to_string(boss_->ID)));
     addCountdowns();
     addComing();
