@@ -7,6 +7,7 @@
 #include "engine/controls/layout/LayoutGroup.h"
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -39,6 +40,14 @@ constexpr double areaX = 40;
 constexpr double areaY = 56;
 constexpr double areaWidth = MailContent::Width - 2 * areaX;
 constexpr double areaHeight = 262;
+/// The text and the icons keep this far inside the parchment.
+constexpr double inset = 12;
+constexpr double textX = areaX + inset;
+constexpr double textY = areaY + inset / 2;
+constexpr double textWidth = areaWidth - 2 * inset;
+/// How far an icon's frame reaches past its picture on each side, at the icons' scale.
+constexpr double frameOverhang = 10 * iconScale;
+constexpr double captionGap = 6;
 
 struct Texts {
   std::string title;
@@ -59,17 +68,20 @@ Texts textsOf(const MailInfo& mail) {
 template <class Items, class MakeIcon>
 void addGrid(LayoutGroup& content, const std::string& caption, const Items& items,
              MakeIcon makeIcon) {
-  content.add<GameLabel>({.width = areaWidth}, caption,
+  // The stars under a row of heroes hang below their frames: a caption after one keeps clear.
+  if (content.numChildren() > 1) content.add<Quad>({.alpha = 0, .touchable = false}, 1, captionGap);
+  content.add<GameLabel>({.width = textWidth}, caption,
                          LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
   Ref<Sprite> row;
   int inRow = iconsPerRow;
   for (const auto& item : items) {
     if (!item) continue;
     if (inRow == iconsPerRow) {
-      row = content.add<Sprite>({.width = areaWidth, .height = iconStep});
+      row = content.add<Sprite>({.width = textWidth, .height = iconStep});
       inRow = 0;
     }
-    makeIcon(*row, {.x = iconStep * inRow, .scale = iconScale}, item);
+    makeIcon(*row, {.x = frameOverhang + iconStep * inRow, .y = frameOverhang, .scale = iconScale},
+             item);
     ++inRow;
   }
 }
@@ -107,10 +119,10 @@ void MailContent::showMail() {
       {.y = 8, .width = Width, .touchable = false}, title,
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
 
-  const auto area =
-      add<ScrollContainer>({.x = areaX, .y = areaY, .width = areaWidth, .height = areaHeight});
+  const auto area = add<ScrollContainer>(
+      {.x = textX, .y = textY, .width = textWidth, .height = areaHeight - inset});
   area->setLayout(VerticalLayout{.gap = 8});
-  area->content()->add<GameLabel>({.width = areaWidth}, body,
+  area->content()->add<GameLabel>({.width = textWidth}, body,
                                   LabelStyle{.color = 0x503C29, .size = 16, .wrap = true});
   addIconRows(*area->content());
   action_->setLabel(mail.Resources.empty() ? Lang::Close() : Lang::Receive());

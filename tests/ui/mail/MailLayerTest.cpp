@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetMailData.h"
@@ -14,6 +15,7 @@
 #include "ui/mail/MailListCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -226,6 +228,28 @@ TEST_F(Mail, ReceivingShowsTheAttachmentsAsTheyWereAndLowersTheCountBelowZero) {
   server.take<request::GetMails>().reply({});
   settle();
   EXPECT_TRUE(shows(Lang::No_Mail()));
+}
+
+TEST_F(Mail, TheTextAndTheEnclosuresKeepClearOfTheParchmentsEdges) {
+  auto parcel = withAttachments(mail(1, 10, false));
+  parcel->RoleList.push_back(record<RoleSimpleDB>([](RoleSimpleDB& hero) { hero.RoleId = 1; }));
+  openWith({parcel});
+  const auto content = openMail(1);
+  advance(1);
+  const auto area = findAll<ScrollContainer>(content).at(0);
+  // The parchment arrives after the pop-up is built, and goes just below the text.
+  const auto parchment = content->childAt(content->childIndex(area) - 1);
+  ASSERT_TRUE(parchment);
+  EXPECT_GE(area->x() - parchment->x(), 10) << "the text starts clear of the parchment's edge";
+  const Rect view{area->x(), area->y(), area->width(), area->height()};
+  const auto icons = findAll<IconBase>(content);
+  ASSERT_EQ(icons.size(), 3u);
+  for (const auto& icon : icons) {
+    const Rect drawn = icon->boundsIn(*content);
+    EXPECT_GE(drawn.x, view.x) << "an icon's frame is cut on the left";
+    EXPECT_GE(drawn.y, view.y);
+    EXPECT_LE(drawn.right(), view.right());
+  }
 }
 
 // The button's reading is the one in flight: the corner sends nothing more, and any answer to it
