@@ -1,7 +1,10 @@
 #include "assets/storage/provider/Settings.h"
+#include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/records/IntInt.h"
+#include "game/records/ResourceDB.h"
 #include "tests/tour/Tour.h"
+#include "ui/signin/LoginRewardCell.h"
 #include "ui/signin/LoginRewardLayer.h"
 #include "ui/signin/OnlineRewardLayer.h"
 #include "ui/signin/SevenLoginRewardLayer.h"
@@ -34,6 +37,20 @@ TEST_P(SignInTour, MonthlySignIn) {
   server.push().UpdateRechargeSignInInfo(now() - 60, now() + 86400, {});
   open(WindowIds::WINDOW_LOGINREWARD_LAYER);
   picture("signin-monthly");
+  Settings::setInReview(true);
+}
+
+TEST_P(SignInTour, MonthlySignInClaimed) {
+  Settings::setInReview(false);
+  server.push().UpdateSignInInfo(5, 0);
+  open(WindowIds::WINDOW_LOGINREWARD_LAYER);
+  for (const auto& cell : findAll<ui::signin::LoginRewardCell>(frame)) {
+    if (cell->index() == 5) tap(cell);
+  }
+  server.take<request::GetSignInReward>().reply(
+      0, ResourceDB::create(Enums::eResourceType_Money, 8000));
+  advance(0.5);
+  picture("signin-claimed");
   Settings::setInReview(true);
 }
 

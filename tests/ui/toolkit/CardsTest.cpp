@@ -149,6 +149,16 @@ TEST_F(Cards, ReceivedRewardsStayUntilOkAndThenCallBack) {
   EXPECT_TRUE(fireworks->isDisposed());
 }
 
+TEST_F(Cards, ALongLineOfReceivedRewardsKeepsWithinThePane) {
+  const std::string line = "You have signed in 6 times this month and receive:";
+  const auto pane = GetRewardPane::show(line, {ResourceDB::create(Enums::eResourceType_Gold, 50)});
+  settle();
+  const Rect drawn = findText(line)->boundsIn(*pane);
+  // Within the panel under it, which leaves 23 of the pane on each side.
+  EXPECT_GE(drawn.x, 23);
+  EXPECT_LE(drawn.right(), pane->width() - 23);
+}
+
 TEST_F(Cards, RewardsThatAreAbsentOrUnknownLeaveAPaneThatCloses) {
   const ExpectedFaults faults;
   const RecordList<ResourceDB> cases[] = {

@@ -17,6 +17,8 @@
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/common/OneShotClip.h"
 #include "ui/toolkit/icons/IconBaseLab.h"
+#include "ui/toolkit/labels/FitText.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -31,6 +33,9 @@ constexpr double columnStep = 120;
 constexpr double rowStep = 38;
 /// The room that each row adds to what scrolls.
 constexpr double rowRoom = 48;
+/// The caller's line, within the panel under it.
+constexpr double lineWidth = 261;
+constexpr int smallestLine = 10;
 
 /// These show as a small sign with an amount, and the other kinds as an icon with a count.
 constexpr std::array plainAmounts = {
@@ -82,7 +87,9 @@ void GetRewardPane::addToStageHandler() {
 void GetRewardPane::build(const Ref<AnimationPack>& pack) {
   Res::playSound("sound/ui/tip");
   addPlates(*pack);
-  add<GameLabel>({.x = 40, .y = 55}, text_, LabelStyle{.html = true});
+  // The caller's line keeps to the panel under it: a long one takes a smaller font.
+  const auto line = add<GameLabel>({.y = 55}, text_, LabelStyle{.html = true});
+  line->setX((paneWidth - fitToWidth(*line, lineWidth, smallestLine)) / 2);
 
   const auto ok = add<GameButton>(centered(158, 102, 45), Lang::OK());
   ok->on(Event::Triggered, this, &GetRewardPane::remove);
