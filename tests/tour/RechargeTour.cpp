@@ -5,7 +5,6 @@
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
-#include "game/data/sheets/SheetVipMsgData.h"
 #include "game/records/PushRechargeDB.h"
 #include "game/records/PushRechargeInfoDB.h"
 #include "game/records/ResourceDB.h"
@@ -24,7 +23,8 @@ namespace {
 
 using namespace ui::recharge;
 
-/// The recharge screens of a player at VIP level 3, who has bought nothing yet.
+/// The recharge screens of a player at VIP level 3, who has bought nothing yet. The privilege pages
+/// list the sample world's perks.
 class RechargeTour : public Tour {
  protected:
   RechargeTour() {
@@ -36,9 +36,6 @@ class RechargeTour : public Tour {
       sheets.add(SheetVipLevelData{
           .Level = vip, .RechargeAmount = vip * vip * 100, .BuyMoneyTime = 2 + vip * 3});
     }
-    sheets.add<SheetVipMsgData>({{.Level = 3, .Row = 1, .RomMsg = "Buy power 4 times a day"},
-                                 {.Level = 3, .Row = 2, .RomMsg = "Fish for silver 11 times a day"},
-                                 {.Level = 3, .Row = 3, .RomMsg = "Reset the arena once a day"}});
     sheets.add(SheetRoleLevelData{.Level = 10, .BuyMoney = 7500});
     sheets.add(SheetRoleData{.ID = 106, .Name = "Skerry", .Shape = 106, .StarLevel = 3});
     sheets.add<SheetItemData>({{.ID = 14, .Name = "Talent Stone", .Quality = 3, .Icon = 14},
