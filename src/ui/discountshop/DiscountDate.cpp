@@ -32,6 +32,8 @@ void DiscountDate::updateItemInfo(const Ref<GoldShopItemDB>& info) {
   offer_ = info;
   setItem(info ? ItemDB::Item(info->ItemId, info->ItemNum) : nullptr);
   setPrice(info ? discounted(info->ItemPrice, discount()) : 0);
+  // The pop-up's line names the pack that the card shows, which one purchase buys whole.
+  setBuyCount(info ? info->ItemNum.value() : 1);
 }
 
 int DiscountDate::discount() const {

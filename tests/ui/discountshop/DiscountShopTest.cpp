@@ -92,6 +92,8 @@ TEST_F(DiscountShop, AnOfferIsPricedAtItsTierRateAndBoughtByRateAndPlace) {
   EXPECT_EQ(goods.price(), 170);
   EXPECT_EQ(goods.lastPrice(), 199);
   EXPECT_EQ(goods.discountType(), 8);
+  // The pop-up buys the pack of two that the card shows.
+  EXPECT_EQ(goods.title(), "Buy 2 for");
   EXPECT_TRUE(goods.isSold());
   EXPECT_TRUE(goods.isDiscountOpenState());
   goods.index = 0;
