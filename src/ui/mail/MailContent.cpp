@@ -58,10 +58,12 @@ Texts textsOf(const MailInfo& mail) {
   if (mail.Type <= 0) {
     return {Common::replaceString(mail.Subject), Common::replaceString(mail.Body)};
   }
+  // The arguments are the values for the template's placeholders, such as the name of the player
+  // who challenged this one: they show as written. The template's own references are resolved.
   if (const auto row = SheetMailData::findByPK(mail.Type)) {
-    return {row->Title, Common::Substitute(row->Content, mail.BodyArgs)};
+    return {row->Title, Common::substituteAsWritten(row->Content, mail.BodyArgs)};
   }
-  return {Lang::EmailTitle(), Common::Substitute(Lang::EmailContent(), mail.BodyArgs)};
+  return {Lang::EmailTitle(), Common::substituteAsWritten(Lang::EmailContent(), mail.BodyArgs)};
 }
 
 /// Rows of icons, five to a row, after a caption.

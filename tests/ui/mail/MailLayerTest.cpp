@@ -126,6 +126,20 @@ TEST_F(Mail, ATemplateMailFillsItsRowAndAnUnknownTemplateFallsBack) {
   EXPECT_FALSE(shows("Subject 1")) << "a template mail shows its row's texts";
 }
 
+// A name that reads as a sheet reference is a name all the same: the arguments of a mail show as
+// the server sent them, and only the template's own references name a cell.
+TEST_F(Mail, ATemplateMailShowsItsArgumentsAsWrittenAndResolvesItsOwnReferences) {
+  sheets.add<SheetMailData>({.ID = 4,
+                             .Title = "A challenge",
+                             .Sender = "The herald",
+                             .Content = "{0} beat your {SheetRoleData|1|Name}."});
+  auto challenge = mail(1, 10, true, 4);
+  challenge->BodyArgs = {"{SheetRoleData|1|Name}"};
+  openWith({challenge});
+  openMail(1);
+  EXPECT_TRUE(shows("{SheetRoleData|1|Name} beat your Knight."));
+}
+
 // The corner of an unread mail asks the server once; the pop-up closes on the answer, even a
 // refusal, and the list is fetched again.
 TEST_F(Mail, TheCornerReadsAnUnreadMailOnceAndClosesOnAnyAnswer) {
