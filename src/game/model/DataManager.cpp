@@ -1,5 +1,6 @@
 #include "game/model/DataManager.h"
 
+#include "engine/base/Error.h"
 #include "game/data/Global.h"
 #include "game/model/host/Shell.h"
 #include "game/model/host/Sounds.h"
@@ -47,8 +48,11 @@ void DataManager::setPlayer(const Ref<Player>& player) {
   install(player);
   forgetRecentPartners();
   copyQuestsToPlayer();
-  Global::shell()->refreshGuide();
-  Global::sounds()->setSoundEnabled(player->getFirstState(Player::firstState_SoundIsEnabled));
+  // The layers above hear of the new player; what fails there leaves the player installed whole.
+  guarded("refreshing the guide for a new player", [] { Global::shell()->refreshGuide(); });
+  guarded("setting the sound for a new player", [&] {
+    Global::sounds()->setSoundEnabled(player->getFirstState(Player::firstState_SoundIsEnabled));
+  });
   setDiscountShopInWonderfulList();
 }
 

@@ -48,7 +48,8 @@ class DataManager final : public ModelManager,
   /// Binds the pushes on `Global::rpc`.
   void init();
 
-  /// Installs the record of the `EnterGame` push.
+  /// Installs the record of the `EnterGame` push. Throws `Error` only for an absent record, before
+  /// anything is changed.
   void setPlayer(const Ref<Player>& player);
 
  protected:

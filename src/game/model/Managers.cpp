@@ -52,6 +52,9 @@ void initManagers() {
 }
 
 void installPlayer(const Ref<Player>& player, const RecordList<Role>& roles) {
+  // All or nothing: what can refuse the entry, a missing player or a second hero list, refuses it
+  // before anything is set, and nothing after that throws. A refused entry leaves the model as it
+  // was, and the next one can still come.
   required(player);
   Global::roleMgr()->setRolesList(roles);
   Global::dataMgr()->setPlayer(player);

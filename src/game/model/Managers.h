@@ -14,7 +14,8 @@ void createManagers();
 /// call is the order in which they hear it.
 void initManagers();
 
-/// Installs what the `EnterGame` push delivers, and computes the heroes' properties.
+/// Installs what the `EnterGame` push delivers, and computes the heroes' properties. Throws `Error`
+/// without a player, or when the heroes of this entry have come already, and then changes nothing.
 void installPlayer(const Ref<Player>& player, const RecordList<Role>& roles);
 
 }  // namespace pelor

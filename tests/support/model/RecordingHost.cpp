@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Error.h"
 #include "game/data/Global.h"
 #include "game/records/MarketStateDB.h"
 #include "game/records/ResourceDB.h"
@@ -13,6 +14,11 @@ void RecordingHost::onCreate() {
   Global::shell.set(this);
   Global::sounds.set(this);
   Global::analytics.set(this);
+}
+
+void RecordingHost::refreshGuide() {
+  if (guideFails) throw Error("the guide cannot follow");
+  ++guideRefreshes;
 }
 
 void RecordingHost::showMsg(const std::string& text, std::uint32_t color) {

@@ -34,6 +34,8 @@ class RecordingHost : public Object, public Notices, public Shell, public Sounds
   RecordList<ResourceDB> lastRewards;
   std::optional<bool> soundFlag;
   int guideRefreshes = 0;
+  /// Whether `refreshGuide` throws.
+  bool guideFails = false;
 
   void showMsg(const std::string& text, std::uint32_t color) override;
   void worldNotic(const std::string& text) override;
@@ -52,7 +54,7 @@ class RecordingHost : public Object, public Notices, public Shell, public Sounds
   int currentAction() const override { return currentWindow; }
   bool windowIsOpen(int windowId) const override { return currentWindow == windowId; }
   bool isCombat() const override { return isFighting; }
-  void refreshGuide() override { ++guideRefreshes; }
+  void refreshGuide() override;
   bool getActivityNew(const std::string& key) const override { return seenEvents.contains(key); }
 
   void playSound(const std::string& path) override;

@@ -188,6 +188,21 @@ TEST_F(RoleManagerTest, AHeroWithAMissingRowKeepsItsValuesAndStopsNoOther) {
   EXPECT_THROW(roles()->setRolesList({}), Error);
 }
 
+// An entry that is refused changes nothing, so the next one installs; one that the layers above
+// fail to hear of is installed whole all the same.
+TEST_F(RoleManagerTest, AnEntryIsInstalledWholeOrNotAtAll) {
+  {
+    const ExpectedFaults faults;
+    enter(nullptr, {hero(1)});
+    EXPECT_TRUE(roles()->rolesList().empty());
+    host->guideFails = true;
+    enter(newPlayer(), {hero(1, {{6, 5}})});
+  }
+  ASSERT_TRUE(player());
+  EXPECT_EQ(owned(1)->CombatScore, 5) << "the heroes are computed";
+  EXPECT_TRUE(host->soundFlag.has_value());
+}
+
 TEST_F(RoleManagerTest, PushesChangeHeroesInPlace) {
   sheets.add<SheetEquipmentPropData>(
       {{.ItemId = 30, .PropId = 5, .Value = 100}, {.ItemId = 30, .PropId = 20, .Value = 9}});
