@@ -1,3 +1,8 @@
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
@@ -79,6 +84,21 @@ TEST_F(Shortages, PowerIsBoughtWhileTheVipLevelAllowsAndThenTheNextLevelIsOffere
   EXPECT_TRUE(shows("At VIP 1 you can buy stamina 2 times"));
   tap("OK");
   EXPECT_EQ(findAll<GameWindows>(Global::propUpSp()).size(), 1U);
+}
+
+// A VIP level that the sheet lacks allows no purchase: from below the sheet the lowest level that
+// allows one is offered, from above it there is none.
+TEST_F(Shortages, AVipLevelWithoutARowBuysNoPowerAndOffersWhatTheSheetHas) {
+  environment.setUtcOffsetMillis(-10 * 3'600'000);
+  for (const auto& [level, shown] : std::vector<std::pair<int, std::string>>{
+           {std::numeric_limits<int>::min(), "At VIP 0"}, {16, Lang::TodayPowerEmpty()}}) {
+    player()->VipLevel = level;
+    Common::getMorePower();
+    settle();
+    EXPECT_TRUE(shows(shown)) << level;
+    PopUpManager::removeAll();
+    settle();
+  }
 }
 
 TEST_F(Shortages, ADiscountLeadsToItsShopAndBackOrSaysThatItIsClosed) {

@@ -123,7 +123,9 @@ void getMorePower(StrongCallback<void()> afterDaily) {
   if (Global::dataMgr()->hasDailyPower()) return offerDailyPower(std::move(afterDaily));
 
   const int vipLevel = Global::dataMgr()->playerVipLevel();
-  const int allowed = SheetVipLevelData::findByPK(vipLevel)->BuyPowerTime;
+  // A level that the sheet lacks, below its first or above its last, allows no purchase.
+  const auto own = SheetVipLevelData::findByPK(vipLevel);
+  const int allowed = own ? own->BuyPowerTime : 0;
   if (const int left = wrappingSubtract(allowed, player()->BoughtPowerTime); left > 0) {
     return offerPowerPurchase(
         Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), player()->Power, left, buyPowerCost()));
