@@ -101,6 +101,9 @@ TEST_F(Cards, TheStaminaCardCountsDownAndStopsAtZero) {
   const auto full = make<PowerToolTip>();
   EXPECT_EQ(read(full).back(), "Your stamina is full.");
   EXPECT_EQ(full->height(), 106);
+
+  player()->VipLevel = 99;
+  EXPECT_EQ(read(make<PowerToolTip>()).at(1), "Bought today: 0/0") << "a level without its row";
 }
 
 TEST_F(Cards, AMercenaryShowsItsOpenSpellsWithTheStarsBonus) {

@@ -39,8 +39,9 @@ void PowerToolTip::onCreate() {
 
   nextY_ = margin;
   clock_ = addLine();
+  // A VIP level that the sheet lacks allows no purchase.
   addLine(fmt::format("{}{}/{}", Lang::Power_Buy_Count(), player->BoughtPowerTime.value(),
-                      vip->BuyPowerTime));
+                      vip ? vip->BuyPowerTime : 0));
   if (player->PowerUpdateTime == 0) {
     addLine(Lang::Power_Full());
   } else {
