@@ -123,6 +123,14 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
   tap(vip->childAt(vip->numChildren() - 1));
   waitUntil([&] { return layer() != nullptr; });
 
+  // Before the first box the bonus holds nothing, and its words say that it lists what the opened
+  // boxes give.
+  tap("Bonus");
+  waitFor("What the boxes that your achievement points have opened add");
+  EXPECT_FALSE(shows("+200"));
+  stage.tap({5, 5});
+  wait(0.5);
+
   // The first box: its bonus floats up, and the bar measures towards the second.
   tap(layer()->box());
   waitUntil([&] { return player()->AchievementsBoxId == 1; });
@@ -132,7 +140,7 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
   EXPECT_NEAR(layer()->bar()->percent(), 230.0 / 300, 1e-9);
   wait(3);
   tap("Bonus");
-  waitFor("Each box that your achievement points open");
+  waitFor("What the boxes that your achievement points have opened add");
   EXPECT_TRUE(shows("+200"));
   stage.tap({5, 5});
   wait(0.5);
