@@ -291,6 +291,10 @@ TEST_F(Heroes, AVeteranEvolvesAHeroAndRaisesItsStars) {
   EXPECT_FALSE(shows("This hero cannot evolve."));
   stage.tap(Point{12, 12});
   wait(0.5);
+  // The slots are empty again: a second evolution is refused with a word, and sends nothing.
+  tap(window->evolutionButton()->button());
+  waitFor("Fill all six slots first.");
+  EXPECT_EQ(heard<request::PartnerUpgradeQuality>(), 1);
 
   tap(window->starButton());
   waitFor("Your hero's own soul stones are short: Wandering Souls make up the rest. Go on?");
