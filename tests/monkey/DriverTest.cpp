@@ -21,6 +21,7 @@
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/monkey/Monkey.h"
 #include "tests/support/monkey/WayOut.h"
+#include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/SettingsPane.h"
@@ -41,7 +42,9 @@
 namespace pelor::test {
 namespace {
 
+using sandbox::Visit;
 using testing::HasSubstr;
+namespace request = sandbox::request;
 
 class MonkeyDriver : public testing::Test, public Journey {};
 
@@ -240,6 +243,27 @@ TEST_F(MonkeyDriver, PutsAHeroIntoAnEmptyLineUpThatHasNoCloseAndLeavesByItsFight
 
 MonkeyOptions briefly(std::string suite) {
   return {.seed = 3, .actions = 20, .wayOutEvery = 0, .suite = std::move(suite)};
+}
+
+TEST_F(MonkeyDriver, CountsNoStepWhileAFightsCoverWaitsOnItsRequest) {
+  // The opening fight is asked for at each of a newcomer's entries, under its cover. The server
+  // leaves it unanswered on the first two: each time the cover lies over a black stage until the
+  // request's time-out brings the reconnect box, and the third entry brings the fight. Those two
+  // waits alone are longer than the steps of a way back.
+  int entries = 0;
+  sandbox.game->onVisit = {sandbox.game, [&](Visit& visit) {
+                             if (++entries > 2) return;
+                             visit.on<request::RequestLocalOpeningDramaCombat>(
+                                 [](Visit&, const request::RequestLocalOpeningDramaCombat&) {});
+                           }};
+  MonkeyOptions options = briefly("HostilePlay");
+  options.actions = 0;
+  options.newcomer = true;
+  options.wayOutEvery = 250;
+  Monkey monkey(*this, options);
+  EXPECT_NO_THROW(monkey.run());
+  EXPECT_EQ(entries, 3);
+  EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_Drama);
 }
 
 TEST_F(MonkeyDriver, EndsWithTheSeedsReportWhateverIsThrownAndNamesTheTestToRepeat) {

@@ -23,6 +23,7 @@
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/login/LoginLayer.h"
 #include "ui/login/create/CreateRole.h"
+#include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -307,6 +308,10 @@ std::string describeScreen(const Journey& journey) {
 }
 
 bool isWaiting() {
+  // A fight's cover lies over the stage while the fight is asked for and set up: as long as the
+  // request that it hides is on its way, which the time-out of requests ends with the reconnect
+  // box.
+  if (CombatLoading::loading()) return true;
   const auto popUps = PopUpManager::popUps();
   return !popUps.empty() && WayOut::keptBy(*popUps.back()) == KeptBy::Loading;
 }

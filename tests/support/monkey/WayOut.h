@@ -28,9 +28,9 @@ std::optional<std::string> screenWithoutWayOut(const Journey& journey);
 /// Where the player is, and what lies over the screen: for a report.
 std::string describeScreen(const Journey& journey);
 
-/// Whether the topmost pop-up says that the client waits on a load or a connection, which ends by
-/// itself: a request that the server leaves unanswered is given up after 30 s, and then a box
-/// offers to connect again.
+/// Whether the topmost pop-up says that the client waits on a load or a connection, or a fight's
+/// loading cover lies over the stage, which ends by itself: a request that the server leaves
+/// unanswered is given up after 30 s, and then a box offers to connect again.
 bool isWaiting();
 
 /// Taps the control that most surely leads back; or, when a list holds one out of view, drags the
