@@ -78,6 +78,21 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
   EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
 }
 
+TEST_F(CalendarTest, TheArenaRanksEventRewardsThoseWhoHoldItsRankAsItEnds) {
+  const auto other = world.create(World::newServer, "bob", "Bob", 0);
+  visit->character->arena.rank = 100;
+  other->arena.rank = 101;
+  enterCalendar(*visit);
+  world.advance(std::chrono::milliseconds(6 * 24h).count());
+  EXPECT_THAT(visit->character->mail.mails, IsEmpty()) << "it still runs";
+
+  world.advance(std::chrono::milliseconds(12h).count());
+  ASSERT_EQ(visit->character->mail.mails.size(), 1U);
+  EXPECT_EQ(visit->character->mail.mails[0]->Resources.size(), 2U);
+  EXPECT_THAT(other->mail.mails, IsEmpty());
+  EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
+}
+
 TEST_F(CalendarTest, AWorldPinnedStillHasNoCalendarAndNoTownsfolkDeeds) {
   world.movesByItself = false;
   player().CombatConfig.resize(Enums::CombatConfigType_ArenaDefend + 1);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 
+#include <fmt/core.h>
+
 #include "engine/base/Error.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/records/GuildMemberDB.h"
@@ -16,6 +18,7 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/Mail.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -236,11 +239,29 @@ void setDiscount(GameServer& server, const Controls::Arguments& arguments) {
   tellEveryone(server);
 }
 
+/// The players who hold the event's arena rank or a better one as it ends: its rewards, by mail.
+void rewardArenaRanks(World& world, const TimedEventRun& run) {
+  const auto& event = run.arenaRank;
+  if (!event || event->endTime > world.now()) return;
+  for (const auto& [key, character] : world.characters) {
+    const int rank = character ? character->arena.rank : 0;
+    if (rank <= 0 || rank > event->rank) continue;
+    const auto mail = make<MailInfo>();
+    mail->Subject = "Arena champions";
+    mail->Body =
+        fmt::format("You held rank {} of the arena as the event ended. Your reward:", rank);
+    for (const auto& reward : event->rewards)
+      mail->Resources.push_back(ResourceDB::create(reward->Type, reward->Num, reward->Arg));
+    deliver(world, *character, mail);
+  }
+}
+
 }  // namespace
 
 bool renewTimedEvents(World& world, int start, int end) {
   auto& run = world.timedEvents;
   if (run && run->questsEnd > world.now()) return false;
+  if (run) rewardArenaRanks(world, *run);
   // The quests with a deadline come once to each player, whichever week it plays in.
   std::set<const Character*> offered;
   if (run) offered = std::move(run->offeredQuests);

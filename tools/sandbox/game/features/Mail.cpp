@@ -10,6 +10,7 @@
 #include "game/records/RoleSimpleDB.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -39,6 +40,15 @@ Ref<MailInfo> letter(int type, std::string subject, std::string body) {
   mail->Subject = std::move(subject);
   mail->Body = std::move(body);
   return mail;
+}
+
+/// Puts the mail into the box with the next serial, arrived now and unread.
+void store(const World& world, Character& character, Ref<MailInfo> mail) {
+  Mailbox& box = character.mail;
+  mail->Serial = ++box.lastSerial;
+  mail->ArriveTime = world.now();
+  mail->IsRead = false;
+  box.mails.push_back(std::move(mail));
 }
 
 Ref<MailInfo> findMail(Visit& visit, int serial) {
@@ -132,12 +142,17 @@ void sendMail(GameServer& server, const Controls::Arguments& arguments) {
 }  // namespace
 
 void deliver(Visit& visit, Ref<MailInfo> mail) {
-  Mailbox& box = visit.character->mail;
-  mail->Serial = ++box.lastSerial;
-  mail->ArriveTime = visit.world.now();
-  mail->IsRead = false;
-  box.mails.push_back(std::move(mail));
-  visit.push().UpdateNewMailCount(unreadCount(box));
+  store(visit.world, *visit.character, std::move(mail));
+  visit.push().UpdateNewMailCount(unreadCount(visit.character->mail));
+}
+
+void deliver(World& world, Character& character, Ref<MailInfo> mail) {
+  store(world, character, std::move(mail));
+  if (!world.connected) return;
+  for (Visit* visit : world.connected()) {
+    if (visit->character.get() == &character)
+      visit->push().UpdateNewMailCount(unreadCount(character.mail));
+  }
 }
 
 void enterMail(Visit& visit) {
