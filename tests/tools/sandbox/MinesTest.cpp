@@ -352,6 +352,18 @@ TEST_F(MinesTest, AStealWantsHalfAnHourOfTheOccupationAndEndsWithItsLoot) {
   EXPECT_EQ(miner.mine(101)->StealRes, hourlySilver) << "its townsperson's steal and the player's";
 }
 
+TEST_F(MinesTest, TownsfolkRobAMineOfThePlayersThreeTimesAtMostAsThePlayerWould) {
+  Miner miner;
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  for (int steal = 1; steal <= 3; ++steal) {
+    ASSERT_TRUE(townsfolkSteal(*miner.visit)) << "steal " << steal;
+    EXPECT_FALSE(townsfolkSteal(*miner.visit)) << "one thief at a time";
+    miner.advance(30 * 60);
+  }
+  EXPECT_FALSE(townsfolkSteal(*miner.visit));
+  EXPECT_EQ(miner.own().first.at(0)->StealTimes, 3);
+}
+
 TEST_F(MinesTest, AnOccupationIsExtendedTwiceADayAndPaysItsFullHours) {
   Miner miner;
   ASSERT_EQ(miner.occupy(102, team(101)), 0);

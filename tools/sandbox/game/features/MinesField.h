@@ -15,6 +15,8 @@ namespace pelor::sandbox::mines {
 
 inline constexpr int hour = 3600;
 inline constexpr int stealTime = 1800;
+/// The steals that one occupation of a mine suffers at most.
+inline constexpr int stealsPerMine = 3;
 inline constexpr int slaveryTime = hour;
 /// The deep area, whose mines yield and cost gold.
 inline constexpr int goldArea = 3;

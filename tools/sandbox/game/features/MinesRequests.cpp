@@ -36,7 +36,6 @@ constexpr int extensionTime = 2 * hour;
 constexpr int mostExtensions = 2;
 constexpr int mostMines = 5;
 constexpr int mostSteals = 3;
-constexpr int stealsPerMine = 3;
 constexpr int freeStealsPerDay = 5;
 constexpr int stealItem = 265;
 constexpr int stealPurchasePrice = 50;

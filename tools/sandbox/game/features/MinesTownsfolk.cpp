@@ -22,7 +22,9 @@ bool townsfolkSteal(Visit& visit) {
   MineField& field = mineField(visit);
   const int now = visit.world.now();
   for (const auto& mine : heldBy(field, visit.player().entityId)) {
-    if (!isEmpty(mine->StealPlayer) || mine->OccupationPlayer->EndTime - now < stealTime) continue;
+    if (!isEmpty(mine->StealPlayer) || mine->StealTimes >= stealsPerMine ||
+        mine->OccupationPlayer->EndTime - now < stealTime)
+      continue;
     const auto thief = someTownsperson(visit, mine->ID);
     if (!thief) return false;
     mine->StealPlayer = raidBy(idOf(*thief), townsfolkTeam(thief->Level), now + stealTime);
