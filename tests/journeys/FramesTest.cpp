@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -136,6 +138,20 @@ TEST_F(Frames, TheTownWithItsWalkersDrawnInPartIsTheTownDrawnWhole) {
     const Played played = playAndCompare(40, "the town");
     if (keepsFrames()) {
       EXPECT_GT(played.drawnInPart, 0);
+    }
+  }
+}
+
+// A driver that shows frames from two or three buffers in turn says that the back buffer holds the
+// frame from that many swaps ago: what each frame since changed is drawn again too.
+TEST_F(Frames, TheTownInBuffersShownInTurnIsTheTownDrawnWhole) {
+  if (TestWindow::isWanted()) GTEST_SKIP() << "a window's driver has buffers of its own";
+  enterAsVeteran();
+  for (const int buffers : {2, 3}) {
+    stage.drawInBuffers(buffers);
+    for (int round = 0; round < 2; ++round) {
+      const std::string where = fmt::format("the town in {} buffers", buffers);
+      EXPECT_GT(playAndCompare(40, where).drawnInPart, 0) << where;
     }
   }
 }

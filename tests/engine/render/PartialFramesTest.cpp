@@ -99,6 +99,33 @@ TEST_F(PartialFrames, ShowWhatAFrameDrawnWholeShows) {
   }
 }
 
+// A window whose driver shows its frames from two or three buffers in turn draws each frame on the
+// one that it showed that many frames ago: what every frame since changed is drawn again too.
+TEST(PartialFramesInTurn, ShowWhatAFrameDrawnWholeShows) {
+  for (const int buffers : {2, 3}) {
+    TestStage stage{200, 120, 1.5};
+    stage.drawInBuffers(buffers);
+    stage->setColor(0x204060);
+    stage->add<Image>({.alpha = 0.5}, solidTexture(200, 120, 0x808080));
+    const auto walker =
+        stage->add<Image>({.x = 10, .y = 10, .alpha = 0.7}, solidTexture(20, 20, R));
+    const auto fading =
+        stage->add<Image>({.x = 120, .y = 60, .alpha = 0.9}, solidTexture(30, 30, B));
+    int inPart = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      walker->setX(10 + frame * 13);
+      // Every other frame only, so that some buffers skip a change.
+      if (frame % 2 == 0) fading->setAlpha(0.9 - frame * 0.05);
+      ASSERT_TRUE(stage.drawFrame());
+      inPart += stage->redrawnShare() < 0.5 ? 1 : 0;
+    }
+    EXPECT_GT(inPart, 6) << buffers << " buffers";
+    const Bitmap part = stage.picture();
+    stage->redrawAll();
+    EXPECT_TRUE(samePixels(part, stage.picture())) << buffers << " buffers";
+  }
+}
+
 /// A smoothed picture that differs at every pixel, so that a copy one pixel off would show.
 Ref<PixelTexture> gradientTexture(int width, int height, std::uint8_t alpha) {
   Bitmap pixels(width, height);

@@ -1,5 +1,7 @@
 #include "tests/support/display/OffscreenContext.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/base/Error.h"
@@ -7,7 +9,8 @@
 
 namespace pelor::test {
 
-OffscreenContext::OffscreenContext(int width, int height) : width_(width), height_(height) {
+OffscreenContext::OffscreenContext(int width, int height, int buffers)
+    : width_(width), height_(height), drawnIn_(static_cast<std::size_t>(std::max(buffers, 1))) {
   // Started once and left running: loading the driver takes longer than most tests.
   // Drawn with as many threads as the game's window would be.
   limitSoftwareRendererThreads();
@@ -22,27 +25,47 @@ OffscreenContext::OffscreenContext(int width, int height) : width_(width), heigh
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  window_ = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (window_) context_ = SDL_GL_CreateContext(window_);
+  // Each buffer is a surface of its own, all drawn on with the one context.
+  for (std::size_t buffer = 0; buffer < drawnIn_.size(); ++buffer) {
+    SDL_Window* window =
+        SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) break;
+    windows_.push_back(window);
+  }
+  if (windows_.size() == drawnIn_.size()) context_ = SDL_GL_CreateContext(windows_.front());
   if (context_) return;
   const Error error("No offscreen OpenGL ES 2.0 context: {}", SDL_GetError());
-  if (window_) SDL_DestroyWindow(window_);
+  for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
   throw error;
 }
 
 OffscreenContext::~OffscreenContext() {
   SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
 }
 
 void OffscreenContext::makeCurrent() {
-  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_MakeCurrent(windows_[shown_], context_);
+}
+
+int OffscreenContext::startFrame() {
+  const std::size_t next = (shown_ + 1) % windows_.size();
+  SDL_GL_MakeCurrent(windows_[next], context_);
+  return drawnIn_[next] == 0 ? 0 : frames_ - drawnIn_[next] + 1;
+}
+
+void OffscreenContext::endFrame(bool drawn) {
+  if (drawn) {
+    shown_ = (shown_ + 1) % windows_.size();
+    drawnIn_[shown_] = ++frames_;
+  }
+  makeCurrent();
 }
 
 // Swapping an offscreen surface may leave what was drawn queued in the driver, where a window's
 // swap or copy waits for the pixels to be drawn: a software renderer draws them only then.
 void OffscreenContext::swap() {
-  SDL_GL_SwapWindow(window_);
+  SDL_GL_SwapWindow(windows_[shown_]);
   static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   if (finish != nullptr) finish();
 }

@@ -98,7 +98,11 @@ void TestStage::prepareSurface() {
 bool TestStage::drawFrame() {
   prepareSurface();
   if (window_) return window_->showFrame(*stage_);
-  return stage_->render();
+  if (buffers_ == 1) return stage_->render();
+  stage_->setSurfaceAge(context_->startFrame());
+  const bool drawn = stage_->render();
+  context_->endFrame(drawn);
+  return drawn;
 }
 
 Bitmap TestStage::picture() {
@@ -131,11 +135,17 @@ void TestStage::recreateContext(const GlDeviceOptions& options) {
     stage_->setDevice(makeGlDevice(options));
     return;
   }
-  context_ = std::make_unique<OffscreenContext>(stage_->surfaceWidth(), stage_->surfaceHeight());
+  context_ =
+      std::make_unique<OffscreenContext>(stage_->surfaceWidth(), stage_->surfaceHeight(), buffers_);
   context_->makeCurrent();
   stage_->setDevice(makeGlDevice(options));
-  // An offscreen surface has a single buffer, which keeps the last frame.
+  // A single buffer keeps the last frame.
   stage_->setSurfaceAge(1);
+}
+
+void TestStage::drawInBuffers(int count) {
+  buffers_ = std::max(count, 1);
+  if (context_) recreateContext();
 }
 
 void TestStage::send(PointerPhase phase, Point at, int pointer) {

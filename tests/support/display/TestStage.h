@@ -67,6 +67,10 @@ class TestStage {
 
   /// Throws the GL context away, and gives the stage a device on a new one.
   void recreateContext(const GlDeviceOptions& options = {});
+  /// Draws offscreen in that many buffers in turn, on a new context, as a window's driver shows
+  /// frames from a chain of buffers: each frame is drawn for how many frames ago its buffer was
+  /// drawn. One, at first, keeps the last frame.
+  void drawInBuffers(int count);
 
   /// The window that the frames are shown in, where the tests draw in one (PELOR_TEST_WINDOW):
   /// made with the first picture. Null otherwise.
@@ -78,6 +82,7 @@ class TestStage {
   void prepareSurface();
 
   std::unique_ptr<OffscreenContext> context_;
+  int buffers_ = 1;
   std::unique_ptr<TestWindow> window_;
   Ref<Stage> stage_;
 };
