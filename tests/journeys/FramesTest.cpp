@@ -73,8 +73,17 @@ class Frames : public testing::Test, public Journey {
   };
 
   /// Whether the surface keeps what was drawn on it, so that frames can be drawn in part: not in
-  /// a window whose driver says nothing of its back buffer, where every frame is drawn whole.
-  bool keepsFrames() const { return !stage.window() || stage.window()->bufferAge() > 0; }
+  /// a window whose driver says nothing of its back buffer, where every frame is drawn whole. A
+  /// window whose way of showing frames should keep them (PELOR_TEST_FRAMES_IN_PART=1) must, so
+  /// that a driver that stops telling fails rather than passes with every frame drawn whole.
+  bool keepsFrames() const {
+    if (!stage.window()) return true;
+    const bool keeps = stage.window()->bufferAge() > 0;
+    const char* wanted = std::getenv("PELOR_TEST_FRAMES_IN_PART");
+    EXPECT_TRUE(keeps || wanted == nullptr || std::string_view(wanted) != "1")
+        << "the window's driver tells no age of its back buffer";
+    return keeps;
+  }
 
   /// Plays `count` frames of a second's sixtieth, each drawn as the game draws it, and then
   /// compares the last picture with the same frame drawn whole.
