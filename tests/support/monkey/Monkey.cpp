@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -96,7 +97,9 @@ Monkey::Monkey(Journey& journey, MonkeyOptions options)
       // The newcomer and the veteran of one seed play apart.
       random_(options.seed * 2 + (options.newcomer ? 1 : 0)),
       trace_(std::make_unique<MonkeyTrace>()),
-      verbose_(std::getenv("PELOR_MONKEY_VERBOSE") != nullptr) {}
+      verbose_(std::getenv("PELOR_MONKEY_VERBOSE") != nullptr) {
+  options_.worldHoursOn = worldHoursFromEnvironment(options_.worldHoursOn);
+}
 
 Monkey::~Monkey() {
   if (applications_.empty()) return;
@@ -121,6 +124,16 @@ int Monkey::actionsFromEnvironment(int fallback) {
   const char* text = std::getenv("PELOR_MONKEY_ACTIONS");
   if (!text || !*text) return fallback;
   return static_cast<int>(parseNumber(text, "PELOR_MONKEY_ACTIONS"));
+}
+
+double Monkey::worldHoursFromEnvironment(double fallback) {
+  const char* text = std::getenv("PELOR_MONKEY_WORLD_HOURS");
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  const double hours = std::strtod(text, &end);
+  if (*end != '\0' || !std::isfinite(hours))
+    throw Error("PELOR_MONKEY_WORLD_HOURS holds \"{}\", not a number of hours", text);
+  return hours;
 }
 
 void Monkey::run() {
@@ -190,8 +203,11 @@ void Monkey::play(std::string_view what, const std::function<void()>& step) {
 }
 
 void Monkey::getIn() {
-  // Random play meets what the world does by itself, as a player of the sandbox does.
-  journey_.sandbox.game->world.movesByItself = true;
+  // Random play meets what the world does by itself, as a player of the sandbox does, from a
+  // moment that may be just before a turn of its calendar.
+  auto& world = journey_.sandbox.game->world;
+  world.movesByItself = true;
+  world.clockOffsetMillis += std::llround(options_.worldHoursOn * 3'600'000);
   if (options_.newcomer) {
     journey_.sandbox.game->world.introducesNewcomers = options_.guided;
     journey_.reachLogin();
@@ -282,9 +298,12 @@ std::string Monkey::repeatCommand() const {
   } else {
     filter = fmt::format("*/{}.*/{}", options_.suite, options_.newcomer ? "Newcomer" : "Veteran");
   }
+  const std::string world = options_.worldHoursOn != 0
+                                ? fmt::format(" PELOR_MONKEY_WORLD_HOURS={}", options_.worldHoursOn)
+                                : std::string();
   return fmt::format(
-      "repeat with PELOR_MONKEY_SEEDS={} PELOR_MONKEY_ACTIONS={} {} --gtest_filter='{}'",
-      options_.seed, options_.actions, program_invocation_name, filter);
+      "repeat with PELOR_MONKEY_SEEDS={} PELOR_MONKEY_ACTIONS={}{} {} --gtest_filter='{}'",
+      options_.seed, options_.actions, world, program_invocation_name, filter);
 }
 
 double Monkey::between(double low, double high) {

@@ -39,6 +39,10 @@ struct MonkeyOptions {
   /// A walk of the test's own, by taps, to the screen where play is to start: once in, and again
   /// after each way back.
   std::function<void()> startAt;
+  /// How many hours the server's clock stands ahead of the test's (Monday noon, UTC) as play
+  /// begins, so that play meets the turns of the world's calendar and of its play days:
+  /// `PELOR_MONKEY_WORLD_HOURS` sets it for every suite.
+  double worldHoursOn = 0;
 };
 
 /// Whether a server's replies and pushes can explain the fault: not a pack, texture, sound or text
@@ -90,6 +94,8 @@ class Monkey {
   static std::vector<std::uint64_t> seedsFromEnvironment(std::vector<std::uint64_t> fallback);
   /// `PELOR_MONKEY_ACTIONS`, else `fallback`. `PELOR_MONKEY_VERBOSE` prints every action.
   static int actionsFromEnvironment(int fallback);
+  /// `PELOR_MONKEY_WORLD_HOURS`, a number of hours such as 83.8, else `fallback`.
+  static double worldHoursFromEnvironment(double fallback);
 
  private:
   void getIn();
