@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "assets/res/Res.h"
+#include "engine/base/Numbers.h"
 #include "engine/display/Image.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -15,6 +16,7 @@
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/model/DataManager.h"
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/ActivityGroupDB.h"
@@ -31,7 +33,6 @@
 namespace pelor::ui::activitygroup {
 namespace {
 
-constexpr int topLevel = 9;
 constexpr Rgb levelColor = 0xFF3C00;
 constexpr Rgb textColor = 0xE9B500;
 constexpr Rgb nameColor = 0xFFDE00;
@@ -79,7 +80,8 @@ void ActivityGroupTypeVipLevelReward::init(const Ref<ActivityGroupDB>& db) {
   group_ = db;
   level_ = Global::dataMgr()->playerVipLevel();
   if (level_ <= 0) return addBlock(60, 1, Block::LevelZero);
-  if (level_ >= topLevel) return addBlock(60, level_, Block::Own);
+  // The top level, which the VIP sheet gives no level above, has no next-level block.
+  if (!SheetVipLevelData::findByPK(wrappingAdd(level_, 1))) return addBlock(60, level_, Block::Own);
   addBlock(15, level_, Block::Own);
   addBlock(130, level_ + 1, Block::Next);
 }

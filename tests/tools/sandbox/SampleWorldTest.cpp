@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <array>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildCombatDB.h"
@@ -22,6 +25,7 @@
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/fight/FightPlayer.h"
 #include "tools/protocol/ClientSession.h"
+#include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
@@ -269,6 +273,32 @@ TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) 
   EXPECT_EQ(held[0]->SlavePlayer.size(), 2u) << "its slave, and the thief caught";
   EXPECT_EQ(held[1]->ID, 105);
   EXPECT_EQ(held[1]->OccupationPlayer->RoleInfo.size(), 5u);
+}
+
+// Every VIP level of the sample's VIP sheet, up to its last, has a daily purse in the Patronage
+// group, each more than the one below: a VIP of any level can claim.
+TEST_F(SampleWorldTest, EveryVipLevelClaimsItsDailyPurse) {
+  constexpr int patronage = 11;
+  SandboxClient client;
+  serveActivities(*client.visit);
+  int last = 0;
+  for (const auto& row : SheetVipLevelData::getDatas()) last = std::max(last, row->Level);
+  EXPECT_EQ(last, 15);
+  int before = 0;
+  for (int level = 1; level <= last; ++level) {
+    client.visit->character =
+        client.world.create(World::newServer, fmt::format("vip{}", level), "Vip", 0);
+    client.player().VipLevel = level;
+    const int silver = client.player().Money.value();
+    int answer = 99;
+    client.rpc->GetActivityExpireGroupReward(patronage).callback(
+        client.owner, [&](int result) { answer = result; });
+    client.flush();
+    EXPECT_EQ(answer, 0) << "VIP " << level;
+    const int purse = client.player().Money.value() - silver;
+    EXPECT_GT(purse, before) << "VIP " << level;
+    before = purse;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <limits>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
@@ -8,6 +11,7 @@
 #include "game/data/sheets/SheetActivitysData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/model/activities/ActivityManager.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/ActivityDB.h"
@@ -113,6 +117,9 @@ class ActivityGroups : public testing::Test, public TestUi {
                                  {.ID = 901, .rewardType = 7, .RewardId = 2, .RewardNum = 1}});
     sheets.add<SheetDungeonLevelData>(
         {{.ID = 7, .Type = 1, .Name = "Mill"}, {.ID = 10007, .Type = 2, .Name = "Keep"}});
+    std::vector<SheetVipLevelData> vipLevels;
+    for (int level = 0; level <= 12; ++level) vipLevels.push_back({.Level = level});
+    sheets.add<SheetVipLevelData>(vipLevels);
     sheets.setText("VipDaily_Next", "Reach {0} for more");
     sheets.setText("VipDaily_First", "{0} gets these");
     sheets.setText("VipDaily_Own", "You are {0}");
@@ -337,17 +344,19 @@ TEST_F(ActivityGroups, TheRechargeReturnPaneShowsHalfOfTodayTomorrow) {
   EXPECT_TRUE(shows("elsewhere"));
 }
 
-TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNext) {
+TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNextUpToTheLast) {
   struct Case {
     int vip;
     std::vector<std::string> buttons;
     std::string first;
   };
+  // The VIP sheet's last level is 12: the top has no level above it to show, and 9 is no top.
   const std::string claim = Lang::Receive();
   const std::string recharge = Lang::Charge();
   for (const auto& c :
        {Case{0, {recharge}, "VIP1 gets these"}, Case{3, {claim, recharge}, "You are VIP3"},
-        Case{9, {claim}, "You are VIP9"}}) {
+        Case{9, {claim, recharge}, "Reach VIP10 for more"}, Case{12, {claim}, "You are VIP12"},
+        Case{std::numeric_limits<int>::max(), {claim}, "You are VIP2147483647"}}) {
     player()->VipLevel = c.vip;
     openWith({group(4)});
     std::vector<std::string> buttons;
