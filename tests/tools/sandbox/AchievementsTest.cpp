@@ -5,6 +5,7 @@
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
@@ -20,6 +21,8 @@ constexpr int threeWins = 2;
 constexpr int vipTwo = 3;
 constexpr int arenaHundred = 4;
 constexpr int moreWins = 5;
+constexpr int twoFloorsAboveThree = 6;
+constexpr int twoGuildDays = 7;
 
 /// A newcomer whose client records each achievement's progress that the server tells.
 class AchievementsTest : public testing::Test, public SandboxClient {
@@ -30,7 +33,9 @@ class AchievementsTest : public testing::Test, public SandboxClient {
          {.ID = threeWins, .TriggerType = feats::fightsWon, .Arg1 = 3},
          {.ID = vipTwo, .TriggerType = feats::vipLevel, .Arg1 = 2},
          {.ID = arenaHundred, .TriggerType = feats::arenaPlace, .Arg1 = 100},
-         {.ID = moreWins, .TriggerType = feats::fightsWon, .Arg1 = 10}});
+         {.ID = moreWins, .TriggerType = feats::fightsWon, .Arg1 = 10},
+         {.ID = twoFloorsAboveThree, .TriggerType = feats::towerFloors, .Arg1 = 3, .Arg2 = 2},
+         {.ID = twoGuildDays, .TriggerType = feats::guildDays, .Arg1 = 2}});
     visit->serverId = World::newServer;
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     rpc->handle_UpdateSingleAchievements(owner, [this](int id, int progress) {
@@ -45,6 +50,7 @@ class AchievementsTest : public testing::Test, public SandboxClient {
     return std::exchange(told, {});
   }
 
+  test::TestRuntime runtime;
   test::TestSheets sheets;
   std::vector<std::string> told;
 };
@@ -87,6 +93,33 @@ TEST_F(AchievementsTest, AHeroCountsOnceWhenItReachesTheLevel) {
   hero->Level = 25;
   countHeroRaised(*visit, *hero, 21, 1);
   EXPECT_THAT(heard(), ElementsAre("1 1"));
+}
+
+TEST_F(AchievementsTest, TheTowersFloorsCountAboveTheirFloorAndFollowTheBestClimb) {
+  reachTowerFloors(*visit, 3);
+  reachTowerFloors(*visit, 4);
+  reachTowerFloors(*visit, 2);
+  reachTowerFloors(*visit, 6);
+  EXPECT_THAT(heard(), ElementsAre("6 1", "6 3"));
+
+  // A character whose record holds a best climb starts with the floors that it cleared.
+  visit->character = world.create(World::newServer, "bea", "Bea", 0);
+  visit->player().ClimbLevelTotalSerial = 27;
+  enterAchievements(*visit);
+  EXPECT_EQ(visit->character->achievements.progress.at(twoFloorsAboveThree), 2);
+}
+
+TEST_F(AchievementsTest, EachPlayDayInAGuildCountsOnce) {
+  countGuildDay(*visit);
+  EXPECT_THAT(heard(), IsEmpty()) << "in no guild";
+  visit->player().GuildId = EntityId(5);
+  countGuildDay(*visit);
+  countGuildDay(*visit);
+  EXPECT_THAT(heard(), ElementsAre("7 1"));
+  // The next play day begins at 04:00, while the player is in.
+  world.advance(24LL * 3600 * 1000);
+  countGuildDay(*visit);
+  EXPECT_THAT(heard(), ElementsAre("7 2"));
 }
 
 TEST_F(AchievementsTest, AClaimedAchievementIsCountedNoMore) {

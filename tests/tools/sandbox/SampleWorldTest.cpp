@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildCombatDB.h"
+#include "game/records/IntInt.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
@@ -27,6 +29,7 @@
 #include "tools/protocol/ClientSession.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -299,6 +302,47 @@ TEST_F(SampleWorldTest, EveryVipLevelClaimsItsDailyPurse) {
     EXPECT_GT(purse, before) << "VIP " << level;
     before = purse;
   }
+}
+
+// The veteran, of Emberwatch, has cleared four floors of the tower at best, and Tower Climber
+// wants two above the third; Sworn Companion wants a day in a guild.
+TEST_F(SampleWorldTest, TheTowersFloorsAndTheDaysInAGuildMoveTheirAchievements) {
+  constexpr int towerClimber = 401;
+  constexpr int swornCompanion = 501;
+  SandboxClient client;
+  Visit& visit = *client.visit;
+  visit.serverId = World::veteranServer;
+  visit.character = client.world.find(World::veteranServer, "veteran");
+  serveTower(visit);
+  std::map<int, int> told;
+  client.rpc->handle_UpdateAchievements(client.owner, [&](const RecordList<IntInt>& pairs) {
+    for (const auto& pair : pairs) told[pair->iVal1] = pair->iVal2;
+  });
+  client.rpc->handle_UpdateSingleAchievements(client.owner,
+                                              [&](int id, int progress) { told[id] = progress; });
+  enterAchievements(visit);
+  enterGuild(visit);
+  client.flush();
+  EXPECT_EQ(told[towerClimber], 1);
+  EXPECT_EQ(told[swornCompanion], 1);
+
+  // The fifth floor's last level, won in today's climb.
+  visit.character->runs.tower.passed = 24;
+  visit.player().ClimbLevelTotalSerial = 24;
+  client.rpc->RequestClimbCombat(EntityId(), 0);
+  client.rpc->LocalCombatEnd(won, 0, {}, {});
+  client.flush();
+  EXPECT_EQ(visit.player().ClimbLevelTotalSerial, 25);
+  EXPECT_EQ(told[towerClimber], 2);
+
+  // A day counts once, however often the player enters; each play day begun in the guild is one
+  // more.
+  enterGuild(visit);
+  client.flush();
+  EXPECT_EQ(told[swornCompanion], 1);
+  client.world.advance(24LL * 3600 * 1000);
+  client.flush();
+  EXPECT_EQ(told[swornCompanion], 2);
 }
 
 }  // namespace

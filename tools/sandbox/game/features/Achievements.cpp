@@ -17,6 +17,8 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Runs.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -180,6 +182,19 @@ void reachFeat(Visit& visit, int kind, int value) {
   follow(visit, kind, standing(kind, value));
 }
 
+void reachTowerFloors(Visit& visit, int floorsCleared) {
+  follow(visit, feats::towerFloors, [floorsCleared](const SheetAchievementData& row, int progress) {
+    return std::max(progress, floorsCleared - row.Arg1);
+  });
+}
+
+void countGuildDay(Visit& visit) {
+  if (!visit.character || visit.player().GuildId.isEmpty()) return;
+  const int day = playDay(visit.world);
+  if (std::exchange(visit.character->achievements.guildDay, day) == day) return;
+  countFeat(visit, feats::guildDays);
+}
+
 void countHeroRaised(Visit& visit, const Role& hero, int levelBefore, int qualityBefore) {
   const auto raised = [](int before, int now) {
     return [before, now](const SheetAchievementData& row, int progress) {
@@ -195,9 +210,13 @@ void enterAchievements(Visit& visit) {
   AchievementBook& book = visit.character->achievements;
   if (!std::exchange(book.started, true)) {
     const bool isVeteran = visit.serverId == World::veteranServer;
+    const int floors = visit.player().ClimbLevelTotalSerial.value() / towerLevelsPerFloor;
     for (const auto row : SheetAchievementData::getDatas()) {
       const auto known = veteranProgress().find(row->ID);
-      book.progress[row->ID] = isVeteran && known != veteranProgress().end() ? known->second : 0;
+      int progress = isVeteran && known != veteranProgress().end() ? known->second : 0;
+      // The floors follow the best climb that the player's record holds.
+      if (row->TriggerType == feats::towerFloors) progress = std::max(progress, floors - row->Arg1);
+      book.progress[row->ID] = progress;
     }
     if (isVeteran) book.progress.erase(veteranClaimed);
   }
@@ -208,6 +227,9 @@ void enterAchievements(Visit& visit) {
     follow(visit, feats::arenaPlace, standing(feats::arenaPlace, place), false);
   visit.push().UpdateAchievements(pairsOf(book));
   visit.push().AchievementsPointUpdated(visit.player().AchievementsPoint, 0);
+  // Each play day that begins while the player is in, in a guild, is one more day in it; the day
+  // of the entry is counted as the guild greets the player (`enterGuild`).
+  atPlayDayStarts(visit, [&visit] { countGuildDay(visit); });
 }
 
 void serveAchievements(Visit& visit) {

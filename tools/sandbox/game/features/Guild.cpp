@@ -12,6 +12,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Shops.h"
 
 namespace pelor::sandbox {
@@ -344,6 +345,7 @@ void joinGuild(Visit& visit, GuildHall& guild, Character& character, int positio
   if (Visit* joiner = connectedVisitOf(visit, player.entityId)) {
     joiner->push().UpdateGuildInfo(guild.id, guild.name, position);
     tellGuildShop(*joiner);
+    countGuildDay(*joiner);
   }
 }
 
@@ -411,6 +413,7 @@ void enterGuild(Visit& visit) {
     visit.push().OpenSupplyCake(2, guild->cakeEnd, guild->cakeOpener);
   if (player.GuildPosition == guildChairman || player.GuildPosition == guildViceChairman)
     visit.push().UpdateGuildApplyInfo(static_cast<int>(guild->applications.size()));
+  countGuildDay(visit);
 }
 
 void giveRechargeBag(Visit& visit, int cents) {

@@ -45,6 +45,9 @@ struct TimeRift : StageRun {
   RecordList<TimeRiftCombatConfigDB> teams;
 };
 
+/// The tower's levels come in floors of five.
+inline constexpr int towerLevelsPerFloor = 5;
+
 /// The climbing tower: one level after the other, the heroes carrying their state from fight to
 /// fight, until the day's climb begins again.
 struct Tower {

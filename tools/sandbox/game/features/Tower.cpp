@@ -14,6 +14,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -21,7 +22,14 @@ namespace {
 
 using Level = SheetClimbLevelData;
 
-constexpr int levelsPerFloor = 5;
+constexpr int levelsPerFloor = towerLevelsPerFloor;
+
+/// The best climb ever is at least `passed`: the achievements of the floors cleared follow it.
+void raiseBestClimb(Visit& visit, int passed) {
+  WireInt& best = visit.player().ClimbLevelTotalSerial;
+  best = std::max(best.value(), passed);
+  reachTowerFloors(visit, best / levelsPerFloor);
+}
 
 /// What a level carries besides the fight's silver, given when it is won: above all the reward of
 /// its floor, on the floor's last level.
@@ -48,8 +56,7 @@ void endClimb(Visit& visit, const Fight& fight, bool won) {
   if (!won) return carryEnemies(tower.monsters, fight);
   tower.passed = fight.levelId;
   tower.monsters.clear();
-  WireInt& best = visit.player().ClimbLevelTotalSerial;
-  best = std::max(best.value(), tower.passed);
+  raiseBestClimb(visit, tower.passed);
   if (const auto level = Level::findByPK(fight.levelId)) {
     for (const auto& reward : levelReward(*level)) giveResource(visit, {}, *reward);
   }
@@ -158,6 +165,7 @@ void setTower(GameServer& server, const Controls::Arguments& arguments) {
   tower.monsters.clear();
   tower.heroes.clear();
   visit.player().ClimbLevelTotalSerial = best;
+  reachTowerFloors(visit, best / levelsPerFloor);
 }
 
 }  // namespace
