@@ -73,6 +73,22 @@ TEST_P(Tour, CampaignGuide) {
   picture("campaign-guide");
 }
 
+// Back from the first fight, the guide points at the close button alone: the map's own mark over
+// the next flag must not read as a second pointer.
+TEST_P(Tour, CampaignGuideBackToTown) {
+  auto record = TestModel::newPlayer();
+  record->MaxNormalDungeonId = 1;
+  record->NewbieGuideStep = 18;
+  enter(record);
+  server.push().InitLevelsInfo({stars(1, 3)}, {}, {});
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  WindowTable::provide<LevelLayer>(WindowIds::WINDOW_LEVELLAYER);
+  windows()->open(WindowIds::WINDOW_LEVELLAYER);
+  advance(1);
+  picture("campaign-guide-back-to-town");
+}
+
 TEST_P(Tour, LevelPopUp) {
   enterMidway(*this);
   windows()->open(WindowIds::WINDOW_LEVELLAYER,
