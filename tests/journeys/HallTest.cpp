@@ -22,6 +22,8 @@
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/ActivityResIconLable.h"
+#include "ui/hall/overlay/UIHeader.h"
+#include "ui/player/PersonalMessagePane.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/scene/base/CommonSceneUI.h"
 #include "ui/scene/base/MapLayer.h"
@@ -34,7 +36,10 @@
 #include "ui/task/QuestTalk.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/icons/PlayerHeadIcon.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/tooltips/PowerToolTip.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -105,6 +110,52 @@ TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHandsOutTheTasks) {
   arrive();
   expectNear(avatarAt(), {static_cast<double>(npc->PosX), npc->PosY + 15.0});
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
+}
+
+// The quest button walks the avatar to the elder, who hands out the tasks on its arrival. A window
+// opened on the way ends the walk: closing it must not bring up the tasks unasked.
+TEST_F(Hall, AWindowOpenedOnTheWayToTheElderEndsTheQuestButtonsWalk) {
+  enterTheTown();
+  for (const double x : {900.0, 1200.0}) {
+    tapGround({x, 280});
+    arrive();
+  }
+  tapPicture("hall/combat");
+  wait(0.5);
+  ASSERT_TRUE(isWalking());
+  for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+    if (button->actionId() == WindowIds::WINDOW_DAY_ACTIVITY) tap(button->button());
+  }
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_DAY_ACTIVITY); });
+  wait(0.5);
+  const auto windows = findAll<GameWindows>(stage.get());
+  ASSERT_FALSE(windows.empty());
+  tap(Ref<DisplayObject>(windows.front()->windowClose()));
+  wait(8);
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK));
+  EXPECT_FALSE(isWalking());
+}
+
+// The VIP level stands beside the face in the header and takes no tap: wherever on the face the
+// player taps, the profile opens, with its settings.
+TEST_F(Hall, EveryPartOfTheFaceInTheHeaderOpensTheProfile) {
+  enterTheTown();
+  const auto header = findAll<ui::hall::UIHeader>(stage.get()).at(0);
+  stage->validate();
+  const auto face =
+      findAll<PlayerHeadIcon>(Ref<DisplayObject>(header->head())).at(0)->globalBounds();
+  for (const auto& [across, down] :
+       {std::pair{0.2, 0.2}, {0.8, 0.2}, {0.5, 0.5}, {0.2, 0.8}, {0.8, 0.8}}) {
+    stage.tap(Point{face.x + across * face.width, face.y + down * face.height});
+    wait(0.5);
+    EXPECT_TRUE(shows("Show other players")) << across << ", " << down;
+    // The card's close button, at its top right.
+    const auto cards = findAll<ui::player::PersonalMessagePane>(stage.get());
+    ASSERT_EQ(cards.size(), 1u);
+    const auto buttons = findAll<GameImageButton>(cards.front());
+    tap(*std::ranges::max_element(buttons, {}, [](const auto& button) { return button->x(); }));
+    wait(0.5);
+  }
 }
 
 // The camera slides sideways as the avatar walks the square, so a plate that reaches up into the
