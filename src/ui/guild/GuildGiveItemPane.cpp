@@ -1,6 +1,7 @@
 #include "ui/guild/GuildGiveItemPane.h"
 
 #include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -16,6 +17,23 @@ namespace {
 
 constexpr Rgb green = 0x00FF00;
 constexpr Rgb priceShadow = 0x8D0000;
+constexpr double priceShadowAlpha = 0.85;
+
+/// A shadow under the price, dark red in the middle and fading out towards both ends, so that it
+/// reads as a shadow and not as a button: only the food's picture buys.
+Ref<Sprite> priceShadowBar(double width, double height) {
+  auto bar = make<Sprite>();
+  for (const int half : {0, 1}) {
+    const auto quad = bar->addChild({.x = half * width / 2, .touchable = false},
+                                    make<Quad>(width / 2, height, priceShadow));
+    // Corners 0 and 2 are the left ones: the outer side of each half fades to nothing.
+    for (const int corner : {0, 1, 2, 3}) {
+      const bool left = corner % 2 == 0;
+      quad->setVertexAlpha(corner, left == (half == 0) ? 0 : priceShadowAlpha);
+    }
+  }
+  return bar;
+}
 
 }  // namespace
 
@@ -50,9 +68,7 @@ void GuildGiveItemPane::onCreate() {
   add<GameLabel>({.x = 0, .y = 128, .width = Width, .touchable = false},
                  Lang::Gain_Power() + std::to_string(food_.power),
                  LabelStyle{.color = green, .size = 16, .align = TextAlign::Center});
-  priceBar_ = addChild(
-      {.x = 15, .y = 158, .width = Width - 30, .height = 32, .alpha = 0.85, .touchable = false},
-      make<Quad>(1, 1, priceShadow));
+  priceBar_ = addChild({.x = 15, .y = 158, .touchable = false}, priceShadowBar(Width - 30, 32));
   price_ = add<ResIconLabel>({.x = 15, .y = 160, .touchable = false},
                              ResourceAmount{.type = food_.currency, .count = food_.price});
   price_->setWidth(Width - 30);
