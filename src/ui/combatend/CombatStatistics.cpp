@@ -23,6 +23,9 @@ constexpr double rowsX = 50;
 constexpr double rowsY = 100;
 constexpr double rowGap = 57;
 constexpr double panelHeight = 383;
+/// With the tabs, which stand under the rows inside the panel.
+constexpr double tabbedHeight = 427;
+constexpr double tabsY = tabbedHeight - 46;
 constexpr Rgb yellow = 0xFFDE00;
 constexpr Rgb red = 0xFF3C3C;
 
@@ -53,7 +56,7 @@ void CombatStatistics::onCreate() {
   }
   const bool sides = hasSides(sceneType_);
   const auto panel = Res::getScale9Image("ui/ui", "challenge_level_bg");
-  panel->place({.width = Width, .height = sides ? height() : panelHeight});
+  panel->place({.width = Width, .height = sides ? tabbedHeight : panelHeight});
   addChild(panel);
   const auto plate = Res::getScale9Image("ui/ui", "title_bg");
   plate->place({.x = Width / 2 - 110, .y = 8, .width = 220, .height = 36});
@@ -74,7 +77,7 @@ void CombatStatistics::onCreate() {
   add<GameLabel>({.x = rowsX + 370, .y = 62}, Lang::Injury_Pre() + ")", head);
 
   if (sides) {
-    tabs_ = add<GameTabBar>({.x = Width / 2 - 110, .y = panelHeight - 6}, this);
+    tabs_ = add<GameTabBar>({.x = Width / 2 - 110, .y = tabsY}, this);
     tabs_->setDataProvider(std::vector<Value>{Lang::Offensive(), Lang::Defense()});
     tabs_->setGap(8);
   } else {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/combatend/CombatStatistics.h"
@@ -104,6 +105,11 @@ TEST_F(Statistics, PlayerFightsHaveATabForEachSideAndCountEachAgainstItsOwnTotal
   entry(maelis, 2, 100);
   const auto pane = open(8);
   EXPECT_EQ(pane->height(), 427);
+  // The tabs stand inside the pane, under the room of five rows, where the panel reaches too.
+  const Rect tabs = findAll<GameTabBar>(pane).at(0)->boundsIn(*pane);
+  EXPECT_GE(tabs.y, 100 + 57 * 4 + 50);
+  EXPECT_LE(tabs.bottom(), pane->height());
+  EXPECT_EQ(findAll<Scale9Image>(pane).at(0)->height(), 427);
   EXPECT_TRUE(findText("Attackers' damage"));
   EXPECT_THAT(rowsOf(pane), ElementsAre(ElementsAre("Brannoc", "100", " (10.0/s", "100.0%)")));
 
