@@ -49,6 +49,8 @@ constexpr double iconsY = 180;
 constexpr double iconStep = 108;
 constexpr double rowGap = 100;
 constexpr double clipScale = 0.65;
+/// How far the highlight stands out round an icon's frame.
+constexpr double framePadding = 3;
 
 /// A reward icon at one position of the loop: it frames itself while the window lights its
 /// position, and plays the end-of-run clip.
@@ -77,12 +79,13 @@ class ResIcon : public TriggeredIcon {
  protected:
   void onCreate() override {
     TriggeredIcon::onCreate();
-    frame_ = addChild({.x = -6, .y = -6, .width = 100, .height = 100, .touchable = false},
-                      Res::getScale9Image("ui/ui", "goldgroup_selected"));
+    frame_ = addChild({.touchable = false}, Res::getScale9Image("ui/ui", "goldgroup_selected"));
     frame_->setVisible(false);
     if (window_) {
       window_->on(updateEvent, this, [this](Event& event) {
-        frame_->setVisible(event.data().is<int>() && event.data().as<int>() == position_);
+        const bool lit = event.data().is<int>() && event.data().as<int>() == position_;
+        if (lit) placeFrame();
+        frame_->setVisible(lit);
       });
     }
   }
@@ -95,6 +98,12 @@ class ResIcon : public TriggeredIcon {
   }
 
  private:
+  /// Round the icon's own frame, at whatever scale the icon is drawn.
+  void placeFrame() {
+    const double side = maxWidth() + 2 * framePadding;
+    const double at = (width() - side) / 2;
+    frame_->place({.x = at, .y = at, .width = side, .height = side});
+  }
   void stopClip() {
     if (!clip_) return;
     juggler().remove(clip_);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -130,6 +131,15 @@ TEST_F(GoldGroup, AJoinIsSentOnceThenTheHighlightStopsOnTheDrawnRewardAndThePopU
   advance(1.5);
   EXPECT_FALSE(layer->isRunning());
   EXPECT_EQ(layer->highlight(), 1);
+  {
+    // The highlight stands round the drawn icon's frame, as far out on each side.
+    const auto& icon = *icons[1];
+    const auto lit = findAll<Scale9Image>(icons[1]).at(0);
+    const Rect round = lit->boundsIn(icon);
+    EXPECT_GT(round.width, icon.maxWidth());
+    EXPECT_NEAR(round.x + round.right(), icon.width(), 1e-9);
+    EXPECT_NEAR(round.y + round.bottom(), icon.height(), 1e-9);
+  }
   EXPECT_TRUE(layer->windowClose()->isEnabled());
   advance(3);
   ASSERT_TRUE(rewardShown());
