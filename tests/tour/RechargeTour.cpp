@@ -38,7 +38,8 @@ class RechargeTour : public Tour {
     }
     sheets.add(SheetRoleLevelData{.Level = 10, .BuyMoney = 7500});
     sheets.add(SheetRoleData{.ID = 106, .Name = "Skerry", .Shape = 106, .StarLevel = 3});
-    sheets.add<SheetItemData>({{.ID = 14, .Name = "Talent Stone", .Quality = 3, .Icon = 14},
+    sheets.add<SheetItemData>({{.ID = 5, .Name = "Wandering Soul", .Quality = 4, .Icon = 5},
+                               {.ID = 14, .Name = "Talent Stone", .Quality = 3, .Icon = 14},
                                {.ID = 22, .Name = "Elixir", .Quality = 3, .Icon = 22},
                                {.ID = 23, .Name = "Grand Elixir", .Quality = 4, .Icon = 23}});
     sheets.add<SheetRewardData>({{.ID = 50000, .rewardType = 3, .RewardId = 106, .RewardNum = 1},
@@ -49,6 +50,7 @@ class RechargeTour : public Tour {
                                  {.ID = 600, .rewardType = 7, .RewardId = 14, .RewardNum = 20},
                                  {.ID = 600, .rewardType = 7, .RewardId = 23, .RewardNum = 5},
                                  {.ID = 601, .rewardType = 2, .RewardNum = 500},
+                                 {.ID = 601, .rewardType = 7, .RewardId = 5, .RewardNum = 10},
                                  {.ID = 601, .rewardType = 7, .RewardId = 14, .RewardNum = 50},
                                  {.ID = 601, .rewardType = 7, .RewardId = 23, .RewardNum = 10}});
   }

@@ -62,7 +62,7 @@ void RechargeReward::onCreate() {
     add<CreateRewards>({.x = middle - CreateRewards::Width / 2, .y = height - 220},
                        rewardOf(goods));
     const auto button = add<GameButton>({.x = middle - buttonWidth / 2,
-                                         .y = height - 55 - buttonHeight,
+                                         .y = height - 55,
                                          .width = buttonWidth,
                                          .height = buttonHeight},
                                         "", GameButton::GLODSKIN);

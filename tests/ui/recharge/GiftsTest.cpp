@@ -159,6 +159,29 @@ TEST_F(Gifts, RewardBundlesLieInCentredRowsOfThree) {
   EXPECT_TRUE(screen->add<CreateRewards>(999)->icons().empty());
 }
 
+TEST_F(Gifts, TheStateRewardsOfTheSampleWorldStandClearOfTheirButtons) {
+  auto ann = newPlayer();
+  ann->RechargeState = {state(8, 1)};
+  enter(ann);
+  const auto popUp = make<RechargeReward>();
+  windows()->popUp(popUp);
+  settle();
+  const auto groups = findAll<CreateRewards>(popUp);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[1]->icons().size(), 4u) << "the bigger purchase's bundle takes a second row";
+  for (const auto& group : groups) {
+    for (const auto& icon : group->icons()) {
+      const Rect drawn = icon->boundsIn(*popUp);
+      for (const int goods : {8, 9}) {
+        const Rect button = popUp->button(goods)->boundsIn(*popUp);
+        EXPECT_TRUE(drawn.bottom() <= button.y || drawn.x >= button.right() ||
+                    drawn.right() <= button.x)
+            << "an icon under the button of goods " << goods;
+      }
+    }
+  }
+}
+
 TEST_F(Gifts, TheStateRewardsBuyThenClaimAndCloseWhenBothAreClaimed) {
   sheets.setText("Recharge_Reward1", "Buy left");
   sheets.setText("Recharge_Reward2", "Buy right");
