@@ -198,6 +198,8 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
   wait(0.5);
   ASSERT_EQ(shown<ShopsLayer>()->shopType(), Enums::ShopType_Guild);
+  // Two rows of four fill its grid, which cells fill a column at a time.
+  for (int index = 0; index < 8; ++index) EXPECT_TRUE(cell(index)) << index;
 
   const int seals = player()->GuildMoney;
   const int price = cell(0)->goods()->price();
