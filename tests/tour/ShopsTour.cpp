@@ -1,4 +1,5 @@
 #include "game/data/Enums.h"
+#include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
@@ -29,9 +30,10 @@ class ShopsTour : public Tour {
     WindowTable::provide<ShopsLayer>(WindowIds::WINDOW_SHOPS);
     WindowTable::provide<ShopListLayer>(WindowIds::WINDOW_SHOPLIST);
     const std::tuple<int, const char*, int> items[] = {
-        {21, "Minor Elixir", 0},   {22, "Elixir", 0},       {13, "Raid Banner", 0},
-        {41, "Gem Shard", 0},      {17, "Sweet Carrot", 0}, {10, "Rusty Nail", 100},
-        {11, "Cracked Bead", 250}, {12, "Torn Banner", 500}};
+        {21, "Minor Elixir", 0},    {22, "Elixir", 0},        {13, "Raid Banner", 0},
+        {41, "Gem Shard", 0},       {17, "Sweet Carrot", 0},  {10, "Rusty Nail", 100},
+        {11, "Cracked Bead", 250},  {12, "Torn Banner", 500}, {14, "Talent Stone", 0},
+        {31, "Traveller's Gift", 0}};
     for (const auto& [id, name, silver] : items)
       sheets.add(
           SheetItemData{.ID = id, .Name = name, .Quality = 2, .SellMoney = silver, .Icon = id});
@@ -43,7 +45,17 @@ class ShopsTour : public Tour {
       sheets.add(SheetGoodsData{
           .GoodsId = id, .ItemId = item, .ItemNum = count, .Type = type, .Num = price});
     }
-    sheets.add<SheetResourceTypeData>({{.ID = 1, .Name = "Silver"}, {.ID = 2, .Name = "Gold"}});
+    // The guild shop's, priced in guild seals.
+    for (const auto& [id, item, count, seals] :
+         {std::tuple{801, 22, 2, 150}, {802, 14, 2, 260}, {803, 31, 1, 400}}) {
+      sheets.add(
+          SheetGoodsData{.GoodsId = id, .ItemId = item, .ItemNum = count, .GuildCurrency = seals});
+    }
+    sheets.add<SheetResourceTypeData>({{.ID = 1, .Name = "Silver"},
+                                       {.ID = 2, .Name = "Gold"},
+                                       {.ID = Enums::eResourceType_guildMoney,
+                                        .Name = "Guild seals",
+                                        .Desc = "Given for service to your guild."}});
   }
 
   void enterWith(int vip = 0) {
@@ -80,6 +92,30 @@ TEST_P(ShopsTour, Market) {
   tap(findAll<ShopsCell>(stage.get()).at(0));
   advance(1.5);
   picture("shops-market-buy");
+}
+
+// A member's guild shop, from the guild window's shop button, with one of its goods bought.
+TEST_P(ShopsTour, GuildShop) {
+  const auto member = newPlayer();
+  member->GuildId = EntityId(7);
+  member->GuildMoney = 520;
+  enter(member);
+  server.push().ChangeShopState(record<MarketStateDB>([](auto& m) {
+    m.Type = Enums::ShopType_Guild;
+    m.MarketState = MarketStateDB::open;
+  }));
+  windows()->open(WindowIds::WINDOW_SHOPS, int{Enums::ShopType_Guild});
+  advance(0.5);
+  RecordList<MarketItemDB> goods;
+  for (int id = 801; id <= 803; ++id) {
+    goods.push_back(record<MarketItemDB>([&](auto& item) {
+      item.ID = id;
+      item.isSold = id == 802 ? 1 : 0;
+    }));
+  }
+  server.take<request::RequestMarketGoods>().reply(0, 1, goods);
+  advance(1.5);
+  picture("shops-guild");
 }
 
 TEST_P(ShopsTour, JunkForSale) {
