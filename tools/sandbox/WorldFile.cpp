@@ -43,10 +43,17 @@ auto& asBase(T& derived) {
 
 // What each struct keeps, in the order of the file, for writing and reading alike. A field that a
 // struct gains goes into its line here, and `worldFileVersion` goes up; the sizes below remind of
-// that. What is left out: `Character::fight`, the day's `Character::deeds`, which a new start
-// begins afresh, the test hooks, the homecoming and the achievements of `Character` (a new start
-// counts them again), the hero that a test features in `SignIns`, and `World`'s settings of a
-// start.
+// that. A struct's fields of a later version come after those of the version before, under
+// `io.version`, so that a file of that version still reads. What is left out:
+// `Character::fight`, the test hooks, the events that each start runs afresh (the limited gamble's
+// score, the box gacha's period, the trading gacha), the hero that a test features in `SignIns`,
+// and `World`'s settings of a start.
+
+/// The first version that keeps the records of the day (the daily deeds and claims, the calendar's
+/// sales opened, the homecoming) and the achievements.
+constexpr int keepsTheDay = 14;
+/// The oldest version that the sandbox still reads.
+constexpr int oldestRead = 13;
 
 void fields(auto& io, Like<DayCounters> auto& days) {
   io(days.eliteLevels, days.challenges, days.day);
@@ -86,6 +93,17 @@ void fields(auto& io, Like<ArenaLog> auto& arena) {
   io(arena.messages, arena.nextVideo, arena.rank, arena.folkRanks, arena.ladderMessages,
      arena.recordings);
 }
+void fields(auto& io, Like<DailyDeeds> auto& deeds) {
+  io(deeds.day, deeds.fightsWon, deeds.goldSpent, deeds.goldRecharged, deeds.questsTaken,
+     deeds.liveness, deeds.chestsTaken, deeds.activitiesTaken, deeds.groupsRemoved,
+     deeds.pursesTaken);
+}
+void fields(auto& io, Like<AchievementBook> auto& book) {
+  io(book.progress, book.started, book.guildDay);
+}
+void fields(auto& io, Like<Homecoming> auto& home) {
+  io(home.returner, home.claimDay);
+}
 void fields(auto& io, Like<Shops> auto& shops) {
   io(shops.states, shops.goods, shops.cycles, shops.turns, shops.refreshes, shops.refreshDay);
 }
@@ -97,6 +115,7 @@ void fields(auto& io, Like<Character> auto& character) {
      character.festival, character.mail, character.rewards, character.guildTeam,
      character.gambleDraws, character.giftCodes, character.arena, character.shops,
      character.timedShops, character.wheel);
+  if (io.version >= keepsTheDay) io(character.deeds, character.achievements, character.homecoming);
   // The trading gacha is made again at the first entry after a start.
 }
 void fields(auto& io, Like<Wheel> auto& wheel) {
@@ -104,6 +123,8 @@ void fields(auto& io, Like<Wheel> auto& wheel) {
 }
 void fields(auto& io, Like<TimedShops> auto& shops) {
   io(shops.blackMarket, shops.discountShop, shops.goldShop);
+  if (io.version >= keepsTheDay)
+    io(shops.winsSinceMarket, shops.calendarDiscounts, shops.calendarSale);
 }
 void fields(auto& io, Like<MineField> auto& mines) {
   io(mines.mines, mines.log, mines.day, mines.playerDays, mines.wakes);
@@ -173,6 +194,9 @@ static_assert(sizeof(ArenaLog) == 152, "a field of ArenaLog goes into the world 
 static_assert(sizeof(Recording) == 96, "a field of Recording goes into the world file");
 static_assert(sizeof(TimedShops) == 80, "a field of TimedShops goes into the world file");
 static_assert(sizeof(Wheel) == 48, "a field of Wheel goes into the world file");
+static_assert(sizeof(DailyDeeds) == 216, "a field of DailyDeeds goes into the world file");
+static_assert(sizeof(AchievementBook) == 56, "a field of AchievementBook goes into the world file");
+static_assert(sizeof(Homecoming) == 8, "a field of Homecoming goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,
@@ -192,12 +216,15 @@ static_assert(sizeof(World) == 1160, "a field of World goes into the world file"
 
 class Writer {
  public:
+  explicit Writer(int version) : version(version) {}
+
   template <class... Ts>
   void operator()(const Ts&... values) {
     (put(values), ...);
   }
 
   ByteWriter out;
+  const int version;
 
  private:
   void put(int value) { out.writeI32(value); }
@@ -251,6 +278,8 @@ class Reader {
   }
 
   ByteReader in;
+  /// That of the file, once its head is read.
+  int version = 0;
 
  private:
   void take(int& value) { value = in.readI32(); }
@@ -317,10 +346,12 @@ std::uint32_t checksum(ByteView bytes) {
 
 }  // namespace
 
-Bytes encodeWorld(const World& world, const Passport::Accounts& accounts) {
-  Writer writer;
+Bytes encodeWorld(const World& world, const Passport::Accounts& accounts, int version) {
+  if (version < oldestRead || version > worldFileVersion)
+    throw Error("the sandbox writes no world of version {}", version);
+  Writer writer(version);
   writer.out.writeText(fileMark);
-  writer.out.writeI32(worldFileVersion);
+  writer.out.writeI32(version);
   writer.out.writeShortText(recordsLayout);
   writer(world, accounts, accounts.tokenDigests, world.guilds, world.guildDungeons, world.signIns);
   writer.out.writeU32(checksum(writer.out.bytes()));
@@ -334,16 +365,18 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
     throw Error("it is no world of the sandbox");
   Reader reader(bytes.first(bytes.size() - checksumSize));
   reader.in.skip(fileMark.size());
-  // Told first: another version may check its bytes otherwise. An older version kept its
-  // characters in another layout, so its world is not read but set aside.
-  const auto isOfThisVersion = [&] {
+  // Told first: another version may check its bytes otherwise. A version older than those read
+  // kept its characters in another layout, so its world is not read but set aside.
+  const auto isOfAVersionRead = [&] {
     try {
-      return reader.in.readI32() == worldFileVersion && reader.in.readShortText() == recordsLayout;
+      reader.version = reader.in.readI32();
+      return reader.version >= oldestRead && reader.version <= worldFileVersion &&
+             reader.in.readShortText() == recordsLayout;
     } catch (const Error&) {
       return false;
     }
   };
-  if (!isOfThisVersion()) throw Error("another version of the sandbox wrote it");
+  if (!isOfAVersionRead()) throw Error("another version of the sandbox wrote it");
   ByteReader end(bytes.last(checksumSize));
   if (end.readU32() != checksum(bytes.first(bytes.size() - checksumSize)))
     throw Error("it is damaged");

@@ -9,18 +9,21 @@ struct World;
 
 /// The layout of what `encodeWorld` writes. It goes up with each change to what the world keeps;
 /// the fields of the records are told apart without it.
-inline constexpr int worldFileVersion = 13;
+inline constexpr int worldFileVersion = 14;
 
 /// The world and the passport's accounts, as the sandbox keeps them from one start to the next:
-/// every character and what the features keep, and how far the server's clock runs ahead. The
-/// fight under way and the times in the timetable are left out: a client that enters again sets
-/// them up anew, as after a reconnect.
-Bytes encodeWorld(const World& world, const Passport::Accounts& accounts);
+/// every character and what the features keep, the records of its day among them, and how far the
+/// server's clock runs ahead. The fight under way and the times in the timetable are left out: a
+/// client that enters again sets them up anew, as after a reconnect. `version` writes the layout
+/// of an older version that is still read, as a file that the sandbox wrote before would be; it
+/// throws `Error` for any other.
+Bytes encodeWorld(const World& world, const Passport::Accounts& accounts,
+                  int version = worldFileVersion);
 
 /// Reads what `encodeWorld` wrote into a world in which nobody has entered yet, and gives the
-/// accounts; it also reads those of the version before, which kept no tokens. Throws `Error` for
-/// bytes of another version or layout, or that are damaged, and then
-/// leaves the world as it was.
+/// accounts; it also reads a file of version 13, which kept no records of the day and no
+/// achievements: they begin afresh. Throws `Error` for bytes of another version or layout, or that
+/// are damaged, and then leaves the world as it was.
 Passport::Accounts decodeWorld(ByteView bytes, World& world);
 
 }  // namespace pelor::sandbox

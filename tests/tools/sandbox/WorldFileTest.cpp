@@ -1,6 +1,8 @@
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "engine/base/ByteReader.h"
 #include "engine/base/ByteWriter.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/Files.h"
@@ -17,13 +20,16 @@
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/MailInfo.h"
 #include "game/records/MineralResDB.h"
+#include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TemporaryFolder.h"
 #include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/WorldFile.h"
 #include "tools/sandbox/WorldStore.h"
+#include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/web/Passport.h"
 
@@ -49,6 +55,18 @@ class WorldFileTest : public testing::Test {
     newcomer->player->Gold = 77;
     newcomer->giftCodes.insert("BRIGHTWATER");
     newcomer->questsStarted = true;
+    // The records of the day, and the week's sales opened.
+    newcomer->deeds.day = 19'737;
+    newcomer->deeds.fightsWon = 4;
+    newcomer->deeds.questsTaken[3] = 1;
+    newcomer->deeds.chestsTaken = 2;
+    newcomer->deeds.pursesTaken[11] = 1;
+    newcomer->achievements.progress = {{101, 3}};
+    newcomer->achievements.started = true;
+    newcomer->achievements.guildDay = 19'736;
+    newcomer->homecoming = {.returner = 1, .claimDay = 19'737};
+    newcomer->timedShops.calendarSale = 1'705'622'400;
+    newcomer->timedShops.winsSinceMarket = 2;
     const auto quest = make<AcceptedQuestDB>();
     quest->QuestId = SheetQuestData::getDatas()[1]->ID;
     quest->TargetNum = 2;
@@ -90,6 +108,17 @@ TEST_F(WorldFileTest, AWorldComesBackAsItWasWritten) {
   ASSERT_EQ(newcomer->player->AcceptedQuests.size(), 1u);
   EXPECT_EQ(newcomer->player->AcceptedQuests[0]->QuestId, SheetQuestData::getDatas()[1]->ID);
   EXPECT_EQ(newcomer->player->AcceptedQuests[0]->TargetNum, 2);
+  EXPECT_EQ(newcomer->deeds.day, 19'737);
+  EXPECT_EQ(newcomer->deeds.fightsWon, 4);
+  EXPECT_TRUE(newcomer->deeds.questsTaken.contains(3));
+  EXPECT_EQ(newcomer->deeds.chestsTaken, 2);
+  EXPECT_TRUE(newcomer->deeds.pursesTaken.contains(11));
+  EXPECT_EQ(newcomer->achievements.progress, (std::map<int, int>{{101, 3}}));
+  EXPECT_TRUE(newcomer->achievements.started);
+  EXPECT_EQ(newcomer->achievements.guildDay, 19'736);
+  EXPECT_EQ(newcomer->homecoming.claimDay, 19'737);
+  EXPECT_EQ(newcomer->timedShops.calendarSale, 1'705'622'400);
+  EXPECT_EQ(newcomer->timedShops.winsSinceMarket, 2);
   EXPECT_TRUE(read.isNameTaken("Aldric"));
   const auto veteran = read.find(World::veteranServer, "fr01_g:vet");
   EXPECT_EQ(veteran->roles.size(), world.find(World::veteranServer, "fr01_g:vet")->roles.size());
@@ -114,10 +143,10 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
   flipped[flipped.size() / 2] ^= 0x10;
   Bytes otherVersion = good;
   otherVersion[std::string_view("pelor-sandbox world\n").size()] ^= 0x40;
-  // The version before kept its characters in another layout.
+  // The version before that kept its characters in another layout.
   Bytes versionBefore = good;
   ByteWriter before;
-  before.writeI32(worldFileVersion - 1);
+  before.writeI32(worldFileVersion - 2);
   std::ranges::copy(before.bytes(),
                     versionBefore.begin() + std::string_view("pelor-sandbox world\n").size());
   Bytes otherLayout = good;
@@ -130,7 +159,7 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
       {"cut", Bytes(good.begin(), good.end() - 9), "damaged"},
       {"a byte changed", flipped, "damaged"},
       {"another version", otherVersion, "another version"},
-      {"the version before", versionBefore, "another version"},
+      {"the version before the last", versionBefore, "another version"},
       {"records of another layout", otherLayout, "another version"},
       {"empty", Bytes{}, "no world"},
       {"another file", Bytes(100, 'x'), "no world"},
@@ -147,6 +176,62 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
     EXPECT_EQ(read.characters.size(), 1u) << what;
     EXPECT_TRUE(read.find(World::newServer, "fr01_g:kept")) << what;
   }
+}
+
+TEST_F(WorldFileTest, AFileOfTheVersionBeforeStillReadsAndBeginsTheDayAfresh) {
+  const auto newcomer = world.find(World::newServer, "fr01_g:ann");
+  newcomer->deeds.pursesTaken[11] = 1;
+  newcomer->achievements.started = true;
+  const Bytes before = encodeWorld(world, someAccounts(), worldFileVersion - 1);
+  EXPECT_THROW(encodeWorld(world, {}, worldFileVersion - 2), Error);
+
+  World read;
+  const auto accounts = decodeWorld(before, read);
+  EXPECT_EQ(accounts.defaultServers.at("fr01_g:ann"), World::veteranServer);
+  const auto kept = read.find(World::newServer, "fr01_g:ann");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->player->Gold, 77);
+  EXPECT_EQ(kept->player->AcceptedQuests.size(), 1u);
+  EXPECT_TRUE(kept->deeds.pursesTaken.empty());
+  EXPECT_FALSE(kept->achievements.started);
+  EXPECT_EQ(read.guildDungeons.size(), 1u);
+  // Written again, it is of this version.
+  const Bytes again = encodeWorld(read, accounts);
+  ByteReader version(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));
+  EXPECT_EQ(version.readI32(), worldFileVersion);
+}
+
+// A restart of the sandbox gives no claim of the day again: the veteran's VIP purse and its
+// homecoming's day are refused a second time after it as before, until the play day turns.
+TEST_F(WorldFileTest, AClaimOfTheDayIsRefusedAgainAfterARestart) {
+  constexpr int patronage = 11;
+  const auto claim = [](SandboxClient& client) {
+    Visit& visit = *client.visit;
+    serveActivities(visit);
+    serveWelfare(visit);
+    visit.serverId = World::veteranServer;
+    visit.character = client.world.find(World::veteranServer, "fr01_g:vet");
+    client.player().VipLevel = 3;
+    int purse = 99;
+    int home = 99;
+    client.rpc->GetActivityExpireGroupReward(patronage).callback(
+        client.owner, [&](int result) { purse = result; });
+    client.rpc->ActivityBackRequestDayRewards().callback(
+        client.owner, [&](int result, const RecordList<ResourceDB>&) { home = result; });
+    client.flush();
+    return std::pair(purse, home);
+  };
+  constexpr int takenToday = -2;
+  constexpr int refused = -1;
+  SandboxClient before;
+  EXPECT_EQ(claim(before), std::pair(0, 0));
+  EXPECT_EQ(claim(before), std::pair(takenToday, refused));
+
+  SandboxClient after;
+  decodeWorld(encodeWorld(before.world, {}), after.world);
+  EXPECT_EQ(claim(after), std::pair(takenToday, refused));
+  after.world.advance(24LL * 3600 * 1000);
+  EXPECT_EQ(claim(after), std::pair(0, 0));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -53,7 +53,7 @@ struct Character : Object {
   Mailbox mail;
   AchievementBook achievements;
   TimedRewards rewards;
-  /// Today's counts of the daily quests and activities; not kept in the file.
+  /// Today's counts of the daily quests and activities, and what was claimed of them today.
   DailyDeeds deeds;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
@@ -88,8 +88,8 @@ struct Character : Object {
   /// The black market, the discount event and the gold shop.
   TimedShops timedShops;
   Wheel wheel;
-  /// The returning players' event (not kept in the file: after a new start the server decides
-  /// again who comes home, and today's reward is due again).
+  /// The returning players' event: whether the player comes home, and the day of the last day's
+  /// reward taken.
   Homecoming homecoming;
   /// The fight under way; empty once its end has been reported, or when it was left.
   Ref<Fight> fight;

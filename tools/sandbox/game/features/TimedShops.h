@@ -23,14 +23,14 @@ struct TimedShops {
   Ref<BlackMarketDB> marketAfterWin;
   /// How long from the win that market stays open.
   int marketSeconds = 0;
-  /// The fights won since the last market opened by itself (not kept in the file).
+  /// The fights won since the last market opened by itself.
   int winsSinceMarket = 0;
   /// The discount event, if one runs.
   Ref<DiscountShopDB> discountShop;
   /// The gold shop's sale, if one runs.
   Ref<GoldShopDB> goldShop;
   /// The starts of the calendar's last discount event and sale opened for the character, so that
-  /// each opens once (not kept in the file: a new start of the sandbox opens them again).
+  /// each opens once a week, also across a new start of the sandbox.
   int calendarDiscounts = 0;
   int calendarSale = 0;
 };
