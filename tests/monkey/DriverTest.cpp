@@ -261,7 +261,11 @@ TEST_F(MonkeyDriver, CountsNoStepWhileAFightsCoverWaitsOnItsRequest) {
   options.newcomer = true;
   options.wayOutEvery = 250;
   Monkey monkey(*this, options);
-  EXPECT_NO_THROW(monkey.run());
+  try {
+    monkey.run();
+  } catch (const MonkeyFailure& failure) {
+    FAIL() << failure.what();
+  }
   EXPECT_EQ(entries, 3);
   EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_Drama);
 }

@@ -304,6 +304,8 @@ std::string describeScreen(const Journey& journey) {
                                 Global::windowMgr()->currentAction));
   }
   for (const auto& popUp : PopUpManager::popUps()) parts.push_back("pop-up " + describe(*popUp));
+  // It covers all of the above, and shows no text.
+  if (const auto cover = CombatLoading::loading()) parts.push_back("under " + describe(*cover));
   return join(parts, ", ");
 }
 
