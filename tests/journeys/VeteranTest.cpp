@@ -167,8 +167,10 @@ TEST_F(Veteran, FightsAgainWithSpeedAndAutoCastStillOn) {
 
 TEST_F(Veteran, LosesTheLastLevelFightsItAgainAndLeavesThroughTheDefeatScreen) {
   enterAsVeteran();
-  // Aldous, whom the veteran has raised to awaken, would win it: the band fights without him.
-  sandbox.game->act("heroes.set", {"6", "20", "2", "0", "1"});
+  // Aldous, whom the veteran has raised to awaken, and the five of its ladder team, at the ladder's
+  // level, would win it: the band fights without them.
+  for (const char* hero : {"6", "111", "112", "113", "114", "115"})
+    sandbox.game->act("heroes.set", {hero, "20", "2", "0", "1"});
   quit();
   reachLogin();
   tapPicture("images/enter_game");

@@ -143,10 +143,16 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   ASSERT_FALSE(logs.ladderMessages.empty());
   rpc.RequestArenaCombatVideo(logs.messages.front()->VideoId)
       .callback(client.owner, note("arena recording"));
-  // The veteran's heroes stand below the ladder's level: its team is set up here.
-  const auto team = client.visit->player().LadderTeamList.emplace_back(make<LadderTeam>());
-  team->Roles = {101, 102, 103, 104, 105};
-  team->Times = 5;
+  // The veteran's team, of heroes of the ladder's level as every team is.
+  const auto& teams = client.visit->player().LadderTeamList;
+  ASSERT_EQ(teams.size(), 1u);
+  EXPECT_EQ(teams.front()->Roles.size(), 5u);
+  for (const auto& id : teams.front()->Roles) {
+    const auto& roles = client.visit->character->roles;
+    const auto hero = std::ranges::find(roles, id, [](const auto& role) { return role->RoleId; });
+    ASSERT_NE(hero, roles.end());
+    EXPECT_GE((*hero)->Level, 50) << id.value();
+  }
   rpc.RequestLadderCombat(0).callback(client.owner, note("ladder"));
   rpc.RequestLadderCombatVideo(logs.ladderMessages.front()->VideoId)
       .callback(client.owner, note("ladder recording"));

@@ -60,6 +60,9 @@ inline constexpr int veteranArenaRank = 12;
 inline constexpr int arenaTriesPerDay = 5;
 /// The fights of each ladder team in a day, given again when the play day turns.
 inline constexpr int ladderFightsPerDay = 5;
+/// The heroes of a ladder team, and the least level of each.
+inline constexpr int ladderTeamHeroes = 5;
+inline constexpr int ladderHeroLevel = 50;
 /// How long the player must wait after a challenge, in seconds.
 inline constexpr int arenaRestSeconds = 600;
 /// The price of more challenges, and of skipping the wait.

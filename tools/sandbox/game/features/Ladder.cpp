@@ -20,8 +20,6 @@ constexpr int ladderWin = 15;
 constexpr int ladderLoss = -10;
 /// A team rests this long after each fight.
 constexpr int ladderRestSeconds = 60;
-constexpr int teamHeroes = 5;
-constexpr int ladderHeroLevel = 50;
 /// The player level that opens each of the three teams.
 constexpr int teamOpensAt[] = {0, 60, 70};
 /// `CreateLadderTeam` for heroes that cannot form a team, and for a slot not open.
@@ -57,7 +55,7 @@ void createTeam(Visit& visit, const request::CreateLadderTeam& asked) {
     if (!fit) return asked.reply(heroesRefused, nullptr);
     heroes.push_back(id);
   }
-  if (heroes.size() != teamHeroes) return asked.reply(heroesRefused, nullptr);
+  if (heroes.size() != ladderTeamHeroes) return asked.reply(heroesRefused, nullptr);
   const auto team = teams.emplace_back(make<LadderTeam>());
   team->Roles.assign(heroes.begin(), heroes.end());
   team->Times = ladderFightsPerDay;

@@ -6,7 +6,9 @@
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
+#include "game/records/LadderTeam.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "game/records/RoleSimpleDB.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -88,8 +90,15 @@ void startMail(Visit& visit) {
   const auto defence = letter(ladderDefence, "", "");
   defence->BodyArgs = {"Corvin"};
   defence->Resources = {ResourceDB::create(Enums::eResourceType_Money, 500)};
+  // The team that held: the ladder team's heroes, or the first five without one.
+  const auto& teams = visit.player().LadderTeamList;
+  const auto held = [&](const Ref<Role>& hero) {
+    if (teams.empty() || !teams.front()) return true;
+    return std::ranges::count(teams.front()->Roles, hero->RoleId) > 0;
+  };
   for (const auto& hero : visit.character->roles) {
     if (defence->RoleList.size() == 5) break;
+    if (!held(hero)) continue;
     const auto member = defence->RoleList.emplace_back(make<RoleSimpleDB>());
     member->RoleId = hero->RoleId;
     member->Level = hero->Level;

@@ -317,12 +317,15 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   const auto defence = lineUps[Enums::CombatConfigType_ArenaDefend] = make<CombatConfigDB>();
   for (std::size_t i = 0; i < std::min<std::size_t>(5, veteran.roles.size()); ++i)
     defence->EnabledRoles.push_back(veteran.roles[i]->RoleId);
-  // A ladder team of its first five heroes, made when the ladder's rules were laxer, that has
-  // fought the rival once.
-  if (veteran.roles.size() >= 5) {
+  // A ladder team that has fought the rival once: its last five heroes, apart from the first five
+  // of its defence, which it has raised to the ladder's level, as a team asks.
+  if (veteran.roles.size() >= std::size_t{ladderTeamHeroes} + 5) {
     const auto team = veteran.player->LadderTeamList.emplace_back(make<LadderTeam>());
     std::vector<int> heroes;
-    for (std::size_t i = 0; i < 5; ++i) heroes.push_back(veteran.roles[i]->RoleId);
+    for (auto hero = veteran.roles.end() - ladderTeamHeroes; hero != veteran.roles.end(); ++hero) {
+      (*hero)->Level = std::max((*hero)->Level.value(), ladderHeroLevel);
+      heroes.push_back((*hero)->RoleId);
+    }
     team->Roles.assign(heroes.begin(), heroes.end());
     team->Times = ladderFightsPerDay;
     team->LadderScore = ladderScore;
