@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
 #include <map>
 #include <regex>
 
+#include <fmt/chrono.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
@@ -144,6 +146,7 @@ void Monkey::run() {
   const Watchdog watchdog(fmt::format("monkey: seed {} ({}) hangs; {}", options_.seed,
                                       options_.newcomer ? "newcomer" : "veteran", repeatCommand()),
                           std::chrono::seconds(120));
+  const std::int64_t startedAt = journey_.runtime.clock().millisSinceStart();
   play("could not get in", [this] {
     getIn();
     checkAfterAction();
@@ -161,8 +164,14 @@ void Monkey::run() {
   }
   if (options_.wayOutEvery > 0)
     play("the last look for the way out failed", [this] { findWayOut(); });
-  fmt::print(stderr, "monkey: seed {} ({}) played {} actions and found the way out {} times\n",
-             options_.seed, options_.newcomer ? "newcomer" : "veteran", played_, waysOut_);
+  // The server's clock at the end tells which turns of the world's calendar the run met.
+  const auto& world = journey_.sandbox.game->world;
+  fmt::print(stderr,
+             "monkey: seed {} ({}) played {} actions and found the way out {} times, in {:.1f} "
+             "hours of play, to {:%a %d %b %H:%M} UTC on the server's clock\n",
+             options_.seed, options_.newcomer ? "newcomer" : "veteran", played_, waysOut_,
+             static_cast<double>(journey_.runtime.clock().millisSinceStart() - startedAt) / 3.6e6,
+             fmt::gmtime(static_cast<std::time_t>(world.now())));
   reportReach();
 }
 
