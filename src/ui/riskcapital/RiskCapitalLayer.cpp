@@ -4,6 +4,7 @@
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -55,6 +56,9 @@ Ref<InvestDB> RiskCapitalLayer::shownRow() const {
 
 void RiskCapitalLayer::initialize() {
   offer_ = Global::dataMgr()->investInfo();
+  // A panel behind it all, so that nothing of the town shows through the figures.
+  addChild({.width = Width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
   add<LaceBg>({.x = 20, .y = 10}, static_cast<int>(Width - 40), 48);
   if (const auto title = Res::getImage("riskcapital/title")) {
     addChild({.x = (Width - 220) / 2, .y = 14, .width = 220, .height = 40, .touchable = false},

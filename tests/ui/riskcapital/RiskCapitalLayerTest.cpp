@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Scale9Image.h"
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/InvestDB.h"
@@ -76,6 +77,17 @@ TEST_F(InvestmentFund, TheRowOnSaleIsTheFirstNotBoughtWhateverItsLeastReturn) {
     player()->InvestInfo = bought;
     EXPECT_EQ(ui::riskcapital::rowOnSale({rowA, rowB, rowC}), onSale) << bought.size();
   }
+}
+
+TEST_F(InvestmentFund, APanelLiesBehindTheWholeWindow) {
+  enterWith({});
+  offer(3600);
+  const auto window = open();
+  ASSERT_TRUE(window);
+  const auto behind = refCast<Scale9Image>(window->childAt(0));
+  ASSERT_TRUE(behind) << "nothing of the town may show through the figures";
+  EXPECT_EQ(behind->width(), RiskCapitalLayer::Width);
+  EXPECT_EQ(behind->height(), RiskCapitalLayer::Height);
 }
 
 TEST_F(InvestmentFund, TheClockShowsDaysFromADayUpAndCountsDownBelow) {
