@@ -1,3 +1,4 @@
+#include "engine/controls/scroll/Scroller.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
@@ -8,6 +9,7 @@
 #include "game/records/GuildRechargePlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/TradingGachaDB.h"
 #include "tests/tour/Tour.h"
 #include "ui/toolkit/guild/GuildRechargeRank.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -82,6 +84,22 @@ class WonderfulTour : public Tour {
 TEST_P(WonderfulTour, TimedEventList) {
   windows()->open(WindowIds::WINDOW_WONDERFUL);
   picture("wonderful-list");
+}
+
+TEST_P(WonderfulTour, TimedEventListWithTheFair) {
+  sheets.add(SheetActivityConfigData{.Type = 19, .Title = "Trading draw", .Icon = 19});
+  const auto fair = make<TradingGachaDB>();
+  fair->StartTime = now() - 60;
+  fair->EndTime = now() + 7200;
+  fair->Title = "Traders' Fair";
+  server.push().UpdateTradingGachaInfo(fair, {});
+  windows()->open(WindowIds::WINDOW_WONDERFUL);
+  settle();
+  // Down to the fair, whose row comes after the others.
+  for (const auto& list : findAll<Scroller>(stage.get())) {
+    list->setVerticalScrollPosition(list->maxVerticalScrollPosition());
+  }
+  picture("wonderful-list-fair");
 }
 
 TEST_P(WonderfulTour, DiscountDetail) {
