@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -6,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetItemData.h"
+#include "game/records/ActivityRankDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 
@@ -59,6 +62,25 @@ TEST_F(TradingGachaTest, EachRefusalSaysWhyAndATradeThatCanBeMadeSaysNothing) {
   EXPECT_THAT(prompts, testing::IsEmpty());
   EXPECT_EQ(visit->countOf(talentStone), 0);
   EXPECT_EQ(visit->countOf(elixir), 7);
+}
+
+TEST_F(TradingGachaTest, ThePlayerStandsOnTheBoardOnceItHasTraded) {
+  const auto board = [this] {
+    std::vector<std::string> names;
+    int own = -1;
+    rpc->RequestTradingGachaPlayerRankInfo().callback(
+        owner, [&](int, const RecordList<ActivityRankDB>& lines, int score) {
+          for (const auto& line : lines) names.push_back(line->Name);
+          own = score;
+        });
+    flush();
+    return std::pair{std::ranges::count(names, visit->player().Name), own};
+  };
+  EXPECT_EQ(board(), std::pair(std::ptrdiff_t{0}, 0)) << "no place on the board at 0 points";
+  visit->addItem(talentStone, 2);
+  flush();
+  ASSERT_EQ(buy(starCrystals, 1), 0);
+  EXPECT_EQ(board(), std::pair(std::ptrdiff_t{1}, 10));
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ Ref<ActivityRankDB> line(EntityId id, const std::string& name, int level, int ro
   return made;
 }
 
-/// The townsfolk of the player's server, who trade a little, and the player, best first.
+/// The townsfolk of the player's server, who trade a little, and the player once it has traded,
+/// best first.
 void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo& asked) {
   const Player& player = visit.player();
   const int own = visit.character->tradingScore;
@@ -179,7 +180,8 @@ void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo&
     lines.push_back(line(folk->Id, folk->Name, folk->Level, folk->RoleId,
                          folk->Level.value() * 2 + folk->VipLevel.value() * 5));
   }
-  lines.push_back(line(player.entityId, player.Name, player.Level, player.Sex, own));
+  // The player stands on the board once it has traded, as a board of the fair's traders lists.
+  if (own > 0) lines.push_back(line(player.entityId, player.Name, player.Level, player.Sex, own));
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
   asked.reply(0, lines, own);
 }
