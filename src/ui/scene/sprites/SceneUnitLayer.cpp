@@ -46,7 +46,8 @@ void SceneUnitLayer::removeUnit(const Ref<SceneUnit>& unit) {
 int SceneUnitLayer::compareByY(const SceneUnit& a, const SceneUnit& b) {
   if (const int dead = compareDeath(a, b)) return dead;
   if (a.y() < b.y()) return a.isNpc() ? -1 : b.isNpc() ? 1 : -1;
-  if (a.y() > b.y()) return a.isNpc() ? -1 : b.isNpc() ? 1 : 1;
+  // Below b, a comes after it unless a is a townsperson, whoever b is.
+  if (a.y() > b.y()) return a.isNpc() ? -1 : 1;
   return compareShapes(a, b);
 }
 
