@@ -33,7 +33,8 @@ class LimitedGambleTour : public Tour {
     const auto ann = newPlayer();
     ann->Money = 120'000;
     ann->Gold = 3'400;
-    ann->GambleFreeLimitCDTime = now() + 2 * 3600 + 75;
+    // The next free draw comes within the event, as the server gives it.
+    ann->GambleFreeLimitCDTime = now() + 20 * 60 + 15;
     enter(ann);
     RecordList<ResourceDB> prizes;
     for (const int hero : {104, 106, 108, 107}) prizes.push_back(ResourceDB::create(3, 1, hero));
