@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/data/WindowIds.h"
 #include "game/records/ActivityDB.h"
 #include "game/records/ActivityGroupDB.h"
@@ -86,6 +88,19 @@ TEST_P(ActivitiesTour, TheVipPurseTakenToday) {
   windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
   advance(1);
   picture("activities-vip-claimed");
+}
+
+// VIP 9 sees the next level's purse too; the top level, 15, has no level above it to show.
+TEST_P(ActivitiesTour, TheVipPursesNearTheTop) {
+  for (const int level : {9, 15}) {
+    player()->VipLevel = level;
+    server.push().InitActivitys({group(11, {}, 0)});
+    windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+    advance(1);
+    picture(fmt::format("activities-vip-{}", level));
+    windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
+    advance(1);
+  }
 }
 
 TEST_P(ActivitiesTour, DailyQuests) {
