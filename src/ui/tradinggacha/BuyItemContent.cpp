@@ -19,6 +19,8 @@
 namespace pelor::ui::tradinggacha {
 namespace {
 
+constexpr Rgb countColor = 0x4A2811;
+
 /// The trading gacha's purchase in flight, from whichever pop-up sent it. It lives as long as the
 /// process; the request alone keeps it busy.
 InFlight& purchase() {
@@ -40,12 +42,14 @@ BuyItemContent::BuyItemContent(Ref<TradingGachaItemsDB> offer, int index,
 BuyItemContent::~BuyItemContent() = default;
 
 void BuyItemContent::addToStageHandler() {
+  // A parchment, as the other shops' pop-ups have, on which the item's dark brown count reads.
   addChild({.width = Width, .height = Height, .touchable = false},
-           Res::getScale9Image("ui/ui", "challenge_level_bg"));
+           Res::getScale9Image("ui/ui", "parchment_bg"));
   addAmountForm({.title = {.y = 20, .width = Width},
-                 .titleColor = AssetsPack::LABEL_YELLOW,
+                 .titleColor = AssetsPack::LABEL_RED,
                  .count = {30, 150},
                  .chooser = {50, 178},
+                 .countCaption = {.color = countColor},
                  .buy = {(Width - 130) / 2, 240}});
   if (offer_->Item && TradingGoods::isKnown(*offer_->Item))
     add<ItemTitle>({.x = 24, .y = 50})->setResourcedb(offer_->Item);
