@@ -121,6 +121,18 @@ TEST_P(RanksTour, PlayerBoard) {
   picture("ranks-players");
 }
 
+TEST_P(RanksTour, AClosedBoardRefused) {
+  // Only the players' board is open: the guilds' tab says so.
+  server.push().UpdateSpanRankInfo(now() - 3600, now() + 86400, {}, {}, 0, {});
+  settle();
+  const auto layer = open();
+  server.take<request::RequestCombatScoreRankInfo>().reply(0, players(48000, 2500));
+  advance(0.5);
+  select(*layer, 2);
+  advance(0.2);
+  picture("ranks-refused");
+}
+
 TEST_P(RanksTour, GuildBoard) {
   const auto layer = open();
   server.take<request::RequestCombatScoreRankInfo>().reply(0, players(48000, 2500));
