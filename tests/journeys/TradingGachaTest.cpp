@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/list/ListCollection.h"
@@ -159,6 +161,23 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   ASSERT_TRUE(shown<TradingGachaPane>()->windowClose());
   tap(Ref<DisplayObject>(shown<TradingGachaPane>()->windowClose()));
   waitUntil([&] { return shown<ui::wonderful::WonderfulLayer>() != nullptr; });
+}
+
+TEST_F(TradingGachaJourney, ATradeThatTheFairRefusesSaysWhy) {
+  enterAsVeteran();
+  openHub();
+  tap(Ref<DisplayObject>(shown<TradingGachaPane>()->exchangeButton()));
+  waitUntil([&] { return shown<TradingGachaLayer>() != nullptr; });
+  wait(0.5);
+  // The stalls close a day after the fair, while the exchange stays open: the client still offers
+  // the trade, and the server's refusal carries its words.
+  sandbox.game->advance(std::chrono::hours(27));
+  const auto popUp = openOffer(0);
+  tap(Ref<DisplayObject>(popUp->buyButton()));
+  waitFor("The Traders' Fair has closed its stalls.");
+  EXPECT_EQ(heard<BuyTradingGachaShopGoods>(), 1);
+  EXPECT_EQ(held(talentStone), 5);
+  EXPECT_TRUE(shown<BuyItemContent>()) << "a refused trade leaves its pop-up open";
 }
 
 }  // namespace
