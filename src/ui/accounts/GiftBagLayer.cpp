@@ -1,5 +1,8 @@
 #include "ui/accounts/GiftBagLayer.h"
 
+#include <string>
+#include <string_view>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/input/TextInput.h"
@@ -66,8 +69,11 @@ void GiftBagLayer::onSubmitted(int result, const std::optional<RecordList<Resour
   }
   if (!rewards || rewards->empty()) return;
   std::string gained = Lang::Gain();
+  std::string_view separator;
   for (const auto& reward : *rewards) {
-    if (reward) gained += Common::formatResource(reward);
+    if (!reward) continue;
+    gained.append(separator).append(Common::formatResource(reward));
+    separator = ", ";
   }
   Global::windowMgr()->showMsg(gained, AssetsPack::LABEL_GREEN);
   error_->setVisible(false);

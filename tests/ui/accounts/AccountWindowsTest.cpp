@@ -153,7 +153,7 @@ TEST_F(AccountWindows, AGiftCodeShowsItsRefusalInTheLineAndItsGiftsAsAToast) {
   tap(window->button());
   server.take<request::ActivitySubmitCard>().reply(0, "", RecordList<ResourceDB>{silver, gold});
   settle();
-  EXPECT_TRUE(shows("Gained " + Common::formatResource(silver) + Common::formatResource(gold)));
+  EXPECT_TRUE(shows("Gained 500 Silver, 20 Gold"));
   EXPECT_FALSE(window->errorLine()->visible());
   EXPECT_EQ(window->input()->text(), "SPRING");
 

@@ -5,6 +5,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetOpenActionData.h"
 #include "game/model/DataManager.h"
@@ -53,7 +54,8 @@ bool isComleteQuest() {
 }
 
 std::string formatResource(const Ref<ResourceDB>& resource) {
-  return resource->name() + std::to_string(resource->Num.value());
+  // The count before its name, as English writes it: "2000 Silver".
+  return amountOf(resource->Num.value(), resource->name());
 }
 
 }  // namespace pelor::Common
