@@ -32,7 +32,8 @@ void ActivityGroupTypeRechargeReturn::init(const Ref<ActivityGroupDB>& db) {
                  LabelStyle{.color = textColor, .size = 22, .html = true});
   add<GameLabel>({.x = 10, .y = 45}, Lang::RechargeReturn_Tomorrow(),
                  LabelStyle{.color = textColor, .size = 22});
-  const auto digits = add<ImageNumbers>({.y = 95, .width = digitsWidth}, digitGlyphs);
+  const auto digits =
+      add<ImageNumbers>({.y = 95, .width = digitsWidth}, digitGlyphs, largeDigitsGap);
   digits->center();
   digits->setNum(returnedTomorrow(today));
   add<GameLabel>({.x = 10, .y = 180, .width = 550}, Lang::RechargeReturn_Desc(),

@@ -74,7 +74,8 @@ void ClimbLayer::initialize() {
 void ClimbLayer::addHeader() {
   add<DrawThreeLine>({.x = (width() - 750) / 2, .y = 8, .touchable = false}, 750, 48);
   title_ = addChild({.x = 300, .y = 12, .touchable = false}, Res::getImage("climb/name_1"));
-  floorNumber_ = add<ImageNumbers>({.x = 424, .y = 16, .touchable = false}, floorGlyphs);
+  floorNumber_ =
+      add<ImageNumbers>({.x = 424, .y = 16, .touchable = false}, floorGlyphs, largeDigitsGap);
   pass_ = addChild({.x = 320, .y = 10, .touchable = false}, Res::getImage("climb/pass"));
   pass_->setVisible(false);
 

@@ -111,7 +111,8 @@ void ArenaLayer::initialize() {
 
   add<GameLabel>({.x = columnX, .y = 134}, Lang::Arena_CurrentRank(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
-  rankDigits_ = add<ImageNumbers>({.x = columnX + 120, .y = 130, .touchable = false}, rankGlyphs);
+  rankDigits_ = add<ImageNumbers>({.x = columnX + 120, .y = 130, .touchable = false}, rankGlyphs,
+                                  largeDigitsGap);
 
   const auto button = [this](double x, double y, const std::string& label) {
     return add<GameButton>({.x = x, .y = y, .width = 104}, label);

@@ -37,7 +37,8 @@ void ArenaLogCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
-  number_ = add<ImageNumbers>({.x = 6, .y = 46, .width = 80, .touchable = false}, numberGlyphs);
+  number_ = add<ImageNumbers>({.x = 6, .y = 46, .width = 80, .touchable = false}, numberGlyphs,
+                              largeDigitsGap);
   number_->center();
   portrait_ = add<PlayerIcon>({.x = 92, .y = 6}, 0.8);
   portrait_->setTouchable(false);

@@ -87,7 +87,7 @@ void GuildAnimationOpen::waiting() {
     caption_->setPosition(Enums::fullWidth - 280, top + 510);
     addChild(caption_);
   }
-  number_ = add<ImageNumbers>(kCountdownGlyphs);
+  number_ = add<ImageNumbers>(kCountdownGlyphs, largeDigitsGap);
   number_->setPosition(Enums::fullWidth - 100, top + 505);
   ticks_ = juggler().repeatCall({this, &GuildAnimationOpen::tick}, kTickSeconds);
 }

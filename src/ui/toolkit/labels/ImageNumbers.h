@@ -24,6 +24,10 @@ struct GlyphSet {
   std::string folder = {};
 };
 
+/// The gap of the large digits (set 2) standing alone: each picture leaves room on both sides for
+/// the outline, so that side by side without an overlap "12" reads as "1 2".
+inline constexpr int largeDigitsGap = -6;
+
 /// A number or a short code, drawn from pictures once they have loaded. A character that has no
 /// picture is left out.
 class ImageNumbers : public Control {
