@@ -1,6 +1,7 @@
 #include "ui/mail/MailContent.h"
 
 #include <string>
+#include <string_view>
 
 #include "assets/res/Res.h"
 #include "engine/controls/layout/Layout.h"
@@ -58,12 +59,13 @@ Texts textsOf(const MailInfo& mail) {
   if (mail.Type <= 0) {
     return {Common::replaceString(mail.Subject), Common::replaceString(mail.Body)};
   }
-  // The arguments are the values for the template's placeholders, such as the name of the player
-  // who challenged this one: they show as written. The template's own references are resolved.
-  if (const auto row = SheetMailData::findByPK(mail.Type)) {
-    return {row->Title, Common::substituteAsWritten(row->Content, mail.BodyArgs)};
-  }
-  return {Lang::EmailTitle(), Common::substituteAsWritten(Lang::EmailContent(), mail.BodyArgs)};
+  // The template's own sheet references name their cells, and so do those of the arguments, by
+  // which the server names an item or a hero; a free mail's text is read the same way.
+  const auto fill = [&](std::string_view content) {
+    return Common::Substitute(Common::getStringValue(content), mail.BodyArgs);
+  };
+  if (const auto row = SheetMailData::findByPK(mail.Type)) return {row->Title, fill(row->Content)};
+  return {Lang::EmailTitle(), fill(Lang::EmailContent())};
 }
 
 /// Rows of icons, five to a row, after a caption.

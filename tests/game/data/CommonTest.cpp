@@ -211,14 +211,6 @@ TEST_F(CommonTest, PushedArgumentsShowAsTheyAreWrittenAndOnlyTheFormatTakesEffec
         "Sword {1} SheetItemData&#124;9&#124;Name"}});
 }
 
-TEST_F(CommonTest, ArgumentsGoInAsWrittenAndOnlyTheFormatsReferencesAreResolved) {
-  sheets.add<SheetItemData>({.ID = 1001, .Name = "Sword {0}"});
-  expectTexts({{substituteAsWritten("{SheetItemData|1001|Name} for {1}",
-                                    {"{SheetItemData|1001|Name}", "<b>{0}</b>"}),
-                "Sword {SheetItemData|1001|Name} for <b>{0}</b>"},
-               {substituteAsWritten("{0} {2}", {"{player|Ann|1}|f|x"}), "{player|Ann|1}|f|x {2}"}});
-}
-
 TEST_F(CommonTest, ForbiddenWordsAreMaskedInAnyCaseAndAnInvalidLineSpoilsNoOther) {
   EXPECT_EQ(replace("bad", "***"), "bad");
   parseFile("bad\r\n(unclosed\r\nbadger\r\n\r\nдурак\r\nb[eê]te\r\n\\u00e9cu\r\nx*\r\n");

@@ -3,6 +3,7 @@
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
+#include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetMailData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/records/MailInfo.h"
@@ -126,18 +127,19 @@ TEST_F(Mail, ATemplateMailFillsItsRowAndAnUnknownTemplateFallsBack) {
   EXPECT_FALSE(shows("Subject 1")) << "a template mail shows its row's texts";
 }
 
-// A name that reads as a sheet reference is a name all the same: the arguments of a mail show as
-// the server sent them, and only the template's own references name a cell.
-TEST_F(Mail, ATemplateMailShowsItsArgumentsAsWrittenAndResolvesItsOwnReferences) {
+// The server names an item or a hero in a mail's arguments by a sheet reference, which shows that
+// row's text; the template's own references name their cells too.
+TEST_F(Mail, ATemplateMailResolvesTheSheetReferencesOfItsArgumentsAndItsOwn) {
   sheets.add<SheetMailData>({.ID = 4,
                              .Title = "A challenge",
                              .Sender = "The herald",
-                             .Content = "{0} beat your {SheetRoleData|1|Name}."});
+                             .Content = "{0} beat your {SheetRoleData|1|Name} and left {1}."});
+  sheets.add<SheetItemData>({.ID = 21, .Name = "an elixir"});
   auto challenge = mail(1, 10, true, 4);
-  challenge->BodyArgs = {"{SheetRoleData|1|Name}"};
+  challenge->BodyArgs = {"Corvin", "{SheetItemData|21|Name}"};
   openWith({challenge});
   openMail(1);
-  EXPECT_TRUE(shows("{SheetRoleData|1|Name} beat your Knight."));
+  EXPECT_TRUE(shows("Corvin beat your Knight and left an elixir."));
 }
 
 // The corner of an unread mail asks the server once; the pop-up closes on the answer, even a

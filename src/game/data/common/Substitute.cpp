@@ -160,11 +160,6 @@ std::string substitutePushed(std::string_view format, const std::vector<std::str
   return fillExpanded(format, arguments, true);
 }
 
-std::string substituteAsWritten(std::string_view format,
-                                const std::vector<std::string>& arguments) {
-  return fill(getStringValue(format), arguments);
-}
-
 std::string replaceString(std::string_view text) {
   const std::vector<std::string> translations = split(text, "|world|");
   if (translations.size() > 1) {

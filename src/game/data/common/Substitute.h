@@ -43,12 +43,6 @@ std::string Substitute(std::string_view format, const Arguments&... arguments) {
 /// tokens take effect. Their sheet references are still resolved.
 std::string substitutePushed(std::string_view format, const std::vector<std::string>& arguments);
 
-/// Fills a format of the game's own, whose sheet references are resolved, with arguments that go
-/// in as they are written: no reference or placeholder in them is read, so that a name that a
-/// player chose and that reads as a sheet reference shows as it was written. For a text that is
-/// shown without markup, such as a mail's; `substitutePushed` is the form for markup.
-std::string substituteAsWritten(std::string_view format, const std::vector<std::string>& arguments);
-
 /// Prepares a free text of the server. That is either four translations joined by "|world|", of
 /// which the sales channel's is picked, or a format and its arguments joined by "|f|".
 std::string replaceString(std::string_view text);
