@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "app/ClientDescriptor.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/LocalTime.h"
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
@@ -19,6 +21,7 @@
 #include "tests/support/journey/LongRun.h"
 #include "tests/support/journey/SandboxProcess.h"
 #include "ui/scene/battle/CombatLoading.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -81,6 +84,31 @@ TEST_F(Connection, ALinkLostWhileAFightIsSetUpLeavesTheReconnectBoxInReachAndThe
   waitUntil([&] { return sandbox.game->connectionCount() == 3; });
   waitForGame();
   EXPECT_FALSE(CombatLoading::loading());
+}
+
+// A fight that the server leaves unanswered keeps its cover until the link gives the request up,
+// 30 s after it went out; then the cover goes, the reconnect box is in reach, and the next entry
+// brings the fight.
+TEST_F(Connection, AFightLeftUnansweredIsCoveredUntilTheLinkGivesUpAndThenTheBoxIsInReach) {
+  sandbox.game->world.introducesNewcomers = true;
+  int entries = 0;
+  sandbox.game->onVisit = {sandbox.game, [&](Visit& visit) {
+                             if (++entries > 1) return;
+                             visit.on<request::RequestLocalOpeningDramaCombat>(
+                                 [](Visit&, const request::RequestLocalOpeningDramaCombat&) {});
+                           }};
+  enterAsNewcomer();
+  // The opening fight is asked for under its cover.
+  waitUntil([&] { return CombatLoading::loading() != nullptr; });
+  const std::int64_t coveredSince = runtime.clock().millisSinceStart();
+  waitUntil([&] { return !CombatLoading::loading(); });
+  const std::int64_t covered = runtime.clock().millisSinceStart() - coveredSince;
+  EXPECT_GE(covered, 29'000);
+  EXPECT_LE(covered, 31'500);
+  EXPECT_TRUE(shows(Lang::ReconnectOnLoss()));
+  tap("OK");
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Drama; });
+  EXPECT_EQ(entries, 2);
 }
 
 TEST_F(Connection, OnlyALongAbsenceReconnects) {
