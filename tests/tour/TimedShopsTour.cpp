@@ -67,17 +67,17 @@ class TimedShopsTour : public Tour {
     WindowTable::provide<BlackMarketLayer>(WindowIds::WINDOW_MARKET_LAYER);
   }
 
-  /// A festival of ten days, tier 85 open after a day, tier 50 after three; recharged on two.
+  /// A festival of ten days, tier 80 open after a day, tier 50 after three; recharged on two.
   void enterDiscounts() {
     auto ann = newPlayer();
     ann->Gold = 250;
     ann->RechargeDays = {1, 0, 1};
-    ann->DiscountShopItemList = {pair(85, 1)};
+    ann->DiscountShopItemList = {pair(80, 1)};
     enter(ann);
     auto event = make<DiscountShopDB>();
     event->StartTime = now() - 3600;
     event->EndTime = now() - 3600 + 10 * 86400;
-    for (const auto& [rate, days] : {std::pair{85, 1}, {50, 3}}) {
+    for (const auto& [rate, days] : {std::pair{80, 1}, {50, 3}}) {
       auto tier = make<DiscountShopInfoDB>();
       tier->Discount = rate;
       tier->RechargeDays = days;
@@ -138,7 +138,7 @@ TEST_P(TimedShopsTour, DiscountHub) {
 
 TEST_P(TimedShopsTour, DiscountTier) {
   enterDiscounts();
-  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNT, 85);
+  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNT, 80);
   advance(1.5);
   picture("discount-tier");
   windows()->closeWindow();
@@ -150,7 +150,7 @@ TEST_P(TimedShopsTour, DiscountTier) {
 
 TEST_P(TimedShopsTour, DiscountBuy) {
   enterDiscounts();
-  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNT, 85);
+  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNT, 80);
   advance(1.5);
   for (const auto& cell : findAll<DiscountShopCell>(frame)) {
     if (cell->index() == 0) tap(cell);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <string>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/DiscountShopDB.h"
+#include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopDB.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -33,8 +35,12 @@ class CalendarTest : public testing::Test, public SandboxClient {
     visit->serverId = World::newServer;
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
     rpc->handle_UpdateDiscountShopInfo(owner, [this](const Ref<DiscountShopDB>& event) {
-      told.push_back(
-          fmt::format("festival {} {}", event->StartTime.value(), event->EndTime.value()));
+      std::string line =
+          fmt::format("festival {} {}", event->StartTime.value(), event->EndTime.value());
+      for (const auto& tier : event->ShopInfo) {
+        if (tier) line += fmt::format(" {}", tier->Discount.value());
+      }
+      told.push_back(line);
     });
     rpc->handle_ClearDiscountShopInfo(owner, [this] { told.push_back("festival over"); });
     rpc->handle_UpdateGoldShopInfo(owner, [this](const Ref<GoldShopDB>& sale) {
@@ -56,7 +62,8 @@ class CalendarTest : public testing::Test, public SandboxClient {
 
 TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain) {
   enterCalendar(*visit);
-  EXPECT_THAT(heard(), ElementsAre(fmt::format("festival {} {}", monday, friday)));
+  // Its tiers' rates are whole tens, which the shop's pictures show.
+  EXPECT_THAT(heard(), ElementsAre(fmt::format("festival {} {} 80 70 50", monday, friday)));
   ASSERT_TRUE(world.timedEvents);
   EXPECT_EQ(world.timedEvents->questsStart, monday);
   EXPECT_EQ(world.timedEvents->questsEnd, nextMonday);
@@ -73,8 +80,9 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
 
   // The sale ends as a sale of no times, and the next week begins anew.
   world.advance(std::chrono::milliseconds(72h).count());
-  EXPECT_THAT(heard(), ElementsAre("sale 0 0 of 0", fmt::format("festival {} {}", nextMonday,
-                                                                nextMonday + 4 * 86400)));
+  EXPECT_THAT(heard(),
+              ElementsAre("sale 0 0 of 0", fmt::format("festival {} {} 80 70 50", nextMonday,
+                                                       nextMonday + 4 * 86400)));
   EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
 }
 

@@ -23,8 +23,9 @@ constexpr int thursday = 3;
 /// The festival's days, from Monday on; the sale has the rest of the week.
 constexpr int festivalDays = 4;
 
-/// The festival's tiers: the cheaper, the more days of recharge they want.
-constexpr std::array festivalTiers{DiscountTier{85, 0}, DiscountTier{70, 1}, DiscountTier{50, 2}};
+/// The festival's tiers: the cheaper, the more days of recharge they want. Each rate is a whole
+/// ten, since the shop shows a tier's rate, on its title and its cards, in tens.
+constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{70, 1}, DiscountTier{50, 2}};
 /// What the sale offers: Elixirs, Grand Elixirs and Dawn Shards.
 constexpr std::array saleSlots{GoldShopSlot{22, 5, 30}, GoldShopSlot{23, 3, 80},
                                GoldShopSlot{400, 4, 45}};
