@@ -6,16 +6,21 @@
 
 #include "engine/controls/list/ListCollection.h"
 #include "game/data/Config.h"
+#include "game/data/Lang.h"
 #include "game/model/activities/WonderfulGuideDB.h"
 #include "game/records/DailyQuestDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TimedEvents.h"
 #include "ui/discountshop/DiscountListButtonCell.h"
 #include "ui/discountshop/DiscountShopLayer.h"
 #include "ui/discountshop/DiscountShopListLayer.h"
 #include "ui/goldshop/GoldBuyContent.h"
 #include "ui/goldshop/GoldShopCell.h"
 #include "ui/goldshop/GoldShopGood.h"
+#include "ui/recharge/VipRewardCell.h"
+#include "ui/recharge/VipRewardLayer.h"
+#include "ui/recharge/WeekMonthGiftLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
@@ -135,6 +140,36 @@ TEST_F(Calendar, TheWeeksEventsAndTheFestivalOfBargainsAreMetFromTheTown) {
   EXPECT_EQ(tiers[0]->state()->text(), "Open");
   tap(Ref<DisplayObject>(tiers[0]->button()));
   waitUntil([&] { return shown<ui::discountshop::DiscountShopLayer>() != nullptr; });
+}
+
+TEST_F(Calendar, TheWeeksAndTheMonthsGiftsAndTheVipEventAreMetFromTheTown) {
+  enterAsNewcomer();
+  wait(0.5);
+  for (const auto& [row, ladder] :
+       {std::pair{"Gifts of the week", "0/100"}, std::pair{"Gifts of the month", "0/500"}}) {
+    SCOPED_TRACE(row);
+    tapPicture("hall/911");
+    tapTimedEventRow(*this, row);
+    waitUntil([&] { return shown<WonderfulPane>() != nullptr; });
+    wait(0.5);
+    tap(Ref<DisplayObject>(shown<WonderfulPane>()->item()->goTo()));
+    waitUntil([&] { return shown<ui::recharge::WeekMonthGiftLayer>() != nullptr; });
+    wait(0.5);
+    EXPECT_EQ(shown<ui::recharge::WeekMonthGiftLayer>()->progress()->text(),
+              Lang::TotalChargeGold() + ladder);
+    // Back along the way: the detail, the list, and the town.
+    for (int window = 0; window < 4 && (shown<ui::recharge::WeekMonthGiftLayer>() ||
+                                        shown<WonderfulPane>() || shown<WonderfulLayer>());
+         ++window)
+      closeWindow();
+    ASSERT_FALSE(shown<WonderfulLayer>());
+  }
+
+  tapPicture("hall/911");
+  tapTimedEventRow(*this, "VIP recharge reward");
+  waitUntil([&] { return shown<ui::recharge::VipRewardLayer>() != nullptr; });
+  wait(0.5);
+  EXPECT_EQ(findAll<ui::recharge::VipRewardCell>(stage.get()).size(), 3U);
 }
 
 TEST_F(Calendar, FridaysGoldShopSaleComesToTheHallAndGoesWithTheWeek) {

@@ -52,6 +52,9 @@ auto& asBase(T& derived) {
 /// The first version that keeps the records of the day (the daily deeds and claims, the calendar's
 /// sales opened, the homecoming) and the achievements.
 constexpr int keepsTheDay = 14;
+/// The first version that keeps the recharge offers that run, and the periods of each character's
+/// part in them.
+constexpr int keepsTheOffers = 15;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -107,6 +110,12 @@ void fields(auto& io, Like<Homecoming> auto& home) {
 void fields(auto& io, Like<Shops> auto& shops) {
   io(shops.states, shops.goods, shops.cycles, shops.turns, shops.refreshes, shops.refreshDay);
 }
+void fields(auto& io, Like<OfferPeriods> auto& periods) {
+  io(periods.week, periods.month, periods.vip);
+}
+void fields(auto& io, Like<RechargeOffers> auto& offers) {
+  io(offers.vipStart, offers.vipEnd, offers.vipGoods, offers.weekGift, offers.monthGift);
+}
 void fields(auto& io, Like<Character> auto& character) {
   io(character.player);
   // The quests that the player follows are not on the wire with its record.
@@ -116,6 +125,7 @@ void fields(auto& io, Like<Character> auto& character) {
      character.gambleDraws, character.giftCodes, character.arena, character.shops,
      character.timedShops, character.wheel);
   if (io.version >= keepsTheDay) io(character.deeds, character.achievements, character.homecoming);
+  if (io.version >= keepsTheOffers) io(character.offerPeriods);
   // The trading gacha is made again at the first entry after a start.
 }
 void fields(auto& io, Like<Wheel> auto& wheel) {
@@ -169,6 +179,7 @@ void fields(auto& io, Like<ServerGuilds> auto& guilds) {
 void fields(auto& io, Like<World> auto& world) {
   io(world.clockOffsetMillis, world.characters, world.seededFights, world.mineFields,
      world.kingWars, world.guildRaces);
+  if (io.version >= keepsTheOffers) io(world.rechargeOffers);
 }
 void fields(auto& io, Like<Passport::Binding> auto& binding) {
   io(binding.account, binding.passwordHash);
@@ -179,7 +190,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1552, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1568, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -196,6 +207,8 @@ static_assert(sizeof(TimedShops) == 80, "a field of TimedShops goes into the wor
 static_assert(sizeof(Wheel) == 48, "a field of Wheel goes into the world file");
 static_assert(sizeof(DailyDeeds) == 216, "a field of DailyDeeds goes into the world file");
 static_assert(sizeof(AchievementBook) == 56, "a field of AchievementBook goes into the world file");
+static_assert(sizeof(OfferPeriods) == 12, "a field of OfferPeriods goes into the world file");
+static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into the world file");
 static_assert(sizeof(Homecoming) == 8, "a field of Homecoming goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
@@ -394,6 +407,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   world.mineFields = std::move(read.mineFields);
   world.kingWars = std::move(read.kingWars);
   world.guildRaces = std::move(read.guildRaces);
+  world.rechargeOffers = std::move(read.rechargeOffers);
   world.guilds = std::move(read.guilds);
   world.guildDungeons = std::move(read.guildDungeons);
   world.signIns = std::move(read.signIns);

@@ -10,8 +10,11 @@
 #include "game/records/DiscountShopDB.h"
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopDB.h"
+#include "game/records/WeekMonthGiftDB.h"
+#include "game/records/WeekMonthGiftStateDB.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/RechargeOffers.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -25,6 +28,9 @@ using testing::IsEmpty;
 constexpr int monday = 1'705'276'800;
 constexpr int friday = monday + 4 * 86400;
 constexpr int nextMonday = monday + 7 * 86400;
+/// Midnight (UTC) of the 1st of January and of February 2024.
+constexpr int january = 1'704'067'200;
+constexpr int february = 1'706'745'600;
 
 /// A newcomer in a world that moves by itself, on the test's clock, which starts at noon on that
 /// Monday; its client notes the sales and the arena's log that it hears of.
@@ -47,6 +53,7 @@ class CalendarTest : public testing::Test, public SandboxClient {
       told.push_back(fmt::format("sale {} {} of {}", sale->StartTime.value(), sale->EndTime.value(),
                                  sale->Items.size()));
     });
+    rpc->handle_ClearVipRechargeInfo(owner, [this] { told.push_back("vip goods cleared"); });
     rpc->handle_AddArenaMessage(
         owner, [this](const Ref<ArenaMessageDB>&) { told.push_back("challenged"); });
   }
@@ -84,6 +91,50 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
               ElementsAre("sale 0 0 of 0", fmt::format("festival {} {} 80 70 50", nextMonday,
                                                        nextMonday + 4 * 86400)));
   EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
+}
+
+// The week's gifts and the VIP event run with the week, the month's gifts with the month, and what
+// the player has recharged, taken and bought in one period counts for none in the next.
+TEST_F(CalendarTest, TheRechargeOffersRunWithTheWeekAndTheMonthAndCountAfreshInEach) {
+  enterCalendar(*visit);
+  enterRechargeOffers(*visit);
+  heard();
+  const auto& offers = world.rechargeOffers;
+  ASSERT_TRUE(offers.weekGift && offers.monthGift);
+  EXPECT_EQ(std::pair(offers.weekGift->start_time.value(), offers.weekGift->end_time.value()),
+            std::pair(monday, nextMonday));
+  EXPECT_EQ(std::pair(offers.monthGift->start_time.value(), offers.monthGift->end_time.value()),
+            std::pair(january, february));
+  EXPECT_EQ(std::pair(offers.vipStart, offers.vipEnd), std::pair(monday, nextMonday));
+
+  noteOfferPurchase(*visit, 10, 300);
+  for (const int type : {0, 1}) {
+    const auto taken = player().WeekMonthGiftState.emplace_back(make<WeekMonthGiftStateDB>());
+    taken->type = type;
+    taken->target_num = 100;
+  }
+  const auto parts = [&] {
+    return std::tuple(player().WeekRechargeNum.value(), player().MonthRechargeNum.value(),
+                      player().WeekMonthGiftState.size(), player().VipRechargeProgress.size());
+  };
+  EXPECT_EQ(parts(), std::tuple(300, 300, 2U, 1U));
+  // An entry again the same week begins nothing afresh.
+  enterCalendar(*visit);
+  enterRechargeOffers(*visit);
+  EXPECT_EQ(parts(), std::tuple(300, 300, 2U, 1U));
+
+  world.advance(std::chrono::milliseconds(7 * 24h).count());
+  EXPECT_EQ(offers.weekGift->start_time, nextMonday);
+  EXPECT_EQ(offers.vipStart, nextMonday);
+  EXPECT_EQ(offers.monthGift->start_time, january);
+  EXPECT_EQ(parts(), std::tuple(0, 300, 1U, 0U));
+  EXPECT_THAT(heard(), testing::Contains("vip goods cleared"));
+  EXPECT_EQ(player().WeekMonthGiftState[0]->type, 1);
+
+  // Monday the 29th, and then the 1st of February.
+  world.advance(std::chrono::milliseconds(10 * 24h).count());
+  EXPECT_EQ(offers.monthGift->start_time, february);
+  EXPECT_EQ(parts(), std::tuple(0, 0, 0U, 0U));
 }
 
 TEST_F(CalendarTest, TheArenaRanksEventRewardsThoseWhoHoldItsRankAsItEnds) {

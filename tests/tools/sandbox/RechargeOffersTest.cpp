@@ -62,6 +62,10 @@ class RechargeOffersTest : public testing::Test, public SandboxClient {
     }
     offers.weekGift = ladder(world.now());
     offers.monthGift = ladder(world.now());
+    // Its sums and claims count in the periods that run.
+    visit->character->offerPeriods = {.week = offers.weekGift->start_time,
+                                      .month = offers.monthGift->start_time,
+                                      .vip = offers.vipStart};
     serveRecharge(*visit);
     rpc->handle_UpdateVipRechargeProgress(owner, [this](const Ref<IntInt>& progress) {
       pushes.push_back(

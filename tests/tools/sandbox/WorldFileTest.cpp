@@ -22,6 +22,7 @@
 #include "game/records/MineralResDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "game/records/WeekMonthGiftDB.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TemporaryFolder.h"
 #include "tests/support/runtime/TestRuntime.h"
@@ -91,6 +92,9 @@ class WorldFileTest : public testing::Test {
 };
 
 TEST_F(WorldFileTest, AWorldComesBackAsItWasWritten) {
+  world.find(World::newServer, "fr01_g:ann")->offerPeriods.month = 1'704'067'200;
+  world.rechargeOffers.weekGift = make<WeekMonthGiftDB>();
+  world.rechargeOffers.weekGift->end_time = 1'705'881'600;
   const Bytes bytes = encodeWorld(world, someAccounts());
 
   World read;
@@ -119,6 +123,10 @@ TEST_F(WorldFileTest, AWorldComesBackAsItWasWritten) {
   EXPECT_EQ(newcomer->homecoming.claimDay, 19'737);
   EXPECT_EQ(newcomer->timedShops.calendarSale, 1'705'622'400);
   EXPECT_EQ(newcomer->timedShops.winsSinceMarket, 2);
+  EXPECT_EQ(newcomer->offerPeriods.month, 1'704'067'200);
+  ASSERT_TRUE(read.rechargeOffers.weekGift);
+  EXPECT_EQ(read.rechargeOffers.weekGift->end_time, 1'705'881'600);
+  EXPECT_FALSE(read.rechargeOffers.monthGift);
   EXPECT_TRUE(read.isNameTaken("Aldric"));
   const auto veteran = read.find(World::veteranServer, "fr01_g:vet");
   EXPECT_EQ(veteran->roles.size(), world.find(World::veteranServer, "fr01_g:vet")->roles.size());
@@ -143,10 +151,10 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
   flipped[flipped.size() / 2] ^= 0x10;
   Bytes otherVersion = good;
   otherVersion[std::string_view("pelor-sandbox world\n").size()] ^= 0x40;
-  // The version before that kept its characters in another layout.
+  // The version before the oldest that is read, 13, kept its characters in another layout.
   Bytes versionBefore = good;
   ByteWriter before;
-  before.writeI32(worldFileVersion - 2);
+  before.writeI32(12);
   std::ranges::copy(before.bytes(),
                     versionBefore.begin() + std::string_view("pelor-sandbox world\n").size());
   Bytes otherLayout = good;
@@ -159,7 +167,7 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
       {"cut", Bytes(good.begin(), good.end() - 9), "damaged"},
       {"a byte changed", flipped, "damaged"},
       {"another version", otherVersion, "another version"},
-      {"the version before the last", versionBefore, "another version"},
+      {"a version too old", versionBefore, "another version"},
       {"records of another layout", otherLayout, "another version"},
       {"empty", Bytes{}, "no world"},
       {"another file", Bytes(100, 'x'), "no world"},
@@ -178,27 +186,35 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
   }
 }
 
-TEST_F(WorldFileTest, AFileOfTheVersionBeforeStillReadsAndBeginsTheDayAfresh) {
+// Version 13 kept no records of the day, and 14 no recharge offers: what a file kept not begins
+// afresh.
+TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
   newcomer->achievements.started = true;
-  const Bytes before = encodeWorld(world, someAccounts(), worldFileVersion - 1);
-  EXPECT_THROW(encodeWorld(world, {}, worldFileVersion - 2), Error);
-
-  World read;
-  const auto accounts = decodeWorld(before, read);
-  EXPECT_EQ(accounts.defaultServers.at("fr01_g:ann"), World::veteranServer);
-  const auto kept = read.find(World::newServer, "fr01_g:ann");
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->player->Gold, 77);
-  EXPECT_EQ(kept->player->AcceptedQuests.size(), 1u);
-  EXPECT_TRUE(kept->deeds.pursesTaken.empty());
-  EXPECT_FALSE(kept->achievements.started);
-  EXPECT_EQ(read.guildDungeons.size(), 1u);
-  // Written again, it is of this version.
-  const Bytes again = encodeWorld(read, accounts);
-  ByteReader version(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));
-  EXPECT_EQ(version.readI32(), worldFileVersion);
+  newcomer->offerPeriods.week = 1000;
+  world.rechargeOffers.vipStart = 1000;
+  EXPECT_THROW(encodeWorld(world, {}, 12), Error);
+  for (const int version : {13, 14}) {
+    SCOPED_TRACE(version);
+    const Bytes before = encodeWorld(world, someAccounts(), version);
+    World read;
+    const auto accounts = decodeWorld(before, read);
+    EXPECT_EQ(accounts.defaultServers.at("fr01_g:ann"), World::veteranServer);
+    const auto kept = read.find(World::newServer, "fr01_g:ann");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->player->Gold, 77);
+    EXPECT_EQ(kept->player->AcceptedQuests.size(), 1u);
+    EXPECT_EQ(kept->deeds.pursesTaken.empty(), version < 14);
+    EXPECT_EQ(kept->achievements.started, version >= 14);
+    EXPECT_EQ(kept->offerPeriods.week, 0);
+    EXPECT_EQ(read.rechargeOffers.vipStart, 0);
+    EXPECT_EQ(read.guildDungeons.size(), 1u);
+    // Written again, it is of this version.
+    const Bytes again = encodeWorld(read, accounts);
+    ByteReader written(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));
+    EXPECT_EQ(written.readI32(), worldFileVersion);
+  }
 }
 
 // A restart of the sandbox gives no claim of the day again: the veteran's VIP purse and its

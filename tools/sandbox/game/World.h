@@ -87,6 +87,8 @@ struct Character : Object {
   Shops shops;
   /// The black market, the discount event and the gold shop.
   TimedShops timedShops;
+  /// The periods of the recharge offers that the player's sums and claims of them count in.
+  OfferPeriods offerPeriods;
   Wheel wheel;
   /// The returning players' event: whether the player comes home, and the day of the last day's
   /// reward taken.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "game/records/DiscountShopDB.h"
@@ -7,11 +9,14 @@
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Events.h"
+#include "tools/sandbox/game/features/RechargeOffers.h"
 #include "tools/sandbox/game/features/TimedShops.h"
 
-// The calendar of a world that moves by itself, as a live server's: the timed events run every
-// week, from Monday's midnight (UTC) to the next, and the sales take turns in it, the festival of
-// bargains from Monday to Thursday and the gold shop's sale from Friday to Sunday.
+// The calendar of a world that moves by itself, as a live server's: the timed events, the VIP
+// recharge event and the week's gifts run every week, from Monday's midnight (UTC) to the next, the
+// month's gifts every month, from the 1st's midnight (UTC) to the next, and the sales take turns
+// in the week, the festival of bargains from Monday to Thursday and the gold shop's sale from
+// Friday to Sunday.
 
 namespace pelor::sandbox {
 namespace {
@@ -45,6 +50,22 @@ Week weekOf(const World& world) {
           .end = (monday + weekDays) * daySeconds};
 }
 
+/// The current month, in seconds since 1970.
+struct Month {
+  int start = 0;
+  int end = 0;
+};
+
+Month monthOf(const World& world) {
+  using namespace std::chrono;
+  const year_month_day today{floor<days>(sys_seconds(seconds(world.now())))};
+  const auto at = [](year_month month) {
+    return static_cast<int>(sys_seconds(sys_days(month / 1)).time_since_epoch().count());
+  };
+  const year_month month = today.year() / today.month();
+  return {.start = at(month), .end = at(month + months(1))};
+}
+
 /// Ends the sales of the character whose time is over, and opens the calendar's that is due, each
 /// once; `tell` also tells the timed events, as at a turn of the calendar while the player is in.
 void follow(Visit& visit, bool tell) {
@@ -52,9 +73,14 @@ void follow(Visit& visit, bool tell) {
   if (!world.movesByItself || !visit.character) return;
   const Week week = weekOf(world);
   const int now = world.now();
+  const Month month = monthOf(world);
   renewTimedEvents(world, week.start, week.end);
+  renewRechargeOffers(world, week.start, week.end, month.start, month.end);
   // Every client hears of a turn at its own, also of a run that another's has begun.
-  if (tell) enterEvents(visit);
+  if (tell) {
+    enterEvents(visit);
+    enterRechargeOffers(visit);
+  }
 
   TimedShops& shops = visit.character->timedShops;
   if (shops.discountShop && shops.discountShop->EndTime <= now) endDiscountEvent(visit);
@@ -74,8 +100,8 @@ void follow(Visit& visit, bool tell) {
     startGoldShopSale(visit, week.festivalEnd, week.end, saleSlots);
   }
 
-  // The next turn: the sale's start or the next week's.
-  const int next = now < week.festivalEnd ? week.festivalEnd : week.end;
+  // The next turn: the sale's start, the next week's or the next month's.
+  const int next = std::min(now < week.festivalEnd ? week.festivalEnd : week.end, month.end);
   world.timetable.at(std::int64_t{next} * 1000, {&visit, [&visit] { follow(visit, true); }});
 }
 

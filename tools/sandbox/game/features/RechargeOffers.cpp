@@ -14,6 +14,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -85,9 +86,42 @@ Ref<GiftItemDB> claimedGift(const WeekMonthGiftDB& offer, int type, int target, 
   return nullptr;
 }
 
+/// What a player's part in the offers began afresh with a new period of theirs.
+struct Renewed {
+  bool gifts = false;
+  bool vipGoods = false;
+};
+
+/// Begins afresh the sums and gifts taken that the player counted in another period of the week's
+/// or the month's gifts, and the goods bought in another run of the VIP event: each period counts
+/// from none.
+Renewed followPeriods(Visit& visit) {
+  const auto& offers = visit.world.rechargeOffers;
+  OfferPeriods& periods = visit.character->offerPeriods;
+  Player& player = visit.player();
+  Renewed renewed;
+  for (const int type : {weekGift, monthGift}) {
+    const auto gift = type == weekGift ? offers.weekGift : offers.monthGift;
+    int& period = type == weekGift ? periods.week : periods.month;
+    if (!gift || period == gift->start_time) continue;
+    period = gift->start_time;
+    sumOf(player, type) = 0;
+    std::erase_if(player.WeekMonthGiftState,
+                  [&](const auto& state) { return !state || state->type == type; });
+    renewed.gifts = true;
+  }
+  if (!offers.vipGoods.empty() && periods.vip != offers.vipStart) {
+    periods.vip = offers.vipStart;
+    renewed.vipGoods = !player.VipRechargeProgress.empty();
+    player.VipRechargeProgress.clear();
+  }
+  return renewed;
+}
+
 void tellOffers(Visit& visit) {
   const auto& offers = visit.world.rechargeOffers;
   Player& player = visit.player();
+  if (followPeriods(visit).vipGoods) visit.push().ClearVipRechargeInfo();
   if (!offers.vipGoods.empty()) {
     visit.push().UpdateVipRechargeInfo(offers.vipStart, offers.vipEnd, offers.vipGoods);
   }
@@ -108,9 +142,18 @@ void tellEveryone(GameServer& server) {
   }
 }
 
+/// Tells the player of the offers again if a new period of one began its part afresh, before a
+/// purchase or a claim counts in it.
+void catchUp(Visit& visit) {
+  const Renewed renewed = followPeriods(visit);
+  if (renewed.vipGoods) visit.push().ClearVipRechargeInfo();
+  if (renewed.gifts || renewed.vipGoods) tellOffers(visit);
+}
+
 /// The reward of a bought goods of the event: the tier of the highest VIP level that the player
 /// has reached.
 void claimVipReward(Visit& visit, const request::GetVipRechargeReward& claim) {
+  catchUp(visit);
   Player& player = visit.player();
   const auto& goods = visit.world.rechargeOffers.vipGoods;
   const auto row = std::ranges::find_if(
@@ -137,6 +180,7 @@ void claimVipReward(Visit& visit, const request::GetVipRechargeReward& claim) {
 }
 
 void claimGift(Visit& visit, const request::GetWeekMonthGiftReward& claim) {
+  catchUp(visit);
   Player& player = visit.player();
   const auto offer = runningGift(visit, claim.type);
   const auto gift =
@@ -180,12 +224,12 @@ RecordList<VipRechargeDB> sampleVipGoods() {
   return goods;
 }
 
-/// A ladder of three tiers; each tier's free gift and its gift sold for gold, the week's sold one
-/// at the tier's own threshold.
-Ref<WeekMonthGiftDB> sampleGift(int now, int length, int firstTarget, const std::string& title) {
+/// A ladder of three tiers from `start` to `end`; each tier's free gift and its gift sold for gold,
+/// the week's sold one at the tier's own threshold.
+Ref<WeekMonthGiftDB> sampleGift(int start, int end, int firstTarget, const std::string& title) {
   const auto gift = make<WeekMonthGiftDB>();
-  gift->start_time = now - 60;
-  gift->end_time = now + length;
+  gift->start_time = start;
+  gift->end_time = end;
   gift->Title = title;
   gift->Describe = "Recharge {0} gold and claim a gift at each step.";
   for (int step = 1; step <= 3; ++step) {
@@ -204,6 +248,14 @@ Ref<WeekMonthGiftDB> sampleGift(int now, int length, int firstTarget, const std:
   return gift;
 }
 
+/// The sample week gift (tiers 100, 300, 500) and month gift (500, 1500, 2500).
+Ref<WeekMonthGiftDB> sampleWeekGift(int start, int end) {
+  return sampleGift(start, end, 100, "Gifts of the week");
+}
+Ref<WeekMonthGiftDB> sampleMonthGift(int start, int end) {
+  return sampleGift(start, end, 500, "Gifts of the month");
+}
+
 /// `recharge.vip`: the sample VIP event for a week, told to every player who is in.
 void startVipEvent(GameServer& server) {
   auto& offers = server.world.rechargeOffers;
@@ -213,11 +265,12 @@ void startVipEvent(GameServer& server) {
   tellEveryone(server);
 }
 
-/// `recharge.gifts`: the sample week gift (100, 300, 500) and month gift (500, 1500, 2500).
+/// `recharge.gifts`: the sample week and month gifts, for a week and for thirty days.
 void startGifts(GameServer& server) {
   auto& offers = server.world.rechargeOffers;
-  offers.weekGift = sampleGift(server.world.now(), weekSeconds, 100, "Gifts of the week");
-  offers.monthGift = sampleGift(server.world.now(), monthSeconds, 500, "Gifts of the month");
+  const int start = server.world.now() - 60;
+  offers.weekGift = sampleWeekGift(start, start + 60 + weekSeconds);
+  offers.monthGift = sampleMonthGift(start, start + 60 + monthSeconds);
   tellEveryone(server);
 }
 
@@ -234,7 +287,29 @@ void setSum(GameServer& server, const Controls::Arguments& arguments) {
 
 }  // namespace
 
+bool renewRechargeOffers(World& world, int weekStart, int weekEnd, int monthStart, int monthEnd) {
+  auto& offers = world.rechargeOffers;
+  const int now = world.now();
+  bool renewed = false;
+  if (offers.vipGoods.empty() || offers.vipEnd <= now) {
+    offers.vipStart = weekStart;
+    offers.vipEnd = weekEnd;
+    offers.vipGoods = sampleVipGoods();
+    renewed = true;
+  }
+  if (!offers.weekGift || offers.weekGift->end_time <= now) {
+    offers.weekGift = sampleWeekGift(weekStart, weekEnd);
+    renewed = true;
+  }
+  if (!offers.monthGift || offers.monthGift->end_time <= now) {
+    offers.monthGift = sampleMonthGift(monthStart, monthEnd);
+    renewed = true;
+  }
+  return renewed;
+}
+
 void noteOfferPurchase(Visit& visit, int goodsId, int gold) {
+  catchUp(visit);
   Player& player = visit.player();
   for (const int type : {weekGift, monthGift}) {
     if (!runningGift(visit, type)) continue;

@@ -7,10 +7,11 @@
 namespace pelor::sandbox {
 
 class Visit;
+struct World;
 
-/// The recharge offers that the operator runs, on every server alike, for this start of the
-/// sandbox: the VIP recharge event and the week and month gifts. What each player has bought and
-/// taken of them is the player's.
+/// The recharge offers that run on every server alike, those of the calendar or the operator's:
+/// the VIP recharge event and the week and month gifts. What each player has bought and taken of
+/// them is the player's.
 struct RechargeOffers {
   int vipStart = 0;
   int vipEnd = 0;
@@ -20,6 +21,19 @@ struct RechargeOffers {
   Ref<WeekMonthGiftDB> weekGift;
   Ref<WeekMonthGiftDB> monthGift;
 };
+
+/// The periods of the offers in which a character's sums, gifts taken and goods bought were
+/// counted, by the start of each: in an offer of another period they begin afresh.
+struct OfferPeriods {
+  int week = 0;
+  int month = 0;
+  int vip = 0;
+};
+
+/// Runs the calendar's offers, the VIP event and the week's gifts from `weekStart` to `weekEnd` and
+/// the month's from `monthStart` to `monthEnd`, in seconds since 1970, each unless one of its kind
+/// still runs. True if it began one, which each client then has to be told.
+bool renewRechargeOffers(World& world, int weekStart, int weekEnd, int monthStart, int monthEnd);
 
 /// Counts a credited purchase for the offers that run: the gold into the week's and the month's
 /// sums, and a goods of the VIP event as bought.
