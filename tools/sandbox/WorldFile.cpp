@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -55,6 +56,8 @@ constexpr int keepsTheDay = 14;
 /// The first version that keeps the recharge offers that run, and the periods of each character's
 /// part in them.
 constexpr int keepsTheOffers = 15;
+/// The first version that keeps the timed events' run, with what each player has done of it.
+constexpr int keepsTheEvents = 16;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -115,6 +118,25 @@ void fields(auto& io, Like<OfferPeriods> auto& periods) {
 }
 void fields(auto& io, Like<RechargeOffers> auto& offers) {
   io(offers.vipStart, offers.vipEnd, offers.vipGoods, offers.weekGift, offers.monthGift);
+}
+void fields(auto& io, Like<TimedEventRun::Period> auto& period) {
+  io(period.startTime, period.endTime);
+}
+void fields(auto& io, Like<TimedEventRun::Banner> auto& banner) {
+  io(banner.startTime, banner.endTime, banner.title, banner.content);
+}
+void fields(auto& io, Like<TimedEventRun::DrawCount> auto& count) {
+  fields(io, asBase<TimedEventRun::Period>(count));
+  io(count.target);
+}
+void fields(auto& io, Like<TimedEventRun::ArenaRank> auto& rank) {
+  fields(io, asBase<TimedEventRun::Period>(rank));
+  io(rank.rank, rank.rewards);
+}
+void fields(auto& io, Like<TimedEventRun> auto& run) {
+  io(run.quests, run.questsOfSheet, run.questsStart, run.questsEnd, run.discounts, run.banner,
+     run.timedQuests, run.offeredQuests, run.drawCount, run.arenaRank, run.tradingDraw, run.counts,
+     run.taken, run.draws);
 }
 void fields(auto& io, Like<Character> auto& character) {
   io(character.player);
@@ -180,6 +202,7 @@ void fields(auto& io, Like<World> auto& world) {
   io(world.clockOffsetMillis, world.characters, world.seededFights, world.mineFields,
      world.kingWars, world.guildRaces);
   if (io.version >= keepsTheOffers) io(world.rechargeOffers);
+  if (io.version >= keepsTheEvents) io(world.timedEvents);
 }
 void fields(auto& io, Like<Passport::Binding> auto& binding) {
   io(binding.account, binding.passwordHash);
@@ -209,6 +232,7 @@ static_assert(sizeof(DailyDeeds) == 216, "a field of DailyDeeds goes into the wo
 static_assert(sizeof(AchievementBook) == 56, "a field of AchievementBook goes into the world file");
 static_assert(sizeof(OfferPeriods) == 12, "a field of OfferPeriods goes into the world file");
 static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into the world file");
+static_assert(sizeof(TimedEventRun) == 504, "a field of TimedEventRun goes into the world file");
 static_assert(sizeof(Homecoming) == 8, "a field of Homecoming goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
@@ -266,6 +290,11 @@ class Writer {
   void put(const std::map<K, V>& map) {
     server::writeListCount(out, map.size());
     for (const auto& [key, value] : map) (*this)(key, value);
+  }
+  template <class T>
+  void put(const std::optional<T>& value) {
+    out.writeBool(value.has_value());
+    if (value) put(*value);
   }
   template <class A, class B>
   void put(const std::pair<A, B>& pair) {
@@ -339,6 +368,11 @@ class Reader {
       map.insert(std::move(entry));
     }
   }
+  template <class T>
+  void take(std::optional<T>& value) {
+    value.reset();
+    if (in.readBool()) take(value.emplace());
+  }
   template <class A, class B>
   void take(std::pair<A, B>& pair) {
     (*this)(pair.first, pair.second);
@@ -408,6 +442,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   world.kingWars = std::move(read.kingWars);
   world.guildRaces = std::move(read.guildRaces);
   world.rechargeOffers = std::move(read.rechargeOffers);
+  world.timedEvents = std::move(read.timedEvents);
   world.guilds = std::move(read.guilds);
   world.guildDungeons = std::move(read.guildDungeons);
   world.signIns = std::move(read.signIns);

@@ -48,7 +48,7 @@ class EventsTest : public testing::Test, public SandboxClient {
 TEST_F(EventsTest, AQuestIsClaimedOnceItsTargetIsReachedAndOnlyWhileItRuns) {
   EXPECT_EQ(claim(quest), "-1 0");
   EXPECT_EQ(serverQuestStatuses(*visit).at(0)->iVal2, 0);
-  world.timedEvents->counts[visit->character.get()][quest] = 100;
+  world.timedEvents->counts[visit->character->player->entityId][quest] = 100;
   const int gold = player().Gold;
   EXPECT_EQ(claim(quest), "0 2");
   EXPECT_GT(player().Gold, gold);
@@ -101,7 +101,7 @@ TEST_F(EventsTest, QuestsWithADeadlineAreOfferedOnceAndCannotBeFinishedOnceOver)
 TEST_F(EventsTest, AMemberWhoHasTakenTheRewardStillRanksByWhatItRecharged) {
   visit->serverId = World::veteranServer;
   visit->character = world.find(World::veteranServer, "vet");
-  world.timedEvents->counts[visit->character.get()][quest] = 200;
+  world.timedEvents->counts[visit->character->player->entityId][quest] = 200;
   EXPECT_EQ(claim(quest), "0 2");
   EXPECT_EQ(serverQuestStatuses(*visit).at(0)->iVal2, -1);
   RecordList<GuildRechargePlayerDB> ranked;

@@ -95,7 +95,7 @@ TEST_F(GambleTest, PaidGoldTenDrawsWhileTheCountOfSummonsRunsEarnAFreeOne) {
   ASSERT_EQ(draw(goldTen), 0);
   ASSERT_EQ(draw(goldTen), refused);
   EXPECT_EQ(player().GambleFreeGoldTimes, 0);
-  EXPECT_EQ(world.timedEvents->draws.at(visit->character.get()), 0);
+  EXPECT_EQ(world.timedEvents->draws.at(visit->character->player->entityId), 0);
 }
 
 TEST_F(GambleTest, APromotionPricesTheGoldDrawsOfBothGamblesWhileItRuns) {

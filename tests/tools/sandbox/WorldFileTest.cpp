@@ -18,6 +18,7 @@
 #include "engine/runtime/Json.h"
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/records/AcceptedQuestDB.h"
+#include "game/records/IntInt.h"
 #include "game/records/MailInfo.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/ResourceDB.h"
@@ -32,6 +33,7 @@
 #include "tools/sandbox/WorldStore.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -186,16 +188,17 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
   }
 }
 
-// Version 13 kept no records of the day, and 14 no recharge offers: what a file kept not begins
-// afresh.
+// Version 13 kept no records of the day, 14 no recharge offers and 15 no timed events: what a file
+// kept not begins afresh.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
   newcomer->achievements.started = true;
   newcomer->offerPeriods.week = 1000;
   world.rechargeOffers.vipStart = 1000;
+  world.timedEvents.emplace().questsStart = 1000;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14}) {
+  for (const int version : {13, 14, 15}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -207,8 +210,9 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(kept->player->AcceptedQuests.size(), 1u);
     EXPECT_EQ(kept->deeds.pursesTaken.empty(), version < 14);
     EXPECT_EQ(kept->achievements.started, version >= 14);
-    EXPECT_EQ(kept->offerPeriods.week, 0);
-    EXPECT_EQ(read.rechargeOffers.vipStart, 0);
+    EXPECT_EQ(kept->offerPeriods.week, version >= 15 ? 1000 : 0);
+    EXPECT_EQ(read.rechargeOffers.vipStart, version >= 15 ? 1000 : 0);
+    EXPECT_FALSE(read.timedEvents);
     EXPECT_EQ(read.guildDungeons.size(), 1u);
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
@@ -248,6 +252,38 @@ TEST_F(WorldFileTest, AClaimOfTheDayIsRefusedAgainAfterARestart) {
   EXPECT_EQ(claim(after), std::pair(takenToday, refused));
   after.world.advance(24LL * 3600 * 1000);
   EXPECT_EQ(claim(after), std::pair(0, 0));
+}
+
+// A restart of the sandbox goes on with the week's timed events as they were: what each player has
+// done of their quests and the summons counted, in the same run.
+TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
+  const auto enter = [](SandboxClient& client) {
+    client.world.movesByItself = true;
+    Visit& visit = *client.visit;
+    visit.serverId = World::veteranServer;
+    visit.character = client.world.find(World::veteranServer, "fr01_g:vet");
+    enterCalendar(visit);
+    client.flush();
+  };
+  const auto counts = [](SandboxClient& client) {
+    std::map<int, int> statuses;
+    for (const auto& status : serverQuestStatuses(*client.visit))
+      statuses[status->iVal1] = status->iVal2;
+    const auto& run = *client.world.timedEvents;
+    return std::tuple(statuses, run.draws, run.questsStart, run.offeredQuests.size());
+  };
+  SandboxClient before;
+  enter(before);
+  countEventRecharge(*before.visit, 120);
+  countEventDraw(*before.visit);
+  const auto counted = counts(before);
+  EXPECT_THAT(std::get<0>(counted), testing::Contains(testing::Pair(testing::_, 120)));
+  EXPECT_THAT(std::get<1>(counted), testing::ElementsAre(testing::Pair(testing::_, 1)));
+
+  SandboxClient after;
+  decodeWorld(encodeWorld(before.world, {}), after.world);
+  enter(after);
+  EXPECT_EQ(counts(after), counted);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -164,9 +164,9 @@ struct World {
   std::optional<SpanRanking> spanRanking;
   /// The fund's buyers and the players come home, as the operator set them for this start.
   WelfareSettings welfare;
-  /// The timed events that the operator runs, for this start; none at first.
+  /// The timed events that run, the calendar's or the operator's; none at first.
   std::optional<TimedEventRun> timedEvents;
-  /// The recharge offers that the operator runs, for this start; none at first.
+  /// The recharge offers that run, the calendar's or the operator's; none at first.
   RechargeOffers rechargeOffers;
 
   std::map<std::pair<int, std::string>, Ref<Character>> characters;

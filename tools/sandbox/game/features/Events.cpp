@@ -56,6 +56,10 @@ void makeQuestsOfSheet(TimedEventRun& run) {
   }
 }
 
+EntityId entityOf(const Visit& visit) {
+  return visit.character->player->entityId;
+}
+
 TimedEventRun* runOf(Visit& visit) {
   if (!visit.world.timedEvents) return nullptr;
   makeQuestsOfSheet(*visit.world.timedEvents);
@@ -69,11 +73,11 @@ Ref<DailyQuestDB> findQuest(const TimedEventRun& run, int id) {
 }
 
 int& countOf(TimedEventRun& run, const Visit& visit, int questId) {
-  return run.counts[visit.character.get()][questId];
+  return run.counts[entityOf(visit)][questId];
 }
 
 bool isTaken(TimedEventRun& run, const Visit& visit, int questId) {
-  return run.taken[visit.character.get()].contains(questId);
+  return run.taken[entityOf(visit)].contains(questId);
 }
 
 /// What the client is told of the quest: the count reached, -1 once its reward is taken.
@@ -101,7 +105,7 @@ void tellRun(Visit& visit) {
   TimedEventRun* run = runOf(visit);
   if (!run || !visit.character) return;
   // Each player is offered the quests once; one that is done does not come back.
-  if (run->offeredQuests.insert(visit.character.get()).second) {
+  if (run->offeredQuests.insert(entityOf(visit)).second) {
     for (const int questId : run->timedQuests) offerQuest(visit, questId, run->questsEnd);
   }
   visit.push().UpdateDailyQuestByBackground(run->quests);
@@ -116,7 +120,7 @@ void tellRun(Visit& visit) {
   }
   if (const auto& draws = run->drawCount) {
     visit.push().UpdateGambleActivity(draws->target, draws->startTime, draws->endTime,
-                                      run->draws[visit.character.get()]);
+                                      run->draws[entityOf(visit)]);
   }
   if (const auto& arena = run->arenaRank)
     visit.push().UpdateArenaActivity(arena->rank, arena->startTime, arena->endTime, arena->rewards);
@@ -166,7 +170,7 @@ void claimServerQuestReward(Visit& visit, TimedEventRun& run, const DailyQuestDB
   const bool running = quest.startTime <= now && (quest.endTime == 0 || now < quest.endTime);
   if (!running || isTaken(run, visit, quest.id) || count < quest.targetNum)
     return claim.reply(refused, {});
-  run.taken[visit.character.get()].insert(quest.id);
+  run.taken[entityOf(visit)].insert(quest.id);
   for (const auto& reward : quest.res) visit.give(*reward);
   claim.reply(0, quest.res);
   visit.push().UpdateDailyQuestItem(quest.id, taken);
@@ -187,8 +191,8 @@ void rankGuild(Visit& visit, const request::GuildRequsetDailyQuestRank& ask) {
     row->Level = member->Level;
     row->RoleId = member->Sex;
     row->Position = member->Position;
-    if (const auto character = characterOf(visit.world, member->Id)) {
-      const auto counts = run->counts.find(character.get());
+    if (characterOf(visit.world, member->Id)) {
+      const auto counts = run->counts.find(member->Id);
       const bool counted = counts != run->counts.end() && counts->second.contains(ask.questId);
       row->RechargeValue = counted ? std::max(counts->second.at(ask.questId), 0) : 0;
     } else {
@@ -263,7 +267,7 @@ bool renewTimedEvents(World& world, int start, int end) {
   if (run && run->questsEnd > world.now()) return false;
   if (run) rewardArenaRanks(world, *run);
   // The quests with a deadline come once to each player, whichever week it plays in.
-  std::set<const Character*> offered;
+  std::set<EntityId> offered;
   if (run) offered = std::move(run->offeredQuests);
   run = sampleRun(start, end);
   run->offeredQuests = std::move(offered);
@@ -295,7 +299,7 @@ void countEventDraw(Visit& visit) {
   const auto& event = *run->drawCount;
   const int now = visit.world.now();
   if (event.target <= 0 || now < event.startTime || now >= event.endTime) return;
-  int& draws = run->draws[visit.character.get()];
+  int& draws = run->draws[entityOf(visit)];
   if (++draws < event.target) return;
   draws = 0;
   Player& player = visit.player();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/EntityId.h"
 #include "game/records/DailyQuestDB.h"
 #include "game/records/DiscountActionDB.h"
 #include "game/records/IntInt.h"
@@ -14,14 +15,13 @@
 
 namespace pelor::sandbox {
 
-struct Character;
 class Visit;
 struct World;
 
-/// The timed events that the operator runs, on every server alike, for this start of the sandbox:
-/// the daily quests opened for a period, the discounts in force, the quests with a deadline, the
-/// counting events, and the announced events (a banner and a trading draw).
-/// What each player has done of the daily quests is counted here too, and goes with the run.
+/// The timed events that run on every server alike, the calendar's or the operator's: the daily
+/// quests opened for a period, the discounts in force, the quests with a deadline, the counting
+/// events, and the announced events (a banner and a trading draw). What each player has done of
+/// them is counted here too, by the player's entity, and goes with the run.
 struct TimedEventRun {
   struct Period {
     int startTime = 0;
@@ -54,18 +54,18 @@ struct TimedEventRun {
   std::optional<Banner> banner;
   /// Quests of the quest sheet that each player is offered once, to be done by `questsEnd`.
   std::vector<int> timedQuests;
-  std::set<const Character*> offeredQuests;
+  std::set<EntityId> offeredQuests;
   std::optional<DrawCount> drawCount;
   std::optional<ArenaRank> arenaRank;
   std::optional<Banner> tradingDraw;
   /// By character and quest id: the count reached, kept after the reward has been taken, as the
   /// guild's ranking reads it.
-  std::map<const Character*, std::map<int, int>> counts;
+  std::map<EntityId, std::map<int, int>> counts;
   /// By character: the quests whose reward has been taken.
-  std::map<const Character*, std::set<int>> taken;
+  std::map<EntityId, std::set<int>> taken;
   /// By character: the paid gold ten-draws counted towards the next free one of the count of
   /// summons.
-  std::map<const Character*, int> draws;
+  std::map<EntityId, int> draws;
 };
 
 /// Runs the sample's timed events from `start` to `end`, in seconds since 1970, unless a run of
