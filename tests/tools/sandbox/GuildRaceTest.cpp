@@ -156,6 +156,28 @@ TEST_F(GuildRaceTest, EachGuildRacesOnATrackOfItsOwn) {
       << "the second track's legs are shorter";
 }
 
+// A guild that falls to the foe of its next node stays on the node that it left, as the race's
+// window draws a fallen guild at its next node, where it fell; the message bar names that foe.
+TEST_F(GuildRaceTest, AGuildThatFallsStaysOnTheNodeThatItLeft) {
+  sheets.add<SheetZMGMonsterData>(
+      {{.ID = 1, .Name = "Ogre", .Quality = 1}, {.ID = 2, .Name = "Giant", .Quality = 100}});
+  std::vector<std::string> fell;
+  rpc->handle_UpdateZMGCombatInfo(owner, [&](int prompt, const std::vector<std::string>& said) {
+    if (prompt == 9102) fell.push_back(said.at(1));
+  });
+  registe();
+  setRacePhase(world, World::veteranServer, racing, hour);
+  advance(601);
+  const auto standing = [&] {
+    const auto guild = registe().guilds.at(0);
+    return std::pair(guild->NodeId.value(), guild->Hp.value() > 0);
+  };
+  EXPECT_EQ(standing(), std::pair(2, true)) << "past the ogre";
+  advance(600);
+  EXPECT_EQ(standing(), std::pair(2, false)) << "fallen to the giant of node 3";
+  EXPECT_THAT(fell, testing::Contains("Giant"));
+}
+
 TEST_F(GuildRaceTest, ABetIsOneStakeOfTheLevelsSilverDuringTheSignUp) {
   const Registration signedUp = registe();
   const EntityId favourite = signedUp.guilds[2]->GuildId;

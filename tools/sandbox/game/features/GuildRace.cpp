@@ -63,6 +63,8 @@ struct Standing {
   /// Nodes reached since the start, and when the last of them was.
   int reached = 0;
   int arrived = 0;
+  /// The node of the last fight: `node`, or the next one for a guild that fell there.
+  Row<SheetZMGNodeData> foughtAt;
 };
 
 /// The first node of the track of the guild at that place of the race: each guild has a track of
@@ -94,10 +96,15 @@ Standing standingAt(std::size_t place, int level, int start, int time) {
     const auto next = SheetZMGNodeData::findByPK(standing.node->NextId);
     const int arrival = standing.left + standing.node->Time;
     if (!next || arrival > time) break;
-    standing.node = next;
-    standing.arrived = standing.left = arrival;
+    standing.foughtAt = next;
+    standing.arrived = arrival;
     ++standing.reached;
     standing.hp = std::max(standing.hp - damage(*next, level), 0);
+    // A guild that falls to the foe stays on the node that it left: the race's window draws a
+    // fallen guild at the next node of its own, where it fell.
+    if (standing.hp == 0) break;
+    standing.node = next;
+    standing.left = arrival;
   }
   return standing;
 }
@@ -296,14 +303,14 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   }
   if (!latest) return;
   told = fought.arrived;
-  const auto foe = SheetZMGMonsterData::findByPK(fought.node->Type);
+  const auto foe = SheetZMGMonsterData::findByPK(fought.foughtAt->Type);
   const std::string foeName = foe ? foe->Name : "";
   if (fought.hp <= 0) return visit.push().UpdateZMGCombatInfo(fellPrompt, {latest->Name, foeName});
   // Only the guild that leads at the keep came first; any other there only beat its foe.
-  if (!SheetZMGNodeData::findByPK(fought.node->NextId) && leader == latest->GuildId)
+  if (!SheetZMGNodeData::findByPK(fought.foughtAt->NextId) && leader == latest->GuildId)
     return visit.push().UpdateZMGCombatInfo(finishedPrompt, {latest->Name, foeName});
   visit.push().UpdateZMGCombatInfo(
-      beatPrompt, {latest->Name, foeName, std::to_string(damage(*fought.node, latest->Level))});
+      beatPrompt, {latest->Name, foeName, std::to_string(damage(*fought.foughtAt, latest->Level))});
 }
 
 }  // namespace
