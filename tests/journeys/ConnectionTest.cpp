@@ -88,7 +88,7 @@ TEST_F(Connection, ALinkLostWhileAFightIsSetUpLeavesTheReconnectBoxInReachAndThe
 
 // A fight that the server leaves unanswered keeps its cover until the link gives the request up,
 // 30 s after it went out; then the cover goes, the reconnect box is in reach, and the next entry
-// brings the fight.
+// brings the fight. Meanwhile the back key's question rises over the cover.
 TEST_F(Connection, AFightLeftUnansweredIsCoveredUntilTheLinkGivesUpAndThenTheBoxIsInReach) {
   sandbox.game->world.introducesNewcomers = true;
   int entries = 0;
@@ -101,6 +101,10 @@ TEST_F(Connection, AFightLeftUnansweredIsCoveredUntilTheLinkGivesUpAndThenTheBox
   // The opening fight is asked for under its cover.
   waitUntil([&] { return CombatLoading::loading() != nullptr; });
   const std::int64_t coveredSince = runtime.clock().millisSinceStart();
+  runtime.application().pressBackKey();
+  tap("Cancel");
+  EXPECT_FALSE(shows("Leave the game?")) << "the question takes its taps over the cover";
+  EXPECT_TRUE(CombatLoading::loading());
   waitUntil([&] { return !CombatLoading::loading(); });
   const std::int64_t covered = runtime.clock().millisSinceStart() - coveredSince;
   EXPECT_GE(covered, 29'000);

@@ -71,6 +71,8 @@ void Main::onCreate() {
   Global::propUpSp.set(add<Sprite>());
   Global::noteSp.set(add<Sprite>());
   Global::theme.set(make<Cartoon>(&Stage::current()));
+  // A fight's cover lies over every layer of the client, and the exit question can rise above it.
+  CombatLoading::setRoot(this);
   loginMgr_ = make<ui::login::LoginMgr>();
   Global::sdkAdapter()->setSDKLogoutCB({this, &Main::onLogout});
   Application::current().on(Application::BackKey, this, &Main::onBackKey);
@@ -83,8 +85,8 @@ void Main::onCreate() {
 }
 
 void Main::onDispose() {
-  // The cover lies on the stage, which outlives the client.
   CombatLoading::remove();
+  CombatLoading::setRoot(nullptr);
   disposeAndReset(notifications_);
   disposeAndReset(loginMgr_);
   disposeAndReset(clock_);

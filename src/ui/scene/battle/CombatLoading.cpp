@@ -17,8 +17,16 @@ Ref<DisplayObject> CombatLoading::add(int type, double arg) {
     cover = make<LoadingPane>();
   }
   Loading = cover;
-  Stage::current().addChild(cover);
+  if (const auto root = Root.lock()) {
+    root->addChild(cover);
+  } else {
+    Stage::current().addChild(cover);
+  }
   return cover;
+}
+
+void CombatLoading::setRoot(const Ref<Sprite>& root) {
+  Root = root;
 }
 
 void CombatLoading::remove() {

@@ -5,6 +5,7 @@
 namespace pelor {
 
 class DisplayObject;
+class Sprite;
 
 /// The full-screen cover that hides a fight while it is set up: a plain black one with a small
 /// loading clip, or one of the guild covers with the countdown to the relay's start (optionally
@@ -12,8 +13,8 @@ class DisplayObject;
 /// background has been built, then plays its exit, removes itself and announces "scene_Complete"
 /// on the scene director, exactly once.
 ///
-/// At most one cover is shown at a time, on top of the stage. Everything runs on the stage's
-/// juggler, so neither the combat speed nor a pause changes it.
+/// At most one cover is shown at a time, on top of the client's root, or of the stage without one.
+/// Everything runs on the stage's juggler, so neither the combat speed nor a pause changes it.
 class CombatLoading {
  public:
   static constexpr int kPlain = 0;
@@ -27,6 +28,9 @@ class CombatLoading {
   static void remove();
   /// The cover on screen, or none.
   static Ref<DisplayObject> loading() { return Loading.lock(); }
+  /// The client's root, which puts the cover over all of its layers and can still raise the exit
+  /// question above it.
+  static void setRoot(const Ref<Sprite>& root);
 
   /// The cover's own minimum time has passed.
   static void delayCellHander();
@@ -41,8 +45,9 @@ class CombatLoading {
   /// Each cover clears it when it goes.
   static void forget(const DisplayObject* cover);
 
-  /// Weak: the stage owns the cover, and it must not outlive the stage and the client in a static.
+  /// Weak: the root or the stage owns the cover, which must not outlive them in a static.
   static inline Weak<DisplayObject> Loading;
+  static inline Weak<Sprite> Root;
   static inline int _CompleteState = 2;
 };
 
