@@ -219,5 +219,88 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFights) {
   EXPECT_EQ(fights, 2);
 }
 
+TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAndSaturday) {
+  // The test's clock: Monday noon (UTC, the test's zone). Monday has no event.
+  constexpr std::int64_t hour = 3'600'000;
+  world.movesByItself = true;
+  enterGuildDungeon(*visit);
+  EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 0 teams 0 mine 0",
+                                      "dungeon 3 state 0 teams 0 mine 0"));
+  said.clear();
+  world.advance(15 * hour + 59 * 60'000);  // Tuesday 03:59
+  flush();
+  EXPECT_THAT(said, IsEmpty());
+
+  // Registration opens at 04:00 without the operator, and takes a team.
+  world.advance(60'000);
+  flush();
+  EXPECT_THAT(said,
+              ElementsAre("phase 1", "dungeon 1 state 1 teams 0", "dungeon 3 state 1 teams 0"));
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 0, 0, 0})), 0);
+  said.clear();
+
+  // The fight runs at 21:00, and is watched; an hour later it ends with its results.
+  world.advance(17 * hour);
+  flush();
+  EXPECT_THAT(said,
+              ElementsAre("phase 2", "dungeon 1 state 2 teams 1", "dungeon 3 state 2 teams 0"));
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  said.clear();
+  world.advance(hour);
+  flush();
+  EXPECT_THAT(said,
+              ElementsAre("phase 0", "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2) << "the fight is over";
+  EXPECT_FALSE(dungeonsOf(world, guild()).dungeons.front().damage.empty());
+
+  // Wednesday holds nothing; an entry on Thursday's afternoon finds the registration open, and
+  // one on Friday the event closed.
+  said.clear();
+  world.advance(24 * hour);
+  flush();
+  EXPECT_THAT(said, IsEmpty());
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 0, 0, 0})), 2);
+  world.movesByItself = false;
+  world.advance(16 * hour);  // Thursday 14:00, unseen
+  world.movesByItself = true;
+  enterGuildDungeon(*visit);
+  flush();
+  EXPECT_THAT(said, testing::Contains("phase 1"));
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 0, 0, 0})), 0);
+
+  // An entry on Friday finds Thursday's fight fought, with its results.
+  world.movesByItself = false;
+  world.advance(20 * hour);
+  world.movesByItself = true;
+  said.clear();
+  enterGuildDungeon(*visit);
+  flush();
+  EXPECT_THAT(said,
+              ElementsAre("phase 2", "dungeon 1 state 2 teams 1", "dungeon 3 state 2 teams 0",
+                          "phase 0", "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
+  EXPECT_FALSE(dungeonsOf(world, guild()).dungeons.front().damage.empty());
+}
+
+TEST_F(GuildDungeonTest, AStillWorldKeepsTheOperatorsPhaseOnAnyDay) {
+  enterGuildDungeon(*visit);
+  phase(2);
+  world.advance(10 * 3'600'000);  // past Monday's 22:00
+  flush();
+  EXPECT_EQ(dungeonsOf(world, guild()).phase, 2);
+  EXPECT_THAT(said, ElementsAre("phase 2"));
+}
+
+TEST_F(GuildDungeonTest, AMemberWhoJoinsDuringTheCalendarsRegistrationIsToldOfIt) {
+  world.advance(22 * 3'600'000);  // Tuesday 10:00, in a world still until now
+  world.movesByItself = true;
+  GuildHall& hall = guild();
+  leaveGuild(*visit, hall.id, player().entityId);
+  joinGuild(*visit, hall, *visit->character, 1);
+  flush();
+  EXPECT_THAT(said, ElementsAre("phase 1"));
+  EXPECT_EQ(dungeonsOf(world, hall).phase, 1);
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

@@ -13,6 +13,7 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/Shops.h"
 
 namespace pelor::sandbox {
@@ -345,6 +346,7 @@ void joinGuild(Visit& visit, GuildHall& guild, Character& character, int positio
   if (Visit* joiner = connectedVisitOf(visit, player.entityId)) {
     joiner->push().UpdateGuildInfo(guild.id, guild.name, position);
     tellGuildShop(*joiner);
+    tellGuildDungeon(*joiner);
     countGuildDay(*joiner);
   }
 }

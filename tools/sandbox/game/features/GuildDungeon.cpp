@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/runtime/EventLoop.h"
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonData.h"
@@ -17,6 +18,7 @@
 #include "tools/fight/FightPlayer.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 
@@ -176,6 +178,72 @@ GuildDungeonInspiration& inspirationOf(GuildDungeons& event, EntityId member) {
   const auto found = std::ranges::find(all, member, &GuildDungeonInspiration::member);
   if (found != all.end()) return *found;
   return all.emplace_back(GuildDungeonInspiration{.member = member});
+}
+
+// The event's week, as the client's guild dungeon window reckons it on the local calendar:
+// registration on Tuesday, Thursday and Saturday from 04:00, the fights at 21:00. The sandbox's
+// fights last an hour. The sandbox runs beside the client, so the machine's zone is the one in
+// which the two agree.
+constexpr int registrationHour = 4;
+constexpr int fightHour = 21;
+constexpr int fightEndHour = 22;
+
+bool isEventDay(const LocalTime& local) {
+  const int weekday = local.weekday();
+  return weekday == 2 || weekday == 4 || weekday == 6;
+}
+
+/// The phase that the calendar gives a moment of the server's clock.
+int scheduledPhase(std::int64_t millis) {
+  const LocalTime local = LocalTime::fromMillis(millis);
+  if (!isEventDay(local)) return idle;
+  if (local.hour >= registrationHour && local.hour < fightHour) return registering;
+  if (local.hour >= fightHour && local.hour < fightEndHour) return fighting;
+  return idle;
+}
+
+/// The calendar's next turn after a moment: an event day's 04:00, 21:00 or 22:00.
+std::int64_t nextTurnMillis(std::int64_t millis) {
+  const LocalTime today = LocalTime::fromMillis(millis);
+  for (int ahead = 0; ahead <= 7; ++ahead) {
+    LocalTime day = today.at(0);
+    day.day += ahead;
+    // Rolled over into the right date, whatever the month.
+    day = LocalTime::fromMillis(day.toMillis());
+    if (!isEventDay(day)) continue;
+    for (const int hour : {registrationHour, fightHour, fightEndHour}) {
+      const std::int64_t turn = day.at(hour).toMillis();
+      if (turn > millis) return turn;
+    }
+  }
+  return millis + std::int64_t{7} * 86'400'000;
+}
+
+/// In a world that moves by itself, brings the guild's event to the calendar's phase, and tells
+/// its members online; true if it moved. A registration always ends in its fight, and a fight
+/// with its results, also when the clock has jumped past them, before the next phase begins.
+bool followCalendar(Visit& visit, GuildHall& guild) {
+  if (!visit.world.movesByItself) return false;
+  const int due = scheduledPhase(visit.world.nowMillis());
+  const auto phase = [&] { return dungeonsOf(visit.world, guild).phase; };
+  if (phase() == due) return false;
+  if (phase() == registering) setGuildDungeonPhase(visit, guild, fighting);
+  if (phase() == due) return true;
+  if (phase() != idle) setGuildDungeonPhase(visit, guild, idle);
+  if (due != idle) setGuildDungeonPhase(visit, guild, due);
+  return true;
+}
+
+/// Follows the calendar at each of its turns while the visit lasts, for whatever guild the
+/// player is in by then.
+void watchCalendar(Visit& visit) {
+  if (!visit.world.movesByItself) return;
+  visit.world.timetable.at(nextTurnMillis(visit.world.nowMillis()),
+                           {&visit, [&visit] {
+                              if (!visit.character) return;
+                              if (GuildHall* guild = guildOf(visit)) followCalendar(visit, *guild);
+                              watchCalendar(visit);
+                            }});
 }
 
 void sendInfo(Visit& visit, const request::RequestGuildLevelInfor& asked) {
@@ -395,8 +463,14 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
 }
 
 void enterGuildDungeon(Visit& visit) {
+  watchCalendar(visit);
+  tellGuildDungeon(visit);
+}
+
+void tellGuildDungeon(Visit& visit) {
   GuildHall* guild = guildOf(visit);
   if (!guild) return;
+  if (followCalendar(visit, *guild)) return;
   const int phase = dungeonsOf(visit.world, *guild).phase;
   if (phase != idle) visit.push().UpdateGuildDungeonState(phase);
 }

@@ -36,8 +36,8 @@ struct GuildDungeonRun {
   RecordList<PlayerDamageDB> damage;
 };
 
-/// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the operator,
-/// and its dungeons.
+/// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the calendar
+/// of a world that moves by itself or by the operator, and its dungeons.
 struct GuildDungeons {
   EntityId guild;
   int phase = 0;
@@ -54,5 +54,9 @@ GuildDungeons& dungeonsOf(World& world, const GuildHall& guild);
 /// Moves the guild's dungeon event to a phase, as the operator's `guilddungeon.phase` does, and
 /// tells its members online. Ending the fighting ends each fight under way.
 void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase);
+
+/// Tells a member who enters or joins the guild of its dungeon event under way, which in a world
+/// that moves by itself first takes the calendar's phase.
+void tellGuildDungeon(Visit& visit);
 
 }  // namespace pelor::sandbox
