@@ -371,7 +371,9 @@ class Reader {
   template <class T>
   void take(std::optional<T>& value) {
     value.reset();
-    if (in.readBool()) take(value.emplace());
+    // Made from a value rather than in place: clang takes a nested struct with member initializers
+    // as not default-constructible while its enclosing class is being defined, and keeps that.
+    if (in.readBool()) take(value.emplace(T{}));
   }
   template <class A, class B>
   void take(std::pair<A, B>& pair) {
