@@ -90,7 +90,7 @@ TEST_P(ActivitiesTour, TheVipPurseTakenToday) {
   picture("activities-vip-claimed");
 }
 
-// VIP 9 sees the next level's purse too; the top level, 15, has no level above it to show.
+// VIP 9 sees its own purse alone, as the top level, 15, which has no level above it to show.
 TEST_P(ActivitiesTour, TheVipPursesNearTheTop) {
   for (const int level : {9, 15}) {
     player()->VipLevel = level;

@@ -80,8 +80,10 @@ void ActivityGroupTypeVipLevelReward::init(const Ref<ActivityGroupDB>& db) {
   group_ = db;
   level_ = Global::dataMgr()->playerVipLevel();
   if (level_ <= 0) return addBlock(60, 1, Block::LevelZero);
-  // The top level, which the VIP sheet gives no level above, has no next-level block.
-  if (!SheetVipLevelData::findByPK(wrappingAdd(level_, 1))) return addBlock(60, level_, Block::Own);
+  // VIP 9 has its own block alone, and so has a level that the VIP sheet gives no level above,
+  // whose next-level block would show a level that does not exist.
+  if (level_ == 9 || !SheetVipLevelData::findByPK(wrappingAdd(level_, 1)))
+    return addBlock(60, level_, Block::Own);
   addBlock(15, level_, Block::Own);
   addBlock(130, level_ + 1, Block::Next);
 }

@@ -350,12 +350,13 @@ TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNextUpToTheLast
     std::vector<std::string> buttons;
     std::string first;
   };
-  // The VIP sheet's last level is 12: the top has no level above it to show, and 9 is no top.
+  // The VIP sheet's last level is 12: the top has no level above it to show; 9 stands alone too.
   const std::string claim = Lang::Receive();
   const std::string recharge = Lang::Charge();
   for (const auto& c :
        {Case{0, {recharge}, "VIP1 gets these"}, Case{3, {claim, recharge}, "You are VIP3"},
-        Case{9, {claim, recharge}, "Reach VIP10 for more"}, Case{12, {claim}, "You are VIP12"},
+        Case{9, {claim}, "You are VIP9"}, Case{10, {claim, recharge}, "Reach VIP11 for more"},
+        Case{12, {claim}, "You are VIP12"},
         Case{std::numeric_limits<int>::max(), {claim}, "You are VIP2147483647"}}) {
     player()->VipLevel = c.vip;
     openWith({group(4)});
