@@ -232,7 +232,11 @@ TEST_F(BugReports, TheFormChecksItsTextAndAReportStartsAMinuteThatOutlastsTheWin
   stage.type("c");
   settle();
   EXPECT_TRUE(shows("A report holds at most 200 characters."));
-  EXPECT_EQ(window->input()->text(), std::string(199, 'a') + "b");
+  // Built by appending: the optimised g++ 12 misreports a + on a temporary string as reading
+  // past an array.
+  std::string typed(199, 'a');
+  typed += 'b';
+  EXPECT_EQ(window->input()->text(), typed);
 
   window->input()->setText("Stuck at the map");
   tap(window->sendButton());
