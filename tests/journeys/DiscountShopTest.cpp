@@ -76,12 +76,13 @@ class DiscountShop : public testing::Test, public Journey {
     waitUntil([&] { return shown<DiscountShopLayer>() != nullptr; });
     wait(0.5);
   }
-  Ref<DiscountShopCell> firstCell() const {
-    for (const auto& cell : findAll<DiscountShopCell>(shown<DiscountShopLayer>())) {
-      if (cell->index() == 0) return cell;
+  Ref<DiscountShopCell> cell(int index) const {
+    for (const auto& each : findAll<DiscountShopCell>(shown<DiscountShopLayer>())) {
+      if (each->index() == index) return each;
     }
     return nullptr;
   }
+  Ref<DiscountShopCell> firstCell() const { return cell(0); }
   void closeWindow() {
     const auto panes = findAll<WindowsPane>(stage.get());
     ASSERT_FALSE(panes.empty());
@@ -106,12 +107,14 @@ TEST_F(DiscountShop, ATierUnlockedByARechargeDaySellsItsOffersAtItsRate) {
   EXPECT_EQ(hub->tiers()[1]->state()->text(), "1/3");
 
   openTier(0);
-  auto cell = firstCell();
-  ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->goods()->price(), 170);
-  EXPECT_EQ(cell->listPrice()->text(), "199");
-  EXPECT_EQ(cell->badge() != nullptr, true);
-  tap(Ref<DisplayObject>(cell));
+  // Two rows of four fill its grid, which cells fill a column at a time.
+  for (int index = 0; index < 8; ++index) EXPECT_TRUE(cell(index)) << index;
+  const auto first = firstCell();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->goods()->price(), 170);
+  EXPECT_EQ(first->listPrice()->text(), "199");
+  EXPECT_EQ(first->badge() != nullptr, true);
+  tap(Ref<DisplayObject>(first));
   waitUntil([&] { return shown<DiscountBuyContent>() != nullptr; });
   wait(0.5);
   tap("Buy");

@@ -67,7 +67,8 @@ class TimedShopsTour : public Tour {
     WindowTable::provide<BlackMarketLayer>(WindowIds::WINDOW_MARKET_LAYER);
   }
 
-  /// A festival of ten days, tier 80 open after a day, tier 50 after three; recharged on two.
+  /// A festival of ten days, tier 80 open after a day, tier 50 after three; recharged on two. Each
+  /// tier offers eight goods, as the sandbox's do.
   void enterDiscounts() {
     auto ann = newPlayer();
     ann->Gold = 250;
@@ -81,8 +82,8 @@ class TimedShopsTour : public Tour {
       auto tier = make<DiscountShopInfoDB>();
       tier->Discount = rate;
       tier->RechargeDays = days;
-      tier->Items = {offer(22, 2, 199), offer(23, 1, 300), offer(18, 3, 120),
-                     offer(14, 5, 90),  offer(17, 10, 60), offer(82, 1, 480)};
+      tier->Items = {offer(22, 2, 199), offer(23, 1, 300), offer(18, 3, 120), offer(14, 5, 90),
+                     offer(17, 10, 60), offer(21, 5, 45),  offer(41, 3, 150), offer(82, 1, 480)};
       event->ShopInfo.push_back(tier);
     }
     server.push().UpdateDiscountShopInfo(event);

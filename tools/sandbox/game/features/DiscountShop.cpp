@@ -24,13 +24,15 @@ constexpr int secondsPerDay = 86400;
 /// At most so many days: five rows of the hub's strip.
 constexpr int mostDays = 35;
 
-/// What every tier offers, at its list price in gold.
+/// What every tier offers, at its list price in gold: eight, so that two rows of four fill the
+/// tier's grid.
 struct Offer {
   int itemId;
   int count;
   int price;
 };
-constexpr Offer offers[] = {{22, 2, 199}, {23, 1, 300}, {18, 3, 120}, {14, 5, 90}, {17, 10, 60}};
+constexpr Offer offers[] = {{22, 2, 199}, {23, 1, 300}, {18, 3, 120}, {14, 5, 90},
+                            {17, 10, 60}, {21, 5, 45},  {41, 3, 150}, {13, 5, 75}};
 
 /// Whether today is a day of the event, for its recharge days.
 bool runs(const Visit& visit, const DiscountShopDB& event) {
