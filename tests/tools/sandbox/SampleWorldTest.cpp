@@ -253,6 +253,25 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
   }
 }
 
+// A box is drawn 20 right of its sheet place and 40 above; the maps draw the road between two
+// markers sagging 24 below the line that joins them at halfway. Each box stands on that road
+// halfway to the next marker, not in the air beside it.
+TEST_F(SampleWorldTest, EveryRunsBoxStandsOnTheRoadHalfwayToTheNextMarker) {
+  const auto check = [](const auto& stages, const char* run) {
+    ASSERT_EQ(stages.size(), 15u) << run;
+    for (std::size_t i = 0; i + 1 < stages.size(); ++i) {
+      const auto& stage = *stages[i];
+      const auto& next = *stages[i + 1];
+      const int boxX = stage.BoxPosX + 20;
+      const int boxY = stage.BoxPosY - 40;
+      EXPECT_NEAR(boxX, (stage.LevelPosX + next.LevelPosX) / 2, 10) << run << " " << stage.ID;
+      EXPECT_NEAR(boxY, (stage.LevelPosY + next.LevelPosY) / 2 + 24, 10) << run << " " << stage.ID;
+    }
+  };
+  check(SheetExpeditionLevelData::getDatas(), "expedition");
+  check(SheetTimeRiftLevelData::getDatas(), "time rift");
+}
+
 // The townsfolk send heroes of a quarter of their level to the mines. The veteran's, of level 20,
 // beat those of Thorne, of level 18, at 105, and of Jory, of level 3, who robs the veteran's mine;
 // they fall to Isolde's, of level 52, at 103.
