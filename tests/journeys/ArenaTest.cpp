@@ -118,7 +118,10 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   tap(shown<ui::pvp::ArenaRankPane>()->closeButton());
   wait(0.5);
 
-  // A challenge of the first card, through the line-up, won: a new best rank.
+  // A challenge of the first card, through the line-up, won: a new best rank. No rank that the
+  // veteran has held is better than its best one.
+  const int held = arena->rank();
+  EXPECT_EQ(player()->ArenaHighestRank, held);
   const int target = arena->cards().front()->data()->Rank;
   const std::string rival = arena->cards().front()->data()->playerName();
   tap(arena->cards().front()->challengeButton());
@@ -140,9 +143,10 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   // band: the fight is won, and takes the rival's rank, a new best one.
   waitUntil([&] { return shown<ui::pvp::HistoryTopScore>() != nullptr; });
   EXPECT_EQ(player()->ArenaHighestRank, target);
-  EXPECT_TRUE(shows(" (↑" + std::to_string(14 - target) + ")"));
+  // The best rank before it was the rank that the veteran held, so the rise is the climb.
+  EXPECT_TRUE(shows(" (↑" + std::to_string(held - target) + ")"));
   // Ten gold a rank gained, shown as the server pushed it.
-  EXPECT_TRUE(shows(std::to_string((14 - target) * 10)));
+  EXPECT_TRUE(shows(std::to_string((held - target) * 10)));
   tap(shown<ui::pvp::HistoryTopScore>()->okButton());
   waitFor("Return");
   tap("Return");

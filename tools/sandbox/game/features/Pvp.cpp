@@ -309,7 +309,8 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   const Player& player = *veteran.player;
   const int now = world.now();
   veteran.arena.rank = veteranArenaRank;
-  veteran.player->ArenaHighestRank = veteranArenaRank + 2;
+  // Its best rank is the one it holds: none of the ranks it has held lies above it.
+  veteran.player->ArenaHighestRank = veteranArenaRank;
   // Having fought in the arena, it holds a defence: its first five heroes.
   auto& lineUps = veteran.player->CombatConfig;
   if (lineUps.size() <= Enums::CombatConfigType_ArenaDefend)
