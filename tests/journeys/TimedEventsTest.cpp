@@ -171,6 +171,21 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   wait(0.5);
   EXPECT_EQ(rowOf<WonderfulDiscountDB>()->corner(), "");
 
+  // The counted summons say what they count and what they bring, which the detail lists nowhere
+  // else: the gold ten-summons paid for, and one free.
+  openDetail(rowWhere([](const Ref<Object>& entry) {
+    const auto event = refCast<WonderfulDB>(entry);
+    return event && event->type == Config::ActvityGameble;
+  }));
+  const auto counted = shown<WonderfulPane>()->item();
+  ASSERT_TRUE(counted);
+  EXPECT_THAT(counted->description()->text(),
+              testing::HasSubstr("Pay for 10 gold ten-summons while the event lasts: the next is "
+                                 "free."));
+  tap(shown<WonderfulPane>()->windowClose());
+  waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
+  wait(0.5);
+
   // The sandbox counts the first step as recharged.
   sandbox.game->act("events.count", {std::to_string(firstStep), "100"});
   tap(shown<WonderfulLayer>()->windowClose());
