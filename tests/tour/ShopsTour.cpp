@@ -138,6 +138,14 @@ TEST_P(ShopsTour, Hub) {
   picture("shops-hub");
 }
 
+// Below the VIP levels that buy the opening, the closed shops say only what opens them.
+TEST_P(ShopsTour, HubOfANewcomer) {
+  enterWith();
+  windows()->open(WindowIds::WINDOW_SHOPLIST);
+  advance(1.5);
+  picture("shops-hub-newcomer");
+}
+
 TEST_P(ShopsTour, OpenedForAWhile) {
   enterWith();
   windows()->toopTip(make<ShopOpenPane>(record<MarketStateDB>([&](auto& m) {
