@@ -42,12 +42,15 @@ TEST_P(Tour, HeroList) {
 
 TEST_P(Tour, HeroWindow) {
   WindowTable::provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
-  const auto hero = sampleHero(brannoc, 30, 3, 4);
+  // A level whose need has five figures, and spell points enough for the spells' marker.
+  const auto hero = sampleHero(brannoc, 60, 3, 4);
   hero->StarExp = 4;
+  hero->Exp = 12'345;
   hero->EquipedList = {ItemDB::Item(1017), nullptr, ItemDB::Item(1019)};
   const auto player = newPlayer();
   player->Money = 120'000;
   player->VipLevel = 6;
+  player->SpellPoint = 20;
   enter(player, {hero});
   server.push().UpdateOneBagItem(ItemDB::Item(1018, 1), 0);
   giveSoulStones(server, brannoc, 7);

@@ -115,7 +115,9 @@ void PartnerLayer::buildButtons() {
   // Decided once: the points may come and go while the window is open.
   if (Global::dataMgr()->player()->SpellPoint >= SpellData::maxCount() &&
       Common::IsActionOpen(spellGate)) {
-    spellBtn_->addChild({.x = 92, .y = -8, .touchable = false}, Common::gameImage("hall/talent"));
+    spellBtn_->setPromptIcon(true);
+    // Its corner reaches over the edge of the talent button, so it is drawn above that one.
+    addChild(spellBtn_);
   }
 }
 
@@ -127,9 +129,11 @@ void PartnerLayer::buildSlots() {
     offerToGuide(icon, {slotGuideSteps[slot]});
     equipList_[slot] = icon;
   }
-  combatTitalLable_ = add<TitleLabel>({.x = slotsX, .y = 228, .touchable = false},
+  // The score stands beside the evolution button, the experience on its own line below them,
+  // where a level's five-figure need has the whole width.
+  combatTitalLable_ = add<TitleLabel>({.x = slotsX, .y = 234, .touchable = false},
                                       Lang::Arena_Capacity(), std::string());
-  expTitleLable_ = add<TitleLabel>({.x = slotsX, .y = 250, .touchable = false},
+  expTitleLable_ = add<TitleLabel>({.x = slotsX, .y = 272, .touchable = false},
                                    Lang::Experience_Value(), std::string());
   evolutionBtn_ = add<EvolutionBtn>({.x = slotsX + 140, .y = 224});
   evolutionBtn_->button()->on(Event::Triggered, this, &PartnerLayer::onQualityUp);

@@ -59,6 +59,7 @@ class PartnerLayer : public GameWindows {
   const Ref<GameButton>& starButton() const { return upRankBtn_; }
   const Ref<EvolutionBtn>& evolutionButton() const { return evolutionBtn_; }
   const Ref<GameImageButton>& awakenButton() const { return awakenBtn_; }
+  const Ref<GameButton>& spellButton() const { return spellBtn_; }
   const Ref<GameButton>& talentButton() const { return talentBtn_; }
   /// Absent while the role talents are closed to the player.
   const Ref<GameImageButton>& roleTalentButton() const { return roleTalentBtn_; }

@@ -3,6 +3,7 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerStarLevelInfoData.h"
+#include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
@@ -24,6 +25,7 @@
 #include "ui/toolkit/heroes/PartnerCard.h"
 #include "ui/toolkit/heroes/PartnerPropPane.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -92,6 +94,23 @@ TEST_F(HeroWindow, TheSoulStoneCountsStandOnTheirFrames) {
     EXPECT_LE(number.x + number.width, plate.x + plate.width) << counter->lable();
   }
   EXPECT_EQ(framed, 2);
+}
+
+TEST_F(HeroWindow, TheExperienceAndTheSpellsMarkerStayClearOfTheButtons) {
+  hero()->Level = 90;
+  hero()->Exp = 32'409;
+  Global::dataMgr()->player()->SpellPoint = 10;
+  const auto window = open();
+  const auto experience = findAll<TitleLabel>(window).at(1);
+  ASSERT_EQ(experience->value(), "32409/32410");
+  const Rect line = experience->globalBounds();
+  for (const auto& button : findAll<GameButton>(window)) {
+    EXPECT_TRUE(line.intersection(button->globalBounds()).isEmpty()) << button->label();
+  }
+  const auto spells = window->spellButton();
+  ASSERT_TRUE(spells->promptIcon());
+  // The marker is drawn above its neighbour, whose edge it reaches over.
+  EXPECT_GT(window->childIndex(spells), window->childIndex(window->talentButton()));
 }
 
 TEST_F(HeroWindow, AStepOfSoulStonesAsksOnceForWanderingSoulsAndFlashesTheFigure) {
