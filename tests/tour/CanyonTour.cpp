@@ -8,6 +8,7 @@
 #include "ui/canyon/CanyonLayer.h"
 #include "ui/canyon/CanyonRandom.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -56,6 +57,17 @@ TEST_P(CanyonTour, DieAndBox) {
       0, 6, 4, {ResourceDB::create(Enums::eResourceType_Gold, 5)}, 0);
   advance(0.5);
   picture("canyon-die");
+}
+
+// What a box held is told over the board once the box has opened.
+TEST_P(CanyonTour, RewardOfABox) {
+  const auto layer = openAt({});
+  tap(layer->diceButton(0)->button());
+  server.take<request::RequestCanyonMove>().reply(
+      0, 2, 2, {ResourceDB::create(Enums::eResourceType_Item, 2, 80)}, 0);
+  for (int i = 0; i < 200 && findAll<TextPopupPane>(stage.get()).empty(); ++i) advance(0.05);
+  advance(0.3);
+  picture("canyon-reward");
 }
 
 TEST_P(CanyonTour, MultipliedReward) {
