@@ -131,16 +131,28 @@ TEST_F(GuildRace, TheVeteranSignsUpInspiresAndBets) {
   EXPECT_FALSE(shown<ZMGSignInPane>());
   tap(race->drawer()->signInButton());
   wait(1);
-  const auto pane = shown<ZMGSignInPane>();
+  auto pane = shown<ZMGSignInPane>();
   ASSERT_TRUE(pane);
   for (const auto& button : {pane->moneyButton(), pane->goldButton()}) {
     EXPECT_EQ(button->label(), Lang::ZMG_JoinMsg());
     EXPECT_FALSE(button->isEnabled());
   }
+  const std::string might = pane->guildPower()->value();
   tap(pane->signInButton());
   wait(0.5);
   EXPECT_EQ(heard<request::ZMGSignIn>(), 1);
   ASSERT_TRUE(pane->myPower());
+  // The sign-in's reply carries no might, so the guild's might must not have moved with it: the
+  // muster opened afresh says what the pane still shows, and no less than the member's own.
+  EXPECT_EQ(pane->guildPower()->value(), might);
+  tap(pane->closeButton());
+  wait(0.5);
+  tap(race->drawer()->signInButton());
+  wait(1);
+  pane = shown<ZMGSignInPane>();
+  ASSERT_TRUE(pane && pane->myPower());
+  EXPECT_EQ(pane->guildPower()->value(), might);
+  EXPECT_GE(std::stoi(might), std::stoi(pane->myPower()->value()));
   tap(pane->moneyButton());
   tap(Lang::OK());
   wait(0.5);

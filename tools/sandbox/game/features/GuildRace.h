@@ -80,8 +80,9 @@ bool townsfolkBet(World& world, int serverId, int place, int stake);
 /// Tells a member of a guild what has changed in the race since it was last told: the phase, and
 /// the guilds for a client that looks at the race. Pays a won bet.
 void tellRace(Visit& visit);
-/// The might of a racing guild in the current race: its own and what its entrants added.
-int racePower(const GuildRace& race, const ZMGGuildInfo& guild);
+/// The might of a racing guild in the current race: its own, its members' and what its entrants
+/// added by inspiring.
+int racePower(Visit& visit, const GuildRace& race, const ZMGGuildInfo& guild);
 /// Answers the sign-in, the inspiring and the ranking.
 void serveGuildRaceMuster(Visit& visit);
 

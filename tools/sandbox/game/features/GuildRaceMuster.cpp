@@ -26,6 +26,8 @@ constexpr int moneyPrice = 50'000;
 constexpr int goldPrice = 30;
 constexpr int goldRewards = 50500;
 /// What an inspiring adds to the might of the member and of the guild: the sandbox's choice.
+/// A member's own might is counted in the guild's whether signed in or not, so that a sign-in,
+/// whose reply carries no might, leaves the guild's might as the muster shows it.
 constexpr int moneyBonus = 300;
 constexpr int goldBonus = 800;
 
@@ -41,8 +43,12 @@ GuildRace::Entrant* entrantOf(GuildRace& race, const Player& player) {
   return found != race.entrants.end() && found->second.race == race.race ? &found->second : nullptr;
 }
 
+int ownScore(int level) {
+  return 500 + level * 40;
+}
+
 int ownScore(const Player& player) {
-  return 500 + player.Level * 40;
+  return ownScore(player.Level);
 }
 
 void ready(Visit& visit, const request::getZMGReadyInfo& asked) {
@@ -56,7 +62,7 @@ void ready(Visit& visit, const request::getZMGReadyInfo& asked) {
   if (race.phase != signingUp) return asked.reply(notNow, 0, 0, 0, 0, 0);
   if (!guild) return asked.reply(notRacing, 0, 0, 0, 0, 0);
   const GuildRace::Entrant* entrant = entrantOf(race, player);
-  asked.reply(0, entrant ? 1 : 0, racePower(race, *guild),
+  asked.reply(0, entrant ? 1 : 0, racePower(visit, race, *guild),
               entrant ? entrant->score : ownScore(player), entrant ? entrant->moneyBonus : 0,
               entrant ? entrant->goldBonus : 0);
 }
@@ -92,7 +98,7 @@ void inspireMoney(Visit& visit, const request::ZMGInspireMoney& asked) {
   entrant.moneyBonus = moneyBonus;
   GuildRace& race = guildRaceOf(visit.world, visit.serverId);
   const auto guild = racingGuildOf(race, visit.player());
-  asked.reply(0, guild ? racePower(race, *guild) : 0, entrant.moneyBonus);
+  asked.reply(0, guild ? racePower(visit, race, *guild) : 0, entrant.moneyBonus);
 }
 
 void inspireGold(Visit& visit, const request::ZMGInspireGold& asked) {
@@ -107,7 +113,7 @@ void inspireGold(Visit& visit, const request::ZMGInspireGold& asked) {
   RecordList<ResourceDB> given = visit.giveReward(goldRewards);
   GuildRace& race = guildRaceOf(visit.world, visit.serverId);
   const auto guild = racingGuildOf(race, visit.player());
-  asked.reply(0, guild ? racePower(race, *guild) : 0, entrant.goldBonus, given);
+  asked.reply(0, guild ? racePower(visit, race, *guild) : 0, entrant.goldBonus, given);
 }
 
 /// Every guild of the server by its race score: the races won, then its level.
@@ -131,11 +137,17 @@ void ranking(Visit& visit, const request::ZMGRequestGuildRank& asked) {
 
 }  // namespace
 
-int racePower(const GuildRace& race, const ZMGGuildInfo& guild) {
+int racePower(Visit& visit, const GuildRace& race, const ZMGGuildInfo& guild) {
   int power = guild.Level * 1000;
+  if (const GuildHall* hall = findGuild(visit.world, visit.serverId, guild.GuildId)) {
+    for (const auto& member : hall->members) {
+      const auto character = characterOf(visit.world, member->Id);
+      power += ownScore(character ? character->player->Level.value() : member->Level.value());
+    }
+  }
   for (const auto& [player, entrant] : race.entrants) {
     if (entrant.race == race.race && entrant.guild == guild.GuildId)
-      power += entrant.score + entrant.moneyBonus + entrant.goldBonus;
+      power += entrant.moneyBonus + entrant.goldBonus;
   }
   return power;
 }
