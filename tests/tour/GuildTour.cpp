@@ -1,3 +1,4 @@
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/records/GuildApplyDB.h"
@@ -72,6 +73,8 @@ TEST_P(Tour, GuildList) {
 TEST_P(Tour, GuildWindow) {
   WindowTable::provide<ui::guild::GuildLayer>(WindowIds::WINDOW_GUILD_LAYER);
   enterAsChairman(*this);
+  // The dungeon open for registration: its button glows.
+  server.push().UpdateGuildDungeonState(1);
   windows()->open(WindowIds::WINDOW_GUILD_LAYER);
   settle();
   server.take<request::GuildRequestRechargeInfo>().reply(0, RecordList<GuildRechargeDB>{});
@@ -82,6 +85,12 @@ TEST_P(Tour, GuildWindow) {
                                 member(13, "Mirelle", 27, 3, 5 * 3600),
                                 member(14, "Oswin", 61, 4, 0), member(15, "Rowan", 34, 4, 1800)});
   picture("guild-window");
+  // The glow keeps inside the window, whose bottom edge its button stands on.
+  const auto guild = findAll<ui::guild::GuildLayer>(stage.get()).at(0);
+  ASSERT_TRUE(guild->dungeonMarker());
+  const Rect glow = guild->dungeonMarker()->boundsIn(*guild);
+  EXPECT_GE(glow.y, 0);
+  EXPECT_LE(glow.bottom(), ui::guild::GuildLayer::Height);
   tap("Manage");
   picture("guild-manage");
 }

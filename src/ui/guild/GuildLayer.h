@@ -35,6 +35,8 @@ class GuildLayer : public GameWindows {
 
   /// The race's button, dotted while the race is open.
   const Ref<GameButton>& raceButton() const { return race_; }
+  /// The glow on the dungeon's button while the dungeon may be registered for.
+  const Ref<MovieClip>& dungeonMarker() const { return dungeonMarker_; }
 
  protected:
   void initialize() override;
