@@ -120,13 +120,15 @@ void AwakenPaneLayer::addCosts(double y) {
            make<LaceBg>(static_cast<int>(paneWidth), 40, AssetsPack::LACEBG_COLOR_DUNE));
   add<GameLabel>({.x = 24, .y = y + 10}, Lang::AwakenConsume(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
+  // The icons are small, their counts written at the size of the band's other texts.
   const auto cost = [&](int itemId, int need, int held, double x) {
-    const auto icon = add<IconBaseLab>({.x = x, .y = y - 2, .scale = iconScale});
+    const auto icon = add<IconBaseLab>({.x = x, .y = y + 4});
+    icon->setScaleOff(iconScale);
     icon->setData(ItemDB::Item(itemId, need));
     icon->setColor(held >= need ? kWhite : unmet);
   };
   cost(NeedItemId1, NeedItemCount1, item1Count_, 140);
-  cost(relicOf(*role_), NeedItemCount2, item2Count_, 210);
+  cost(relicOf(*role_), NeedItemCount2, item2Count_, 235);
   const auto getItem = add<GameButton>({.x = 340, .y = y + 2}, Lang::AwakenGetItem());
   getItem->setWidth(130);
   getItem->on(Event::Triggered, this, &AwakenPaneLayer::onGetItem);

@@ -13,6 +13,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/icons/IconBaseLab.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -51,12 +52,22 @@ class Awakening : public testing::Test, public TestUi {
   }
 };
 
-TEST_F(Awakening, TheCostsShowAsSmallIcons) {
+TEST_F(Awakening, TheCostsShowAsSmallIconsWithCountsAsLargeAsTheirHeading) {
   openWindow();
   const auto pane = shown<AwakenPaneLayer>().at(0);
   const auto icons = findAll<IconBaseLab>(pane);
   ASSERT_EQ(icons.size(), 2u);
-  for (const auto& icon : icons) EXPECT_DOUBLE_EQ(icon->scaleX(), 0.45);
+  const Rect heading = findText("Costs")->globalBounds();
+  double rightOfLast = 0;
+  for (const auto& icon : icons) {
+    EXPECT_DOUBLE_EQ(icon->scaleOff(), 0.45);
+    const auto count = findAll<GameLabel>(icon).at(0);
+    const Rect drawn = count->globalBounds();
+    EXPECT_GE(drawn.height, heading.height * 0.8) << count->text();
+    EXPECT_GE(icon->globalBounds().x, rightOfLast) << count->text();
+    rightOfLast = drawn.right();
+  }
+  EXPECT_LE(rightOfLast, findText("Find relics")->globalBounds().x);
 }
 
 TEST_F(Awakening, AnAnswerAfterThePopUpHasClosedStillTakesTheButtonFromTheHeroWindow) {
