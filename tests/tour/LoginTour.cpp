@@ -1,6 +1,13 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/controls/input/TextInput.h"
 #include "game/data/Global.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/tour/Tour.h"
+#include "ui/debug/DebugLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -51,6 +58,29 @@ TEST_P(LoginTour, WindowsOfTheEnteredGame) {
   picture("window-link-account");
   Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
   picture("window-gm");
+  {
+    // Its buttons and inputs, in the words of the sample world, lie each clear of the others and
+    // on the screen. A button's skin has a transparent rim of 4 around what is drawn.
+    constexpr double rim = 4;
+    const auto gm = findAll<ui::debug::DebugLayer>(stage.get());
+    ASSERT_EQ(gm.size(), 1u);
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const auto& button : findAll<GameButton>(gm.front())) {
+      const Rect bounds = button->globalBounds();
+      controls.emplace_back(button->label(), Rect{bounds.x + rim, bounds.y + rim,
+                                                  bounds.width - 2 * rim, bounds.height - 2 * rim});
+    }
+    for (const auto& input : findAll<TextInput>(gm.front()))
+      controls.emplace_back("an input", input->globalBounds());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const auto& [name, bounds] = controls[i];
+      EXPECT_LE(bounds.right(), stage->width()) << name;
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        EXPECT_TRUE(bounds.intersection(controls[j].second).isEmpty())
+            << name << " and " << controls[j].first;
+      }
+    }
+  }
   tap("test");
   picture("equipment-upgraded");
 }

@@ -37,12 +37,12 @@ void DebugLayer::initialize() {
   addButton(10, 8, Lang::GM_Strong(), presetAccount(0));
   addButton(90, 8, Lang::GM_Stronger(), presetAccount(1));
   addButton(190, 8, Lang::GM_AllEquipment(), [] { Global::rpc()->Debug_AddAllEquipment(); });
-  addButton(320, 8, "test", [] { Global::windowMgr()->toopTip(make<UpdateEquipSuccess>()); });
-  addButton(390, 8, "showStats", [] { StatsDisplay::showOn(Stage::current()); });
+  addButton(330, 8, "test", [] { Global::windowMgr()->toopTip(make<UpdateEquipSuccess>()); });
+  addButton(396, 8, "showStats", [] { StatsDisplay::showOn(Stage::current()); });
   addButton(520, 8, Lang::GM_Shops(), [] { Global::windowMgr()->open(WindowIds::WINDOW_SHOPS); });
   addSoundSwitch();
-  addButton(390, 50, Lang::GM_Strong35(), presetAccount(2));
-  addButton(470, 50, Lang::GM_Strong45(), presetAccount(3));
+  addButton(502, 50, Lang::GM_Strong35(), presetAccount(2));
+  addButton(604, 50, Lang::GM_Strong45(), presetAccount(3));
   for (const auto& command : debugCommands()) add<debugCell>(command);
 }
 
