@@ -203,7 +203,7 @@ void tellLimitedScore(Visit& visit) {
 void tellLimitedGamble(Visit& visit) {
   const int end = visit.character->limitEnd;
   visit.push().UpdateLimitGambleInfo(
-      end, end + limitedShown, limitedPrizes(), limitedBands(), "Heroes of the Eclipse",
+      end, end + limitedShown, limitedPrizes(), limitedBands(), "Eclipse summons",
       "For an hour, gold summons that win points towards a ranking.");
 }
 
@@ -402,9 +402,7 @@ void enterGamble(Visit& visit) {
     visit.player().GambleFreeLimitCDTime = 0;
   }
   keepFreeLimitedWithinEvent(visit);
-  visit.push().UpdateLimitGambleInfo(
-      character.limitEnd, character.limitEnd + limitedShown, limitedPrizes(), limitedBands(),
-      "Heroes of the Eclipse", "For an hour, gold summons that win points towards a ranking.");
+  tellLimitedGamble(visit);
   tellLimitedScore(visit);
   visit.push().UpdateLimitGambleFreeInfo(visit.player().GambleFreeLimitTimes,
                                          visit.player().GambleFreeLimitCDTime);
