@@ -79,7 +79,7 @@ TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
                                         {"a b", "cannot hold blanks"},
                                         {"WWWWWWWWWW", "too long"},
                                         {"Taken", "is taken"},
-                                        {"Tamsin", "is taken"}}) {
+                                        {"Tegan", "is taken"}}) {
     type(0, name);
     tap("Begin");
     EXPECT_TRUE(shows(objection)) << name;

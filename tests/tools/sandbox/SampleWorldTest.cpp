@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -8,8 +10,11 @@
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
+#include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/ArenaPlayerDB.h"
+#include "game/records/CityPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildCombatDB.h"
@@ -21,6 +26,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/RoleDyncDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
+#include "game/records/TurntablePlayerRankDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
@@ -192,6 +198,35 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   runtime.advance(3000);
   EXPECT_EQ(outcome, won) << "the veteran's band beats the vault's keeper";
   EXPECT_EQ(heroes, 5u);
+}
+
+// The players whom the town shows go by names of their own: none is named as a townsperson is, and
+// the arena's best ranks are held by twenty players of twenty names.
+TEST_F(SampleWorldTest, ThePlayersOfTheTownGoByNamesOfTheirOwn) {
+  std::set<std::string> townspeople;
+  for (const auto& npc : SheetNPCData::getDatas()) {
+    std::istringstream words(npc->Name);
+    for (std::string word; words >> word;) townspeople.insert(word);
+  }
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
+  serveTurntable(*client.visit);
+  std::vector<std::string> players;
+  for (const auto& folk : cityPlayers(World::veteranServer)) players.push_back(folk->Name);
+  client.rpc->RequestTurntableRanks().callback(
+      client.owner, [&](int, const RecordList<TurntablePlayerRankDB>& ranked) {
+        for (const auto& spinner : ranked) players.push_back(spinner->Name);
+      });
+  client.flush();
+  ASSERT_GT(players.size(), cityPlayers(World::veteranServer).size());
+  for (const auto& name : players) EXPECT_EQ(townspeople.count(name), 0u) << name;
+
+  std::set<std::string> holders;
+  for (int rank = 1; rank <= 20; ++rank) {
+    const auto holder = arenaHolder(*client.visit, rank);
+    EXPECT_TRUE(holders.insert(holder->Name).second) << holder->Name << " at rank " << rank;
+  }
 }
 
 TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThem) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/base/Numbers.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -19,7 +20,12 @@ constexpr int arenaDefence = 4;
 /// `ResetArenaCombatCDTime` without the VIP level, and without the gold.
 constexpr int vipTooLow = 1;
 constexpr int notEnoughGold = 2;
-constexpr const char* robotName = "Sparring Knight";
+/// The robots' names, by rank: eleven, so that any eleven ranks in a row, and the ten even ranks
+/// of the best twenty, show eleven or ten robots of different names.
+constexpr std::array<const char*, 11> robotNames{
+    "Sparring Knight", "Sparring Squire", "Sparring Archer", "Sparring Mage",
+    "Sparring Guard",  "Sparring Lancer", "Sparring Monk",   "Sparring Ranger",
+    "Sparring Rogue",  "Sparring Druid",  "Sparring Cleric"};
 
 int folkRank(const ArenaLog& log, int place) {
   const auto moved = log.folkRanks.find(place);
@@ -145,7 +151,7 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
     holder->Level = folk.Level;
     holder->RoleId = folk.RoleId;
   } else {
-    holder->Name = robotName;
+    holder->Name = robotNames[static_cast<std::size_t>(rank) % robotNames.size()];
     holder->Level = std::max(1, visit.player().Level.value() - rank % 5);
     holder->RoleId = rank % 2;
   }

@@ -364,7 +364,7 @@ using namespace mines;
 
 namespace {
 
-/// The townsfolk at the veteran's mine: Jory, of level 3, robs it, and Tamsin serves it.
+/// The townsfolk at the veteran's mine: Jory, of level 3, robs it, and Tegan serves it.
 constexpr std::size_t youngest = 16;
 constexpr std::size_t weak = 9;
 

@@ -36,7 +36,7 @@ constexpr std::array townsfolk = {
     Townsfolk{"Thorne", 0, 18, 0, 0},   Townsfolk{"Mirelle", 1, 27, 1, 2},
     Townsfolk{"Kestrel", 1, 9, 0, 1},   Townsfolk{"Bryn", 0, 44, 3, 4},
     Townsfolk{"Oswin", 0, 61, 9, 6},    Townsfolk{"Lark", 1, 15, 0, 0},
-    Townsfolk{"Seren", 1, 38, 4, 3},    Townsfolk{"Tamsin", 1, 6, 0, 0},
+    Townsfolk{"Seren", 1, 38, 4, 3},    Townsfolk{"Tegan", 1, 6, 0, 0},
     Townsfolk{"Wystan", 0, 23, 1, 2},   Townsfolk{"Ailsa", 1, 70, 12, 6},
     Townsfolk{"Fenric", 0, 12, 0, 1},   Townsfolk{"Nerys", 1, 31, 2, 0},
     Townsfolk{"Corwen", 0, 48, 5, 3},   Townsfolk{"Elspeth", 1, 20, 0, 2},

@@ -40,8 +40,8 @@ struct Folk {
 
 /// The townsfolk who spin too; places 4 and 9 stay vacant unless the player holds them.
 constexpr std::array townsfolk{
-    Folk{"Edda", 120}, Folk{"Corwin", 95}, Folk{"Mira", 80},  Folk{"Tobin", 64}, Folk{"Alys", 50},
-    Folk{"Bram", 41},  Folk{"Ysolde", 33}, Folk{"Garet", 20}, Folk{"Nell", 12},  Folk{"Osric", 7}};
+    Folk{"Edda", 120}, Folk{"Corwin", 95}, Folk{"Mira", 80},  Folk{"Hamlin", 64}, Folk{"Alys", 50},
+    Folk{"Quill", 41}, Folk{"Ysolde", 33}, Folk{"Garet", 20}, Folk{"Fenna", 12},  Folk{"Osric", 7}};
 constexpr std::array vacantPlaces{4, 9};
 
 Ref<ResourceInfoDB> bundle(RecordList<ResourceDB> prizes) {
