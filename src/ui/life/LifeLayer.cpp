@@ -89,7 +89,8 @@ void LifeLayer::buildSlots() {
     slots_[index - 1] = icon;
   }
   offerToGuide(slots_[0], {slotGuideAction});
-  suit_ = add<LifeSuit>({.x = 686, .y = 40});
+  // Beside the score, below the slots: to their right it lay over the third column.
+  suit_ = add<LifeSuit>({.x = 676, .y = 190});
   suit_->on(Event::Triggered, this, [this] {
     if (shown_) Global::windowMgr()->toopTip(make<LifeSuitToopTip>(shown_));
   });

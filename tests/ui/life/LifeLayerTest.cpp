@@ -9,6 +9,8 @@
 #include "tools/protocol/Requests.h"
 #include "ui/life/LifeEquipIcon.h"
 #include "ui/life/LifeLayer.h"
+#include "ui/life/LifeSuit.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/LifeIcon.h"
 #include "ui/toolkit/life/EquipLife.h"
 #include "ui/toolkit/life/LifeEatList.h"
@@ -59,6 +61,17 @@ class Life : public testing::Test, public TestUi {
     picker->confirm();
   }
 };
+
+TEST_F(Life, TheSuitBadgeLiesClearOfTheSlotsAndTheButtons) {
+  enterWith();
+  const auto window = openLife();
+  const Rect badge = window->suit()->globalBounds();
+  ASSERT_FALSE(badge.isEmpty());
+  for (const auto& slot : window->slots())
+    EXPECT_TRUE(badge.intersection(slot->globalBounds()).isEmpty());
+  for (const auto& button : findAll<GameButton>(window))
+    EXPECT_TRUE(badge.intersection(button->globalBounds()).isEmpty()) << button->label();
+}
 
 TEST_F(Life, APuttingOnStillOutHoldsBackTheWindowOpenedAgain) {
   enterWith();
