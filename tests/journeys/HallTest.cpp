@@ -28,6 +28,7 @@
 #include "ui/scene/base/CommonSceneUI.h"
 #include "ui/scene/base/MapLayer.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/text/TextLayer.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -187,8 +188,9 @@ TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
   }
 }
 
-// The town's names and plates never lie over a button of the overlay, nor over one another,
-// whatever the walkers and the camera do: one that would is left out until it comes clear.
+// The town's names and plates never lie over a button of the overlay, over an avatar's title, nor
+// against one another, and are shown whole or not at all, whatever the walkers and the camera do:
+// one that would is left out until it comes clear.
 TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
   enterTheTown();
   const auto isShown = [](const Ref<DisplayObject>& object) {
@@ -207,6 +209,13 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
   for (const auto& button : findAll<ui::hall::ActivityButton>(overlay)) add(button);
   ASSERT_GT(buttons.size(), 10U);
   const auto meets = [](const Rect& a, const Rect& b) { return !a.intersection(b).isEmpty(); };
+  // Two names side by side keep a little room between them.
+  const auto near = [](const Rect& a, const Rect& b) {
+    return !Rect::fromEdges(a.x - 5, a.y - 1, a.right() + 5, a.bottom() + 1)
+                .intersection(b)
+                .isEmpty();
+  };
+  const Rect screen{0, 0, stage->width(), stage->height()};
   int shown = 0;
   for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}}) {
     hall()->playerMovePoint(target, target);
@@ -217,19 +226,29 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
         if (figure->textName() && figure->textName()->visible())
           labels.push_back(figure->textName());
       }
+      std::vector<Rect> titles;
+      for (const auto& avatar : findAll<HallSceneUnit>(hall()->unitLayer())) {
+        if (avatar->designationImg() && isShown(avatar->designationImg()))
+          titles.push_back(avatar->designationImg()->globalBounds());
+      }
+      ASSERT_FALSE(titles.empty()) << "the veteran bears a title";
       std::vector<Rect> kept;
       for (const auto& label : labels) {
         if (!isShown(label)) continue;
         const Rect at = label->globalBounds();
         if (at.isEmpty()) continue;
+        EXPECT_TRUE(at.x >= screen.x && at.y >= screen.y && at.right() <= screen.right() &&
+                    at.bottom() <= screen.bottom())
+            << at.x << "," << at.y;
         for (const Rect& button : buttons) EXPECT_FALSE(meets(at, button)) << at.x << "," << at.y;
-        for (const Rect& other : kept) EXPECT_FALSE(meets(at, other)) << at.x << "," << at.y;
+        for (const Rect& title : titles) EXPECT_FALSE(meets(at, title)) << at.x << "," << at.y;
+        for (const Rect& other : kept) EXPECT_FALSE(near(at, other)) << at.x << "," << at.y;
         kept.push_back(at);
       }
       shown += static_cast<int>(kept.size());
     }
   }
-  EXPECT_GT(shown, 18 * 5) << "most names and plates are shown";
+  EXPECT_GT(shown, 18 * 4) << "most names and plates are shown";
 }
 
 TEST_F(Hall, TheWayfarerHasAWordForTheAvatarThatReachesHerAndLetsItWalkOn) {

@@ -14,6 +14,7 @@
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
+#include "engine/render/Geometry.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -72,7 +73,8 @@ void HallScene::init(const Ref<SceneManager>& mgr) {
 
 void HallScene::clearLabels() {
   if (hallUI_ && textLayer_ && unitLayer_ && textLayer_->visible())
-    keepLabelsClear(*this, *hallUI_, *textLayer_, *unitLayer_, leadTitle_.lock().get());
+    keepLabelsClear(*this, Rect{0, 0, viewWidth_, viewHeight_}, *hallUI_, *textLayer_, *unitLayer_,
+                    leadTitle_.lock().get());
 }
 
 void HallScene::addJuggler() {

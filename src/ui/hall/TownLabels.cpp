@@ -10,10 +10,14 @@
 #include "engine/render/Geometry.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/overlay/ActivityButton.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 
 namespace pelor::ui::hall {
 namespace {
+
+constexpr double kLabelRoomX = 6;
+constexpr double kLabelRoomY = 2;
 
 bool isButton(const DisplayObject& object) {
   return dynamic_cast<const Button*>(&object) || dynamic_cast<const SpriteButton*>(&object) ||
@@ -37,18 +41,37 @@ bool overlaps(const Rect& rect, const std::vector<Rect>& others) {
       others, [&](const Rect& other) { return !rect.intersection(other).isEmpty(); });
 }
 
+/// The room a label keeps about it, so that two that stand side by side do not read as one.
+Rect withRoom(const Rect& rect) {
+  return Rect::fromEdges(rect.x - kLabelRoomX, rect.y - kLabelRoomY, rect.right() + kLabelRoomX,
+                         rect.bottom() + kLabelRoomY);
+}
+
+bool within(const Rect& rect, const Rect& view) {
+  return rect.x >= view.x && rect.y >= view.y && rect.right() <= view.right() &&
+         rect.bottom() <= view.bottom();
+}
+
 }  // namespace
 
-void keepLabelsClear(const Sprite& scene, const Sprite& overlay, const Sprite& names,
-                     const Sprite& figures, DisplayObject* own) {
+void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
+                     const Sprite& names, const Sprite& figures, DisplayObject* own) {
   std::vector<Rect> taken;
   collectButtons(scene, overlay, taken);
+  // The avatars' titles stand over their names and are never left out.
+  for (const auto& figure : figures.children()) {
+    const auto avatar = refCast<HallSceneUnit>(figure);
+    if (!avatar || !avatar->visible() || !avatar->designationImg()) continue;
+    if (const Rect badge = avatar->designationImg()->boundsIn(scene); !badge.isEmpty())
+      taken.push_back(badge);
+  }
   const auto place = [&](DisplayObject& label) {
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;
-    const bool clear = !overlaps(bounds, taken);
+    const Rect room = withRoom(bounds);
+    const bool clear = within(bounds, view) && !overlaps(room, taken);
     label.setAlpha(clear ? 1 : 0);
-    if (clear) taken.push_back(bounds);
+    if (clear) taken.push_back(room);
   };
 
   std::vector<DisplayObject*> others;

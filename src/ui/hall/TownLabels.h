@@ -5,18 +5,22 @@
 namespace pelor {
 class DisplayObject;
 class Sprite;
+struct Rect;
 }  // namespace pelor
 
 namespace pelor::ui::hall {
 
-/// Keeps the town's names and the figures' plates off the buttons of the overlay, and off one
-/// another, so that the buttons stay readable. A name or plate that lies over a button, or over
-/// one kept before it, is left out (drawn at alpha 0) until it comes clear again: first the
-/// player's own name, then the figures' plates, then the other players' names from the nearest,
-/// lowest on the screen, back. What hides a name for other reasons is left as it is.
+/// Keeps the town's names and the figures' plates off the buttons of the overlay, off the
+/// avatars' titles and off one another, with a little room between two, so that the buttons stay
+/// readable and no two names read as one. A name or plate that lies over a button or a title,
+/// too near one kept before it, or not wholly on the screen, is left out (drawn at alpha 0) until
+/// it comes clear again: first the player's own name, then the figures' plates, then the other
+/// players' names from the nearest, lowest on the screen, back. What hides a name for other
+/// reasons is left as it is.
 ///
-/// `scene` is the space in which all of them are compared; `own` is the player's name, or null.
-void keepLabelsClear(const Sprite& scene, const Sprite& overlay, const Sprite& names,
-                     const Sprite& figures, DisplayObject* own);
+/// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
+/// the player's name, or null.
+void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
+                     const Sprite& names, const Sprite& figures, DisplayObject* own);
 
 }  // namespace pelor::ui::hall
