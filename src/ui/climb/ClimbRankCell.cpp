@@ -13,8 +13,8 @@ namespace pelor::ui::climb {
 namespace {
 
 // The line is light parchment: its words are dark.
-constexpr Rgb inkColor = 0x3A2410;
-constexpr Rgb titleColor = 0x8A3A10;
+constexpr Rgb inkColor = AssetsPack::PARCHMENT_INK;
+constexpr Rgb titleColor = AssetsPack::PARCHMENT_CAPTION;
 
 }  // namespace
 

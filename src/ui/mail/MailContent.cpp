@@ -75,7 +75,7 @@ void addGrid(LayoutGroup& content, const std::string& caption, const Items& item
   // The stars under a row of heroes hang below their frames: a caption after one keeps clear.
   if (content.numChildren() > 1) content.add<Quad>({.alpha = 0, .touchable = false}, 1, captionGap);
   content.add<GameLabel>({.width = textWidth}, caption,
-                         LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
+                         LabelStyle{.color = AssetsPack::PARCHMENT_CAPTION, .size = 16});
   Ref<Sprite> row;
   int inRow = iconsPerRow;
   for (const auto& item : items) {

@@ -21,7 +21,10 @@ void MailListCell::initialize() {
   title_ =
       add<GameLabel>({.x = 94, .y = 11, .width = 360, .touchable = false}, "",
                      LabelStyle{.color = kWhite, .size = 18, .filter = FilterType::ThickOutline});
-  sender_ = add<TitleLabel>({.x = 94, .y = 46, .touchable = false}, Lang::Sender(), "");
+  // The row is light parchment: its sender is written in ink.
+  sender_ = add<TitleLabel>({.x = 94, .y = 46, .touchable = false}, Lang::Sender(), "",
+                            TitleLabelStyle{.titleColor = AssetsPack::PARCHMENT_CAPTION,
+                                            .valueColor = AssetsPack::PARCHMENT_INK});
   time_ = add<GameLabel>({.x = Width - 170, .y = 46, .width = 150, .touchable = false}, "",
                          LabelStyle{.color = 0x503C29, .size = 14, .align = TextAlign::Right});
 }

@@ -18,6 +18,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/RoleIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -266,6 +267,33 @@ TEST_F(Mail, TheTextAndTheEnclosuresKeepClearOfTheParchmentsEdges) {
     EXPECT_GE(drawn.y, view.y);
     EXPECT_LE(drawn.right(), view.right());
   }
+}
+
+// The rows and the letter are light parchment: every word on them but a row's title, which has a
+// dark band of its own, is written in a dark ink.
+TEST_F(Mail, TheWordsOnTheParchmentAreDark) {
+  const auto isDark = [](const GameLabel& label) {
+    const Rgba ink = Rgba::from(label.color());
+    return 0.299 * ink.red + 0.587 * ink.green + 0.114 * ink.blue < 110;
+  };
+  auto parcel = withAttachments(mail(1, 10, false));
+  parcel->RoleList.push_back(record<RoleSimpleDB>([](RoleSimpleDB& hero) { hero.RoleId = 1; }));
+  openWith({parcel});
+  const auto row = findAll<ui::mail::MailListCell>(frame).at(0);
+  for (const auto& label : findAll<GameLabel>(row)) {
+    if (label->text() == "Subject 1") continue;
+    EXPECT_TRUE(isDark(*label)) << "\"" << label->text() << "\" is pale on the row";
+  }
+  const auto content = openMail(1);
+  // The words of the letter itself, not the counts on the enclosures' own frames.
+  std::vector<std::string> written;
+  for (const auto& child : findAll<ScrollContainer>(content).at(0)->content()->children()) {
+    const auto label = refCast<GameLabel>(child);
+    if (!label) continue;
+    written.push_back(label->text());
+    EXPECT_TRUE(isDark(*label)) << "\"" << label->text() << "\" is pale on the letter";
+  }
+  EXPECT_THAT(written, testing::IsSupersetOf({Lang::LadderTeam(), Lang::Bonus_Goods()}));
 }
 
 // The button's reading is the one in flight: the corner sends nothing more, and any answer to it

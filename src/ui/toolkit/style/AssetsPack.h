@@ -43,6 +43,9 @@ inline constexpr Rgb TITLE2 = 0x4A2811;
 inline constexpr Rgb LACEBG_COLOR_RED = 0xA90000;
 inline constexpr Rgb LACEBG_COLOR_DUNE = 0x57381A;
 inline constexpr Rgb FIRLTERCOLOR = 0x303030;
+/// The words on light parchment: a caption, and the ink of its value and text.
+inline constexpr Rgb PARCHMENT_CAPTION = 0x8A3A10;
+inline constexpr Rgb PARCHMENT_INK = 0x3A2410;
 
 inline constexpr int lable_size1 = 24;
 inline constexpr int lable_size2 = 18;
