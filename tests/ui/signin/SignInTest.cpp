@@ -133,7 +133,7 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   settle();
   EXPECT_EQ(player()->SignInTimes, 6);
   EXPECT_TRUE(player()->isSignIn);
-  EXPECT_TRUE(shows("You have signed in 6 times this month"));
+  EXPECT_TRUE(shows("Sign-ins this month: 6. You receive:"));
   EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
   EXPECT_EQ(signs.take(), Lines{"update_Sign"});
   EXPECT_TRUE(cellOf<LoginRewardCell>(6)->isVeiled());
