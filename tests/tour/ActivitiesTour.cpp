@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
 #include "game/records/ActivityDB.h"
 #include "game/records/ActivityGroupDB.h"
 #include "game/records/ActivityTargetDB.h"
@@ -110,6 +111,19 @@ TEST_P(ActivitiesTour, DailyQuests) {
   windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
   advance(1.5);
   picture("daily-quests");
+}
+
+// Each meal is served in its hours, and its name and words say when: the afternoon's, and the
+// evening's.
+TEST_P(ActivitiesTour, DailyMeals) {
+  for (const int hour : {15, 20}) {
+    advance((hour - Common::localTime(Common::now()).hour + 24) % 24 * 3600.0);
+    windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
+    advance(1.5);
+    picture(fmt::format("daily-quests-meal-{}", hour));
+    windows()->closeWindow();
+    advance(1);
+  }
 }
 
 TEST_P(ActivitiesTour, DailyQuestsAllDone) {
