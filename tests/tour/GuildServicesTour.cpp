@@ -18,6 +18,7 @@
 #include "ui/guild/combat/GuildRecordPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -126,6 +127,9 @@ TEST_P(Tour, GuildCamp) {
   server.take<request::RequestMyMercenaryList>().reply(
       0, RecordList<GuildMercenaryDB>{stationed(brannoc, 7200, 1200)});
   picture("guild-camp");
+  // The rows stand in the middle of the frame, whatever the screen's shape.
+  for (const auto& row : findAll<GuildMercenaryCell>(frame))
+    EXPECT_NEAR(row->boundsIn(*frame).center().x, designArea().width / 2, 2);
 
   tap(findAll<GuildMercenaryCell>(frame).at(1)->button());
   picture("guild-camp-picker");

@@ -23,7 +23,8 @@ namespace pelor::ui::guild {
 /// to the guild list for a player whom the guild has let go meanwhile.
 class GuildMercenaryLayer : public GameWindows {
  public:
-  static constexpr double Width = 720;
+  /// The frame's inside, so that the rows centred in the window stand in the frame's middle.
+  static constexpr double Width = 790;
   static constexpr double Height = 367;
 
   GuildMercenaryLayer();
