@@ -56,6 +56,8 @@ constexpr double cardX = 50;
 constexpr double cardStep = 160;
 constexpr double cardY = 158;
 constexpr double columnX = 560;
+/// The rank stands at the height of the defence row, whose fifth icon reaches into the column.
+constexpr double rankX = columnX + 24;
 constexpr double actionY = 318;
 /// From the column to the window's right edge, less a margin.
 constexpr double columnWidth = 210;
@@ -109,9 +111,9 @@ void ArenaLayer::initialize() {
         make<EnterCombatBase>(Enums::SceneType_Arena, 0, Value{}, true));
   });
 
-  add<GameLabel>({.x = columnX, .y = 134}, Lang::Arena_CurrentRank(),
+  add<GameLabel>({.x = rankX, .y = 134}, Lang::Arena_CurrentRank(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16});
-  rankDigits_ = add<ImageNumbers>({.x = columnX + 120, .y = 130, .touchable = false}, rankGlyphs,
+  rankDigits_ = add<ImageNumbers>({.x = rankX + 120, .y = 130, .touchable = false}, rankGlyphs,
                                   largeDigitsGap);
 
   const auto button = [this](double x, double y, const std::string& label) {

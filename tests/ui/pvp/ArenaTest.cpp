@@ -166,6 +166,14 @@ TEST_F(Arena, WithoutASavedDefenceFiveEmptySlotsShowWorthNothing) {
   EXPECT_EQ(layer->scoreLine()->value(), "0");
 }
 
+TEST_F(Arena, TheRankStandsClearOfTheDefenceRow) {
+  enterWith(5);
+  const auto layer = openAnswered(123);
+  const Rect caption = findText("Current rank: ")->globalBounds();
+  for (const auto& icon : layer->defence())
+    EXPECT_TRUE(caption.intersection(icon->globalBounds()).isEmpty());
+}
+
 TEST_F(Arena, ARefusedPurchaseGivesBackTheCountedPurchaseUnlessTheServerSetItMeanwhile) {
   enterWith(0, 6, 1000);
   const auto layer = openAnswered();
