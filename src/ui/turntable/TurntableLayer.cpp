@@ -60,6 +60,9 @@ TurntableLayer::TurntableLayer() : GameWindows(windowWidth, windowHeight) {}
 TurntableLayer::~TurntableLayer() = default;
 
 void TurntableLayer::initialize() {
+  // A panel behind it all, so that nothing of the town shows through the wheel and its figures.
+  addChild({.width = windowWidth, .height = windowHeight, .touchable = false},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
   addChild({.width = windowWidth, .height = 56, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
   addChild({.x = 250, .y = 4, .touchable = false}, Res::getImage("turntable/title"));

@@ -5,6 +5,7 @@
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/Scale9Image.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Lang.h"
@@ -273,6 +274,15 @@ TEST_F(Wheel, WithoutRankRewardsOrPoolItAsksNothing) {
   EXPECT_FALSE(layer->rankButton());
   EXPECT_FALSE(layer->poolCell());
   EXPECT_FALSE(layer->poolBar());
+}
+
+TEST_F(Wheel, APanelLiesBehindTheWholeWindow) {
+  announce();
+  const auto layer = open();
+  const auto behind = refCast<Scale9Image>(layer->childAt(0));
+  ASSERT_TRUE(behind) << "nothing of the town may show through the wheel";
+  EXPECT_EQ(behind->width(), layer->width());
+  EXPECT_EQ(behind->height(), layer->height());
 }
 
 TEST_F(Wheel, WithoutItsClipsASpinSkipsTheStopEffect) {
