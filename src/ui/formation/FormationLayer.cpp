@@ -119,7 +119,8 @@ void FormationLayer::initialize() {
 
 void FormationLayer::addCloseButton() {
   if (close_) return;
-  close_ = add<GameImageButton>({.x = width() - 52, .y = -8});
+  // Inside the corner: the window is as wide as the screen, and as high at 16:9.
+  close_ = add<GameImageButton>({.x = width() - 70, .y = 4});
   close_->packImage("ui/ui", "close");
   close_->on(Event::Triggered, this, &FormationLayer::closeHander);
 }

@@ -361,6 +361,14 @@ TEST_F(Formation, ARefusedSaveKeepsTheWindowOpen) {
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_F(Formation, TheCloseButtonLiesWholeOnTheScreen) {
+  enterWithTeam();
+  const auto window = open();
+  const Rect button = window->closeButton()->globalBounds();
+  const Rect screen{0, 0, stage->width(), stage->height()};
+  EXPECT_EQ(button.intersection(screen), button);
+}
+
 TEST_F(Formation, TheCanyonOffersAWayOutOnceAStartIsRefused) {
   enterWithTeam({brannoc, maelis, tavi, 0, 0});
   const auto window = open(Enums::SceneType_Canyon, 0, 4);
