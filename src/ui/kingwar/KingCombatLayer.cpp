@@ -2,6 +2,7 @@
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -57,6 +58,9 @@ KingCombatLayer::KingCombatLayer() : GameWindows(Width, Height) {}
 KingCombatLayer::~KingCombatLayer() = default;
 
 void KingCombatLayer::initialize() {
+  // A panel behind it all, so that nothing of the town shows through its texts and buttons.
+  addChild({.width = Width, .height = Height, .touchable = false},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
   addChild({.x = 23, .y = 60, .width = 700, .height = 190, .touchable = false},
            Res::getImage("kingcombat/gacha_bg"));
   add<GameLabel>(

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -137,6 +138,18 @@ TEST_F(KingWarScreens, TheTeamsReplyPopsTheThreeTeamsAtTheFirstStageOnlyWhileOne
     windows()->closeWindow();
     settle();
   }
+}
+
+TEST_F(KingWarScreens, APanelLiesBehindTheWholeWarWindow) {
+  at(10, 10);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  settle();
+  const auto window = shown<ui::kingwar::KingCombatLayer>();
+  ASSERT_TRUE(window);
+  const auto behind = refCast<Scale9Image>(window->childAt(0));
+  ASSERT_TRUE(behind) << "nothing of the town may show through its texts and buttons";
+  EXPECT_EQ(behind->width(), ui::kingwar::KingCombatLayer::Width);
+  EXPECT_EQ(behind->height(), ui::kingwar::KingCombatLayer::Height);
 }
 
 TEST_F(KingWarScreens, AnAuditionDayNotDecidedCannotBeChosen) {
