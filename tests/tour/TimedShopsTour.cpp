@@ -89,7 +89,7 @@ class TimedShopsTour : public Tour {
     server.push().UpdateDiscountShopInfo(event);
   }
 
-  /// A sale of an hour: one slot partly bought, one sold out.
+  /// A sale of an hour of eight goods, as the sandbox's: one slot partly bought, one sold out.
   void enterGoldShop() {
     auto ann = newPlayer();
     ann->Gold = 119;
@@ -98,7 +98,8 @@ class TimedShopsTour : public Tour {
     auto sale = make<GoldShopDB>();
     sale->StartTime = now() - 60;
     sale->EndTime = now() + 3600;
-    sale->Items = {offer(22, 5, 30), offer(14, 10, 12), offer(82, 4, 150), offer(17, 20, 5)};
+    sale->Items = {offer(22, 5, 30), offer(14, 10, 12), offer(82, 4, 150), offer(17, 20, 5),
+                   offer(23, 3, 80), offer(21, 10, 8),  offer(18, 2, 60),  offer(41, 5, 25)};
     server.push().UpdateGoldShopInfo(sale);
   }
 

@@ -83,7 +83,7 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
   EXPECT_THAT(heard(), IsEmpty());
   world.advance(std::chrono::milliseconds(72h).count());
   EXPECT_THAT(heard(),
-              ElementsAre("festival over", fmt::format("sale {} {} of 3", friday, nextMonday)));
+              ElementsAre("festival over", fmt::format("sale {} {} of 8", friday, nextMonday)));
 
   // The sale ends as a sale of no times, and the next week begins anew.
   world.advance(std::chrono::milliseconds(72h).count());

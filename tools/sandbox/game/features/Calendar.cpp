@@ -31,9 +31,11 @@ constexpr int festivalDays = 4;
 /// The festival's tiers: the cheaper, the more days of recharge they want. Each rate is a whole
 /// ten, since the shop shows a tier's rate, on its title and its cards, in tens.
 constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{70, 1}, DiscountTier{50, 2}};
-/// What the sale offers: Elixirs, Grand Elixirs and Dawn Shards.
-constexpr std::array saleSlots{GoldShopSlot{22, 5, 30}, GoldShopSlot{23, 3, 80},
-                               GoldShopSlot{400, 4, 45}};
+/// What the sale offers: eight goods, so that two rows of four fill the shop's grid.
+constexpr std::array saleSlots{GoldShopSlot{22, 5, 30},  GoldShopSlot{23, 3, 80},
+                               GoldShopSlot{400, 4, 45}, GoldShopSlot{21, 10, 8},
+                               GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 6},
+                               GoldShopSlot{18, 2, 60},  GoldShopSlot{41, 5, 25}};
 
 /// The calendar's periods of the current week, in seconds since 1970.
 struct Week {
