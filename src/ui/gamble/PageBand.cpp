@@ -17,11 +17,15 @@ constexpr double ruleY = 24;
 
 }  // namespace
 
-void addPageBand(Sprite& page, AnimationPack& pack) {
+void addPageGround(Sprite& page, AnimationPack& pack) {
   // The band stretches only across, so that it stays as drawn at its own height.
   page.addChild(
       {.x = bandX, .y = bandY, .width = bandWidth, .height = bandHeight, .touchable = false},
       pack.createScale9Image("page_band"));
+}
+
+void addPageBand(Sprite& page, AnimationPack& pack) {
+  addPageGround(page, pack);
   page.addChild({.x = bandX + ruleX, .y = bandY + ruleY, .touchable = false},
                 pack.createImage("page_rule"));
 }

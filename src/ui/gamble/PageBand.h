@@ -7,8 +7,11 @@ class Sprite;
 
 namespace pelor::ui::gamble {
 
-/// The band behind a gamble's page, 780 x 394 from (10, 52) of `page`, and the rule that parts the
-/// page's card from its texts, from the gamble pack.
+/// The band behind a gamble's page, 780 x 394 from (10, 52) of `page`, from the gamble pack. It
+/// hides whatever lies behind the window.
+void addPageGround(Sprite& page, AnimationPack& pack);
+
+/// The band, and the rule that parts the page's card from its texts.
 void addPageBand(Sprite& page, AnimationPack& pack);
 
 }  // namespace pelor::ui::gamble

@@ -4,10 +4,13 @@
 #include "game/model/DataManager.h"
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleParterCell.h"
+#include "ui/gamble/PageBand.h"
 
 namespace pelor::ui::gamble {
 
 void TypeListCotent::init() {
+  // The cards stand on the band of the gamble's pages, not on the town.
+  addPageGround(*this, *amk);
   std::vector<int> types = {1, 2};
   if (Global::dataMgr()->playerVipLevel() >= vipGambleLevel) types.push_back(3);
   const double share = Width / static_cast<double>(types.size());

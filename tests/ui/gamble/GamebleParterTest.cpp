@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/Scale9Image.h"
 #include "game/data/GameEvent.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -138,6 +139,29 @@ TEST_F(Gamble, TheChooserShowsTheVipCardFromVipLevelTen) {
   cards = findAll<GamebleParterCell>(frame);
   ASSERT_EQ(cards.size(), 3u);
   EXPECT_DOUBLE_EQ(cards[2]->x(), 800 * 5 / 6.0 - GamebleParterCell::Width / 2);
+}
+
+// Nothing of the town behind the window shows through the chooser's cards or a page.
+TEST_F(Gamble, TheChooserAndThePagesStandOnAnOpaqueBand) {
+  const auto expectOpaqueBand = [](const Ref<DisplayObject>& bottom, const char* page) {
+    const auto band = refCast<Scale9Image>(bottom);
+    ASSERT_TRUE(band) << page;
+    const auto& [texture, grid] = band->textures();
+    ASSERT_TRUE(texture) << page;
+    EXPECT_EQ(texture->opaqueArea().intersection(grid), grid) << page << "'s band is see-through";
+  };
+  open();
+  const auto chooser = findAll<TypeListCotent>(frame).at(0);
+  expectOpaqueBand(chooser->childAt(0), "the chooser");
+  const Rect ground = chooser->childAt(0)->boundsIn(*chooser);
+  for (const auto& cell : findAll<GamebleParterCell>(chooser)) {
+    const Rect card = cell->boundsIn(*chooser);
+    EXPECT_EQ(ground.intersection(card).width, card.width) << "a card stands off the band";
+  }
+  stage.tap(card(2)->button()->globalBounds().center());
+  settle();
+  ASSERT_TRUE(details());
+  expectOpaqueBand(refCast<Sprite>(details()->childAt(1))->childAt(0), "the gold page");
 }
 
 TEST_F(Gamble, PagesTurnBothWaysAndIgnoreTapsWhileTheySlide) {
