@@ -6,6 +6,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/simulator/ProxyCombatManager.h"
@@ -25,6 +26,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -162,6 +164,16 @@ TEST_P(BattleTour, TheGuildDungeonsRelay) {
   waitUntil([&] { return Global::sceneMgr()->sceneType() == SceneType_Guild && isFighting(); });
   wait(3);
   picture("battle-guild-relay");
+
+  // One tap on the door leaves the relay for the guild's dungeons.
+  const auto buttons = findAll<GameImageButton>(stage.get());
+  const auto door = std::ranges::find(buttons, "combat/exit", &GameImageButton::url);
+  ASSERT_NE(door, buttons.end());
+  stage.tap((*door)->globalBounds().center());
+  waitUntil([&] {
+    return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_GUILDCOMBATLAYER) &&
+           !Global::sceneMgr()->combatScene();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleTour, testing::Values(450, 600));
