@@ -7,10 +7,14 @@
 #include "game/records/Player.h"
 #include "game/services/Setting.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
 #include "tests/tour/Tour.h"
+#include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/hall/overlay/MenuSwitch.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
 
 namespace pelor::test {
 namespace {
@@ -38,6 +42,23 @@ TEST_P(OverlayTour, OverTheTown) {
   tapPicture("hall/menu1");
   tapPicture("hall/107");
   picture("hall-behind-window");
+}
+
+// Beside the caravan master of the harbour, whose warehouse bears its name below the buttons.
+TEST_P(OverlayTour, InTheHarbour) {
+  enterAsVeteran();
+  wait(3);
+  ASSERT_TRUE(walkToNpc(*this, 6));
+  const auto hall = [] { return refCast<ui::hall::HallScene>(Global::sceneMgr()->combatScene()); };
+  waitUntil(
+      [&] { return hall()->hallsceneId() == SceneManager::kOtherCity && hall()->playerRole(); });
+  wait(1);
+  // Two strides along the quay, each to a spot on the screen.
+  for (const Point spot : {Point{600, 315}, Point{740, 315}}) {
+    stage.tap(hall()->unitLayer()->localToGlobal(spot));
+    wait(4);
+  }
+  picture("hall-overlay-harbour");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OverlayTour, testing::Values(450, 600));
