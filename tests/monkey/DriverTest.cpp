@@ -286,6 +286,25 @@ TEST_F(MonkeyDriver, EndsWithTheSeedsReportWhateverIsThrownAndNamesTheTestToRepe
   }
 }
 
+TEST_F(MonkeyDriver, AStepThatEndsTheRunReportsTheFaultsTracedOnItsWay) {
+  // As a start that waits in vain on a reply that was lost, and traced, on the way.
+  MonkeyOptions options = briefly("RandomPlay");
+  options.startAt = [] {
+    traceFault("The pool file of data/data cannot be read");
+    throw Error("waited in vain, seeing: Loading...");
+  };
+  Monkey monkey(*this, options);
+  try {
+    monkey.run();
+    FAIL() << "the failed step went unseen";
+  } catch (const MonkeyFailure& failure) {
+    EXPECT_THAT(failure.what(), HasSubstr("waited in vain"));
+    EXPECT_THAT(
+        failure.what(),
+        HasSubstr("faults traced meanwhile:\n    The pool file of data/data cannot be read"));
+  }
+}
+
 TEST_F(MonkeyDriver, FailsOnTheFaultsThatItDoesNotAllow) {
   EventLoop::current().setTimeout(
       8000, {stage.get(), [] { traceFault("There is no resource \"ui/ui\""); }});

@@ -102,12 +102,17 @@ void ClientJourney::wait(double seconds) {
 void ClientJourney::waitUntil(const std::function<bool()>& condition,
                               const std::function<std::string()>& waitsOn) {
   constexpr int longestWaitSteps = 600;
+  const auto waits = [&] { return waitsOn ? "; the client waits on " + waitsOn() : ""; };
   for (int step = 0; !condition(); ++step) {
     if (step == longestWaitSteps) {
-      throw Error("waited in vain, seeing: {}{}", join(visibleTexts(), " | "),
-                  waitsOn ? "; the client waits on " + waitsOn() : "");
+      throw Error("waited in vain, seeing: {}{}", join(visibleTexts(), " | "), waits());
     }
-    wait(0.1);
+    // Work that never ends, such as a download that stalls, ends the wait in real time instead.
+    try {
+      wait(0.1);
+    } catch (const Error& error) {
+      throw Error("{}, seeing: {}{}", error.what(), join(visibleTexts(), " | "), waits());
+    }
   }
 }
 

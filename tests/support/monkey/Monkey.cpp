@@ -246,8 +246,8 @@ void Monkey::checkAfterAction() {
     note("the player left the game");
     startAfterExit();
   }
-  for (; faultsSeen_ < trace_->faults.size(); ++faultsSeen_) {
-    const std::string& fault = trace_->faults[faultsSeen_];
+  while (faultsSeen_ < trace_->faults.size()) {
+    const std::string fault = trace_->faults[faultsSeen_++];
     if (!options_.allowsFault || !options_.allowsFault(fault)) fail("a fault was traced: " + fault);
   }
   if (const auto text = unfinishedText()) fail("a text is shown unfinished: " + *text);
@@ -294,6 +294,11 @@ void Monkey::fail(std::string_view what) const {
                   options_.seed, options_.newcomer ? "newcomer" : "veteran", played_,
                   options_.actions, repeatCommand());
   for (const auto& action : log_) report += "    " + action + "\n";
+  // A step that ends the run before its check, such as a start that waits in vain, may have traced
+  // what it lost on the way: a reply dropped, an asset refused.
+  if (faultsSeen_ < trace_->faults.size()) report += "  faults traced meanwhile:\n";
+  for (std::size_t fault = faultsSeen_; fault < trace_->faults.size(); ++fault)
+    report += "    " + trace_->faults[fault] + "\n";
   fmt::print(stderr, "{}", report);
   reportReach();
   throw MonkeyFailure(report);
