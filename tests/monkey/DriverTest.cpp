@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +21,7 @@
 #include "game/records/SweepResource.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/monkey/Monkey.h"
+#include "tests/support/monkey/Watchdog.h"
 #include "tests/support/monkey/WayOut.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -303,6 +305,18 @@ TEST_F(MonkeyDriver, AStepThatEndsTheRunReportsTheFaultsTracedOnItsWay) {
         failure.what(),
         HasSubstr("faults traced meanwhile:\n    The pool file of data/data cannot be read"));
   }
+}
+
+TEST_F(MonkeyDriver, AWatchdogThatEndsAStoppedLoopSaysWhatItsLastTurnHeard) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        const Watchdog watchdog("monkey: seed 3 (veteran) hangs", std::chrono::seconds(1),
+                                [] { return std::string("after #7 quit and start again"); });
+        wait(0.2);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+      },
+      "hangs: the loop has not turned for 1 s; at the last turn, after #7 quit and start again");
 }
 
 TEST_F(MonkeyDriver, FailsOnTheFaultsThatItDoesNotAllow) {

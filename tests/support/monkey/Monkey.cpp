@@ -145,7 +145,7 @@ void Monkey::run() {
   std::fflush(stderr);
   const Watchdog watchdog(fmt::format("monkey: seed {} ({}) hangs; {}", options_.seed,
                                       options_.newcomer ? "newcomer" : "veteran", repeatCommand()),
-                          std::chrono::seconds(120));
+                          std::chrono::seconds(120), [this] { return whereTheRunStands(); });
   const std::int64_t startedAt = journey_.runtime.clock().millisSinceStart();
   play("could not get in", [this] {
     getIn();
@@ -173,6 +173,15 @@ void Monkey::run() {
              static_cast<double>(journey_.runtime.clock().millisSinceStart() - startedAt) / 3.6e6,
              fmt::gmtime(static_cast<std::time_t>(world.now())));
   reportReach();
+}
+
+std::string Monkey::whereTheRunStands() const {
+  std::string said = log_.empty() ? "no action yet" : "after " + log_.back();
+  if (journey_.client) {
+    const std::string start = journey_.client->startWaitsOn();
+    if (!start.empty()) said += "; the start waits on " + start;
+  }
+  return said;
 }
 
 void Monkey::reportReach() const {

@@ -121,6 +121,8 @@ class Monkey {
   /// Prints what the run reached, with what its suite has reached over its runs in this process,
   /// and adds it to the file that `PELOR_MONKEY_REACH` names.
   void reportReach() const;
+  /// The last action, and what a start waits on, for the report of a loop that stops turning.
+  std::string whereTheRunStands() const;
   /// How to play this run again.
   std::string repeatCommand() const;
 

@@ -7,14 +7,24 @@
 
 namespace pelor::test {
 
-Watchdog::Watchdog(std::string run, std::chrono::seconds limit) : run_(std::move(run)) {
-  EventLoop::current().setInterval(100, {owner_, [this] { ++beats_; }});
+Watchdog::Watchdog(std::string run, std::chrono::seconds limit,
+                   std::function<std::string()> describe)
+    : run_(std::move(run)) {
+  EventLoop::current().setInterval(100, {owner_, [this, describe = std::move(describe)] {
+                                           if (describe) {
+                                             std::string heard = describe();
+                                             const std::lock_guard lock(mutex_);
+                                             lastHeard_ = std::move(heard);
+                                           }
+                                           ++beats_;
+                                         }});
   thread_ = std::thread([this, limit] {
     std::unique_lock lock(mutex_);
     for (auto seen = beats_.load(); !stopped_; seen = beats_.load()) {
       if (!woken_.wait_for(lock, limit, [this] { return stopped_; }) && beats_ == seen) {
-        std::fprintf(stderr, "%s: the loop has not turned for %lld s\n", run_.c_str(),
-                     static_cast<long long>(limit.count()));
+        std::fprintf(stderr, "%s: the loop has not turned for %lld s%s%s\n", run_.c_str(),
+                     static_cast<long long>(limit.count()),
+                     lastHeard_.empty() ? "" : "; at the last turn, ", lastHeard_.c_str());
         std::abort();
       }
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,9 +16,12 @@ namespace pelor::test {
 /// Ends the process, naming the run, if the client's loop stops turning: a call that the current
 /// loop repeats beats, and a thread holds it to beating within each `limit` of real time. A wait
 /// for bytes on their way stops virtual time, but never for that long. Lives within the loop.
+///
+/// At each beat it asks `describe`, on the loop's thread, where the run stands, and its report
+/// says what the last beat heard: the last action, and what a start waited on.
 class Watchdog {
  public:
-  Watchdog(std::string run, std::chrono::seconds limit);
+  Watchdog(std::string run, std::chrono::seconds limit, std::function<std::string()> describe = {});
   ~Watchdog();
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;
@@ -27,6 +31,8 @@ class Watchdog {
   Ref<Object> owner_ = make<Object>();
   std::atomic<std::uint64_t> beats_ = 0;
   std::mutex mutex_;
+  /// What the last beat heard; under the mutex.
+  std::string lastHeard_;
   std::condition_variable woken_;
   bool stopped_ = false;
   std::thread thread_;
