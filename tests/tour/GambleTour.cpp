@@ -122,6 +122,14 @@ TEST_P(GambleTour, OwnedHeroTurnsToSoulStones) {
   picture("gamble-owned-hero-stones");
 }
 
+// A hero of two stars comes as 10 soul stones, which fill the room that the words leave.
+TEST_P(GambleTour, OwnedHeroOfTwoStars) {
+  choose(1);
+  drawWith(0, {ResourceDB::create(3, -1, maelis)});
+  advance(2.5 + 0.35 + 3);
+  picture("gamble-owned-hero-ten");
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, GambleTour, testing::Values(450, 600));

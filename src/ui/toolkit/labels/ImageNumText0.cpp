@@ -15,7 +15,8 @@ ImageNumText0::ImageNumText0(TextType type)
     : TextField("", {.font = FontFace,
                      .size = TextFormat::nativeSize,
                      .color = kWhite,
-                     .align = TextAlign::Center}),
+                     .align = TextAlign::Center,
+                     .letterSpacing = digitsGap}),
       textType_(type) {
   setBox(TextWidth, TextHeight);
 }

@@ -13,6 +13,9 @@ class ImageNumText0 : public TextField {
   static constexpr const char* FontFace = "zhuxi font";
   static constexpr double TextWidth = 240;
   static constexpr double TextHeight = 100;
+  /// Each digit's picture leaves room on both sides for its outline: side by side without an
+  /// overlap, "10" reads as "1 0".
+  static constexpr double digitsGap = -4;
 
   explicit ImageNumText0(TextType type = Heal_Type);
 
