@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -19,6 +20,7 @@
 #include "ui/guild/combat/GuildDungeonCell.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
+#include "ui/scene/battle/GuildAnimationOpen.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
@@ -165,7 +167,23 @@ TEST_P(BattleTour, TheGuildDungeonsRelay) {
   wait(3);
   picture("battle-guild-relay");
 
+  // Between two fights the gate closes over the whole screen and counts down to the next.
+  Ref<GuildAnimationOpen> gate;
+  waitUntil([&] {
+    gate = refCast<GuildAnimationOpen>(CombatLoading::loading());
+    return gate && gate->countdown() >= 0;
+  });
+  picture("battle-guild-relay-gate");
+  const Rect doors = gate->doors()->boundsIn(*gate);
+  EXPECT_LE(doors.y, 0);
+  EXPECT_GE(doors.bottom(), gate->height());
+  ASSERT_TRUE(gate->caption());
+  const Rect caption = gate->caption()->boundsIn(*gate);
+  EXPECT_GE(caption.y, 0);
+  EXPECT_LE(caption.bottom(), gate->height());
+
   // One tap on the door leaves the relay for the guild's dungeons.
+  waitUntil([&] { return isFighting(); });
   const auto buttons = findAll<GameImageButton>(stage.get());
   const auto door = std::ranges::find(buttons, "combat/exit", &GameImageButton::url);
   ASSERT_NE(door, buttons.end());

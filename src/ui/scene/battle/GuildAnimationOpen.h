@@ -25,6 +25,8 @@ class GuildAnimationOpen : public Sprite {
   int countdown() const;
   /// The door clip that shows: "close1", "await" or "open".
   Ref<MovieClip> doors() const { return door_; }
+  /// The countdown's caption, while it shows.
+  Ref<MovieClip> caption() const { return caption_; }
 
  protected:
   void onCreate() override;
