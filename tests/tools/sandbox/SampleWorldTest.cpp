@@ -9,8 +9,10 @@
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ArenaPlayerDB.h"
@@ -286,6 +288,24 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
     EXPECT_EQ(timeRift, c.timeRift) << c.server;
     EXPECT_EQ(tower, c.tower) << c.server;
   }
+}
+
+// A level's last purse and its soul stone fall from a boss: every level of the campaign has one in
+// its last wave.
+TEST_F(SampleWorldTest, EveryCampaignLevelEndsWithABoss) {
+  int levels = 0;
+  for (const auto level : SheetDungeonLevelData::getDatas()) {
+    if (level->Type != Enums::DungeonLevelType_Normal &&
+        level->Type != Enums::DungeonLevelType_Elite)
+      continue;
+    ++levels;
+    const auto enemies = levelEnemies(level->ID);
+    EXPECT_TRUE(std::ranges::any_of(enemies, [](const auto& enemy) {
+      const auto role = SheetRoleData::findByPK(enemy->RoleId);
+      return role && role->RoleType == Enums::RoleType_Boss;
+    })) << level->Name;
+  }
+  EXPECT_EQ(levels, 16);
 }
 
 // A box is drawn 20 right of its sheet place and 40 above; the maps draw the road between two
