@@ -5,6 +5,7 @@
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -28,14 +29,18 @@ constexpr Rgb green = 0x00FF00;
 constexpr int highlightSize = 18;
 constexpr double listX = 260;
 constexpr double listY = 120;
+constexpr double panelY = 30;
 
 }  // namespace
 
-KingCombatAuditionLayer::KingCombatAuditionLayer() : GameWindows(800, 450) {}
+KingCombatAuditionLayer::KingCombatAuditionLayer() : GameWindows(Width, Height) {}
 
 KingCombatAuditionLayer::~KingCombatAuditionLayer() = default;
 
 void KingCombatAuditionLayer::initialize() {
+  // A panel behind it all, under the title's ribbon, so that nothing of the town shows through.
+  addChild({.y = panelY, .width = Width, .height = Height - panelY, .touchable = false},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
   addChild({.x = 240, .y = 10, .touchable = false}, Res::getImage("kingcombat/audition"));
   add<GameLabel>({.x = 240, .y = 26, .width = 320}, Lang::KingCombatAuditionTitle(),
                  LabelStyle{.color = green, .size = 18, .align = TextAlign::Center});

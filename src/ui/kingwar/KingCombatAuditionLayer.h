@@ -19,6 +19,8 @@ class KingCombatAuditionLayer : public GameWindows {
  public:
   static constexpr int Days = 4;
   static constexpr int PerDay = 8;
+  static constexpr double Width = 800;
+  static constexpr double Height = 450;
 
   KingCombatAuditionLayer();
   ~KingCombatAuditionLayer() override;

@@ -140,16 +140,24 @@ TEST_F(KingWarScreens, TheTeamsReplyPopsTheThreeTeamsAtTheFirstStageOnlyWhileOne
   }
 }
 
-TEST_F(KingWarScreens, APanelLiesBehindTheWholeWarWindow) {
-  at(10, 10);
-  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
-  settle();
-  const auto window = shown<ui::kingwar::KingCombatLayer>();
-  ASSERT_TRUE(window);
-  const auto behind = refCast<Scale9Image>(window->childAt(0));
-  ASSERT_TRUE(behind) << "nothing of the town may show through its texts and buttons";
-  EXPECT_EQ(behind->width(), ui::kingwar::KingCombatLayer::Width);
-  EXPECT_EQ(behind->height(), ui::kingwar::KingCombatLayer::Height);
+TEST_F(KingWarScreens, APanelLiesBehindTheWarWindowAndTheAuditions) {
+  using ui::kingwar::KingCombatAuditionLayer;
+  using ui::kingwar::KingCombatLayer;
+  at(21, 10);
+  // The auditions' panel starts under the ribbon of their title.
+  const std::tuple<int, double, double> windows[] = {
+      {WindowIds::WINDOW_KINGCOMBATLAYER, KingCombatLayer::Width, KingCombatLayer::Height},
+      {WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER, KingCombatAuditionLayer::Width,
+       KingCombatAuditionLayer::Height - 30}};
+  for (const auto& [id, width, height] : windows) {
+    this->windows()->open(id);
+    settle();
+    const auto window = findAll<GameWindows>(frame).at(0);
+    const auto behind = refCast<Scale9Image>(window->childAt(0));
+    ASSERT_TRUE(behind) << id << ": nothing of the town may show through its texts and buttons";
+    EXPECT_EQ(behind->width(), width) << id;
+    EXPECT_EQ(behind->height(), height) << id;
+  }
 }
 
 TEST_F(KingWarScreens, AnAuditionDayNotDecidedCannotBeChosen) {
