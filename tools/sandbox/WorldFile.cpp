@@ -46,9 +46,8 @@ auto& asBase(T& derived) {
 // struct gains goes into its line here, and `worldFileVersion` goes up; the sizes below remind of
 // that. A struct's fields of a later version come after those of the version before, under
 // `io.version`, so that a file of that version still reads. What is left out:
-// `Character::fight`, the test hooks, the events that each start runs afresh (the limited gamble's
-// score, the box gacha's period, the trading gacha), the hero that a test features in `SignIns`,
-// and `World`'s settings of a start.
+// `Character::fight`, the test hooks, the trading gacha, which each start runs afresh, the hero
+// that a test features in `SignIns`, and `World`'s settings of a start.
 
 /// The first version that keeps the records of the day (the daily deeds and claims, the calendar's
 /// sales opened, the homecoming) and the achievements.
@@ -58,6 +57,9 @@ constexpr int keepsTheDay = 14;
 constexpr int keepsTheOffers = 15;
 /// The first version that keeps the timed events' run, with what each player has done of it.
 constexpr int keepsTheEvents = 16;
+/// The first version that keeps each character's run of the limited gamble and period of the box
+/// gacha, so that a new start goes on with them.
+constexpr int keepsTheGachas = 17;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -148,6 +150,8 @@ void fields(auto& io, Like<Character> auto& character) {
      character.timedShops, character.wheel);
   if (io.version >= keepsTheDay) io(character.deeds, character.achievements, character.homecoming);
   if (io.version >= keepsTheOffers) io(character.offerPeriods);
+  if (io.version >= keepsTheGachas)
+    io(character.limitScore, character.limitEnd, character.boxGachaStart, character.boxGachaEnd);
   // The trading gacha is made again at the first entry after a start.
 }
 void fields(auto& io, Like<Wheel> auto& wheel) {

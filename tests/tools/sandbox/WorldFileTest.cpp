@@ -197,8 +197,9 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   newcomer->offerPeriods.week = 1000;
   world.rechargeOffers.vipStart = 1000;
   world.timedEvents.emplace().questsStart = 1000;
+  newcomer->limitEnd = 1000;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15}) {
+  for (const int version : {13, 14, 15, 16}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -212,7 +213,8 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(kept->achievements.started, version >= 14);
     EXPECT_EQ(kept->offerPeriods.week, version >= 15 ? 1000 : 0);
     EXPECT_EQ(read.rechargeOffers.vipStart, version >= 15 ? 1000 : 0);
-    EXPECT_FALSE(read.timedEvents);
+    EXPECT_EQ(read.timedEvents.has_value(), version >= 16);
+    EXPECT_EQ(kept->limitEnd, 0);
     EXPECT_EQ(read.guildDungeons.size(), 1u);
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
@@ -284,6 +286,36 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
   decodeWorld(encodeWorld(before.world, {}), after.world);
   enter(after);
   EXPECT_EQ(counts(after), counted);
+}
+
+// A restart of the sandbox goes on with each character's limited gamble, prize wheel and box gacha
+// until they end: entering again does not begin them afresh. The first entry after the end does.
+TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
+  const auto enter = [](SandboxClient& client) {
+    Visit& visit = *client.visit;
+    visit.serverId = World::veteranServer;
+    visit.character = client.world.find(World::veteranServer, "fr01_g:vet");
+    enterGamble(visit);
+    enterTurntable(visit);
+    enterBoxGacha(visit);
+    client.flush();
+    const Character& character = *visit.character;
+    return std::tuple(character.limitEnd, character.wheel.endTime, character.boxGachaStart,
+                      character.boxGachaEnd);
+  };
+  SandboxClient before;
+  const auto first = enter(before);
+  const int now = before.world.now();
+  EXPECT_EQ(first, std::tuple(now + 3600, now + 86400, now - 60, now + 86400));
+  before.world.advance(10 * 60 * 1000);
+  EXPECT_EQ(enter(before), first);
+
+  SandboxClient after;
+  decodeWorld(encodeWorld(before.world, {}), after.world);
+  EXPECT_EQ(enter(after), first);
+  after.world.advance(2LL * 86400 * 1000);
+  const int later = after.world.now();
+  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -59,8 +59,8 @@ struct Character : Object {
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.
   int gambleDraws = 0;
-  /// The limited gamble of this start: the character's score, once it has entered, and the end
-  /// told at its last entry (not kept in the file: each start runs its event afresh).
+  /// The limited gamble: the character's score, once it has entered, and the end of its run,
+  /// which the first entry after the last run's end sets an hour on.
   std::optional<int> limitScore;
   int limitEnd = 0;
   /// A gamble promotion, which prices the gold draws of both gambles between its ends (a test
@@ -71,7 +71,7 @@ struct Character : Object {
     int price1 = 0;
     int price10 = 0;
   } gamblePromotion;
-  /// The box gacha's period told at the last entry (not kept in the file, likewise; the boxes
+  /// The box gacha's period, which the first entry after the last period's end begins (the boxes
   /// flipped are the player's).
   int boxGachaStart = 0;
   int boxGachaEnd = 0;

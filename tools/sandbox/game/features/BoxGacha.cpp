@@ -13,9 +13,9 @@
 namespace pelor::sandbox {
 namespace {
 
-// The box gacha: fifteen prizes under fifteen boxes, for a day from each entry. A flip wins the
-// first prize of the list that the board still holds, so the first is always the life stone and
-// the second the best item.
+// The box gacha: fifteen prizes under fifteen boxes, for a day from the first entry after the last
+// day ended. A flip wins the first prize of the list that the board still holds, so the first is
+// always the life stone and the second the best item.
 
 constexpr int refused = -1;
 constexpr int boxes = 15;
@@ -88,8 +88,10 @@ void refresh(Visit& visit, const request::RefreshBoxGacha& asked) {
 void enterBoxGacha(Visit& visit) {
   Character& character = *visit.character;
   const int now = visit.world.now();
-  character.boxGachaStart = now - 60;
-  character.boxGachaEnd = now + lasts;
+  if (character.boxGachaEnd <= now) {
+    character.boxGachaStart = now - 60;
+    character.boxGachaEnd = now + lasts;
+  }
   visit.push().UpdateBoxGachaInfo(character.boxGachaStart, character.boxGachaEnd, prizes(),
                                   refreshCost,
                                   std::vector<WireInt>(std::begin(flipCosts), std::end(flipCosts)));

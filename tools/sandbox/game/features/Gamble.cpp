@@ -41,7 +41,7 @@ constexpr int goldDrawBonus = 1000;
 constexpr int silverWait = 10 * 60;
 /// The wait for the limited gamble's next free single draw, which never outlasts the event.
 constexpr int limitedWait = 20 * 60;
-/// The limited gamble ends an hour after the entry, and its results show for a day.
+/// The limited gamble runs for an hour, and its results show for a day after.
 constexpr int limitedLasts = 60 * 60;
 constexpr int limitedShown = 24 * 60 * 60;
 /// What a character holds in the limited gamble when it first enters, and what each draw adds.
@@ -392,10 +392,12 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
 void enterGamble(Visit& visit) {
   visit.push().UpdateGambleRoles(std::vector<WireInt>(std::begin(featured), std::end(featured)));
   visit.push().UpdateGambleRolesWeak(heroOfTheWeek);
-  // The limited gamble runs for an hour from each entry; a first entry holds one free draw.
+  // The limited gamble runs for an hour from the first entry after its last run ended, so that
+  // entering again or a new start of the server goes on with the run; a first entry holds one
+  // free draw.
   Character& character = *visit.character;
   const int now = visit.world.now();
-  character.limitEnd = now + limitedLasts;
+  if (character.limitEnd <= now) character.limitEnd = now + limitedLasts;
   if (!character.limitScore) {
     character.limitScore = limitedFirstScore;
     visit.player().GambleFreeLimitTimes = 1;

@@ -80,12 +80,14 @@ RecordList<TurntableRankRewardDB> rankRewards() {
   return {band(1, 1, 100, 2000, 10), band(2, 3, 60, 1000, 5), band(4, 10, 10, 300, 2)};
 }
 
-/// The wheel turns for a day from each entry, and its results show a day longer.
+/// The wheel turns for a day from the first entry after its last turn ended, having opened an hour
+/// before, and its results show a day longer.
 void tell(Visit& visit) {
   Wheel& wheel = visit.character->wheel;
   const int now = visit.world.now();
-  wheel.endTime = now + day;
-  visit.push().UpdateTurntableInfo(now - hour, wheel.endTime, wheel.endTime + day, cost, wheel.pool,
+  if (wheel.endTime <= now) wheel.endTime = now + day;
+  const int start = wheel.endTime - day - hour;
+  visit.push().UpdateTurntableInfo(start, wheel.endTime, wheel.endTime + day, cost, wheel.pool,
                                    "Wheel of Fortune",
                                    "Spin for prizes, fill the jackpot and climb the ranking.",
                                    slotBundles(), rankRewards(), wheel.isFree, poolMax);

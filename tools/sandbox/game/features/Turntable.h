@@ -17,7 +17,8 @@ struct Wheel {
   int isFree = 1;
   int pool = 0;
   RecordList<TurntableWinnerDB> winners;
-  /// Until when the wheel turns, in seconds since 1970: a day from the last entry.
+  /// Until when the wheel turns, in seconds since 1970: a day from the first entry after the last
+  /// turn ended.
   int endTime = 0;
   /// Whether the next spin wins the jackpot (a test hook's; not kept in the file).
   bool jackpotNext = false;
