@@ -9,10 +9,10 @@
 #include "game/data/sheets/SheetRolePropTypeData.h"
 #include "game/model/DataManager.h"
 #include "game/model/common/RecordLists.h"
-#include "game/model/heroes/HeroProperties.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
+#include "game/rules/HeroProperties.h"
 
 namespace pelor {
 namespace {
@@ -48,7 +48,10 @@ void RoleManager::updateProps(const Ref<Role>& role, int mountLevel) {
   }
 
   const std::vector<int> spellLevels = hero.TotalSpellLevels();
-  const HeroProperties sums(hero, spellLevels, mountLevel);
+  const auto partner =
+      hero.FateRoleId > 0 ? Global::roleMgr()->getRoleById(hero.FateRoleId) : nullptr;
+  const HeroProperties sums(hero, spellLevels, mountLevel,
+                            Global::dataMgr()->player()->PlayerEquipment, partner.get());
   std::vector<int> props = converted(sums.total(), hero);
   // Nothing is stored before the last row has been found.
   hero.CombatScore = roundToInt32(scoreOf(hero, props, spellLevels));

@@ -60,6 +60,11 @@ std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>
 /// The heroes set up for a fight as the server sends them, each with all its properties.
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds);
 RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const int> roleIds);
+/// The character's hero's combat score, from all that adds to its properties, as the client counts
+/// it; 0 for a hero that the sheets lack.
+int combatScore(const Ref<Role>& hero, const Character& character);
+/// The same of a hero set up for a fight.
+int combatScore(const CombatRoleDB& role);
 /// A unit of the role sheet set up as a hero of another player, at its own level or at `level`.
 Ref<CombatRoleDB> opponentRole(int roleId, int level = 0);
 /// Enemies taken from a level's last wave, as the modes of several fights carry them.

@@ -36,12 +36,6 @@ bool isTownsfolk(World& world, EntityId id) {
       world.characters, [&](const auto& entry) { return entry.second->player->entityId == id; });
 }
 
-int powerOf(const RecordList<RoleSimpleDB>& team) {
-  WireInt power;
-  for (const auto& hero : team) addTo(power, hero->Level * 100 + hero->StarLevel * 150);
-  return power.value();
-}
-
 }  // namespace
 
 int areaOf(const MineralResDB& mine) {
@@ -82,54 +76,59 @@ Ref<PlayerIdDB> idOf(const CityPlayerDB& folk) {
   return id;
 }
 
-RecordList<RoleSimpleDB> teamOf(const Character& character, const std::vector<int>& roleIds) {
-  RecordList<RoleSimpleDB> team;
+MineTeam teamOf(const Character& character, const std::vector<int>& roleIds) {
+  MineTeam team;
+  WireInt power;
   for (const int roleId : roleIds) {
     for (const auto& hero : character.roles) {
       if (hero->RoleId != roleId) continue;
-      const auto simple = team.emplace_back(make<RoleSimpleDB>());
+      const auto simple = team.heroes.emplace_back(make<RoleSimpleDB>());
       simple->RoleId = roleId;
       simple->Level = hero->Level;
       simple->Quality = hero->QualityLevel;
       simple->StarLevel = hero->StarLevel;
+      addTo(power, combatScore(hero, character));
     }
   }
+  team.power = power.value();
   return team;
 }
 
 /// The heroes that a townsperson of that level sends to the mines: the reserves, of a quarter of
 /// the townsperson's level.
-RecordList<RoleSimpleDB> townsfolkTeam(int level) {
-  RecordList<RoleSimpleDB> team;
+MineTeam townsfolkTeam(int level) {
+  MineTeam team;
+  WireInt power;
   for (const auto& role : opponentBand(std::max(level / 4, 1))) {
-    const auto simple = team.emplace_back(make<RoleSimpleDB>());
+    const auto simple = team.heroes.emplace_back(make<RoleSimpleDB>());
     simple->RoleId = role->roleId;
     simple->Level = role->level;
     simple->Quality = role->QualityLevel;
     simple->StarLevel = role->StarLevel;
+    addTo(power, combatScore(*role));
   }
+  team.power = power.value();
   return team;
 }
 
-Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, RecordList<RoleSimpleDB> team,
-                                     int endTime) {
+Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, MineTeam team, int endTime) {
   const auto raid = make<StealPlayerMineralInfoDB>();
   raid->PlayerInfo = std::move(who);
-  raid->CombatPower = powerOf(team);
-  raid->RoleInfo = std::move(team);
+  raid->CombatPower = team.power;
+  raid->RoleInfo = std::move(team.heroes);
   raid->EndTime = endTime;
   return raid;
 }
 
-void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, RecordList<RoleSimpleDB> team, int start) {
+void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, MineTeam team, int start) {
   mine.State = 1;
   mine.StealTimes = mine.StealRes = mine.GainRes = 0;
   mine.StealPlayer = make<StealPlayerMineralInfoDB>();
   mine.SlavePlayer.clear();
   auto& occupier = mine.OccupationPlayer = make<PlayerMineralInfoDB>();
   occupier->PlayerInfo = std::move(who);
-  occupier->CombatPower = powerOf(team);
-  occupier->RoleInfo = std::move(team);
+  occupier->CombatPower = team.power;
+  occupier->RoleInfo = std::move(team.heroes);
   occupier->StartTime = start;
   occupier->EndTime = start + occupationTime;
 }
@@ -285,7 +284,7 @@ bool isFitTeam(Visit& visit, MineField& field, const MineralResDB& mine,
   const auto busy = engagedHeroes(field, visit.player().entityId, ownTeam);
   const auto row = SheetMineralInfoData::findByPK(mine.ID);
   const int lowest = row ? row->LimitRoleLevel : 0;
-  return std::ranges::all_of(teamOf(*visit.character, *heroes), [&](const auto& hero) {
+  return std::ranges::all_of(teamOf(*visit.character, *heroes).heroes, [&](const auto& hero) {
     return hero->Level >= lowest && std::ranges::count(busy, hero->RoleId) == 0;
   });
 }

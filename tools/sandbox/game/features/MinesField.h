@@ -31,16 +31,21 @@ bool isHeldBy(const MineralResDB& mine, EntityId player);
 Ref<StealPlayerMineralInfoDB> slaveOf(const MineralResDB& mine, EntityId player);
 Ref<PlayerIdDB> idOf(const Player& player);
 Ref<PlayerIdDB> idOf(const CityPlayerDB& folk);
-/// The character's heroes of those role ids, as a mine shows them.
-RecordList<RoleSimpleDB> teamOf(const Character& character, const std::vector<int>& roleIds);
+/// Heroes sent to a mine, as a mine shows them, and the combat power that it shows beside them.
+struct MineTeam {
+  RecordList<RoleSimpleDB> heroes;
+  int power = 0;
+};
+/// The character's heroes of those role ids, with the sum of their combat scores as the client
+/// counts them, so that a mine shows the power that the line-up and the profile show.
+MineTeam teamOf(const Character& character, const std::vector<int>& roleIds);
 /// The heroes that a townsperson of that level sends to the mines: the reserves, of a quarter of
 /// the townsperson's level.
-RecordList<RoleSimpleDB> townsfolkTeam(int level);
+MineTeam townsfolkTeam(int level);
 /// A thief or a slave at a mine, until `endTime`.
-Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, RecordList<RoleSimpleDB> team,
-                                     int endTime);
+Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, MineTeam team, int endTime);
 /// Begins an occupation of four hours at `start`, without thief and slaves.
-void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, RecordList<RoleSimpleDB> team, int start);
+void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, MineTeam team, int start);
 /// Leaves the mine to nobody.
 void release(MineralResDB& mine);
 /// What a whole occupation earns its occupier, with the slaves' help and less what was stolen.

@@ -1,5 +1,9 @@
 #include <algorithm>
 
+#include "engine/base/ByteReader.h"
+#include "engine/base/ByteWriter.h"
+#include "engine/base/Error.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Trace.h"
 #include "game/data/Enums.h"
 #include "game/data/PropConst.h"
@@ -16,9 +20,15 @@
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
+#include "game/records/Player.h"
+#include "game/records/PlayerEquipmentDB.h"
+#include "game/records/Role.h"
+#include "game/records/WireValues.h"
 #include "game/rules/CombatEnums.h"
 #include "game/rules/GameUtil.h"
+#include "game/rules/HeroProperties.h"
 #include "game/rules/SpellEnums.h"
+#include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -27,6 +37,21 @@ namespace {
 using namespace PropConst;
 
 constexpr std::size_t mostHeroes = 5;
+/// A partner's combat power factor that leaves its score as it is.
+constexpr int neutralPowerFactor = 10000;
+
+/// A record, or a list of them, as the client has it once it has read it: with the sheet rows
+/// looked up that reading binds.
+template <class Value>
+Value asReceived(const Value& value) {
+  ByteWriter out;
+  server::writeValue(out, value);
+  const Bytes bytes = out.take();
+  ByteReader in(bytes);
+  Value read;
+  readValue(in, read);
+  return read;
+}
 constexpr std::size_t spellSlots = 4;
 
 /// A hero's properties as the server adds them up: the sources that the sandbox keeps, in the
@@ -131,6 +156,44 @@ RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const
       roles.push_back(std::move(role));
   }
   return roles;
+}
+
+int combatScore(const Ref<Role>& hero, const Character& character) {
+  const auto row = SheetRoleData::findByPK(hero->RoleId);
+  const auto partner = SheetPartnerInfoData::findByPK(hero->RoleId);
+  const auto conversion = row ? SheetRolePropTypeData::findByPK(row->PropType) : nullptr;
+  if (!row || !partner || !conversion) return 0;
+  const auto fate = std::ranges::find(character.roles, hero->FateRoleId,
+                                      [](const auto& role) { return role->RoleId.value(); });
+  // Summed as the client sums the hero that it has read, so that the score is the one that its
+  // screens show.
+  const auto read = asReceived(hero);
+  const auto partnerRead = fate != character.roles.end() ? asReceived(*fate) : nullptr;
+  const auto equipment = asReceived(character.player->PlayerEquipment);
+  read->FixSpells = {row->Spell1, row->Spell2, row->Spell3, row->Spell4};
+  try {
+    const std::vector<int> spellLevels = read->TotalSpellLevels();
+    PropVector props = HeroProperties(*read, spellLevels, character.player->MountLevel, equipment,
+                                      partnerRead.get())
+                           .total();
+    GameUtil::transformToBasicValue(props, *conversion);
+    const double factor = partner->CombatPowerFactor / double{neutralPowerFactor};
+    return roundToInt32(GameUtil::calcScore(props, spellLevels) * factor);
+  } catch (const Error&) {
+    return 0;
+  }
+}
+
+int combatScore(const CombatRoleDB& role) {
+  const auto partner = SheetPartnerInfoData::findByPK(role.roleId);
+  if (!partner) return 0;
+  PropVector props{};
+  for (std::size_t id = 0; id < props.size() && id < role.props.size(); ++id)
+    props[id] = role.props[id];
+  std::vector<std::int32_t> levels;
+  for (const auto& level : role.spellLevels) levels.push_back(level.value());
+  const double factor = partner->CombatPowerFactor / double{neutralPowerFactor};
+  return roundToInt32(GameUtil::calcScore(props, levels) * factor);
 }
 
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds) {

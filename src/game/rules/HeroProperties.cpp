@@ -1,9 +1,8 @@
-#include "game/model/heroes/HeroProperties.h"
+#include "game/rules/HeroProperties.h"
 
 #include <cmath>
 
 #include "engine/base/Numbers.h"
-#include "game/data/Global.h"
 #include "game/data/sheets/SheetEquipmentPropData.h"
 #include "game/data/sheets/SheetGemLevelInfoData.h"
 #include "game/data/sheets/SheetLifeSuitData.h"
@@ -13,12 +12,9 @@
 #include "game/data/sheets/SheetPartnerStartAddInfoData.h"
 #include "game/data/sheets/SheetRelationsFateData.h"
 #include "game/data/sheets/SheetSpellData.h"
-#include "game/model/DataManager.h"
-#include "game/model/heroes/RoleManager.h"
 #include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LifeDB.h"
-#include "game/records/Player.h"
 #include "game/records/PlayerEquipmentDB.h"
 #include "game/records/Role.h"
 #include "game/records/RoleTalent.h"
@@ -38,16 +34,18 @@ constexpr double awakeningBonus = 0.05;
 
 }  // namespace
 
-HeroProperties::HeroProperties(Role& hero, std::span<const int> spellLevels, int mountLevel)
+HeroProperties::HeroProperties(Role& hero, std::span<const int> spellLevels, int mountLevel,
+                               const RecordList<PlayerEquipmentDB>& accountEquipment,
+                               const Role* fatePartner)
     : hero_(hero) {
   total_[UNIT_PROP_MoveSpeed] = CombatEnums::Combat_Basic_MoveSpeed;
   addMount(mountLevel);
   addPassiveSpells(spellLevels);
   addGems();
-  addPlayerEquipment();
+  addPlayerEquipment(accountEquipment);
   addEquipment();
   addTalents();
-  addFatePartner();
+  addFatePartner(fatePartner);
   addQuality();
   addStarGrowth();
   addLifeStones();
@@ -83,8 +81,8 @@ void HeroProperties::addGems() {
   }
 }
 
-void HeroProperties::addPlayerEquipment() {
-  for (const auto& piece : Global::dataMgr()->player()->PlayerEquipment) {
+void HeroProperties::addPlayerEquipment(const RecordList<PlayerEquipmentDB>& accountEquipment) {
+  for (const auto& piece : accountEquipment) {
     if (!piece) continue;
     const auto row = piece->playerEquipmentData;
     add(row->Prop1, row->PropValue1);
@@ -113,10 +111,8 @@ void HeroProperties::addTalents() {
   }
 }
 
-void HeroProperties::addFatePartner() {
-  if (hero_.FateRoleId <= 0) return;
-  const auto partner = Global::roleMgr()->getRoleById(hero_.FateRoleId);
-  if (!partner) return;
+void HeroProperties::addFatePartner(const Role* partner) {
+  if (hero_.FateRoleId <= 0 || !partner) return;
   for (const auto row :
        SheetRelationsFateData::findByRoleID_NeedRoleId(hero_.RoleId, hero_.FateRoleId)) {
     if (partner->star() >= row->NeedRoleStart && partner->quality() >= row->NeedRoleQuality) {
