@@ -289,33 +289,43 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
 }
 
 // A restart of the sandbox goes on with each character's limited gamble, prize wheel and box gacha
-// until they end: entering again does not begin them afresh. The first entry after the end does.
+// until they end: entering again does not begin them afresh. The first entry after the end does,
+// and the limited gamble's next run begins with the first score and a free draw.
 TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
-  const auto enter = [](SandboxClient& client) {
+  const auto veteran = [](SandboxClient& client) {
+    return client.world.find(World::veteranServer, "fr01_g:vet");
+  };
+  const auto enter = [&](SandboxClient& client) {
     Visit& visit = *client.visit;
     visit.serverId = World::veteranServer;
-    visit.character = client.world.find(World::veteranServer, "fr01_g:vet");
+    visit.character = veteran(client);
     enterGamble(visit);
     enterTurntable(visit);
     enterBoxGacha(visit);
     client.flush();
     const Character& character = *visit.character;
     return std::tuple(character.limitEnd, character.wheel.endTime, character.boxGachaStart,
-                      character.boxGachaEnd);
+                      character.boxGachaEnd, character.limitScore.value_or(0));
   };
   SandboxClient before;
   const auto first = enter(before);
   const int now = before.world.now();
-  EXPECT_EQ(first, std::tuple(now + 3600, now + 86400, now - 60, now + 86400));
+  EXPECT_EQ(first, std::tuple(now + 3600, now + 86400, now - 60, now + 86400, 120));
+  // Draws have raised the score meanwhile, and used the free draw.
+  veteran(before)->limitScore = 300;
+  veteran(before)->player->GambleFreeLimitTimes = 0;
   before.world.advance(10 * 60 * 1000);
-  EXPECT_EQ(enter(before), first);
+  auto drawn = first;
+  std::get<4>(drawn) = 300;
+  EXPECT_EQ(enter(before), drawn);
 
   SandboxClient after;
   decodeWorld(encodeWorld(before.world, {}), after.world);
-  EXPECT_EQ(enter(after), first);
+  EXPECT_EQ(enter(after), drawn);
   after.world.advance(2LL * 86400 * 1000);
   const int later = after.world.now();
-  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400));
+  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400, 120));
+  EXPECT_EQ(veteran(after)->player->GambleFreeLimitTimes, 1);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -393,11 +393,14 @@ void enterGamble(Visit& visit) {
   visit.push().UpdateGambleRoles(std::vector<WireInt>(std::begin(featured), std::end(featured)));
   visit.push().UpdateGambleRolesWeak(heroOfTheWeek);
   // The limited gamble runs for an hour from the first entry after its last run ended, so that
-  // entering again or a new start of the server goes on with the run; a first entry holds one
-  // free draw.
+  // entering again or a new start of the server goes on with the run; each run begins with the
+  // first score and one free draw.
   Character& character = *visit.character;
   const int now = visit.world.now();
-  if (character.limitEnd <= now) character.limitEnd = now + limitedLasts;
+  if (character.limitEnd <= now) {
+    character.limitEnd = now + limitedLasts;
+    character.limitScore.reset();
+  }
   if (!character.limitScore) {
     character.limitScore = limitedFirstScore;
     visit.player().GambleFreeLimitTimes = 1;
