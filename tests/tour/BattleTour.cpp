@@ -181,6 +181,17 @@ TEST_P(BattleTour, TheGuildDungeonsRelay) {
   const Rect caption = gate->caption()->boundsIn(*gate);
   EXPECT_GE(caption.y, 0);
   EXPECT_LE(caption.bottom(), gate->height());
+  // So on every screen from 1:1 to 21:9 too, where the gate stands centred on the screen's height
+  // and the caption as far below its top.
+  for (const double screen : {800.0, 600.0, 500.0, 450.0, 337.0}) {
+    SCOPED_TRACE(screen);
+    const double top = (screen - doors.height) / 2;
+    EXPECT_LE(top, 0);
+    EXPECT_GE(top + doors.height, screen);
+    const double captionTop = top + caption.y - doors.y;
+    EXPECT_GE(captionTop, 0);
+    EXPECT_LE(captionTop + caption.height, screen);
+  }
 
   // One tap on the door leaves the relay for the guild's dungeons.
   waitUntil([&] { return isFighting(); });
