@@ -172,7 +172,8 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   EXPECT_EQ(rowOf<WonderfulDiscountDB>()->corner(), "");
 
   // The counted summons say what they count and what they bring, which the detail lists nowhere
-  // else: the gold ten-summons paid for, and one free.
+  // else: the ten-summons paid for in gold, and one free. The count stands apart from "gold",
+  // which it would read as a price.
   openDetail(rowWhere([](const Ref<Object>& entry) {
     const auto event = refCast<WonderfulDB>(entry);
     return event && event->type == Config::ActvityGameble;
@@ -180,7 +181,7 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   const auto counted = shown<WonderfulPane>()->item();
   ASSERT_TRUE(counted);
   EXPECT_THAT(counted->description()->text(),
-              testing::HasSubstr("Pay for 10 gold ten-summons while the event lasts: the next is "
+              testing::HasSubstr("Pay gold for 10 ten-summons while the event lasts: the next is "
                                  "free."));
   tap(shown<WonderfulPane>()->windowClose());
   waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
