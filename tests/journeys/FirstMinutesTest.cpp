@@ -12,6 +12,8 @@
 #include "game/records/Player.h"
 #include "tests/support/journey/GuidedJourney.h"
 #include "ui/combatend/ExperienceReel.h"
+#include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/gamble/PriceTag.h"
@@ -22,6 +24,7 @@
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/bars/AddExpRole.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/heroes/StarPane.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -53,6 +56,14 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
       if (!pointer.intersection(price->globalBounds()).isEmpty()) coveredPrices.push_back(action);
     }
     tappedPointers[action] = pointer;
+    // A summons' own button is pointed at, not beside another.
+    for (const auto& cell : findAll<ui::gamble::ButtonCell>(stage.get())) {
+      const bool aimed =
+          (action == 7 && cell->option()->type() == 1 && cell->option()->arg() == 0) ||
+          (action == 10 && cell->option()->type() == 2 && cell->option()->arg() == 2);
+      if (!aimed && !pointer.intersection(cell->button()->globalBounds()).isEmpty())
+        coveredButtons.push_back(action);
+    }
     const auto& label = pane.label();
     if (!label) return;
     // Ilvane's bubble paints from the tip of her hat to the foot of the band of her words.
@@ -97,6 +108,8 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   std::vector<int> covered;
   /// The steps whose pointer lay over a price.
   std::vector<int> coveredPrices;
+  /// The steps whose pointer lay over a summons' button other than the one that it points at.
+  std::vector<int> coveredButtons;
   /// For each step, whether its bubble lay over the summons' cards when it was tapped.
   std::map<int, bool> cardsCoveredAtTap;
   /// Where the pointer of each step stood when it was tapped, the last time: the window under it
@@ -128,19 +141,20 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_TRUE(Global::roleMgr()->getRoleById(104));
   EXPECT_EQ(player()->NewbieGuideStep, 5);
 
-  // In town, Ilvane and Hale tell of the summons, and the guide leads to it.
+  // In town, Ilvane and Hale tell of the summons, and the guide leads to it: a free silver
+  // summons, then a free gold one.
   followUntil([&] { return shows("Recruiter Hale") && talks(); });
   followUntil([&] { return windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER); });
   followUntil([&] { return shows("Come back whenever your purse allows"); });
   followUntil([&] { return !windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER) && inTown(); });
-  EXPECT_EQ(player()->NewbieGuideStep, 12);
+  EXPECT_EQ(player()->NewbieGuideStep, 16);
   // The opening fight shows as many ultimates as fill in time; then the town's steps, one by one.
-  EXPECT_THAT(seen, IsSupersetOf({6, 119, 7, 8, 9, 121, 12}));
+  EXPECT_THAT(seen, IsSupersetOf({6, 119, 7, 8, 9, 121, 120, 10, 11, 20, 12}));
 
   // The bubble says where the map is; the player walks there.
   Global::sceneMgr()->MoveToNpc(13);
   followUntil([&] { return !inTown(); });
-  followUntil([&] { return player()->NewbieGuideStep == 19; });
+  followUntil([&] { return player()->NewbieGuideStep == 23; });
   EXPECT_EQ(player()->MaxNormalDungeonId, 1);
   followUntil([&] { return inTown() && !windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
   // The pop-up of the new level waits for the town, where the guide has let go; it goes with a
@@ -168,12 +182,13 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   tapPicture("images/enter_game");
   waitForGame();
   wait(3);
-  EXPECT_EQ(player()->NewbieGuideStep, 19);
+  EXPECT_EQ(player()->NewbieGuideStep, 23);
   EXPECT_TRUE(inTown());
   EXPECT_FALSE(step());
   EXPECT_FALSE(talks());
   EXPECT_THAT(covered, testing::IsEmpty());
   EXPECT_THAT(coveredPrices, testing::IsEmpty());
+  EXPECT_THAT(coveredButtons, testing::IsEmpty());
   EXPECT_THAT(offScreen(), testing::IsEmpty());
   EXPECT_THAT(cardsCoveredAtTap, testing::Each(testing::Pair(testing::_, false)));
 }

@@ -8,6 +8,7 @@
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/Player.h"
 #include "game/simulator/ProxyCombatManager.h"
@@ -16,8 +17,6 @@
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combatend/CombatSuccess.h"
 #include "ui/gamble/FlyIconEffect.h"
-#include "ui/gamble/GamebleDate.h"
-#include "ui/gamble/GamebleParterCell.h"
 #include "ui/level/LevelCell.h"
 #include "ui/level/LevelFlagPane.h"
 #include "ui/prompts/LevelUpTip.h"
@@ -46,8 +45,8 @@ constexpr int mapOfTheRealm = 13;
 constexpr int levelCost = 6;
 
 /// A new player's first road, from the creation of the character to the second claimed task: the
-/// opening fight and the guided summons and first level, the first task, a summons for gold, the
-/// first purchase of gold with its gift, and two more levels of the campaign up to level 4.
+/// opening fight and the guided summons and first level, the first task, the first purchase of gold
+/// with its gift, and two more levels of the campaign up to level 4.
 class FirstRoad : public testing::Test, public GuidedJourney {
  protected:
   Ref<LevelUpTip> levelUpTip() const {
@@ -236,7 +235,23 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   tap("OK");
   playUntil([&] { return inTown() && talks(); });
   playUntil([&] { return windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER); });
-  playUntil([&] { return !windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER) && inTown(); });
+  // A free silver summons, then the free gold one, whose hero, a new one, shows in the summary
+  // with the stars that it has.
+  std::vector<int> summaryStars;
+  const void* summarySeen = nullptr;
+  playUntil([&] {
+    const auto summaries = findAll<ui::gamble::FlyIconEffect>(stage.get());
+    if (!summaries.empty() && summaries[0]->okButton() && summaries[0].get() != summarySeen) {
+      summarySeen = summaries[0].get();
+      for (const auto& icon : findAll<RoleIcon>(summaries[0])) {
+        if (const auto hero = refCast<IRole>(icon->data())) summaryStars.push_back(hero->star());
+      }
+    }
+    return !windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER) && inTown();
+  });
+  EXPECT_TRUE(Global::roleMgr()->getRoleById(skerry));
+  ASSERT_FALSE(summaryStars.empty());
+  EXPECT_EQ(summaryStars.back(), SheetPartnerInfoData::findByPK(skerry)->InitStarLevel);
 
   // The first level, where the guide leads; its level-up waits until the player is back in town.
   Global::sceneMgr()->MoveToNpc(mapOfTheRealm);
@@ -248,29 +263,6 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   claimTheTaskAtTheElder("A New Arrival");
   EXPECT_TRUE(shows("Seasoned Traveller"));
   EXPECT_TRUE(shows("2/4"));
-  closeWindowByItsButton();
-
-  // A summons with gold: its hero, a new one, shows in the summary with the stars that it has.
-  tapPicture("hall/101");
-  waitUntil([&] { return !findAll<ui::gamble::GamebleParterCell>(stage.get()).empty(); });
-  for (const auto& card : findAll<ui::gamble::GamebleParterCell>(stage.get())) {
-    if (card->model()->type() == 2) stage.tap(card->button()->globalBounds().center());
-  }
-  waitFor("Summon once");
-  wait(0.5);
-  tap("Summon once");
-  waitUntil([&] { return !findAll<PartnerRewardEffect>(stage.get()).empty() && shows("OK"); });
-  tap("OK");
-  waitUntil([&] {
-    const auto reveals = findAll<ui::gamble::FlyIconEffect>(stage.get());
-    return !reveals.empty() && reveals[0]->okButton();
-  });
-  const auto icons = findAll<RoleIcon>(findAll<ui::gamble::FlyIconEffect>(stage.get()).at(0));
-  ASSERT_EQ(icons.size(), 1u);
-  EXPECT_EQ(refCast<IRole>(icons[0]->data())->star(),
-            SheetPartnerInfoData::findByPK(skerry)->InitStarLevel);
-  tap("OK");
-  wait(0.5);
   closeWindowByItsButton();
 
   // The first purchase of gold: its gift comes over the VIP window, and holds Skerry again, who

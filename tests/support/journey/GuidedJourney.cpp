@@ -1,5 +1,7 @@
 #include "tests/support/journey/GuidedJourney.h"
 
+#include <algorithm>
+
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetHelpData.h"
@@ -10,6 +12,7 @@
 #include "ui/guide/HelpManager.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/lists/MoveSprite.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -64,6 +67,9 @@ void GuidedJourney::follow() {
     if (!inBubble.empty()) arrow = inBubble.front();
   }
   if (!arrow || !arrow->visible()) return;
+  // A page of the summons takes no tap while it slides, the guide's neither: the player waits for
+  // it to come to rest.
+  if (std::ranges::any_of(findAll<MoveSprite>(stage.get()), &MoveSprite::isRuning)) return;
   if (seen.empty() || seen.back() != action) seen.push_back(action);
   onStep(*pane);
   stage.tap(arrow->localToGlobal({0, 0}));
