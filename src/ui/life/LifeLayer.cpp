@@ -63,7 +63,8 @@ void LifeLayer::initialize() {
   background->setTouchable(false);
   addChild({.x = 236}, background);
   list_ = add<GameList>({.x = 6, .y = 4, .width = LifeRoleCell::Width + 6, .height = 360});
-  list_->setLayout(VerticalLayout{.gap = 6});
+  // Room above the first cell for its red mark, which the list would cut.
+  list_->setLayout(VerticalLayout{.gap = 6, .padding = {.top = LifeRoleCell::MarkOverhang}});
   list_->setRows<LifeRoleCell>(strongestFirst());
   list_->on(Event::Change, this, &LifeLayer::onSelect);
   buildHero();

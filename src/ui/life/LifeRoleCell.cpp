@@ -77,7 +77,7 @@ void LifeRoleCell::commitData() {
   for (const auto& slot : slots_) fillable = slot->role(*hero) || fillable;
   if (fillable == hasRedMark()) return;
   if (!fillable) return disposeAndReset(mark_);
-  mark_ = addChild({.x = Width - 26, .y = -8, .touchable = false},
+  mark_ = addChild({.x = Width - 26, .y = -MarkOverhang, .touchable = false},
                    Common::gameImage("roleIcon/talent"));
 }
 

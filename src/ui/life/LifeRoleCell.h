@@ -45,6 +45,9 @@ class LifeRoleCell : public CellOf<Role> {
   ~LifeRoleCell() override;
 
   bool hasRedMark() const { return mark_ != nullptr; }
+  /// Stands out above the cell's top edge, by `MarkOverhang`.
+  const Ref<Image>& redMark() const { return mark_; }
+  static constexpr double MarkOverhang = 8;
 
  protected:
   void initialize() override;

@@ -9,11 +9,13 @@
 #include "tools/protocol/Requests.h"
 #include "ui/life/LifeEquipIcon.h"
 #include "ui/life/LifeLayer.h"
+#include "ui/life/LifeRoleCell.h"
 #include "ui/life/LifeSuit.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/LifeIcon.h"
 #include "ui/toolkit/life/EquipLife.h"
 #include "ui/toolkit/life/LifeEatList.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -71,6 +73,18 @@ TEST_F(Life, TheSuitBadgeLiesClearOfTheSlotsAndTheButtons) {
     EXPECT_TRUE(badge.intersection(slot->globalBounds()).isEmpty());
   for (const auto& button : findAll<GameButton>(window))
     EXPECT_TRUE(badge.intersection(button->globalBounds()).isEmpty()) << button->label();
+}
+
+TEST_F(Life, TheFirstHerosRedMarkShowsWholeInTheList) {
+  enterWith();
+  sendBag({dimFang});
+  const auto window = openLife();
+  const auto cells = findAll<ui::life::LifeRoleCell>(window->heroList().get());
+  ASSERT_EQ(cells.size(), 1u);
+  ASSERT_TRUE(cells[0]->redMark());
+  const Rect mark = cells[0]->redMark()->globalBounds();
+  ASSERT_FALSE(mark.isEmpty());
+  EXPECT_EQ(mark.intersection(window->heroList()->globalBounds()), mark);
 }
 
 TEST_F(Life, APuttingOnStillOutHoldsBackTheWindowOpenedAgain) {
