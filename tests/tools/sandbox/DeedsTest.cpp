@@ -1,6 +1,12 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/runtime/LocalTime.h"
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetActivityGroupData.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
@@ -11,6 +17,7 @@
 #include "game/records/ActivityGroupDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Deeds.h"
 
@@ -161,6 +168,31 @@ TEST_F(DeedsTest, ACreditThatRaisesTheVipLevelTellsTheVipQuestAgain) {
   flush();
   EXPECT_EQ(player().VipLevel, 1);
   EXPECT_THAT(told, testing::Contains(fmt::format("{} 1", vipQuest)));
+}
+
+TEST_F(DeedsTest, AMealIsToldReadyAsItsHoursBeginAndOverAsTheyEnd) {
+  test::TestRuntime runtime;
+  constexpr int afternoonMeal = Enums::DailyQuestID_EveningPower;
+  sheets.add<SheetDailyQuestData>(
+      {{.ID = afternoonMeal, .CounterType = 11, .CounterTimes = 1, .RewardPower = 50}});
+  std::vector<std::string> told;
+  rpc->handle_UpdateDailyQuestItem(
+      owner, [&](int id, int status) { told.push_back(fmt::format("{} {}", id, status)); });
+  // To 13:00 tomorrow, in the server's time zone, an hour before the meal.
+  const std::int64_t oneOClock =
+      LocalTime::fromMillis(world.nowMillis()).at(13).toMillis() + 24LL * 3600 * 1000;
+  world.advance(oneOClock - world.nowMillis());
+  watchMeals(*visit);
+  EXPECT_NE(claimQuest(afternoonMeal), 0);
+
+  world.advance(2LL * 3600 * 1000);
+  flush();
+  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} 1", afternoonMeal)));
+  world.advance(4LL * 3600 * 1000);
+  flush();
+  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} 1", afternoonMeal),
+                                         fmt::format("{} 0", afternoonMeal)));
+  EXPECT_NE(claimQuest(afternoonMeal), 0);
 }
 
 TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAgain) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
@@ -43,6 +45,20 @@ bool isMealTime(const Visit& visit, int questId) {
     default:
       return true;
   }
+}
+
+/// The hours at which a meal's hours begin or end, besides midnight.
+constexpr std::array mealTurns{12, 14, 18, 20, 21};
+
+/// When a meal's hours next begin or end, in milliseconds since 1970.
+std::int64_t nextMealTurnMillis(const World& world) {
+  const std::int64_t now = world.nowMillis();
+  const LocalTime today = LocalTime::fromMillis(now).at(0);
+  for (const int hour : mealTurns) {
+    if (const std::int64_t turn = today.at(hour).toMillis(); turn > now) return turn;
+  }
+  // The next midnight, which begins the morning's meal.
+  return today.at(24).toMillis();
 }
 
 bool monthCardRuns(const Visit& visit) {
@@ -191,6 +207,14 @@ void tellDailyQuestsOf(Visit& visit, int counterType) {
     if (counterType < 0 || quest->CounterType == counterType)
       visit.push().UpdateDailyQuestItem(quest->ID, statusOf(visit, *quest));
   }
+}
+
+void watchMeals(Visit& visit) {
+  const auto tell = [&visit] {
+    tellDailyQuestsOf(visit, Trigger::DailyPower);
+    watchMeals(visit);
+  };
+  visit.world.timetable.at(nextMealTurnMillis(visit.world), {&visit, tell});
 }
 
 void serveDailyQuests(Visit& visit) {

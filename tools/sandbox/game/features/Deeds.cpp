@@ -60,6 +60,7 @@ void enterDeeds(Visit& visit) {
     tellDailyQuests(visit);
     tellActivities(visit);
   });
+  watchMeals(visit);
 }
 
 }  // namespace pelor::sandbox

@@ -50,5 +50,8 @@ void tellActivityTargets(Visit& visit, int targetType);
 
 /// Tells both at each entry, and again at each start of a play day.
 void enterDeeds(Visit& visit);
+/// As a real server does, tells the meals' counts without being asked as their hours begin and
+/// end, until the visit ends.
+void watchMeals(Visit& visit);
 
 }  // namespace pelor::sandbox
