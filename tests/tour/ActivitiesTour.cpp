@@ -114,10 +114,12 @@ TEST_P(ActivitiesTour, DailyQuests) {
 }
 
 // Each meal is served in its hours, and its name and words say when: the afternoon's, and the
-// evening's.
+// evening's. In its hours the server counts it ready to be eaten.
 TEST_P(ActivitiesTour, DailyMeals) {
   for (const int hour : {15, 20}) {
     advance((hour - Common::localTime(Common::now()).hour + 24) % 24 * 3600.0);
+    server.push().UpdateDailyQuestList(
+        {status(2, hour == 15 ? 1 : 0), status(14, hour == 20 ? 1 : 0)});
     windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
     advance(1.5);
     picture(fmt::format("daily-quests-meal-{}", hour));
