@@ -13,6 +13,7 @@
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/LadderMessageDB.h"
 #include "game/records/MineralResDB.h"
+#include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
 #include "game/rpc/CppServerAPI.h"
@@ -24,6 +25,8 @@
 #include "tools/fight/FightPlayer.h"
 #include "tools/fight/TraceWriter.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "ui/combat/CombatUILayer.h"
+#include "ui/combatend/CombatSuccess.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/CombatManager.h"
@@ -33,6 +36,8 @@
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TextBgPane.h"
 
 namespace pelor::test {
 namespace {
@@ -249,6 +254,27 @@ TEST_F(Fights, TheBackRowStaysInViewWhileTheGroundScrollsToTheNextWave) {
   }
   EXPECT_EQ(scene()->unitLayer()->x(), -Enums::fullWidth) << "the scroll has ended";
   EXPECT_GE(leftmost, 40) << "more than half a figure from the left edge";
+}
+
+// Wave by wave the fallen drop the level's silver, the last of it from the boss of the last wave,
+// so that the purse of the fight comes to what its result gives.
+TEST_F(Fights, TheFightsPurseComesToTheSilverThatItsResultGives) {
+  enterAsVeteran();
+  const std::int64_t before = player()->Money.value();
+  Global::vornCombatMgr()->AddSpeed(5);
+  enterFight(SceneType_Dungeon, sandbox::firstCampaignLevel());
+  waitUntil([&] {
+    const auto battle = refCast<CombatScene>(director()->combatScene());
+    if (battle && battle->passButton() && battle->passButton()->parent() == battle)
+      battle->passButton()->dispatch(Event::Triggered);
+    return !findAll<ui::combatend::CombatSuccess>(stage.get()).empty();
+  });
+  wait(1);
+  const auto huds = findAll<ui::combat::CombatUILayer>(stage.get());
+  ASSERT_FALSE(huds.empty());
+  const std::int64_t gained = player()->Money.value() - before;
+  EXPECT_GT(gained, 0);
+  EXPECT_EQ(huds[0]->moneyCounter()->lab()->text(), std::to_string(gained));
 }
 
 }  // namespace
