@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/NumberText.h"
+#include "game/data/common/Random.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetSceneData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -192,6 +194,8 @@ TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
 // against one another, and are shown whole or not at all, whatever the walkers and the camera do:
 // one that would is left out until it comes clear.
 TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
+  // The walkers stroll by chance; one draw of it, the same at every run.
+  Common::seedRandom(7);
   enterTheTown();
   const auto isShown = [](const Ref<DisplayObject>& object) {
     for (const DisplayObject* at = object.get(); at; at = at->parent().get()) {
@@ -249,6 +253,48 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
     }
   }
   EXPECT_GT(shown, 18 * 4) << "most names and plates are shown";
+}
+
+// A name left out comes back only once it has been clear for a moment, so that one that moves
+// along a title, another name or the screen's edge, or through a gap between two, does not blink.
+TEST_F(Hall, ANameLeftOutStaysOutForAMomentAsTheWalkersAndTheCameraMove) {
+  Common::seedRandom(7);
+  enterTheTown();
+  const auto isShown = [](const Ref<DisplayObject>& object) {
+    for (const DisplayObject* at = object.get(); at; at = at->parent().get()) {
+      if (!at->visible() || at->alpha() <= 0) return false;
+    }
+    return true;
+  };
+  constexpr double step = 0.008;
+  double now = 0;
+  std::map<const DisplayObject*, double> leftOutAt;
+  int returns = 0;
+  for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}}) {
+    hall()->playerMovePoint(target, target);
+    for (int moment = 0; moment < 800; ++moment) {
+      wait(step);
+      now += step;
+      std::vector<Ref<DisplayObject>> labels(hall()->textLayer()->children());
+      for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+        if (figure->textName()) labels.push_back(figure->textName());
+      }
+      for (const auto& label : labels) {
+        if (!label->parent() || !isShown(label->parent())) continue;
+        const bool shown = label->visible() && label->alpha() > 0;
+        const auto out = leftOutAt.find(label.get());
+        if (!shown && out == leftOutAt.end()) {
+          leftOutAt[label.get()] = now;
+        } else if (shown && out != leftOutAt.end()) {
+          EXPECT_GE(now - out->second, 0.09)
+              << label->globalBounds().x << "," << label->globalBounds().y << " at " << now;
+          leftOutAt.erase(out);
+          ++returns;
+        }
+      }
+    }
+  }
+  EXPECT_GT(returns, 20) << "names come and go as the walkers stroll";
 }
 
 TEST_F(Hall, TheWayfarerHasAWordForTheAvatarThatReachesHerAndLetsItWalkOn) {

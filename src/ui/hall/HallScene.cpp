@@ -74,7 +74,7 @@ void HallScene::init(const Ref<SceneManager>& mgr) {
 void HallScene::clearLabels() {
   if (hallUI_ && textLayer_ && unitLayer_ && textLayer_->visible())
     keepLabelsClear(*this, Rect{0, 0, viewWidth_, viewHeight_}, *hallUI_, *textLayer_, *unitLayer_,
-                    leadTitle_.lock().get());
+                    leadTitle_.lock().get(), labelReturns_);
 }
 
 void HallScene::addJuggler() {

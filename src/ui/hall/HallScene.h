@@ -4,6 +4,7 @@
 
 #include "engine/base/Value.h"
 #include "ui/hall/ConvexHull.h"
+#include "ui/hall/TownLabels.h"
 #include "ui/scene/base/ViewMoveScene.h"
 #include "ui/scene/director/IHallScene.h"
 
@@ -115,6 +116,7 @@ class HallScene : public ViewMoveScene, public IHallScene {
   Ref<RenderTexture> snapShotTexture_;
   Ref<Image> snapShotImage_;
   Ref<ResLoadingGroup> stageGroup_;
+  LabelReturns labelReturns_;
   /// The city's avatar, camera and NPCs come with the next first stage.
   bool awaitsUnits_ = true;
 };

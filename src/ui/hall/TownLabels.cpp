@@ -1,6 +1,7 @@
 #include "ui/hall/TownLabels.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "assets/res/fle/MovieClip.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr double kLabelRoomX = 6;
 constexpr double kLabelRoomY = 2;
+/// What a name left out needs more than one shown before it comes back, a few units more room and
+/// a few frames clear: without them, a name that moves along a title, another name or the screen's
+/// edge, or passes a gap between two, would come and go from frame to frame.
+constexpr double kReturnMargin = 4;
+constexpr int kReturnFrames = 6;
 
 bool isButton(const DisplayObject& object) {
   return dynamic_cast<const Button*>(&object) || dynamic_cast<const SpriteButton*>(&object) ||
@@ -41,10 +47,14 @@ bool overlaps(const Rect& rect, const std::vector<Rect>& others) {
       others, [&](const Rect& other) { return !rect.intersection(other).isEmpty(); });
 }
 
+Rect grown(const Rect& rect, double across, double down) {
+  return Rect::fromEdges(rect.x - across, rect.y - down, rect.right() + across,
+                         rect.bottom() + down);
+}
+
 /// The room a label keeps about it, so that two that stand side by side do not read as one.
 Rect withRoom(const Rect& rect) {
-  return Rect::fromEdges(rect.x - kLabelRoomX, rect.y - kLabelRoomY, rect.right() + kLabelRoomX,
-                         rect.bottom() + kLabelRoomY);
+  return grown(rect, kLabelRoomX, kLabelRoomY);
 }
 
 bool within(const Rect& rect, const Rect& view) {
@@ -55,7 +65,9 @@ bool within(const Rect& rect, const Rect& view) {
 }  // namespace
 
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
-                     const Sprite& names, const Sprite& figures, DisplayObject* own) {
+                     const Sprite& names, const Sprite& figures, DisplayObject* own,
+                     LabelReturns& returns) {
+  LabelReturns waiting;
   std::vector<Rect> taken;
   collectButtons(scene, overlay, taken);
   // The avatars' titles stand over their names and are never left out.
@@ -69,9 +81,18 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;
     const Rect room = withRoom(bounds);
-    const bool clear = within(bounds, view) && !overlaps(room, taken);
+    const bool shown = label.alpha() > 0;
+    const double margin = shown ? 0 : kReturnMargin;
+    bool clear = within(grown(bounds, margin, margin), view) &&
+                 !overlaps(grown(room, margin, margin), taken);
+    if (clear && !shown) {
+      const auto found = returns.find(&label);
+      const int frames = (found == returns.end() ? 0 : found->second) + 1;
+      clear = frames >= kReturnFrames;
+      if (!clear) waiting[&label] = frames;
+    }
     label.setAlpha(clear ? 1 : 0);
-    if (clear) taken.push_back(room);
+    if (clear) taken.push_back(bounds);
   };
 
   std::vector<DisplayObject*> others;
@@ -84,11 +105,16 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (npc && npc->visible() && npc->textName() && npc->textName()->visible())
       place(*npc->textName());
   }
-  // The nearest stand lowest; a tie keeps the order of the layer.
+  // A name shown keeps its place before one that is not, so that two walkers that pass each other
+  // do not take turns; among them the nearest stand lowest, and a tie keeps the order of the layer.
   stableSort(others, [&](const DisplayObject* a, const DisplayObject* b) {
+    const bool aShown = a->alpha() > 0;
+    const bool bShown = b->alpha() > 0;
+    if (aShown != bShown) return aShown;
     return a->boundsIn(scene).y > b->boundsIn(scene).y;
   });
   for (DisplayObject* name : others) place(*name);
+  returns = std::move(waiting);
 }
 
 }  // namespace pelor::ui::hall

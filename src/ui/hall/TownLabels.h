@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/base/Ref.h"
 
 namespace pelor {
@@ -10,17 +12,22 @@ struct Rect;
 
 namespace pelor::ui::hall {
 
+/// The names left out that are clear again, each with the frames it has been clear for.
+using LabelReturns = std::unordered_map<const DisplayObject*, int>;
+
 /// Keeps the town's names and the figures' plates off the buttons of the overlay, off the
 /// avatars' titles and off one another, with a little room between two, so that the buttons stay
 /// readable and no two names read as one. A name or plate that lies over a button or a title,
 /// too near one kept before it, or not wholly on the screen, is left out (drawn at alpha 0) until
-/// it comes clear again: first the player's own name, then the figures' plates, then the other
-/// players' names from the nearest, lowest on the screen, back. What hides a name for other
-/// reasons is left as it is.
+/// it has been clear, with a little more room, for a few frames: first the player's own name, then
+/// the figures' plates, then the other players' names, those shown before those left out, each
+/// from the nearest, lowest on the screen, back. What hides a name for other reasons is left as it
+/// is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
-/// the player's name, or null.
+/// the player's name, or null; `returns` is kept from one frame to the next.
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
-                     const Sprite& names, const Sprite& figures, DisplayObject* own);
+                     const Sprite& names, const Sprite& figures, DisplayObject* own,
+                     LabelReturns& returns);
 
 }  // namespace pelor::ui::hall
