@@ -237,12 +237,14 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   playUntil([&] { return windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER); });
   // A free silver summons, then the free gold one, whose hero, a new one, shows in the summary
   // with the stars that it has.
+  // The summary seen last is held, so that the next one, made after it went, can't take its
+  // address and pass for it.
   std::vector<int> summaryStars;
-  const void* summarySeen = nullptr;
+  Ref<ui::gamble::FlyIconEffect> summarySeen;
   playUntil([&] {
     const auto summaries = findAll<ui::gamble::FlyIconEffect>(stage.get());
-    if (!summaries.empty() && summaries[0]->okButton() && summaries[0].get() != summarySeen) {
-      summarySeen = summaries[0].get();
+    if (!summaries.empty() && summaries[0]->okButton() && summaries[0] != summarySeen) {
+      summarySeen = summaries[0];
       for (const auto& icon : findAll<RoleIcon>(summaries[0])) {
         if (const auto hero = refCast<IRole>(icon->data())) summaryStars.push_back(hero->star());
       }
