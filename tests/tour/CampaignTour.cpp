@@ -1,4 +1,5 @@
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/EliteLevelDB.h"
 #include "game/records/ItemDB.h"
@@ -64,7 +65,7 @@ TEST_P(Tour, CampaignMap) {
 // The guide's step at the first flag of a new player's map, beside the map's own arrow.
 TEST_P(Tour, CampaignGuide) {
   enter();
-  player()->NewbieGuideStep = 12;
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(14)->ID - 1;
   const auto guide = make<ui::guide::HelpManager>();
   Global::helpMgr.set(guide);
   WindowTable::provide<LevelLayer>(WindowIds::WINDOW_LEVELLAYER);
@@ -78,7 +79,7 @@ TEST_P(Tour, CampaignGuide) {
 TEST_P(Tour, CampaignGuideBackToTown) {
   auto record = TestModel::newPlayer();
   record->MaxNormalDungeonId = 1;
-  record->NewbieGuideStep = 18;
+  record->NewbieGuideStep = SheetHelpData::findByActionId(23)->ID - 1;
   enter(record);
   server.push().InitLevelsInfo({stars(1, 3)}, {}, {});
   const auto guide = make<ui::guide::HelpManager>();

@@ -1,4 +1,5 @@
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/ui/SampleHeroes.h"
@@ -70,14 +71,29 @@ TEST_P(GambleTour, Chooser) {
   picture("gamble-chooser");
 }
 
-// The guide's step at the silver summons: the pointer from the right stops at the button's edge,
-// clear of its words.
+// The guide's step at the silver summons: the pointer from the left stops at the button's edge,
+// clear of its words and of Summon ten.
 TEST_P(GambleTour, GuideAtTheSilverSummons) {
-  player()->NewbieGuideStep = 7;
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(7)->ID - 1;
   Global::helpMgr.set(make<ui::guide::HelpManager>());
   choose(1);
   advance(1);
   picture("gamble-guide");
+}
+
+// Back from the silver summons, the guide points at the gold card, its bubble over the silver one;
+// then at the gold summons' Summon once.
+TEST_P(GambleTour, GuideAtTheGoldSummons) {
+  choose(1);
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(120)->ID - 1;
+  Global::helpMgr.set(make<ui::guide::HelpManager>());
+  tap(refCast<DetailsContent>(window()->page())->pageButton());
+  advance(1);
+  picture("gamble-guide-gold-card");
+  choose(2);
+  advance(1);
+  EXPECT_EQ(player()->NewbieGuideStep, SheetHelpData::findByActionId(10)->ID - 1);
+  picture("gamble-guide-gold");
 }
 
 TEST_P(GambleTour, GoldPageWithAPromotion) {
