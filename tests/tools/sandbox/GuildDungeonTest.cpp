@@ -6,6 +6,7 @@
 #include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
 #include "game/records/PlayerDamageDB.h"
+#include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
@@ -156,21 +157,25 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   phase(2);
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
   // The relay: the vault's keeper, then, once that fight has been played and counted down, the
-  // second level, with the heroes registered there.
+  // second level, with the heroes registered there. A fallen boss drops its level's items, and
+  // each fight counts the boxes of the levels that fell before it.
   std::vector<std::string> fights;
-  rpc->handle_GuildCombat(owner,
-                          [&](int outcome, int, const RecordList<CombatRoleDB>& roles, auto&&...) {
-                            fights.push_back(fmt::format("{} with {}", outcome, roles.size()));
-                          });
+  rpc->handle_GuildCombat(owner, [&](int outcome, int, const RecordList<CombatRoleDB>& roles,
+                                     auto&&, const RecordList<ResourceDB>& drops, int dropped) {
+    int pieces = 0;
+    for (const auto& drop : drops) pieces += drop->Type == 7 ? drop->Num.value() : 0;
+    fights.push_back(
+        fmt::format("{} with {}, {} boxes after {}", outcome, roles.size(), pieces, dropped));
+  });
   runtime.advance(3000);
   flush();
-  EXPECT_THAT(fights, ElementsAre("1 with 3"));
+  EXPECT_THAT(fights, ElementsAre("1 with 3, 6 boxes after 0"));
   runtime.advance(10'000);
   flush();
   EXPECT_EQ(fights.size(), 1u) << "not while the first may still be played";
   runtime.advance(120'000);
   flush();
-  EXPECT_THAT(fights, ElementsAre("1 with 3", "1 with 3"));
+  EXPECT_THAT(fights, ElementsAre("1 with 3, 6 boxes after 0", "1 with 3, 10 boxes after 6"));
 
   said.clear();
   phase(0);

@@ -13,6 +13,7 @@
 #include "game/records/GuildCombatDB.h"
 #include "game/records/GuildDungeonDD.h"
 #include "game/records/IntInt.h"
+#include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/fight/FightPlayer.h"
@@ -145,6 +146,28 @@ RecordList<ItemDB> spoilsOf(int dungeonId) {
     }
   }
   return spoils;
+}
+
+/// What a level's boss drops as it falls: the items of the level's bundle.
+RecordList<ResourceDB> bossDropsOf(int levelId) {
+  RecordList<ResourceDB> drops;
+  const auto row = SheetDungeonLevelData::findByPK(levelId);
+  if (!row) return drops;
+  for (const auto reward : SheetRewardData::findByID(row->LevelRewardId)) {
+    if (reward->rewardType == Enums::eResourceType_Item)
+      drops.push_back(
+          ResourceDB::create(Enums::eResourceType_Item, reward->RewardNum, reward->RewardId));
+  }
+  return drops;
+}
+
+/// The boxes that the levels before this one dropped in the relay: one for each piece.
+int boxesBefore(const Rows<SheetGuildDungeonLevelData>& levels, std::size_t levelIndex) {
+  int boxes = 0;
+  for (std::size_t index = 0; index < levelIndex && index < levels.size(); ++index) {
+    for (const auto& drop : bossDropsOf(levels[index]->LevelId)) boxes += drop->Num.value();
+  }
+  return boxes;
 }
 
 /// The registered members by the damage that their teams dealt, the strongest first.
@@ -354,7 +377,10 @@ void pushGuildFight(Visit& visit, int dungeonId, std::size_t levelIndex) {
   const auto player = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
   const int millis = player->play();
   const int outcome = player->result() == won ? won : lost;
-  visit.push().GuildCombat(outcome, seed, heroes, enemies, {}, 0);
+  // The relay reaches a level only by winning those before it, whose boxes have dropped.
+  visit.push().GuildCombat(outcome, seed, heroes, enemies,
+                           outcome == won ? bossDropsOf(levelId) : RecordList<ResourceDB>{},
+                           boxesBefore(levels, levelIndex));
   if (outcome != won || levelIndex + 1 >= levels.size()) return;
   EventLoop::current().setTimeout(
       millis + nextFightMillis, {&visit, [&visit, dungeonId, levelIndex, relay = visit.guildRelay] {
