@@ -54,9 +54,11 @@ void KingCombatPlayerCombatLayer::onCreate() {
   add<PlayerIcon>({.x = Width - 116, .y = 52})->setPlayerInfo(lower->RoleId, lower->Level);
   add<GameLabel>({.x = Width - 270, .y = 78, .width = 150}, lower->playerName(),
                  LabelStyle{.color = nameColor, .size = 16});
-  score_ = add<ImageNumbers>(
-      {.x = Width / 2 - 40, .y = 64, .touchable = false},
-      GlyphSet{.type = scoreGlyphs, .characters = "0123456789:", .keys = {{':', "to"}}});
+  score_ = add<ImageNumbers>({.x = Width / 2 - 40, .y = 64, .touchable = false},
+                             GlyphSet{.type = scoreGlyphs,
+                                      .gap = reelDigitsGap,
+                                      .characters = "0123456789:",
+                                      .keys = {{':', "to"}}});
   list_ = add<GameList>(
       {.x = 40, .y = 144, .width = KingCombatPlayerCombatCell::Width, .height = Height - 160});
   list_->setLayout(VerticalLayout{.gap = 6});

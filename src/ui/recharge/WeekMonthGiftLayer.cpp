@@ -50,8 +50,8 @@ constexpr int monthKind = RechargeModel::monthGiftType;
 
 /// The amounts read as digits closed by the gold glyph.
 Ref<ImageNumbers> goldAmount() {
-  const auto amount =
-      make<ImageNumbers>(GlyphSet{.type = 8, .characters = "0123456789g", .keys = {{'g', "gold"}}});
+  const auto amount = make<ImageNumbers>(GlyphSet{
+      .type = 8, .gap = reelDigitsGap, .characters = "0123456789g", .keys = {{'g', "gold"}}});
   amount->setScale(glyphScale);
   return amount;
 }

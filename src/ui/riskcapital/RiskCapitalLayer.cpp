@@ -32,7 +32,7 @@ namespace {
 constexpr double rightX = 250;
 constexpr double rightWidth = RiskCapitalLayer::Width - rightX - 24;
 const GlyphSet returnGlyphs{
-    .type = 8, .gap = -4, .characters = "0123456789g", .keys = {{'g', "gold"}}};
+    .type = 8, .gap = reelDigitsGap, .characters = "0123456789g", .keys = {{'g', "gold"}}};
 
 int secondsLeft(const InvestInfoDB& offer) {
   return static_cast<int>(std::trunc(offer.end_time - Common::nowSeconds()));

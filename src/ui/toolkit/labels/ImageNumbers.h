@@ -28,6 +28,10 @@ struct GlyphSet {
 /// the outline, so that side by side without an overlap "12" reads as "1 2".
 inline constexpr int largeDigitsGap = -6;
 
+/// The gap of the reel digits (set 8) in a row: each picture is as wide as the widest digit and its
+/// outline, which the rolling reels need, so that side by side "500" would read as "5 0 0".
+inline constexpr int reelDigitsGap = -8;
+
 /// A number or a short code, drawn from pictures once they have loaded. A character that has no
 /// picture is left out.
 class ImageNumbers : public Control {
