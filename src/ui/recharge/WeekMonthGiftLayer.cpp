@@ -84,6 +84,10 @@ WeekMonthGiftLayer::WeekMonthGiftLayer() : GameWindows(Enums::fullWidth, Enums::
 
 WeekMonthGiftLayer::~WeekMonthGiftLayer() = default;
 
+int WeekMonthGiftLayer::off() const {
+  return static_cast<int>(std::max(0.0, (height() - LayoutHeight) / 2));
+}
+
 void WeekMonthGiftLayer::initialize() {
   const auto asked = this->data().tryAs<int>();
   kind_ = asked && *asked == monthKind ? monthKind : weekKind;
@@ -91,7 +95,7 @@ void WeekMonthGiftLayer::initialize() {
   const auto offer = kind_ == weekKind ? data->weekGift() : data->monthGift();
   if (offer) tiers_ = withoutAbsent(offer->resource);
 
-  layout_ = add<Sprite>({.y = std::max(0.0, (Enums::fullHeight - LayoutHeight) / 2)});
+  layout_ = add<Sprite>({.y = static_cast<double>(off())});
   layout_->addChild(
       {.x = 20, .width = layoutWidth - 40, .height = LayoutHeight, .touchable = false},
       Res::getScale9Image("ui/ui", "challenge_level_bg"));

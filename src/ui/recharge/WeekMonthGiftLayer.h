@@ -58,6 +58,8 @@ class WeekMonthGiftLayer : public GameWindows {
   void showTier(int index);
 
  protected:
+  /// On a screen taller than the layout, the close button comes down to the layout's corner.
+  int off() const override;
   void initialize() override;
   void onDispose() override;
 

@@ -15,7 +15,7 @@ namespace pelor::test {
 /// The recharge windows in the table, and a player who may be given a pushed offer.
 class RechargeFixture : public TestUi {
  public:
-  RechargeFixture() {
+  explicit RechargeFixture(int height = 450) : TestUi(height) {
     WindowTable::provide<ui::recharge::VIPLayer>(WindowIds::WINDOW_VIP_LAYER);
     WindowTable::provide<ui::recharge::FirstRechargeLayer>(WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
     Settings::setInReview(false);

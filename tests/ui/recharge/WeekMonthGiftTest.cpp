@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/button/Button.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
@@ -53,7 +54,7 @@ Ref<WeekMonthGiftStateDB> taken(int type, int target, int cost) {
 
 class WeekMonthGift : public testing::Test, public RechargeFixture {
  protected:
-  WeekMonthGift() {
+  explicit WeekMonthGift(int height = 450) : RechargeFixture(height) {
     WindowTable::provide<WeekMonthGiftLayer>(WindowIds::WINDOW_MONTH_GIFT_LAYER);
     sheets.setText("TotalChargeActivie", "Recharge {0}");
     sheets.setText("IfBuyGift", "Buy for {0}?");
@@ -240,6 +241,23 @@ TEST_F(WeekMonthGift, BelowTheThresholdTheButtonLeadsToTheRecharge) {
   EXPECT_TRUE(vipWindow());
   EXPECT_FALSE(findAll<WeekMonthGiftLayer>(stage.get()).empty());
   EXPECT_TRUE(server.requests().empty());
+}
+
+class WeekMonthGiftOnATallScreen : public WeekMonthGift {
+ protected:
+  WeekMonthGiftOnATallScreen() : WeekMonthGift(600) {}
+};
+
+TEST_F(WeekMonthGiftOnATallScreen, TheCloseButtonStaysOnTheLayoutsCorner) {
+  enterWith(0, {tier(100, 100, 50)}, 0);
+  const auto layer = open(0);
+  ASSERT_TRUE(layer);
+  ASSERT_TRUE(layer->windowClose());
+  const Rect button = layer->windowClose()->globalBounds();
+  const double layoutTop =
+      layer->localToGlobal({}).y + (600 - WeekMonthGiftLayer::LayoutHeight) / 2;
+  EXPECT_GT(button.y + button.height, layoutTop);
+  EXPECT_LT(button.y, layoutTop + 40);
 }
 
 }  // namespace
