@@ -135,9 +135,13 @@ TEST_F(Calendar, TheWeeksEventsAndTheFestivalOfBargainsAreMetFromTheTown) {
   tap(Ref<DisplayObject>(detail->goTo()));
   waitUntil([&] { return shown<ui::discountshop::DiscountShopListLayer>() != nullptr; });
   wait(0.5);
-  const auto tiers = shown<ui::discountshop::DiscountShopListLayer>()->tiers();
-  ASSERT_EQ(tiers.size(), 3U);
+  const auto hub = shown<ui::discountshop::DiscountShopListLayer>();
+  const auto tiers = hub->tiers();
+  // As many tiers as the hub has room for: each card within the window.
+  ASSERT_EQ(tiers.size(), 2U);
+  for (const auto& tier : tiers) EXPECT_LE(tier->x() + tier->width(), hub->width());
   EXPECT_EQ(tiers[0]->state()->text(), "Open");
+  EXPECT_EQ(tiers[1]->state()->text(), "0/2");
   tap(Ref<DisplayObject>(tiers[0]->button()));
   waitUntil([&] { return shown<ui::discountshop::DiscountShopLayer>() != nullptr; });
 }

@@ -67,18 +67,18 @@ class TimedShopsTour : public Tour {
     WindowTable::provide<BlackMarketLayer>(WindowIds::WINDOW_MARKET_LAYER);
   }
 
-  /// A festival of ten days, tier 80 open after a day, tier 50 after three; recharged on two. Each
-  /// tier offers eight goods, as the sandbox's do.
+  /// The festival as the sandbox runs it: four days, tier 80 open at once, tier 50 after two days
+  /// of recharge; recharged on its first day. Each tier offers eight goods, as the sandbox's do.
   void enterDiscounts() {
     auto ann = newPlayer();
     ann->Gold = 250;
-    ann->RechargeDays = {1, 0, 1};
+    ann->RechargeDays = {1};
     ann->DiscountShopItemList = {pair(80, 1)};
     enter(ann);
     auto event = make<DiscountShopDB>();
     event->StartTime = now() - 3600;
-    event->EndTime = now() - 3600 + 10 * 86400;
-    for (const auto& [rate, days] : {std::pair{80, 1}, {50, 3}}) {
+    event->EndTime = now() - 3600 + 4 * 86400;
+    for (const auto& [rate, days] : {std::pair{80, 0}, {50, 2}}) {
       auto tier = make<DiscountShopInfoDB>();
       tier->Discount = rate;
       tier->RechargeDays = days;

@@ -69,8 +69,9 @@ class CalendarTest : public testing::Test, public SandboxClient {
 
 TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain) {
   enterCalendar(*visit);
-  // Its tiers' rates are whole tens, which the shop's pictures show.
-  EXPECT_THAT(heard(), ElementsAre(fmt::format("festival {} {} 80 70 50", monday, friday)));
+  // Its tiers' rates are whole tens, which the shop's pictures show, and there are two, as many as
+  // the shop's hub has room for.
+  EXPECT_THAT(heard(), ElementsAre(fmt::format("festival {} {} 80 50", monday, friday)));
   ASSERT_TRUE(world.timedEvents);
   EXPECT_EQ(world.timedEvents->questsStart, monday);
   EXPECT_EQ(world.timedEvents->questsEnd, nextMonday);
@@ -87,9 +88,8 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
 
   // The sale ends as a sale of no times, and the next week begins anew.
   world.advance(std::chrono::milliseconds(72h).count());
-  EXPECT_THAT(heard(),
-              ElementsAre("sale 0 0 of 0", fmt::format("festival {} {} 80 70 50", nextMonday,
-                                                       nextMonday + 4 * 86400)));
+  EXPECT_THAT(heard(), ElementsAre("sale 0 0 of 0", fmt::format("festival {} {} 80 50", nextMonday,
+                                                                nextMonday + 4 * 86400)));
   EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
 }
 

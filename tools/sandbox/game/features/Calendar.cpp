@@ -29,8 +29,10 @@ constexpr int thursday = 3;
 constexpr int festivalDays = 4;
 
 /// The festival's tiers: the cheaper, the more days of recharge they want. Each rate is a whole
-/// ten, since the shop shows a tier's rate, on its title and its cards, in tens.
-constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{70, 1}, DiscountTier{50, 2}};
+/// ten, since the shop shows a tier's rate, on its title and its cards, in tens. Two, as many as
+/// the shop's hub has room for: it steps each title down onto the row of the tiers' cards, whose
+/// third would stand past the window's edge.
+constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{50, 2}};
 /// What the sale offers: eight goods, so that two rows of four fill the shop's grid.
 constexpr std::array saleSlots{GoldShopSlot{22, 5, 30},  GoldShopSlot{23, 3, 80},
                                GoldShopSlot{400, 4, 45}, GoldShopSlot{21, 10, 8},
