@@ -158,8 +158,9 @@ void waitOut(ClientJourney& journey, const std::vector<int>& ends) {
 /// Takes a free one if it has none, giving up the others first: the band has heroes for the mines
 /// of only so many teams at once.
 void holdRobbableMine(ClientJourney& journey, const MineLists& mines) {
+  // A mine robbed three times since it was taken can be robbed no more.
   const bool holds = std::ranges::any_of(mines.held, [](const auto& mine) {
-    return isEmpty(mine->StealPlayer) &&
+    return isEmpty(mine->StealPlayer) && mine->StealTimes < 3 &&
            mine->OccupationPlayer->EndTime - now() >= MineralManager::StealMineralTime + margin;
   });
   if (holds) return;
