@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,7 @@
 #include "ui/guild/combat/GuildDungeonCell.h"
 #include "ui/guild/combat/GuildDungeonTip.h"
 #include "ui/hall/overlay/MenuImageButton.h"
+#include "ui/scene/battle/GuildCombatUI.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -247,9 +249,16 @@ TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
   tap(cell(vault)->button());
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Guild; });
   EXPECT_EQ(heard<request::RegisterGuildLevel>(), 1);
-  // Both levels of the vault, then the relay's pane with the settlement.
-  for (int second = 0; second < 400 && !shown<ui::combatend::GuildCombatPane>(); ++second) wait(1);
+  // Both levels of the vault, then the relay's pane with the settlement. The fallen keepers'
+  // boxes count up on the fight's spoils: the first level's six, then the second's ten after them.
+  int spoils = 0;
+  for (int second = 0; second < 400 && !shown<ui::combatend::GuildCombatPane>(); ++second) {
+    wait(1);
+    if (const auto overlay = shown<GuildCombatUI>(); overlay && overlay->spoils())
+      spoils = std::max(spoils, std::stoi(overlay->spoils()->value()));
+  }
   ASSERT_TRUE(shown<ui::combatend::GuildCombatPane>());
+  EXPECT_EQ(spoils, 16);
   for (int second = 0; second < 30 && !shown<GuildSettlementPane>(); ++second) wait(1);
   ASSERT_TRUE(shown<GuildSettlementPane>());
   EXPECT_GE(heard<request::RequestGuildCombatResult>(), 1);
