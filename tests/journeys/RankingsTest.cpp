@@ -103,6 +103,8 @@ TEST_F(Rankings, TheVeteranLooksAtTheBoardsThatTheRankingOpens) {
   EXPECT_EQ((*own)->badge()->rank(), ownIndex + 1);
   EXPECT_EQ(layer->myScoreTitle()->text(), "My best five");
   EXPECT_EQ(layer->myScore()->text(), std::to_string(Global::roleMgr()->getMaxCombatScore()));
+  // The box and the veteran's row give one figure.
+  EXPECT_EQ((*own)->item()->score, Global::roleMgr()->getMaxCombatScore());
   EXPECT_FALSE(layer->rulesButton()->visible());
 
   // The players' board: the first place's prize shows four of its five rewards.

@@ -1,11 +1,18 @@
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "game/records/ActivityRankDB.h"
 #include "game/records/GuildSpanRankDB.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -29,6 +36,17 @@ class SpanRankTest : public testing::Test, public SandboxClient {
         owner, [&](int result, const auto&, int) { results.second = result; });
     flush();
     return results;
+  }
+
+  RecordList<ActivityRankDB> combatBoard() {
+    RecordList<ActivityRankDB> lines;
+    rpc->RequestCombatScoreRankInfo().callback(
+        owner, [&](int result, const RecordList<ActivityRankDB>& got) {
+          EXPECT_EQ(result, 0);
+          lines = got;
+        });
+    flush();
+    return lines;
   }
 
   void rankFor(int openType, int fromNow, int toNow) {
@@ -62,13 +80,7 @@ TEST_F(SpanRankTest, WithoutTheOperatorsRankingTheMonthHasOneFromTheFirstToTheTw
 }
 
 TEST_F(SpanRankTest, TheCombatBoardHoldsBothServersAndThePlayerBestFirst) {
-  RecordList<ActivityRankDB> lines;
-  rpc->RequestCombatScoreRankInfo().callback(
-      owner, [&](int result, const RecordList<ActivityRankDB>& got) {
-        EXPECT_EQ(result, 0);
-        lines = got;
-      });
-  flush();
+  const auto lines = combatBoard();
   ASSERT_GT(lines.size(), 2U);
   std::set<int> servers;
   bool hasPlayer = false;
@@ -81,6 +93,41 @@ TEST_F(SpanRankTest, TheCombatBoardHoldsBothServersAndThePlayerBestFirst) {
   }
   EXPECT_TRUE(hasPlayer);
   EXPECT_EQ(servers, (std::set{World::newServer, World::veteranServer}));
+}
+
+/// With the sample world's sheets, which hold the heroes that the combat board counts.
+class SpanRankWithHeroesTest : public SpanRankTest {
+ protected:
+  SpanRankWithHeroesTest() { visit->character = world.create(World::newServer, "bo", "Bo", 0); }
+
+  test::TestRuntime runtime;
+  test::TestContent content;
+};
+
+/// Sums the five highest.
+int bestFive(std::vector<int> scores) {
+  std::ranges::sort(scores, std::greater{});
+  if (scores.size() > 5) scores.resize(5);
+  return std::accumulate(scores.begin(), scores.end(), 0);
+}
+
+TEST_F(SpanRankWithHeroesTest, EachLineOfTheCombatBoardIsTheBestFiveThatThatPlayerFights) {
+  // The player's line is the figure that its client counts from its heroes; a townsperson's, the
+  // heroes that it fields at its level, on the same scale.
+  std::vector<int> own;
+  for (const auto& hero : visit->character->roles)
+    own.push_back(combatScore(hero, *visit->character));
+  for (const auto& line : combatBoard()) {
+    SCOPED_TRACE(line->Name);
+    if (line->Id == player().entityId) {
+      EXPECT_EQ(line->score, bestFive(own));
+      continue;
+    }
+    std::vector<int> fielded;
+    for (const auto& role : opponentBand(line->Level)) fielded.push_back(combatScore(*role));
+    EXPECT_EQ(line->score, bestFive(fielded));
+    EXPECT_GT(line->score, 0);
+  }
 }
 
 }  // namespace

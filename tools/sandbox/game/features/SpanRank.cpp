@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/records/ActivityRankDB.h"
 #include "game/records/CityPlayerDB.h"
+#include "game/records/CombatRoleDB.h"
 #include "game/records/GuildSpanRankDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/RankRewardDB.h"
@@ -17,6 +20,7 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
@@ -30,8 +34,8 @@ constexpr int guildsOnly = 1;
 constexpr int secondsPerDay = 86400;
 /// The ranking of a month ends on this day.
 constexpr unsigned monthsLastDay = 25;
-/// Points of the combat board for each level of a hero among the best five.
-constexpr int powerPerLevel = 300;
+/// The heroes that the combat board adds up.
+constexpr std::size_t bestOf = 5;
 
 int gateOf(const SpanRanking& ranking, int now) {
   const bool runs = ranking.startTime > 0 && ranking.startTime < now &&
@@ -128,16 +132,28 @@ RecordList<ActivityRankDB> board(const Visit& visit, int ownScore,
   return lines;
 }
 
-/// The levels of the player's five best heroes, weighed.
+/// The sum of the highest `bestOf` scores.
+int bestFiveOf(std::vector<int> scores) {
+  std::ranges::sort(scores, std::greater{});
+  int sum = 0;
+  for (std::size_t i = 0; i < scores.size() && i < bestOf; ++i) sum += scores[i];
+  return sum;
+}
+
+/// The player's five best heroes' combat scores, the figure that the client shows as its own.
 int bestFive(const Visit& visit) {
-  std::vector<int> levels;
+  std::vector<int> scores;
   for (const auto& hero : visit.character->roles) {
-    if (hero) levels.push_back(hero->level());
+    if (hero) scores.push_back(combatScore(hero, *visit.character));
   }
-  std::ranges::sort(levels, std::greater{});
-  int score = 0;
-  for (std::size_t i = 0; i < levels.size() && i < 5; ++i) score += levels[i] * powerPerLevel;
-  return score;
+  return bestFiveOf(std::move(scores));
+}
+
+/// A townsperson's best five are the heroes that it fields at its level.
+int townsfolkBestFive(int level) {
+  std::vector<int> scores;
+  for (const auto& role : opponentBand(level)) scores.push_back(combatScore(*role));
+  return bestFiveOf(std::move(scores));
 }
 
 /// What the player has scored in this ranking: its campaign stars and its level.
@@ -151,8 +167,11 @@ bool admits(const Visit& visit, int openBoard) {
 }
 
 void combatBoard(Visit& visit, const request::RequestCombatScoreRankInfo& asked) {
-  asked.reply(0, board(visit, bestFive(visit), [](const CityPlayerDB& folk) {
-                return folk.Level.value() * powerPerLevel * 5 + folk.VipLevel.value() * 700;
+  std::map<int, int> byLevel;
+  asked.reply(0, board(visit, bestFive(visit), [&](const CityPlayerDB& folk) {
+                const auto [at, added] = byLevel.try_emplace(folk.Level.value(), 0);
+                if (added) at->second = townsfolkBestFive(at->first);
+                return at->second;
               }));
 }
 
