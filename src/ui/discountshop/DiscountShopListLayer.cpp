@@ -42,10 +42,18 @@ int DiscountShopListLayer::stripDays(int startTime, int endTime) {
   return static_cast<int>(std::clamp(days, 0.0, static_cast<double>(mostDays)));
 }
 
+double DiscountShopListLayer::artTop() const {
+  return (height() - 450) / 2;
+}
+
+int DiscountShopListLayer::off() const {
+  return static_cast<int>(std::max(0.0, artTop()));
+}
+
 void DiscountShopListLayer::initialize() {
   const auto shops = Global::discountMgr();
   const auto event = shops->info();
-  const double top = (height() - 450) / 2;
+  const double top = artTop();
   addChild({.y = (height() - 605) / 2, .touchable = false}, Common::gameImage("shops/discount_bg"));
   add<LaceBg>({.x = -50, .y = bandY + top, .touchable = false}, 850, 45);
   addChild({.x = 50, .y = bandY + top - 13, .touchable = false},

@@ -36,10 +36,14 @@ class DiscountShopListLayer : public GameWindows {
   const Ref<GameButton>& rechargeButton() const { return recharge_; }
 
  protected:
+  /// On a screen taller than the hub's art, the close button comes down with the band.
+  int off() const override;
   void initialize() override;
   void onDispose() override;
 
  private:
+  /// Where the art of a screen 450 high stands on this one: the art is centred.
+  double artTop() const;
   void addDays(double top);
   void openTier(int rate);
 

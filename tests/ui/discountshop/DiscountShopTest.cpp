@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/button/Button.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/shops/DiscountShopManager.h"
@@ -35,7 +36,7 @@ constexpr int elixir = 22;
 
 class DiscountShop : public testing::Test, public TestUi {
  protected:
-  DiscountShop() {
+  explicit DiscountShop(int height = 450) : TestUi(height) {
     WindowTable::provide<DiscountShopListLayer>(WindowIds::WINDOW_SHOP_DISCOUNTLIST);
     WindowTable::provide<DiscountShopLayer>(WindowIds::WINDOW_SHOP_DISCOUNT);
   }
@@ -123,6 +124,25 @@ TEST_F(DiscountShop, TheHubShowsTheTiersTheStripOfDaysAndItsTotal) {
   tap(hub->tiers()[1]->button());
   settle();
   EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_SHOP_DISCOUNT));
+}
+
+class DiscountShopOnATallScreen : public DiscountShop {
+ protected:
+  DiscountShopOnATallScreen() : DiscountShop(600) {}
+};
+
+TEST_F(DiscountShopOnATallScreen, TheHubsCloseButtonStaysOnItsBand) {
+  enter(newPlayer());
+  startEvent(86400, {tier(80, 0)});
+  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNTLIST);
+  settle();
+  const auto hub = findAll<DiscountShopListLayer>(frame).at(0);
+  ASSERT_TRUE(hub->windowClose());
+  const Rect button = hub->windowClose()->globalBounds();
+  // The band stands 25 below the art's top, which the screen's 150 units more put 75 lower.
+  const double bandTop = hub->localToGlobal({}).y + 75 + 25;
+  EXPECT_GT(button.y + button.height, bandTop);
+  EXPECT_LT(button.y, bandTop);
 }
 
 TEST_F(DiscountShop, AnEndedEventShowsEveryTierClosedAndSellsNothing) {
