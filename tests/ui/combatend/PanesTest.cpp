@@ -86,7 +86,7 @@ TEST_F(Panes, TheSettlementAsksForItsDungeonAndShowsTheReplyInOrder) {
   EXPECT_THAT(iconRows(pane), ElementsAre(10, 1));
   const auto shown = texts(pane);
   EXPECT_THAT(std::vector(shown.end() - 6, shown.end()),
-              ElementsAre("1.S1.Wren", "(Damage 10)", "2.S1.Odo", "(Damage 900)", "3.S1.Pell",
+              ElementsAre("1. S1.Wren", "(Damage 10)", "2. S1.Odo", "(Damage 900)", "3. S1.Pell",
                           "(Damage 50)"));
   EXPECT_TRUE(findText("Progress: the guild reached stage 7"));
 
@@ -117,7 +117,7 @@ TEST_F(Panes, ASettlementSkipsAbsentRankingEntriesAndNamesNoOneForAnEntryWithout
   settle();
   auto shown = texts(pane);
   EXPECT_THAT(std::vector(shown.end() - 4, shown.end()),
-              ElementsAre("1.S1.Wren", "(Damage 10)", "2.S1.Pell", "(Damage 5)"));
+              ElementsAre("1. S1.Wren", "(Damage 10)", "2. S1.Pell", "(Damage 5)"));
 
   // The wire always carries the member, but a ranking made in code may leave it out.
   const auto nameless = damage("Odo", 40);
@@ -125,7 +125,7 @@ TEST_F(Panes, ASettlementSkipsAbsentRankingEntriesAndNamesNoOneForAnEntryWithout
   pane->showResult(0, 2, {}, {nameless, damage("Pell", 5)});
   shown = texts(pane);
   EXPECT_THAT(std::vector(shown.end() - 4, shown.end()),
-              ElementsAre("1.", "(Damage 40)", "2.S1.Pell", "(Damage 5)"));
+              ElementsAre("1.", "(Damage 40)", "2. S1.Pell", "(Damage 5)"));
 }
 
 TEST_F(Panes, TheSettlementsScrollAreaLiesClearOfItsCloseButtonAndWithinThePanel) {

@@ -96,7 +96,9 @@ void GuildSettlementPane::showResult(int /*result*/, int progress, const RecordL
     const double rowY = y + static_cast<double>(rank++) * rowHeight;
     const LabelStyle style{.color = kWhite, .size = 16};
     const std::string name = entry->player ? entry->player->playerName() : std::string();
-    content->add<GameLabel>({.x = 10, .y = rowY}, fmt::format("{}.{}", rank, name), style);
+    // "1. S1.Wren": a blank after the rank, so that it does not read as part of the server prefix.
+    const std::string line = fmt::format("{}.{}{}", rank, name.empty() ? "" : " ", name);
+    content->add<GameLabel>({.x = 10, .y = rowY}, line, style);
     content->add<GameLabel>({.x = 260, .y = rowY},
                             fmt::format("({}{})", Lang::Injury(), entry->damage.value()), style);
   }
