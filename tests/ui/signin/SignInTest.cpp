@@ -106,7 +106,7 @@ TEST_F(SignIn, TheGridHasADayForEachDayOfTheDevicesMonth) {
     environment.setWallMillis(localMillis(year, month, 10));
     open();
     EXPECT_EQ(dayCount(), days) << month;
-    EXPECT_TRUE(shows("Sign-ins in month " + std::to_string(month))) << month;
+    EXPECT_TRUE(shows("Days claimed in month " + std::to_string(month))) << month;
   }
 }
 
@@ -306,6 +306,11 @@ TEST_F(SignIn, TheRechargeDayDueGlowsOnlyWhenItCanBeClaimed) {
       settle();
     }
   }
+}
+
+TEST_F(SignIn, TheRechargeTabsMessageBeginsAsASentence) {
+  showRechargeTab(3, 4, 0);
+  EXPECT_TRUE(shows("Recharge on a day of the event, then claim that day's reward."));
 }
 
 TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
