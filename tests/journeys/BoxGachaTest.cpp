@@ -16,6 +16,7 @@
 #include "ui/toolkit/life/LifeGambleToopTip.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
+#include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulLayer.h"
 
 namespace pelor::test {
@@ -55,6 +56,17 @@ class BoxGacha : public testing::Test, public Journey {
     return false;
   }
 };
+
+TEST_F(BoxGacha, TheEventsListNamesTheBoxesAsTheirWindowDoes) {
+  enterAsVeteran();
+  tap(openBoxes()->windowClose());
+  waitUntil([&] { return shown<ui::wonderful::WonderfulLayer>() != nullptr; });
+  wait(0.5);
+  std::vector<std::string> names;
+  for (const auto& row : findAll<ui::wonderful::WonderfulCell>(stage.get()))
+    names.push_back(row->name()->text());
+  EXPECT_THAT(names, testing::Contains("Treasure boxes"));
+}
 
 TEST_F(BoxGacha, TheVeteranFlipsABoxRefreshesTheBoardAndIsToldWhenShortOfGold) {
   enterAsVeteran();
