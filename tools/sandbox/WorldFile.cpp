@@ -60,6 +60,8 @@ constexpr int keepsTheEvents = 16;
 /// The first version that keeps each character's run of the limited gamble and period of the box
 /// gacha, so that a new start goes on with them.
 constexpr int keepsTheGachas = 17;
+/// The first version that keeps each character's offer of the investment fund.
+constexpr int keepsTheFund = 18;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -152,6 +154,7 @@ void fields(auto& io, Like<Character> auto& character) {
   if (io.version >= keepsTheOffers) io(character.offerPeriods);
   if (io.version >= keepsTheGachas)
     io(character.limitScore, character.limitEnd, character.boxGachaStart, character.boxGachaEnd);
+  if (io.version >= keepsTheFund) io(character.investStart, character.investEnd);
   // The trading gacha is made again at the first entry after a start.
 }
 void fields(auto& io, Like<Wheel> auto& wheel) {
@@ -217,7 +220,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1568, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1576, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");

@@ -198,8 +198,9 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   world.rechargeOffers.vipStart = 1000;
   world.timedEvents.emplace().questsStart = 1000;
   newcomer->limitEnd = 1000;
+  newcomer->investEnd = 1000;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15, 16}) {
+  for (const int version : {13, 14, 15, 16, 17}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -214,7 +215,8 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(kept->offerPeriods.week, version >= 15 ? 1000 : 0);
     EXPECT_EQ(read.rechargeOffers.vipStart, version >= 15 ? 1000 : 0);
     EXPECT_EQ(read.timedEvents.has_value(), version >= 16);
-    EXPECT_EQ(kept->limitEnd, 0);
+    EXPECT_EQ(kept->limitEnd, version >= 17 ? 1000 : 0);
+    EXPECT_EQ(kept->investEnd, 0);
     EXPECT_EQ(read.guildDungeons.size(), 1u);
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
@@ -288,9 +290,9 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
   EXPECT_EQ(counts(after), counted);
 }
 
-// A restart of the sandbox goes on with each character's limited gamble, prize wheel and box gacha
-// until they end: entering again does not begin them afresh. The first entry after the end does,
-// and the limited gamble's next run begins with the first score and a free draw.
+// A restart of the sandbox goes on with each character's limited gamble, prize wheel, box gacha and
+// investment fund until they end: entering again does not begin them afresh. The first entry after
+// the end does, and the limited gamble's next run begins with the first score and a free draw.
 TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
   const auto veteran = [](SandboxClient& client) {
     return client.world.find(World::veteranServer, "fr01_g:vet");
@@ -302,15 +304,18 @@ TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
     enterGamble(visit);
     enterTurntable(visit);
     enterBoxGacha(visit);
+    enterInvest(visit);
     client.flush();
     const Character& character = *visit.character;
     return std::tuple(character.limitEnd, character.wheel.endTime, character.boxGachaStart,
-                      character.boxGachaEnd, character.limitScore.value_or(0));
+                      character.boxGachaEnd, character.limitScore.value_or(0),
+                      character.investStart, character.investEnd);
   };
   SandboxClient before;
   const auto first = enter(before);
   const int now = before.world.now();
-  EXPECT_EQ(first, std::tuple(now + 3600, now + 86400, now - 60, now + 86400, 120));
+  EXPECT_EQ(first,
+            std::tuple(now + 3600, now + 86400, now - 60, now + 86400, 120, now, now + 7200));
   // Draws have raised the score meanwhile, and used the free draw.
   veteran(before)->limitScore = 300;
   veteran(before)->player->GambleFreeLimitTimes = 0;
@@ -324,7 +329,8 @@ TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
   EXPECT_EQ(enter(after), drawn);
   after.world.advance(2LL * 86400 * 1000);
   const int later = after.world.now();
-  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400, 120));
+  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400, 120,
+                                     later, later + 7200));
   EXPECT_EQ(veteran(after)->player->GambleFreeLimitTimes, 1);
 }
 

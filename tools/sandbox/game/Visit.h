@@ -93,8 +93,6 @@ class Visit : public Object {
   /// The guild dungeon's relays that the client has begun to watch or left, counted: the fights of
   /// a relay follow one another only while it is the last one counted.
   int guildRelay = 0;
-  /// The end of the investment fund's offer told at this entry, in seconds since 1970.
-  int investOfferEnd = 0;
 
  private:
   Ref<server::ClientSession> session_;

@@ -47,12 +47,18 @@ bool isBought(const Player& player, const Row& row) {
   return false;
 }
 
-/// Each entry finds an offer that opens then and runs for two hours.
+/// The first entry after the last offer ended opens one for two hours; entering again, or a new
+/// start of the server, finds the same offer until it ends.
 void tellOffer(Visit& visit) {
-  visit.investOfferEnd = visit.world.now() + offerSeconds;
+  Character& character = *visit.character;
+  const int now = visit.world.now();
+  if (character.investEnd <= now) {
+    character.investStart = now;
+    character.investEnd = now + offerSeconds;
+  }
   auto offer = make<InvestInfoDB>();
-  offer->start_time = visit.world.now();
-  offer->end_time = visit.investOfferEnd;
+  offer->start_time = character.investStart;
+  offer->end_time = character.investEnd;
   for (const auto& row : rows) offer->infos.push_back(recordOf(row));
   visit.push().UpdateInvestInfo(offer);
   visit.push().UpdateInvestStateInfo(visit.player().InvestInfo);
@@ -72,7 +78,7 @@ void invest(Visit& visit, const request::GetInvestReward& ask) {
   }
   const bool matches = next && ask.vipLevel == next->vip && ask.cost_gold == next->cost &&
                        ask.award_min == next->least && ask.award_max == next->most;
-  if (!matches || visit.investOfferEnd <= visit.world.now() || visit.vipLevel() < next->vip ||
+  if (!matches || visit.character->investEnd <= visit.world.now() || visit.vipLevel() < next->vip ||
       player.Gold < next->cost)
     return ask.reply(refused, nullptr);
   visit.addGold(-next->cost);
