@@ -96,6 +96,21 @@ TEST_P(AccountsTour, InvestmentFund) {
   picture("investment-fund");
 }
 
+// The thanks after a purchase, told as good news and not in a refusal's red.
+TEST_P(AccountsTour, InvestmentFundThanks) {
+  auto offer = make<InvestInfoDB>();
+  offer->start_time = now() - 60;
+  offer->end_time = now() + 7200;
+  offer->infos = {investRow(0, 500, 1500, 800), investRow(9, 1000, 3200, 1600)};
+  server.push().UpdateInvestInfo(offer);
+  player()->Gold = 1000;
+  const auto window = open<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
+  tap(window->buyButton());
+  server.take<request::GetInvestReward>().reply(0, investRow(0, 500, 1500, 800));
+  advance(1);
+  picture("investment-fund-thanks");
+}
+
 TEST_P(AccountsTour, InvestmentFundAllBought) {
   open<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
   picture("investment-fund-done");

@@ -157,8 +157,9 @@ void RiskCapitalLayer::onBought(int result, const Ref<InvestDB>& bought,
   // The server's row as bought, or without it the row that was asked for.
   Global::dataMgr()->player()->InvestInfo.push_back(bought ? bought : sent);
   ++current_;
-  Global::windowMgr()->textMsg(Lang::RiskMailHaveSend(),
-                               StrongCallback<void()>{this, [this] { showRow(); }});
+  // Thanks, not a refusal: the one-button notice, not the red text box.
+  Global::windowMgr()->confirmPane(Lang::RiskMailHaveSend(),
+                                   StrongCallback<void()>{this, [this] { showRow(); }});
 }
 
 void RiskCapitalLayer::onDispose() {

@@ -11,7 +11,9 @@
 #include "ui/riskcapital/RiskCapitalLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/ConfirmDialog.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/TextMsgPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -127,6 +129,9 @@ TEST_F(InvestmentFund, ARowIsBoughtOnceUntilItsAnswerAndTheNoticeLeadsToTheNext)
   settle();
   EXPECT_EQ(player()->InvestInfo.size(), 2u);
   EXPECT_TRUE(shows("Your return will reach you by mail."));
+  // Thanks are told by the notice, not by the red box of a refusal.
+  EXPECT_EQ(findAll<ConfirmPane>(stage.get()).size(), 1u);
+  EXPECT_THAT(findAll<TextMsgPane>(stage.get()), IsEmpty());
   tap("OK");
   // B was bought before A: it shows as bought.
   EXPECT_EQ(window->shownRow()->cost_gold, 1000);
