@@ -195,6 +195,29 @@ TEST_F(DeedsTest, AMealIsToldReadyAsItsHoursBeginAndOverAsTheyEnd) {
   EXPECT_NE(claimQuest(afternoonMeal), 0);
 }
 
+// A claimed meal stays told as taken when its hours end; told as not yet come, the window would
+// offer nothing to tell it from a meal still to come.
+TEST_F(DeedsTest, AClaimedMealIsToldTakenWhenItsHoursEnd) {
+  test::TestRuntime runtime;
+  constexpr int afternoonMeal = Enums::DailyQuestID_EveningPower;
+  sheets.add<SheetDailyQuestData>(
+      {{.ID = afternoonMeal, .CounterType = 11, .CounterTimes = 1, .RewardPower = 50}});
+  std::vector<std::string> told;
+  rpc->handle_UpdateDailyQuestItem(
+      owner, [&](int id, int status) { told.push_back(fmt::format("{} {}", id, status)); });
+  // To 15:00 tomorrow, in the server's time zone, inside the meal's hours.
+  const std::int64_t threeOClock =
+      LocalTime::fromMillis(world.nowMillis()).at(15).toMillis() + 24LL * 3600 * 1000;
+  world.advance(threeOClock - world.nowMillis());
+  watchMeals(*visit);
+  ASSERT_EQ(claimQuest(afternoonMeal), 0);
+  world.advance(4LL * 3600 * 1000);
+  flush();
+  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} -1", afternoonMeal),
+                                         fmt::format("{} -1", afternoonMeal)));
+  EXPECT_NE(claimQuest(afternoonMeal), 0);
+}
+
 TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAgain) {
   EXPECT_NE(claimActivity(hunting), 0);
   countDeed(*visit, Deed::FightWon, 3);
