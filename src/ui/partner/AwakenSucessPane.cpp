@@ -64,8 +64,13 @@ void AwakenSucessPane::addToStageHandler() {
   addChild({.y = 140, .width = width(), .height = 115, .alpha = 0.6, .touchable = false},
            Common::gameImage("images/hook_bg"))
       ->setColor(unmet);
-  add<GameLabel>({.x = 30, .y = 180, .touchable = false}, Lang::AwakenSucessPorpUp(),
-                 LabelStyle{.color = met, .size = 16, .filter = FilterType::Outline});
+  // The text wraps in the band's left part, clear of the spell icon, and sits at the band's
+  // middle whether it takes one line or two.
+  const auto text = add<GameLabel>(
+      {.x = 30, .width = 290, .touchable = false}, Lang::AwakenSucessPorpUp(),
+      LabelStyle{.color = met, .size = 16, .filter = FilterType::Outline, .wrap = true});
+  text->validate();
+  text->setY(140 + (115 - text->height()) / 2);
   if (role_ && role_->Model) {
     if (const auto spell = SpellData::getQualitySpell(role_))
       add<RoleSpellIcon>({.x = 330, .y = 160, .touchable = false})->setSpell(*spell);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/ItemDB.h"
@@ -13,6 +15,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/icons/IconBaseLab.h"
+#include "ui/toolkit/icons/RoleSpellIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -68,6 +71,25 @@ TEST_F(Awakening, TheCostsShowAsSmallIconsWithCountsAsLargeAsTheirHeading) {
     rightOfLast = drawn.right();
   }
   EXPECT_LE(rightOfLast, findText("Find relics")->globalBounds().x);
+}
+
+TEST_F(Awakening, TheResultTellsTheNewSpellInFullBesideItsIcon) {
+  openWindow();
+  tap("Awaken");
+  server.take<request::PartnerAwaken>().reply(0);
+  settle();
+  const auto pane = shown<AwakenSucessPane>().at(0);
+  const auto icons = findAll<RoleSpellIcon>(pane);
+  ASSERT_EQ(icons.size(), 1u);
+  const Rect icon = icons[0]->globalBounds();
+  const auto text = refCast<TextField>(findText(Lang::AwakenSucessPorpUp()));
+  ASSERT_TRUE(text);
+  const Point at = text->localToGlobal({0, 0});
+  const double scale = text->globalBounds().width / text->width();
+  EXPECT_LE(at.x + text->textWidth() * scale, icon.x);
+  // The words stay on the red band, which ends with the icon.
+  EXPECT_GE(at.y, icon.y - 20 * scale);
+  EXPECT_LE(at.y + text->textHeight() * scale, icon.bottom() + 20 * scale);
 }
 
 TEST_F(Awakening, AnAnswerAfterThePopUpHasClosedStillTakesTheButtonFromTheHeroWindow) {
