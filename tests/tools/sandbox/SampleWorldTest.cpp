@@ -11,6 +11,8 @@
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
+#include "game/data/sheets/SheetLevelCombatData.h"
+#include "game/data/sheets/SheetLevelMonsterData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
@@ -290,20 +292,26 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
   }
 }
 
-// A level's last purse and its soul stone fall from a boss: every level of the campaign has one in
-// its last wave.
-TEST_F(SampleWorldTest, EveryCampaignLevelEndsWithABoss) {
+// A level's last purse and its soul stone fall from a boss, and every boss of the fight carries
+// them: every level of the campaign has one boss, in its last wave, so that the fight's purse comes
+// to its result and no more.
+TEST_F(SampleWorldTest, EveryCampaignLevelEndsWithOneBoss) {
   int levels = 0;
   for (const auto level : SheetDungeonLevelData::getDatas()) {
     if (level->Type != Enums::DungeonLevelType_Normal &&
         level->Type != Enums::DungeonLevelType_Elite)
       continue;
     ++levels;
-    const auto enemies = levelEnemies(level->ID);
-    EXPECT_TRUE(std::ranges::any_of(enemies, [](const auto& enemy) {
-      const auto role = SheetRoleData::findByPK(enemy->RoleId);
-      return role && role->RoleType == Enums::RoleType_Boss;
-    })) << level->Name;
+    std::array<int, 3> bosses{};
+    for (int wave = 1; wave <= 3; ++wave) {
+      const auto row = SheetLevelCombatData::findByLevelId_SerialId(level->ID, wave);
+      if (!row) continue;
+      for (const auto monster : SheetLevelMonsterData::findByCombatId(row->CombatId)) {
+        const auto role = SheetRoleData::findByPK(monster->MonsterId);
+        if (role && role->RoleType == Enums::RoleType_Boss) ++bosses[wave - 1];
+      }
+    }
+    EXPECT_EQ(bosses, (std::array<int, 3>{0, 0, 1})) << level->Name;
   }
   EXPECT_EQ(levels, 16);
 }
