@@ -20,7 +20,8 @@ namespace pelor::ui::combatend {
 namespace {
 
 constexpr double rowsX = 50;
-constexpr double rowsY = 100;
+// Five rows, 57 apart, fill the panel from just under the heads to just above its frame.
+constexpr double rowsY = 88;
 constexpr double rowGap = 57;
 constexpr double panelHeight = 383;
 /// With the tabs, which stand under the rows inside the panel.

@@ -98,6 +98,20 @@ TEST_F(Statistics, ASideWithoutDamageShowsNoShareAndEmptyBars) {
   EXPECT_EQ(barOf(pane->rows()[0]), 0);
 }
 
+TEST_F(Statistics, AFullTeamFitsBetweenTheHeadsAndTheFrame) {
+  tally->combatTimes = 30;
+  for (const int hero : {brannoc, maelis, tavi, brannoc + 10, maelis + 10}) entry(hero, 1, 100);
+  const auto pane = open(1);
+  ASSERT_EQ(pane->rows().size(), 5u);
+  // The panel's frame, gold edge included, is about ten units deep.
+  constexpr double frame = 12;
+  const Rect heads = findText("Your damage")->boundsIn(*pane);
+  for (const auto& row : pane->rows()) {
+    EXPECT_GE(row->y(), heads.bottom());
+    EXPECT_LE(row->y() + row->height(), pane->height() - frame);
+  }
+}
+
 TEST_F(Statistics, PlayerFightsHaveATabForEachSideAndCountEachAgainstItsOwnTotal) {
   tally->combatTimes = 10;
   entry(brannoc, 1, 100);
