@@ -9,6 +9,8 @@
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
+#include "game/data/sheets/SheetDailyActivityTypeData.h"
+#include "game/data/sheets/SheetDailyDifficultyActivityData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
 #include "game/data/sheets/SheetLevelCombatData.h"
@@ -294,12 +296,17 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
 
 // A level's last purse and its soul stone fall from a boss, and every boss of the fight carries
 // them: every level of the campaign has one boss, in its last wave, so that the fight's purse comes
-// to its result and no more.
-TEST_F(SampleWorldTest, EveryCampaignLevelEndsWithOneBoss) {
+// to its result and no more. So with the daily trials, which have three waves as a level has.
+TEST_F(SampleWorldTest, EveryCampaignLevelAndTrialEndsWithOneBoss) {
+  std::set<int> trials;
+  for (const auto row : SheetDailyDifficultyActivityData::getDatas()) {
+    const auto type = SheetDailyActivityTypeData::findByPK(row->Type);
+    if (type && type->CombatType == 1) trials.insert(row->LevelId);
+  }
   int levels = 0;
   for (const auto level : SheetDungeonLevelData::getDatas()) {
     if (level->Type != Enums::DungeonLevelType_Normal &&
-        level->Type != Enums::DungeonLevelType_Elite)
+        level->Type != Enums::DungeonLevelType_Elite && !trials.contains(level->ID))
       continue;
     ++levels;
     std::array<int, 3> bosses{};
@@ -313,7 +320,7 @@ TEST_F(SampleWorldTest, EveryCampaignLevelEndsWithOneBoss) {
     }
     EXPECT_EQ(bosses, (std::array<int, 3>{0, 0, 1})) << level->Name;
   }
-  EXPECT_EQ(levels, 16);
+  EXPECT_EQ(levels, 26);
 }
 
 // A box is drawn 20 right of its sheet place and 40 above; the maps draw the road between two
