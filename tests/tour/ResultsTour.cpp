@@ -131,6 +131,9 @@ TEST_P(ResultsTour, Statistics) {
   damage(brannoc, 1, 18200);
   damage(maelis, 1, 25400);
   damage(tavi, 1, 9100);
+  // A full team, so that the last row shows against the frame.
+  damage(104, 1, 6300);
+  damage(105, 1, 0);
   damage(104, 2, 20300);
   damage(106, 2, 12000);
   windows()->popUp(make<CombatStatistics>());

@@ -79,7 +79,10 @@ TEST_P(TooltipsTour, CardsOfTheHallAndTheirRewards) {
 
 TEST_P(TooltipsTour, PopUpsOfHeroesGuildAndCodes) {
   enter(newPlayer(), {sampleHero(maelis, 30, 7, 3)});
-  windows()->toopTip(make<ui::partner::AwakenSucessPane>(sampleHero(maelis, 30, 7, 3)));
+  // As a hero comes out of its awakening, with the new spell at level 1.
+  const auto awakened = sampleHero(maelis, 90, 7, 11);
+  awakened->SpellLevels.push_back(1);
+  windows()->toopTip(make<ui::partner::AwakenSucessPane>(awakened));
   pictureAndClear("heroes-awakened");
   windows()->popUp(make<ui::guild::EditorGuildMsg>("Raid at dusk, bring potions.",
                                                    Callback<void(const std::string&)>{}));
