@@ -53,7 +53,7 @@ class Campaign : public testing::Test, public Journey {
 
 TEST_F(Campaign, TheVeteranWalksToTheMapSweepsABossLevelAndGoesIntoItsFight) {
   enterAsVeteran();
-  Global::sceneMgr()->MoveToNpc(9);
+  Global::sceneMgr()->MoveToNpc(13);
   waitUntil([&] { return !shown<LevelLayer>().empty(); });
   wait(1);
   EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LEVELLAYER));

@@ -29,9 +29,9 @@
 namespace pelor::test {
 namespace {
 
-constexpr int mapOfTheRealm = 9;
+constexpr int mapOfTheRealm = 13;
 constexpr int caravanMaster = 17;
-constexpr int recruiter = 13;
+constexpr int recruiter = 9;
 constexpr int stoneSage = 21;
 
 /// The level from which every feature of the town is open.
