@@ -153,7 +153,7 @@ TEST_F(SignIn, TheOnlineRewardCountsDownAndIsClaimedFromTheHourglassKeeper) {
   sandbox.game->act("online.step", {"3", "90"});
   waitUntil([&] { return Global::activityMgr()->OnlineRewardId() == 3; });
   wait(0.2);
-  EXPECT_TRUE(shows("Left: 01:30") || shows("Left: 01:29"));
+  EXPECT_TRUE(shows("Time left: 01:30") || shows("Time left: 01:29"));
   auto cells = findAll<ui::signin::OnlineRewardCell>(stage.get());
   std::ranges::sort(cells, {}, [](const auto& cell) { return cell->x(); });
   ASSERT_EQ(cells.size(), 2u);

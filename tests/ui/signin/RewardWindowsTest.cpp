@@ -69,7 +69,7 @@ TEST_F(RewardWindows, TheCurrentStepCountsDownBesideTheNextAndThenOffersItsClaim
   auto cells = onlineCells();
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(textsWithin(cells[0]).front(), "This reward");
-  EXPECT_TRUE(shows("Left: 01:30"));
+  EXPECT_TRUE(shows("Time left: 01:30"));
   EXPECT_FALSE(showsButton(cells[0]));
   EXPECT_EQ(textsWithin(cells[1]).front(), "Next reward");
   EXPECT_FALSE(showsButton(cells[1]));
@@ -77,9 +77,9 @@ TEST_F(RewardWindows, TheCurrentStepCountsDownBesideTheNextAndThenOffersItsClaim
   // News that arrives while the countdown runs leaves one countdown running.
   server.push().UpdateOnlineReward(3, now() + 60);
   advance(30.5);
-  EXPECT_TRUE(shows("Left: 00:29"));
+  EXPECT_TRUE(shows("Time left: 00:29"));
   advance(30);
-  EXPECT_FALSE(shows("Left:"));
+  EXPECT_FALSE(shows("Time left:"));
   EXPECT_TRUE(showsButton(cells[0]));
 
   tap(buttonIn(cells[0]));
@@ -110,7 +110,7 @@ TEST_F(RewardWindows, AStepThatTheSheetLacksOffersNoClaim) {
     const auto cells = onlineCells();
     EXPECT_FALSE(hasReward(cells[0])) << step;
     EXPECT_FALSE(showsButton(cells[0])) << step;
-    EXPECT_FALSE(shows("Left:")) << step;
+    EXPECT_FALSE(shows("Time left:")) << step;
   }
 }
 
