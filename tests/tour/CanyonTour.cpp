@@ -28,11 +28,18 @@ class CanyonTour : public Tour {
     record->CanyonTimes = resetsUsed;
     record->Gold = 120;
     record->Money = 35400;
+    // A rider who bears a title, whose badge stands over the head.
+    if (titled_) {
+      record->DesignationId = 1;
+      record->MountLevel = 4;
+    }
     enter(record);
     windows()->open(WindowIds::WINDOW_CANYON);
     advance(1.5);
     return findAll<CanyonLayer>(frame).front();
   }
+
+  bool titled_ = false;
 };
 
 TEST_P(CanyonTour, Start) {
@@ -41,6 +48,7 @@ TEST_P(CanyonTour, Start) {
 }
 
 TEST_P(CanyonTour, Midway) {
+  titled_ = true;
   openAt({3, 7, 11, 12}, 1);
   picture("canyon-midway");
 }

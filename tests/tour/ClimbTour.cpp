@@ -32,6 +32,11 @@ class ClimbTour : public Tour {
     const auto record = newPlayer();
     record->Name = "Ann";
     record->ClimbLevelTotalSerial = best;
+    // A rider who bears a title, whose badge stands over the head.
+    if (titled_) {
+      record->DesignationId = 1;
+      record->MountLevel = 4;
+    }
     enter(record);
     server.push().UpdateOneBagItem(ItemDB::Item(Enums::ITEMID_SWEEP, 4), 0);
     if (rewards) {
@@ -47,6 +52,8 @@ class ClimbTour : public Tour {
     advance(1.5);
     return findAll<ClimbLayer>(frame).front();
   }
+
+  bool titled_ = false;
 };
 
 TEST_P(ClimbTour, FirstFloor) {
@@ -55,6 +62,7 @@ TEST_P(ClimbTour, FirstFloor) {
 }
 
 TEST_P(ClimbTour, FloorToSweep) {
+  titled_ = true;
   openAt(7, 20);
   picture("climb-sweep");
 }

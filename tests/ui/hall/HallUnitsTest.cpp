@@ -20,6 +20,7 @@
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/bots/BotManager.h"
 #include "ui/hall/bots/MovearoundController.h"
+#include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -117,6 +118,27 @@ TEST_F(HallUnitsTest, ADesignationShowsAsABadgeOverTheLabel) {
   EXPECT_EQ(sprite->designationImg()->symName(), "des2");
   data()->updateDesigationId(0);
   EXPECT_FALSE(sprite->designationImg());
+}
+
+// The tower and the canyon show the player's figure without a label: its title stands in the
+// label's place, just over the head, on foot as on a mount.
+TEST_F(HallUnitsTest, WithoutALabelTheBadgeTakesTheLabelsPlaceOverTheHead) {
+  player()->DesignationId = 1;
+  enterHall();
+  for (const int mountLevel : {0, 4, 13}) {
+    player()->MountLevel = mountLevel;
+    const auto unit = CommonScene::getUnitData({100, 300});
+    unit->setJuggler(hall()->sceneJuggler());
+    const auto figure = make<HallSceneUnit>();
+    figure->attach(unit);
+    advance(0.2);
+    ASSERT_TRUE(figure->designationImg()) << mountLevel;
+    EXPECT_FALSE(figure->unitTitle());
+    const Rect badge = figure->designationImg()->boundsIn(*figure);
+    EXPECT_NEAR(badge.bottom(), -figure->nameLabelBasePos(), 0.01) << mountLevel;
+    EXPECT_GT(badge.height, 0);
+    figure->dispose();
+  }
 }
 
 TEST_F(HallUnitsTest, TheCitysPlayersWanderAsNumberedAvatarsWithoutThePlayer) {

@@ -21,7 +21,6 @@ constexpr int kWalkSpeed = 1800;
 constexpr double kOtherSize = 0.8;
 /// A label that the atlas has yet to draw has no height; it will have about this much.
 constexpr double kUsualLabelHeight = 23;
-constexpr double kBadgeAboveBase = 75;
 constexpr double kBadgeAboveLabel = 50;
 constexpr double kMountedShadow = 2.88;
 constexpr double kOnFootShadow = 1.28;
@@ -150,7 +149,6 @@ void HallSceneUnit::refeashDesignationId() {
   if (!row) return;
   designationImg_ = animationPack_->createAnimation("des" + std::to_string(row->Icon));
   if (!designationImg_) return;
-  designationImg_->setPivotY(nameLabelBasePos_ + kBadgeAboveBase);
   addChild(designationImg_);
   unitScale();
 }
@@ -208,8 +206,11 @@ void HallSceneUnit::unitScale() {
   setScale(scale);
   if (unitTitle_) unitTitle_->setPivotY(nameLabelBasePos_ * scale + labelHeight());
   if (designationImg_) {
-    designationImg_->setPivotY(nameLabelBasePos_ + kBadgeAboveLabel +
-                               (unitTitle_ ? labelHeight() : kBadgeAboveBase - kBadgeAboveLabel));
+    // Over the label; where no label is shown (the tower, the canyon), in the label's place, its
+    // lower edge at the label's height over the head, so that it stays with its figure.
+    designationImg_->setPivotY(unitTitle_
+                                   ? nameLabelBasePos_ + kBadgeAboveLabel + labelHeight()
+                                   : nameLabelBasePos_ + designationImg_->localBounds().bottom());
   }
 }
 
