@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/runtime/SharedObject.h"
@@ -8,6 +10,9 @@
 #include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/hall/overlay/UIHeader.h"
+#include "ui/player/PersonalMessagePane.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -107,6 +112,27 @@ TEST_F(Account, TheGmWindowOpensWithTheLocalCodeAndSendsWhatIsTypedButNoEmptyOrZ
 
   tap("test");
   EXPECT_TRUE(shows("has grown stronger"));
+}
+
+// A desktop has no social network to sign in with: the login screen offers none beside Enter, and
+// the card's Connect stands greyed, a tap on it doing nothing.
+TEST_F(Account, ADesktopOffersNoSocialLoginOnTheLoginScreenNorOnTheCard) {
+  reachLogin();
+  EXPECT_TRUE(std::ranges::none_of(findAll<GameImageButton>(stage.get()), [](const auto& button) {
+    return button->url() == "images/fbbtn";
+  }));
+
+  enterAsVeteran();
+  tap(Ref<DisplayObject>(findAll<ui::hall::UIHeader>(stage.get()).front()->head()));
+  waitFor("Gift code:");
+  const auto card = findAll<ui::player::PersonalMessagePane>(stage.get()).at(0);
+  const auto connect = card->socialLogin();
+  ASSERT_TRUE(connect);
+  EXPECT_FALSE(connect->isEnabled());
+  EXPECT_EQ(card->socialStatus(), static_cast<int>(SocialSession::Unavailable));
+  tap(Ref<DisplayObject>(connect));
+  EXPECT_EQ(card->socialStatus(), static_cast<int>(SocialSession::Unavailable));
+  EXPECT_TRUE(shows("Gift code:"));
 }
 
 }  // namespace

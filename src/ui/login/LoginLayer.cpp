@@ -112,10 +112,12 @@ void LoginLayer::addSideButtons() {
   add<SwitchEdition>({.x = x, .y = account->y()}, editions_);
 }
 
-void LoginLayer::onSocialSession(bool hasSession) {
-  enterButton_->setX(hasSession ? enterX : enterX - socialShift);
+void LoginLayer::onSocialSession(SocialSession session) {
+  // Only a player without a session is offered the social login; a desktop has none to offer.
+  const bool offered = session == SocialSession::None;
+  enterButton_->setX(offered ? enterX - socialShift : enterX);
   disposeAndReset(socialButton_);
-  if (hasSession) return;
+  if (!offered) return;
   socialButton_ = entrance_->add<GameImageButton>({.x = 488, .y = 58, .scale = 0.6});
   socialButton_->setUrl("images/fbbtn");
   socialButton_->on(Event::Triggered, this, [] { Global::sdkAdapter()->LoginFB(); });

@@ -9,6 +9,7 @@
 namespace pelor {
 
 class GameImageButton;
+enum class SocialSession : int;
 class GameLabel;
 
 namespace ui::login {
@@ -42,7 +43,7 @@ class LoginLayer : public SpritePane {
  private:
   void addServerPlate();
   void addSideButtons();
-  void onSocialSession(bool hasSession);
+  void onSocialSession(SocialSession session);
   void showServer(const ServerEntry& server);
   void showFailedFetch(int attempts);
   void openPicker();

@@ -37,8 +37,8 @@ namespace {
 constexpr double fullHeight = 440;
 /// Without the gift code's row and its note.
 constexpr double reviewHeight = 372;
-constexpr int socialLoggedOut = 1;
-constexpr int socialLoggedIn = 2;
+constexpr int socialLoggedOut = static_cast<int>(SocialSession::None);
+constexpr int socialLoggedIn = static_cast<int>(SocialSession::Open);
 /// Room for the icon and the longer of its two labels.
 constexpr double socialLoginWidth = 132;
 constexpr double socialIconSide = 38;
@@ -155,9 +155,13 @@ void PersonalMessagePane::addSocialLogin(double x, double y) {
   Global::sdkAdapter()->setFbStatusListener({this, &PersonalMessagePane::onSocialStatus});
 }
 
-void PersonalMessagePane::onSocialStatus(bool hasSession) {
+void PersonalMessagePane::onSocialStatus(SocialSession session) {
   if (!socialLogin_) return;
-  socialStatus_ = hasSession ? socialLoggedIn : socialLoggedOut;
+  socialStatus_ = static_cast<int>(session);
+  // Where there is no social network, the button stays, greyed, and a tap does nothing.
+  socialLogin_->setEnabled(session != SocialSession::Unavailable);
+  if (session == SocialSession::Unavailable) return;
+  const bool hasSession = session == SocialSession::Open;
   socialLogin_->setLabel(hasSession ? Lang::Deconnecter() : Lang::Connecter());
   socialLogin_->setDefaultColor(hasSession ? AssetsPack::DISABLE_COLOR : AssetsPack::LABEL_YELLOW);
   socialLogin_->setDefaultSkin(

@@ -7,6 +7,7 @@
 
 namespace pelor {
 class GameButton;
+enum class SocialSession : int;
 class ResourceDB;
 class TextInput;
 }  // namespace pelor
@@ -40,14 +41,14 @@ class PersonalMessagePane : public SpritePane {
   void addButtons(double top);
   void addGiftCode(double top);
   void addSocialLogin(double x, double y);
-  void onSocialStatus(bool hasSession);
+  void onSocialStatus(SocialSession session);
   void submitCode();
   void onCodeResult(int result, const RecordList<ResourceDB>& rewards);
   void close();
 
   Ref<TextInput> giftCode_;
   Ref<GameButton> socialLogin_;
-  /// 0 until the platform has told; then 1 logged out, 2 logged in.
+  /// 0 until the platform has told; then 1 logged out, 2 logged in, -1 none to be had.
   int socialStatus_ = 0;
 };
 

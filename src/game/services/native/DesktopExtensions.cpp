@@ -42,6 +42,9 @@ class DesktopArea : public NativeExtension {
       sendStatus(store.flush() ? "saveVisitorSucc" : "saveVisitorFailed");
     } else if (command == "isBindConf") {
       sendStatus("BingCofCancel");
+    } else if (command == "hasSocialLogin") {
+      // A desktop has no social network to sign in with, so its buttons are not offered.
+      return false;
     } else if (command == "loginFB" || command == "logoutFB") {
       sendStatus("FBChangeSession", "-1");
     } else if (command == "sendEmail") {

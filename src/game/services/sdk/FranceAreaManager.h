@@ -31,6 +31,12 @@ class FranceAreaManager {
   void logoutGooglGameCenter() { call({area::playGames, "logoutGooglePlayGame"}); }
   void toastInfo(const std::string& text) { call({area::playGames, "toastInfo", text}); }
 
+  /// False without the extension, or when the platform answers that it has no social network.
+  bool hasSocialLogin() {
+    if (!context_) return false;
+    const Json answer = call({area::social, "hasSocialLogin"});
+    return !(answer.isBool() && !answer.toBool());
+  }
   void loginFB() { call({area::social, "loginFB"}); }
   void logoutFB() { call({area::social, "logoutFB"}); }
   void logEventFB(const std::string& name) { call({area::social, "LoginEvent", name}); }

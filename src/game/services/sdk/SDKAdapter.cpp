@@ -92,13 +92,18 @@ const std::string& SDKAdapter::androidID() const {
   return manager_->androidID();
 }
 
-void SDKAdapter::setFbStatusListener(Callback<void(bool)> listener) {
+void SDKAdapter::setFbStatusListener(Callback<void(SocialSession)> listener) {
   fbListener_ = std::move(listener);
-  fbListener_(SharedObject(sessionStore).data()["gameDatas"].toString() == "FbSession");
+  fbListener_(sessionOf(SharedObject(sessionStore).data()["gameDatas"].toString() == "FbSession"));
+}
+
+SocialSession SDKAdapter::sessionOf(bool hasSession) {
+  if (!manager_->bridge().hasSocialLogin()) return SocialSession::Unavailable;
+  return hasSession ? SocialSession::Open : SocialSession::None;
 }
 
 void SDKAdapter::onSessionChanged(bool hasSession) {
-  fbListener_(hasSession);
+  fbListener_(sessionOf(hasSession));
   SharedObject store(sessionStore);
   store.data().member("gameDatas") = hasSession ? "FbSession" : "NoFbSession";
   store.flush();

@@ -23,6 +23,10 @@ struct UserAccountInfo {
 
 enum class PurchaseResult { Failed = 3, StoreNotReady = 7, Ordered = 8 };
 
+/// The social network's session, as its buttons show it. `Unavailable` where the platform has no
+/// social network to sign in with, as on a desktop.
+enum class SocialSession : int { Unavailable = -1, None = 1, Open = 2 };
+
 /// The client's one way to the platform's SDK: visitor login, social session, store and support
 /// mail. It is `Global::sdkAdapter`. Every call returns at once.
 class SDKAdapter : public EventDispatcher {
@@ -53,7 +57,7 @@ class SDKAdapter : public EventDispatcher {
   const std::string& androidID() const;
 
   /// The listener is told the stored state at once, and then each change.
-  void setFbStatusListener(Callback<void(bool hasSession)> listener);
+  void setFbStatusListener(Callback<void(SocialSession session)> listener);
   void clearFbStatusListener() { fbListener_.reset(); }
   void LoginFB();
   void LogoutFB();
@@ -78,6 +82,7 @@ class SDKAdapter : public EventDispatcher {
   void onInitSucceeded();
   void onLoginSucceeded(const std::string& account);
   void onSessionChanged(bool hasSession);
+  SocialSession sessionOf(bool hasSession);
   void onStoreKey(const Json& values);
   void purchaseCall(const std::string& code);
   void updateLoginInfo() const;
@@ -87,7 +92,7 @@ class SDKAdapter : public EventDispatcher {
   Callback<void()> initCallback_;
   Callback<void(const UserAccountInfo&)> loginCallback_;
   Callback<void()> logoutCallback_;
-  Callback<void(bool)> fbListener_;
+  Callback<void(SocialSession)> fbListener_;
   PurchaseCallback purchaseCallback_;
   std::string playerId_;
   std::string playerName_;
