@@ -168,8 +168,17 @@ TEST_F(GuildRace, TheVeteranSignsUpInspiresAndBets) {
   EXPECT_EQ(pane->goldButton()->label(), Lang::ZMG_Inspireed());
   tap(Lang::OK());
   wait(0.5);
+  const std::string inspired = pane->guildPower()->value();
+  EXPECT_GT(std::stoi(inspired), std::stoi(might));
   tap(pane->closeButton());
   wait(0.5);
+  // The drawer scores the guild by its hit points, which are its might.
+  const auto drawn = cells();
+  const auto own = std::ranges::find_if(drawn, [&](const auto& cell) {
+    return cell->item()->guildInfo->GuildId == player()->GuildId;
+  });
+  ASSERT_NE(own, drawn.end());
+  EXPECT_EQ((*own)->score()->value(), inspired);
 
   // A stake on the second guild, doubly tapped: one is sent.
   const int silver = player()->Money;

@@ -9,6 +9,7 @@
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/WorldFile.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
@@ -78,6 +79,16 @@ class GuildRaceTest : public testing::Test, public SandboxClient {
                    int money) { answer = {code, guilds.value_or(Guilds()), join, bet, money}; });
     flush();
     return answer;
+  }
+
+  /// The guild's might as the muster tells it.
+  int might() {
+    int score = -1;
+    rpc->getZMGReadyInfo().callback(owner, [&](int code, int, int guild, int, int, int) {
+      if (code == 0) score = guild;
+    });
+    flush();
+    return score;
   }
 
   int bet(EntityId guild) {
@@ -178,6 +189,49 @@ TEST_F(GuildRaceTest, AGuildThatFallsStaysOnTheNodeThatItLeft) {
   EXPECT_THAT(fell, testing::Contains("Giant"));
 }
 
+// The drawer's score of a guild is its hit points, and the muster's might is what they are: the
+// might during the sign-up, which inspiring raises, and at the start for the whole race.
+TEST_F(GuildRaceTest, AGuildRacesWithTheMightThatItHadAtTheStart) {
+  const int before = might();
+  ASSERT_GT(before, 0);
+  const auto own = [&] { return registe().guilds.at(0); };
+  EXPECT_EQ(own()->Hp, before);
+  EXPECT_EQ(own()->MaxHp, before);
+
+  int code = -100;
+  rpc->ZMGSignIn().callback(owner, [&](int result) { code = result; });
+  flush();
+  ASSERT_EQ(code, 0);
+  player().Money = 1'000'000;
+  int told = -1;
+  rpc->ZMGInspireMoney().callback(owner, [&](int result, int score, int) {
+    if (result == 0) told = score;
+  });
+  guildsTold = 0;
+  flush();
+  EXPECT_GT(told, before);
+  EXPECT_EQ(might(), told);
+  EXPECT_EQ(guildsTold, 1) << "the drawer hears of it";
+  EXPECT_EQ(firstHp, told);
+
+  setRacePhase(world, World::veteranServer, racing, hour);
+  EXPECT_EQ(own()->MaxHp, told);
+  // A member who grows during the race adds nothing to it.
+  player().Level = player().Level + 10;
+  advance(601);
+  EXPECT_EQ(own()->MaxHp, told);
+  EXPECT_EQ(own()->Hp, told - 900 * 10 / (2 + 5));
+  // So after a restart, which keeps the race's guilds as they were.
+  World restarted;
+  decodeWorld(encodeWorld(world, {}), restarted);
+  EXPECT_EQ(guildRaceOf(restarted, World::veteranServer).guilds.at(0)->MaxHp, told);
+
+  // The next sign-up counts the might afresh.
+  setRacePhase(world, World::veteranServer, signingUp, hour);
+  EXPECT_EQ(own()->MaxHp, might());
+  EXPECT_EQ(own()->Hp, own()->MaxHp);
+}
+
 TEST_F(GuildRaceTest, ABetIsOneStakeOfTheLevelsSilverDuringTheSignUp) {
   const Registration signedUp = registe();
   const EntityId favourite = signedUp.guilds[2]->GuildId;
@@ -211,8 +265,8 @@ TEST_F(GuildRaceTest, ABetIsOneStakeOfTheLevelsSilverDuringTheSignUp) {
 
 TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   registe();
-  // Lanternwardens, of the highest level, lose least to the foes.
-  const EntityId favourite = registe().guilds[1]->GuildId;
+  // Emberwatch, of the most might, has the most hit points left after the foes.
+  const EntityId favourite = registe().guilds[0]->GuildId;
   ASSERT_EQ(bet(favourite), 0);
   enterGuildRace(*visit);
   registe();
@@ -228,8 +282,8 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   advance(600);
   advance(hour);
   EXPECT_THAT(phases, testing::ElementsAre(racing, closed));
-  EXPECT_EQ(lastWinner, "Lanternwardens");
-  EXPECT_THAT(cameFirst, testing::ElementsAre("Lanternwardens"))
+  EXPECT_EQ(lastWinner, "Emberwatch");
+  EXPECT_THAT(cameFirst, testing::ElementsAre("Emberwatch"))
       << "no other guild is told it came first";
   EXPECT_EQ(player().GuildMoney, seals + prize);
   advance(14 * hour);

@@ -21,6 +21,8 @@ class ZMGGuildCell : public CellOf<ZMGNodeDate> {
   ~ZMGGuildCell() override;
 
   const Ref<GameLabel>& name() const { return name_; }
+  /// The guild's hit points, shown as its score.
+  const Ref<TitleLabel>& score() const { return hp_; }
   const Ref<GameLabel>& life() const { return life_; }
   const Ref<GameImageButton>& betButton() const { return bet_; }
 

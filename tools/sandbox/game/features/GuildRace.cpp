@@ -45,10 +45,6 @@ EntityId guildId(int serverId, std::size_t index) {
   return guildIdAt(serverId, static_cast<int>(index));
 }
 
-int maxHp(int level) {
-  return 6000 + level * 1000;
-}
-
 /// What the foe that waits at a node takes from a guild of that level.
 int damage(const SheetZMGNodeData& node, int level) {
   const auto foe = SheetZMGMonsterData::findByPK(node.Type);
@@ -88,10 +84,11 @@ std::size_t placeOf(const GuildRace& race, const ZMGGuildInfo& guild) {
   return static_cast<std::size_t>(found - race.guilds.begin());
 }
 
-/// Where the guild at that place, of that level, stands at `time` of a race that started at
-/// `start`.
-Standing standingAt(std::size_t place, int level, int start, int time) {
-  Standing standing{.node = trackStart(place), .left = start, .hp = maxHp(level)};
+/// Where the guild at that place stands at `time` of a race that started at `start`, by its level
+/// and the hit points that it started with.
+Standing standingAt(std::size_t place, const ZMGGuildInfo& guild, int start, int time) {
+  const int level = guild.Level;
+  Standing standing{.node = trackStart(place), .left = start, .hp = guild.MaxHp};
   while (standing.node && standing.hp > 0) {
     const auto next = SheetZMGNodeData::findByPK(standing.node->NextId);
     const int arrival = standing.left + standing.node->Time;
@@ -111,27 +108,32 @@ Standing standingAt(std::size_t place, int level, int start, int time) {
 
 void show(ZMGGuildInfo& guild, const Standing& standing) {
   guild.Hp = standing.hp;
-  guild.MaxHp = maxHp(guild.Level);
   guild.NodeId = standing.node ? standing.node->ID : 0;
   guild.StartTime = standing.left;
   const auto next = standing.node ? SheetZMGNodeData::findByPK(standing.node->NextId) : nullptr;
   guild.NextFoeID = next ? next->Type : 0;
 }
 
+/// A guild's hit points are its might, which its members raise until the race starts, and which
+/// then stays what it was at the start: the drawer's score is the muster's might.
+void fixLives(World& world, int serverId, GuildRace& race) {
+  for (const auto& guild : race.guilds) guild->MaxHp = racePower(world, serverId, race, *guild);
+}
+
 /// The guilds where the race leaves them at `time`: at the start before it, at the end after it.
-void place(GuildRace& race, int time) {
+void place(World& world, int serverId, GuildRace& race, int time) {
+  if (race.phase == signingUp) fixLives(world, serverId, race);
   const int until = race.phase == racing ? time : race.phase == closed ? race.begin : 0;
-  for (const auto& guild : race.guilds) {
-    show(*guild, standingAt(placeOf(race, *guild), guild->Level, race.raceStart,
-                            std::min(until, race.end)));
-  }
+  for (const auto& guild : race.guilds)
+    show(*guild,
+         standingAt(placeOf(race, *guild), *guild, race.raceStart, std::min(until, race.end)));
 }
 
 EntityId winnerOf(const GuildRace& race, int time) {
   EntityId best;
   std::tuple<int, int, int> bestStanding{-1, 0, 0};
   for (const auto& guild : race.guilds) {
-    const Standing standing = standingAt(placeOf(race, *guild), guild->Level, race.raceStart, time);
+    const Standing standing = standingAt(placeOf(race, *guild), *guild, race.raceStart, time);
     const std::tuple<int, int, int> key{standing.reached, -standing.arrived, standing.hp};
     if (key > bestStanding) {
       bestStanding = key;
@@ -149,7 +151,9 @@ void beginSignUp(GuildRace& race, int now, int end) {
   for (std::size_t i = 0; i < race.guilds.size(); ++i) race.guilds[i]->BetedMoney = raceStakes[i];
 }
 
-void beginRace(GuildRace& race, int now, int end) {
+/// The race starts with the might that each guild has now.
+void beginRace(World& world, int serverId, GuildRace& race, int now, int end) {
+  fixLives(world, serverId, race);
   race.phase = racing;
   race.begin = race.raceStart = now;
   race.end = end;
@@ -163,11 +167,11 @@ void endRace(GuildRace& race, int now, int end) {
 }
 
 /// The next phase after the one that ends at `now`, as the day's order has it.
-void goOn(GuildRace& race, int now) {
+void goOn(World& world, int serverId, GuildRace& race, int now) {
   const int dayStart = now - now % day;
   switch (race.phase) {
     case signingUp:
-      return beginRace(race, now, now + raceLength);
+      return beginRace(world, serverId, race, now, now + raceLength);
     case racing:
       return endRace(race, now, dayStart + day);
     default:
@@ -177,7 +181,7 @@ void goOn(GuildRace& race, int now) {
   }
 }
 
-void follow(GuildRace& race, int now) {
+void follow(World& world, int serverId, GuildRace& race, int now) {
   if (race.phase < 0) {
     const int dayStart = now - now % day;
     const int time = now % day;
@@ -185,15 +189,15 @@ void follow(GuildRace& race, int now) {
       beginSignUp(race, dayStart, dayStart + signUpEnds);
     } else {
       beginSignUp(race, dayStart, dayStart + signUpEnds);
-      beginRace(race, dayStart + signUpEnds, dayStart + signUpEnds + raceLength);
+      beginRace(world, serverId, race, dayStart + signUpEnds, dayStart + signUpEnds + raceLength);
       if (time >= signUpEnds + raceLength) endRace(race, race.end, dayStart + day);
     }
   }
   while (race.end <= now) {
-    goOn(race, race.end);
+    goOn(world, serverId, race, race.end);
     ++race.revision;
   }
-  place(race, now);
+  place(world, serverId, race, now);
 }
 
 RecordList<ZMGGuildDB> asUpdates(const RecordList<ZMGGuildInfo>& guilds) {
@@ -293,7 +297,7 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   // Of the guilds that arrived together, the one that leads is the news.
   const EntityId leader = winnerOf(race, now);
   for (const auto& guild : race.guilds) {
-    const Standing standing = standingAt(placeOf(race, *guild), guild->Level, race.raceStart, now);
+    const Standing standing = standingAt(placeOf(race, *guild), *guild, race.raceStart, now);
     if (standing.reached > 0 && standing.arrived > told &&
         (!latest || standing.arrived > fought.arrived ||
          (standing.arrived == fought.arrived && guild->GuildId == leader))) {
@@ -328,7 +332,7 @@ GuildRace& guildRaceOf(World& world, int serverId) {
       guild->Level = hall->level;
     }
   }
-  follow(race, world.now());
+  follow(world, serverId, race, world.now());
   return race;
 }
 
@@ -340,12 +344,12 @@ void setRacePhase(World& world, int serverId, int phase, int seconds) {
     beginSignUp(race, now, end);
   } else if (phase == racing) {
     if (race.phase != signingUp) beginSignUp(race, now, now);
-    beginRace(race, now, end);
+    beginRace(world, serverId, race, now, end);
   } else {
     endRace(race, now, end);
   }
   ++race.revision;
-  place(race, now);
+  place(world, serverId, race, now);
 }
 
 bool townsfolkBet(World& world, int serverId, int place, int stake) {

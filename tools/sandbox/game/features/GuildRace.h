@@ -81,8 +81,8 @@ bool townsfolkBet(World& world, int serverId, int place, int stake);
 /// the guilds for a client that looks at the race. Pays a won bet.
 void tellRace(Visit& visit);
 /// The might of a racing guild in the current race: its own, its members' and what its entrants
-/// added by inspiring.
-int racePower(Visit& visit, const GuildRace& race, const ZMGGuildInfo& guild);
+/// added by inspiring. The guild starts the race with as many hit points.
+int racePower(World& world, int serverId, const GuildRace& race, const ZMGGuildInfo& guild);
 /// Answers the sign-in, the inspiring and the ranking.
 void serveGuildRaceMuster(Visit& visit);
 

@@ -62,7 +62,7 @@ void ready(Visit& visit, const request::getZMGReadyInfo& asked) {
   if (race.phase != signingUp) return asked.reply(notNow, 0, 0, 0, 0, 0);
   if (!guild) return asked.reply(notRacing, 0, 0, 0, 0, 0);
   const GuildRace::Entrant* entrant = entrantOf(race, player);
-  asked.reply(0, entrant ? 1 : 0, racePower(visit, race, *guild),
+  asked.reply(0, entrant ? 1 : 0, racePower(visit.world, visit.serverId, race, *guild),
               entrant ? entrant->score : ownScore(player), entrant ? entrant->moneyBonus : 0,
               entrant ? entrant->goldBonus : 0);
 }
@@ -88,6 +88,12 @@ std::variant<GuildRace::Entrant*, int> inspirable(Visit& visit) {
   return entrant;
 }
 
+/// An inspiring has raised the guild's might, and so its hit points: the race's drawer shows them.
+void toldOfMight(Visit& visit, GuildRace& race) {
+  ++race.revision;
+  tellRace(visit);
+}
+
 void inspireMoney(Visit& visit, const request::ZMGInspireMoney& asked) {
   const auto checked = inspirable(visit);
   if (const int* refusal = std::get_if<int>(&checked)) return asked.reply(*refusal, 0, 0);
@@ -98,7 +104,9 @@ void inspireMoney(Visit& visit, const request::ZMGInspireMoney& asked) {
   entrant.moneyBonus = moneyBonus;
   GuildRace& race = guildRaceOf(visit.world, visit.serverId);
   const auto guild = racingGuildOf(race, visit.player());
-  asked.reply(0, guild ? racePower(visit, race, *guild) : 0, entrant.moneyBonus);
+  asked.reply(0, guild ? racePower(visit.world, visit.serverId, race, *guild) : 0,
+              entrant.moneyBonus);
+  toldOfMight(visit, race);
 }
 
 void inspireGold(Visit& visit, const request::ZMGInspireGold& asked) {
@@ -113,7 +121,9 @@ void inspireGold(Visit& visit, const request::ZMGInspireGold& asked) {
   RecordList<ResourceDB> given = visit.giveReward(goldRewards);
   GuildRace& race = guildRaceOf(visit.world, visit.serverId);
   const auto guild = racingGuildOf(race, visit.player());
-  asked.reply(0, guild ? racePower(visit, race, *guild) : 0, entrant.goldBonus, given);
+  asked.reply(0, guild ? racePower(visit.world, visit.serverId, race, *guild) : 0,
+              entrant.goldBonus, given);
+  toldOfMight(visit, race);
 }
 
 /// Every guild of the server by its race score: the races won, then its level.
@@ -137,11 +147,11 @@ void ranking(Visit& visit, const request::ZMGRequestGuildRank& asked) {
 
 }  // namespace
 
-int racePower(Visit& visit, const GuildRace& race, const ZMGGuildInfo& guild) {
+int racePower(World& world, int serverId, const GuildRace& race, const ZMGGuildInfo& guild) {
   int power = guild.Level * 1000;
-  if (const GuildHall* hall = findGuild(visit.world, visit.serverId, guild.GuildId)) {
+  if (const GuildHall* hall = findGuild(world, serverId, guild.GuildId)) {
     for (const auto& member : hall->members) {
-      const auto character = characterOf(visit.world, member->Id);
+      const auto character = characterOf(world, member->Id);
       power += ownScore(character ? character->player->Level.value() : member->Level.value());
     }
   }
