@@ -27,6 +27,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/heroes/StarPane.h"
+#include "ui/toolkit/icons/DropIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/MoveSprite.h"
 #include "ui/toolkit/popups/ConfirmDialog.h"
@@ -48,7 +49,7 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   /// Where the bubble will rest once it has slid in must leave free the control that it points at,
   /// the pointer on it, and what the player must read: the stars of a revealed hero, the words of a
   /// confirmation, the names and prices of the summons and the heroes of a victory. The pointer
-  /// itself must leave the prices free, and stand on the screen.
+  /// itself must leave the prices and a victory's drops free, and stand on the screen.
   void onStep(const GuidePane& pane) override {
     const int action = pane.row()->ActionId;
     const Rect pointer = pane.arrow()->childAt(0)->globalBounds();
@@ -56,6 +57,11 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
       if (!pointer.intersection(price->globalBounds()).isEmpty()) coveredPrices.push_back(action);
     }
     tappedPointers[action] = pointer;
+    for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {
+      for (const auto& drop : reel->dropIcons()) {
+        if (!pointer.intersection(drop->globalBounds()).isEmpty()) coveredDrops.push_back(action);
+      }
+    }
     // A summons' own button is pointed at, not beside another.
     for (const auto& cell : findAll<ui::gamble::ButtonCell>(stage.get())) {
       const bool aimed =
@@ -108,6 +114,8 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   std::vector<int> covered;
   /// The steps whose pointer lay over a price.
   std::vector<int> coveredPrices;
+  /// The steps whose pointer lay over a victory's drops.
+  std::vector<int> coveredDrops;
   /// The steps whose pointer lay over a summons' button other than the one that it points at.
   std::vector<int> coveredButtons;
   /// For each step, whether its bubble lay over the summons' cards when it was tapped.
@@ -188,6 +196,7 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_FALSE(talks());
   EXPECT_THAT(covered, testing::IsEmpty());
   EXPECT_THAT(coveredPrices, testing::IsEmpty());
+  EXPECT_THAT(coveredDrops, testing::IsEmpty());
   EXPECT_THAT(coveredButtons, testing::IsEmpty());
   EXPECT_THAT(offScreen(), testing::IsEmpty());
   EXPECT_THAT(cardsCoveredAtTap, testing::Each(testing::Pair(testing::_, false)));

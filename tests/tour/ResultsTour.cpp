@@ -1,10 +1,12 @@
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetLevelConfigData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ItemDB.h"
+#include "game/records/Player.h"
 #include "game/records/PlayerDamageDB.h"
 #include "game/records/PlayerLevelDB.h"
 #include "game/records/ResourceDB.h"
@@ -13,6 +15,7 @@
 #include "ui/combatend/CombatEndLayer.h"
 #include "ui/combatend/CombatStatistics.h"
 #include "ui/combatend/PlayerCombatEndPane.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/scene/combat/CombatFrontBase.h"
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/combat/CombatPlayerBase.h"
@@ -109,6 +112,26 @@ TEST_P(ResultsTour, Victory) {
       1, RecordList<ResourceDB>{ResourceDB::create(6, 60), ResourceDB::create(1, 5000)}));
   advance(3);
   picture("results-victory-title");
+}
+
+// The first victory of the campaign, while the guide points at its Return: the drops stay in sight.
+TEST_P(ResultsTour, VictoryGuided) {
+  const auto returnStep = SheetHelpData::findByActionId(22);
+  ASSERT_TRUE(returnStep);
+  Tour::player()->NewbieGuideStep = returnStep->ID - 1;
+  Tour::player()->MaxNormalDungeonId = 1;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  ended(Enums::SceneType_Dungeon, 1);
+  windows()->popUp(make<CombatEndLayer>(
+      1,
+      RecordList<ResourceDB>{ResourceDB::create(6, 45), ResourceDB::create(1, 180),
+                             ResourceDB::create(7, 1, 1017), ResourceDB::create(7, 1, 2011)},
+      1, 2));
+  advance(4);
+  picture("results-victory-guided");
+  PopUpManager::removeAllPopUp();
+  Global::helpMgr.clear();
 }
 
 TEST_P(ResultsTour, Defeats) {
