@@ -1,0 +1,76 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "assets/res/Res.h"
+#include "assets/res/ResLoadingGroup.h"
+#include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetGuildDungeonLevelData.h"
+#include "game/data/sheets/SheetMineralTypeData.h"
+#include "game/data/sheets/SheetSceneData.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "ui/scene/base/BattleBackground.h"
+
+// A fight's ground stands centred on the screen's height, the fight laid out on its middle 450
+// units; a ground that is no taller leaves black bands above and below on a taller screen, with
+// the fight's counters and buttons standing in them.
+
+namespace pelor::test {
+namespace {
+
+using namespace Enums;
+
+/// Every ground that a fight of the sample world asks for.
+std::set<std::string> groundsOfTheSampleWorld() {
+  std::set<std::string> paths;
+  const auto add = [&](int kind, int sceneId, int levelId) {
+    for (int wave = 1; wave <= 3; ++wave) {
+      if (const auto path = battleBackgroundPath(kind, sceneId, levelId, wave)) paths.insert(*path);
+    }
+  };
+  for (const int kind :
+       {SceneType_BurningExpedition, SceneType_Cilmb, SceneType_Arena, SceneType_Drama,
+        SceneType_Money, SceneType_Exp, SceneType_Alliance, SceneType_Horde, SceneType_DeathLord,
+        SceneType_AbyssalBeasts, SceneType_IceDragon, SceneType_Canyon, SceneType_TimeLife})
+    add(kind, 0, 0);
+  for (const auto& scene : SheetSceneData::getDatas()) {
+    if (scene->IsCombat) add(1, scene->ID, 0);
+  }
+  for (const auto& level : SheetGuildDungeonLevelData::getDatas())
+    add(SceneType_Guild, 0, level->LevelId);
+  for (const auto& mine : SheetMineralTypeData::getDatas()) add(SceneType_Mineral, mine->type, 0);
+  return paths;
+}
+
+TEST(BattleGrounds, EveryGroundCoversTheScreenFromWideTo5By4) {
+  TestRuntime runtime;
+  TestContent content;
+  const auto paths = groundsOfTheSampleWorld();
+  ASSERT_GE(paths.size(), 20u);
+  std::vector<std::string> short_;
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path);
+    const auto group = Res::createGroup();
+    group->loadAnimPack(path, "bg");
+    bool loaded = false;
+    group->start({group.get(), [&loaded] { loaded = true; }});
+    content.settle();
+    ASSERT_TRUE(loaded);
+    const auto pack = group->getAnimationPack("bg");
+    ASSERT_TRUE(pack);
+    const auto clip = pack->createAnimation("map");
+    ASSERT_TRUE(clip);
+    // 5:4 is 640 units high; a shaking scene moves 5 either way.
+    EXPECT_GE(clip->width(), fullWidth);
+    if (clip->height() < 640 + 2 * 5) short_.push_back(path);
+  }
+  EXPECT_THAT(short_, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelor::test
