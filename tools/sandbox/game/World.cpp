@@ -10,6 +10,7 @@
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
 #include "tools/sandbox/game/features/Arena.h"
@@ -158,6 +159,9 @@ void makeVeteran(Character& character) {
   player.setPlayerState(Player::PlayerState_OpeningDramaCombat, true);
   player.Level = 60;
   player.VipLevel = 6;
+  // The experience that reached the level, as purchases would have brought it there.
+  if (const auto vip = SheetVipLevelData::findByPK(player.VipLevel))
+    player.VipExp = vip->RechargeAmount;
   player.MountLevel = 4;
   // The veteran owns and wears the title of the arena.
   player.Designations = {1};
