@@ -4,6 +4,7 @@
 #include "assets/storage/index/AssetsIndex.h"
 #include "assets/storage/server/LocalFiles.h"
 #include "engine/base/Error.h"
+#include "engine/controls/input/TextInput.h"
 #include "engine/runtime/Files.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -75,6 +76,10 @@ TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
   reachLogin();
   tapPicture(enter);
   waitFor("Begin");
+  // A letter past the limit is refused with a word, before the name is sent.
+  type(0, "Ariadnelongname");
+  EXPECT_TRUE(shows("at most 12 letters"));
+  EXPECT_EQ(findAll<TextInput>(stage.get()).at(0)->text(), "Ariadnelongn");
   for (const auto& [name, objection] : {std::pair{"", "Please choose a name"},
                                         {"a b", "cannot hold blanks"},
                                         {"WWWWWWWWWW", "too long"},

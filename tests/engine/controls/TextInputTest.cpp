@@ -101,6 +101,25 @@ TEST_F(Typing, AComposedTextCountsOnlyOnceItIsFinished) {
   EXPECT_EQ(input->text(), "剑");
 }
 
+TEST_F(Typing, AFullInputSaysSoWhenItCutsWhatThePlayerEnters) {
+  input->setMaxChars(4);
+  int full = 0;
+  input->on(TextInput::Full, input, [&] { ++full; });
+  stage.tap(input);
+  stage.type("Ann");
+  stage.type("a");
+  EXPECT_EQ(full, 0) << "the last letter fits";
+  stage.type("b");
+  EXPECT_EQ(full, 1);
+  host.clipboard = "xyz";
+  stage.pressKey(Key::Backspace);
+  stage.pressKey(Key::V, control);
+  EXPECT_EQ(input->text(), "Annx");
+  EXPECT_EQ(full, 2);
+  input->setText("a much longer text");
+  EXPECT_EQ(full, 2) << "a text that code sets is not the player's";
+}
+
 TEST_F(Typing, AnInputMayBeDisposedByItsOwnChange) {
   stage.tap(input);
   input->on(Event::Change, input, [this] { input->dispose(); });

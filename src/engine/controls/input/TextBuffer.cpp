@@ -29,10 +29,13 @@ void TextBuffer::moveCaret(std::size_t position, bool extendSelection) {
 bool TextBuffer::insert(std::string_view text) {
   std::u32string accepted = utf8::decode(text);
   std::erase_if(accepted, [this](char32_t character) { return !allows(character); });
+  cut_ = false;
   if (maxLength_ > 0) {
     const std::size_t kept = utf8::utf16Length(this->text()) - utf8::utf16Length(selectedText());
     const std::size_t room = maxLength_ - std::min(kept, maxLength_);
+    const std::size_t wanted = accepted.size();
     accepted = utf8::decode(utf8::utf16Prefix(utf8::encode(accepted), room));
+    cut_ = accepted.size() < wanted;
   }
   return !accepted.empty() && replaceSelection(accepted);
 }

@@ -33,6 +33,8 @@ class TextBuffer {
 
   /// Puts as much of `text` as the rules allow in place of the selection. False if nothing changed.
   bool insert(std::string_view text);
+  /// Whether the last `insert` left out allowed characters because the limit was reached.
+  bool wasCut() const { return cut_; }
   /// Removes the selection or else one character next to the caret. False if there is none.
   bool eraseBackward();
   bool eraseForward();
@@ -47,6 +49,7 @@ class TextBuffer {
   std::size_t anchor_ = 0;
   std::size_t caret_ = 0;
   bool multiline_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace pelor

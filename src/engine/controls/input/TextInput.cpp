@@ -146,7 +146,7 @@ void TextInput::onShortcut(KeyEvent& event) {
   if (event.key() == Key::A) return selectRange(0, buffer_.characters().size());
   if (!TextInputHost::hasCurrent()) return;
   TextInputHost& host = TextInputHost::current();
-  if (event.key() == Key::V) return afterEdit(buffer_.insert(host.clipboardText()));
+  if (event.key() == Key::V) return insertTyped(host.clipboardText());
 
   const bool cuts = event.key() == Key::X;
   if (!(cuts || event.key() == Key::C) || masked_ || !buffer_.hasSelection()) return;
@@ -179,7 +179,12 @@ std::size_t TextInput::caretAfterMove(KeyEvent& event) const {
 
 void TextInput::onTyped(TextEvent& event) {
   composition_.clear();
-  afterEdit(buffer_.insert(event.text()));
+  insertTyped(event.text());
+}
+
+void TextInput::insertTyped(std::string_view text) {
+  afterEdit(buffer_.insert(text));
+  if (buffer_.wasCut() && !isDisposed()) dispatch(Full);
 }
 
 void TextInput::onComposing(TextEvent& event) {

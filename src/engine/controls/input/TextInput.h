@@ -18,11 +18,14 @@ class TouchEvent;
 
 /// A box that the player types into. A tap gives it the focus, and one elsewhere takes it away.
 ///
-/// Events: `Change` whenever the text has changed, also from code; `Enter`; and the `FocusEvent`s.
+/// Events: `Change` whenever the text has changed, also from code; `Enter`; `Full`; and the
+/// `FocusEvent`s.
 class TextInput : public Control {
  public:
   /// The enter key was pressed in an input of one line.
   static constexpr EventType Enter = "enter";
+  /// What the player typed or pasted was cut short at the most characters that the input holds.
+  static constexpr EventType Full = "full";
 
   std::string text() const { return buffer_.text(); }
   void setText(std::string_view text);
@@ -68,6 +71,8 @@ class TextInput : public Control {
   void onFocusIn();
   void onFocusOut();
   void afterEdit(bool changed);
+  /// Inserts what the player typed or pasted.
+  void insertTyped(std::string_view text);
   std::size_t caretAfterMove(KeyEvent& event) const;
 
   void showText();

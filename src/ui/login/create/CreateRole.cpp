@@ -80,6 +80,8 @@ void CreateRole::addPanel() {
   const auto panel = add<Sprite>({.x = 490, .y = centeredOnScreen(0, 340).y});
   panel->addChild(Res::getImage("login/introduce_bg"));
   nameInput_ = panel->add<CreatRoleTextInput>({.x = 28, .y = 194, .width = 168, .height = 40});
+  // A letter past the limit is not taken: the player is told, rather than seeing it vanish.
+  nameInput_->on(TextInput::Full, this, [] { Global::windowMgr()->showMsg(Lang::NameTooLong()); });
 
   const auto dice = panel->add<GameImageButton>({.x = 202, .y = 189});
   dice->setUrl("login/9");
