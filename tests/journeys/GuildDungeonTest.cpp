@@ -169,6 +169,13 @@ TEST_F(GuildDungeon, AMemberRegistersInspiresRecallsAndRegistersAgain) {
   EXPECT_EQ(cell(2)->status()->text(), Common::Substitute(Lang::Open_Guild_Level(), 5));
   EXPECT_FALSE(cell(2)->button()->isEnabled());
   EXPECT_EQ(action(archive), "") << "the server sent no record";
+  // The window lists the dungeons as the sheet does, each opening at a guild level no lower than
+  // the one before it.
+  auto cells = findAll<GuildDungeonCell>(window);
+  std::ranges::sort(cells, {}, [](const auto& c) { return c->localToGlobal({}).x; });
+  std::vector<int> guildLevels;
+  for (const auto& c : cells) guildLevels.push_back(c->item()->DungeonSheet->NeedGuildLevel);
+  EXPECT_TRUE(std::ranges::is_sorted(guildLevels)) << testing::PrintToString(guildLevels);
 
   // The vault's tooltip: its level reached, its drops, no team yet.
   tap(cell(vault)->picture());
