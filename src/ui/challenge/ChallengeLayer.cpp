@@ -23,7 +23,8 @@ void ChallengeLayer::setData(Value data) {
 
 void ChallengeLayer::initialize() {
   const bool bosses = combatType_ == bossCombatType;
-  const double indent = bosses ? 35 : 0;
+  // The trials' cards stand inside the frame's panel, whose edge the list would otherwise cross.
+  const double indent = bosses ? 35 : 10;
   list_ = add<GameList>({.x = indent,
                          .y = (height() - ChallengeCell::Height) / 2,
                          .width = width() - 2 * indent,
