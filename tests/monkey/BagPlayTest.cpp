@@ -106,10 +106,12 @@ void walkToMenuWindow(Journey& journey, int window) {
 
 /// From the hero list by a tap: Brannoc's window, with his star and awakening.
 void openBrannoc(Journey& journey) {
-  const auto lists = findAll<ui::partner::PartnerListLayer>(journey.stage.get());
-  if (lists.empty()) return;
+  if (findAll<ui::partner::PartnerListLayer>(journey.stage.get()).empty()) return;
   tapIfReachable(journey, "Alliance");
   journey.wait(0.5);
+  // The tab's tap and the wait may have closed the list: a hostile server cuts the link.
+  const auto lists = findAll<ui::partner::PartnerListLayer>(journey.stage.get());
+  if (lists.empty() || !lists.front()->playerList()) return;
   for (const auto& cell : lists.front()->playerList()->cells()) {
     if (!cell->role() || cell->role()->RoleId != brannoc) continue;
     journey.stage.tap(cell->globalBounds().center());
