@@ -190,9 +190,9 @@ TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
   }
 }
 
-// The town's names and plates never lie over a button of the overlay, over an avatar's title, nor
-// against one another, and are shown whole or not at all, whatever the walkers and the camera do:
-// one that would is left out until it comes clear.
+// The town's names, titles and plates never lie over a button of the overlay nor against one
+// another, and are shown whole or not at all, whatever the walkers and the camera do: one that
+// would is left out until it comes clear.
 TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
   // The walkers stroll by chance; one draw of it, the same at every run.
   Common::seedRandom(7);
@@ -221,6 +221,7 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
   };
   const Rect screen{0, 0, stage->width(), stage->height()};
   int shown = 0;
+  int titlesShown = 0;
   for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}}) {
     hall()->playerMovePoint(target, target);
     for (int moment = 0; moment < 6; ++moment) {
@@ -230,12 +231,11 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
         if (figure->textName() && figure->textName()->visible())
           labels.push_back(figure->textName());
       }
-      std::vector<Rect> titles;
       for (const auto& avatar : findAll<HallSceneUnit>(hall()->unitLayer())) {
-        if (avatar->designationImg() && isShown(avatar->designationImg()))
-          titles.push_back(avatar->designationImg()->globalBounds());
+        if (!avatar->designationImg()) continue;
+        labels.push_back(avatar->designationImg());
+        if (isShown(avatar->designationImg())) ++titlesShown;
       }
-      ASSERT_FALSE(titles.empty()) << "the veteran bears a title";
       std::vector<Rect> kept;
       for (const auto& label : labels) {
         if (!isShown(label)) continue;
@@ -245,7 +245,6 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
                     at.bottom() <= screen.bottom())
             << at.x << "," << at.y;
         for (const Rect& button : buttons) EXPECT_FALSE(meets(at, button)) << at.x << "," << at.y;
-        for (const Rect& title : titles) EXPECT_FALSE(meets(at, title)) << at.x << "," << at.y;
         for (const Rect& other : kept) EXPECT_FALSE(near(at, other)) << at.x << "," << at.y;
         kept.push_back(at);
       }
@@ -253,6 +252,40 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
     }
   }
   EXPECT_GT(shown, 18 * 4) << "most names and plates are shown";
+  EXPECT_GT(titlesShown, 9) << "the veteran's title is shown most of the time";
+}
+
+// The player who stands before the Map of the Realm reads its plate: the title over the player's
+// name gives way to it, as the names do, and does not stay over it.
+TEST_F(Hall, ThePlayersTitleGivesWayToThePlateOfTheFigureBeforeWhichItStands) {
+  enterTheTown();
+  ASSERT_TRUE(walkToNpc(*this, 13));
+  arrive();
+  wait(1);
+  for (int i = 0; i < 3 && WindowManager::isOen; ++i) {
+    Global::windowMgr()->closeWindow();
+    wait(0.5);
+  }
+  waitUntil([&] { return hall()->isOnStage(); });
+  // A step toward the viewer: the name passes below the plate, and the title comes over it.
+  const auto row = SheetNPCData::findByPK(13);
+  const Point before{static_cast<double>(row->PosX), row->PosY + 45.0};
+  hall()->playerMovePoint(before, avatarAt());
+  arrive();
+  wait(1);
+  Ref<ui::hall::NPCSceneUnit> map;
+  for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+    if (figure->npcData()->ID == 13) map = figure;
+  }
+  ASSERT_TRUE(map && map->textName());
+  const auto avatar = refCast<HallSceneUnit>(hall()->findUnit(hall()->playerRole()));
+  ASSERT_TRUE(avatar && avatar->designationImg()) << "the veteran bears a title";
+  const auto title = avatar->designationImg();
+  const Rect plate = map->textName()->globalBounds();
+  EXPECT_GT(map->textName()->alpha(), 0) << "the map's plate is shown";
+  if (title->alpha() > 0) {
+    EXPECT_TRUE(plate.intersection(title->globalBounds()).isEmpty());
+  }
 }
 
 // A name left out comes back only once it has been clear for a moment, so that one that moves

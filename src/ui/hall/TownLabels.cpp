@@ -70,13 +70,6 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   LabelReturns waiting;
   std::vector<Rect> taken;
   collectButtons(scene, overlay, taken);
-  // The avatars' titles stand over their names and are never left out.
-  for (const auto& figure : figures.children()) {
-    const auto avatar = refCast<HallSceneUnit>(figure);
-    if (!avatar || !avatar->visible() || !avatar->designationImg()) continue;
-    if (const Rect badge = avatar->designationImg()->boundsIn(scene); !badge.isEmpty())
-      taken.push_back(badge);
-  }
   const auto place = [&](DisplayObject& label) {
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;
@@ -95,9 +88,32 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (clear) taken.push_back(bounds);
   };
 
+  // One shown keeps its place before one that is not, so that two walkers that pass each other do
+  // not take turns; among them the nearest stand lowest, and a tie keeps the order of the layer.
+  const auto placeInTurn = [&](std::vector<DisplayObject*>& labels) {
+    stableSort(labels, [&](const DisplayObject* a, const DisplayObject* b) {
+      const bool aShown = a->alpha() > 0;
+      const bool bShown = b->alpha() > 0;
+      if (aShown != bShown) return aShown;
+      return a->boundsIn(scene).y > b->boundsIn(scene).y;
+    });
+    for (DisplayObject* label : labels) place(*label);
+  };
+
   std::vector<DisplayObject*> others;
   for (const auto& name : names.children()) {
     if (name.get() != own && name->visible()) others.push_back(name.get());
+  }
+  DisplayObject* ownTitle = nullptr;
+  std::vector<DisplayObject*> titles;
+  for (const auto& figure : figures.children()) {
+    const auto avatar = refCast<HallSceneUnit>(figure);
+    if (!avatar || !avatar->visible() || !avatar->designationImg()) continue;
+    if (own && avatar->unitTitle().get() == own) {
+      ownTitle = avatar->designationImg().get();
+    } else {
+      titles.push_back(avatar->designationImg().get());
+    }
   }
   if (own && own->visible()) place(*own);
   for (const auto& figure : figures.children()) {
@@ -105,15 +121,10 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (npc && npc->visible() && npc->textName() && npc->textName()->visible())
       place(*npc->textName());
   }
-  // A name shown keeps its place before one that is not, so that two walkers that pass each other
-  // do not take turns; among them the nearest stand lowest, and a tie keeps the order of the layer.
-  stableSort(others, [&](const DisplayObject* a, const DisplayObject* b) {
-    const bool aShown = a->alpha() > 0;
-    const bool bShown = b->alpha() > 0;
-    if (aShown != bShown) return aShown;
-    return a->boundsIn(scene).y > b->boundsIn(scene).y;
-  });
-  for (DisplayObject* name : others) place(*name);
+  // A title over its name gives way to the plates, as the names do.
+  if (ownTitle) place(*ownTitle);
+  placeInTurn(titles);
+  placeInTurn(others);
   returns = std::move(waiting);
 }
 

@@ -15,14 +15,14 @@ namespace pelor::ui::hall {
 /// The names left out that are clear again, each with the frames it has been clear for.
 using LabelReturns = std::unordered_map<const DisplayObject*, int>;
 
-/// Keeps the town's names and the figures' plates off the buttons of the overlay, off the
-/// avatars' titles and off one another, with a little room between two, so that the buttons stay
-/// readable and no two names read as one. A name or plate that lies over a button or a title,
-/// too near one kept before it, or not wholly on the screen, is left out (drawn at alpha 0) until
-/// it has been clear, with a little more room, for a few frames: first the player's own name, then
-/// the figures' plates, then the other players' names, those shown before those left out, each
-/// from the nearest, lowest on the screen, back. What hides a name for other reasons is left as it
-/// is.
+/// Keeps the town's names, the avatars' titles and the figures' plates off the buttons of the
+/// overlay and off one another, with a little room between two, so that the buttons stay readable
+/// and no two names read as one. One that lies over a button, too near one kept before it, or not
+/// wholly on the screen, is left out (drawn at alpha 0) until it has been clear, with a little more
+/// room, for a few frames: first the player's own name, then the figures' plates, then the
+/// player's title, the other avatars' titles and the other players' names, those shown before
+/// those left out, each from the nearest, lowest on the screen, back. What hides a name for other
+/// reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `returns` is kept from one frame to the next.
