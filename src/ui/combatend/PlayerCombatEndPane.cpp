@@ -23,6 +23,8 @@
 namespace pelor::ui::combatend {
 namespace {
 
+// The sides stand this far in, leaving the versus picture 58 between them.
+constexpr double sideInset = 16;
 constexpr double panelsY = 30;
 constexpr double buttonsY = 200;
 constexpr double buttonWidth = 170;
@@ -41,12 +43,12 @@ void PlayerCombatEndPane::onCreate() {
 
   const int attackerResult = players_ ? players_->matkCombatRes : 0;
   attacker_ =
-      addChild({.x = 20, .y = panelsY},
+      addChild({.x = sideInset, .y = panelsY},
                make<PlayerDetailPane>(players_ ? players_->mAtkDB : nullptr,
                                       players_ ? players_->mAtkRoles : RecordList<CombatRoleDB>{}));
   attacker_->setCombatResult(attackerResult);
   defender_ =
-      addChild({.x = Width - 20 - PlayerDetailPane::Width, .y = panelsY},
+      addChild({.x = Width - sideInset - PlayerDetailPane::Width, .y = panelsY},
                make<PlayerDetailPane>(players_ ? players_->mDefDB : nullptr,
                                       players_ ? players_->mDefRoles : RecordList<CombatRoleDB>{}));
   defender_->setCombatResult(attackerResult == 1 ? 2 : 1);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
 #include "engine/runtime/Json.h"
@@ -274,6 +275,20 @@ TEST_F(ResultScreens, AReplaysEndPaneWithoutPlayersShowsEmptySidesAndLeaves) {
   EXPECT_EQ(pane->defender()->combatResult(), 1);
   tap("Leave");
   EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ResultScreens, AReplaysEndPaneStandsItsVersusBetweenTheTwoSidesClearOfBoth) {
+  fight(Enums::SceneType_ArenaVideo, 0, {});
+  const auto pane = show<PlayerCombatEndPane>(Enums::SceneType_ArenaVideo, 0);
+  settle();
+  Ref<Image> versus;
+  for (const auto& child : pane->children()) {
+    if (const auto image = refCast<Image>(child)) versus = image;
+  }
+  ASSERT_TRUE(versus);
+  const Rect shown = versus->boundsIn(*pane);
+  EXPECT_GE(shown.x, pane->attacker()->boundsIn(*pane).right());
+  EXPECT_LE(shown.right(), pane->defender()->boundsIn(*pane).x);
 }
 
 TEST_F(ResultScreens, WatchingAgainAsksForTheSameReplay) {
