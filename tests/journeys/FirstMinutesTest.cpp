@@ -52,7 +52,14 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   /// itself must leave the prices and a victory's drops free, and stand on the screen.
   void onStep(const GuidePane& pane) override {
     const int action = pane.row()->ActionId;
-    const Rect pointer = pane.arrow()->childAt(0)->globalBounds();
+    // A step that leads to a townsman has its pointer in its bubble.
+    auto arrow = pane.arrow();
+    if (!arrow && pane.label()) {
+      const auto inBubble = findAll<ui::guide::HelpArrow>(pane.label());
+      if (!inBubble.empty()) arrow = inBubble.front();
+    }
+    ASSERT_TRUE(arrow) << action;
+    const Rect pointer = arrow->childAt(0)->globalBounds();
     for (const auto& price : findAll<ui::gamble::PriceTag>(stage.get())) {
       if (!pointer.intersection(price->globalBounds()).isEmpty()) coveredPrices.push_back(action);
     }
@@ -79,7 +86,8 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     resting.x += pane.row()->DescX - label->x();
     resting.y += paintedTop;
     resting.height = paintedBottom - paintedTop;
-    std::vector<Ref<DisplayObject>> clear{pane.arrow()};
+    std::vector<Ref<DisplayObject>> clear;
+    if (pane.arrow()) clear.push_back(pane.arrow());
     for (const auto& reveal : findAll<PartnerRewardEffect>(stage.get())) {
       for (const auto& stars : findAll<StarPane>(reveal)) clear.push_back(stars);
     }
@@ -159,10 +167,12 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   // The opening fight shows as many ultimates as fill in time; then the town's steps, one by one.
   EXPECT_THAT(seen, IsSupersetOf({6, 119, 7, 8, 9, 121, 120, 10, 11, 20, 12}));
 
-  // The bubble says where the map is; the player walks there.
-  Global::sceneMgr()->MoveToNpc(13);
+  // The map stands off the screen; the guide's bubble shows the way, and its pointer walks to the
+  // scout beside it, who opens it.
+  followUntil([&] { return windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
+  EXPECT_EQ(player()->NewbieGuideStep, 17);
   followUntil([&] { return !inTown(); });
-  followUntil([&] { return player()->NewbieGuideStep == 23; });
+  followUntil([&] { return player()->NewbieGuideStep == 24; });
   EXPECT_EQ(player()->MaxNormalDungeonId, 1);
   followUntil([&] { return inTown() && !windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
   // The pop-up of the new level waits for the town, where the guide has let go; it goes with a
@@ -190,7 +200,7 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   tapPicture("images/enter_game");
   waitForGame();
   wait(3);
-  EXPECT_EQ(player()->NewbieGuideStep, 23);
+  EXPECT_EQ(player()->NewbieGuideStep, 24);
   EXPECT_TRUE(inTown());
   EXPECT_FALSE(step());
   EXPECT_FALSE(talks());

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int mapOfTheRealm = 13;
 constexpr int caravanMaster = 17;
-constexpr int recruiter = 9;
+constexpr int recruiter = 48;
 constexpr int stoneSage = 21;
 
 /// The level from which every feature of the town is open.

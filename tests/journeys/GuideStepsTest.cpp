@@ -24,18 +24,18 @@
 namespace pelor::test {
 namespace {
 
-constexpr int recruiterHale = 9;
+constexpr int recruiterHale = 48;
 constexpr int stoneSage = 21;
 constexpr int mapOfTheRealm = 13;
 constexpr int wayfarer = 30;
 constexpr int caravanMaster = 17;
 constexpr int towerWarden = 20;
 
-TEST_F(GuideSteps, TheTownsControlsLeadFromTheMenuToTheTasksTheEldersAndTheRecruiters) {
+TEST_F(GuideSteps, TheTownsControlsLeadFromTheMenuToTheTasksTheEldersAndTheMapsScout) {
   const std::vector<int> steps{24, 43, 44, 73, 23, 13, 29, 78};
   startGuide(steps);
   playThrough(steps);
-  waitUntil([&] { return windowIsOpen(WindowIds::WINDOW_GAMEBLEPARTNER); });
+  waitUntil([&] { return windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
 }
 
 TEST_F(GuideSteps, TheHeroesLeadFromTheMenuToAHerosSpellsAndTalents) {

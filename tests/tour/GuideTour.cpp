@@ -1,3 +1,4 @@
+#include "game/data/sheets/SheetHelpData.h"
 #include "tests/tour/Tour.h"
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/HelpManager.h"
@@ -21,6 +22,20 @@ TEST_P(Tour, GuideStep) {
   guide->TheRegistry(6, button);
   advance(1);
   picture("guide-step");
+}
+
+// The step that leads to the scout off the screen: the bubble with its own pointer, which walks
+// there.
+TEST_P(Tour, GuideStepToATownsman) {
+  enter();
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(78)->ID - 1;
+  const auto guide = make<HelpManager>();
+  Global::helpMgr.set(guide);
+  const auto townsman = screen->add<GameImageButton>({.x = 1500, .y = 300});
+  settle();
+  guide->TheRegistry(78, townsman);
+  advance(1);
+  picture("guide-step-townsman");
 }
 
 // A spoken line of the opening fight, a card that fades in, and the town behind its dialogue.

@@ -61,6 +61,19 @@ TEST_P(HallTour, BothCities) {
   picture("hall-other-city");
 }
 
+// Where the guide's walk to the scout ends: the scout and the map beside him, both with their
+// plates.
+TEST_P(HallTour, ByTheMapOfTheRealm) {
+  enter(TestModel::newPlayer());
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(3);
+  director()->setHallPlayerPos(Point{1700, 255});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(0);
+  advance(8);
+  picture("hall-by-the-map");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));
 
 }  // namespace
