@@ -1,3 +1,4 @@
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetLevelConfigData.h"
@@ -14,6 +15,7 @@
 #include "tests/tour/Tour.h"
 #include "ui/combatend/CombatEndLayer.h"
 #include "ui/combatend/CombatStatistics.h"
+#include "ui/combatend/GuildCombatPane.h"
 #include "ui/combatend/PlayerCombatEndPane.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/scene/combat/CombatFrontBase.h"
@@ -190,6 +192,22 @@ TEST_P(ResultsTour, GuildSettlement) {
   }
   server.take<request::RequestGuildCombatResult>().reply(0, 3, spoils, ranking);
   picture("results-guild-settlement");
+  PopUpManager::removeAllPopUp();
+
+  // At the relay's end the gate shuts over the whole screen, and the settlement stands on it.
+  const auto end = make<GuildCombatPane>(2);
+  windows()->popUp(end);
+  advance(2.5);
+  server.take<request::RequestGuildCombatResult>().reply(0, 3, spoils, ranking);
+  picture("results-guild-relay-end");
+  ASSERT_TRUE(end->gate());
+  const Rect gate = end->gate()->boundsIn(*end);
+  EXPECT_LE(gate.y, 0);
+  EXPECT_GE(gate.bottom(), end->height());
+  // So on every screen from 1:1 to 21:9, the gate standing centred on the screen's height.
+  for (const double screen : {800.0, 600.0, 450.0, 337.0}) {
+    EXPECT_GE(gate.height, screen) << screen;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultsTour, testing::Values(450, 600));

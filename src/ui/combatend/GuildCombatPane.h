@@ -25,6 +25,8 @@ class GuildCombatPane : public Sprite {
   double height() const override;
 
   const Ref<GuildSettlementPane>& settlement() const { return settlement_; }
+  /// The closing gate, once its pack has come.
+  const Ref<MovieClip>& gate() const { return clip_; }
 
  protected:
   void onCreate() override;
