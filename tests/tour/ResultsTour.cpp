@@ -34,6 +34,7 @@ using namespace ui::combatend;
 
 class Director : public SceneManager {
  public:
+  using SceneManager::combatPlayerBase_;
   using SceneManager::levelId_;
   using SceneManager::sceneType_;
 };
@@ -114,6 +115,25 @@ TEST_P(ResultsTour, Victory) {
       1, RecordList<ResourceDB>{ResourceDB::create(6, 60), ResourceDB::create(1, 5000)}));
   advance(3);
   picture("results-victory-title");
+  PopUpManager::removeAllPopUp();
+
+  // The arena's and the team ladder's: no stars, and the ladder's score change.
+  ended(Enums::SceneType_Arena);
+  auto& teams = Tour::player()->CombatConfig;
+  teams.resize(Enums::CombatConfigType_ArenaAttack + 1);
+  teams[Enums::CombatConfigType_ArenaAttack] = make<CombatConfigDB>();
+  teams[Enums::CombatConfigType_ArenaAttack]->EnabledRoles = {brannoc, maelis, 0, tavi, 0};
+  windows()->popUp(make<CombatEndLayer>(1, RecordList<ResourceDB>{ResourceDB::create(1, 1200)}));
+  advance(3);
+  picture("results-arena-victory");
+  PopUpManager::removeAllPopUp();
+  ended(Enums::SceneType_Ladderteam);
+  director->combatPlayerBase_ =
+      make<CombatPlayerBase>(player("Ann", 1, 32), roster({brannoc, maelis, tavi}),
+                             player("Odo", 0, 35), roster({104, 105, 106}));
+  windows()->popUp(make<CombatEndLayer>(1, RecordList<ResourceDB>{}, 0, 12));
+  advance(3);
+  picture("results-ladder-victory");
 }
 
 // The first victory of the campaign, while the guide points at its Return: the drops stay in sight.
