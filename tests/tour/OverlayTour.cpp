@@ -13,8 +13,10 @@
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/hall/overlay/MenuSwitch.h"
+#include "ui/hall/overlay/UIHeader.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/toolkit/icons/PlayerIcon.h"
 
 namespace pelor::test {
 namespace {
@@ -59,6 +61,15 @@ TEST_P(OverlayTour, InTheHarbour) {
     wait(4);
   }
   picture("hall-overlay-harbour");
+}
+
+// The player card, opened from the head: on a desktop its social Connect stands greyed.
+TEST_P(OverlayTour, PlayerCard) {
+  enterAsVeteran();
+  wait(3);
+  tap(Ref<DisplayObject>(findAll<ui::hall::UIHeader>(stage.get()).front()->head()));
+  waitFor("Gift code:");
+  picture("player-card");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OverlayTour, testing::Values(450, 600));
