@@ -81,6 +81,18 @@ TEST_P(GambleTour, GuideAtTheSilverSummons) {
   picture("gamble-guide");
 }
 
+// After the first silver summons, the guide points at the page's way back to the chooser, alone,
+// and leaves its Summon once and Summon ten in sight.
+TEST_P(GambleTour, GuideBackFromTheSilverSummons) {
+  choose(1);
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(121)->ID - 1;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  guide->TheRegistry(121, refCast<DetailsContent>(window()->page())->pageButton());
+  advance(1);
+  picture("gamble-guide-back");
+}
+
 // Back from the silver summons, the guide points at the gold card, its bubble over the silver one;
 // then at the gold summons' Summon once.
 TEST_P(GambleTour, GuideAtTheGoldSummons) {
