@@ -294,6 +294,44 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
   }
 }
 
+// The expedition's foes are heroes of the hero sheet, which the simulator makes from their own
+// rows, scaled to their level and stars, as it makes monsters: those rows keep a foe of a stage about
+// as strong as a player's hero of its level. The veteran's five best heroes beat the stage that it
+// stands before, stage 7, whose foes are of level 22; the five of level 50 lose to those foes at
+// the last stage's level.
+TEST_F(SampleWorldTest, TheVeteransBestHeroesBeatTheExpeditionsStageAhead) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  ASSERT_TRUE(client.visit->character);
+  RecordList<ExpeditionMonsterDB> enemies;
+  client.rpc->RequestExpeditionInfo().callback(
+      client.owner, [&](int step, int, int, const auto&, const auto& stage, const auto&,
+                        const auto&) {
+        EXPECT_EQ(step, 6);
+        enemies = stage;
+      });
+  client.flush();
+  ASSERT_EQ(enemies.size(), 5u);
+  EXPECT_EQ(enemies.front()->Level, 22);
+
+  const auto fight = [&](const std::vector<int>& heroes, int seed) {
+    const auto info = make<sim::CombatInfo>(Enums::CombatType_Expedition);
+    info->randomSeed = seed;
+    info->attackRoles = combatRoles(*client.visit, heroes);
+    info->expeditionMonsters = {enemies.begin(), enemies.end()};
+    const auto player = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
+    player->play();
+    return player->result().value_or(0);
+  };
+  // Aldous, of level 90, and the four next.
+  const std::vector<int> best{6, 111, 112, 114, 115};
+  for (const int seed : seeds) EXPECT_EQ(fight(best, seed), won) << "seed " << seed;
+
+  for (auto& enemy : enemies) enemy->Level = 52;
+  for (const int seed : seeds)
+    EXPECT_EQ(fight({111, 112, 113, 114, 115}, seed), lost) << "the last stage, seed " << seed;
+}
+
 // A level's last purse and its soul stone fall from a boss, and every boss of the fight carries
 // them: every level of the campaign has one boss, in its last wave, so that the fight's purse comes
 // to its result and no more. So with the daily trials, which have three waves as a level has.
