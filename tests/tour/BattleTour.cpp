@@ -111,6 +111,15 @@ TEST_P(BattleTour, AnUltimateInTheFen) {
   picture("battle-ultimate");
 }
 
+// A boss of the daily challenges, with its header over the field.
+TEST_P(BattleTour, ABossChallenge) {
+  enterAsVeteran();
+  ask(SceneType_DeathLord, 31009, 1);
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == SceneType_DeathLord && isFighting(); });
+  wait(3);
+  picture("battle-boss");
+}
+
 // The replay of the arena fight just fought, with its title and both players.
 TEST_P(BattleTour, AnArenaReplay) {
   enterAsVeteran();
