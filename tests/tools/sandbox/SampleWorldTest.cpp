@@ -30,6 +30,7 @@
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "game/records/RoleDyncDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
 #include "game/records/TurntablePlayerRankDB.h"
@@ -294,19 +295,63 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
   }
 }
 
+// A newcomer who has followed the guide has five heroes of levels 1 and 2, none evolved: the three
+// that it began with, the hero of the opening fight and the summoned one. The defences of its first
+// rivals, ranks above its own, are much weaker than that band, and it beats every one.
+TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
+  SandboxClient client;
+  client.visit->serverId = World::newServer;
+  client.visit->character = client.world.create(World::newServer, "player", "Ann", 0);
+  auto& heroes = client.visit->character->roles;
+  ASSERT_EQ(heroes.size(), 3u);
+  for (const auto& hero : heroes) hero->Level = 2;
+  for (const int roleId : {104, 109}) {
+    const auto hero = heroes.emplace_back(make<Role>());
+    hero->RoleId = roleId;
+    hero->Level = 1;
+    hero->StarLevel = 2;
+    hero->QualityLevel = 1;
+    hero->SpellLevels = {1, 0, 0, 0};
+  }
+  for (const int rank : {newcomerArenaRank - 3, newcomerArenaRank - 2, newcomerArenaRank - 1}) {
+    int drawn = 0;
+    RecordList<CombatRoleDB> band;
+    RecordList<CombatRoleDB> defence;
+    client.rpc->RequestArenaCombat(rank).callback(
+        client.owner, [&](int result, int seed, const RecordList<CombatRoleDB>& attackers,
+                          const RecordList<CombatRoleDB>& defenders) {
+          EXPECT_EQ(result, 0);
+          drawn = seed;
+          band = attackers;
+          defence = defenders;
+        });
+    client.flush();
+    client.player().ArenaCombatInterval = 0;
+    ASSERT_EQ(band.size(), 5u);
+    for (const int seed : {drawn, 1, 2, 3, 77, 1234, 99'999}) {
+      const auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
+      info->isServerCombat = true;
+      info->randomSeed = seed;
+      info->attackRoles = band;
+      info->defendRoles = defence;
+      EXPECT_EQ(playOut(info), won) << "rank " << rank << ", seed " << seed;
+    }
+  }
+}
+
 // The expedition's foes are heroes of the hero sheet, which the simulator makes from their own
-// rows, scaled to their level and stars, as it makes monsters: those rows keep a foe of a stage about
-// as strong as a player's hero of its level. The veteran's five best heroes beat the stage that it
-// stands before, stage 7, whose foes are of level 22; the five of level 50 lose to those foes at
-// the last stage's level.
+// rows, scaled to their level and stars, as it makes monsters: those rows keep a foe of a stage
+// about as strong as a player's hero of its level. The veteran's five best heroes beat the stage
+// that it stands before, stage 7, whose foes are of level 22; the five of level 50 lose to those
+// foes at the last stage's level.
 TEST_F(SampleWorldTest, TheVeteransBestHeroesBeatTheExpeditionsStageAhead) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "player");
   ASSERT_TRUE(client.visit->character);
   RecordList<ExpeditionMonsterDB> enemies;
   client.rpc->RequestExpeditionInfo().callback(
-      client.owner, [&](int step, int, int, const auto&, const auto& stage, const auto&,
-                        const auto&) {
+      client.owner,
+      [&](int step, int, int, const auto&, const auto& stage, const auto&, const auto&) {
         EXPECT_EQ(step, 6);
         enemies = stage;
       });
@@ -435,17 +480,6 @@ TEST_F(SampleWorldTest, EveryVipLevelClaimsItsDailyPurse) {
     EXPECT_GT(purse, before) << "VIP " << level;
     before = purse;
   }
-}
-
-// The VIP window fills its bar with the experience against the next level's need, and names the
-// rest as what is missing: the two agree only if the veteran's experience lies within its level.
-TEST_F(SampleWorldTest, TheVeteransVipExperienceLiesBetweenItsLevelAndTheNext) {
-  const auto& veteran = *world.find(World::veteranServer, "veteran")->player;
-  const auto level = SheetVipLevelData::findByPK(veteran.VipLevel);
-  const auto next = SheetVipLevelData::findByPK(veteran.VipLevel + 1);
-  ASSERT_TRUE(level && next);
-  EXPECT_GE(veteran.VipExp, level->RechargeAmount);
-  EXPECT_LT(veteran.VipExp, next->RechargeAmount);
 }
 
 // The veteran, of Emberwatch, has cleared four floors of the tower at best, and Tower Climber

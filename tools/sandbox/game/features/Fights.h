@@ -65,12 +65,14 @@ RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const
 int combatScore(const Ref<Role>& hero, const Character& character);
 /// The same of a hero set up for a fight.
 int combatScore(const CombatRoleDB& role);
-/// A unit of the role sheet set up as a hero of another player, at its own level or at `level`.
-Ref<CombatRoleDB> opponentRole(int roleId, int level = 0);
+/// A unit of the role sheet set up as a hero of another player, at its own level or at `level`; a
+/// fresh one at its first quality, as a hero that has not been evolved.
+Ref<CombatRoleDB> opponentRole(int roleId, int level = 0, bool fresh = false);
 /// Enemies taken from a level's last wave, as the modes of several fights carry them.
 RecordList<RoleDyncDB> levelEnemies(int levelId);
-/// Five heroes of another player's band, at about that level.
-RecordList<CombatRoleDB> opponentBand(int level);
+/// Five heroes of another player's band, at about that level; a fresh band has four, one-star
+/// heroes that have not been evolved, as a newcomer's first are, with a place left empty.
+RecordList<CombatRoleDB> opponentBand(int level, bool fresh = false);
 /// The first level of the campaign, or 0 if the sheets have none.
 int firstCampaignLevel();
 

@@ -200,7 +200,7 @@ RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds)
   return combatRoles(*visit.character, roleIds);
 }
 
-Ref<CombatRoleDB> opponentRole(int roleId, int level) {
+Ref<CombatRoleDB> opponentRole(int roleId, int level, bool fresh) {
   const auto row = SheetRoleData::findByPK(roleId);
   if (!row) return nullptr;
   const auto hero = make<Role>();
@@ -208,7 +208,7 @@ Ref<CombatRoleDB> opponentRole(int roleId, int level) {
   hero->Level = level > 0 ? level : std::max(row->Level, 1);
   const auto partner = SheetPartnerInfoData::findByPK(roleId);
   hero->StarLevel = partner ? partner->InitStarLevel : row->StarLevel;
-  hero->QualityLevel = std::max(row->Quality, 1);
+  hero->QualityLevel = fresh ? 1 : std::max(row->Quality, 1);
   hero->SpellLevels = {hero->Level, hero->Level / 2, 0, 0};
   return combatRoleOf(*hero, 0);
 }
@@ -227,13 +227,17 @@ RecordList<RoleDyncDB> levelEnemies(int levelId) {
   return enemies;
 }
 
-RecordList<CombatRoleDB> opponentBand(int level) {
-  // The heroes at the end of the sheet, who are the last that a newcomer meets.
+RecordList<CombatRoleDB> opponentBand(int level, bool fresh) {
+  // The heroes at the end of the sheet, who are the last that a newcomer meets; a fresh band's
+  // are of one star, as a newcomer's first are, and one fewer.
   auto partners = SheetPartnerInfoData::getDatas().toVector();
-  if (partners.size() > mostHeroes) partners.erase(partners.begin(), partners.end() - mostHeroes);
+  if (fresh)
+    std::erase_if(partners, [](const auto& partner) { return partner->InitStarLevel > 1; });
+  const std::size_t size = fresh ? mostHeroes - 1 : mostHeroes;
+  if (partners.size() > size) partners.erase(partners.begin(), partners.end() - size);
   RecordList<CombatRoleDB> band;
   for (const auto partner : partners) {
-    if (auto role = opponentRole(partner->RoleId, std::max(level, 1)))
+    if (auto role = opponentRole(partner->RoleId, std::max(level, 1), fresh))
       band.push_back(std::move(role));
   }
   return band;
