@@ -1,5 +1,7 @@
 #include "assets/storage/provider/Settings.h"
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetHelpData.h"
+#include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/DataManager.h"
 #include "game/records/BlackMarketDB.h"
@@ -9,7 +11,9 @@
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TownWalk.h"
 #include "tests/tour/Tour.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/hall/overlay/MenuSwitch.h"
@@ -61,6 +65,21 @@ TEST_P(OverlayTour, InTheHarbour) {
     wait(4);
   }
   picture("hall-overlay-harbour");
+}
+
+// The guide's step from the summons to the scout by the map, over the town where the map stands off
+// the screen: the bubble's own pointer, which walks there.
+TEST_P(OverlayTour, GuideToTheScout) {
+  enterAsVeteran();
+  wait(3);
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(78)->ID - 1;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(stage.get())) {
+    if (npc->npcData() && npc->npcData()->ID == 9) guide->TheRegistry(78, npc);
+  }
+  wait(1);
+  picture("hall-guide-to-the-scout");
 }
 
 // The player card, opened from the head: on a desktop its social Connect stands greyed.
