@@ -23,6 +23,7 @@
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/FormationRoleData.h"
 #include "game/records/GuildCombatDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/LadderTeam.h"
@@ -297,7 +298,8 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
 
 // A newcomer who has followed the guide has five heroes of levels 1 and 2, none evolved: the three
 // that it began with, the hero of the opening fight and the summoned one. The defences of its first
-// rivals, ranks above its own, are much weaker than that band, and it beats every one.
+// rivals, ranks above its own, are much weaker than that band, and it beats every one. Each rival's
+// defence, as its card shows it, is the band that the fight fields.
 TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
   SandboxClient client;
   client.visit->serverId = World::newServer;
@@ -313,7 +315,25 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
     hero->QualityLevel = 1;
     hero->SpellLevels = {1, 0, 0, 0};
   }
-  for (const int rank : {newcomerArenaRank - 3, newcomerArenaRank - 2, newcomerArenaRank - 1}) {
+  RecordList<ArenaPlayerDB> rivals;
+  client.rpc->RequestArenaInfo().callback(
+      client.owner, [&](int, const std::optional<RecordList<ArenaPlayerDB>>& offered) {
+        rivals = offered.value_or(RecordList<ArenaPlayerDB>());
+      });
+  client.flush();
+  ASSERT_EQ(rivals.size(), 3u);
+  for (const auto& rival : rivals) {
+    const int rank = rival->Rank;
+    std::vector<int> shown;
+    const auto show = [&](int, const RecordList<FormationRoleData>& lineUp) {
+      for (const auto& hero : lineUp)
+        if (hero->RoleId > 0) shown.push_back(hero->RoleId);
+    };
+    if (rival->Id.isEmpty()) {
+      client.rpc->RequestArenaRobotFormationRoles(rank).callback(client.owner, show);
+    } else {
+      client.rpc->QueryPlayerFormationRoleInfos(rival->Id, 4).callback(client.owner, show);
+    }
     int drawn = 0;
     RecordList<CombatRoleDB> band;
     RecordList<CombatRoleDB> defence;
@@ -328,6 +348,9 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
     client.flush();
     client.player().ArenaCombatInterval = 0;
     ASSERT_EQ(band.size(), 5u);
+    std::vector<int> fought;
+    for (const auto& hero : defence) fought.push_back(hero->roleId);
+    EXPECT_EQ(shown, fought) << "rank " << rank;
     for (const int seed : {drawn, 1, 2, 3, 77, 1234, 99'999}) {
       const auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
       info->isServerCombat = true;

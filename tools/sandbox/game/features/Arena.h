@@ -73,6 +73,10 @@ inline constexpr int arenaSkipVip = 3;
 
 /// The character's rank, given on the first look.
 int arenaRank(Character& character);
+/// The band of every defence that the player challenges, much weaker than the player's own: four
+/// fresh heroes at a twelfth of its level, so that a newcomer's first band beats it too. A rival's
+/// defence shows it.
+RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel);
 /// The holder of a rank as the character sees it: a townsperson, the character itself, or a
 /// robot with the empty id.
 Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank);

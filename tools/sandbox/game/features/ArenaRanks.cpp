@@ -13,6 +13,8 @@
 namespace pelor::sandbox {
 namespace {
 
+/// The defences that the player challenges stand at a twelfth of its level.
+constexpr int arenaDefenceShare = 12;
 /// How many of the best ranks the ranking lists.
 constexpr int rankingLength = 20;
 constexpr int opponentsOffered = 3;
@@ -91,11 +93,11 @@ void skipRest(Visit& visit, const request::ResetArenaCombatCDTime& asked) {
   asked.reply(0);
 }
 
-/// Five heroes of about that level, an empty slot among them and the second one awakened.
-RecordList<FormationRoleData> lineUpOf(int level, bool withGap) {
+/// The heroes of a band, an empty slot among them and the second one awakened.
+RecordList<FormationRoleData> lineUpOf(const RecordList<CombatRoleDB>& band, bool withGap) {
   RecordList<FormationRoleData> lineUp;
   int index = 0;
-  for (const auto& hero : opponentBand(level)) {
+  for (const auto& hero : band) {
     if (withGap && index == 2) lineUp.push_back(make<FormationRoleData>());
     const auto entry = lineUp.emplace_back(make<FormationRoleData>());
     entry->RoleId = hero->roleId;
@@ -113,18 +115,23 @@ void townsfolkDefence(Visit& visit, const request::QueryPlayerFormationRoleInfos
   const auto folk =
       std::ranges::find(townsfolk, asked.playerId, [](const auto& f) { return f->Id; });
   if (asked.FormationType != arenaDefence) return asked.reply(refused, {});
-  if (folk != townsfolk.end()) return asked.reply(0, lineUpOf((*folk)->Level, true));
+  if (folk != townsfolk.end())
+    return asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level), true));
   if (asked.playerId == visit.player().entityId)
-    return asked.reply(0, lineUpOf(visit.player().Level, false));
+    return asked.reply(0, lineUpOf(opponentBand(visit.player().Level), false));
   asked.reply(refused, {});
 }
 
 void robotDefence(Visit& visit, const request::RequestArenaRobotFormationRoles& asked) {
   if (asked.rank <= 0) return asked.reply(refused, {});
-  asked.reply(0, lineUpOf(std::max(1, visit.player().Level.value() - asked.rank % 5), false));
+  asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level), false));
 }
 
 }  // namespace
+
+RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel) {
+  return opponentBand(std::max(1, playerLevel / arenaDefenceShare), true);
+}
 
 int arenaRank(Character& character) {
   ArenaLog& log = character.arena;

@@ -20,18 +20,10 @@ namespace {
 constexpr int arenaTicket = 272;
 constexpr int ladderScore = 1200;
 constexpr int arenaMedals = 30;
-/// The defences that the player challenges stand at a twelfth of its level.
-constexpr int arenaDefenceShare = 12;
 constexpr int won = 1;
 constexpr int lost = 2;
 /// As many as the client keeps.
 constexpr std::size_t longestArenaLog = 10;
-
-/// The band of a defence that the player challenges, much weaker than the player's own: four
-/// fresh heroes at a twelfth of its level, so that a newcomer's first band beats it too.
-RecordList<CombatRoleDB> weakBand(int playerLevel) {
-  return opponentBand(std::max(1, playerLevel / arenaDefenceShare), true);
-}
 
 /// The player that every fight against another player, and every recording, is fought against.
 struct Rival {
@@ -210,9 +202,9 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
     visit.addItem(arenaTicket, -1);
   }
   // The defences of the ranks near the player's are much weaker than its band.
-  Fight& fight =
-      beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
-                  savedLineUp(visit, Enums::CombatConfigType_ArenaAttack), weakBand(player.Level));
+  Fight& fight = beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
+                             savedLineUp(visit, Enums::CombatConfigType_ArenaAttack),
+                             arenaDefenceBand(player.Level));
   fight.levelId = asked.rank;
   fight.onWin = winArena;
   fight.onLoss = loseArena;
@@ -372,13 +364,13 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     info->randomSeed = drawSeed(world);
     const std::vector<int> band(defence->EnabledRoles.begin(), defence->EnabledRoles.end());
     info->attackRoles = combatRoles(veteran, band);
-    info->defendRoles = weakBand(player.Level);
+    info->defendRoles = arenaDefenceBand(player.Level);
     const auto opponent = arenaFolk(*townsfolk[4]);
     logArenaFight(veteran, *opponent, playOut(info), now - 3 * 3600,
                   recordingOf(*info, arenaSelf(veteran, veteranArenaRank), opponent))
         ->IsReaded = true;
   }
-  defend(world, veteran, arenaFolk(*townsfolk[5]), weakBand(player.Level), now - 2 * 3600);
+  defend(world, veteran, arenaFolk(*townsfolk[5]), arenaDefenceBand(player.Level), now - 2 * 3600);
   veteran.arena.messages.back()->IsReaded = true;
   defend(world, veteran, arenaFolk(*townsfolk[6]), opponentBand(player.Level), now - 20 * 60);
 }
@@ -395,7 +387,7 @@ void townsfolkChallenge(Visit& visit) {
   const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
   const int level = visit.player().Level;
   defend(visit.world, *visit.character, arenaFolk(folk),
-         log.nextVideo % 2 == 0 ? weakBand(level) : opponentBand(level), visit.world.now());
+         log.nextVideo % 2 == 0 ? arenaDefenceBand(level) : opponentBand(level), visit.world.now());
   visit.push().AddArenaMessage(log.messages.back());
 }
 
