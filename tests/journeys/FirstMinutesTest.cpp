@@ -48,8 +48,8 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
 
   /// Where the bubble will rest once it has slid in must leave free the control that it points at,
   /// the pointer on it, and what the player must read: the stars of a revealed hero, the words of a
-  /// confirmation, the names, prices and buttons of the summons and the heroes of a victory. The
-  /// pointer itself must leave the prices and a victory's drops free, and stand on the screen.
+  /// confirmation, the names, prices, words and buttons of the summons and the heroes of a victory.
+  /// The pointer itself must leave the prices and a victory's drops free, and stand on the screen.
   void onStep(const GuidePane& pane) override {
     const int action = pane.row()->ActionId;
     // A step that leads to a townsman has its pointer in its bubble.
@@ -105,11 +105,14 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
       }
     }
     cardsCoveredAtTap[action] = coversCards;
-    // A summons' page keeps its Summon once and Summon ten in sight.
+    // A summons' page keeps its words, Summon once and Summon ten in sight.
     for (const auto& summons : findAll<ui::gamble::GamebleParter>(stage.get())) {
       if (refCast<ui::gamble::TypeListCotent>(summons->page())) continue;
       for (const auto& cell : findAll<ui::gamble::ButtonCell>(summons->page()))
         clear.push_back(cell->button());
+      for (const auto& text : findAll<GameLabel>(summons->page())) {
+        if (!text->text().empty()) clear.push_back(text);
+      }
     }
     for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {
       for (const auto& hero : reel->panes()) clear.emplace_back(hero);

@@ -108,6 +108,18 @@ TEST_P(GambleTour, GuideAtTheGoldSummons) {
   picture("gamble-guide-gold");
 }
 
+// After the first gold summons, the guide points at the window's close button alone, and leaves
+// the gold summons' words, its promotion, prices and buttons in sight.
+TEST_P(GambleTour, GuideCloseAfterTheGoldSummons) {
+  choose(2);
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(12)->ID - 1;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  guide->TheRegistry(12, window()->windowClose());
+  advance(1);
+  picture("gamble-guide-close");
+}
+
 TEST_P(GambleTour, GoldPageWithAPromotion) {
   server.push().UpdateGamblePro(
       now() - 60, now() + 2 * 86400, "", "",
