@@ -57,6 +57,7 @@ class Recharge : public testing::Test, public Journey {
 TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   enterAsVeteran();
   const int before = gold();
+  const int experience = player()->VipExp;
   openGoods();
   tap("620 gold");
   waitUntil([&] { return !runtime.application().openedAddresses.empty(); });
@@ -72,7 +73,7 @@ TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   EXPECT_EQ(sandbox.checkoutsPaid, 1);
   waitFor(Lang::RechargeSuccess());
   EXPECT_FALSE(shows(Lang::CreateOrder()));
-  EXPECT_GT(player()->VipExp, 0);
+  EXPECT_GT(player()->VipExp, experience);
 
   // The first purchase has opened its gift in the place of the VIP window.
   waitFor(Lang::Gift_Bag2());
@@ -84,6 +85,17 @@ TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   visit(page);
   wait(1);
   EXPECT_EQ(sandbox.checkoutsPaid, 1);
+}
+
+// The VIP window measures what is missing against the next level: the experience must lie within
+// the level, also when the operator sets the level.
+TEST_F(Recharge, TheVipWindowCountsFromTheLevelThatTheOperatorSets) {
+  enterAsVeteran();
+  sandbox.game->act("vip.set", {"2"});
+  waitUntil([&] { return player()->VipLevel == 2; });
+  openGoods();
+  // VIP 2 is reached at 400 and VIP 3 at 900.
+  EXPECT_THAT(visibleTexts(), testing::Contains(testing::HasSubstr("500 more for VIP 3")));
 }
 
 TEST_F(Recharge, ARefusedCheckoutOrOneThatIsNoWebPageLeavesNothingOverTheGoods) {

@@ -7,6 +7,7 @@
 #include "game/data/CombinedName.h"
 #include "game/data/sheets/SheetGuildRechargeRewardData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Controls.h"
@@ -467,13 +468,20 @@ void controlGuild(GameServer& server) {
   controls.add("guild.take", "ITEM",
                "the storehouse of the guild of the player who entered last loses a kind",
                [&server](const Controls::Arguments& arguments) { takeStock(server, arguments); });
-  controls.add("vip.set", "LEVEL", "sets the VIP level of the player who entered last, pushed",
+  controls.add("vip.set", "LEVEL",
+               "sets the VIP level of the player who entered last, with the VIP experience that "
+               "reaches it, pushed",
                [&server](const Controls::Arguments& arguments) {
                  if (arguments.size() != 1) throw Error("it takes a level");
                  const int level = integerArgument(arguments, 0);
                  if (level < 0 || level > 15) throw Error("no VIP level {}", level);
                  Visit& visit = enteredLast(server);
-                 visit.push().VipLevelUpdated(visit.player().VipLevel = level);
+                 Player& player = visit.player();
+                 // The VIP window measures the experience against the next level: one left as it
+                 // was would lie outside the new level, past the next one's need or far below it.
+                 if (const auto row = SheetVipLevelData::findByPK(level))
+                   visit.push().VipExpUpdated(player.VipExp = row->RechargeAmount);
+                 visit.push().VipLevelUpdated(player.VipLevel = level);
                });
 }
 
