@@ -50,6 +50,8 @@ TEST_P(LoginTour, FromTheStartToANewCharacter) {
   picture("create-knight");
   tapPicture("login/1");
   picture("create-mage");
+  type(0, "Ariadnelongname");
+  picture("create-name-too-long");
 }
 
 TEST_P(LoginTour, WindowsOfTheEnteredGame) {
