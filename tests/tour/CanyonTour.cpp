@@ -31,7 +31,7 @@ class CanyonTour : public Tour {
     // A rider who bears a title, whose badge stands over the head.
     if (titled_) {
       record->DesignationId = 1;
-      record->MountLevel = 4;
+      record->MountLevel = mountLevel_;
     }
     enter(record);
     windows()->open(WindowIds::WINDOW_CANYON);
@@ -40,6 +40,7 @@ class CanyonTour : public Tour {
   }
 
   bool titled_ = false;
+  int mountLevel_ = 4;
 };
 
 TEST_P(CanyonTour, Start) {
@@ -51,6 +52,13 @@ TEST_P(CanyonTour, Midway) {
   titled_ = true;
   openAt({3, 7, 11, 12}, 1);
   picture("canyon-midway");
+}
+
+TEST_P(CanyonTour, OnAFlyingMount) {
+  titled_ = true;
+  mountLevel_ = 15;
+  openAt({3, 7, 11, 12}, 1);
+  picture("canyon-flying-mount");
 }
 
 TEST_P(CanyonTour, End) {

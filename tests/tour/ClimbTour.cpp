@@ -35,7 +35,7 @@ class ClimbTour : public Tour {
     // A rider who bears a title, whose badge stands over the head.
     if (titled_) {
       record->DesignationId = 1;
-      record->MountLevel = 4;
+      record->MountLevel = mountLevel_;
     }
     enter(record);
     server.push().UpdateOneBagItem(ItemDB::Item(Enums::ITEMID_SWEEP, 4), 0);
@@ -54,6 +54,7 @@ class ClimbTour : public Tour {
   }
 
   bool titled_ = false;
+  int mountLevel_ = 4;
 };
 
 TEST_P(ClimbTour, FirstFloor) {
@@ -65,6 +66,14 @@ TEST_P(ClimbTour, FloorToSweep) {
   titled_ = true;
   openAt(7, 20);
   picture("climb-sweep");
+}
+
+// The highest mounts fly, their riders and titles high over the floor.
+TEST_P(ClimbTour, OnAFlyingMount) {
+  titled_ = true;
+  mountLevel_ = 13;
+  openAt(7, 20);
+  picture("climb-flying-mount");
 }
 
 TEST_P(ClimbTour, Climbed) {

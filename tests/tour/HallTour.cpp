@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <vector>
 
 #include "game/data/Global.h"
 #include "game/data/common/Random.h"
@@ -26,7 +27,8 @@ class HallTour : public Tour {
     advance(0.5);
   }
 
-  void answerCityPlayers(int count) {
+  /// Every third rides a mount: of its turn in `mounts` when given, else one of levels 2 to 5.
+  void answerCityPlayers(int count, const std::vector<int>& mounts = {}) {
     RecordList<CityPlayerDB> players;
     const char* names[] = {"Wren", "Osric", "Maelis", "Tamsin", "Corvin", "Ysolde", "Bram"};
     for (int i = 0; i < count; ++i) {
@@ -34,7 +36,8 @@ class HallTour : public Tour {
         player.Id = EntityId{static_cast<std::uint64_t>(0x0040'0000'0000'0100 + i)};
         player.Name = names[i % std::size(names)];
         player.RoleId = i % 2;
-        player.MountLevel = i % 3 == 0 ? 2 + i % 4 : 0;
+        const int mount = mounts.empty() ? 2 + i % 4 : mounts[i / 3 % mounts.size()];
+        player.MountLevel = i % 3 == 0 ? mount : 0;
         player.Level = 8 + 3 * i;
       }));
     }
@@ -59,6 +62,22 @@ TEST_P(HallTour, BothCities) {
   enterCity(SceneManager::kOtherCity);
   advance(8);
   picture("hall-other-city");
+}
+
+// The highest mounts: the small hart, the lion, and the three that fly, each rider's name and title
+// just over its head.
+TEST_P(HallTour, RidersOfTheHighestMounts) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = 14;
+  record->DesignationId = 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(3);
+  director()->setHallPlayerPos(Point{400, 262});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(15, {10, 12, 13, 15, 11});
+  advance(20);
+  picture("hall-high-mounts");
 }
 
 // Where the guide's walk to the scout ends: the scout and the map beside him, both with their

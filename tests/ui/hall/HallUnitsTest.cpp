@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,37 @@ TEST_F(HallUnitsTest, AMountedAvatarRidesWithItsOverlayAndCarriesItsLabelHigher)
   EXPECT_THAT(clipNames(sprite), ElementsAre("R_1008_Stand"));
   EXPECT_EQ(avatar()->speed(), 1800);
   EXPECT_DOUBLE_EQ(sprite->nameLabelBasePos(), 150);
+}
+
+// The label and badge stand at a height of each mount level; the art of the sample world draws the
+// rider of each level so high that its head, or the mage's hat, lies just below them: neither
+// covered by a title nor far under it.
+TEST_F(HallUnitsTest, EveryMountLevelSeatsItsRiderJustBelowTheHeightOfItsLabel) {
+  for (int level = 2; level < static_cast<int>(HallSceneUnit::MOUNT_HEIGHT.size()); ++level)
+    sheets.add(SheetMountData{.ID = level, .Speed = 2000 + 100 * level});
+  enterHall();
+  for (const int shape : {1007, 1008}) {
+    for (int level = 0; level < static_cast<int>(HallSceneUnit::MOUNT_HEIGHT.size()); ++level) {
+      SCOPED_TRACE(testing::Message() << "shape " << shape << ", mount level " << level);
+      player()->MountLevel = level;
+      const auto unit = CommonScene::getUnitData({100, 300});
+      unit->shape = shape;
+      unit->setJuggler(hall()->sceneJuggler());
+      const auto figure = make<HallSceneUnit>();
+      figure->attach(unit);
+      advance(0.2);
+      ASSERT_TRUE(figure->roleMC());
+      EXPECT_EQ(static_cast<bool>(figure->mountRoleMC()), level > 1);
+      double top = 0;
+      for (const auto& clip : {figure->roleMC(), figure->mountRoleMC(), figure->mountOverlay()}) {
+        if (clip) top = std::min(top, clip->boundsIn(*figure).y);
+      }
+      const double drawn = -top;
+      EXPECT_LE(drawn, figure->nameLabelBasePos() + 4);
+      EXPECT_GE(drawn, figure->nameLabelBasePos() - 36);
+      figure->dispose();
+    }
+  }
 }
 
 TEST_F(HallUnitsTest, ADesignationShowsAsABadgeOverTheLabel) {
