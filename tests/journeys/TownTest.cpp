@@ -6,6 +6,7 @@
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetDesignationData.h"
 #include "game/data/sheets/SheetDramaData.h"
@@ -74,6 +75,35 @@ TEST_F(TownContent, BothQuartersHaveTheirLayersInTwoStagesAndAnEntryOnTheGround)
     ASSERT_TRUE(scene);
     EXPECT_GT(scene->EnterPosY, wallAt(scene->EnterPosX));
   }
+}
+
+// A tap opens a figure within 70 of its middle and from 180 over its feet to 20 below, the map's
+// within 160 and 280, and its plate hangs 150 over its feet: a tap anywhere on the plate opens the
+// figure, whose name it bears, rather than walking the avatar beside it.
+TEST_F(TownContent, EachPlateLiesWithinTheReachOfATapOnItsFigure) {
+  int plates = 0;
+  for (const auto npc : SheetNPCData::getDatas()) {
+    if (npc->Type != 2 && npc->Type != 5) continue;
+    SCOPED_TRACE(npc->Name);
+    const double across = npc->ID == 13 ? 160 : 70;
+    const double above = npc->ID == 13 ? 280 : 180;
+    const auto group = Res::createGroup();
+    group->loadAnimPack("role/combat/" + std::to_string(npc->Shape), "pack");
+    group->start();
+    content.settle();
+    const auto pack = group->getAnimationPack("pack");
+    ASSERT_TRUE(pack);
+    for (const char* clip : {"text", "text_d"}) {
+      const auto plate = pack->createAnimation(clip);
+      ASSERT_TRUE(plate) << clip;
+      const Rect at = plate->localBounds();
+      EXPECT_GT(at.x, -across) << clip;
+      EXPECT_LT(at.right(), across) << clip;
+      EXPECT_GT(at.y - 150, -above) << clip;
+      ++plates;
+    }
+  }
+  EXPECT_GT(plates, 40);
 }
 
 TEST_F(TownContent, EveryFigureCanBeReachedAndHasTheClipsThatItsKindPlays) {
