@@ -129,7 +129,7 @@ TEST_F(HallUnitsTest, EveryMountLevelSeatsItsRiderJustBelowTheHeightOfItsLabel) 
       }
       const double drawn = -top;
       EXPECT_LE(drawn, figure->nameLabelBasePos() + 4);
-      EXPECT_GE(drawn, figure->nameLabelBasePos() - 36);
+      EXPECT_GE(drawn, figure->nameLabelBasePos() - 26);
       figure->dispose();
     }
   }
