@@ -505,6 +505,17 @@ TEST_F(SampleWorldTest, EveryVipLevelClaimsItsDailyPurse) {
   }
 }
 
+// The VIP window fills its bar with the experience against the next level's need, and names the
+// rest as what is missing: the two agree only if the veteran's experience lies within its level.
+TEST_F(SampleWorldTest, TheVeteransVipExperienceLiesBetweenItsLevelAndTheNext) {
+  const auto& veteran = *world.find(World::veteranServer, "veteran")->player;
+  const auto level = SheetVipLevelData::findByPK(veteran.VipLevel);
+  const auto next = SheetVipLevelData::findByPK(veteran.VipLevel + 1);
+  ASSERT_TRUE(level && next);
+  EXPECT_GE(veteran.VipExp, level->RechargeAmount);
+  EXPECT_LT(veteran.VipExp, next->RechargeAmount);
+}
+
 // The veteran, of Emberwatch, has cleared four floors of the tower at best, and Tower Climber
 // wants two above the third; Sworn Companion wants a day in a guild.
 TEST_F(SampleWorldTest, TheTowersFloorsAndTheDaysInAGuildMoveTheirAchievements) {
