@@ -1,7 +1,18 @@
+#include <set>
+#include <string>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
+#include "assets/res/Res.h"
+#include "assets/res/ResLoadingGroup.h"
+#include "assets/res/fle/AnimationInfo.h"
+#include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
 #include "engine/base/Error.h"
 #include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Image.h"
+#include "engine/render/RootTexture.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ItemDB.h"
@@ -155,6 +166,34 @@ TEST_F(Panes, TheGuildEndPlaysItsClipThenEmbedsTheSettlementUntilItCloses) {
   EXPECT_EQ(closings, 1);
   EXPECT_FALSE(pane->settlement());
   EXPECT_EQ(pane->numChildren(), 1);
+}
+
+// At the relay's end the gate that shut between its fights shuts once more: the same two wings,
+// so that the pack that both share holds one pair of pictures the height of the screen.
+TEST_F(Panes, TheGuildEndShutsTheWingsOfTheGateBetweenTheRelaysFights) {
+  enter();
+  const auto group = Res::createGroup();
+  group->loadAnimPack("ui/guild_open", "gate");
+  bool loaded = false;
+  group->start({group.get(), [&loaded] { loaded = true; }});
+  advance(0.1);
+  ASSERT_TRUE(loaded);
+  const auto pack = group->getAnimationPack("gate");
+  const auto pictures = [&](const std::string& name) {
+    const auto clip = pack->createAnimation(name);
+    screen->addChild(clip);
+    clip->advanceTime(clip->animationInfo()->totalDuration());
+    std::set<std::tuple<const RootTexture*, double, double>> shown;
+    for (const auto& image : findAll<Image>(clip)) {
+      auto& texture = *image->texture();
+      if (texture.height() >= 450)
+        shown.emplace(&texture.root(), texture.toRoot().tx, texture.toRoot().ty);
+    }
+    return shown;
+  };
+  const auto between = pictures("await");
+  EXPECT_EQ(between.size(), 2u);
+  EXPECT_EQ(pictures("close"), between);
 }
 
 TEST_F(Panes, AGuildEndDisposedWhileLoadingShowsNothingLater) {
