@@ -120,6 +120,17 @@ TEST_P(BattleTour, ABossChallenge) {
   picture("battle-boss");
 }
 
+// A stage of the expedition, on its own ground.
+TEST_P(BattleTour, AnExpeditionStage) {
+  enterAsVeteran();
+  ask(SceneType_BurningExpedition);
+  waitUntil([&] {
+    return Global::sceneMgr()->sceneType() == SceneType_BurningExpedition && isFighting();
+  });
+  wait(3);
+  picture("battle-expedition");
+}
+
 // The replay of the arena fight just fought, with its title and both players.
 TEST_P(BattleTour, AnArenaReplay) {
   enterAsVeteran();
