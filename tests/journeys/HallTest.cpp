@@ -163,7 +163,8 @@ TEST_F(Hall, EveryPartOfTheFaceInTheHeaderOpensTheProfile) {
 
 // The camera slides sideways as the avatar walks the square, so a plate that reaches up into the
 // row of the Bind button passes under it sooner or later; standing by the figures at the back of
-// the square, where the view rises highest, none does.
+// the square (the recruiter, the map and the scout beside it), where the view rises highest, none
+// does.
 TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
   enterTheTown();
   Ref<ui::hall::ActivityButton> bind;
@@ -171,7 +172,7 @@ TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
     if (button->actionId() == WindowIds::WINDOW_BOUND_ACCOUNT) bind = button;
   }
   ASSERT_TRUE(bind);
-  for (const int npc : {9, 13}) {
+  for (const int npc : {48, 13, 9}) {
     ASSERT_TRUE(walkToNpc(*this, npc));
     arrive();
     wait(1);
