@@ -21,10 +21,10 @@ class MountTour : public Tour {
  protected:
   MountTour() {
     WindowTable::provide<MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
-    const char* names[] = {"On foot",      "Meadow Pony", "Grey Courser", "Snowmane",
-                           "Nightmare",    "Silver Stag", "Ember Mare",   "Storm Charger",
-                           "Moss Elk",     "Frost Hart",  "Dune Strider", "Golden Lion",
-                           "Dusk Panther", "Sky Griffin", "Dawn Dragon"};
+    const char* names[] = {"On foot",   "Meadow Pony", "Grey Courser", "Snowmane",
+                           "Nightmare", "Silver Stag", "Ember Mare",   "Storm Charger",
+                           "Moss Elk",  "Frost Hart",  "Dune Strider", "Golden Destrier",
+                           "Duskwing",  "Skywing",     "Dawnwing"};
     for (int level = 1; level <= 15; ++level) {
       sheets.add(SheetMountData{.ID = level,
                                 .Name = names[level - 1],
@@ -66,6 +66,12 @@ TEST_P(MountTour, FeedingAutomaticallyOnGold) {
   server.take<request::FeedMount>().reply(0, 7, 90);
   advance(0.1);
   picture("mount-feeding");
+}
+
+// The three highest mounts fly, and are named for their wings.
+TEST_P(MountTour, AFlyingMount) {
+  openAt(13, 40, 6);
+  picture("mount-flying");
 }
 
 TEST_P(MountTour, LastLevel) {
