@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,8 +10,10 @@
 
 #include "game/data/sheets/SheetItemData.h"
 #include "game/records/ActivityRankDB.h"
+#include "game/records/TradingGachaDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Events.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -81,6 +84,27 @@ TEST_F(TradingGachaTest, ThePlayerStandsOnTheBoardOnceItHasTraded) {
   flush();
   ASSERT_EQ(buy(starCrystals, 1), 0);
   EXPECT_EQ(board(), std::pair(std::ptrdiff_t{1}, 10));
+}
+
+TEST_F(TradingGachaTest, TheTimedEventsFairIsTheOneTradedAtWithItsGoodsOverItsWeek) {
+  Ref<TradingGachaDB> told;
+  rpc->handle_UpdateTradingGachaInfo(
+      owner, [&](const Ref<TradingGachaDB>& gacha, const RecordList<IntInt>&) { told = gacha; });
+  const int now = world.now();
+  const int week = 7 * 86400;
+  world.timedEvents = TimedEventRun{.tradingDraw = TimedEventRun::Banner{
+                                        .startTime = now, .endTime = now + week, .title = "Fair"}};
+  enterEvents(*visit);
+  flush();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->EndTime.value(), now + week);
+  EXPECT_EQ(told->Items.size(), 2U) << "the week's fair offers the fair's goods";
+
+  world.clockOffsetMillis += std::int64_t{3} * 3600 * 1000;  // past the entry fair's two hours
+  visit->addItem(talentStone, 2);
+  flush();
+  EXPECT_EQ(buy(starCrystals, 1), 0);
+  EXPECT_THAT(prompts, testing::IsEmpty());
 }
 
 }  // namespace

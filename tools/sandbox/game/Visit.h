@@ -199,6 +199,10 @@ void serveGoldGroup(Visit& visit);
 void serveTradingGacha(Visit& visit);
 /// Tells the trading gacha, made at the character's first entry of this start.
 void enterTradingGacha(Visit& visit);
+/// Makes the trading gacha of the character, with its offers and rewards, run over that period with
+/// those words, the units bought and the score kept while the period stays, and tells it.
+void runTradingGacha(Visit& visit, int start, int end, const std::string& title,
+                     const std::string& description);
 /// The prize wheel's spins, its player's rank and score, its ranking and its jackpot's winners.
 void serveTurntable(Visit& visit);
 /// Tells the prize wheel at each entry, on every server.

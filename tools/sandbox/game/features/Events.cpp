@@ -12,7 +12,6 @@
 #include "game/records/GuildRechargePlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
-#include "game/records/TradingGachaDB.h"
 #include "game/records/TriggerEventEnum.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
@@ -92,15 +91,6 @@ Ref<IntInt> status(int id, int value) {
   return pair;
 }
 
-Ref<TradingGachaDB> tradingGachaOf(const TimedEventRun::Banner& draw) {
-  const auto gacha = make<TradingGachaDB>();
-  gacha->StartTime = draw.startTime;
-  gacha->EndTime = draw.endTime;
-  gacha->Title = draw.title;
-  gacha->Des = draw.content;
-  return gacha;
-}
-
 void tellRun(Visit& visit) {
   TimedEventRun* run = runOf(visit);
   if (!run || !visit.character) return;
@@ -124,7 +114,9 @@ void tellRun(Visit& visit) {
   }
   if (const auto& arena = run->arenaRank)
     visit.push().UpdateArenaActivity(arena->rank, arena->startTime, arena->endTime, arena->rewards);
-  if (run->tradingDraw) visit.push().UpdateTradingGachaInfo(tradingGachaOf(*run->tradingDraw), {});
+  // The run's trading draw is the fair that the player trades at, with its goods.
+  if (const auto& draw = run->tradingDraw)
+    runTradingGacha(visit, draw->startTime, draw->endTime, draw->title, draw->content);
 }
 
 void tellEveryone(GameServer& server) {
@@ -156,8 +148,8 @@ TimedEventRun sampleRun(int start, int end) {
   run.tradingDraw = TimedEventRun::Banner{
       .startTime = week.startTime,
       .endTime = week.endTime,
-      .title = "Traders' fair",
-      .content = "Bring the heroes you can spare\\nand trade them for rarer ones."};
+      .title = "Traders' Fair",
+      .content = "Trade the stones and elixirs you can spare\\nfor rarer goods."};
   return run;
 }
 

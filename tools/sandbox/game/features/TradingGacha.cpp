@@ -22,9 +22,9 @@ namespace pelor::sandbox {
 namespace {
 
 // The trading gacha. Each character is told one at its first entry of a start, running for two
-// hours: a Star Crystal for two Talent Stones, three times at most, and Dawn Shards for a Talent
-// Stone and ten Elixirs each, with rewards for the players' board only. Each unit bought scores
-// ten points.
+// hours, or the timed events' fair over its period while they run: a Star Crystal for two Talent
+// Stones, three times at most, and Dawn Shards for a Talent Stone and ten Elixirs each, with
+// rewards for the players' board only. Each unit bought scores ten points.
 
 constexpr int refused = -1;
 constexpr int runSeconds = 2 * 60 * 60;
@@ -72,11 +72,11 @@ Ref<RankRewardDB> band(int minRank, int maxRank, RecordList<ResourceDB> rewards)
   return made;
 }
 
-Ref<TradingGachaDB> sampleGacha(int now) {
+Ref<TradingGachaDB> sampleGacha(int start, int end) {
   using namespace Enums;
   const auto gacha = make<TradingGachaDB>();
-  gacha->StartTime = now - 60;
-  gacha->EndTime = now + runSeconds;
+  gacha->StartTime = start;
+  gacha->EndTime = end;
   gacha->Title = "Traders' Fair";
   gacha->Des =
       "Trade the stones and elixirs you can spare for rarer goods.\n"
@@ -107,7 +107,10 @@ RecordList<IntInt> boughtList(const Character& character) {
 
 void tell(Visit& visit) {
   Character& character = *visit.character;
-  if (!character.tradingGacha) character.tradingGacha = sampleGacha(visit.world.now());
+  if (!character.tradingGacha) {
+    const int now = visit.world.now();
+    character.tradingGacha = sampleGacha(now - 60, now + runSeconds);
+  }
   visit.push().UpdateTradingGachaInfo(character.tradingGacha, boughtList(character));
 }
 
@@ -204,6 +207,20 @@ void guildBoard(Visit& visit, const request::RequestTradingGachaGuildRankInfo& a
 }  // namespace
 
 void enterTradingGacha(Visit& visit) {
+  tell(visit);
+}
+
+void runTradingGacha(Visit& visit, int start, int end, const std::string& title,
+                     const std::string& description) {
+  Character& character = *visit.character;
+  const auto& held = character.tradingGacha;
+  if (!held || held->StartTime.value() != start || held->EndTime.value() != end) {
+    character.tradingGacha = sampleGacha(start, end);
+    character.tradingBought.clear();
+    character.tradingScore = 0;
+  }
+  character.tradingGacha->Title = title;
+  character.tradingGacha->Des = description;
   tell(visit);
 }
 
