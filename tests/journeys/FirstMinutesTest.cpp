@@ -13,6 +13,7 @@
 #include "tests/support/journey/GuidedJourney.h"
 #include "ui/combatend/ExperienceReel.h"
 #include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/DetailsContent.h"
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
@@ -112,6 +113,11 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
         clear.push_back(cell->button());
       for (const auto& text : findAll<GameLabel>(summons->page())) {
         if (!text->text().empty()) clear.push_back(text);
+      }
+      if (const auto details = refCast<ui::gamble::DetailsContent>(summons->page())) {
+        for (const auto& words : details->words()) {
+          if (words) clear.push_back(words);
+        }
       }
     }
     for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {

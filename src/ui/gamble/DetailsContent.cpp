@@ -50,15 +50,15 @@ void DetailsContent::init() {
 
   group_ = add<Sprite>();
   addPageBand(*group_, *amk);
-  group_->addChild({.x = sideX, .y = 66, .touchable = false},
-                   amk->createImage(model_->typeicon() + "_title"));
+  title_ = group_->addChild({.x = sideX, .y = 66, .touchable = false},
+                            amk->createImage(model_->typeicon() + "_title"));
   group_->addChild({.x = 60, .y = 90, .touchable = false}, amk->createImage(model_->bagicon()));
   if (model_->type() == 2 && !model_->isFirst()) {
     group_->addChild({.x = 175, .y = 80, .touchable = false},
                      amk->createImage("first_gold_reward"));
   }
-  group_->addChild({.x = sideX, .y = 114, .touchable = false},
-                   amk->createImage(model_->typeicon() + "_text"));
+  words_ = group_->addChild({.x = sideX, .y = 114, .touchable = false},
+                            amk->createImage(model_->typeicon() + "_text"));
   if (model_->type() == 2) {
     if (!Global::dataMgr()->gambleProRewards().empty()) {
       showPromotion();
@@ -167,6 +167,8 @@ void DetailsContent::onDispose() {
   model_ = nullptr;
   back_ = nullptr;
   group_ = nullptr;
+  title_ = nullptr;
+  words_ = nullptr;
   buttons_.clear();
   MoveSprite::onDispose();
 }

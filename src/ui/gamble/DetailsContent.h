@@ -6,6 +6,7 @@
 
 namespace pelor {
 class DelayedCall;
+class DisplayObject;
 class GameImageButton;
 class IiconBaseData;
 class Sprite;
@@ -31,6 +32,8 @@ class DetailsContent : public MoveSprite {
   /// The back button, for the guide.
   const Ref<GameImageButton>& pageButton() const { return back_; }
   const std::vector<Ref<ButtonCell>>& buttons() const { return buttons_; }
+  /// The pictures of the type's title and words, which a player reads before choosing.
+  std::vector<Ref<DisplayObject>> words() const { return {title_, words_}; }
   /// The option buttons and the back button.
   void buttonEnable(bool enabled);
 
@@ -52,6 +55,8 @@ class DetailsContent : public MoveSprite {
   Ref<GamebleDate> model_;
   Ref<GameImageButton> back_;
   Ref<Sprite> group_;
+  Ref<DisplayObject> title_;
+  Ref<DisplayObject> words_;
   std::vector<Ref<ButtonCell>> buttons_;
   Ref<DelayedCall> promotionStart_;
 };
