@@ -62,7 +62,7 @@ class RaceTour {
                          .NextId = leg < 5 ? id + 1 : 0,
                          .Time = leg < 5 ? 480 : 0,
                          .PosX = 100 + 112 * leg + (track % 2 == 1 ? 28 : 0),
-                         .PosY = 195 + 62 * track - (leg % 2 == 1 ? 10 : 0)});
+                         .PosY = 177 + 69 * track - (leg % 2 == 1 ? 2 : 0)});
       }
     }
     ui.sheets.add(nodes);

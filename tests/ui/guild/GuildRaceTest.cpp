@@ -176,6 +176,57 @@ TEST_F(GuildRace, AGuildWalksToItsNextNodeByTheClockWhileTheRaceRuns) {
   EXPECT_EQ(window->markers().at(0)->countdown()->text(), "");
 }
 
+/// The veteran's guild and four others on the sample world's tracks.
+class SampleRace : public testing::Test, public TestUi {
+ protected:
+  SampleRace() {
+    WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
+    const auto record = newPlayer();
+    record->GuildId = ownGuild;
+    enter(record);
+  }
+};
+
+TEST_F(SampleRace, EveryGuildsCountdownAndNameStandClearOfTheNextTracksGuild) {
+  const char* names[] = {"Emberwatch", "Lanternwardens", "Copper Crows", "Fen Wolves",
+                         "Greenmarch Riders"};
+  // Side by side on the same leg, and every other track a leg further on; at a node and midway.
+  for (const int further : {0, 1}) {
+    for (int leg = 0; leg < 4; ++leg) {
+      for (const int walked : {0, 240}) {
+        RecordList<ZMGGuildInfo> guilds;
+        for (int track = 0; track < 5; ++track)
+          guilds.push_back(guild(EntityId(ownGuild.value() + track), names[track],
+                                 10 * track + 1 + leg + (track % 2) * further, now() - walked));
+        Global::zmgMgr()->registe();
+        server.take<request::ZMGRegiste>().reply(0, guilds, 1, EntityId::Empty, 0);
+        server.push().UpdateZMGActivity(ZMGManager::Running, now() + 3600, "");
+        settle();
+        if (findAll<ZMGLayer>(stage.get()).empty()) windows()->open(WindowIds::WINDOW_ZMGLAYER);
+        settle();
+        advance(1);
+        const auto window = findAll<ZMGLayer>(stage.get()).at(0);
+        std::vector<Ref<ZMGNode>> racers;
+        for (const auto& marker : window->markers())
+          if (marker->name()) racers.push_back(marker);
+        ASSERT_EQ(racers.size(), 5u);
+        for (const auto& one : racers) {
+          ASSERT_TRUE(one->countdown());
+          ASSERT_FALSE(one->countdown()->text().empty());
+          for (const auto& other : racers) {
+            if (one == other) continue;
+            const Rect countdown = one->countdown()->boundsIn(*window);
+            const Rect name = other->name()->boundsIn(*window);
+            EXPECT_TRUE(countdown.intersection(name).isEmpty())
+                << one->name()->text() << "'s countdown on " << other->name()->text() << ", leg "
+                << leg << ", further " << further << ", walked " << walked;
+          }
+        }
+      }
+    }
+  }
+}
+
 /// The sample world, but for one asset.
 class LackingStorage : public SampleStorage {
  public:
