@@ -124,6 +124,7 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   EXPECT_EQ(player()->ArenaHighestRank, held);
   const int target = arena->cards().front()->data()->Rank;
   const std::string rival = arena->cards().front()->data()->playerName();
+  const int mails = Global::dataMgr()->emailCount();
   tap(arena->cards().front()->challengeButton());
   waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
   wait(0.5);
@@ -147,6 +148,8 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   EXPECT_TRUE(shows(" (↑" + std::to_string(held - target) + ")"));
   // Ten gold a rank gained, shown as the server pushed it.
   EXPECT_TRUE(shows(std::to_string((held - target) * 10)));
+  // It comes by mail, as the notice says.
+  waitUntil([&] { return Global::dataMgr()->emailCount() == mails + 1; });
   tap(shown<ui::pvp::HistoryTopScore>()->okButton());
   waitFor("Return");
   tap("Return");

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/records/ArenaMessageDB.h"
@@ -9,10 +11,12 @@
 #include "game/records/LadderPlayerDB.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/PlayerIdDB.h"
+#include "game/records/ResourceDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Mail.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -179,7 +183,14 @@ int winArena(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>& rewa
   if (player.ArenaHighestRank <= 0 || rank < player.ArenaHighestRank) {
     const int old = player.ArenaHighestRank > 0 ? player.ArenaHighestRank.value() : rank + 1;
     player.ArenaHighestRank = rank;
-    visit.push().UpdateArenaHighestRank(rank, old, (old - rank) * bestRankGold);
+    const int gold = (old - rank) * bestRankGold;
+    visit.push().UpdateArenaHighestRank(rank, old, gold);
+    // The notice of the new best rank tells the player that its gold comes by mail.
+    const auto mail = make<MailInfo>();
+    mail->Subject = "A new best rank in the arena";
+    mail->Body = fmt::format("You rose to rank {} of the arena, your best yet. Your reward:", rank);
+    mail->Resources = {ResourceDB::create(Enums::eResourceType_Gold, gold)};
+    deliver(visit, mail);
   }
   const auto medals = rewards.emplace_back(make<ResourceDB>());
   medals->Type = Enums::eResourceType_ArenaMoney;
