@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -177,11 +179,26 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   flush();
   EXPECT_THAT(fights, ElementsAre("1 with 3, 6 boxes after 0", "1 with 3, 10 boxes after 6"));
 
+  const auto stored = [this](int item) {
+    const auto& store = guild().storehouse;
+    const auto found = std::ranges::find(store, item, &ItemDB::Id);
+    return found == store.end() ? 0 : (*found)->Num.value();
+  };
+  const int giftsBefore = stored(3101);
+  const int elixirsBefore = stored(22);
   said.clear();
   phase(0);
   EXPECT_THAT(said,
               ElementsAre("phase 0", "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  // The spoils are the storehouse's; the archive, which no team fought, drops none.
+  EXPECT_EQ(stored(3101), giftsBefore + 2);
+  EXPECT_EQ(stored(22), elixirsBefore + 2);
+  std::size_t unfought = 99;
+  rpc->RequestGuildCombatResult(archive).callback(
+      owner, [&](int, int, const RecordList<ItemDB>& items, auto&&) { unfought = items.size(); });
+  flush();
+  EXPECT_EQ(unfought, 0u);
   RecordList<ItemDB> spoils;
   RecordList<PlayerDamageDB> ranking;
   rpc->RequestGuildCombatResult(vault).callback(

@@ -10,6 +10,7 @@
 #include "game/data/sheets/SheetGuildDungeonData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/records/GuildBankItemDB.h"
 #include "game/records/GuildCombatDB.h"
 #include "game/records/GuildDungeonDD.h"
 #include "game/records/IntInt.h"
@@ -189,8 +190,20 @@ RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRu
   return ranking;
 }
 
+/// The fight's spoils go into the guild's storehouse, as its result says; a dungeon that no team
+/// fought drops none.
 void endFight(GuildHall& guild, GuildDungeonRun& run) {
-  run.drops = spoilsOf(run.id);
+  run.drops = run.teams.empty() ? RecordList<ItemDB>{} : spoilsOf(run.id);
+  for (const auto& spoil : run.drops) {
+    const auto held = std::ranges::find(guild.storehouse, spoil->Id, &ItemDB::Id);
+    if (held != guild.storehouse.end()) {
+      (*held)->Num = (*held)->Num + spoil->Num;
+      continue;
+    }
+    const auto entry = guild.storehouse.emplace_back(make<GuildBankItemDB>());
+    entry->Id = spoil->Id;
+    entry->Num = spoil->Num;
+  }
   run.damage = damageOf(guild, run);
   run.state = idle;
   run.teams.clear();
