@@ -299,7 +299,7 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
 // A newcomer who has followed the guide has five heroes of levels 1 and 2, none evolved: the three
 // that it began with, the hero of the opening fight and the summoned one. The defences of its first
 // rivals, ranks above its own, are much weaker than that band, and it beats every one. Each rival's
-// defence, as its card shows it, is the band that the fight fields.
+// defence and score, as its card shows them, are those of the band that the fight fields.
 TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
   SandboxClient client;
   client.visit->serverId = World::newServer;
@@ -351,6 +351,9 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
     std::vector<int> fought;
     for (const auto& hero : defence) fought.push_back(hero->roleId);
     EXPECT_EQ(shown, fought) << "rank " << rank;
+    // Its card's score is that band's, below the newcomer's own.
+    EXPECT_EQ(rival->CombatPower.value(), combatScore(defence)) << "rank " << rank;
+    EXPECT_LT(rival->CombatPower.value(), combatScore(band)) << "rank " << rank;
     for (const int seed : {drawn, 1, 2, 3, 77, 1234, 99'999}) {
       const auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
       info->isServerCombat = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
@@ -77,6 +78,10 @@ int arenaRank(Character& character);
 /// fresh heroes at a twelfth of its level, so that a newcomer's first band beats it too. A rival's
 /// defence shows it.
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel);
+/// The heroes of the character's arena defence: its saved line-up, or its first five heroes.
+std::vector<int> arenaDefence(const Character& character);
+/// The combat score of that defence, as the arena window sums it.
+int arenaDefenceScore(const Character& character);
 /// The holder of a rank as the character sees it: a townsperson, the character itself, or a
 /// robot with the empty id.
 Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank);

@@ -42,10 +42,6 @@ int folkAt(const ArenaLog& log, int folkCount, int rank) {
   return -1;
 }
 
-int powerOf(int level) {
-  return level * 500;
-}
-
 void info(Visit& visit, const request::RequestArenaInfo& asked) {
   // A newcomer takes its first place at its first look at the arena.
   const bool placed = visit.character->arena.rank > 0;
@@ -151,6 +147,8 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
     holder->Name = player.Name;
     holder->Level = player.Level;
     holder->RoleId = player.Sex;
+    holder->CombatPower = arenaDefenceScore(*visit.character);
+    return holder;
   } else if (const int place = folkAt(log, static_cast<int>(townsfolk.size()), rank); place >= 0) {
     const CityPlayerDB& folk = *townsfolk[static_cast<std::size_t>(place)];
     holder->Id = folk.Id;
@@ -162,7 +160,8 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
     holder->Level = std::max(1, visit.player().Level.value() - rank % 5);
     holder->RoleId = rank % 2;
   }
-  holder->CombatPower = powerOf(holder->Level);
+  // The score of the defence that the fight against it fields.
+  holder->CombatPower = combatScore(arenaDefenceBand(visit.player().Level));
   return holder;
 }
 

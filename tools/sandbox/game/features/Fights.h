@@ -65,6 +65,8 @@ RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const
 int combatScore(const Ref<Role>& hero, const Character& character);
 /// The same of a hero set up for a fight.
 int combatScore(const CombatRoleDB& role);
+/// The sum of a band's, which a card that shows the band gives as its score.
+int combatScore(const RecordList<CombatRoleDB>& band);
 /// A unit of the role sheet set up as a hero of another player, at its own level or at `level`; a
 /// fresh one at its first quality, as a hero that has not been evolved.
 Ref<CombatRoleDB> opponentRole(int roleId, int level = 0, bool fresh = false);

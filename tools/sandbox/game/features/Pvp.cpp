@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Numbers.h"
 #include "game/data/Enums.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/ArenaPlayerDB.h"
@@ -87,7 +88,7 @@ Ref<ArenaPlayerDB> arenaSelf(const Character& character, int rank) {
   self->Level = player.Level;
   self->RoleId = player.Sex;
   self->Rank = rank;
-  self->CombatPower = player.Level * 500;
+  self->CombatPower = arenaDefenceScore(character);
   return self;
 }
 
@@ -142,31 +143,20 @@ void defend(World& world, Character& character, const Ref<ArenaPlayerDB>& challe
   info->isServerCombat = true;
   info->randomSeed = drawSeed(world);
   info->attackRoles = std::move(band);
-  std::vector<int> defence;
-  const auto& lineUps = character.player->CombatConfig;
-  if (lineUps.size() > Enums::CombatConfigType_ArenaDefend &&
-      lineUps[Enums::CombatConfigType_ArenaDefend]) {
-    for (const int roleId : lineUps[Enums::CombatConfigType_ArenaDefend]->EnabledRoles)
-      if (roleId > 0) defence.push_back(roleId);
-  }
-  if (defence.empty()) {
-    for (const auto& hero : character.roles) defence.push_back(hero->RoleId);
-  }
-  if (defence.size() > 5) defence.resize(5);
-  info->defendRoles = combatRoles(character, defence);
+  info->defendRoles = combatRoles(character, arenaDefence(character));
   const int outcome = playOut(info) == won ? lost : won;
   const auto self = arenaSelf(character, arenaRank(character));
   logArenaFight(character, *challenger, outcome, time, recordingOf(*info, challenger, self));
 }
 
-/// The townsperson as the arena shows it.
-Ref<ArenaPlayerDB> arenaFolk(const CityPlayerDB& folk) {
+/// The townsperson as the arena shows it, with the score of the band that it fields.
+Ref<ArenaPlayerDB> arenaFolk(const CityPlayerDB& folk, const RecordList<CombatRoleDB>& band) {
   const auto holder = make<ArenaPlayerDB>();
   holder->Id = folk.Id;
   holder->Name = folk.Name;
   holder->Level = folk.Level;
   holder->RoleId = folk.RoleId;
-  holder->CombatPower = folk.Level * 500;
+  holder->CombatPower = combatScore(band);
   return holder;
 }
 
@@ -376,14 +366,41 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     const std::vector<int> band(defence->EnabledRoles.begin(), defence->EnabledRoles.end());
     info->attackRoles = combatRoles(veteran, band);
     info->defendRoles = arenaDefenceBand(player.Level);
-    const auto opponent = arenaFolk(*townsfolk[4]);
+    const auto opponent = arenaFolk(*townsfolk[4], info->defendRoles);
     logArenaFight(veteran, *opponent, playOut(info), now - 3 * 3600,
                   recordingOf(*info, arenaSelf(veteran, veteranArenaRank), opponent))
         ->IsReaded = true;
   }
-  defend(world, veteran, arenaFolk(*townsfolk[5]), arenaDefenceBand(player.Level), now - 2 * 3600);
+  const auto weak = arenaDefenceBand(player.Level);
+  defend(world, veteran, arenaFolk(*townsfolk[5], weak), weak, now - 2 * 3600);
   veteran.arena.messages.back()->IsReaded = true;
-  defend(world, veteran, arenaFolk(*townsfolk[6]), opponentBand(player.Level), now - 20 * 60);
+  const auto strong = opponentBand(player.Level);
+  defend(world, veteran, arenaFolk(*townsfolk[6], strong), strong, now - 20 * 60);
+}
+
+std::vector<int> arenaDefence(const Character& character) {
+  std::vector<int> defence;
+  const auto& lineUps = character.player->CombatConfig;
+  if (lineUps.size() > Enums::CombatConfigType_ArenaDefend &&
+      lineUps[Enums::CombatConfigType_ArenaDefend]) {
+    for (const int roleId : lineUps[Enums::CombatConfigType_ArenaDefend]->EnabledRoles)
+      if (roleId > 0) defence.push_back(roleId);
+  }
+  if (defence.empty()) {
+    for (const auto& hero : character.roles) defence.push_back(hero->RoleId);
+  }
+  if (defence.size() > 5) defence.resize(5);
+  return defence;
+}
+
+int arenaDefenceScore(const Character& character) {
+  int score = 0;
+  for (const int roleId : arenaDefence(character)) {
+    const auto hero = std::ranges::find(character.roles, roleId,
+                                        [](const auto& role) { return role->RoleId.value(); });
+    if (hero != character.roles.end()) score = wrappingAdd(score, combatScore(*hero, character));
+  }
+  return score;
 }
 
 void enterArena(Visit& visit) {
@@ -397,8 +414,8 @@ void townsfolkChallenge(Visit& visit) {
   ArenaLog& log = visit.character->arena;
   const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
   const int level = visit.player().Level;
-  defend(visit.world, *visit.character, arenaFolk(folk),
-         log.nextVideo % 2 == 0 ? arenaDefenceBand(level) : opponentBand(level), visit.world.now());
+  const auto band = log.nextVideo % 2 == 0 ? arenaDefenceBand(level) : opponentBand(level);
+  defend(visit.world, *visit.character, arenaFolk(folk, band), band, visit.world.now());
   visit.push().AddArenaMessage(log.messages.back());
 }
 

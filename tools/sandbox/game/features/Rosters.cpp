@@ -196,6 +196,12 @@ int combatScore(const CombatRoleDB& role) {
   return roundToInt32(GameUtil::calcScore(props, levels) * factor);
 }
 
+int combatScore(const RecordList<CombatRoleDB>& band) {
+  int score = 0;
+  for (const auto& role : band) score = wrappingAdd(score, combatScore(*role));
+  return score;
+}
+
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds) {
   return combatRoles(*visit.character, roleIds);
 }
