@@ -111,7 +111,7 @@ TEST_F(Welfare, TheFundIsBoughtAfterARechargeOncePaysByLevelAndTheWelfareForAllF
   // Below the recharge the fund needs, the recharge is offered and nothing is sent.
   tap("Buy");
   waitFor("Recharge 300 gold in all to buy the growth fund.");
-  tap("Recharge now");
+  tap("Recharge");
   waitFor("300 gold");
   tap("300 gold");
   payAtCheckout();

@@ -2,9 +2,11 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/base/Error.h"
+#include "engine/controls/Label.h"
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -122,6 +124,26 @@ TEST_F(PopUps, ADialogThatStaysOpenAnswersEveryOkUntilCancelled) {
   for (const char* button : {"More", "More", "Cancel"}) tap(button);
   EXPECT_THAT(answers, ElementsAre(true, true, false));
   EXPECT_EQ(onLayer(), 0);
+}
+
+TEST_F(PopUps, TheSampleWorldsDialogLabelsLieWithinTheirButtons) {
+  // The pairs of labels that the game puts on its dialogs.
+  for (const auto& [yes, no] : {std::pair{Lang::OK(), Lang::Cancel()},
+                                {Lang::Recharge_Now(), Lang::Cancel()},
+                                {Lang::Save(), Lang::GiveUp()}}) {
+    windows()->confirmMsg("Sure?", noteAnswer(), {.confirmLabel = yes, .cancelLabel = no});
+    settle();
+    const auto buttons = findAll<GameButton>(Global::propUpSp());
+    ASSERT_EQ(buttons.size(), 2u);
+    for (const auto& button : buttons) {
+      const auto labels = findAll<Label>(button);
+      ASSERT_EQ(labels.size(), 1u);
+      // Clear of the skin's rounded rim on either side.
+      constexpr double rim = 8;
+      EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim) << button->label();
+    }
+    tap(no);
+  }
 }
 
 TEST_F(PopUps, ATitledFrameClosesByItsButtonFromItsFirstFrame) {
