@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -137,17 +138,25 @@ TEST_F(ShopsTest, JunkSellsWithinTheBagForSilverCountedInSixtyFourBits) {
   EXPECT_EQ(visit->countOf(10), 0);
 }
 
-TEST_F(ShopsTest, OpeningForGoodTakesTheVipLevelAndGoldAndIsPushed) {
-  player().Gold = 2000;
+TEST_F(ShopsTest, OpeningForGoodTakesTheVipLevelAndGoldAndIsPushedAndEachRefusalSaysWhy) {
+  rpc->handle_GamePrompt(owner, [this](int id, const std::vector<std::string>& arguments) {
+    pushes.push_back(fmt::format("prompt {} {}", id, fmt::join(arguments, ",")));
+  });
+  player().Gold = 600;
   player().VipLevel = 7;
   EXPECT_EQ(reply(rpc->OpenMarket(2)), -1);
   player().VipLevel = 8;
   EXPECT_EQ(reply(rpc->OpenMarket(5)), -1);
   EXPECT_EQ(reply(rpc->OpenMarket(1)), -1);
   EXPECT_EQ(reply(rpc->OpenMarket(2)), 0);
-  EXPECT_THAT(pushes, ElementsAre("gold 1502", "shop 2 2"));
   EXPECT_EQ(reply(rpc->OpenMarket(2)), -1);
+  EXPECT_THAT(pushes, ElementsAre("prompt 9302 8,7", "prompt 9302 11,8", "prompt 9301 ", "gold 102",
+                                  "shop 2 2", "prompt 9304 "));
   EXPECT_EQ(goods(2), "0 0");  // open now, but without goods rows
+  pushes.clear();
+  player().VipLevel = 11;
+  EXPECT_EQ(reply(rpc->OpenMarket(5)), -1);
+  EXPECT_THAT(pushes, ElementsAre("prompt 9303 998,102"));
 }
 
 TEST_F(ShopsTest, TheGuildsShopIsOpenToTheMembersOfAGuildAlone) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/runtime/LocalTime.h"
@@ -37,6 +39,16 @@ bool openByDefault(int type) {
   return type == Enums::ShopType_Money || type == Enums::ShopType_Expedition ||
          type == Enums::ShopType_Arena;
 }
+
+/// The rows of the prompt sheet that say why a shop is not opened for good.
+namespace openingPrompts {
+constexpr int notForGood = 9301;
+/// {0} the VIP level needed, {1} the player's.
+constexpr int vipTooLow = 9302;
+/// {0} the price, {1} the gold held.
+constexpr int goldShort = 9303;
+constexpr int openAlready = 9304;
+}  // namespace openingPrompts
 
 Ref<MarketStateDB> stateOf(Shops& shops, int type) {
   const auto held =
@@ -338,9 +350,22 @@ void openMarket(Visit& visit, const request::OpenMarket& opening) {
   const auto terms = make<MarketStateDB>();
   terms->Type = opening.marketType;
   const int price = terms->needGlod();
-  if (price < 0 || visit.vipLevel() < terms->needVip() || visit.player().Gold < price)
-    return opening.reply(refused);
-  if (market && market->MarketState == MarketStateDB::open) return opening.reply(refused);
+  // The reply carries only its result, so a refusal's words come as the server's prompt.
+  const auto refuse = [&](int prompt, std::vector<std::string> arguments = {}) {
+    visit.push().GamePrompt(prompt, arguments);
+    opening.reply(refused);
+  };
+  if (price < 0) return refuse(openingPrompts::notForGood);
+  if (market && market->MarketState == MarketStateDB::open)
+    return refuse(openingPrompts::openAlready);
+  if (visit.vipLevel() < terms->needVip()) {
+    return refuse(openingPrompts::vipTooLow,
+                  {std::to_string(terms->needVip()), std::to_string(visit.vipLevel())});
+  }
+  if (visit.player().Gold < price) {
+    return refuse(openingPrompts::goldShort,
+                  {std::to_string(price), std::to_string(visit.player().Gold.value())});
+  }
   visit.addGold(-price);
   if (!market) market = shops.states.emplace_back(terms);
   market->MarketState = MarketStateDB::open;
