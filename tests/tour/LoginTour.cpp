@@ -60,12 +60,13 @@ TEST_P(LoginTour, WindowsOfTheEnteredGame) {
   picture("window-link-account");
   Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
   picture("window-gm");
-  {
-    // Its buttons and inputs, in the words of the sample world, lie each clear of the others and
-    // on the screen. A button's skin has a transparent rim of 4 around what is drawn.
+  // Its buttons and inputs, in the words of the sample world, lie each clear of the others and
+  // inside the standard frame, 790 wide, the sound switch also once it is labelled.
+  const auto gm = findAll<ui::debug::DebugLayer>(stage.get());
+  ASSERT_EQ(gm.size(), 1u);
+  const auto lieClear = [&] {
+    // A button's skin has a transparent rim of 4 around what is drawn.
     constexpr double rim = 4;
-    const auto gm = findAll<ui::debug::DebugLayer>(stage.get());
-    ASSERT_EQ(gm.size(), 1u);
     std::vector<std::pair<std::string, Rect>> controls;
     for (const auto& button : findAll<GameButton>(gm.front())) {
       const Rect bounds = button->globalBounds();
@@ -76,13 +77,23 @@ TEST_P(LoginTour, WindowsOfTheEnteredGame) {
       controls.emplace_back("an input", input->globalBounds());
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const auto& [name, bounds] = controls[i];
-      EXPECT_LE(bounds.right(), stage->width()) << name;
+      EXPECT_LE(bounds.right(), (stage->width() + 790) / 2) << name;
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
         EXPECT_TRUE(bounds.intersection(controls[j].second).isEmpty())
             << name << " and " << controls[j].first;
       }
     }
-  }
+  };
+  lieClear();
+  Ref<GameButton> sound;
+  for (const auto& button : findAll<GameButton>(gm.front()))
+    if (button->label().empty()) sound = button;
+  ASSERT_TRUE(sound);
+  tap(sound);
+  wait(0.1);
+  EXPECT_FALSE(sound->label().empty());
+  picture("window-gm-sound-switched");
+  lieClear();
   tap("test");
   picture("equipment-upgraded");
 }

@@ -1,5 +1,7 @@
 #include "ui/debug/DebugLayer.h"
 
+#include <algorithm>
+
 #include "engine/display/Stage.h"
 #include "engine/display/text/StatsDisplay.h"
 #include "game/data/Global.h"
@@ -17,6 +19,8 @@ namespace pelor::ui::debug {
 namespace {
 
 constexpr int presetGold = 1'000'000;
+/// The width of the standard frame's inside, round the window.
+constexpr double frameInside = 790;
 constexpr int soundFlag = Player::firstState_SoundIsEnabled;
 
 auto presetAccount(int preset) {
@@ -48,11 +52,16 @@ void DebugLayer::initialize() {
 
 void DebugLayer::addSoundSwitch() {
   const auto button = add<GameButton>({.x = 700, .y = 8});
-  button->on(Event::Triggered, this, [button = button.get()] {
+  button->on(Event::Triggered, this, [this, button = button.get()] {
     const bool flag = !Global::dataMgr()->player()->getFirstState(soundFlag);
     Global::dataMgr()->UpdateClientFirstState(soundFlag, flag);
     SoundManager::setSoundEnabled(flag);
     button->setLabel(flag ? Lang::Voice_Close() : Lang::Voice_Open());
+    // Labelled, it ends at the frame's inside, which is wider than the window by as much on
+    // either side.
+    button->validate();
+    const double inside = width() + (frameInside - width()) / 2;
+    button->setX(std::min(700.0, inside - button->width()));
   });
 }
 
