@@ -12,6 +12,8 @@
 #include "game/records/Player.h"
 #include "tests/support/journey/GuidedJourney.h"
 #include "ui/combatend/ExperienceReel.h"
+#include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
 #include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/DetailsContent.h"
 #include "ui/gamble/GamebleInfo.h"
@@ -49,7 +51,8 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
 
   /// Where the bubble will rest once it has slid in must leave free the control that it points at,
   /// the pointer on it, and what the player must read: the stars of a revealed hero, the words of a
-  /// confirmation, the names, prices, words and buttons of the summons and the heroes of a victory.
+  /// confirmation, the names, prices, words and buttons of the summons, the faces of the line-up's
+  /// heroes and the heroes of a victory.
   /// The pointer itself must leave the prices and a victory's drops free, and stand on the screen.
   void onStep(const GuidePane& pane) override {
     const int action = pane.row()->ActionId;
@@ -122,6 +125,9 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     }
     for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {
       for (const auto& hero : reel->panes()) clear.emplace_back(hero);
+    }
+    for (const auto& lineUp : findAll<ui::formation::FormationLayer>(stage.get())) {
+      for (const auto& hero : findAll<ui::formation::RoleIconCell>(lineUp)) clear.push_back(hero);
     }
     for (const auto& dialog : findAll<ConfirmDialog>(stage.get())) {
       for (const auto& text : findAll<GameLabel>(dialog)) {

@@ -1,6 +1,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/GuildMercenaryDB.h"
@@ -13,6 +14,7 @@
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/GuildMercenaryCell.h"
 #include "ui/formation/RoleIconCell.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 
 namespace pelor::test {
@@ -111,6 +113,17 @@ TEST_P(FormationTour, CarriedStates) {
   tap(Lang::Camp());
   advance(1.5);
   picture("formation-carried-mercenary");
+}
+
+// The guide's step at the start of a campaign level's line-up: its pointer on Ready, alone, with
+// the line-up and the faces of the hero list in sight.
+TEST_P(FormationTour, GuideAtTheStart) {
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(19)->ID - 1;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  open();
+  advance(1);
+  picture("formation-guide-start");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormationTour, testing::Values(450, 600));
