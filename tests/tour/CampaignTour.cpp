@@ -98,6 +98,10 @@ TEST_P(Tour, LevelPopUp) {
   PopUpManager::removeAll();
   LevelDescPane::show(10000, nullptr);
   picture("level-elite-spent");
+  // A level of the second chapter, whose words name its foes.
+  PopUpManager::removeAll();
+  LevelDescPane::show(8, nullptr);
+  picture("level-fen");
 }
 
 TEST_P(Tour, SweepResult) {
