@@ -61,8 +61,9 @@ class KingWarTour : public Tour {
 
   static Ref<KingCombatManager> war() { return Global::kingcombatMgr(); }
 
-  /// The upper player wins every bout; the player is the third, and goes out in the last 16.
-  static RecordList<KingsWarCombatPlayerDB> bracket() {
+  /// The upper player wins every bout; the player is the third, and goes out in the last 16. With
+  /// `flying`, everyone rides one of the three highest mounts, the ones that fly.
+  static RecordList<KingsWarCombatPlayerDB> bracket(bool flying = false) {
     RecordList<KingsWarCombatPlayerDB> players;
     for (int place = 0; place < 32; ++place) {
       const auto& player = players.emplace_back(make<KingsWarCombatPlayerDB>());
@@ -70,16 +71,16 @@ class KingWarTour : public Tour {
       player->Name = place == 2 ? "Ann" : names[place % 12];
       player->RoleId = place % 2;
       player->Level = 40 + place;
-      player->mountLevel = 2 + place % 4;
+      player->mountLevel = flying ? 13 + place % 3 : 2 + place % 4;
       player->flowerNum = 10 + place * 3;
       player->stage = place == 0 ? 1 : 32 / (place & -place);
     }
     return players;
   }
 
-  void answerBracket() {
+  void answerBracket(bool flying = false) {
     advance(0.3);
-    server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket());
+    server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket(flying));
     advance(1.5);
   }
 
@@ -201,6 +202,17 @@ TEST_P(KingWarTour, Flowers) {
   picture("kingwar-flowers");
 }
 
+// The highest mounts fly and carry their riders highest: the whole figure stays under the title.
+TEST_P(KingWarTour, FlowersOnFlyingMounts) {
+  at(24, 12);
+  war()->setCombatPlayerList_32(bracket(true));
+  windows()->toopTip(make<KingCombatSendFlowerPane>(war()->getCombatPlayer(32, 1)));
+  advance(0.3);
+  server.take<request::KingWarRequestCombatPlayerInfo>().reply(0, std::vector<WireInt>{21, 34});
+  advance(1.5);
+  picture("kingwar-flowers-flying");
+}
+
 TEST_P(KingWarTour, FlowerRanking) {
   at(24, 12);
   windows()->popUp(make<KingCombatFlowerRank>());
@@ -243,6 +255,15 @@ TEST_P(KingWarTour, Final) {
   windows()->open(WindowIds::WINDOW_KINGCHAMPIONLAYER);
   answerBracket();
   picture("kingwar-final");
+}
+
+// Finalists on flying mounts stay whole in the window, clear of its title and buttons.
+TEST_P(KingWarTour, FinalOnFlyingMounts) {
+  at(28, 21);
+  war()->cangetRankReward = 1;
+  windows()->open(WindowIds::WINDOW_KINGCHAMPIONLAYER);
+  answerBracket(true);
+  picture("kingwar-final-flying");
 }
 
 TEST_P(KingWarTour, PairRecords) {

@@ -104,10 +104,15 @@ TEST_F(HallUnitsTest, AMountedAvatarRidesWithItsOverlayAndCarriesItsLabelHigher)
   EXPECT_DOUBLE_EQ(sprite->nameLabelBasePos(), 150);
 }
 
-// The label and badge stand at a height of each mount level; the art of the sample world draws the
-// rider of each level so high that its head, or the mage's hat, lies just below them: neither
-// covered by a title nor far under it.
-TEST_F(HallUnitsTest, EveryMountLevelSeatsItsRiderJustBelowTheHeightOfItsLabel) {
+// The label and badge stand at a height of each mount level, and the king's war shows riders at 1.2
+// times their size in windows that leave them fixed room: in the final 270 units from the feet to
+// the window's top, in the flower pane 345 to its top with the explanation line ending 80 units
+// down. The art of the sample world draws every rider, wings and the mage's hat included, under its
+// label and within that room, and just below the label where the room allows: neither covered by a
+// title nor far under it. The highest labels stand higher than the room, so the fliers' riders sit
+// as high as it lets them.
+TEST_F(HallUnitsTest, EveryMountLevelSeatsItsRiderUnderItsLabelAndWithinTheKingsWarsRoom) {
+  constexpr double kingsWarRoom = std::min(270.0, 345.0 - 80.0) / 1.2;
   for (int level = 2; level < static_cast<int>(HallSceneUnit::MOUNT_HEIGHT.size()); ++level)
     sheets.add(SheetMountData{.ID = level, .Speed = 2000 + 100 * level});
   enterHall();
@@ -128,8 +133,10 @@ TEST_F(HallUnitsTest, EveryMountLevelSeatsItsRiderJustBelowTheHeightOfItsLabel) 
         if (clip) top = std::min(top, clip->boundsIn(*figure).y);
       }
       const double drawn = -top;
-      EXPECT_LE(drawn, figure->nameLabelBasePos() + 4);
-      EXPECT_GE(drawn, figure->nameLabelBasePos() - 26);
+      const double label = figure->nameLabelBasePos();
+      EXPECT_LE(drawn, label + 4);
+      EXPECT_LE(drawn, kingsWarRoom);
+      EXPECT_GE(drawn, std::min(label, kingsWarRoom) - 26);
       figure->dispose();
     }
   }
