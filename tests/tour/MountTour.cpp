@@ -39,7 +39,7 @@ class MountTour : public Tour {
     sheets.add<SheetPropTypeData>(
         {{.ID = 5, .Name = "Health"}, {.ID = 6, .Name = "Attack"}, {.ID = 7, .Name = "Armour"}});
     sheets.add<SheetItemData>({{.ID = 17, .Name = "Sweet Carrot", .Quality = 2, .Icon = 17},
-                               {.ID = 18, .Name = "Golden Carrot", .Quality = 4, .Icon = 18}});
+                               {.ID = 18, .Name = "Golden Corn", .Quality = 4, .Icon = 18}});
   }
 
   void openAt(int level, int luck, int carrots) {

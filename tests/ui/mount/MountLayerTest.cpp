@@ -120,9 +120,9 @@ TEST_F(Mount, FromLevelThirteenTheItemIsKeptAndAShortageIsOnlySaid) {
   const auto layer = open();
   EXPECT_EQ(layer->onceFeedButton()->resType(), 7);
   EXPECT_EQ(layer->onceFeedButton()->feedType(), 2);
-  EXPECT_EQ(labelOf(layer->onceFeedButton()), "Feed gold carrot");
+  EXPECT_EQ(labelOf(layer->onceFeedButton()), "Feed corn");
   tapSingle(layer);
-  EXPECT_TRUE(shows("Not enough Golden Carrots."));
+  EXPECT_TRUE(shows("Not enough Golden Corn."));
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
