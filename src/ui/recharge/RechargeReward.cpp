@@ -4,6 +4,7 @@
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int bought = 1;
 constexpr int claimed = 2;
 constexpr double buttonWidth = 150;
+constexpr double panelWidth = 340;
+constexpr double panelMargin = 5;
 constexpr double buttonHeight = 45;
 
 int rewardOf(int goodsId) {
@@ -59,6 +62,13 @@ void RechargeReward::onCreate() {
 
   for (const int goods : {leftGoods, rightGoods}) {
     const double middle = goods == leftGoods ? width / 4 : width * 3 / 4;
+    // Under the backdrop's emblem, down to the screen's bottom, which the rewards keep to.
+    const double panelTop = (height - 605) / 2 + 150;
+    addChild({.x = middle - panelWidth / 2,
+              .y = panelTop,
+              .width = panelWidth,
+              .height = height - panelMargin - panelTop},
+             Res::getScale9Image("ui/ui", "recharge_reward_panel"));
     add<CreateRewards>({.x = middle - CreateRewards::Width / 2, .y = height - 220},
                        rewardOf(goods));
     const auto button = add<GameButton>({.x = middle - buttonWidth / 2,

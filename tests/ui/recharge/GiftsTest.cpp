@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Scale9Image.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/records/IntInt.h"
@@ -169,6 +170,24 @@ TEST_F(Gifts, TheStateRewardsOfTheSampleWorldStandClearOfTheirButtons) {
   const auto groups = findAll<CreateRewards>(popUp);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[1]->icons().size(), 4u) << "the bigger purchase's bundle takes a second row";
+  // Each purchase stands on a panel that holds its button and ends on the screen.
+  std::vector<Ref<Scale9Image>> panels;
+  for (const auto& stretched : findAll<Scale9Image>(popUp))
+    if (stretched->parent() == popUp.get()) panels.push_back(stretched);
+  ASSERT_EQ(panels.size(), 2u);
+  for (const int goods : {8, 9}) {
+    const Rect button = popUp->button(goods)->boundsIn(*popUp);
+    EXPECT_EQ(std::ranges::count_if(panels,
+                                    [&](const auto& panel) {
+                                      const Rect drawn = panel->boundsIn(*popUp);
+                                      return drawn.x <= button.x &&
+                                             drawn.right() >= button.right() &&
+                                             drawn.bottom() >= button.bottom() &&
+                                             drawn.bottom() <= popUp->height();
+                                    }),
+              1)
+        << "the panel of goods " << goods;
+  }
   for (const auto& group : groups) {
     for (const auto& icon : group->icons()) {
       const Rect drawn = icon->boundsIn(*popUp);
