@@ -133,6 +133,61 @@ TEST_F(SampleWorldTest, TheOpeningFightLastsPastItsLastDialogue) {
   }
 }
 
+// The band stands together to the end: Ilvane's closing lines speak to all of it.
+TEST_F(SampleWorldTest, NoHeroOfTheOpeningBandFallsBeforeItsLastDialogue) {
+  constexpr int lastDialogue = 31'000;
+  constexpr int ilvane = 100;
+  for (const bool ultimates : {false, true}) {
+    for (const int seed : seeds) {
+      const auto info = make<sim::CombatInfo>(Enums::CombatType_OpeningDrama);
+      info->levelId = 20000;
+      info->randomSeed = seed;
+      fight::FightFile file{.info = info, .startDelay = 600};
+      if (ultimates)
+        file.inputs.push_back(
+            {.at = 0, .request = fight::Input::Request::CombatEscrow, .argument = 1});
+      std::istringstream trace(fight::traceOf(std::move(file)));
+      // The band: those who stand on Ilvane's side, not summoned. A unit's record holds the unit,
+      // its summoner, its row and, ninth, its side.
+      std::vector<std::array<int, 9>> units;
+      std::map<int, int> bandRows;
+      std::string line;
+      while (std::getline(trace, line)) {
+        std::istringstream words(line);
+        int at = 0;
+        std::string event;
+        words >> at >> event;
+        if (event == "EntityDead" && at < lastDialogue) {
+          int entity = 0;
+          words >> entity;
+          if (const auto hero = bandRows.find(entity); hero != bandRows.end()) {
+            ADD_FAILURE() << "row " << hero->second << " falls at " << at << " ms, seed " << seed
+                          << (ultimates ? ", with ultimates" : "");
+          }
+          continue;
+        }
+        if (event != "EntityEnter" && line.find("RequireCombatRoles") == std::string::npos)
+          continue;
+        for (auto open = line.find('{'); open != std::string::npos;
+             open = line.find('{', open + 1)) {
+          std::istringstream record(line.substr(open + 1));
+          std::array<int, 9> fields{};
+          char comma = 0;
+          for (int& field : fields) record >> field >> comma;
+          units.push_back(fields);
+        }
+        const auto ilvaneUnit = std::ranges::find_if(
+            units, [](const auto& unit) { return unit[1] == 0 && unit[2] == ilvane; });
+        if (ilvaneUnit == units.end()) continue;
+        for (const auto& unit : units) {
+          if (unit[1] == 0 && unit[8] == (*ilvaneUnit)[8]) bandRows[unit[0]] = unit[2];
+        }
+      }
+      EXPECT_EQ(bandRows.size(), 5u) << "seed " << seed;
+    }
+  }
+}
+
 TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
