@@ -458,6 +458,30 @@ TEST_F(SampleWorldTest, TheVeteransBestHeroesBeatTheExpeditionsStageAhead) {
     EXPECT_EQ(fight({111, 112, 113, 114, 115}, seed), lost) << "the last stage, seed " << seed;
 }
 
+// The heroes whose rows play the band of the opening fight carry there a strength far above a
+// foe's of their level, so no stage of the expedition sends them.
+TEST_F(SampleWorldTest, NoStageOfTheExpeditionSendsAHeroOfTheOpeningBand) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  ASSERT_TRUE(client.visit->character);
+  auto& run = client.visit->character->runs.expedition;
+  for (int step = 0; step < 15; ++step) {
+    run.step = step;
+    run.boxTaken = true;
+    run.enemies.clear();
+    RecordList<ExpeditionMonsterDB> enemies;
+    client.rpc->RequestExpeditionInfo().callback(
+        client.owner, [&](int, int, int, const auto&, const auto& stage, const auto&, const auto&) {
+          enemies = stage;
+        });
+    client.flush();
+    ASSERT_EQ(enemies.size(), 5u) << "stage " << step + 1;
+    for (const auto& enemy : enemies)
+      EXPECT_FALSE(enemy->RoleId >= 101 && enemy->RoleId <= 104)
+          << "stage " << step + 1 << " sends hero " << enemy->RoleId.value();
+  }
+}
+
 // A level's last purse and its soul stone fall from a boss, and every boss of the fight carries
 // them: every level of the campaign has one boss, in its last wave, so that the fight's purse comes
 // to its result and no more. So with the daily trials, which have three waves as a level has.

@@ -28,10 +28,9 @@ struct Place {
 /// Those of the left roster, front to back. The right roster stands mirrored.
 constexpr std::array<Place, 5> places{{{-50, 1}, {-90, 2}, {-108, 0}, {-148, 2}, {-166, 0}}};
 
-/// In the opening drama, these monsters of the first wave play the heroes: 100 and the band's own
-/// rows from 9101 on, or, in older data, the heroes' rows 101 to 104 themselves.
+/// In the opening drama, these monsters of the first wave play the heroes.
 bool isDramaHero(int roleId) {
-  return (roleId >= 100 && roleId <= 104) || (roleId >= 9101 && roleId <= 9104);
+  return roleId >= 100 && roleId <= 104;
 }
 
 bool isOpeningDrama(const CombatInfo& info) {

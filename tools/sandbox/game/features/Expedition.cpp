@@ -134,13 +134,20 @@ const RunKind& kindOf(int sceneType) {
   return sceneType == Enums::SceneType_TimeLife ? timeRift : expedition;
 }
 
+/// The heroes whose rows play the newcomer's band in the opening fight.
+bool isOpeningBandHero(int roleId) {
+  return roleId >= 101 && roleId <= 104;
+}
+
 /// The stages of a run in the sample world, over which the enemies' level rises.
 constexpr int stagesOfARun = 15;
 
 /// The enemies of a stage: five heroes of another band, taken in turn from the hero sheet. They
 /// come at their own stars and quality, which a player's band seldom has, so their level starts at
 /// 1 and rises evenly to two above the player's best hero's at the last stage. A hero above the
-/// heroes' cap at the player's level, as the veteran's hero made ready to awaken, is left out.
+/// heroes' cap at the player's level, as the veteran's hero made ready to awaken, is left out, and
+/// so are the four heroes of the opening fight, whose rows carry the strength of the band that
+/// holds the gate there, far above a foe's of their level, unless the sheet holds too few others.
 RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit, int stage) {
   int best = 1;
   const int cap = visit.heroLevelCap();
@@ -148,10 +155,16 @@ RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit, int stage) {
     if (hero->Level <= cap) best = std::max(best, hero->Level.value());
   }
   const int level = std::clamp(1 + (best + 1) * (stage - 1) / (stagesOfARun - 1), 1, best + 2);
-  const auto partners = SheetPartnerInfoData::getDatas().toVector();
+  std::vector<int> all;
+  std::vector<int> others;
+  for (const auto& partner : SheetPartnerInfoData::getDatas()) {
+    all.push_back(partner->RoleId);
+    if (!isOpeningBandHero(partner->RoleId)) others.push_back(partner->RoleId);
+  }
+  const std::vector<int>& partners = others.size() >= enemyCount ? others : all;
   RecordList<ExpeditionMonsterDB> enemies;
   for (std::size_t i = 0; i < partners.size() && enemies.size() < enemyCount; ++i) {
-    const int roleId = partners[(2 * stage + i) % partners.size()]->RoleId;
+    const int roleId = partners[(2 * stage + i) % partners.size()];
     const auto role = opponentRole(roleId, level);
     if (!role) continue;
     const auto enemy = enemies.emplace_back(make<ExpeditionMonsterDB>());
