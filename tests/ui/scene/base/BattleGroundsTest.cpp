@@ -9,6 +9,8 @@
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonData.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/data/sheets/SheetMineralTypeData.h"
 #include "game/data/sheets/SheetSceneData.h"
@@ -70,6 +72,25 @@ TEST(BattleGrounds, EveryGroundCoversTheScreenFromWideTo5By4) {
     if (clip->height() < 640 + 2 * 5) short_.push_back(path);
   }
   EXPECT_THAT(short_, testing::IsEmpty());
+}
+
+// A level of a kind that has no ground of its own (the campaign's, and the trials without spells or
+// without blades) is fought on the ground of its chapter's scene: a level without one is fought on
+// black.
+TEST(BattleGrounds, EveryLevelOfAKindWithoutAGroundOfItsOwnHasItsChaptersGround) {
+  TestRuntime runtime;
+  TestContent content;
+  std::vector<int> bare;
+  for (const auto& level : SheetDungeonLevelData::getDatas()) {
+    const int kind = level->Type;
+    if (kind != DungeonLevelType_Normal && kind != DungeonLevelType_Elite &&
+        kind != DungeonLevelType_MagicImmune && kind != DungeonLevelType_PhysicImmune)
+      continue;
+    const auto chapter = SheetDungeonData::findByPK(level->DungeonId);
+    if (!chapter || !battleBackgroundPath(kind, chapter->SceneId, level->ID, 1))
+      bare.push_back(level->ID);
+  }
+  EXPECT_THAT(bare, testing::IsEmpty());
 }
 
 }  // namespace
