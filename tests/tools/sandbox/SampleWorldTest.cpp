@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
@@ -355,11 +355,9 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
 // that it began with, the hero of the opening fight and the summoned one. The defences of its first
 // rivals, ranks above its own, are much weaker than that band, and it beats every one. Each rival's
 // defence and score, as its card shows them, are those of the band that the fight fields.
-TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
-  SandboxClient client;
-  client.visit->serverId = World::newServer;
-  client.visit->character = client.world.create(World::newServer, "player", "Ann", 0);
-  auto& heroes = client.visit->character->roles;
+/// The five heroes of a newcomer who has followed the guide.
+void followTheGuide(Character& newcomer) {
+  auto& heroes = newcomer.roles;
   ASSERT_EQ(heroes.size(), 3u);
   for (const auto& hero : heroes) hero->Level = 2;
   for (const int roleId : {104, 109}) {
@@ -370,6 +368,13 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
     hero->QualityLevel = 1;
     hero->SpellLevels = {1, 0, 0, 0};
   }
+}
+
+TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
+  SandboxClient client;
+  client.visit->serverId = World::newServer;
+  client.visit->character = client.world.create(World::newServer, "player", "Ann", 0);
+  ASSERT_NO_FATAL_FAILURE(followTheGuide(*client.visit->character));
   RecordList<ArenaPlayerDB> rivals;
   client.rpc->RequestArenaInfo().callback(
       client.owner, [&](int, const std::optional<RecordList<ArenaPlayerDB>>& offered) {
@@ -418,6 +423,35 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
       EXPECT_EQ(playOut(info), won) << "rank " << rank << ", seed " << seed;
     }
   }
+}
+
+// A newcomer's first best rank is the rank that it was placed at: its first climb, from 60 to 57,
+// rises from 60, and pays for three ranks; the next counts from the best one so far.
+TEST_F(SampleWorldTest, ANewcomersFirstClimbRisesFromTheRankThatItHeld) {
+  SandboxClient client;
+  client.visit->serverId = World::newServer;
+  client.visit->character = client.world.create(World::newServer, "player", "Ann", 0);
+  ASSERT_NO_FATAL_FAILURE(followTheGuide(*client.visit->character));
+  std::vector<std::array<int, 3>> notices;
+  client.rpc->handle_UpdateArenaHighestRank(
+      client.owner, [&](int rank, int old, int gold) { notices.push_back({rank, old, gold}); });
+  const auto climb = [&] {
+    int target = 0;
+    client.rpc->RequestArenaInfo().callback(
+        client.owner, [&](int, const std::optional<RecordList<ArenaPlayerDB>>& offered) {
+          if (offered && !offered->empty()) target = offered->front()->Rank;
+        });
+    client.flush();
+    client.player().ArenaCombatInterval = 0;
+    client.rpc->RequestArenaCombat(target);
+    client.rpc->LocalCombatEnd(won, 0, {}, {});
+    client.flush();
+  };
+  climb();
+  EXPECT_EQ(client.player().ArenaHighestRank, newcomerArenaRank - 3);
+  climb();
+  using Notice = std::array<int, 3>;
+  EXPECT_THAT(notices, testing::ElementsAre(Notice{57, 60, 30}, Notice{54, 57, 30}));
 }
 
 // The expedition's foes are heroes of the hero sheet, which the simulator makes from their own

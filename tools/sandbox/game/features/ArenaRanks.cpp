@@ -131,7 +131,12 @@ RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel) {
 
 int arenaRank(Character& character) {
   ArenaLog& log = character.arena;
-  if (log.rank <= 0) log.rank = newcomerArenaRank;
+  if (log.rank <= 0) {
+    log.rank = newcomerArenaRank;
+    // The first rank held is the best one so far.
+    Player& player = *character.player;
+    if (player.ArenaHighestRank <= 0) player.ArenaHighestRank = log.rank;
+  }
   return log.rank;
 }
 

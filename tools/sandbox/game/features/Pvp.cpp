@@ -167,11 +167,14 @@ constexpr const char* arenaRewardFactor = "150";
 
 int winArena(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>& rewards) {
   const auto opponent = arenaHolder(visit, fight.levelId);
+  const int held = arenaRank(*visit.character);
   takeArenaRank(visit, fight.levelId);
   Player& player = visit.player();
   const int rank = visit.character->arena.rank;
-  if (player.ArenaHighestRank <= 0 || rank < player.ArenaHighestRank) {
-    const int old = player.ArenaHighestRank > 0 ? player.ArenaHighestRank.value() : rank + 1;
+  // The best rank before: the best recorded, or, for a character placed before its first rank
+  // was recorded as its best, the rank that it held.
+  const int old = player.ArenaHighestRank > 0 ? player.ArenaHighestRank.value() : held;
+  if (rank < old) {
     player.ArenaHighestRank = rank;
     const int gold = (old - rank) * bestRankGold;
     visit.push().UpdateArenaHighestRank(rank, old, gold);
