@@ -50,6 +50,15 @@ TEST_P(OverlayTour, OverTheTown) {
   picture("hall-behind-window");
 }
 
+// At the fountain with a black market open, whose countdown under its button is the lowest line of
+// the column, over the end of the road to the harbour at 16:9.
+TEST_P(OverlayTour, WithABlackMarket) {
+  enterAsVeteran();
+  sandbox.game->act("market.open", {"3600", "101"});
+  wait(3);
+  picture("hall-overlay-black-market");
+}
+
 // Beside the caravan master of the harbour, whose warehouse bears its name below the buttons.
 TEST_P(OverlayTour, InTheHarbour) {
   enterAsVeteran();
