@@ -16,6 +16,7 @@
 #include "game/data/sheets/SheetLevelCombatData.h"
 #include "game/data/sheets/SheetLevelMonsterData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetQuestData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -543,6 +544,28 @@ TEST_F(SampleWorldTest, EveryCampaignLevelAndTrialEndsWithOneBoss) {
     EXPECT_EQ(bosses, (std::array<int, 3>{0, 0, 1})) << level->Name;
   }
   EXPECT_EQ(levels, 26);
+}
+
+// Claiming a task of the main line hands out the one with the next id: the line goes on to the
+// campaign's last level, so the task window never stands empty while there is campaign to play.
+TEST_F(SampleWorldTest, TheMainLineOfTasksGoesOnToTheCampaignsLastLevel) {
+  int lastLevel = 0;
+  for (const auto level : SheetDungeonLevelData::getDatas()) {
+    if (level->Type == Enums::DungeonLevelType_Normal) lastLevel = std::max(lastLevel, level->ID);
+  }
+  const auto first = SheetQuestData::getDatas().front();
+  ASSERT_TRUE(first);
+  auto quest = first;
+  while (const auto next = SheetQuestData::findByPK(quest->ID + 1)) {
+    if (next->GroupId != first->GroupId) break;
+    if (next->TargetType == 1) {
+      const auto level = SheetDungeonLevelData::findByPK(next->TargetId);
+      EXPECT_TRUE(level && level->Type == Enums::DungeonLevelType_Normal) << next->Title;
+    }
+    quest = next;
+  }
+  EXPECT_EQ(quest->TargetType, 1) << quest->Title;
+  EXPECT_EQ(quest->TargetId, lastLevel) << quest->Title;
 }
 
 // A box is drawn 20 right of its sheet place and 40 above; the maps draw the road between two
