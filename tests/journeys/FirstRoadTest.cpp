@@ -9,7 +9,6 @@
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/heroes/RoleManager.h"
-#include "game/model/items/BagManager.h"
 #include "game/records/Player.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/GuidedJourney.h"
@@ -26,7 +25,6 @@
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
-#include "ui/toolkit/labels/ImageNumText0.h"
 #include "ui/toolkit/labels/TextBgPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WayOut.h"
@@ -38,8 +36,10 @@ namespace {
 
 using ui::prompts::LevelUpTip;
 
-/// The hero whom the first gold summons brings, and whom the first purchase's gift holds too.
+/// The hero whom the first gold summons brings.
 constexpr int skerry = 106;
+/// The hero of the first purchase's gift, whom no summons of the guide brings.
+constexpr int isra = 115;
 constexpr int mapOfTheRealm = 13;
 /// What each of the first levels costs when it is won.
 constexpr int levelCost = 6;
@@ -267,16 +267,16 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   EXPECT_TRUE(shows("2/4"));
   closeWindowByItsButton();
 
-  // The first purchase of gold: its gift comes over the VIP window, and holds Skerry again, who
-  // comes as his soul stones.
+  // The first purchase of gold: its gift comes over the VIP window, and holds a hero whom the
+  // newcomer has not met yet.
+  ASSERT_FALSE(Global::roleMgr()->getRoleById(isra));
   buyGold();
   waitFor(Lang::Gift_Bag2());
   EXPECT_TRUE(windowIsOpen(WindowIds::WINDOW_FIRST_RECHARGE_LAYER));
   EXPECT_THAT(findAll<ui::recharge::VIPLayer>(stage.get()), testing::IsEmpty());
-  const int stones =
-      Global::bagMgr()->getItemCountById(SheetPartnerInfoData::findByPK(skerry)->SoulStoneID);
   tap(Lang::Gift_Bag2());
-  // The hero's pop-up comes over the summary of the gift, and names him once he stands there.
+  // The hero's pop-up comes over the summary of the gift, and greets her as new once she stands
+  // there.
   waitUntil([&] {
     const auto reveals = findAll<PartnerRewardEffect>(stage.get());
     return !reveals.empty() && (reveals.back()->childByName("haverole") ||
@@ -284,13 +284,11 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   });
   wait(1);
   const auto reveal = findAll<PartnerRewardEffect>(stage.get()).back();
-  EXPECT_TRUE(reveal->childByName("haverole"));
-  EXPECT_FALSE(reveal->childByName("get_role_text"));
-  EXPECT_EQ(findAll<ImageNumText0>(reveal).at(0)->cont(), 30);
+  EXPECT_TRUE(reveal->childByName("get_role_text"));
+  EXPECT_FALSE(reveal->childByName("haverole"));
   tap("OK");
   waitUntil([&] { return findAll<PartnerRewardEffect>(stage.get()).empty(); });
-  EXPECT_EQ(Global::bagMgr()->getItemCountById(SheetPartnerInfoData::findByPK(skerry)->SoulStoneID),
-            stones + 30);
+  EXPECT_TRUE(Global::roleMgr()->getRoleById(isra));
   tap("OK");
   wait(0.5);
 
