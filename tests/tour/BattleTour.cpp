@@ -21,6 +21,7 @@
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/battle/GuildAnimationOpen.h"
+#include "ui/scene/battle/LadderteamUI.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
@@ -28,6 +29,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -147,6 +149,26 @@ TEST_P(BattleTour, AnArenaReplay) {
       [&] { return Global::sceneMgr()->sceneType() == SceneType_ArenaVideo && isFighting(); });
   wait(3);
   picture("battle-arena-replay");
+}
+
+// A fight of the team ladder, with both players' heads, names and ladder points over the field,
+// each whole on the screen.
+TEST_P(BattleTour, ALadderFight) {
+  enterAsVeteran();
+  ask(SceneType_Ladderteam, 0, 0);
+  waitUntil(
+      [&] { return Global::sceneMgr()->sceneType() == SceneType_Ladderteam && isFighting(); });
+  wait(3);
+  picture("battle-ladder");
+  const auto overlays = findAll<LadderteamUI>(stage.get());
+  ASSERT_EQ(overlays.size(), 1u);
+  const auto labels = findAll<GameLabel>(overlays.front());
+  EXPECT_GE(labels.size(), 4u);
+  for (const auto& label : labels) {
+    const Rect bounds = label->globalBounds();
+    EXPECT_GE(bounds.x, 0) << label->text();
+    EXPECT_LE(bounds.right(), stage->width()) << label->text();
+  }
 }
 
 // The guild dungeon's relay: the team on the field, the queue, the boss and what is left of it.

@@ -172,8 +172,7 @@ TEST_F(ResultScreens, CollectingTheDailyPowerWithoutItsWindowLeavesTheFightForTh
 }
 
 TEST_F(ResultScreens, TheLadderShowsItsScoreChangeWithItsSign) {
-  for (const auto& [change, text] :
-       {std::pair{-12, "Ladder points: -12"}, {0, "Ladder points: +0"}}) {
+  for (const auto& [change, text] : {std::pair{-12, "Points: -12"}, {0, "Points: +0"}}) {
     fight(Enums::SceneType_Ladderteam, 0, {});
     const auto won = show<CombatSuccess>(RecordList<ResourceDB>{}, 0, change);
     advance(1);
