@@ -50,7 +50,7 @@ class Tasks : public testing::Test, public Journey {
   }
 };
 
-TEST_F(Tasks, ANewcomerClaimsTheFirstTaskAndFinishesTheNextByGrowing) {
+TEST_F(Tasks, ANewcomerClaimsTheFirstTasksAndEachGivesWayToTheNext) {
   enterAsNewcomer();
   openTasks();
   EXPECT_TRUE(shows("A New Arrival"));
@@ -81,11 +81,25 @@ TEST_F(Tasks, ANewcomerClaimsTheFirstTaskAndFinishesTheNextByGrowing) {
   EXPECT_TRUE(shows("The First Battle"));
   EXPECT_THAT(quests(), testing::ElementsAre(3));
 
+  // The first fight won, its task gives way to the next of the line: the window never stands empty
+  // while the campaign goes on.
+  Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
+  waitFor(Lang::GM_PassLevels());
+  type(0, "1");
+  tap(Lang::GM_PassLevels());
+  waitUntil([&] { return Global::dataMgr()->quests().at(0)->questIsComplete(); });
+  openTasks();
+  tapPicture("quest/getreward");
+  waitFor("For The First Battle you receive:");
+  tap("OK");
+  EXPECT_TRUE(shows("The Drum Falls Silent"));
+  EXPECT_THAT(quests(), testing::ElementsAre(4));
+
   quit();
   reachLogin();
   tapPicture("images/enter_game");
   waitForGame();
-  EXPECT_THAT(quests(), testing::ElementsAre(3));
+  EXPECT_THAT(quests(), testing::ElementsAre(4));
 }
 
 }  // namespace
