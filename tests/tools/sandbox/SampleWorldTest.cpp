@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 
@@ -424,6 +425,51 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
       EXPECT_EQ(playOut(info), won) << "rank " << rank << ", seed " << seed;
     }
   }
+}
+
+// The better a rank, the stronger the defence that holds it, as its card scores it; the veteran's
+// first five heroes, which it challenges with, beat the defences of the ranks just above its own,
+// 9 to 11, and rank 1's mostly beats them.
+TEST_F(SampleWorldTest, TheBetterTheArenaRankTheStrongerItsDefence) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  std::map<int, int> scores;
+  for (int rank = 1; rank <= newcomerArenaRank; ++rank)
+    if (rank != veteranArenaRank) scores[rank] = arenaHolder(*client.visit, rank)->CombatPower;
+  EXPECT_TRUE(std::ranges::is_sorted(scores | std::views::values, std::greater{}));
+  EXPECT_GT(scores[1], scores[veteranArenaRank - 1]);
+  EXPECT_GT(scores[veteranArenaRank - 1], scores[newcomerArenaRank]);
+
+  const auto wins = [&](int rank) {
+    RecordList<CombatRoleDB> band;
+    RecordList<CombatRoleDB> defence;
+    client.player().ArenaCombatTime = 1;
+    client.player().ArenaCombatInterval = 0;
+    client.rpc->RequestArenaCombat(rank).callback(
+        client.owner, [&](int result, int, const RecordList<CombatRoleDB>& attackers,
+                          const RecordList<CombatRoleDB>& defenders) {
+          EXPECT_EQ(result, 0);
+          band = attackers;
+          defence = defenders;
+        });
+    client.flush();
+    client.rpc->QuitCombat();
+    client.flush();
+    EXPECT_EQ(combatScore(defence), scores[rank]) << rank;
+    int won = 0;
+    for (const int seed : seeds) {
+      const auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
+      info->isServerCombat = true;
+      info->randomSeed = seed;
+      info->attackRoles = band;
+      info->defendRoles = defence;
+      if (playOut(info) == 1) ++won;
+    }
+    return won;
+  };
+  for (const int rank : {9, 10, 11}) EXPECT_EQ(wins(rank), std::ssize(seeds)) << "rank " << rank;
+  EXPECT_LT(2 * wins(1), std::ssize(seeds));
 }
 
 // A newcomer's first best rank is the rank that it was placed at: its first climb, from 60 to 57,

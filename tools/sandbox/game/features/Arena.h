@@ -74,10 +74,10 @@ inline constexpr int arenaSkipVip = 3;
 
 /// The character's rank, given on the first look.
 int arenaRank(Character& character);
-/// The band of every defence that the player challenges, much weaker than the player's own: four
-/// fresh heroes at a twelfth of its level, so that a newcomer's first band beats it too. A rival's
-/// defence shows it.
-RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel);
+/// The band of the defence at that rank that a player of that level challenges: four fresh heroes,
+/// at a twelfth of the player's level in the lower ranks, so that a newcomer's first band beats
+/// them too, and of a higher level the better the rank is above them. A rival's defence shows it.
+RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank);
 /// The heroes of the character's arena defence: its saved line-up, or its first five heroes.
 std::vector<int> arenaDefence(const Character& character);
 /// The combat score of that defence, as the arena window sums it.

@@ -13,8 +13,12 @@
 namespace pelor::sandbox {
 namespace {
 
-/// The defences that the player challenges stand at a twelfth of its level.
+/// The defences that the player challenges stand at a twelfth of its level, or more: above rank
+/// 50, three levels more for each five ranks better, so that rank 1's stands at level 30.
 constexpr int arenaDefenceShare = 12;
+constexpr int strongerAbove = 50;
+constexpr int levelsGained = 3;
+constexpr int ranksPerGain = 5;
 /// How many of the best ranks the ranking lists.
 constexpr int rankingLength = 20;
 constexpr int opponentsOffered = 3;
@@ -111,8 +115,10 @@ void townsfolkDefence(Visit& visit, const request::QueryPlayerFormationRoleInfos
   const auto folk =
       std::ranges::find(townsfolk, asked.playerId, [](const auto& f) { return f->Id; });
   if (asked.FormationType != arenaDefence) return asked.reply(refused, {});
-  if (folk != townsfolk.end())
-    return asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level), true));
+  if (folk != townsfolk.end()) {
+    const int rank = folkRank(visit.character->arena, static_cast<int>(folk - townsfolk.begin()));
+    return asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level, rank), true));
+  }
   if (asked.playerId == visit.player().entityId)
     return asked.reply(0, lineUpOf(opponentBand(visit.player().Level), false));
   asked.reply(refused, {});
@@ -120,13 +126,15 @@ void townsfolkDefence(Visit& visit, const request::QueryPlayerFormationRoleInfos
 
 void robotDefence(Visit& visit, const request::RequestArenaRobotFormationRoles& asked) {
   if (asked.rank <= 0) return asked.reply(refused, {});
-  asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level), false));
+  asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level, asked.rank), false));
 }
 
 }  // namespace
 
-RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel) {
-  return opponentBand(std::max(1, playerLevel / arenaDefenceShare), true);
+RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
+  const int byRank =
+      1 + (strongerAbove - std::clamp(rank, 1, strongerAbove)) * levelsGained / ranksPerGain;
+  return opponentBand(std::max({1, playerLevel / arenaDefenceShare, byRank}), true);
 }
 
 int arenaRank(Character& character) {
@@ -166,7 +174,7 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
     holder->RoleId = rank % 2;
   }
   // The score of the defence that the fight against it fields.
-  holder->CombatPower = combatScore(arenaDefenceBand(visit.player().Level));
+  holder->CombatPower = combatScore(arenaDefenceBand(visit.player().Level, rank));
   return holder;
 }
 

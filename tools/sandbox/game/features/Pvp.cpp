@@ -205,10 +205,10 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   } else {
     visit.addItem(arenaTicket, -1);
   }
-  // The defences of the ranks near the player's are much weaker than its band.
+  // The defence of the rank challenged: the better the rank, the stronger.
   Fight& fight = beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
                              savedLineUp(visit, Enums::CombatConfigType_ArenaAttack),
-                             arenaDefenceBand(player.Level));
+                             arenaDefenceBand(player.Level, asked.rank));
   fight.levelId = asked.rank;
   fight.onWin = winArena;
   fight.onLoss = loseArena;
@@ -368,13 +368,15 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     info->randomSeed = drawSeed(world);
     const std::vector<int> band(defence->EnabledRoles.begin(), defence->EnabledRoles.end());
     info->attackRoles = combatRoles(veteran, band);
-    info->defendRoles = arenaDefenceBand(player.Level);
+    // The townsfolk hold the odd ranks: the fifth holds rank 9.
+    info->defendRoles = arenaDefenceBand(player.Level, 9);
     const auto opponent = arenaFolk(*townsfolk[4], info->defendRoles);
     logArenaFight(veteran, *opponent, playOut(info), now - 3 * 3600,
                   recordingOf(*info, arenaSelf(veteran, veteranArenaRank), opponent))
         ->IsReaded = true;
   }
-  const auto weak = arenaDefenceBand(player.Level);
+  // As weak as the defences of the lowest ranks.
+  const auto weak = arenaDefenceBand(player.Level, newcomerArenaRank);
   defend(world, veteran, arenaFolk(*townsfolk[5], weak), weak, now - 2 * 3600);
   veteran.arena.messages.back()->IsReaded = true;
   const auto strong = opponentBand(player.Level);
@@ -417,7 +419,9 @@ void townsfolkChallenge(Visit& visit) {
   ArenaLog& log = visit.character->arena;
   const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
   const int level = visit.player().Level;
-  const auto band = log.nextVideo % 2 == 0 ? arenaDefenceBand(level) : opponentBand(level);
+  // Every other challenger is as weak as the defences of the lowest ranks.
+  const auto band =
+      log.nextVideo % 2 == 0 ? arenaDefenceBand(level, newcomerArenaRank) : opponentBand(level);
   defend(visit.world, *visit.character, arenaFolk(folk, band), band, visit.world.now());
   visit.push().AddArenaMessage(log.messages.back());
 }
