@@ -120,6 +120,14 @@ TEST_F(ShopsTest, ARefreshSpendsAVoucherFirstThenTheLadderOrGoldUpToTheDaysLimit
   EXPECT_EQ(goods(6, true), "-2 0");
 }
 
+TEST_F(ShopsTest, ACycleOffersEightGoodsAndARefreshBringsTheNextRowIn) {
+  for (int id = 103; id <= 110; ++id)
+    sheets.add(SheetGoodsData{.GoodsId = id, .ItemId = 21, .ItemNum = 1, .Type = 1, .Num = 10});
+  hold(270, 1);
+  EXPECT_EQ(goods(1), "0 0 101:0 102:0 103:0 104:0 105:0 106:0 107:0 108:0");
+  EXPECT_EQ(goods(1, true), "0 1 102:0 103:0 104:0 105:0 106:0 107:0 108:0 109:0");
+}
+
 TEST_F(ShopsTest, JunkSellsWithinTheBagForSilverCountedInSixtyFourBits) {
   hold(10, 2);
   hold(12, 5);

@@ -28,6 +28,9 @@ constexpr int tooPoor = -4;
 constexpr int noRefreshLeft = -5;
 
 constexpr int goodsPerType = 100;
+/// A cycle's goods fill the window's grid, two rows of four, and no more: goods beyond it would
+/// stand in a fifth column, and the grid scrolled to it would show six of the eight again.
+constexpr int goodsPerCycle = 8;
 constexpr int fullPrice = 100;
 constexpr std::array ladder{10, 20, 50, 100, 200};
 
@@ -99,7 +102,8 @@ std::int64_t cycleStart(const World& world, int type) {
   return latest / 1000;
 }
 
-/// New goods for a type, none sold: all its rows, starting one row further on each time.
+/// New goods for a type, none sold: eight of its rows in the sheet's order, or all of them if it
+/// has fewer, starting one row further on each time.
 void stockUp(Shops& shops, int type) {
   std::vector<int> ids;
   for (const auto& row : SheetGoodsData::getDatas()) {
@@ -110,7 +114,7 @@ void stockUp(Shops& shops, int type) {
   if (ids.empty()) return;
   const int turn = shops.turns[type]++;
   const auto count = static_cast<int>(ids.size());
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < std::min(count, goodsPerCycle); ++i) {
     const auto item = goods.emplace_back(make<MarketItemDB>());
     item->ID = ids[static_cast<std::size_t>((i + turn) % count)];
   }
