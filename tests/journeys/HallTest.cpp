@@ -289,6 +289,49 @@ TEST_F(Hall, ThePlayersTitleGivesWayToThePlateOfTheFigureBeforeWhichItStands) {
   }
 }
 
+// The player who has walked to a figure reads both its plate and the own name, which stands lifted
+// over the plate, and comes back down once the player walks on.
+TEST_F(Hall, ThePlayersNameStandsOverThePlateOfTheFigureThatThePlayerHasWalkedTo) {
+  enterTheTown();
+  const auto isShown = [](const Ref<DisplayObject>& object) {
+    for (const DisplayObject* at = object.get(); at; at = at->parent().get()) {
+      if (!at->visible() || at->alpha() <= 0) return false;
+    }
+    return true;
+  };
+  const auto avatar = refCast<HallSceneUnit>(hall()->findUnit(hall()->playerRole()));
+  ASSERT_TRUE(avatar && avatar->unitTitle());
+  const auto name = avatar->unitTitle();
+  const auto plateOf = [&](int id) -> Ref<DisplayObject> {
+    for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+      if (figure->npcData()->ID == id) return figure->textName();
+    }
+    return nullptr;
+  };
+  for (const int id : {7, 48, 13}) {
+    ASSERT_TRUE(walkToNpc(*this, id));
+    arrive();
+    for (int i = 0; i < 3 && WindowManager::isOen; ++i) {
+      Global::windowMgr()->closeWindow();
+      wait(0.5);
+    }
+    waitUntil([&] { return hall()->isOnStage(); });
+    wait(0.5);
+    const auto plate = plateOf(id);
+    ASSERT_TRUE(plate) << id;
+    EXPECT_TRUE(isShown(plate)) << "the plate of " << id;
+    EXPECT_TRUE(isShown(name)) << "the name before " << id;
+    EXPECT_TRUE(plate->globalBounds().intersection(name->globalBounds()).isEmpty()) << id;
+    EXPECT_LT(name->globalBounds().bottom(), plate->globalBounds().y) << "over the plate of " << id;
+  }
+  // Walked on, away from every figure, the name stands where its figure puts it again.
+  hall()->playerMovePoint({1250, 420}, avatarAt());
+  arrive();
+  wait(0.5);
+  EXPECT_TRUE(isShown(name));
+  EXPECT_DOUBLE_EQ(name->y(), avatar->y());
+}
+
 // A name left out comes back only once it has been clear for a moment, so that one that moves
 // along a title, another name or the screen's edge, or through a gap between two, does not blink.
 TEST_F(Hall, ANameLeftOutStaysOutForAMomentAsTheWalkersAndTheCameraMove) {

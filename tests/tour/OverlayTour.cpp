@@ -21,6 +21,7 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -57,6 +58,20 @@ TEST_P(OverlayTour, WithABlackMarket) {
   sandbox.game->act("market.open", {"3600", "101"});
   wait(3);
   picture("hall-overlay-black-market");
+}
+
+// Where the veteran's walk to the elder ends: its name stands over her plate.
+TEST_P(OverlayTour, BeforeTheElder) {
+  enterAsVeteran();
+  wait(3);
+  ASSERT_TRUE(walkToNpc(*this, 7));
+  for (int i = 0; i < 50 && !WindowManager::isOen; ++i) wait(0.1);
+  for (int i = 0; i < 3 && WindowManager::isOen; ++i) {
+    Global::windowMgr()->closeWindow();
+    wait(0.5);
+  }
+  wait(1);
+  picture("hall-overlay-before-the-elder");
 }
 
 // Beside the caravan master of the harbour, whose warehouse bears its name below the buttons.

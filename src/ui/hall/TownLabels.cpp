@@ -62,12 +62,67 @@ bool within(const Rect& rect, const Rect& view) {
          rect.bottom() <= view.bottom();
 }
 
+/// The figures' plates that are shown.
+std::vector<DisplayObject*> platesOf(const Sprite& figures) {
+  std::vector<DisplayObject*> plates;
+  for (const auto& figure : figures.children()) {
+    const auto npc = refCast<NPCSceneUnit>(figure);
+    if (npc && npc->visible() && npc->textName() && npc->textName()->visible())
+      plates.push_back(npc->textName().get());
+  }
+  return plates;
+}
+
+/// Lifts the player's own name over the plates that it would lie over, where there is room for it
+/// on the screen and off the buttons; otherwise it stays where its figure puts it.
+void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& buttons,
+                 const std::vector<DisplayObject*>& plates, DisplayObject& own,
+                 LabelReturns& state) {
+  // The lift of the frame before, unless the figure has placed its name anew since.
+  if (state.lifted == &own && own.y() == state.liftedY) own.setY(own.y() + state.liftedBy);
+  state.lifted = nullptr;
+  const Rect bounds = own.boundsIn(scene);
+  const auto parent = own.parent();
+  if (bounds.isEmpty() || !parent) return;
+  const Rect local = own.boundsIn(*parent);
+  const double scale = local.height > 0 ? bounds.height / local.height : 1;
+
+  // The plates that have their place, whether shown the frame before or not.
+  std::vector<Rect> plateBounds;
+  for (const DisplayObject* plate : plates) {
+    const Rect at = plate->boundsIn(scene);
+    if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), buttons))
+      plateBounds.push_back(at);
+  }
+  double lift = 0;
+  // Over one plate, it may meet the next one above it. It keeps the room that a plate left out
+  // needs to come back.
+  for (std::size_t round = 0; round <= plateBounds.size(); ++round) {
+    const Rect at = grown(withRoom(Rect{bounds.x, bounds.y - lift, bounds.width, bounds.height}),
+                          kReturnMargin, kReturnMargin);
+    double top = at.bottom();
+    for (const Rect& plate : plateBounds) {
+      if (!at.intersection(plate).isEmpty()) top = std::min(top, plate.y);
+    }
+    if (top >= at.bottom()) break;
+    lift += at.bottom() - top;
+  }
+  if (lift <= 0) return;
+  const Rect lifted{bounds.x, bounds.y - lift, bounds.width, bounds.height};
+  if (!within(lifted, view) || overlaps(withRoom(lifted), buttons)) return;
+  const double by = lift / scale;
+  own.setY(own.y() - by);
+  state.lifted = &own;
+  state.liftedY = own.y();
+  state.liftedBy = by;
+}
+
 }  // namespace
 
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
                      const Sprite& names, const Sprite& figures, DisplayObject* own,
                      LabelReturns& returns) {
-  LabelReturns waiting;
+  std::unordered_map<const DisplayObject*, int> waiting;
   std::vector<Rect> taken;
   collectButtons(scene, overlay, taken);
   const auto place = [&](DisplayObject& label) {
@@ -79,8 +134,8 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     bool clear = within(grown(bounds, margin, margin), view) &&
                  !overlaps(grown(room, margin, margin), taken);
     if (clear && !shown) {
-      const auto found = returns.find(&label);
-      const int frames = (found == returns.end() ? 0 : found->second) + 1;
+      const auto found = returns.clearFor.find(&label);
+      const int frames = (found == returns.clearFor.end() ? 0 : found->second) + 1;
       clear = frames >= kReturnFrames;
       if (!clear) waiting[&label] = frames;
     }
@@ -115,17 +170,17 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       titles.push_back(avatar->designationImg().get());
     }
   }
-  if (own && own->visible()) place(*own);
-  for (const auto& figure : figures.children()) {
-    const auto npc = refCast<NPCSceneUnit>(figure);
-    if (npc && npc->visible() && npc->textName() && npc->textName()->visible())
-      place(*npc->textName());
+  const auto plates = platesOf(figures);
+  if (own && own->visible()) {
+    liftOwnName(scene, view, taken, plates, *own, returns);
+    place(*own);
   }
+  for (DisplayObject* plate : plates) place(*plate);
   // A title over its name gives way to the plates, as the names do.
   if (ownTitle) place(*ownTitle);
   placeInTurn(titles);
   placeInTurn(others);
-  returns = std::move(waiting);
+  returns.clearFor = std::move(waiting);
 }
 
 }  // namespace pelor::ui::hall

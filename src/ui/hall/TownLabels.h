@@ -12,8 +12,15 @@ struct Rect;
 
 namespace pelor::ui::hall {
 
-/// The names left out that are clear again, each with the frames it has been clear for.
-using LabelReturns = std::unordered_map<const DisplayObject*, int>;
+/// What the town's labels keep from one frame to the next: the names left out that are clear
+/// again, each with the frames it has been clear for, and how far the player's own name stands
+/// lifted over a plate.
+struct LabelReturns {
+  std::unordered_map<const DisplayObject*, int> clearFor;
+  const DisplayObject* lifted = nullptr;
+  double liftedY = 0;
+  double liftedBy = 0;
+};
 
 /// Keeps the town's names, the avatars' titles and the figures' plates off the buttons of the
 /// overlay and off one another, with a little room between two, so that the buttons stay readable
@@ -21,8 +28,10 @@ using LabelReturns = std::unordered_map<const DisplayObject*, int>;
 /// wholly on the screen, is left out (drawn at alpha 0) until it has been clear, with a little more
 /// room, for a few frames: first the player's own name, then the figures' plates, then the
 /// player's title, the other avatars' titles and the other players' names, those shown before
-/// those left out, each from the nearest, lowest on the screen, back. What hides a name for other
-/// reasons is left as it is.
+/// those left out, each from the nearest, lowest on the screen, back. The player's own name that
+/// would lie over a plate, as it does where the player stands before a figure, stands lifted over
+/// it, so that both are read; where there is no room for it up there, it stays and the plate gives
+/// way. What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `returns` is kept from one frame to the next.
