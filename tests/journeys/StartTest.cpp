@@ -84,7 +84,9 @@ TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
                                         {"a b", "cannot hold blanks"},
                                         {"WWWWWWWWWW", "too long"},
                                         {"Taken", "is taken"},
-                                        {"Tegan", "is taken"}}) {
+                                        {"Tegan", "is taken"},
+                                        {"Tamsin", "is taken"},
+                                        {"hale", "is taken"}}) {
     type(0, name);
     tap("Begin");
     EXPECT_TRUE(shows(objection)) << name;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cctype>
 
+#include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Arena.h"
@@ -31,13 +33,31 @@ void logon(Visit& visit, const request::Logon& logon) {
   logon.reply(0, visit.character ? 0 : 1, "", names[0], names[1]);
 }
 
+std::string lowered(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+/// The town's figures are known by their names, which the realm keeps back as a real one keeps its
+/// own: the whole name or its last word ("Tamsin" of "Courier Tamsin"), in capitals or not.
+bool isFiguresName(const std::string& name) {
+  const std::string wanted = lowered(name);
+  return std::ranges::any_of(SheetNPCData::getDatas(), [&](const auto npc) {
+    const std::string full = lowered(npc->Name);
+    const auto space = full.rfind(' ');
+    return wanted == full || (space != std::string::npos && wanted == full.substr(space + 1));
+  });
+}
+
 void createPlayer(Visit& visit, const request::CreatPlayer& creation) {
   if (visit.account.empty() || visit.character) return creation.reply(refused);
   // The townsfolk stroll about the town under their names, which no newcomer may share.
   const auto townsfolk = cityPlayers(visit.serverId);
   const bool isTownsperson =
       std::ranges::any_of(townsfolk, [&](const auto& folk) { return folk->Name == creation.name; });
-  if (isTownsperson || visit.world.isNameTaken(creation.name)) return creation.reply(nameTaken);
+  if (isTownsperson || isFiguresName(creation.name) || visit.world.isNameTaken(creation.name))
+    return creation.reply(nameTaken);
   visit.character =
       visit.world.create(visit.serverId, visit.account, creation.name, creation.roleId);
   creation.reply(0);
