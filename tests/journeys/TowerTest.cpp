@@ -5,11 +5,15 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetAchievementData.h"
+#include "game/model/achievements/AchievementInfo.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TownWalk.h"
+#include "ui/achievement/AchievementLayer.h"
 #include "ui/climb/ClimbFlyIconEffect.h"
 #include "ui/climb/ClimbLayer.h"
 #include "ui/climb/ClimbMonster.h"
@@ -18,13 +22,17 @@
 #include "ui/formation/BurningFormationLayer.h"
 #include "ui/formation/ExpeditionCell.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/overlay/MenuImageButton.h"
+#include "ui/hall/overlay/MenuLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/rewards/OnHookPane.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -86,6 +94,40 @@ class Tower : public testing::Test, public Journey {
     waitUntil([&] { return showsPicture("challenge/challenge_climb"); });
     tapPicture("challenge/challenge_climb");
     return waitForTower();
+  }
+
+  /// The tower by the Go of the achievement that asks for its floors, from the town's menu.
+  Ref<ClimbLayer> openFromTheAchievements() {
+    constexpr std::string_view title = "Tower Climber";
+    wait(0.5);
+    if (showsPicture("hall/menu2")) {
+      tapPicture("hall/menu2");
+      wait(0.5);
+    }
+    for (const auto& button : findAll<ui::hall::MenuLayer>(stage.get()).at(0)->buttons()) {
+      if (button->windId() == WindowIds::WINDOW_ACHIEVEMENT_LAYER) tap(button);
+    }
+    waitUntil([&] { return shown<ui::achievement::AchievementLayer>() != nullptr; });
+    tap("Trials");
+    wait(0.5);
+    const auto list = shown<ui::achievement::AchievementLayer>()->list();
+    for (int i = 0; i < list->dataProvider().length(); ++i) {
+      if (list->dataProvider().at<AchievementInfo>(i)->sheet()->Title == title)
+        list->scrollToDisplayIndex(i);
+    }
+    waitFor(title);
+    for (auto parent = findText(title)->parent(); parent; parent = parent->parent()) {
+      if (const auto go = findAll<GameButton>(parent); !go.empty()) {
+        tap(go.front());
+        return waitForTower();
+      }
+    }
+    ADD_FAILURE() << "no Go beside " << title;
+    return nullptr;
+  }
+
+  static bool achievementsOpen() {
+    return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_ACHIEVEMENT_LAYER);
   }
 
   static std::vector<int> levelsShown(const Ref<ClimbLayer>& tower) {
@@ -186,6 +228,33 @@ TEST_F(Tower, AVeteranSweepsTheRestOfAFloorOnceForGold) {
   tap(Lang::OK());
   waitUntil([&] { return tower->position() == 10 && tower->monsters().size() == 5; });
   EXPECT_EQ(tower->floorNumber()->num(), 3);
+}
+
+// Opened from the achievements, the tower closes back to them, after a fight and after its line-up
+// closed without one as well.
+TEST_F(Tower, OpenedFromTheAchievementsItClosesBackToThemAfterItsFights) {
+  enterAsVeteran();
+  sandbox.game->act("tower.set", {"1", "10"});
+  auto tower = openFromTheAchievements();
+  ASSERT_TRUE(tower);
+  winLevel(tower, 2);
+  tower = waitForTower();
+  EXPECT_EQ(*tower->position(), 2);
+  tapMonster(tower, 3);
+  waitUntil([&] { return shown<BurningFormationLayer>() != nullptr; });
+  tap(shown<BurningFormationLayer>()->closeButton());
+  tower = waitForTower();
+  tap(tower->windowClose());
+  waitUntil(achievementsOpen);
+  const auto achievements = shown<ui::achievement::AchievementLayer>();
+  ASSERT_TRUE(achievements);
+  tap(achievements->windowClose());
+
+  // From the challenge hub it closes to the town, as the hub passes no way back.
+  auto fromHub = openTower();
+  tap(fromHub->windowClose());
+  waitUntil([&] { return hall() && hall()->isOnStage(); });
+  EXPECT_FALSE(Global::windowMgr()->isOen);
 }
 
 }  // namespace

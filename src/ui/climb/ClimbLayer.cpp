@@ -59,6 +59,8 @@ ClimbLayer::ClimbLayer() : GameWindows(designArea().width, designArea().height) 
 ClimbLayer::~ClimbLayer() = default;
 
 void ClimbLayer::initialize() {
+  // Over its fights and its line-up: opened from the achievements, it closes back to them.
+  keepWayBackOverFights(WindowIds::WINDOW_CLIMBLAYER);
   scene_ = add<Sprite>({.y = height() - SceneHeight});
   scene_->addChild(Res::getImage("climb/bg"));
   addHeader();

@@ -139,8 +139,8 @@ class FormationLayer : public GameWindows {
   std::vector<int> roleIds() const;
   int filledCount() const;
   void cover(bool covered);
-  /// Brings back the arena that this window was opened over, with its way back.
-  void reopenArena();
+  /// Brings back the window of that id, with its way back if this window was opened over it.
+  void reopenWindow(int id);
 
   Ref<GameLabel> prompt_;
   Ref<GameList> fateIcons_;

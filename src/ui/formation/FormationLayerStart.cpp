@@ -199,7 +199,7 @@ void FormationLayer::afterSave(int result, const std::vector<int>& savedIds) {
   // The team is saved; a window that has gone meanwhile starts nothing.
   if (isDisposed()) return;
   if (configType_ == Enums::CombatConfigType_ArenaDefend) {
-    reopenArena();
+    reopenWindow(WindowIds::WINDOW_ARENALAYER);
     return onStartResult(0);
   }
   if (combatType_ == Enums::SceneType_Arena) Global::dataMgr()->updateArenaDate();
@@ -249,11 +249,12 @@ void FormationLayer::cover(bool covered) {
     UpdateFormationQuad_ = addChild({.alpha = 0}, make<Quad>(width(), height()));
 }
 
-void FormationLayer::reopenArena() {
-  // The arena keeps its way back in its argument, which this window was opened over.
+void FormationLayer::reopenWindow(int id) {
+  // The arena and the tower keep their way back in their argument, which this window was opened
+  // over.
   const auto windows = Global::windowMgr();
-  const bool over = windows->currentAction == WindowIds::WINDOW_ARENALAYER;
-  windows->open(WindowIds::WINDOW_ARENALAYER, over ? windows->currentActionArg : Value());
+  const bool over = windows->currentAction == id;
+  windows->open(id, over ? windows->currentActionArg : Value());
 }
 
 void FormationLayer::closeHander() {
@@ -269,7 +270,7 @@ void FormationLayer::closeHander() {
       break;
     }
     case Enums::SceneType_Arena:
-      reopenArena();
+      reopenWindow(WindowIds::WINDOW_ARENALAYER);
       break;
     case Enums::SceneType_Ladderteam:
       windows->open(WindowIds::WINDOW_LADDERTEAMLAYER);
@@ -278,7 +279,7 @@ void FormationLayer::closeHander() {
       windows->open(WindowIds::WINDOW_GUILDCOMBATLAYER);
       break;
     case Enums::SceneType_Cilmb:
-      windows->open(WindowIds::WINDOW_CLIMBLAYER);
+      reopenWindow(WindowIds::WINDOW_CLIMBLAYER);
       break;
     case Enums::SceneType_BurningExpedition:
       windows->open(WindowIds::WINDOW_BURNINGEXPEDITION);

@@ -82,22 +82,9 @@ ArenaLayer::ArenaLayer() = default;
 
 ArenaLayer::~ArenaLayer() = default;
 
-void ArenaLayer::setData(Value data) {
-  if (const auto chain = data.tryAs<ReturnChain>(); chain && lastAction().empty())
-    lastWindow(*chain);
-  GameWindows::setData(std::move(data));
-}
-
-void ArenaLayer::keepWayBack() {
-  // The director reopens the window after a fight, a challenge's or a replay's, with what it was
-  // opened with: the chain goes there, so that closing still leads the way the player came.
-  const auto windows = Global::windowMgr();
-  if (!lastAction().empty() && windows->currentAction == Ids::WINDOW_ARENALAYER)
-    windows->currentActionArg = lastAction();
-}
-
 void ArenaLayer::initialize() {
-  keepWayBack();
+  // Over a fight, a challenge's or a replay's, and the line-up.
+  keepWayBackOverFights(Ids::WINDOW_ARENALAYER);
   const auto wall = addChild({.touchable = false}, Res::getMovieClip("ui/ui", "arena_bg"));
   juggler().add(wall);
   add<GameLabel>({.x = 20, .y = 20}, Lang::Arena_DefendTeam(),

@@ -44,9 +44,6 @@ class ArenaLayer : public GameWindows {
 
   /// Clears the kept opponents, then follows the way back.
   void close() override;
-  /// The way back, which may also come as the argument: a fight brings the window back with the
-  /// argument it was last opened with and no chain.
-  void setData(Value data) override;
 
   /// The mode of the action button.
   int mode() const { return mode_; }
@@ -70,7 +67,6 @@ class ArenaLayer : public GameWindows {
   void onDispose() override;
 
  private:
-  void keepWayBack();
   void showDefence();
   void updateConbatTimesHandler();
   void updateCurrentState();

@@ -12,6 +12,13 @@ void GameWindows::close() {
   Global::windowMgr()->returnAlong(lastAction_);
 }
 
+void GameWindows::keepWayBackOverFights(int id) {
+  if (const auto chain = data_.tryAs<ReturnChain>(); chain && lastAction_.empty())
+    lastAction_ = *chain;
+  const auto windows = Global::windowMgr();
+  if (!lastAction_.empty() && windows->currentAction == id) windows->currentActionArg = lastAction_;
+}
+
 void GameWindows::setWindowClose(const Ref<Button>& button) {
   closeButton_ = button;
   if (button) WayOut::mark(*button);

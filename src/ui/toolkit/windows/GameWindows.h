@@ -62,6 +62,11 @@ class GameWindows : public SpritePane, public IGameTabBar {
 
   const Value& data() const { return data_; }
   const ReturnChain& lastAction() const { return lastAction_; }
+  /// For a window of this id that takes no argument of its own, called as it is built. A fight
+  /// brings the window that led to it back with the argument it was last opened with and no
+  /// chain: the chain becomes that argument, so that closing the window after its fights still
+  /// leads the way that the player came.
+  void keepWayBackOverFights(int id);
   const Ref<GameTabBar>& titalTabs() const { return titalTabs_; }
 
   void onAddedToStage() override;
