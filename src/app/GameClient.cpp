@@ -203,7 +203,7 @@ std::string GameClient::startWaitsOn() const {
   if (!storageReady_) waits.emplace_back("the content's update");
   if (storageReady_ && !gameDataReady_) waits.emplace_back("the game data");
   if (!sdkReady_) waits.emplace_back("the SDK's start");
-  if (!Application::current().isActive()) waits.emplace_back("the return to the front");
+  if (!activated_) waits.emplace_back("the return to the front");
   if (updaterUI_ && !updaterUI_->isComplete()) waits.emplace_back("the splash pictures");
   if (waits.empty()) waits.emplace_back("nothing, and yet the update screen stays");
   std::string said = join(waits, ", ");
@@ -218,7 +218,7 @@ void GameClient::passGate() {
 }
 
 void GameClient::startRootIfDue() {
-  if (root_ || closedGates_ > 0 || !Application::current().isActive()) return;
+  if (root_ || closedGates_ > 0 || !activated_) return;
 
   ui::login::Editions editions;
   for (const auto& area : storage_->switchArea().value_or(std::vector<SwitchUpdateInfo>()))
@@ -243,6 +243,7 @@ void GameClient::onFrame(double seconds) {
 }
 
 void GameClient::onDeactivate() {
+  activated_ = false;
   frames_->stop();
   stage_->cancelTouches();
   Sound::pauseBGM();
@@ -253,6 +254,7 @@ void GameClient::onDeactivate() {
 }
 
 void GameClient::onActivate() {
+  activated_ = true;
   frames_->start();
   startRootIfDue();
   Sound::resumeBGM();

@@ -70,6 +70,9 @@ class GameClient : public Object {
   bool storageReady_ = false;
   bool gameDataReady_ = false;
   bool sdkReady_ = false;
+  /// Follows the application's notices from this client's start on: a client started while the
+  /// application is in the background has seen no departure, and waits for no return.
+  bool activated_ = true;
   std::int64_t deactivatedTime_ = 0;
 };
 

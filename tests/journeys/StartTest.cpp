@@ -154,6 +154,9 @@ TEST_F(Start, TheEnterButtonWorksAgainOnceThePassportIsBack) {
 }
 
 TEST_F(Start, GatesThatPassInTheBackgroundWaitForTheReturn) {
+  // A start again, sent to the background before its gates have passed.
+  reachLogin();
+  quit();
   launch();
   runtime.application().setActive(false);
   wait(200);
@@ -161,6 +164,16 @@ TEST_F(Start, GatesThatPassInTheBackgroundWaitForTheReturn) {
   EXPECT_EQ(client->startWaitsOn(), "the return to the front; the screen says Loading...");
   runtime.application().setActive(true);
   reachLogin();
+  EXPECT_EQ(client->startWaitsOn(), "");
+}
+
+TEST_F(Start, AStartAgainInTheBackgroundWaitsForNoReturnThatItDidNotSeeGo) {
+  reachLogin();
+  runtime.application().setActive(false);
+  quit();
+  // The client that went has seen the departure; the new one starts as if in front.
+  reachLogin();
+  runtime.application().setActive(true);
   EXPECT_EQ(client->startWaitsOn(), "");
 }
 

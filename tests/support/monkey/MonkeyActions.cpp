@@ -127,16 +127,23 @@ void Monkey::pressBack() {
 }
 
 void Monkey::minimise() {
-  // A while in the background, and now and then a device asleep for long enough that the client
-  // signs in anew on its return.
+  // A while in the background, now and then a device asleep for long enough that the client signs
+  // in anew on its return, and now and then a client quit and started again while it is there.
   const double seconds = between(0.2, 3);
   const double asleep = below(4) == 0 ? between(60, 400) : 0;
-  note(fmt::format("minimise for {:.1f} s, asleep for {:.0f} s", seconds, asleep));
+  const bool startsAgain = below(8) == 0;
+  note(fmt::format("minimise for {:.1f} s, asleep for {:.0f} s{}", seconds, asleep,
+                   startsAgain ? ", and quit and start again meanwhile" : ""));
   auto& application = Application::current();
   application.setActive(false);
+  if (startsAgain) {
+    journey_.quit();
+    journey_.launch();
+  }
   journey_.wait(seconds);
   journey_.runtime.clock().skip(static_cast<std::int64_t>(asleep * 1000));
   application.setActive(true);
+  if (startsAgain) journey_.reachLogin();
 }
 
 void Monkey::cutLink() {
@@ -145,8 +152,19 @@ void Monkey::cutLink() {
 }
 
 void Monkey::relaunch() {
-  note("quit and start again");
+  // Now and then the client goes to the background again before its start has passed its gates.
+  const bool leaves = below(4) == 0;
+  const double seconds = leaves ? between(0.2, 3) : 0;
+  note(leaves ? fmt::format("quit and start again, and minimise for {:.1f} s at once", seconds)
+              : std::string("quit and start again"));
   journey_.quit();
+  if (leaves) {
+    journey_.launch();
+    auto& application = Application::current();
+    application.setActive(false);
+    journey_.wait(seconds);
+    application.setActive(true);
+  }
   journey_.reachLogin();
 }
 
