@@ -105,7 +105,8 @@ class Welfare : public testing::Test, public Journey {
 TEST_F(Welfare, TheFundIsBoughtAfterARechargeOncePaysByLevelAndTheWelfareForAllFollows) {
   enterAsNewcomer("Wenna");
   tapPicture("hall/941");
-  waitFor("64 players have bought the fund");
+  // The fund says what recharge it asks for before Buy is tapped.
+  waitFor("64 players have bought the fund, open from 300 gold recharged in all");
   EXPECT_EQ(heard<request::GetBuyFundPeopleNum>(), 1);
 
   // Below the recharge the fund needs, the recharge is offered and nothing is sent.
@@ -128,7 +129,7 @@ TEST_F(Welfare, TheFundIsBoughtAfterARechargeOncePaysByLevelAndTheWelfareForAllF
   stage.tap(buy);
   stage.tap(buy);
   waitUntil([&] { return player()->IsBuyGrowthFund; });
-  waitFor("65 players have bought the fund");
+  waitFor("65 players have bought the fund, open from 300 gold recharged in all");
   EXPECT_EQ(heard<request::BuyGrowthFund>(), 1);
   waitUntil([&] { return player()->Gold == gold - 250; });
 
