@@ -11,6 +11,7 @@
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/GuidedJourney.h"
+#include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combatend/ExperienceReel.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
@@ -21,11 +22,13 @@
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/gamble/PriceTag.h"
 #include "ui/gamble/TypeListCotent.h"
+#include "ui/guide/GuideActions.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
 #include "ui/guide/HelpLabel.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/bars/AddExpRole.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
@@ -139,8 +142,24 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     }
   }
 
+  /// Notes the hero whose card the due step of the opening fight's ultimates points at. Those
+  /// steps take a tap anywhere, so they are looked at while they show, not when tapped.
+  void noteUltimate() {
+    const auto pane = step();
+    if (!pane || !pane->arrow() || !ui::guide::tapsAnywhere(pane->row()->ActionId)) return;
+    const Rect pointer = pane->arrow()->childAt(0)->globalBounds();
+    const double tipX = pointer.x + pointer.width / 2;
+    for (const auto& card : findAll<ui::combat::PlayerSpellIcon>(stage.get())) {
+      const Rect bounds = card->globalBounds();
+      if (card->ud() && tipX >= bounds.x && tipX < bounds.right())
+        ultimates[pane->row()->ActionId] = card->ud()->roleId;
+    }
+  }
+
   /// The steps whose bubble lay over the control that they point at, or over what must be read.
   std::vector<int> covered;
+  /// For each step of the opening fight's ultimates, the hero whose card it points at.
+  std::map<int, int> ultimates;
   /// The steps whose pointer lay over a price.
   std::vector<int> coveredPrices;
   /// The steps whose pointer lay over a victory's drops.
@@ -171,12 +190,18 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
 
   // The opening fight, its dialogues and its ultimates; Orrun joins at its end.
   EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_Drama);
-  followUntil([&] { return shows("Let him run. Brightwater stands"); });
+  followUntil([&] {
+    noteUltimate();
+    return shows("Let him run. Brightwater stands");
+  });
   followUntil([&] { return shows("OK") && !talks(); });
   tap("OK");
   waitUntil([&] { return inTown(); });
   EXPECT_TRUE(Global::roleMgr()->getRoleById(104));
   EXPECT_EQ(player()->NewbieGuideStep, 5);
+  // "Ilvane's fury is full" points at her card.
+  constexpr int ilvane = 100;
+  EXPECT_EQ(ultimates[1], ilvane);
 
   // In town, Ilvane and Hale tell of the summons, and the guide leads to it: a free silver
   // summons, then a free gold one.
