@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -13,6 +14,8 @@
 #include "ui/climb/ClimbLayer.h"
 #include "ui/climb/ClimbRankPane.h"
 #include "ui/climb/ClimbRulePane.h"
+#include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/rewards/RewardPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -85,6 +88,18 @@ TEST_P(ClimbTour, FloorReward) {
   openAt(10, 10, 7);
   advance(8);
   picture("climb-floor-reward");
+}
+
+// The idle box's preview of the floor's reward: every prize of it, with its count.
+TEST_P(ClimbTour, FloorPrizes) {
+  const auto tower = openAt(0, 0);
+  tap(tower->rewardBox()->box()->globalBounds().center());
+  advance(0.5);
+  picture("climb-floor-prizes");
+  const auto cards = findAll<RewardPane>(stage.get());
+  ASSERT_EQ(cards.size(), 1u);
+  // Gold, silver and sweep tickets.
+  EXPECT_EQ(findAll<IconBase>(cards.front()).size(), 3u);
 }
 
 TEST_P(ClimbTour, Rules) {
