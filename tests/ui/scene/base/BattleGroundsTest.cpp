@@ -8,6 +8,7 @@
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/render/Bitmap.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
@@ -15,6 +16,7 @@
 #include "game/data/sheets/SheetMineralTypeData.h"
 #include "game/data/sheets/SheetSceneData.h"
 #include "tests/support/content/TestContent.h"
+#include "tests/support/display/TestStage.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "ui/scene/base/BattleBackground.h"
 
@@ -47,6 +49,12 @@ std::set<std::string> groundsOfTheSampleWorld() {
     add(SceneType_Guild, 0, level->LevelId);
   for (const auto& mine : SheetMineralTypeData::getDatas()) add(SceneType_Mineral, mine->type, 0);
   return paths;
+}
+
+/// The kinds of level that have no ground of their own, fought where their chapter lies.
+bool takesItsChaptersGround(int kind) {
+  return kind == DungeonLevelType_Normal || kind == DungeonLevelType_Elite ||
+         kind == DungeonLevelType_MagicImmune || kind == DungeonLevelType_PhysicImmune;
 }
 
 TEST(BattleGrounds, EveryGroundCoversTheScreenFromWideTo5By4) {
@@ -83,14 +91,62 @@ TEST(BattleGrounds, EveryLevelOfAKindWithoutAGroundOfItsOwnHasItsChaptersGround)
   std::vector<int> bare;
   for (const auto& level : SheetDungeonLevelData::getDatas()) {
     const int kind = level->Type;
-    if (kind != DungeonLevelType_Normal && kind != DungeonLevelType_Elite &&
-        kind != DungeonLevelType_MagicImmune && kind != DungeonLevelType_PhysicImmune)
-      continue;
+    if (!takesItsChaptersGround(kind)) continue;
     const auto chapter = SheetDungeonData::findByPK(level->DungeonId);
     if (!chapter || !battleBackgroundPath(kind, chapter->SceneId, level->ID, 1))
       bare.push_back(level->ID);
   }
   EXPECT_THAT(bare, testing::IsEmpty());
+}
+
+// The Ashen Fen is burnt ground: every fight in it, on each wave's stretch, stands on ash and mud,
+// not on the green of the meadow before it. Its field, in the lower third of the fight, is read
+// for its colour.
+TEST(BattleGrounds, EveryFightOfTheAshenFenStandsOnBurntGround) {
+  TestRuntime runtime;
+  TestContent content;
+  TestStage stage;
+  Row<SheetDungeonData> fen;
+  for (const auto chapter : SheetDungeonData::getDatas()) {
+    if (chapter->Name == "The Ashen Fen") fen = chapter;
+  }
+  ASSERT_TRUE(fen);
+  std::set<std::string> paths;
+  for (const auto& level : SheetDungeonLevelData::getDatas()) {
+    if (level->DungeonId != fen->ID || !takesItsChaptersGround(level->Type)) continue;
+    for (int wave = 1; wave <= 3; ++wave) {
+      if (const auto path = battleBackgroundPath(level->Type, fen->SceneId, level->ID, wave))
+        paths.insert(*path);
+    }
+  }
+  ASSERT_EQ(paths.size(), 3u) << "a stretch for each wave";
+  std::vector<std::string> green;
+  for (const auto& path : paths) {
+    const auto group = Res::createGroup();
+    group->loadAnimPack(path, "bg");
+    group->start({});
+    content.settle();
+    const auto pack = group->getAnimationPack("bg");
+    ASSERT_TRUE(pack) << path;
+    const auto clip = pack->createAnimation("map");
+    ASSERT_TRUE(clip) << path;
+    stage->removeChildren();
+    stage->addChild(clip);
+    // The fight's 450 units, from 100 down the ground.
+    clip->setY(-100);
+    const Bitmap picture = stage.picture();
+    double red = 0;
+    double greenness = 0;
+    for (int x = 0; x < 800; x += 4) {
+      for (int y = 300; y < 450; y += 4) {
+        const auto pixel = picture.pixel(x, y);
+        red += pixel.red;
+        greenness += pixel.green;
+      }
+    }
+    if (greenness > red) green.push_back(path);
+  }
+  EXPECT_THAT(green, testing::IsEmpty());
 }
 
 }  // namespace
