@@ -31,6 +31,8 @@ constexpr int hour = 3600;
 constexpr int stake = 3 * 10'000;
 constexpr int prize = 250;
 constexpr int finishedPrompt = 9103;
+/// What the first foe, of quality 1, takes before the draw.
+constexpr int firstToll = 3300;
 
 /// A veteran in the race's first guild, on a track of three nodes ten minutes apart, whose foes
 /// are of quality 1 and 2; the clock is set to 10:00 of a day (UTC).
@@ -220,7 +222,9 @@ TEST_F(GuildRaceTest, AGuildRacesWithTheMightThatItHadAtTheStart) {
   player().Level = player().Level + 10;
   advance(601);
   EXPECT_EQ(own()->MaxHp, told);
-  EXPECT_EQ(own()->Hp, told - 900 * 10 / (2 + 5));
+  EXPECT_THAT(told - own()->Hp,
+              testing::AllOf(testing::Ge(firstToll / 2), testing::Le(firstToll * 3 / 2)))
+      << "the first foe's toll, as drawn";
   // So after a restart, which keeps the race's guilds as they were.
   World restarted;
   decodeWorld(encodeWorld(world, {}), restarted);
@@ -265,9 +269,11 @@ TEST_F(GuildRaceTest, ABetIsOneStakeOfTheLevelsSilverDuringTheSignUp) {
 
 TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   registe();
-  // Emberwatch, of the most might, has the most hit points left after the foes.
   const EntityId favourite = registe().guilds[0]->GuildId;
   ASSERT_EQ(bet(favourite), 0);
+  // A veteran of so high a level makes Emberwatch the mightiest guild by far at the start: it has
+  // the most hit points left after the foes, whatever the draws.
+  player().Level = 10'000;
   enterGuildRace(*visit);
   registe();
   phases.clear();
@@ -277,7 +283,9 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   guildsTold = 0;
   advance(600);
   EXPECT_GE(guildsTold, 1) << "each arrival at a node is news";
-  EXPECT_EQ(firstHp, fullHp - 900 * 10 / (2 + 5)) << "the first foe's toll on a guild of level 2";
+  EXPECT_THAT(fullHp - firstHp,
+              testing::AllOf(testing::Ge(firstToll / 2), testing::Le(firstToll * 3 / 2)))
+      << "the first foe's toll, as drawn";
   const int seals = player().GuildMoney;
   advance(600);
   advance(hour);

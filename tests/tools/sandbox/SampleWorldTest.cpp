@@ -50,6 +50,7 @@
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/web/Passport.h"
 
@@ -425,6 +426,37 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
       EXPECT_EQ(playOut(info), won) << "rank " << rank << ", seed " << seed;
     }
   }
+}
+
+// The guild race is a contest: of the other guilds that race with the veteran's, some are
+// mightier and some weaker, and the tolls that the race draws for each decide. Over a few races the
+// veteran's guild neither always wins nor always loses.
+TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndSometimesLoses) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  World& world = client.world;
+  GuildRace& race = guildRaceOf(world, World::veteranServer);
+  setRacePhase(world, World::veteranServer, 1, 60);
+  ASSERT_EQ(race.guilds.size(), 5u);
+  const EntityId own = client.player().GuildId;
+  ASSERT_EQ(race.guilds.front()->GuildId, own);
+  const int might = race.guilds.front()->MaxHp;
+  const auto others = race.guilds | std::views::drop(1);
+  EXPECT_TRUE(std::ranges::any_of(others, [&](const auto& guild) { return guild->MaxHp > might; }));
+  EXPECT_TRUE(std::ranges::any_of(others, [&](const auto& guild) { return guild->MaxHp < might; }));
+
+  constexpr int races = 12;
+  int won = 0;
+  for (int i = 0; i < races; ++i) {
+    setRacePhase(world, World::veteranServer, 2, 60 * 60);
+    world.advance(61 * 60 * 1000);
+    guildRaceOf(world, World::veteranServer);
+    const EntityId winner = race.winners.rbegin()->second;
+    if (winner == own) ++won;
+  }
+  EXPECT_EQ(race.winners.size(), std::size_t{races});
+  EXPECT_GT(won, 0);
+  EXPECT_LT(won, races);
 }
 
 // The better a rank, the stronger the defence that holds it, as its card scores it; the veteran's

@@ -72,7 +72,7 @@ const std::array<Founding, 6>& foundings() {
        "Shiny things welcome.",
        {{12, guildChairman, 0}, {13, guildMember, day}}},
       {"Fen Wolves",
-       2,
+       3,
        2100,
        "Hunt in packs.",
        {{14, guildChairman, 4 * hour}, {15, guildMember, 0}}},

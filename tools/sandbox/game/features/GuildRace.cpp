@@ -45,10 +45,32 @@ EntityId guildId(int serverId, std::size_t index) {
   return guildIdAt(serverId, static_cast<int>(index));
 }
 
-/// What the foe that waits at a node takes from a guild of that level.
-int damage(const SheetZMGNodeData& node, int level) {
+/// What a foe takes from a guild's hit points for each step of its quality, give or take half, as
+/// the race draws it.
+constexpr int tollPerQuality = 3300;
+constexpr int leastShare = 50;
+constexpr int shareSpread = 101;
+
+/// The share of its toll in per cent, 50 to 150, that the foe at the node takes from the guild at
+/// that place of the race that starts at `start`: drawn once for each race, guild and node, so
+/// that the race goes the same however often it is followed, and after a restart.
+int tollShare(int start, std::size_t place, int node) {
+  std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 24 ^
+                    static_cast<std::uint64_t>(place) << 16 ^ static_cast<std::uint32_t>(node);
+  // splitmix64's finish, which spreads neighbouring inputs over the whole range.
+  x += 0x9e3779b97f4a7c15;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+  x ^= x >> 31;
+  return leastShare + static_cast<int>(x % shareSpread);
+}
+
+/// What the foe that waits at a node takes from the guild at that place of the race.
+int damage(const SheetZMGNodeData& node, std::size_t place, int start) {
   const auto foe = SheetZMGMonsterData::findByPK(node.Type);
-  return foe ? foe->Quality * 900 * 10 / (level + 5) : 0;
+  if (!foe) return 0;
+  return static_cast<int>(std::int64_t{foe->Quality} * tollPerQuality *
+                          tollShare(start, place, node.ID) / 100);
 }
 
 struct Standing {
@@ -59,6 +81,8 @@ struct Standing {
   /// Nodes reached since the start, and when the last of them was.
   int reached = 0;
   int arrived = 0;
+  /// The hit points that the last fight took.
+  int lost = 0;
   /// The node of the last fight: `node`, or the next one for a guild that fell there.
   Row<SheetZMGNodeData> foughtAt;
 };
@@ -84,10 +108,9 @@ std::size_t placeOf(const GuildRace& race, const ZMGGuildInfo& guild) {
   return static_cast<std::size_t>(found - race.guilds.begin());
 }
 
-/// Where the guild at that place stands at `time` of a race that started at `start`, by its level
-/// and the hit points that it started with.
+/// Where the guild at that place stands at `time` of a race that started at `start`, by the hit
+/// points that it started with and the tolls drawn for it.
 Standing standingAt(std::size_t place, const ZMGGuildInfo& guild, int start, int time) {
-  const int level = guild.Level;
   Standing standing{.node = trackStart(place), .left = start, .hp = guild.MaxHp};
   while (standing.node && standing.hp > 0) {
     const auto next = SheetZMGNodeData::findByPK(standing.node->NextId);
@@ -96,7 +119,8 @@ Standing standingAt(std::size_t place, const ZMGGuildInfo& guild, int start, int
     standing.foughtAt = next;
     standing.arrived = arrival;
     ++standing.reached;
-    standing.hp = std::max(standing.hp - damage(*next, level), 0);
+    standing.lost = damage(*next, place, start);
+    standing.hp = std::max(standing.hp - standing.lost, 0);
     // A guild that falls to the foe stays on the node that it left: the race's window draws a
     // fallen guild at the next node of its own, where it fell.
     if (standing.hp == 0) break;
@@ -313,8 +337,8 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   // Only the guild that leads at the keep came first; any other there only beat its foe.
   if (!SheetZMGNodeData::findByPK(fought.foughtAt->NextId) && leader == latest->GuildId)
     return visit.push().UpdateZMGCombatInfo(finishedPrompt, {latest->Name, foeName});
-  visit.push().UpdateZMGCombatInfo(
-      beatPrompt, {latest->Name, foeName, std::to_string(damage(*fought.foughtAt, latest->Level))});
+  visit.push().UpdateZMGCombatInfo(beatPrompt,
+                                   {latest->Name, foeName, std::to_string(fought.lost)});
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ constexpr int goldRewards = 50500;
 /// whose reply carries no might, leaves the guild's might as the muster shows it.
 constexpr int moneyBonus = 300;
 constexpr int goldBonus = 800;
+/// What each level of a guild adds to its might: the most of it, so that the guilds of the race,
+/// which have few members but for the veteran's, are a match for one another.
+constexpr int levelMight = 16'000;
 
 Ref<ZMGGuildInfo> racingGuildOf(GuildRace& race, const Player& player) {
   if (player.GuildId.isEmpty()) return nullptr;
@@ -148,7 +151,7 @@ void ranking(Visit& visit, const request::ZMGRequestGuildRank& asked) {
 }  // namespace
 
 int racePower(World& world, int serverId, const GuildRace& race, const ZMGGuildInfo& guild) {
-  int power = guild.Level * 1000;
+  int power = guild.Level * levelMight;
   if (const GuildHall* hall = findGuild(world, serverId, guild.GuildId)) {
     for (const auto& member : hall->members) {
       const auto character = characterOf(world, member->Id);
