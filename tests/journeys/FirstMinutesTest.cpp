@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -31,6 +32,7 @@
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/bars/AddExpRole.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/heroes/StarPane.h"
 #include "ui/toolkit/icons/DropIcon.h"
@@ -71,6 +73,13 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
       if (!pointer.intersection(price->globalBounds()).isEmpty()) coveredPrices.push_back(action);
     }
     tappedPointers[action] = pointer;
+    // A tap on the middle of the pointer's ring lands on the step's tap area.
+    const auto clip = refCast<MovieClip>(arrow->childAt(0));
+    const auto tapArea = findAll<GameImageButton>(arrow);
+    if (clip && clip->numChildren() > 0 && !tapArea.empty() &&
+        !tapArea.front()->globalBounds().contains(clip->childAt(0)->globalBounds().center())) {
+      ringsOffTheTapArea.push_back(action);
+    }
     for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {
       for (const auto& drop : reel->dropIcons()) {
         if (!pointer.intersection(drop->globalBounds()).isEmpty()) coveredDrops.push_back(action);
@@ -160,6 +169,8 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   std::vector<int> covered;
   /// For each step of the opening fight's ultimates, the hero whose card it points at.
   std::map<int, int> ultimates;
+  /// The steps whose pointer's ring lay outside the area that takes the step's tap.
+  std::vector<int> ringsOffTheTapArea;
   /// The steps whose pointer lay over a price.
   std::vector<int> coveredPrices;
   /// The steps whose pointer lay over a victory's drops.
@@ -255,6 +266,7 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_THAT(coveredDrops, testing::IsEmpty());
   EXPECT_THAT(coveredButtons, testing::IsEmpty());
   EXPECT_THAT(offScreen(), testing::IsEmpty());
+  EXPECT_THAT(ringsOffTheTapArea, testing::IsEmpty());
   EXPECT_THAT(cardsCoveredAtTap, testing::Each(testing::Pair(testing::_, false)));
 }
 
