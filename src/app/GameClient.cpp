@@ -198,13 +198,14 @@ void GameClient::loadGameData(bool isFirstTry) {
 }
 
 std::string GameClient::startWaitsOn() const {
-  if (root_ && !updaterUI_) return "";
+  if (root_ && !updaterUI_) return root_->loginWaitsOn();
   std::vector<std::string> waits;
   if (!storageReady_) waits.emplace_back("the content's update");
   if (storageReady_ && !gameDataReady_) waits.emplace_back("the game data");
   if (!sdkReady_) waits.emplace_back("the SDK's start");
   if (!activated_) waits.emplace_back("the return to the front");
   if (updaterUI_ && !updaterUI_->isComplete()) waits.emplace_back("the splash pictures");
+  if (root_ && !root_->loginWaitsOn().empty()) waits.push_back(root_->loginWaitsOn());
   if (waits.empty()) waits.emplace_back("nothing, and yet the update screen stays");
   std::string said = join(waits, ", ");
   if (updaterUI_ && !updaterUI_->message().empty())

@@ -32,8 +32,9 @@ class GameClient : public Object {
 
   /// Empty until the start-up gates have passed.
   const Ref<Main>& root() const { return root_; }
-  /// What the start still waits on, in words, for a report of a start that does not end: empty
-  /// once the update screen has given way to the login.
+  /// What the start still waits on, in words, for a report of a start that does not end: the
+  /// update screen's gates, then the login screen's. Empty once the login screen offers a server,
+  /// and after the login.
   std::string startWaitsOn() const;
 
  protected:

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "app/session/Main.h"
@@ -175,6 +177,28 @@ TEST_F(Start, AStartAgainInTheBackgroundWaitsForNoReturnThatItDidNotSeeGo) {
   reachLogin();
   runtime.application().setActive(true);
   EXPECT_EQ(client->startWaitsOn(), "");
+}
+
+TEST_F(Start, AStartThatDoesNotReachTheLoginScreenSaysWhatItWaitsOn) {
+  const struct {
+    std::function<void(Journey&)> fault;
+    const char* waitsOn;
+  } cases[] = {
+      {[](Journey& journey) { journey.sandbox.web.isContentDown = true; }, "the content's update"},
+      {[](Journey& journey) { journey.sandbox.web.setServerList("<html>"); },
+       "the login screen's server"},
+  };
+  for (const auto& [fault, waitsOn] : cases) {
+    quit();
+    fault(*this);
+    try {
+      reachLogin();
+      ADD_FAILURE() << "reached the login screen without " << waitsOn;
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(std::string("the client waits on ") + waitsOn));
+    }
+    sandbox.web.isContentDown = false;
+  }
 }
 
 TEST_F(Start, ABannedPlayerIsToldWhyAndForHowLong) {

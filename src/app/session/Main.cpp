@@ -24,6 +24,7 @@
 #include "game/services/notifications/NotificationManager.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "ui/guide/HelpManager.h"
+#include "ui/login/LoginLayer.h"
 #include "ui/login/create/CreateRole.h"
 #include "ui/root/Game.h"
 #include "ui/scene/battle/CombatLoading.h"
@@ -126,6 +127,11 @@ void Main::setExitDialogUp(bool isUp) {
   isConfirm_ = isUp;
   // The reconnect box covers all layers, and must not hide the only way out.
   setChildIndex(Global::propUpSp(), isUp ? numChildren() : childIndex(gameSp_) + 1);
+}
+
+std::string Main::loginWaitsOn() const {
+  const auto layer = loginMgr_ ? loginMgr_->loginLayer() : nullptr;
+  return layer && !layer->defaultServer() ? "the login screen's server" : "";
 }
 
 bool Main::canReconnect() const {

@@ -30,6 +30,10 @@ class Main : public Sprite {
   void login();
   void updaterFinished();
 
+  /// What the login screen waits on before the player can enter, in words: empty once it offers a
+  /// server, and after the login.
+  std::string loginWaitsOn() const;
+
   /// Whether a logon has succeeded, and the player has not logged out since.
   bool canReconnect() const;
 

@@ -150,7 +150,7 @@ void ClientJourney::reachLogin() {
   waitUntil([&] { return client->root() && client->root()->touchable() && shows("Change"); },
             [&] {
               const std::string start = client->startWaitsOn();
-              return start.empty() ? "the login screen's server" : start;
+              return start.empty() ? "nothing that it names" : start;
             });
   wait(pauseSeconds);
 }
