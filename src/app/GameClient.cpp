@@ -1,9 +1,9 @@
 #include "app/GameClient.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "app/Services.h"
+#include "app/StartTexts.h"
 #include "app/session/Main.h"
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
@@ -43,23 +43,6 @@ namespace {
 constexpr int framesPerSecond = 60;
 /// After a longer time in the background, the connection is taken for dead.
 constexpr std::int64_t longAbsenceMillis = 180'000;
-
-/// The texts that are needed before the sheets have loaded.
-struct StartTexts {
-  std::string_view channel;
-  const char* versionCaption;
-  const char* problemType;
-};
-
-constexpr StartTexts startTexts[] = {{"ru", "Версия:", "Соединение:"},
-                                     {"de", "aktuelle Version:", "Login-Probleme"},
-                                     {"en", "Current Version: ", "Connect problem"},
-                                     {"fr", "Version:", "Problème de connexion"}};
-
-StartTexts startTextsFor(std::string_view channel) {
-  const auto found = std::ranges::find(startTexts, channel, &StartTexts::channel);
-  return found != std::end(startTexts) ? *found : StartTexts{"", "当前版本", "连接问题"};
-}
 
 void installPackage(const std::string& path) {
   trace("install result code:{}", PackageInstaller::installPackageFromLocalStorage(path));
