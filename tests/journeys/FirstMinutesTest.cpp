@@ -95,13 +95,23 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     }
     const auto& label = pane.label();
     if (!label) return;
-    // Ilvane's bubble paints from the tip of her hat to the foot of the band of her words.
-    constexpr double paintedTop = 30;
+    // Ilvane's bubble paints her portrait, 122 wide at the side that she faces from, from the tip
+    // of her hat down, and beside it the band of her words, from its frame down; both end at the
+    // band's foot.
+    constexpr double hatTop = 30;
+    constexpr double bandTop = 80;
     constexpr double paintedBottom = 170;
-    Rect resting = label->globalBounds();
-    resting.x += pane.row()->DescX - label->x();
-    resting.y += paintedTop;
-    resting.height = paintedBottom - paintedTop;
+    constexpr double portraitWidth = 122;
+    Rect bubble = label->globalBounds();
+    bubble.x += pane.row()->DescX - label->x();
+    const bool portraitLeft = pane.row()->DescDirection == 0;
+    const Rect portrait{portraitLeft ? bubble.x : bubble.right() - portraitWidth, bubble.y + hatTop,
+                        portraitWidth, paintedBottom - hatTop};
+    const Rect band{portraitLeft ? bubble.x + portraitWidth : bubble.x, bubble.y + bandTop,
+                    bubble.width - portraitWidth, paintedBottom - bandTop};
+    const auto overBubble = [&](const Rect& bounds) {
+      return !portrait.intersection(bounds).isEmpty() || !band.intersection(bounds).isEmpty();
+    };
     std::vector<Ref<DisplayObject>> clear;
     if (pane.arrow()) clear.push_back(pane.arrow());
     for (const auto& reveal : findAll<PartnerRewardEffect>(stage.get())) {
@@ -115,8 +125,7 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
       if (!chooser) continue;
       for (const auto& card : findAll<ui::gamble::GamebleParterCell>(chooser)) {
         for (const auto& text : findAll<GameLabel>(card)) {
-          if (!text->text().empty() && !resting.intersection(text->globalBounds()).isEmpty())
-            coversCards = true;
+          if (!text->text().empty() && overBubble(text->globalBounds())) coversCards = true;
         }
       }
     }
@@ -145,9 +154,10 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
       for (const auto& text : findAll<GameLabel>(dialog)) {
         if (text->parent().get() == dialog.get()) clear.push_back(text);
       }
+      for (const auto& button : findAll<GameButton>(dialog)) clear.push_back(button);
     }
     for (const auto& object : clear) {
-      if (!resting.intersection(object->globalBounds()).isEmpty()) covered.push_back(action);
+      if (overBubble(object->globalBounds())) covered.push_back(action);
     }
   }
 

@@ -16,6 +16,7 @@
 #include "ui/formation/RoleIconCell.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 
 namespace pelor::test {
 namespace {
@@ -124,6 +125,18 @@ TEST_P(FormationTour, GuideAtTheStart) {
   open();
   advance(1);
   picture("formation-guide-start");
+}
+
+// The guide's step at the question that Ready asks of a line-up with free places: Ilvane beside
+// the question, her hat clear of Cancel.
+TEST_P(FormationTour, GuideAtFightingWithFewer) {
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(64)->ID - 1;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  const auto window = open();
+  tap(window->startButton());
+  advance(1);
+  picture("formation-guide-fewer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormationTour, testing::Values(450, 600));
