@@ -290,7 +290,7 @@ TEST_F(Hall, ThePlayersTitleGivesWayToThePlateOfTheFigureBeforeWhichItStands) {
 }
 
 // The player who has walked to a figure reads both its plate and the own name, which stands lifted
-// over the plate, and comes back down once the player walks on.
+// over the plate with the title over it, and comes back down once the player walks on.
 TEST_F(Hall, ThePlayersNameStandsOverThePlateOfTheFigureThatThePlayerHasWalkedTo) {
   enterTheTown();
   const auto isShown = [](const Ref<DisplayObject>& object) {
@@ -323,6 +323,9 @@ TEST_F(Hall, ThePlayersNameStandsOverThePlateOfTheFigureThatThePlayerHasWalkedTo
     EXPECT_TRUE(isShown(name)) << "the name before " << id;
     EXPECT_TRUE(plate->globalBounds().intersection(name->globalBounds()).isEmpty()) << id;
     EXPECT_LT(name->globalBounds().bottom(), plate->globalBounds().y) << "over the plate of " << id;
+    ASSERT_TRUE(avatar->designationImg());
+    EXPECT_TRUE(isShown(avatar->designationImg())) << "the title before " << id;
+    EXPECT_LT(avatar->designationImg()->globalBounds().bottom(), name->globalBounds().y) << id;
   }
   // Walked on, away from every figure, the name stands where its figure puts it again.
   hall()->playerMovePoint({1250, 420}, avatarAt());

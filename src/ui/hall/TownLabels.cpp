@@ -73,19 +73,34 @@ std::vector<DisplayObject*> platesOf(const Sprite& figures) {
   return plates;
 }
 
-/// Lifts the player's own name over the plates that it would lie over, where there is room for it
-/// on the screen and off the buttons; otherwise it stays where its figure puts it.
+/// Puts back a label that was lifted at the frame before, unless its figure has placed it anew
+/// since.
+void putBack(DisplayObject& label, LiftedLabel& lifted) {
+  if (lifted.label == &label && label.y() == lifted.y) label.setY(label.y() + lifted.by);
+  lifted = {};
+}
+
+/// Lifts a label by `lift` units of the scene.
+void lift(const Sprite& scene, DisplayObject& label, double lift, LiftedLabel& lifted) {
+  const Rect bounds = label.boundsIn(scene);
+  const auto parent = label.parent();
+  if (bounds.isEmpty() || !parent) return;
+  const Rect local = label.boundsIn(*parent);
+  const double by = local.height > 0 ? lift * local.height / bounds.height : lift;
+  label.setY(label.y() - by);
+  lifted = {&label, label.y(), by};
+}
+
+/// Lifts the player's own name, and the title over it, over the plates that the name would lie
+/// over, where there is room for the name on the screen and off the buttons; otherwise it stays
+/// where its figure puts it.
 void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& buttons,
                  const std::vector<DisplayObject*>& plates, DisplayObject& own,
-                 LabelReturns& state) {
-  // The lift of the frame before, unless the figure has placed its name anew since.
-  if (state.lifted == &own && own.y() == state.liftedY) own.setY(own.y() + state.liftedBy);
-  state.lifted = nullptr;
+                 DisplayObject* ownTitle, LabelReturns& state) {
+  putBack(own, state.name);
+  if (ownTitle) putBack(*ownTitle, state.title);
   const Rect bounds = own.boundsIn(scene);
-  const auto parent = own.parent();
-  if (bounds.isEmpty() || !parent) return;
-  const Rect local = own.boundsIn(*parent);
-  const double scale = local.height > 0 ? bounds.height / local.height : 1;
+  if (bounds.isEmpty()) return;
 
   // The plates that have their place, whether shown the frame before or not.
   std::vector<Rect> plateBounds;
@@ -94,27 +109,24 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
     if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), buttons))
       plateBounds.push_back(at);
   }
-  double lift = 0;
+  double rise = 0;
   // Over one plate, it may meet the next one above it. It keeps the room that a plate left out
   // needs to come back.
   for (std::size_t round = 0; round <= plateBounds.size(); ++round) {
-    const Rect at = grown(withRoom(Rect{bounds.x, bounds.y - lift, bounds.width, bounds.height}),
+    const Rect at = grown(withRoom(Rect{bounds.x, bounds.y - rise, bounds.width, bounds.height}),
                           kReturnMargin, kReturnMargin);
     double top = at.bottom();
     for (const Rect& plate : plateBounds) {
       if (!at.intersection(plate).isEmpty()) top = std::min(top, plate.y);
     }
     if (top >= at.bottom()) break;
-    lift += at.bottom() - top;
+    rise += at.bottom() - top;
   }
-  if (lift <= 0) return;
-  const Rect lifted{bounds.x, bounds.y - lift, bounds.width, bounds.height};
+  if (rise <= 0) return;
+  const Rect lifted{bounds.x, bounds.y - rise, bounds.width, bounds.height};
   if (!within(lifted, view) || overlaps(withRoom(lifted), buttons)) return;
-  const double by = lift / scale;
-  own.setY(own.y() - by);
-  state.lifted = &own;
-  state.liftedY = own.y();
-  state.liftedBy = by;
+  lift(scene, own, rise, state.name);
+  if (ownTitle) lift(scene, *ownTitle, rise, state.title);
 }
 
 }  // namespace
@@ -172,7 +184,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   }
   const auto plates = platesOf(figures);
   if (own && own->visible()) {
-    liftOwnName(scene, view, taken, plates, *own, returns);
+    liftOwnName(scene, view, taken, plates, *own, ownTitle, returns);
     place(*own);
   }
   for (DisplayObject* plate : plates) place(*plate);

@@ -12,14 +12,20 @@ struct Rect;
 
 namespace pelor::ui::hall {
 
+/// A label moved up from where its figure put it: to where, and by how much.
+struct LiftedLabel {
+  const DisplayObject* label = nullptr;
+  double y = 0;
+  double by = 0;
+};
+
 /// What the town's labels keep from one frame to the next: the names left out that are clear
-/// again, each with the frames it has been clear for, and how far the player's own name stands
-/// lifted over a plate.
+/// again, each with the frames it has been clear for, and the player's own name and title where
+/// they stand lifted over a plate.
 struct LabelReturns {
   std::unordered_map<const DisplayObject*, int> clearFor;
-  const DisplayObject* lifted = nullptr;
-  double liftedY = 0;
-  double liftedBy = 0;
+  LiftedLabel name;
+  LiftedLabel title;
 };
 
 /// Keeps the town's names, the avatars' titles and the figures' plates off the buttons of the
@@ -30,8 +36,8 @@ struct LabelReturns {
 /// player's title, the other avatars' titles and the other players' names, those shown before
 /// those left out, each from the nearest, lowest on the screen, back. The player's own name that
 /// would lie over a plate, as it does where the player stands before a figure, stands lifted over
-/// it, so that both are read; where there is no room for it up there, it stays and the plate gives
-/// way. What hides a name for other reasons is left as it is.
+/// it with the title over it, so that both are read; where there is no room for it up there, it
+/// stays and the plate gives way. What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `returns` is kept from one frame to the next.
