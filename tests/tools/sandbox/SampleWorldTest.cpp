@@ -354,10 +354,6 @@ TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThe
   }
 }
 
-// A newcomer who has followed the guide has five heroes of levels 1 and 2, none evolved: the three
-// that it began with, the hero of the opening fight and the summoned one. The defences of its first
-// rivals, ranks above its own, are much weaker than that band, and it beats every one. Each rival's
-// defence and score, as its card shows them, are those of the band that the fight fields.
 /// The five heroes of a newcomer who has followed the guide.
 void followTheGuide(Character& newcomer) {
   auto& heroes = newcomer.roles;
@@ -373,6 +369,10 @@ void followTheGuide(Character& newcomer) {
   }
 }
 
+// A newcomer who has followed the guide has five heroes of levels 1 and 2, none evolved: the three
+// that it began with, the hero of the opening fight and the summoned one. The defences of its first
+// rivals, ranks above its own, are much weaker than that band, and it beats every one. Each rival's
+// defence and score, as its card shows them, are those of the band that the fight fields.
 TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
   SandboxClient client;
   client.visit->serverId = World::newServer;
@@ -385,6 +385,9 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
       });
   client.flush();
   ASSERT_EQ(rivals.size(), 3u);
+  // The better the rank, the stronger.
+  EXPECT_GT(rivals[0]->CombatPower, rivals[1]->CombatPower);
+  EXPECT_GT(rivals[1]->CombatPower, rivals[2]->CombatPower);
   for (const auto& rival : rivals) {
     const int rank = rival->Rank;
     std::vector<int> shown;
@@ -469,9 +472,14 @@ TEST_F(SampleWorldTest, TheBetterTheArenaRankTheStrongerItsDefence) {
   std::map<int, int> scores;
   for (int rank = 1; rank <= newcomerArenaRank; ++rank)
     if (rank != veteranArenaRank) scores[rank] = arenaHolder(*client.visit, rank)->CombatPower;
-  EXPECT_TRUE(std::ranges::is_sorted(scores | std::views::values, std::greater{}));
-  EXPECT_GT(scores[1], scores[veteranArenaRank - 1]);
-  EXPECT_GT(scores[veteranArenaRank - 1], scores[newcomerArenaRank]);
+  // Down to the ranks of the defences of a twelfth of the veteran's level, each weaker than the
+  // one above it.
+  std::vector<int> above;
+  for (int rank = 1; rank < 45; ++rank)
+    if (rank != veteranArenaRank) above.push_back(scores[rank]);
+  EXPECT_EQ(std::ranges::adjacent_find(above, std::less_equal{}), above.end());
+  const auto all = scores | std::views::values;
+  EXPECT_EQ(std::ranges::adjacent_find(all, std::less{}), all.end());
 
   const auto wins = [&](int rank) {
     RecordList<CombatRoleDB> band;

@@ -75,8 +75,9 @@ inline constexpr int arenaSkipVip = 3;
 /// The character's rank, given on the first look.
 int arenaRank(Character& character);
 /// The band of the defence at that rank that a player of that level challenges: four fresh heroes,
-/// at a twelfth of the player's level in the lower ranks, so that a newcomer's first band beats
-/// them too, and of a higher level the better the rank is above them. A rival's defence shows it.
+/// of a level or two near the newcomer's rank, so that a newcomer's first band beats them, and of
+/// more levels the better the rank, never less than a twelfth of the player's level. A rival's
+/// defence shows it.
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank);
 /// The heroes of the character's arena defence: its saved line-up, or its first five heroes.
 std::vector<int> arenaDefence(const Character& character);

@@ -13,11 +13,13 @@
 namespace pelor::sandbox {
 namespace {
 
-/// The defences that the player challenges stand at a twelfth of its level, or more: above rank
-/// 50, three levels more for each five ranks better, so that rank 1's stands at level 30.
+/// The heroes of a defence that the player challenges share one level each at rank 60, one more
+/// for each rank better, and above rank 50 seven more for each five ranks, so that every rank's is
+/// a little stronger than the next one's and rank 1's heroes stand at about level 33; never less
+/// than a twelfth of the player's level each.
 constexpr int arenaDefenceShare = 12;
 constexpr int strongerAbove = 50;
-constexpr int levelsGained = 3;
+constexpr int levelsGained = 7;
 constexpr int ranksPerGain = 5;
 /// How many of the best ranks the ranking lists.
 constexpr int rankingLength = 20;
@@ -132,9 +134,20 @@ void robotDefence(Visit& visit, const request::RequestArenaRobotFormationRoles& 
 }  // namespace
 
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
-  const int byRank =
-      1 + (strongerAbove - std::clamp(rank, 1, strongerAbove)) * levelsGained / ranksPerGain;
-  return opponentBand(std::max({1, playerLevel / arenaDefenceShare, byRank}), true);
+  const RecordList<CombatRoleDB> fresh = opponentBand(1, true);
+  const int heroes = static_cast<int>(fresh.size());
+  const int held = std::clamp(rank, 1, newcomerArenaRank);
+  const int byRank = heroes + (newcomerArenaRank - held) +
+                     std::max(0, strongerAbove - held) * levelsGained / ranksPerGain;
+  const int levels = std::max(byRank, heroes * std::max(1, playerLevel / arenaDefenceShare));
+  // The levels shared out, the first heroes taking one more while they do not share evenly.
+  RecordList<CombatRoleDB> band;
+  for (int i = 0; i < heroes; ++i) {
+    const int level = levels / heroes + (i < levels % heroes ? 1 : 0);
+    if (auto hero = opponentRole(fresh[static_cast<std::size_t>(i)]->roleId, level, true))
+      band.push_back(std::move(hero));
+  }
+  return band;
 }
 
 int arenaRank(Character& character) {
