@@ -96,6 +96,14 @@ TEST_F(Chat, HostileLinesStayInertWhileTheVeteranChatsWithATownsperson) {
   EXPECT_EQ(Global::dataMgr()->latelyChatPlayerList().size(), 1u);
 }
 
+// Rowan's private line in the town's strip greets a level-60 player as one come back, not as a
+// newcomer.
+TEST_F(Chat, TheVeteranIsGreetedAsOneComeBack) {
+  enterAsVeteran();
+  waitFor("Back in Brightwater, I see!");
+  EXPECT_FALSE(shows("Welcome to Brightwater!"));
+}
+
 TEST_F(Chat, ThePrivateChannelFindsATownspersonByTheNameTypedForIt) {
   enterAsVeteran();
   tapPicture("hall/chat");

@@ -46,7 +46,7 @@ TEST_P(ChatTour, ChatAndPlayerCard) {
   tapName("S2.Isolde");
   picture("chat-menu");
   tap("Private");
-  waitFor("Welcome to Brightwater! Tap my name to write back.");
+  waitFor("Back in Brightwater, I see! Tap my name to write back.");
   picture("chat-private");
   tap("S2.Isolde");
   picture("chat-channels");

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "game/records/CityPlayerDB.h"
+#include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/Visit.h"
 
@@ -98,9 +99,12 @@ void enterChat(Visit& visit) {
   push.GameNoticeText(0, 0,
                       fmt::format("{{player|{}|{}}} has drawn a hero at the gamble!", oswin->Name,
                                   oswin->Id.idString()));
+  // Rowan welcomes a newcomer, and greets one who has held the gate already as one come back.
+  const bool returns = visit.player().getPlayerState(Player::PlayerState_OpeningDramaCombat);
   push.AddPrivateChatText(rowan->RoleId, visit.player().Sex, rowan->Id, rowan->Name,
                           visit.player().entityId, visit.player().Name,
-                          "Welcome to Brightwater! Tap my name to write back.");
+                          returns ? "Back in Brightwater, I see! Tap my name to write back."
+                                  : "Welcome to Brightwater! Tap my name to write back.");
 }
 
 }  // namespace pelor::sandbox
