@@ -102,11 +102,13 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
   const Rect bounds = own.boundsIn(scene);
   if (bounds.isEmpty()) return;
 
-  // The plates that have their place, whether shown the frame before or not.
+  // The plates that have their place, clear of the buttons and of one another, whether shown the
+  // frame before or not.
   std::vector<Rect> plateBounds;
   for (const DisplayObject* plate : plates) {
     const Rect at = plate->boundsIn(scene);
-    if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), buttons))
+    if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), buttons) &&
+        !overlaps(withRoom(at), plateBounds))
       plateBounds.push_back(at);
   }
   double rise = 0;
