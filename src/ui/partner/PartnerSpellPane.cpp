@@ -66,14 +66,15 @@ void SkillTime::DelayedCallHander() {
   if (left <= 0) {
     stop();
     timeLab()->setTitle(Lang::Skill_Have_Count());
-    timeLab()->setValue(std::to_string(count_) + "(" + Lang::Point_Full() + ")");
+    // The count stands apart from its note, as English writes them: "2 (00:12)".
+    timeLab()->setValue(std::to_string(count_) + " (" + Lang::Point_Full() + ")");
     dispatch(Event::Complete);
     return;
   }
   const std::string remaining = Common::formatTime(static_cast<int>(left));
   if (count_ > 0) {
     timeLab()->setTitle(Lang::Skill_Have_Count());
-    timeLab()->setValue(std::to_string(count_) + "(" + remaining + ")");
+    timeLab()->setValue(std::to_string(count_) + " (" + remaining + ")");
   } else {
     timeLab()->setTitle("");
     timeLab()->setValue(remaining + Lang::Skill_Tip());

@@ -66,7 +66,7 @@ TEST_F(SpellPane, TheCounterShowsThePointsAndTheTimeToTheNextOne) {
   EXPECT_THAT(server.requests(), ElementsAre("QuerySpellPointInfo"));
   EXPECT_FALSE(shows("Buy 10 spell points"));
   answerQuery(3, now() + 125);
-  EXPECT_TRUE(shows("3(02:04)"));
+  EXPECT_TRUE(shows("3 (02:04)"));
   EXPECT_EQ(player()->SpellPoint, 3);
   EXPECT_EQ(player()->SpellPointRecoveryTime, now() + 125);
   EXPECT_FALSE(pane->hasBuyButton());
@@ -75,7 +75,7 @@ TEST_F(SpellPane, TheCounterShowsThePointsAndTheTimeToTheNextOne) {
   advance(126);
   EXPECT_EQ(pane->pointCount(), 4);
   EXPECT_EQ(player()->SpellPoint, 4);
-  EXPECT_TRUE(shows("4(0"));
+  EXPECT_TRUE(shows("4 (0"));
 }
 
 TEST_F(SpellPane, APointAlreadyDueComesAtOnceAndTakesTheBuyButtonAway) {
@@ -94,7 +94,7 @@ TEST_F(SpellPane, AQueryLostWithTheConnectionLeavesThePaneOnTheRecordsPoints) {
   server.close();
   settle();
   EXPECT_EQ(pane->pointCount(), 3);
-  EXPECT_TRUE(shows("3(02:04)"));
+  EXPECT_TRUE(shows("3 (02:04)"));
   EXPECT_FALSE(pane->hasBuyButton());
 
   // With none known, a tap offers the purchase rather than doing nothing.
@@ -110,7 +110,7 @@ TEST_F(SpellPane, AQueryLostWithTheConnectionLeavesThePaneOnTheRecordsPoints) {
 TEST_F(SpellPane, AtTheMaximumTheCounterSaysFullAndCountsNoMore) {
   const auto pane = show();
   answerQuery(20, now() + 100);
-  EXPECT_TRUE(shows("20(full)"));
+  EXPECT_TRUE(shows("20 (full)"));
   advance(400);
   EXPECT_EQ(pane->pointCount(), 20);
 }
