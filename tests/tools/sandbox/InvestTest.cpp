@@ -1,6 +1,11 @@
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "game/records/InvestDB.h"
+#include "game/records/InvestInfoDB.h"
 #include "game/records/Player.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -48,6 +53,20 @@ TEST_F(InvestTest, ARowThatAsksForAVipLevelTakesTheLevelInForceALimitedOneWhileI
     player().InvestInfo.resize(1);
     EXPECT_EQ(buy(vipRow) == 0, c.buys) << c.vip << " " << c.limitedVip << " " << c.limitedFor;
   }
+}
+
+TEST_F(InvestTest, AnOfferThatEndsWhileThePlayerIsInGivesWayToTheNextAtOnce) {
+  std::vector<std::pair<int, int>> offers;
+  rpc->handle_UpdateInvestInfo(owner, [&](const Ref<InvestInfoDB>& offer) {
+    offers.emplace_back(offer->start_time.value(), offer->end_time.value());
+  });
+  const int end = visit->character->investEnd;
+  world.advance(std::int64_t{end - world.now() - 1} * 1000);
+  flush();
+  EXPECT_THAT(offers, testing::IsEmpty());
+  world.advance(1000);
+  flush();
+  EXPECT_THAT(offers, testing::ElementsAre(std::pair{end, end + 2 * 60 * 60}));
 }
 
 }  // namespace

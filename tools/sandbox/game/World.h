@@ -76,7 +76,7 @@ struct Character : Object {
   int boxGachaStart = 0;
   int boxGachaEnd = 0;
   /// The investment fund's offer, which the first entry after the last offer's end opens for two
-  /// hours (the rows bought are the player's).
+  /// hours, or the end itself while the player is in (the rows bought are the player's).
   int investStart = 0;
   int investEnd = 0;
   /// So many of the next talent strengthenings are held back for the player to decide (a test

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
@@ -48,7 +49,8 @@ bool isBought(const Player& player, const Row& row) {
 }
 
 /// The first entry after the last offer ended opens one for two hours; entering again, or a new
-/// start of the server, finds the same offer until it ends.
+/// start of the server, finds the same offer until it ends, and an offer that ends while the
+/// player is in gives way to the next at once, as at an entry.
 void tellOffer(Visit& visit) {
   Character& character = *visit.character;
   const int now = visit.world.now();
@@ -62,6 +64,8 @@ void tellOffer(Visit& visit) {
   for (const auto& row : rows) offer->infos.push_back(recordOf(row));
   visit.push().UpdateInvestInfo(offer);
   visit.push().UpdateInvestStateInfo(visit.player().InvestInfo);
+  visit.world.timetable.at(std::int64_t{character.investEnd} * 1000,
+                           {&visit, [&visit] { tellOffer(visit); }});
 }
 
 /// Only the first row not yet bought, before the end, by a player of its VIP level (a limited one
