@@ -94,8 +94,11 @@ TEST_P(GambleTour, GuideBackFromTheSilverSummons) {
 }
 
 // Back from the silver summons, the guide points at the gold card, its bubble over the silver one;
-// then at the gold summons' Summon once.
+// then at the gold summons' Summon once, free as a newcomer's first one is, who holds no free
+// ten-draw.
 TEST_P(GambleTour, GuideAtTheGoldSummons) {
+  player()->GambleFreeGoldCDTime = 0;
+  player()->GambleFreeGoldTimes = 0;
   choose(1);
   player()->NewbieGuideStep = SheetHelpData::findByActionId(120)->ID - 1;
   Global::helpMgr.set(make<ui::guide::HelpManager>());
