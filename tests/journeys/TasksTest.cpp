@@ -50,6 +50,15 @@ class Tasks : public testing::Test, public Journey {
   }
 };
 
+// A level-60 player is not met as one who has just arrived: its main line has come to its last
+// task.
+TEST_F(Tasks, TheVeteransMainLineStandsAtItsLastTask) {
+  enterAsVeteran();
+  openTasks();
+  waitFor("The Barrow Sealed");
+  EXPECT_FALSE(shows("A New Arrival"));
+}
+
 TEST_F(Tasks, ANewcomerClaimsTheFirstTasksAndEachGivesWayToTheNext) {
   enterAsNewcomer();
   openTasks();

@@ -3,6 +3,7 @@
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -96,8 +97,17 @@ void enterQuests(Visit& visit) {
   Character& character = *visit.character;
   if (!character.questsStarted) {
     character.questsStarted = true;
-    if (const auto first = SheetQuestData::getDatas(); !first.empty())
-      character.player->AcceptedQuests = {accept(*character.player, first[0]->ID)};
+    // A newcomer begins the main line; the veteran has handed in all of it but its last task, as
+    // one who has long since arrived.
+    if (const auto rows = SheetQuestData::getDatas(); !rows.empty()) {
+      auto start = rows.front();
+      if (visit.serverId == World::veteranServer) {
+        for (const auto& row : rows) {
+          if (row->GroupId == rows.front()->GroupId) start = row;
+        }
+      }
+      character.player->AcceptedQuests = {accept(*character.player, start->ID)};
+    }
   }
   for (const auto& quest : character.player->AcceptedQuests) follow(*character.player, *quest);
   visit.push().InitQuests(character.player->AcceptedQuests);
