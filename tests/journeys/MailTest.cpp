@@ -124,7 +124,8 @@ TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   auto button = mailButton();
   EXPECT_TRUE(button->hasTalent());
   tap(button);
-  waitFor("Welcome to Brightwater");
+  // A level-60 player is welcomed back, not welcomed as a newcomer.
+  waitFor("Welcome back to Brightwater");
   EXPECT_TRUE(shows("A gift from the council"));
   EXPECT_TRUE(shows("The town council"));
 
@@ -135,7 +136,8 @@ TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   wait(0.5);
   EXPECT_EQ(Global::dataMgr()->emailCount(), 4) << "a mail read already is not asked about";
 
-  openMail("Welcome to Brightwater");
+  openMail("Welcome back to Brightwater");
+  EXPECT_TRUE(shows("The gates stood open for your return"));
   EXPECT_TRUE(shows("Close"));
   tapCorner();
   waitUntil([&] { return openedMail() == nullptr; });

@@ -68,21 +68,26 @@ void keep(Visit& visit, Ref<MailInfo> mail, int daysAgo, bool read) {
   box.mails.push_back(std::move(mail));
 }
 
-/// A welcome without anything attached, and the council's gift of silver and elixirs; the veteran
-/// has besides an old letter read long ago, the report of a ladder defence with the team that held
-/// and the ladder's purse, and the gold of an event.
+/// A welcome without anything attached, for the veteran one back, and the council's gift of silver
+/// and elixirs; the veteran has besides an old letter read long ago, the report of a ladder defence
+/// with the team that held and the ladder's purse, and the gold of an event.
 void startMail(Visit& visit) {
+  const bool veteran = visit.serverId == World::veteranServer;
   keep(visit,
-       letter(0, "Welcome to Brightwater",
-              "The gates are open to you, traveller. Rowan keeps the inn by the fountain, "
-              "and the notice board lists what the town needs doing."),
+       veteran
+           ? letter(0, "Welcome back to Brightwater",
+                    "The gates stood open for your return, traveller. Rowan still keeps the inn "
+                    "by the fountain, and the notice board lists what the town needs doing.")
+           : letter(0, "Welcome to Brightwater",
+                    "The gates are open to you, traveller. Rowan keeps the inn by the fountain, "
+                    "and the notice board lists what the town needs doing."),
        0, false);
   const auto gift = letter(councilGift, "", "");
   gift->BodyArgs = {visit.player().Name};
   gift->Resources = {ResourceDB::create(Enums::eResourceType_Money, 2000),
                      ResourceDB::create(Enums::eResourceType_Item, 5, 21)};
   keep(visit, gift, 0, false);
-  if (visit.serverId != World::veteranServer) return;
+  if (!veteran) return;
 
   const auto old = letter(fenLetter, "", "");
   old->BodyArgs = {"Old Hale"};
