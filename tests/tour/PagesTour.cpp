@@ -18,7 +18,9 @@
 #include "ui/prompts/UpgradeQuality.h"
 #include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
+#include "ui/task/TaskCell.h"
 #include "ui/task/TaskLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -58,6 +60,30 @@ TEST_P(Tour, TaskWindow) {
   picture("tasks-claimed");
   PopUpManager::removeAll();
   picture("tasks-timed");
+}
+
+// Every task of the sample world, one at a time: its description ends before its cell's button.
+TEST_P(Tour, EveryTaskOfTheSampleWorld) {
+  WindowTable::provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  enter();
+  for (const auto quest : SheetQuestData::getDatas()) {
+    // The store page's task is never listed.
+    if (quest->TargetType == 9) continue;
+    SCOPED_TRACE(quest->Title);
+    server.push().InitQuests({accepted(quest->ID, 0)});
+    windows()->open(WindowIds::WINDOW_TASK);
+    advance(0.5);
+    const auto cells = findAll<ui::task::TaskCell>(frame);
+    ASSERT_EQ(cells.size(), 1u);
+    const auto buttons = findAll<GameButton>(cells.front());
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_LE(findText(quest->Desc)->globalBounds().right(), buttons.front()->globalBounds().x);
+    windows()->closeWindow();
+  }
+  // The main line after the first battle.
+  server.push().InitQuests({accepted(4, 0), accepted(5, 6), accepted(6, 0)});
+  windows()->open(WindowIds::WINDOW_TASK);
+  picture("tasks-later");
 }
 
 TEST_P(Tour, TownspersonTalk) {
