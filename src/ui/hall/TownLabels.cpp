@@ -30,15 +30,19 @@ bool isButton(const DisplayObject& object) {
          dynamic_cast<const ActivityButton*>(&object);
 }
 
-/// The bounds of every button of `root` that is shown, a button within a button counted once.
+/// The bounds of every button of `root` that is shown, a button within a button counted once. A
+/// button without a size of its own, such as a container that reports the taps on what it holds, is
+/// known by the buttons within it.
 void collectButtons(const Sprite& scene, const Sprite& root, std::vector<Rect>& buttons) {
   for (const auto& child : root.children()) {
     if (!child->visible() || child->alpha() <= 0) continue;
     if (isButton(*child)) {
-      if (const Rect bounds = child->boundsIn(scene); !bounds.isEmpty()) buttons.push_back(bounds);
-    } else if (const auto sprite = refCast<Sprite>(child)) {
-      collectButtons(scene, *sprite, buttons);
+      if (const Rect bounds = child->boundsIn(scene); !bounds.isEmpty()) {
+        buttons.push_back(bounds);
+        continue;
+      }
     }
+    if (const auto sprite = refCast<Sprite>(child)) collectButtons(scene, *sprite, buttons);
   }
 }
 

@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/button/Button.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/render/Geometry.h"
+#include "ui/hall/TownLabels.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+
+namespace pelor::ui::hall {
+namespace {
+
+// The events button, while it draws attention, is a container without a size of its own that
+// reports the taps on the picture button it holds: a name over that picture gives way to it as to
+// any button, and one beside it stays.
+TEST(TownLabels, ANameGivesWayToTheButtonWithinAContainerThatReportsItsTaps) {
+  const auto scene = make<Sprite>();
+  const auto overlay = scene->add<Sprite>();
+  const auto holder = overlay->add<SpriteButton>();
+  holder->setPosition(100, 100);
+  const auto picture = holder->add<Button>();
+  picture->setWidth(60);
+  picture->setHeight(60);
+  const auto names = scene->add<Sprite>();
+  const auto over = names->add<Quad>(100, 20);
+  over->setPosition(130, 120);
+  const auto beside = names->add<Quad>(100, 20);
+  beside->setPosition(300, 120);
+  const auto figures = scene->add<Sprite>();
+
+  LabelReturns returns;
+  keepLabelsClear(*scene, Rect{0, 0, 800, 450}, *overlay, *names, *figures, nullptr, returns);
+  EXPECT_EQ(over->alpha(), 0);
+  EXPECT_EQ(beside->alpha(), 1);
+}
+
+}  // namespace
+}  // namespace pelor::ui::hall
