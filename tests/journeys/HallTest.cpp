@@ -308,7 +308,8 @@ TEST_F(Hall, ThePlayersNameStandsOverThePlateOfTheFigureThatThePlayerHasWalkedTo
     }
     return nullptr;
   };
-  for (const int id : {7, 48, 13}) {
+  // Steward Pell and Merchant Tobin stand closer than their plates are wide, beside the crier.
+  for (const int id : {7, 48, 13, 28, 12}) {
     ASSERT_TRUE(walkToNpc(*this, id));
     arrive();
     for (int i = 0; i < 3 && WindowManager::isOen; ++i) {

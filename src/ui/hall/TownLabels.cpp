@@ -1,6 +1,7 @@
 #include "ui/hall/TownLabels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -188,8 +189,15 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       titles.push_back(avatar->designationImg().get());
     }
   }
-  const auto plates = platesOf(figures);
+  auto plates = platesOf(figures);
+  // Of two plates that meet, the one nearer the player's figure is shown: the plate of the figure
+  // that the player has walked to, not its neighbour's.
   if (own && own->visible()) {
+    const double at = own->boundsIn(scene).center().x;
+    stableSort(plates, [&](const DisplayObject* a, const DisplayObject* b) {
+      return std::abs(a->boundsIn(scene).center().x - at) <
+             std::abs(b->boundsIn(scene).center().x - at);
+    });
     liftOwnName(scene, view, taken, plates, *own, ownTitle, returns);
     place(*own);
   }
