@@ -119,8 +119,9 @@ TEST_F(Hall, TheAvatarWalksRoundTheWallToTheElderWhoHandsOutTheTasks) {
 // opened on the way ends the walk: closing it must not bring up the tasks unasked.
 TEST_F(Hall, AWindowOpenedOnTheWayToTheElderEndsTheQuestButtonsWalk) {
   enterTheTown();
-  for (const double x : {900.0, 1200.0}) {
-    tapGround({x, 280});
+  // Past the crier, then between the steward and the host, below the merchant.
+  for (const Point at : {Point{700, 280}, Point{1000, 290}}) {
+    tapGround(at);
     arrive();
   }
   tapPicture("hall/combat");
@@ -308,7 +309,7 @@ TEST_F(Hall, ThePlayersNameStandsOverThePlateOfTheFigureThatThePlayerHasWalkedTo
     }
     return nullptr;
   };
-  // Steward Pell and Merchant Tobin stand closer than their plates are wide, beside the crier.
+  // Steward Pell and Merchant Tobin, beside the crier and each other.
   for (const int id : {7, 48, 13, 28, 12}) {
     ASSERT_TRUE(walkToNpc(*this, id));
     arrive();

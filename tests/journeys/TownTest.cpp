@@ -1,5 +1,7 @@
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +106,43 @@ TEST_F(TownContent, EachPlateLiesWithinTheReachOfATapOnItsFigure) {
     }
   }
   EXPECT_GT(plates, 40);
+}
+
+// Of two plates closer than 6 units beside or 2 above or below each other, the town shows one, and
+// one left out comes back only with 4 more: each plate of a quarter keeps that room from every
+// other, so that a player standing at a figure reads its plate whoever stands beside it.
+TEST_F(TownContent, NoTwoPlatesOfAQuarterLieCloserThanTheRoomThatBothNeedToShow) {
+  struct Plate {
+    std::string name;
+    int scene;
+    Rect at;
+  };
+  std::vector<Plate> plates;
+  for (const auto npc : SheetNPCData::getDatas()) {
+    if (npc->Type != 2 && npc->Type != 5) continue;
+    const auto group = Res::createGroup();
+    group->loadAnimPack("role/combat/" + std::to_string(npc->Shape), "pack");
+    group->start();
+    content.settle();
+    const auto pack = group->getAnimationPack("pack");
+    ASSERT_TRUE(pack) << npc->Name;
+    const auto plate = pack->createAnimation("text");
+    ASSERT_TRUE(plate) << npc->Name;
+    const Rect at = plate->localBounds();
+    plates.push_back(
+        {npc->Name, npc->SceneId, {npc->PosX + at.x, npc->PosY - 150 + at.y, at.width, at.height}});
+  }
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    for (std::size_t j = i + 1; j < plates.size(); ++j) {
+      const Plate& a = plates[i];
+      const Plate& b = plates[j];
+      if (a.scene != b.scene) continue;
+      const Rect room =
+          Rect::fromEdges(a.at.x - 10, a.at.y - 6, a.at.right() + 10, a.at.bottom() + 6);
+      EXPECT_TRUE(room.intersection(b.at).isEmpty()) << a.name << " and " << b.name;
+    }
+  }
+  EXPECT_GT(plates.size(), 20u);
 }
 
 TEST_F(TownContent, EveryFigureCanBeReachedAndHasTheClipsThatItsKindPlays) {

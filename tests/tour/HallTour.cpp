@@ -93,6 +93,21 @@ TEST_P(HallTour, ByTheMapOfTheRealm) {
   picture("hall-by-the-map");
 }
 
+// Where the player stands at Merchant Tobin, with Steward Pell, Festival Crier Wynn and Host Odo
+// beside him: each plate is read.
+TEST_P(HallTour, ByTheMerchants) {
+  auto record = TestModel::newPlayer();
+  record->Level = 30;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(3);
+  director()->setHallPlayerPos(Point{930, 237});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(0);
+  advance(8);
+  picture("hall-by-the-merchants");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));
 
 }  // namespace

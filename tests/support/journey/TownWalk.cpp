@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/Stage.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "tests/support/ui/Finder.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -37,6 +39,17 @@ void tapAndWalk(ClientJourney& journey, const Ref<ui::hall::HallScene>& hall, Po
   journey.wait(0.2);
 }
 
+/// Whether a tap at `at`, on the screen, falls on the overlay (an open menu, a button) rather than
+/// on the town.
+bool onOverlay(const ui::hall::HallScene& hall, Point at) {
+  const auto overlay = hall.overlay();
+  if (!overlay) return false;
+  for (auto hit = Stage::current().hitTest(at); hit; hit = hit->parent()) {
+    if (hit == overlay) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool walkToNpc(ClientJourney& journey, int npcId) {
@@ -57,7 +70,9 @@ bool walkToNpc(ClientJourney& journey, int npcId) {
       const Point ground{end + (tries % 2 == 0 ? -1 : 1) * (tries / 2) * 10.0, from.y};
       const bool nearFolk = hall->npcAt({ground.x - 10, ground.y}) || hall->npcAt(ground) ||
                             hall->npcAt({ground.x + 10, ground.y});
-      if ((ground.x - from.x) * toward < shortestStride || nearFolk) continue;
+      if ((ground.x - from.x) * toward < shortestStride || nearFolk ||
+          onOverlay(*hall, layer->localToGlobal(ground)))
+        continue;
       tapAndWalk(journey, hall, ground);
       break;
     }
