@@ -1,3 +1,4 @@
+#include "engine/controls/button/Button.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildMercenaryDB.h"
@@ -14,6 +15,7 @@
 #include "ui/expedition/TimeRiftCreateTeam.h"
 #include "ui/expedition/TimeRiftLayer.h"
 #include "ui/expedition/TimeriftLife.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -108,9 +110,17 @@ TEST_P(ExpeditionTour, ExpeditionEnemiesWithoutResets) {
 TEST_P(ExpeditionTour, TimeRiftAndItsTeams) {
   openRift(0, 0);
   picture("timerift");
-  windows()->popUp(make<TimeRiftCreateTeam>(TimeRiftCreateTeam::CREATETEAM_TIMERIFT, false));
+  const auto teams = make<TimeRiftCreateTeam>(TimeRiftCreateTeam::CREATETEAM_TIMERIFT, false);
+  windows()->popUp(teams);
   advance(1);
   picture("timerift-teams");
+  // The pop-up stands nearly as high as a wide screen, its close button by the rift's own.
+  const auto rift = findAll<TimeRiftLayer>(frame).front();
+  ASSERT_TRUE(rift->windowClose() && teams->closeButton());
+  EXPECT_TRUE(rift->windowClose()
+                  ->globalBounds()
+                  .intersection(teams->closeButton()->globalBounds())
+                  .isEmpty());
 }
 
 TEST_P(ExpeditionTour, TheRiftsBoxReveals) {

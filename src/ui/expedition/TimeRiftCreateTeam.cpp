@@ -16,12 +16,15 @@ constexpr double laceHeight = 45;
 constexpr double rowsY = 92;
 constexpr double rowGap = 110;
 constexpr Rgb messageColor = 0xFFDE00;
+/// The pop-up stands nearly as high as a wide screen, its top right corner by the rift's own close
+/// button: its close button keeps inside the frame's corner, clear of that one.
+constexpr DialogFrameStyle frameStyle{.closeRight = 68, .closeY = 6};
 
 }  // namespace
 
 TimeRiftCreateTeam::TimeRiftCreateTeam(int type, bool isFight)
     : DialogFrame(Width, Height,
-                  isFight ? Lang::TimeRiftStartCombat() : Lang::TimeRiftCreatTeamBtn()),
+                  isFight ? Lang::TimeRiftStartCombat() : Lang::TimeRiftCreatTeamBtn(), frameStyle),
       type_(type),
       isFight_(isFight) {}
 
