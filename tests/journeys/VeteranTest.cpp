@@ -188,11 +188,18 @@ TEST_F(Veteran, LosesTheLastLevelFightsItAgainAndLeavesThroughTheDefeatScreen) {
   wait(1);
   EXPECT_EQ(Global::vornCombatMgr()->speed(), 2);
   waitForScreen<CombatFail>();
+
+  // The Warden not laid to rest, the veteran's last task is still to do: OK goes back to the
+  // level's window, from which the fight began, and not to the town to hand a task in.
   tap(Lang::OK());
-  waitUntil([&] { return !shown<CombatFail>() && !shown<CombatUILayer>(); });
+  waitUntil([&] { return !shown<CombatFail>() && shown<ui::level::LevelLayer>(); });
   wait(1);
-  EXPECT_NE(Global::sceneMgr()->sceneType(), Enums::SceneType_Dungeon);
+  EXPECT_FALSE(shown<CombatUILayer>());
+  EXPECT_FALSE(Global::sceneMgr()->combatScene());
   EXPECT_FALSE(Global::localCombatMgr());
+  EXPECT_FALSE(isInHall());
+  EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LEVELLAYER));
+  EXPECT_TRUE(shows("The Warden's Barrow"));
 }
 
 TEST_F(Veteran, PausesAndQuitsBackToTheMapWhereTheFightBegan) {

@@ -2,7 +2,10 @@
 
 #include "engine/base/Error.h"
 #include "engine/display/Quad.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
+#include "game/data/sheets/SheetQuestData.h"
+#include "game/records/AcceptedQuestDB.h"
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -71,6 +74,30 @@ TEST_F(Windows, AnIdWithoutAWindowChangesNothingButNeverTrapsThePlayer) {
   windows()->currentAction = 12345;
   windows()->lastWindow();
   EXPECT_FALSE(frame->window());
+}
+
+// After a campaign fight a finished task leads to the hall, where it is handed in; otherwise, and
+// after any other fight, the window from which the fight began comes back.
+TEST_F(Windows, AfterACampaignFightAFinishedTaskLeadsToTheHall) {
+  sheets.add(
+      SheetQuestData{.ID = 8, .GroupId = 1, .TargetType = 1, .TargetId = 10, .TargetNum = 1});
+  enter();
+  for (const auto& [sceneType, progress, backToTheWindow] :
+       {std::tuple{Enums::SceneType_Dungeon, 1, false},
+        {Enums::SceneType_Dungeon, 0, true},
+        {Enums::SceneType_Exp, 1, true}}) {
+    server.push().InitQuests({record<AcceptedQuestDB>([&](auto& quest) {
+      quest.QuestId = 8;
+      quest.TargetNum = progress;
+    })});
+    windows()->open(Id::WINDOW_PARTNER, 5);
+    windows()->closeWindow();
+    windows()->lastWindow(sceneType);
+    settle();
+    EXPECT_EQ(windows()->windowIsOpen(Id::WINDOW_PARTNER), backToTheWindow)
+        << sceneType << " " << progress;
+    EXPECT_EQ(shows("page 5"), backToTheWindow) << sceneType << " " << progress;
+  }
 }
 
 TEST_F(Windows, TheVipWindowPopsUpOverTheOneShown) {
