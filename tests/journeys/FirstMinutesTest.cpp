@@ -161,8 +161,9 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     }
   }
 
-  /// Notes the hero whose card the due step of the opening fight's ultimates points at. Those
-  /// steps take a tap anywhere, so they are looked at while they show, not when tapped.
+  /// Notes whether the card that the due step of the opening fight's ultimates points at is of a
+  /// hero whose fury is full. Those steps take a tap anywhere, so they are looked at while they
+  /// show, not when tapped.
   void noteUltimate() {
     const auto pane = step();
     if (!pane || !pane->arrow() || !ui::guide::tapsAnywhere(pane->row()->ActionId)) return;
@@ -171,14 +172,15 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     for (const auto& card : findAll<ui::combat::PlayerSpellIcon>(stage.get())) {
       const Rect bounds = card->globalBounds();
       if (card->ud() && tipX >= bounds.x && tipX < bounds.right())
-        ultimates[pane->row()->ActionId] = card->ud()->roleId;
+        ultimates[pane->row()->ActionId] = card->ud()->mp() >= card->ud()->maxMp;
     }
   }
 
   /// The steps whose bubble lay over the control that they point at, or over what must be read.
   std::vector<int> covered;
-  /// For each step of the opening fight's ultimates, the hero whose card it points at.
-  std::map<int, int> ultimates;
+  /// For each step of the opening fight's ultimates, whether it points at a hero whose fury is
+  /// full.
+  std::map<int, bool> ultimates;
   /// The steps whose pointer's ring lay outside the area that takes the step's tap.
   std::vector<int> ringsOffTheTapArea;
   /// The steps whose pointer lay over a price.
@@ -220,9 +222,10 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   waitUntil([&] { return inTown(); });
   EXPECT_TRUE(Global::roleMgr()->getRoleById(104));
   EXPECT_EQ(player()->NewbieGuideStep, 5);
-  // "Ilvane's fury is full" points at her card.
-  constexpr int ilvane = 100;
-  EXPECT_EQ(ultimates[1], ilvane);
+  // Whichever hero's fury fills first, the first step points at that hero's card, and each later
+  // one at a hero ready to cast.
+  EXPECT_TRUE(ultimates.contains(1));
+  for (const auto& [action, full] : ultimates) EXPECT_TRUE(full) << "step " << action;
 
   // In town, Ilvane and Hale tell of the summons, and the guide leads to it: a free silver
   // summons, then a free gold one.
