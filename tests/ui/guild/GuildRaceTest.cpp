@@ -187,7 +187,7 @@ class SampleRace : public testing::Test, public TestUi {
   }
 };
 
-TEST_F(SampleRace, EveryGuildsCountdownAndNameStandClearOfTheNextTracksGuild) {
+TEST_F(SampleRace, EveryGuildsOutlinedCountdownAndNameStandClearOfTheNextTracksGuild) {
   const char* names[] = {"Emberwatch", "Lanternwardens", "Copper Crows", "Fen Wolves",
                          "Greenmarch Riders"};
   // Side by side on the same leg, and every other track a leg further on; at a node and midway.
@@ -213,6 +213,8 @@ TEST_F(SampleRace, EveryGuildsCountdownAndNameStandClearOfTheNextTracksGuild) {
         for (const auto& one : racers) {
           ASSERT_TRUE(one->countdown());
           ASSERT_FALSE(one->countdown()->text().empty());
+          // Drawn on the track's light sand, the green digits read only with their outline.
+          EXPECT_EQ(one->countdown()->filterType(), FilterType::Outline);
           for (const auto& other : racers) {
             if (one == other) continue;
             const Rect countdown = one->countdown()->boundsIn(*window);

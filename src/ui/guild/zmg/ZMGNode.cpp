@@ -51,9 +51,12 @@ void ZMGNode::onLoaded(const Ref<Texture>& texture) {
       LabelStyle{.color = AssetsPack::LABEL_WHITE, .size = 14, .align = TextAlign::Center});
   name_->validate();
   name_->setY(top - name_->height());
-  countdown_ = add<GameLabel>(
-      {.x = -labelWidth / 2, .width = labelWidth, .touchable = false}, "",
-      LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 14, .align = TextAlign::Center});
+  // Outlined: it lies on the track, whose light sand would swallow bare green digits.
+  countdown_ = add<GameLabel>({.x = -labelWidth / 2, .width = labelWidth, .touchable = false}, "",
+                              LabelStyle{.color = AssetsPack::LABEL_GREEN,
+                                         .size = 14,
+                                         .filter = FilterType::Outline,
+                                         .align = TextAlign::Center});
   countdown_->setText("00:00");
   countdown_->validate();
   countdown_->setY(-countdown_->height() / 2);
