@@ -96,9 +96,18 @@ TEST_F(Chat, HostileLinesStayInertWhileTheVeteranChatsWithATownsperson) {
   EXPECT_EQ(Global::dataMgr()->latelyChatPlayerList().size(), 1u);
 }
 
-// Rowan's private line in the town's strip greets a level-60 player as one come back, not as a
-// newcomer.
+// Rowan's private line in the town's strip greets a level-60 player as one come back, and a
+// newcomer who has played its opening and starts the game again still as a newcomer.
 TEST_F(Chat, TheVeteranIsGreetedAsOneComeBack) {
+  enterAsNewcomer();
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
+  waitFor("Welcome to Brightwater!");
+  EXPECT_FALSE(shows("Back in Brightwater, I see!"));
+  quit();
+
   enterAsVeteran();
   waitFor("Back in Brightwater, I see!");
   EXPECT_FALSE(shows("Welcome to Brightwater!"));

@@ -4,6 +4,7 @@
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -99,8 +100,9 @@ void enterChat(Visit& visit) {
   push.GameNoticeText(0, 0,
                       fmt::format("{{player|{}|{}}} has drawn a hero at the gamble!", oswin->Name,
                                   oswin->Id.idString()));
-  // Rowan welcomes a newcomer, and greets one who has held the gate already as one come back.
-  const bool returns = visit.player().getPlayerState(Player::PlayerState_OpeningDramaCombat);
+  // Rowan welcomes a newcomer, and greets the veteran as one come back. A newcomer holds the gate
+  // in its first minute, so that fight does not tell the two apart.
+  const bool returns = visit.serverId == World::veteranServer;
   push.AddPrivateChatText(rowan->RoleId, visit.player().Sex, rowan->Id, rowan->Name,
                           visit.player().entityId, visit.player().Name,
                           returns ? "Back in Brightwater, I see! Tap my name to write back."
