@@ -293,6 +293,15 @@ TEST_F(SampleWorldTest, ThePlayersOfTheTownGoByNamesOfTheirOwn) {
     const auto holder = arenaHolder(*client.visit, rank);
     EXPECT_TRUE(holders.insert(holder->Name).second) << holder->Name << " at rank " << rank;
   }
+  // A robot's portrait shows the hero its name says, the knight's or the witch's, at every rank.
+  std::map<std::string, int> faces{{"Sparring Knight", 0}, {"Sparring Mage", 1}};
+  for (int rank = 1; rank <= 60; ++rank) {
+    const auto holder = arenaHolder(*client.visit, rank);
+    if (!holder->Name.starts_with("Sparring ")) continue;
+    const auto [face, first] = faces.emplace(holder->Name, holder->RoleId);
+    EXPECT_EQ(holder->RoleId, face->second) << holder->Name << " at rank " << rank;
+  }
+  EXPECT_EQ(faces.size(), 11u);
 }
 
 TEST_F(SampleWorldTest, TheNewcomerBeginsTheRunsAndTheVeteranIsPartWayThroughThem) {

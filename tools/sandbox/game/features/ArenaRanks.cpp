@@ -28,12 +28,27 @@ constexpr int arenaDefence = 4;
 /// `ResetArenaCombatCDTime` without the VIP level, and without the gold.
 constexpr int vipTooLow = 1;
 constexpr int notEnoughGold = 2;
-/// The robots' names, by rank: eleven, so that any eleven ranks in a row, and the ten even ranks
-/// of the best twenty, show eleven or ten robots of different names.
-constexpr std::array<const char*, 11> robotNames{
-    "Sparring Knight", "Sparring Squire", "Sparring Archer", "Sparring Mage",
-    "Sparring Guard",  "Sparring Lancer", "Sparring Monk",   "Sparring Ranger",
-    "Sparring Rogue",  "Sparring Druid",  "Sparring Cleric"};
+/// The faces that a robot's portrait shows: the knight's and the witch's.
+constexpr int knightFace = 0;
+constexpr int witchFace = 1;
+struct Robot {
+  const char* name;
+  int face;
+};
+/// The robots, by rank, each named for the hero its portrait shows: eleven, so that any eleven
+/// ranks in a row, and the ten even ranks of the best twenty, show eleven or ten robots of
+/// different names.
+constexpr std::array<Robot, 11> robots{{{"Sparring Knight", knightFace},
+                                        {"Sparring Mage", witchFace},
+                                        {"Sparring Squire", knightFace},
+                                        {"Sparring Witch", witchFace},
+                                        {"Sparring Guard", knightFace},
+                                        {"Sparring Druid", witchFace},
+                                        {"Sparring Lancer", knightFace},
+                                        {"Sparring Cleric", witchFace},
+                                        {"Sparring Warden", knightFace},
+                                        {"Sparring Seer", witchFace},
+                                        {"Sparring Rogue", knightFace}}};
 
 int folkRank(const ArenaLog& log, int place) {
   const auto moved = log.folkRanks.find(place);
@@ -182,9 +197,10 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
     holder->Level = folk.Level;
     holder->RoleId = folk.RoleId;
   } else {
-    holder->Name = robotNames[static_cast<std::size_t>(rank) % robotNames.size()];
+    const Robot& robot = robots[static_cast<std::size_t>(rank) % robots.size()];
+    holder->Name = robot.name;
     holder->Level = std::max(1, visit.player().Level.value() - rank % 5);
-    holder->RoleId = rank % 2;
+    holder->RoleId = robot.face;
   }
   // The score of the defence that the fight against it fields.
   holder->CombatPower = combatScore(arenaDefenceBand(visit.player().Level, rank));
