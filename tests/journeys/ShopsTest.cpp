@@ -113,6 +113,9 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   server.addItem(270, 1);
   openMarket();
   EXPECT_EQ(shown<ShopsLayer>()->shopType(), 1);
+  // The market has a title of its own, apart from the shop hub's, which opens it too.
+  EXPECT_TRUE(shows(Lang::Common_Shop()));
+  EXPECT_NE(Lang::Common_Shop(), Lang::BurningExpedition_Shop());
   const auto pane = shown<SoldPane>();
   ASSERT_TRUE(pane);
   EXPECT_THAT(pane->saleList(), testing::ElementsAre(10, 2, 12, 5));
