@@ -125,7 +125,7 @@ TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   EXPECT_TRUE(button->hasTalent());
   tap(button);
   // A level-60 player is welcomed back, not welcomed as a newcomer.
-  waitFor("Welcome back to Brightwater");
+  waitFor("Welcome back, traveller");
   EXPECT_TRUE(shows("A gift from the council"));
   EXPECT_TRUE(shows("The town council"));
 
@@ -136,7 +136,7 @@ TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   wait(0.5);
   EXPECT_EQ(Global::dataMgr()->emailCount(), 4) << "a mail read already is not asked about";
 
-  openMail("Welcome back to Brightwater");
+  openMail("Welcome back, traveller");
   EXPECT_TRUE(shows("The gates stood open for your return"));
   EXPECT_TRUE(shows("Close"));
   tapCorner();

@@ -75,7 +75,7 @@ void startMail(Visit& visit) {
   const bool veteran = visit.serverId == World::veteranServer;
   keep(visit,
        veteran
-           ? letter(0, "Welcome back to Brightwater",
+           ? letter(0, "Welcome back, traveller",
                     "The gates stood open for your return, traveller. Rowan still keeps the inn "
                     "by the fountain, and the notice board lists what the town needs doing.")
            : letter(0, "Welcome to Brightwater",

@@ -180,7 +180,7 @@ int winArena(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>& rewa
     visit.push().UpdateArenaHighestRank(rank, old, gold);
     // The notice of the new best rank tells the player that its gold comes by mail.
     const auto mail = make<MailInfo>();
-    mail->Subject = "A new best rank in the arena";
+    mail->Subject = "A new best arena rank";
     mail->Body = fmt::format("You rose to rank {} of the arena, your best yet. Your reward:", rank);
     mail->Resources = {ResourceDB::create(Enums::eResourceType_Gold, gold)};
     deliver(visit, mail);
