@@ -474,6 +474,37 @@ TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndSometimesLoses) {
 // The better a rank, the stronger the defence that holds it, as its card scores it; the veteran's
 // first five heroes, which it challenges with, beat the defences of the ranks just above its own,
 // 9 to 11, and rank 1's mostly beats them.
+// A challenger of the player's defence fields the defence that its card in the ranking shows, and
+// one who wins from a worse rank takes the player's, as the player takes the rank that it beats.
+TEST_F(SampleWorldTest, AChallengerOfTheDefenceFieldsItsOwnRanksBandAndTakesTheRankItBeats) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  RecordList<ArenaMessageDB> added;
+  client.rpc->handle_AddArenaMessage(
+      client.owner, [&](const Ref<ArenaMessageDB>& line) { added.push_back(line); });
+  ArenaLog& log = client.visit->character->arena;
+  if (log.nextVideo % 2 == 0) ++log.nextVideo;  // not one of the weak
+  const auto townsfolk = cityPlayers(client.visit->serverId);
+  const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
+  int held = 1;
+  while (held < newcomerArenaRank && arenaHolder(*client.visit, held)->Id != folk.Id) ++held;
+  ASSERT_GT(held, 1);
+  log.rank = held - 1;
+  client.visit->character->roles.resize(1);  // a defence of one hero
+  const auto card = arenaHolder(*client.visit, held);
+  townsfolkChallenge(*client.visit);
+  client.flush();
+  ASSERT_EQ(added.size(), 1U);
+  const auto& line = added.back();
+  EXPECT_EQ(line->PlayerId, folk.Id);
+  EXPECT_EQ(line->Score, card->CombatPower) << "the score of its card";
+  ASSERT_EQ(line->CombatResult, lost) << "one hero against its defence";
+  EXPECT_EQ(line->Rank, held);
+  EXPECT_EQ(arenaRank(*client.visit->character), held);
+  EXPECT_EQ(arenaHolder(*client.visit, held - 1)->Id, folk.Id);
+}
+
 TEST_F(SampleWorldTest, TheBetterTheArenaRankTheStrongerItsDefence) {
   SandboxClient client;
   client.visit->serverId = World::veteranServer;

@@ -88,6 +88,10 @@ int arenaDefenceScore(const Character& character);
 Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank);
 /// After a won challenge of a better rank: the two swap.
 void takeArenaRank(Visit& visit, int rank);
+/// The rank of the townsperson at that place among the townsfolk.
+int folkArenaRank(const ArenaLog& log, int place);
+/// After a defence lost to the townsperson at that place: when it held a worse rank, the two swap.
+void yieldArenaRank(Character& character, int place);
 /// The requests of the arena's window that are no fights.
 void serveArenaRanks(Visit& visit);
 
@@ -96,7 +100,8 @@ void startVeteranArena(World& world, int serverId, Character& veteran);
 /// Sends the arena log at each entry.
 void enterArena(Visit& visit);
 /// A townsperson challenges the player's defence, and the player finds it in the log, unread. The
-/// fight is played out; every other challenger brings a band far weaker than the player's.
+/// fight is played out; every other challenger brings a band far weaker than the player's, the
+/// others the defence of their own rank.
 void townsfolkChallenge(Visit& visit);
 
 }  // namespace pelor::sandbox

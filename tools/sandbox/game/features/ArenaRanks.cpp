@@ -217,6 +217,19 @@ void takeArenaRank(Visit& visit, int rank) {
   reachFeat(visit, feats::arenaPlace, rank);
 }
 
+int folkArenaRank(const ArenaLog& log, int place) {
+  return folkRank(log, place);
+}
+
+void yieldArenaRank(Character& character, int place) {
+  ArenaLog& log = character.arena;
+  const int own = arenaRank(character);
+  const int held = folkRank(log, place);
+  if (held <= own) return;
+  log.folkRanks[place] = own;
+  log.rank = held;
+}
+
 void serveArenaRanks(Visit& visit) {
   visit.on<request::RequestArenaInfo>(info);
   visit.on<request::RequestArenaRanks>(ranking);

@@ -135,9 +135,10 @@ int endArena(Visit& visit, const Fight& fight, const Ref<ArenaPlayerDB>& opponen
   return 0;
 }
 
-/// A challenge of the player's defence by `challenger`'s band, played out; the outcome is the
-/// player's.
-void defend(World& world, Character& character, const Ref<ArenaPlayerDB>& challenger,
+/// A challenge of the player's defence by the band of `challenger`, the townsperson at `place`,
+/// played out; the outcome is the player's, and a challenger from a worse rank who wins takes the
+/// player's rank.
+void defend(World& world, Character& character, int place, const Ref<ArenaPlayerDB>& challenger,
             RecordList<CombatRoleDB> band, int time) {
   const auto info = make<sim::CombatInfo>(Enums::CombatType_Arena);
   info->isServerCombat = true;
@@ -146,6 +147,7 @@ void defend(World& world, Character& character, const Ref<ArenaPlayerDB>& challe
   info->defendRoles = combatRoles(character, arenaDefence(character));
   const int outcome = playOut(info) == won ? lost : won;
   const auto self = arenaSelf(character, arenaRank(character));
+  if (outcome == lost) yieldArenaRank(character, place);
   logArenaFight(character, *challenger, outcome, time, recordingOf(*info, challenger, self));
 }
 
@@ -377,10 +379,11 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   }
   // As weak as the defences of the lowest ranks.
   const auto weak = arenaDefenceBand(player.Level, newcomerArenaRank);
-  defend(world, veteran, arenaFolk(*townsfolk[5], weak), weak, now - 2 * 3600);
+  defend(world, veteran, 5, arenaFolk(*townsfolk[5], weak), weak, now - 2 * 3600);
   veteran.arena.messages.back()->IsReaded = true;
-  const auto strong = opponentBand(player.Level);
-  defend(world, veteran, arenaFolk(*townsfolk[6], strong), strong, now - 20 * 60);
+  // The defence of its own rank.
+  const auto strong = arenaDefenceBand(player.Level, folkArenaRank(veteran.arena, 6));
+  defend(world, veteran, 6, arenaFolk(*townsfolk[6], strong), strong, now - 20 * 60);
 }
 
 std::vector<int> arenaDefence(const Character& character) {
@@ -417,12 +420,14 @@ void enterArena(Visit& visit) {
 void townsfolkChallenge(Visit& visit) {
   const auto townsfolk = cityPlayers(visit.serverId);
   ArenaLog& log = visit.character->arena;
-  const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
+  const int place = log.nextVideo % static_cast<int>(townsfolk.size());
+  const auto& folk = *townsfolk[static_cast<std::size_t>(place)];
   const int level = visit.player().Level;
-  // Every other challenger is as weak as the defences of the lowest ranks.
-  const auto band =
-      log.nextVideo % 2 == 0 ? arenaDefenceBand(level, newcomerArenaRank) : opponentBand(level);
-  defend(visit.world, *visit.character, arenaFolk(folk, band), band, visit.world.now());
+  // Every other challenger is as weak as the defences of the lowest ranks; the others field the
+  // defence of their own rank.
+  const auto band = arenaDefenceBand(
+      level, log.nextVideo % 2 == 0 ? newcomerArenaRank : folkArenaRank(log, place));
+  defend(visit.world, *visit.character, place, arenaFolk(folk, band), band, visit.world.now());
   visit.push().AddArenaMessage(log.messages.back());
 }
 
