@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <ranges>
 #include <set>
@@ -440,35 +441,76 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
   }
 }
 
-// The guild race is a contest: of the other guilds that race with the veteran's, some are
-// mightier and some weaker, and the tolls that the race draws for each decide. Over a few races the
-// veteran's guild neither always wins nor always loses.
-TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndSometimesLoses) {
-  SandboxClient client;
-  client.visit->character = client.world.find(World::veteranServer, "player");
-  World& world = client.world;
-  GuildRace& race = guildRaceOf(world, World::veteranServer);
-  setRacePhase(world, World::veteranServer, 1, 60);
-  ASSERT_EQ(race.guilds.size(), 5u);
-  const EntityId own = client.player().GuildId;
-  ASSERT_EQ(race.guilds.front()->GuildId, own);
-  const int might = race.guilds.front()->MaxHp;
-  const auto others = race.guilds | std::views::drop(1);
-  EXPECT_TRUE(std::ranges::any_of(others, [&](const auto& guild) { return guild->MaxHp > might; }));
-  EXPECT_TRUE(std::ranges::any_of(others, [&](const auto& guild) { return guild->MaxHp < might; }));
+/// Races won by each guild, by name, and each guild's might at the last start.
+struct RaceCount {
+  std::map<std::string, int> wins;
+  std::map<std::string, int> might;
+};
 
-  constexpr int races = 12;
-  int won = 0;
-  for (int i = 0; i < races; ++i) {
-    setRacePhase(world, World::veteranServer, 2, 60 * 60);
-    world.advance(61 * 60 * 1000);
+/// The guild races of that many days, as the veteran meets them: each day's sign-up until 19:00,
+/// when the race starts with each guild's might, and its end at 20:00. The veteran, if
+/// `inspiring`, signs in and inspires its guild with silver and gold at each sign-up.
+RaceCount countRaces(int days, bool inspiring) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  serveGuildRace(*client.visit);
+  World& world = client.world;
+  using namespace std::chrono;
+  const std::int64_t firstMorning =
+      duration_cast<milliseconds>((sys_days(year(2030) / March / 5) + hours(10)).time_since_epoch())
+          .count();
+  const auto setClock = [&](std::int64_t at) { world.clockOffsetMillis += at - world.nowMillis(); };
+  RaceCount count;
+  for (int i = 0; i < days; ++i) {
+    const std::int64_t morning = firstMorning + std::int64_t{i} * 24 * 3'600'000;
+    setClock(morning);
+    GuildRace& race = guildRaceOf(world, World::veteranServer);
+    if (inspiring) {
+      client.player().Money = 1'000'000;
+      client.player().Gold = 1'000;
+      client.rpc->ZMGSignIn().callback(client.owner, [](int) {});
+      client.rpc->ZMGInspireMoney().callback(client.owner, [](int, int, int) {});
+      client.rpc->ZMGInspireGold().callback(
+          client.owner, [](int, int, int, const std::optional<RecordList<ResourceDB>>&) {});
+      client.flush();
+    }
+    // Ten hours on, at a minute past eight in the evening, the day's race has ended.
+    setClock(morning + 601 * 60'000);
     guildRaceOf(world, World::veteranServer);
     const EntityId winner = race.winners.rbegin()->second;
-    if (winner == own) ++won;
+    for (const auto& guild : race.guilds) {
+      count.might[guild->Name] = guild->MaxHp;
+      if (guild->GuildId == winner) ++count.wins[guild->Name];
+    }
   }
-  EXPECT_EQ(race.winners.size(), std::size_t{races});
-  EXPECT_GT(won, 0);
-  EXPECT_LT(won, races);
+  EXPECT_EQ(guildRaceOf(world, World::veteranServer).winners.size(),
+            static_cast<std::size_t>(days));
+  return count;
+}
+
+// The guild race is a contest: of the other guilds that race with the veteran's, some are
+// mightier and some weaker, and the tolls that the race draws for each decide. Over the days, no
+// guild always wins, so that no stake is a sure win; the veteran's guild wins some races and loses
+// more, and the veteran's inspiring wins it more of them.
+TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndInspiringWinsItMore) {
+  constexpr int days = 200;
+  const RaceCount plain = countRaces(days, false);
+  const RaceCount inspired = countRaces(days, true);
+  const std::string own = "Emberwatch";
+  ASSERT_EQ(plain.might.size(), 5u);
+  const int might = plain.might.at(own);
+  EXPECT_TRUE(std::ranges::any_of(plain.might, [&](const auto& g) { return g.second > might; }));
+  EXPECT_TRUE(std::ranges::any_of(plain.might, [&](const auto& g) { return g.second < might; }));
+  EXPECT_EQ(inspired.might.at(own), might + 1100) << "the silver's 300 and the gold's 800";
+
+  for (const RaceCount* count : {&plain, &inspired}) {
+    EXPECT_GE(count->wins.size(), 3u) << "three guilds or more win races";
+    for (const auto& [name, wins] : count->wins)
+      EXPECT_LT(wins, days / 2) << name << " wins most races";
+  }
+  EXPECT_GT(plain.wins.at(own), days / 10);
+  EXPECT_GT(inspired.wins.at(own), plain.wins.at(own) + days / 100);
 }
 
 // The better a rank, the stronger the defence that holds it, as its card scores it; the veteran's
