@@ -6,6 +6,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetLoginRewardData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/heroes/RoleManager.h"
@@ -291,6 +292,11 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   EXPECT_TRUE(Global::roleMgr()->getRoleById(isra));
   tap("OK");
   wait(0.5);
+  // The seventh day of logging in brings a hero too, and one whom the newcomer has not met by now.
+  const auto seventhDay = SheetLoginRewardData::findByPK(7);
+  ASSERT_TRUE(seventhDay);
+  EXPECT_EQ(seventhDay->ResType, Enums::eResourceType_PARTNER);
+  EXPECT_FALSE(Global::roleMgr()->getRoleById(seventhDay->ResId));
 
   // Two more levels, each with its level-up once the fight is left, the second to level 4.
   playLevel(2);
