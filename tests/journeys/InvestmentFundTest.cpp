@@ -53,6 +53,8 @@ class InvestmentFund : public testing::Test, public Journey {
     }
     waitUntil([&] { return shown<WonderfulPane>() != nullptr; });
     wait(0.3);
+    // The detail names what is paid and where its figures stand: the entry carries none.
+    EXPECT_TRUE(shows("Put in gold and get more back by mail: Invest shows its cost and return."));
     tap(shown<WonderfulPane>()->item()->goTo());
     waitUntil([&] { return shown<RiskCapitalLayer>() != nullptr; });
     wait(0.5);
