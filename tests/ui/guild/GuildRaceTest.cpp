@@ -564,7 +564,7 @@ TEST_F(GuildRace, TheRankingNumbersTheGuildsInReplyOrder) {
     if (cell->item()) ranks.push_back(cell->badge()->rank());
   EXPECT_THAT(ranks, ElementsAre(1, 2, 4, 5));
   EXPECT_TRUE(shows("LV.3"));
-  EXPECT_TRUE(shows("EXP:900"));
+  EXPECT_TRUE(shows("EXP: 900")) << "a blank after the colon, as other windows write their figures";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void ZMGJoinRankCell::commitData() {
   badge_->setRank(guild->Rank);
   name_->setText(CombinedName::getPlayerName(guild->Id, guild->Name));
   level_->setText("LV." + std::to_string(guild->Level.value()));
-  score_->setText("EXP:" + std::to_string(guild->Score.value()));
+  score_->setText("EXP: " + std::to_string(guild->Score.value()));
 }
 
 void ZMGJoinRankCell::onDispose() {
