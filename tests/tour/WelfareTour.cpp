@@ -45,8 +45,8 @@ class WelfareTour : public Tour {
     event->EndTime = now() + 5 * 86400 + 4000;
     event->Title = "Homecoming";
     event->Describe =
-        "Welcome back to Brightwater! Each day of your return brings a gift,\\nand the whole town "
-        "shares in the rewards as more travellers come home.";
+        "Travellers of level 20 or more back after 30 days away get a gift each day,\\nand the "
+        "whole town shares in the rewards as more of them come home.";
     event->DayReward = {22, 14, 23};
     event->ServerReward = {pair(50, 22), pair(100, 23), pair(200, 5)};
     server.push().UpdateActivityBackInfo(event, 1, 1);

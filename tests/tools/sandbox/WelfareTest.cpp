@@ -53,6 +53,7 @@ class WelfareTest : public testing::Test, public SandboxClient {
           pushes.push_back(fmt::format("event {} days {} returner {} due {}",
                                        event->EndTime - event->StartTime > 0,
                                        event->DayReward.size(), isReturner, isDue));
+          described = event->Describe;
         });
     rpc->handle_UpdateActivityState(
         owner, [this](int isDue) { pushes.push_back(fmt::format("due {}", isDue)); });
@@ -76,6 +77,7 @@ class WelfareTest : public testing::Test, public SandboxClient {
   test::TestRuntime runtime;
   test::TestSheets sheets;
   std::vector<std::string> pushes;
+  std::string described;
 };
 
 TEST_F(WelfareTest, TheFundIsSoldOnceAfterTheRechargeForItsPriceAndRaisesTheBuyers) {
@@ -123,6 +125,10 @@ TEST_F(WelfareTest, AReturnerTakesOneDayADayAndANewcomerNone) {
   enterWelfare(*visit);
   flush();
   EXPECT_THAT(pushes, ElementsAre("event true days 3 returner 0 due 0"));
+  // The newcomer reads the event too: it is not greeted as one come back, but told whom the days'
+  // gifts are for.
+  EXPECT_THAT(described, testing::HasSubstr("level 20 or more back after 30 days away"));
+  EXPECT_THAT(described, testing::Not(testing::HasSubstr("Welcome back")));
   pushes.clear();
   EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), -1) << "no returner";
 

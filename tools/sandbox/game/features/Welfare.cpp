@@ -1,5 +1,7 @@
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetBuyFundConditionsData.h"
@@ -91,11 +93,13 @@ Ref<ActivityBackDB> event(const World& world) {
   made->StartTime = startOfToday(world) - secondsPerDay;
   made->EndTime = startOfToday(world) + (eventDays - 1) * secondsPerDay;
   made->Title = "Homecoming";
-  made->Describe =
-      "Welcome back to Brightwater! Each day of your return brings a gift,\\nand the whole town "
-      "shares in the rewards as more travellers come home.";
   made->NeedDay = 30;
   made->NeedLevel = 20;
+  // Every player of the server reads it, a newcomer too: it says whom the days' gifts are for.
+  made->Describe = fmt::format(
+      "Travellers of level {} or more back after {} days away get a gift each day,\\nand the "
+      "whole town shares in the rewards as more of them come home.",
+      made->NeedLevel.value(), made->NeedDay.value());
   for (const int item : dayRewards) made->DayReward.emplace_back(item);
   for (const auto& [count, item] : serverRewards)
     made->ServerReward.push_back(makeIntInt(count, item));
