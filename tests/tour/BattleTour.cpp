@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -21,15 +23,18 @@
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/battle/GuildAnimationOpen.h"
+#include "ui/scene/battle/GuildCombatUI.h"
 #include "ui/scene/battle/LadderteamUI.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -205,8 +210,25 @@ TEST_P(BattleTour, TheGuildDungeonsRelay) {
     return vault != nullptr;
   });
   stage.tap(vault->button()->globalBounds().center());
-  waitUntil([&] { return Global::sceneMgr()->sceneType() == SceneType_Guild && isFighting(); });
-  wait(3);
+  // The band walks in from the left and fights: none of its heroes passes under the relay's words.
+  std::set<std::string> covered;
+  const auto watch = [&] {
+    for (const auto& overlay : findAll<GuildCombatUI>(stage.get())) {
+      for (const auto& words : findAll<TitleLabel>(overlay)) {
+        for (const auto& unit : findAll<SceneUnit>(stage.get())) {
+          if (!unit->unitData() || unit->unitData()->combatCamp != 1 || !unit->roleMC()) continue;
+          const Rect body = unit->roleMC()->globalBounds();
+          if (!body.intersection(words->globalBounds()).isEmpty())
+            covered.insert(words->title() + " over " + unit->unitData()->name);
+        }
+      }
+    }
+    return Global::sceneMgr()->sceneType() == SceneType_Guild && isFighting();
+  };
+  waitUntil(watch);
+  const auto fighting = runtime.clock().millisSinceStart();
+  waitUntil([&] { return !watch() || runtime.clock().millisSinceStart() - fighting >= 3000; });
+  EXPECT_THAT(covered, testing::IsEmpty());
   picture("battle-guild-relay");
 
   // Between two fights the gate closes over the whole screen and counts down to the next.

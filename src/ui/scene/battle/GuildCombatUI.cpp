@@ -27,6 +27,9 @@ namespace {
 
 constexpr Rgb kNameColor = 0xFF3C00;
 constexpr int kBossRoleType = 4;
+constexpr double kRowLeft = 105;
+constexpr double kRowTop = 78;
+constexpr double kRowGap = 28;
 
 Ref<TitleLabel> pair(Sprite& parent, double x, double y, const std::string& title, int value) {
   return parent.add<TitleLabel>({.x = x, .y = y}, title, std::to_string(value),
@@ -80,11 +83,21 @@ void GuildCombatUI::buildTop(const RecordList<GuildCombatDB>& queue) {
   percent_ = top->add<GameLabel>(
       {.x = 675, .y = 55, .width = kBarWidth}, "",
       LabelStyle{.color = kWhite, .filter = FilterType::Outline, .align = TextAlign::Center});
-  pair(*top, 15, 240, Lang::RemainPlayer(), static_cast<int>(queue.size()));
-  pair(*top, 15, 273, Lang::MyPosition(), myPosition_);
   pair(*top, 690, 90, Lang::RemainTeam(), static_cast<int>(bosses_.size()));
+  // The queue, the player's place and the spoils stand in one row under the first player's name,
+  // above the heads of the bands: the player's walks in from the left at the height of the field,
+  // which at no shape of the screen leaves a free column beside it.
   const auto director = Global::sceneMgr();
-  spoils_ = pair(*top, 15, 306, Lang::Spoils(), director ? director->dropNum() : 0);
+  double x = kRowLeft;
+  const auto next = [&](const std::string& title, int value) {
+    const auto label = pair(*top, x, kRowTop, title, value);
+    label->validate();
+    x += label->width() + kRowGap;
+    return label;
+  };
+  next(Lang::RemainPlayer(), static_cast<int>(queue.size()));
+  next(Lang::MyPosition(), myPosition_);
+  spoils_ = next(Lang::Spoils(), director ? director->dropNum() : 0);
 }
 
 void GuildCombatUI::onEnterScene(Event& event) {
