@@ -231,6 +231,18 @@ TEST_F(GuildDungeon, AMemberRegistersInspiresRecallsAndRegistersAgain) {
   EXPECT_EQ(heard<request::ApplyGuildCombat>(), 2);
   EXPECT_EQ(action(vault), Lang::Recall_Team());
 
+  // The window opened again counts on from the server's cooldown, and when it ends offers the
+  // inspiration again, which a tap buys.
+  window = shown<GuildCombatLayer>();
+  EXPECT_EQ(window->boost()->value(), "1%");
+  EXPECT_THAT(window->inspireButton()->label(), testing::StartsWith("00:"));
+  wait(60);
+  EXPECT_EQ(window->inspireButton()->label(), Lang::GuildInspire());
+  tap(window->inspireButton());
+  wait(0.5);
+  EXPECT_EQ(heard<request::GuildDungeonInspire>(), 2);
+  EXPECT_EQ(window->boost()->value(), "2%");
+
   tap(shown<GuildCombatLayer>()->windowClose());
   wait(1);
   EXPECT_GE(heard<request::CancelUpdateGuildLevelInfos>(), 1);
