@@ -20,7 +20,8 @@ constexpr int guideCellLimit = 8;
 }  // namespace
 
 double RoleContent::top() const {
-  return isCalled_ ? 0 : titleHeight;
+  // The first grid leaves room above its first row for the red dots, which the list would cut.
+  return isCalled_ ? RoleIconCell::DotOverhang : titleHeight;
 }
 
 double RoleContent::height() const {

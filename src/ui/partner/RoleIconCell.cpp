@@ -117,7 +117,7 @@ void RoleIconCell::showProgress() {
 void RoleIconCell::setRedDot(bool shown) {
   if (shown == (errorIcon_ != nullptr)) return;
   if (!shown) return disposeAndReset(errorIcon_);
-  errorIcon_ = addChild({.x = Width - 26, .y = -8, .touchable = false},
+  errorIcon_ = addChild({.x = Width - 26, .y = -DotOverhang, .touchable = false},
                         Common::gameImage("roleIcon/talent"));
 }
 

@@ -45,6 +45,9 @@ class RoleIconCell : public SpriteButton {
   /// Owned, in the first grid.
   bool isGet() const;
   bool hasRedDot() const { return errorIcon_ != nullptr; }
+  /// Stands out above the cell's top edge, by `DotOverhang`.
+  const Ref<Image>& redDot() const { return errorIcon_; }
+  static constexpr double DotOverhang = 8;
 
   double width() const override { return Width; }
   double height() const override { return Height; }

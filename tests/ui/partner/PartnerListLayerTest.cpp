@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Image.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
@@ -129,6 +131,19 @@ TEST_F(HeroList, SummonableHeroesLeadTheOwnedOnesAndTheRestFollowByProgress) {
   // Tavi is neither of the Alliance nor of the Horde.
   tap("Alliance");
   EXPECT_THAT(idsOf(window()->playerList()), ElementsAre(ysolt, maelis, brannoc));
+}
+
+TEST_F(HeroList, TheFirstRowsRedDotShowsWholeInTheList) {
+  give(soulOf(ysolt), 10);
+  open();
+  const auto first = window()->playerList()->cells().at(0);
+  ASSERT_EQ(first->role()->RoleId, ysolt);
+  ASSERT_TRUE(first->redDot());
+  const Rect dot = first->redDot()->globalBounds();
+  ASSERT_FALSE(dot.isEmpty());
+  const auto lists = findAll<ScrollContainer>(window().get());
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(dot.intersection(lists[0]->globalBounds()), dot);
 }
 
 TEST_F(HeroList, AHeroThatNeedsNoSoulStonesCanBeSummonedWithoutADotOrANaN) {
