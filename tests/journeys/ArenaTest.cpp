@@ -31,6 +31,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/heroes/LineUpStrip.h"
+#include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -295,6 +296,34 @@ TEST_F(Arena, ADefenceThatComesLateShowsThePlayerTappedAndTheLineUpLeadsBackTheW
   wait(0.5);
   tap(shown<ArenaLayer>()->windowClose());
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+}
+
+// A newcomer who has looked at the arena holds a rank and is defended by its first heroes, whom
+// the arena window shows from its next opening on, worth their scores, as the heroes who answer a
+// challenge; the server tells of them as the defence saved.
+TEST_F(Arena, ANewcomerPlacedInTheArenaSeesTheHeroesWhoDefendIt) {
+  enterAsNewcomer();
+  openArena();
+  tap(shown<ArenaLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+  wait(0.5);
+  tapPicture("images/arena");
+  waitUntil([&] {
+    const auto arena = shown<ArenaLayer>();
+    return arena && arena->cards().size() == 3;
+  });
+  const auto arena = shown<ArenaLayer>();
+  const auto defence =
+      Global::roleMgr()->getRoleCombatTypeList(Enums::CombatConfigType_ArenaDefend);
+  const auto& heroes = Global::roleMgr()->rolesList();
+  ASSERT_EQ(defence.size(), std::min<std::size_t>(heroes.size(), 5));
+  for (std::size_t i = 0; i < defence.size(); ++i) EXPECT_EQ(defence[i], heroes[i]);
+  const int score = Global::roleMgr()->getTeamScore(defence);
+  EXPECT_GT(score, 0);
+  EXPECT_EQ(arena->scoreLine()->value(), std::to_string(score));
+  EXPECT_EQ(std::ranges::count_if(arena->defence(),
+                                  [](const auto& icon) { return icon->data() != nullptr; }),
+            std::ssize(defence));
 }
 
 }  // namespace

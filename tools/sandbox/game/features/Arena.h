@@ -81,6 +81,9 @@ int arenaRank(Character& character);
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank);
 /// The heroes of the character's arena defence: its saved line-up, or its first five heroes.
 std::vector<int> arenaDefence(const Character& character);
+/// Once the character holds a rank, the heroes who defend it, if it has saved none: its first
+/// five, saved as its defence and told to the client, whose arena window shows the saved one.
+void keepArenaDefence(Visit& visit);
 /// The combat score of that defence, as the arena window sums it.
 int arenaDefenceScore(const Character& character);
 /// The holder of a rank as the character sees it: a townsperson, the character itself, or a

@@ -2,9 +2,12 @@
 #include <array>
 
 #include "engine/base/Numbers.h"
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CityPlayerDB.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/FormationRoleData.h"
+#include "game/records/Role.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
@@ -24,7 +27,7 @@ constexpr int ranksPerGain = 5;
 /// How many of the best ranks the ranking lists.
 constexpr int rankingLength = 20;
 constexpr int opponentsOffered = 3;
-constexpr int arenaDefence = 4;
+constexpr int defenceFormation = 4;
 /// `ResetArenaCombatCDTime` without the VIP level, and without the gold.
 constexpr int vipTooLow = 1;
 constexpr int notEnoughGold = 2;
@@ -68,6 +71,7 @@ void info(Visit& visit, const request::RequestArenaInfo& asked) {
   const bool placed = visit.character->arena.rank > 0;
   const int rank = arenaRank(*visit.character);
   if (!placed) reachFeat(visit, feats::arenaPlace, rank);
+  keepArenaDefence(visit);
   RecordList<ArenaPlayerDB> offered;
   // The three ranks above the player's; at the top, the best ones beside it.
   const int first = std::max(1, rank - opponentsOffered);
@@ -127,17 +131,34 @@ RecordList<FormationRoleData> lineUpOf(const RecordList<CombatRoleDB>& band, boo
   return lineUp;
 }
 
+/// The player's own defence, as its heroes stand.
+RecordList<FormationRoleData> ownDefence(Visit& visit) {
+  RecordList<FormationRoleData> lineUp;
+  const auto& roles = visit.character->roles;
+  for (const int roleId : arenaDefence(*visit.character)) {
+    const auto hero =
+        std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId.value(); });
+    if (hero == roles.end()) continue;
+    const auto entry = lineUp.emplace_back(make<FormationRoleData>());
+    entry->RoleId = roleId;
+    entry->Level = (*hero)->Level;
+    entry->StarLevel = (*hero)->StarLevel;
+    entry->Quality = (*hero)->QualityLevel;
+    entry->IsAwaken = (*hero)->isawaken() ? 1 : 0;
+  }
+  return lineUp;
+}
+
 void townsfolkDefence(Visit& visit, const request::QueryPlayerFormationRoleInfos& asked) {
   const auto townsfolk = cityPlayers(visit.serverId);
   const auto folk =
       std::ranges::find(townsfolk, asked.playerId, [](const auto& f) { return f->Id; });
-  if (asked.FormationType != arenaDefence) return asked.reply(refused, {});
+  if (asked.FormationType != defenceFormation) return asked.reply(refused, {});
   if (folk != townsfolk.end()) {
     const int rank = folkRank(visit.character->arena, static_cast<int>(folk - townsfolk.begin()));
     return asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level, rank), true));
   }
-  if (asked.playerId == visit.player().entityId)
-    return asked.reply(0, lineUpOf(opponentBand(visit.player().Level), false));
+  if (asked.playerId == visit.player().entityId) return asked.reply(0, ownDefence(visit));
   asked.reply(refused, {});
 }
 
@@ -163,6 +184,25 @@ RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
       band.push_back(std::move(hero));
   }
   return band;
+}
+
+void keepArenaDefence(Visit& visit) {
+  auto& lineUps = visit.player().CombatConfig;
+  const auto type = static_cast<std::size_t>(Enums::CombatConfigType_ArenaDefend);
+  if (lineUps.size() > type && lineUps[type] &&
+      std::ranges::any_of(lineUps[type]->EnabledRoles, [](int roleId) { return roleId > 0; }))
+    return;
+  const std::vector<int> heroes = arenaDefence(*visit.character);
+  if (heroes.empty()) return;
+  const std::size_t known = lineUps.size();
+  if (known <= type) lineUps.resize(type + 1);
+  lineUps[type] = make<CombatConfigDB>();
+  lineUps[type]->EnabledRoles.assign(heroes.begin(), heroes.end());
+  // The client takes a line-up only at an index that it holds, or as the next one.
+  for (std::size_t index = std::min(known, type); index <= type; ++index) {
+    if (!lineUps[index]) lineUps[index] = make<CombatConfigDB>();
+    visit.push().UpdateCombatConfig(static_cast<int>(index), lineUps[index]);
+  }
 }
 
 int arenaRank(Character& character) {
