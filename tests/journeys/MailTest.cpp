@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetMailData.h"
@@ -15,6 +16,7 @@
 #include "ui/mail/MailList.h"
 #include "ui/root/Game.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WindowsPane.h"
@@ -69,6 +71,9 @@ class Mail : public testing::Test, public Journey {
         wait(0.5);
         tap(title);
         waitUntil([&] { return openedMail() != nullptr; });
+        const auto shown = openedMail()->title();
+        EXPECT_LE(shown->textField().textWidth(), ui::mail::MailContent::TitleRoom)
+            << title << " runs past the title's plate";
         return;
       }
     }

@@ -104,7 +104,7 @@ void MailContent::init(Ref<MailInfo> mail) {
 void MailContent::onCreate() {
   Sprite::onCreate();
   addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
-  addChild({.x = (Width - 262) / 2, .y = 2, .width = 262, .height = 33},
+  addChild({.x = (Width - TitlePlateWidth) / 2, .y = 2, .width = TitlePlateWidth, .height = 33},
            Res::getScale9Image("ui/ui", "title_bg"));
   addChild({.x = areaX - 12, .y = areaY - 10, .width = areaWidth + 24, .height = areaHeight + 20},
            Res::getScale9Image("ui/ui", "descrip_pane"));
@@ -119,7 +119,7 @@ void MailContent::onCreate() {
 void MailContent::showMail() {
   const MailInfo& mail = *mail_;
   const auto [title, body] = textsOf(mail);
-  add<GameLabel>(
+  title_ = add<GameLabel>(
       {.y = 8, .width = Width, .touchable = false}, title,
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
 
@@ -254,6 +254,7 @@ void MailContent::onDispose() {
   receiving_.release();
   background_.cancel();
   action_ = nullptr;
+  title_ = nullptr;
   Sprite::onDispose();
 }
 

@@ -8,6 +8,7 @@
 namespace pelor {
 class Button;
 class GameButton;
+class GameLabel;
 class LayoutGroup;
 }  // namespace pelor
 
@@ -24,12 +25,16 @@ class MailContent : public Sprite {
  public:
   static constexpr double Width = 520;
   static constexpr double Height = 400;
+  static constexpr double TitlePlateWidth = 262;
+  /// The title's room on its plate: the parchment between the plate's gold ends.
+  static constexpr double TitleRoom = TitlePlateWidth - 44;
 
   MailContent();
   ~MailContent() override;
 
   void init(Ref<MailInfo> mail);
   const Ref<MailInfo>& mail() const { return mail_; }
+  const Ref<GameLabel>& title() const { return title_; }
 
   double width() const override { return Width; }
   double height() const override { return Height; }
@@ -52,6 +57,7 @@ class MailContent : public Sprite {
 
   Ref<MailInfo> mail_;
   Ref<GameButton> action_;
+  Ref<GameLabel> title_;
   InFlight reading_;
   InFlight receiving_;
   LatestLoad background_;
