@@ -13,6 +13,8 @@
 #include "ui/riskcapital/RiskCapitalLayer.h"
 #include "ui/strategy/StrategyLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -58,6 +60,21 @@ TEST_P(AccountsTour, InviteCode) {
   window->input()->setText("12345");
   advance(0.2);
   picture("accounts-invite");
+}
+
+TEST_P(AccountsTour, InviteCodeTaken) {
+  const auto window = open<ui::accounts::AccountsLayer>(WindowIds::WINDOW_ACCOUNTS_LAYER);
+  window->input()->setText("12345");
+  tap("OK");
+  server.take<request::SubmitInviteCode>().reply(0);
+  advance(0.5);
+  picture("accounts-invite-taken");
+  // The toast stands clear of the field and its caption.
+  const auto toasts = findAll<TextPopupPane>(stage.get());
+  ASSERT_EQ(toasts.size(), 1u);
+  const Rect toast = toasts[0]->globalBounds();
+  EXPECT_TRUE(toast.intersection(window->input()->globalBounds()).isEmpty());
+  EXPECT_TRUE(toast.intersection(window->caption()->globalBounds()).isEmpty());
 }
 
 TEST_P(AccountsTour, GiftCode) {

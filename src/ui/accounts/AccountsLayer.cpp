@@ -22,7 +22,8 @@ namespace {
 constexpr Rgb codeColor = 0xE9B500;
 constexpr int inviteMoney = 10000;
 constexpr double inputX = 250;
-constexpr double inputY = 160;
+/// Below the middle of the screen, where toasts stand.
+constexpr double inputY = 220;
 constexpr double inputWidth = 290;
 constexpr double inputHeight = 40;
 
@@ -38,8 +39,8 @@ void AccountsLayer::initialize() {
                  LabelStyle{.color = codeColor, .size = 20, .align = TextAlign::Right});
   if (player->getPlayerState(Player::PlayerState_InviteCode)) return;
 
-  add<GameLabel>({.x = inputX, .y = inputY - 36, .touchable = false}, Lang::Write_Invite_Code(),
-                 LabelStyle{.size = 18});
+  caption_ = add<GameLabel>({.x = inputX, .y = inputY - 36, .touchable = false},
+                            Lang::Write_Invite_Code(), LabelStyle{.size = 18});
   if (const auto frame = Res::getImage("classicon/geniusselectbg")) {
     addChild({.x = inputX - 6,
               .y = inputY - 4,

@@ -5,6 +5,7 @@
 
 namespace pelor {
 class GameButton;
+class GameLabel;
 class TextInput;
 }  // namespace pelor
 
@@ -16,6 +17,7 @@ namespace pelor::ui::accounts {
 class AccountsLayer : public GameWindows {
  public:
   const Ref<TextInput>& input() const { return input_; }
+  const Ref<GameLabel>& caption() const { return caption_; }
   const Ref<GameButton>& okButton() const { return ok_; }
 
  protected:
@@ -27,6 +29,7 @@ class AccountsLayer : public GameWindows {
   void onSubmitted(int result);
 
   Ref<TextInput> input_;
+  Ref<GameLabel> caption_;
   Ref<GameButton> ok_;
   /// A second tap before the answer would send the code again, and its refusal would hide the
   /// first one's success.
