@@ -10,9 +10,12 @@
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
+#include "game/simulator/CombatInfo.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/ui/Finder.h"
 #include "tools/protocol/Requests.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "ui/combatend/PlayerDetailPane.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
@@ -140,6 +143,24 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   tapPicture("combatui/start_combat");
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Arena; });
   EXPECT_EQ(heard<RequestArenaCombat>(), 1);
+  // Its heroes fight with all that their scores count: the properties and spell levels that the
+  // client sums from their equipment, the account's, their talents, fate partners and the rest.
+  const auto& fight = sandbox.game->visit().character->fight;
+  ASSERT_TRUE(fight && fight->seeded);
+  ASSERT_FALSE(fight->seeded->attackRoles.empty());
+  for (const auto& fighter : fight->seeded->attackRoles) {
+    const auto hero = Global::roleMgr()->getRoleById(fighter->roleId);
+    ASSERT_TRUE(hero) << fighter->roleId.value();
+    std::vector<int> props;
+    for (const auto& prop : fighter->props) props.push_back(prop.value());
+    EXPECT_EQ(props, hero->PropList) << hero->RoleId.value();
+    const auto levels = hero->TotalSpellLevels();
+    for (std::size_t slot = 0; slot < fighter->spellLevels.size(); ++slot) {
+      if (const int level = fighter->spellLevels[slot].value(); level != 0) {
+        EXPECT_EQ(level, levels.at(slot)) << hero->RoleId.value() << " " << slot;
+      }
+    }
+  }
   waitForEnd("Damage statistics");
   // The sandbox's seeds repeat, and the defences near the veteran's rank are far weaker than its
   // band: the fight is won, and takes the rival's rank, a new best one.

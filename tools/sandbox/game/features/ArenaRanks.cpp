@@ -17,13 +17,15 @@ namespace pelor::sandbox {
 namespace {
 
 /// The heroes of a defence that the player challenges share one level each at rank 60, one more
-/// for each rank better, and above rank 50 seven more for each five ranks, so that every rank's is
-/// a little stronger than the next one's and rank 1's heroes stand at about level 33; never less
-/// than a twelfth of the player's level each.
+/// for each rank better, above rank 50 seven more for each five ranks, and in the best ten four
+/// more for each rank, so that every rank's is a little stronger than the next one's and rank 1's
+/// heroes stand at about level 42; never less than a twelfth of the player's level each.
 constexpr int arenaDefenceShare = 12;
 constexpr int strongerAbove = 50;
 constexpr int levelsGained = 7;
 constexpr int ranksPerGain = 5;
+constexpr int topRanks = 10;
+constexpr int topGain = 4;
 /// How many of the best ranks the ranking lists.
 constexpr int rankingLength = 20;
 constexpr int opponentsOffered = 3;
@@ -174,7 +176,8 @@ RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
   const int heroes = static_cast<int>(fresh.size());
   const int held = std::clamp(rank, 1, newcomerArenaRank);
   const int byRank = heroes + (newcomerArenaRank - held) +
-                     std::max(0, strongerAbove - held) * levelsGained / ranksPerGain;
+                     std::max(0, strongerAbove - held) * levelsGained / ranksPerGain +
+                     std::max(0, topRanks - held) * topGain;
   const int levels = std::max(byRank, heroes * std::max(1, playerLevel / arenaDefenceShare));
   // The levels shared out, the first heroes taking one more while they do not share evenly.
   RecordList<CombatRoleDB> band;

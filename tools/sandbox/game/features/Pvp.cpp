@@ -144,7 +144,7 @@ void defend(World& world, Character& character, int place, const Ref<ArenaPlayer
   info->isServerCombat = true;
   info->randomSeed = drawSeed(world);
   info->attackRoles = std::move(band);
-  info->defendRoles = combatRoles(character, arenaDefence(character));
+  info->defendRoles = scoredRoles(character, arenaDefence(character));
   const int outcome = playOut(info) == won ? lost : won;
   const auto self = arenaSelf(character, arenaRank(character));
   if (outcome == lost) yieldArenaRank(character, place);
@@ -211,6 +211,7 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   Fight& fight = beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
                              savedLineUp(visit, Enums::CombatConfigType_ArenaAttack),
                              arenaDefenceBand(player.Level, asked.rank));
+  fight.seeded->attackRoles = scoredRoles(*visit.character, fight.heroes);
   fight.levelId = asked.rank;
   fight.onWin = winArena;
   fight.onLoss = loseArena;
@@ -369,7 +370,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     info->isServerCombat = true;
     info->randomSeed = drawSeed(world);
     const std::vector<int> band(defence->EnabledRoles.begin(), defence->EnabledRoles.end());
-    info->attackRoles = combatRoles(veteran, band);
+    info->attackRoles = scoredRoles(veteran, band);
     // The townsfolk hold the odd ranks: the fifth holds rank 9.
     info->defendRoles = arenaDefenceBand(player.Level, 9);
     const auto opponent = arenaFolk(*townsfolk[4], info->defendRoles);

@@ -92,22 +92,53 @@ PropVector propertiesOf(const Role& hero, const SheetRoleData& row, int mountLev
   return props;
 }
 
-Ref<CombatRoleDB> combatRoleOf(const Role& hero, int mountLevel) {
-  const auto row = SheetRoleData::findByPK(hero.RoleId);
-  if (!row) return nullptr;
+/// A hero set up for a fight with those properties and the levels of its spells.
+Ref<CombatRoleDB> combatRoleOf(const Role& hero, const SheetRoleData& row, const PropVector& props,
+                               std::span<const int> spellLevels) {
   const auto role = make<CombatRoleDB>();
   role->roleId = hero.RoleId;
   role->level = hero.Level;
   role->StarLevel = hero.StarLevel;
   role->QualityLevel = hero.QualityLevel;
   // A slot without a spell has nothing to learn, whatever the record says.
-  const std::array<int, spellSlots> spells{row->Spell1, row->Spell2, row->Spell3, row->Spell4};
+  const std::array<int, spellSlots> spells{row.Spell1, row.Spell2, row.Spell3, row.Spell4};
   role->spellLevels.assign(spellSlots, 0);
-  for (std::size_t slot = 0; slot < spellSlots && slot < hero.SpellLevels.size(); ++slot)
-    role->spellLevels[slot] = spells[slot] > 0 ? hero.SpellLevels[slot].value() : 0;
-  const PropVector props = propertiesOf(hero, *row, mountLevel);
+  for (std::size_t slot = 0; slot < spellSlots && slot < spellLevels.size(); ++slot)
+    role->spellLevels[slot] = spells[slot] > 0 ? spellLevels[slot] : 0;
   role->props.assign(props.begin(), props.end());
   return role;
+}
+
+Ref<CombatRoleDB> combatRoleOf(const Role& hero, int mountLevel) {
+  const auto row = SheetRoleData::findByPK(hero.RoleId);
+  if (!row) return nullptr;
+  std::vector<int> levels;
+  for (const auto& level : hero.SpellLevels) levels.push_back(level.value());
+  return combatRoleOf(hero, *row, propertiesOf(hero, *row, mountLevel), levels);
+}
+
+/// A hero of the character summed up as the client sums the hero that it has read: its properties
+/// from all that adds to them, converted, and the levels of its spells with what its stars add.
+struct Summed {
+  PropVector props{};
+  std::vector<int> spellLevels;
+};
+
+/// Throws `Error` if a row that the sum needs is missing.
+Summed summed(const Ref<Role>& hero, const Character& character, const SheetRoleData& row,
+              const SheetRolePropTypeData& conversion) {
+  const auto fate = std::ranges::find(character.roles, hero->FateRoleId,
+                                      [](const auto& role) { return role->RoleId.value(); });
+  const auto read = asReceived(hero);
+  const auto partnerRead = fate != character.roles.end() ? asReceived(*fate) : nullptr;
+  const auto equipment = asReceived(character.player->PlayerEquipment);
+  read->FixSpells = {row.Spell1, row.Spell2, row.Spell3, row.Spell4};
+  Summed sum{.spellLevels = read->TotalSpellLevels()};
+  sum.props = HeroProperties(*read, sum.spellLevels, character.player->MountLevel, equipment,
+                             partnerRead.get())
+                  .total();
+  GameUtil::transformToBasicValue(sum.props, conversion);
+  return sum;
 }
 
 Ref<Role> ownedHero(Visit& visit, int roleId) {
@@ -158,27 +189,41 @@ RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const
   return roles;
 }
 
+RecordList<CombatRoleDB> scoredRoles(const Character& character, std::span<const int> roleIds) {
+  RecordList<CombatRoleDB> roles;
+  for (const int roleId : roleIds) {
+    const auto hero = std::ranges::find(character.roles, roleId,
+                                        [](const auto& role) { return role->RoleId.value(); });
+    if (hero == character.roles.end()) continue;
+    const auto row = SheetRoleData::findByPK(roleId);
+    const auto conversion = row ? SheetRolePropTypeData::findByPK(row->PropType) : nullptr;
+    if (row && conversion) {
+      try {
+        const Summed sum = summed(*hero, character, *row, *conversion);
+        roles.push_back(combatRoleOf(**hero, *row, sum.props, sum.spellLevels));
+        continue;
+      } catch (const Error& error) {
+        trace("The sandbox sets up hero {} with only some of its properties: {}", roleId,
+              error.what());
+      }
+    }
+    if (auto role = combatRoleOf(**hero, character.player->MountLevel))
+      roles.push_back(std::move(role));
+  }
+  return roles;
+}
+
 int combatScore(const Ref<Role>& hero, const Character& character) {
   const auto row = SheetRoleData::findByPK(hero->RoleId);
   const auto partner = SheetPartnerInfoData::findByPK(hero->RoleId);
   const auto conversion = row ? SheetRolePropTypeData::findByPK(row->PropType) : nullptr;
   if (!row || !partner || !conversion) return 0;
-  const auto fate = std::ranges::find(character.roles, hero->FateRoleId,
-                                      [](const auto& role) { return role->RoleId.value(); });
   // Summed as the client sums the hero that it has read, so that the score is the one that its
   // screens show.
-  const auto read = asReceived(hero);
-  const auto partnerRead = fate != character.roles.end() ? asReceived(*fate) : nullptr;
-  const auto equipment = asReceived(character.player->PlayerEquipment);
-  read->FixSpells = {row->Spell1, row->Spell2, row->Spell3, row->Spell4};
   try {
-    const std::vector<int> spellLevels = read->TotalSpellLevels();
-    PropVector props = HeroProperties(*read, spellLevels, character.player->MountLevel, equipment,
-                                      partnerRead.get())
-                           .total();
-    GameUtil::transformToBasicValue(props, *conversion);
+    const Summed sum = summed(hero, character, *row, *conversion);
     const double factor = partner->CombatPowerFactor / double{neutralPowerFactor};
-    return roundToInt32(GameUtil::calcScore(props, spellLevels) * factor);
+    return roundToInt32(GameUtil::calcScore(sum.props, sum.spellLevels) * factor);
   } catch (const Error&) {
     return 0;
   }
