@@ -18,6 +18,7 @@
 #include "ui/climb/ClimbMonster.h"
 #include "ui/formation/BurningFormationLayer.h"
 #include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -170,6 +171,11 @@ TEST_F(Climb, ASweepIsSentOnceAndItsOutcomeLeadsToTheNextFloor) {
   settle();
   answerInfo(10);
   EXPECT_THAT(levelsShown(layer), ElementsAre(11, 12, 13, 14, 15));
+  // The figure stands where its unit was placed, at the new floor's start, not on the place of
+  // level 7, where it stood before the sweep.
+  EXPECT_EQ(avatarAt(layer), ClimbLayer::StandPoints[0]);
+  ASSERT_TRUE(layer->avatar());
+  EXPECT_EQ(layer->avatar()->position(), ClimbLayer::StandPoints[0]);
 }
 
 TEST_F(Climb, WithoutTicketsTheSweepAsksForGoldAndARefusalRedraws) {

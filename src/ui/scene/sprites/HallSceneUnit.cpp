@@ -158,6 +158,8 @@ void HallSceneUnit::refeashDesignationId() {
 void HallSceneUnit::stopMove() {
   // Unlike a fighter, an avatar keeps facing the way it walked.
   isMoving_ = false;
+  // It stands where its unit stopped, also where the unit was placed anew without a walk.
+  if (unitData_) updateMoveState();
   if (deadState_ != 0) return;
   stateName_ = ANIMATION_NAME_STAND;
   playAnim();
