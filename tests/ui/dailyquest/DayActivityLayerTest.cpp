@@ -231,6 +231,7 @@ TEST_F(DailyQuests, ShowsTheCountTheCaptionAndTheRewardsOfEachQuest) {
   server.push().UpdateDailyQuestList({status(fights, 1), status(spending, 60)});
   open();
   EXPECT_TRUE(shows("1/3"));
+  EXPECT_TRUE(shows("Activity +20"));
   EXPECT_EQ(refCast<GameButton>(buttonOf(rowOf(fights)))->label(), Lang::Activity_GotoGoal());
   EXPECT_TRUE(refCast<GameImageButton>(buttonOf(rowOf(spending))));
   EXPECT_EQ(refCast<GameButton>(buttonOf(rowOf(recharge)))->label(), Lang::Activity_GotoCharge());
@@ -332,6 +333,7 @@ TEST_F(DailyQuests, ChestsOpenInOrderAsThePointsReachThem) {
   settle();
   EXPECT_THAT(chestStates(), ElementsAre(2, 3, 3, 3));
   EXPECT_TRUE(shows("70/120"));
+  EXPECT_TRUE(shows("60 activity"));
 
   tap(chest(0));
   tap(chest(0));
