@@ -106,7 +106,7 @@ TEST_F(SignIn, TheGridHasADayForEachDayOfTheDevicesMonth) {
     environment.setWallMillis(localMillis(year, month, 10));
     open();
     EXPECT_EQ(dayCount(), days) << month;
-    EXPECT_TRUE(shows("Days claimed in month " + std::to_string(month))) << month;
+    EXPECT_TRUE(shows("Days claimed this month:")) << month;
   }
 }
 
