@@ -80,7 +80,7 @@ TEST_F(SweepPane, PlaysTheRunsOneByOneThenTheFlourishTheBonusAndOk) {
   advance(2);
   EXPECT_THAT(blocks(pane), ElementsAre("reward", "reward", "finished", "reward", "OK"));
   EXPECT_TRUE(shows("Bonus for the sweep"));
-  EXPECT_TRUE(shows("Nothing this time"));
+  EXPECT_TRUE(shows("No items this time"));
   EXPECT_EQ(closed, 0);
 
   tap("OK");
