@@ -128,6 +128,7 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   std::string green = Common::setColorToString(Lang::Gain(), AssetsPack::LABEL_GREEN);
   green.erase(green.rfind("</font>"));
   EXPECT_THAT(findAll<GameLabel>(toasts[0]).at(0)->text(), testing::StartsWith(green));
+  EXPECT_THAT(findAll<GameLabel>(toasts[0]).at(0)->text(), testing::HasSubstr("Silver ×3000"));
   EXPECT_FALSE(rowOf(hunterGroup)->hasDot());
   EXPECT_EQ(selectedGroup(), hunterGroup);
 

@@ -109,7 +109,7 @@ TEST_F(Canyon, TheVeteranThrowsOpensAMultipliedBoxLosesAFightAndResetsOnce) {
   sandbox.game->act("canyon.next", {"3", "3", "3", "1", "500", "0"});
   throwDice(layer, 0);
   waitUntil([&] { return !shown<CanyonRandom>().empty(); });
-  waitFor("You got: Silver×1500");
+  waitFor("You got: Silver ×1500");
   playOut(layer);
   EXPECT_EQ(heard<server::request::RequestCanyonMove>(), 1);
   EXPECT_EQ(CanyonLayer::currentStep(), 3);

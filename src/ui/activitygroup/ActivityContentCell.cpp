@@ -6,6 +6,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
 #include "game/data/sheets/SheetRewardData.h"
@@ -55,7 +56,7 @@ std::string gainText(const RecordList<ResourceDB>& rewards) {
     const int quality = reward->quality();
     const Rgb color = quality > 1 ? Common::ItemColor(quality) : AssetsPack::LABEL_GREEN;
     text += Common::setColorToString(
-                Lang::Gain() + reward->name() + "×" + std::to_string(reward->Num.value()), color) +
+                Lang::Gain() + Common::timesOf(reward->name(), reward->Num.value()), color) +
             "<br>";
   }
   return text;

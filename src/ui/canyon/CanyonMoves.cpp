@@ -12,6 +12,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
+#include "game/data/common/NumberText.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
@@ -200,7 +201,7 @@ void CanyonLayer::showRewards(int times) {
     if (!reward) continue;
     const std::int64_t amount = std::int64_t{reward->Num.value()} * times;
     text +=
-        " " + Common::setColorToString(reward->name() + "×" + std::to_string(amount),
+        " " + Common::setColorToString(Common::timesOf(reward->name(), amount),
                                        Common::ItemColor(reward->qualitycolor()), rewardTextSize);
   }
   Global::windowMgr()->showMsg(text);

@@ -117,7 +117,8 @@ TEST_F(CommonTest, NumbersAreShortenedAndSpelt) {
                {getChineseNum(100), "100"},
                {amountOf(10'000, "Silver"), "10000 Silver"},
                {amountOf(-5, "Guild seals"), "-5 Guild seals"},
-               {amountOf(7, ""), "7"}});
+               {amountOf(7, ""), "7"},
+               {timesOf("Silver", 3000), "Silver ×3000"}});
 }
 
 TEST_F(CommonTest, PlaceholdersAndSheetReferencesAreFilledAndLinksPassThrough) {

@@ -132,7 +132,7 @@ TEST_F(Canyon, AThrowPlaysItsDieWalksEverySquareAndOpensOnlyTheLast) {
       EXPECT_EQ(square->clip()->symName(), "box_" + std::to_string(square->type()));
     }
   }
-  EXPECT_TRUE(shows("You got: Silver×500"));
+  EXPECT_TRUE(shows("You got: Silver ×500"));
   EXPECT_TRUE(controlsOn(layer));
 }
 
@@ -163,7 +163,7 @@ TEST_F(Canyon, AThrowWhoseDieThePackLacksStillWalksAndPays) {
   EXPECT_FALSE(layer->isBusy());
   EXPECT_THAT(passed(), ElementsAre(2, 10));
   EXPECT_EQ(layer->avatar()->x(), layer->nodes()[9]->x());
-  EXPECT_TRUE(shows("You got: Silver×300"));
+  EXPECT_TRUE(shows("You got: Silver ×300"));
   EXPECT_TRUE(controlsOn(layer));
 }
 
@@ -223,7 +223,7 @@ TEST_F(Canyon, AMultipliedRewardRollsInAndIsToldMultiplied) {
   EXPECT_EQ(timesShown, "03");
   settle();
   EXPECT_TRUE(findAll<CanyonRandom>(stage.get()).empty());
-  EXPECT_TRUE(shows("You got: Silver×1500"));
+  EXPECT_TRUE(shows("You got: Silver ×1500"));
   EXPECT_FALSE(layer->isBusy());
 }
 
@@ -241,7 +241,7 @@ TEST_F(Canyon, LargerAmountsGetColumnsEnoughAndEmptyRewardsNoReveal) {
   advance(0.1);
   EXPECT_EQ(reveal->amountReel()->columns().size(), 5U);
   playOut(layer);
-  EXPECT_TRUE(shows("You got: Silver×24000"));
+  EXPECT_TRUE(shows("You got: Silver ×24000"));
 
   throwDice(layer, 0);
   server.take<request::RequestCanyonMove>().reply(0, 5, 3, {}, 2);

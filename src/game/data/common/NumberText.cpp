@@ -32,6 +32,10 @@ std::string amountOf(std::int64_t amount, std::string_view unit) {
   return text;
 }
 
+std::string timesOf(std::string_view name, std::int64_t count) {
+  return fmt::format("{} ×{}", name, count);
+}
+
 std::string getCurrencyNumber(std::int64_t amount) {
   // Despite their names, the two keys hold the words for million and thousand.
   if (amount >= 1'000'000) return std::to_string(amount / 1'000'000) + Lang::HundredMillion();

@@ -16,6 +16,9 @@ std::string formatAptitude(int aptitude);
 /// it is the bare amount.
 std::string amountOf(std::int64_t amount, std::string_view unit);
 
+/// A count of something named, as the rewards' lines write it: "Silver ×3000".
+std::string timesOf(std::string_view name, std::int64_t count);
+
 /// Shortens amounts from 100,000 to thousands, and from 1,000,000 to millions.
 std::string getCurrencyNumber(std::int64_t amount);
 

@@ -10,6 +10,7 @@
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/data/common/Colors.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetOnlineRewardData.h"
 #include "game/model/DataManager.h"
@@ -34,7 +35,7 @@ constexpr std::int64_t secondsPerDay = 86400;
 
 std::string describeGain(const SheetOnlineRewardData& reward) {
   const auto resource = ResourceDB::create(reward.ResType, reward.ResNum, reward.ResId);
-  const std::string gain = resource->name() + "×" + std::to_string(reward.ResNum);
+  const std::string gain = Common::timesOf(resource->name(), reward.ResNum);
   const int quality = resource->quality();
   return Lang::Gain2() + (quality > 1 ? Common::formatTextColor(gain, quality) : gain);
 }

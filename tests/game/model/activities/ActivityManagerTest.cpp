@@ -90,7 +90,7 @@ TEST_F(ActivityManagerTest, TimesAndClaimsTheOnlineReward) {
   host->currentWindow = WindowIds::WINDOW_ONLINEREWARD_LAYER;
   activities->getOnlineReward();
   server.take<request::GetOnlineReward>().reply(0, 2, now() + 60);
-  EXPECT_EQ(host->takeShown(), (Lines{"toast 00ff00 Gain2Potion×2", "close window"}));
+  EXPECT_EQ(host->takeShown(), (Lines{"toast 00ff00 Gain2Potion ×2", "close window"}));
   EXPECT_EQ(activities->OnlineRewardId(), 2);
   renewManagers();
   advance(60);
@@ -127,7 +127,7 @@ TEST_F(ActivityManagerTest, ALateClaimLeavesTheWindowThatThePlayerHasGoneOnTo) {
   activities->getFirstRechargeInfo();
   server.take<request::GetFirstRechargeReward>().reply(0, {});
   const auto shown = host->takeShown();
-  EXPECT_THAT(shown, testing::Contains("toast 00ff00 Gain2Potion×2"));
+  EXPECT_THAT(shown, testing::Contains("toast 00ff00 Gain2Potion ×2"));
   for (const auto& line : shown) EXPECT_NE(line, "close window");
   EXPECT_EQ(activities->OnlineRewardId(), 2);
   EXPECT_EQ(activities->firstRechargeNum(), -1);
