@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -20,6 +21,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -80,6 +82,17 @@ class ActivityGroups : public testing::Test, public Journey {
     return nullptr;
   }
 
+  /// From the last letter of a caption to the first of its value, on the stage.
+  static double gapAfterCaption(const Ref<TitleLabel>& label) {
+    const auto parts = findAll<GameLabel>(label);
+    TextField& caption = parts.at(0)->textField();
+    TextField& value = parts.at(1)->textField();
+    const std::string words = caption.text().substr(0, caption.text().find_last_not_of(' ') + 1);
+    const Rect last = caption.charBounds(words.size() - 1);
+    const double end = caption.localToGlobal({last.right(), last.y}).x;
+    return value.localToGlobal({value.charBounds(0).x, 0}).x - end;
+  }
+
   int claimsHeard() const {
     return sandbox.game->visit().heard<sandbox::request::GetActivityReward>();
   }
@@ -95,6 +108,14 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   tap(rowOf(hunterGroup));
   wait(0.3);
   EXPECT_TRUE(shows("Win fights: (1/3)"));
+  // The end and the note stand one blank from their captions, as words do: "Ends in 5h 2m 2s".
+  int captions = 0;
+  for (const auto& label : findAll<TitleLabel>(stage.get())) {
+    if (label->title().empty() || label->value().empty()) continue;
+    EXPECT_LT(gapAfterCaption(label), 7) << label->title();
+    ++captions;
+  }
+  EXPECT_GE(captions, 2);
   ASSERT_TRUE(claimOf(101));
   EXPECT_FALSE(claimOf(101)->isEnabled());
 
