@@ -66,6 +66,8 @@ class DiscountShop : public testing::Test, public Journey {
     wait(0.3);
     const auto detail = shown<ui::wonderful::WonderfulPane>()->item();
     ASSERT_TRUE(detail && detail->goTo());
+    // The list and the hub each count the time left, in hours and minutes, and by the clock.
+    EXPECT_TRUE(shows("m left"));
     tap(Ref<DisplayObject>(detail->goTo()));
     waitUntil([&] { return shown<DiscountShopListLayer>() != nullptr; });
     wait(0.5);
@@ -102,6 +104,7 @@ TEST_F(DiscountShop, ATierUnlockedByARechargeDaySellsItsOffersAtItsRate) {
   const auto hub = shown<DiscountShopListLayer>();
   EXPECT_EQ(hub->daysShown(), 10);
   EXPECT_TRUE(shows("Days recharged: 1"));
+  EXPECT_TRUE(shows("Time left: ")) << testing::PrintToString(visibleTexts());
   ASSERT_EQ(hub->tiers().size(), 2u);
   EXPECT_EQ(hub->tiers()[0]->state()->text(), "Open");
   EXPECT_EQ(hub->tiers()[1]->state()->text(), "1/3");

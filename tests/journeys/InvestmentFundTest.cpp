@@ -67,7 +67,7 @@ TEST_F(InvestmentFund, TheVeteranBuysTheFirstRowOnceAndTheSecondWaitsForAHigherV
   auto fund = openFund();
   ASSERT_TRUE(fund->shownRow());
   EXPECT_EQ(fund->shownRow()->cost_gold, 500);
-  EXPECT_THAT(fund->timeLabel()->text(), testing::StartsWith("Ends in 01:5"));
+  EXPECT_THAT(fund->timeLabel()->text(), testing::StartsWith("Time left: 01:5"));
   const int gold = player()->Gold;
 
   tap(fund->buyButton());

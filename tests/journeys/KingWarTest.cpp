@@ -127,7 +127,7 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   waitUntil([&] { return heard<KingWarRequestTeams>() == 1; });
   wait(0.3);
   EXPECT_EQ(war->phaseTitle()->text(), "Registration is open");
-  EXPECT_THAT(war->timeLine()->text(), testing::HasSubstr("Registration ends in"));
+  EXPECT_THAT(war->timeLine()->text(), testing::HasSubstr("Registration: "));
   EXPECT_EQ(war->actionButton()->label(), "Register");
   EXPECT_TRUE(war->formationButton()->isEnabled());
 

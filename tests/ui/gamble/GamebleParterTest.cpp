@@ -465,11 +465,11 @@ TEST_F(Gamble, APromotionAnnouncedForLaterShowsOnTheGoldCardWhenItStartsUntilItE
                                 1000, 0, 10, nullptr);
   windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
   settle();
-  EXPECT_FALSE(shows("Offer ends in"));
+  EXPECT_FALSE(shows("Offer: "));
   advance(90);
-  EXPECT_TRUE(shows("Offer ends in"));
+  EXPECT_TRUE(shows("Offer: "));
   advance(61);
-  EXPECT_FALSE(shows("Offer ends in"));
+  EXPECT_FALSE(shows("Offer: "));
 }
 
 TEST_F(Gamble, TheRoyalPageShowsTheHeroesOfTheDayOnceTheServerHasNamedThem) {

@@ -135,7 +135,7 @@ TEST_F(Limited, ThePageShowsSixPrizesTheStandingAndTheCountdown) {
   EXPECT_EQ(page()->featuredCount(), 6);
   EXPECT_EQ(page()->rankLine()->value(), "3");
   EXPECT_EQ(page()->scoreLine()->value(), "120");
-  EXPECT_THAT(page()->countdown()->text(), testing::HasSubstr("Ends in"));
+  EXPECT_THAT(page()->countdown()->text(), testing::HasSubstr("Time left: "));
   EXPECT_EQ(page()->buttons().size(), 2u);
   // Standing pushed meanwhile shows at the next build only.
   server.push().UpdateLimitGambleScore(1, 900);

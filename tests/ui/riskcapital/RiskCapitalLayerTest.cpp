@@ -94,10 +94,10 @@ TEST_F(InvestmentFund, APanelLiesBehindTheWholeWindow) {
 
 TEST_F(InvestmentFund, TheClockShowsDaysFromADayUpAndCountsDownBelow) {
   enterWith({});
-  const std::pair<int, std::string> cases[] = {{86400, "Ends in 1d "},
-                                               {3 * 86400 + 5, "Ends in 3d "},
-                                               {3599, "Ends in 59:59"},
-                                               {5, "Ends in 00:05"},
+  const std::pair<int, std::string> cases[] = {{86400, "Time left: 1d "},
+                                               {3 * 86400 + 5, "Time left: 3d "},
+                                               {3599, "Time left: 59:59"},
+                                               {5, "Time left: 00:05"},
                                                {0, "Over"},
                                                {-10, "Over"}};
   for (const auto& [left, text] : cases) {
@@ -110,7 +110,7 @@ TEST_F(InvestmentFund, ARowIsBoughtOnceUntilItsAnswerAndTheNoticeLeadsToTheNext)
   offer(7200);
   const auto window = open();
   EXPECT_EQ(window->shownRow()->cost_gold, 500);
-  EXPECT_THAT(window->timeLabel()->text(), testing::StartsWith("Ends in 01:59:5"));
+  EXPECT_THAT(window->timeLabel()->text(), testing::StartsWith("Time left: 01:59:5"));
   EXPECT_EQ(window->vipNote()->text(), "");
   const std::string before = window->timeLabel()->text();
   advance(1);
@@ -184,7 +184,7 @@ TEST_F(InvestmentFund, WithEveryRowBoughtOrNoOfferTheWindowShowsTheFundDone) {
   offer(90000);
   window = open();
   EXPECT_FALSE(window->buyButton());
-  EXPECT_EQ(window->timeLabel()->text(), "Ends in 1d ");
+  EXPECT_EQ(window->timeLabel()->text(), "Time left: 1d ");
   windows()->closeWindow();
   settle();
 

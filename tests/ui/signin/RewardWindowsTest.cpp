@@ -130,7 +130,7 @@ TEST_F(RewardWindows, ARefusedOnlineClaimGivesTheButtonBackAndLeavesTheWindow) {
 TEST_F(RewardWindows, SevenDaysMarkThePastAndTodayAndClaimOnce) {
   server.push().UpdateLoginRewardInfo(now() + 3 * 86400, 2, 0);
   open(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
-  EXPECT_TRUE(shows("Ends in 3d"));
+  EXPECT_TRUE(shows("Time left: 3d"));
   EXPECT_TRUE(dayCell(1)->isTaken());
   EXPECT_TRUE(dayCell(2)->isTaken());
   EXPECT_TRUE(dayCell(3)->isToday());
@@ -200,7 +200,7 @@ TEST_F(RewardWindows, ALoginClaimAnsweredAfterTheDayChangedGivesTheDayClaimedAnd
 
 TEST_F(RewardWindows, DaysLeftCountABegunDayAsWhole) {
   for (const auto& [ahead, text] :
-       {std::pair{1, "Ends in 1d"}, {86400, "Ends in 1d"}, {86401, "Ends in 2d"}}) {
+       {std::pair{1, "Time left: 1d"}, {86400, "Time left: 1d"}, {86401, "Time left: 2d"}}) {
     server.push().UpdateLoginRewardInfo(now() + ahead, 0, 0);
     open(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
     EXPECT_TRUE(shows(text)) << ahead;
