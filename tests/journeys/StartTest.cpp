@@ -7,6 +7,7 @@
 #include "assets/storage/server/LocalFiles.h"
 #include "engine/base/Error.h"
 #include "engine/controls/input/TextInput.h"
+#include "engine/display/text/TextField.h"
 #include "engine/runtime/Files.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -38,13 +39,31 @@ std::filesystem::path gameDataOnDevice() {
   throw Error("the content has no game data");
 }
 
-class Start : public testing::Test, public Journey {};
+class Start : public testing::Test, public Journey {
+ protected:
+  /// From the realm's number to its name on the login's plate, on the stage.
+  static double gapBeforeTheRealmsName(std::string_view name) {
+    const auto texts = visibleTexts();
+    const auto zone = std::ranges::find_if(
+        texts, [](const std::string& text) { return text.ends_with(Lang::Zone()); });
+    if (zone == texts.end()) throw Error("no realm's number among the texts");
+    const auto number = refCast<TextField>(findText(*zone));
+    const auto words = refCast<TextField>(findText(name));
+    const auto characters =
+        std::ranges::count_if(*zone, [](char byte) { return (byte & 0xC0) != 0x80; });
+    const Rect last = number->charBounds(static_cast<std::size_t>(characters) - 1);
+    return words->localToGlobal({words->charBounds(0).x, 0}).x -
+           number->localToGlobal({last.right(), 0}).x;
+  }
+};
 
 TEST_F(Start, TheFirstDownloadsAndCreatesACharacterAndTheSecondFindsBoth) {
   sandbox.game->world.clockOffsetMillis = 3'600'000;
   reachLogin();
   EXPECT_GT(sandbox.web.poolDownloads, 0);
   EXPECT_TRUE(shows("Dawnmere"));
+  // "5 · Dawnmere": the name follows its number as a word follows another.
+  EXPECT_LT(gapBeforeTheRealmsName("Dawnmere"), 7);
   tapPicture(enter);
   waitFor("Begin");
   tapPicture("login/1");

@@ -126,6 +126,9 @@ void LoginLayer::onSocialSession(SocialSession session) {
 void LoginLayer::showServer(const ServerEntry& server) {
   defaultServer_ = server;
   zoneLabel_->setText(zoneOf(server));
+  // The name follows its number as one word follows another, whatever the number's width.
+  zoneLabel_->validate();
+  nameLabel_->setX(zoneLabel_->x() + zoneLabel_->width());
   nameLabel_->setText(server.serverName);
   changeLabel_->setText(Lang::ClickChange());
 }
