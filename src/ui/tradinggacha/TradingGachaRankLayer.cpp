@@ -63,13 +63,15 @@ void TradingGachaRankLayer::initialize() {
 
   addChild({.x = boxX, .y = boxY, .width = boxWidth, .height = boxHeight, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
-  ownBadge_ = add<RankBadge>({.x = boxX + (boxWidth - RankBadge::Width) / 2, .y = boxY + 12},
-                             RankBadgeStyle{.offList = true});
   const LabelStyle boxStyle{
       .color = AssetsPack::LABEL_GREEN, .size = 16, .align = TextAlign::Center};
-  myScoreTitle_ = add<GameLabel>({.x = boxX, .y = boxY + 90, .width = boxWidth},
+  // The own place is captioned as the points are: its digits alone read as any number.
+  add<GameLabel>({.x = boxX, .y = boxY + 6, .width = boxWidth}, Lang::SpanRank_MyRank(), boxStyle);
+  ownBadge_ = add<RankBadge>({.x = boxX + (boxWidth - RankBadge::Width) / 2, .y = boxY + 36},
+                             RankBadgeStyle{.offList = true});
+  myScoreTitle_ = add<GameLabel>({.x = boxX, .y = boxY + 104, .width = boxWidth},
                                  Lang::SpanRank_MyScore(), boxStyle);
-  myScore_ = add<GameLabel>({.x = boxX, .y = boxY + 122, .width = boxWidth}, "", boxStyle);
+  myScore_ = add<GameLabel>({.x = boxX, .y = boxY + 132, .width = boxWidth}, "", boxStyle);
 
   list_ = add<GameList>({.x = listX,
                          .y = listY,

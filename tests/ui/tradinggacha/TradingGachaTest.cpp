@@ -375,6 +375,9 @@ TEST_F(TradingRanks, RowsAreNumberedTheOwnOneFoundAndARefusalKeepsWhatShows) {
       0, {someone(7, 90), nullptr, someone(9, 70), someone(own, 60), longNamed}, 60);
   settle();
   EXPECT_EQ(layer->ownBadge()->rank(), 4);
+  // Captioned, above its digits.
+  EXPECT_LT(findText(Lang::SpanRank_MyRank())->globalBounds().bottom(),
+            layer->ownBadge()->globalBounds().y + 1);
   auto rows = findAll<TandingGachaRankCell>(layer->list().get());
   std::ranges::sort(rows, {}, [](const auto& row) { return row->y(); });
   ASSERT_EQ(rows.size(), 4u);
