@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include <gmock/gmock.h>
@@ -31,6 +32,7 @@ constexpr int hour = 3600;
 constexpr int stake = 3 * 10'000;
 constexpr int prize = 250;
 constexpr int finishedPrompt = 9103;
+constexpr int furthestPrompt = 9104;
 /// What the first foe, of quality 1, takes before the draw.
 constexpr int firstToll = 3300;
 
@@ -63,6 +65,7 @@ class GuildRaceTest : public testing::Test, public SandboxClient {
     rpc->handle_UpdateZMGCombatInfo(owner,
                                     [this](int prompt, const std::vector<std::string>& said) {
                                       if (prompt == finishedPrompt) cameFirst.push_back(said.at(0));
+                                      if (prompt == furthestPrompt) wonFallen.push_back(said.at(0));
                                     });
   }
 
@@ -114,6 +117,8 @@ class GuildRaceTest : public testing::Test, public SandboxClient {
   int firstHp = 0;
   /// The guilds that the message bar said reached the keep first.
   std::vector<std::string> cameFirst;
+  /// The guilds that the message bar said won when every guild had fallen.
+  std::vector<std::string> wonFallen;
 };
 
 TEST_F(GuildRaceTest, OnlyAGuildsMembersWatchTheRaceWhileItIsOpen) {
@@ -186,9 +191,22 @@ TEST_F(GuildRaceTest, AGuildThatFallsStaysOnTheNodeThatItLeft) {
     return std::pair(guild->NodeId.value(), guild->Hp.value() > 0);
   };
   EXPECT_EQ(standing(), std::pair(2, true)) << "past the ogre";
+  EXPECT_THAT(wonFallen, testing::IsEmpty()) << "while a guild stands the race goes on";
   advance(600);
   EXPECT_EQ(standing(), std::pair(2, false)) << "fallen to the giant of node 3";
   EXPECT_THAT(fell, testing::Contains("Giant"));
+  // Every guild fell there, and none reached the keep to be told it came first: the message bar
+  // names the one that got furthest, which the race's end makes the winner.
+  EXPECT_THAT(cameFirst, testing::IsEmpty());
+  ASSERT_THAT(wonFallen, testing::SizeIs(1));
+  advance(hour);
+  EXPECT_THAT(wonFallen, testing::SizeIs(1)) << "told once";
+  GuildRace& race = guildRaceOf(world, World::veteranServer);
+  ASSERT_EQ(race.winners.size(), 1u);
+  const auto winner =
+      std::ranges::find(race.guilds, race.winners.begin()->second, &ZMGGuildInfo::GuildId);
+  ASSERT_NE(winner, race.guilds.end());
+  EXPECT_EQ((*winner)->Name, wonFallen.front());
 }
 
 // The drawer's score of a guild is its hit points, and the muster's might is what they are: the
@@ -293,6 +311,7 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_EQ(lastWinner, "Emberwatch");
   EXPECT_THAT(cameFirst, testing::ElementsAre("Emberwatch"))
       << "no other guild is told it came first";
+  EXPECT_THAT(wonFallen, testing::IsEmpty()) << "a guild reached the keep";
   EXPECT_EQ(player().GuildMoney, seals + prize);
   advance(14 * hour);
   EXPECT_EQ(player().GuildMoney, seals + prize) << "paid once";

@@ -36,6 +36,7 @@ constexpr int stakeUnit = 10'000;
 constexpr int beatPrompt = 9101;
 constexpr int fellPrompt = 9102;
 constexpr int finishedPrompt = 9103;
+constexpr int furthestPrompt = 9104;
 
 /// What the townsfolk stake at each race on each of the server's first guilds, which race; their
 /// names and levels are those of the guilds themselves.
@@ -333,7 +334,17 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   told = fought.arrived;
   const auto foe = SheetZMGMonsterData::findByPK(fought.foughtAt->Type);
   const std::string foeName = foe ? foe->Name : "";
-  if (fought.hp <= 0) return visit.push().UpdateZMGCombatInfo(fellPrompt, {latest->Name, foeName});
+  if (fought.hp <= 0) {
+    visit.push().UpdateZMGCombatInfo(fellPrompt, {latest->Name, foeName});
+    // The last guild standing has fallen: the race is decided, and no guild reaches the keep to
+    // say who won. The one that got furthest has.
+    const bool allFell = std::ranges::none_of(race.guilds, [&](const auto& guild) {
+      return standingAt(placeOf(race, *guild), *guild, race.raceStart, now).hp > 0;
+    });
+    if (const auto winner = findGuild(race, leader); allFell && winner)
+      visit.push().UpdateZMGCombatInfo(furthestPrompt, {winner->Name});
+    return;
+  }
   // Only the guild that leads at the keep came first; any other there only beat its foe.
   if (!SheetZMGNodeData::findByPK(fought.foughtAt->NextId) && leader == latest->GuildId)
     return visit.push().UpdateZMGCombatInfo(finishedPrompt, {latest->Name, foeName});
