@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <map>
 
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/controls/Label.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -80,6 +83,32 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
         !tapArea.front()->globalBounds().contains(clip->childAt(0)->globalBounds().center())) {
       ringsOffTheTapArea.push_back(action);
     }
+    // The ring, at its widest, leaves the words of the button that the pointer meets from above or
+    // below free. Met from the side, a wide button's ring lies within the step's tap area, over
+    // the end of a long word.
+    const int direction = pane.row()->Direction;
+    if ((direction == 0 || direction == 1) && clip && clip->numChildren() > 0 &&
+        clip->childAt(0)->scaleX() > 0) {
+      const auto ring = clip->childAt(0);
+      const Rect now = ring->globalBounds();
+      const Point centre = now.center();
+      const double radius = now.width / ring->scaleX() / 2;
+      const Point aim = arrow->localToGlobal({0, 0});
+      for (const auto& button : findAll<GameButton>(stage.get())) {
+        if (!button->globalBounds().contains(aim)) continue;
+        for (const auto& words : findAll<Label>(button.get())) {
+          TextField& field = words->textField();
+          const Rect box = words->globalBounds();
+          const double scale = words->width() > 0 ? box.width / words->width() : 1;
+          const double width = field.textWidth() * scale;
+          const double height = field.textHeight() * scale;
+          const Rect text{box.center().x - width / 2, box.center().y - height / 2, width, height};
+          const double dx = std::clamp(centre.x, text.x, text.right()) - centre.x;
+          const double dy = std::clamp(centre.y, text.y, text.bottom()) - centre.y;
+          if (dx * dx + dy * dy < radius * radius) ringsOverWords.push_back(action);
+        }
+      }
+    }
     for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {
       for (const auto& drop : reel->dropIcons()) {
         if (!pointer.intersection(drop->globalBounds()).isEmpty()) coveredDrops.push_back(action);
@@ -95,6 +124,12 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     }
     const auto& label = pane.label();
     if (!label) return;
+    // The band of the bubble's words keeps clear of the screen's edges.
+    if (const auto row = pane.row(); row) {
+      const Rect rests = label->globalBounds();
+      const double left = rests.x + row->DescX - label->x();
+      if (left < 0 || left + rests.width > stage->width() - 8) bubblesAtTheEdge.push_back(action);
+    }
     // Ilvane's bubble paints her portrait, 122 wide at the side that she faces from, from the tip
     // of her hat down, and beside it the band of her words, from its frame down; both end at the
     // band's foot.
@@ -183,6 +218,10 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   std::map<int, bool> ultimates;
   /// The steps whose pointer's ring lay outside the area that takes the step's tap.
   std::vector<int> ringsOffTheTapArea;
+  /// The steps whose pointer's ring lay over the words of the button that it points at.
+  std::vector<int> ringsOverWords;
+  /// The steps whose bubble stood against the screen's edge or past it.
+  std::vector<int> bubblesAtTheEdge;
   /// The steps whose pointer lay over a price.
   std::vector<int> coveredPrices;
   /// The steps whose pointer lay over a victory's drops.
@@ -280,6 +319,8 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_THAT(coveredButtons, testing::IsEmpty());
   EXPECT_THAT(offScreen(), testing::IsEmpty());
   EXPECT_THAT(ringsOffTheTapArea, testing::IsEmpty());
+  EXPECT_THAT(ringsOverWords, testing::IsEmpty());
+  EXPECT_THAT(bubblesAtTheEdge, testing::IsEmpty());
   EXPECT_THAT(cardsCoveredAtTap, testing::Each(testing::Pair(testing::_, false)));
 }
 

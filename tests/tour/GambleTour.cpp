@@ -71,6 +71,18 @@ TEST_P(GambleTour, Chooser) {
   picture("gamble-chooser");
 }
 
+// The guide's first step at the chooser points at the silver card, its bubble on the gold card's
+// picture, clear of the screen's right edge.
+TEST_P(GambleTour, GuideAtTheChooser) {
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(119)->ID - 1;
+  Global::helpMgr.set(make<ui::guide::HelpManager>());
+  windows()->closeWindow();
+  advance(1);
+  windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+  advance(1);
+  picture("gamble-guide-chooser");
+}
+
 // The guide's step at the silver summons: the pointer from the left stops at the button's edge,
 // clear of its words and of Summon ten.
 TEST_P(GambleTour, GuideAtTheSilverSummons) {
