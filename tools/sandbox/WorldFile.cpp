@@ -62,6 +62,8 @@ constexpr int keepsTheEvents = 16;
 constexpr int keepsTheGachas = 17;
 /// The first version that keeps each character's offer of the investment fund.
 constexpr int keepsTheFund = 18;
+/// The first version whose townsfolk hold the arena's ranks by their levels.
+constexpr int ranksByLevel = 19;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -155,6 +157,16 @@ void fields(auto& io, Like<Character> auto& character) {
   if (io.version >= keepsTheGachas)
     io(character.limitScore, character.limitEnd, character.boxGachaStart, character.boxGachaEnd);
   if (io.version >= keepsTheFund) io(character.investStart, character.investEnd);
+  // Only as it is read: what is written stays as it is.
+  if constexpr (requires { io.in.readI32(); }) {
+    // The townsfolk that the player passed held other ranks then: they go back to their own, and
+    // the player leaves a rank that one of them holds for the robot's below it.
+    if (io.version < ranksByLevel) {
+      ArenaLog& arena = character.arena;
+      arena.folkRanks.clear();
+      if (arena.rank > 0 && arenaFolkAt(arena, arena.rank) >= 0) ++arena.rank;
+    }
+  }
   // The trading gacha is made again at the first entry after a start.
 }
 void fields(auto& io, Like<Wheel> auto& wheel) {

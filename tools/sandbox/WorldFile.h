@@ -9,7 +9,7 @@ struct World;
 
 /// The layout of what `encodeWorld` writes. It goes up with each change to what the world keeps;
 /// the fields of the records are told apart without it.
-inline constexpr int worldFileVersion = 18;
+inline constexpr int worldFileVersion = 19;
 
 /// The world and the passport's accounts, as the sandbox keeps them from one start to the next:
 /// every character and what the features keep, the records of its day among them, and how far the
@@ -23,8 +23,10 @@ Bytes encodeWorld(const World& world, const Passport::Accounts& accounts,
 /// Reads what `encodeWorld` wrote into a world in which nobody has entered yet, and gives the
 /// accounts; it also reads a file of version 13, which kept no records of the day and no
 /// achievements, one of 14, which kept no recharge offers, one of 15, which kept no timed events,
-/// one of 16, which kept no character's limited gamble or box gacha, and one of 17, which kept no
-/// offer of the investment fund: what it did not keep begins afresh. Throws `Error` for bytes of
+/// one of 16, which kept no character's limited gamble or box gacha, one of 17, which kept no
+/// offer of the investment fund: what it did not keep begins afresh; and one of 18 or before, whose
+/// townsfolk held the arena's ranks in another order: they go back to their ranks, and a player on
+/// one of them steps down to the robot's rank below. Throws `Error` for bytes of
 /// another version or layout, or that are damaged, and then leaves the world as it was.
 Passport::Accounts decodeWorld(ByteView bytes, World& world);
 

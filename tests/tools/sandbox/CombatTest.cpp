@@ -463,9 +463,12 @@ TEST_F(CombatTest, AnArenaLineNamesTheOpponentAndItsReplayIsTheFight) {
   ASSERT_EQ(added.size(), 2U);
   const auto townsfolk = cityPlayers(visit->serverId);
   ASSERT_GE(townsfolk.size(), 2U);
-  EXPECT_EQ(added[0]->PlayerId, townsfolk[0]->Id) << "the holder of rank 1";
-  EXPECT_EQ(added[0]->Name, townsfolk[0]->Name);
-  EXPECT_EQ(added[0]->Level, townsfolk[0]->Level);
+  const int first = arenaFolkAt(visit->character->arena, 1);
+  ASSERT_GE(first, 0);
+  const auto& holder = *townsfolk[static_cast<std::size_t>(first)];
+  EXPECT_EQ(added[0]->PlayerId, holder.Id) << "the holder of rank 1";
+  EXPECT_EQ(added[0]->Name, holder.Name);
+  EXPECT_EQ(added[0]->Level, holder.Level);
   EXPECT_EQ(added[0]->Rank, newcomerArenaRank) << "lost, the player keeps its rank";
   EXPECT_NE(added[1]->PlayerId, player().entityId);
 

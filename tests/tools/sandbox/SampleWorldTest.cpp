@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -545,6 +546,65 @@ TEST_F(SampleWorldTest, AChallengerOfTheDefenceFieldsItsOwnRanksBandAndTakesTheR
   EXPECT_EQ(line->Rank, held);
   EXPECT_EQ(arenaRank(*client.visit->character), held);
   EXPECT_EQ(arenaHolder(*client.visit, held - 1)->Id, folk.Id);
+}
+
+// A rival's card tells one story with the defence that it fields: no hero of it stands above the
+// rival's level, its score is that defence's, and of two ranks the better is held at a level no
+// lower, for a newcomer and for the veteran, over the ranks that each is shown. A challenger of
+// the defence, also every other one, who comes from a worse rank, is the player of its card.
+TEST_F(SampleWorldTest, ARivalsCardsLevelAndScoreAreThoseOfTheDefenceItFields) {
+  struct Case {
+    const char* who;
+    int server;
+    int lastShown;
+  };
+  for (const Case c : {Case{"newcomer", World::newServer, newcomerArenaRank - 1},
+                       Case{"veteran", World::veteranServer, 20}}) {
+    SCOPED_TRACE(c.who);
+    SandboxClient client;
+    client.visit->serverId = c.server;
+    if (c.server == World::newServer) {
+      client.visit->character = client.world.create(World::newServer, "player", "Ann", 0);
+      ASSERT_NO_FATAL_FAILURE(followTheGuide(*client.visit->character));
+    } else {
+      client.visit->character = client.world.find(World::veteranServer, "player");
+    }
+    const int own = arenaRank(*client.visit->character);
+    const int level = client.player().Level;
+    int above = std::numeric_limits<int>::max();
+    for (int rank = 1; rank <= c.lastShown; ++rank) {
+      if (rank == own) continue;
+      const auto card = arenaHolder(*client.visit, rank);
+      const auto band = arenaDefenceBand(level, rank);
+      EXPECT_EQ(card->CombatPower.value(), combatScore(band)) << card->Name << " at " << rank;
+      for (const auto& hero : band) {
+        EXPECT_LE(hero->level.value(), card->Level.value()) << card->Name << " at " << rank;
+      }
+      EXPECT_LE(card->Level.value(), above) << card->Name << " at " << rank;
+      above = card->Level;
+    }
+
+    std::map<EntityId, Ref<ArenaPlayerDB>> cards;
+    for (int rank = 1; rank <= newcomerArenaRank; ++rank) {
+      const auto card = arenaHolder(*client.visit, rank);
+      if (!card->Id.isEmpty()) cards[card->Id] = card;
+    }
+    ArenaLog& log = client.visit->character->arena;
+    for (int turn = 0; turn < 4; ++turn) {
+      const bool weak = log.nextVideo % 2 == 0;
+      townsfolkChallenge(*client.visit);
+      const auto& line = log.messages.back();
+      const auto& card = cards.at(line->PlayerId);
+      EXPECT_EQ(line->Level, card->Level) << line->Name;
+      EXPECT_EQ(line->Score, card->CombatPower) << line->Name;
+      if (weak && c.server == World::veteranServer) {
+        EXPECT_GT(card->Rank, own) << line->Name;
+      }
+      // Ranks and cards as they stood.
+      log.folkRanks.clear();
+      log.rank = own;
+    }
+  }
 }
 
 TEST_F(SampleWorldTest, TheBetterTheArenaRankTheStrongerItsDefence) {

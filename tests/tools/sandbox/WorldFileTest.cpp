@@ -189,7 +189,7 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
 }
 
 // Version 13 kept no records of the day, 14 no recharge offers and 15 no timed events: what a file
-// kept not begins afresh.
+// kept not begins afresh. Up to 18 the townsfolk held the arena's ranks in another order.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
@@ -199,8 +199,11 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   world.timedEvents.emplace().questsStart = 1000;
   newcomer->limitEnd = 1000;
   newcomer->investEnd = 1000;
+  // It had passed the townsperson who then held rank 9 and stands on a rank that one holds now.
+  newcomer->arena.folkRanks[4] = 12;
+  newcomer->arena.rank = 9;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15, 16, 17}) {
+  for (const int version : {13, 14, 15, 16, 17, 18, 19}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -216,7 +219,10 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(read.rechargeOffers.vipStart, version >= 15 ? 1000 : 0);
     EXPECT_EQ(read.timedEvents.has_value(), version >= 16);
     EXPECT_EQ(kept->limitEnd, version >= 17 ? 1000 : 0);
-    EXPECT_EQ(kept->investEnd, 0);
+    EXPECT_EQ(kept->investEnd, version >= 18 ? 1000 : 0);
+    // The townsfolk go back to the ranks of their levels, and the player steps down from theirs.
+    EXPECT_EQ(kept->arena.folkRanks.empty(), version < 19);
+    EXPECT_EQ(kept->arena.rank, version < 19 ? 10 : 9);
     EXPECT_EQ(read.guildDungeons.size(), 1u);
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);

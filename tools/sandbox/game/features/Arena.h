@@ -29,8 +29,9 @@ struct Recording {
 /// A character's arena: its log, its own challenges and the challenges of others against its
 /// defence, oldest first, as many as the client keeps; and the ranking as the character sees it.
 ///
-/// The townsfolk hold the odd ranks from 1 (the first of them rank 1, the next rank 3, ...) until
-/// the player takes one of them; every rank that nobody holds is a robot's.
+/// The townsfolk hold odd ranks from 1, the higher the level the better the rank, each where no
+/// hero of its defence stands above its own level, until the player takes one of them; every rank
+/// that nobody holds is a robot's, of the level of its defence's heroes.
 struct ArenaLog {
   RecordList<ArenaMessageDB> messages;
   /// The replay id of the next fight.
@@ -93,6 +94,8 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank);
 void takeArenaRank(Visit& visit, int rank);
 /// The rank of the townsperson at that place among the townsfolk.
 int folkArenaRank(const ArenaLog& log, int place);
+/// The place among the townsfolk of the one who holds that rank, or -1.
+int arenaFolkAt(const ArenaLog& log, int rank);
 /// After a defence lost to the townsperson at that place: when it held a worse rank, the two swap.
 void yieldArenaRank(Character& character, int place);
 /// The requests of the arena's window that are no fights.
@@ -102,9 +105,9 @@ void serveArenaRanks(Visit& visit);
 void startVeteranArena(World& world, int serverId, Character& veteran);
 /// Sends the arena log at each entry.
 void enterArena(Visit& visit);
-/// A townsperson challenges the player's defence, and the player finds it in the log, unread. The
-/// fight is played out; every other challenger brings a band far weaker than the player's, the
-/// others the defence of their own rank.
+/// A townsperson challenges the player's defence with the defence of its own rank, and the player
+/// finds it in the log, unread. The fight is played out; every other challenger is of a worse rank
+/// than the player's, while any townsperson is.
 void townsfolkChallenge(Visit& visit);
 
 }  // namespace pelor::sandbox

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 #include "engine/base/Numbers.h"
 #include "game/data/Enums.h"
@@ -55,9 +58,51 @@ constexpr std::array<Robot, 11> robots{{{"Sparring Knight", knightFace},
                                         {"Sparring Seer", witchFace},
                                         {"Sparring Rogue", knightFace}}};
 
+/// The heroes of a defence that the player challenges.
+constexpr int defenceHeroes = 4;
+
+/// The levels that the heroes of the defence at that rank share, before the player's own level
+/// lifts them.
+int rankLevels(int rank) {
+  const int held = std::clamp(rank, 1, newcomerArenaRank);
+  return defenceHeroes + (newcomerArenaRank - held) +
+         std::max(0, strongerAbove - held) * levelsGained / ranksPerGain +
+         std::max(0, topRanks - held) * topGain;
+}
+
+/// The ranks that the townsfolk hold until the player passes them, by their place: the higher the
+/// level, the better the rank, each the best odd rank after the one before at which no hero of its
+/// defence stands above the townsperson's own level.
+const std::vector<int>& homeRanks() {
+  static const std::vector<int> ranks = [] {
+    const auto townsfolk = cityPlayers(0);
+    std::vector<int> order(townsfolk.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](int place) {
+      return townsfolk[static_cast<std::size_t>(place)]->Level.value();
+    });
+    std::vector<int> held(townsfolk.size());
+    int rank = -1;
+    for (const int place : order) {
+      const int level = townsfolk[static_cast<std::size_t>(place)]->Level;
+      rank += 2;
+      while (rank + 2 < newcomerArenaRank &&
+             (rankLevels(rank) + defenceHeroes - 1) / defenceHeroes > level)
+        rank += 2;
+      held[static_cast<std::size_t>(place)] = rank;
+    }
+    return held;
+  }();
+  return ranks;
+}
+
 int folkRank(const ArenaLog& log, int place) {
   const auto moved = log.folkRanks.find(place);
-  return moved != log.folkRanks.end() ? moved->second : 2 * place + 1;
+  if (moved != log.folkRanks.end()) return moved->second;
+  const auto& home = homeRanks();
+  return place >= 0 && static_cast<std::size_t>(place) < home.size()
+             ? home[static_cast<std::size_t>(place)]
+             : 0;
 }
 
 /// The townsperson at that rank, or -1.
@@ -174,10 +219,7 @@ void robotDefence(Visit& visit, const request::RequestArenaRobotFormationRoles& 
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
   const RecordList<CombatRoleDB> fresh = opponentBand(1, true);
   const int heroes = static_cast<int>(fresh.size());
-  const int held = std::clamp(rank, 1, newcomerArenaRank);
-  const int byRank = heroes + (newcomerArenaRank - held) +
-                     std::max(0, strongerAbove - held) * levelsGained / ranksPerGain +
-                     std::max(0, topRanks - held) * topGain;
+  const int byRank = rankLevels(rank) - defenceHeroes + heroes;
   const int levels = std::max(byRank, heroes * std::max(1, playerLevel / arenaDefenceShare));
   // The levels shared out, the first heroes taking one more while they do not share evenly.
   RecordList<CombatRoleDB> band;
@@ -242,11 +284,25 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
   } else {
     const Robot& robot = robots[static_cast<std::size_t>(rank) % robots.size()];
     holder->Name = robot.name;
-    holder->Level = std::max(1, visit.player().Level.value() - rank % 5);
     holder->RoleId = robot.face;
   }
-  // The score of the defence that the fight against it fields.
-  holder->CombatPower = combatScore(arenaDefenceBand(visit.player().Level, rank));
+  // The score of the defence that the fight against it fields. A robot stands at the level of the
+  // townsperson next below it, or of its heroes, whichever is higher, so that a better rank is
+  // never held at a lower level than a worse one by the townsfolk, and no hero stands above it.
+  const auto band = arenaDefenceBand(visit.player().Level, rank);
+  holder->CombatPower = combatScore(band);
+  if (holder->Id.isEmpty()) {
+    int level = 1;
+    for (const auto& hero : band) level = std::max(level, hero->level.value());
+    const int folkCount = static_cast<int>(townsfolk.size());
+    for (int below = rank + 1; below < newcomerArenaRank; ++below) {
+      if (const int place = folkAt(log, folkCount, below); place >= 0) {
+        level = std::max(level, townsfolk[static_cast<std::size_t>(place)]->Level.value());
+        break;
+      }
+    }
+    holder->Level = level;
+  }
   return holder;
 }
 
@@ -262,6 +318,10 @@ void takeArenaRank(Visit& visit, int rank) {
 
 int folkArenaRank(const ArenaLog& log, int place) {
   return folkRank(log, place);
+}
+
+int arenaFolkAt(const ArenaLog& log, int rank) {
+  return folkAt(log, static_cast<int>(homeRanks().size()), rank);
 }
 
 void yieldArenaRank(Character& character, int place) {

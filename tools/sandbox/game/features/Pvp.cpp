@@ -371,20 +371,31 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     info->randomSeed = drawSeed(world);
     const std::vector<int> band(defence->EnabledRoles.begin(), defence->EnabledRoles.end());
     info->attackRoles = scoredRoles(veteran, band);
-    // The townsfolk hold the odd ranks: the fifth holds rank 9.
-    info->defendRoles = arenaDefenceBand(player.Level, 9);
-    const auto opponent = arenaFolk(*townsfolk[4], info->defendRoles);
+    constexpr int challenged = 9;
+    const int place = arenaFolkAt(veteran.arena, challenged);
+    if (place < 0) return;
+    info->defendRoles = arenaDefenceBand(player.Level, challenged);
+    const auto opponent = arenaFolk(*townsfolk[static_cast<std::size_t>(place)], info->defendRoles);
     logArenaFight(veteran, *opponent, playOut(info), now - 3 * 3600,
                   recordingOf(*info, arenaSelf(veteran, veteranArenaRank), opponent))
         ->IsReaded = true;
   }
-  // As weak as the defences of the lowest ranks.
-  const auto weak = arenaDefenceBand(player.Level, newcomerArenaRank);
-  defend(world, veteran, 5, arenaFolk(*townsfolk[5], weak), weak, now - 2 * 3600);
-  veteran.arena.messages.back()->IsReaded = true;
-  // The defence of its own rank.
-  const auto strong = arenaDefenceBand(player.Level, folkArenaRank(veteran.arena, 6));
-  defend(world, veteran, 6, arenaFolk(*townsfolk[6], strong), strong, now - 20 * 60);
+  // The townsperson of the worst rank, then the one just below the veteran's.
+  int weakest = 0;
+  for (int place = 0; place < std::ssize(townsfolk); ++place) {
+    if (folkArenaRank(veteran.arena, place) > folkArenaRank(veteran.arena, weakest))
+      weakest = place;
+  }
+  int next = veteranArenaRank + 1;
+  while (next < newcomerArenaRank && arenaFolkAt(veteran.arena, next) < 0) ++next;
+  for (const int place : {weakest, arenaFolkAt(veteran.arena, next)}) {
+    if (place < 0) continue;
+    const auto band = arenaDefenceBand(player.Level, folkArenaRank(veteran.arena, place));
+    const bool last = place != weakest;
+    defend(world, veteran, place, arenaFolk(*townsfolk[static_cast<std::size_t>(place)], band),
+           band, last ? now - 20 * 60 : now - 2 * 3600);
+    if (!last) veteran.arena.messages.back()->IsReaded = true;
+  }
 }
 
 std::vector<int> arenaDefence(const Character& character) {
@@ -422,13 +433,17 @@ void enterArena(Visit& visit) {
 void townsfolkChallenge(Visit& visit) {
   const auto townsfolk = cityPlayers(visit.serverId);
   ArenaLog& log = visit.character->arena;
-  const int place = log.nextVideo % static_cast<int>(townsfolk.size());
+  // Every other challenger is one of those of a worse rank, while there are any.
+  std::vector<int> below;
+  for (int place = 0; place < std::ssize(townsfolk); ++place)
+    if (folkArenaRank(log, place) > arenaRank(*visit.character)) below.push_back(place);
+  const int turn = log.nextVideo;
+  const int place = turn % 2 == 0 && !below.empty()
+                        ? below[static_cast<std::size_t>(turn / 2) % below.size()]
+                        : turn % static_cast<int>(townsfolk.size());
   const auto& folk = *townsfolk[static_cast<std::size_t>(place)];
-  const int level = visit.player().Level;
-  // Every other challenger is as weak as the defences of the lowest ranks; the others field the
-  // defence of their own rank.
-  const auto band = arenaDefenceBand(
-      level, log.nextVideo % 2 == 0 ? newcomerArenaRank : folkArenaRank(log, place));
+  // It fields the defence of its own rank, which its card shows.
+  const auto band = arenaDefenceBand(visit.player().Level, folkArenaRank(log, place));
   defend(visit.world, *visit.character, place, arenaFolk(folk, band), band, visit.world.now());
   visit.push().AddArenaMessage(log.messages.back());
 }
