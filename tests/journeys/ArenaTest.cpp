@@ -19,6 +19,7 @@
 #include "ui/combatend/PlayerDetailPane.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
+#include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/pvp/ArenaLayer.h"
 #include "ui/pvp/ArenaLogCell.h"
@@ -232,6 +233,8 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   const int asked = heard<RequestArenaInfo>();
   tap(shown<ArenaLayer>()->windowClose());
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+  // The fight took the town with it; the PvP window stands over it again, not on black.
+  EXPECT_NE(shown<ui::hall::HallScene>(), nullptr);
   EXPECT_EQ(Global::dataMgr()->arenaRank(), -1);
   tapPicture("images/arena");
   waitUntil([&] { return heard<RequestArenaInfo>() == asked + 1; });

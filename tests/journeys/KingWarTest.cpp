@@ -17,6 +17,7 @@
 #include "tools/protocol/Requests.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
+#include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/kingwar/BuyItemContent.h"
 #include "ui/kingwar/HegemonyLayer.h"
@@ -361,6 +362,8 @@ TEST_F(KingWar, TheVeteranFightsTheKnockoutBacksAChampionAndClaimsItsRank) {
   waitUntil([&] { return shown<KingCombatLayer>() != nullptr; });
   tap(shown<KingCombatLayer>()->windowClose());
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+  // The recording took the town with it; the PvP window stands over it again, not on black.
+  EXPECT_NE(shown<ui::hall::HallScene>(), nullptr);
   at(28, 21);
   const int teamsAsked = heard<KingWarRequestTeams>();
   war = openKingWar();

@@ -7,6 +7,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -14,6 +15,7 @@
 #include "game/records/ArenaMessageDB.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/model/EventLog.h"
 #include "tests/tour/Tour.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/combat/CombatUILayer.h"
@@ -230,6 +232,7 @@ TEST_P(BattleTour, TheGuildDungeonsRelay) {
   waitUntil([&] { return !watch() || runtime.clock().millisSinceStart() - fighting >= 3000; });
   EXPECT_THAT(covered, testing::IsEmpty());
   picture("battle-guild-relay");
+  EventLog halls{Global::sceneMgr(), {GameEvent::ENTER_HALL}};
 
   // Between two fights the gate closes over the whole screen and counts down to the next.
   Ref<GuildAnimationOpen> gate;
@@ -257,16 +260,18 @@ TEST_P(BattleTour, TheGuildDungeonsRelay) {
     EXPECT_LE(captionTop + caption.height, screen);
   }
 
-  // One tap on the door leaves the relay for the guild's dungeons.
+  // One tap on the door leaves the relay for the guild's dungeons, over the town again. The
+  // town is not built between the relay's fights, under the gate that the next fight replaces.
   waitUntil([&] { return isFighting(); });
+  EXPECT_THAT(halls.take(), testing::IsEmpty());
   const auto buttons = findAll<GameImageButton>(stage.get());
   const auto door = std::ranges::find(buttons, "combat/exit", &GameImageButton::url);
   ASSERT_NE(door, buttons.end());
   stage.tap((*door)->globalBounds().center());
   waitUntil([&] {
-    return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_GUILDCOMBATLAYER) &&
-           !Global::sceneMgr()->combatScene();
+    return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_GUILDCOMBATLAYER) && !scene();
   });
+  EXPECT_THAT(halls.take(), testing::ElementsAre("enter_Hall"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleTour, testing::Values(450, 600));

@@ -21,6 +21,7 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowRequest.h"
+#include "ui/toolkit/windows/WindowTable.h"
 #include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::ui {
@@ -117,8 +118,19 @@ void Game::onWindowOpen(Event& event) {
   // The fight's layer goes first: as it goes it marks no window as open, which the new window
   // then does.
   disposeSceneLayer();
+  const auto& request = event.data().as<WindowRequest>();
+  // A fight takes the hall with it. A window that lets it show through, such as a hub reached by
+  // closing the window that a fight came back to, would stand on black: the hall comes back
+  // first. Not while another fight is on its way, which would take it again at once.
+  const auto scenes = Global::sceneMgr();
+  const WindowRow* row = WindowTable::find(request.id);
+  if (scenePane_->numChildren() == 0 && scenes && !scenes->combatScene() &&
+      !SceneManager::hasCover() && row && row->kind != WindowKind::FullScreen &&
+      row->kind != WindowKind::Opaque) {
+    scenes->handle_SceneInfoCity(0);
+  }
   // What was left for a window that cannot be built comes back as the hall.
-  if (!windowsPane_->addWindow(event.data().as<WindowRequest>())) return onWindowClose();
+  if (!windowsPane_->addWindow(request)) return onWindowClose();
   if (const auto hall = hallScene()) hall->stop();
 }
 

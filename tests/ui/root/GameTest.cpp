@@ -18,6 +18,7 @@
 #include "ui/root/Game.h"
 #include "ui/root/SceneLayer.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -60,6 +61,8 @@ class Director : public SceneManager {
     combatScene_ = make<CommonScene>(1);
     dispatch(GameEvent::INIT_ENTER_SCENE);
   }
+  /// The fight's scene goes; what it leaves for opens next.
+  void leaveFight() { combatScene_ = nullptr; }
 };
 
 /// The root on a stage of design size, with a real hall and its overlay.
@@ -180,6 +183,30 @@ TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
   advance(0.5);
   EXPECT_TRUE(showsHall());
   EXPECT_EQ(director()->hallSceneId(), SceneManager::kMainCity);
+}
+
+TEST_F(GameTest, AWindowAfterAFightStandsOverTheHallUnlessTheNextFightIsOnItsWay) {
+  start();
+  director()->startFight();
+  director()->leaveFight();
+  // Under the cover of the next fight, as between the guild relay's fights or on fighting again,
+  // the window that the fight left for has no hall built behind it.
+  CombatLoading::add();
+  windows()->open(Ids::WINDOW_TASK);
+  EXPECT_EQ(game->scenePane()->numChildren(), 0);
+  EXPECT_FALSE(director()->combatScene());
+  CombatLoading::remove();
+
+  // Once the fights are over, a window that lets the scene show stands over the hall, stopped.
+  director()->startFight();
+  director()->leaveFight();
+  windows()->open(Ids::WINDOW_BAGLAYER);
+  EXPECT_TRUE(showsHall());
+  EXPECT_TRUE(hall()->isFrozen());
+  windows()->closeWindow();
+  advance(0.5);
+  EXPECT_TRUE(showsHall());
+  EXPECT_FALSE(hall()->isFrozen());
 }
 
 TEST_F(GameTest, AStillPictureStandsInWhilePopUpsAreUp) {

@@ -112,6 +112,9 @@ class SceneManager : public EventDispatcher {
   void RequestLeaveScene(int wid = 0, bool isOpen = false);
   /// Disposes the simulator, if one runs, and cleans up.
   void cleanupLocalCombat();
+  /// A fight is on its way: its loading cover hides the screen, from the request until the fight
+  /// shows, and between the guild relay's fights. A window opened meanwhile is soon covered by it.
+  static bool hasCover();
   /// Starts a wave: the units of the last one that are not the player's heroes fade out, and the
   /// simulator is asked for the new one.
   void CombatStart();
@@ -225,7 +228,6 @@ class SceneManager : public EventDispatcher {
   // The loading cover and the battle scene.
   static void showCover(int type = 0, double startTime = 0);
   static void removeCover();
-  static bool hasCover();
   static Ref<CommonScene> makeBattleScene(int sceneType);
 
   // Leaving.

@@ -108,9 +108,11 @@ void SceneManager::cleanupLocalCombat() {
 }
 
 void SceneManager::fightAgain() {
-  handle_LeaveScene();
+  if (!Combat_init_Arg_) return handle_LeaveScene();
+  // The cover goes up first: the window left for opens under it, for the next fight to replace.
   showCover();
-  if (Combat_init_Arg_) get_combat(Combat_init_Arg_);
+  handle_LeaveScene(false);
+  get_combat(Combat_init_Arg_);
 }
 
 // The guild dungeon's relay.
@@ -145,8 +147,9 @@ void SceneManager::RegisterGuildLevelCB(int result, int currentPlayerIndex, int 
 void SceneManager::handle_GuildCombat(int outcome, int seed, const RecordList<CombatRoleDB>& roles,
                                       const RecordList<RoleDyncDB>& monsters,
                                       const RecordList<ResourceDB>& drops, int dropNum) {
-  handle_LeaveScene(false);
+  // Under the cover, as the window left for opens: the next fight replaces it at once.
   if (!hasCover()) showCover(1, 0);
+  handle_LeaveScene(false);
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(guildGuildDungeonId_);
   if (guilPresentLevel_ < 0 || guilPresentLevel_ >= static_cast<int>(levels.size())) {
     // A fight for a level that the dungeon does not have: the relay is over.
