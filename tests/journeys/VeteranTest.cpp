@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -5,9 +7,9 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
-#include "game/model/levels/LevelWindowData.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combat/PlayerSpellPane.h"
@@ -17,6 +19,8 @@
 #include "ui/combatend/ExperienceReel.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
+#include "ui/level/LevelCell.h"
+#include "ui/level/LevelFlagPane.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
@@ -44,6 +48,8 @@ class Veteran : public testing::Test, public Journey {
   static constexpr int kBossLevel = 5;
   /// The campaign's last level, which the veteran loses.
   static constexpr int kLostLevel = 10;
+  /// The townsman whose map opens the campaign.
+  static constexpr int kMapOfTheRealm = 13;
 
   template <class T>
   Ref<T> shown() const {
@@ -63,12 +69,34 @@ class Veteran : public testing::Test, public Journey {
            scenes->combatScene() && shown<CombatUILayer>();
   }
 
-  /// From the level's pop-up on the map, through the line-up window, into the fight. Without a
-  /// stored team the veteran picks the heroes listed first.
+  /// The flag of a level on the map's page in view.
+  Ref<ui::level::LevelFlagPane> flagOf(int level) const {
+    for (const auto& cell : findAll<ui::level::LevelCell>(stage.get())) {
+      for (const auto& flag : cell->flags()) {
+        if (flag->level() == level && flag->isOnStage()) return flag;
+      }
+    }
+    return {};
+  }
+
+  /// From the town, as a player goes: the map of the realm, the level's chapter, its flag, the
+  /// level's pop-up, the line-up window, and into the fight. Without a stored team the veteran
+  /// picks the heroes listed first.
   void fightLevel(int level) {
-    Global::windowMgr()->open(WindowIds::WINDOW_LEVELLAYER,
-                              make<LevelWindowData>(level, LevelWindowData::OPEN_WINDOW_DESC));
+    ASSERT_TRUE(visitNpc(*this, kMapOfTheRealm));
+    waitUntil([&] { return shown<ui::level::LevelLayer>() != nullptr; });
     wait(1);
+    // The map opens on the chapter of the next level to play; earlier ones lie to the left.
+    for (int page = 0; page < 10 && !flagOf(level); ++page) {
+      tapOn(shown<ui::level::LevelLayer>()->leftArrow());
+      wait(0.6);
+    }
+    ASSERT_TRUE(flagOf(level));
+    // The page may still slide into place: tap the flag again until its level opens.
+    for (int tries = 0; tries < 10 && !hasPicture("combat/continue"); ++tries) {
+      if (const auto flag = flagOf(level)) tapOn(flag);
+      wait(0.6);
+    }
     tapPicture("combat/continue");
     waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
     wait(0.5);
@@ -80,6 +108,11 @@ class Veteran : public testing::Test, public Journey {
     tapOn(formation->startButton());
     waitUntil([&] { return isFighting(level); });
     wait(1);
+  }
+
+  bool hasPicture(std::string_view path) const {
+    return std::ranges::count(findAll<GameImageButton>(stage.get()), path, &GameImageButton::url) >
+           0;
   }
 
   /// Lets the fight go on until the condition holds, going on to the next wave when it is offered.
@@ -190,7 +223,8 @@ TEST_F(Veteran, LosesTheLastLevelFightsItAgainAndLeavesThroughTheDefeatScreen) {
   waitForScreen<CombatFail>();
 
   // The Warden not laid to rest, the veteran's last task is still to do: OK goes back to the
-  // level's window, from which the fight began, and not to the town to hand a task in.
+  // map, on the level's chapter, from which the fight began, and not to the town to hand a task
+  // in.
   tap(Lang::OK());
   waitUntil([&] { return !shown<CombatFail>() && shown<ui::level::LevelLayer>(); });
   wait(1);
@@ -199,7 +233,7 @@ TEST_F(Veteran, LosesTheLastLevelFightsItAgainAndLeavesThroughTheDefeatScreen) {
   EXPECT_FALSE(Global::localCombatMgr());
   EXPECT_FALSE(isInHall());
   EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LEVELLAYER));
-  EXPECT_TRUE(shows("The Warden's Barrow"));
+  EXPECT_TRUE(flagOf(kLostLevel));
 }
 
 TEST_F(Veteran, PausesAndQuitsBackToTheMapWhereTheFightBegan) {
