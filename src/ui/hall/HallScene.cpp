@@ -212,6 +212,8 @@ void HallScene::loadStage(int stage) {
                   stageGroup_.reset();
                   loadBgHander(loaded);
                   if (stage == 1) loadStage(2);
+                  // Frozen while its ground was on its way: the ground is in now.
+                  if (frozen_ && !stageGroup_ && !snapShotImage_ && uiLayer_) takeStill();
                 }});
 }
 
@@ -321,26 +323,31 @@ void HallScene::HallUIInit() {
 void HallScene::stop() {
   const auto bots = this->bots();
   if (isFrozen() || !bots || !uiLayer_) return;
+  frozen_ = true;
   bots->pause();
-  uiLayer_->setVisible(false);
-  if (!snapShotTexture_) {
-    snapShotTexture_ =
-        make<RenderTexture>(viewWidth_, viewHeight_, Stage::current().pixelScale() / 2);
-    snapShotTexture_->setName("the hall's still");
-  }
   // A walk under way ends where it is, and its callback is forgotten; so does one that waits for
   // the avatar.
   dropWalk();
   if (dc_) dc_->cancel();
   if (playerRole_) playerRole_->moveMgr()->stopMove();
+  // A town whose ground is still on its way, as one built behind a window after a fight, would
+  // be a black still: it is drawn live until its ground is in, and its still is taken then.
+  if (!stageGroup_) takeStill();
+  if (const auto hud = overlay()) hud->stop();
+}
 
+void HallScene::takeStill() {
+  if (!snapShotTexture_) {
+    snapShotTexture_ =
+        make<RenderTexture>(viewWidth_, viewHeight_, Stage::current().pixelScale() / 2);
+    snapShotTexture_->setName("the hall's still");
+  }
+  uiLayer_->setVisible(false);
   snapShotTexture_->draw(Ref<DisplayObject>(this), Matrix());
   snapShotImage_ = make<Image>(snapShotTexture_);
   snapShotImage_->setBlendMode(BlendMode::None);
   uiLayer_->addChildAt(snapShotImage_, 0);
   uiLayer_->setVisible(true);
-
-  if (const auto hud = overlay()) hud->stop();
   for (const Ref<DisplayObject>& layer :
        std::initializer_list<Ref<DisplayObject>>{bgLayer_, unitLayer_, shadowLayer_, textLayer_}) {
     if (layer) layer->setVisible(false);
@@ -348,6 +355,7 @@ void HallScene::stop() {
 }
 
 void HallScene::start() {
+  frozen_ = false;
   if (const auto hud = overlay()) hud->start();
   disposeAndReset(snapShotImage_);
   disposeAndReset(snapShotTexture_);

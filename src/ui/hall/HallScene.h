@@ -60,10 +60,11 @@ class HallScene : public ViewMoveScene, public IHallScene {
   /// Builds the overlay's strips, once for each overlay.
   void HallUIInit();
   /// Freezes the scene behind a window as one still picture, and slides its overlay away; `start`
-  /// thaws both.
+  /// thaws both. A scene whose ground is still loading is drawn live until the ground is in, and
+  /// becomes its still then.
   void stop();
   void start();
-  bool isFrozen() const { return static_cast<bool>(snapShotImage_); }
+  bool isFrozen() const { return frozen_; }
 
   void enableBot() override;
   void enablePlayerNameDisplay();
@@ -105,6 +106,8 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void applyHiddenUnits();
   /// Keeps the town's names and plates off the overlay's buttons and off one another.
   void clearLabels();
+  /// Draws the scene into its still, which stands in for the layers until `start`.
+  void takeStill();
 
   int hallsceneId_ = 0;
   ConvexHull collisionConvexHull_;
@@ -119,6 +122,7 @@ class HallScene : public ViewMoveScene, public IHallScene {
   LabelReturns labelReturns_;
   /// The city's avatar, camera and NPCs come with the next first stage.
   bool awaitsUnits_ = true;
+  bool frozen_ = false;
 };
 
 }  // namespace pelor::ui::hall

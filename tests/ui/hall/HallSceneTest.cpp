@@ -225,6 +225,31 @@ TEST_F(HallSceneTest, AWindowFreezesTheSceneIntoOnePictureAndDropsTheWalk) {
   EXPECT_THAT(arrivals, IsEmpty());
 }
 
+/// The town, built and frozen at once behind a window, as after a fight.
+class FrozenAtOnceTest : public testing::Test, public HallFixture {};
+
+TEST_F(FrozenAtOnceTest, ATownFrozenBeforeItsGroundIsInBecomesItsStillOnceTheGroundArrives) {
+  director()->handle_SceneInfoCity(2000);
+  const auto scene = hall();
+  screen->addChild(scene);
+  scene->stop();
+  EXPECT_TRUE(scene->isFrozen());
+  EXPECT_THAT(findAll<Image>(scene->uiLayer()), IsEmpty());
+  EXPECT_TRUE(scene->unitLayer()->visible());
+
+  advance(1);
+  ASSERT_TRUE(scene->bgLayer());
+  EXPECT_EQ(scene->bgLayer()->numChildren(), 3);
+  EXPECT_EQ(findAll<Image>(scene->uiLayer()).size(), 1U);
+  EXPECT_FALSE(scene->bgLayer()->visible());
+  EXPECT_FALSE(scene->unitLayer()->visible());
+
+  scene->start();
+  EXPECT_FALSE(scene->isFrozen());
+  EXPECT_TRUE(scene->bgLayer()->visible());
+  EXPECT_THAT(findAll<Image>(scene->uiLayer()), IsEmpty());
+}
+
 TEST_F(HallSceneTest, ACitySwitchRebuildsTheUnitsAndTheWayBackEndsAtThePortal) {
   answerCityPlayers({cityPlayer(EntityId{5})});
   director()->handle_SceneInfoCity(2001);
