@@ -8,6 +8,8 @@
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 #include "engine/display/text/layout/TextLayout.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 
 namespace pelor::test {
 namespace {
@@ -59,6 +61,24 @@ Point pointOnText(TextField& field, std::string_view part) {
   if (at == std::u32string::npos) throw Error("the text does not show \"{}\"", part);
   const Rect box = field.charBounds(at);
   return field.localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+}
+
+double gapAfterCaption(const Ref<DisplayObject>& root) {
+  Stage::current().validate();
+  const auto labels = findAll<TitleLabel>(root);
+  if (labels.empty()) throw Error("no title-and-value label shows there");
+  const auto parts = findAll<GameLabel>(labels.front());
+  if (parts.size() < 2) throw Error("the label \"{}\" shows no value", labels.front()->title());
+  TextField& caption = parts[0]->textField();
+  TextField& value = parts[1]->textField();
+  const std::u32string& words = caption.layout().text().characters();
+  const std::size_t last = words.find_last_not_of(U' ');
+  const std::size_t first = value.layout().text().characters().find_first_not_of(U' ');
+  if (last == std::u32string::npos || first == std::u32string::npos)
+    throw Error("the label \"{}\" shows a blank caption or value", labels.front()->title());
+  const Rect end = caption.charBounds(last);
+  const Rect start = value.charBounds(first);
+  return value.localToGlobal({start.x, start.y}).x - caption.localToGlobal({end.right(), end.y}).x;
 }
 
 }  // namespace pelor::test

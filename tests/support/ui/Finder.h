@@ -40,6 +40,11 @@ bool shows(std::string_view part);
 /// The topmost text that reads exactly so. Throws, listing those shown, if there is none.
 Ref<DisplayObject> findText(std::string_view text);
 
+/// From the last letter of the caption of the first title-and-value label at or below `root` to
+/// the first letter of its value, on the stage: about a blank's width reads as one word after
+/// another. Throws unless the label shows both.
+double gapAfterCaption(const Ref<DisplayObject>& root);
+
 /// The middle of the first character of `part`, which is ASCII, within the field, on the stage:
 /// for tapping a link. Throws if the field does not show it.
 Point pointOnText(TextField& field, std::string_view part);

@@ -349,6 +349,8 @@ TEST_F(GuildWindow, ARowGivenABagWithoutBuyerOrSheetRowDropsTheLastOnes) {
   const auto head = findAll<PlayerIcon>(row).at(0);
   ASSERT_TRUE(shows(Lang::GuildRechargeBagTitle1()));
   ASSERT_TRUE(head->visible());
+  // The time left stands one blank from its caption.
+  EXPECT_LT(gapAfterCaption(row), 7);
 
   const auto bare = make<GuildRechargeDB>();
   bare->RechargeId = 902;

@@ -200,6 +200,8 @@ TEST_F(KingWarScreens, TheFlowerPaneTakesTheCountsItGetsAndKeepsThePairBackedOnc
   settle();
   EXPECT_EQ(pane->counts()[0]->value(), "9");
   EXPECT_EQ(pane->counts()[1]->value(), "6");
+  // "Flowers: 9", one blank from its caption, as on the final and the flower ranking.
+  EXPECT_LT(gapAfterCaption(pane->counts()[0]), 7);
 
   // Without a flower in the bag nothing is sent.
   tap(pane->flowerButtons()[1]);

@@ -74,6 +74,7 @@ TEST_F(ShopHub, ATemporaryOpeningCountsDownAndAClosedCardOpensNothing) {
   pushState(2, MarketStateDB::openForATime, now() + 2);
   const auto hub = open();
   EXPECT_TRUE(refCast<GameTimeCtl>(hub->cards()[1]->line()));
+  EXPECT_LT(gapAfterCaption(hub->cards()[1]->line()), 7);
   tap(hub->cards()[2]->picture());
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPLIST);
 
