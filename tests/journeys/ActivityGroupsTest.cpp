@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -80,17 +79,6 @@ class ActivityGroups : public testing::Test, public Journey {
       return buttons.empty() ? nullptr : buttons[0];
     }
     return nullptr;
-  }
-
-  /// From the last letter of a caption to the first of its value, on the stage.
-  static double gapAfterCaption(const Ref<TitleLabel>& label) {
-    const auto parts = findAll<GameLabel>(label);
-    TextField& caption = parts.at(0)->textField();
-    TextField& value = parts.at(1)->textField();
-    const std::string words = caption.text().substr(0, caption.text().find_last_not_of(' ') + 1);
-    const Rect last = caption.charBounds(words.size() - 1);
-    const double end = caption.localToGlobal({last.right(), last.y}).x;
-    return value.localToGlobal({value.charBounds(0).x, 0}).x - end;
   }
 
   int claimsHeard() const {
