@@ -209,6 +209,17 @@ TEST_F(GameTest, AWindowAfterAFightStandsOverTheHallUnlessTheNextFightIsOnItsWay
   EXPECT_FALSE(hall()->isFrozen());
 }
 
+TEST_F(GameTest, ALeaveForGoodUnderAFightsCoverStandsItsWindowOverTheHall) {
+  // As when the guild relay is cancelled under the cover between two of its fights.
+  start();
+  director()->startFight();
+  CombatLoading::add();
+  director()->RequestLeaveScene(Ids::WINDOW_BAGLAYER);
+  EXPECT_FALSE(SceneManager::hasCover());
+  EXPECT_TRUE(showsHall());
+  EXPECT_TRUE(hall()->isFrozen());
+}
+
 TEST_F(GameTest, AStillPictureStandsInWhilePopUpsAreUp) {
   start();
   windows()->open(Ids::WINDOW_TASK);

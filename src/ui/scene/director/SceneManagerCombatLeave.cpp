@@ -80,9 +80,12 @@ void SceneManager::handle_LeaveScene(bool isRemoveLoading) {
   cleanupLocalCombat();
   cleanup();
   CombatPassId_ = 0;
+  // The cover goes before the window left for opens: a window opened under it is taken for one
+  // that the next fight replaces, and has no town built behind it (a relay cancelled between two
+  // of its fights came back to its window on black).
+  if (isRemoveLoading) removeCover();
   goToLeaveTarget();
   if (const auto clock = Global::vornCombatMgr()) clock->endCombat();
-  if (isRemoveLoading) removeCover();
   LeaveWid_ = 0;
   LeaveArg_ = {};
   unitDrops_.reset();
