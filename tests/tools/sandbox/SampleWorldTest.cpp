@@ -550,7 +550,7 @@ TEST_F(SampleWorldTest, AChallengerOfTheDefenceFieldsItsOwnRanksBandAndTakesTheR
 
 // A rival's card tells one story with the defence that it fields: no hero of it stands above the
 // rival's level, its score is that defence's, and of two ranks the better is held at a level no
-// lower, for a newcomer and for the veteran, over the ranks that each is shown. A challenger of
+// lower, for a newcomer and for the veteran, over every rank above a newcomer's. A challenger of
 // the defence, also every other one, who comes from a worse rank, is the player of its card.
 TEST_F(SampleWorldTest, ARivalsCardsLevelAndScoreAreThoseOfTheDefenceItFields) {
   struct Case {
@@ -559,7 +559,7 @@ TEST_F(SampleWorldTest, ARivalsCardsLevelAndScoreAreThoseOfTheDefenceItFields) {
     int lastShown;
   };
   for (const Case c : {Case{"newcomer", World::newServer, newcomerArenaRank - 1},
-                       Case{"veteran", World::veteranServer, 20}}) {
+                       Case{"veteran", World::veteranServer, newcomerArenaRank - 1}}) {
     SCOPED_TRACE(c.who);
     SandboxClient client;
     client.visit->serverId = c.server;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -22,7 +23,8 @@ namespace {
 /// The heroes of a defence that the player challenges share one level each at rank 60, one more
 /// for each rank better, above rank 50 seven more for each five ranks, and in the best ten four
 /// more for each rank, so that every rank's is a little stronger than the next one's and rank 1's
-/// heroes stand at about level 42; never less than a twelfth of the player's level each.
+/// heroes stand at about level 42; never less than a twelfth of the player's level each, but that
+/// lifts no hero above the level of the lowest townsperson, who would field heroes above its own.
 constexpr int arenaDefenceShare = 12;
 constexpr int strongerAbove = 50;
 constexpr int levelsGained = 7;
@@ -214,13 +216,24 @@ void robotDefence(Visit& visit, const request::RequestArenaRobotFormationRoles& 
   asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level, asked.rank), false));
 }
 
+/// The level of the townsperson of the lowest level.
+int lowestFolkLevel() {
+  static const int lowest = [] {
+    int level = std::numeric_limits<int>::max();
+    for (const auto& folk : cityPlayers(0)) level = std::min(level, folk->Level.value());
+    return level;
+  }();
+  return lowest;
+}
+
 }  // namespace
 
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
   const RecordList<CombatRoleDB> fresh = opponentBand(1, true);
   const int heroes = static_cast<int>(fresh.size());
   const int byRank = rankLevels(rank) - defenceHeroes + heroes;
-  const int levels = std::max(byRank, heroes * std::max(1, playerLevel / arenaDefenceShare));
+  const int least = std::max(1, std::min(playerLevel / arenaDefenceShare, lowestFolkLevel()));
+  const int levels = std::max(byRank, heroes * least);
   // The levels shared out, the first heroes taking one more while they do not share evenly.
   RecordList<CombatRoleDB> band;
   for (int i = 0; i < heroes; ++i) {
