@@ -25,6 +25,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -49,6 +50,9 @@ constexpr double textWidth = areaWidth - 2 * inset;
 /// How far an icon's frame reaches past its picture on each side, at the icons' scale.
 constexpr double frameOverhang = 10 * iconScale;
 constexpr double captionGap = 6;
+constexpr int titleSize = 18;
+/// A longer title takes a smaller font, down to this, and is then cut short.
+constexpr int smallestTitle = 13;
 
 struct Texts {
   std::string title;
@@ -119,9 +123,11 @@ void MailContent::onCreate() {
 void MailContent::showMail() {
   const MailInfo& mail = *mail_;
   const auto [title, body] = textsOf(mail);
-  title_ = add<GameLabel>(
-      {.y = 8, .width = Width, .touchable = false}, title,
-      LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
+  // A title of the server's, however long, keeps to the parchment of its plate.
+  title_ = add<GameLabel>({.y = 8, .touchable = false}, title,
+                          LabelStyle{.color = AssetsPack::LABEL_RED, .size = titleSize});
+  title_->setX((Width - fitToWidth(*title_, TitleRoom, smallestTitle)) / 2);
+  title_->setY(8 + (titleSize - title_->fontSize()) / 2.0);
 
   const auto area = add<ScrollContainer>(
       {.x = textX, .y = textY, .width = textWidth, .height = areaHeight - inset});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetItemData.h"
@@ -266,6 +267,44 @@ TEST_F(Mail, TheTextAndTheEnclosuresKeepClearOfTheParchmentsEdges) {
     EXPECT_GE(drawn.x, view.x) << "an icon's frame is cut on the left";
     EXPECT_GE(drawn.y, view.y);
     EXPECT_LE(drawn.right(), view.right());
+  }
+}
+
+// A title keeps to the parchment of its plate, centred on it: a short one as it is, a long one
+// that the server sent in a smaller font, and one too long even for that cut short.
+TEST_F(Mail, ATitleOfAnyLengthKeepsToItsPlate) {
+  const std::string longest(120, 'W');
+  RecordList<MailInfo> mails;
+  for (const std::string& subject :
+       {std::string("A short one"), std::string("Welcome back to Brightwater"), longest}) {
+    mails.push_back(mail(static_cast<int>(mails.size()) + 1, 10, true));
+    mails.back()->Subject = subject;
+  }
+  openWith(mails);
+  for (const auto& letter : mails) {
+    const auto content = openMail(letter->Serial);
+    const auto title = content->title();
+    ASSERT_TRUE(title);
+    title->validate();
+    EXPECT_LE(title->textField().textWidth(), ui::mail::MailContent::TitleRoom) << letter->Subject;
+    EXPECT_NEAR(title->x() + title->width() / 2, ui::mail::MailContent::Width / 2, 1)
+        << letter->Subject;
+    if (letter->Serial == 1) {
+      EXPECT_EQ(title->text(), letter->Subject);
+      EXPECT_EQ(title->fontSize(), 18) << "a title that fits keeps its size";
+    }
+    if (letter->Serial == 2) {
+      EXPECT_EQ(title->text(), letter->Subject);
+      EXPECT_LT(title->fontSize(), 18);
+    }
+    if (letter->Subject == longest) {
+      EXPECT_TRUE(title->text().ends_with("...")) << title->text();
+    }
+    tap(cornerOf(content));
+    settle();
+    ASSERT_FALSE(isOpen());
+    server.take<request::GetMails>().reply(mails);
+    settle();
   }
 }
 
