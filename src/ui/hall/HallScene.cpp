@@ -1,5 +1,6 @@
 #include "ui/hall/HallScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/res/Res.h"
@@ -84,6 +85,11 @@ void HallScene::addJuggler() {
 
 void HallScene::advanceTime(double seconds) {
   if (juggler_) juggler_->advanceTime(seconds);
+  // Frozen while its ground or its figures were on their way: the still waits for them, a while.
+  if (frozen_ && !snapShotImage_ && uiLayer_ && !stageGroup_) {
+    stillWait_ += seconds;
+    if (!figuresLoading() || stillWait_ >= kMostWaitForFigures) takeStill();
+  }
   ViewMoveScene::advanceTime(seconds);
 }
 
@@ -212,8 +218,6 @@ void HallScene::loadStage(int stage) {
                   stageGroup_.reset();
                   loadBgHander(loaded);
                   if (stage == 1) loadStage(2);
-                  // Frozen while its ground was on its way: the ground is in now.
-                  if (frozen_ && !stageGroup_ && !snapShotImage_ && uiLayer_) takeStill();
                 }});
 }
 
@@ -330,10 +334,20 @@ void HallScene::stop() {
   dropWalk();
   if (dc_) dc_->cancel();
   if (playerRole_) playerRole_->moveMgr()->stopMove();
-  // A town whose ground is still on its way, as one built behind a window after a fight, would
-  // be a black still: it is drawn live until its ground is in, and its still is taken then.
-  if (!stageGroup_) takeStill();
+  // A town whose ground or figures are still on their way, as one built behind a window after a
+  // fight, would be a black still or one without them: it is drawn live until they are in (for a
+  // figure, a while at most), and its still is taken then.
+  stillWait_ = 0;
+  if (!stageGroup_ && !figuresLoading()) takeStill();
   if (const auto hud = overlay()) hud->stop();
+}
+
+bool HallScene::figuresLoading() const {
+  if (!unitLayer_) return false;
+  return std::ranges::any_of(unitLayer_->children(), [](const Ref<DisplayObject>& child) {
+    const auto unit = refCast<SceneUnit>(child);
+    return unit && unit->isLoading();
+  });
 }
 
 void HallScene::takeStill() {

@@ -108,6 +108,8 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void clearLabels();
   /// Draws the scene into its still, which stands in for the layers until `start`.
   void takeStill();
+  /// A figure of the scene whose pack is still on its way.
+  bool figuresLoading() const;
 
   int hallsceneId_ = 0;
   ConvexHull collisionConvexHull_;
@@ -123,6 +125,9 @@ class HallScene : public ViewMoveScene, public IHallScene {
   /// The city's avatar, camera and NPCs come with the next first stage.
   bool awaitsUnits_ = true;
   bool frozen_ = false;
+  /// Since the scene froze without its still, which waits for its figures this long at most.
+  double stillWait_ = 0;
+  static constexpr double kMostWaitForFigures = 3;
 };
 
 }  // namespace pelor::ui::hall

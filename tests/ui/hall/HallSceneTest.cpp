@@ -1,8 +1,13 @@
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
+#include "assets/storage/provider/IResStorageProvider.h"
 #include "engine/display/Image.h"
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -248,6 +253,80 @@ TEST_F(FrozenAtOnceTest, ATownFrozenBeforeItsGroundIsInBecomesItsStillOnceTheGro
   EXPECT_FALSE(scene->isFrozen());
   EXPECT_TRUE(scene->bgLayer()->visible());
   EXPECT_THAT(findAll<Image>(scene->uiLayer()), IsEmpty());
+}
+
+/// The figures' packs are kept back until they are let through.
+class HeldFigures : public IResStorageProvider {
+ public:
+  explicit HeldFigures(Ref<IResStorageProvider> inner) : inner_(std::move(inner)) {}
+
+  void release() {
+    held_ = false;
+    for (auto& [path, callback, type] : std::exchange(waiting_, {})) {
+      inner_->asyncGetResData(path, std::move(callback), type);
+    }
+  }
+
+  std::optional<std::string> convertPath(const std::string& name, RawResType type) override {
+    return inner_->convertPath(name, type);
+  }
+  void asyncGetResData(const std::string& path, DataCallback callback, RawResType type) override {
+    if (held_ && path.starts_with("role/")) {
+      waiting_.emplace_back(path, std::move(callback), type);
+    } else {
+      inner_->asyncGetResData(path, std::move(callback), type);
+    }
+  }
+  void registerAutoReloadTexture(const Ref<IAutoReloadTexture>& texture) override {
+    inner_->registerAutoReloadTexture(texture);
+  }
+  bool supportsIndex() const override { return inner_->supportsIndex(); }
+  bool resExists(const std::string& name) const override { return inner_->resExists(name); }
+
+ private:
+  Ref<IResStorageProvider> inner_;
+  bool held_ = true;
+  std::vector<std::tuple<std::string, DataCallback, RawResType>> waiting_;
+};
+
+/// As the avatar, whose pack comes after the ground of a town built behind a window: a still taken
+/// before it stood over the town without the avatar, its name over nothing.
+class FiguresOnTheirWayTest : public FrozenAtOnceTest {
+ protected:
+  FiguresOnTheirWayTest() {
+    Res::init(figures);
+    director()->handle_SceneInfoCity(2000);
+    screen->addChild(hall());
+    hall()->stop();
+    // The ground is in.
+    advance(1);
+  }
+
+  bool hasStill() const { return !findAll<Image>(hall()->uiLayer()).empty(); }
+
+  Ref<HeldFigures> figures = make<HeldFigures>(Res::getStorageProvider());
+};
+
+TEST_F(FiguresOnTheirWayTest, TheStillWaitsForTheirArt) {
+  ASSERT_TRUE(hall()->bgLayer());
+  ASSERT_TRUE(avatarSprite()->isLoading());
+  EXPECT_FALSE(hasStill());
+  EXPECT_TRUE(hall()->unitLayer()->visible());
+
+  figures->release();
+  advance(0.1);
+  EXPECT_FALSE(avatarSprite()->isLoading());
+  EXPECT_TRUE(hasStill());
+  EXPECT_FALSE(hall()->unitLayer()->visible());
+}
+
+TEST_F(FiguresOnTheirWayTest, TheStillIsTakenWithoutArtThatNeverComes) {
+  advance(1.8);
+  EXPECT_FALSE(hasStill());
+  advance(0.4);
+  EXPECT_TRUE(hasStill());
+  EXPECT_FALSE(hall()->unitLayer()->visible());
+  EXPECT_TRUE(avatarSprite()->isLoading());
 }
 
 TEST_F(HallSceneTest, ACitySwitchRebuildsTheUnitsAndTheWayBackEndsAtThePortal) {

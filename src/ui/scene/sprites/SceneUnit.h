@@ -126,6 +126,8 @@ class SceneUnit : public Sprite, public Animatable {
   /// For the unit layer's order: the hall's NPC figures and the avatars of players.
   virtual bool isNpc() const { return false; }
   virtual bool isHallAvatar() const { return false; }
+  /// Its own pack is still on its way: it shows no body yet.
+  bool isLoading() const { return static_cast<bool>(loadingGroup_); }
 
   // What shows, for the owner and for tests.
   const Ref<MovieClip>& roleMC() const { return roleMC_; }
