@@ -89,8 +89,8 @@ TEST_F(SweepPane, PlaysTheRunsOneByOneThenTheFlourishTheBonusAndOk) {
 }
 
 TEST_F(SweepPane, ContentDraggedWhileItGrowsSettlesWithinItsEndsAndOkCanBeDraggedIntoView) {
-  // Three runs without items, the flourish, an empty bonus and OK: 966 high, so OK lies 516 below
-  // the top of the view. The OK row arrives at about 2.5 s.
+  // Three runs without items, the flourish, an empty bonus and OK: 966 high, so OK lies 556 below
+  // the top of a view of 410 (a 16:9 screen). The OK row arrives at about 2.5 s.
   struct Case {
     double wait, seconds;
   };
@@ -103,9 +103,9 @@ TEST_F(SweepPane, ContentDraggedWhileItGrowsSettlesWithinItsEndsAndOkCanBeDragge
     stage.drag({400, 40}, {400, 440}, drag.seconds);
     advance(3);
     ASSERT_THAT(this->blocks(pane), testing::Contains("OK")) << drag.wait;
-    EXPECT_EQ(blocks->maxVerticalScrollPosition(), 516) << drag.wait;
+    EXPECT_EQ(blocks->maxVerticalScrollPosition(), 556) << drag.wait;
     EXPECT_GE(blocks->verticalScrollPosition(), 0) << drag.wait;
-    EXPECT_LE(blocks->verticalScrollPosition(), 516) << drag.wait;
+    EXPECT_LE(blocks->verticalScrollPosition(), 556) << drag.wait;
 
     for (int i = 0; i < 2; ++i) stage.drag({400, 420}, {400, 20}, 0.5);
     advance(2);
@@ -116,6 +116,30 @@ TEST_F(SweepPane, ContentDraggedWhileItGrowsSettlesWithinItsEndsAndOkCanBeDragge
     EXPECT_TRUE(pane->isDisposed()) << drag.wait;
   }
 }
+
+class SweepPaneOnScreen : public testing::TestWithParam<int>, public TestUi {
+ protected:
+  SweepPaneOnScreen() : TestUi(GetParam()) {}
+};
+
+TEST_P(SweepPaneOnScreen, ItsFrameAndOkStayOnTheScreenWithoutADrag) {
+  enter();
+  const auto pane = make<OnHookPane>(RecordList<SweepResource>{run(30, 200, 11), run(30, 200, 6)},
+                                     RecordList<ResourceDB>{item(21)}, StrongCallback<void()>{});
+  windows()->popUp(pane);
+  advance(8);
+  const double screenHeight = GetParam();
+  const Rect frame = pane->childAt(0)->globalBounds();
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.bottom(), screenHeight);
+  const Rect ok = findText(Lang::OK())->globalBounds();
+  EXPECT_GE(ok.y, frame.y);
+  EXPECT_LE(ok.bottom(), frame.bottom());
+  // Where the screen has room, the pane keeps its full height.
+  EXPECT_EQ(pane->height(), screenHeight < 500 ? 410 : OnHookPane::Height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SweepPaneOnScreen, testing::Values(450, 600));
 
 TEST_F(SweepPane, RemovedEarlyItAddsNothingMoreAndStillCallsBackOnce) {
   enter();

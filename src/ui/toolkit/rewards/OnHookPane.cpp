@@ -1,5 +1,7 @@
 #include "ui/toolkit/rewards/OnHookPane.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Scale9Image.h"
@@ -9,6 +11,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/lists/SpritePane.h"
 #include "ui/toolkit/rewards/OnHookRewardCell.h"
 #include "ui/toolkit/rewards/SweepTitle.h"
@@ -21,12 +24,19 @@ namespace {
 constexpr double okRowHeight = 50;
 constexpr double okWidth = 100;
 constexpr double scrollSeconds = 0.2;
+// The frame stands this far outside the blocks, and keeps this far from the screen's edges.
+constexpr double frameOutset = 12;
+constexpr double screenMargin = 8;
 
 }  // namespace
 
+double OnHookPane::heightOnScreen() {
+  return std::min(Height, designArea().height - 2 * (frameOutset + screenMargin));
+}
+
 OnHookPane::OnHookPane(RecordList<SweepResource> runs, RecordList<ResourceDB> bonus,
                        StrongCallback<void()> onClosed)
-    : ScaleDisplayObjectAnimatable(Width, Height),
+    : ScaleDisplayObjectAnimatable(Width, heightOnScreen()),
       runs_(std::move(runs)),
       bonus_(std::move(bonus)),
       onClosed_(std::move(onClosed)) {
@@ -37,9 +47,12 @@ OnHookPane::OnHookPane(RecordList<SweepResource> runs, RecordList<ResourceDB> bo
 void OnHookPane::addToStageHandler() {
   // The runs play one by one, and then comes OK.
   WayOut::keep(*this, KeptBy::Reveal);
-  addChild({.x = -12, .y = -12, .width = Width + 24, .height = Height + 24},
+  addChild({.x = -frameOutset,
+            .y = -frameOutset,
+            .width = Width + 2 * frameOutset,
+            .height = height() + 2 * frameOutset},
            Res::getScale9Image("ui/ui", "challenge_level_bg"));
-  blocks_ = add<ScrollContainer>({.width = Width, .height = Height});
+  blocks_ = add<ScrollContainer>({.width = Width, .height = height()});
   blocks_->setHorizontalScrollPolicy(ScrollPolicy::Off);
   startOpen();
   addInfoHandler();
@@ -77,8 +90,8 @@ void OnHookPane::append(const Ref<DisplayObject>& block) {
   block->setY(total_);
   blocks_->content()->addChild(block);
   total_ += block->height() + Gap;
-  if (total_ > Height) {
-    blocks_->scrollToVerticalPosition(total_ - Height - Gap, scrollSeconds);
+  if (total_ > height()) {
+    blocks_->scrollToVerticalPosition(total_ - height() - Gap, scrollSeconds);
   }
 }
 

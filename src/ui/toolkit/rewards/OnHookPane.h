@@ -18,8 +18,12 @@ class SweepResource;
 class OnHookPane : public ScaleDisplayObjectAnimatable {
  public:
   static constexpr double Width = 521;
+  /// Its height where the screen has room; on a lower screen it takes the screen's height less
+  /// its frame and a margin, so that the frame and OK stay on the screen.
   static constexpr double Height = 450;
   static constexpr double Gap = 20;
+  /// Its height on the present screen.
+  static double heightOnScreen();
 
   OnHookPane(RecordList<SweepResource> runs, RecordList<ResourceDB> bonus,
              StrongCallback<void()> onClosed);
