@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/list/ListCollection.h"
+#include "engine/render/Geometry.h"
 #include "game/data/Config.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -12,6 +13,7 @@
 #include "tests/support/journey/Journey.h"
 #include "tools/protocol/Requests.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -25,6 +27,7 @@
 #include "ui/tradinggacha/TradingGachaLayer.h"
 #include "ui/tradinggacha/TradingGachaPane.h"
 #include "ui/tradinggacha/TradingGachaRankLayer.h"
+#include "ui/tradinggacha/TradingGachaRulePane.h"
 #include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulLayer.h"
 
@@ -97,6 +100,23 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   const auto hub = shown<TradingGachaPane>();
   EXPECT_EQ(hub->title()->text(), "Traders' Fair");
   ASSERT_TRUE(hub->rankButton());
+
+  // The rules break their lines where the fair's words do, and their close button stands clear
+  // of the hub's.
+  tap(Ref<DisplayObject>(hub->rulesButton()));
+  waitUntil([&] { return shown<TradingGachaRulePane>() != nullptr; });
+  wait(0.5);
+  const auto rules = shown<TradingGachaRulePane>();
+  EXPECT_EQ(rules->body()->text(),
+            "Trade the stones and elixirs you can spare for rarer goods.\nEvery unit you trade "
+            "scores ten points; the best traders of the fair win a prize.");
+  const Rect own = rules->closeButton()->globalBounds();
+  const Rect hubs = hub->windowClose()->globalBounds();
+  EXPECT_TRUE(own.bottom() <= hubs.y || hubs.bottom() <= own.y || own.right() <= hubs.x ||
+              hubs.right() <= own.x)
+      << "the rules' close button lies over the hub's";
+  tap(Ref<DisplayObject>(rules->closeButton()));
+  waitUntil([&] { return shown<TradingGachaRulePane>() == nullptr; });
 
   ASSERT_TRUE(hub->exchangeButton());
   tap(Ref<DisplayObject>(hub->exchangeButton()));

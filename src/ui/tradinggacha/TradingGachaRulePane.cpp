@@ -8,6 +8,9 @@
 namespace pelor::ui::tradinggacha {
 namespace {
 
+/// Lower than the hub that opens it, so that its close button stands clear of the hub's.
+constexpr double paneHeight = 260;
+
 std::string description() {
   const auto& gacha = Global::dataMgr()->tradingGachaInfo;
   return gacha ? gacha->Des : "";
@@ -16,7 +19,8 @@ std::string description() {
 }  // namespace
 
 TradingGachaRulePane::TradingGachaRulePane()
-    : RulePane(RuleTexts{Lang::Arena_Rules(), Lang::TradingGahca_FightRule(), description()}) {}
+    : RulePane(RuleTexts{Lang::Arena_Rules(), Lang::TradingGahca_FightRule(), description()},
+               paneHeight) {}
 
 TradingGachaRulePane::~TradingGachaRulePane() = default;
 

@@ -149,7 +149,9 @@ TimedEventRun sampleRun(int start, int end) {
       .startTime = week.startTime,
       .endTime = week.endTime,
       .title = "Traders' Fair",
-      .content = "Trade the stones and elixirs you can spare\\nfor rarer goods."};
+      .content =
+          "Trade the stones and elixirs you can spare for rarer goods.\nEvery unit you trade "
+          "scores ten points; the best traders of the fair win a prize."};
   return run;
 }
 
