@@ -1,5 +1,6 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
@@ -48,6 +49,20 @@ TEST_P(Tour, FateTakenFromAnotherHero) {
   picture("fate-held");
   tap(fateRow(frame, maelis)->button());
   picture("fate-take");
+}
+
+TEST_P(Tour, FateWindowOfAWholeRoster) {
+  // Every hero, opened on one of a middle row as the veteran opens it on Aldous.
+  WindowTable::provide<ui::fate::RoleFateLayer>(WindowIds::WINDOW_ROLEFATELAYER);
+  RecordList<Role> heroes;
+  for (const auto& row : SheetPartnerInfoData::getDatas()) {
+    heroes.push_back(sampleHero(row->RoleId, 30, 2, 3));
+  }
+  enter(newPlayer(), heroes);
+  const auto record = make<ComposeDate>();
+  record->role = Global::roleMgr()->getRoleList(0).at(10);
+  windows()->open(WindowIds::WINDOW_ROLEFATELAYER, record);
+  picture("fate-whole-roster");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/fate/RoleFateLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/res/Res.h"
 #include "engine/controls/layout/Layout.h"
@@ -32,6 +33,17 @@ constexpr double heroListWidth = tilesInRow * RoleFateCell::Size + (tilesInRow -
 constexpr double listTop = 12;
 constexpr double listHeight = windowHeight - 2 * listTop;
 constexpr double scrollSeconds = 0.2;
+constexpr double rowPitch = RoleFateCell::Size + tileGap;
+
+// The row comes to the top. Where the list ends too soon for that, the list stops on a whole row
+// at the top that still shows the row whole, and only for one of the last rows at its very end.
+double scrollShowingRow(int row, double maxScroll) {
+  const double top = row * rowPitch;
+  if (top <= maxScroll) return top;
+  const double rowsAbove =
+      std::max(0.0, std::ceil((top + RoleFateCell::Size - listHeight) / rowPitch));
+  return std::min(rowsAbove * rowPitch, maxScroll);
+}
 
 }  // namespace
 
@@ -67,8 +79,7 @@ void RoleFateLayer::initialize() {
     const auto row = static_cast<int>(at - heroes.begin()) / tilesInRow;
     roleList_->validate();
     roleList_->scrollToVerticalPosition(
-        std::min(row * (RoleFateCell::Size + tileGap), roleList_->maxVerticalScrollPosition()),
-        scrollSeconds);
+        scrollShowingRow(row, roleList_->maxVerticalScrollPosition()), scrollSeconds);
   }
 
   fateList_ = add<GameGroupedList>({.x = windowWidth - RoleFateFooterCell::Width - 40,

@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetRelationsFateData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
@@ -23,6 +26,7 @@
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -286,6 +290,44 @@ TEST_F(FateWindow, ClosingReopensTheHeroWindowOnTheHeroItWasOpenedFor) {
   tap(heroWindow[0]->fateButton());
   ASSERT_TRUE(window());
   EXPECT_TRUE(window()->selected() == hero(brannoc));
+}
+
+class FateWindowOfEveryHero : public testing::Test, public TestUi {};
+
+TEST_F(FateWindowOfEveryHero, OpensOnItsPartnersWithItsRowWholeInTheList) {
+  // Every hero that a player can own, as the veteran owns them; five rows of three don't fit the
+  // list, so the rows of the last heroes can't come to its top.
+  RecordList<Role> heroes;
+  for (const auto& row : SheetPartnerInfoData::getDatas())
+    heroes.push_back(sampleHero(row->RoleId, 30));
+  ASSERT_GE(heroes.size(), 13u);
+  WindowTable::provide<RoleFateLayer>(WindowIds::WINDOW_ROLEFATELAYER);
+  enter(newPlayer(), heroes);
+  const double pitch = ui::fate::RoleFateCell::Size + 1;
+  for (const auto& first : Global::roleMgr()->getRoleList(0)) {
+    const auto record = make<ComposeDate>();
+    record->role = first;
+    windows()->open(WindowIds::WINDOW_ROLEFATELAYER, record);
+    settle();
+    const auto window = findAll<RoleFateLayer>(frame).at(0);
+    EXPECT_GT(window->candidateList()->dataProvider().length(), 0) << first->name();
+
+    const auto& list = window->heroList();
+    const double scrolled = list->verticalScrollPosition();
+    const double lastWholeRowOnTop = std::floor(list->maxVerticalScrollPosition() / pitch) * pitch;
+    for (const auto& tile : findAll<ui::fate::RoleFateCell>(list)) {
+      if (tile->item() != first) continue;
+      EXPECT_GE(tile->y() - scrolled, 0) << first->name();
+      EXPECT_LE(tile->y() + tile->height() - scrolled, list->height()) << first->name();
+      // The top row is cut only for a tile that no whole row at the top would show whole.
+      if (tile->y() + tile->height() <= lastWholeRowOnTop + list->height()) {
+        EXPECT_DOUBLE_EQ(std::fmod(scrolled, pitch), 0) << first->name() << " " << scrolled;
+      }
+    }
+    window->close();
+    settle();
+    PopUpManager::removeAll();
+  }
 }
 
 }  // namespace
