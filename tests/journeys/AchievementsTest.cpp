@@ -113,6 +113,16 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
   waitUntil([&] { return layer() != nullptr; });
   waitFor("Lucky Hand");
 
+  // Fights to win are fought in the arena, and it leads back.
+  tap("Trials");
+  waitFor("Seasoned Fighter");
+  goFrom("Seasoned Fighter");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_ARENALAYER); });
+  wait(1);
+  closeWindow();
+  waitUntil([&] { return layer() != nullptr; });
+  waitFor("Lucky Hand");
+
   // The VIP window comes over the achievements.
   goFrom("Patron of the Town");
   waitUntil([&] { return !findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
