@@ -20,8 +20,11 @@ void AchievementRankCell::initialize() {
   rank_ = add<RankBadge>({.x = 10, .y = (Height - 60) / 2});
   name_ = add<GameLabel>({.x = 180, .y = 18, .width = 330, .touchable = false}, "",
                          LabelStyle{.color = kWhite, .size = 18, .filter = FilterType::Outline});
+  // Dark on the row's parchment, as the other parchment rows write a caption and its value.
   score_ =
-      add<TitleLabel>({.x = 180, .y = 50, .touchable = false}, Lang::AchievementPointTitle(), "");
+      add<TitleLabel>({.x = 180, .y = 50, .touchable = false}, Lang::AchievementPointTitle(), "",
+                      TitleLabelStyle{.titleColor = AssetsPack::PARCHMENT_CAPTION,
+                                      .valueColor = AssetsPack::PARCHMENT_INK});
 }
 
 void AchievementRankCell::commitData() {

@@ -132,8 +132,9 @@ void MailContent::showMail() {
   const auto area = add<ScrollContainer>(
       {.x = textX, .y = textY, .width = textWidth, .height = areaHeight - inset});
   area->setLayout(VerticalLayout{.gap = 8});
-  area->content()->add<GameLabel>({.width = textWidth}, body,
-                                  LabelStyle{.color = 0x503C29, .size = 16, .wrap = true});
+  area->content()->add<GameLabel>(
+      {.width = textWidth}, body,
+      LabelStyle{.color = AssetsPack::PARCHMENT_INK, .size = 16, .wrap = true});
   addIconRows(*area->content());
   action_->setLabel(mail.Resources.empty() ? Lang::Close() : Lang::Receive());
 
