@@ -44,6 +44,8 @@ using namespace ui::wonderful;
 // The timed quests of the sample world: two steps of one recharge goal, and the guild's recharge.
 constexpr int firstStep = 501;
 constexpr int guildQuest = 503;
+// The quest of a word for the game on its store page.
+constexpr int rateTheGame = 201;
 
 class TimedEventsJourney : public testing::Test, public Journey {
  protected:
@@ -245,6 +247,27 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   waitForGame();
   openList();
   EXPECT_EQ(rowOf<WonderfulDiscountDB>()->corner(), "");
+}
+
+TEST_F(TimedEventsJourney, AWordForTheTownIsDoneByItsTapAndNotBefore) {
+  sandbox.game->act("events.run");
+  enterAsNewcomer();
+  openList();
+  const auto row = rowWhere([](const Ref<Object>& entry) {
+    const auto quest = refCast<AcceptedQuestDB>(entry);
+    return quest && quest->QuestId == rateTheGame;
+  });
+  ASSERT_TRUE(row);
+  EXPECT_NE(row->corner(), "activity/complete") << "done before the player has said a word";
+  openDetail(row);
+  const auto item = shown<WonderfulPane>()->item();
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(item->claim());
+  ASSERT_TRUE(item->goTo());
+  EXPECT_TRUE(item->goTo()->isEnabled());
+  tap(item->goTo());
+  waitFor("For A Word for the Town you receive:");
+  EXPECT_EQ(sandbox.game->visit().heard<ComleteQuest>(), 1);
 }
 
 TEST_F(TimedEventsJourney, AGuildsRankingNeedsAGuild) {

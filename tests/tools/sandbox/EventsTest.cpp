@@ -73,6 +73,7 @@ TEST_F(EventsTest, QuestsWithADeadlineAreOfferedOnceAndCannotBeFinishedOnceOver)
   std::vector<int> offered;
   rpc->handle_BackgroundQuestStatesUpdated(owner, [&](const Ref<AcceptedQuestDB>& quest, int) {
     EXPECT_EQ(quest->Time, world.timedEvents->questsEnd);
+    EXPECT_EQ(quest->TargetNum, 0) << quest->QuestId.value() << " is offered done";
     offered.push_back(quest->QuestId);
   });
   const auto complete = [&](int id) {

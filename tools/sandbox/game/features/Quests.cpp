@@ -12,7 +12,7 @@ namespace {
 constexpr int passLevel = 1;
 constexpr int arriveInTown = 19;
 constexpr int reachPlayerLevel = 31;
-/// Rating the game: the tap on the quest is its goal.
+/// Rating the game: the tap on the quest is its goal, so that it is done only by the tap.
 constexpr int rateTheGame = 9;
 
 constexpr int refused = -1;
@@ -27,8 +27,6 @@ int progressOf(const Player& player, const SheetQuestData& quest) {
       return player.Level;
     case passLevel:
       return player.MaxNormalDungeonId >= quest.TargetId ? 1 : 0;
-    case rateTheGame:
-      return quest.TargetNum;
     default:
       return 0;
   }
@@ -64,7 +62,8 @@ void complete(Visit& visit, const request::ComleteQuest& claim) {
   follow(visit.player(), **found);
   // A quest with an end cannot be finished once it is over.
   const bool over = (*found)->Time != 0 && (*found)->Time <= visit.world.now();
-  if (over || !(*found)->questIsComplete()) return claim.reply(refused, nullptr);
+  const bool reached = (*found)->questIsComplete() || (*found)->Model->TargetType == rateTheGame;
+  if (over || !reached) return claim.reply(refused, nullptr);
   const Ref<AcceptedQuestDB> done = *found;
   quests.erase(found);
   visit.giveReward(done->Model->RewardId);
