@@ -173,6 +173,7 @@ TEST_F(Welfare, AReturnerTakesTheDayFromTheTimedEventsAndTheServerRewardsFromThe
   EXPECT_EQ(pictures<PlayerReturnAllCell>(),
             (std::vector<std::string>{"growth/get", "growth/un_get"}));
   tap(claimable<PlayerReturnAllCell>());
+  waitFor("For the town's homecoming you receive:");
   closeRewards();
   EXPECT_EQ(heard<request::ActivityBackRequestServerRewards>(), 1);
   EXPECT_EQ(pictures<PlayerReturnAllCell>(),
