@@ -137,10 +137,11 @@ TimedEventRun sampleRun(int start, int end) {
   discount->Discount = sampleDiscount;
   discount->StartTime = start;
   discount->ExpireTime = end;
-  run.banner = TimedEventRun::Banner{.startTime = start,
-                                     .endTime = end,
-                                     .title = "Festival of the harvest",
-                                     .content = "The town celebrates all week.\\nCome and see!"};
+  run.banner = TimedEventRun::Banner{
+      .startTime = start,
+      .endTime = end,
+      .title = "Festival of the harvest",
+      .content = "The town celebrates the harvest while the festival lasts.\\nCome and see!"};
   run.timedQuests.assign(std::begin(sampleTimedQuests), std::end(sampleTimedQuests));
   run.drawCount = TimedEventRun::DrawCount{week, 10};
   run.arenaRank = TimedEventRun::ArenaRank{
