@@ -9,7 +9,11 @@
 #include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/pvp/KingCombatManager.h"
+#include "game/model/pvp/KingCombatPlayerData.h"
+#include "game/records/ArenaPlayerDB.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
@@ -40,6 +44,7 @@
 #include "ui/kingwar/MySupportCell.h"
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/pvp/EnterLayer.h"
+#include "ui/scene/combat/CombatPlayerBase.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -322,18 +327,37 @@ TEST_F(KingWar, TheVeteranFightsTheKnockoutBacksAChampionAndClaimsItsRank) {
   wait(0.5);
   const auto records = shown<ui::kingwar::KingCombatPlayerCombatLayer>();
   ASSERT_TRUE(records);
-  EXPECT_EQ(records->score()->text(), "2:1");
   const auto fights = findAll<ui::kingwar::KingCombatPlayerCombatCell>(stage.get());
   ASSERT_EQ(fights.size(), 3U);
-  tap(findAll<GameButton>(fights[1].get()).front());
-  waitFor("sent no team to this fight.");
+  const auto won = [&](int side) {
+    return std::ranges::count_if(fights,
+                                 [&](const auto& fight) { return fight->item()->iVal1 == side; });
+  };
+  EXPECT_EQ(records->score()->text(), std::to_string(won(1)) + ":" + std::to_string(won(2)));
+  // The veteran set two of its three teams: its rival took the third fight unopposed.
+  const bool ownIsUpper = own->player1()->Id == player()->entityId;
+  EXPECT_EQ(fights[2]->item()->iVal1, ownIsUpper ? 2 : 1);
+  tap(findAll<GameButton>(fights[2].get()).front());
+  waitFor("won this fight unopposed: the other side sent no team.");
   EXPECT_EQ(heard<KingWarRequestCombatVedio>(), 0);
 
-  // The first fight's recording plays, and its end pane leads back to the bracket.
+  // The first fight's recording plays the pair's own fight, the veteran with its first team, and
+  // ends as its record says; its end pane leads back to the bracket.
+  const int firstWinner = fights[0]->item()->iVal1;
   tap(findAll<GameButton>(fights[0].get()).front());
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_KingCombatVideo; });
   EXPECT_EQ(heard<KingWarRequestCombatVedio>(), 1);
+  const auto played = Global::sceneMgr()->combatPlayerBase();
+  ASSERT_TRUE(played && played->mAtkDB && played->mDefDB);
+  EXPECT_EQ(played->mAtkDB->Id, own->player1()->Id);
+  EXPECT_EQ(played->mDefDB->Id, own->player2()->Id);
+  std::vector<int> ownTeam;
+  for (const auto& role : ownIsUpper ? played->mAtkRoles : played->mDefRoles)
+    ownTeam.push_back(role->roleId);
+  EXPECT_EQ(ownTeam,
+            std::vector<int>(registered->EnabledRoles.begin(), registered->EnabledRoles.end()));
   for (int second = 0; second < 300 && !shows("Leave"); ++second) wait(1);
+  EXPECT_EQ(played->matkCombatRes == 1 ? 1 : 2, firstWinner);
   tap("Leave");
   waitUntil([&] { return shown<HegemonyLayer>() != nullptr; });
   wait(0.5);

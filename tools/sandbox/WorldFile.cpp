@@ -64,6 +64,8 @@ constexpr int keepsTheGachas = 17;
 constexpr int keepsTheFund = 18;
 /// The first version whose townsfolk hold the arena's ranks by their levels.
 constexpr int ranksByLevel = 19;
+/// The first version that keeps the king's war's bouts fought and their recordings.
+constexpr int keepsTheBouts = 20;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -183,6 +185,7 @@ void fields(auto& io, Like<MineField> auto& mines) {
 void fields(auto& io, Like<KingWar> auto& war) {
   io(war.flowers, war.supports, war.keenBackers, war.teams, war.qualified, war.rankClaimed,
      war.supportsClaimed, war.stopped, war.showsBouts, war.shopStart, war.shopEnd);
+  if (io.version >= keepsTheBouts) io(war.bouts, war.recordings, war.nextVideo);
 }
 void fields(auto& io, Like<GuildRace::Bet> auto& bet) {
   io(bet.guild, bet.stake, bet.prize, bet.race, bet.settled);
@@ -254,7 +257,7 @@ static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into
 static_assert(sizeof(TimedEventRun) == 504, "a field of TimedEventRun goes into the world file");
 static_assert(sizeof(Homecoming) == 8, "a field of Homecoming goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
-static_assert(sizeof(KingWar) == 352, "a field of KingWar goes into the world file");
+static_assert(sizeof(KingWar) == 448, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,
               "a field of GuildRace::Entrant goes into the world file");
 static_assert(sizeof(GuildRace) == 400, "a field of GuildRace goes into the world file");

@@ -39,6 +39,8 @@
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
+
+void serveKingWar(Visit& visit);
 namespace {
 
 constexpr int slime = 900;
@@ -604,6 +606,8 @@ TEST_F(CombatTest, OneBossIsOpenADayAndTheBossesTakeTurns) {
 }
 
 TEST_F(CombatTest, EveryKindOfFightIsAnswered) {
+  // The king's war keeps the recordings of its bouts itself.
+  serveKingWar(*visit);
   rpc->RequestLocalOpeningDramaCombat();
   rpc->RequestDailyDifficultyActivityCombat(1, 1, EntityId(), 0);
   rpc->RequestExpeditionCombat(EntityId(), 0);

@@ -3,11 +3,18 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/records/FlowerRecord.h"
+#include "game/records/IntInt.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/Role.h"
+#include "game/simulator/CombatInfo.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
 
@@ -17,14 +24,21 @@ namespace {
 
 using Champions = RecordList<KingsWarCombatPlayerDB>;
 using Supports = RecordList<FlowerRecord>;
+using Fights = RecordList<IntInt>;
 
 constexpr int noBracket = 1;
 constexpr int boutsUnderWay = 2;
 constexpr int flowerItem = 99;
 
+/// The sample world's sheets, loaded before the world is made, so that the bouts field heroes.
+struct SampleSheets {
+  test::TestRuntime runtime;
+  test::TestContent content;
+};
+
 /// A player on the server's clock set to a day and hour of January 2030 (UTC, which is also the
 /// time zone of the test's clock unless a test sets another).
-class KingWarTest : public testing::Test, public SandboxClient {
+class KingWarTest : public testing::Test, public SampleSheets, public SandboxClient {
  protected:
   KingWarTest() {
     serveKingWar(*visit);
@@ -67,7 +81,36 @@ class KingWarTest : public testing::Test, public SandboxClient {
     return code;
   }
 
-  test::TestRuntime runtime;
+  Fights recordsOf(EntityId upper, EntityId lower) {
+    Fights found;
+    rpc->KingWarRequestCombatRecords(upper, lower)
+        .callback(owner,
+                  [&](int code, const Fights& list) { found = code == 0 ? list : Fights{}; });
+    flush();
+    return found;
+  }
+
+  struct Replay {
+    int code = -100;
+    int seed = 0;
+    Ref<PlayerIdDB> attacker;
+    RecordList<CombatRoleDB> attack;
+    Ref<PlayerIdDB> defender;
+    RecordList<CombatRoleDB> defence;
+  };
+
+  Replay replay(int video, int index) {
+    Replay found;
+    rpc->KingWarRequestCombatVedio(video, index)
+        .callback(owner,
+                  [&](int code, int seed, const Ref<PlayerIdDB>& attacker,
+                      const RecordList<CombatRoleDB>& attack, const Ref<PlayerIdDB>& defender,
+                      const RecordList<CombatRoleDB>& defence) {
+                    found = {code, seed, attacker, attack, defender, defence};
+                  });
+    flush();
+    return found;
+  }
 };
 
 /// How many champions went out at each stage, 1 for the winner.
@@ -145,6 +188,86 @@ TEST_F(KingWarTest, AFlowerTakesARoseAndBacksOnePairOnceWhileItsStageTakesThem) 
   for (const auto& support : supports()) {
     const bool won = decided[support->Id == champions[0]->Id ? 0 : 2]->stage < 32;
     EXPECT_EQ(support->combatResult, won ? 1 : 2);
+  }
+}
+
+// Every fight of a bout is kept as it was fought: its replay names the pair, fields their own
+// line-ups and is won by the side that the record names, and who won more fights goes on.
+TEST_F(KingWarTest, EachFightOfABoutReplaysAsItWasFoughtAndWhoWonMoreGoesOn) {
+  visit->character = world.find(World::veteranServer, "vet");
+  visit->serverId = World::veteranServer;
+  // The veteran came through the auditions with one team: it sends none to the other two fights.
+  const std::uint64_t self = visit->player().entityId.value();
+  std::vector<int> team;
+  for (const auto& hero : visit->character->roles) {
+    if (team.size() < 5) team.push_back(hero->RoleId);
+  }
+  world.kingWars[World::veteranServer].qualified.insert(self);
+  world.kingWars[World::veteranServer].teams[self] = {team};
+  at(24, 21);
+  const auto champions = bracket().second;
+  ASSERT_EQ(champions.size(), 32u);
+  const auto own = std::ranges::find_if(
+      champions, [&](const auto& champion) { return champion->Id.value() == self; });
+  ASSERT_NE(own, champions.end());
+  const std::size_t ownPair = static_cast<std::size_t>(own - champions.begin()) / 2 * 2;
+
+  std::map<std::uint64_t, int> won;
+  for (const std::size_t pair : {ownPair, ownPair == 0 ? std::size_t{2} : std::size_t{0}}) {
+    const auto& upper = *champions[pair];
+    const auto& lower = *champions[pair + 1];
+    SCOPED_TRACE(upper.Name + " against " + lower.Name);
+    const auto fights = recordsOf(upper.Id, lower.Id);
+    ASSERT_EQ(fights.size(), 3u);
+    for (int index = 0; index < 3; ++index) {
+      const IntInt& fight = *fights[static_cast<std::size_t>(index)];
+      const auto& winner = fight.iVal1 == 1 ? upper : lower;
+      ASSERT_TRUE(fight.iVal1 == 1 || fight.iVal1 == 2);
+      ++won[winner.Id.value()];
+      if (fight.iVal2 < 0) {
+        EXPECT_TRUE(pair == ownPair && index > 0 && winner.Id.value() != self)
+            << "only the veteran's missing teams leave a fight unrecorded";
+        continue;
+      }
+      const Replay fought = replay(fight.iVal2, index);
+      ASSERT_EQ(fought.code, 0);
+      ASSERT_TRUE(fought.attacker && fought.defender);
+      EXPECT_EQ(fought.attacker->Id, upper.Id);
+      EXPECT_EQ(fought.attacker->Name, upper.Name);
+      EXPECT_EQ(fought.defender->Id, lower.Id);
+      EXPECT_EQ(fought.defender->Name, lower.Name);
+      for (const auto& [side, roster] :
+           {std::pair{&upper, &fought.attack}, std::pair{&lower, &fought.defence}}) {
+        ASSERT_FALSE(roster->empty());
+        if (side->Id.value() == self) {
+          std::vector<int> ids;
+          for (const auto& role : *roster) ids.push_back(role->roleId);
+          EXPECT_EQ(ids, team) << "the veteran's own team";
+        } else {
+          for (const auto& role : *roster)
+            EXPECT_EQ(role->level, side->Level) << "a band of its level";
+        }
+      }
+      // Played again as the client plays a replay, it ends as its record says.
+      const auto info = make<sim::CombatInfo>(Enums::SceneType_KingCombatVideo);
+      info->isServerCombat = true;
+      info->randomSeed = fought.seed;
+      info->attackRoles = fought.attack;
+      info->defendRoles = fought.defence;
+      EXPECT_EQ(playOut(info), fight.iVal1);
+    }
+  }
+  EXPECT_NE(replay(9999, 0).code, 0) << "a recording that the war does not hold";
+
+  // Once the bouts are decided, the one of each pair who won more fights has gone on.
+  at(24, 22, 1);
+  const auto decided = bracket().second;
+  for (const std::size_t pair : {ownPair, ownPair == 0 ? std::size_t{2} : std::size_t{0}}) {
+    const auto& upper = *decided[pair];
+    const auto& lower = *decided[pair + 1];
+    const bool upperWon = won[upper.Id.value()] > won[lower.Id.value()];
+    EXPECT_EQ(upper.stage, upperWon ? 16 : 32);
+    EXPECT_EQ(lower.stage, upperWon ? 32 : 16);
   }
 }
 

@@ -53,10 +53,14 @@
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
+#include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
+
+void serveKingWar(Visit& visit);
+
 namespace {
 
 constexpr int won = 1;
@@ -244,14 +248,13 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   client.visit->character->player->CanyonLevelId = 45001;
   rpc.RequestCanyonCombat().callback(client.owner, note("canyon"));
   rpc.RequestTimeRiftCombat(1).callback(client.owner, note("time rift"));
-  rpc.KingWarRequestCombatVedio(1, 1).callback(client.owner, note("king-war recording"));
   rpc.RequestLocalOpeningDramaCombat().callback(client.owner, note("opening"));
   // The guild's dungeon is watched while it is fought.
   setGuildDungeonPhase(*client.visit, *guildOf(*client.visit), 2);
   rpc.RegisterGuildLevel(1).callback(client.owner, note("guild dungeon"));
   client.flush();
   for (const auto& [kind, code] : codes) EXPECT_EQ(code, 0) << kind;
-  EXPECT_EQ(codes.size(), 24u);
+  EXPECT_EQ(codes.size(), 23u);
   EXPECT_TRUE(client.unanswered.empty());
 
   // The guild dungeon's fight comes when its cover has counted down, settled by the server.
@@ -266,6 +269,28 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   runtime.advance(3000);
   EXPECT_EQ(outcome, won) << "the veteran's band beats the vault's keeper";
   EXPECT_EQ(heroes, 5u);
+
+  // A fight of the king's war's knockout is watched again once its stage has been fought.
+  serveKingWar(*client.visit);
+  const std::int64_t now = client.world.nowMillis();
+  client.world.clockOffsetMillis +=
+      std::int64_t{kingWarInstant(static_cast<int>(now / 1000), 25, 12)} * 1000 - now;
+  RecordList<KingsWarCombatPlayerDB> bracket;
+  rpc.KingWarRequestChampionCombatInfo().callback(
+      client.owner, [&](int, const RecordList<KingsWarCombatPlayerDB>& all) { bracket = all; });
+  client.flush();
+  ASSERT_GE(bracket.size(), 2u);
+  RecordList<IntInt> fights;
+  rpc.KingWarRequestCombatRecords(bracket[0]->Id, bracket[1]->Id)
+      .callback(client.owner, [&](int, const RecordList<IntInt>& list) { fights = list; });
+  client.flush();
+  ASSERT_FALSE(fights.empty());
+  int watched = -100;
+  rpc.KingWarRequestCombatVedio(fights.front()->iVal2, 0)
+      .callback(client.owner, [&](int code, auto&&...) { watched = code; });
+  client.flush();
+  EXPECT_EQ(watched, 0);
+  EXPECT_TRUE(client.unanswered.empty());
 }
 
 // The players whom the town shows go by names of their own: none is named as a townsperson is, and

@@ -189,7 +189,8 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
 }
 
 // Version 13 kept no records of the day, 14 no recharge offers and 15 no timed events: what a file
-// kept not begins afresh. Up to 18 the townsfolk held the arena's ranks in another order.
+// kept not begins afresh. Up to 18 the townsfolk held the arena's ranks in another order; up to 19
+// the king's war kept no bouts.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
@@ -202,8 +203,11 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   // It had passed the townsperson who then held rank 9 and stands on a rank that one holds now.
   newcomer->arena.folkRanks[4] = 12;
   newcomer->arena.rank = 9;
+  // A bout of the king's war was fought, and its fight recorded.
+  world.kingWars[World::newServer].bouts[{32, 1, 2}] = {{1, 7}};
+  world.kingWars[World::newServer].recordings[7].seed = 5;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15, 16, 17, 18, 19}) {
+  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -224,6 +228,9 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(kept->arena.folkRanks.empty(), version < 19);
     EXPECT_EQ(kept->arena.rank, version < 19 ? 10 : 9);
     EXPECT_EQ(read.guildDungeons.size(), 1u);
+    const KingWar& war = read.kingWars[World::newServer];
+    EXPECT_EQ(war.bouts.size(), version >= 20 ? 1u : 0u);
+    EXPECT_EQ(war.recordings.contains(7) ? war.recordings.at(7).seed : 0, version >= 20 ? 5 : 0);
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
     ByteReader written(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));

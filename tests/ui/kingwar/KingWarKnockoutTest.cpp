@@ -223,11 +223,12 @@ TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
   windows()->closeWindow();
   settle();
 
-  // A fight that the champion did not turn up to.
+  // A fight that the champion won as the other side sent no team.
   const auto pair = war->getCombatPlayer(16, 0);
   ASSERT_TRUE(pair);
   watchFight(*pair, *fight(1, -1), 0);
-  EXPECT_TRUE(shows(std::string("S0.") + championName + " sent no team to this fight."));
+  EXPECT_TRUE(shows(std::string("S0.") + championName +
+                    " won this fight unopposed: the other side sent no team."));
   advance(5);
 
   // A support of the champion.

@@ -9,8 +9,11 @@
 #include "game/records/IntInt.h"
 #include "game/records/KingsWarFlowerRankDB.h"
 #include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/simulator/CombatInfo.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -36,6 +39,15 @@ constexpr int claimedAlready = 3;
 constexpr int noSupport = 4;
 /// The replay id of a fight that left no recording.
 constexpr int noRecording = -1;
+/// What the client answers for a recording that it does not hold.
+constexpr int noSuchRecording = 1;
+
+/// The fights of a bout, one for each team.
+constexpr int fightsABout = 3;
+/// The kind of fight that a replay plays, which the sandbox plays as well.
+constexpr int kingWarFight = Enums::SceneType_KingCombatVideo;
+constexpr int upperSide = 1;
+constexpr int lowerSide = 2;
 
 constexpr int flowerItem = 99;
 constexpr std::array stages = {32, 16, 8, 4, 2};
@@ -116,25 +128,104 @@ RecordList<KingsWarCombatPlayerDB> entrants(int serverId, const std::vector<Ref<
   return bracket;
 }
 
-/// Whether the upper champion of a pair beats the lower one.
-bool upperWins(const KingsWarCombatPlayerDB& upper, const KingsWarCombatPlayerDB& lower) {
-  const auto strength = [](const KingsWarCombatPlayerDB& champion) {
-    return champion.Level * 10 + static_cast<int>(champion.Id.value() % 7);
-  };
-  return strength(upper) >= strength(lower);
+/// A player of this server who came through the auditions, or nothing.
+const Character* playerOf(Visit& visit, const KingsWarCombatPlayerDB& champion) {
+  if (!kingWarOf(visit).qualified.contains(champion.Id.value())) return nullptr;
+  for (const auto& [key, character] : visit.world.characters) {
+    if (key.first == visit.serverId && character->player->entityId == champion.Id)
+      return character.get();
+  }
+  return nullptr;
 }
 
-/// Those who fight in each stage, in bracket order, as far as the clock has decided.
+/// What a champion sends to each fight of a bout: a player of this server who came through the
+/// auditions its teams in order, none where it has set none; any other champion a band of its
+/// level.
+std::vector<RecordList<CombatRoleDB>> teamsOf(Visit& visit,
+                                              const KingsWarCombatPlayerDB& champion) {
+  std::vector<RecordList<CombatRoleDB>> teams(fightsABout);
+  const Character* player = playerOf(visit, champion);
+  if (!player) {
+    for (auto& team : teams) team = opponentBand(champion.Level);
+    return teams;
+  }
+  const auto set = kingWarOf(visit).teams.find(champion.Id.value());
+  if (set == kingWarOf(visit).teams.end()) return teams;
+  for (std::size_t fight = 0; fight < teams.size() && fight < set->second.size(); ++fight)
+    teams[fight] = combatRoles(*player, set->second[fight]);
+  return teams;
+}
+
+/// A side of a recording.
+Ref<ArenaPlayerDB> sideOf(const KingsWarCombatPlayerDB& champion) {
+  const auto side = make<ArenaPlayerDB>();
+  side->Id = champion.Id;
+  side->Name = champion.Name;
+  side->Level = champion.Level;
+  side->RoleId = champion.RoleId;
+  return side;
+}
+
+/// The fights of a pair's bout in a stage, fought the first time they are asked for and kept.
+const std::vector<std::pair<int, int>>& boutOf(Visit& visit, std::size_t stage,
+                                               const KingsWarCombatPlayerDB& upper,
+                                               const KingsWarCombatPlayerDB& lower) {
+  KingWar& war = kingWarOf(visit);
+  const auto key = std::tuple{stages[stage], upper.Id.value(), lower.Id.value()};
+  if (const auto found = war.bouts.find(key); found != war.bouts.end()) return found->second;
+  const auto upperTeams = teamsOf(visit, upper);
+  const auto lowerTeams = teamsOf(visit, lower);
+  std::vector<std::pair<int, int>> fights;
+  for (std::size_t fight = 0; fight < fightsABout; ++fight) {
+    const auto& attack = upperTeams[fight];
+    const auto& defence = lowerTeams[fight];
+    if (attack.empty() || defence.empty()) {
+      const int side = attack.empty() == defence.empty() ? 0
+                       : attack.empty()                  ? lowerSide
+                                                         : upperSide;
+      fights.emplace_back(side, noRecording);
+      continue;
+    }
+    const auto info = make<sim::CombatInfo>(kingWarFight);
+    info->isServerCombat = true;
+    info->randomSeed = drawSeed(visit);
+    info->attackRoles = attack;
+    info->defendRoles = defence;
+    const int video = war.nextVideo++;
+    war.recordings[video] = {.seed = info->randomSeed,
+                             .attacker = sideOf(upper),
+                             .attackRoles = attack,
+                             .defender = sideOf(lower),
+                             .defendRoles = defence};
+    fights.emplace_back(playOut(info) == 1 ? upperSide : lowerSide, video);
+  }
+  return war.bouts[key] = std::move(fights);
+}
+
+/// Whether the upper champion of a pair won their bout: who won more of its fights; the upper one
+/// when they won as many.
+bool upperWins(Visit& visit, std::size_t stage, const KingsWarCombatPlayerDB& upper,
+               const KingsWarCombatPlayerDB& lower) {
+  const auto& fights = boutOf(visit, stage, upper, lower);
+  const auto won = [&](int side) {
+    return std::ranges::count_if(fights, [&](const auto& fight) { return fight.first == side; });
+  };
+  return won(upperSide) >= won(lowerSide);
+}
+
+/// Those who fight in each stage, in bracket order, as far as the clock has decided; the bouts of
+/// a stage whose bouts have begun are fought.
 std::vector<RecordList<KingsWarCombatPlayerDB>> rounds(
-    const RecordList<KingsWarCombatPlayerDB>& all, int now) {
+    Visit& visit, const RecordList<KingsWarCombatPlayerDB>& all, int now) {
   std::vector<RecordList<KingsWarCombatPlayerDB>> fighting{all};
-  for (std::size_t stage = 0; stage < stages.size() && now >= decided(now, stage); ++stage) {
+  for (std::size_t stage = 0; stage < stages.size() && now >= boutsBegin(now, stage); ++stage) {
     const auto& pairs = fighting.back();
     RecordList<KingsWarCombatPlayerDB> winners;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-      const bool upper = upperWins(*pairs[i], *pairs[i + 1]);
+      const bool upper = upperWins(visit, stage, *pairs[i], *pairs[i + 1]);
       winners.push_back(upper ? pairs[i] : pairs[i + 1]);
     }
+    if (now < decided(now, stage)) break;
     fighting.push_back(std::move(winners));
   }
   return fighting;
@@ -153,7 +244,7 @@ RecordList<FlowerRecord> supportsOf(Visit& visit) {
   const std::uint64_t self = visit.player().entityId.value();
   RecordList<FlowerRecord> found;
   const auto all = champions(visit);
-  const auto fighting = rounds(all, now);
+  const auto fighting = rounds(visit, all, now);
   const auto back = [&](const KingsWarCombatPlayerDB& champion, int stage) {
     const auto record = found.emplace_back(make<FlowerRecord>());
     record->Id = champion.Id;
@@ -201,7 +292,7 @@ void sendFlower(Visit& visit, const request::KingWarFlower& asked) {
   const std::size_t stage = stageIndex(asked.stage);
   if (stage >= stages.size() || now < flowersBegin(now, stage) || now > boutsBegin(now, stage))
     return asked.reply(notNow, nullptr);
-  const auto fighting = rounds(champions(visit), now);
+  const auto fighting = rounds(visit, champions(visit), now);
   if (stage >= fighting.size()) return asked.reply(notNow, nullptr);
   const auto& pairs = fighting[stage];
   const auto place = std::ranges::find_if(
@@ -227,23 +318,18 @@ void sendFlower(Visit& visit, const request::KingWarFlower& asked) {
   asked.reply(0, record);
 }
 
-/// The fights of a pair's bouts once they have begun: the winner's two and the other's one, with
-/// an empty slot between them and a fight that left no recording.
+/// The fights of a pair's bout once the stage's bouts have begun: which side won each and its
+/// replay.
 void records(Visit& visit, const request::KingWarRequestCombatRecords& asked) {
   const int now = visit.world.now();
-  const auto fighting = rounds(champions(visit), now);
+  const auto fighting = rounds(visit, champions(visit), now);
   for (std::size_t stage = 0; stage < fighting.size() && stage < stages.size(); ++stage) {
     if (now < boutsBegin(now, stage)) break;
     const auto& pairs = fighting[stage];
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
       if (pairs[i]->Id != asked.playerId1 || pairs[i + 1]->Id != asked.playerId2) continue;
-      const bool upper = upperWins(*pairs[i], *pairs[i + 1]);
-      const int winner = upper ? 1 : 2;
-      const int loser = upper ? 2 : 1;
-      const int video = static_cast<int>(stage * 100 + i);
       RecordList<IntInt> fights;
-      for (const auto& [side, replay] :
-           {std::pair{winner, video}, {0, 0}, {loser, noRecording}, {winner, video + 1}}) {
+      for (const auto& [side, replay] : boutOf(visit, stage, *pairs[i], *pairs[i + 1])) {
         const auto fight = fights.emplace_back(make<IntInt>());
         fight->iVal1 = side;
         fight->iVal2 = replay;
@@ -252,6 +338,26 @@ void records(Visit& visit, const request::KingWarRequestCombatRecords& asked) {
     }
   }
   asked.reply(notFought, {});
+}
+
+/// The recording of a fight of a bout, by its replay id; one that the war does not hold is no
+/// longer kept.
+void recording(Visit& visit, const request::KingWarRequestCombatVedio& asked) {
+  const KingWar& war = kingWarOf(visit);
+  const auto found = war.recordings.find(asked.videoId);
+  if (found == war.recordings.end())
+    return asked.reply(noSuchRecording, 0, nullptr, {}, nullptr, {});
+  const Recording& fight = found->second;
+  const auto side = [](const ArenaPlayerDB& held) {
+    const auto record = make<PlayerIdDB>();
+    record->Id = held.Id;
+    record->Name = held.Name;
+    record->Level = held.Level;
+    record->RoleId = held.RoleId;
+    return record;
+  };
+  asked.reply(0, fight.seed, side(*fight.attacker), fight.attackRoles, side(*fight.defender),
+              fight.defendRoles);
 }
 
 /// The flowers of both champions of a pair in the stage that they fight now.
@@ -361,7 +467,7 @@ RecordList<KingsWarCombatPlayerDB> champions(Visit& visit) {
   if (now < flowersBegin(now, 0)) return {};
   const KingWar& war = kingWarOf(visit);
   const auto all = kingWarEntrants(visit);
-  const auto fighting = rounds(all, now);
+  const auto fighting = rounds(visit, all, now);
   for (const auto& champion : all) {
     champion->stage = stages.front();
     for (std::size_t stage = 0; stage < fighting.size() && stage < stages.size(); ++stage) {
@@ -379,6 +485,10 @@ RecordList<KingsWarCombatPlayerDB> champions(Visit& visit) {
   return all;
 }
 
+void fightKingWarBouts(Visit& visit) {
+  rounds(visit, champions(visit), visit.world.now());
+}
+
 void startVeteranSupports(World& world, int serverId, const Character& veteran) {
   warOf(world, serverId).keenBackers.insert(veteran.player->entityId.value());
 }
@@ -389,6 +499,7 @@ void serveKingWar(Visit& visit) {
       [](Visit& v, const auto& asked) { asked.reply(0, supportsOf(v)); });
   visit.on<request::KingWarFlower>(sendFlower);
   visit.on<request::KingWarRequestCombatRecords>(records);
+  visit.on<request::KingWarRequestCombatVedio>(recording);
   visit.on<request::KingWarRequestCombatPlayerInfo>(pairFlowers);
   visit.on<request::KingWarRequestFlowerRanks>(flowerRanks);
   visit.on<request::KingWarRequestSupportReward>(supportReward);

@@ -9,6 +9,7 @@
 
 #include "game/records/FlowerRecord.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
+#include "tools/sandbox/game/features/Arena.h"
 
 namespace pelor::sandbox {
 
@@ -19,8 +20,8 @@ struct World;
 /// The king's war of one server, on the server's calendar (UTC): registration from the 15th,
 /// auditions from the 20th, then a knockout of 32 champions, townsfolk and champions of other
 /// servers, one stage an evening from the 24th to the 28th. Each stage takes flowers from 22:00 of
-/// the evening before until its bouts at 20:00, which are decided at 22:00. The stronger champion
-/// of each pair wins.
+/// the evening before until its bouts at 20:00, which are decided at 22:00. A bout is three
+/// fights, each champion's first team against the other's first, and so on; who wins two goes on.
 struct KingWar {
   /// The flowers that players have sent: by stage and champion, how many.
   std::map<std::pair<int, std::uint64_t>, int> flowers;
@@ -37,6 +38,13 @@ struct KingWar {
   std::set<std::uint64_t> rankClaimed;
   /// The support rewards claimed: the backer, the stage and the champion backed.
   std::set<std::tuple<std::uint64_t, int, std::uint64_t>> supportsClaimed;
+  /// The bouts fought, by stage and the entity ids of the pair's upper and lower champion: of each
+  /// fight the side that won it (1 the upper, 2 the lower, 0 neither, as neither sent a team) and
+  /// its replay id, negative for a fight that one side won as the other sent no team.
+  std::map<std::tuple<int, std::uint64_t, std::uint64_t>, std::vector<std::pair<int, int>>> bouts;
+  /// The recordings of those fights, by replay id; the upper champion attacks.
+  std::map<int, Recording> recordings;
+  int nextVideo = 1;
   /// Whether the operator has closed this month's war to everyone.
   bool stopped = false;
   /// Whether the bracket is answered as under way while a stage's bouts are fought, so that their
@@ -68,6 +76,9 @@ RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit);
 /// The 32 champions in the order of the bracket, each with the stage that the clock has let them
 /// reach and the flowers sent to them; none before the knockout.
 RecordList<KingsWarCombatPlayerDB> champions(Visit& visit);
+/// Fights every bout whose stage has begun and that has not been fought, with the teams and heroes
+/// that the champions have now; a team changed after it counts from the next stage on.
+void fightKingWarBouts(Visit& visit);
 
 /// Has the veteran back, in each stage whose flowers have begun, the upper champion of its first
 /// pair: the veteran finds a support for each stage so far, decided or not.

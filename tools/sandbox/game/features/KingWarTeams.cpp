@@ -103,6 +103,8 @@ void formation(Visit& visit, const request::KingWarFormation& asked) {
     return asked.reply(notNow);
   if (asked.index < 0 || asked.index >= knockoutTeams) return asked.reply(badIndex);
   if (!isTeam(visit, asked.roleCfg)) return asked.reply(badTeam);
+  // The bouts under way were fought with the teams as they were.
+  fightKingWarBouts(visit);
   auto& teams = teamsOf(visit);
   for (std::size_t other = 0; other < teams.size(); ++other) {
     if (static_cast<int>(other) == asked.index) continue;

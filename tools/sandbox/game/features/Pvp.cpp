@@ -30,7 +30,7 @@ constexpr int lost = 2;
 /// As many as the client keeps.
 constexpr std::size_t longestArenaLog = 10;
 
-/// The player that every fight against another player, and every recording, is fought against.
+/// The player that every ladder fight, and its recording, is fought against.
 struct Rival {
   static constexpr const char* name = "Morwenna";
   static constexpr int sex = 1;
@@ -292,16 +292,6 @@ void ladderRecording(Visit& visit, const request::RequestLadderCombatVideo& aske
               ladderSide(*fight.defender, fight.defenderScore), fight.defendRoles);
 }
 
-void kingWarRecording(Visit& visit, const request::KingWarRequestCombatVedio& asked) {
-  const auto self = selfRecord<PlayerIdDB>(visit);
-  self->RoleId = visit.player().Sex;
-  auto rival = rivalRecord<PlayerIdDB>(visit);
-  rival->RoleId = Rival::sex;
-  const auto heroes = savedLineUp(visit, Enums::CombatConfigType_Level);
-  asked.reply(0, drawSeed(visit), self, combatRoles(visit, heroes), rival,
-              opponentBand(visit.player().Level));
-}
-
 /// The player has seen the log: all of it is read.
 void readArenaLog(Visit& visit, const request::ReadArenaMessage& asked) {
   for (const auto& line : visit.character->arena.messages) line->IsReaded = true;
@@ -509,7 +499,6 @@ void servePvp(Visit& visit) {
   visit.on<request::RequestLadderCombat>(ladder);
   visit.on<request::RequestArenaCombatVideo>(arenaRecording);
   visit.on<request::RequestLadderCombatVideo>(ladderRecording);
-  visit.on<request::KingWarRequestCombatVedio>(kingWarRecording);
   visit.on<request::ReadArenaMessage>(readArenaLog);
   serveArenaRanks(visit);
   serveLadder(visit);
