@@ -27,7 +27,8 @@ ZMGListPane::~ZMGListPane() = default;
 
 void ZMGListPane::onCreate() {
   Sprite::onCreate();
-  addChild({.width = Width, .height = Height, .alpha = 0.7, .touchable = false},
+  // Opaque, so that the guilds' names on the map don't show between the rows.
+  addChild({.width = Width, .height = Height, .touchable = false},
            AssetsPack::getScale9("zmg_scalebg", Width, Height));
   const auto race = Global::zmgMgr();
   const bool signsUp = race->isJoinGuild != 0;
