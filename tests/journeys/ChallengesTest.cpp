@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -5,7 +7,10 @@
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetRoleData.h"
 #include "game/model/DataManager.h"
+#include "game/records/Player.h"
+#include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/challenge/BossChallengeLayer.h"
 #include "ui/challenge/BossIcon.h"
@@ -15,6 +20,7 @@
 #include "ui/challenge/ChallengeDifficultyCell.h"
 #include "ui/challenge/ChallengeDifficultyPane.h"
 #include "ui/challenge/ChallengeLayer.h"
+#include "ui/combat/CombatUILayer.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/root/Game.h"
@@ -25,6 +31,7 @@
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TextBgPane.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowsPane.h"
@@ -85,7 +92,8 @@ class Challenges : public testing::Test, public Journey {
   }
 
   /// Plays the fight to its end, and returns from the victory screen.
-  void winTheFight() {
+  /// Plays the fight to its result, where `atTheResult` may look before Return leaves it.
+  void winTheFight(const std::function<void()>& atTheResult = {}) {
     waitUntil([&] { return Global::sceneMgr()->combatScene() != nullptr; });
     bool isAuto = false;
     for (int second = 0; second < 400 && !shows("Return"); ++second) {
@@ -102,6 +110,7 @@ class Challenges : public testing::Test, public Journey {
       }
     }
     waitFor("Return");
+    if (atTheResult) atTheResult();
     tap("Return");
     // Leaving the fight reopens the window that led into it.
     wait(2);
@@ -216,6 +225,8 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   ASSERT_EQ(boss->coming().size(), 2u);
   EXPECT_EQ(boss->coming()[0]->row()->ID, 10);
   EXPECT_EQ(boss->coming()[1]->row()->ID, 11);
+  EXPECT_TRUE(shows("The Abyssal Beast"));
+  EXPECT_TRUE(shows("The Ice Dragon"));
 
   tap(boss->coming()[1]->icon());
   waitUntil([&] { return one<ChallengeDetailPane>() != nullptr; });
@@ -234,8 +245,17 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   startFormation();
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_DeathLord; });
   waitUntil([&] { return one<BossChallengeUI>() != nullptr; });
-  EXPECT_TRUE(one<BossChallengeUI>()->boss());
-  winTheFight();
+  // The fight's banner names the boss that the window named; its purse comes to what it gives.
+  ASSERT_TRUE(one<BossChallengeUI>()->boss());
+  EXPECT_EQ(one<BossChallengeUI>()->boss()->Model->Name, "The Death Lord");
+  const std::int64_t silver = player()->Money.value();
+  winTheFight([&] {
+    const auto huds = shown<ui::combat::CombatUILayer>();
+    ASSERT_FALSE(huds.empty());
+    const std::int64_t gained = player()->Money.value() - silver;
+    EXPECT_EQ(gained, 500);
+    EXPECT_EQ(huds[0]->moneyCounter()->lab()->text(), std::to_string(gained));
+  });
   waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
   boss = one<BossChallengeLayer>();
   EXPECT_EQ(boss->tries()->timeLab()->value(), "0");

@@ -799,6 +799,34 @@ TEST_F(SampleWorldTest, EveryCampaignLevelAndTrialEndsWithOneBoss) {
   EXPECT_EQ(levels, 26);
 }
 
+// The boss of the day is the one that its window shows and names, and the one whose name and
+// portrait its fight's banner shows, which looks for it in the first wave; two more waves follow,
+// so that the purse, which the waves fill with a fifth, three tenths and two fifths of the fight's
+// silver and its boss with the last tenth, comes to what the fight gives.
+TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnderItsOwnName) {
+  const auto bosses = SheetDailyActivityTypeData::findByCombatType(2);
+  ASSERT_EQ(bosses.size(), 3u);
+  for (const auto boss : bosses) {
+    const auto role = SheetRoleData::findByPK(boss->RoleId);
+    ASSERT_TRUE(role) << boss->Name;
+    EXPECT_EQ(role->Name, boss->Name);
+    EXPECT_EQ(role->RoleType, Enums::RoleType_Boss) << boss->Name;
+    for (const auto difficulty : SheetDailyDifficultyActivityData::findByType(boss->ID)) {
+      std::vector<std::vector<int>> waves;
+      for (int wave = 1; wave <= 3; ++wave) {
+        const auto row = SheetLevelCombatData::findByLevelId_SerialId(difficulty->LevelId, wave);
+        if (!row) continue;
+        auto& shown = waves.emplace_back();
+        for (const auto monster : SheetLevelMonsterData::findByCombatId(row->CombatId)) {
+          const auto foe = SheetRoleData::findByPK(monster->MonsterId);
+          if (foe && foe->RoleType == Enums::RoleType_Boss) shown.push_back(monster->MonsterId);
+        }
+      }
+      EXPECT_EQ(waves, (std::vector<std::vector<int>>{{boss->RoleId}, {}, {}})) << boss->Name;
+    }
+  }
+}
+
 // Claiming a task of the main line hands out the one with the next id: the line goes on to the
 // campaign's last level, so the task window never stands empty while there is campaign to play.
 TEST_F(SampleWorldTest, TheMainLineOfTasksGoesOnToTheCampaignsLastLevel) {
