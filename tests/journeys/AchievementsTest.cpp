@@ -163,6 +163,16 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
   tap(findAll<ui::achievement::AchievementRankPane>(stage.get()).at(0)->closeButton());
   wait(0.5);
 
+  // The chain's next step counts every one of the veteran's heroes, all of level 20 or above.
+  layer()->list()->scrollToDisplayIndex(0);
+  wait(0.5);
+  waitFor("A Company of Ten");
+  EXPECT_FALSE(shows("5/10"));
+  tapPicture("quest/getreward");
+  waitFor("For A Company of Ten you receive:");
+  tap("OK");
+  waitUntil([&] { return player()->Money == money + 5000 + 10000; });
+
   closeWindow();
   EXPECT_FALSE(achievementsButton()->hasTalent()) << "nothing more to claim";
 }

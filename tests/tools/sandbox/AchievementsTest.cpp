@@ -83,6 +83,16 @@ TEST_F(AchievementsTest, TheStandingsAreThoseHeldAtTheEntryAndTheFirstLookAtTheA
   enterAchievements(*visit);
   EXPECT_EQ(progressOf(vipTwo), 3);
   EXPECT_EQ(progressOf(arenaHundred), 12);
+
+  // So with the heroes held at the level.
+  EXPECT_EQ(progressOf(twoOfLevelTwenty), 0);
+  for (const int level : {20, 19, 35}) {
+    const auto hero = visit->character->roles.emplace_back(make<Role>());
+    hero->Level = level;
+    hero->QualityLevel = 1;
+  }
+  enterAchievements(*visit);
+  EXPECT_EQ(progressOf(twoOfLevelTwenty), 2);
 }
 
 TEST_F(AchievementsTest, AHeroCountsOnceWhenItReachesTheLevel) {

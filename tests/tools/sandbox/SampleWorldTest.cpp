@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetDailyActivityTypeData.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
@@ -975,6 +976,33 @@ TEST_F(SampleWorldTest, TheTowersFloorsAndTheDaysInAGuildMoveTheirAchievements) 
   client.world.advance(24LL * 3600 * 1000);
   client.flush();
   EXPECT_EQ(told[swornCompanion], 2);
+}
+
+// The achievements that count heroes of a level or a quality count every one of the veteran's
+// that stands there: A Company of Ten, of heroes of level 20, all of its heroes.
+TEST_F(SampleWorldTest, TheVeteransHeroesCountTowardsTheAchievementsOfTheirLevelAndQuality) {
+  SandboxClient client;
+  Visit& visit = *client.visit;
+  visit.serverId = World::veteranServer;
+  visit.character = client.world.find(World::veteranServer, "veteran");
+  std::map<int, int> told;
+  client.rpc->handle_UpdateAchievements(client.owner, [&](const RecordList<IntInt>& pairs) {
+    for (const auto& pair : pairs) told[pair->iVal1] = pair->iVal2;
+  });
+  enterAchievements(visit);
+  client.flush();
+  const auto& heroes = visit.character->roles;
+  ASSERT_GE(heroes.size(), 10u);
+  for (const int id : {101, 102, 201}) {
+    const auto row = SheetAchievementData::findByPK(id);
+    ASSERT_TRUE(row) << id;
+    const bool ofQuality = row->TriggerType == feats::heroesOfQuality;
+    const auto reached = std::ranges::count_if(heroes, [&](const Ref<Role>& hero) {
+      return (ofQuality ? hero->QualityLevel : hero->Level) >= row->Arg1;
+    });
+    EXPECT_EQ(told[id], static_cast<int>(reached)) << row->Title;
+  }
+  EXPECT_EQ(told[102], static_cast<int>(heroes.size())) << "every hero stands at level 20";
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ constexpr int placeTrigger = feats::arenaPlace;
 constexpr std::array conditionalTriggers = {1, 2, 3, 4, 5, 8};
 
 /// How far the veteran has come with each achievement of the sample world that it counts; its
-/// standings follow below.
+/// standings, and its heroes, follow below.
 const std::map<int, int>& veteranProgress() {
-  static const std::map<int, int> progress = {{101, 5}, {102, 5}, {103, 4}, {201, 1}};
+  static const std::map<int, int> progress = {{103, 4}};
   return progress;
 }
 /// The veteran has claimed the arena's achievement, whose title it wears.
@@ -147,6 +147,22 @@ auto standing(int kind, int value) {
   };
 }
 
+/// The heroes that stand at a row's level, or quality, are a standing too: those that the player
+/// holds, also those raised before the achievements were counted, as the veteran's.
+void countHeroesHeld(Visit& visit) {
+  const auto& heroes = visit.character->roles;
+  const auto held = [&](int kind, int (*figure)(const Role&)) {
+    const auto counted = [&](const SheetAchievementData& row, int progress) {
+      const auto reached = std::ranges::count_if(
+          heroes, [&](const Ref<Role>& hero) { return hero && figure(*hero) >= row.Arg1; });
+      return std::max(progress, static_cast<int>(reached));
+    };
+    follow(visit, kind, counted, false);
+  };
+  held(feats::heroesOfLevel, [](const Role& hero) { return hero.Level.value(); });
+  held(feats::heroesOfQuality, [](const Role& hero) { return hero.QualityLevel.value(); });
+}
+
 /// `achievements.progress ID VALUE`, for the player who entered last: the server counts that far.
 void setProgress(GameServer& server, const Controls::Arguments& arguments) {
   if (arguments.size() != 2) throw Error("it takes an achievement and its progress");
@@ -220,8 +236,9 @@ void enterAchievements(Visit& visit) {
     }
     if (isVeteran) book.progress.erase(veteranClaimed);
   }
-  // The standings as they are, also those reached before the achievements were counted: the VIP
-  // level, and the arena's place once the player has one.
+  // The standings as they are, also those reached before the achievements were counted: the
+  // heroes held, the VIP level, and the arena's place once the player has one.
+  countHeroesHeld(visit);
   follow(visit, feats::vipLevel, standing(feats::vipLevel, visit.player().VipLevel), false);
   if (const int place = visit.character->arena.rank; place > 0)
     follow(visit, feats::arenaPlace, standing(feats::arenaPlace, place), false);
