@@ -1,8 +1,10 @@
 #include "ui/market/BlackMarketLayer.h"
 
+#include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/DelayedCall.h"
+#include "engine/display/Scale9Image.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
@@ -32,6 +34,10 @@ Ref<DetailsContent> BlackMarketLayer::detailPage() const {
 }
 
 void BlackMarketLayer::initialize() {
+  // A panel behind the whole window, so that nothing of the town shows between the cards; the
+  // pages go in just above it.
+  addChild({.width = width(), .height = height(), .touchable = false},
+           Res::getScale9Image("ui/ui", "challenge_level_bg"));
   countdown_ = add<GameLabel>({.x = 30, .y = 10}, "", LabelStyle{.color = AssetsPack::LABEL_GREEN});
   counting_ = true;
   tick();
@@ -53,7 +59,7 @@ void BlackMarketLayer::tick() {
 void BlackMarketLayer::onPackLoaded(const Ref<AnimationPack>& pack) {
   pack_ = pack;
   const auto first = makePage(listPage, nullptr);
-  addChildAt(first, 0);
+  addChildAt(first, pageLayer);
   pages_->show(first);
 }
 
@@ -72,7 +78,7 @@ Ref<MoveSprite> BlackMarketLayer::makePage(int kind, const Ref<BackMarketDate>& 
 }
 
 void BlackMarketLayer::showPage(const Ref<MoveSprite>& page) {
-  addChildAt(page, 0);
+  addChildAt(page, pageLayer);
   pages_->show(page);
 }
 

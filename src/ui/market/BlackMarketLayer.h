@@ -34,6 +34,8 @@ class BlackMarketLayer : public GameWindows {
   static constexpr int offerPage = 1;
   /// From the start of the reveal's clip to the first icon.
   static constexpr double revealDelay = 3.5;
+  /// The pages lie over the panel, the window's first child, and under everything else.
+  static constexpr int pageLayer = 1;
 
   BlackMarketLayer();
   ~BlackMarketLayer() override;

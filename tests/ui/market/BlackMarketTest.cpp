@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/records/BlackMarketDB.h"
@@ -167,6 +168,26 @@ TEST_F(BlackMarket, AnExchangeIsSentOnceThenRevealsItsRewardsAndMarksTheOfferBou
   tap(card(2)->button());
   EXPECT_TRUE(shows("You have already made this exchange."));
   EXPECT_EQ(window()->pageKind(), BlackMarketLayer::listPage);
+}
+
+TEST_F(BlackMarket, APanelLiesBehindTheWholeWindowAndUnderEveryPage) {
+  enterWith(100);
+  open();
+  const auto panelUnderThePage = [this] {
+    const auto behind = refCast<Scale9Image>(window()->childAt(0));
+    if (!behind) return testing::AssertionFailure() << "the town shows between the cards";
+    if (behind->width() != window()->width() || behind->height() != window()->height())
+      return testing::AssertionFailure() << "the panel leaves part of the window bare";
+    if (window()->childIndex(window()->page()) != 1)
+      return testing::AssertionFailure() << "the page is not just above the panel";
+    return testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(panelUnderThePage());
+  choose(1);
+  EXPECT_TRUE(panelUnderThePage());
+  tap(details()->backButton());
+  settle();
+  EXPECT_TRUE(panelUnderThePage());
 }
 
 TEST_F(BlackMarket, ARefusalGivesTheButtonsBackAndLeavesTheOfferForSale) {
