@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
@@ -31,6 +33,7 @@
 #include "ui/shop/ShopsLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/shops/BuyPanel.h"
 #include "ui/toolkit/shops/ShopGrid.h"
@@ -45,6 +48,7 @@ using ui::shop::ShopOpenPane;
 using ui::shop::ShopsCell;
 using ui::shop::ShopsLayer;
 
+constexpr int gemCutterIlsa = 8;
 constexpr int merchantTobin = 12;
 constexpr int stewardPell = 28;
 
@@ -250,6 +254,29 @@ TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
   EXPECT_EQ(shown<ShopsLayer>()->shopType(), 2);
   tap(shown<ShopsLayer>()->windowClose());
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
+}
+
+TEST_F(Shops, TheGemCutterTellsTheWayInThatTheHubsClosedCardTells) {
+  enterTheTown();  // the veteran, below the gem shop's VIP level
+  ASSERT_LT(Global::dataMgr()->playerVipLevel(), 11);
+  visit(stewardPell);
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
+  wait(0.5);
+  const auto card = refCast<GameLabel>(shown<ShopListLayer>()->cards().at(2)->line());
+  ASSERT_TRUE(card);
+  const std::string cardSays = card->text();
+  EXPECT_EQ(cardSays, Lang::Combat_Open());
+  tap(shown<ShopListLayer>()->windowClose());
+  wait(0.5);
+
+  visit(gemCutterIlsa);
+  const std::string keeperSays = Common::Substitute(Lang::OpenShopMsg(), 11, Lang::Gem_Shop());
+  waitFor(keeperSays);
+  // The card's words, within the keeper's: opened for a while after a fight, besides for good.
+  std::string rule = cardSays.substr(0, cardSays.find_last_not_of('.') + 1);
+  rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
+  EXPECT_THAT(keeperSays, testing::HasSubstr(rule))
+      << "the keeper names only the VIP level, as if no fight ever opened the shop";
 }
 
 /// A shop that a win opens for a while, and the keeper its notice walks to.
