@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <set>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -252,6 +256,29 @@ TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
   tap(cards[1]->picture());
   waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
   EXPECT_EQ(shown<ShopsLayer>()->shopType(), 2);
+  wait(0.5);
+
+  // A refresh brings goods that the last ones left out, not the same eight again.
+  const auto shownGoods = [&] {
+    std::set<int> ids;
+    for (int i = 0; i < 8; ++i) {
+      if (const auto shown = cell(i); shown && shown->item()) ids.insert(shown->item()->ID);
+    }
+    return ids;
+  };
+  const auto before = shownGoods();
+  EXPECT_EQ(before.size(), 8U);
+  sandbox.game->visit().addItem(275, 1);  // a voucher goes at once
+  waitUntil([&] { return Global::bagMgr()->getItemCountById(275) > 0; });
+  tap(shown<ShopsLayer>()->refreshButton());
+  waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
+  wait(0.5);
+  const auto after = shownGoods();
+  EXPECT_EQ(after.size(), 8U);
+  std::vector<int> again;
+  std::ranges::set_intersection(before, after, std::back_inserter(again));
+  EXPECT_THAT(again, testing::IsEmpty()) << "the refresh offered the same goods again";
+
   tap(shown<ShopsLayer>()->windowClose());
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
 }

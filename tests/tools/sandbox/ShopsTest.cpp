@@ -120,12 +120,19 @@ TEST_F(ShopsTest, ARefreshSpendsAVoucherFirstThenTheLadderOrGoldUpToTheDaysLimit
   EXPECT_EQ(goods(6, true), "-2 0");
 }
 
-TEST_F(ShopsTest, ACycleOffersEightGoodsAndARefreshBringsTheNextRowIn) {
+TEST_F(ShopsTest, ACycleOffersEightGoodsAndARefreshBringsThoseThatTheLastLeftOut) {
   for (int id = 103; id <= 110; ++id)
     sheets.add(SheetGoodsData{.GoodsId = id, .ItemId = 21, .ItemNum = 1, .Type = 1, .Num = 10});
-  hold(270, 1);
+  hold(270, 2);
   EXPECT_EQ(goods(1), "0 0 101:0 102:0 103:0 104:0 105:0 106:0 107:0 108:0");
-  EXPECT_EQ(goods(1, true), "0 1 102:0 103:0 104:0 105:0 106:0 107:0 108:0 109:0");
+  EXPECT_EQ(goods(1, true), "0 1 109:0 110:0 101:0 102:0 103:0 104:0 105:0 106:0");
+  EXPECT_EQ(goods(1, true), "0 2 107:0 108:0 109:0 110:0 101:0 102:0 103:0 104:0");
+  // A shop of no more than eight rows has nothing left out: its goods turn by one row.
+  for (int id = 401; id <= 408; ++id)
+    sheets.add(SheetGoodsData{.GoodsId = id, .ItemId = 21, .ItemNum = 1, .ArenaCurrency = 10});
+  player().ArenaMoney = 10;
+  EXPECT_EQ(goods(4), "0 0 401:0 402:0 403:0 404:0 405:0 406:0 407:0 408:0");
+  EXPECT_EQ(goods(4, true), "0 1 402:0 403:0 404:0 405:0 406:0 407:0 408:0 401:0");
 }
 
 TEST_F(ShopsTest, JunkSellsWithinTheBagForSilverCountedInSixtyFourBits) {

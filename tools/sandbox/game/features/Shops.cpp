@@ -103,7 +103,8 @@ std::int64_t cycleStart(const World& world, int type) {
 }
 
 /// New goods for a type, none sold: eight of its rows in the sheet's order, or all of them if it
-/// has fewer, starting one row further on each time.
+/// has fewer. Each time they start a whole grid further on, so that a refresh brings what the last
+/// goods left out; a type of no more rows than a grid starts one row further on.
 void stockUp(Shops& shops, int type) {
   std::vector<int> ids;
   for (const auto& row : SheetGoodsData::getDatas()) {
@@ -114,9 +115,11 @@ void stockUp(Shops& shops, int type) {
   if (ids.empty()) return;
   const int turn = shops.turns[type]++;
   const auto count = static_cast<int>(ids.size());
+  const int step = count > goodsPerCycle ? goodsPerCycle : 1;
+  const int first = static_cast<int>(static_cast<std::int64_t>(turn) * step % count);
   for (int i = 0; i < std::min(count, goodsPerCycle); ++i) {
     const auto item = goods.emplace_back(make<MarketItemDB>());
-    item->ID = ids[static_cast<std::size_t>((i + turn) % count)];
+    item->ID = ids[static_cast<std::size_t>((first + i) % count)];
   }
 }
 
