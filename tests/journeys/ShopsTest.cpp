@@ -326,6 +326,8 @@ TEST_P(ShopNotices, AWinOpensTheShopForAWhileAndItsNoticeLeadsToItsKeeper) {
   wait(0.5);
   EXPECT_TRUE(shows(ShopOpenPane::nameOf(notice.shopType) + Lang::Open_At_Time()));
   EXPECT_TRUE(shows("stays open for 2h. "));
+  // It sends the player to the hub by the hub's own title.
+  EXPECT_EQ(Lang::Shop_Interface(), Lang::BurningExpedition_Shop());
 
   // The hall comes back, and the avatar walks to the keeper, whose shop opens on arrival.
   tap(Lang::Go_Now());
