@@ -10,6 +10,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/ReturnChain.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/shops/DiscountShopManager.h"
@@ -114,8 +115,10 @@ void DiscountShopListLayer::addDays(double top) {
 }
 
 void DiscountShopListLayer::openTier(int rate) {
-  Global::windowMgr()->open(WindowIds::WINDOW_SHOP_DISCOUNT, rate,
-                            {{WindowIds::WINDOW_SHOP_DISCOUNTLIST}});
+  // The tier leads back to the hub, and the hub on the way that it came, as from the events list.
+  ReturnChain back{{WindowIds::WINDOW_SHOP_DISCOUNTLIST}};
+  back.insert(back.end(), lastAction().begin(), lastAction().end());
+  Global::windowMgr()->open(WindowIds::WINDOW_SHOP_DISCOUNT, rate, std::move(back));
 }
 
 void DiscountShopListLayer::onDispose() {

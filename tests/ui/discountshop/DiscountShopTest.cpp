@@ -19,6 +19,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -124,6 +125,30 @@ TEST_F(DiscountShop, TheHubShowsTheTiersTheStripOfDaysAndItsTotal) {
   tap(hub->tiers()[1]->button());
   settle();
   EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_SHOP_DISCOUNT));
+}
+
+/// The window that led to the hub.
+class Events : public GameWindows {
+ public:
+  Events() : GameWindows(800, 450) {}
+};
+
+TEST_F(DiscountShop, AHubOpenedFromElsewhereLeadsBackThereAfterATier) {
+  WindowTable::provide<Events>(WindowIds::WINDOW_WONDERFUL);
+  enter(newPlayer());
+  startEvent(864000, {tier(80, 0)});
+  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNTLIST, {}, {{WindowIds::WINDOW_WONDERFUL}});
+  settle();
+  tap(findAll<DiscountShopListLayer>(frame).at(0)->tiers()[0]->button());
+  settle();
+  ASSERT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_SHOP_DISCOUNT));
+  tap(findAll<DiscountShopLayer>(frame).at(0)->windowClose());
+  settle();
+  ASSERT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_SHOP_DISCOUNTLIST));
+  tap(findAll<DiscountShopListLayer>(frame).at(0)->windowClose());
+  settle();
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL))
+      << "browsing a tier changed where the hub's close leads";
 }
 
 class DiscountShopOnATallScreen : public DiscountShop {
