@@ -125,6 +125,30 @@ class KingWar : public testing::Test, public Journey {
   }
 };
 
+// Between two wars the knockout shows the last war's final, whose bouts can be looked at again.
+TEST_F(KingWar, BetweenWarsTheKnockoutShowsTheLastFinal) {
+  at(10, 12);
+  enterAsVeteran();
+  openPvpHall();
+  const auto war = openKingWar();
+  waitUntil([&] { return heard<KingWarRequestTeams>() == 1; });
+  wait(0.3);
+  tap(war->actionButton());
+  waitUntil([&] { return shown<ui::kingwar::KingChampionLayer>() != nullptr; });
+  waitUntil([&] { return shown<ui::kingwar::KingChampionLayer>()->rewardButton() != nullptr; });
+  wait(0.5);
+  const auto final = shown<ui::kingwar::KingChampionLayer>();
+  ASSERT_TRUE(final->finalPair());
+  EXPECT_TRUE(shows(final->finalPair()->player1()->playerName()));
+  EXPECT_TRUE(shows(final->finalPair()->player2()->playerName()));
+  EXPECT_TRUE(shows("This event is over."));
+  ASSERT_TRUE(final->battleLog());
+  tap(final->battleLog());
+  waitUntil([&] { return heard<KingWarRequestCombatRecords>() == 1; });
+  wait(0.5);
+  EXPECT_EQ(findAll<ui::kingwar::KingCombatPlayerCombatCell>(stage.get()).size(), 3U);
+}
+
 TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   at(16, 10);
   enterAsVeteran();

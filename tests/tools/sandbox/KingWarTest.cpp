@@ -127,9 +127,11 @@ TEST_F(KingWarTest, TheBracketFollowsTheCalendarAndItsWinnersGoFurther) {
     int code;
     std::map<int, int> stages;
   };
+  // Until this month's knockout takes its first flowers, last month's war, fought to its end.
+  const std::map<int, int> lastWar = {{32, 16}, {16, 8}, {8, 4}, {4, 2}, {2, 1}, {1, 1}};
   const Case cases[] = {
-      {10, 12, noBracket, {}},
-      {23, 21, noBracket, {}},
+      {10, 12, 0, lastWar},
+      {23, 21, 0, lastWar},
       {23, 22, 0, {{32, 32}}},
       {24, 20, boutsUnderWay, {{32, 32}}},
       {24, 22, 0, {{32, 16}, {16, 16}}},
@@ -152,6 +154,29 @@ TEST_F(KingWarTest, TheBracketFollowsTheCalendarAndItsWinnersGoFurther) {
   }
   EXPECT_EQ(champions.size(), 32u);
   EXPECT_TRUE(unanswered.empty());
+}
+
+// Between two wars the last one's final, as every bout of it, can still be watched again.
+TEST_F(KingWarTest, BetweenWarsTheLastWarsBoutsAreWatchedAgain) {
+  at(10, 12);
+  const auto champions = bracket().second;
+  std::vector<Ref<KingsWarCombatPlayerDB>> finalists;
+  for (const auto& champion : champions) {
+    if (champion->stage <= 2) finalists.push_back(champion);
+  }
+  ASSERT_EQ(finalists.size(), 2u);
+  const auto fights = recordsOf(finalists[0]->Id, finalists[1]->Id);
+  ASSERT_EQ(fights.size(), 3u);
+  const Replay fought = replay(fights.front()->iVal2, 0);
+  EXPECT_EQ(fought.code, 0);
+  ASSERT_TRUE(fought.attacker);
+  EXPECT_EQ(fought.attacker->Id, finalists[0]->Id);
+  // This month's bouts are fought afresh, and last month's are still kept.
+  at(24, 21);
+  const auto now = bracket().second;
+  EXPECT_EQ(recordsOf(now[0]->Id, now[1]->Id).size(), 3u);
+  EXPECT_EQ(replay(fights.front()->iVal2, 0).code, 0);
+  EXPECT_EQ(world.kingWars[World::newServer].bouts.size(), 31u + 16u);
 }
 
 // The client reckons the calendar in the device's time zone, and the sandbox runs beside it.

@@ -87,6 +87,23 @@ int decided(int now, std::size_t stage) {
   return instant(now, firstBoutDay + static_cast<int>(stage), decisionHour);
 }
 
+/// The moment whose war the bracket shows: now from the first flowers of this month's knockout on,
+/// before them the end of the month before, whose war is the last one fought.
+int warTime(int now) {
+  return now >= flowersBegin(now, 0) ? now : kingWarInstant(now, 1, 0) - 1;
+}
+
+/// The war's month, as a number that grows by one a month.
+int monthOf(int now) {
+  const LocalTime local = LocalTime::fromMillis(std::int64_t{now} * 1000);
+  return local.year * 12 + local.month - 1;
+}
+
+/// The key of a bout's stage: its stage within its war's month.
+int stageKey(int now, std::size_t stage) {
+  return monthOf(now) * 100 + stages[stage];
+}
+
 std::size_t stageIndex(int stage) {
   return static_cast<std::size_t>(std::ranges::find(stages, stage) - stages.begin());
 }
@@ -167,12 +184,22 @@ Ref<ArenaPlayerDB> sideOf(const KingsWarCombatPlayerDB& champion) {
 }
 
 /// The fights of a pair's bout in a stage, fought the first time they are asked for and kept.
-const std::vector<std::pair<int, int>>& boutOf(Visit& visit, std::size_t stage,
+const std::vector<std::pair<int, int>>& boutOf(Visit& visit, int now, std::size_t stage,
                                                const KingsWarCombatPlayerDB& upper,
                                                const KingsWarCombatPlayerDB& lower) {
   KingWar& war = kingWarOf(visit);
-  const auto key = std::tuple{stages[stage], upper.Id.value(), lower.Id.value()};
+  const auto key = std::tuple{stageKey(now, stage), upper.Id.value(), lower.Id.value()};
   if (const auto found = war.bouts.find(key); found != war.bouts.end()) return found->second;
+  // Only this war's and the last one's are kept.
+  const int oldest = (monthOf(now) - 1) * 100;
+  for (auto bout = war.bouts.begin(); bout != war.bouts.end();) {
+    if (std::get<0>(bout->first) >= oldest) {
+      ++bout;
+      continue;
+    }
+    for (const auto& fight : bout->second) war.recordings.erase(fight.second);
+    bout = war.bouts.erase(bout);
+  }
   const auto upperTeams = teamsOf(visit, upper);
   const auto lowerTeams = teamsOf(visit, lower);
   std::vector<std::pair<int, int>> fights;
@@ -204,9 +231,9 @@ const std::vector<std::pair<int, int>>& boutOf(Visit& visit, std::size_t stage,
 
 /// Whether the upper champion of a pair won their bout: who won more of its fights; the upper one
 /// when they won as many.
-bool upperWins(Visit& visit, std::size_t stage, const KingsWarCombatPlayerDB& upper,
+bool upperWins(Visit& visit, int now, std::size_t stage, const KingsWarCombatPlayerDB& upper,
                const KingsWarCombatPlayerDB& lower) {
-  const auto& fights = boutOf(visit, stage, upper, lower);
+  const auto& fights = boutOf(visit, now, stage, upper, lower);
   const auto won = [&](int side) {
     return std::ranges::count_if(fights, [&](const auto& fight) { return fight.first == side; });
   };
@@ -222,7 +249,7 @@ std::vector<RecordList<KingsWarCombatPlayerDB>> rounds(
     const auto& pairs = fighting.back();
     RecordList<KingsWarCombatPlayerDB> winners;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-      const bool upper = upperWins(visit, stage, *pairs[i], *pairs[i + 1]);
+      const bool upper = upperWins(visit, now, stage, *pairs[i], *pairs[i + 1]);
       winners.push_back(upper ? pairs[i] : pairs[i + 1]);
     }
     if (now < decided(now, stage)) break;
@@ -321,7 +348,7 @@ void sendFlower(Visit& visit, const request::KingWarFlower& asked) {
 /// The fights of a pair's bout once the stage's bouts have begun: which side won each and its
 /// replay.
 void records(Visit& visit, const request::KingWarRequestCombatRecords& asked) {
-  const int now = visit.world.now();
+  const int now = warTime(visit.world.now());
   const auto fighting = rounds(visit, champions(visit), now);
   for (std::size_t stage = 0; stage < fighting.size() && stage < stages.size(); ++stage) {
     if (now < boutsBegin(now, stage)) break;
@@ -329,7 +356,7 @@ void records(Visit& visit, const request::KingWarRequestCombatRecords& asked) {
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
       if (pairs[i]->Id != asked.playerId1 || pairs[i + 1]->Id != asked.playerId2) continue;
       RecordList<IntInt> fights;
-      for (const auto& [side, replay] : boutOf(visit, stage, *pairs[i], *pairs[i + 1])) {
+      for (const auto& [side, replay] : boutOf(visit, now, stage, *pairs[i], *pairs[i + 1])) {
         const auto fight = fights.emplace_back(make<IntInt>());
         fight->iVal1 = side;
         fight->iVal2 = replay;
@@ -463,8 +490,7 @@ RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit) {
 }
 
 RecordList<KingsWarCombatPlayerDB> champions(Visit& visit) {
-  const int now = visit.world.now();
-  if (now < flowersBegin(now, 0)) return {};
+  const int now = warTime(visit.world.now());
   const KingWar& war = kingWarOf(visit);
   const auto all = kingWarEntrants(visit);
   const auto fighting = rounds(visit, all, now);
