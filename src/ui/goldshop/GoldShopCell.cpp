@@ -1,5 +1,7 @@
 #include "ui/goldshop/GoldShopCell.h"
 
+#include <string>
+
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -12,6 +14,7 @@
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::goldshop {
@@ -35,6 +38,10 @@ void GoldShopCell::initialize() {
   ShopCell::initialize();
   icon_ = add<TriggeredIcon>({.x = 66, .y = 40, .touchable = false});
   icon_->setScaleOff(0.8);
+  // Right of the icon, which ends at 130, clear of the name above and the price below.
+  left_ = add<GameLabel>(
+      {.x = 130, .y = 62, .width = 54, .touchable = false}, "",
+      LabelStyle{.color = AssetsPack::LABEL_BROWN, .size = 14, .align = TextAlign::Center});
   addGoodsLabels(goodsLabels);
 }
 
@@ -47,6 +54,9 @@ void GoldShopCell::commitData() {
   icon_->setData(known ? Ref<IiconBaseData>(sold) : nullptr);
   showGoods(known, known ? sold->Model->Name : "", Enums::eResourceType_Gold, goods_->price(),
             goods_->titleColor());
+  // Sold out, the stamp says it.
+  const bool forSale = known && !goods_->isSold();
+  left_->setText(forSale ? Lang::RemainItem() + std::to_string(goods_->maxCount()) : "");
   showSold(goods_->isSold(), item());
 }
 
@@ -73,6 +83,7 @@ void GoldShopCell::onBought(int index) {
 void GoldShopCell::onDispose() {
   goods_ = nullptr;
   icon_ = nullptr;
+  left_ = nullptr;
   ShopCell::onDispose();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/goldshop/GoldShopGood.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -90,6 +91,20 @@ TEST_F(GoldShop, TheStockLeftCountsThePurchasesAndSoldOutIsAtOrBelowNone) {
   EXPECT_EQ(player()->GoldShopItemList.size(), 3u);
   EXPECT_EQ(player()->GoldShopItemList[2]->iVal1, 4);
   EXPECT_EQ(player()->GoldShopItemList[2]->iVal2, 2);
+}
+
+TEST_F(GoldShop, EachCellWritesTheStockLeftBesideItsIcon) {
+  // The icon's corner counts the stock here, where a market's counts the pieces of one purchase.
+  auto ann = newPlayer();
+  ann->GoldShopItemList = {bought(0, 2), bought(1, 9)};
+  enter(ann);
+  startSale(5, 30);
+  windows()->open(WindowIds::WINDOW_GLODSHOP);
+  settle();
+  ASSERT_TRUE(cell(0) && cell(1));
+  ASSERT_TRUE(cell(0)->stockLeft());
+  EXPECT_EQ(cell(0)->stockLeft()->text(), Lang::RemainItem() + "3");
+  EXPECT_EQ(cell(1)->stockLeft()->text(), "");  // sold out: the stamp says it
 }
 
 TEST_F(GoldShop, AnEndedSaleReadsClosedAndItsWindowClosesAndTellsTheHall) {
