@@ -4,11 +4,15 @@
 
 #include "engine/controls/input/TextInput.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/tour/Tour.h"
 #include "ui/debug/DebugLayer.h"
+#include "ui/login/account/BoundInput.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -58,6 +62,24 @@ TEST_P(LoginTour, WindowsOfTheEnteredGame) {
   enterAsVeteran();
   Global::windowMgr()->open(WindowIds::WINDOW_BOUND_ACCOUNT);
   picture("window-link-account");
+  {
+    // The toasts that answer a link or a claim stand clear of the fields.
+    Global::windowMgr()->showMsg(Lang::Account_Bound23(), AssetsPack::LABEL_GREEN);
+    wait(0.5);
+    picture("window-link-account-linked");
+    const auto toasts = findAll<TextPopupPane>(stage.get());
+    ASSERT_EQ(toasts.size(), 1u);
+    const Rect toast = toasts[0]->globalBounds();
+    const auto fields = findAll<ui::login::BoundInput>(stage.get());
+    ASSERT_EQ(fields.size(), 2u);
+    for (const auto& field : fields) {
+      EXPECT_TRUE(toast.intersection(field->globalBounds()).isEmpty())
+          << toast.y << " " << toast.bottom() << " " << field->globalBounds().y << " "
+          << field->globalBounds().bottom();
+    }
+    PopUpManager::removeAll();
+    wait(3);
+  }
   Global::windowMgr()->open(WindowIds::WINDOW_DEBUG_LAYER);
   picture("window-gm");
   // Its buttons and inputs, in the words of the sample world, lie each clear of the others and

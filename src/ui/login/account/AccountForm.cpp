@@ -21,7 +21,7 @@ void AccountForm::onCreate() {
 
 Ref<BoundInput> AccountForm::addInput(const std::string& title, BoundInput::Kind kind) {
   return inputs_.emplace_back(
-      add<BoundInput>({.x = 16, .y = 108 + 50 * inputs_.size()}, title, kind));
+      add<BoundInput>({.x = 16, .y = firstInputY_ + 50 * inputs_.size()}, title, kind));
 }
 
 void AccountForm::addNote(const Placement& placement, const std::string& text) {

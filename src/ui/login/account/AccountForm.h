@@ -16,7 +16,9 @@ class AccountForm : public SpritePane {
   AccountForm(double height, std::string title, std::string caption)
       : SpritePane(formWidth, height), title_(std::move(title)), caption_(std::move(caption)) {}
 
+  /// One below the other, the first under the banner, or at `firstY`.
   Ref<BoundInput> addInput(const std::string& title, BoundInput::Kind kind);
+  void setFirstInputY(double firstY) { firstInputY_ = firstY; }
   /// A green note in markup.
   void addNote(const Placement& placement, const std::string& text);
 
@@ -30,6 +32,7 @@ class AccountForm : public SpritePane {
   std::string title_;
   std::string caption_;
   std::vector<Ref<BoundInput>> inputs_;
+  double firstInputY_ = 108;
 };
 
 /// An account form as a pop-up, with a close button and a gold button that sends it.

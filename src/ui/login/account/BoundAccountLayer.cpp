@@ -20,6 +20,12 @@ namespace pelor::ui::login {
 namespace {
 
 constexpr int rewardId = 80020;
+constexpr double windowHeight = 370;
+// The gift stands under the banner, and the fields below the middle of the screen, where the
+// toasts that answer a link or a claim stand.
+constexpr double giftY = 100;
+constexpr double firstInputY = 212;
+constexpr double bindY = 312;
 
 void confirm(const std::string& text) {
   Global::windowMgr()->showMsg(text, AssetsPack::LABEL_GREEN);
@@ -27,13 +33,14 @@ void confirm(const std::string& text) {
 
 }  // namespace
 
-BoundAccountLayer::BoundAccountLayer() : GameWindows(AccountForm::formWidth, 350) {}
+BoundAccountLayer::BoundAccountLayer() : GameWindows(AccountForm::formWidth, windowHeight) {}
 
 void BoundAccountLayer::initialize() {
   form_ = add<AccountForm>(height(), Lang::Account_Bound(), Lang::Account_Bound1());
+  form_->setFirstInputY(firstInputY);
   mail_ = form_->addInput(Lang::Account_Bound16(), BoundInput::Kind::Mail);
   password_ = form_->addInput(Lang::Account_Bound17(), BoundInput::Kind::Password);
-  bindButton_ = add<GameButton>({.x = 145, .y = 210, .width = 150}, Lang::Account_Bound18());
+  bindButton_ = add<GameButton>({.x = 145, .y = bindY, .width = 150}, Lang::Account_Bound18());
   bindButton_->on(Event::Triggered, this, &BoundAccountLayer::bind);
   addReward();
 
@@ -43,12 +50,12 @@ void BoundAccountLayer::initialize() {
 }
 
 void BoundAccountLayer::addReward() {
-  form_->addNote({.x = 30, .y = 280, .width = 170}, Lang::Account_Bound19());
+  form_->addNote({.x = 30, .y = giftY + 14, .width = 170}, Lang::Account_Bound19());
   if (const auto reward = SheetRewardData::findByID(rewardId).front()) {
-    const auto icon = add<IconBase>({.x = 210, .y = 266, .touchable = false});
+    const auto icon = add<IconBase>({.x = 210, .y = giftY, .touchable = false});
     icon->setData(ResourceDB::create(reward->rewardType, reward->RewardNum, reward->RewardId));
   }
-  claimButton_ = add<GameImageButton>({.x = 305, .y = 286});
+  claimButton_ = add<GameImageButton>({.x = 305, .y = giftY + 20});
   claimButton_->setUrl("quest/getreward");
   claimButton_->setEnabled(false);
   claimButton_->on(Event::Triggered, this, &BoundAccountLayer::claim);
