@@ -115,10 +115,14 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   // The player's 330 points lie between the townsfolk's 420 and 260.
   EXPECT_EQ(rows[2]->name()->color(), AssetsPack::LABEL_GREEN);
   EXPECT_EQ(rows[2]->rewards().size(), 3u);
-  // Two townsfolk share the fourth place, which no band covers; the fifth stays vacant.
-  EXPECT_TRUE(rows[4]->rewards().empty());
+  // Two townsfolk share the fourth place, which the band of the fourth to the tenth rewards as it
+  // does the fifth, left vacant by the two.
+  EXPECT_EQ(rows[4]->rewards().size(), 2u);
   EXPECT_EQ(rows[5]->name()->text(), "Vacant");
   EXPECT_EQ(rows[5]->scoreLine()->value(), "60");
+  EXPECT_EQ(rows[5]->rewards().size(), 2u);
+  // Every place that the ranking lists has its reward.
+  for (const auto& [rank, row] : rows) EXPECT_FALSE(row->rewards().empty()) << "place " << rank;
   tap(Ref<DisplayObject>(ranking->closeButton()));
   wait(0.5);
 

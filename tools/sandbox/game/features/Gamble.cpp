@@ -178,7 +178,7 @@ RecordList<ResourceDB> limitedPrizes() {
   return prizes;
 }
 
-/// Places 1 to 3, 5 to 10 and 11 on: the fourth has no band.
+/// Places 1 to 3, 4 to 10 and 11 on: every place has its band.
 RecordList<LimitGambleRewardDB> limitedBands() {
   const auto band = [](int first, int last, int lowest, int gold, int silver) {
     const auto made = make<LimitGambleRewardDB>();
@@ -190,7 +190,7 @@ RecordList<LimitGambleRewardDB> limitedBands() {
     return made;
   };
   auto bands = RecordList<LimitGambleRewardDB>{
-      band(1, 3, 300, 500, 100000), band(5, 10, 60, 200, 50000), band(11, 0, 10, 50, 20000)};
+      band(1, 3, 300, 500, 100000), band(4, 10, 60, 200, 50000), band(11, 0, 10, 50, 20000)};
   bands.front()->rank_award.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, 1, 107));
   return bands;
 }
