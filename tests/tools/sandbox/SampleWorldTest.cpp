@@ -321,12 +321,17 @@ TEST_F(SampleWorldTest, ThePlayersOfTheTownGoByNamesOfTheirOwn) {
     const auto holder = arenaHolder(*client.visit, rank);
     EXPECT_TRUE(holders.insert(holder->Name).second) << holder->Name << " at rank " << rank;
   }
-  // A robot's portrait shows the hero its name says, the knight's or the witch's, at every rank.
-  std::map<std::string, int> faces{{"Sparring Knight", 0}, {"Sparring Mage", 1}};
+  // No two ranks of the sixty are held by players of one name, and a robot's portrait shows the
+  // hero its name says, the knight's or the witch's, at every rank.
+  std::map<std::string, int> faces{{"Knight", 0}, {"Mage", 1}};
+  std::map<std::string, int> ranks;
   for (int rank = 1; rank <= 60; ++rank) {
     const auto holder = arenaHolder(*client.visit, rank);
-    if (!holder->Name.starts_with("Sparring ")) continue;
-    const auto [face, first] = faces.emplace(holder->Name, holder->RoleId);
+    const auto [held, fresh] = ranks.emplace(holder->Name, rank);
+    EXPECT_TRUE(fresh) << holder->Name << " at ranks " << held->second << " and " << rank;
+    if (!holder->Id.isEmpty()) continue;
+    const std::string kind = holder->Name.substr(holder->Name.rfind(' ') + 1);
+    const auto [face, first] = faces.emplace(kind, holder->RoleId);
     EXPECT_EQ(holder->RoleId, face->second) << holder->Name << " at rank " << rank;
   }
   EXPECT_EQ(faces.size(), 11u);

@@ -3,7 +3,10 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <string>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "engine/base/Numbers.h"
 #include "game/data/Enums.h"
@@ -47,18 +50,27 @@ struct Robot {
 };
 /// The robots, by rank, each named for the hero its portrait shows: eleven, so that any eleven
 /// ranks in a row, and the ten even ranks of the best twenty, show eleven or ten robots of
-/// different names.
-constexpr std::array<Robot, 11> robots{{{"Sparring Knight", knightFace},
-                                        {"Sparring Mage", witchFace},
-                                        {"Sparring Squire", knightFace},
-                                        {"Sparring Witch", witchFace},
-                                        {"Sparring Guard", knightFace},
-                                        {"Sparring Druid", witchFace},
-                                        {"Sparring Lancer", knightFace},
-                                        {"Sparring Cleric", witchFace},
-                                        {"Sparring Warden", knightFace},
-                                        {"Sparring Seer", witchFace},
-                                        {"Sparring Rogue", knightFace}}};
+/// different kinds.
+constexpr std::array<Robot, 11> robots{{{"Knight", knightFace},
+                                        {"Mage", witchFace},
+                                        {"Squire", knightFace},
+                                        {"Witch", witchFace},
+                                        {"Guard", knightFace},
+                                        {"Druid", witchFace},
+                                        {"Lancer", knightFace},
+                                        {"Cleric", witchFace},
+                                        {"Warden", knightFace},
+                                        {"Seer", witchFace},
+                                        {"Rogue", knightFace}}};
+/// The word before a robot's kind, by each eleven ranks, so that no two ranks of the arena's
+/// sixty hold robots of the same name.
+constexpr std::array robotSchools{"Sparring", "Tourney", "Drill", "Training", "Practice", "Novice"};
+
+std::string robotName(int rank) {
+  const auto at = static_cast<std::size_t>(std::max(rank, 0));
+  return fmt::format("{} {}", robotSchools[at / robots.size() % robotSchools.size()],
+                     robots[at % robots.size()].name);
+}
 
 /// The heroes of a defence that the player challenges.
 constexpr int defenceHeroes = 4;
@@ -295,9 +307,8 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
     holder->Level = folk.Level;
     holder->RoleId = folk.RoleId;
   } else {
-    const Robot& robot = robots[static_cast<std::size_t>(rank) % robots.size()];
-    holder->Name = robot.name;
-    holder->RoleId = robot.face;
+    holder->Name = robotName(rank);
+    holder->RoleId = robots[static_cast<std::size_t>(std::max(rank, 0)) % robots.size()].face;
   }
   // The score of the defence that the fight against it fields. A robot stands at the level of the
   // townsperson next below it, or of its heroes, whichever is higher, so that a better rank is
