@@ -39,12 +39,13 @@ class Director : public SceneManager {
   using SceneManager::sceneType_;
 };
 
-/// The moment a fight has ended, with the three sample heroes in the line-up.
+/// The moment a fight has ended, with the three sample heroes in the line-up, and two more owned.
 class ResultsTour : public Tour {
  protected:
   ResultsTour() {
     sheets.add<SheetLevelConfigData>({{.ID = 1003, .EliteLevelId = 10003}});
-    enter(newPlayer(), {sampleHero(brannoc, 7), sampleHero(maelis, 6), sampleHero(tavi, 5)});
+    enter(newPlayer(), {sampleHero(brannoc, 7), sampleHero(maelis, 6), sampleHero(tavi, 5),
+                        sampleHero(104, 5), sampleHero(105, 4)});
     Global::combatMgr.set(relay);
     Global::sceneMgr.set(director);
     director->setDamageTally(tally);
@@ -134,6 +135,18 @@ TEST_P(ResultsTour, Victory) {
   windows()->popUp(make<CombatEndLayer>(1, RecordList<ResourceDB>{}, 0, 12));
   advance(3);
   picture("results-ladder-victory");
+}
+
+// A line-up of five, as the veteran's: each pane shows its hero's level, and the player's own
+// stands apart, over none of them.
+TEST_P(ResultsTour, VictoryOfFive) {
+  const auto team = make<CombatConfigDB>();
+  team->EnabledRoles = {brannoc, maelis, tavi, 104, 105};
+  server.push().UpdateCombatConfig(0, team);
+  ended(Enums::SceneType_Exp);
+  windows()->popUp(make<CombatEndLayer>(1, RecordList<ResourceDB>{ResourceDB::create(1, 1700)}));
+  advance(3);
+  picture("results-victory-five");
 }
 
 // The first victory of the campaign, while the guide points at its Return: the drops stay in sight.

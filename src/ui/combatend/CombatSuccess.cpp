@@ -39,6 +39,10 @@ constexpr double centreX = ResultScreen::Width / 2;
 constexpr double titleY = 95;
 constexpr double starStep = 120;
 constexpr double summaryY = 165;
+/// The player's level and what the fight brought begin left of the heroes' panes, five of which
+/// begin at 151: over the first pane the player's level read as that hero's.
+constexpr double summaryX = 60;
+constexpr double countsX = 150;
 constexpr double reelY = 200;
 constexpr double buttonsY = 392;
 constexpr double countStep = 80;
@@ -133,16 +137,16 @@ void CombatSuccess::onStarIn() {
 void CombatSuccess::showSummary() {
   const auto stats = add<GameButton>({.x = 620, .y = summaryY - 8}, Lang::Arena_FightStatistics());
   stats->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<CombatStatistics>()); });
-  add<GameLabel>({.x = 150, .y = summaryY},
+  add<GameLabel>({.x = summaryX, .y = summaryY},
                  "Lv." + std::to_string(Global::dataMgr()->playerLevel().value()),
                  LabelStyle{.color = yellow, .size = 18});
   if (sceneType_ == Enums::SceneType_Ladderteam) {
     const std::string sign = starCount_ >= 0 ? "+" : "";
-    add<GameLabel>({.x = 240, .y = summaryY},
+    add<GameLabel>({.x = countsX, .y = summaryY},
                    Lang::Arena_LadderScore() + sign + std::to_string(starCount_),
                    LabelStyle{.color = kWhite, .size = 18});
   } else {
-    double x = 240;
+    double x = countsX;
     for (const int type : typeList) {
       const int amount = amountOf(rewards_, type);
       if (amount == 0) continue;

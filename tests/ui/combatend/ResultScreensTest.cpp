@@ -102,6 +102,26 @@ TEST_F(ResultScreens, AWonLevelShowsStarsCountsTheFirstOfEachTypeAndEndsOnItsBut
   EXPECT_LT(won->againButton()->x(), won->returnButton()->x());
 }
 
+// Each pane's badge shows its hero's level; the player's level stands apart, over none of them,
+// also for a line-up of five, whose panes spread widest.
+TEST_F(ResultScreens, ThePlayersLevelStandsOverNoHerosPane) {
+  enter(newPlayer(), {sampleHero(brannoc, 90), sampleHero(maelis, 50), sampleHero(tavi, 50),
+                      sampleHero(104, 50), sampleHero(105, 50)});
+  fight(Enums::SceneType_Exp, 0, {brannoc, maelis, tavi, 104, 105});
+  show<CombatSuccess>(RecordList<ResourceDB>{ResourceDB::create(1, 1700)});
+  advance(2);
+  const auto level = findText("Lv.10");
+  ASSERT_TRUE(level);
+  const auto shown = level->globalBounds();
+  const auto panes = findAll<AddExpRole>(screen);
+  ASSERT_EQ(panes.size(), 5u);
+  for (const auto& pane : panes) {
+    const auto bounds = pane->globalBounds();
+    EXPECT_TRUE(shown.right() <= bounds.x || shown.x >= bounds.right())
+        << "Lv.10 over the pane at " << bounds.x;
+  }
+}
+
 TEST_F(ResultScreens, AHeroThatThePlayerDoesNotOwnGetsNoPane) {
   fight(Enums::SceneType_Exp, 0, {brannoc, 4242, maelis});
   const auto won = show<CombatSuccess>();
