@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
@@ -9,6 +13,7 @@
 #include "game/records/KingsWarShopItemDB.h"
 #include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
+#include "tests/support/ui/Finder.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
 #include "ui/kingwar/HegemonyLayer.h"
@@ -82,6 +87,17 @@ class KingWarTour : public Tour {
     advance(0.3);
     server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket(flying));
     advance(1.5);
+  }
+
+  /// Whether a picture of the window reaches the screen's top and foot, at 4:3 as at 16:9.
+  template <class Window>
+  bool pictureCoversTheScreen() const {
+    const auto windows = findAll<Window>(stage.get());
+    if (windows.empty()) return false;
+    return std::ranges::any_of(findAll<Image>(windows.front()), [](const auto& image) {
+      const Rect bounds = image->globalBounds();
+      return bounds.y <= 0.5 && bounds.bottom() >= Enums::fullHeight - 0.5;
+    });
   }
 
   static RecordList<IntInt> fights() {
@@ -182,6 +198,7 @@ TEST_P(KingWarTour, Bracket) {
   at(24, 12);
   windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
   answerBracket();
+  EXPECT_TRUE(pictureCoversTheScreen<HegemonyLayer>());
   picture("kingwar-bracket");
 }
 
@@ -254,6 +271,7 @@ TEST_P(KingWarTour, Final) {
   war()->cangetRankReward = 1;
   windows()->open(WindowIds::WINDOW_KINGCHAMPIONLAYER);
   answerBracket();
+  EXPECT_TRUE(pictureCoversTheScreen<KingChampionLayer>());
   picture("kingwar-final");
 }
 

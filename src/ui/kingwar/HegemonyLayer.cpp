@@ -17,6 +17,7 @@
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
+#include "ui/kingwar/WarPicture.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -72,8 +73,7 @@ HegemonyLayer::HegemonyLayer() : GameWindows(800, 450) {}
 HegemonyLayer::~HegemonyLayer() = default;
 
 void HegemonyLayer::initialize() {
-  addChild({.width = 800, .height = 450, .touchable = false},
-           Res::getImage("kingcombat/hegemony_bg"));
+  addWarPicture(*this, "kingcombat/hegemony_bg");
   addChild({.x = 240, .y = 6, .touchable = false}, Res::getImage("kingcombat/hegemony"));
   countdown_ = add<GameTimeCtlSelf>({.x = 240, .y = 64, .width = 320}, TimeStyle::Digital, kWhite);
   countdown_->setFontSize(15);

@@ -16,6 +16,7 @@
 #include "ui/kingwar/KingCombatButton.h"
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
+#include "ui/kingwar/WarPicture.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -58,8 +59,7 @@ void KingChampionLayer::drawFinal() {
   pair_ = finals.empty() ? nullptr : finals.front();
   if (pair_ && (!pair_->player1() || !pair_->player2())) pair_ = nullptr;
 
-  addChild({.width = 800, .height = 450, .touchable = false},
-           Res::getImage("kingcombat/kingchampion_bg"));
+  addWarPicture(*this, "kingcombat/kingchampion_bg");
   addChild({.x = 240, .y = 6, .touchable = false}, Res::getImage("kingcombat/hegemony"));
   time_ = add<GameTimeCtlSelf>({.x = 240, .y = 64, .width = 320}, TimeStyle::Digital, kWhite);
   time_->setFontSize(15);
