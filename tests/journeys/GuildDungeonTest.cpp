@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -256,6 +257,8 @@ TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
   act("guilddungeon.phase", "1");
   openDungeons();
   registerTeam(vault);
+  // A townsperson registers after the veteran: the relay holds both teams, the veteran's first.
+  act("guilddungeon.register", std::to_string(vault));
   tap(shown<GuildCombatLayer>()->windowClose());
   wait(1);
   tap(shown<GuildLayer>()->windowClose());
@@ -270,14 +273,22 @@ TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
   EXPECT_EQ(heard<request::RegisterGuildLevel>(), 1);
   // Both levels of the vault, then the relay's pane with the settlement. The fallen keepers'
   // boxes count up on the fight's spoils: the first level's six, then the second's ten after them.
+  // The veteran's band takes both, so the townsperson's never fights: both stay in the relay.
   int spoils = 0;
+  std::set<std::string> teamsLeft;
   for (int second = 0; second < 400 && !shown<ui::combatend::GuildCombatPane>(); ++second) {
     wait(1);
-    if (const auto overlay = shown<GuildCombatUI>(); overlay && overlay->spoils())
-      spoils = std::max(spoils, std::stoi(overlay->spoils()->value()));
+    const auto overlay = shown<GuildCombatUI>();
+    if (!overlay) continue;
+    if (overlay->spoils()) spoils = std::max(spoils, std::stoi(overlay->spoils()->value()));
+    for (const auto& pair : findAll<TitleLabel>(overlay)) {
+      if (pair->title() == Lang::RemainPlayer()) teamsLeft.insert(pair->value());
+    }
+    EXPECT_EQ(overlay->myPosition(), 1);
   }
   ASSERT_TRUE(shown<ui::combatend::GuildCombatPane>());
   EXPECT_EQ(spoils, 16);
+  EXPECT_THAT(teamsLeft, testing::ElementsAre("2"));
   for (int second = 0; second < 30 && !shown<GuildSettlementPane>(); ++second) wait(1);
   ASSERT_TRUE(shown<GuildSettlementPane>());
   EXPECT_GE(heard<request::RequestGuildCombatResult>(), 1);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "game/records/CombatRoleDB.h"
+#include "game/records/GuildCombatDB.h"
 #include "game/records/GuildDungeonDD.h"
 #include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
@@ -239,6 +240,54 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFights) {
   runtime.advance(3000);
   flush();
   EXPECT_EQ(fights, 2);
+}
+
+TEST_F(GuildDungeonTest, TheRelayFieldsEveryRegisteredTeamInTurnFromTheLevelWhereTheLastFell) {
+  dungeons();
+  phase(1);
+  // A townsperson of level 1 registers a hero first, then the veteran, whose team takes both
+  // levels.
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  (*townsperson)->Level = 1;
+  GuildDungeonRun& run = dungeonsOf(world, hall).dungeons.front();
+  ASSERT_EQ(run.id, vault);
+  run.teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+
+  std::vector<std::string> fighters;
+  rpc->RegisterGuildLevel(vault).callback(
+      owner, [&](int result, int first, int level, const RecordList<GuildCombatDB>& relay, int) {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(level, 0);
+        for (const auto& fighter : relay)
+          fighters.push_back(fmt::format("{} level {}", fighter->Name, fighter->Level.value()));
+      });
+  std::vector<std::string> fights;
+  rpc->handle_GuildCombat(owner, [&](int outcome, int, const RecordList<CombatRoleDB>& roles,
+                                     auto&&, const RecordList<ResourceDB>&, int dropped) {
+    fights.push_back(fmt::format("{} with {} of level {}, after {}", outcome, roles.size(),
+                                 roles.front()->level.value(), dropped));
+  });
+  flush();
+  EXPECT_THAT(fighters,
+              ElementsAre(fmt::format("{} level 1", (*townsperson)->Name),
+                          fmt::format("{} level {}", player().Name, player().Level.value())));
+  // The townsperson's band falls at the first level, which the veteran's takes, and the second.
+  for (int second = 0; second < 600 && fights.size() < 3; ++second) {
+    runtime.advance(1000);
+    flush();
+  }
+  EXPECT_THAT(fights, ElementsAre("2 with 1 of level 1, after 0",
+                                  fmt::format("1 with 3 of level {}, after 0", heroLevel(101)),
+                                  fmt::format("1 with 3 of level {}, after 6", heroLevel(101))));
+  runtime.advance(300'000);
+  flush();
+  EXPECT_EQ(fights.size(), 3u) << "the relay ends with the dungeon's last level";
 }
 
 TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAndSaturday) {

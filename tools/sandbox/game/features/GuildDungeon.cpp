@@ -57,7 +57,7 @@ constexpr int nextFightMillis = 10'000;
 constexpr int won = 1;
 constexpr int lost = 2;
 
-/// A townsperson's team, whose heroes the client never sees.
+/// A townsperson's team, at the townsperson's level.
 const std::vector<int> townsTeam = {101, 102, 103, 104, 105};
 
 /// The guild's dungeons as its level opens them, made as they are first asked for.
@@ -358,24 +358,61 @@ void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
   asked.reply(0, inspired.count, inspired.cooldownEnd);
 }
 
-/// The sandbox's relay has one fighter, the player, with its team of that dungeon or else its
-/// saved line-up. The server settles each fight as it pushes it; a won level is followed by the
-/// next, once the client has played the fight and counted down to the next.
-void pushGuildFight(Visit& visit, int dungeonId, std::size_t levelIndex) {
-  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
-  if (levelIndex >= levels.size()) return;
-  const int levelId = levels[levelIndex]->LevelId;
-  const auto level = SheetDungeonLevelData::findByPK(levelId);
-  std::vector<int> team;
-  if (GuildHall* guild = guildOf(visit)) {
-    if (GuildDungeonRun* run = runOf(dungeonsOf(visit.world, *guild), *guild, dungeonId)) {
-      const auto mine = teamOf(*run, visit.player().entityId);
-      if (mine != run->teams.end()) team = mine->roles;
+/// A team of the relay as the server fields it: its member, and the heroes that fight for it.
+struct RelayTeam {
+  Ref<GuildCombatDB> fighter;
+  RecordList<CombatRoleDB> heroes;
+};
+
+Ref<GuildCombatDB> fighterOf(EntityId id, const std::string& name, int sex, int level) {
+  const auto fighter = make<GuildCombatDB>();
+  fighter->PlayerId = id;
+  fighter->Name = name;
+  fighter->Sex = sex;
+  fighter->Level = level;
+  return fighter;
+}
+
+/// The dungeon's relay: every registered team in the order in which it registered, a player's
+/// with its heroes as they stand, a townsperson's at the townsperson's level. A dungeon for which
+/// no one has registered is fought by the watcher alone, with its last team or else its line-up.
+std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
+  std::vector<RelayTeam> relay;
+  for (const GuildDungeonTeam& team : run.teams) {
+    if (const auto character = characterOf(visit.world, team.member)) {
+      const Player& player = *character->player;
+      relay.push_back({.fighter = fighterOf(player.entityId, player.Name, player.Sex, player.Level),
+                       .heroes = combatRoles(*character, team.roles)});
+      continue;
+    }
+    const auto member = memberOf(guild, team.member);
+    if (!member) continue;
+    RelayTeam& fielded = relay.emplace_back(
+        RelayTeam{.fighter = fighterOf(member->Id, member->Name, member->Sex, member->Level)});
+    for (const int hero : team.roles) {
+      if (auto role = opponentRole(hero, member->Level.value())) fielded.heroes.push_back(role);
     }
   }
-  if (team.empty()) team = visit.character->guildTeam;
-  const auto heroes =
-      combatRoles(visit, team.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : team);
+  if (!relay.empty()) return relay;
+  const Player& player = visit.player();
+  const std::vector<int>& team = visit.character->guildTeam;
+  relay.push_back(RelayTeam{
+      .fighter = fighterOf(player.entityId, player.Name, player.Sex, player.Level),
+      .heroes = combatRoles(
+          visit, team.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : team)});
+  return relay;
+}
+
+/// The server settles each fight of the relay as it pushes it: a team that wins goes on to the
+/// next level, one that falls leaves the level to the next team, until the last level falls or
+/// no team is left. Each next fight follows once the client has played the last and counted down.
+void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay,
+                    std::size_t teamIndex, std::size_t levelIndex) {
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
+  if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
+  const int levelId = levels[levelIndex]->LevelId;
+  const auto level = SheetDungeonLevelData::findByPK(levelId);
+  const auto& heroes = relay[teamIndex].heroes;
   const auto enemies = levelEnemies(levelId);
   const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
   // As the client sets it up: the enemies come with the push, not from the level's waves.
@@ -394,12 +431,15 @@ void pushGuildFight(Visit& visit, int dungeonId, std::size_t levelIndex) {
   visit.push().GuildCombat(outcome, seed, heroes, enemies,
                            outcome == won ? bossDropsOf(levelId) : RecordList<ResourceDB>{},
                            boxesBefore(levels, levelIndex));
-  if (outcome != won || levelIndex + 1 >= levels.size()) return;
+  const std::size_t nextTeam = outcome == won ? teamIndex : teamIndex + 1;
+  const std::size_t nextLevel = outcome == won ? levelIndex + 1 : levelIndex;
+  if (nextLevel >= levels.size() || nextTeam >= relay.size()) return;
   EventLoop::current().setTimeout(
-      millis + nextFightMillis, {&visit, [&visit, dungeonId, levelIndex, relay = visit.guildRelay] {
-                                   if (visit.guildRelay != relay) return;
-                                   pushGuildFight(visit, dungeonId, levelIndex + 1);
-                                 }});
+      millis + nextFightMillis,
+      {&visit, [&visit, dungeonId, relay, nextTeam, nextLevel, watched = visit.guildRelay] {
+         if (visit.guildRelay != watched) return;
+         pushGuildFight(visit, dungeonId, relay, nextTeam, nextLevel);
+       }});
 }
 
 void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
@@ -408,19 +448,16 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   GuildDungeonRun* run = guild ? runOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
   if (levels.empty() || !run) return asked.reply(refused, 0, 0, {}, 0);
   if (run->state != fighting) return asked.reply(fightOver, 0, 0, {}, 0);
-  const Player& player = visit.player();
-  const auto fighter = make<GuildCombatDB>();
-  fighter->PlayerId = player.entityId;
-  fighter->Name = player.Name;
-  fighter->Sex = player.Sex;
-  fighter->Level = player.Level;
-  asked.reply(0, 0, 0, {fighter}, visit.world.now() + guildCoverSeconds);
+  auto relay = relayOf(visit, *guild, *run);
+  RecordList<GuildCombatDB> fighters;
+  for (const RelayTeam& team : relay) fighters.push_back(team.fighter);
+  asked.reply(0, 0, 0, fighters, visit.world.now() + guildCoverSeconds);
   const int dungeonId = asked.id;
-  EventLoop::current().setTimeout(guildCoverSeconds * 1000,
-                                  {&visit, [&visit, dungeonId, relay = ++visit.guildRelay] {
-                                     if (visit.guildRelay == relay)
-                                       pushGuildFight(visit, dungeonId, 0);
-                                   }});
+  EventLoop::current().setTimeout(
+      guildCoverSeconds * 1000,
+      {&visit, [&visit, dungeonId, relay = std::move(relay), watched = ++visit.guildRelay] {
+         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, 0, 0);
+       }});
 }
 
 /// The last fight's result; while the fight goes on, the one that it is bound to have.
