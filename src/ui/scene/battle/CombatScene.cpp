@@ -217,7 +217,9 @@ void CombatScene::onCombatStop(Event& event) {
   if (!mgr) return;
   const int wave = mgr->CombatPassId();
   const int levelId = mgr->levelId();
-  if (wave >= kLastWave || event.data().tryAs<int>().value_or(0) != 1 || levelId <= 0 ||
+  // A fight that the server sends whole, as each of the guild dungeon's relay, counts no waves:
+  // its level's first wave is the one just fought, and nothing follows it in this scene.
+  if (wave < 1 || wave >= kLastWave || event.data().tryAs<int>().value_or(0) != 1 || levelId <= 0 ||
       sceneType_ == Enums::SceneType_Cilmb ||
       !SheetLevelCombatData::findByLevelId_SerialId(levelId, wave + 1)) {
     return;

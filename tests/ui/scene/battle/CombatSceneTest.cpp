@@ -210,7 +210,7 @@ TEST_F(CombatSceneTest, OffersTheNextWaveOnlyAfterAWonWaveThatHasANextOne) {
   for (const Case& c :
        {Case{1, 101, 1, 1, true}, Case{1, 101, 2, 1, true}, Case{1, 101, 3, 1, false},
         Case{1, 101, 1, 2, false}, Case{23, 101, 1, 1, false}, Case{1, 0, 1, 1, false},
-        Case{1, 102, 1, 1, false}}) {
+        Case{1, 102, 1, 1, false}, Case{1, 101, 0, 1, false}}) {
     SCOPED_TRACE(
         fmt::format("kind {} level {} wave {} result {}", c.kind, c.level, c.wave, c.result));
     if (scene) scene->dispose();
