@@ -209,6 +209,9 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   waitUntil([&] { return shown<ShopsLayer>() && shown<ShopsLayer>()->grid(); });
   wait(0.5);
   ASSERT_EQ(shown<ShopsLayer>()->shopType(), Enums::ShopType_Guild);
+  // Titled as the guild's own shop, not as the market.
+  EXPECT_TRUE(shows(Lang::Guild_Shop()));
+  EXPECT_FALSE(shows(Lang::Common_Shop()));
   // Two rows of four fill its grid, which cells fill a column at a time.
   for (int index = 0; index < 8; ++index) EXPECT_TRUE(cell(index)) << index;
 

@@ -23,7 +23,7 @@ constexpr double bandHeight = 80;
 constexpr double titleWidth = 200;
 constexpr double dimmedAlpha = 0.8;
 
-/// Two windows are named after what they show.
+/// Two windows are named after what they show: the challenges on the boss page, and each shop.
 std::string titleOf(const WindowRow& row, const Value& data) {
   const int page = data.tryAs<int>().value_or(0);
   if (row.id == WindowIds::WINDOW_CHALLENGE && page == 2) return Lang::ChallengeBOSS();
@@ -32,6 +32,7 @@ std::string titleOf(const WindowRow& row, const Value& data) {
     if (page == 3) return Lang::Combat_Shop();
     if (page == 4) return Lang::Arena_Shop();
     if (page == 5) return Lang::Gem_Shop();
+    if (page == 8) return Lang::Guild_Shop();
   }
   return row.title ? row.title() : "";
 }
