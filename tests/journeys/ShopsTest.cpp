@@ -168,7 +168,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   waitUntil([&] { return Global::bagMgr()->getItemCountById(270) == 0; });
   wait(0.5);
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("Refresh the goods for 50 Gold? Refreshed today: 1.");
+  waitFor("Refresh the goods? Cost: 50 Gold. Refreshed today: 1.");
   tap("OK");
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 2; });
   wait(0.5);
@@ -191,7 +191,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   sandbox.game->advance(std::chrono::hours(24));
   wait(1);
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("Refresh the goods for 50 Gold? Refreshed today: 0.");
+  waitFor("Refresh the goods? Cost: 50 Gold. Refreshed today: 0.");
 }
 
 TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
@@ -226,9 +226,9 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   EXPECT_FALSE(shows(Lang::Shop_Close()));
 
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("Refresh the goods for 10 " +
+  waitFor("Refresh the goods? Cost: 10 " +
           SheetResourceTypeData::findByPK(Enums::eResourceType_guildMoney)->Name +
-          "? Refreshed today: 0.");
+          ". Refreshed today: 0.");
   tap("OK");
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
   waitUntil([&] { return !cell(0)->showsSold(); });
