@@ -120,6 +120,16 @@ TEST_P(KingWarTour, Registration) {
   picture("kingwar-main");
 }
 
+// In the knockout's later stages, to a player who sets no teams: the words tell who sets them.
+TEST_P(KingWarTour, Knockout) {
+  at(26, 10);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  advance(0.5);
+  server.take<request::KingWarRequestTeams>().reply(0, 0, RecordList<CombatConfigDB>{}, 0);
+  advance(1);
+  picture("kingwar-main-knockout");
+}
+
 // After the month's war, on its last days: no war is under way, and the final window tells of the
 // last one.
 TEST_P(KingWarTour, AfterTheWar) {
