@@ -88,6 +88,20 @@ class Shops : public testing::Test, public Journey {
   Ref<ShopsCell> cell(int index) const {
     return refCast<ShopsCell>(shown<ShopsLayer>()->grid()->list()->rowAt(index));
   }
+  /// The goods ids of the grid.
+  std::set<int> shownGoods() const {
+    std::set<int> ids;
+    for (int i = 0; i < 8; ++i) {
+      if (const auto shown = cell(i); shown && shown->item()) ids.insert(shown->item()->ID);
+    }
+    return ids;
+  }
+  /// How many of `after` were not among `before`.
+  static int newAmong(const std::set<int>& before, const std::set<int>& after) {
+    std::vector<int> added;
+    std::ranges::set_difference(after, before, std::back_inserter(added));
+    return static_cast<int>(added.size());
+  }
   template <class R>
   int heard() const {
     return sandbox.game->visit().heard<R>();
@@ -215,6 +229,7 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   // Two rows of four fill its grid, which cells fill a column at a time.
   for (int index = 0; index < 8; ++index) EXPECT_TRUE(cell(index)) << index;
 
+  const auto before = shownGoods();
   const int seals = player()->GuildMoney;
   const int price = cell(0)->goods()->price();
   ASSERT_GT(price, 0);
@@ -234,6 +249,8 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   waitUntil([&] { return !cell(0)->showsSold(); });
   EXPECT_EQ(player()->GuildMoney, seals - price - 10);
   EXPECT_FALSE(shows(Lang::Shop_Close()));
+  // New goods, not the eight of before in other places.
+  EXPECT_GE(newAmong(before, shownGoods()), 4);
 }
 
 TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
@@ -262,13 +279,6 @@ TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
   wait(0.5);
 
   // A refresh brings goods that the last ones left out, not the same eight again.
-  const auto shownGoods = [&] {
-    std::set<int> ids;
-    for (int i = 0; i < 8; ++i) {
-      if (const auto shown = cell(i); shown && shown->item()) ids.insert(shown->item()->ID);
-    }
-    return ids;
-  };
   const auto before = shownGoods();
   EXPECT_EQ(before.size(), 8U);
   sandbox.game->visit().addItem(275, 1);  // a voucher goes at once
@@ -278,9 +288,7 @@ TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
   wait(0.5);
   const auto after = shownGoods();
   EXPECT_EQ(after.size(), 8U);
-  std::vector<int> again;
-  std::ranges::set_intersection(before, after, std::back_inserter(again));
-  EXPECT_THAT(again, testing::IsEmpty()) << "the refresh offered the same goods again";
+  EXPECT_EQ(newAmong(before, after), 8) << "the refresh offered goods of the last cycle again";
 
   tap(shown<ShopsLayer>()->windowClose());
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
