@@ -310,12 +310,21 @@ TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAnd
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 0, 0, 0})), 0);
   said.clear();
 
-  // The fight runs at 21:00, and is watched; an hour later it ends with its results.
+  // The fight runs at 21:00, and is watched; an hour later it ends with its results. As the
+  // registration closes, a townsperson signs up for each dungeon, after the player's team.
   world.advance(17 * hour);
   flush();
-  EXPECT_THAT(said,
-              ElementsAre("phase 2", "dungeon 1 state 2 teams 1", "dungeon 3 state 2 teams 0"));
-  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  EXPECT_THAT(said, ElementsAre("dungeon 1 teams 2", "dungeon 3 teams 1", "phase 2",
+                                "dungeon 1 state 2 teams 2", "dungeon 3 state 2 teams 1"));
+  std::vector<EntityId> relay;
+  rpc->RegisterGuildLevel(vault).callback(
+      owner, [&](int, int, int, const RecordList<GuildCombatDB>& fighters, int) {
+        for (const auto& fighter : fighters) relay.push_back(fighter->PlayerId);
+      });
+  flush();
+  ASSERT_EQ(relay.size(), 2u);
+  EXPECT_EQ(relay[0], player().entityId);
+  EXPECT_FALSE(characterOf(world, relay[1])) << "a townsperson";
   EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
   said.clear();
   world.advance(hour);
@@ -347,9 +356,9 @@ TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAnd
   said.clear();
   enterGuildDungeon(*visit);
   flush();
-  EXPECT_THAT(said,
-              ElementsAre("phase 2", "dungeon 1 state 2 teams 1", "dungeon 3 state 2 teams 0",
-                          "phase 0", "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
+  EXPECT_THAT(said, ElementsAre("dungeon 1 teams 2", "dungeon 3 teams 1", "phase 2",
+                                "dungeon 1 state 2 teams 2", "dungeon 3 state 2 teams 1", "phase 0",
+                                "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
   EXPECT_FALSE(dungeonsOf(world, guild()).dungeons.front().damage.empty());
 }
 

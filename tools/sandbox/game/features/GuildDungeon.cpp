@@ -255,6 +255,33 @@ std::int64_t nextTurnMillis(std::int64_t millis) {
   return millis + std::int64_t{7} * 86'400'000;
 }
 
+/// As the calendar closes the registration, a townsperson of the guild who serves in no dungeon
+/// yet signs up for each dungeon that its level opens and no townsperson has joined, after the
+/// players who registered: the relay's team that waits while theirs fight.
+void townsfolkSignUp(Visit& visit, GuildHall& guild) {
+  const auto runs = openedRuns(dungeonsOf(visit.world, guild), guild);
+  const auto serves = [&](EntityId member) {
+    return std::ranges::any_of(
+        runs, [&](GuildDungeonRun* run) { return teamOf(*run, member) != run->teams.end(); });
+  };
+  for (GuildDungeonRun* run : runs) {
+    const auto sheet = SheetGuildDungeonData::findByPK(run->id);
+    if (run->state != registering || !sheet) continue;
+    if (std::ranges::any_of(run->teams, [&](const GuildDungeonTeam& team) {
+          return !characterOf(visit.world, team.member);
+        }))
+      continue;
+    for (const auto& member : guild.members) {
+      if (characterOf(visit.world, member->Id) || member->Level < sheet->NeedRoleLevel ||
+          serves(member->Id))
+        continue;
+      run->teams.push_back({.member = member->Id, .roles = townsTeam});
+      tellTeams(visit, guild, *run);
+      break;
+    }
+  }
+}
+
 /// In a world that moves by itself, brings the guild's event to the calendar's phase, and tells
 /// its members online; true if it moved. A registration always ends in its fight, and a fight
 /// with its results, also when the clock has jumped past them, before the next phase begins.
@@ -263,7 +290,10 @@ bool followCalendar(Visit& visit, GuildHall& guild) {
   const int due = scheduledPhase(visit.world.nowMillis());
   const auto phase = [&] { return dungeonsOf(visit.world, guild).phase; };
   if (phase() == due) return false;
-  if (phase() == registering) setGuildDungeonPhase(visit, guild, fighting);
+  if (phase() == registering) {
+    townsfolkSignUp(visit, guild);
+    setGuildDungeonPhase(visit, guild, fighting);
+  }
   if (phase() == due) return true;
   if (phase() != idle) setGuildDungeonPhase(visit, guild, idle);
   if (due != idle) setGuildDungeonPhase(visit, guild, due);
