@@ -6,6 +6,7 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/runtime/LocalTime.h"
+#include "game/data/CombinedName.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -13,6 +14,8 @@
 #include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
 #include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/GuildDungeon.h"
 #include "ui/combatend/GuildCombatPane.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
@@ -308,6 +311,54 @@ TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
   wait(0.5);
   EXPECT_TRUE(shown<GuildDungeonTip>());
   EXPECT_FALSE(shows(Lang::MyTeam()));
+}
+
+TEST_F(GuildDungeon, EachTeamOfTheRelayIsShownFightingInTurn) {
+  clockTo(2, 20);  // Tuesday 20:00
+  enterAsVeteran();
+  act("guilddungeon.phase", "1");
+  // A townsperson of level 1 registers one hero first; the veteran's team comes after it.
+  auto& visit = sandbox.game->visit();
+  sandbox::GuildHall& guild = *sandbox::guildOf(visit);
+  const auto townsperson = std::ranges::find_if(guild.members, [&](const auto& member) {
+    return !sandbox::characterOf(visit.world, member->Id);
+  });
+  ASSERT_NE(townsperson, guild.members.end());
+  (*townsperson)->Level = 1;
+  auto& runs = sandbox::dungeonsOf(visit.world, guild).dungeons;
+  const auto run = std::ranges::find(runs, vault, &sandbox::GuildDungeonRun::id);
+  ASSERT_NE(run, runs.end());
+  run->teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  openDungeons();
+  registerTeam(vault);
+  act("guilddungeon.phase", "2");
+  tap(cell(vault)->button());
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Guild; });
+
+  // Each fight's overlay names the team that fights it and the teams left in the relay: the
+  // townsperson's falls at the first level, which the veteran's then takes, and the second.
+  std::vector<std::string> fights;
+  Ref<GuildCombatUI> seen;
+  for (int second = 0; second < 400 && !shown<ui::combatend::GuildCombatPane>(); ++second) {
+    wait(1);
+    const auto overlay = shown<GuildCombatUI>();
+    if (!overlay || overlay == seen) continue;
+    seen = overlay;
+    std::string left;
+    for (const auto& pair : findAll<TitleLabel>(overlay)) {
+      if (pair->title() == Lang::RemainPlayer()) left = pair->value();
+    }
+    const auto labels = findAll<GameLabel>(overlay);
+    const bool townspersonFights =
+        std::ranges::count(labels,
+                           CombinedName::getPlayerName((*townsperson)->Id, (*townsperson)->Name),
+                           &GameLabel::text) > 0;
+    fights.push_back(fmt::format("{} of {}, my place {}", townspersonFights ? "townsperson" : "me",
+                                 left, overlay->myPosition()));
+  }
+  ASSERT_TRUE(shown<ui::combatend::GuildCombatPane>());
+  EXPECT_THAT(fights, testing::ElementsAre("townsperson of 2, my place 2", "me of 1, my place 1",
+                                           "me of 1, my place 1"));
 }
 
 TEST_F(GuildDungeon, AfterTheEventAnUnfoughtDungeonCountsDownToTheNextRegistration) {
