@@ -95,6 +95,8 @@ class TradingGachaJourney : public testing::Test, public Journey {
 };
 
 TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndToTheBoards) {
+  // The fair of the week's run of events, as a player meets it.
+  sandbox.game->act("events.run");
   enterAsVeteran();
   openHub();
   const auto hub = shown<TradingGachaPane>();
