@@ -104,7 +104,7 @@ TEST_F(DiscountShop, ATierUnlockedByARechargeDaySellsItsOffersAtItsRate) {
   const auto hub = shown<DiscountShopListLayer>();
   EXPECT_EQ(hub->daysShown(), 10);
   EXPECT_TRUE(shows("Days recharged: 1"));
-  EXPECT_TRUE(shows("Time left: ")) << testing::PrintToString(visibleTexts());
+  EXPECT_TRUE(shows("Time left:")) << testing::PrintToString(visibleTexts());
   ASSERT_EQ(hub->tiers().size(), 2u);
   EXPECT_EQ(hub->tiers()[0]->state()->text(), "Open");
   EXPECT_EQ(hub->tiers()[1]->state()->text(), "1/3");

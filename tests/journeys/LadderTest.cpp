@@ -135,8 +135,8 @@ TEST_F(Ladder, TheVeteranFormsATeamWatchesItFlyInFightsAndLooksAtTheRankingAndTi
   });
   EXPECT_EQ(heard<RequestLadderRanks>(), 1);
   // The sample's title carries its own colon: the row adds none.
-  EXPECT_FALSE(shows("Points: ："));
-  EXPECT_TRUE(shows("Points: "));
+  EXPECT_FALSE(shows("："));
+  EXPECT_TRUE(shows("Points:"));
   tap(shown<ui::pvp::LadderRankPane>()->closeButton());
   wait(0.5);
   tap("Tier rewards");

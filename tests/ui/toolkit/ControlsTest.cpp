@@ -206,6 +206,19 @@ TEST_F(Controls, ATitleLabelOfFixedWidthEndsItsValueThere) {
   EXPECT_EQ(label->width(), 200);
 }
 
+TEST_F(Controls, ATitleLabelSetsItsValueOneBlankFromItsCaptionWithOrWithoutTheCaptionsBlank) {
+  // A caption joined to its value in one text ends in its blank; the label leaves its own room.
+  const auto bare = screen->add<TitleLabel>("Rank:", "3");
+  const auto blank = screen->add<TitleLabel>({.y = 40}, "Rank: ", "3");
+  const auto blanks = screen->add<TitleLabel>({.y = 80}, "Rank:  ", "3");
+  const double gap = gapAfterCaption(bare);
+  EXPECT_GT(gap, 2);
+  EXPECT_LT(gap, 7);
+  EXPECT_EQ(gapAfterCaption(blank), gap);
+  EXPECT_EQ(gapAfterCaption(blanks), gap);
+  EXPECT_EQ(blank->title(), "Rank: ");
+}
+
 TEST_F(Controls, ANameIsLimitedByItsDrawnWidth) {
   EXPECT_TRUE(Common::checkNameLength("illillillillill", 18));
   EXPECT_FALSE(Common::checkNameLength("WWWWWWWW", 18));

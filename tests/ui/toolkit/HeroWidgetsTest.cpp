@@ -259,8 +259,8 @@ TEST_F(HeroProperties, EachPropertySplitsIntoItsOwnTheEquipmentsAndTheTalentsPar
   EXPECT_EQ(row("Energy"), "100");
   EXPECT_EQ(row("Speed"), "(no row)");
   EXPECT_EQ(row("Strength bonus"), "(no row)");
-  EXPECT_EQ(row("Faction: "), "Neutral");
-  EXPECT_EQ(row("Class: "), "Hunter");
+  EXPECT_EQ(row("Faction:"), "Neutral");
+  EXPECT_EQ(row("Class:"), "Hunter");
   EXPECT_TRUE(shows("A poacher, pardoned"));
   EXPECT_EQ(findAll<PropPane>(pane).at(0)->height(), 20 * PropPane::RowHeight);
 
@@ -268,7 +268,7 @@ TEST_F(HeroProperties, EachPropertySplitsIntoItsOwnTheEquipmentsAndTheTalentsPar
   pane->setRole(sampleHero(maelis));
   settle();
   EXPECT_EQ(row("Attack"), "0");
-  EXPECT_EQ(row("Faction: "), "Alliance");
+  EXPECT_EQ(row("Faction:"), "Alliance");
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ void TitleLabel::draw() {
 }
 
 void TitleLabel::commitTexts() {
-  titleLabel_->setText(title_);
+  // The label sets its value a blank's width apart by itself, so a caption that ends in its own
+  // blank, as a caption joined to its value in one text does, shows without it.
+  const std::size_t end = title_.find_last_not_of(' ');
+  titleLabel_->setText(title_.substr(0, end == std::string::npos ? 0 : end + 1));
   titleLabel_->setVisible(!title_.empty());
   titleLabel_->setColor(style_.titleColor);
   titleLabel_->setFontSize(style_.size);
