@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/session/Main.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/services/Setting.h"
@@ -8,6 +10,7 @@
 #include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/runtime/ScriptedHttpServer.h"
+#include "ui/login/servers/ServerCell.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor::test {
@@ -131,7 +134,7 @@ TEST_F(Worlds, AnUnreadableListIsFetchedAgainAndItsStatesColourTheRows) {
   tapPicture(enter);
   EXPECT_TRUE(shows(Lang::LoadingServerList_Wait()));
 
-  list({sampleServers[0], sampleServers[1], farServer(3, "Farhaven")});
+  list({sampleServers[0], sampleServers[1], farServer(12, "Farhaven")});
   reachLogin();
   tap("Change");
   const auto colorOf = [](std::string_view text) {
@@ -144,6 +147,20 @@ TEST_F(Worlds, AnUnreadableListIsFetchedAgainAndItsStatesColourTheRows) {
   EXPECT_EQ(colorOf("Veteran"), 0xFFB040u);
   EXPECT_EQ(colorOf("New"), 0x00FF00u);
   EXPECT_EQ(colorOf(Lang::Smoothly()), 0x00FF00u);
+
+  // "12 · Farhaven" as "5 · Dawnmere": each name follows its number as a word follows another.
+  const auto rows = findAll<ui::login::ServerCell>(Global::propUpSp());
+  ASSERT_GE(rows.size(), 3u);
+  for (const auto& row : rows) {
+    const auto texts = findAll<GameLabel>(row);
+    if (texts[0]->text().empty()) continue;
+    TextField& number = texts[0]->textField();
+    TextField& name = texts[1]->textField();
+    const Rect last = number.charBounds(number.layout().text().characters().size() - 1);
+    const double gap =
+        name.localToGlobal({name.charBounds(0).x, 0}).x - number.localToGlobal({last.right(), 0}).x;
+    EXPECT_LT(gap, 7) << texts[0]->text() << texts[1]->text();
+  }
 }
 
 }  // namespace

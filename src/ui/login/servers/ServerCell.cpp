@@ -28,6 +28,9 @@ void ServerCell::onCreate() {
 void ServerCell::show(const ServerEntry& server) {
   const auto status = split(server.status.value_or(Lang::Smoothly()), "|");
   labels_[0]->setText(zoneOf(server));
+  // The name follows its number as one word follows another, whatever the number's width.
+  labels_[0]->validate();
+  labels_[1]->setX(labels_[0]->x() + labels_[0]->width());
   labels_[1]->setText(server.serverName);
   labels_[2]->setText(status.front());
   setTextColor(status.size() > 1 ? toUint32(parseNumber(status[1])) : AssetsPack::LABEL_GREEN);
