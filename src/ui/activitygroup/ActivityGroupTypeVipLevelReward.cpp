@@ -40,7 +40,7 @@ constexpr double rewardScale = 0.72;
 constexpr double rewardStep = 60;
 
 std::string vip(int level) {
-  return Common::setColorToString("VIP" + std::to_string(level), levelColor, 18);
+  return Common::setColorToString(Lang::VIP() + " " + std::to_string(level), levelColor, 18);
 }
 
 /// The player's one claim of a purse out, from whichever pane sent it. It lives as long as the

@@ -351,13 +351,14 @@ TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNextUpToTheLast
     std::string first;
   };
   // The VIP sheet's last level is 12: the top has no level above it to show; 9 stands alone too.
+  // "VIP 3", one blank before the level, as the other VIP windows write it.
   const std::string claim = Lang::Receive();
   const std::string recharge = Lang::Charge();
   for (const auto& c :
-       {Case{0, {recharge}, "VIP1 gets these"}, Case{3, {claim, recharge}, "You are VIP3"},
-        Case{9, {claim}, "You are VIP9"}, Case{10, {claim, recharge}, "Reach VIP11 for more"},
-        Case{12, {claim}, "You are VIP12"},
-        Case{std::numeric_limits<int>::max(), {claim}, "You are VIP2147483647"}}) {
+       {Case{0, {recharge}, "VIP 1 gets these"}, Case{3, {claim, recharge}, "You are VIP 3"},
+        Case{9, {claim}, "You are VIP 9"}, Case{10, {claim, recharge}, "Reach VIP 11 for more"},
+        Case{12, {claim}, "You are VIP 12"},
+        Case{std::numeric_limits<int>::max(), {claim}, "You are VIP 2147483647"}}) {
     player()->VipLevel = c.vip;
     openWith({group(4)});
     std::vector<std::string> buttons;
@@ -368,7 +369,7 @@ TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNextUpToTheLast
     EXPECT_EQ(buttons, c.buttons) << c.vip;
     EXPECT_TRUE(shows(c.first)) << c.vip;
     if (c.vip == 3) {
-      EXPECT_TRUE(shows("Reach VIP4 for more"));
+      EXPECT_TRUE(shows("Reach VIP 4 for more"));
     }
     windows()->open(WindowIds::WINDOW_TASK);
     settle();
