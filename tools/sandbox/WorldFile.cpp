@@ -66,6 +66,8 @@ constexpr int keepsTheFund = 18;
 constexpr int ranksByLevel = 19;
 /// The first version that keeps the king's war's bouts fought and their recordings.
 constexpr int keepsTheBouts = 20;
+/// The first version that keeps what each character has scored in the cross-server ranking.
+constexpr int keepsTheRankingTally = 21;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -159,6 +161,7 @@ void fields(auto& io, Like<Character> auto& character) {
   if (io.version >= keepsTheGachas)
     io(character.limitScore, character.limitEnd, character.boxGachaStart, character.boxGachaEnd);
   if (io.version >= keepsTheFund) io(character.investStart, character.investEnd);
+  if (io.version >= keepsTheRankingTally) io(character.spanTally);
   // Only as it is read: what is written stays as it is.
   if constexpr (requires { io.in.readI32(); }) {
     // The townsfolk that the player passed held other ranks then: they go back to their own, and
@@ -170,6 +173,9 @@ void fields(auto& io, Like<Character> auto& character) {
     }
   }
   // The trading gacha is made again at the first entry after a start.
+}
+void fields(auto& io, Like<SpanTally> auto& tally) {
+  io(tally.rankingStart, tally.times);
 }
 void fields(auto& io, Like<Wheel> auto& wheel) {
   io(wheel.score, wheel.isFree, wheel.pool, wheel.winners, wheel.endTime);
@@ -235,13 +241,14 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1576, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1632, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
 static_assert(sizeof(TimeRift) == 112, "a field of TimeRift goes into the world file");
 static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
+static_assert(sizeof(SpanTally) == 56, "a field of SpanTally goes into the world file");
 static_assert(sizeof(Shops) == 248, "a field of Shops goes into the world file");
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");
 static_assert(sizeof(TimedRewards) == 28, "a field of TimedRewards goes into the world file");

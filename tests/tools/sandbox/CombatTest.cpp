@@ -37,6 +37,7 @@
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox {
 
@@ -224,6 +225,16 @@ TEST_F(CombatTest, StarsKeepTheBestAndALostFightGivesNothing) {
   EXPECT_EQ(end, std::make_pair(lost, 0));
   EXPECT_EQ(pushes, std::vector<std::string>{"CombatEnd"});
   EXPECT_EQ(player().Money, money);
+}
+
+TEST_F(CombatTest, AWonLevelCountsForTheCrossServerRankingAndALostOneDoesNot) {
+  world.spanRanking = SpanRanking{.startTime = world.now() - 10, .endTime = world.now() + 100};
+  fight(1, lost, 3);
+  EXPECT_EQ(spanPoints(world, *visit->character), 0);
+  fight(1, won, 0);
+  fight(1, won, 0);
+  // Each campaign level passed: 5 points.
+  EXPECT_EQ(spanPoints(world, *visit->character), 10);
 }
 
 TEST_F(CombatTest, OnlyOpenLevelsWithTriesLeftCanBeEntered) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -9,10 +10,12 @@
 
 #include "game/records/ActivityRankDB.h"
 #include "game/records/GuildSpanRankDB.h"
+#include "game/records/IntInt.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -93,6 +96,58 @@ TEST_F(SpanRankTest, TheCombatBoardHoldsBothServersAndThePlayerBestFirst) {
   }
   EXPECT_TRUE(hasPlayer);
   EXPECT_EQ(servers, (std::set{World::newServer, World::veteranServer}));
+}
+
+TEST_F(SpanRankTest, ThePlayersPointsAreWhatTheRulesCountInTheRankingThatRuns) {
+  // The rules' table: what each way of scoring is worth.
+  std::map<int, int> worth;
+  rpc->handle_UpdateSpanRankInfo(
+      owner, [&](int, int, const auto&, const auto&, int, const RecordList<IntInt>& table) {
+        for (const auto& entry : table) worth[entry->iVal1] = entry->iVal2;
+      });
+  const auto ownPoints = [this] {
+    int points = -1;
+    rpc->RequestPlayerSpanRankInfo().callback(owner,
+                                              [&](int, const auto&, int own) { points = own; });
+    flush();
+    return points;
+  };
+  // None runs: nothing counts.
+  rankFor(2, 10, 100);
+  countSpanScore(world, *visit->character, SpanScore::ArenaWin);
+  rankFor(2, -10, 100);
+  enterSpanRank(*visit);
+  flush();
+  ASSERT_EQ(worth.size(), 7U);
+  EXPECT_EQ(ownPoints(), 0);
+
+  int expected = 0;
+  for (int kind = 0; kind < 7; ++kind) {
+    countSpanScore(world, *visit->character, static_cast<SpanScore>(kind));
+    expected += worth[kind];
+  }
+  countSpanScore(world, *visit->character, SpanScore::LadderWin);
+  expected += worth[static_cast<int>(SpanScore::LadderWin)];
+  EXPECT_EQ(ownPoints(), expected);
+  EXPECT_EQ(worth[static_cast<int>(SpanScore::GambleDraw)], 0) << "the draws have no rule's line";
+
+  // The guild's points are its members' own, the player's among them.
+  joinGuild(*visit, guildsOf(world, World::veteranServer).guilds.front(), *visit->character, 4);
+  int guildScore = 0;
+  rpc->RequestGuildSpanRankInfo().callback(
+      owner, [&](int, const auto&, int score) { guildScore = score; });
+  flush();
+  const int withPlayer = guildScore;
+  world.spanRanking->startTime -= 1;
+  rpc->RequestGuildSpanRankInfo().callback(
+      owner, [&](int, const auto&, int score) { guildScore = score; });
+  flush();
+  EXPECT_EQ(withPlayer - guildScore, expected);
+
+  // A new ranking begins from nothing.
+  EXPECT_EQ(ownPoints(), 0);
+  countSpanScore(world, *visit->character, SpanScore::TowerLevel);
+  EXPECT_EQ(ownPoints(), worth[static_cast<int>(SpanScore::TowerLevel)]);
 }
 
 /// With the sample world's sheets, which hold the heroes that the combat board counts.

@@ -113,6 +113,7 @@ Ref<Character> World::find(int serverId, const std::string& account) {
   startVeteranArena(*this, serverId, *veteran);
   startVeteranSupports(*this, serverId, *veteran);
   joinVeteranGuild(*this, *veteran, serverId);
+  startVeteranRanking(*this, *veteran);
   return veteran;
 }
 

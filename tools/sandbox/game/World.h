@@ -104,6 +104,8 @@ struct Character : Object {
   Ref<TradingGachaDB> tradingGacha;
   std::map<int, int> tradingBought;
   int tradingScore = 0;
+  /// What the character has done that the cross-server ranking counts.
+  SpanTally spanTally;
 };
 
 /// All that the game servers know. It lives in memory, and outlasts connections; the sandbox may

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/Trace.h"
 #include "game/data/Enums.h"
@@ -13,6 +14,7 @@
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Shops.h"
+#include "tools/sandbox/game/features/SpanRank.h"
 #include "tools/sandbox/game/features/TimedShops.h"
 
 namespace pelor::sandbox {
@@ -25,6 +27,23 @@ constexpr int lost = 2;
 constexpr int lastConfigType = Enums::CombatConfigType_Climb;
 /// Of one reward.
 constexpr int mostLifeStones = 100;
+
+/// The way of scoring in the cross-server ranking that a won fight of that scene counts as.
+std::optional<SpanScore> spanScoreOf(int sceneType) {
+  switch (sceneType) {
+    case Enums::SceneType_Dungeon:
+    case Enums::SceneType_Elite:
+      return SpanScore::LevelPassed;
+    case Enums::SceneType_Arena:
+      return SpanScore::ArenaWin;
+    case Enums::SceneType_Ladderteam:
+      return SpanScore::LadderWin;
+    case Enums::SceneType_Cilmb:
+      return SpanScore::TowerLevel;
+    default:
+      return std::nullopt;
+  }
+}
 
 /// Tells the client how the fight ended: first what it has gained, then the end itself, which
 /// opens the result screen.
@@ -39,6 +58,8 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
   if (outcome != won) return;
   countDeed(visit, Deed::FightWon, 1);
   countFeat(visit, feats::fightsWon);
+  if (const auto way = spanScoreOf(fight.sceneType))
+    countSpanScore(visit.world, *visit.character, *way);
   openMarketAfterWin(visit);
 }
 

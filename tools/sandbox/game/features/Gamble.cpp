@@ -12,6 +12,7 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -291,6 +292,7 @@ void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw
   }
   visit.addMoney(goldDrawBonus * (once ? 1 : 10));
   ++visit.character->gambleDraws;
+  countSpanScore(visit.world, *visit.character, SpanScore::GambleDraw);
   countFeat(visit, feats::summons, static_cast<int>(draw.drawn.size()));
   visit.character->limitScore = visit.character->limitScore.value_or(limitedFirstScore) +
                                 (once ? limitedOncePoints : limitedTenPoints);
@@ -380,6 +382,7 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       return refuse();
   }
   ++visit.character->gambleDraws;
+  countSpanScore(visit.world, *visit.character, SpanScore::GambleDraw);
   countFeat(visit, feats::summons, static_cast<int>(draw.drawn.size()));
   const bool silver = asked.type == silverOnce || asked.type == silverTen;
   asked.reply(0, draw.drawn, silver ? player.GambleFreeMoneyCDTime : player.GambleFreeGoldCDTime,

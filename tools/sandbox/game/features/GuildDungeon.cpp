@@ -23,6 +23,7 @@
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -192,7 +193,11 @@ RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRu
 
 /// The fight's spoils go into the guild's storehouse, as its result says; a dungeon that no team
 /// fought drops none.
-void endFight(GuildHall& guild, GuildDungeonRun& run) {
+void endFight(World& world, GuildHall& guild, GuildDungeonRun& run) {
+  for (const GuildDungeonTeam& team : run.teams) {
+    if (const auto member = characterOf(world, team.member))
+      countSpanScore(world, *member, SpanScore::DungeonFought);
+  }
   run.drops = run.teams.empty() ? RecordList<ItemDB>{} : spoilsOf(run.id);
   for (const auto& spoil : run.drops) {
     const auto held = std::ranges::find(guild.storehouse, spoil->Id, &ItemDB::Id);
@@ -555,7 +560,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
     } else if (phase == fighting && run->state == registering) {
       run->state = fighting;
     } else if (phase == idle && run->state == fighting) {
-      endFight(guild, *run);
+      endFight(visit.world, guild, *run);
     } else if (phase == idle && run->state == registering) {
       run->state = idle;
       run->teams.clear();
@@ -616,7 +621,7 @@ void controlGuildDungeon(GameServer& server) {
                  GuildDungeonRun& run = runOfLast(server, arguments);
                  if (run.state != fighting) throw Error("dungeon {} is not being fought", run.id);
                  GuildHall& guild = guildOfLast(server);
-                 endFight(guild, run);
+                 endFight(server.world, guild, run);
                  tellStates(enteredLast(server), guild, dungeonsOf(server.world, guild), {&run});
                });
   controls.add(

@@ -12,7 +12,9 @@
 #include "game/records/StealPlayerMineralInfoDB.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/MinesField.h"
+#include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox::mines {
 namespace {
@@ -187,6 +189,8 @@ bool follow(Visit& visit, MineralResDB& mine, int now) {
     return true;
   }
   credit(visit, occupier->PlayerInfo->Id, mine, earnings(mine, occupier->EndTime));
+  if (const auto holder = characterOf(visit.world, occupier->PlayerInfo->Id))
+    countSpanScore(visit.world, *holder, SpanScore::MineHeld);
   release(mine);
   return true;
 }

@@ -81,16 +81,44 @@ RecordList<RankRewardDB> guildBands() {
           band(4, 0, {resource(eResourceType_guildMoney, 300)})};
 }
 
-/// Points of each way of scoring, by kind from 0; the gamble's draws count for nothing.
+/// Points of each way of scoring, by kind from 0 (`SpanScore`); the gamble's draws count for
+/// nothing, so that the rules leave them out.
+constexpr int pointsOf[] = {20, 30, 5, 10, 50, 40, 0};
+constexpr int scoreKinds = static_cast<int>(std::size(pointsOf));
+
 RecordList<IntInt> scoreTable() {
   RecordList<IntInt> table;
-  const int points[] = {20, 30, 5, 10, 50, 40, 0};
-  for (int kind = 0; kind < static_cast<int>(std::size(points)); ++kind) {
+  for (int kind = 0; kind < scoreKinds; ++kind) {
     const auto entry = table.emplace_back(make<IntInt>());
     entry->iVal1 = kind;
-    entry->iVal2 = points[kind];
+    entry->iVal2 = pointsOf[kind];
   }
   return table;
+}
+
+int pointsFor(const std::map<int, int>& times) {
+  int points = 0;
+  for (const auto& [kind, count] : times) {
+    if (kind >= 0 && kind < scoreKinds) points += count * pointsOf[kind];
+  }
+  return points;
+}
+
+bool runs(const SpanRanking& ranking, int now) {
+  return ranking.startTime > 0 && ranking.startTime <= now && now < ranking.endTime;
+}
+
+/// What a townsperson of that level has done in the ranking, by the same rules: the stronger, the
+/// more of everything.
+int townsfolkPoints(int level, int mountLevel) {
+  using enum SpanScore;
+  const auto at = [](SpanScore way) { return static_cast<int>(way); };
+  return pointsFor({{at(ArenaWin), level / 2 + mountLevel},
+                    {at(LadderWin), level / 4},
+                    {at(LevelPassed), level},
+                    {at(TowerLevel), level / 2},
+                    {at(MineHeld), level / 10},
+                    {at(DungeonFought), level / 8}});
 }
 
 void tell(Visit& visit) {
@@ -156,11 +184,6 @@ int townsfolkBestFive(int level) {
   return bestFiveOf(std::move(scores));
 }
 
-/// What the player has scored in this ranking: its campaign stars and its level.
-int ownPoints(const Visit& visit) {
-  return static_cast<int>(visit.character->stars.size()) * 10 + visit.player().Level.value();
-}
-
 bool admits(const Visit& visit, int openBoard) {
   const int gate = gateOf(spanRankingAt(visit.world), visit.world.now());
   return gate == 2 || gate == openBoard;
@@ -175,13 +198,27 @@ void combatBoard(Visit& visit, const request::RequestCombatScoreRankInfo& asked)
               }));
 }
 
+/// The points of a guild's members, the players' own and the townsfolk's.
+int guildPoints(const World& world, const GuildHall& guild) {
+  int points = 0;
+  for (const auto& member : guild.members) {
+    if (!member) continue;
+    const auto character = std::ranges::find_if(world.characters, [&](const auto& entry) {
+      return entry.second->player->entityId == member->Id;
+    });
+    points += character != world.characters.end() ? spanPoints(world, *character->second)
+                                                  : townsfolkPoints(member->Level.value(), 0);
+  }
+  return points;
+}
+
 void playerBoard(Visit& visit, const request::RequestPlayerSpanRankInfo& asked) {
   if (!admits(visit, playersOnly)) return asked.reply(boardClosed, {}, 0);
-  const int own = ownPoints(visit);
+  const int own = spanPoints(visit.world, *visit.character);
   asked.reply(0,
               board(visit, own,
                     [](const CityPlayerDB& folk) {
-                      return folk.Level.value() * 12 + folk.MountLevel.value() * 40;
+                      return townsfolkPoints(folk.Level.value(), folk.MountLevel.value());
                     }),
               own);
 }
@@ -194,7 +231,7 @@ void guildBoard(Visit& visit, const request::RequestGuildSpanRankInfo& asked) {
       const auto made = lines.emplace_back(make<GuildSpanRankDB>());
       made->guildId = guild.id;
       made->guildName = guild.name;
-      made->score = guild.level * 900 + static_cast<int>(guild.members.size()) * 150;
+      made->score = guildPoints(visit.world, guild);
     }
   }
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
@@ -235,6 +272,31 @@ SpanRanking spanRankingAt(const World& world) {
         sys_seconds(sys_days(today.year() / today.month() / day)).time_since_epoch().count());
   };
   return {.startTime = at(1), .endTime = at(monthsLastDay), .openType = 2};
+}
+
+void countSpanScore(const World& world, Character& character, SpanScore way) {
+  const SpanRanking ranking = spanRankingAt(world);
+  if (!runs(ranking, world.now())) return;
+  SpanTally& tally = character.spanTally;
+  if (tally.rankingStart != ranking.startTime) tally = {.rankingStart = ranking.startTime};
+  ++tally.times[static_cast<int>(way)];
+}
+
+void startVeteranRanking(const World& world, Character& veteran) {
+  using enum SpanScore;
+  for (const auto& [way, times] : {std::pair{ArenaWin, 12},
+                                   {LadderWin, 5},
+                                   {LevelPassed, 20},
+                                   {TowerLevel, 15},
+                                   {MineHeld, 2},
+                                   {DungeonFought, 1}}) {
+    for (int time = 0; time < times; ++time) countSpanScore(world, veteran, way);
+  }
+}
+
+int spanPoints(const World& world, const Character& character) {
+  const SpanTally& tally = character.spanTally;
+  return tally.rankingStart == spanRankingAt(world).startTime ? pointsFor(tally.times) : 0;
 }
 
 void serveSpanRank(Visit& visit) {
