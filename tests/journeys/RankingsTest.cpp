@@ -129,8 +129,8 @@ TEST_F(Rankings, TheVeteranLooksAtTheBoardsThatTheRankingOpens) {
   tap("Rules");
   waitUntil([&] { return shown<ui::ranks::SpanRankRulePane>() != nullptr; });
   const std::string rules = shown<ui::ranks::SpanRankRulePane>()->body()->text();
-  EXPECT_THAT(rules, testing::HasSubstr("1.Each arena win: 20 points"));
-  EXPECT_THAT(rules, testing::HasSubstr("6.Each guild dungeon fought: 40 points"));
+  EXPECT_THAT(rules, testing::HasSubstr("1. Each arena win: 20 points"));
+  EXPECT_THAT(rules, testing::HasSubstr("6. Each guild dungeon fought: 40 points"));
   EXPECT_THAT(rules, testing::Not(testing::HasSubstr("7.")));
   stage.tap({5, 5});
   waitUntil([&] { return shown<ui::ranks::SpanRankRulePane>() == nullptr; });
