@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <ranges>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetDailyActivityTypeData.h"
@@ -831,6 +833,30 @@ TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnder
       EXPECT_EQ(waves, (std::vector<std::vector<int>>{{boss->RoleId}, {}, {}})) << boss->Name;
     }
   }
+}
+
+// Every English text reads as written words: a caption joined to its value in one text ends in
+// one blank, never two; no blank stands before a mark or doubles another; a placeholder is a
+// number in braces, and no escape is left for the player to see.
+TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
+  // Texts that speak another language, or name the signs themselves.
+  const std::set<std::string_view> asWritten{"switch_Language8", "ContainsIllegalCharacters"};
+  const std::regex strayBlank{R"(  | [,.;:!?)]|\( )"};
+  const std::regex oddBraces{R"(\{(?!\d+\})|(^|[^{\d])\d*\})"};
+  int texts = 0;
+  for (const Lang::Key& key : Lang::keys()) {
+    const std::string text = Lang::textOf(key);
+    if (text == key.accessor || asWritten.contains(key.accessor)) continue;
+    ++texts;
+    SCOPED_TRACE(fmt::format("{} = \"{}\"", key.accessor, text));
+    for (const auto& line : std::views::split(text, '\n')) {
+      const std::string part(line.begin(), line.end());
+      EXPECT_FALSE(std::regex_search(part, strayBlank));
+      EXPECT_FALSE(std::regex_search(part, oddBraces));
+    }
+    EXPECT_EQ(text.find('\\'), std::string::npos);
+  }
+  EXPECT_GT(texts, 1000);
 }
 
 // Claiming a task of the main line hands out the one with the next id: the line goes on to the
