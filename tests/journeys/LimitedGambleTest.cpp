@@ -115,14 +115,27 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   // The player's 330 points lie between the townsfolk's 420 and 260.
   EXPECT_EQ(rows[2]->name()->color(), AssetsPack::LABEL_GREEN);
   EXPECT_EQ(rows[2]->rewards().size(), 3u);
-  // Two townsfolk share the fourth place, which the band of the fourth to the tenth rewards as it
-  // does the fifth, left vacant by the two.
+  // Two townsfolk of 100 points hold the fourth and the fifth place, both shown, both rewarded by
+  // the band of the fourth to the tenth.
+  EXPECT_EQ(rows[4]->scoreLine()->value(), "100");
+  EXPECT_EQ(rows[5]->scoreLine()->value(), "100");
+  EXPECT_NE(rows[5]->name()->text(), rows[4]->name()->text());
   EXPECT_EQ(rows[4]->rewards().size(), 2u);
-  EXPECT_EQ(rows[5]->name()->text(), "Vacant");
-  EXPECT_EQ(rows[5]->scoreLine()->value(), "60");
   EXPECT_EQ(rows[5]->rewards().size(), 2u);
   // Every place that the ranking lists has its reward.
   for (const auto& [rank, row] : rows) EXPECT_FALSE(row->rewards().empty()) << "place " << rank;
+  // Ten townsfolk and the player hold eleven places; the twelfth is vacant, with its band's least.
+  ranking->list()->scrollToDisplayIndex(11);
+  wait(0.5);
+  std::map<int, Ref<LimitRankCell>> lower;
+  for (const auto& row : findAll<LimitRankCell>(ranking)) {
+    if (row->index() >= 0) lower[row->item()->rank] = row;
+  }
+  ASSERT_TRUE(lower.contains(11) && lower.contains(12));
+  EXPECT_EQ(lower[11]->scoreLine()->value(), "20");
+  EXPECT_EQ(lower[12]->name()->text(), "Vacant");
+  EXPECT_EQ(lower[12]->scoreLine()->value(), "10");
+  for (const auto& [rank, row] : lower) EXPECT_FALSE(row->rewards().empty()) << "place " << rank;
   tap(Ref<DisplayObject>(ranking->closeButton()));
   wait(0.5);
 

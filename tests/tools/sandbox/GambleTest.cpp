@@ -4,6 +4,7 @@
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/records/GambleScoreDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
@@ -141,6 +142,36 @@ TEST_F(GambleTest, TheLimitedFreeDrawComesBackWithinTheEventAndAtItsEndAtTheLate
     player().GambleFreeLimitCDTime = 0;
     ASSERT_EQ(draw(limitedOnce), 0);
     EXPECT_EQ(player().GambleFreeLimitCDTime, freeAt);
+  }
+}
+
+// The ranking shows one holder for each place, so that each holds one: two townsfolk of one score,
+// and a character whose score equals a townsperson's, who stands ahead of it at the place that its
+// page tells.
+TEST_F(GambleTest, EachPlaceOfTheLimitedRankingHasOneHolderTheCharacterAtThePlaceItIsTold) {
+  visit->serverId = World::newServer;
+  visit->character->limitEnd = world.now() + 3600;
+  for (const int score : {330, 260, 100, 5}) {
+    SCOPED_TRACE(score);
+    visit->character->limitScore = score;
+    int told = 0;
+    rpc->handle_UpdateLimitGambleScore(owner, [&](int rank, int) { told = rank; });
+    enterGamble(*visit);
+    std::vector<int> places;
+    int own = 0;
+    rpc->RequireLimitGambleScoreRanks().callback(owner,
+                                                 [&](const RecordList<GambleScoreDB>& lines) {
+                                                   for (const auto& line : lines) {
+                                                     places.push_back(line->Rank);
+                                                     if (line->Id == player().entityId)
+                                                       own = line->Rank;
+                                                   }
+                                                 });
+    flush();
+    ASSERT_EQ(places.size(), 11u);
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], int(i) + 1);
+    EXPECT_GT(own, 0);
+    EXPECT_EQ(own, told);
   }
 }
 

@@ -49,8 +49,8 @@ constexpr int limitedShown = 24 * 60 * 60;
 constexpr int limitedFirstScore = 120;
 constexpr int limitedOncePoints = 10;
 constexpr int limitedTenPoints = 100;
-/// The scores of the townsfolk in the limited gamble, best first. Two share a place, so that the
-/// place after them stays vacant.
+/// The scores of the townsfolk in the limited gamble, best first. Two have the same score, and hold
+/// a place each: the ranking shows one holder for each place, so a shared place would hide one.
 constexpr int limitedFolkScores[] = {420, 260, 100, 100, 90, 80, 60, 40, 30, 20};
 constexpr int goldWait = 24 * 60 * 60;
 constexpr int featuredSoulStones = 10;
@@ -161,12 +161,11 @@ bool pay(Visit& visit, int currency, int price) {
   return true;
 }
 
-/// The place of a score: one more than the scores above it, the townsfolk's and, for one of
-/// theirs, the character's.
-int limitedRank(int score, int characterScore = 0) {
-  return 1 + (characterScore > score ? 1 : 0) +
-         static_cast<int>(
-             std::ranges::count_if(limitedFolkScores, [score](int folk) { return folk > score; }));
+/// The character's place: one more than the townsfolk's scores above its own, as it stands ahead
+/// of a townsperson of the same score.
+int limitedRank(int score) {
+  return 1 + static_cast<int>(std::ranges::count_if(limitedFolkScores,
+                                                    [score](int folk) { return folk > score; }));
 }
 
 RecordList<ResourceDB> limitedPrizes() {
@@ -211,6 +210,13 @@ void tellLimitedGamble(Visit& visit) {
 void limitedRanks(Visit& visit, const request::RequireLimitGambleScoreRanks& asked) {
   const int score = visit.character->limitScore.value_or(limitedFirstScore);
   RecordList<GambleScoreDB> lines;
+  const Player& player = visit.player();
+  const auto own = lines.emplace_back(make<GambleScoreDB>());
+  own->Id = player.entityId;
+  own->Name = player.Name;
+  own->Level = player.Level;
+  own->Sex = player.Sex;
+  own->Score = score;
   const auto folk = cityPlayers(visit.serverId);
   for (std::size_t i = 0; i < folk.size() && i < std::size(limitedFolkScores); ++i) {
     const auto line = lines.emplace_back(make<GambleScoreDB>());
@@ -219,18 +225,11 @@ void limitedRanks(Visit& visit, const request::RequireLimitGambleScoreRanks& ask
     line->Level = folk[i]->Level;
     line->Sex = folk[i]->RoleId;
     line->Score = limitedFolkScores[i];
-    line->Rank = limitedRank(limitedFolkScores[i], score);
   }
-  const Player& player = visit.player();
-  const auto own = make<GambleScoreDB>();
-  own->Id = player.entityId;
-  own->Name = player.Name;
-  own->Level = player.Level;
-  own->Sex = player.Sex;
-  own->Score = score;
-  own->Rank = limitedRank(score);
-  lines.push_back(own);
+  // Best first, the character ahead of a townsperson of the same score, each on a place of its own.
   std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return a->Score > b->Score; });
+  for (std::size_t place = 0; place < lines.size(); ++place)
+    lines[place]->Rank = static_cast<int>(place) + 1;
   asked.reply(lines);
 }
 
