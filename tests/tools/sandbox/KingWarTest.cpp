@@ -257,6 +257,8 @@ TEST_F(KingWarTest, EachFightOfABoutReplaysAsItWasFoughtAndWhoWonMoreGoesOn) {
       const Replay fought = replay(fight.iVal2, index);
       ASSERT_EQ(fought.code, 0);
       ASSERT_TRUE(fought.attacker && fought.defender);
+      // The fight's own seed, at every asking: its outcome alone may not tell another seed apart.
+      EXPECT_EQ(replay(fight.iVal2, index).seed, fought.seed);
       EXPECT_EQ(fought.attacker->Id, upper.Id);
       EXPECT_EQ(fought.attacker->Name, upper.Name);
       EXPECT_EQ(fought.defender->Id, lower.Id);
