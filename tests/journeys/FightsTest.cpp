@@ -8,13 +8,9 @@
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/model/DataManager.h"
-#include "game/model/pvp/KingCombatManager.h"
-#include "game/model/pvp/KingCombatPlayerData.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/model/pvp/MineralStealData.h"
 #include "game/records/ArenaMessageDB.h"
-#include "game/records/IntInt.h"
-#include "game/records/KingsWarCombatPlayerDB.h"
 #include "game/records/LadderMessageDB.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/Player.h"
@@ -24,6 +20,7 @@
 #include "game/simulator/CombatInfo.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LongRun.h"
 #include "tests/support/ui/Finder.h"
 #include "tools/fight/FightFile.h"
 #include "tools/fight/FightPlayer.h"
@@ -123,26 +120,12 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
   };
   enterAsVeteran();
   const int level = sandbox::firstCampaignLevel();
-  // The replays are those of fights in the veteran's logs.
+  // The replays are those of fights in the veteran's logs, and the king's war's of one that the
+  // battle log of the last war's final lists.
   const auto arenaLog = Global::dataMgr()->ArenaMsgs();
   const auto& ladderLog = Global::dataMgr()->ladderCombatLogs();
   ASSERT_FALSE(arenaLog.empty());
   ASSERT_FALSE(ladderLog.empty());
-  // The king's war's is of a fight that the battle log of the last war's final lists, as a
-  // player finds it between wars: a replay id that the war has not kept plays nothing.
-  const auto wars = Global::kingcombatMgr();
-  wars->requestChampionCombatInfo();
-  waitUntil([&] { return wars->getCombatPlayer(KingCombatManager::FinalStage, 0) != nullptr; });
-  const auto final = wars->getCombatPlayer(KingCombatManager::FinalStage, 0);
-  std::optional<RecordList<IntInt>> finalLog;
-  const auto asker = make<Object>();
-  Global::rpc()
-      ->KingWarRequestCombatRecords(final->player1()->Id, final->player2()->Id)
-      .callback(asker, [&](int, const RecordList<IntInt>& fights) { finalLog = fights; });
-  waitUntil([&] { return finalLog.has_value(); });
-  const auto recorded =
-      std::ranges::find_if(*finalLog, [](const auto& fight) { return fight->iVal2 >= 0; });
-  ASSERT_NE(recorded, finalLog->end());
   const std::vector<Kind> kinds = {
       {.kind = SceneType_Dungeon, .level = level},
       {.kind = SceneType_Elite, .level = 10000 + level},
@@ -157,7 +140,7 @@ TEST_F(Fights, EveryKindOfFightIsEnteredAndLeft) {
       {.kind = SceneType_ArenaVideo, .arg = arenaLog.front()->VideoId.value()},
       {.kind = SceneType_Ladderteam, .arg = 0},
       {.kind = SceneType_LadderVideo, .arg = ladderLog.front()->VideoId.value()},
-      {.kind = SceneType_KingCombatVideo, .arg = std::vector<int>{(*recorded)->iVal2.value(), 0}},
+      {.kind = SceneType_KingCombatVideo, .arg = std::vector<int>{kingWarRecording(*this), 0}},
   };
   // One boss a day opens, in turn: today it is the ice dragon.
   sandbox.game->act("challenges.boss", {"11"});

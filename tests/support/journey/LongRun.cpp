@@ -6,7 +6,11 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
+#include "game/model/pvp/KingCombatManager.h"
+#include "game/model/pvp/KingCombatPlayerData.h"
 #include "game/records/ArenaMessageDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/KingsWarCombatPlayerDB.h"
 #include "game/records/LadderMessageDB.h"
 #include "game/rpc/CppServerAPI.h"
 #include "game/simulator/ProxyCombatManager.h"
@@ -47,6 +51,24 @@ int newestRecording(int sceneType) {
 }
 
 }  // namespace
+
+int kingWarRecording(ClientJourney& journey) {
+  const auto wars = Global::kingcombatMgr();
+  wars->requestChampionCombatInfo();
+  journey.waitUntil(
+      [&] { return wars->getCombatPlayer(KingCombatManager::FinalStage, 0) != nullptr; });
+  const auto final = wars->getCombatPlayer(KingCombatManager::FinalStage, 0);
+  std::optional<RecordList<IntInt>> log;
+  const auto owner = make<Object>();
+  Global::rpc()
+      ->KingWarRequestCombatRecords(final->player1()->Id, final->player2()->Id)
+      .callback(owner, [&](int, const RecordList<IntInt>& fights) { log = fights; });
+  journey.waitUntil([&] { return log.has_value(); });
+  for (const auto& fight : *log) {
+    if (fight && fight->iVal2 >= 0) return fight->iVal2;
+  }
+  throw Error("the final's battle log holds no fight to replay");
+}
 
 LongRun::LongRun(Journey& journey)
     : LongRun(
@@ -107,13 +129,12 @@ std::vector<FightKind> LongRun::fightKinds() {
       {.name = "canyon", .sceneType = SceneType_Canyon, .arg = level},
       {.name = "time rift", .sceneType = SceneType_TimeLife, .arg = 0},
       {.name = "opening", .sceneType = SceneType_Drama},
-      // A replay is that of the newest line of its log, as the player's log holds it.
+      // A replay is that of the newest line of its log, as the player's log holds it; the king's
+      // war's of a fight that its newest final lists.
       {.name = "arena replay", .sceneType = SceneType_ArenaVideo},
       {.name = "ladder", .sceneType = SceneType_Ladderteam, .arg = 0, .before = {"ladder.set 5"}},
       {.name = "ladder replay", .sceneType = SceneType_LadderVideo},
-      {.name = "king's war replay",
-       .sceneType = SceneType_KingCombatVideo,
-       .arg = std::vector<int>{1, 0}},
+      {.name = "king's war replay", .sceneType = SceneType_KingCombatVideo},
       // The mines' fights are set up on the mines as they are needed.
       {.name = "mine attack", .sceneType = SceneType_Mineral},
       {.name = "thief caught", .sceneType = SceneType_BlockMineral},
@@ -184,6 +205,9 @@ void LongRun::start(const FightKind& kind) {
     entry->combatRoleList = std::move(mine.heroes);
   } else if (kind.sceneType == SceneType_ArenaVideo || kind.sceneType == SceneType_LadderVideo) {
     entry = make<EnterCombatBase>(kind.sceneType, kind.level, newestRecording(kind.sceneType));
+  } else if (kind.sceneType == SceneType_KingCombatVideo) {
+    entry = make<EnterCombatBase>(kind.sceneType, kind.level,
+                                  std::vector<int>{kingWarRecording(journey_), 0});
   } else {
     entry = make<EnterCombatBase>(kind.sceneType, kind.level, kind.arg);
   }

@@ -20,6 +20,10 @@ struct RunMix {
   int reconnects;
 };
 
+/// The replay id of a recorded fight that the battle log of the king's war's newest final lists,
+/// as a player finds it there: between two wars, the last war's. Throws `Error` if it lists none.
+int kingWarRecording(ClientJourney& journey);
+
 /// A kind of fight that the sandbox starts for the veteran, and how a screen asks for it.
 struct FightKind {
   const char* name;
