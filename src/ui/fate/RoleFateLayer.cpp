@@ -35,14 +35,14 @@ constexpr double listHeight = windowHeight - 2 * listTop;
 constexpr double scrollSeconds = 0.2;
 constexpr double rowPitch = RoleFateCell::Size + tileGap;
 
-// The row comes to the top. Where the list ends too soon for that, the list stops on a whole row
-// at the top that still shows the row whole, and only for one of the last rows at its very end.
+// The row comes to the top. Where the list ends too soon for that, the list stops on the last
+// whole row at the top, so that the row stands as high as it can below it, and at its very end only
+// for one of the last rows, which that whole row would leave cut at the bottom.
 double scrollShowingRow(int row, double maxScroll) {
   const double top = row * rowPitch;
   if (top <= maxScroll) return top;
-  const double rowsAbove =
-      std::max(0.0, std::ceil((top + RoleFateCell::Size - listHeight) / rowPitch));
-  return std::min(rowsAbove * rowPitch, maxScroll);
+  const double lastWholeRowOnTop = std::floor(maxScroll / rowPitch) * rowPitch;
+  return top + RoleFateCell::Size <= lastWholeRowOnTop + listHeight ? lastWholeRowOnTop : maxScroll;
 }
 
 }  // namespace

@@ -322,6 +322,8 @@ TEST_F(FateWindowOfEveryHero, OpensOnItsPartnersWithItsRowWholeInTheList) {
       // The top row is cut only for a tile that no whole row at the top would show whole.
       if (tile->y() + tile->height() <= lastWholeRowOnTop + list->height()) {
         EXPECT_DOUBLE_EQ(std::fmod(scrolled, pitch), 0) << first->name() << " " << scrolled;
+        // And the row stands as near the top as a whole top row lets it.
+        EXPECT_DOUBLE_EQ(scrolled, std::min(tile->y(), lastWholeRowOnTop)) << first->name();
       }
     }
     window->close();
