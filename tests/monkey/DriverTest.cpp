@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +19,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Random.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "tests/support/base/ExpectedFaults.h"
@@ -361,6 +364,24 @@ TEST_F(MonkeyDriver, KeepsWhatItsWalksReachedAndAddsAllThatItReachedToTheNamedFi
   std::ifstream written(file);
   const std::string lines{std::istreambuf_iterator<char>(written), {}};
   EXPECT_THAT(lines, HasSubstr("window 11 BagLayer Reach veteran 3\n"));
+}
+
+/// The actions of a veteran's short run of seed 5, and the client's next draw of chance after it:
+/// that chance places the town's walkers, which take taps, and decides a fight's drops.
+std::pair<std::deque<std::string>, int> courseOfSeedFive() {
+  Journey journey;
+  Monkey monkey(journey, {.seed = 5, .actions = 40, .wayOutEvery = 0, .suite = "RandomPlay"});
+  monkey.run();
+  return {monkey.lastActions(), Common::rand_int(1 << 30)};
+}
+
+TEST(MonkeyCourse, ASeedPlaysTheSameCourseWhateverThisProcessDrewBefore) {
+  const auto first = courseOfSeedFive();
+  // As the runs of other suites before it in one process would.
+  for (int draw = 0; draw < 1000; ++draw) Common::rand_int(100);
+  const auto second = courseOfSeedFive();
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_EQ(first.second, second.second);
 }
 
 TEST(FaultsAServerMayCause, AreNoneThatTheGamesOwnFilesLack) {

@@ -18,6 +18,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Trace.h"
 #include "game/data/Enums.h"
+#include "game/data/common/Random.h"
 #include "tests/support/monkey/Reachable.h"
 #include "tests/support/monkey/Watchdog.h"
 #include "tests/support/monkey/WayOut.h"
@@ -139,6 +140,11 @@ double Monkey::worldHoursFromEnvironment(double fallback) {
 }
 
 void Monkey::run() {
+  // The client's own chance (the town's walkers, a fight's drops, the name that role creation
+  // offers) starts from the seed too, whatever runs played before in this process, so that the
+  // seed alone decides the course.
+  Common::seedRandom(static_cast<std::uint32_t>(options_.seed * 2 + (options_.newcomer ? 1 : 0)) ^
+                     0x9E3779B9U);
   // Printed first, so that a crash cannot lose it.
   fmt::print(stderr, "monkey: seed {}, {} actions as a {}; {}\n", options_.seed, options_.actions,
              options_.newcomer ? "newcomer" : "veteran", repeatCommand());
