@@ -150,6 +150,35 @@ TEST_F(SpanRankTest, ThePlayersPointsAreWhatTheRulesCountInTheRankingThatRuns) {
   EXPECT_EQ(ownPoints(), worth[static_cast<int>(SpanScore::TowerLevel)]);
 }
 
+TEST_F(SpanRankTest, EachGuildsScoreIsItsMembersLinesOnThePlayersBoard) {
+  rankFor(2, -10, 100);
+  countSpanScore(world, *visit->character, SpanScore::MineHeld);
+  RecordList<ActivityRankDB> players;
+  RecordList<GuildSpanRankDB> guilds;
+  rpc->RequestPlayerSpanRankInfo().callback(
+      owner, [&](int, const RecordList<ActivityRankDB>& got, int) { players = got; });
+  rpc->RequestGuildSpanRankInfo().callback(
+      owner, [&](int, const RecordList<GuildSpanRankDB>& got, int) { guilds = got; });
+  flush();
+  std::map<EntityId, int> scoreOf;
+  for (const auto& line : guilds) scoreOf[line->guildId] = line->score.value();
+  int checked = 0;
+  for (const int server : World::servers) {
+    for (const GuildHall& guild : guildsOf(world, server).guilds) {
+      int sum = 0;
+      for (const auto& member : guild.members) {
+        if (!member) continue;
+        const auto line = std::ranges::find(players, member->Id, &ActivityRankDB::Id);
+        ASSERT_NE(line, players.end()) << member->Name;
+        sum += (*line)->score.value();
+      }
+      EXPECT_EQ(scoreOf.at(guild.id), sum) << guild.name;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 2);
+}
+
 /// With the sample world's sheets, which hold the heroes that the combat board counts.
 class SpanRankWithHeroesTest : public SpanRankTest {
  protected:

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -198,16 +199,27 @@ void combatBoard(Visit& visit, const request::RequestCombatScoreRankInfo& asked)
               }));
 }
 
-/// The points of a guild's members, the players' own and the townsfolk's.
-int guildPoints(const World& world, const GuildHall& guild) {
+/// A townsperson's points, as the players' board and its guild's count them.
+int folkPoints(const CityPlayerDB& folk) {
+  return townsfolkPoints(folk.Level.value(), folk.MountLevel.value());
+}
+
+/// The points of a guild's members, the players' own and the townsfolk's, each as the players'
+/// board gives them.
+int guildPoints(const World& world, const GuildHall& guild, const RecordList<CityPlayerDB>& folk) {
   int points = 0;
   for (const auto& member : guild.members) {
     if (!member) continue;
     const auto character = std::ranges::find_if(world.characters, [&](const auto& entry) {
       return entry.second->player->entityId == member->Id;
     });
-    points += character != world.characters.end() ? spanPoints(world, *character->second)
-                                                  : townsfolkPoints(member->Level.value(), 0);
+    if (character != world.characters.end()) {
+      points += spanPoints(world, *character->second);
+      continue;
+    }
+    const auto townsperson = std::ranges::find(folk, member->Id, &CityPlayerDB::Id);
+    points += townsperson != folk.end() ? folkPoints(**townsperson)
+                                        : townsfolkPoints(member->Level.value(), 0);
   }
   return points;
 }
@@ -215,23 +227,21 @@ int guildPoints(const World& world, const GuildHall& guild) {
 void playerBoard(Visit& visit, const request::RequestPlayerSpanRankInfo& asked) {
   if (!admits(visit, playersOnly)) return asked.reply(boardClosed, {}, 0);
   const int own = spanPoints(visit.world, *visit.character);
-  asked.reply(0,
-              board(visit, own,
-                    [](const CityPlayerDB& folk) {
-                      return townsfolkPoints(folk.Level.value(), folk.MountLevel.value());
-                    }),
-              own);
+  asked.reply(0, board(visit, own, folkPoints), own);
 }
 
 void guildBoard(Visit& visit, const request::RequestGuildSpanRankInfo& asked) {
   if (!admits(visit, guildsOnly)) return asked.reply(boardClosed, {}, 0);
+  RecordList<CityPlayerDB> folk;
+  for (const int server : World::servers)
+    std::ranges::copy(cityPlayers(server), std::back_inserter(folk));
   RecordList<GuildSpanRankDB> lines;
   for (const int server : World::servers) {
     for (const GuildHall& guild : guildsOf(visit.world, server).guilds) {
       const auto made = lines.emplace_back(make<GuildSpanRankDB>());
       made->guildId = guild.id;
       made->guildName = guild.name;
-      made->score = guildPoints(visit.world, guild);
+      made->score = guildPoints(visit.world, guild, folk);
     }
   }
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
