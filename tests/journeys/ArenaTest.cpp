@@ -322,20 +322,13 @@ TEST_F(Arena, ADefenceThatComesLateShowsThePlayerTappedAndTheLineUpLeadsBackTheW
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
 }
 
-// A newcomer who has looked at the arena holds a rank and is defended by its first heroes, whom
-// the arena window shows from its next opening on, worth their scores, as the heroes who answer a
-// challenge; the server tells of them as the defence saved.
-TEST_F(Arena, ANewcomerPlacedInTheArenaSeesTheHeroesWhoDefendIt) {
+// A newcomer is defended by its first heroes, whom the arena window shows from its very first
+// opening, which draws the defence before it asks for a rank, worth their scores, as the heroes
+// who answer a challenge; the server tells of them as the defence saved, and again as another
+// hero joins before that first look.
+TEST_F(Arena, ANewcomerSeesTheHeroesWhoDefendItFromItsFirstLookAtTheArena) {
   enterAsNewcomer();
   openArena();
-  tap(shown<ArenaLayer>()->windowClose());
-  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
-  wait(0.5);
-  tapPicture("images/arena");
-  waitUntil([&] {
-    const auto arena = shown<ArenaLayer>();
-    return arena && arena->cards().size() == 3;
-  });
   const auto arena = shown<ArenaLayer>();
   const auto defence =
       Global::roleMgr()->getRoleCombatTypeList(Enums::CombatConfigType_ArenaDefend);

@@ -2,16 +2,19 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerEquipmentInfoData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetPartnerStarLevelInfoData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Arena.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -109,6 +112,35 @@ TEST_F(HeroesTest, ASummonTakesStonesAndSilverAndPushesTheHeroBeforeItsReply) {
   EXPECT_THAT(pushes, ElementsAre("bag 3105 2", "silver 0", "hero 105"));
   EXPECT_EQ(send(&CppServerAPI::SummonPartner, ysolt), "-1");
   EXPECT_EQ(send(&CppServerAPI::SummonPartner, brannoc), "-1");
+}
+
+// The arena window draws the defence that the client holds before it asks for a rank: a hero who
+// joins a player that has never looked at the arena joins that defence at once; once the player
+// holds a rank, the defence is its own and stays.
+TEST_F(HeroesTest, AHeroWhoJoinsBeforeTheFirstLookAtTheArenaJoinsItsDefence) {
+  std::vector<std::string> defences;
+  rpc->handle_UpdateCombatConfig(owner, [&](int type, const Ref<CombatConfigDB>& lineUp) {
+    if (type != Enums::CombatConfigType_ArenaDefend) return;
+    std::vector<int> heroes(lineUp->EnabledRoles.begin(), lineUp->EnabledRoles.end());
+    defences.push_back(fmt::format("{}", fmt::join(heroes, " ")));
+  });
+  const auto summon = [&](int roleId) {
+    player().Money = 10000;
+    hold(roleId == ysolt ? soulOfYsolt : soulOfBrannoc, 10);
+    return send(&CppServerAPI::SummonPartner, roleId);
+  };
+  visit->character->roles.clear();
+  keepArenaDefence(*visit);
+  EXPECT_TRUE(defences.empty());
+  visit->character->roles = {newHero(brannoc)};
+  keepArenaDefence(*visit);
+  EXPECT_EQ(summon(ysolt), "0");
+  keepArenaDefence(*visit);
+  EXPECT_THAT(defences, ElementsAre("101", "101 105"));
+  visit->character->roles.pop_back();
+  visit->character->arena.rank = 60;
+  EXPECT_EQ(summon(ysolt), "0");
+  EXPECT_THAT(defences, ElementsAre("101", "101 105"));
 }
 
 TEST_F(HeroesTest, StarStepsTakeTheHerosOwnStonesFirstAndTheTenthMakesAStar) {

@@ -10,6 +10,7 @@
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Deeds.h"
 
 namespace pelor::sandbox {
@@ -104,7 +105,7 @@ void Visit::give(const ResourceDB& resource) {
       return push.KingWarScoreUpdated(addTo(player.KingsWarScore, resource.Num), 0);
     case Enums::eResourceType_PARTNER: {
       if (!ownsHero(resource.Arg)) {
-        push.AddPartner(character->roles.emplace_back(newHero(resource.Arg)));
+        addHero(resource.Arg);
         return;
       }
       // A hero already owned comes as its soul stones.
@@ -132,6 +133,11 @@ RecordList<ResourceDB> Visit::giveReward(int rewardId) {
 bool Visit::ownsHero(int roleId) const {
   return std::ranges::any_of(character->roles,
                              [&](const auto& role) { return role->RoleId == roleId; });
+}
+
+void Visit::addHero(int roleId) {
+  push().AddPartner(character->roles.emplace_back(newHero(roleId)));
+  keepArenaDefence(*this);
 }
 
 int Visit::countOf(int itemId) const {

@@ -60,6 +60,9 @@ class Visit : public Object {
   /// count of -1 as the client expects.
   RecordList<ResourceDB> giveReward(int rewardId);
   bool ownsHero(int roleId) const;
+  /// A new hero joins the player, and the client hears of it; while the player has never looked at
+  /// the arena, its first five heroes are its defence there.
+  void addHero(int roleId);
   /// How many of the item the player holds.
   int countOf(int itemId) const;
   /// Experience of the player turns into levels while the sheet has more.

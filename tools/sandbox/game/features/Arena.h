@@ -82,8 +82,9 @@ int arenaRank(Character& character);
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank);
 /// The heroes of the character's arena defence: its saved line-up, or its first five heroes.
 std::vector<int> arenaDefence(const Character& character);
-/// Once the character holds a rank, the heroes who defend it, if it has saved none: its first
-/// five, saved as its defence and told to the client, whose arena window shows the saved one.
+/// The heroes who defend the character, if it has saved none, and until its first look at the
+/// arena whatever it has saved: its first five, saved as its defence and told to the client, whose
+/// arena window shows the saved one from its first opening.
 void keepArenaDefence(Visit& visit);
 /// The combat score of that defence, as the arena window sums it.
 int arenaDefenceScore(const Character& character);

@@ -38,6 +38,8 @@ constexpr int topGain = 4;
 constexpr int rankingLength = 20;
 constexpr int opponentsOffered = 3;
 constexpr int defenceFormation = 4;
+/// How many heroes the arena's defence holds.
+constexpr std::size_t defendersMost = 5;
 /// `ResetArenaCombatCDTime` without the VIP level, and without the gold.
 constexpr int vipTooLow = 1;
 constexpr int notEnoughGold = 2;
@@ -259,11 +261,20 @@ RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
 void keepArenaDefence(Visit& visit) {
   auto& lineUps = visit.player().CombatConfig;
   const auto type = static_cast<std::size_t>(Enums::CombatConfigType_ArenaDefend);
-  if (lineUps.size() > type && lineUps[type] &&
-      std::ranges::any_of(lineUps[type]->EnabledRoles, [](int roleId) { return roleId > 0; }))
-    return;
-  const std::vector<int> heroes = arenaDefence(*visit.character);
+  const bool saved = lineUps.size() > type && lineUps[type];
+  // A player who has never looked at the arena has chosen no defence there: its first five heroes
+  // defend it, also those who joined since the last time.
+  const bool chosen =
+      visit.character->arena.rank > 0 && saved &&
+      std::ranges::any_of(lineUps[type]->EnabledRoles, [](int roleId) { return roleId > 0; });
+  if (chosen) return;
+  std::vector<int> heroes;
+  for (const auto& hero : visit.character->roles) heroes.push_back(hero->RoleId);
+  if (heroes.size() > defendersMost) heroes.resize(defendersMost);
   if (heroes.empty()) return;
+  if (saved && std::ranges::equal(lineUps[type]->EnabledRoles, heroes,
+                                  [](const auto& kept, int roleId) { return kept == roleId; }))
+    return;
   const std::size_t known = lineUps.size();
   if (known <= type) lineUps.resize(type + 1);
   lineUps[type] = make<CombatConfigDB>();

@@ -66,8 +66,7 @@ void boost(Visit& visit, const request::NBSet& asked) {
   if (asked.type < 0 || asked.type >= static_cast<int>(boostLevels.size())) return;
   if (asked.type == boostWithEveryHero) {
     for (const auto hero : SheetPartnerInfoData::getDatas()) {
-      if (!heroOf(visit, hero->RoleId))
-        visit.push().AddPartner(visit.character->roles.emplace_back(newHero(hero->RoleId)));
+      if (!heroOf(visit, hero->RoleId)) visit.addHero(hero->RoleId);
     }
   }
   Player& player = visit.player();

@@ -94,9 +94,7 @@ class Draw {
 
   void hero(int roleId) {
     if (!owns(*visit_.character, roleId)) {
-      const auto role = sandbox::newHero(roleId);
-      visit_.character->roles.push_back(role);
-      visit_.push().AddPartner(role);
+      visit_.addHero(roleId);
       drawn.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, 1, roleId));
       return;
     }

@@ -103,7 +103,7 @@ void summon(Visit& visit, const request::SummonPartner& asked) {
   if (visit.player().Money < partner->SummonNeedsMoney) return asked.reply(tooLittleSilverToSummon);
   visit.addItem(partner->SoulStoneID, -partner->SummonNeedsSoulStone);
   visit.addMoney(-partner->SummonNeedsMoney);
-  visit.push().AddPartner(visit.character->roles.emplace_back(newHero(asked.RoleID)));
+  visit.addHero(asked.RoleID);
   asked.reply(0);
 }
 

@@ -415,7 +415,7 @@ int arenaDefenceScore(const Character& character) {
 
 void enterArena(Visit& visit) {
   visit.push().InitArenaMessages(visit.character->arena.messages);
-  if (visit.character->arena.rank > 0) keepArenaDefence(visit);
+  keepArenaDefence(visit);
   visit.push().InitSettings("arenaReward", arenaRewardFactor);
   enterLadder(visit);
 }
