@@ -47,7 +47,8 @@ auto& asBase(T& derived) {
 // that. A struct's fields of a later version come after those of the version before, under
 // `io.version`, so that a file of that version still reads. What is left out:
 // `Character::fight`, the test hooks, the trading gacha, which each start runs afresh, the hero
-// that a test features in `SignIns`, and `World`'s settings of a start.
+// that a test features in `SignIns`, the teams that a guild dungeon's relay has fielded, and
+// `World`'s settings of a start.
 
 /// The first version that keeps the records of the day (the daily deeds and claims, the calendar's
 /// sales opened, the homecoming) and the achievements.
@@ -272,7 +273,8 @@ static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
 static_assert(sizeof(GuildDungeons) == 72, "a field of GuildDungeons goes into the world file");
-static_assert(sizeof(GuildDungeonRun) == 80, "a field of GuildDungeonRun goes into the world file");
+static_assert(sizeof(GuildDungeonRun) == 104,
+              "a field of GuildDungeonRun goes into the world file");
 static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");
 static_assert(sizeof(GuildDungeonInspiration) == 16,

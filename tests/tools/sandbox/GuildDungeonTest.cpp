@@ -290,6 +290,40 @@ TEST_F(GuildDungeonTest, TheRelayFieldsEveryRegisteredTeamInTurnFromTheLevelWher
   EXPECT_EQ(fights.size(), 3u) << "the relay ends with the dungeon's last level";
 }
 
+TEST_F(GuildDungeonTest, ATeamThatTheRelayNeverFieldedDealtNoDamage) {
+  dungeons();
+  phase(1);
+  // The veteran registers first and its team takes both levels: the townsperson after it never
+  // fights.
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  dungeonsOf(world, hall)
+      .dungeons.front()
+      .teams.push_back({.member = (*townsperson)->Id, .roles = {101, 102, 103, 104, 105}});
+  phase(2);
+  int fights = 0;
+  rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) {
+    EXPECT_EQ(outcome, 1);
+    ++fights;
+  });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  for (int second = 0; second < 600 && fights < 2; ++second) {
+    runtime.advance(1000);
+    flush();
+  }
+  ASSERT_EQ(fights, 2);
+  phase(0);
+
+  std::vector<std::string> ranking;
+  for (const auto& entry : dungeonsOf(world, hall).dungeons.front().damage)
+    ranking.push_back(fmt::format("{} {}", entry->player->Name, entry->damage.value() > 0));
+  EXPECT_THAT(ranking, ElementsAre(fmt::format("{} true", player().Name),
+                                   fmt::format("{} false", (*townsperson)->Name)));
+}
+
 TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAndSaturday) {
   // The test's clock: Monday noon (UTC, the test's zone). Monday has no event.
   constexpr std::int64_t hour = 3'600'000;

@@ -172,7 +172,9 @@ int boxesBefore(const Rows<SheetGuildDungeonLevelData>& levels, std::size_t leve
   return boxes;
 }
 
-/// The registered members by the damage that their teams dealt, the strongest first.
+/// The registered members by the damage that their teams dealt, the strongest first. Once a relay
+/// has been watched to its end, a team that it never fielded, as one after a team that took every
+/// level, dealt none.
 RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRun& run) {
   RecordList<PlayerDamageDB> ranking;
   for (std::size_t place = 0; place < run.teams.size(); ++place) {
@@ -183,8 +185,11 @@ RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRu
     entry->player->Id = member->Id;
     entry->player->Name = member->Name;
     entry->player->Level = member->Level;
-    entry->damage = 4000 * static_cast<int>(run.teams[place].roles.size()) + 300 * member->Level +
-                    static_cast<int>(place * 7919 % 1000);
+    const bool fought =
+        run.fielded.empty() || std::ranges::find(run.fielded, member->Id) != run.fielded.end();
+    entry->damage = fought ? 4000 * static_cast<int>(run.teams[place].roles.size()) +
+                                 300 * member->Level.value() + static_cast<int>(place * 7919 % 1000)
+                           : 0;
   }
   std::ranges::stable_sort(ranking, std::ranges::greater(),
                            [](const auto& e) { return e->damage.value(); });
@@ -212,6 +217,7 @@ void endFight(World& world, GuildHall& guild, GuildDungeonRun& run) {
   run.damage = damageOf(guild, run);
   run.state = idle;
   run.teams.clear();
+  run.fielded.clear();
 }
 
 GuildDungeonInspiration& inspirationOf(GuildDungeons& event, EntityId member) {
@@ -468,7 +474,17 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
                            boxesBefore(levels, levelIndex));
   const std::size_t nextTeam = outcome == won ? teamIndex : teamIndex + 1;
   const std::size_t nextLevel = outcome == won ? levelIndex + 1 : levelIndex;
-  if (nextLevel >= levels.size() || nextTeam >= relay.size()) return;
+  if (nextLevel >= levels.size() || nextTeam >= relay.size()) {
+    // The relay has ended: the teams up to this one have fought, those after it never will.
+    GuildHall* guild = guildOf(visit);
+    GuildDungeonRun* run =
+        guild ? runOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
+    if (!run || run->state != fighting) return;
+    run->fielded.clear();
+    for (std::size_t team = 0; team <= teamIndex; ++team)
+      run->fielded.push_back(relay[team].fighter->PlayerId);
+    return;
+  }
   EventLoop::current().setTimeout(
       millis + nextFightMillis,
       {&visit, [&visit, dungeonId, relay, nextTeam, nextLevel, watched = visit.guildRelay] {
@@ -556,6 +572,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
       run->teams.clear();
       run->drops.clear();
       run->damage.clear();
+      run->fielded.clear();
       run->state = phase;
     } else if (phase == fighting && run->state == registering) {
       run->state = fighting;

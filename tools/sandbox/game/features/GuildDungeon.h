@@ -34,6 +34,9 @@ struct GuildDungeonRun {
   /// The last fight's spoils and damage ranking; empty until it has been fought.
   RecordList<ItemDB> drops;
   RecordList<PlayerDamageDB> damage;
+  /// The members whose teams fought in this fight's relay, once one has been watched to its end:
+  /// a team that never fought deals no damage. Not kept across starts.
+  std::vector<EntityId> fielded;
 };
 
 /// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the calendar
