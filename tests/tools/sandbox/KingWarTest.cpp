@@ -26,7 +26,6 @@ using Champions = RecordList<KingsWarCombatPlayerDB>;
 using Supports = RecordList<FlowerRecord>;
 using Fights = RecordList<IntInt>;
 
-constexpr int noBracket = 1;
 constexpr int boutsUnderWay = 2;
 constexpr int flowerItem = 99;
 
