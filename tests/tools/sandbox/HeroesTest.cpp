@@ -137,9 +137,12 @@ TEST_F(HeroesTest, AHeroWhoJoinsBeforeTheFirstLookAtTheArenaJoinsItsDefence) {
   EXPECT_EQ(summon(ysolt), "0");
   keepArenaDefence(*visit);
   EXPECT_THAT(defences, ElementsAre("101", "101 105"));
-  visit->character->roles.pop_back();
+  // Placed, the player chose Ysolt alone: neither a hero who joins nor the next entry undoes that.
   visit->character->arena.rank = 60;
+  player().CombatConfig[Enums::CombatConfigType_ArenaDefend]->EnabledRoles = {ysolt};
+  visit->character->roles.pop_back();
   EXPECT_EQ(summon(ysolt), "0");
+  keepArenaDefence(*visit);
   EXPECT_THAT(defences, ElementsAre("101", "101 105"));
 }
 
