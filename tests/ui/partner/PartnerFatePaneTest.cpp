@@ -46,8 +46,8 @@ TEST_F(FatePane, NumbersTheGroupsAndListsTheHerosOwnFatesBeforeThoseItServes) {
             "1.Brannoc fights in a group: with it, Brannoc gains Health +300\n"
             "2.Brannoc fights in a group: with it, Brannoc gains Armour +30");
   const auto& cells = shown->cells();
-  // Five rows in which Brannoc gains, then three in which he is the partner.
-  ASSERT_EQ(cells.size(), 8u);
+  // Five rows in which Brannoc gains, then four in which he is the partner.
+  ASSERT_EQ(cells.size(), 9u);
   EXPECT_EQ(cells[0]->label()->text(), "With Maelis at 1★ and White: Brannoc gains Health +300");
   EXPECT_EQ(cells[0]->label()->color(), 0x00FF00u);
   // Maelis has the quality, not the stars.
