@@ -95,7 +95,7 @@ class NormalLevelManager : public ModelManager {
 
   void requestExpeditionInfo(StrongCallback<void()> call = nullptr);
   bool isGetExpeditionCombatInfo() const { return expedition_.fetched; }
-  int expeditionSerial() const { return expedition_.step; }
+  int expeditionSerial() const { return expeditionStep(); }
   bool expeditionGetReward() const { return expedition_.boxTaken; }
   int currentExpeditionCombatStep() const { return expedition_.currentStage(); }
   int expeditionState(int level) const { return expedition_.stateOf(level); }
@@ -105,8 +105,8 @@ class NormalLevelManager : public ModelManager {
   /// The resets used today, and those that the VIP level allows.
   int resetExpeditionTime() const { return expedition_.resetsUsed; }
   int canResetExpeditionTime() const;
-  const CarriedStates::Map& roledync() const { return expedition_.heroes.map(); }
-  Ref<RoleDyncDB> getRoleDyncDataById(int roleId) { return expedition_.heroes.stateOf(roleId); }
+  const CarriedStates::Map& roledync() const { return expditionRoledync().map(); }
+  Ref<RoleDyncDB> getRoleDyncDataById(int roleId) { return expditionRoledync().stateOf(roleId); }
   const RecordList<ExpeditionMonsterDB>& expditionMonster() const { return expedition_.enemies; }
   /// A box already taken is refused at once, as the server would refuse it.
   void OpenExpeditionBox(RewardCallback call);
@@ -149,7 +149,7 @@ class NormalLevelManager : public ModelManager {
   void RequestClimbInfo(StrongCallback<void(int)> call);
   /// The highest level passed, 0 to `ClimbLevelCount`.
   int climbLevelId() const { return climbLevelId_; }
-  Ref<RoleDyncDB> getClimbRoleDyncDataById(int roleId) { return climbHeroes_.stateOf(roleId); }
+  Ref<RoleDyncDB> getClimbRoleDyncDataById(int roleId) { return climbRoledync_.stateOf(roleId); }
   const Ref<GuildMercenaryDB>& guildclimbMercenary() const { return climbHire_.mercenary; }
   void setGuildclimbMercenary(const Ref<GuildMercenaryDB>& hired) { climbHire_.mercenary = hired; }
   const Ref<RoleDyncDB>& guildclimbRoleDync() const { return climbHire_.state; }
@@ -186,6 +186,11 @@ class NormalLevelManager : public ModelManager {
   void ClearEliteLevelInfo();
   int nextStarStep(int dungeonId) const;
 
+  // The expedition's step and its heroes' carried states, which its run keeps.
+  int expeditionStep() const { return expedition_.step; }
+  CarriedStates& expditionRoledync() { return expedition_.heroes; }
+  const CarriedStates& expditionRoledync() const { return expedition_.heroes; }
+
   RecordList<LevelStarDB> normalLevels_;
   RecordList<EliteLevelDB> eliteLevels_;
   /// Positions in `eliteLevels_`, by level id.
@@ -197,7 +202,7 @@ class NormalLevelManager : public ModelManager {
   StageRun timeRift_;
   RecordList<TimeRiftCombatConfigDB> timeRiftTeam_;
   int climbLevelId_ = 0;
-  CarriedStates climbHeroes_;
+  CarriedStates climbRoledync_;
   Hire climbHire_;
   std::optional<RecordList<ResourceDB>> climbReward_;
   RecordList<MercenaryDB> mercenaryList_;

@@ -166,7 +166,7 @@ void NormalLevelManager::RequestClimbInfo(StrongCallback<void(int)> call) {
                          const Ref<RoleDyncDB>& mercenaryState) {
         // The reply lists every state of the climb, which may have started over on the server:
         // a hero that fell in the last climb stands again.
-        climbHeroes_.replace(states);
+        climbRoledync_.replace(states);
         climbHire_ = Hire::fromReply(mercenary, mercenaryState);
         climbLevelId_ = std::clamp(levelId, 0, ClimbLevelCount);
         call(climbLevelId_);
