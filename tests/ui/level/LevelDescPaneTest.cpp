@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {.vip = 1, .tickets = 0},
                               2,
                               false,
-                              "You have no Raid Banners. Sweep 1 times for one gold each?"},
+                              "You have no Raid Banners. Pay 1 gold, one for each sweep?"},
                     SweepCase{"FourTicketsForTen",
                               {.tickets = 4},
                               2,
