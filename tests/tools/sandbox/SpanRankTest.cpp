@@ -4,16 +4,20 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "game/records/ActivityRankDB.h"
+#include "game/records/CityPlayerDB.h"
 #include "game/records/GuildSpanRankDB.h"
 #include "game/records/IntInt.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 
@@ -26,6 +30,7 @@ constexpr int day = 86400;
 class SpanRankTest : public testing::Test, public SandboxClient {
  protected:
   SpanRankTest() {
+    visit->serverId = World::veteranServer;
     visit->character = world.create(World::veteranServer, "ann", "Ann", 0);
     serveSpanRank(*visit);
   }
@@ -82,20 +87,51 @@ TEST_F(SpanRankTest, WithoutTheOperatorsRankingTheMonthHasOneFromTheFirstToTheTw
   EXPECT_EQ(month.openType, 2);
 }
 
-TEST_F(SpanRankTest, TheCombatBoardHoldsBothServersAndThePlayerBestFirst) {
-  const auto lines = combatBoard();
-  ASSERT_GT(lines.size(), 2U);
-  std::set<int> servers;
-  bool hasPlayer = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    servers.insert(lines[i]->Id.serverId());
-    hasPlayer = hasPlayer || lines[i]->Id == player().entityId;
-    if (i > 0) {
-      EXPECT_GE(lines[i - 1]->score, lines[i]->score);
+TEST_F(SpanRankTest, TheBoardsHoldTheTownsfolkOnceAndThePlayersOfEveryServerBestFirst) {
+  // A player of the other server, in one of its guilds.
+  const auto other = world.create(World::newServer, "bo", "Bo", 0);
+  GuildHall& othersGuild = guildsOf(world, World::newServer).guilds.back();
+  joinGuild(*visit, othersGuild, *other, 4);
+  rankFor(2, -10, 100);
+  const auto townsfolk = cityPlayers(World::veteranServer);
+
+  RecordList<ActivityRankDB> players;
+  rpc->RequestPlayerSpanRankInfo().callback(
+      owner, [&](int, const RecordList<ActivityRankDB>& got, int) { players = got; });
+  flush();
+  for (const auto& [board, lines] : {std::pair{"combat", combatBoard()}, {"players", players}}) {
+    SCOPED_TRACE(board);
+    // Every server has the same townsfolk: the player's own stand for them, each once.
+    std::multiset<std::string> names;
+    std::set<EntityId> ids;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      names.insert(lines[i]->Name);
+      ids.insert(lines[i]->Id);
+      if (i > 0) {
+        EXPECT_GE(lines[i - 1]->score, lines[i]->score);
+      }
     }
+    EXPECT_EQ(lines.size(), townsfolk.size() + 2);
+    for (const auto& folk : townsfolk) {
+      EXPECT_EQ(names.count(folk->Name), 1U) << folk->Name;
+      EXPECT_TRUE(ids.contains(folk->Id)) << folk->Name;
+    }
+    EXPECT_TRUE(ids.contains(player().entityId));
+    EXPECT_TRUE(ids.contains(other->player->entityId));
   }
-  EXPECT_TRUE(hasPlayer);
-  EXPECT_EQ(servers, (std::set{World::newServer, World::veteranServer}));
+
+  // The guilds: the player's own server's, and of the other's only the one that a player is in.
+  RecordList<GuildSpanRankDB> guilds;
+  rpc->RequestGuildSpanRankInfo().callback(
+      owner, [&](int, const RecordList<GuildSpanRankDB>& got, int) { guilds = got; });
+  flush();
+  std::set<EntityId> listed;
+  for (const auto& line : guilds) listed.insert(line->guildId);
+  std::set<EntityId> expected{othersGuild.id};
+  for (const GuildHall& guild : guildsOf(world, World::veteranServer).guilds)
+    expected.insert(guild.id);
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(guilds.size(), expected.size());
 }
 
 TEST_F(SpanRankTest, ThePlayersPointsAreWhatTheRulesCountInTheRankingThatRuns) {
@@ -163,18 +199,16 @@ TEST_F(SpanRankTest, EachGuildsScoreIsItsMembersLinesOnThePlayersBoard) {
   std::map<EntityId, int> scoreOf;
   for (const auto& line : guilds) scoreOf[line->guildId] = line->score.value();
   int checked = 0;
-  for (const int server : World::servers) {
-    for (const GuildHall& guild : guildsOf(world, server).guilds) {
-      int sum = 0;
-      for (const auto& member : guild.members) {
-        if (!member) continue;
-        const auto line = std::ranges::find(players, member->Id, &ActivityRankDB::Id);
-        ASSERT_NE(line, players.end()) << member->Name;
-        sum += (*line)->score.value();
-      }
-      EXPECT_EQ(scoreOf.at(guild.id), sum) << guild.name;
-      ++checked;
+  for (const GuildHall& guild : guildsOf(world, World::veteranServer).guilds) {
+    int sum = 0;
+    for (const auto& member : guild.members) {
+      if (!member) continue;
+      const auto line = std::ranges::find(players, member->Id, &ActivityRankDB::Id);
+      ASSERT_NE(line, players.end()) << member->Name;
+      sum += (*line)->score.value();
     }
+    EXPECT_EQ(scoreOf.at(guild.id), sum) << guild.name;
+    ++checked;
   }
   EXPECT_GT(checked, 2);
 }
@@ -182,7 +216,10 @@ TEST_F(SpanRankTest, EachGuildsScoreIsItsMembersLinesOnThePlayersBoard) {
 /// With the sample world's sheets, which hold the heroes that the combat board counts.
 class SpanRankWithHeroesTest : public SpanRankTest {
  protected:
-  SpanRankWithHeroesTest() { visit->character = world.create(World::newServer, "bo", "Bo", 0); }
+  SpanRankWithHeroesTest() {
+    visit->serverId = World::newServer;
+    visit->character = world.create(World::newServer, "bo", "Bo", 0);
+  }
 
   test::TestRuntime runtime;
   test::TestContent content;
@@ -197,13 +234,13 @@ int bestFive(std::vector<int> scores) {
 
 TEST_F(SpanRankWithHeroesTest, EachLineOfTheCombatBoardIsTheBestFiveThatThatPlayerFights) {
   // The player's line is the figure that its client counts from its heroes; a townsperson's, the
-  // heroes that it fields at its level, on the same scale.
-  std::vector<int> own;
-  for (const auto& hero : visit->character->roles)
-    own.push_back(combatScore(hero, *visit->character));
+  // heroes that it fields at its level, on the same scale. The veteran of the other server is
+  // there too, with its own.
   for (const auto& line : combatBoard()) {
     SCOPED_TRACE(line->Name);
-    if (line->Id == player().entityId) {
+    if (const auto character = characterOf(world, line->Id)) {
+      std::vector<int> own;
+      for (const auto& hero : character->roles) own.push_back(combatScore(hero, *character));
       EXPECT_EQ(line->score, bestFive(own));
       continue;
     }

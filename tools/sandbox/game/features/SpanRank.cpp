@@ -138,8 +138,7 @@ Ref<ActivityRankDB> line(const CityPlayerDB& folk, int score) {
   return made;
 }
 
-Ref<ActivityRankDB> ownLine(const Visit& visit, int score) {
-  const Player& player = *visit.character->player;
+Ref<ActivityRankDB> playerLine(const Player& player, int score) {
   const auto made = make<ActivityRankDB>();
   made->Id = player.entityId;
   made->Name = player.Name;
@@ -149,14 +148,19 @@ Ref<ActivityRankDB> ownLine(const Visit& visit, int score) {
   return made;
 }
 
-/// The townsfolk of every server, with the player, best first.
-RecordList<ActivityRankDB> board(const Visit& visit, int ownScore,
-                                 const std::function<int(const CityPlayerDB&)>& scoreOf) {
+/// The townsfolk of the player's own server and the players of every server, best first. Every
+/// server has the same townsfolk, so those whom the player meets in its own town stand for them
+/// all: each server's would list every one of them once a server, with the same figures.
+RecordList<ActivityRankDB> board(const Visit& visit,
+                                 const std::function<int(const CityPlayerDB&)>& folkScore,
+                                 const std::function<int(const Character&)>& playerScore) {
   RecordList<ActivityRankDB> lines;
-  for (const int server : World::servers) {
-    for (const auto& folk : cityPlayers(server)) lines.push_back(line(*folk, scoreOf(*folk)));
+  for (const auto& folk : cityPlayers(visit.serverId))
+    lines.push_back(line(*folk, folkScore(*folk)));
+  for (const auto& [key, character] : visit.world.characters) {
+    if (character && character->player)
+      lines.push_back(playerLine(*character->player, playerScore(*character)));
   }
-  lines.push_back(ownLine(visit, ownScore));
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
   return lines;
 }
@@ -169,11 +173,11 @@ int bestFiveOf(std::vector<int> scores) {
   return sum;
 }
 
-/// The player's five best heroes' combat scores, the figure that the client shows as its own.
-int bestFive(const Visit& visit) {
+/// A player's five best heroes' combat scores, the figure that its client shows as its own.
+int bestFive(const Character& character) {
   std::vector<int> scores;
-  for (const auto& hero : visit.character->roles) {
-    if (hero) scores.push_back(combatScore(hero, *visit.character));
+  for (const auto& hero : character.roles) {
+    if (hero) scores.push_back(combatScore(hero, character));
   }
   return bestFiveOf(std::move(scores));
 }
@@ -192,11 +196,12 @@ bool admits(const Visit& visit, int openBoard) {
 
 void combatBoard(Visit& visit, const request::RequestCombatScoreRankInfo& asked) {
   std::map<int, int> byLevel;
-  asked.reply(0, board(visit, bestFive(visit), [&](const CityPlayerDB& folk) {
-                const auto [at, added] = byLevel.try_emplace(folk.Level.value(), 0);
-                if (added) at->second = townsfolkBestFive(at->first);
-                return at->second;
-              }));
+  const auto folkBestFive = [&](const CityPlayerDB& folk) {
+    const auto [at, added] = byLevel.try_emplace(folk.Level.value(), 0);
+    if (added) at->second = townsfolkBestFive(at->first);
+    return at->second;
+  };
+  asked.reply(0, board(visit, folkBestFive, [](const Character& c) { return bestFive(c); }));
 }
 
 /// A townsperson's points, as the players' board and its guild's count them.
@@ -227,7 +232,15 @@ int guildPoints(const World& world, const GuildHall& guild, const RecordList<Cit
 void playerBoard(Visit& visit, const request::RequestPlayerSpanRankInfo& asked) {
   if (!admits(visit, playersOnly)) return asked.reply(boardClosed, {}, 0);
   const int own = spanPoints(visit.world, *visit.character);
-  asked.reply(0, board(visit, own, folkPoints), own);
+  asked.reply(
+      0, board(visit, folkPoints, [&](const Character& c) { return spanPoints(visit.world, c); }),
+      own);
+}
+
+bool hasPlayers(World& world, const GuildHall& guild) {
+  return std::ranges::any_of(guild.members, [&](const auto& member) {
+    return member && characterOf(world, member->Id) != nullptr;
+  });
 }
 
 void guildBoard(Visit& visit, const request::RequestGuildSpanRankInfo& asked) {
@@ -238,6 +251,8 @@ void guildBoard(Visit& visit, const request::RequestGuildSpanRankInfo& asked) {
   RecordList<GuildSpanRankDB> lines;
   for (const int server : World::servers) {
     for (const GuildHall& guild : guildsOf(visit.world, server).guilds) {
+      // Another server's first guilds are this one's again, as its townsfolk are.
+      if (server != visit.serverId && !hasPlayers(visit.world, guild)) continue;
       const auto made = lines.emplace_back(make<GuildSpanRankDB>());
       made->guildId = guild.id;
       made->guildName = guild.name;
