@@ -837,12 +837,14 @@ TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnder
 
 // Every English text reads as written words: a caption joined to its value in one text ends in
 // one blank, never two; no blank stands before a mark or doubles another; a placeholder is a
-// number in braces, and no escape is left for the player to see.
+// number in braces, and no escape is left for the player to see. No word holds a letter three
+// times in a row, as a name joined to "less" did.
 TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
   // Texts that speak another language, or name the signs themselves.
   const std::set<std::string_view> asWritten{"switch_Language8", "ContainsIllegalCharacters"};
   const std::regex strayBlank{R"(  | [,.;:!?)]|\( )"};
   const std::regex oddBraces{R"(\{(?!\d+\})|(^|[^{\d])\d*\})"};
+  const std::regex tripled{R"(([A-Za-z])\1\1)"};
   int texts = 0;
   for (const Lang::Key& key : Lang::keys()) {
     const std::string text = Lang::textOf(key);
@@ -853,6 +855,7 @@ TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
       const std::string part(line.begin(), line.end());
       EXPECT_FALSE(std::regex_search(part, strayBlank));
       EXPECT_FALSE(std::regex_search(part, oddBraces));
+      EXPECT_FALSE(std::regex_search(part, tripled));
     }
     EXPECT_EQ(text.find('\\'), std::string::npos);
   }
