@@ -113,6 +113,14 @@ TEST_F(Start, ABadNameIsRefusedAndTheScreenStays) {
     EXPECT_TRUE(shows(objection)) << name;
   }
   EXPECT_FALSE(isInGame());
+
+  // Cut at the limit just after a word, the name ends in a blank that the field does not show;
+  // the name goes without it.
+  type(0, "Bramblewood Ashcroft");
+  ASSERT_EQ(findAll<TextInput>(stage.get()).at(0)->text(), "Bramblewood ");
+  tap("Begin");
+  waitForGame();
+  EXPECT_EQ(player()->Name, "Bramblewood");
 }
 
 TEST_F(Start, ThePickedServerIsOfferedFirstNextTime) {

@@ -5,6 +5,7 @@
 #include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/base/Strings.h"
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -129,7 +130,11 @@ void CreateRole::onNames(int sex, const Names& names) {
 }
 
 void CreateRole::start() {
-  const std::string name = nameInput_->text();
+  // No name may hold a blank, and one at either end does not show in the field: a name cut at the
+  // limit after a word would be refused for a blank the player cannot see. The field then shows
+  // the name as it is sent.
+  const std::string name(trim(nameInput_->text()));
+  if (name != nameInput_->text()) nameInput_->setText(name);
   if (const std::string objection = objectionTo(name); !objection.empty())
     return Global::windowMgr()->showMsg(objection);
   Global::rpc()->CreatPlayer(name, roleSex_).callback(this, [this, name](int result) {
