@@ -147,6 +147,24 @@ TEST_F(KingWar, BetweenWarsTheKnockoutShowsTheLastFinal) {
   waitUntil([&] { return heard<KingWarRequestCombatRecords>() == 1; });
   wait(0.5);
   EXPECT_EQ(findAll<ui::kingwar::KingCombatPlayerCombatCell>(stage.get()).size(), 3U);
+  tap(shown<ui::kingwar::KingCombatPlayerCombatLayer>()->closeButton());
+  wait(0.5);
+
+  // The bar: the veteran, who was not among the 32, has no records of its own, and its supports
+  // are those of that war, the first pair of every stage, each decided.
+  tap(final->bar()->toggle());
+  wait(0.5);
+  tap("Battle log");
+  waitFor("Only the 32 champions have records of their own.");
+  EXPECT_EQ(shown<ui::kingwar::KingCombatLogLayer>(), nullptr);
+  const int asked = heard<KingWarRequestSupportInfo>();
+  tap("My supports");
+  waitUntil([&] { return heard<KingWarRequestSupportInfo>() > asked; });
+  wait(0.5);
+  EXPECT_EQ(shown<ui::kingwar::MySupportLayer>()->list()->dataProvider().length(), 5);
+  const auto supports = findAll<ui::kingwar::MySupportCell>(stage.get());
+  ASSERT_FALSE(supports.empty());
+  for (const auto& support : supports) EXPECT_NE(support->flag(), "images/unknow");
 }
 
 TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {

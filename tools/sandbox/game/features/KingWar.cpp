@@ -264,10 +264,11 @@ int townsfolkFlowers(const KingsWarCombatPlayerDB& champion, std::size_t stage) 
          10;
 }
 
-/// The supports of the player, with their outcomes as far as the clock has decided.
+/// The supports of the player, with their outcomes as far as the clock has decided; between wars
+/// those of the last war, whose final the knockout shows.
 RecordList<FlowerRecord> supportsOf(Visit& visit) {
   KingWar& war = kingWarOf(visit);
-  const int now = visit.world.now();
+  const int now = warTime(visit.world.now());
   const std::uint64_t self = visit.player().entityId.value();
   RecordList<FlowerRecord> found;
   const auto all = champions(visit);
