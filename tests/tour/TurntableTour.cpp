@@ -8,10 +8,14 @@
 #include "tests/tour/Tour.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/turntable/TurnTablePlayersPane.h"
+#include "ui/turntable/TurnTableRankCell.h"
 #include "ui/turntable/TurntableLayer.h"
 
 namespace pelor::test {
@@ -19,6 +23,7 @@ namespace {
 
 using ui::turntable::TurntableLayer;
 using ui::turntable::TurnTablePlayersPane;
+using ui::turntable::TurnTableRankCell;
 
 Ref<ResourceInfoDB> bundle(int type, int count, int arg = 0) {
   return record<ResourceInfoDB>(
@@ -92,7 +97,19 @@ TEST_P(TurntableTour, PrizeWheelTurning) {
 }
 
 TEST_P(TurntableTour, PrizeWheelRanking) {
-  openRanks(*open());
+  const auto pane = openRanks(*open());
+  // Each place's caption stands over its rewards, clear of their frames, and they within its row.
+  const auto cells = findAll<TurnTableRankCell>(pane.get());
+  ASSERT_FALSE(cells.empty());
+  for (const auto& cell : cells) {
+    const Rect row = cell->globalBounds();
+    const Rect caption = cell->rewardsCaption()->globalBounds();
+    for (const auto& icon : cell->rewards()) {
+      const Rect reward = icon->globalBounds();
+      EXPECT_LE(caption.bottom(), reward.y) << cell->badge()->rank();
+      EXPECT_LE(reward.bottom(), row.bottom()) << cell->badge()->rank();
+    }
+  }
   picture("prize-wheel-ranking");
 }
 

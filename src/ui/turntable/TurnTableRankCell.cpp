@@ -24,6 +24,9 @@ namespace {
 constexpr double rewardsX = 330;
 constexpr double iconStep = 62;
 constexpr double iconScale = 0.7;
+/// The caption stands over the icons, clear of the frames that an icon draws past its picture.
+constexpr double captionY = 4;
+constexpr double iconsY = 30;
 
 const TitleLabelStyle heldStyle{
     .titleColor = AssetsPack::LABEL_YELLOW, .valueColor = AssetsPack::LABEL_WHITE, .size = 14};
@@ -44,12 +47,12 @@ void TurnTableRankCell::initialize() {
   setSize(Width, Height);
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
-  badge_ = add<RankBadge>({.x = 8, .y = 10});
+  badge_ = add<RankBadge>({.x = 8, .y = 15});
   name_ =
-      add<GameLabel>({.x = 90, .y = 14, .width = 230}, "", LabelStyle{.size = 16, .html = true});
-  score_ = add<TitleLabel>({.x = 90, .y = 46}, "", "", heldStyle);
-  add<GameLabel>({.x = rewardsX, .y = 4}, Lang::Arena_RankReward(),
-                 LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14});
+      add<GameLabel>({.x = 90, .y = 19, .width = 230}, "", LabelStyle{.size = 16, .html = true});
+  score_ = add<TitleLabel>({.x = 90, .y = 51}, "", "", heldStyle);
+  rewardsCaption_ = add<GameLabel>({.x = rewardsX, .y = captionY}, Lang::Arena_RankReward(),
+                                   LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14});
 }
 
 void TurnTableRankCell::commitData() {
@@ -90,7 +93,7 @@ void TurnTableRankCell::showRewards(const TurntableRankRewardDB* band) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (i == rewards_.size()) {
       const auto icon =
-          add<TriggeredIcon>({.x = rewardsX + iconStep * static_cast<double>(i), .y = 22});
+          add<TriggeredIcon>({.x = rewardsX + iconStep * static_cast<double>(i), .y = iconsY});
       icon->setScaleOff(iconScale);
       icon->callBackFun = {this, &showCard};
       rewards_.push_back(icon);

@@ -21,7 +21,7 @@ namespace pelor::ui::turntable {
 class TurnTableRankCell : public DefaultListItemRenderer {
  public:
   static constexpr double Width = 560;
-  static constexpr double Height = 80;
+  static constexpr double Height = 90;
   static constexpr int MostRewards = 3;
 
   TurnTableRankCell();
@@ -30,6 +30,7 @@ class TurnTableRankCell : public DefaultListItemRenderer {
   const Ref<RankBadge>& badge() const { return badge_; }
   const Ref<GameLabel>& name() const { return name_; }
   const Ref<TitleLabel>& score() const { return score_; }
+  const Ref<GameLabel>& rewardsCaption() const { return rewardsCaption_; }
   const std::vector<Ref<TriggeredIcon>>& rewards() const { return rewards_; }
 
  protected:
@@ -42,6 +43,7 @@ class TurnTableRankCell : public DefaultListItemRenderer {
   Ref<RankBadge> badge_;
   Ref<GameLabel> name_;
   Ref<TitleLabel> score_;
+  Ref<GameLabel> rewardsCaption_;
   std::vector<Ref<TriggeredIcon>> rewards_;
 };
 
