@@ -36,6 +36,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -248,6 +249,11 @@ TEST_P(BattleTour, TheGuildDungeonsRelay) {
   const Rect caption = gate->caption()->boundsIn(*gate);
   EXPECT_GE(caption.y, 0);
   EXPECT_LE(caption.bottom(), gate->height());
+  // The caption's picture, its words written to its right edge, reaches the number, so that no
+  // more than a blank stands between "Starting in" and the count.
+  ASSERT_TRUE(gate->number());
+  const Rect number = gate->number()->boundsIn(*gate);
+  EXPECT_NEAR(caption.right(), number.x, 2);
   // So on every screen from 1:1 to 21:9 too, where the gate stands centred on the screen's height
   // and the caption as far below its top.
   for (const double screen : {800.0, 600.0, 500.0, 450.0, 337.0}) {

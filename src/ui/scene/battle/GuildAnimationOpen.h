@@ -27,6 +27,8 @@ class GuildAnimationOpen : public Sprite {
   Ref<MovieClip> doors() const { return door_; }
   /// The countdown's caption, while it shows.
   Ref<MovieClip> caption() const { return caption_; }
+  /// The countdown's number, while it shows.
+  Ref<ImageNumbers> number() const { return number_; }
 
  protected:
   void onCreate() override;
