@@ -132,7 +132,6 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   auto& server = sandbox.game->visit();
   server.addItem(10, 2);
   server.addItem(12, 5);
-  server.addItem(270, 1);
   openMarket();
   EXPECT_EQ(shown<ShopsLayer>()->shopType(), 1);
   // The market has a title of its own, apart from the shop hub's, which opens it too.
@@ -171,20 +170,23 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   EXPECT_EQ(cell(0)->price()->count(), static_cast<int>(std::ceil(row->Num * 0.75)));
   EXPECT_TRUE(cell(0)->badge());
 
-  // A voucher goes at once (the veteran holds five more).
-  const int vouchers = Global::bagMgr()->getItemCountById(270);
+  // The veteran's one voucher goes at once, for eight goods that the last ones left out.
+  ASSERT_EQ(Global::bagMgr()->getItemCountById(270), 1);
+  const auto before = shownGoods();
+  const int gold = player()->Gold;
   tap(shown<ShopsLayer>()->refreshButton());
-  waitUntil([&] { return Global::bagMgr()->getItemCountById(270) == vouchers - 1; });
-  waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
-
-  // Without vouchers the price is asked, with today's count; the next play day begins it again.
-  server.addItem(270, -server.countOf(270));
   waitUntil([&] { return Global::bagMgr()->getItemCountById(270) == 0; });
+  waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
   wait(0.5);
+  EXPECT_EQ(newAmong(before, shownGoods()), 8) << "the refresh offered goods of the last cycle";
+
+  // Without vouchers the price is asked, with today's count, and paid; the next play day begins
+  // the count again.
   tap(shown<ShopsLayer>()->refreshButton());
   waitFor("Refresh the goods? Cost: 50 Gold. Refreshed today: 1.");
   tap("OK");
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 2; });
+  waitUntil([&] { return player()->Gold == gold - 50; });
   wait(0.5);
 
   // Goods beyond the silver: the currency's name, and nothing sent. A tap beside the tooltip

@@ -35,9 +35,14 @@ constexpr int dawnShard = 400;
 constexpr int dawnShardsNeeded = 20;
 constexpr int relicsNeeded = 60;
 
-/// How many of the item the veteran's bag holds.
+/// The vouchers that refresh the market, the mystic shop and the gem shop without a price.
+constexpr int shopVouchers[] = {270, 275, 276};
+
+/// How many of the item the veteran's bag holds: one voucher of each shop, so that its first
+/// refresh goes without a price and the next asks one.
 int heldOf(int itemId) {
   if (itemId == dawnShard) return dawnShardsNeeded;
+  if (std::ranges::find(shopVouchers, itemId) != std::end(shopVouchers)) return 1;
   const auto hero = SheetPartnerInfoData::findByPK(readyToAwaken);
   return hero && itemId == hero->AwakenItemId ? relicsNeeded : 5;
 }
