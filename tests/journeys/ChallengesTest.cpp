@@ -7,6 +7,8 @@
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
@@ -21,6 +23,8 @@
 #include "ui/challenge/ChallengeDifficultyPane.h"
 #include "ui/challenge/ChallengeLayer.h"
 #include "ui/combat/CombatUILayer.h"
+#include "ui/combatend/CombatSuccess.h"
+#include "ui/combatend/ExperienceReel.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/root/Game.h"
@@ -249,12 +253,29 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   ASSERT_TRUE(one<BossChallengeUI>()->boss());
   EXPECT_EQ(one<BossChallengeUI>()->boss()->Model->Name, "The Death Lord");
   const std::int64_t silver = player()->Money.value();
+  // The boxes that fall count one an item, as the bundles' entries of two items throw two; the
+  // result lists each entry once with its count, among them the talent stones that never fall.
+  const auto level = SheetDungeonLevelData::findByPK(31009);
+  ASSERT_TRUE(level);
+  int entries = 0;
+  int boxes = 0;
+  for (const int bundle : {level->LevelRewardId, level->WorldRewardId}) {
+    for (const auto& reward : SheetRewardData::findByID(bundle)) {
+      if (reward->rewardType != Enums::eResourceType_Item) continue;
+      ++entries;
+      if (reward->RewardId != Enums::ITEMID_TALENTSTONE) boxes += reward->RewardNum;
+    }
+  }
   winTheFight([&] {
     const auto huds = shown<ui::combat::CombatUILayer>();
     ASSERT_FALSE(huds.empty());
     const std::int64_t gained = player()->Money.value() - silver;
     EXPECT_EQ(gained, 500);
     EXPECT_EQ(huds[0]->moneyCounter()->lab()->text(), std::to_string(gained));
+    EXPECT_EQ(huds[0]->boxCounter()->lab()->text(), std::to_string(boxes));
+    const auto result = one<ui::combatend::CombatSuccess>();
+    ASSERT_TRUE(result && result->reel());
+    EXPECT_EQ(result->reel()->dropIcons().size(), static_cast<std::size_t>(entries));
   });
   waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
   boss = one<BossChallengeLayer>();
