@@ -23,23 +23,26 @@ using ui::shop::ShopOpenPane;
 using ui::shop::ShopsCell;
 using ui::shop::ShopsLayer;
 
-/// The market with a sold goods and a discount, the offer to sell junk, the hub and the notice.
+/// The market with a sold goods and a discount (a name as wide as its room beside the ribbon), the
+/// offer to sell junk, the hub and the notice.
 class ShopsTour : public Tour {
  protected:
   ShopsTour() {
     WindowTable::provide<ShopsLayer>(WindowIds::WINDOW_SHOPS);
     WindowTable::provide<ShopListLayer>(WindowIds::WINDOW_SHOPLIST);
     const std::tuple<int, const char*, int> items[] = {
-        {21, "Minor Elixir", 0},    {22, "Elixir", 0},        {13, "Raid Banner", 0},
-        {41, "Gem Shard", 0},       {17, "Sweet Carrot", 0},  {10, "Rusty Nail", 100},
-        {11, "Cracked Bead", 250},  {12, "Torn Banner", 500}, {14, "Talent Stone", 0},
-        {31, "Traveller's Gift", 0}};
+        {21, "Minor Elixir", 0},         {22, "Elixir", 0},
+        {13, "Raid Banner", 0},          {41, "Gem Shard", 0},
+        {17, "Sweet Carrot", 0},         {10, "Rusty Nail", 100},
+        {11, "Cracked Bead", 250},       {12, "Torn Banner", 500},
+        {14, "Talent Stone", 0},         {31, "Traveller's Gift", 0},
+        {23, "Cinder of the Academy", 0}};
     for (const auto& [id, name, silver] : items)
       sheets.add(
           SheetItemData{.ID = id, .Name = name, .Quality = 2, .SellMoney = silver, .Icon = id});
     const std::tuple<int, int, int, int, int> rows[] = {
         {101, 21, 5, 1, 6000}, {102, 17, 10, 1, 8000}, {103, 22, 2, 2, 40},   {104, 13, 5, 1, 15},
-        {105, 41, 3, 2, 60},   {106, 22, 4, 2, 75},    {107, 21, 9, 1, 9000}, {108, 17, 3, 1, 1200},
+        {105, 41, 3, 2, 60},   {106, 23, 4, 2, 75},    {107, 21, 9, 1, 9000}, {108, 17, 3, 1, 1200},
         {109, 41, 1, 2, 25},   {110, 13, 2, 1, 99999}};
     for (const auto& [id, item, count, type, price] : rows) {
       sheets.add(SheetGoodsData{

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 #include "ui/toolkit/shops/ShopCell.h"
 #include "ui/toolkit/shops/ShopGrid.h"
@@ -19,6 +20,19 @@ class GoodsCell : public ShopCellOf<Goods> {
  protected:
   void commitData() override {
     showSold(item()->sold, item());
+    showBadge(item()->sold ? "" : "shops/discount");
+  }
+};
+
+/// Goods with a name as wide as its room, on sale unless sold.
+class NamedCell : public ShopCellOf<Goods> {
+ protected:
+  void initialize() override {
+    ShopCellOf<Goods>::initialize();
+    addGoodsLabels({.nameY = 6, .price = {50, 106}, .currency = 1});
+  }
+  void commitData() override {
+    showGoods(true, "Cinder of the Academy", 1, 10, 0xFFFFFF);
     showBadge(item()->sold ? "" : "shops/discount");
   }
 };
@@ -82,6 +96,22 @@ TEST_F(ShopGrids, OnlyTheStampAskedForFallsAndReusedCellsDropIt) {
   settle();
   EXPECT_FALSE(cell(0)->showsSold());
   EXPECT_FALSE(cell(2)->showsSold());
+}
+
+TEST_F(ShopGrids, ANameBesideTheCornerRibbonStartsClearOfIt) {
+  goods = {make<Goods>(), make<Goods>(true)};
+  grid->setGoods<NamedCell>(goods);
+  settle();
+  const auto ribboned = refCast<NamedCell>(grid->list()->rowAt(0));
+  const auto plain = refCast<NamedCell>(grid->list()->rowAt(1));
+  ASSERT_TRUE(ribboned->badge());
+  ASSERT_FALSE(plain->badge());
+  // The ribbon fills the corner up to the line from (31, 3) to (3, 31); a name that fills its room
+  // starts at its label's left edge, its letters' tops at the label's top.
+  const auto& name = *ribboned->name();
+  EXPECT_GT(name.x() + name.y(), 34);
+  EXPECT_LE(name.x() + name.width(), ShopCell::Width);
+  EXPECT_EQ(plain->name()->x(), (ShopCell::Width - plain->name()->width()) / 2);
 }
 
 TEST_F(ShopGrids, GoodsOutOfViewAtTheRedrawShowTheirStampStandingLater) {

@@ -16,6 +16,10 @@ constexpr Point stampFrom{-15, -20};
 constexpr double stampFromScale = 1.8;
 constexpr double stampSeconds = 0.2;
 constexpr double nameWidth = 150;
+/// A badge at the top left is a corner ribbon whose edge runs from (31, 3) to (3, 31): beside it
+/// the name stands this much further right, so that a name as wide as its room keeps its first
+/// letter clear of the ribbon.
+constexpr double nameBesideBadge = 12;
 
 }  // namespace
 
@@ -90,6 +94,8 @@ void ShopCell::showBadge(const std::string& path, Point at) {
   badge_ = path.empty()
                ? nullptr
                : addChild({.x = at.x, .y = at.y, .touchable = false}, Common::gameImage(path));
+  const bool inTheCorner = badge_ && at.x == 0 && at.y == 0;
+  if (name_) name_->setX((Width - nameWidth) / 2 + (inTheCorner ? nameBesideBadge : 0));
 }
 
 void ShopCell::onDispose() {

@@ -64,7 +64,8 @@ class ShopCell : public DefaultListItemRenderer {
   /// stamp falls when the grid asked for it.
   void showSold(bool sold, const Ref<Object>& goods);
   /// The badge at the top left, such as "shops/discount", or a little lower at `at`; an empty path
-  /// takes it away.
+  /// takes it away. Beside a badge at the top left the name stands a little further right, clear
+  /// of it.
   void showBadge(const std::string& path, Point at = {});
 
  private:
