@@ -1,7 +1,5 @@
 #include "ui/goldshop/GoldShopCell.h"
 
-#include <string>
-
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -14,7 +12,6 @@
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/shops/ShopGrid.h"
-#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::goldshop {
@@ -38,10 +35,6 @@ void GoldShopCell::initialize() {
   ShopCell::initialize();
   icon_ = add<TriggeredIcon>({.x = 66, .y = 40, .touchable = false});
   icon_->setScaleOff(0.8);
-  // Right of the icon, which ends at 130, clear of the name above and the price below.
-  left_ = add<GameLabel>(
-      {.x = 130, .y = 62, .width = 54, .touchable = false}, "",
-      LabelStyle{.color = AssetsPack::LABEL_BROWN, .size = 14, .align = TextAlign::Center});
   addGoodsLabels(goodsLabels);
 }
 
@@ -54,9 +47,6 @@ void GoldShopCell::commitData() {
   icon_->setData(known ? Ref<IiconBaseData>(sold) : nullptr);
   showGoods(known, known ? sold->Model->Name : "", Enums::eResourceType_Gold, goods_->price(),
             goods_->titleColor());
-  // Sold out, the stamp says it.
-  const bool forSale = known && !goods_->isSold();
-  left_->setText(forSale ? Lang::RemainItem() + std::to_string(goods_->maxCount()) : "");
   showSold(goods_->isSold(), item());
 }
 
@@ -83,7 +73,6 @@ void GoldShopCell::onBought(int index) {
 void GoldShopCell::onDispose() {
   goods_ = nullptr;
   icon_ = nullptr;
-  left_ = nullptr;
   ShopCell::onDispose();
 }
 

@@ -4,7 +4,6 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
-class GameLabel;
 class TriggeredIcon;
 }  // namespace pelor
 
@@ -13,17 +12,14 @@ namespace pelor::ui::goldshop {
 class GoldShopGood;
 
 /// A slot of the gold shop: its item with the stock that is left, its name and its unit price,
-/// white while one piece is affordable, and the stamp once it is sold out. The stock left is also
-/// written beside the icon, "Left: 5": the corner of a market's icon counts the pieces that one
-/// purchase brings, this one's the pieces that may still be bought, each at the price shown. The
-/// list's argument is the shop's `GoldMarketState`.
+/// white while one piece is affordable, and the stamp once it is sold out. The list's argument is
+/// the shop's `GoldMarketState`.
 class GoldShopCell : public ShopCellOf<GoldShopItemDB> {
  public:
   GoldShopCell();
   ~GoldShopCell() override;
 
   const Ref<GoldShopGood>& goods() const { return goods_; }
-  const Ref<GameLabel>& stockLeft() const { return left_; }
 
  protected:
   void initialize() override;
@@ -37,7 +33,6 @@ class GoldShopCell : public ShopCellOf<GoldShopItemDB> {
 
   Ref<GoldShopGood> goods_;
   Ref<TriggeredIcon> icon_;
-  Ref<GameLabel> left_;
 };
 
 }  // namespace pelor::ui::goldshop

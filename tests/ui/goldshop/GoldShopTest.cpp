@@ -93,18 +93,17 @@ TEST_F(GoldShop, TheStockLeftCountsThePurchasesAndSoldOutIsAtOrBelowNone) {
   EXPECT_EQ(player()->GoldShopItemList[2]->iVal2, 2);
 }
 
-TEST_F(GoldShop, EachCellWritesTheStockLeftBesideItsIcon) {
-  // The icon's corner counts the stock here, where a market's counts the pieces of one purchase.
+TEST_F(GoldShop, EachCellCountsTheStockLeftOnItsIconAlone) {
   auto ann = newPlayer();
-  ann->GoldShopItemList = {bought(0, 2), bought(1, 9)};
+  ann->GoldShopItemList = {bought(0, 2)};
   enter(ann);
   startSale(5, 30);
   windows()->open(WindowIds::WINDOW_GLODSHOP);
   settle();
-  ASSERT_TRUE(cell(0) && cell(1));
-  ASSERT_TRUE(cell(0)->stockLeft());
-  EXPECT_EQ(cell(0)->stockLeft()->text(), Lang::RemainItem() + "3");
-  EXPECT_EQ(cell(1)->stockLeft()->text(), "");  // sold out: the stamp says it
+  ASSERT_TRUE(cell(0));
+  // The stock shows once, in the icon's corner; no line beside it says it again.
+  for (const auto& label : findAll<GameLabel>(cell(0)))
+    EXPECT_EQ(label->text().find(Lang::RemainItem()), std::string::npos) << label->text();
 }
 
 TEST_F(GoldShop, AnEndedSaleReadsClosedAndItsWindowClosesAndTellsTheHall) {
