@@ -5,6 +5,8 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetRoleData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/heroes/SpellData.h"
 #include "game/model/items/BagManager.h"
@@ -318,6 +320,17 @@ TEST_F(Heroes, AVeteranEvolvesAHeroAndRaisesItsStars) {
   waitUntil([&] { return !findAll<ui::prompts::PlayerStarTip>(stage.get()).empty(); });
   EXPECT_EQ(hero(brannoc)->StarLevel, 3);
   EXPECT_EQ(hero(brannoc)->StarExp, 0);
+}
+
+TEST_F(Heroes, TheVeteranWhoHasEveryHeroFindsNoneStillToBeSummoned) {
+  enterAsVeteran();
+  openHeroes();
+  std::vector<int> owned;
+  for (const auto& cell : list()->playerList()->cells()) owned.push_back(cell->role()->RoleId);
+  EXPECT_EQ(owned.size(), SheetPartnerInfoData::getDatas().size());
+  for (const auto& cell : list()->notOwnedList()->cells())
+    ADD_FAILURE() << "still to be summoned: " << cell->role()->RoleId.value() << " "
+                  << cell->role()->Model->Name;
 }
 
 TEST_F(Heroes, AVeteranAwakensAHeroWhoMeetsEveryCondition) {
