@@ -169,6 +169,10 @@ TEST_F(Fates, AVeteranBindsAPartnerAndTakesItBackFromAnotherHero) {
   closeWindow();
   waitUntil([&] { return shown<ui::partner::PartnerLayer>() != nullptr; });
   EXPECT_EQ(shown<ui::partner::PartnerLayer>()->record()->role->RoleId, brannoc);
+  // And the hero window still closes to the list that it was opened from.
+  wait(0.5);
+  closeWindow();
+  waitUntil([&] { return shown<ui::partner::PartnerListLayer>() != nullptr; });
   wait(0.5);
   closeWindow();
   waitUntil([&] { return !Global::windowMgr()->isOen; });

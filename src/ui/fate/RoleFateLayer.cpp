@@ -9,6 +9,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/ReturnChain.h"
 #include "game/data/WindowIds.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Role.h"
@@ -137,13 +138,16 @@ void RoleFateLayer::onReleased(int result, Ref<Role> hero) {
 }
 
 void RoleFateLayer::close() {
-  // The window goes with the base close: the record is kept first.
+  if (!composedate_) return GameWindows::close();
+  // The window goes first: the record and the hero window's own way back, which it handed over as
+  // this window's, are kept.
   const auto record = composedate_;
-  GameWindows::close();
-  if (!record) return;
-  // Back to the hero it was opened for, whichever is selected now; closing that leads to the hall.
+  const ReturnChain back = lastAction();
+  Global::windowMgr()->closeWindow();
+  // Back to the hero it was opened for, whichever is selected now, and from there the way that the
+  // hero window came.
   record->openType = ComposeDate::PUBLIC_TYPE;
-  Global::windowMgr()->open(WindowIds::WINDOW_PARTNER, record);
+  Global::windowMgr()->open(WindowIds::WINDOW_PARTNER, record, back);
 }
 
 void RoleFateLayer::onDispose() {

@@ -172,7 +172,8 @@ void PartnerLayer::onPaneButton(int id) {
   if (id == GemPane) return Global::windowMgr()->showMsg(Lang::Not_Open1());
   if (id == TalentPane && !talent::isTalentOpen()) return;
   if (id == FateButton) {
-    Global::windowMgr()->open(WindowIds::WINDOW_ROLEFATELAYER, composedate_);
+    // The fate window brings this window back, and hands it this way back again.
+    Global::windowMgr()->open(WindowIds::WINDOW_ROLEFATELAYER, composedate_, lastAction());
     return;
   }
   creatPane(id);
