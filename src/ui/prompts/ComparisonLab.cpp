@@ -3,6 +3,7 @@
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 
 namespace pelor::ui::prompts {
 namespace {
@@ -36,7 +37,8 @@ void ComparisonLab::init(const std::string& name, const std::string& oldValue,
                          const std::string& newValue, const std::string& addition, bool isLevel) {
   const Columns& columns = isLevel ? levelLayout : normalLayout;
   const double shift = addition.empty() ? 0 : -additionShift;
-  add<GameLabel>({.x = columns.name + shift, .y = textY}, name, LabelStyle{.color = nameColor});
+  add<GameLabel>({.x = columns.name + shift, .y = textY}, TitleLabel::asHeading(name),
+                 LabelStyle{.color = nameColor});
   add<GameLabel>({.x = columns.oldValue + shift, .y = textY}, oldValue);
   addChild({.x = columns.arrow + shift, .y = arrowY}, Res::getImage("bg/arrows"));
   new_ = add<GameLabel>({.x = columns.newValue + shift, .y = textY}, newValue);

@@ -146,7 +146,7 @@ TEST_F(Formation, OpensWithTheStoredTeamOnStageAndTheStrongestHeroesFirst) {
   EXPECT_THAT(slotIds(window), ElementsAre(brannoc, maelis, 0, 0, 0));
   EXPECT_EQ(window->roleSprite()->figures().size(), 2u);
   EXPECT_EQ(window->scoreLabel()->score(), 600);
-  EXPECT_TRUE(shows("Score 600"));
+  EXPECT_TRUE(shows("Score: 600"));
 
   // By score, then level, then experience, then role id, highest first.
   std::vector<int> listed;

@@ -164,10 +164,10 @@ TEST_F(GrowthTips, AQualityUpShowsTheSpellThatItUnlocksUnlessThereIsNone) {
   EXPECT_EQ(icons[0]->spell()->index(), 3);
   EXPECT_TRUE(shows("New spell: "));
   EXPECT_GE(tip->height(), 310);
-  EXPECT_THAT(rowsOf(tip),
-              ElementsAre(ElementsAre("Life", oldLife, std::to_string(maelisHero->PropList[5])),
-                          ElementsAre(Lang::Arena_Capacity(), oldScore,
-                                      std::to_string(maelisHero->CombatScore.value()))));
+  EXPECT_THAT(
+      rowsOf(tip),
+      ElementsAre(ElementsAre("Life", oldLife, std::to_string(maelisHero->PropList[5])),
+                  ElementsAre("Score", oldScore, std::to_string(maelisHero->CombatScore.value()))));
   EXPECT_NE(rowsOf(tip)[0][1], rowsOf(tip)[0][2]);
 
   const auto last = make<UpgradeQuality>(Global::roleMgr()->getRoleById(tavi), noteClosing());

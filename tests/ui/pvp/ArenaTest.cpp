@@ -123,6 +123,17 @@ TEST_F(Arena, AFreshListReplacesTheCardsAndARefusalOrAMissingListChangesNothing)
   EXPECT_EQ(layer->cards().size(), 2U);
 }
 
+TEST_F(Arena, EveryCaptionBesideAFigureEndsInAColonAsTheRanksDoes) {
+  enterWith(5);
+  const auto layer = openAnswered();
+  const auto captions = findAll<TitleLabel>(layer.get());
+  ASSERT_GE(captions.size(), 7U);  // the defence's score, and each card's rank and score
+  for (const auto& caption : captions) {
+    if (caption->title().empty()) continue;
+    EXPECT_THAT(caption->title(), testing::MatchesRegex(".*: ?")) << caption->value();
+  }
+}
+
 TEST_F(Arena, ALongNameShrinksAndOneTooLongEvenThenIsCutSoThatNoneCrossesItsCard) {
   enterWith(5);
   const auto layer = open();

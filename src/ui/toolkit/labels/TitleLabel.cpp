@@ -16,6 +16,11 @@ TitleLabel::TitleLabel(std::string title, std::optional<std::string> value,
 
 TitleLabel::~TitleLabel() = default;
 
+std::string TitleLabel::asHeading(std::string_view caption) {
+  const std::size_t end = caption.find_last_not_of(": ");
+  return std::string(caption.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 void TitleLabel::setValue(double number) {
   setValue(formatNumber(number));
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/toolkit/labels/GameTextFieldTextRenderer.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -38,6 +39,10 @@ class TitleLabel : public Control {
   explicit TitleLabel(std::string title = "", std::optional<std::string> value = {},
                       const TitleLabelStyle& style = {});
   ~TitleLabel() override;
+
+  /// A caption as the heading of a row of figures names them, in a table whose rows have no
+  /// colons: without the colon and blanks that lead to a value beside it ("Score: " is "Score").
+  static std::string asHeading(std::string_view caption);
 
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { change(title_, std::move(title), Invalid::Data); }

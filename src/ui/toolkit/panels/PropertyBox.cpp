@@ -7,6 +7,7 @@
 #include "game/data/common/Colors.h"
 #include "ui/toolkit/common/ResizePool.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/tooltips/PropTool.h"
 
 namespace pelor {
@@ -16,7 +17,8 @@ PropertyBox::PropertyBox() : HorizontalLayoutDisplay(Width) {}
 PropertyBox::~PropertyBox() = default;
 
 std::string PropertyBox::bonusLine(std::string_view name, int amount) {
-  return std::string(name) + Common::setColorToString(fmt::format("  {:+}", amount), kWhite);
+  return TitleLabel::asHeading(name) +
+         Common::setColorToString(fmt::format("  {:+}", amount), kWhite);
 }
 
 std::string PropertyBox::propertyLine(int propId, int amount) {
