@@ -148,8 +148,9 @@ TEST_F(BlackMarket, TheServerOpensTheMarketByItselfAfterEveryThirdWonFight) {
     EXPECT_FALSE(shown<ui::market::BlackMarketOpenPane>()) << "after win " << win;
   }
   waitUntil([&] { return shown<ui::market::BlackMarketOpenPane>() != nullptr; });
-  // Two hours from the fight's end, told in whole hours a little later.
-  EXPECT_TRUE(shows("set up his stall for 1h. "));
+  // Two hours and ten minutes from the fight's end, told in whole hours a little later: the two
+  // hours that the sandbox's guide gives.
+  EXPECT_TRUE(shows("set up his stall for 2h. "));
   tap(Ref<DisplayObject>(shown<ui::market::BlackMarketOpenPane>()->goButton()));
   waitUntil([&] { return card(1) != nullptr; });
 }

@@ -31,9 +31,11 @@ constexpr std::array<std::array<Prize, 3>, 3> prizes{{
     {{{23, 3}, {18, 2}, {97, 1}}},
 }};
 
-/// A market of its own opens after every so many won fights while none is open, for two hours.
+/// A market of its own opens after every so many won fights while none is open, for two hours and
+/// ten minutes: its notice, shown as the fight's result closes, and the town's button count whole
+/// hours down, so that a market of two hours would read "1 h" from its first second.
 constexpr int winsPerMarket = 3;
-constexpr int marketOpenSeconds = 7200;
+constexpr int marketOpenSeconds = 2 * 3600 + 10 * 60;
 
 bool isOpen(const Visit& visit, const BlackMarketDB& market) {
   return market.Time > visit.world.now();
