@@ -5,6 +5,8 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/Label.h"
+#include "engine/controls/button/Button.h"
+#include "engine/display/Scale9Image.h"
 #include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -51,6 +53,17 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using ui::guide::GuidePane;
 
+/// The buttons shown on the stage that a player can see, none of them faded out.
+std::vector<Ref<Button>> buttonsOn(const Ref<Stage>& stage) {
+  std::vector<Ref<Button>> seen;
+  for (const auto& button : findAll<Button>(stage)) {
+    bool shown = true;
+    for (Ref<DisplayObject> at = button; at && shown; at = at->parent()) shown = at->alpha() > 0;
+    if (shown) seen.push_back(button);
+  }
+  return seen;
+}
+
 /// A new player's first quarter of an hour, as the guide leads it: the opening fight with its
 /// dialogues, the first summons, the first fight of the campaign and the first task's reward.
 class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
@@ -76,19 +89,17 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
       if (!pointer.intersection(price->globalBounds()).isEmpty()) coveredPrices.push_back(action);
     }
     tappedPointers[action] = pointer;
-    // A tap on the middle of the pointer's ring lands on the step's tap area.
+    // A tap on the middle of the pointer's ring lands on the step's tap area. A pointer with a ring
+    // draws it under the arrow; one that frames a wide button has none.
     const auto clip = refCast<MovieClip>(arrow->childAt(0));
+    const bool ringed = clip && clip->numChildren() > 1;
     const auto tapArea = findAll<GameImageButton>(arrow);
-    if (clip && clip->numChildren() > 0 && !tapArea.empty() &&
+    if (ringed && !tapArea.empty() &&
         !tapArea.front()->globalBounds().contains(clip->childAt(0)->globalBounds().center())) {
       ringsOffTheTapArea.push_back(action);
     }
-    // The ring, at its widest, leaves the words of the button that the pointer meets from above or
-    // below free. Met from the side, a wide button's ring lies within the step's tap area, over
-    // the end of a long word.
-    const int direction = pane.row()->Direction;
-    if ((direction == 0 || direction == 1) && clip && clip->numChildren() > 0 &&
-        clip->childAt(0)->scaleX() > 0) {
+    // The ring, at its widest, leaves the words of the button that the pointer points at free.
+    if (ringed && clip->childAt(0)->scaleX() > 0) {
       const auto ring = clip->childAt(0);
       const Rect now = ring->globalBounds();
       const Point centre = now.center();
@@ -108,6 +119,27 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
           if (dx * dx + dy * dy < radius * radius) ringsOverWords.push_back(action);
         }
       }
+    }
+    // A wide button met from the side is framed whole, and the frame meets no other button.
+    if (arrow->framesItsControl()) {
+      const auto& frame = arrow->controlFrame();
+      const Rect framed = frame ? frame->globalBounds() : Rect{};
+      bool aroundItsButton = false;
+      for (const auto& button : buttonsOn(stage.get())) {
+        const Rect bounds = button->globalBounds();
+        if (button->parent() == arrow.get() || bounds.isEmpty()) continue;
+        const bool inside = framed.x <= bounds.x + 0.5 && framed.y <= bounds.y + 0.5 &&
+                            framed.right() >= bounds.right() - 0.5 &&
+                            framed.bottom() >= bounds.bottom() - 0.5;
+        // A button that holds the whole frame is the ground under the window.
+        const bool under = bounds.intersection(framed) == framed;
+        if (inside && bounds.contains(framed.center())) {
+          aroundItsButton = true;
+        } else if (!under && !framed.intersection(bounds).isEmpty()) {
+          framesOverButtons.push_back(action);
+        }
+      }
+      if (!aroundItsButton) buttonsNotFramed.push_back(action);
     }
     for (const auto& reel : findAll<ui::combatend::ExperienceReel>(stage.get())) {
       for (const auto& drop : reel->dropIcons()) {
@@ -220,6 +252,10 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   std::vector<int> ringsOffTheTapArea;
   /// The steps whose pointer's ring lay over the words of the button that it points at.
   std::vector<int> ringsOverWords;
+  /// The steps whose pointer met a wide button from the side without framing it.
+  std::vector<int> buttonsNotFramed;
+  /// The steps whose frame round a wide button lay over another button.
+  std::vector<int> framesOverButtons;
   /// The steps whose bubble stood against the screen's edge or past it.
   std::vector<int> bubblesAtTheEdge;
   /// The steps whose pointer lay over a price.
@@ -320,6 +356,8 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_THAT(offScreen(), testing::IsEmpty());
   EXPECT_THAT(ringsOffTheTapArea, testing::IsEmpty());
   EXPECT_THAT(ringsOverWords, testing::IsEmpty());
+  EXPECT_THAT(buttonsNotFramed, testing::IsEmpty());
+  EXPECT_THAT(framesOverButtons, testing::IsEmpty());
   EXPECT_THAT(bubblesAtTheEdge, testing::IsEmpty());
   EXPECT_THAT(cardsCoveredAtTap, testing::Each(testing::Pair(testing::_, false)));
 }

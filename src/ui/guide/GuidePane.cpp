@@ -47,6 +47,13 @@ void GuidePane::updateSize(int x, int y, int width, int height) {
   arrow_->setPosition(x + width / 2.0, y + height / 2.0);
 }
 
+void GuidePane::frameControl(const Rect& onScreen) {
+  if (!arrow_ || !arrow_->framesItsControl()) return;
+  const Point topLeft = arrow_->globalToLocal({onScreen.x, onScreen.y});
+  const Point bottomRight = arrow_->globalToLocal({onScreen.right(), onScreen.bottom()});
+  arrow_->frame({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+}
+
 void GuidePane::onTap() {
   // The step that was tapped is the one reported, even when the next one follows on this pane.
   const Ref<GuidePane> self(this);

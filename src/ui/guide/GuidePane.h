@@ -22,6 +22,9 @@ class GuidePane : public Sprite {
   void init(const Row<SheetHelpData>& row);
   /// Puts the pointer on the middle of the control at (x, y), once that lies on the screen.
   void updateSize(int x, int y, int width, int height);
+  /// Lets a pointer that frames its control lay its frame round the control, whose bounds on the
+  /// screen these are.
+  void frameControl(const Rect& onScreen);
 
   const Row<SheetHelpData>& row() const { return row_; }
   const Ref<HelpArrow>& arrow() const { return arrow_; }

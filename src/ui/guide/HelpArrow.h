@@ -4,7 +4,9 @@
 
 namespace pelor {
 class MovieClip;
-}
+class Scale9Image;
+struct Rect;
+}  // namespace pelor
 
 namespace pelor::ui::guide {
 
@@ -18,6 +20,13 @@ class HelpArrow : public Sprite {
   explicit HelpArrow(int direction) : direction_(direction) {}
 
   int direction() const { return direction_; }
+  /// Whether it meets a wide button from the side, and so frames the whole button: its ring would
+  /// lie over the button's word.
+  bool framesItsControl() const { return direction_ == 4 || direction_ == 5; }
+  /// Lays the frame round `control`, given in the pointer's own space; only a pointer that frames
+  /// its control has one.
+  void frame(const Rect& control);
+  const Ref<Scale9Image>& controlFrame() const { return frame_; }
 
  protected:
   void onAddedToStage() override;
@@ -28,6 +37,7 @@ class HelpArrow : public Sprite {
 
   int direction_;
   Ref<MovieClip> clip_;
+  Ref<Scale9Image> frame_;
 };
 
 }  // namespace pelor::ui::guide

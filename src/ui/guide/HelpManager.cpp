@@ -105,6 +105,7 @@ void HelpManager::advanceTime(double /*seconds*/) {
   const double height = covered.height * target_->scaleY();
   pane_->updateSize(static_cast<int>(std::trunc(at.x)), static_cast<int>(std::trunc(at.y)),
                     static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
+  pane_->frameControl(target_->globalBounds());
 }
 
 void HelpManager::keepOverTarget() {
