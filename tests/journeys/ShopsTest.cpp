@@ -280,17 +280,29 @@ TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
   EXPECT_EQ(shown<ShopsLayer>()->shopType(), 2);
   wait(0.5);
 
-  // A refresh brings goods that the last ones left out, not the same eight again.
+  // A refresh brings goods that the last ones left out, not the same eight again. The veteran's
+  // one voucher goes at once.
   const auto before = shownGoods();
   EXPECT_EQ(before.size(), 8U);
-  sandbox.game->visit().addItem(275, 1);  // a voucher goes at once
-  waitUntil([&] { return Global::bagMgr()->getItemCountById(275) > 0; });
+  ASSERT_EQ(Global::bagMgr()->getItemCountById(275), 1);
   tap(shown<ShopsLayer>()->refreshButton());
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
+  waitUntil([&] { return Global::bagMgr()->getItemCountById(275) == 0; });
   wait(0.5);
   const auto after = shownGoods();
   EXPECT_EQ(after.size(), 8U);
   EXPECT_EQ(newAmong(before, after), 8) << "the refresh offered goods of the last cycle again";
+
+  // Then a refresh asks for a mystic scroll, and takes it.
+  const int scrolls = Global::bagMgr()->getItemCountById(Enums::ITEMID_MYSTICALSCROLL);
+  ASSERT_GT(scrolls, 0);
+  tap(shown<ShopsLayer>()->refreshButton());
+  waitFor("Refresh the goods? Cost: 1 Mystic Scroll. Refreshed today: 1.");
+  tap("OK");
+  waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 2; });
+  waitUntil([&] {
+    return Global::bagMgr()->getItemCountById(Enums::ITEMID_MYSTICALSCROLL) == scrolls - 1;
+  });
 
   tap(shown<ShopsLayer>()->windowClose());
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPLIST); });
