@@ -80,19 +80,35 @@ class Challenges : public testing::Test, public Journey {
   }
 
   /// Picks five heroes if the line-up is empty, and starts.
-  void startFormation() {
+  struct LineUp {
+    std::vector<int> opened;
+    std::vector<int> started;
+  };
+
+  /// Fills an empty line-up with the first five heroes and starts; says which heroes stood in the
+  /// line-up as it opened and as it started.
+  LineUp startFormation() {
     waitUntil([&] { return one<ui::formation::FormationLayer>() != nullptr; });
     wait(0.5);
     const auto formation = one<ui::formation::FormationLayer>();
-    const bool empty = std::ranges::none_of(
-        formation->slots(), [](const auto& slot) { return static_cast<bool>(slot); });
-    if (empty) {
+    const auto standing = [&] {
+      std::vector<int> ids;
+      for (const auto& slot : formation->slots()) {
+        if (slot) ids.push_back(slot->roleId());
+      }
+      std::ranges::sort(ids);
+      return ids;
+    };
+    LineUp lineUp{.opened = standing()};
+    if (lineUp.opened.empty()) {
       const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
       for (std::size_t i = 0; i < std::min<std::size_t>(5, heroes.size()); ++i) tap(heroes[i]);
     }
+    lineUp.started = standing();
     tap(formation->startButton());
     wait(0.5);
     if (one<ui::formation::FormationLayer>() && shows("OK")) tap("OK");
+    return lineUp;
   }
 
   /// Plays the fight to its end, and returns from the victory screen.
@@ -176,10 +192,15 @@ TEST_F(Challenges, AVeteranWinsATrialTwiceAndThenHasNoTriesLeft) {
   tapPicture("challenge/challenge");
   waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
 
+  // The veteran has saved no line-up: the first opens empty, and the next opens with the heroes
+  // who fought the first.
+  std::vector<int> fought;
   for (const char* left : {"Tries today: 1", "No tries left today"}) {
     tap(cardOf(1)->enterButton());
     chooseDifficulty(1);
-    startFormation();
+    const LineUp lineUp = startFormation();
+    EXPECT_EQ(lineUp.opened, fought);
+    fought = lineUp.started;
     winTheFight();
     waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
     EXPECT_EQ(cardOf(1)->status()->text(), left);
