@@ -16,6 +16,7 @@
 #include "engine/base/ByteReader.h"
 #include "engine/base/ByteWriter.h"
 #include "engine/base/Error.h"
+#include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/BlackMarketDB.h"
 #include "game/records/DiscountShopDB.h"
@@ -69,6 +70,8 @@ constexpr int ranksByLevel = 19;
 constexpr int keepsTheBouts = 20;
 /// The first version that keeps what each character has scored in the cross-server ranking.
 constexpr int keepsTheRankingTally = 21;
+/// The first version that keeps how many levels a guild dungeon's last relay took.
+constexpr int keepsTheLevelsTaken = 22;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -218,6 +221,14 @@ void fields(auto& io, Like<GuildDungeonInspiration> auto& inspiration) {
 }
 void fields(auto& io, Like<GuildDungeonRun> auto& run) {
   io(run.id, run.state, run.teams, run.drops, run.damage);
+  if (io.version >= keepsTheLevelsTaken) {
+    io(run.levelsTaken);
+  } else if constexpr (requires { io.in.readI32(); }) {
+    // Those versions told every level as taken once a fight had been fought.
+    if (!run.damage.empty())
+      run.levelsTaken =
+          static_cast<int>(SheetGuildDungeonLevelData::findByDungeonId(run.id).size());
+  }
 }
 void fields(auto& io, Like<GuildDungeons> auto& dungeons) {
   io(dungeons.guild, dungeons.phase, dungeons.dungeons, dungeons.inspirations, dungeons.leftOut);
@@ -273,7 +284,7 @@ static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
 static_assert(sizeof(GuildDungeons) == 72, "a field of GuildDungeons goes into the world file");
-static_assert(sizeof(GuildDungeonRun) == 104,
+static_assert(sizeof(GuildDungeonRun) == 112,
               "a field of GuildDungeonRun goes into the world file");
 static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");

@@ -16,6 +16,7 @@
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
+#include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -322,6 +323,69 @@ TEST_F(GuildDungeonTest, ATeamThatTheRelayNeverFieldedDealtNoDamage) {
     ranking.push_back(fmt::format("{} {}", entry->player->Name, entry->damage.value() > 0));
   EXPECT_THAT(ranking, ElementsAre(fmt::format("{} true", player().Name),
                                    fmt::format("{} false", (*townsperson)->Name)));
+}
+
+// The result follows the relay: one in which every team fell took no level and drops nothing,
+// and a team after one that took every level fought no dungeon.
+TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayTook) {
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  const auto progressOf = [&] {
+    std::string told;
+    rpc->RequestGuildCombatResult(vault).callback(
+        owner, [&](int, int progress, const RecordList<ItemDB>& items, auto&&) {
+          told = fmt::format("{} levels, {} spoils", progress, items.size());
+        });
+    flush();
+    return told;
+  };
+  const auto dungeonsFought = [&] {
+    return visit->character->spanTally.times[static_cast<int>(SpanScore::DungeonFought)];
+  };
+  struct Case {
+    const char* what;
+    int townsLevel;
+    std::vector<int> townsTeam;
+    bool veteranRegisters;
+    const char* told;
+    int veteranFought;
+  };
+  for (const Case& c : {Case{"a lone townsperson's hero of level 1 falls at once",
+                             1,
+                             {105},
+                             false,
+                             "0 levels, 0 spoils",
+                             0},
+                        Case{"a townsperson of level 60 takes both levels before the veteran",
+                             60,
+                             {101, 102, 103, 104, 105},
+                             true,
+                             "2 levels, 9 spoils",
+                             0}}) {
+    SCOPED_TRACE(c.what);
+    dungeons();
+    phase(1);
+    (*townsperson)->Level = c.townsLevel;
+    GuildDungeonRun& run = dungeonsOf(world, hall).dungeons.front();
+    ASSERT_EQ(run.id, vault);
+    run.teams.push_back({.member = (*townsperson)->Id, .roles = c.townsTeam});
+    if (c.veteranRegisters) {
+      EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+    }
+    const auto storeBefore = hall.storehouse.size();
+    const int foughtBefore = dungeonsFought();
+    phase(2);
+    // Asked while the fight goes on, unwatched, and after its end.
+    EXPECT_EQ(progressOf(), c.told);
+    phase(0);
+    EXPECT_EQ(progressOf(), c.told);
+    EXPECT_EQ(dungeonsFought() - foughtBefore, c.veteranFought);
+    if (std::string_view(c.told).starts_with("0")) {
+      EXPECT_EQ(hall.storehouse.size(), storeBefore);
+    }
+  }
 }
 
 TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAndSaturday) {

@@ -1,6 +1,7 @@
 #include "tools/sandbox/game/features/GuildDungeon.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/runtime/EventLoop.h"
@@ -129,11 +130,12 @@ void tellTeams(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run)
   for (Visit* member : watchers(visit, guild)) member->push().UpdateGuildLevelTeams({pair});
 }
 
-/// What the dungeon's levels drop, by their bundles' items.
-RecordList<ItemDB> spoilsOf(int dungeonId) {
+/// What the dungeon's first levels drop, by their bundles' items.
+RecordList<ItemDB> spoilsOf(int dungeonId, int levelsTaken) {
   RecordList<ItemDB> spoils;
-  for (const auto level : SheetGuildDungeonLevelData::findByDungeonId(dungeonId)) {
-    const auto row = SheetDungeonLevelData::findByPK(level->LevelId);
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
+  for (std::size_t index = 0; index < levels.size() && std::cmp_less(index, levelsTaken); ++index) {
+    const auto row = SheetDungeonLevelData::findByPK(levels[index]->LevelId);
     if (!row) continue;
     for (const auto reward : SheetRewardData::findByID(row->LevelRewardId)) {
       if (reward->rewardType != Enums::eResourceType_Item) continue;
@@ -172,8 +174,8 @@ int boxesBefore(const Rows<SheetGuildDungeonLevelData>& levels, std::size_t leve
   return boxes;
 }
 
-/// The registered members by the damage that their teams dealt, the strongest first. Once a relay
-/// has been watched to its end, a team that it never fielded, as one after a team that took every
+/// The registered members by the damage that their teams dealt, the strongest first, once the relay
+/// has been fought to its end: a team that it never fielded, as one after a team that took every
 /// level, dealt none.
 RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRun& run) {
   RecordList<PlayerDamageDB> ranking;
@@ -185,8 +187,7 @@ RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRu
     entry->player->Id = member->Id;
     entry->player->Name = member->Name;
     entry->player->Level = member->Level;
-    const bool fought =
-        run.fielded.empty() || std::ranges::find(run.fielded, member->Id) != run.fielded.end();
+    const bool fought = std::ranges::find(run.fielded, member->Id) != run.fielded.end();
     entry->damage = fought ? 4000 * static_cast<int>(run.teams[place].roles.size()) +
                                  300 * member->Level.value() + static_cast<int>(place * 7919 % 1000)
                            : 0;
@@ -196,14 +197,20 @@ RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRu
   return ranking;
 }
 
-/// The fight's spoils go into the guild's storehouse, as its result says; a dungeon that no team
-/// fought drops none.
-void endFight(World& world, GuildHall& guild, GuildDungeonRun& run) {
+void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run);
+
+/// The fight's spoils, those of the levels that the relay took, go into the guild's storehouse, as
+/// its result says; a dungeon that no team fought drops none. Only the teams that the relay
+/// fielded count a dungeon fought.
+void endFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run) {
+  World& world = visit.world;
+  settleRelay(visit, guild, run);
   for (const GuildDungeonTeam& team : run.teams) {
-    if (const auto member = characterOf(world, team.member))
+    const auto member = characterOf(world, team.member);
+    if (member && std::ranges::find(run.fielded, team.member) != run.fielded.end())
       countSpanScore(world, *member, SpanScore::DungeonFought);
   }
-  run.drops = run.teams.empty() ? RecordList<ItemDB>{} : spoilsOf(run.id);
+  run.drops = spoilsOf(run.id, run.levelsTaken);
   for (const auto& spoil : run.drops) {
     const auto held = std::ranges::find(guild.storehouse, spoil->Id, &ItemDB::Id);
     if (held != guild.storehouse.end()) {
@@ -447,14 +454,17 @@ std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const Guild
 /// The server settles each fight of the relay as it pushes it: a team that wins goes on to the
 /// next level, one that falls leaves the level to the next team, until the last level falls or
 /// no team is left. Each next fight follows once the client has played the last and counted down.
-void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay,
-                    std::size_t teamIndex, std::size_t levelIndex) {
-  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
-  if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
-  const int levelId = levels[levelIndex]->LevelId;
+/// One fight of the relay, a team against a level's enemies, as the server plays it out.
+struct RelayFight {
+  int outcome = lost;
+  int millis = 0;
+  int seed = 0;
+  RecordList<RoleDyncDB> enemies;
+};
+
+RelayFight fightLevel(Visit& visit, const RecordList<CombatRoleDB>& heroes, int levelId) {
   const auto level = SheetDungeonLevelData::findByPK(levelId);
-  const auto& heroes = relay[teamIndex].heroes;
-  const auto enemies = levelEnemies(levelId);
+  RelayFight fight{.enemies = levelEnemies(levelId)};
   const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
   // As the client sets it up: the enemies come with the push, not from the level's waves.
   info->levelType = Enums::DungeonLevelType_GuildDungeon;
@@ -463,26 +473,69 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
   info->isSendServer = false;
   info->randomSeed = drawSeed(visit);
   info->attackRoles = heroes;
-  info->defendDyncRoles = enemies;
-  const int seed = info->randomSeed;
+  info->defendDyncRoles = fight.enemies;
+  fight.seed = info->randomSeed;
   const auto player = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
-  const int millis = player->play();
-  const int outcome = player->result() == won ? won : lost;
+  fight.millis = player->play();
+  fight.outcome = player->result() == won ? won : lost;
+  return fight;
+}
+
+/// Keeps how a relay ended, with `lastTeam` the last team that it fielded: the teams up to it have
+/// fought, those after it never will.
+void relayEnded(GuildDungeonRun& run, const std::vector<RelayTeam>& relay, std::size_t lastTeam,
+                std::size_t levelsTaken) {
+  run.fielded.clear();
+  for (std::size_t team = 0; team <= lastTeam && team < relay.size(); ++team)
+    run.fielded.push_back(relay[team].fighter->PlayerId);
+  run.levelsTaken = static_cast<int>(levelsTaken);
+}
+
+/// A relay that no one has watched to its end is fought through by the server, unseen, so that
+/// its result and spoils follow what its teams did. A dungeon without teams takes no level.
+void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
+  if (run.teams.empty()) {
+    run.fielded.clear();
+    run.levelsTaken = 0;
+    return;
+  }
+  if (!run.fielded.empty()) return;
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id);
+  const auto relay = relayOf(visit, guild, run);
+  std::size_t team = 0;
+  std::size_t level = 0;
+  while (team < relay.size() && level < levels.size()) {
+    if (fightLevel(visit, relay[team].heroes, levels[level]->LevelId).outcome == won) {
+      ++level;
+    } else {
+      ++team;
+    }
+  }
+  relayEnded(run, relay, std::min(team, relay.size() - 1), level);
+}
+
+void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay,
+                    std::size_t teamIndex, std::size_t levelIndex) {
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
+  if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
+  const int levelId = levels[levelIndex]->LevelId;
+  const auto& heroes = relay[teamIndex].heroes;
+  const RelayFight fight = fightLevel(visit, heroes, levelId);
+  const int outcome = fight.outcome;
+  const int millis = fight.millis;
   // The relay reaches a level only by winning those before it, whose boxes have dropped.
-  visit.push().GuildCombat(outcome, seed, heroes, enemies,
+  visit.push().GuildCombat(outcome, fight.seed, heroes, fight.enemies,
                            outcome == won ? bossDropsOf(levelId) : RecordList<ResourceDB>{},
                            boxesBefore(levels, levelIndex));
   const std::size_t nextTeam = outcome == won ? teamIndex : teamIndex + 1;
   const std::size_t nextLevel = outcome == won ? levelIndex + 1 : levelIndex;
   if (nextLevel >= levels.size() || nextTeam >= relay.size()) {
-    // The relay has ended: the teams up to this one have fought, those after it never will.
     GuildHall* guild = guildOf(visit);
     GuildDungeonRun* run =
         guild ? runOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
-    if (!run || run->state != fighting) return;
-    run->fielded.clear();
-    for (std::size_t team = 0; team <= teamIndex; ++team)
-      run->fielded.push_back(relay[team].fighter->PlayerId);
+    // A watcher's own show of a dungeon without teams takes nothing.
+    if (!run || run->state != fighting || run->teams.empty()) return;
+    relayEnded(*run, relay, teamIndex, nextLevel);
     return;
   }
   EventLoop::current().setTimeout(
@@ -511,16 +564,18 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
        }});
 }
 
-/// The last fight's result; while the fight goes on, the one that it is bound to have.
+/// The last fight's result; while the fight goes on, that of its relay, fought through if no one
+/// has watched it to its end.
 void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
-  const int progress =
-      static_cast<int>(SheetGuildDungeonLevelData::findByDungeonId(asked.id).size());
   GuildHall* guild = guildOf(visit);
   GuildDungeonRun* run = guild ? runOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
   if (!run) return asked.reply(refused, 0, {}, {});
-  if (run->state == fighting)
-    return asked.reply(0, progress, spoilsOf(run->id), damageOf(*guild, *run));
-  asked.reply(0, run->damage.empty() ? 0 : progress, run->drops, run->damage);
+  if (run->state == fighting) {
+    settleRelay(visit, *guild, *run);
+    return asked.reply(0, run->levelsTaken, spoilsOf(run->id, run->levelsTaken),
+                       damageOf(*guild, *run));
+  }
+  asked.reply(0, run->levelsTaken, run->drops, run->damage);
 }
 
 GuildHall& guildOfLast(GameServer& server) {
@@ -573,11 +628,12 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
       run->drops.clear();
       run->damage.clear();
       run->fielded.clear();
+      run->levelsTaken = 0;
       run->state = phase;
     } else if (phase == fighting && run->state == registering) {
       run->state = fighting;
     } else if (phase == idle && run->state == fighting) {
-      endFight(visit.world, guild, *run);
+      endFight(visit, guild, *run);
     } else if (phase == idle && run->state == registering) {
       run->state = idle;
       run->teams.clear();
@@ -638,7 +694,7 @@ void controlGuildDungeon(GameServer& server) {
                  GuildDungeonRun& run = runOfLast(server, arguments);
                  if (run.state != fighting) throw Error("dungeon {} is not being fought", run.id);
                  GuildHall& guild = guildOfLast(server);
-                 endFight(server.world, guild, run);
+                 endFight(enteredLast(server), guild, run);
                  tellStates(enteredLast(server), guild, dungeonsOf(server.world, guild), {&run});
                });
   controls.add(

@@ -34,9 +34,12 @@ struct GuildDungeonRun {
   /// The last fight's spoils and damage ranking; empty until it has been fought.
   RecordList<ItemDB> drops;
   RecordList<PlayerDamageDB> damage;
-  /// The members whose teams fought in this fight's relay, once one has been watched to its end:
-  /// a team that never fought deals no damage. Not kept across starts.
+  /// The members whose teams fought in this fight's relay, once it has been fought to its end: a
+  /// team that never fought deals no damage and scores nothing. Not kept across starts.
   std::vector<EntityId> fielded;
+  /// The levels whose bosses fell in the relay, in this fight once it has been fought to its end,
+  /// else in the last fight.
+  int levelsTaken = 0;
 };
 
 /// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the calendar
