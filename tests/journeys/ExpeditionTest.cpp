@@ -178,6 +178,12 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
   EXPECT_EQ(Global::normalMgr()->resetExpeditionTime(), 1);
   EXPECT_EQ(run.resetsUsed, 1);
   EXPECT_TRUE(run.heroes.empty());
+
+  // The window came back after its fight with no town behind it: closing it builds Lanternport
+  // again, where the caravan master stands, and not the main city.
+  tap(layer->windowClose());
+  waitUntil([&] { return hall() && hall()->playerRole() && !Global::windowMgr()->isOen; });
+  EXPECT_EQ(hall()->hallsceneId(), SceneManager::kOtherCity);
 }
 
 TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes) {

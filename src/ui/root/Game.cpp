@@ -136,8 +136,10 @@ void Game::onWindowOpen(Event& event) {
 
 void Game::onWindowClose() {
   disposeSceneLayer();
+  // After a fight the hall is built again in the city that the player left for it, where the
+  // window would have closed had no fight come between (the expedition, in the other city).
   if (scenePane_->numChildren() == 0) {
-    Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kMainCity);
+    Global::sceneMgr()->handle_SceneInfoCity(0);
   } else if (const auto hall = hallScene()) {
     hall->start();
   }

@@ -178,11 +178,11 @@ TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
   EXPECT_TRUE(Global::noteSp()->visible());
   EXPECT_TRUE(windows()->windowIsOpen(Ids::WINDOW_TASK));
 
-  // Without a hall behind the window, the main city is built.
+  // Without a hall behind the window, the city that the fight was left from is built.
   windows()->closeWindow();
   advance(0.5);
   EXPECT_TRUE(showsHall());
-  EXPECT_EQ(director()->hallSceneId(), SceneManager::kMainCity);
+  EXPECT_EQ(hall()->hallsceneId(), SceneManager::kOtherCity);
 }
 
 TEST_F(GameTest, AWindowAfterAFightStandsOverTheHallUnlessTheNextFightIsOnItsWay) {
