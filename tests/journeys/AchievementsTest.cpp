@@ -113,6 +113,12 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
   waitUntil([&] { return layer() != nullptr; });
   waitFor("Lucky Hand");
 
+  // The arena's first step is claimed: its tab shows the next, to a place among the first five.
+  tap("Arena");
+  waitFor("Arena Legend");
+  EXPECT_TRUE(shows("Stand among the first 5 of the arena."));
+  EXPECT_TRUE(shows("0/1"));
+
   // Fights to win are fought in the arena, and it leads back.
   tap("Trials");
   waitFor("Seasoned Fighter");
