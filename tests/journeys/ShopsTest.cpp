@@ -324,11 +324,16 @@ TEST_F(Shops, TheGemCutterTellsTheWayInThatTheHubsClosedCardTells) {
   visit(gemCutterIlsa);
   const std::string keeperSays = Common::Substitute(Lang::OpenShopMsg(), 11, Lang::Gem_Shop());
   waitFor(keeperSays);
-  // The card's words, within the keeper's: opened for a while after a fight, besides for good.
-  std::string rule = cardSays.substr(0, cardSays.find_last_not_of('.') + 1);
+  // The card's words, within the keeper's: opened for a while after a fight, besides for good
+  // from a VIP level, which the keeper names.
+  const auto clause = cardSays.find(';');
+  ASSERT_NE(clause, std::string::npos) << cardSays;
+  std::string rule = cardSays.substr(0, clause);
   rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
   EXPECT_THAT(keeperSays, testing::HasSubstr(rule))
       << "the keeper names only the VIP level, as if no fight ever opened the shop";
+  EXPECT_THAT(cardSays.substr(clause), testing::HasSubstr("VIP level"))
+      << "the card does not say that the VIP level keeps the shop open";
 }
 
 /// A shop that a win opens for a while, and the keeper its notice walks to.
