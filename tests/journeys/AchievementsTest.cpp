@@ -147,8 +147,10 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
   stage.tap({5, 5});
   wait(0.5);
 
-  // The first box: its bonus floats up, and the bar measures towards the second.
+  // The first box: its bonus floats up, a line a property, and the bar measures towards the second.
   tap(layer()->box());
+  waitFor("Health: 200");
+  waitFor("Attack: 10");
   waitUntil([&] { return player()->AchievementsBoxId == 1; });
   waitFor("230/300");
   EXPECT_EQ(layer()->box()->achievementPointID(), 2);
