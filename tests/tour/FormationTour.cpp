@@ -139,7 +139,28 @@ TEST_P(FormationTour, GuideAtFightingWithFewer) {
   picture("formation-guide-fewer");
 }
 
+/// The registration for a guild dungeon, for a player with four rows of heroes.
+class GuildRegistrationTour : public Tour {
+ protected:
+  GuildRegistrationTour() {
+    renewManagers();
+    RecordList<Role> heroes;
+    for (int id = 101; id <= 115; ++id) heroes.push_back(sampleHero(id, 20, 2));
+    heroes.push_back(sampleHero(6, 20, 2));
+    enter(newPlayer(), heroes);
+  }
+};
+
+// The dungeon's rule stands clear of the fourth row, which the list cuts.
+TEST_P(GuildRegistrationTour, RuleUnderTheHeroes) {
+  windows()->popUp(make<ui::formation::FormationLayer>(
+      make<EnterCombatBase>(Enums::SceneType_Guild, 0, Value(1))));
+  advance(1.5);
+  picture("formation-guild-dungeon");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FormationTour, testing::Values(450, 600));
+INSTANTIATE_TEST_SUITE_P(Screens, GuildRegistrationTour, testing::Values(450, 600));
 
 }  // namespace
 }  // namespace pelor::test

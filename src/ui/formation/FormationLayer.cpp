@@ -43,6 +43,10 @@ namespace {
 constexpr int startGuideStep = 19;
 constexpr double listX = 415;
 constexpr double listY = 100;
+constexpr double listHeight = 280;
+/// A kind's rule takes the foot of the list's column, clear of the row that the list cuts.
+constexpr double listHeightOverRule = 262;
+constexpr double ruleY = 382;
 
 }  // namespace
 
@@ -73,7 +77,11 @@ void FormationLayer::initialize() {
   GameWindows::initialize();
   titalTabs()->setPosition(listX, 46);
 
-  formationList_ = add<GameList>({.x = listX, .y = listY, .width = 365, .height = 280});
+  const std::string rule = promptLine();
+  formationList_ = add<GameList>({.x = listX,
+                                  .y = listY,
+                                  .width = 365,
+                                  .height = rule.empty() ? listHeight : listHeightOverRule});
   formationList_->setLayout(TiledRowsLayout{.gap = 5, .padding = {5, 5, 5, 5}});
   formationList_->setSelectable(false);
   formationList_->setArg(OnStageTest{this, &FormationLayer::isOnStageEntry});
@@ -108,8 +116,8 @@ void FormationLayer::initialize() {
 
   haveMaxRole_ = formationList_->dataProvider().length();
 
-  if (const std::string line = promptLine(); !line.empty()) {
-    prompt_ = add<GameLabel>({.x = listX, .y = 380, .width = 200, .touchable = false}, line,
+  if (!rule.empty()) {
+    prompt_ = add<GameLabel>({.x = listX, .y = ruleY, .width = 200, .touchable = false}, rule,
                              LabelStyle{.color = AssetsPack::LABEL_WHITE,
                                         .size = 16,
                                         .align = TextAlign::Center,
