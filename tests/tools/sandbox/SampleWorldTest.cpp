@@ -22,6 +22,7 @@
 #include "game/data/sheets/SheetLevelCombatData.h"
 #include "game/data/sheets/SheetLevelMonsterData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
@@ -860,6 +861,19 @@ TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
     EXPECT_EQ(text.find('\\'), std::string::npos);
   }
   EXPECT_GT(texts, 1000);
+}
+
+// The black market shows its mystery hero on every offer; nobody can hire her, so she must not wear
+// the look of a hero of the list, which a player would take for that hero.
+TEST_F(SampleWorldTest, TheBlackMarketsMysteryHeroLooksLikeNoHeroOfTheList) {
+  constexpr int mysteryHero = 39;
+  const auto broker = SheetRoleData::findByPK(mysteryHero);
+  ASSERT_TRUE(broker);
+  for (const auto& hero : SheetPartnerInfoData::getDatas()) {
+    const auto role = SheetRoleData::findByPK(hero->RoleId);
+    ASSERT_TRUE(role) << hero->RoleId;
+    EXPECT_NE(role->Shape, broker->Shape) << role->Name;
+  }
 }
 
 // Claiming a task of the main line hands out the one with the next id: the line goes on to the
