@@ -2,12 +2,24 @@
 #include <vector>
 
 #include "game/data/Global.h"
+#include "game/data/WindowIds.h"
 #include "game/data/common/Random.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
 #include "tests/tour/Tour.h"
+#include "ui/gamble/ButtonCell.h"
+#include "ui/gamble/DetailsContent.h"
+#include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/GamebleInfo.h"
+#include "ui/gamble/GamebleParter.h"
+#include "ui/gamble/GamebleParterCell.h"
 #include "ui/hall/HallScene.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
 namespace {
@@ -106,6 +118,39 @@ TEST_P(HallTour, ByTheMerchants) {
   answerCityPlayers(0);
   advance(8);
   picture("hall-by-the-merchants");
+}
+
+// A silver summons revealed where the merchants' plates stand behind it: none of the town's names
+// shows through the reveal.
+TEST_P(HallTour, ASummonsRevealedOverTheMerchants) {
+  WindowTable::provide<ui::gamble::GamebleParter>(WindowIds::WINDOW_GAMEBLEPARTNER);
+  auto record = TestModel::newPlayer();
+  record->Level = 30;
+  record->Money = 120'000;
+  record->GambleFreeTimes = 3;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(3);
+  director()->setHallPlayerPos(Point{930, 237});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(6);
+  advance(8);
+  windows()->open(WindowIds::WINDOW_GAMEBLEPARTNER);
+  advance(1);
+  for (const auto& card : findAll<ui::gamble::GamebleParterCell>(frame)) {
+    if (card->model() && card->model()->type() == 1) tap(card->button());
+  }
+  advance(0.5);
+  const auto window = findAll<ui::gamble::GamebleParter>(frame).at(0);
+  for (const auto& cell : refCast<ui::gamble::DetailsContent>(window->page())->buttons()) {
+    if (cell->option()->arg() == 0) tap(cell->button());
+  }
+  server.take<request::GambleParnter>().reply(
+      0, RecordList<ResourceDB>{ResourceDB::create(7, 1, 2011)}, 0, 2, 2, 0);
+  advance(1.2);
+  picture("hall-summons-opening");
+  advance(6);
+  picture("hall-summons-revealed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));
