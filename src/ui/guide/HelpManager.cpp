@@ -15,6 +15,7 @@
 #include "game/rpc/CppServerAPI.h"
 #include "ui/guide/GuideActions.h"
 #include "ui/guide/GuidePane.h"
+#include "ui/guide/HelpLabel.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -159,6 +160,11 @@ void HelpManager::remove() {
 
 bool HelpManager::showsStep() const {
   return actionId_ != kNone && pane_ && PopUpManager::isPopUp(pane_);
+}
+
+Ref<DisplayObject> HelpManager::bubble() const {
+  if (!showsStep() || !pane_->label()) return nullptr;
+  return pane_->label();
 }
 
 void HelpManager::clear() {

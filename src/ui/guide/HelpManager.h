@@ -40,6 +40,7 @@ class HelpManager : public EventDispatcher, public Animatable, public GuideTarge
   /// At game entry, the steps of every level passed count as done.
   void changeMaxNormalDungeonId() override;
   bool showsStep() const override;
+  Ref<DisplayObject> bubble() const override;
   /// With the level manager's event, the steps of the newest level stay due.
   void changeMaxNormalDungeonId(const Event* event);
 

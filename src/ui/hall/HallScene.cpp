@@ -38,6 +38,7 @@
 #include "ui/scene/text/TextLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/style/Cartoon.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -73,9 +74,12 @@ void HallScene::init(const Ref<SceneManager>& mgr) {
 }
 
 void HallScene::clearLabels() {
-  if (hallUI_ && textLayer_ && unitLayer_ && textLayer_->visible())
-    keepLabelsClear(*this, Rect{0, 0, viewWidth_, viewHeight_}, *hallUI_, *textLayer_, *unitLayer_,
-                    leadTitle_.lock().get(), labelReturns_);
+  if (!hallUI_ || !textLayer_ || !unitLayer_ || !textLayer_->visible()) return;
+  // The guide's bubble stands over the town as the buttons do: no name shows half under it.
+  const auto guide = Global::helpMgr();
+  const Ref<DisplayObject> bubble = guide ? guide->bubble() : nullptr;
+  keepLabelsClear(*this, Rect{0, 0, viewWidth_, viewHeight_}, *hallUI_, *textLayer_, *unitLayer_,
+                  leadTitle_.lock().get(), bubble.get(), labelReturns_);
 }
 
 void HallScene::addJuggler() {

@@ -140,10 +140,13 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
 
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
                      const Sprite& names, const Sprite& figures, DisplayObject* own,
-                     LabelReturns& returns) {
+                     const DisplayObject* above, LabelReturns& returns) {
   std::unordered_map<const DisplayObject*, int> waiting;
   std::vector<Rect> taken;
   collectButtons(scene, overlay, taken);
+  if (above && above->visible()) {
+    if (const Rect bounds = above->boundsIn(scene); !bounds.isEmpty()) taken.push_back(bounds);
+  }
   const auto place = [&](DisplayObject& label) {
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;

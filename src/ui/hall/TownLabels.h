@@ -40,9 +40,10 @@ struct LabelReturns {
 /// stays and the plate gives way. What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
-/// the player's name, or null; `returns` is kept from one frame to the next.
+/// the player's name, or null; `above` is what stands over the town besides the overlay's buttons,
+/// such as the guide's bubble, or null; `returns` is kept from one frame to the next.
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
                      const Sprite& names, const Sprite& figures, DisplayObject* own,
-                     LabelReturns& returns);
+                     const DisplayObject* above, LabelReturns& returns);
 
 }  // namespace pelor::ui::hall

@@ -29,9 +29,31 @@ TEST(TownLabels, ANameGivesWayToTheButtonWithinAContainerThatReportsItsTaps) {
   const auto figures = scene->add<Sprite>();
 
   LabelReturns returns;
-  keepLabelsClear(*scene, Rect{0, 0, 800, 450}, *overlay, *names, *figures, nullptr, returns);
+  keepLabelsClear(*scene, Rect{0, 0, 800, 450}, *overlay, *names, *figures, nullptr, nullptr,
+                  returns);
   EXPECT_EQ(over->alpha(), 0);
   EXPECT_EQ(beside->alpha(), 1);
+}
+
+// The guide's bubble stands over the town: a name that would lie half under it is left out, and one
+// clear of it stays.
+TEST(TownLabels, ANameGivesWayToWhatStandsOverTheTown) {
+  const auto scene = make<Sprite>();
+  const auto overlay = scene->add<Sprite>();
+  const auto bubble = make<Quad>(370, 176);
+  bubble->setPosition(200, 250);
+  const auto names = scene->add<Sprite>();
+  const auto under = names->add<Quad>(100, 20);
+  under->setPosition(250, 420);
+  const auto clear = names->add<Quad>(100, 20);
+  clear->setPosition(250, 200);
+  const auto figures = scene->add<Sprite>();
+
+  LabelReturns returns;
+  keepLabelsClear(*scene, Rect{0, 0, 800, 600}, *overlay, *names, *figures, nullptr, bubble.get(),
+                  returns);
+  EXPECT_EQ(under->alpha(), 0);
+  EXPECT_EQ(clear->alpha(), 1);
 }
 
 }  // namespace

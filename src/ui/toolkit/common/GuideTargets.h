@@ -27,6 +27,8 @@ class GuideTargets {
   virtual void changeMaxNormalDungeonId() {}
   /// Whether a step shows, and so takes every tap but its own.
   virtual bool showsStep() const { return false; }
+  /// The bubble of the step that shows, which stands over the screen beneath; null without one.
+  virtual Ref<DisplayObject> bubble() const { return nullptr; }
 };
 
 /// Offers a control to the guide for each of these actions. Does nothing while there is no guide.
