@@ -79,7 +79,7 @@ class Challenges : public testing::Test, public Journey {
     return nullptr;
   }
 
-  /// Picks five heroes if the line-up is empty, and starts.
+  /// The heroes of a line-up, by role id, as it opened and as it started.
   struct LineUp {
     std::vector<int> opened;
     std::vector<int> started;
