@@ -72,6 +72,8 @@ constexpr int keepsTheBouts = 20;
 constexpr int keepsTheRankingTally = 21;
 /// The first version that keeps how many levels a guild dungeon's last relay took.
 constexpr int keepsTheLevelsTaken = 22;
+/// The first version that keeps the king's war whose flowers and supports are kept.
+constexpr int keepsTheFlowersWar = 23;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -196,6 +198,7 @@ void fields(auto& io, Like<KingWar> auto& war) {
   io(war.flowers, war.supports, war.keenBackers, war.teams, war.qualified, war.rankClaimed,
      war.supportsClaimed, war.stopped, war.showsBouts, war.shopStart, war.shopEnd);
   if (io.version >= keepsTheBouts) io(war.bouts, war.recordings, war.nextVideo);
+  if (io.version >= keepsTheFlowersWar) io(war.flowersMonth);
 }
 void fields(auto& io, Like<GuildRace::Bet> auto& bet) {
   io(bet.guild, bet.stake, bet.prize, bet.race, bet.settled);
@@ -276,7 +279,7 @@ static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into
 static_assert(sizeof(TimedEventRun) == 504, "a field of TimedEventRun goes into the world file");
 static_assert(sizeof(Homecoming) == 8, "a field of Homecoming goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
-static_assert(sizeof(KingWar) == 448, "a field of KingWar goes into the world file");
+static_assert(sizeof(KingWar) == 456, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,
               "a field of GuildRace::Entrant goes into the world file");
 static_assert(sizeof(GuildRace) == 400, "a field of GuildRace goes into the world file");

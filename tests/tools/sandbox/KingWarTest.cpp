@@ -47,9 +47,9 @@ class KingWarTest : public testing::Test, public SampleSheets, public SandboxCli
     world.kingWars[World::newServer].showsBouts = true;
   }
 
-  void at(int day, int hour, int minute = 0) {
+  void at(int day, int hour, int minute = 0, unsigned inMonth = 1) {
     using namespace std::chrono;
-    const auto time = sys_days(year(2030) / January / day) + hours(hour) + minutes(minute);
+    const auto time = sys_days(year(2030) / month(inMonth) / day) + hours(hour) + minutes(minute);
     world.clockOffsetMillis = 0;
     world.clockOffsetMillis =
         duration_cast<milliseconds>(time.time_since_epoch()).count() - world.nowMillis();
@@ -213,6 +213,24 @@ TEST_F(KingWarTest, AFlowerTakesARoseAndBacksOnePairOnceWhileItsStageTakesThem) 
     const bool won = decided[support->Id == champions[0]->Id ? 0 : 2]->stage < 32;
     EXPECT_EQ(support->combatResult, won ? 1 : 2);
   }
+}
+
+// A war's flowers, supports and claims are its own: last month's show between wars, and the next
+// war begins without them.
+TEST_F(KingWarTest, AWarsFlowersAndSupportsAreThoseOfThatWar) {
+  at(24, 10);
+  const auto champions = bracket().second;
+  ASSERT_EQ(champions.size(), 32u);
+  visit->addItem(flowerItem, 2);
+  ASSERT_EQ(sendFlower(32, champions[0]->Id), 0);
+  const int backed = bracket().second[0]->flowerNum;
+  at(31, 12);
+  EXPECT_EQ(supports().size(), 1u) << "between wars, the last war's";
+  at(24, 10, 0, 2);
+  EXPECT_THAT(supports(), testing::IsEmpty());
+  EXPECT_EQ(sendFlower(32, champions[0]->Id), 0) << "a new war's pair";
+  EXPECT_EQ(bracket().second[0]->flowerNum, backed);
+  EXPECT_EQ(supports().size(), 1u);
 }
 
 // Every fight of a bout is kept as it was fought: its replay names the pair, fields their own

@@ -191,7 +191,8 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
 
 // Version 13 kept no records of the day, 14 no recharge offers and 15 no timed events: what a file
 // kept not begins afresh. Up to 18 the townsfolk held the arena's ranks in another order; up to 19
-// the king's war kept no bouts; up to 21 a guild dungeon kept not how far its relay got.
+// the king's war kept no bouts; up to 21 a guild dungeon kept not how far its relay got, and up to
+// 22 the king's war not whose flowers it kept.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
@@ -207,12 +208,13 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   // A bout of the king's war was fought, and its fight recorded.
   world.kingWars[World::newServer].bouts[{32, 1, 2}] = {{1, 7}};
   world.kingWars[World::newServer].recordings[7].seed = 5;
+  world.kingWars[World::newServer].flowersMonth = 24'361;
   // The vault's last relay took the first of its two levels.
   GuildDungeonRun& vault = world.guildDungeons.at(0).dungeons.at(0);
   vault.damage.push_back(make<PlayerDamageDB>());
   vault.levelsTaken = 1;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21}) {
+  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -234,10 +236,11 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(kept->arena.rank, version < 19 ? 10 : 9);
     ASSERT_EQ(read.guildDungeons.size(), 1u);
     // Those versions told a fought dungeon as taken whole.
-    EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).levelsTaken, 2);
+    EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).levelsTaken, version >= 22 ? 1 : 2);
     const KingWar& war = read.kingWars[World::newServer];
     EXPECT_EQ(war.bouts.size(), version >= 20 ? 1u : 0u);
     EXPECT_EQ(war.recordings.contains(7) ? war.recordings.at(7).seed : 0, version >= 20 ? 5 : 0);
+    EXPECT_EQ(war.flowersMonth, 0) << "the war of the kept flowers is learnt again";
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
     ByteReader written(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));
@@ -246,6 +249,7 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   World current;
   decodeWorld(encodeWorld(world, someAccounts()), current);
   EXPECT_EQ(current.guildDungeons.at(0).dungeons.at(0).levelsTaken, 1);
+  EXPECT_EQ(current.kingWars[World::newServer].flowersMonth, 24'361);
 }
 
 // A restart of the sandbox gives no claim of the day again: the veteran's VIP purse and its

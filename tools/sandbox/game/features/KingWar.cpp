@@ -477,7 +477,17 @@ bool stageDecided(int now, int stage) {
 }
 
 KingWar& kingWarOf(Visit& visit) {
-  return warOf(visit.world, visit.serverId);
+  KingWar& war = warOf(visit.world, visit.serverId);
+  // A new war's knockout begins without the last one's flowers, supports and claims, which the
+  // knockout shows until then.
+  const int month = monthOf(warTime(visit.world.now()));
+  if (war.flowersMonth != month && war.flowersMonth != 0) {
+    war.flowers.clear();
+    war.supports.clear();
+    war.supportsClaimed.clear();
+  }
+  war.flowersMonth = month;
+  return war;
 }
 
 RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit) {
