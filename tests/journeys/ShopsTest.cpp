@@ -325,7 +325,7 @@ TEST_F(Shops, TheGemCutterTellsTheWayInThatTheHubsClosedCardTells) {
   const std::string keeperSays = Common::Substitute(Lang::OpenShopMsg(), 11, Lang::Gem_Shop());
   waitFor(keeperSays);
   // The card's words, within the keeper's: opened for a while after a fight, besides for good
-  // from a VIP level, which the keeper names.
+  // from a VIP level, which the keeper names, and for gold, which the keeper then asks.
   const auto clause = cardSays.find(';');
   ASSERT_NE(clause, std::string::npos) << cardSays;
   std::string rule = cardSays.substr(0, clause);
@@ -334,6 +334,8 @@ TEST_F(Shops, TheGemCutterTellsTheWayInThatTheHubsClosedCardTells) {
       << "the keeper names only the VIP level, as if no fight ever opened the shop";
   EXPECT_THAT(cardSays.substr(clause), testing::HasSubstr("VIP level"))
       << "the card does not say that the VIP level keeps the shop open";
+  EXPECT_THAT(cardSays.substr(clause), testing::HasSubstr("gold"))
+      << "the card says that the VIP level alone keeps the shop open, as if for nothing";
 }
 
 /// A shop that a win opens for a while, and the keeper its notice walks to.

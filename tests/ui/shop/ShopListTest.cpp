@@ -45,9 +45,9 @@ TEST_F(ShopHub, CardsShowTheirStateAndOfferTheOpeningFromTheirVipLevelOnly) {
   ASSERT_EQ(hub->cards().size(), 3U);
   const auto& cards = hub->cards();
   EXPECT_EQ(cards[1]->picture()->url(), "shops/2_close");
-  EXPECT_EQ(
-      lineOf(cards[1]),
-      "Opens for a while, now and then, after a fight; a high VIP level keeps it open for good.");
+  EXPECT_EQ(lineOf(cards[1]),
+            "Opens for a while, now and then, after a fight; from a high VIP level, gold keeps it "
+            "open for good.");
   EXPECT_TRUE(cards[1]->openButton());
   EXPECT_FALSE(cards[2]->openButton());  // VIP 11
   EXPECT_FALSE(cards[0]->openButton());
