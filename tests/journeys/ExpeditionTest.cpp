@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/levels/NormalLevelManager.h"
@@ -30,6 +32,8 @@
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/shop/ShopOpenPane.h"
+#include "ui/shop/ShopsLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/reels/EffectNumberImage.h"
@@ -184,6 +188,39 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
   tap(layer->windowClose());
   waitUntil([&] { return hall() && hall()->playerRole() && !Global::windowMgr()->isOen; });
   EXPECT_EQ(hall()->hallsceneId(), SceneManager::kOtherCity);
+}
+
+TEST_F(Expedition, TheNoticeOfAShopThatItsFightOpenedLeadsToTheKeeperInTheOtherCity) {
+  enterAsVeteran();
+  sandbox.game->visit().character->runs.expedition = {};
+  visitTheCaravanMaster();
+  tapPicture("expedition/burningexp");
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPEDITION); });
+  wait(1);
+  const auto layer = shown<BurningExpeditionLayer>();
+  ASSERT_TRUE(layer && layer->isBuilt());
+  // The mystic shop opens for a while as the stage is fought; its notice comes with the window.
+  sandbox.game->act("shops.open", {std::to_string(Enums::ShopType_Mystical), "7300"});
+  tapOn(layer->marker(1));
+  tapPicture("combatui/start_combat");
+  const auto formation = openedFormation();
+  ASSERT_TRUE(formation);
+  if (std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); })) {
+    const auto cells = findAll<ui::formation::ExpeditionCell>(formation);
+    for (std::size_t i = 0; i < cells.size() && i < 5; ++i) tapOn(cells[i]);
+  }
+  tapOn(formation->startButton());
+  fightToTheEnd();
+  tap("Return");
+  waitUntil([&] { return shown<ui::shop::ShopOpenPane>() != nullptr; });
+  wait(0.5);
+
+  // The town comes back in Lanternport, and Go now still leads to the keeper in Brightwater,
+  // whose shop opens on arrival, not only to the road between the two.
+  tap(Lang::Go_Now());
+  waitUntil([&] { return shown<ui::shop::ShopsLayer>() && shown<ui::shop::ShopsLayer>()->grid(); });
+  EXPECT_EQ(shown<ui::shop::ShopsLayer>()->shopType(), Enums::ShopType_Mystical);
+  EXPECT_EQ(hall()->hallsceneId(), SceneManager::kMainCity);
 }
 
 TEST_F(Expedition, TheRiftWantsThreeFullTeamsAndRevealsItsFifthTenthAndLastBoxes) {
