@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -201,14 +202,25 @@ TEST_F(SampleWorldTest, NoHeroOfTheOpeningBandFallsBeforeItsLastDialogue) {
   }
 }
 
+// Every kind of fight is open to the veteran, and each fields its heroes with all that their
+// combat scores count, so that a fight goes as the scores say.
 TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
   client.visit->serverId = World::veteranServer;
   CppServerAPI& rpc = *client.rpc;
   std::vector<std::pair<std::string, int>> codes;
+  // The first heroes of each reply: the player's, where the player fights.
+  std::map<std::string, RecordList<CombatRoleDB>> fielded;
   const auto note = [&](std::string kind) {
-    return [&codes, kind](int code, auto&&...) { codes.emplace_back(kind, code); };
+    return [&codes, &fielded, kind](int code, const auto&... rest) {
+      codes.emplace_back(kind, code);
+      [[maybe_unused]] const auto keep = [&](const auto& part) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, RecordList<CombatRoleDB>>)
+          fielded.try_emplace(kind, part);
+      };
+      (keep(rest), ...);
+    };
   };
   const EntityId none;
   rpc.RequestLocalDungeonCombat(5, none, 0).callback(client.owner, note("level"));
@@ -260,6 +272,19 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   for (const auto& [kind, code] : codes) EXPECT_EQ(code, 0) << kind;
   EXPECT_EQ(codes.size(), 23u);
   EXPECT_TRUE(client.unanswered.empty());
+  const auto& roles = client.visit->character->roles;
+  for (const char* kind : {"level", "elite level", "expedition", "arena", "ladder", "mine",
+                           "mine block", "tower", "canyon", "time rift"}) {
+    ASSERT_TRUE(fielded.contains(kind)) << kind;
+    ASSERT_FALSE(fielded.at(kind).empty()) << kind;
+    for (const auto& fighter : fielded.at(kind)) {
+      const auto hero =
+          std::ranges::find(roles, fighter->roleId, [](const auto& role) { return role->RoleId; });
+      ASSERT_NE(hero, roles.end()) << kind;
+      EXPECT_EQ(combatScore(*fighter), combatScore(*hero, *client.visit->character))
+          << kind << ", hero " << fighter->roleId.value();
+    }
+  }
 
   // The guild dungeon's fight comes when its cover has counted down, settled by the server.
   int outcome = 0;
@@ -917,7 +942,7 @@ TEST_F(SampleWorldTest, EveryRunsBoxStandsOnTheRoadHalfwayToTheNextMarker) {
   check(SheetTimeRiftLevelData::getDatas(), "time rift");
 }
 
-// The townsfolk send heroes of a quarter of their level to the mines. The veteran's, of level 20,
+// The townsfolk send heroes of a third of their level to the mines. The veteran's, of level 20,
 // beat those of Thorne, of level 18, at 105, and of Jory, of level 3, who robs the veteran's mine;
 // they fall to Isolde's, of level 52, at 103.
 TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) {

@@ -57,15 +57,13 @@ std::vector<int> savedLineUp(Visit& visit, int configType);
 /// The heroes of a line-up that the client names, if it holds one to five heroes that the player
 /// owns, none twice, with 0 for an empty slot.
 std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>& roleIds);
-/// The heroes set up for a fight as the server sends them, with the properties of their level,
-/// stars, quality, worn equipment, passive spells and the mount.
+/// The heroes set up for a fight as the server sends them, with all that their combat scores
+/// count, as the client sums them: the properties of their level, stars, quality, worn equipment,
+/// passive spells and the mount, the account's equipment, talents, gems, fate partners, life
+/// stones, role talents and awakening, and the spell levels that their stars add. Every mode's
+/// fights field these, so that a fight goes as the scores say.
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds);
 RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const int> roleIds);
-/// The same with all that their combat scores count, as the client sums them: also the account's
-/// equipment, talents, gems, fate partners, life stones, role talents and awakening, and the spell
-/// levels that their stars add. The arena's fights field these; the other modes' balance was
-/// made with the others.
-RecordList<CombatRoleDB> scoredRoles(const Character& character, std::span<const int> roleIds);
 /// The character's hero's combat score, from all that adds to its properties, as the client counts
 /// it; 0 for a hero that the sheets lack.
 int combatScore(const Ref<Role>& hero, const Character& character);

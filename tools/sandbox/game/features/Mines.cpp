@@ -96,12 +96,12 @@ MineTeam teamOf(const Character& character, const std::vector<int>& roleIds) {
   return team;
 }
 
-/// The heroes that a townsperson of that level sends to the mines: the reserves, of a quarter of
+/// The heroes that a townsperson of that level sends to the mines: the reserves, of a third of
 /// the townsperson's level.
 MineTeam townsfolkTeam(int level) {
   MineTeam team;
   WireInt power;
-  for (const auto& role : opponentBand(std::max(level / 4, 1))) {
+  for (const auto& role : opponentBand(std::max(level / 3, 1))) {
     const auto simple = team.heroes.emplace_back(make<RoleSimpleDB>());
     simple->RoleId = role->roleId;
     simple->Level = role->level;

@@ -144,7 +144,7 @@ void defend(World& world, Character& character, int place, const Ref<ArenaPlayer
   info->isServerCombat = true;
   info->randomSeed = drawSeed(world);
   info->attackRoles = std::move(band);
-  info->defendRoles = scoredRoles(character, arenaDefence(character));
+  info->defendRoles = combatRoles(character, arenaDefence(character));
   const int outcome = playOut(info) == won ? lost : won;
   const auto self = arenaSelf(character, arenaRank(character));
   if (outcome == lost) yieldArenaRank(character, place);
@@ -211,7 +211,6 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   Fight& fight = beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
                              savedLineUp(visit, Enums::CombatConfigType_ArenaAttack),
                              arenaDefenceBand(player.Level, asked.rank));
-  fight.seeded->attackRoles = scoredRoles(*visit.character, fight.heroes);
   fight.levelId = asked.rank;
   fight.onWin = winArena;
   fight.onLoss = loseArena;
@@ -360,7 +359,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     info->isServerCombat = true;
     info->randomSeed = drawSeed(world);
     const std::vector<int> band(defence->EnabledRoles.begin(), defence->EnabledRoles.end());
-    info->attackRoles = scoredRoles(veteran, band);
+    info->attackRoles = combatRoles(veteran, band);
     constexpr int challenged = 9;
     const int place = arenaFolkAt(veteran.arena, challenged);
     if (place < 0) return;

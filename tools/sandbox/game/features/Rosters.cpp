@@ -183,18 +183,6 @@ RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const
     const auto hero = std::ranges::find(character.roles, roleId,
                                         [](const auto& role) { return role->RoleId.value(); });
     if (hero == character.roles.end()) continue;
-    if (auto role = combatRoleOf(**hero, character.player->MountLevel))
-      roles.push_back(std::move(role));
-  }
-  return roles;
-}
-
-RecordList<CombatRoleDB> scoredRoles(const Character& character, std::span<const int> roleIds) {
-  RecordList<CombatRoleDB> roles;
-  for (const int roleId : roleIds) {
-    const auto hero = std::ranges::find(character.roles, roleId,
-                                        [](const auto& role) { return role->RoleId.value(); });
-    if (hero == character.roles.end()) continue;
     const auto row = SheetRoleData::findByPK(roleId);
     const auto conversion = row ? SheetRolePropTypeData::findByPK(row->PropType) : nullptr;
     if (row && conversion) {
