@@ -577,7 +577,8 @@ TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndInspiringWinsItMo
 // first five heroes, which it challenges with, beat the defences of the ranks just above its own,
 // 9 to 11, and rank 1's mostly beats them.
 // A challenger of the player's defence fields the defence that its card in the ranking shows, and
-// one who wins from a worse rank takes the player's, as the player takes the rank that it beats.
+// one who wins from a worse rank takes the player's, as the player takes the rank that it beats,
+// and holds it with its own heroes, none above its level.
 TEST_F(SampleWorldTest, AChallengerOfTheDefenceFieldsItsOwnRanksBandAndTakesTheRankItBeats) {
   SandboxClient client;
   client.visit->serverId = World::veteranServer;
@@ -604,7 +605,11 @@ TEST_F(SampleWorldTest, AChallengerOfTheDefenceFieldsItsOwnRanksBandAndTakesTheR
   ASSERT_EQ(line->CombatResult, lost) << "one hero against its defence";
   EXPECT_EQ(line->Rank, held);
   EXPECT_EQ(arenaRank(*client.visit->character), held);
-  EXPECT_EQ(arenaHolder(*client.visit, held - 1)->Id, folk.Id);
+  const auto climbed = arenaHolder(*client.visit, held - 1);
+  EXPECT_EQ(climbed->Id, folk.Id);
+  EXPECT_EQ(climbed->CombatPower, card->CombatPower);
+  for (const auto& hero : arenaHolderBand(*client.visit->character, held - 1))
+    EXPECT_LE(hero->level.value(), folk.Level.value());
 }
 
 // A rival's card tells one story with the defence that it fields: no hero of it stands above the
@@ -629,12 +634,11 @@ TEST_F(SampleWorldTest, ARivalsCardsLevelAndScoreAreThoseOfTheDefenceItFields) {
       client.visit->character = client.world.find(World::veteranServer, "player");
     }
     const int own = arenaRank(*client.visit->character);
-    const int level = client.player().Level;
     int above = std::numeric_limits<int>::max();
     for (int rank = 1; rank <= c.lastShown; ++rank) {
       if (rank == own) continue;
       const auto card = arenaHolder(*client.visit, rank);
-      const auto band = arenaDefenceBand(level, rank);
+      const auto band = arenaHolderBand(*client.visit->character, rank);
       EXPECT_EQ(card->CombatPower.value(), combatScore(band)) << card->Name << " at " << rank;
       for (const auto& hero : band) {
         EXPECT_LE(hero->level.value(), card->Level.value()) << card->Name << " at " << rank;

@@ -80,6 +80,12 @@ int arenaRank(Character& character);
 /// more levels the better the rank, never less than a twelfth of the player's level. A rival's
 /// defence shows it.
 RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank);
+/// The defence that the townsperson at that place fields, wherever it stands: its own heroes, the
+/// band of the rank that its level earns, none of them above its level.
+RecordList<CombatRoleDB> arenaFolkBand(int playerLevel, int place);
+/// The defence that the holder of a rank other than the character's own fields as the character
+/// sees it: a townsperson's own, or the rank's band that a robot holds.
+RecordList<CombatRoleDB> arenaHolderBand(const Character& character, int rank);
 /// The heroes of the character's arena defence: its saved line-up, or its first five heroes.
 std::vector<int> arenaDefence(const Character& character);
 /// The heroes who defend the character, if it has saved none, and until its first look at the

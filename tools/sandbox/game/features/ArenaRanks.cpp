@@ -218,8 +218,8 @@ void townsfolkDefence(Visit& visit, const request::QueryPlayerFormationRoleInfos
       std::ranges::find(townsfolk, asked.playerId, [](const auto& f) { return f->Id; });
   if (asked.FormationType != defenceFormation) return asked.reply(refused, {});
   if (folk != townsfolk.end()) {
-    const int rank = folkRank(visit.character->arena, static_cast<int>(folk - townsfolk.begin()));
-    return asked.reply(0, lineUpOf(arenaDefenceBand(visit.player().Level, rank), true));
+    const int place = static_cast<int>(folk - townsfolk.begin());
+    return asked.reply(0, lineUpOf(arenaFolkBand(visit.player().Level, place), true));
   }
   if (asked.playerId == visit.player().entityId) return asked.reply(0, ownDefence(visit));
   asked.reply(refused, {});
@@ -256,6 +256,22 @@ RecordList<CombatRoleDB> arenaDefenceBand(int playerLevel, int rank) {
       band.push_back(std::move(hero));
   }
   return band;
+}
+
+RecordList<CombatRoleDB> arenaFolkBand(int playerLevel, int place) {
+  const auto& home = homeRanks();
+  const int rank = place >= 0 && static_cast<std::size_t>(place) < home.size()
+                       ? home[static_cast<std::size_t>(place)]
+                       : newcomerArenaRank;
+  return arenaDefenceBand(playerLevel, rank);
+}
+
+RecordList<CombatRoleDB> arenaHolderBand(const Character& character, int rank) {
+  const int playerLevel = character.player->Level;
+  if (const int place = folkAt(character.arena, static_cast<int>(homeRanks().size()), rank);
+      place >= 0)
+    return arenaFolkBand(playerLevel, place);
+  return arenaDefenceBand(playerLevel, rank);
 }
 
 void keepArenaDefence(Visit& visit) {
@@ -324,7 +340,7 @@ Ref<ArenaPlayerDB> arenaHolder(Visit& visit, int rank) {
   // The score of the defence that the fight against it fields. A robot stands at the level of the
   // townsperson next below it, or of its heroes, whichever is higher, so that a better rank is
   // never held at a lower level than a worse one by the townsfolk, and no hero stands above it.
-  const auto band = arenaDefenceBand(visit.player().Level, rank);
+  const auto band = arenaHolderBand(*visit.character, rank);
   holder->CombatPower = combatScore(band);
   if (holder->Id.isEmpty()) {
     int level = 1;

@@ -207,10 +207,10 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
   } else {
     visit.addItem(arenaTicket, -1);
   }
-  // The defence of the rank challenged: the better the rank, the stronger.
+  // The defence of the rank challenged: the better the rank, the stronger; a townsperson's own.
   Fight& fight = beginSeeded(visit, Enums::SceneType_Arena, Enums::CombatType_Arena,
                              savedLineUp(visit, Enums::CombatConfigType_ArenaAttack),
-                             arenaDefenceBand(player.Level, asked.rank));
+                             arenaHolderBand(*visit.character, asked.rank));
   fight.levelId = asked.rank;
   fight.onWin = winArena;
   fight.onLoss = loseArena;
@@ -363,7 +363,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     constexpr int challenged = 9;
     const int place = arenaFolkAt(veteran.arena, challenged);
     if (place < 0) return;
-    info->defendRoles = arenaDefenceBand(player.Level, challenged);
+    info->defendRoles = arenaFolkBand(player.Level, place);
     const auto opponent = arenaFolk(*townsfolk[static_cast<std::size_t>(place)], info->defendRoles);
     logArenaFight(veteran, *opponent, playOut(info), now - 3 * 3600,
                   recordingOf(*info, arenaSelf(veteran, veteranArenaRank), opponent))
@@ -379,7 +379,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   while (next < newcomerArenaRank && arenaFolkAt(veteran.arena, next) < 0) ++next;
   for (const int place : {weakest, arenaFolkAt(veteran.arena, next)}) {
     if (place < 0) continue;
-    const auto band = arenaDefenceBand(player.Level, folkArenaRank(veteran.arena, place));
+    const auto band = arenaFolkBand(player.Level, place);
     const bool last = place != weakest;
     defend(world, veteran, place, arenaFolk(*townsfolk[static_cast<std::size_t>(place)], band),
            band, last ? now - 20 * 60 : now - 2 * 3600);
@@ -431,8 +431,8 @@ void townsfolkChallenge(Visit& visit) {
                         ? below[static_cast<std::size_t>(turn / 2) % below.size()]
                         : turn % static_cast<int>(townsfolk.size());
   const auto& folk = *townsfolk[static_cast<std::size_t>(place)];
-  // It fields the defence of its own rank, which its card shows.
-  const auto band = arenaDefenceBand(visit.player().Level, folkArenaRank(log, place));
+  // It fields its own heroes, which its card shows, whatever rank it holds.
+  const auto band = arenaFolkBand(visit.player().Level, place);
   defend(visit.world, *visit.character, place, arenaFolk(folk, band), band, visit.world.now());
   visit.push().AddArenaMessage(log.messages.back());
 }
