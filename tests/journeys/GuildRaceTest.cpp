@@ -259,15 +259,20 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
            sprite->marker()->mode->ID == node.NextId;
   }));
 
-  // The fights at the nodes: the message bar tells the latest, and the weakest guild falls.
+  // The fights at the nodes: the message bar tells the latest. The guilds are a match for one
+  // another, and the tolls drawn for the race decide which fall, if any: each that fell is drawn
+  // fallen on the map and in the drawer.
   sandbox.game->advance(std::chrono::minutes(40));
   wait(1);
   EXPECT_FALSE(race->messageBar()->message()->text().empty());
   const auto fallen = std::ranges::count_if(race->markers(), [](const auto& sprite) {
     return sprite->marker() && sprite->marker()->playerIcon == "zmg/guild_die";
   });
-  EXPECT_GE(fallen, 1);
-  EXPECT_TRUE(std::ranges::any_of(cells(), [](const auto& cell) { return cell->item()->isDead; }));
+  const auto dead = std::ranges::count_if(Global::zmgMgr()->guildList(),
+                                          [](const auto& guild) { return guild->isDead(); });
+  EXPECT_EQ(fallen, dead);
+  EXPECT_EQ(std::ranges::count_if(cells(), [](const auto& cell) { return cell->item()->isDead; }),
+            dead);
   // A fallen guild has no foe left: one marker for each guild on the track, and one more for
   // each living guild that still has a node ahead.
   std::size_t expected = 0;

@@ -551,8 +551,9 @@ RaceCount countRaces(int days, bool inspiring) {
 
 // The guild race is a contest: of the other guilds that race with the veteran's, some are
 // mightier and some weaker, and the tolls that the race draws for each decide. Over the days, no
-// guild always wins, so that no stake is a sure win; the veteran's guild wins some races and loses
-// more, and the veteran's inspiring wins it more of them.
+// guild always wins, so that no stake is a sure win, and none never wins, so that every stake may
+// pay; the veteran's guild wins some races and loses more, and the veteran's inspiring wins it
+// more of them.
 TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndInspiringWinsItMore) {
   constexpr int days = 200;
   const RaceCount plain = countRaces(days, false);
@@ -565,7 +566,7 @@ TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndInspiringWinsItMo
   EXPECT_EQ(inspired.might.at(own), might + 1100) << "the silver's 300 and the gold's 800";
 
   for (const RaceCount* count : {&plain, &inspired}) {
-    EXPECT_GE(count->wins.size(), 3u) << "three guilds or more win races";
+    EXPECT_EQ(count->wins.size(), 5u) << "every guild that races wins some races";
     for (const auto& [name, wins] : count->wins)
       EXPECT_LT(wins, days / 2) << name << " wins most races";
   }

@@ -67,7 +67,7 @@ const std::array<Founding, 6>& foundings() {
        "We keep the roads lit.",
        {{9, guildChairman, 0}, {10, guildViceChairman, 2 * hour}, {11, guildMember, 0}}},
       {"Copper Crows",
-       1,
+       3,
        400,
        "Shiny things welcome.",
        {{12, guildChairman, 0}, {13, guildMember, day}}},
@@ -76,7 +76,7 @@ const std::array<Founding, 6>& foundings() {
        2100,
        "Hunt in packs.",
        {{14, guildChairman, 4 * hour}, {15, guildMember, 0}}},
-      {"Greenmarch Riders", 1, 120, "Riders wanted.", {{16, guildChairman, 0}}},
+      {"Greenmarch Riders", 3, 120, "Riders wanted.", {{16, guildChairman, 0}}},
       {"Oakhollow Lodge", 3, 5000, "", {{17, guildChairman, 0}}},
   }};
   return guilds;
