@@ -259,15 +259,22 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
            sprite->marker()->mode->ID == node.NextId;
   }));
 
-  // The fights at the nodes: the message bar tells the latest. The guilds are a match for one
-  // another, and the tolls drawn for the race decide which fall, if any: each that fell is drawn
-  // fallen on the map and in the drawer.
-  sandbox.game->advance(std::chrono::minutes(40));
-  wait(1);
-  EXPECT_FALSE(race->messageBar()->message()->text().empty());
-  const auto fallen = std::ranges::count_if(race->markers(), [](const auto& sprite) {
-    return sprite->marker() && sprite->marker()->playerIcon == "zmg/guild_die";
-  });
+  // The fights at the nodes: the message bar tells the latest, and each guild that fell is drawn
+  // fallen on the map and in the drawer. Every track is run in 40 minutes. The guilds are a match
+  // for one another and the tolls are drawn anew for each race, so that some races see no guild
+  // fall: then a new race is run, until one does.
+  constexpr int races = 8;
+  std::ptrdiff_t fallen = 0;
+  for (int run = 0; run < races && fallen == 0; ++run) {
+    if (run > 0) setPhase(ZMGManager::Running, 60);
+    sandbox.game->advance(std::chrono::minutes(40));
+    wait(1);
+    EXPECT_FALSE(race->messageBar()->message()->text().empty());
+    fallen = std::ranges::count_if(race->markers(), [](const auto& sprite) {
+      return sprite->marker() && sprite->marker()->playerIcon == "zmg/guild_die";
+    });
+  }
+  ASSERT_GE(fallen, 1) << "no guild fell in " << races << " races";
   const auto dead = std::ranges::count_if(Global::zmgMgr()->guildList(),
                                           [](const auto& guild) { return guild->isDead(); });
   EXPECT_EQ(fallen, dead);
