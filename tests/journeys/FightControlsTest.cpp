@@ -12,6 +12,7 @@
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combat/PlayerSpellPane.h"
 #include "ui/scene/base/CommonScene.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
@@ -38,15 +39,23 @@ class FightControls : public testing::Test, public Journey {
   /// Taps armed ultimate buttons until a hero casts. The button arms on what the view sees, and the
   /// simulator still refuses a hero that cannot act at that moment or has no target in its own
   /// reach; a player taps again, and so does this, so that a shift in the fight's timing cannot
-  /// leave it waiting on one refused tap.
+  /// leave it waiting on one refused tap. A wave that falls before any hero is ready waits for the
+  /// tap that leads on to the next, which a player gives too.
   void castAnUltimate() {
     std::vector<Ref<PlayerSpellIcon>> tapped;
     const auto hasCast = [](const Ref<PlayerSpellIcon>& button) {
       const auto& hero = button->ud();
       return hero && !hero->isDead && hero->mp() < hero->maxMp;
     };
+    bool passed = false;
     waitUntil([&] {
       if (std::ranges::any_of(tapped, hasCast)) return true;
+      const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
+      const bool waitsToPass =
+          scene && scene->passButton() && scene->passButton()->parent() == scene;
+      if (waitsToPass && !passed) scene->passButton()->dispatch(Event::Triggered);
+      passed = waitsToPass;
+      if (waitsToPass) return false;
       for (const auto& button : hud()->spellPane()->buttons()) {
         if (!button->isArmed()) continue;
         stage.tap(button->globalBounds().center());
