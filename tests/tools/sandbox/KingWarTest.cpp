@@ -235,6 +235,23 @@ TEST_F(KingWarTest, AWarsFlowersAndSupportsAreThoseOfThatWar) {
 
 // Every fight of a bout is kept as it was fought: its replay names the pair, fields their own
 // line-ups and is won by the side that the record names, and who won more fights goes on.
+// A champion's rank reward is that war's: claimed once after its final, and again after the next.
+TEST_F(KingWarTest, AChampionClaimsTheRewardOfItsRankOnceAWar) {
+  world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
+  const auto claim = [&] {
+    int code = -100;
+    rpc->KingWarRequestRankReward().callback(owner,
+                                             [&](int result, const auto&) { code = result; });
+    flush();
+    return code;
+  };
+  at(28, 23);
+  EXPECT_EQ(claim(), 0);
+  EXPECT_NE(claim(), 0) << "claimed already";
+  at(28, 23, 0, 2);
+  EXPECT_EQ(claim(), 0) << "the next war's";
+}
+
 TEST_F(KingWarTest, EachFightOfABoutReplaysAsItWasFoughtAndWhoWonMoreGoesOn) {
   visit->character = world.find(World::veteranServer, "vet");
   visit->serverId = World::veteranServer;

@@ -478,13 +478,14 @@ bool stageDecided(int now, int stage) {
 
 KingWar& kingWarOf(Visit& visit) {
   KingWar& war = warOf(visit.world, visit.serverId);
-  // A new war's knockout begins without the last one's flowers, supports and claims, which the
-  // knockout shows until then.
+  // A new war's knockout begins without the last one's flowers, supports and claims, the claims
+  // of its ranks' rewards among them, which the knockout shows until then.
   const int month = monthOf(warTime(visit.world.now()));
   if (war.flowersMonth != month && war.flowersMonth != 0) {
     war.flowers.clear();
     war.supports.clear();
     war.supportsClaimed.clear();
+    war.rankClaimed.clear();
   }
   war.flowersMonth = month;
   return war;

@@ -54,8 +54,8 @@ struct KingWar {
   /// while the end is 0, and then the shop keeps the month's.
   int shopStart = 0;
   int shopEnd = 0;
-  /// The war whose flowers, supports and their claims are kept, by its month (a number that grows
-  /// by one a month); 0 until one is known.
+  /// The war whose flowers, supports and claims (of supports and of ranks) are kept, by its month
+  /// (a number that grows by one a month); 0 until one is known.
   int flowersMonth = 0;
 };
 
