@@ -325,8 +325,9 @@ TEST_F(GuildDungeonTest, ATeamThatTheRelayNeverFieldedDealtNoDamage) {
                                    fmt::format("{} false", (*townsperson)->Name)));
 }
 
-// The result follows the relay: one in which every team fell took no level and drops nothing,
-// and a team after one that took every level fought no dungeon.
+// The result follows the relay: one in which every team fell at the first level reached it and
+// drops nothing, one that no team fought reached none, and a team after one that took every level
+// fought no dungeon.
 TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayTook) {
   GuildHall& hall = guild();
   const auto townsperson = std::ranges::find_if(
@@ -336,7 +337,7 @@ TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayToo
     std::string told;
     rpc->RequestGuildCombatResult(vault).callback(
         owner, [&](int, int progress, const RecordList<ItemDB>& items, auto&&) {
-          told = fmt::format("{} levels, {} spoils", progress, items.size());
+          told = fmt::format("level {}, {} spoils", progress, items.size());
         });
     flush();
     return told;
@@ -356,13 +357,14 @@ TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayToo
                              1,
                              {105},
                              false,
-                             "0 levels, 0 spoils",
+                             "level 1, 0 spoils",
                              0},
+                        Case{"no team registered", 1, {}, false, "level 0, 0 spoils", 0},
                         Case{"a townsperson of level 60 takes both levels before the veteran",
                              60,
                              {101, 102, 103, 104, 105},
                              true,
-                             "2 levels, 9 spoils",
+                             "level 2, 9 spoils",
                              0}}) {
     SCOPED_TRACE(c.what);
     dungeons();
@@ -370,7 +372,8 @@ TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayToo
     (*townsperson)->Level = c.townsLevel;
     GuildDungeonRun& run = dungeonsOf(world, hall).dungeons.front();
     ASSERT_EQ(run.id, vault);
-    run.teams.push_back({.member = (*townsperson)->Id, .roles = c.townsTeam});
+    if (!c.townsTeam.empty())
+      run.teams.push_back({.member = (*townsperson)->Id, .roles = c.townsTeam});
     if (c.veteranRegisters) {
       EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
     }
@@ -382,7 +385,7 @@ TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayToo
     phase(0);
     EXPECT_EQ(progressOf(), c.told);
     EXPECT_EQ(dungeonsFought() - foughtBefore, c.veteranFought);
-    if (std::string_view(c.told).starts_with("0")) {
+    if (std::string_view(c.told).ends_with(" 0 spoils")) {
       EXPECT_EQ(hall.storehouse.size(), storeBefore);
     }
   }

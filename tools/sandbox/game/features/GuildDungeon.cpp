@@ -564,6 +564,14 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
        }});
 }
 
+/// The level that a relay reached, as its result tells it: the one that it fought last, after
+/// those whose bosses fell, or the last level when every boss fell; 0 when no team fought.
+int levelReached(const GuildDungeonRun& run, const RecordList<PlayerDamageDB>& damage) {
+  if (damage.empty()) return 0;
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id).size();
+  return static_cast<int>(std::min(static_cast<std::size_t>(run.levelsTaken) + 1, levels));
+}
+
 /// The last fight's result; while the fight goes on, that of its relay, fought through if no one
 /// has watched it to its end.
 void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
@@ -572,10 +580,10 @@ void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
   if (!run) return asked.reply(refused, 0, {}, {});
   if (run->state == fighting) {
     settleRelay(visit, *guild, *run);
-    return asked.reply(0, run->levelsTaken, spoilsOf(run->id, run->levelsTaken),
-                       damageOf(*guild, *run));
+    const auto damage = damageOf(*guild, *run);
+    return asked.reply(0, levelReached(*run, damage), spoilsOf(run->id, run->levelsTaken), damage);
   }
-  asked.reply(0, run->levelsTaken, run->drops, run->damage);
+  asked.reply(0, levelReached(*run, run->damage), run->drops, run->damage);
 }
 
 GuildHall& guildOfLast(GameServer& server) {
