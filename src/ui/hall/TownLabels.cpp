@@ -47,6 +47,17 @@ void collectButtons(const Sprite& scene, const Sprite& root, std::vector<Rect>& 
   }
 }
 
+/// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
+/// area, is left out, so that a name beside what is seen keeps its place.
+void collectDrawn(const Sprite& scene, const DisplayObject& object, std::vector<Rect>& drawn) {
+  if (!object.visible() || object.alpha() <= 0) return;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object); sprite && sprite->numChildren()) {
+    for (const auto& child : sprite->children()) collectDrawn(scene, *child, drawn);
+    return;
+  }
+  if (const Rect bounds = object.boundsIn(scene); !bounds.isEmpty()) drawn.push_back(bounds);
+}
+
 bool overlaps(const Rect& rect, const std::vector<Rect>& others) {
   return std::ranges::any_of(
       others, [&](const Rect& other) { return !rect.intersection(other).isEmpty(); });
@@ -144,9 +155,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   std::unordered_map<const DisplayObject*, int> waiting;
   std::vector<Rect> taken;
   collectButtons(scene, overlay, taken);
-  if (above && above->visible()) {
-    if (const Rect bounds = above->boundsIn(scene); !bounds.isEmpty()) taken.push_back(bounds);
-  }
+  if (above) collectDrawn(scene, *above, taken);
   const auto place = [&](DisplayObject& label) {
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;

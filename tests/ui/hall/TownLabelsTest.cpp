@@ -36,17 +36,23 @@ TEST(TownLabels, ANameGivesWayToTheButtonWithinAContainerThatReportsItsTaps) {
 }
 
 // The guide's bubble stands over the town: a name that would lie half under it is left out, and one
-// clear of it stays.
+// clear of it stays, also one under its pointer's tap area, which is drawn clear.
 TEST(TownLabels, ANameGivesWayToWhatStandsOverTheTown) {
   const auto scene = make<Sprite>();
   const auto overlay = scene->add<Sprite>();
-  const auto bubble = make<Quad>(370, 176);
+  const auto bubble = make<Sprite>();
   bubble->setPosition(200, 250);
+  bubble->add<Quad>(370, 176);
+  const auto tapArea = bubble->add<Quad>(84, 84);
+  tapArea->setPosition(360, 80);
+  tapArea->setAlpha(0);
   const auto names = scene->add<Sprite>();
   const auto under = names->add<Quad>(100, 20);
   under->setPosition(250, 420);
   const auto clear = names->add<Quad>(100, 20);
   clear->setPosition(250, 200);
+  const auto underTheTapArea = names->add<Quad>(60, 20);
+  underTheTapArea->setPosition(600, 360);
   const auto figures = scene->add<Sprite>();
 
   LabelReturns returns;
@@ -54,6 +60,7 @@ TEST(TownLabels, ANameGivesWayToWhatStandsOverTheTown) {
                   returns);
   EXPECT_EQ(under->alpha(), 0);
   EXPECT_EQ(clear->alpha(), 1);
+  EXPECT_EQ(underTheTapArea->alpha(), 1);
 }
 
 }  // namespace
