@@ -1,6 +1,9 @@
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
+#include "engine/display/text/TextField.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
@@ -14,6 +17,7 @@ namespace {
 struct Goods : Object {
   explicit Goods(bool sold = false) : sold(sold) {}
   bool sold;
+  std::string name = "Cinder of the Academy";
 };
 
 class GoodsCell : public ShopCellOf<Goods> {
@@ -24,7 +28,7 @@ class GoodsCell : public ShopCellOf<Goods> {
   }
 };
 
-/// Goods with a name as wide as its room, on sale unless sold.
+/// Goods with their name (by default one as wide as its room), on sale unless sold.
 class NamedCell : public ShopCellOf<Goods> {
  protected:
   void initialize() override {
@@ -32,7 +36,7 @@ class NamedCell : public ShopCellOf<Goods> {
     addGoodsLabels({.nameY = 6, .price = {50, 106}, .currency = 1});
   }
   void commitData() override {
-    showGoods(true, "Cinder of the Academy", 1, 10, 0xFFFFFF);
+    showGoods(true, item()->name, 1, 10, 0xFFFFFF);
     showBadge(item()->sold ? "" : "shops/discount");
   }
 };
@@ -106,12 +110,34 @@ TEST_F(ShopGrids, ANameBesideTheCornerRibbonStartsClearOfIt) {
   const auto plain = refCast<NamedCell>(grid->list()->rowAt(1));
   ASSERT_TRUE(ribboned->badge());
   ASSERT_FALSE(plain->badge());
-  // The ribbon fills the corner up to the line from (31, 3) to (3, 31); a name that fills its room
-  // starts at its label's left edge, its letters' tops at the label's top.
-  const auto& name = *ribboned->name();
-  EXPECT_GT(name.x() + name.y(), 34);
+  // The ribbon fills the corner up to the line from (31, 3) to (3, 31); the name's first letter,
+  // on its widest line, stands beyond it.
+  auto& name = *ribboned->name();
+  const Rect first = name.textField().charBounds(0);
+  EXPECT_GT(name.x() + first.x + name.y() + first.y, 34);
   EXPECT_LE(name.x() + name.width(), ShopCell::Width);
   EXPECT_EQ(plain->name()->x(), (ShopCell::Width - plain->name()->width()) / 2);
+}
+
+TEST_F(ShopGrids, AShortNameBesideTheCornerRibbonStaysCentredAsAnUndiscountedOne) {
+  goods = {make<Goods>(), make<Goods>(true)};
+  grid->setGoods<NamedCell>(goods);
+  settle();
+  // A name as wide as its room first stands beside the ribbon.
+  ASSERT_GT(refCast<NamedCell>(grid->list()->rowAt(0))->name()->x(),
+            refCast<NamedCell>(grid->list()->rowAt(1))->name()->x());
+  // The cells drawn again with a short name, the badge unchanged.
+  for (const char* name : {"Minor Elixir", "Gem Shard", ""}) {
+    SCOPED_TRACE(name);
+    goods[0]->name = goods[1]->name = name;
+    grid->redraw();
+    settle();
+    const auto ribboned = refCast<NamedCell>(grid->list()->rowAt(0));
+    const auto plain = refCast<NamedCell>(grid->list()->rowAt(1));
+    ASSERT_TRUE(ribboned->badge());
+    EXPECT_EQ(ribboned->name()->x(), plain->name()->x());
+    EXPECT_EQ(ribboned->name()->x() + ribboned->name()->width() / 2, ShopCell::Width / 2);
+  }
 }
 
 TEST_F(ShopGrids, GoodsOutOfViewAtTheRedrawShowTheirStampStandingLater) {

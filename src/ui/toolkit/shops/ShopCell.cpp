@@ -1,8 +1,11 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/text/TextField.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
@@ -17,8 +20,8 @@ constexpr double stampFromScale = 1.8;
 constexpr double stampSeconds = 0.2;
 constexpr double nameWidth = 150;
 /// A badge at the top left is a corner ribbon whose edge runs from (31, 3) to (3, 31): beside it
-/// the name stands this much further right, so that a name as wide as its room keeps its first
-/// letter clear of the ribbon.
+/// a name's widest line starts at least this far right of its room's left edge, so that a name as
+/// wide as its room keeps its first letter clear of the ribbon.
 constexpr double nameBesideBadge = 12;
 
 }  // namespace
@@ -43,6 +46,7 @@ void ShopCell::addGoodsLabels(const GoodsLabels& look) {
 
 void ShopCell::showGoods(bool known, const std::string& name, int currency, int price, Rgb color) {
   name_->setText(known ? name : "");
+  placeName();
   price_->setVisible(known);
   price_->setResType(currency);
   price_->setCount(price);
@@ -94,8 +98,17 @@ void ShopCell::showBadge(const std::string& path, Point at) {
   badge_ = path.empty()
                ? nullptr
                : addChild({.x = at.x, .y = at.y, .touchable = false}, Common::gameImage(path));
-  const bool inTheCorner = badge_ && at.x == 0 && at.y == 0;
-  if (name_) name_->setX((Width - nameWidth) / 2 + (inTheCorner ? nameBesideBadge : 0));
+  besideRibbon_ = badge_ && at.x == 0 && at.y == 0;
+  placeName();
+}
+
+void ShopCell::placeName() {
+  if (!name_) return;
+  // A centred name stays centred unless its widest line would start within the ribbon's reach:
+  // then it moves right by just what it lacks.
+  const double margin = (nameWidth - name_->textField().textWidth()) / 2;
+  const double shift = besideRibbon_ ? std::max(0.0, nameBesideBadge - margin) : 0;
+  name_->setX((Width - nameWidth) / 2 + shift);
 }
 
 void ShopCell::onDispose() {

@@ -64,17 +64,21 @@ class ShopCell : public DefaultListItemRenderer {
   /// stamp falls when the grid asked for it.
   void showSold(bool sold, const Ref<Object>& goods);
   /// The badge at the top left, such as "shops/discount", or a little lower at `at`; an empty path
-  /// takes it away. Beside a badge at the top left the name stands a little further right, clear
-  /// of it.
+  /// takes it away. Beside a badge at the top left a name wide enough to reach it stands a little
+  /// further right, clear of it; a shorter name stays centred.
   void showBadge(const std::string& path, Point at = {});
 
  private:
+  /// Centres the name, or moves it right of a corner badge that it would reach.
+  void placeName();
+
   Ref<GameLabel> name_;
   Ref<ResIconLabel> price_;
   Ref<Image> cover_;
   Ref<Sprite> stamp_;
   Ref<Image> badge_;
   std::string badgePath_;
+  bool besideRibbon_ = false;
 };
 
 /// A goods cell for items of type T.
