@@ -8,6 +8,7 @@
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
+#include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -109,6 +110,24 @@ TEST_F(Shortages, ADiscountLeadsToItsShopAndBackOrSaysThatItIsClosed) {
   EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_SHOPS));
   frame->window()->close();
   EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL));
+
+  // A shop open for a while counts as closed once its time has run out.
+  const auto openFor = [&](int seconds) {
+    server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) {
+      m.Type = Enums::ShopType_Mystical;
+      m.MarketState = MarketStateDB::openForATime;
+      m.MarketCloseTime = now() + seconds;
+    }));
+    settle();
+  };
+  openFor(1);
+  advance(3);
+  Common::actionWindowActionId(Enums::DiscountAction_Mystical);
+  EXPECT_TRUE(shows("The Mystic Shop is not open yet."));
+  EXPECT_FALSE(windows()->windowIsOpen(WindowIds::WINDOW_SHOPS));
+  openFor(3600);
+  Common::actionWindowActionId(Enums::DiscountAction_Mystical);
+  EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_SHOPS));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/model/common/PlayerRules.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/model/levels/NormalLevelManager.h"
+#include "game/model/shops/MarkerState.h"
 #include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
 #include "ui/toolkit/common/Shortages.h"
@@ -33,9 +34,9 @@ void openShop(int actionId, Value tab, bool isTabOpen = true) {
       Substitute(Lang::ShopNotOpen(), getShopNameByActionId(actionId).value_or("")));
 }
 
+/// Open for good, or for a while that has not run out.
 bool hasAppeared(int shopType) {
-  const auto shop = Global::dataMgr()->getShopStateByShopType(shopType);
-  return shop && shop->MarketState != 0;
+  return !MarkerState(Global::dataMgr()->getShopStateByShopType(shopType)).shopClose();
 }
 
 void offerPower() {
