@@ -17,6 +17,7 @@
 #include "ui/guide/HelpManager.h"
 #include "ui/partner/PartnerLayer.h"
 #include "ui/prompts/UpgradeQuality.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -98,6 +99,26 @@ TEST_F(GuideSteps, TheArenaMasterLeadsToTheArenaAndItsShop) {
   const std::vector<int> steps{91, 81, 57};
   startGuide(steps);
   playThrough(steps);
+}
+
+// After a fight left from Lanternport the town comes back there; the guide's walks to Brightwater's
+// townsmen still end at them, not at the road between the two quarters.
+TEST_F(GuideSteps, TheWalkToTheArenaMasterLeadsFromLanternport) {
+  const std::vector<int> steps{91, 81, 57};
+  startGuide(steps);
+  Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kOtherCity);
+  waitUntil([&] { return inTown() && step(); });
+  playThrough(steps);
+  EXPECT_EQ(Global::sceneMgr()->hallSceneId(), SceneManager::kMainCity);
+}
+
+TEST_F(GuideSteps, TheWalkToTheMapsScoutLeadsFromLanternport) {
+  const std::vector<int> steps{78};
+  startGuide(steps);
+  Global::sceneMgr()->handle_SceneInfoCity(SceneManager::kOtherCity);
+  waitUntil([&] { return inTown() && step(); });
+  playThrough(steps);
+  waitUntil([&] { return windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
 }
 
 TEST_F(GuideSteps, TheStoneSageLeadsToTheLifeStonesAndTheirGamble) {

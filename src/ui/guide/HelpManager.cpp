@@ -129,7 +129,8 @@ void HelpManager::onTriggered() {
     if (const auto clock = Global::vornCombatMgr()) clock->startCombat();
   }
   if (const int npc = npcOf(actionId_)) {
-    if (const auto director = Global::sceneMgr()) director->MoveToNpc(npc);
+    // The town may come back in the other city, where a fight was left from.
+    if (const auto director = Global::sceneMgr()) director->walkToNpcInItsCity(npc);
   }
   const auto row = SheetHelpData::findByActionId(actionId_);
   const int next = row ? row->SucceedingId : 0;

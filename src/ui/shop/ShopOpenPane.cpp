@@ -15,7 +15,6 @@
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/common/TimeText.h"
-#include "game/data/sheets/SheetNPCData.h"
 #include "game/records/MarketStateDB.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -106,17 +105,9 @@ void ShopOpenPane::goNow() {
                      : type == Enums::ShopType_Gem    ? gemKeeper
                                                       : 0;
   Global::windowMgr()->closeWindow();
-  const auto director = Global::sceneMgr();
-  if (const auto npc = SheetNPCData::findByPK(keeper); director && npc) {
-    // The town may come back in the other city, where the fight or sweep was left from: a walk
-    // from there would end at the road between the two, so the keeper's city is entered first,
-    // at its entry point.
-    if (npc->SceneId != director->hallSceneId()) {
-      director->setHallPlayerPos(std::nullopt);
-      director->handle_SceneInfoCity(npc->SceneId);
-    }
-    director->MoveToNpc(keeper);
-  }
+  // The town may come back in the other city, where the fight or sweep was left from.
+  if (const auto director = Global::sceneMgr(); director && keeper)
+    director->walkToNpcInItsCity(keeper);
   PopUpManager::removeAll();
 }
 

@@ -279,6 +279,16 @@ void SceneManager::MoveToNpc(int npcId) {
   hall->playerMoveToNPC(target, {this, &SceneManager::playerMoveToFunctionCB});
 }
 
+void SceneManager::walkToNpcInItsCity(int npcId) {
+  const auto npc = SheetNPCData::findByPK(npcId);
+  if (!npc) return trace("There is no NPC {}", npcId);
+  if (npc->SceneId != hallSceneId_) {
+    setHallPlayerPos(std::nullopt);
+    handle_SceneInfoCity(npc->SceneId);
+  }
+  MoveToNpc(npcId);
+}
+
 void SceneManager::playerMoveToFunctionCB(Row<SheetNPCData> npc) {
   if (npc) runNpcAction(*this, *npc);
 }

@@ -90,6 +90,9 @@ class SceneManager : public EventDispatcher {
   /// Walks the avatar to an NPC, through the portal when it stands in the other city, and runs
   /// the NPC's action on arrival. Nothing outside the hall.
   void MoveToNpc(int npcId);
+  /// Walks the avatar to an NPC of either city: when it stands in the other one, that city is
+  /// entered first, at its entry point, where a walk from here would end at the road between.
+  void walkToNpcInItsCity(int npcId);
   /// What an NPC does when the avatar has reached it. An empty row means the walk was replaced.
   void playerMoveToFunctionCB(Row<SheetNPCData> npc);
 
