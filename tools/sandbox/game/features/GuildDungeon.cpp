@@ -1,37 +1,25 @@
 #include "tools/sandbox/game/features/GuildDungeon.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/base/Error.h"
-#include "engine/runtime/EventLoop.h"
 #include "engine/runtime/LocalTime.h"
-#include "game/data/Enums.h"
-#include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonData.h"
-#include "game/data/sheets/SheetGuildDungeonLevelData.h"
-#include "game/data/sheets/SheetRewardData.h"
-#include "game/records/GuildBankItemDB.h"
-#include "game/records/GuildCombatDB.h"
 #include "game/records/GuildDungeonDD.h"
 #include "game/records/IntInt.h"
-#include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
-#include "game/simulator/CombatInfo.h"
-#include "tools/fight/FightPlayer.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
-#include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox {
 namespace {
 
-constexpr int idle = 0;
-constexpr int registering = 1;
-constexpr int fighting = 2;
+constexpr int idle = guildDungeonIdle;
+constexpr int registering = guildDungeonRegistering;
+constexpr int fighting = guildDungeonFighting;
 
 // What the client does with a refusal: the formation says that the registration failed, and a
 // fight that is over is told as such; the rest changes nothing on its screens.
@@ -40,8 +28,6 @@ constexpr int notRegistering = 2;
 constexpr int heroElsewhere = 3;
 constexpr int heroTooLow = 4;
 constexpr int noTeam = 5;
-/// `RegisterGuildLevel`: the dungeon's fight is over, or has not begun.
-constexpr int fightOver = 2;
 // Inspiration, as the client refuses it too.
 constexpr int noEvent = 2;
 constexpr int inspiredEnough = 3;
@@ -52,38 +38,9 @@ constexpr int tooPoor = 5;
 constexpr int maxInspirations = 5;
 constexpr int inspirationGold = 20;
 constexpr int inspirationCooldown = 60;
-constexpr int guildCoverSeconds = 3;
-/// After a fight's end the client waits 3 s and counts 5 s down before the next; a little more,
-/// so that the next never cuts a fight short.
-constexpr int nextFightMillis = 10'000;
-constexpr int won = 1;
-constexpr int lost = 2;
 
 /// A townsperson's team, at the townsperson's level.
 const std::vector<int> townsTeam = {101, 102, 103, 104, 105};
-
-/// The guild's dungeons as its level opens them, made as they are first asked for.
-std::vector<GuildDungeonRun*> openedRuns(GuildDungeons& event, const GuildHall& guild) {
-  auto& kept = event.dungeons;
-  std::vector<int> opened;
-  for (const auto row : SheetGuildDungeonData::getDatas()) {
-    if (row->NeedGuildLevel > guild.level) continue;
-    opened.push_back(row->ID);
-    if (std::ranges::find(kept, row->ID, &GuildDungeonRun::id) == kept.end())
-      kept.push_back({.id = row->ID, .state = event.phase});
-  }
-  // Only once all are made: a later one moves the earlier ones.
-  std::vector<GuildDungeonRun*> runs;
-  for (const int id : opened) runs.push_back(&*std::ranges::find(kept, id, &GuildDungeonRun::id));
-  return runs;
-}
-
-GuildDungeonRun* runOf(GuildDungeons& event, const GuildHall& guild, int id) {
-  for (GuildDungeonRun* run : openedRuns(event, guild)) {
-    if (run->id == id) return run;
-  }
-  return nullptr;
-}
 
 std::vector<GuildDungeonTeam>::iterator teamOf(GuildDungeonRun& run, EntityId member) {
   return std::ranges::find(run.teams, member, &GuildDungeonTeam::member);
@@ -111,120 +68,11 @@ std::vector<Visit*> watchers(Visit& visit, const GuildHall& guild) {
   return watching;
 }
 
-void tellStates(Visit& visit, const GuildHall& guild, const GuildDungeons& event,
-                const std::vector<const GuildDungeonRun*>& runs) {
-  if (runs.empty()) return;
-  for (Visit* member : watchers(visit, guild)) {
-    RecordList<GuildDungeonDD> records;
-    for (const GuildDungeonRun* run : runs) {
-      if (run->id != event.leftOut) records.push_back(recordOf(*run, member->player().entityId));
-    }
-    member->push().UpdateGuildLevelInfos(records);
-  }
-}
-
 void tellTeams(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
   const auto pair = make<IntInt>();
   pair->iVal1 = run.id;
   pair->iVal2 = static_cast<int>(run.teams.size());
   for (Visit* member : watchers(visit, guild)) member->push().UpdateGuildLevelTeams({pair});
-}
-
-/// What the dungeon's first levels drop, by their bundles' items.
-RecordList<ItemDB> spoilsOf(int dungeonId, int levelsTaken) {
-  RecordList<ItemDB> spoils;
-  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
-  for (std::size_t index = 0; index < levels.size() && std::cmp_less(index, levelsTaken); ++index) {
-    const auto row = SheetDungeonLevelData::findByPK(levels[index]->LevelId);
-    if (!row) continue;
-    for (const auto reward : SheetRewardData::findByID(row->LevelRewardId)) {
-      if (reward->rewardType != Enums::eResourceType_Item) continue;
-      const auto found = std::ranges::find(spoils, reward->RewardId, &ItemDB::Id);
-      if (found != spoils.end()) {
-        (*found)->Num = (*found)->Num + reward->RewardNum;
-        continue;
-      }
-      const auto item = spoils.emplace_back(make<ItemDB>());
-      item->Id = reward->RewardId;
-      item->Num = reward->RewardNum;
-    }
-  }
-  return spoils;
-}
-
-/// What a level's boss drops as it falls: the items of the level's bundle.
-RecordList<ResourceDB> bossDropsOf(int levelId) {
-  RecordList<ResourceDB> drops;
-  const auto row = SheetDungeonLevelData::findByPK(levelId);
-  if (!row) return drops;
-  for (const auto reward : SheetRewardData::findByID(row->LevelRewardId)) {
-    if (reward->rewardType == Enums::eResourceType_Item)
-      drops.push_back(
-          ResourceDB::create(Enums::eResourceType_Item, reward->RewardNum, reward->RewardId));
-  }
-  return drops;
-}
-
-/// The boxes that the levels before this one dropped in the relay: one for each piece.
-int boxesBefore(const Rows<SheetGuildDungeonLevelData>& levels, std::size_t levelIndex) {
-  int boxes = 0;
-  for (std::size_t index = 0; index < levelIndex && index < levels.size(); ++index) {
-    for (const auto& drop : bossDropsOf(levels[index]->LevelId)) boxes += drop->Num.value();
-  }
-  return boxes;
-}
-
-/// The registered members by the damage that their teams dealt, the strongest first, once the relay
-/// has been fought to its end: a team that it never fielded, as one after a team that took every
-/// level, dealt none.
-RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRun& run) {
-  RecordList<PlayerDamageDB> ranking;
-  for (std::size_t place = 0; place < run.teams.size(); ++place) {
-    const auto member = memberOf(guild, run.teams[place].member);
-    if (!member) continue;
-    const auto entry = ranking.emplace_back(make<PlayerDamageDB>());
-    entry->player = make<PlayerLevelDB>();
-    entry->player->Id = member->Id;
-    entry->player->Name = member->Name;
-    entry->player->Level = member->Level;
-    const bool fought = std::ranges::find(run.fielded, member->Id) != run.fielded.end();
-    entry->damage = fought ? 4000 * static_cast<int>(run.teams[place].roles.size()) +
-                                 300 * member->Level.value() + static_cast<int>(place * 7919 % 1000)
-                           : 0;
-  }
-  std::ranges::stable_sort(ranking, std::ranges::greater(),
-                           [](const auto& e) { return e->damage.value(); });
-  return ranking;
-}
-
-void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run);
-
-/// The fight's spoils, those of the levels that the relay took, go into the guild's storehouse, as
-/// its result says; a dungeon that no team fought drops none. Only the teams that the relay
-/// fielded count a dungeon fought.
-void endFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run) {
-  World& world = visit.world;
-  settleRelay(visit, guild, run);
-  for (const GuildDungeonTeam& team : run.teams) {
-    const auto member = characterOf(world, team.member);
-    if (member && std::ranges::find(run.fielded, team.member) != run.fielded.end())
-      countSpanScore(world, *member, SpanScore::DungeonFought);
-  }
-  run.drops = spoilsOf(run.id, run.levelsTaken);
-  for (const auto& spoil : run.drops) {
-    const auto held = std::ranges::find(guild.storehouse, spoil->Id, &ItemDB::Id);
-    if (held != guild.storehouse.end()) {
-      (*held)->Num = (*held)->Num + spoil->Num;
-      continue;
-    }
-    const auto entry = guild.storehouse.emplace_back(make<GuildBankItemDB>());
-    entry->Id = spoil->Id;
-    entry->Num = spoil->Num;
-  }
-  run.damage = damageOf(guild, run);
-  run.state = idle;
-  run.teams.clear();
-  run.fielded.clear();
 }
 
 GuildDungeonInspiration& inspirationOf(GuildDungeons& event, EntityId member) {
@@ -277,7 +125,7 @@ std::int64_t nextTurnMillis(std::int64_t millis) {
 /// yet signs up for each dungeon that its level opens and no townsperson has joined, after the
 /// players who registered: the relay's team that waits while theirs fight.
 void townsfolkSignUp(Visit& visit, GuildHall& guild) {
-  const auto runs = openedRuns(dungeonsOf(visit.world, guild), guild);
+  const auto runs = openedGuildDungeons(dungeonsOf(visit.world, guild), guild);
   const auto serves = [&](EntityId member) {
     return std::ranges::any_of(
         runs, [&](GuildDungeonRun* run) { return teamOf(*run, member) != run->teams.end(); });
@@ -337,7 +185,7 @@ void sendInfo(Visit& visit, const request::RequestGuildLevelInfor& asked) {
   GuildDungeons& event = dungeonsOf(visit.world, *guild);
   const EntityId me = visit.player().entityId;
   RecordList<GuildDungeonDD> records;
-  for (const GuildDungeonRun* run : openedRuns(event, *guild)) {
+  for (const GuildDungeonRun* run : openedGuildDungeons(event, *guild)) {
     if (run->id != event.leftOut) records.push_back(recordOf(*run, me));
   }
   const auto& inspired = inspirationOf(event, me);
@@ -348,14 +196,14 @@ void applyForDungeon(Visit& visit, const request::ApplyGuildCombat& asked) {
   GuildHall* guild = guildOf(visit);
   if (!guild) return asked.reply(noGuild);
   GuildDungeons& event = dungeonsOf(visit.world, *guild);
-  GuildDungeonRun* run = runOf(event, *guild, asked.id);
+  GuildDungeonRun* run = guildDungeonOf(event, *guild, asked.id);
   const auto sheet = SheetGuildDungeonData::findByPK(asked.id);
   if (!run || !sheet || run->state != registering) return asked.reply(notRegistering);
   const auto heroes = ownedLineUp(visit, asked.roleCfg);
   if (!heroes) return asked.reply(refused);
   const EntityId me = visit.player().entityId;
   for (const int hero : *heroes) {
-    for (GuildDungeonRun* other : openedRuns(event, *guild)) {
+    for (GuildDungeonRun* other : openedGuildDungeons(event, *guild)) {
       const auto team = teamOf(*other, me);
       if (other != run && team != other->teams.end() &&
           std::ranges::find(team->roles, hero) != team->roles.end())
@@ -379,7 +227,7 @@ void applyForDungeon(Visit& visit, const request::ApplyGuildCombat& asked) {
 void recallTeam(Visit& visit, const request::RecallGuildCombatRoles& asked) {
   GuildHall* guild = guildOf(visit);
   if (!guild) return asked.reply(noGuild);
-  GuildDungeonRun* run = runOf(dungeonsOf(visit.world, *guild), *guild, asked.id);
+  GuildDungeonRun* run = guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, asked.id);
   if (!run || run->state != registering) return asked.reply(notRegistering);
   const auto team = teamOf(*run, visit.player().entityId);
   if (team == run->teams.end()) return asked.reply(noTeam);
@@ -406,186 +254,6 @@ void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
   asked.reply(0, inspired.count, inspired.cooldownEnd);
 }
 
-/// A team of the relay as the server fields it: its member, and the heroes that fight for it.
-struct RelayTeam {
-  Ref<GuildCombatDB> fighter;
-  RecordList<CombatRoleDB> heroes;
-};
-
-Ref<GuildCombatDB> fighterOf(EntityId id, const std::string& name, int sex, int level) {
-  const auto fighter = make<GuildCombatDB>();
-  fighter->PlayerId = id;
-  fighter->Name = name;
-  fighter->Sex = sex;
-  fighter->Level = level;
-  return fighter;
-}
-
-/// The dungeon's relay: every registered team in the order in which it registered, a player's
-/// with its heroes as they stand, a townsperson's at the townsperson's level. A dungeon for which
-/// no one has registered is fought by the watcher alone, with its last team or else its line-up.
-std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
-  std::vector<RelayTeam> relay;
-  for (const GuildDungeonTeam& team : run.teams) {
-    if (const auto character = characterOf(visit.world, team.member)) {
-      const Player& player = *character->player;
-      relay.push_back({.fighter = fighterOf(player.entityId, player.Name, player.Sex, player.Level),
-                       .heroes = combatRoles(*character, team.roles)});
-      continue;
-    }
-    const auto member = memberOf(guild, team.member);
-    if (!member) continue;
-    RelayTeam& fielded = relay.emplace_back(
-        RelayTeam{.fighter = fighterOf(member->Id, member->Name, member->Sex, member->Level)});
-    for (const int hero : team.roles) {
-      if (auto role = opponentRole(hero, member->Level.value())) fielded.heroes.push_back(role);
-    }
-  }
-  if (!relay.empty()) return relay;
-  const Player& player = visit.player();
-  const std::vector<int>& team = visit.character->guildTeam;
-  relay.push_back(RelayTeam{
-      .fighter = fighterOf(player.entityId, player.Name, player.Sex, player.Level),
-      .heroes = combatRoles(
-          visit, team.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : team)});
-  return relay;
-}
-
-/// The server settles each fight of the relay as it pushes it: a team that wins goes on to the
-/// next level, one that falls leaves the level to the next team, until the last level falls or
-/// no team is left. Each next fight follows once the client has played the last and counted down.
-/// One fight of the relay, a team against a level's enemies, as the server plays it out.
-struct RelayFight {
-  int outcome = lost;
-  int millis = 0;
-  int seed = 0;
-  RecordList<RoleDyncDB> enemies;
-};
-
-RelayFight fightLevel(Visit& visit, const RecordList<CombatRoleDB>& heroes, int levelId) {
-  const auto level = SheetDungeonLevelData::findByPK(levelId);
-  RelayFight fight{.enemies = levelEnemies(levelId)};
-  const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
-  // As the client sets it up: the enemies come with the push, not from the level's waves.
-  info->levelType = Enums::DungeonLevelType_GuildDungeon;
-  info->dungeonId = level ? level->DungeonId : 0;
-  info->isServerCombat = true;
-  info->isSendServer = false;
-  info->randomSeed = drawSeed(visit);
-  info->attackRoles = heroes;
-  info->defendDyncRoles = fight.enemies;
-  fight.seed = info->randomSeed;
-  const auto player = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
-  fight.millis = player->play();
-  fight.outcome = player->result() == won ? won : lost;
-  return fight;
-}
-
-/// Keeps how a relay ended, with `lastTeam` the last team that it fielded: the teams up to it have
-/// fought, those after it never will.
-void relayEnded(GuildDungeonRun& run, const std::vector<RelayTeam>& relay, std::size_t lastTeam,
-                std::size_t levelsTaken) {
-  run.fielded.clear();
-  for (std::size_t team = 0; team <= lastTeam && team < relay.size(); ++team)
-    run.fielded.push_back(relay[team].fighter->PlayerId);
-  run.levelsTaken = static_cast<int>(levelsTaken);
-}
-
-/// A relay that no one has watched to its end is fought through by the server, unseen, so that
-/// its result and spoils follow what its teams did. A dungeon without teams takes no level.
-void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
-  if (run.teams.empty()) {
-    run.fielded.clear();
-    run.levelsTaken = 0;
-    return;
-  }
-  if (!run.fielded.empty()) return;
-  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id);
-  const auto relay = relayOf(visit, guild, run);
-  std::size_t team = 0;
-  std::size_t level = 0;
-  while (team < relay.size() && level < levels.size()) {
-    if (fightLevel(visit, relay[team].heroes, levels[level]->LevelId).outcome == won) {
-      ++level;
-    } else {
-      ++team;
-    }
-  }
-  relayEnded(run, relay, std::min(team, relay.size() - 1), level);
-}
-
-void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay,
-                    std::size_t teamIndex, std::size_t levelIndex) {
-  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
-  if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
-  const int levelId = levels[levelIndex]->LevelId;
-  const auto& heroes = relay[teamIndex].heroes;
-  const RelayFight fight = fightLevel(visit, heroes, levelId);
-  const int outcome = fight.outcome;
-  const int millis = fight.millis;
-  // The relay reaches a level only by winning those before it, whose boxes have dropped.
-  visit.push().GuildCombat(outcome, fight.seed, heroes, fight.enemies,
-                           outcome == won ? bossDropsOf(levelId) : RecordList<ResourceDB>{},
-                           boxesBefore(levels, levelIndex));
-  const std::size_t nextTeam = outcome == won ? teamIndex : teamIndex + 1;
-  const std::size_t nextLevel = outcome == won ? levelIndex + 1 : levelIndex;
-  if (nextLevel >= levels.size() || nextTeam >= relay.size()) {
-    GuildHall* guild = guildOf(visit);
-    GuildDungeonRun* run =
-        guild ? runOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
-    // A watcher's own show of a dungeon without teams takes nothing.
-    if (!run || run->state != fighting || run->teams.empty()) return;
-    relayEnded(*run, relay, teamIndex, nextLevel);
-    return;
-  }
-  EventLoop::current().setTimeout(
-      millis + nextFightMillis,
-      {&visit, [&visit, dungeonId, relay, nextTeam, nextLevel, watched = visit.guildRelay] {
-         if (visit.guildRelay != watched) return;
-         pushGuildFight(visit, dungeonId, relay, nextTeam, nextLevel);
-       }});
-}
-
-void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
-  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(asked.id);
-  GuildHall* guild = guildOf(visit);
-  GuildDungeonRun* run = guild ? runOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
-  if (levels.empty() || !run) return asked.reply(refused, 0, 0, {}, 0);
-  if (run->state != fighting) return asked.reply(fightOver, 0, 0, {}, 0);
-  auto relay = relayOf(visit, *guild, *run);
-  RecordList<GuildCombatDB> fighters;
-  for (const RelayTeam& team : relay) fighters.push_back(team.fighter);
-  asked.reply(0, 0, 0, fighters, visit.world.now() + guildCoverSeconds);
-  const int dungeonId = asked.id;
-  EventLoop::current().setTimeout(
-      guildCoverSeconds * 1000,
-      {&visit, [&visit, dungeonId, relay = std::move(relay), watched = ++visit.guildRelay] {
-         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, 0, 0);
-       }});
-}
-
-/// The level that a relay reached, as its result tells it: the one that it fought last, after
-/// those whose bosses fell, or the last level when every boss fell; 0 when no team fought.
-int levelReached(const GuildDungeonRun& run, const RecordList<PlayerDamageDB>& damage) {
-  if (damage.empty()) return 0;
-  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id).size();
-  return static_cast<int>(std::min(static_cast<std::size_t>(run.levelsTaken) + 1, levels));
-}
-
-/// The last fight's result; while the fight goes on, that of its relay, fought through if no one
-/// has watched it to its end.
-void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
-  GuildHall* guild = guildOf(visit);
-  GuildDungeonRun* run = guild ? runOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
-  if (!run) return asked.reply(refused, 0, {}, {});
-  if (run->state == fighting) {
-    settleRelay(visit, *guild, *run);
-    const auto damage = damageOf(*guild, *run);
-    return asked.reply(0, levelReached(*run, damage), spoilsOf(run->id, run->levelsTaken), damage);
-  }
-  asked.reply(0, levelReached(*run, run->damage), run->drops, run->damage);
-}
-
 GuildHall& guildOfLast(GameServer& server) {
   GuildHall* guild = guildOf(enteredLast(server));
   if (!guild) throw Error("the player who entered last is in no guild");
@@ -596,7 +264,7 @@ GuildDungeonRun& runOfLast(GameServer& server, const Controls::Arguments& argume
   if (arguments.size() != 1) throw Error("it takes a dungeon id");
   const int id = integerArgument(arguments, 0);
   GuildHall& guild = guildOfLast(server);
-  GuildDungeonRun* run = runOf(dungeonsOf(server.world, guild), guild, id);
+  GuildDungeonRun* run = guildDungeonOf(dungeonsOf(server.world, guild), guild, id);
   if (!run) throw Error("the guild has no dungeon {} open", id);
   return *run;
 }
@@ -617,6 +285,40 @@ void townsfolkRegister(GameServer& server, const Controls::Arguments& arguments)
 
 }  // namespace
 
+std::vector<GuildDungeonRun*> openedGuildDungeons(GuildDungeons& event, const GuildHall& guild) {
+  auto& kept = event.dungeons;
+  std::vector<int> opened;
+  for (const auto row : SheetGuildDungeonData::getDatas()) {
+    if (row->NeedGuildLevel > guild.level) continue;
+    opened.push_back(row->ID);
+    if (std::ranges::find(kept, row->ID, &GuildDungeonRun::id) == kept.end())
+      kept.push_back({.id = row->ID, .state = event.phase});
+  }
+  // Only once all are made: a later one moves the earlier ones.
+  std::vector<GuildDungeonRun*> runs;
+  for (const int id : opened) runs.push_back(&*std::ranges::find(kept, id, &GuildDungeonRun::id));
+  return runs;
+}
+
+GuildDungeonRun* guildDungeonOf(GuildDungeons& event, const GuildHall& guild, int id) {
+  for (GuildDungeonRun* run : openedGuildDungeons(event, guild)) {
+    if (run->id == id) return run;
+  }
+  return nullptr;
+}
+
+void tellGuildDungeonStates(Visit& visit, const GuildHall& guild, const GuildDungeons& event,
+                            const std::vector<const GuildDungeonRun*>& runs) {
+  if (runs.empty()) return;
+  for (Visit* member : watchers(visit, guild)) {
+    RecordList<GuildDungeonDD> records;
+    for (const GuildDungeonRun* run : runs) {
+      if (run->id != event.leftOut) records.push_back(recordOf(*run, member->player().entityId));
+    }
+    member->push().UpdateGuildLevelInfos(records);
+  }
+}
+
 GuildDungeons& dungeonsOf(World& world, const GuildHall& guild) {
   auto& all = world.guildDungeons;
   const auto found = std::ranges::find(all, guild.id, &GuildDungeons::guild);
@@ -628,7 +330,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
   GuildDungeons& event = dungeonsOf(visit.world, guild);
   const int before = event.phase;
   std::vector<const GuildDungeonRun*> changed;
-  for (GuildDungeonRun* run : openedRuns(event, guild)) {
+  for (GuildDungeonRun* run : openedGuildDungeons(event, guild)) {
     const int state = run->state;
     if (before == idle && phase != idle) {
       // A new event: last time's teams, results and inspirations go.
@@ -641,7 +343,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
     } else if (phase == fighting && run->state == registering) {
       run->state = fighting;
     } else if (phase == idle && run->state == fighting) {
-      endFight(visit, guild, *run);
+      endGuildDungeonFight(visit, guild, *run);
     } else if (phase == idle && run->state == registering) {
       run->state = idle;
       run->teams.clear();
@@ -651,7 +353,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
   if (before == idle && phase != idle) event.inspirations.clear();
   event.phase = phase;
   for (Visit* member : onlineMembers(visit, guild)) member->push().UpdateGuildDungeonState(phase);
-  tellStates(visit, guild, event, changed);
+  tellGuildDungeonStates(visit, guild, event, changed);
 }
 
 void enterGuildDungeon(Visit& visit) {
@@ -676,13 +378,7 @@ void serveGuildDungeon(Visit& visit) {
   visit.on<request::ApplyGuildCombat>(applyForDungeon);
   visit.on<request::RecallGuildCombatRoles>(recallTeam);
   visit.on<request::GuildDungeonInspire>(inspire);
-  visit.on<request::RegisterGuildLevel>(watchFight);
-  // The client has left the relay: it hears no more of its fights.
-  visit.on<request::CancelGuildLevel>([](Visit& v, const auto& asked) {
-    ++v.guildRelay;
-    asked.reply(0);
-  });
-  visit.on<request::RequestGuildCombatResult>(sendResult);
+  serveGuildDungeonRelay(visit);
 }
 
 void controlGuildDungeon(GameServer& server) {
@@ -702,8 +398,9 @@ void controlGuildDungeon(GameServer& server) {
                  GuildDungeonRun& run = runOfLast(server, arguments);
                  if (run.state != fighting) throw Error("dungeon {} is not being fought", run.id);
                  GuildHall& guild = guildOfLast(server);
-                 endFight(enteredLast(server), guild, run);
-                 tellStates(enteredLast(server), guild, dungeonsOf(server.world, guild), {&run});
+                 endGuildDungeonFight(enteredLast(server), guild, run);
+                 tellGuildDungeonStates(enteredLast(server), guild, dungeonsOf(server.world, guild),
+                                        {&run});
                });
   controls.add(
       "guilddungeon.register", "ID",

@@ -12,6 +12,11 @@ class Visit;
 struct GuildHall;
 struct World;
 
+/// The event's phases, which are also the states of its dungeons.
+inline constexpr int guildDungeonIdle = 0;
+inline constexpr int guildDungeonRegistering = 1;
+inline constexpr int guildDungeonFighting = 2;
+
 /// A member's team in one dungeon: a player's heroes by role id, or a townsperson's.
 struct GuildDungeonTeam {
   EntityId member;
@@ -60,6 +65,20 @@ GuildDungeons& dungeonsOf(World& world, const GuildHall& guild);
 /// Moves the guild's dungeon event to a phase, as the operator's `guilddungeon.phase` does, and
 /// tells its members online. Ending the fighting ends each fight under way.
 void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase);
+
+/// The guild's dungeons as its level opens them, made as they are first asked for.
+std::vector<GuildDungeonRun*> openedGuildDungeons(GuildDungeons& event, const GuildHall& guild);
+/// The guild's dungeon of that id if its level opens it, else null.
+GuildDungeonRun* guildDungeonOf(GuildDungeons& event, const GuildHall& guild, int id);
+/// Tells the members online who look at the dungeons how these dungeons stand now.
+void tellGuildDungeonStates(Visit& visit, const GuildHall& guild, const GuildDungeons& event,
+                            const std::vector<const GuildDungeonRun*>& runs);
+
+/// Ends a dungeon's fight: its relay is fought through if no one watched it to its end, the spoils
+/// of the levels that it took go into the guild's storehouse and the damage ranking is kept.
+void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run);
+/// Answers the watching of a dungeon's relay, its leaving and the fight's result.
+void serveGuildDungeonRelay(Visit& visit);
 
 /// Tells a member who enters or joins the guild of its dungeon event under way, which in a world
 /// that moves by itself first takes the calendar's phase.

@@ -1,0 +1,325 @@
+// The guild dungeon's relay: the registered teams fight the dungeon's levels one after another,
+// as a watcher sees it or fought through unseen, and its result, spoils and damage ranking.
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/runtime/EventLoop.h"
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetGuildDungeonLevelData.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/records/GuildBankItemDB.h"
+#include "game/records/GuildCombatDB.h"
+#include "game/records/ResourceDB.h"
+#include "game/simulator/CombatInfo.h"
+#include "tools/fight/FightPlayer.h"
+#include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/GuildDungeon.h"
+#include "tools/sandbox/game/features/SpanRank.h"
+
+namespace pelor::sandbox {
+namespace {
+
+constexpr int idle = guildDungeonIdle;
+constexpr int fighting = guildDungeonFighting;
+
+/// `RegisterGuildLevel`: the dungeon's fight is over, or has not begun.
+constexpr int fightOver = 2;
+constexpr int guildCoverSeconds = 3;
+/// After a fight's end the client waits 3 s and counts 5 s down before the next; a little more,
+/// so that the next never cuts a fight short.
+constexpr int nextFightMillis = 10'000;
+constexpr int won = 1;
+constexpr int lost = 2;
+
+/// What the dungeon's first levels drop, by their bundles' items.
+RecordList<ItemDB> spoilsOf(int dungeonId, int levelsTaken) {
+  RecordList<ItemDB> spoils;
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
+  for (std::size_t index = 0; index < levels.size() && std::cmp_less(index, levelsTaken); ++index) {
+    const auto row = SheetDungeonLevelData::findByPK(levels[index]->LevelId);
+    if (!row) continue;
+    for (const auto reward : SheetRewardData::findByID(row->LevelRewardId)) {
+      if (reward->rewardType != Enums::eResourceType_Item) continue;
+      const auto found = std::ranges::find(spoils, reward->RewardId, &ItemDB::Id);
+      if (found != spoils.end()) {
+        (*found)->Num = (*found)->Num + reward->RewardNum;
+        continue;
+      }
+      const auto item = spoils.emplace_back(make<ItemDB>());
+      item->Id = reward->RewardId;
+      item->Num = reward->RewardNum;
+    }
+  }
+  return spoils;
+}
+
+/// What a level's boss drops as it falls: the items of the level's bundle.
+RecordList<ResourceDB> bossDropsOf(int levelId) {
+  RecordList<ResourceDB> drops;
+  const auto row = SheetDungeonLevelData::findByPK(levelId);
+  if (!row) return drops;
+  for (const auto reward : SheetRewardData::findByID(row->LevelRewardId)) {
+    if (reward->rewardType == Enums::eResourceType_Item)
+      drops.push_back(
+          ResourceDB::create(Enums::eResourceType_Item, reward->RewardNum, reward->RewardId));
+  }
+  return drops;
+}
+
+/// The boxes that the levels before this one dropped in the relay: one for each piece.
+int boxesBefore(const Rows<SheetGuildDungeonLevelData>& levels, std::size_t levelIndex) {
+  int boxes = 0;
+  for (std::size_t index = 0; index < levelIndex && index < levels.size(); ++index) {
+    for (const auto& drop : bossDropsOf(levels[index]->LevelId)) boxes += drop->Num.value();
+  }
+  return boxes;
+}
+
+/// The registered members by the damage that their teams dealt, the strongest first, once the relay
+/// has been fought to its end: a team that it never fielded, as one after a team that took every
+/// level, dealt none.
+RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRun& run) {
+  RecordList<PlayerDamageDB> ranking;
+  for (std::size_t place = 0; place < run.teams.size(); ++place) {
+    const auto member = memberOf(guild, run.teams[place].member);
+    if (!member) continue;
+    const auto entry = ranking.emplace_back(make<PlayerDamageDB>());
+    entry->player = make<PlayerLevelDB>();
+    entry->player->Id = member->Id;
+    entry->player->Name = member->Name;
+    entry->player->Level = member->Level;
+    const bool fought = std::ranges::find(run.fielded, member->Id) != run.fielded.end();
+    entry->damage = fought ? 4000 * static_cast<int>(run.teams[place].roles.size()) +
+                                 300 * member->Level.value() + static_cast<int>(place * 7919 % 1000)
+                           : 0;
+  }
+  std::ranges::stable_sort(ranking, std::ranges::greater(),
+                           [](const auto& e) { return e->damage.value(); });
+  return ranking;
+}
+
+/// A team of the relay as the server fields it: its member, and the heroes that fight for it.
+struct RelayTeam {
+  Ref<GuildCombatDB> fighter;
+  RecordList<CombatRoleDB> heroes;
+};
+
+Ref<GuildCombatDB> fighterOf(EntityId id, const std::string& name, int sex, int level) {
+  const auto fighter = make<GuildCombatDB>();
+  fighter->PlayerId = id;
+  fighter->Name = name;
+  fighter->Sex = sex;
+  fighter->Level = level;
+  return fighter;
+}
+
+/// The dungeon's relay: every registered team in the order in which it registered, a player's
+/// with its heroes as they stand, a townsperson's at the townsperson's level. A dungeon for which
+/// no one has registered is fought by the watcher alone, with its last team or else its line-up.
+std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
+  std::vector<RelayTeam> relay;
+  for (const GuildDungeonTeam& team : run.teams) {
+    if (const auto character = characterOf(visit.world, team.member)) {
+      const Player& player = *character->player;
+      relay.push_back({.fighter = fighterOf(player.entityId, player.Name, player.Sex, player.Level),
+                       .heroes = combatRoles(*character, team.roles)});
+      continue;
+    }
+    const auto member = memberOf(guild, team.member);
+    if (!member) continue;
+    RelayTeam& fielded = relay.emplace_back(
+        RelayTeam{.fighter = fighterOf(member->Id, member->Name, member->Sex, member->Level)});
+    for (const int hero : team.roles) {
+      if (auto role = opponentRole(hero, member->Level.value())) fielded.heroes.push_back(role);
+    }
+  }
+  if (!relay.empty()) return relay;
+  const Player& player = visit.player();
+  const std::vector<int>& team = visit.character->guildTeam;
+  relay.push_back(RelayTeam{
+      .fighter = fighterOf(player.entityId, player.Name, player.Sex, player.Level),
+      .heroes = combatRoles(
+          visit, team.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : team)});
+  return relay;
+}
+
+/// The server settles each fight of the relay as it pushes it: a team that wins goes on to the
+/// next level, one that falls leaves the level to the next team, until the last level falls or
+/// no team is left. Each next fight follows once the client has played the last and counted down.
+/// One fight of the relay, a team against a level's enemies, as the server plays it out.
+struct RelayFight {
+  int outcome = lost;
+  int millis = 0;
+  int seed = 0;
+  RecordList<RoleDyncDB> enemies;
+};
+
+RelayFight fightLevel(Visit& visit, const RecordList<CombatRoleDB>& heroes, int levelId) {
+  const auto level = SheetDungeonLevelData::findByPK(levelId);
+  RelayFight fight{.enemies = levelEnemies(levelId)};
+  const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+  // As the client sets it up: the enemies come with the push, not from the level's waves.
+  info->levelType = Enums::DungeonLevelType_GuildDungeon;
+  info->dungeonId = level ? level->DungeonId : 0;
+  info->isServerCombat = true;
+  info->isSendServer = false;
+  info->randomSeed = drawSeed(visit);
+  info->attackRoles = heroes;
+  info->defendDyncRoles = fight.enemies;
+  fight.seed = info->randomSeed;
+  const auto player = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
+  fight.millis = player->play();
+  fight.outcome = player->result() == won ? won : lost;
+  return fight;
+}
+
+/// Keeps how a relay ended, with `lastTeam` the last team that it fielded: the teams up to it have
+/// fought, those after it never will.
+void relayEnded(GuildDungeonRun& run, const std::vector<RelayTeam>& relay, std::size_t lastTeam,
+                std::size_t levelsTaken) {
+  run.fielded.clear();
+  for (std::size_t team = 0; team <= lastTeam && team < relay.size(); ++team)
+    run.fielded.push_back(relay[team].fighter->PlayerId);
+  run.levelsTaken = static_cast<int>(levelsTaken);
+}
+
+/// A relay that no one has watched to its end is fought through by the server, unseen, so that
+/// its result and spoils follow what its teams did. A dungeon without teams takes no level.
+void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
+  if (run.teams.empty()) {
+    run.fielded.clear();
+    run.levelsTaken = 0;
+    return;
+  }
+  if (!run.fielded.empty()) return;
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id);
+  const auto relay = relayOf(visit, guild, run);
+  std::size_t team = 0;
+  std::size_t level = 0;
+  while (team < relay.size() && level < levels.size()) {
+    if (fightLevel(visit, relay[team].heroes, levels[level]->LevelId).outcome == won) {
+      ++level;
+    } else {
+      ++team;
+    }
+  }
+  relayEnded(run, relay, std::min(team, relay.size() - 1), level);
+}
+
+void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay,
+                    std::size_t teamIndex, std::size_t levelIndex) {
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
+  if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
+  const int levelId = levels[levelIndex]->LevelId;
+  const auto& heroes = relay[teamIndex].heroes;
+  const RelayFight fight = fightLevel(visit, heroes, levelId);
+  const int outcome = fight.outcome;
+  const int millis = fight.millis;
+  // The relay reaches a level only by winning those before it, whose boxes have dropped.
+  visit.push().GuildCombat(outcome, fight.seed, heroes, fight.enemies,
+                           outcome == won ? bossDropsOf(levelId) : RecordList<ResourceDB>{},
+                           boxesBefore(levels, levelIndex));
+  const std::size_t nextTeam = outcome == won ? teamIndex : teamIndex + 1;
+  const std::size_t nextLevel = outcome == won ? levelIndex + 1 : levelIndex;
+  if (nextLevel >= levels.size() || nextTeam >= relay.size()) {
+    GuildHall* guild = guildOf(visit);
+    GuildDungeonRun* run =
+        guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
+    // A watcher's own show of a dungeon without teams takes nothing.
+    if (!run || run->state != fighting || run->teams.empty()) return;
+    relayEnded(*run, relay, teamIndex, nextLevel);
+    return;
+  }
+  EventLoop::current().setTimeout(
+      millis + nextFightMillis,
+      {&visit, [&visit, dungeonId, relay, nextTeam, nextLevel, watched = visit.guildRelay] {
+         if (visit.guildRelay != watched) return;
+         pushGuildFight(visit, dungeonId, relay, nextTeam, nextLevel);
+       }});
+}
+
+void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(asked.id);
+  GuildHall* guild = guildOf(visit);
+  GuildDungeonRun* run =
+      guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
+  if (levels.empty() || !run) return asked.reply(refused, 0, 0, {}, 0);
+  if (run->state != fighting) return asked.reply(fightOver, 0, 0, {}, 0);
+  auto relay = relayOf(visit, *guild, *run);
+  RecordList<GuildCombatDB> fighters;
+  for (const RelayTeam& team : relay) fighters.push_back(team.fighter);
+  asked.reply(0, 0, 0, fighters, visit.world.now() + guildCoverSeconds);
+  const int dungeonId = asked.id;
+  EventLoop::current().setTimeout(
+      guildCoverSeconds * 1000,
+      {&visit, [&visit, dungeonId, relay = std::move(relay), watched = ++visit.guildRelay] {
+         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, 0, 0);
+       }});
+}
+
+/// The level that a relay reached, as its result tells it: the one that it fought last, after
+/// those whose bosses fell, or the last level when every boss fell; 0 when no team fought.
+int levelReached(const GuildDungeonRun& run, const RecordList<PlayerDamageDB>& damage) {
+  if (damage.empty()) return 0;
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id).size();
+  return static_cast<int>(std::min(static_cast<std::size_t>(run.levelsTaken) + 1, levels));
+}
+
+/// The last fight's result; while the fight goes on, that of its relay, fought through if no one
+/// has watched it to its end.
+void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
+  GuildHall* guild = guildOf(visit);
+  GuildDungeonRun* run =
+      guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
+  if (!run) return asked.reply(refused, 0, {}, {});
+  if (run->state == fighting) {
+    settleRelay(visit, *guild, *run);
+    const auto damage = damageOf(*guild, *run);
+    return asked.reply(0, levelReached(*run, damage), spoilsOf(run->id, run->levelsTaken), damage);
+  }
+  asked.reply(0, levelReached(*run, run->damage), run->drops, run->damage);
+}
+
+}  // namespace
+
+void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run) {
+  World& world = visit.world;
+  settleRelay(visit, guild, run);
+  for (const GuildDungeonTeam& team : run.teams) {
+    const auto member = characterOf(world, team.member);
+    if (member && std::ranges::find(run.fielded, team.member) != run.fielded.end())
+      countSpanScore(world, *member, SpanScore::DungeonFought);
+  }
+  run.drops = spoilsOf(run.id, run.levelsTaken);
+  for (const auto& spoil : run.drops) {
+    const auto held = std::ranges::find(guild.storehouse, spoil->Id, &ItemDB::Id);
+    if (held != guild.storehouse.end()) {
+      (*held)->Num = (*held)->Num + spoil->Num;
+      continue;
+    }
+    const auto entry = guild.storehouse.emplace_back(make<GuildBankItemDB>());
+    entry->Id = spoil->Id;
+    entry->Num = spoil->Num;
+  }
+  run.damage = damageOf(guild, run);
+  run.state = idle;
+  run.teams.clear();
+  run.fielded.clear();
+}
+
+void serveGuildDungeonRelay(Visit& visit) {
+  visit.on<request::RegisterGuildLevel>(watchFight);
+  // The client has left the relay: it hears no more of its fights.
+  visit.on<request::CancelGuildLevel>([](Visit& v, const auto& asked) {
+    ++v.guildRelay;
+    asked.reply(0);
+  });
+  visit.on<request::RequestGuildCombatResult>(sendResult);
+}
+
+}  // namespace pelor::sandbox
