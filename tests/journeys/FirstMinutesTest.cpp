@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -34,6 +36,7 @@
 #include "ui/guide/HelpLabel.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/bars/AddExpRole.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -243,6 +246,20 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     }
   }
 
+  /// Notes each hero of the opening fight's band whose figure stands partly off the screen while
+  /// a dialogue holds the fight.
+  void noteBand() {
+    if (!talks() || Global::sceneMgr()->sceneType() != Enums::SceneType_Drama) return;
+    for (const auto& unit : findAll<SceneUnit>(stage.get())) {
+      const auto& data = unit->unitData();
+      if (!data || data->combatCamp != Enums::CombatCamp_Left || !unit->roleMC()) continue;
+      const Rect figure = unit->roleMC()->globalBounds();
+      if (figure.x < 0 || figure.right() > stage->width()) bandOffScreen.insert(data->name);
+    }
+  }
+
+  /// The heroes of the opening fight's band seen partly off the screen during a dialogue.
+  std::set<std::string> bandOffScreen;
   /// The steps whose bubble lay over the control that they point at, or over what must be read.
   std::vector<int> covered;
   /// For each step of the opening fight's ultimates, whether it points at a hero whose fury is
@@ -290,8 +307,12 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_Drama);
   followUntil([&] {
     noteUltimate();
+    noteBand();
     return shows("Let him run. Brightwater stands");
   });
+  // The band walks in from the left; by the first dialogue, which holds the fight, every hero
+  // stands whole on the screen.
+  EXPECT_THAT(bandOffScreen, testing::IsEmpty());
   followUntil([&] { return shows("OK") && !talks(); });
   tap("OK");
   waitUntil([&] { return inTown(); });

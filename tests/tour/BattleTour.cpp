@@ -79,6 +79,17 @@ TEST_P(BattleTour, MomentsOfAnArenaFight) {
   picture("battle-melee");
 }
 
+// The opening fight's first spoken line, which holds the fight as the newcomer's band walks in: the
+// whole band stands on the screen, the back row clear of the shield button.
+TEST_P(BattleTour, TheOpeningsFirstDialogue) {
+  sandbox.game->world.introducesNewcomers = true;
+  enterAsNewcomer();
+  waitUntil([&] { return shows("They are through the gate!"); });
+  // Until the card before it has faded.
+  wait(3.5);
+  picture("battle-opening");
+}
+
 TEST_P(BattleTour, TheWayToTheNextWave) {
   enterAsVeteran();
   Global::vornCombatMgr()->AddSpeed(5);

@@ -42,6 +42,11 @@ namespace {
 
 constexpr double kWaveScrollSeconds = 4;
 constexpr double kWaveLoadDelay = 0.5;
+/// The opening fight's band walks in from beyond the fight's left edge, and its first dialogue
+/// holds the fight 2 s in, while the back row is still entering: the fight's figures stand this
+/// far right of the ground's edge, so that every hero of the band shows whole by then, clear of
+/// the shield button, and the raiders' last still stands inside the right edge.
+constexpr double kOpeningFigureShift = 60;
 
 /// A mount level that the mount sheet lacks counts as no mount.
 int knownMountLevel(int level) {
@@ -110,10 +115,11 @@ void CommonScene::init(const Ref<SceneManager>& mgr) {
   particalLayer_ = add<ParticalLayer>();
   textLayer_ = add<TextLayer>();
   const double originY = (viewHeight_ - COMBAT_ZONE_HEIGHT) / 2 + COMBAT_ZONE_HEIGHT / 2.0;
+  const double originX = sceneType_ == Enums::SceneType_Drama ? kOpeningFigureShift : 0;
   for (const Ref<DisplayObject>& layer :
        std::initializer_list<Ref<DisplayObject>>{shadowLayer_, particalBottomLayer_, unitLayer_,
                                                  auxUILayer_, particalLayer_, textLayer_}) {
-    layer->setPosition(0, originY);
+    layer->setPosition(originX, originY);
     layer->setTouchable(false);
   }
   unitIndex_.clear();
