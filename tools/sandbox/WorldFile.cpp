@@ -48,8 +48,7 @@ auto& asBase(T& derived) {
 // that. A struct's fields of a later version come after those of the version before, under
 // `io.version`, so that a file of that version still reads. What is left out:
 // `Character::fight`, the test hooks, the trading gacha, which each start runs afresh, the hero
-// that a test features in `SignIns`, the teams that a guild dungeon's relay has fielded, and
-// `World`'s settings of a start.
+// that a test features in `SignIns`, and `World`'s settings of a start.
 
 /// The first version that keeps the records of the day (the daily deeds and claims, the calendar's
 /// sales opened, the homecoming) and the achievements.
@@ -74,6 +73,9 @@ constexpr int keepsTheRankingTally = 21;
 constexpr int keepsTheLevelsTaken = 22;
 /// The first version that keeps the king's war whose flowers and supports are kept.
 constexpr int keepsTheFlowersWar = 23;
+/// The first version that keeps a guild dungeon's relay under way: its seed and the teams that it
+/// has fielded, so that a restart neither fights it again otherwise nor forgets how it ended.
+constexpr int keepsTheRelay = 24;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -226,6 +228,7 @@ void fields(auto& io, Like<GuildDungeonRun> auto& run) {
   io(run.id, run.state, run.teams, run.drops, run.damage);
   if (io.version >= keepsTheLevelsTaken) {
     io(run.levelsTaken);
+    if (io.version >= keepsTheRelay) io(run.fielded, run.relaySeed);
   } else if constexpr (requires { io.in.readI32(); }) {
     // Those versions told every level as taken once a fight had been fought.
     if (!run.damage.empty())

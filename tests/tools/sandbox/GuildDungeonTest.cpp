@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/WorldFile.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/SpanRank.h"
@@ -389,6 +391,45 @@ TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayToo
       EXPECT_EQ(hall.storehouse.size(), storeBefore);
     }
   }
+}
+
+// A restart while a dungeon is fought changes nothing of its relay: the result asked before it and
+// after it tell one course, however the relay's luck goes.
+TEST_F(GuildDungeonTest, ARestartDuringTheFightKeepsTheCourseOfItsRelay) {
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  const auto resultOf = [](SandboxClient& client) {
+    std::string told;
+    client.rpc->RequestGuildCombatResult(vault).callback(
+        client.owner, [&](int, int progress, const RecordList<ItemDB>& items, auto&&) {
+          told = fmt::format("level {}, {} spoils", progress, items.size());
+        });
+    client.flush();
+    return told;
+  };
+  std::set<std::string> courses;
+  for (int relay = 0; relay < 8; ++relay) {
+    SCOPED_TRACE(relay);
+    dungeons();
+    phase(1);
+    // Three heroes of level 1 take the vault's first level in some relays only.
+    (*townsperson)->Level = 1;
+    dungeonsOf(world, hall)
+        .dungeons.front()
+        .teams.push_back({.member = (*townsperson)->Id, .roles = {101, 102, 103}});
+    phase(2);
+    const std::string before = resultOf(*this);
+    SandboxClient restarted;
+    decodeWorld(encodeWorld(world, {}), restarted.world);
+    restarted.visit->serverId = World::veteranServer;
+    restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+    EXPECT_EQ(resultOf(restarted), before);
+    courses.insert(before);
+    phase(0);
+  }
+  EXPECT_GT(courses.size(), 1u) << "the relays' luck differs";
 }
 
 TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAndSaturday) {

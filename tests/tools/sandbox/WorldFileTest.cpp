@@ -209,12 +209,14 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   world.kingWars[World::newServer].bouts[{32, 1, 2}] = {{1, 7}};
   world.kingWars[World::newServer].recordings[7].seed = 5;
   world.kingWars[World::newServer].flowersMonth = 24'361;
-  // The vault's last relay took the first of its two levels.
+  // The vault's last relay took the first of its two levels, fielding one team, of its own seed.
   GuildDungeonRun& vault = world.guildDungeons.at(0).dungeons.at(0);
   vault.damage.push_back(make<PlayerDamageDB>());
   vault.levelsTaken = 1;
+  vault.fielded.push_back(newcomer->player->entityId);
+  vault.relaySeed = 4321;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
+  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -237,10 +239,13 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     ASSERT_EQ(read.guildDungeons.size(), 1u);
     // Those versions told a fought dungeon as taken whole.
     EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).levelsTaken, version >= 22 ? 1 : 2);
+    EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).relaySeed, 0) << "drawn at the next fight";
+    EXPECT_THAT(read.guildDungeons[0].dungeons.at(0).fielded, testing::IsEmpty());
     const KingWar& war = read.kingWars[World::newServer];
     EXPECT_EQ(war.bouts.size(), version >= 20 ? 1u : 0u);
     EXPECT_EQ(war.recordings.contains(7) ? war.recordings.at(7).seed : 0, version >= 20 ? 5 : 0);
-    EXPECT_EQ(war.flowersMonth, 0) << "the war of the kept flowers is learnt again";
+    EXPECT_EQ(war.flowersMonth, version >= 23 ? 24'361 : 0)
+        << "before, the war of the kept flowers is learnt again";
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
     ByteReader written(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));
@@ -249,6 +254,9 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   World current;
   decodeWorld(encodeWorld(world, someAccounts()), current);
   EXPECT_EQ(current.guildDungeons.at(0).dungeons.at(0).levelsTaken, 1);
+  EXPECT_EQ(current.guildDungeons.at(0).dungeons.at(0).relaySeed, 4321);
+  EXPECT_THAT(current.guildDungeons.at(0).dungeons.at(0).fielded,
+              testing::ElementsAre(newcomer->player->entityId));
   EXPECT_EQ(current.kingWars[World::newServer].flowersMonth, 24'361);
 }
 

@@ -339,6 +339,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
       run->damage.clear();
       run->fielded.clear();
       run->levelsTaken = 0;
+      run->relaySeed = 0;
       run->state = phase;
     } else if (phase == fighting && run->state == registering) {
       run->state = fighting;

@@ -40,11 +40,15 @@ struct GuildDungeonRun {
   RecordList<ItemDB> drops;
   RecordList<PlayerDamageDB> damage;
   /// The members whose teams fought in this fight's relay, once it has been fought to its end: a
-  /// team that never fought deals no damage and scores nothing. Not kept across starts.
+  /// team that never fought deals no damage and scores nothing.
   std::vector<EntityId> fielded;
   /// The levels whose bosses fell in the relay, in this fight once it has been fought to its end,
   /// else in the last fight.
   int levelsTaken = 0;
+  /// The seed of this fight's relay, from which each of its fights takes its own, so that the
+  /// relay runs the same course whenever it is fought, watched or unseen, also after a restart; 0
+  /// until it is first fought.
+  int relaySeed = 0;
 };
 
 /// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the calendar

@@ -159,7 +159,23 @@ struct RelayFight {
   RecordList<RoleDyncDB> enemies;
 };
 
-RelayFight fightLevel(Visit& visit, const RecordList<CombatRoleDB>& heroes, int levelId) {
+/// The seed of the dungeon's relay in this fight, drawn as the relay is first fought.
+int relaySeedOf(World& world, GuildDungeonRun& run) {
+  if (run.relaySeed == 0) run.relaySeed = drawSeed(world);
+  return run.relaySeed;
+}
+
+/// The seed of the relay's fight of a team at a level. Each fight moves on either the team or the
+/// level, so their sum counts the relay's fights: the relay runs the same course each time that it
+/// is fought, watched or unseen, before a restart or after it.
+int fightSeed(int relaySeed, std::size_t team, std::size_t level) {
+  constexpr std::size_t step = 7919;
+  constexpr std::size_t range = 99'991;
+  return static_cast<int>((static_cast<std::size_t>(relaySeed) + (team + level) * step) % range) +
+         1;
+}
+
+RelayFight fightLevel(const RecordList<CombatRoleDB>& heroes, int levelId, int seed) {
   const auto level = SheetDungeonLevelData::findByPK(levelId);
   RelayFight fight{.enemies = levelEnemies(levelId)};
   const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
@@ -168,7 +184,7 @@ RelayFight fightLevel(Visit& visit, const RecordList<CombatRoleDB>& heroes, int 
   info->dungeonId = level ? level->DungeonId : 0;
   info->isServerCombat = true;
   info->isSendServer = false;
-  info->randomSeed = drawSeed(visit);
+  info->randomSeed = seed;
   info->attackRoles = heroes;
   info->defendDyncRoles = fight.enemies;
   fight.seed = info->randomSeed;
@@ -199,10 +215,12 @@ void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
   if (!run.fielded.empty()) return;
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id);
   const auto relay = relayOf(visit, guild, run);
+  const int seed = relaySeedOf(visit.world, run);
   std::size_t team = 0;
   std::size_t level = 0;
   while (team < relay.size() && level < levels.size()) {
-    if (fightLevel(visit, relay[team].heroes, levels[level]->LevelId).outcome == won) {
+    const int levelId = levels[level]->LevelId;
+    if (fightLevel(relay[team].heroes, levelId, fightSeed(seed, team, level)).outcome == won) {
       ++level;
     } else {
       ++team;
@@ -211,13 +229,13 @@ void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
   relayEnded(run, relay, std::min(team, relay.size() - 1), level);
 }
 
-void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay,
+void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay, int seed,
                     std::size_t teamIndex, std::size_t levelIndex) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
   if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
   const int levelId = levels[levelIndex]->LevelId;
   const auto& heroes = relay[teamIndex].heroes;
-  const RelayFight fight = fightLevel(visit, heroes, levelId);
+  const RelayFight fight = fightLevel(heroes, levelId, fightSeed(seed, teamIndex, levelIndex));
   const int outcome = fight.outcome;
   const int millis = fight.millis;
   // The relay reaches a level only by winning those before it, whose boxes have dropped.
@@ -237,9 +255,9 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
   }
   EventLoop::current().setTimeout(
       millis + nextFightMillis,
-      {&visit, [&visit, dungeonId, relay, nextTeam, nextLevel, watched = visit.guildRelay] {
+      {&visit, [&visit, dungeonId, relay, seed, nextTeam, nextLevel, watched = visit.guildRelay] {
          if (visit.guildRelay != watched) return;
-         pushGuildFight(visit, dungeonId, relay, nextTeam, nextLevel);
+         pushGuildFight(visit, dungeonId, relay, seed, nextTeam, nextLevel);
        }});
 }
 
@@ -251,14 +269,15 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   if (levels.empty() || !run) return asked.reply(refused, 0, 0, {}, 0);
   if (run->state != fighting) return asked.reply(fightOver, 0, 0, {}, 0);
   auto relay = relayOf(visit, *guild, *run);
+  const int seed = relaySeedOf(visit.world, *run);
   RecordList<GuildCombatDB> fighters;
   for (const RelayTeam& team : relay) fighters.push_back(team.fighter);
   asked.reply(0, 0, 0, fighters, visit.world.now() + guildCoverSeconds);
   const int dungeonId = asked.id;
   EventLoop::current().setTimeout(
       guildCoverSeconds * 1000,
-      {&visit, [&visit, dungeonId, relay = std::move(relay), watched = ++visit.guildRelay] {
-         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, 0, 0);
+      {&visit, [&visit, dungeonId, relay = std::move(relay), seed, watched = ++visit.guildRelay] {
+         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, seed, 0, 0);
        }});
 }
 
@@ -310,6 +329,7 @@ void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run) 
   run.state = idle;
   run.teams.clear();
   run.fielded.clear();
+  run.relaySeed = 0;
 }
 
 void serveGuildDungeonRelay(Visit& visit) {
