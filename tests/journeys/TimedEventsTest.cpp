@@ -165,7 +165,8 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   openDetail(rowOf<WonderfulDiscountDB>());
   const auto item = shown<WonderfulPane>()->item();
   ASSERT_TRUE(item);
-  EXPECT_THAT(item->description()->text(), testing::HasSubstr("-20%"));
+  EXPECT_THAT(item->description()->text(),
+              testing::HasSubstr("Prices at the Mystic Shop: -20% while"));
   tap(item->goTo());
   EXPECT_TRUE(shows("The Mystic Shop is not open yet."));
   tap(shown<WonderfulPane>()->windowClose());

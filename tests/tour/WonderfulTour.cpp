@@ -32,7 +32,7 @@ class WonderfulTour : public Tour {
     WindowTable::provide<WonderfulParticular>(WindowIds::WINDOW_WONDERFUL_PARTICULAR);
     sheets.add<SheetActivityConfigData>({{.Type = 5,
                                           .Title = "Sale at the {0}",
-                                          .Descr = "Everything at the {0} is {1}.",
+                                          .Descr = "Prices at the {0}: {1} while the event lasts.",
                                           .ButtonLabel = "To the shop",
                                           .Icon = 5},
                                          {.Type = 16, .Title = "News", .Icon = 16}});
