@@ -14,12 +14,14 @@
 
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
 #include "game/data/sheets/SheetDailyActivityTypeData.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
+#include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetLevelCombatData.h"
 #include "game/data/sheets/SheetLevelMonsterData.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -903,6 +905,28 @@ TEST_F(SampleWorldTest, TheBlackMarketsMysteryHeroLooksLikeNoHeroOfTheList) {
     const auto role = SheetRoleData::findByPK(hero->RoleId);
     ASSERT_TRUE(role) << hero->RoleId;
     EXPECT_NE(role->Shape, broker->Shape) << role->Name;
+  }
+}
+
+// A shop's price label shortens an amount from 100,000 on to thousands or millions, so that a price
+// of 9,999,999 read "9M": every price of the shops' goods reads back as the amount that it takes.
+TEST_F(SampleWorldTest, EveryPriceOfTheShopsGoodsReadsAsWhatItTakes) {
+  const auto readBack = [](const std::string& label) {
+    const auto endsWith = [&](const std::string& unit) {
+      return !unit.empty() && label.ends_with(unit);
+    };
+    const std::int64_t unit = endsWith(Lang::HundredMillion()) ? 1'000'000
+                              : endsWith(Lang::TenThousand())  ? 1'000
+                                                               : 1;
+    return std::stoll(label) * unit;
+  };
+  const auto goods = SheetGoodsData::getDatas();
+  ASSERT_GT(goods.size(), 50u);
+  for (const auto& row : goods) {
+    for (const int price :
+         {row->Num, row->ExpeditionCurrency, row->ArenaCurrency, row->GuildCurrency}) {
+      EXPECT_EQ(readBack(Common::getCurrencyNumber(price)), price) << row->GoodsId;
+    }
   }
 }
 
