@@ -311,6 +311,8 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   ASSERT_GE(ranks.size(), 4u);
   EXPECT_EQ(std::vector(ranks.begin(), ranks.begin() + 4), (std::vector{1, 2, 3, 4}));
   EXPECT_TRUE(shows(Lang::ZMG_rank_Lab1()));
+  // The explanation speaks of the figure by the word that heads it in the rows.
+  EXPECT_THAT(Lang::ZMG_rank_Lab1(), testing::HasSubstr("EXP"));
 }
 
 }  // namespace
