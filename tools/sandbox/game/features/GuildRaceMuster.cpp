@@ -129,7 +129,8 @@ void inspireGold(Visit& visit, const request::ZMGInspireGold& asked) {
   toldOfMight(visit, race);
 }
 
-/// Every guild of the server by its race score: the races won, then its level.
+/// Every guild of the server by its EXP, as the ranking's explanation counts it: its races won, its
+/// level and its members.
 void ranking(Visit& visit, const request::ZMGRequestGuildRank& asked) {
   GuildRace& race = guildRaceOf(visit.world, visit.serverId);
   RecordList<ZMGGuildRankDB> ranked;
