@@ -32,6 +32,7 @@
 #include "game/rules/SpellEnums.h"
 #include "game/simulator/CombatInfo.h"
 #include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Arena.h"
@@ -410,6 +411,8 @@ TEST_F(CombatTest, TheServerSettlesTheFightsThatItSeeds) {
 }
 
 TEST_F(CombatTest, TheArenaLogKeepsTheLastTenFightsUnreadUntilTheLogIsOpened) {
+  // An entry to the arena tells the ladder's next rewards, at an hour of the server's time zone.
+  test::TestRuntime runtime;
   std::vector<std::pair<int, bool>> added;
   rpc->handle_AddArenaMessage(owner, [&](const Ref<ArenaMessageDB>& line) {
     added.emplace_back(line->CombatResult, line->IsReaded);

@@ -55,6 +55,19 @@ int endLadderFight(Visit& visit, int teamIndex, bool won, Recording recording);
 /// Takes a fight of that team and starts its rest; a code of refusal, or 0.
 int checkLadderFight(Visit& visit, int teamIndex);
 
+/// The player whom every ladder fight meets, matched to the team that fights: a player of its
+/// heroes' level, whose own five stand at that level, and so scored. The ranking lists her as she
+/// meets the first team, with the points that she keeps.
+struct LadderRival {
+  Ref<ArenaPlayerDB> player;
+  RecordList<CombatRoleDB> band;
+};
+LadderRival ladderRival(const Character& character, int teamIndex);
+/// The points of a new team, and the rival's, and what a fight won or lost moves.
+inline constexpr int ladderStartPoints = 1200;
+inline constexpr int ladderWinPoints = 15;
+inline constexpr int ladderLossPoints = -10;
+
 /// The rank of a newcomer's first look at the arena, and the veteran's.
 inline constexpr int newcomerArenaRank = 60;
 inline constexpr int veteranArenaRank = 12;

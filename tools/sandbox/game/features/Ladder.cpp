@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/Error.h"
+#include "engine/runtime/LocalTime.h"
 #include "game/data/common/Clock.h"
 #include "game/data/common/SheetRules.h"
 #include "game/data/sheets/SheetLadderRewardData.h"
@@ -16,8 +17,6 @@
 namespace pelor::sandbox {
 namespace {
 
-constexpr int ladderWin = 15;
-constexpr int ladderLoss = -10;
 /// A team rests this long after each fight.
 constexpr int ladderRestSeconds = 60;
 /// The player level that opens each of the three teams.
@@ -29,7 +28,24 @@ constexpr int slotClosed = 2;
 constexpr int noFightsLeft = 1;
 constexpr int resting = 2;
 constexpr int noSuchTeam = 3;
-constexpr int secondsAnHour = 3600;
+/// The rewards are granted every day at this hour of the server's time zone.
+constexpr int grantHour = 21;
+/// The ranking's townsfolk, at most; only those of a level that may form a team are listed.
+constexpr int rankedTownsfolk = 8;
+
+/// The rival of every ladder fight.
+struct Rival {
+  static constexpr const char* name = "Morwenna";
+  static constexpr int sex = 1;
+  /// Beside the player's own server, above the numbers of real characters and of the townsfolk.
+  static constexpr std::uint64_t number = 999'999;
+  static constexpr int serverIdShift = 54;
+};
+
+EntityId rivalId(const Player& player) {
+  const std::uint64_t server = player.entityId.value() >> Rival::serverIdShift;
+  return EntityId(server << Rival::serverIdShift | Rival::number);
+}
 
 Ref<LadderTeam> teamAt(Visit& visit, int index) {
   for (const auto& team : visit.player().LadderTeamList) {
@@ -59,7 +75,7 @@ void createTeam(Visit& visit, const request::CreateLadderTeam& asked) {
   const auto team = teams.emplace_back(make<LadderTeam>());
   team->Roles.assign(heroes.begin(), heroes.end());
   team->Times = ladderFightsPerDay;
-  team->LadderScore = 1200;
+  team->LadderScore = ladderStartPoints;
   team->TeamIndex = static_cast<int>(slot);
   asked.reply(0, team);
 }
@@ -75,24 +91,36 @@ Ref<PlayerIdDB> folkRecord(const CityPlayerDB& folk) {
 
 void ranking(Visit& visit, const request::RequestLadderRanks& asked) {
   RecordList<LadderPlayerTeam> lines;
-  const auto add = [&](Ref<PlayerIdDB> who, int index, int score, int streak) {
+  // Each team is scored by the heroes that it fields, those that a tap on its head shows.
+  const auto add = [&](Ref<PlayerIdDB> who, int index, int points, int streak, int score) {
     const auto line = lines.emplace_back(make<LadderPlayerTeam>());
     line->player = std::move(who);
     line->Team = make<LadderTeam>();
     line->Team->TeamIndex = index;
-    line->Team->LadderScore = score;
+    line->Team->LadderScore = points;
     line->Team->winningStreak = streak;
-    line->CombatScore = score * 20;
+    line->CombatScore = score;
   };
-  int place = 0;
-  for (const auto& folk : cityPlayers(visit.serverId)) {
-    if (place++ >= 8) break;
-    add(folkRecord(*folk), place % 2, 2100 - 110 * place, place % 4);
+  // The townsfolk whose level lets them form a team, one team each, the strongest with the most
+  // points.
+  RecordList<CityPlayerDB> folk;
+  for (const auto& player : cityPlayers(visit.serverId)) {
+    if (player->Level >= ladderHeroLevel) folk.push_back(player);
   }
-  const auto robot = make<PlayerIdDB>();
-  robot->Name = "Sparring Knight";
-  robot->Level = visit.player().Level;
-  add(robot, 0, 1100, 0);
+  std::ranges::stable_sort(folk, std::greater{}, [](const auto& f) { return f->Level.value(); });
+  int place = 0;
+  for (const auto& player : folk) {
+    if (place++ >= rankedTownsfolk) break;
+    add(folkRecord(*player), 0, 2100 - 110 * place, place % 4,
+        combatScore(opponentBand(player->Level)));
+  }
+  const LadderRival rival = ladderRival(*visit.character, 0);
+  const auto rivalRecord = make<PlayerIdDB>();
+  rivalRecord->Id = rival.player->Id;
+  rivalRecord->Name = rival.player->Name;
+  rivalRecord->Level = rival.player->Level;
+  rivalRecord->RoleId = rival.player->RoleId;
+  add(rivalRecord, 0, ladderStartPoints, 0, rival.player->CombatPower);
   const Player& player = visit.player();
   for (const auto& team : player.LadderTeamList) {
     if (!team) continue;
@@ -101,16 +129,18 @@ void ranking(Visit& visit, const request::RequestLadderRanks& asked) {
     self->Name = player.Name;
     self->Level = player.Level;
     self->RoleId = player.Sex;
-    add(self, team->TeamIndex, team->LadderScore, team->winningStreak);
+    add(self, team->TeamIndex, team->LadderScore, team->winningStreak,
+        combatScore(combatRoles(*visit.character,
+                                std::vector<int>(team->Roles.begin(), team->Roles.end()))));
   }
   std::ranges::stable_sort(lines, std::greater{},
                            [](const auto& line) { return line->Team->LadderScore.value(); });
   asked.reply(0, lines);
 }
 
-RecordList<FormationRoleData> lineUpOf(int level) {
+RecordList<FormationRoleData> lineUpOf(const RecordList<CombatRoleDB>& band) {
   RecordList<FormationRoleData> lineUp;
-  for (const auto& hero : opponentBand(level)) {
+  for (const auto& hero : band) {
     const auto entry = lineUp.emplace_back(make<FormationRoleData>());
     entry->RoleId = hero->roleId;
     entry->Level = hero->level;
@@ -135,18 +165,60 @@ void teamHeroesOf(Visit& visit, const request::RequestLadderRoles& asked) {
     }
     return asked.reply(0, lineUp);
   }
+  if (asked.playerId == rivalId(visit.player()))
+    return asked.reply(0, lineUpOf(ladderRival(*visit.character, asked.teamIndex).band));
   for (const auto& folk : cityPlayers(visit.serverId)) {
-    if (folk->Id == asked.playerId) return asked.reply(0, lineUpOf(folk->Level));
+    if (folk->Id == asked.playerId) return asked.reply(0, lineUpOf(opponentBand(folk->Level)));
   }
   asked.reply(noSuchTeam, {});
 }
 
+/// When the next rewards are granted: at the grant hour of today, or of tomorrow once it is past.
+std::int64_t nextGrantMillis(const World& world) {
+  const std::int64_t now = world.nowMillis();
+  LocalTime grant = LocalTime::fromMillis(now).at(grantHour);
+  if (grant.toMillis() <= now) ++grant.day;
+  return grant.toMillis();
+}
+
+/// Tells the client when the next rewards fall, and again as each falls, until the visit ends.
+void tellGrants(Visit& visit) {
+  const std::int64_t grant = nextGrantMillis(visit.world);
+  visit.push().GrantLadderRewardTime(static_cast<int>(grant / 1000));
+  visit.world.timetable.at(grant, {&visit, [&visit] { tellGrants(visit); }});
+}
+
 }  // namespace
 
+LadderRival ladderRival(const Character& character, int teamIndex) {
+  // The mean level of the team's heroes; a player without that team meets her at the least
+  // level of a team's heroes.
+  int level = ladderHeroLevel;
+  for (const auto& team : character.player->LadderTeamList) {
+    if (!team || team->TeamIndex != teamIndex || team->Roles.empty()) continue;
+    int sum = 0;
+    for (const int id : team->Roles) {
+      const auto hero = std::ranges::find(character.roles, id,
+                                          [](const auto& role) { return role->RoleId.value(); });
+      sum += hero != character.roles.end() ? (*hero)->Level.value() : ladderHeroLevel;
+    }
+    level = std::max(ladderHeroLevel, sum / static_cast<int>(team->Roles.size()));
+  }
+  LadderRival rival{.player = make<ArenaPlayerDB>(), .band = opponentBand(level)};
+  rival.player->Id = rivalId(*character.player);
+  rival.player->Name = Rival::name;
+  rival.player->Level = level;
+  rival.player->RoleId = Rival::sex;
+  rival.player->CombatPower = combatScore(rival.band);
+  return rival;
+}
+
 int endLadderFight(Visit& visit, int teamIndex, bool won, Recording recording) {
-  const int change = won ? ladderWin : ladderLoss;
+  const int change = won ? ladderWinPoints : ladderLossPoints;
   const auto team = teamAt(visit, teamIndex);
   if (!team) return change;
+  // The replay shows the points as they stood when the fight began.
+  recording.attackerScore = team->LadderScore;
   team->LadderScore = std::max(0, team->LadderScore.value() + change);
   team->winningStreak = won ? team->winningStreak.value() + 1 : 0;
   visit.push().UpdateLadderTeam(team);
@@ -164,7 +236,6 @@ int endLadderFight(Visit& visit, int teamIndex, bool won, Recording recording) {
   line->IsReaded = true;
   line->TeamIndex = teamIndex;
   line->LadderScore = team->LadderScore;
-  recording.attackerScore = team->LadderScore;
   log.recordings[line->VideoId] = std::move(recording);
   visit.push().AddLadderMessage(line);
   return change;
@@ -181,10 +252,7 @@ int checkLadderFight(Visit& visit, int teamIndex) {
 }
 
 void enterLadder(Visit& visit) {
-  // The next grant falls at the top of an hour, a day ahead.
-  const int now = visit.world.now();
-  if (visit.world.tellsLadderGrant)
-    visit.push().GrantLadderRewardTime(now - now % secondsAnHour + 24 * secondsAnHour);
+  if (visit.world.tellsLadderGrant) tellGrants(visit);
   visit.push().InitLadderMessages(visit.character->arena.ladderMessages);
 }
 

@@ -23,54 +23,11 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int arenaTicket = 272;
-constexpr int ladderScore = 1200;
 constexpr int arenaMedals = 30;
 constexpr int won = 1;
 constexpr int lost = 2;
 /// As many as the client keeps.
 constexpr std::size_t longestArenaLog = 10;
-
-/// The player that every ladder fight, and its recording, is fought against.
-struct Rival {
-  static constexpr const char* name = "Morwenna";
-  static constexpr int sex = 1;
-  /// Beside the player's own server, above the numbers of real characters and of the townsfolk.
-  static constexpr std::uint64_t number = 999'999;
-  static constexpr int serverIdShift = 54;
-};
-
-EntityId rivalId(const Player& player) {
-  const std::uint64_t server = player.entityId.value() >> Rival::serverIdShift;
-  return EntityId(server << Rival::serverIdShift | Rival::number);
-}
-
-EntityId rivalId(const Visit& visit) {
-  return rivalId(visit.player());
-}
-
-template <class Record>
-Ref<Record> rivalRecord(const Visit& visit) {
-  const auto rival = make<Record>();
-  rival->Id = rivalId(visit);
-  rival->Name = Rival::name;
-  rival->Level = visit.player().Level;
-  return rival;
-}
-
-template <class Record>
-Ref<Record> selfRecord(const Visit& visit) {
-  const auto self = make<Record>();
-  self->Id = visit.player().entityId;
-  self->Name = visit.player().Name;
-  self->Level = visit.player().Level;
-  return self;
-}
-
-/// A fight against the rival's band.
-Fight& beginSeeded(Visit& visit, int sceneType, int combatType, std::vector<int> heroes) {
-  return beginSeeded(visit, sceneType, combatType, std::move(heroes),
-                     opponentBand(visit.player().Level));
-}
 
 const RecordList<CombatRoleDB>& attackers(const Fight& fight) {
   return fight.seeded->attackRoles;
@@ -222,11 +179,9 @@ void arena(Visit& visit, const request::RequestArenaCombat& asked) {
 /// A ladder fight against the rival, as its replay plays it again.
 Recording recordLadderFight(Visit& visit, const Fight& fight) {
   const auto self = arenaSelf(*visit.character, 0);
-  auto rival = rivalRecord<ArenaPlayerDB>(visit);
-  rival->RoleId = Rival::sex;
-  rival->CombatPower = rival->Level * 500;
-  Recording recording = recordingOf(*fight.seeded, self, rival);
-  recording.defenderScore = ladderScore;
+  Recording recording =
+      recordingOf(*fight.seeded, self, ladderRival(*visit.character, fight.levelId).player);
+  recording.defenderScore = ladderStartPoints;
   return recording;
 }
 
@@ -244,15 +199,20 @@ void ladder(Visit& visit, const request::RequestLadderCombat& asked) {
       teams, [&](const auto& entry) { return entry && entry->TeamIndex == asked.teamIndex; });
   if (const int refusal = checkLadderFight(visit, asked.teamIndex); refusal != 0)
     return asked.reply(refusal, 0, {}, {}, nullptr, 0, 0);
+  LadderRival matched = ladderRival(*visit.character, asked.teamIndex);
   Fight& fight = beginSeeded(visit, Enums::SceneType_Ladderteam, Enums::CombatType_Ladder,
-                             std::vector<int>((*team)->Roles.begin(), (*team)->Roles.end()));
+                             std::vector<int>((*team)->Roles.begin(), (*team)->Roles.end()),
+                             std::move(matched.band));
   fight.levelId = asked.teamIndex;
   fight.onWin = winLadder;
   fight.onLoss = loseLadder;
-  auto rival = rivalRecord<PlayerIdDB>(visit);
-  rival->RoleId = Rival::sex;
-  asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight), rival, ladderScore,
-              (*team)->NetxCombatTime);
+  const auto rival = make<PlayerIdDB>();
+  rival->Id = matched.player->Id;
+  rival->Name = matched.player->Name;
+  rival->Level = matched.player->Level;
+  rival->RoleId = matched.player->RoleId;
+  asked.reply(0, fight.seeded->randomSeed, attackers(fight), defenders(fight), rival,
+              ladderStartPoints, (*team)->NetxCombatTime);
 }
 
 // Recordings are played by the client alone: the sandbox only hands out seed and rosters.
@@ -323,31 +283,31 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     }
     team->Roles.assign(heroes.begin(), heroes.end());
     team->Times = ladderFightsPerDay;
-    team->LadderScore = ladderScore;
+    team->LadderScore = ladderStartPoints;
+    const LadderRival rival = ladderRival(veteran, team->TeamIndex);
     const auto info = make<sim::CombatInfo>(Enums::CombatType_Ladder);
     info->isServerCombat = true;
     info->randomSeed = drawSeed(world);
     info->attackRoles = combatRoles(veteran, heroes);
-    info->defendRoles = opponentBand(player.Level);
-    const auto rival = make<ArenaPlayerDB>();
-    rival->Id = rivalId(player);
-    rival->Name = Rival::name;
-    rival->Level = player.Level;
-    rival->RoleId = Rival::sex;
-    rival->CombatPower = player.Level * 500;
-    Recording recording = recordingOf(*info, arenaSelf(veteran, 0), rival);
-    recording.attackerScore = recording.defenderScore = ladderScore;
+    info->defendRoles = rival.band;
+    const int outcome = playOut(info);
+    // The fight brought the team to the points that it holds.
+    const int change = outcome == won ? ladderWinPoints : ladderLossPoints;
+    team->winningStreak = outcome == won ? 1 : 0;
+    Recording recording = recordingOf(*info, arenaSelf(veteran, 0), rival.player);
+    recording.attackerScore = ladderStartPoints - change;
+    recording.defenderScore = ladderStartPoints;
     const auto line = veteran.arena.ladderMessages.emplace_back(make<LadderMessageDB>());
-    line->CombatResult = playOut(info);
-    line->PlayerId = rival->Id;
-    line->Name = rival->Name;
-    line->Level = rival->Level;
-    line->RoleId = rival->RoleId;
-    line->Score = rival->CombatPower;
+    line->CombatResult = outcome;
+    line->PlayerId = rival.player->Id;
+    line->Name = rival.player->Name;
+    line->Level = rival.player->Level;
+    line->RoleId = rival.player->RoleId;
+    line->Score = rival.player->CombatPower;
     line->Time = now - 5 * 3600;
     line->VideoId = veteran.arena.nextVideo++;
     line->IsReaded = true;
-    line->LadderScore = ladderScore;
+    line->LadderScore = ladderStartPoints;
     veteran.arena.recordings[line->VideoId] = std::move(recording);
   }
   const auto townsfolk = cityPlayers(serverId);
