@@ -121,6 +121,18 @@ TEST_P(Tour, GuildRaceWindow) {
   picture("guild-race-drawer");
 }
 
+// Each guild has walked the whole leg and stands on the node where its next foe waits: banner and
+// foe side by side.
+TEST_P(Tour, GuildRaceAtTheNodes) {
+  WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
+  RaceTour race(*this, *this);
+  race.race(ZMGManager::Running, -480);
+  windows()->open(WindowIds::WINDOW_ZMGLAYER);
+  settle();
+  advance(1);
+  picture("guild-race-at-the-nodes");
+}
+
 TEST_P(Tour, GuildRaceSignUp) {
   WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
   RaceTour race(*this, *this);
