@@ -19,7 +19,10 @@
 #include "ui/guild/zmg/ZMGListPane.h"
 #include "ui/guild/zmg/ZMGRulePane.h"
 #include "ui/guild/zmg/ZMGSignInPane.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/LaceBg.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -148,6 +151,25 @@ TEST_P(Tour, GuildRaceSignUp) {
 TEST_P(Tour, GuildRacePanes) {
   RaceTour race(*this, *this);
   race.race(ZMGManager::SigningUp, 0);
+  windows()->popUp(make<ZMGSignInPane>());
+  settle();
+  server.take<request::getZMGReadyInfo>().reply(0, 0, 18400, 2900, 0, 0);
+  picture("guild-race-signin-first");
+  {
+    // The might line and the sign-in button stand on the band, which is empty no more.
+    const auto pane = findAll<ZMGSignInPane>(stage.get()).at(0);
+    const Rect band = findAll<LaceBg>(pane.get()).at(0)->globalBounds();
+    std::vector<Rect> row{findAll<TitleLabel>(pane.get()).at(0)->globalBounds()};
+    for (const auto& button : findAll<GameButton>(pane.get())) {
+      if (button->skinType() == GameButton::PUBLICSKIN) row.push_back(button->globalBounds());
+    }
+    ASSERT_EQ(row.size(), 2U) << "the might line and the sign-in button";
+    for (const Rect& on : row) {
+      EXPECT_GE(on.y, band.y);
+      EXPECT_LE(on.bottom(), band.bottom());
+    }
+  }
+  PopUpManager::removeAll();
   windows()->popUp(make<ZMGSignInPane>());
   settle();
   server.take<request::getZMGReadyInfo>().reply(0, 1, 18400, 2900, 300, 0);

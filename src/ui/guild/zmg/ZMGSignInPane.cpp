@@ -18,6 +18,7 @@
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -29,6 +30,12 @@ constexpr Rgb moneyBonusColor = 0x00F6FF;
 constexpr Rgb goldBonusColor = 0xFF0000;
 constexpr Rgb priceColor = 0xFFDE00;
 constexpr double iconScale = 0.6;
+// The band that the might line and the sign-in button stand on, and their row on it. Dark, since
+// the gold bonus is written in red.
+constexpr double bandY = 76;
+constexpr int bandHeight = 52;
+constexpr double rowY = bandY + 16;
+constexpr double signInY = bandY + 4;
 
 void showReward(const Ref<IiconBaseData>& reward) {
   if (reward) Global::windowMgr()->toopTip(make<MonsterTooltip>(reward));
@@ -72,9 +79,10 @@ void ZMGSignInPane::build() {
   countdown_->setTextModle(Common::setColorToString(Lang::ZMG_SignInEnd(), countdownColor, 16));
   countdown_->endTime(Global::zmgMgr()->endTime());
 
-  add<LaceBg>({.x = 20, .y = 70, .touchable = false}, static_cast<int>(Width - 40), 30);
-  guildPower_ = add<TitleLabel>({.x = 40, .y = 110, .touchable = false}, Lang::ZMG_GuildPower(), "",
-                                TitleLabelStyle{.size = 16});
+  add<LaceBg>({.x = 20, .y = bandY, .touchable = false}, static_cast<int>(Width - 40), bandHeight,
+              AssetsPack::LACEBG_COLOR_DUNE);
+  guildPower_ = add<TitleLabel>({.x = 40, .y = rowY, .touchable = false}, Lang::ZMG_GuildPower(),
+                                "", TitleLabelStyle{.size = 16});
 
   addChild({.x = 20, .y = 140, .width = Width - 40, .height = 110, .touchable = false},
            Res::getImage("zmg/signin_bg"));
@@ -123,7 +131,8 @@ void ZMGSignInPane::redraw() {
   guildPower_->setValue(std::to_string(guildScore_));
   if (!joined_) {
     if (!signIn_) {
-      signIn_ = add<GameButton>({.x = Width - 200, .y = 104, .width = 150}, Lang::ZMG_JoinCombat());
+      signIn_ =
+          add<GameButton>({.x = Width - 200, .y = signInY, .width = 150}, Lang::ZMG_JoinCombat());
       signIn_->on(Event::Triggered, this, &ZMGSignInPane::onSignIn);
     }
     signIn_->setEnabled(true);
@@ -135,7 +144,7 @@ void ZMGSignInPane::redraw() {
   }
   if (!myPower_) {
     myPower_ =
-        add<TitleLabel>({.x = Width / 2 + 10, .y = 110, .touchable = false}, Lang::ZMG_MyPower(),
+        add<TitleLabel>({.x = Width / 2 + 10, .y = rowY, .touchable = false}, Lang::ZMG_MyPower(),
                         "", TitleLabelStyle{.size = 16, .isHtml = true});
   }
   myPower_->setValue(std::to_string(ownScore_) + bonusText(moneyBonus_, moneyBonusColor) +
