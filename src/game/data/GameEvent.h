@@ -35,6 +35,8 @@ inline constexpr EventType UNIT_REBORTH = "Reborth";  ///< the unit, on which it
 // The fight: `Global::combatMgr`.
 inline constexpr EventType COMBAT_END = "combatEnd";
 inline constexpr EventType COMBAT_STOP = "combat_stop";
+/// The fight's result window is about to open.
+inline constexpr EventType COMBAT_RESULT = "combat_result";
 inline constexpr EventType COMBAT_DROPITEMS = "combatDropItems";  ///< the dying unit's sprite
 inline constexpr EventType COMBAT_ESCROW = "escrow";  ///< whether the fight runs by itself
 inline constexpr EventType COMBAT_BOSS_SPELL = "combat_boss_spell";

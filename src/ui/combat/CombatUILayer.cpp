@@ -1,5 +1,7 @@
 #include "ui/combat/CombatUILayer.h"
 
+#include <utility>
+
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -57,6 +59,7 @@ void CombatUILayer::onCreate() {
   bottom_ = add<Sprite>();
   if (scenes) scenes->on(GameEvent::COMBAT_DRAMA, this, &CombatUILayer::onDrama);
   if (fights) fights->on(GameEvent::COMBAT_END, this, &CombatUILayer::onCombatEnd);
+  if (fights) fights->on(GameEvent::COMBAT_RESULT, this, &CombatUILayer::closePause);
 
   spellPane_ = bottom_->add<PlayerSpellPane>({.y = viewHeight_ - kSpellPaneRise}, juggler_.lock(),
                                              scene_.lock());
@@ -151,7 +154,16 @@ void CombatUILayer::onBossSpell() {
 
 void CombatUILayer::pauseCombat() {
   if (const auto clock = Global::vornCombatMgr()) clock->gameStop();
-  if (const auto windows = Global::windowMgr()) windows->popUp(make<SettingsPane>());
+  pausePane_ = make<SettingsPane>();
+  if (const auto windows = Global::windowMgr()) windows->popUp(pausePane_);
+}
+
+// The result window opens 2 s after the fight's end through a pause, and leaving the fight
+// disposes the scene but not the pop-ups: a pane left there would stand over what comes next.
+void CombatUILayer::closePause() {
+  const auto pane = std::exchange(pausePane_, nullptr);
+  if (!pane || pane->isDisposed() || !pane->stage()) return;
+  if (const auto windows = Global::windowMgr()) windows->removePopUp(pane, true);
 }
 
 void CombatUILayer::winAtOnce() {
@@ -166,6 +178,7 @@ void CombatUILayer::switchFast() {
 }
 
 void CombatUILayer::onDispose() {
+  closePause();
   disposeAndReset(countdownTimer_);
   disposeAndReset(topSlide_);
   disposeAndReset(bottomSlide_);

@@ -22,6 +22,7 @@ class Tween;
 namespace pelor::ui::combat {
 
 class PlayerSpellPane;
+class SettingsPane;
 
 /// The controls over every fight but the hall: pause, the drop-box and money counters, the wave's
 /// countdown and number, auto-cast, speed, the fate icons of both line-ups, the bar of ultimate
@@ -95,6 +96,8 @@ class CombatUILayer : public CommonSceneUI {
   static void addToCounter(const Ref<TextBgPane>& plate, int amount);
 
   void pauseCombat();
+  /// Takes the pause pane away with its fight: at the result and when the fight is left.
+  void closePause();
   void winAtOnce();
   void switchFast();
 
@@ -122,6 +125,7 @@ class CombatUILayer : public CommonSceneUI {
   Ref<CombatFormationFate> leftFates_;
   Ref<CombatFormationFate> rightFates_;
   Ref<GameImageButton> pause_;
+  Ref<SettingsPane> pausePane_;
   Ref<TextBgPane> boxes_;
   Ref<TextBgPane> money_;
   Ref<TextBgPane> countdown_;

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -22,6 +23,9 @@
 #include "ui/toolkit/heroes/CombatFormationFate.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TextBgPane.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/WayOut.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -282,6 +286,36 @@ TEST_F(CombatUILayerTest, PauseStopsTheFightAndOpensThePaneUntilTheFightHasEnded
 
   fights->dispatch(GameEvent::COMBAT_END);
   EXPECT_FALSE(hud->pauseButton()->isEnabled());
+}
+
+TEST_F(CombatUILayerTest, ThePausePaneGoesWithItsFight) {
+  WindowManager::resultScreenFactory = [](const CombatOutcome&) -> Ref<DisplayObject> {
+    const auto screen = make<Sprite>();
+    WayOut::keep(*screen, KeptBy::Reveal);
+    return screen;
+  };
+  const auto panes = [&] { return findAll<ui::combat::SettingsPane>(stage.get()).size(); };
+
+  // A replay's last blow has fallen, and its result window is on its way when the player pauses:
+  // it opens through the pause and takes the pane away, which would stand over what comes next.
+  build(Enums::SceneType_ArenaVideo);
+  fights->init();
+  bridge->CombatStop(1);
+  pump();
+  tap(hud->pauseButton());
+  EXPECT_EQ(panes(), 1U);
+  advance(CombatManager::kResultDelay + 0.1);
+  EXPECT_EQ(panes(), 0U);
+
+  // A pane still open when the fight is left goes with it.
+  PopUpManager::removeAll();
+  build(3);
+  tap(hud->pauseButton());
+  EXPECT_EQ(panes(), 1U);
+  hud->dispose();
+  hud = nullptr;
+  EXPECT_EQ(panes(), 0U);
+  WindowManager::resultScreenFactory = nullptr;
 }
 
 TEST_F(CombatUILayerTest, TheDeveloperFastButtonAndTheSpeedButtonEachSetTheFactor) {

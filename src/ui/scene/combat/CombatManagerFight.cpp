@@ -244,6 +244,7 @@ void CombatManager::openResultWindow() {
     const auto units = scenes->unitList();
     for (const auto& [id, unit] : units) unit->dispatch(GameEvent::UNIT_FADEOUT);
   }
+  dispatch(GameEvent::COMBAT_RESULT);
   if (const auto windows = Global::windowMgr()) {
     windows->CombatRewards({.rs = static_cast<int>(pendingResult_),
                             .rewards = pendingRewards_,
