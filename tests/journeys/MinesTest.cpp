@@ -230,6 +230,12 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   lineUpAndStart();
   winTheFight();
   EXPECT_EQ(heard<request::RequestBlockMineralCombat>(), 1);
+  // Nothing of the fight is left over the mines: the log opens at the first tap.
+  tap(Lang::Mineral_MsgTitle());
+  wait(0.5);
+  ASSERT_TRUE(one<MineralMsgPane>());
+  tap(one<MineralMsgPane>()->closeButton());
+  wait(0.5);
 
   // The raid is given up, and leaves with the push that follows; the log names the fights.
   tapPicture("mineral/steal");
