@@ -8,6 +8,7 @@
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/welfare/GrowthFundLayer.h"
 #include "ui/welfare/PlayersReturnLayer.h"
+#include "ui/welfare/WelfarePage.h"
 
 namespace pelor::test {
 namespace {
@@ -60,6 +61,14 @@ class WelfareTour : public Tour {
     return findAll<Layer>(stage.get()).at(0);
   }
 
+  /// What a page draws, its band and banner too, stays inside the panel's rim of 9.
+  static void expectInsideThePanel(const ui::welfare::TwoTabFace& face) {
+    const Rect drawn = face.page()->boundsIn(face);
+    EXPECT_GE(drawn.x, 9);
+    EXPECT_LE(drawn.right(), face.width() - 9);
+    EXPECT_LE(drawn.bottom(), face.height() - 9);
+  }
+
   void select(GameWindows& layer, int tab) {
     tap(findAll<GameTabBar>(&layer).at(0)->tabs().at(static_cast<std::size_t>(tab)));
     advance(0.2);
@@ -68,10 +77,11 @@ class WelfareTour : public Tour {
 
 TEST_P(WelfareTour, FundToBuy) {
   enterAt(12, false);
-  open<GrowthFundLayer>(WindowIds::WINDOW_GROWTHFUND);
+  const auto layer = open<GrowthFundLayer>(WindowIds::WINDOW_GROWTHFUND);
   server.take<request::GetBuyFundPeopleNum>().reply(0, 64);
   advance(1);
   picture("welfare-fund");
+  expectInsideThePanel(*layer);
 }
 
 TEST_P(WelfareTour, FundBought) {
@@ -90,13 +100,15 @@ TEST_P(WelfareTour, WelfareForAll) {
   server.take<request::GetBuyFundPeopleNum>().reply(0, 64);
   advance(1);
   picture("welfare-all");
+  expectInsideThePanel(*layer);
 }
 
 TEST_P(WelfareTour, HomecomingDays) {
   enterAt(12, false);
-  open<PlayersReturnLayer>(WindowIds::WINDOW_PLAYERRETURN);
+  const auto layer = open<PlayersReturnLayer>(WindowIds::WINDOW_PLAYERRETURN);
   advance(1);
   picture("welfare-return-days");
+  expectInsideThePanel(*layer);
 }
 
 TEST_P(WelfareTour, HomecomingServer) {
@@ -106,6 +118,7 @@ TEST_P(WelfareTour, HomecomingServer) {
   server.take<request::ActivityBackRequestBackPlayerNum>().reply(0, 120);
   advance(1);
   picture("welfare-return-server");
+  expectInsideThePanel(*layer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WelfareTour, testing::Values(450, 600));

@@ -12,6 +12,9 @@ namespace {
 constexpr double backgroundY = 15;
 constexpr double plateWidth = 262;
 constexpr double plateHeight = 33;
+/// The width of the panel's rim, inside which a page is seen: its band starts left of the page and
+/// would otherwise hang out of the panel.
+constexpr double rim = 9;
 
 }  // namespace
 
@@ -37,11 +40,9 @@ void TwoTabFace::initialize() {
             .height = plateHeight,
             .touchable = false},
            Res::getScale9Image("ui/ui", "title_bg"));
-  title_ = add<GameLabel>({.x = (Width - plateWidth) / 2, .y = 6, .width = plateWidth}, "",
-                          LabelStyle{.color = AssetsPack::LABEL_RED,
-                                     .size = 18,
-                                     .filter = FilterType::Outline,
-                                     .align = TextAlign::Center});
+  title_ = add<GameLabel>(
+      {.x = (Width - plateWidth) / 2, .y = 6, .width = plateWidth}, "",
+      LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
   requests_.shown = this;
   labels_ = tabLabels();
   GameWindows::initialize();
@@ -59,6 +60,7 @@ void TwoTabFace::changeIndex(int /*oldIndex*/, int nowIndex) {
   // Above the panel and the title, below the tabs.
   addChildAt(page_, childIndex(titalTabs()));
   page_->setPosition(0, PageY);
+  page_->setClipRect(Rect{rim, 0, Width - 2 * rim, Height - PageY - rim});
 }
 
 void TwoTabFace::selectTab(int index) {
