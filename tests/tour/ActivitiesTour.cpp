@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/data/WindowIds.h"
@@ -9,7 +11,9 @@
 #include "tests/tour/Tour.h"
 #include "ui/activitygroup/ActivityGroupCell.h"
 #include "ui/activitygroup/WonderfulActivityLayer.h"
+#include "ui/dailyquest/DailyLivenessPane.h"
 #include "ui/dailyquest/DayActivityLayer.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -111,6 +115,33 @@ TEST_P(ActivitiesTour, DailyQuests) {
   windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
   advance(1.5);
   picture("daily-quests");
+}
+
+// The fill that reaches a chest's points ends under that chest, past its middle, and short of them
+// it stays left of the middle: at 30 of 120 the first chest opens, and the fill runs no further.
+TEST_P(ActivitiesTour, DailyQuestsTheFirstChestReached) {
+  // A chest's picture is 56 wide about its place.
+  constexpr double halfChest = 28;
+  windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
+  advance(1.5);
+  const auto pane = findAll<ui::dailyquest::DailyLivenessPane>(stage.get()).at(0);
+  const auto chestAt = [&](int tier) {
+    auto chests = findAll<SpriteButton>(pane.get());
+    std::ranges::sort(chests, {}, [](const auto& chest) { return chest->x(); });
+    return chests.at(static_cast<std::size_t>(tier))->x();
+  };
+  for (const int tier : {3, 2, 1, 0}) {
+    const int points = 30 * (tier + 1);
+    server.push().UpdateDailyQuestLiveness(points - 1);
+    advance(0.5);
+    EXPECT_LT(pane->barEnd(), chestAt(tier)) << points - 1;
+    server.push().UpdateDailyQuestLiveness(points);
+    advance(0.5);
+    // The last chest stands over the full bar's end.
+    EXPECT_GT(pane->barEnd(), chestAt(tier) - (tier < 3 ? 0 : halfChest)) << points;
+    EXPECT_LT(pane->barEnd(), chestAt(tier) + halfChest) << points;
+  }
+  picture("daily-quests-first-chest");
 }
 
 // Each meal is served in its hours, and its name and words say when: the afternoon's, and the

@@ -34,6 +34,8 @@ class ExpBar : public Sprite {
  public:
   static constexpr double Length = 490;
   static constexpr double Gap = 34;
+  /// Where the fill starts in the bar.
+  static constexpr double FillX = 33;
 
   /// Until the pictures are there the fraction is only kept.
   void setPercent(double fraction) {
@@ -52,7 +54,7 @@ class ExpBar : public Sprite {
   void onCreate() override {
     Sprite::onCreate();
     addChild({}, Res::getImage("activity/exp_bg"));
-    bar_ = addChild({.x = 33, .y = 6}, Res::getImage("activity/exp"));
+    bar_ = addChild({.x = FillX, .y = 6}, Res::getImage("activity/exp"));
     layOut();
   }
 
@@ -68,6 +70,10 @@ class ExpBar : public Sprite {
 constexpr double chestX = 298;
 constexpr double labelX = 243;
 constexpr double chestStep = 131;
+/// The bar lies so that the gap after each of its first three quarters is under that quarter's
+/// chest: the fill that reaches a chest's points ends under the chest, past its middle.
+constexpr double barX =
+    chestX - (ExpBar::Length - 3 * ExpBar::Gap) / 4 - ExpBar::Gap / 2 - ExpBar::FillX;
 constexpr double labelWidth = 110;
 /// The captions under the chests end at the pane's bottom.
 constexpr double labelY = 70;
@@ -100,7 +106,7 @@ void DailyLivenessPane::build(const Ref<AnimationPack>& pack) {
   points_ = add<GameLabel>(
       {.x = 35, .y = 50, .width = 130}, "",
       LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 18, .align = TextAlign::Center});
-  bar_ = add<ExpBar>({.x = 170, .y = 40});
+  bar_ = add<ExpBar>({.x = barX, .y = 40});
   Global::dataMgr()->on(GameEvent::UPDATE_DAILYLIVENESS, this, &DailyLivenessPane::draw);
   draw();
 }
@@ -124,6 +130,10 @@ void DailyLivenessPane::draw() {
 double DailyLivenessPane::barLength() const {
   const auto bar = refCast<ExpBar>(bar_);
   return bar ? ExpBar::lengthFor(bar->percent()) : 0;
+}
+
+double DailyLivenessPane::barEnd() const {
+  return bar_ ? bar_->x() + ExpBar::FillX + barLength() : 0;
 }
 
 void DailyLivenessPane::showChest(int tier, int id, int state, int rewardId) {

@@ -37,6 +37,8 @@ class DailyLivenessPane : public Sprite {
   const std::map<int, int>& drawnStates() const { return drawn_; }
   /// How long the bar is drawn, of 490; 0 until the pictures have loaded.
   double barLength() const;
+  /// Where the bar's fill ends, from the pane's left edge; 0 until the pictures have loaded.
+  double barEnd() const;
 
  protected:
   void onCreate() override;
