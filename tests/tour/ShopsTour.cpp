@@ -1,3 +1,4 @@
+#include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetGoodsData.h"
@@ -158,6 +159,24 @@ TEST_P(ShopsTour, OpenedForAWhile) {
   })));
   advance(1.5);
   picture("shops-opened");
+}
+
+// The mystic shop's last hour: "59 min." keeps its number and unit on one line.
+TEST_P(ShopsTour, OpenedForItsLastHour) {
+  enterWith();
+  windows()->toopTip(make<ShopOpenPane>(record<MarketStateDB>([&](auto& m) {
+    m.Type = 2;
+    m.MarketState = MarketStateDB::openForATime;
+    m.MarketCloseTime = now() + 3599;
+  })));
+  advance(1.5);
+  picture("shops-opened-last-hour");
+  for (const auto& field : findAll<TextField>(stage.get())) {
+    if (field->text().find("stays open for") == std::string::npos) continue;
+    EXPECT_EQ(pointOnText(*field, "59").y, pointOnText(*field, "min").y);
+    return;
+  }
+  ADD_FAILURE() << "no notice of the time left";
 }
 
 }  // namespace

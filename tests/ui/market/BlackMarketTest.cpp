@@ -99,10 +99,11 @@ class BlackMarket : public testing::Test, public TestUi {
 };
 
 TEST_F(BlackMarket, TheNoticeTellsTheTimeLeftInItsLargestWholeUnit) {
+  // The blank before the minutes' unit is one that does not break.
   const struct {
     int seconds;
     const char* shown;
-  } cases[] = {{7300, "2h"}, {3599, "59 min"}, {59, "59s"}, {0, "0s"}, {-40, "0s"}};
+  } cases[] = {{7300, "2h"}, {3599, "59\u00A0min"}, {59, "59s"}, {0, "0s"}, {-40, "0s"}};
   for (const auto& c : cases) EXPECT_EQ(BlackMarketOpenPane::timeLeft(c.seconds), c.shown);
 }
 
