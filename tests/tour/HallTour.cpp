@@ -15,6 +15,7 @@
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -27,15 +28,25 @@ namespace {
 /// Both cities of the sample world, each with a crowd of other players about.
 class HallTour : public Tour {
  protected:
+  /// The town with its overlay, as the game builds it: the names and plates are laid out round
+  /// the overlay's buttons, the guide's bubble and one another only where it stands.
   HallTour() {
     SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<ui::hall::HallScene>()); };
+    CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
+      return make<ui::hall::HallUI>(width, height);
+    };
   }
-  ~HallTour() override { SceneManager::hallSceneFactory = nullptr; }
+  ~HallTour() override {
+    SceneManager::hallSceneFactory = nullptr;
+    CommonScene::hallUIFactory = nullptr;
+  }
 
   void enterCity(int city) {
     director()->handle_SceneInfoCity(city);
     const auto scene = director()->combatScene();
     if (!scene->parent()) screen->addChild(scene);
+    // As the game does on entering the town, again after a city switch.
+    if (const auto hall = refCast<ui::hall::HallScene>(scene)) hall->HallUIInit();
     advance(0.5);
   }
 
@@ -103,6 +114,19 @@ TEST_P(HallTour, ByTheMapOfTheRealm) {
   answerCityPlayers(0);
   advance(8);
   picture("hall-by-the-map");
+}
+
+// By the scout in a crowd of walkers, where their names piled on one another and on his plate at
+// 4:3: each name and plate is read whole, or left out until it is clear.
+TEST_P(HallTour, ByTheMapInACrowd) {
+  enter(TestModel::newPlayer());
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(5);
+  director()->setHallPlayerPos(Point{1650, 255});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(21);
+  advance(30);
+  picture("hall-by-the-map-crowd");
 }
 
 // Where the player stands at Merchant Tobin, with Steward Pell, Festival Crier Wynn and Host Odo
