@@ -1,9 +1,14 @@
+#include <string>
+
 #include <gmock/gmock.h>
 
+#include "assets/res/Res.h"
+#include "assets/res/fle/MovieClip.h"
 #include "engine/controls/button/Button.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
+#include "tests/support/ui/TestUi.h"
 #include "ui/hall/TownLabels.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 
@@ -61,6 +66,43 @@ TEST(TownLabels, ANameGivesWayToWhatStandsOverTheTown) {
   EXPECT_EQ(under->alpha(), 0);
   EXPECT_EQ(clear->alpha(), 1);
   EXPECT_EQ(underTheTapArea->alpha(), 1);
+}
+
+class TownLabelsBesideTheBubble : public testing::Test, public test::TestUi {};
+
+// The sample's bubble draws Ilvane's portrait and the band of her words, and nothing above the band
+// beside her: a name there stays in sight, and one over the band or her face gives way, facing
+// either side.
+TEST_F(TownLabelsBesideTheBubble, ANameOverTheEmptyCornerAboveTheBandStays) {
+  for (const int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    const auto scene = screen->add<Sprite>();
+    const auto overlay = scene->add<Sprite>();
+    const auto bubble = scene->add<Sprite>({.x = 200, .y = 250});
+    bubble->addChild(Res::getMovieClip("ui/help", "desc_" + std::to_string(side)));
+    settle();
+    // In the bubble's space: the band from x 120 to 364 and y 82 to 170 beside a portrait 122
+    // wide from y 30, mirrored when she faces left.
+    const auto at = [&](double x, double y) {
+      return Point{200 + (side == 0 ? x : 370 - x - 100), 250 + y};
+    };
+    const auto names = scene->add<Sprite>();
+    const auto corner = names->add<Quad>(100, 20);
+    corner->setPosition(at(200, 30));
+    const auto overTheBand = names->add<Quad>(100, 20);
+    overTheBand->setPosition(at(200, 120));
+    const auto overHerFace = names->add<Quad>(100, 20);
+    overHerFace->setPosition(at(10, 90));
+    const auto figures = scene->add<Sprite>();
+
+    LabelReturns returns;
+    keepLabelsClear(*scene, Rect{0, 0, 800, 600}, *overlay, *names, *figures, nullptr, bubble.get(),
+                    returns);
+    EXPECT_EQ(corner->alpha(), 1);
+    EXPECT_EQ(overTheBand->alpha(), 0);
+    EXPECT_EQ(overHerFace->alpha(), 0);
+    scene->removeFromParent();
+  }
 }
 
 }  // namespace
