@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +9,7 @@
 #include "game/data/sheets/SheetZMGMonsterData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
 #include "game/records/ZMGGuildInfo.h"
+#include "game/records/ZMGGuildRankDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -316,6 +319,38 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   advance(14 * hour);
   EXPECT_EQ(player().GuildMoney, seals + prize) << "paid once";
   EXPECT_TRUE(registe().bet.isEmpty()) << "a new race";
+}
+
+// The ranking's explanation tells how its EXP is counted: 1000 for each race won since the first,
+// never reset, 150 a guild level and 10 a member.
+TEST_F(GuildRaceTest, TheRankingCountsEveryRaceWonWithEachGuildsLevelAndMembers) {
+  serveGuildRaceMuster(*visit);
+  registe();
+  player().Level = 10'000;
+  enterGuildRace(*visit);
+  registe();
+  const auto ranking = [&] {
+    std::map<std::string, int> scores;
+    rpc->ZMGRequestGuildRank().callback(owner, [&](int, const RecordList<ZMGGuildRankDB>& guilds) {
+      for (const auto& guild : guilds) scores[guild->Name] = guild->Score;
+    });
+    flush();
+    return scores;
+  };
+  const auto expected = [&](int wins) {
+    std::map<std::string, int> scores;
+    for (const auto& guild : guildsOf(world, World::veteranServer).guilds) {
+      const int won = guild.name == "Emberwatch" ? wins : 0;
+      scores[guild.name] =
+          won * 1000 + guild.level * 150 + static_cast<int>(guild.members.size()) * 10;
+    }
+    return scores;
+  };
+  EXPECT_EQ(ranking(), expected(0));
+  // The mighty veteran's Emberwatch wins today's race and tomorrow's.
+  for (int hours = 0; hours < 35; ++hours) advance(hour);
+  ASSERT_EQ(lastWinner, "Emberwatch");
+  EXPECT_EQ(ranking(), expected(2));
 }
 
 }  // namespace
