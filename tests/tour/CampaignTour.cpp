@@ -1,4 +1,6 @@
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/EliteLevelDB.h"
@@ -11,6 +13,7 @@
 #include "ui/level/LevelDescPane.h"
 #include "ui/level/LevelLayer.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/rewards/OnHookPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -123,6 +126,29 @@ TEST_P(Tour, SweepResult) {
   picture("sweep-runs");
   advance(10);
   picture("sweep-finished");
+}
+
+// A sweep of one run opens scrolled to its newest block; dragged back to its top, the run's title
+// stands whole inside the pane, and OK is reached by dragging down again.
+TEST_P(Tour, SweepOfOneRunDraggedBackToItsTop) {
+  enterMidway(*this);
+  windows()->open(WindowIds::WINDOW_LEVELLAYER,
+                  make<LevelWindowData>(2, LevelWindowData::OPEN_WINDOW_DESC));
+  settle();
+  tap("Sweep");
+  RecordList<SweepResource> runs{record<SweepResource>([&](auto& it) {
+    it.exp = 150, it.money = 600;
+    it.items = {item(1006), item(22)};
+  })};
+  server.take<request::SweepLevel>().reply(0, runs, {item(13)});
+  advance(10);
+  const auto blocks = findAll<ScrollContainer>(findAll<OnHookPane>(stage.get()).at(0)).at(0);
+  for (int i = 0; i < 2; ++i) {
+    stage.drag({400, 120}, {400, 420}, 0);
+    advance(1);
+  }
+  EXPECT_GE(findText(Lang::GetReward())->globalBounds().y, blocks->globalBounds().y);
+  picture("sweep-dragged-top");
 }
 
 }  // namespace
