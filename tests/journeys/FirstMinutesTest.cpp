@@ -8,6 +8,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/button/Button.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
@@ -34,7 +35,9 @@
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
 #include "ui/guide/HelpLabel.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/prompts/LevelUpTip.h"
+#include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/unit/UnitData.h"
@@ -381,6 +384,33 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_THAT(framesOverButtons, testing::IsEmpty());
   EXPECT_THAT(bubblesAtTheEdge, testing::IsEmpty());
   EXPECT_THAT(cardsCoveredAtTap, testing::Each(testing::Pair(testing::_, false)));
+}
+
+// A step of the ultimates comes due as a dialogue begins, when a hero's fury fills in the frame
+// that the dialogue holds the fight: it stands over the dialogue, and the tap meant for the
+// dialogue casts the ultimate. The fight stays held until the dialogue ends.
+class OpeningDialogue : public testing::Test, public GuidedJourney {};
+
+TEST_F(OpeningDialogue, HoldsTheFightThoughAStepOfTheUltimatesOverItIsTapped) {
+  enterAsNewcomer();
+  waitUntil([&] { return shows("They are through the gate!"); });
+  wait(0.5);
+  const auto cards = findAll<ui::combat::PlayerSpellIcon>(stage.get());
+  ASSERT_FALSE(cards.empty());
+  guide()->TheRegistry(1, cards.front());
+  ASSERT_TRUE(step());
+  const auto clock = Global::vornCombatMgr()->mainJuggler();
+  const double held = clock->elapsedTime();
+  stage.tap(Point{400, 120});
+  wait(1);
+  EXPECT_FALSE(step());
+  EXPECT_TRUE(talks());
+  EXPECT_EQ(clock->elapsedTime(), held);
+  // The dialogue's end lets the fight go on.
+  stage.tap(Point{400, 120});
+  waitUntil([&] { return !talks(); });
+  wait(0.5);
+  EXPECT_GT(clock->elapsedTime(), held);
 }
 
 // The bubbles are placed from the bottom of the screen; both shapes of window must leave the

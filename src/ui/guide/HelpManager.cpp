@@ -16,6 +16,7 @@
 #include "ui/guide/GuideActions.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpLabel.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -51,6 +52,12 @@ Point offsetOf(int actionId) {
     default:
       return {0, 0};
   }
+}
+
+bool dialogueHoldsTheFight() {
+  const auto director = Global::sceneMgr();
+  const auto fight = director ? refCast<CombatScene>(director->combatScene()) : nullptr;
+  return fight && fight->talks();
 }
 
 }  // namespace
@@ -125,7 +132,9 @@ void HelpManager::keepOverTarget() {
 
 void HelpManager::onTriggered() {
   forget(actionId_);
-  if (pausesCombat(actionId_)) {
+  // A step that came due as a story dialogue began stands over it: the dialogue still holds the
+  // fight, and lets it go on when it ends.
+  if (pausesCombat(actionId_) && !dialogueHoldsTheFight()) {
     if (const auto clock = Global::vornCombatMgr()) clock->startCombat();
   }
   if (const int npc = npcOf(actionId_)) {

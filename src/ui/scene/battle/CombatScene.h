@@ -70,6 +70,8 @@ class CombatScene : public CommonScene {
   Ref<ParticalLayer> bottomEffectLayer() const;
   /// The next-wave button, while it waits.
   const Ref<SpriteButton>& passButton() const { return _passSp; }
+  /// A story dialogue shows and holds the fight's clock until it ends.
+  bool talks() const { return static_cast<bool>(_dramaLayer); }
 
  protected:
   void bgPassCompleteHander() override;
