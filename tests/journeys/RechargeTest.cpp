@@ -50,12 +50,21 @@ class Recharge : public testing::Test, public Journey {
 
   int gold() const { return player()->Gold; }
 
+  /// The veteran as one who has never bought gold, whom the first purchase brings its gift: the
+  /// server tells the client so.
+  void neverBought() {
+    sandbox.game->visit().push().UpdateFirstRechargeInfo(
+        sandbox.game->visit().player().FirstRecharge = 0);
+    waitUntil([&] { return player()->FirstRecharge == 0; });
+  }
+
   /// Whether a purchase's overlay is shown.
   bool waiting() const { return !findAll<ui::recharge::RechargeLoading>(stage.get()).empty(); }
 };
 
 TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   enterAsVeteran();
+  neverBought();
   const int before = gold();
   const int experience = player()->VipExp;
   openGoods();
@@ -85,6 +94,19 @@ TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   visit(page);
   wait(1);
   EXPECT_EQ(sandbox.checkoutsPaid, 1);
+}
+
+// The veteran's purchases brought it to VIP 6 and keep its month card running: the gold window
+// offers it no first-purchase gift, which it claimed long ago.
+TEST_F(Recharge, TheVeteranWhoHasBoughtGoldIsOfferedNoFirstPurchaseGift) {
+  enterAsVeteran();
+  EXPECT_EQ(player()->VipLevel, 6);
+  openGoods();
+  const auto shown = findAll<ui::recharge::VIPLayer>(stage.get());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shows("Month card"));
+  EXPECT_TRUE(shows("Time left: 40d"));
+  EXPECT_FALSE(shown.front()->showsBanner());
 }
 
 // The VIP window measures what is missing against the next level: the experience must lie within
@@ -154,6 +176,7 @@ TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending)
   this->store = store;
   setChannel("de");
   enterAsVeteran();
+  neverBought();
   EXPECT_THAT(store->calls, ElementsAre("Init"));
 
   // The veteran's card runs for some days yet; a purchase lengthens it.

@@ -168,6 +168,8 @@ void makeVeteran(Character& character) {
   // The experience that reached the level, as purchases would have brought it there.
   if (const auto vip = SheetVipLevelData::findByPK(player.VipLevel))
     player.VipExp = vip->RechargeAmount;
+  // Those purchases opened the first purchase's gift long ago, and it was claimed.
+  player.FirstRecharge = -1;
   player.MountLevel = 4;
   // The veteran owns and wears the title of the arena.
   player.Designations = {1};
