@@ -18,7 +18,8 @@ constexpr double bandHeight = 45;
 constexpr double listWidth = 700;
 constexpr double tileGap = 11;
 constexpr int countGlyphs = 8;
-constexpr int countGap = 5;
+/// Five units between the digits, beyond the room that each reel digit keeps round itself.
+constexpr int countGap = reelDigitsGap + 5;
 constexpr double countWidth = 150;
 
 }  // namespace
