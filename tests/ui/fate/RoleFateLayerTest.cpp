@@ -1,4 +1,6 @@
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -128,8 +130,39 @@ TEST_F(FateWindow, APartnerNotRecruitedCannotBeBound) {
   // Its bonuses can still be read, all in red.
   tap(findAll<TriggeredIcon>(cell)[0]);
   const auto lines = findAll<RoleFateToopTipCell>(stage.get());
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]->line()->color(), 0xFF0000u);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const auto& line : lines) EXPECT_EQ(line->line()->color(), 0xFF0000u);
+}
+
+// A partner not recruited is shown at the stars and quality of its pair's first row: the sample's
+// first row of each pair names the partner as a summons brings it, as the hero list shows the
+// heroes still to be summoned (Ilvane, summoned with two stars, stood with three and purple).
+TEST_F(FateWindow, APartnerNotRecruitedStandsAsTheHeroListShowsAHeroStillToBeSummoned) {
+  const auto asSummoned = [](int roleId) {
+    const auto partner = SheetPartnerInfoData::findByPK(roleId);
+    return std::pair{partner ? partner->InitStarLevel : 1, 1};
+  };
+  open();
+  int seen = 0;
+  for (const int id : {brannoc, maelis, tavi, ysolt}) {
+    select(id);
+    for (const auto& cell : findAll<RoleFateFooterCell>(frame)) {
+      const auto& partner = cell->partner();
+      ASSERT_TRUE(partner);
+      if (hero(partner->RoleId)) continue;
+      ++seen;
+      EXPECT_EQ(std::pair(partner->StarLevel.value(), partner->QualityLevel.value()),
+                asSummoned(partner->RoleId))
+          << partner->RoleId.value();
+    }
+  }
+  EXPECT_GE(seen, 3) << "Orrun, Ilvane and Skerry, in the rows drawn";
+  std::set<std::pair<int, int>> pairs;
+  for (const auto& row : SheetRelationsFateData::getDatas()) {
+    if (!pairs.insert({row->RoleID, row->NeedRoleId}).second) continue;
+    EXPECT_EQ(std::pair(row->NeedRoleStart, row->NeedRoleQuality), asSummoned(row->NeedRoleId))
+        << row->RoleID << " with " << row->NeedRoleId;
+  }
 }
 
 TEST_F(FateWindow, APartnerThatTheRoleSheetLacksShowsAnEmptyIcon) {

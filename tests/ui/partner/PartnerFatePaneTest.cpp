@@ -46,9 +46,9 @@ TEST_F(FatePane, NumbersTheGroupsAndListsTheHerosOwnFatesBeforeThoseItServes) {
             "1.Brannoc fights in a group: with it, Brannoc gains Health +300\n"
             "2.Brannoc fights in a group: with it, Brannoc gains Armour +30");
   const auto& cells = shown->cells();
-  // Five rows in which Brannoc gains, then four in which he is the partner.
-  ASSERT_EQ(cells.size(), 9u);
-  EXPECT_EQ(cells[0]->label()->text(), "With Maelis at 1★ and White: Brannoc gains Health +300");
+  // Seven rows in which Brannoc gains, then five in which he is the partner.
+  ASSERT_EQ(cells.size(), 12u);
+  EXPECT_EQ(cells[0]->label()->text(), "With Maelis at 2★ and White: Brannoc gains Health +300");
   EXPECT_EQ(cells[0]->label()->color(), 0x00FF00u);
   // Maelis has the quality, not the stars.
   hero(maelis)->StarLevel = 2;
@@ -57,12 +57,12 @@ TEST_F(FatePane, NumbersTheGroupsAndListsTheHerosOwnFatesBeforeThoseItServes) {
   EXPECT_EQ(cells[1]->label()->color(), 0xFF0000u);
 
   // Maelis gains from Brannoc: her own record; Ruthe is not owned, and shows greyed.
-  EXPECT_THAT(cells[5]->label()->text(), HasSubstr("Maelis gains"));
-  EXPECT_TRUE(cells[5]->icon()->data() == hero(maelis));
-  EXPECT_FALSE(cells[5]->icon()->isDisabled());
-  EXPECT_THAT(cells[7]->label()->text(), HasSubstr("Ruthe gains"));
+  EXPECT_THAT(cells[7]->label()->text(), HasSubstr("Maelis gains"));
+  EXPECT_TRUE(cells[7]->icon()->data() == hero(maelis));
+  EXPECT_FALSE(cells[7]->icon()->isDisabled());
+  EXPECT_THAT(cells[9]->label()->text(), HasSubstr("Ruthe gains"));
   EXPECT_FALSE(Global::roleMgr()->getRoleById(ruthe));
-  EXPECT_TRUE(cells[7]->icon()->isDisabled());
+  EXPECT_TRUE(cells[9]->icon()->isDisabled());
   EXPECT_EQ(shown->emptyLabel(), nullptr);
 }
 
