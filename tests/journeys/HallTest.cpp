@@ -140,6 +140,28 @@ TEST_F(Hall, AWindowOpenedOnTheWayToTheElderEndsTheQuestButtonsWalk) {
   EXPECT_FALSE(isWalking());
 }
 
+// From below Gem Cutter Ilsa the quest button's walk to the elder takes the veteran's mount some
+// 2.5 s, a newcomer on foot more than twice that: the tasks open as the avatar arrives, waiting for
+// no request and no picture.
+TEST_F(Hall, TheQuestButtonOpensTheTasksAsTheWalkToTheElderEnds) {
+  enterTheTown();
+  for (const Point at : {Point{700, 280}, Point{1000, 290}, Point{1240, 250}}) {
+    tapGround(at);
+    arrive();
+  }
+  tapPicture("hall/combat");
+  double walked = 0;
+  for (; walked < 20 && (walked < 0.5 || isWalking()); walked += 0.1) wait(0.1);
+  double opened = walked;
+  for (; opened < walked + 5 && !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK);
+       opened += 0.1) {
+    wait(0.1);
+  }
+  EXPECT_GT(walked, 1.5);
+  EXPECT_LE(opened - walked, 0.3) << "walked " << walked << " s";
+  EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK));
+}
+
 // The VIP level stands beside the face in the header and takes no tap: wherever on the face the
 // player taps, the profile opens, with its settings.
 TEST_F(Hall, EveryPartOfTheFaceInTheHeaderOpensTheProfile) {
