@@ -1,5 +1,8 @@
 #include <chrono>
 #include <map>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -342,6 +345,49 @@ TEST_F(KingWarTest, TheVeteranHasBackedEachStageSoFarAndANewcomerNone) {
   EXPECT_NE(backed[0]->combatResult, 0);
   EXPECT_NE(backed[2]->combatResult, 0);
   EXPECT_EQ(backed[3]->combatResult, 0) << "the stage of four fights tomorrow";
+}
+
+// Each townsperson and foreign champion fields heroes of its own, of its level: no pair of the war
+// meets with the same five, and one ten levels above the other wins the bout.
+TEST_F(KingWarTest, EachChampionFieldsItsOwnHeroesOfItsLevel) {
+  at(28, 23);
+  const auto champions = bracket().second;
+  ASSERT_EQ(champions.size(), 32u);
+  const auto& bouts = world.kingWars[World::newServer].bouts;
+  ASSERT_EQ(bouts.size(), 31u);
+  const auto championOf = [&](std::uint64_t id) {
+    return *std::ranges::find_if(champions,
+                                 [&](const auto& champion) { return champion->Id.value() == id; });
+  };
+  std::set<std::vector<int>> lineUps;
+  for (const auto& [key, fights] : bouts) {
+    const auto& upper = *championOf(std::get<1>(key));
+    const auto& lower = *championOf(std::get<2>(key));
+    SCOPED_TRACE(upper.Name + " against " + lower.Name);
+    const Replay fought = replay(fights.front().second, 0);
+    ASSERT_EQ(fought.code, 0);
+    std::vector<int> sides[2];
+    for (const auto& [side, roster, champion] :
+         {std::tuple{0, &fought.attack, &upper}, std::tuple{1, &fought.defence, &lower}}) {
+      ASSERT_EQ(roster->size(), 5u);
+      for (const auto& role : *roster) {
+        EXPECT_EQ(role->level, champion->Level);
+        sides[side].push_back(role->roleId);
+      }
+      std::ranges::sort(sides[side]);
+      lineUps.insert(sides[side]);
+    }
+    EXPECT_NE(sides[0], sides[1]);
+    const int upperWon = static_cast<int>(
+        std::ranges::count_if(fights, [](const auto& fight) { return fight.first == 1; }));
+    if (upper.Level >= lower.Level + 10) {
+      EXPECT_GE(upperWon, 2);
+    }
+    if (lower.Level >= upper.Level + 10) {
+      EXPECT_LE(upperWon, 1);
+    }
+  }
+  EXPECT_GT(lineUps.size(), 10u) << "line-ups of their own";
 }
 
 }  // namespace

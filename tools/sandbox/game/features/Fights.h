@@ -72,8 +72,9 @@ int combatScore(const CombatRoleDB& role);
 /// The sum of a band's, which a card that shows the band gives as its score.
 int combatScore(const RecordList<CombatRoleDB>& band);
 /// A unit of the role sheet set up as a hero of another player, at its own level or at `level`; a
-/// fresh one at its first quality, as a hero that has not been evolved.
-Ref<CombatRoleDB> opponentRole(int roleId, int level = 0, bool fresh = false);
+/// fresh one at its first quality, as a hero that has not been evolved; with `stars`, raised to
+/// them and evolved as many qualities further as it gained stars.
+Ref<CombatRoleDB> opponentRole(int roleId, int level = 0, bool fresh = false, int stars = 0);
 /// Enemies taken from a level's last wave, as the modes of several fights carry them.
 RecordList<RoleDyncDB> levelEnemies(int levelId);
 /// Five heroes of another player's band, at about that level; a fresh band has four, one-star

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/KingsWarFlowerRankDB.h"
@@ -44,6 +46,9 @@ constexpr int noSuchRecording = 1;
 
 /// The fights of a bout, one for each team.
 constexpr int fightsABout = 3;
+constexpr int championHeroes = 5;
+/// The levels that a champion gains for each star of its heroes.
+constexpr int levelsAStar = 20;
 /// The kind of fight that a replay plays, which the sandbox plays as well.
 constexpr int kingWarFight = Enums::SceneType_KingCombatVideo;
 constexpr int upperSide = 1;
@@ -155,15 +160,36 @@ const Character* playerOf(Visit& visit, const KingsWarCombatPlayerDB& champion) 
   return nullptr;
 }
 
+/// The five heroes of a townsperson or a foreign champion, each at the champion's level and with
+/// the stars that it earns: its own, taken from the role sheet by its id, so that two champions
+/// seldom field the same ones, and the higher level mostly the stronger.
+RecordList<CombatRoleDB> bandOf(const KingsWarCombatPlayerDB& champion) {
+  const auto partners = SheetPartnerInfoData::getDatas().toVector();
+  const std::size_t count = partners.size();
+  RecordList<CombatRoleDB> band;
+  if (count == 0) return band;
+  const std::uint64_t mixed = champion.Id.value() * 0x9E37'79B9'7F4A'7C15ULL;
+  const std::size_t first = static_cast<std::size_t>(mixed >> 32) % count;
+  // A step that shares no factor with the count visits each hero once.
+  std::size_t step = 1 + static_cast<std::size_t>(mixed >> 16) % count;
+  while (std::gcd(step, count) != 1) ++step;
+  for (std::size_t i = 0; i < count && std::ssize(band) < championHeroes; ++i) {
+    const auto& partner = partners[(first + i * step) % count];
+    const int stars = 1 + champion.Level / levelsAStar;
+    if (auto hero = opponentRole(partner->RoleId, champion.Level, false, stars))
+      band.push_back(std::move(hero));
+  }
+  return band;
+}
+
 /// What a champion sends to each fight of a bout: a player of this server who came through the
-/// auditions its teams in order, none where it has set none; any other champion a band of its
-/// level.
+/// auditions its teams in order, none where it has set none; any other champion its own band.
 std::vector<RecordList<CombatRoleDB>> teamsOf(Visit& visit,
                                               const KingsWarCombatPlayerDB& champion) {
   std::vector<RecordList<CombatRoleDB>> teams(fightsABout);
   const Character* player = playerOf(visit, champion);
   if (!player) {
-    for (auto& team : teams) team = opponentBand(champion.Level);
+    for (auto& team : teams) team = bandOf(champion);
     return teams;
   }
   const auto set = kingWarOf(visit).teams.find(champion.Id.value());

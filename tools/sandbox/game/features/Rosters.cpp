@@ -239,7 +239,7 @@ RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds)
   return combatRoles(*visit.character, roleIds);
 }
 
-Ref<CombatRoleDB> opponentRole(int roleId, int level, bool fresh) {
+Ref<CombatRoleDB> opponentRole(int roleId, int level, bool fresh, int stars) {
   const auto row = SheetRoleData::findByPK(roleId);
   if (!row) return nullptr;
   const auto hero = make<Role>();
@@ -248,6 +248,11 @@ Ref<CombatRoleDB> opponentRole(int roleId, int level, bool fresh) {
   const auto partner = SheetPartnerInfoData::findByPK(roleId);
   hero->StarLevel = partner ? partner->InitStarLevel : row->StarLevel;
   hero->QualityLevel = fresh ? 1 : std::max(row->Quality, 1);
+  if (stars > 0) {
+    // Raised by as many stars as the first ones, and evolved as far again.
+    hero->QualityLevel = std::max((hero->QualityLevel + stars - hero->StarLevel).value(), 1);
+    hero->StarLevel = stars;
+  }
   hero->SpellLevels = {hero->Level, hero->Level / 2, 0, 0};
   return combatRoleOf(*hero, 0);
 }
