@@ -76,6 +76,8 @@ constexpr int keepsTheFlowersWar = 23;
 /// The first version that keeps a guild dungeon's relay under way: its seed and the teams that it
 /// has fielded, so that a restart neither fights it again otherwise nor forgets how it ended.
 constexpr int keepsTheRelay = 24;
+/// The first version that keeps whose war the king's war's registrations and qualifications are.
+constexpr int keepsTheEntriesWar = 25;
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -201,6 +203,7 @@ void fields(auto& io, Like<KingWar> auto& war) {
      war.supportsClaimed, war.stopped, war.showsBouts, war.shopStart, war.shopEnd);
   if (io.version >= keepsTheBouts) io(war.bouts, war.recordings, war.nextVideo);
   if (io.version >= keepsTheFlowersWar) io(war.flowersMonth);
+  if (io.version >= keepsTheEntriesWar) io(war.entriesMonth, war.lastTeams, war.lastQualified);
 }
 void fields(auto& io, Like<GuildRace::Bet> auto& bet) {
   io(bet.guild, bet.stake, bet.prize, bet.race, bet.settled);
@@ -282,7 +285,7 @@ static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into
 static_assert(sizeof(TimedEventRun) == 504, "a field of TimedEventRun goes into the world file");
 static_assert(sizeof(Homecoming) == 8, "a field of Homecoming goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
-static_assert(sizeof(KingWar) == 456, "a field of KingWar goes into the world file");
+static_assert(sizeof(KingWar) == 560, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,
               "a field of GuildRace::Entrant goes into the world file");
 static_assert(sizeof(GuildRace) == 400, "a field of GuildRace goes into the world file");

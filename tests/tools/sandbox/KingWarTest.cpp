@@ -252,7 +252,61 @@ TEST_F(KingWarTest, AChampionClaimsTheRewardOfItsRankOnceAWar) {
   EXPECT_EQ(claim(), 0);
   EXPECT_NE(claim(), 0) << "claimed already";
   at(28, 23, 0, 2);
+  EXPECT_NE(claim(), 0) << "not of the next war's 32";
+  world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
   EXPECT_EQ(claim(), 0) << "the next war's";
+}
+
+// A war's registrations and qualifications are its own: they open afresh with the next war's
+// registration, while the last war's stay for its final until the next knockout.
+TEST_F(KingWarTest, AWarsRegistrationsAndQualificationsAreThoseOfThatWar) {
+  visit->character = world.find(World::veteranServer, "vet");
+  visit->serverId = World::veteranServer;
+  const std::uint64_t self = visit->player().entityId.value();
+  std::vector<int> team;
+  for (const auto& hero : visit->character->roles) {
+    if (team.size() < 5) team.push_back(hero->RoleId);
+  }
+  const auto savedTeams = [&] {
+    std::size_t count = 100;
+    rpc->KingWarRequestTeams().callback(
+        owner, [&](int, int, const auto& saved, int) { count = saved.size(); });
+    flush();
+    return count;
+  };
+  const auto registered = [&] {
+    int answer = -1;
+    rpc->KingWarRequestAuditionInfo().callback(
+        owner, [&](int, int isRegistered, const auto&) { answer = isRegistered; });
+    flush();
+    return answer;
+  };
+  const auto holdsSelf = [&](const Champions& champions) {
+    return std::ranges::any_of(champions,
+                               [&](const auto& champion) { return champion->Id.value() == self; });
+  };
+  at(16, 10);
+  int code = -100;
+  rpc->KingWarApply(team).callback(owner, [&](int result) { code = result; });
+  flush();
+  ASSERT_EQ(code, 0);
+  world.kingWars[World::veteranServer].qualified.insert(self);
+  at(28, 23);
+  const auto final = bracket().second;
+  ASSERT_TRUE(holdsSelf(final));
+  const auto stages = stagesOf(final);
+
+  for (const int day : {10, 16, 23}) {
+    SCOPED_TRACE(day);
+    at(day, 12, 0, 2);
+    const auto shown = bracket().second;
+    EXPECT_TRUE(holdsSelf(shown)) << "the last war's final";
+    EXPECT_EQ(stagesOf(shown), stages);
+    EXPECT_EQ(savedTeams(), day < 15 ? 1u : 0u);
+    EXPECT_EQ(registered(), day < 15 ? 1 : 0);
+  }
+  at(24, 12, 0, 2);
+  EXPECT_FALSE(holdsSelf(bracket().second)) << "the next war's 32";
 }
 
 TEST_F(KingWarTest, EachFightOfABoutReplaysAsItWasFoughtAndWhoWonMoreGoesOn) {

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <map>
 #include <random>
+#include <set>
 #include <utility>
 
 #include <fcntl.h>
@@ -191,8 +192,9 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
 
 // Version 13 kept no records of the day, 14 no recharge offers and 15 no timed events: what a file
 // kept not begins afresh. Up to 18 the townsfolk held the arena's ranks in another order; up to 19
-// the king's war kept no bouts; up to 21 a guild dungeon kept not how far its relay got, and up to
-// 22 the king's war not whose flowers it kept.
+// the king's war kept no bouts; up to 21 a guild dungeon kept not how far its relay got, up to 22
+// the king's war not whose flowers it kept, up to 23 a guild dungeon not its relay's seed and up
+// to 24 the king's war not whose registrations.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
@@ -209,6 +211,8 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   world.kingWars[World::newServer].bouts[{32, 1, 2}] = {{1, 7}};
   world.kingWars[World::newServer].recordings[7].seed = 5;
   world.kingWars[World::newServer].flowersMonth = 24'361;
+  world.kingWars[World::newServer].entriesMonth = 24'361;
+  world.kingWars[World::newServer].lastQualified = {4};
   // The vault's last relay took the first of its two levels, fielding one team, of its own seed.
   GuildDungeonRun& vault = world.guildDungeons.at(0).dungeons.at(0);
   vault.damage.push_back(make<PlayerDamageDB>());
@@ -216,7 +220,7 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   vault.fielded.push_back(newcomer->player->entityId);
   vault.relaySeed = 4321;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
+  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -239,13 +243,16 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     ASSERT_EQ(read.guildDungeons.size(), 1u);
     // Those versions told a fought dungeon as taken whole.
     EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).levelsTaken, version >= 22 ? 1 : 2);
-    EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).relaySeed, 0) << "drawn at the next fight";
-    EXPECT_THAT(read.guildDungeons[0].dungeons.at(0).fielded, testing::IsEmpty());
+    EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).relaySeed, version >= 24 ? 4321 : 0)
+        << "before, drawn at the next fight";
+    EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).fielded.size(), version >= 24 ? 1u : 0u);
     const KingWar& war = read.kingWars[World::newServer];
     EXPECT_EQ(war.bouts.size(), version >= 20 ? 1u : 0u);
     EXPECT_EQ(war.recordings.contains(7) ? war.recordings.at(7).seed : 0, version >= 20 ? 5 : 0);
     EXPECT_EQ(war.flowersMonth, version >= 23 ? 24'361 : 0)
         << "before, the war of the kept flowers is learnt again";
+    EXPECT_EQ(war.entriesMonth, 0) << "and that of the registrations";
+    EXPECT_THAT(war.lastQualified, testing::IsEmpty());
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
     ByteReader written(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));
@@ -258,6 +265,8 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   EXPECT_THAT(current.guildDungeons.at(0).dungeons.at(0).fielded,
               testing::ElementsAre(newcomer->player->entityId));
   EXPECT_EQ(current.kingWars[World::newServer].flowersMonth, 24'361);
+  EXPECT_EQ(current.kingWars[World::newServer].entriesMonth, 24'361);
+  EXPECT_EQ(current.kingWars[World::newServer].lastQualified, std::set<std::uint64_t>{4});
 }
 
 // A restart of the sandbox gives no claim of the day again: the veteran's VIP purse and its

@@ -56,6 +56,8 @@ constexpr int lowerSide = 2;
 
 constexpr int flowerItem = 99;
 constexpr std::array stages = {32, 16, 8, 4, 2};
+constexpr int registrationDay = 15;
+constexpr int registrationHour = 4;
 constexpr int firstBoutDay = 24;
 constexpr int boutHour = 20;
 constexpr int decisionHour = 22;
@@ -104,6 +106,27 @@ int monthOf(int now) {
   return local.year * 12 + local.month - 1;
 }
 
+/// The month of the war whose registration has opened last.
+int entriesMonthOf(int now) {
+  return monthOf(now) - (now < kingWarInstant(now, registrationDay, registrationHour) ? 1 : 0);
+}
+
+using Teams = std::map<std::uint64_t, std::vector<std::vector<int>>>;
+/// Who came through the auditions of the war of that month, and their teams; none for a war older
+/// than the last one.
+const std::set<std::uint64_t>& qualifiedIn(const KingWar& war, int month) {
+  static const std::set<std::uint64_t> none;
+  return month == war.entriesMonth       ? war.qualified
+         : month + 1 == war.entriesMonth ? war.lastQualified
+                                         : none;
+}
+const Teams& teamsIn(const KingWar& war, int month) {
+  static const Teams none;
+  return month == war.entriesMonth       ? war.teams
+         : month + 1 == war.entriesMonth ? war.lastTeams
+                                         : none;
+}
+
 /// The key of a bout's stage: its stage within its war's month.
 int stageKey(int now, std::size_t stage) {
   return monthOf(now) * 100 + stages[stage];
@@ -150,9 +173,9 @@ RecordList<KingsWarCombatPlayerDB> entrants(int serverId, const std::vector<Ref<
   return bracket;
 }
 
-/// A player of this server who came through the auditions, or nothing.
-const Character* playerOf(Visit& visit, const KingsWarCombatPlayerDB& champion) {
-  if (!kingWarOf(visit).qualified.contains(champion.Id.value())) return nullptr;
+/// A player of this server who came through the auditions of the war of that month, or nothing.
+const Character* playerOf(Visit& visit, const KingsWarCombatPlayerDB& champion, int month) {
+  if (!qualifiedIn(kingWarOf(visit), month).contains(champion.Id.value())) return nullptr;
   for (const auto& [key, character] : visit.world.characters) {
     if (key.first == visit.serverId && character->player->entityId == champion.Id)
       return character.get();
@@ -184,18 +207,19 @@ RecordList<CombatRoleDB> bandOf(const KingsWarCombatPlayerDB& champion) {
 
 /// What a champion sends to each fight of a bout: a player of this server who came through the
 /// auditions its teams in order, none where it has set none; any other champion its own band.
-std::vector<RecordList<CombatRoleDB>> teamsOf(Visit& visit,
-                                              const KingsWarCombatPlayerDB& champion) {
+std::vector<RecordList<CombatRoleDB>> teamsOf(Visit& visit, const KingsWarCombatPlayerDB& champion,
+                                              int month) {
   std::vector<RecordList<CombatRoleDB>> teams(fightsABout);
-  const Character* player = playerOf(visit, champion);
+  const Character* player = playerOf(visit, champion, month);
   if (!player) {
     for (auto& team : teams) team = bandOf(champion);
     return teams;
   }
-  const auto set = kingWarOf(visit).teams.find(champion.Id.value());
-  if (set == kingWarOf(visit).teams.end()) return teams;
-  for (std::size_t fight = 0; fight < teams.size() && fight < set->second.size(); ++fight)
-    teams[fight] = combatRoles(*player, set->second[fight]);
+  const Teams& set = teamsIn(kingWarOf(visit), month);
+  const auto own = set.find(champion.Id.value());
+  if (own == set.end()) return teams;
+  for (std::size_t fight = 0; fight < teams.size() && fight < own->second.size(); ++fight)
+    teams[fight] = combatRoles(*player, own->second[fight]);
   return teams;
 }
 
@@ -226,8 +250,8 @@ const std::vector<std::pair<int, int>>& boutOf(Visit& visit, int now, std::size_
     for (const auto& fight : bout->second) war.recordings.erase(fight.second);
     bout = war.bouts.erase(bout);
   }
-  const auto upperTeams = teamsOf(visit, upper);
-  const auto lowerTeams = teamsOf(visit, lower);
+  const auto upperTeams = teamsOf(visit, upper, monthOf(now));
+  const auto lowerTeams = teamsOf(visit, lower, monthOf(now));
   std::vector<std::pair<int, int>> fights;
   for (std::size_t fight = 0; fight < fightsABout; ++fight) {
     const auto& attack = upperTeams[fight];
@@ -514,23 +538,46 @@ KingWar& kingWarOf(Visit& visit) {
     war.rankClaimed.clear();
   }
   war.flowersMonth = month;
+  // A war's registration begins without the last one's entries, which stay for its final.
+  const int entries = entriesMonthOf(visit.world.now());
+  if (war.entriesMonth != entries && war.entriesMonth != 0) {
+    const bool last = war.entriesMonth + 1 == entries;
+    war.lastTeams = last ? std::move(war.teams) : Teams{};
+    war.lastQualified = last ? std::move(war.qualified) : std::set<std::uint64_t>{};
+    war.teams.clear();
+    war.qualified.clear();
+  }
+  war.entriesMonth = entries;
   return war;
 }
 
-RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit) {
-  const KingWar& war = kingWarOf(visit);
+namespace {
+
+RecordList<KingsWarCombatPlayerDB> entrantsIn(Visit& visit, int month) {
+  const auto& qualified = qualifiedIn(kingWarOf(visit), month);
   std::vector<Ref<Player>> own;
   for (const auto& [key, character] : visit.world.characters) {
-    if (key.first == visit.serverId && war.qualified.contains(character->player->entityId.value()))
+    if (key.first == visit.serverId && qualified.contains(character->player->entityId.value()))
       own.push_back(character->player);
   }
   return entrants(visit.serverId, own);
 }
 
+}  // namespace
+
+RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit) {
+  return entrantsIn(visit, kingWarOf(visit).entriesMonth);
+}
+
+bool inShownWar(Visit& visit) {
+  const int month = monthOf(warTime(visit.world.now()));
+  return qualifiedIn(kingWarOf(visit), month).contains(visit.player().entityId.value());
+}
+
 RecordList<KingsWarCombatPlayerDB> champions(Visit& visit) {
   const int now = warTime(visit.world.now());
   const KingWar& war = kingWarOf(visit);
-  const auto all = kingWarEntrants(visit);
+  const auto all = entrantsIn(visit, monthOf(now));
   const auto fighting = rounds(visit, all, now);
   for (const auto& champion : all) {
     champion->stage = stages.front();

@@ -34,6 +34,13 @@ struct KingWar {
   /// The players of this server who came through the auditions: each takes the place of a
   /// champion from another server.
   std::set<std::uint64_t> qualified;
+  /// The war whose registrations, teams and qualifications those are, by its month: the one whose
+  /// registration has opened last, on the 15th. 0 until one is known.
+  int entriesMonth = 0;
+  /// Those of the war before it, whose final the knockout shows until the next war's first
+  /// flowers.
+  std::map<std::uint64_t, std::vector<std::vector<int>>> lastTeams;
+  std::set<std::uint64_t> lastQualified;
   /// The players who have claimed the reward of their rank.
   std::set<std::uint64_t> rankClaimed;
   /// The support rewards claimed: the backer, the stage and the champion backed.
@@ -74,8 +81,11 @@ bool stageDecided(int now, int stage);
 
 /// The war of the visit's server, made when first needed.
 KingWar& kingWarOf(Visit& visit);
-/// The 32 who came through the auditions, in the order of the bracket, without stages or flowers.
+/// The 32 of the war whose registration has opened last, in the order of the bracket, without
+/// stages or flowers.
 RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit);
+/// Whether the player is one of the 32 of the war that the bracket shows.
+bool inShownWar(Visit& visit);
 /// The 32 champions in the order of the bracket, each with the stage that the clock has let them
 /// reach and the flowers sent to them; none before the knockout.
 RecordList<KingsWarCombatPlayerDB> champions(Visit& visit);

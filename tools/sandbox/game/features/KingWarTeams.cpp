@@ -171,7 +171,7 @@ void rankReward(Visit& visit, const request::KingWarRequestRankReward& asked) {
 }  // namespace
 
 std::pair<int, int> ownRank(Visit& visit) {
-  if (!isChampion(visit)) return {firstStage, 0};
+  if (!inShownWar(visit)) return {firstStage, 0};
   const EntityId self = visit.player().entityId;
   const auto all = champions(visit);
   const auto found =
