@@ -51,9 +51,10 @@ class FightControls : public testing::Test, public Journey {
     waitUntil([&] {
       if (std::ranges::any_of(tapped, hasCast)) return true;
       const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
-      const bool waitsToPass =
-          scene && scene->passButton() && scene->passButton()->parent() == scene;
-      if (waitsToPass && !passed) scene->passButton()->dispatch(Event::Triggered);
+      const bool waitsToPass = scene && scene->passButton() && scene->passButton()->isOnStage() &&
+                               scene->passButton()->numChildren() > 0;
+      if (waitsToPass && !passed)
+        stage.tap(scene->passButton()->childAt(0)->globalBounds().center());
       passed = waitsToPass;
       if (waitsToPass) return false;
       for (const auto& button : hud()->spellPane()->buttons()) {
