@@ -1,5 +1,7 @@
 #include "tools/sandbox/WorldFile.h"
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstring>
 #include <map>
@@ -16,6 +18,7 @@
 #include "engine/base/ByteReader.h"
 #include "engine/base/ByteWriter.h"
 #include "engine/base/Error.h"
+#include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/BlackMarketDB.h"
@@ -78,6 +81,11 @@ constexpr int keepsTheFlowersWar = 23;
 constexpr int keepsTheRelay = 24;
 /// The first version that keeps whose war the king's war's registrations and qualifications are.
 constexpr int keepsTheEntriesWar = 25;
+/// The first version that keeps which achievements each character has claimed.
+constexpr int keepsTheClaims = 26;
+/// The achievements that the sample world added after books of older files were started: those
+/// books open them, and any other achievement that they lack was claimed.
+constexpr std::array achievementsAddedSince = {302};
 /// The oldest version that the sandbox still reads.
 constexpr int oldestRead = 13;
 
@@ -126,6 +134,15 @@ void fields(auto& io, Like<DailyDeeds> auto& deeds) {
 }
 void fields(auto& io, Like<AchievementBook> auto& book) {
   io(book.progress, book.started, book.guildDay);
+  if (io.version >= keepsTheClaims) {
+    io(book.claimed);
+  } else if constexpr (requires { io.in.readI32(); }) {
+    for (const auto row : SheetAchievementData::getDatas()) {
+      if (book.started && !book.progress.contains(row->ID) &&
+          std::ranges::count(achievementsAddedSince, row->ID) == 0)
+        book.claimed.insert(row->ID);
+    }
+  }
 }
 void fields(auto& io, Like<Homecoming> auto& home) {
   io(home.returner, home.claimDay);
@@ -262,7 +279,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1632, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1680, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -279,7 +296,8 @@ static_assert(sizeof(Recording) == 96, "a field of Recording goes into the world
 static_assert(sizeof(TimedShops) == 80, "a field of TimedShops goes into the world file");
 static_assert(sizeof(Wheel) == 48, "a field of Wheel goes into the world file");
 static_assert(sizeof(DailyDeeds) == 216, "a field of DailyDeeds goes into the world file");
-static_assert(sizeof(AchievementBook) == 56, "a field of AchievementBook goes into the world file");
+static_assert(sizeof(AchievementBook) == 104,
+              "a field of AchievementBook goes into the world file");
 static_assert(sizeof(OfferPeriods) == 12, "a field of OfferPeriods goes into the world file");
 static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into the world file");
 static_assert(sizeof(TimedEventRun) == 504, "a field of TimedEventRun goes into the world file");

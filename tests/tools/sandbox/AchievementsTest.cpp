@@ -132,6 +132,19 @@ TEST_F(AchievementsTest, EachPlayDayInAGuildCountsOnce) {
   EXPECT_THAT(heard(), ElementsAre("7 2"));
 }
 
+// An achievement that the sheet gains after a book was started opens at the next entry, and
+// one claimed stays claimed.
+TEST_F(AchievementsTest, ALaterEntryOpensWhatTheSheetHasGainedAndNotWhatWasClaimed) {
+  AchievementBook& book = visit->character->achievements;
+  book.progress.erase(arenaHundred);
+  book.progress.erase(moreWins);
+  book.claimed = {moreWins};
+  visit->character->arena.rank = 40;
+  enterAchievements(*visit);
+  EXPECT_EQ(book.progress.at(arenaHundred), 40) << "opened, with the place held";
+  EXPECT_FALSE(book.progress.contains(moreWins));
+}
+
 TEST_F(AchievementsTest, AClaimedAchievementIsCountedNoMore) {
   visit->character->achievements.progress.erase(threeWins);
   countFeat(*visit, feats::fightsWon);

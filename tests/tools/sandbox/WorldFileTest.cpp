@@ -17,6 +17,7 @@
 #include "engine/base/Error.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Json.h"
+#include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/IntInt.h"
@@ -193,12 +194,13 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
 // Version 13 kept no records of the day, 14 no recharge offers and 15 no timed events: what a file
 // kept not begins afresh. Up to 18 the townsfolk held the arena's ranks in another order; up to 19
 // the king's war kept no bouts; up to 21 a guild dungeon kept not how far its relay got, up to 22
-// the king's war not whose flowers it kept, up to 23 a guild dungeon not its relay's seed and up
-// to 24 the king's war not whose registrations.
+// the king's war not whose flowers it kept, up to 23 a guild dungeon not its relay's seed, up to
+// 24 the king's war not whose registrations and up to 25 the achievements not which were claimed.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
   newcomer->achievements.started = true;
+  newcomer->achievements.claimed = {301};
   newcomer->offerPeriods.week = 1000;
   world.rechargeOffers.vipStart = 1000;
   world.timedEvents.emplace().questsStart = 1000;
@@ -220,7 +222,7 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   vault.fielded.push_back(newcomer->player->entityId);
   vault.relaySeed = 4321;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
-  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+  for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
     SCOPED_TRACE(version);
     const Bytes before = encodeWorld(world, someAccounts(), version);
     World read;
@@ -232,6 +234,13 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(kept->player->AcceptedQuests.size(), 1u);
     EXPECT_EQ(kept->deeds.pursesTaken.empty(), version < 14);
     EXPECT_EQ(kept->achievements.started, version >= 14);
+    // What a started book lacked was claimed, but for Arena Legend, which the sample world added
+    // later: it opens at the next entry.
+    const auto& claimed = kept->achievements.claimed;
+    EXPECT_EQ(claimed.contains(301), version >= 14);
+    EXPECT_FALSE(claimed.contains(101)) << "open";
+    EXPECT_FALSE(claimed.contains(302));
+    EXPECT_EQ(claimed.size(), version >= 14 ? SheetAchievementData::getDatas().size() - 2 : 0u);
     EXPECT_EQ(kept->offerPeriods.week, version >= 15 ? 1000 : 0);
     EXPECT_EQ(read.rechargeOffers.vipStart, version >= 15 ? 1000 : 0);
     EXPECT_EQ(read.timedEvents.has_value(), version >= 16);
@@ -251,8 +260,8 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(war.recordings.contains(7) ? war.recordings.at(7).seed : 0, version >= 20 ? 5 : 0);
     EXPECT_EQ(war.flowersMonth, version >= 23 ? 24'361 : 0)
         << "before, the war of the kept flowers is learnt again";
-    EXPECT_EQ(war.entriesMonth, 0) << "and that of the registrations";
-    EXPECT_THAT(war.lastQualified, testing::IsEmpty());
+    EXPECT_EQ(war.entriesMonth, version >= 25 ? 24'361 : 0) << "and that of the registrations";
+    EXPECT_EQ(war.lastQualified.size(), version >= 25 ? 1u : 0u);
     // Written again, it is of this version.
     const Bytes again = encodeWorld(read, accounts);
     ByteReader written(ByteView(again).subspan(std::string_view("pelor-sandbox world\n").size()));
@@ -264,6 +273,7 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   EXPECT_EQ(current.guildDungeons.at(0).dungeons.at(0).relaySeed, 4321);
   EXPECT_THAT(current.guildDungeons.at(0).dungeons.at(0).fielded,
               testing::ElementsAre(newcomer->player->entityId));
+  EXPECT_EQ(current.find(World::newServer, "fr01_g:ann")->achievements.claimed, std::set<int>{301});
   EXPECT_EQ(current.kingWars[World::newServer].flowersMonth, 24'361);
   EXPECT_EQ(current.kingWars[World::newServer].entriesMonth, 24'361);
   EXPECT_EQ(current.kingWars[World::newServer].lastQualified, std::set<std::uint64_t>{4});

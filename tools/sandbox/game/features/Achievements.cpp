@@ -75,6 +75,7 @@ void claim(Visit& visit, const request::GetAchievementTaskReward& claiming) {
     return claiming.reply(refused);
   }
   progress.erase(found);
+  visit.character->achievements.claimed.insert(claiming.id);
   visit.giveReward(row->RewardId);
   if (row->DesignationId > 0) grantDesignation(visit, row->DesignationId);
   raisePoints(visit, pointsPerClaim);
@@ -224,17 +225,21 @@ void countHeroRaised(Visit& visit, const Role& hero, int levelBefore, int qualit
 
 void enterAchievements(Visit& visit) {
   AchievementBook& book = visit.character->achievements;
-  if (!std::exchange(book.started, true)) {
-    const bool isVeteran = visit.serverId == World::veteranServer;
-    const int floors = visit.player().ClimbLevelTotalSerial.value() / towerLevelsPerFloor;
-    for (const auto row : SheetAchievementData::getDatas()) {
-      const auto known = veteranProgress().find(row->ID);
-      int progress = isVeteran && known != veteranProgress().end() ? known->second : 0;
-      // The floors follow the best climb that the player's record holds.
-      if (row->TriggerType == feats::towerFloors) progress = std::max(progress, floors - row->Arg1);
-      book.progress[row->ID] = progress;
-    }
-    if (isVeteran) book.progress.erase(veteranClaimed);
+  const bool starts = !std::exchange(book.started, true);
+  const bool isVeteran = starts && visit.serverId == World::veteranServer;
+  const int floors = visit.player().ClimbLevelTotalSerial.value() / towerLevelsPerFloor;
+  // The first entry opens them all; a later one those that the sheet has gained since.
+  for (const auto row : SheetAchievementData::getDatas()) {
+    if (book.progress.contains(row->ID) || book.claimed.contains(row->ID)) continue;
+    const auto known = veteranProgress().find(row->ID);
+    int progress = isVeteran && known != veteranProgress().end() ? known->second : 0;
+    // The floors follow the best climb that the player's record holds.
+    if (row->TriggerType == feats::towerFloors) progress = std::max(progress, floors - row->Arg1);
+    book.progress[row->ID] = progress;
+  }
+  if (isVeteran) {
+    book.progress.erase(veteranClaimed);
+    book.claimed.insert(veteranClaimed);
   }
   // The standings as they are, also those reached before the achievements were counted: the
   // heroes held, the VIP level, and the arena's place once the player has one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 namespace pelor {
 class Role;
@@ -14,6 +15,9 @@ class Visit;
 /// claimed, by id. Claimed ones leave it.
 struct AchievementBook {
   std::map<int, int> progress;
+  /// The achievements claimed. One of the sheet that is neither open nor claimed opens at the next
+  /// entry: one that the sample world has added since the book was started.
+  std::set<int> claimed;
   /// Whether the achievements of the first entry have been set.
   bool started = false;
   /// The last play day (`playDay`) counted as a day in a guild; none before the first.
