@@ -432,6 +432,47 @@ TEST_F(GuildDungeonTest, ARestartDuringTheFightKeepsTheCourseOfItsRelay) {
   EXPECT_GT(courses.size(), 1u) << "the relays' luck differs";
 }
 
+// A watcher who leaves after the relay's first fight has seen the course that the result then
+// tells, fought through unseen: the vault's first level taken, or the lone team fallen at it.
+TEST_F(GuildDungeonTest, TheResultTellsTheRelayThatItsWatcherSaw) {
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  int seen = 0;
+  rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) { seen = outcome; });
+  std::set<int> outcomes;
+  for (int relay = 0; relay < 8; ++relay) {
+    SCOPED_TRACE(relay);
+    dungeons();
+    phase(1);
+    (*townsperson)->Level = 1;
+    dungeonsOf(world, hall)
+        .dungeons.front()
+        .teams.push_back({.member = (*townsperson)->Id, .roles = {101, 102, 103}});
+    phase(2);
+    seen = 0;
+    EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+    runtime.advance(3000);
+    flush();
+    EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+    ASSERT_NE(seen, 0) << "the relay's first fight";
+    int reached = 0;
+    std::size_t spoils = 99;
+    rpc->RequestGuildCombatResult(vault).callback(
+        owner, [&](int, int progress, const RecordList<ItemDB>& items, auto&&) {
+          reached = progress;
+          spoils = items.size();
+        });
+    flush();
+    EXPECT_EQ(reached, seen == 1 ? 2 : 1);
+    EXPECT_EQ(spoils == 0, seen != 1);
+    outcomes.insert(seen);
+    phase(0);
+  }
+  EXPECT_EQ(outcomes.size(), 2u) << "the first fight is won in some relays and lost in others";
+}
+
 TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAndSaturday) {
   // The test's clock: Monday noon (UTC, the test's zone). Monday has no event.
   constexpr std::int64_t hour = 3'600'000;
