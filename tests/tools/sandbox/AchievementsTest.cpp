@@ -143,6 +143,20 @@ TEST_F(AchievementsTest, ALaterEntryOpensWhatTheSheetHasGainedAndNotWhatWasClaim
   enterAchievements(*visit);
   EXPECT_EQ(book.progress.at(arenaHundred), 40) << "opened, with the place held";
   EXPECT_FALSE(book.progress.contains(moreWins));
+
+  // So does one claimed through the server, which it refuses a second time.
+  serveAchievements(*visit);
+  countFeat(*visit, feats::fightsWon, 3);
+  const auto claim = [&] {
+    int code = -1;
+    rpc->GetAchievementTaskReward(threeWins).callback(owner, [&](int result) { code = result; });
+    flush();
+    return code;
+  };
+  ASSERT_EQ(claim(), 0);
+  enterAchievements(*visit);
+  EXPECT_FALSE(book.progress.contains(threeWins));
+  EXPECT_NE(claim(), 0) << "claimed once";
 }
 
 TEST_F(AchievementsTest, AClaimedAchievementIsCountedNoMore) {
