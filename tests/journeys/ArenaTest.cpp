@@ -12,6 +12,7 @@
 #include "game/records/Role.h"
 #include "game/simulator/CombatInfo.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LineUps.h"
 #include "tests/support/ui/Finder.h"
 #include "tools/protocol/Requests.h"
 #include "tools/sandbox/game/World.h"
@@ -133,6 +134,8 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
   tap(arena->cards().front()->challengeButton());
   waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
   wait(0.5);
+  // The saved line-up of the arena's challenges steps down for the five strongest.
+  clearLineUp(*this, *shown<ui::formation::FormationLayer>());
   const auto& strongest = Global::roleMgr()->maxCombatScoreRoleList();
   for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
     if (std::ranges::count(strongest, cell->item()->roleId(),

@@ -6,8 +6,8 @@
 #include "game/model/items/BagManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LineUps.h"
 #include "ui/formation/FormationLayer.h"
-#include "ui/formation/RoleIconCell.h"
 #include "ui/level/LevelCell.h"
 #include "ui/level/LevelDescPane.h"
 #include "ui/level/LevelFlagPane.h"
@@ -83,10 +83,9 @@ TEST_F(Campaign, TheVeteranWalksToTheMapSweepsABossLevelAndGoesIntoItsFight) {
   waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
   wait(0.5);
   const auto formation = shown<ui::formation::FormationLayer>().front();
-  // The veteran has no stored team for levels yet: five of the heroes listed first.
-  const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
-  ASSERT_GE(heroes.size(), 5u);
-  for (std::size_t i = 0; i < 5; ++i) tapOn(heroes[i]);
+  // The veteran's saved line-up of levels stands ready, and goes.
+  EXPECT_EQ(standing(*formation).size(), 5u);
+  EXPECT_EQ(standing(*formation), savedFor(*formation));
   tapOn(formation->startButton());
   waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
   EXPECT_EQ(Global::sceneMgr()->levelId(), 8);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +16,7 @@
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LineUps.h"
 #include "ui/challenge/BossChallengeLayer.h"
 #include "ui/challenge/BossIcon.h"
 #include "ui/challenge/ChallengeCell.h"
@@ -79,32 +82,28 @@ class Challenges : public testing::Test, public Journey {
     return nullptr;
   }
 
-  /// The heroes of a line-up, by role id, as it opened and as it started.
+  /// The heroes of a line-up, by role id, as it opened and as it started, and the heroes of the
+  /// player's saved line-up of its kind as it opened.
   struct LineUp {
     std::vector<int> opened;
     std::vector<int> started;
+    std::vector<int> saved;
   };
 
-  /// Fills an empty line-up with the first five heroes and starts; says which heroes stood in the
-  /// line-up as it opened and as it started.
-  LineUp startFormation() {
+  /// Fills an empty line-up with the first five heroes listed and starts; says which heroes stood
+  /// in the line-up as it opened and as it started. With `trade`, a line-up that opened with heroes
+  /// sends them down and takes the first five listed instead.
+  LineUp startFormation(bool trade = false) {
     waitUntil([&] { return one<ui::formation::FormationLayer>() != nullptr; });
     wait(0.5);
     const auto formation = one<ui::formation::FormationLayer>();
-    const auto standing = [&] {
-      std::vector<int> ids;
-      for (const auto& slot : formation->slots()) {
-        if (slot) ids.push_back(slot->roleId());
-      }
-      std::ranges::sort(ids);
-      return ids;
-    };
-    LineUp lineUp{.opened = standing()};
-    if (lineUp.opened.empty()) {
-      const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+    LineUp lineUp{.opened = standing(*formation), .saved = savedFor(*formation)};
+    const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+    if (lineUp.opened.empty() || trade) {
+      clearLineUp(*this, *formation);
       for (std::size_t i = 0; i < std::min<std::size_t>(5, heroes.size()); ++i) tap(heroes[i]);
     }
-    lineUp.started = standing();
+    lineUp.started = standing(*formation);
     tap(formation->startButton());
     wait(0.5);
     if (one<ui::formation::FormationLayer>() && shows("OK")) tap("OK");
@@ -192,14 +191,23 @@ TEST_F(Challenges, AVeteranWinsATrialTwiceAndThenHasNoTriesLeft) {
   tapPicture("challenge/challenge");
   waitUntil([&] { return one<ChallengeLayer>() != nullptr; });
 
-  // The veteran has saved no line-up: the first opens empty, and the next opens with the heroes
-  // who fought the first.
+  // The first opens with the veteran's saved line-up of the trial's kind; one hero traded for
+  // another, the next opens with the heroes who fought the first.
   std::vector<int> fought;
   for (const char* left : {"Tries today: 1", "No tries left today"}) {
     tap(cardOf(1)->enterButton());
     chooseDifficulty(1);
-    const LineUp lineUp = startFormation();
-    EXPECT_EQ(lineUp.opened, fought);
+    const bool first = fought.empty();
+    const LineUp lineUp = startFormation(first);
+    if (first) {
+      EXPECT_EQ(lineUp.saved.size(), 5u);
+      EXPECT_EQ(lineUp.opened, lineUp.saved);
+      EXPECT_EQ(lineUp.started.size(), 5u);
+      EXPECT_NE(lineUp.started, lineUp.opened);
+    } else {
+      EXPECT_EQ(lineUp.opened, fought);
+      EXPECT_EQ(lineUp.saved, fought);
+    }
     fought = lineUp.started;
     winTheFight();
     waitUntil([&] { return one<ChallengeLayer>() != nullptr; });

@@ -155,7 +155,7 @@ class DailyQuests : public testing::Test, public Journey {
     waitUntil([&] { return !findAll<ui::formation::FormationLayer>(stage.get()).empty(); });
     wait(0.5);
     const auto formation = findAll<ui::formation::FormationLayer>(stage.get()).at(0);
-    // Without a stored team the veteran picks the heroes listed first.
+    // The veteran's saved line-up stands ready; without one, it picks the heroes listed first.
     if (std::ranges::none_of(formation->slots(), [](const auto& slot) { return bool(slot); })) {
       const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
       for (std::size_t i = 0; i < 5 && i < heroes.size(); ++i) {

@@ -138,22 +138,25 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
   tapPicture("combatui/start_combat");
   auto formation = openedFormation();
   ASSERT_TRUE(formation);
-  // The fallen hero is greyed, and a tap leaves it out of the line-up.
+  // The fallen hero, one of the saved five, is left out of the line-up; it is greyed, and a tap
+  // leaves it out.
   const auto cells = findAll<ui::formation::ExpeditionCell>(formation);
   const auto dead = std::ranges::find_if(cells, [](const auto& cell) { return cell->isDead(); });
   ASSERT_NE(dead, cells.end());
   const auto filled = [&] {
     return std::ranges::count_if(formation->slots(), [](const auto& slot) { return bool(slot); });
   };
-  const auto before = filled();
+  const auto stands = [&](int roleId) {
+    return std::ranges::any_of(formation->slots(),
+                               [&](const auto& slot) { return slot && slot->roleId() == roleId; });
+  };
+  EXPECT_EQ(filled(), 4);
+  EXPECT_FALSE(stands(fallenHero));
   tapOn(*dead);
-  EXPECT_EQ(filled(), before);
-  if (before == 0) {
-    for (std::size_t i = 0, taken = 0; i < cells.size() && taken < 5; ++i) {
-      if (cells[i]->isDead()) continue;
-      tapOn(cells[i]);
-      ++taken;
-    }
+  EXPECT_EQ(filled(), 4);
+  EXPECT_FALSE(stands(fallenHero));
+  for (std::size_t i = 0; i < cells.size() && filled() < 5; ++i) {
+    if (!cells[i]->isDead() && !stands(cells[i]->item()->roleId())) tapOn(cells[i]);
   }
   tapOn(formation->startButton());
   fightToTheEnd();

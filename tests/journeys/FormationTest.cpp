@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -10,6 +13,7 @@
 #include "game/records/CombatConfigDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LineUps.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/FormationRoleSprite.h"
 #include "ui/formation/RoleIconCell.h"
@@ -58,11 +62,13 @@ TEST_F(Formation, TheVeteranArrangesALineUpAndStartsTheFight) {
   tapPicture("combat/continue");
   waitFor(Lang::Formation());
 
-  // The stored team steps down, and the five strongest take its place.
+  // The stored team stands on the stage; a tap on each figure sends it down, and the five
+  // strongest take its place.
+  EXPECT_EQ(standing(*window()).size(), 5u);
+  EXPECT_EQ(standing(*window()), savedFor(*window()));
+  clearLineUp(*this, *window());
+  EXPECT_TRUE(standing(*window()).empty());
   const auto strongest = Global::roleMgr()->maxCombatScoreRoleList();
-  for (const auto& slot : window()->slots()) {
-    if (slot) pick(slot->roleId());
-  }
   for (const auto& hero : strongest) pick(hero->RoleId);
   EXPECT_EQ(window()->roleSprite()->figures().size(), strongest.size());
 

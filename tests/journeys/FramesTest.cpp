@@ -14,6 +14,7 @@
 #include "game/records/Role.h"
 #include "tests/support/display/TestWindow.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LineUps.h"
 #include "tests/support/ui/Finder.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
@@ -203,6 +204,8 @@ TEST_F(Frames, AFightDrawnInPartIsTheFightDrawnWhole) {
   tap(shown<ui::pvp::ArenaLayer>()->cards().front()->challengeButton());
   waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
   wait(0.5);
+  // The saved line-up steps down for the five strongest.
+  clearLineUp(*this, *shown<ui::formation::FormationLayer>());
   const auto& strongest = Global::roleMgr()->maxCombatScoreRoleList();
   for (const auto& cell : findAll<ui::formation::RoleIconCell>(stage.get())) {
     if (std::ranges::count(strongest, cell->item()->roleId(),

@@ -151,7 +151,8 @@ class Tower : public testing::Test, public Journey {
     const auto formation = shown<BurningFormationLayer>();
     EXPECT_EQ(formation->combatBase()->combatType(), Enums::SceneType_Cilmb);
     EXPECT_EQ(formation->combatBase()->level(), level);
-    // A first climb has no line-up yet: every hero goes.
+    // A newcomer's first climb has no line-up yet: every hero goes; the veteran's saved one
+    // stands ready.
     if (std::ranges::none_of(formation->slots(),
                              [](const auto& slot) { return slot != nullptr; })) {
       for (const auto& cell : findAll<ui::formation::ExpeditionCell>(formation)) tap(cell);

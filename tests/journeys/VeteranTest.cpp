@@ -80,8 +80,8 @@ class Veteran : public testing::Test, public Journey {
   }
 
   /// From the town, as a player goes: the map of the realm, the level's chapter, its flag, the
-  /// level's pop-up, the line-up window, and into the fight. Without a stored team the veteran
-  /// picks the heroes listed first.
+  /// level's pop-up, the line-up window, and into the fight with the veteran's saved line-up of
+  /// levels, or without one the heroes listed first.
   void fightLevel(int level) {
     ASSERT_TRUE(visitNpc(*this, kMapOfTheRealm));
     waitUntil([&] { return shown<ui::level::LevelLayer>() != nullptr; });
@@ -201,7 +201,7 @@ TEST_F(Veteran, FightsAgainWithSpeedAndAutoCastStillOn) {
 TEST_F(Veteran, LosesTheLastLevelFightsItAgainAndLeavesThroughTheDefeatScreen) {
   enterAsVeteran();
   // Aldous, whom the veteran has raised to awaken, and the five of its ladder team, at the ladder's
-  // level, would win it: the band fights without them.
+  // level, would win it: the band fights without them, whatever its line-up.
   for (const char* hero : {"6", "111", "112", "113", "114", "115"})
     sandbox.game->act("heroes.set", {hero, "20", "2", "0", "1"});
   quit();

@@ -32,6 +32,7 @@
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/CityPlayerDB.h"
+#include "game/records/CombatConfigDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/FormationRoleData.h"
@@ -322,6 +323,43 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   client.flush();
   EXPECT_EQ(watched, 0);
   EXPECT_TRUE(client.unanswered.empty());
+}
+
+// A veteran has fought every kind of fight, so every kind that keeps a line-up opens with one: five
+// of its heroes, of the faction that a faction's trial takes, of blades or arrows where no spell
+// works, of spells where no blade bites.
+TEST_F(SampleWorldTest, TheVeteranHasSavedALineUpOfFiveForEveryKindThatKeepsOne) {
+  const auto veteran = world.find(World::veteranServer, "veteran");
+  ASSERT_TRUE(veteran);
+  const auto& lineUps = veteran->player->CombatConfig;
+  ASSERT_EQ(lineUps.size(), std::size_t{Enums::CombatConfigType_Climb + 1});
+  constexpr int spells = 2;
+  for (int type = Enums::CombatConfigType_Level; type <= Enums::CombatConfigType_Climb; ++type) {
+    ASSERT_TRUE(lineUps[type]) << "type " << type;
+    const auto& heroes = lineUps[type]->EnabledRoles;
+    EXPECT_EQ(std::set<int>(heroes.begin(), heroes.end()).size(), 5u) << "type " << type;
+    for (const int roleId : heroes) {
+      EXPECT_TRUE(std::ranges::any_of(veteran->roles,
+                                      [&](const auto& hero) { return hero->RoleId == roleId; }))
+          << "type " << type << " holds " << roleId;
+      const auto row = SheetRoleData::findByPK(roleId);
+      ASSERT_TRUE(row) << roleId;
+      if (type == Enums::CombatConfigType_Alliance) {
+        EXPECT_EQ(row->Faction, Enums::RoleFactionType_Alliance) << roleId;
+      } else if (type == Enums::CombatConfigType_Horde) {
+        EXPECT_EQ(row->Faction, Enums::RoleFactionType_Horde) << roleId;
+      } else if (type == Enums::CombatConfigType_MagicImmune) {
+        EXPECT_NE(row->PropType, spells) << roleId;
+      } else if (type == Enums::CombatConfigType_PhysicImmune) {
+        EXPECT_EQ(row->PropType, spells) << roleId;
+      }
+    }
+  }
+  // The campaign's line-up is the five whom the sandbox fields without one.
+  const std::vector<int> firstFive{101, 102, 103, 104, 105};
+  EXPECT_EQ(std::vector<int>(lineUps[Enums::CombatConfigType_Level]->EnabledRoles.begin(),
+                             lineUps[Enums::CombatConfigType_Level]->EnabledRoles.end()),
+            firstFive);
 }
 
 // The players whom the town shows go by names of their own: none is named as a townsperson is, and

@@ -10,6 +10,7 @@
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
@@ -62,6 +63,42 @@ Ref<Role> veteranHero(int roleId) {
     role->QualityLevel = awakeningQuality;
   }
   return role;
+}
+
+/// Whether the veteran keeps the hero in its saved line-up of that configuration type: the trials
+/// of a faction take only its heroes, the one where no spell works only blades and arrows, the one
+/// where no blade bites only spells.
+bool keepsInLineUp(int configType, int roleId) {
+  const auto row = SheetRoleData::findByPK(roleId);
+  if (!row) return false;
+  constexpr int spells = 2;
+  switch (configType) {
+    case Enums::CombatConfigType_MagicImmune:
+      return row->PropType != spells;
+    case Enums::CombatConfigType_PhysicImmune:
+      return row->PropType == spells;
+    case Enums::CombatConfigType_Alliance:
+      return row->Faction == Enums::RoleFactionType_Alliance;
+    case Enums::CombatConfigType_Horde:
+      return row->Faction == Enums::RoleFactionType_Horde;
+    default:
+      return true;
+  }
+}
+
+/// Having fought every kind of fight, the veteran has saved a line-up for each kind that keeps one:
+/// the first five of its heroes that the kind takes, as its arena defence is.
+void saveVeteranLineUps(Character& character) {
+  constexpr std::size_t heroesInLineUp = 5;
+  auto& lineUps = character.player->CombatConfig;
+  lineUps.assign(Enums::CombatConfigType_Climb + 1, nullptr);
+  for (int type = Enums::CombatConfigType_Level; type <= Enums::CombatConfigType_Climb; ++type) {
+    const auto lineUp = lineUps[type] = make<CombatConfigDB>();
+    for (const auto& hero : character.roles) {
+      if (lineUp->EnabledRoles.size() == heroesInLineUp) break;
+      if (keepsInLineUp(type, hero->RoleId)) lineUp->EnabledRoles.push_back(hero->RoleId);
+    }
+  }
 }
 
 }  // namespace
@@ -181,11 +218,11 @@ void makeVeteran(Character& character) {
   player.ArenaMoney = player.ExpeditionMoney = player.GuildMoney = player.LifeScore = 3000;
   player.KingsWarScore = 3000;
 
-  // With every hero, and no line-up saved: the first five fight.
+  // With every hero, the first five in most saved line-ups.
   character.roles.clear();
-  player.CombatConfig.clear();
   for (const auto hero : SheetPartnerInfoData::getDatas())
     character.roles.push_back(veteranHero(hero->RoleId));
+  saveVeteranLineUps(character);
   player.MaxNormalDungeonId = passAllButLast(character, Enums::DungeonLevelType_Normal);
   player.MaxEliteDungeonId = passAllButLast(character, Enums::DungeonLevelType_Elite);
   for (const auto row : SheetItemData::getDatas()) {
