@@ -257,6 +257,39 @@ TEST_F(KingWarTest, AChampionClaimsTheRewardOfItsRankOnceAWar) {
   EXPECT_EQ(claim(), 0) << "the next war's";
 }
 
+// A war's ranks are known once its final is fought, and claimed while the client offers the claim:
+// that evening and after the war, until the next war's registration opens.
+TEST_F(KingWarTest, AChampionClaimsItsRankFromTheFinalUntilTheNextRegistration) {
+  world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
+  const auto claim = [&] {
+    int code = -100;
+    rpc->KingWarRequestRankReward().callback(owner,
+                                             [&](int result, const auto&) { code = result; });
+    flush();
+    return code;
+  };
+  const auto waits = [&] {
+    int flag = -1;
+    rpc->KingWarRequestTeams().callback(owner,
+                                        [&](int, int, const auto&, int reward) { flag = reward; });
+    flush();
+    return flag;
+  };
+  at(28, 19);
+  EXPECT_EQ(waits(), 0);
+  EXPECT_NE(claim(), 0) << "before the final";
+  at(10, 12, 0, 2);
+  EXPECT_EQ(waits(), 1) << "after the war, whose final is shown";
+  EXPECT_EQ(claim(), 0);
+  EXPECT_NE(claim(), 0) << "claimed already";
+  // The next war's: not while the war after it registers.
+  at(20, 12, 0, 2);
+  world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
+  at(16, 12, 0, 3);
+  EXPECT_EQ(waits(), 0);
+  EXPECT_NE(claim(), 0);
+}
+
 // A war's registrations and qualifications are its own: they open afresh with the next war's
 // registration, while the last war's stay for its final until the next knockout.
 TEST_F(KingWarTest, AWarsRegistrationsAndQualificationsAreThoseOfThatWar) {

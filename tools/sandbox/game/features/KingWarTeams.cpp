@@ -38,8 +38,8 @@ constexpr int auditionDays = 4;
 constexpr int perDay = 8;
 constexpr int firstAuditionDay = 20;
 constexpr int decisionHour = 20;
-constexpr int finalDay = 28;
 constexpr int firstStage = 32;
+constexpr int finalStage = 2;
 
 std::uint64_t selfOf(Visit& visit) {
   return visit.player().entityId.value();
@@ -65,9 +65,13 @@ bool isTeam(Visit& visit, const std::vector<int>& ids) {
   return std::ranges::all_of(ids, [&](int id) { return visit.ownsHero(id); });
 }
 
-/// From the final's bouts on the ranks are known.
+/// The ranks of the war that the bracket shows are known, and claimed, from the final's bouts until
+/// the next war's registration opens, as the client offers the claim: at the final once it takes
+/// no more flowers, and between wars.
 bool ranksKnown(int now) {
-  return now >= kingWarInstant(now, finalDay, decisionHour);
+  const KingWarPhase phase = kingWarPhase(now);
+  return phase.state == None ||
+         (phase.state == Knockout && phase.arg == finalStage && !phase.takesFlowers);
 }
 
 bool rewardWaits(Visit& visit) {
