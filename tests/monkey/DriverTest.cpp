@@ -20,6 +20,8 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Random.h"
+#include "game/records/CombatConfigDB.h"
+#include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/SweepResource.h"
 #include "tests/support/base/ExpectedFaults.h"
@@ -228,6 +230,8 @@ TEST_F(MonkeyDriver, LeavesALineUpThatHasNoCloseByItsFight) {
 TEST_F(MonkeyDriver, PutsAHeroIntoAnEmptyLineUpThatHasNoCloseAndLeavesByItsFight) {
   enterAsVeteran();
   wait(1);
+  // A player who has saved no line-up: the veteran's is set aside.
+  player()->CombatConfig.clear();
   Global::windowMgr()->popUpFormation(
       make<EnterCombatBase>(Enums::SceneType_Canyon, 0, Value(sandbox::firstCampaignLevel())));
   waitUntil([&] { return !findAll<ui::formation::FormationLayer>(stage.get()).empty(); });
