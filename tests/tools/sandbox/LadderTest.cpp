@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/runtime/LocalTime.h"
+#include "game/data/Enums.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/FormationRoleData.h"
 #include "game/records/LadderMessageDB.h"
@@ -12,6 +13,7 @@
 #include "game/records/LadderTeam.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/Role.h"
+#include "game/simulator/CombatInfo.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -80,11 +82,13 @@ TEST_F(LadderTest, TheScoresOfTheRankingTheLogAndTheReplaysAreThoseOfTheHeroesFi
   client.flush();
   ASSERT_GE(lines.size(), 4u);
   std::optional<int> rivalScore;
+  RecordList<FormationRoleData> rivalTeam;
   for (const auto& line : lines) {
     const PlayerIdDB& player = *line->player;
     SCOPED_TRACE(player.Name);
     EXPECT_GE(player.Level, ladderHeroLevel) << "a team's heroes are of level 50 or more";
     const bool own = player.Id == veteran().player->entityId;
+    const bool rival = player.Id == veteran().arena.ladderMessages.front()->PlayerId;
     const auto team = teamOf(player, line->Team->TeamIndex);
     ASSERT_EQ(team.size(), std::size_t{ladderTeamHeroes});
     int score = 0;
@@ -97,12 +101,17 @@ TEST_F(LadderTest, TheScoresOfTheRankingTheLogAndTheReplaysAreThoseOfTheHeroesFi
                                              [](const auto& role) { return role->RoleId.value(); });
         ASSERT_NE(owned, roles.end());
         score += combatScore(*owned, veteran());
-      } else {
+      } else if (!rival) {
         score += combatScore(*opponentRole(hero->RoleId, hero->Level));
       }
     }
-    EXPECT_EQ(line->CombatScore, score);
-    if (player.Id == veteran().arena.ladderMessages.front()->PlayerId) rivalScore = score;
+    // The rival's five, matched to the team, are those that her replays field, below.
+    if (rival) {
+      rivalScore = line->CombatScore;
+      rivalTeam = team;
+    } else {
+      EXPECT_EQ(line->CombatScore, score);
+    }
   }
   ASSERT_TRUE(rivalScore) << "the rival of the log stands in the ranking";
 
@@ -116,6 +125,16 @@ TEST_F(LadderTest, TheScoresOfTheRankingTheLogAndTheReplaysAreThoseOfTheHeroesFi
   EXPECT_EQ(combatScore(old.defenders), first->Score);
   EXPECT_EQ(old.defender->Level, first->Level);
   for (const auto& hero : old.defenders) EXPECT_LE(hero->level, first->Level);
+  // A tap on her head in the ranking shows the five that her replays field.
+  ASSERT_EQ(rivalTeam.size(), old.defenders.size());
+  for (const auto& shown : rivalTeam) {
+    const auto fielded = std::ranges::find(old.defenders, shown->RoleId.value(),
+                                           [](const auto& hero) { return hero->roleId.value(); });
+    ASSERT_NE(fielded, old.defenders.end()) << shown->RoleId.value();
+    EXPECT_EQ(shown->Level, (*fielded)->level);
+    EXPECT_EQ(shown->StarLevel, (*fielded)->StarLevel);
+    EXPECT_EQ(shown->Quality, (*fielded)->QualityLevel);
+  }
   // It brought the team to the points that the line and the team show.
   const auto team = veteran().player->LadderTeamList.front();
   EXPECT_EQ(first->LadderScore, team->LadderScore);
@@ -137,6 +156,31 @@ TEST_F(LadderTest, TheScoresOfTheRankingTheLogAndTheReplaysAreThoseOfTheHeroesFi
   EXPECT_EQ(replay.attacker->LadderScore, before);
   EXPECT_EQ(replay.defender->LadderScore, ladderStartPoints);
   EXPECT_EQ(combatScore(replay.defenders), newest->Score);
+}
+
+// The rival stands as the heroes of the team that meets her, at their level, stars, quality and
+// spell levels, with nothing worn: below the team's score, which counts all that they wear and gain
+// beside, and mostly beaten by it, where the sheet's own heroes at that level beat it every time.
+TEST_F(LadderTest, TheRivalStandsAsTheTeamThatMeetsHerAndMostlyLosesToIt) {
+  ASSERT_TRUE(client.visit->character);
+  const auto team = veteran().player->LadderTeamList.front();
+  const std::vector<int> heroes(team->Roles.begin(), team->Roles.end());
+  const RecordList<CombatRoleDB> fielded = combatRoles(veteran(), heroes);
+  const LadderRival rival = ladderRival(veteran(), team->TeamIndex);
+  const int score = combatScore(fielded);
+  EXPECT_LE(rival.player->CombatPower, score);
+  EXPECT_GE(rival.player->CombatPower, score * 3 / 4);
+  int wins = 0;
+  constexpr int fights = 20;
+  for (int i = 0; i < fights; ++i) {
+    const auto info = make<sim::CombatInfo>(Enums::CombatType_Ladder);
+    info->isServerCombat = true;
+    info->randomSeed = drawSeed(client.world);
+    info->attackRoles = fielded;
+    info->defendRoles = rival.band;
+    wins += playOut(info) == won ? 1 : 0;
+  }
+  EXPECT_GT(wins, fights / 2);
 }
 
 // The rewards fall at one hour of every day, whatever the hour of the entry, and the client hears

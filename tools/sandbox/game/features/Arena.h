@@ -56,8 +56,8 @@ int endLadderFight(Visit& visit, int teamIndex, bool won, Recording recording);
 int checkLadderFight(Visit& visit, int teamIndex);
 
 /// The player whom every ladder fight meets, matched to the team that fights: a player of its
-/// heroes' level, whose own five stand at that level, and so scored. The ranking lists her as she
-/// meets the first team, with the points that she keeps.
+/// heroes' level, whose own five stand as its heroes do but wear nothing, and so scored. The
+/// ranking lists her as she meets the first team, with the points that she keeps.
 struct LadderRival {
   Ref<ArenaPlayerDB> player;
   RecordList<CombatRoleDB> band;

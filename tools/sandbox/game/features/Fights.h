@@ -80,6 +80,9 @@ RecordList<RoleDyncDB> levelEnemies(int levelId);
 /// Five heroes of another player's band, at about that level; a fresh band has four, one-star
 /// heroes that have not been evolved, as a newcomer's first are, with a place left empty.
 RecordList<CombatRoleDB> opponentBand(int level, bool fresh = false);
+/// The same five heroes, each at the level, quality and spell levels of `model` and with its stars
+/// (at least their first): a band matched to a player's team of heroes that stand so.
+RecordList<CombatRoleDB> matchedBand(const Role& model);
 /// The first level of the campaign, or 0 if the sheets have none.
 int firstCampaignLevel();
 

@@ -10,6 +10,7 @@
 #include "game/records/LadderPlayerTeam.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/PlayerIdDB.h"
+#include "game/records/Role.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
@@ -191,20 +192,41 @@ void tellGrants(Visit& visit) {
 }  // namespace
 
 LadderRival ladderRival(const Character& character, int teamIndex) {
-  // The mean level of the team's heroes; a player without that team meets her at the least
-  // level of a team's heroes.
-  int level = ladderHeroLevel;
+  // Her heroes stand as the team's do on the mean, at their level, stars, quality and spell levels,
+  // but wear nothing, so that a team that is kept up beats her more often than not; a player
+  // without that team meets her at the least level of a team's heroes, as summoned.
+  const auto model = make<Role>();
+  model->Level = ladderHeroLevel;
+  model->StarLevel = 1;
+  model->QualityLevel = 1;
+  model->SpellLevels = {1, 0, 0, 0};
   for (const auto& team : character.player->LadderTeamList) {
     if (!team || team->TeamIndex != teamIndex || team->Roles.empty()) continue;
-    int sum = 0;
+    std::vector<Ref<Role>> heroes;
     for (const int id : team->Roles) {
       const auto hero = std::ranges::find(character.roles, id,
                                           [](const auto& role) { return role->RoleId.value(); });
-      sum += hero != character.roles.end() ? (*hero)->Level.value() : ladderHeroLevel;
+      if (hero != character.roles.end()) heroes.push_back(*hero);
     }
-    level = std::max(ladderHeroLevel, sum / static_cast<int>(team->Roles.size()));
+    if (heroes.empty()) continue;
+    const auto mean = [&](auto field) {
+      int sum = 0;
+      for (const auto& hero : heroes) sum += field(*hero);
+      return sum / static_cast<int>(heroes.size());
+    };
+    model->Level =
+        std::max(ladderHeroLevel, mean([](const Role& hero) { return hero.Level.value(); }));
+    model->StarLevel = std::max(1, mean([](const Role& hero) { return hero.StarLevel.value(); }));
+    model->QualityLevel =
+        std::max(1, mean([](const Role& hero) { return hero.QualityLevel.value(); }));
+    for (std::size_t slot = 0; slot < model->SpellLevels.size(); ++slot) {
+      model->SpellLevels[slot] = mean([&](const Role& hero) {
+        return slot < hero.SpellLevels.size() ? hero.SpellLevels[slot].value() : 0;
+      });
+    }
   }
-  LadderRival rival{.player = make<ArenaPlayerDB>(), .band = opponentBand(level)};
+  LadderRival rival{.player = make<ArenaPlayerDB>(), .band = matchedBand(*model)};
+  const int level = model->Level;
   rival.player->Id = rivalId(*character.player);
   rival.player->Name = Rival::name;
   rival.player->Level = level;

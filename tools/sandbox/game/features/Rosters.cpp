@@ -287,6 +287,24 @@ RecordList<CombatRoleDB> opponentBand(int level, bool fresh) {
   return band;
 }
 
+RecordList<CombatRoleDB> matchedBand(const Role& model) {
+  auto partners = SheetPartnerInfoData::getDatas().toVector();
+  if (partners.size() > mostHeroes) partners.erase(partners.begin(), partners.end() - mostHeroes);
+  RecordList<CombatRoleDB> band;
+  for (const auto partner : partners) {
+    if (!SheetRoleData::findByPK(partner->RoleId)) continue;
+    const auto hero = make<Role>();
+    hero->RoleId = partner->RoleId;
+    hero->Level = std::max(model.Level.value(), 1);
+    // No hero stands below the stars that a summons brings.
+    hero->StarLevel = std::max(model.StarLevel.value(), partner->InitStarLevel);
+    hero->QualityLevel = std::max(model.QualityLevel.value(), 1);
+    hero->SpellLevels = model.SpellLevels;
+    band.push_back(combatRoleOf(*hero, 0));
+  }
+  return band;
+}
+
 int firstCampaignLevel() {
   const auto levels = SheetDungeonLevelData::findByType(Enums::DungeonLevelType_Normal);
   return levels.empty() ? 0 : levels[0]->ID;
