@@ -43,6 +43,8 @@ class ExpBar : public Sprite {
     layOut();
   }
   double percent() const { return percent_; }
+  /// How long the fill is drawn; 0 until the pictures are there.
+  double drawnLength() const { return bar_ ? bar_->localBounds().width : 0; }
   /// The length of the bar shown for the fraction.
   static double lengthFor(double fraction) {
     const double percent = limitedFraction(fraction);
@@ -53,17 +55,28 @@ class ExpBar : public Sprite {
  protected:
   void onCreate() override {
     Sprite::onCreate();
-    addChild({}, Res::getImage("activity/exp_bg"));
-    bar_ = addChild({.x = FillX, .y = 6}, Res::getImage("activity/exp"));
-    layOut();
+    load_.images({"activity/exp_bg", "activity/exp"}, {this, &ExpBar::build});
+  }
+
+  void onDispose() override {
+    load_.cancel();
+    Sprite::onDispose();
   }
 
  private:
+  /// The fill is cut once its picture is there: a picture that arrives later takes its whole size.
+  void build(const LatestLoad::Textures& textures) {
+    addChild({}, make<Image>(textures.at(0)));
+    bar_ = addChild({.x = FillX, .y = 6}, make<Image>(textures.at(1)));
+    layOut();
+  }
+
   void layOut() {
     if (bar_) cutPicture(*bar_, Length, lengthFor(percent_) / Length);
   }
 
   double percent_ = 0;
+  LatestLoad load_;
   Ref<Image> bar_;
 };
 
@@ -129,7 +142,7 @@ void DailyLivenessPane::draw() {
 
 double DailyLivenessPane::barLength() const {
   const auto bar = refCast<ExpBar>(bar_);
-  return bar ? ExpBar::lengthFor(bar->percent()) : 0;
+  return bar ? bar->drawnLength() : 0;
 }
 
 double DailyLivenessPane::barEnd() const {

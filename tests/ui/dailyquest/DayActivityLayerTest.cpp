@@ -352,6 +352,16 @@ TEST_F(DailyQuests, ChestsOpenInOrderAsThePointsReachThem) {
   EXPECT_EQ(liveness()->barLength(), 490);
 }
 
+// Points held before the window opens are on the bar as soon as it is drawn, not a full bar until
+// the next points come.
+TEST_F(DailyQuests, TheBarOpensCutToThePointsAlreadyHeld) {
+  server.push().UpdateDailyQuestLiveness(70);
+  open();
+  EXPECT_TRUE(shows("70/120"));
+  // Two gaps jumped, and 70 of 120 of the four segments.
+  EXPECT_NEAR(liveness()->barLength(), 2 * 34 + (490 - 3 * 34) * 70.0 / 120, 0.01);
+}
+
 TEST_F(DailyQuests, AChestNotYetOpenShowsWhatItHoldsAndSendsNothing) {
   open();
   tap(chest(1));
