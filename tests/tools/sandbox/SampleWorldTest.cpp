@@ -333,6 +333,11 @@ TEST_F(SampleWorldTest, TheVeteranHasSavedALineUpOfFiveForEveryKindThatKeepsOne)
   ASSERT_TRUE(veteran);
   const auto& lineUps = veteran->player->CombatConfig;
   ASSERT_EQ(lineUps.size(), std::size_t{Enums::CombatConfigType_Climb + 1});
+  const auto heroLevel = [&](int roleId) {
+    const auto hero = std::ranges::find_if(
+        veteran->roles, [&](const auto& role) { return role->RoleId == roleId; });
+    return hero == veteran->roles.end() ? 0 : (*hero)->Level.value();
+  };
   constexpr int spells = 2;
   for (int type = Enums::CombatConfigType_Level; type <= Enums::CombatConfigType_Climb; ++type) {
     ASSERT_TRUE(lineUps[type]) << "type " << type;
@@ -342,6 +347,8 @@ TEST_F(SampleWorldTest, TheVeteranHasSavedALineUpOfFiveForEveryKindThatKeepsOne)
       EXPECT_TRUE(std::ranges::any_of(veteran->roles,
                                       [&](const auto& hero) { return hero->RoleId == roleId; }))
           << "type " << type << " holds " << roleId;
+      // None of them is the hero raised far above the others for its awakening.
+      EXPECT_EQ(heroLevel(roleId), heroLevel(101)) << "type " << type << " holds " << roleId;
       const auto row = SheetRoleData::findByPK(roleId);
       ASSERT_TRUE(row) << roleId;
       if (type == Enums::CombatConfigType_Alliance) {

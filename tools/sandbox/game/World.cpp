@@ -87,14 +87,18 @@ bool keepsInLineUp(int configType, int roleId) {
 }
 
 /// Having fought every kind of fight, the veteran has saved a line-up for each kind that keeps one:
-/// the first five of its heroes that the kind takes, as its arena defence is.
+/// the first five of its heroes that the kind takes, as its arena defence is. A hero raised above
+/// the others comes in only where too few of them are left, so that each line-up stands at the
+/// level of its first five.
 void saveVeteranLineUps(Character& character) {
   constexpr std::size_t heroesInLineUp = 5;
+  auto heroes = character.roles;
+  std::ranges::stable_sort(heroes, {}, [](const auto& hero) { return hero->Level.value(); });
   auto& lineUps = character.player->CombatConfig;
   lineUps.assign(Enums::CombatConfigType_Climb + 1, nullptr);
   for (int type = Enums::CombatConfigType_Level; type <= Enums::CombatConfigType_Climb; ++type) {
     const auto lineUp = lineUps[type] = make<CombatConfigDB>();
-    for (const auto& hero : character.roles) {
+    for (const auto& hero : heroes) {
       if (lineUp->EnabledRoles.size() == heroesInLineUp) break;
       if (keepsInLineUp(type, hero->RoleId)) lineUp->EnabledRoles.push_back(hero->RoleId);
     }
