@@ -25,9 +25,11 @@
 #include "tools/fight/FightFile.h"
 #include "tools/fight/FightPlayer.h"
 #include "tools/fight/TraceWriter.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combatend/CombatSuccess.h"
+#include "ui/combatend/PlayerDetailPane.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/CombatManager.h"
@@ -233,6 +235,55 @@ TEST_F(Fights, ASeededFightEndsAsTheHeadlessFightAtEverySpeedAndFrameRate) {
     // The team rests after each fight.
     sandbox.game->advance(std::chrono::minutes(2));
   }
+}
+
+// A ladder replay plays the fight that its line tells of: the seeded line's recording and that of a
+// fight just fought, watched, end as their lines say, event for event as the server played them,
+// and their results name the side that won.
+TEST_F(Fights, ALadderReplayPlaysTheFightOfItsLine) {
+  enterAsVeteran();
+  const auto watch = [&](const Ref<LadderMessageDB>& line) {
+    SCOPED_TRACE(line->VideoId.value());
+    const auto& recordings = sandbox.game->visit().character->arena.recordings;
+    const auto recorded = recordings.find(line->VideoId.value());
+    ASSERT_NE(recorded, recordings.end());
+    const auto expected = make<sim::CombatInfo>(CombatType_Ladder);
+    expected->isServerCombat = true;
+    expected->randomSeed = recorded->second.seed;
+    expected->attackRoles = recorded->second.attackRoles;
+    expected->defendRoles = recorded->second.defendRoles;
+    const auto trace = make<fight::TraceWriter>();
+    trace->listenTo(*Global::localRpc());
+    enterFight(SceneType_LadderVideo, 0, line->VideoId.value());
+    std::optional<int> result;
+    Global::combatMgr()->on(GameEvent::COMBAT_STOP, trace,
+                            [&](Event& event) { result = event.data().as<int>(); });
+    for (std::size_t frame = 0; !result; ++frame) {
+      ASSERT_LT(frame, 20'000u);
+      wait(0.016);
+    }
+    EXPECT_EQ(*result, line->CombatResult.value());
+    EXPECT_EQ(eventsOf(trace->text()), eventsOf(fight::traceOf({.info = expected})));
+    for (int second = 0; second < 30 && !shows("Watch again"); ++second) wait(1);
+    waitFor("Watch again");
+    const auto sides = findAll<ui::combatend::PlayerDetailPane>(stage.get());
+    ASSERT_EQ(sides.size(), 2U);
+    EXPECT_EQ(sides[0]->combatResult(), line->CombatResult.value());
+    EXPECT_NE(sides[1]->combatResult(), line->CombatResult.value());
+    leaveToTheHall();
+    trace->dispose();
+  };
+  const auto& log = Global::dataMgr()->ladderCombatLogs();
+  ASSERT_EQ(log.size(), 1U);
+  watch(log.front());
+
+  enterFight(SceneType_Ladderteam, 0, 0);
+  for (int second = 0; second < 300 && log.size() < 2; ++second) wait(1);
+  ASSERT_EQ(log.size(), 2U);
+  leaveToTheHall();
+  const auto newest =
+      std::ranges::max_element(log, {}, [](const auto& line) { return line->VideoId.value(); });
+  watch(*newest);
 }
 
 TEST_F(Fights, TheBackRowStaysInViewWhileTheGroundScrollsToTheNextWave) {

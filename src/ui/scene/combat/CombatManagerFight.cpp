@@ -163,6 +163,8 @@ void CombatManager::onCombatStop(int result) {
       scheduleResultWindow();
       break;
     case Enums::SceneType_LadderVideo:
+      // The result window names each side's outcome from the attacker's.
+      if (players) players->matkCombatRes = result;
       pendingResult_ = static_cast<unsigned>(result);
       scheduleResultWindow();
       break;
