@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <map>
 #include <ranges>
@@ -79,15 +80,33 @@ constexpr int lost = 2;
 class SampleWorldTest : public testing::Test {
  protected:
   int play(int server, int levelId, int seed, bool ultimates) {
+    return playAs(
+        server, [](Visit& visit) { return savedLineUp(visit, Enums::CombatConfigType_Level); },
+        levelId, seed, ultimates);
+  }
+
+  /// The heroes that `chosen` picks of the player's against a level, as the client sets its fight
+  /// up: the waves of a campaign level, a trial or a boss of the day, or the one wave that the
+  /// server carries of a tower or guild dungeon level.
+  int playAs(int server, const std::function<std::vector<int>(Visit&)>& chosen, int levelId,
+             int seed, bool ultimates) {
     const auto session =
         make<server::ClientSession>(Callback<void(ByteView)>(make<Object>(), [](ByteView) {}));
     const auto visit = make<Visit>(world, passport, session);
     visit->character = world.find(server, "player");
     if (!visit->character) visit->character = world.create(server, "player", "Ann", 0);
+    const auto level = SheetDungeonLevelData::findByPK(levelId);
     const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
-    info->levelId = levelId;
+    if (level && (level->Type == Enums::DungeonLevelType_Climb ||
+                  level->Type == Enums::DungeonLevelType_GuildDungeon)) {
+      info->levelType = level->Type;
+      info->dungeonId = level->DungeonId;
+      info->defendDyncRoles = levelEnemies(levelId);
+    } else {
+      info->levelId = levelId;
+    }
     info->randomSeed = seed;
-    info->attackRoles = combatRoles(*visit, savedLineUp(*visit, Enums::CombatConfigType_Level));
+    info->attackRoles = combatRoles(*visit, chosen(*visit));
     fight::FightFile file{.info = info, .startDelay = 600, .waveGap = 2000};
     if (ultimates)
       file.inputs.push_back(
@@ -886,9 +905,10 @@ TEST_F(SampleWorldTest, EveryCampaignLevelAndTrialEndsWithOneBoss) {
 }
 
 // The boss of the day is the one that its window shows and names, and the one whose name and
-// portrait its fight's banner shows, which looks for it in the first wave; two more waves follow,
-// so that the purse, which the waves fill with a fifth, three tenths and two fifths of the fight's
-// silver and its boss with the last tenth, comes to what the fight gives.
+// portrait its fight's banner shows, which looks for it in the first wave, at every difficulty,
+// where it comes stronger; two more waves follow, so that the purse, which the waves fill with a
+// fifth, three tenths and two fifths of the fight's silver and its boss with the last tenth, comes
+// to what the fight gives.
 TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnderItsOwnName) {
   const auto bosses = SheetDailyActivityTypeData::findByCombatType(2);
   ASSERT_EQ(bosses.size(), 3u);
@@ -897,18 +917,23 @@ TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnder
     ASSERT_TRUE(role) << boss->Name;
     EXPECT_EQ(role->Name, boss->Name);
     EXPECT_EQ(role->RoleType, Enums::RoleType_Boss) << boss->Name;
-    for (const auto difficulty : SheetDailyDifficultyActivityData::findByType(boss->ID)) {
-      std::vector<std::vector<int>> waves;
+    const auto difficulties = SheetDailyDifficultyActivityData::findByType(boss->ID);
+    EXPECT_EQ(difficulties.size(), 2u) << boss->Name;
+    for (const auto difficulty : difficulties) {
+      std::vector<std::vector<std::string>> waves;
       for (int wave = 1; wave <= 3; ++wave) {
         const auto row = SheetLevelCombatData::findByLevelId_SerialId(difficulty->LevelId, wave);
         if (!row) continue;
         auto& shown = waves.emplace_back();
         for (const auto monster : SheetLevelMonsterData::findByCombatId(row->CombatId)) {
           const auto foe = SheetRoleData::findByPK(monster->MonsterId);
-          if (foe && foe->RoleType == Enums::RoleType_Boss) shown.push_back(monster->MonsterId);
+          if (foe && foe->RoleType == Enums::RoleType_Boss)
+            shown.push_back(fmt::format("{} {}", foe->Name, foe->Shape));
         }
       }
-      EXPECT_EQ(waves, (std::vector<std::vector<int>>{{boss->RoleId}, {}, {}})) << boss->Name;
+      const std::string shown = fmt::format("{} {}", role->Name, role->Shape);
+      EXPECT_EQ(waves, (std::vector<std::vector<std::string>>{{shown}, {}, {}}))
+          << boss->Name << ", difficulty " << difficulty->Difficulty;
     }
   }
 }
@@ -1150,6 +1175,66 @@ TEST_F(SampleWorldTest, TheVeteransHeroesCountTowardsTheAchievementsOfTheirLevel
     EXPECT_EQ(told[id], static_cast<int>(reached)) << row->Title;
   }
   EXPECT_EQ(told[102], static_cast<int>(heroes.size())) << "every hero stands at level 20";
+}
+
+// The hardest of the daily trials, the bosses of the day, the tower's top floors and the guild
+// dungeons above the vault test a veteran: its first five heroes, of level 20, win the easier
+// difficulties, the tower up to the boss of its ninth floor and the vault without their ultimates,
+// and fall to the rest with them, which its strongest five, of the ladder's level, win. The Ice
+// Dragon's second difficulty they win only now and then, with their ultimates.
+TEST_F(SampleWorldTest, TheVeteransFirstFiveLoseTheHardestChallengesWhichItsStrongestFiveWin) {
+  // The line-up that the veteran has saved for the level's kind of fight; a guild dungeon's
+  // registration keeps none, and the relay fields the campaign's.
+  const auto firstFive = [](int levelId) {
+    int config = Enums::CombatConfigType_Level;
+    for (const auto row : SheetDailyDifficultyActivityData::getDatas()) {
+      if (row->LevelId != levelId) continue;
+      if (const Challenge* challenge = challengeOfType(row->Type)) config = challenge->configType;
+    }
+    const auto level = SheetDungeonLevelData::findByPK(levelId);
+    if (level && level->Type == Enums::DungeonLevelType_Climb)
+      config = Enums::CombatConfigType_Climb;
+    return [config](Visit& visit) { return savedLineUp(visit, config); };
+  };
+  const auto strongestFive = [](Visit& visit) {
+    std::vector<int> heroes;
+    for (const auto& id : visit.player().LadderTeamList.front()->Roles)
+      heroes.push_back(id.value());
+    return heroes;
+  };
+  struct Expected {
+    const char* what;
+    int level;
+    bool strongest;
+    int outcome;
+  };
+  const Expected cases[] = {
+      {"Trial of Wisdom III", 31102, false, won},  {"Trial of Wisdom IV", 31103, false, lost},
+      {"Trial of Wisdom IV", 31103, true, won},    {"Treasure Ruins", 31002, false, won},
+      {"Treasure Ruins II", 31104, false, lost},   {"Treasure Ruins II", 31104, true, won},
+      {"For the Horde", 31006, false, won},        {"The Death Lord", 31009, false, won},
+      {"The Death Lord II", 31109, false, lost},   {"The Death Lord II", 31109, true, won},
+      {"The Abyssal Beast", 31010, false, won},    {"The Abyssal Beast II", 31110, false, lost},
+      {"The Abyssal Beast II", 31110, true, won},  {"The Ice Dragon", 31011, false, won},
+      {"The Ice Dragon II", 31111, false, lost},   {"tower level 40", 40040, false, won},
+      {"tower level 44", 40044, false, won},       {"tower level 45", 40045, false, lost},
+      {"tower level 45", 40045, true, won},        {"tower level 50", 40050, false, lost},
+      {"tower level 50", 40050, true, won},        {"the vault's keeper", 32002, false, won},
+      {"the Drowned Archive", 32003, false, lost}, {"the Drowned Archive", 32003, true, won},
+      {"the Cinder Spire", 32004, false, lost},    {"the Cinder Spire", 32004, true, won},
+  };
+  for (const Expected& c : cases) {
+    const auto heroes = c.strongest ? std::function(strongestFive) : firstFive(c.level);
+    for (const int seed : seeds) {
+      EXPECT_EQ(playAs(World::veteranServer, heroes, c.level, seed, c.outcome == lost), c.outcome)
+          << c.what << (c.strongest ? ", strongest five" : ", first five") << ", seed " << seed;
+    }
+  }
+  int iceDragon = 0;
+  for (const int seed : seeds)
+    iceDragon += playAs(World::veteranServer, strongestFive, 31111, seed, true) == won;
+  EXPECT_GT(iceDragon, 0);
+  EXPECT_LT(iceDragon, std::ssize(seeds));
 }
 
 }  // namespace
