@@ -26,6 +26,7 @@
 #include "ui/challenge/ChallengeDifficultyPane.h"
 #include "ui/challenge/ChallengeLayer.h"
 #include "ui/combat/CombatUILayer.h"
+#include "ui/combatend/CombatFail.h"
 #include "ui/combatend/CombatSuccess.h"
 #include "ui/combatend/ExperienceReel.h"
 #include "ui/formation/FormationLayer.h"
@@ -110,12 +111,11 @@ class Challenges : public testing::Test, public Journey {
     return lineUp;
   }
 
-  /// Plays the fight to its end, and returns from the victory screen.
-  /// Plays the fight to its result, where `atTheResult` may look before Return leaves it.
-  void winTheFight(const std::function<void()>& atTheResult = {}) {
+  /// Plays the fight, handed over to play itself, until `over` holds.
+  void playTheFight(const std::function<bool()>& over) {
     waitUntil([&] { return Global::sceneMgr()->combatScene() != nullptr; });
     bool isAuto = false;
-    for (int second = 0; second < 400 && !shows("Return"); ++second) {
+    for (int second = 0; second < 400 && !over(); ++second) {
       wait(1);
       for (const char* go : {"combat/continue", "combatui/start_combat"}) {
         if (std::ranges::count(shown<GameImageButton>(), go, &GameImageButton::url) > 0)
@@ -128,10 +128,24 @@ class Challenges : public testing::Test, public Journey {
         isAuto = true;
       }
     }
+  }
+
+  /// Plays the fight to its result, where `atTheResult` may look before Return leaves it.
+  void winTheFight(const std::function<void()>& atTheResult = {}) {
+    playTheFight([&] { return shows("Return"); });
     waitFor("Return");
     if (atTheResult) atTheResult();
     tap("Return");
     // Leaving the fight reopens the window that led into it.
+    wait(2);
+  }
+
+  /// Plays the fight to its defeat, and leaves it.
+  void loseTheFight() {
+    playTheFight([&] { return one<ui::combatend::CombatFail>() != nullptr; });
+    waitUntil([&] { return one<ui::combatend::CombatFail>() != nullptr; });
+    EXPECT_FALSE(one<ui::combatend::CombatSuccess>());
+    tap(Lang::OK());
     wait(2);
   }
 
@@ -272,6 +286,21 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   EXPECT_THAT(one<ChallengeDetailPane>()->openTime()->text(), testing::HasSubstr("at 4:00 wakes"));
   stage.tap({10, 10});
   wait(0.5);
+
+  // The second difficulty brings a Death Lord whom the veteran's saved five, of level 20, do not
+  // beat: they fall, and the day's try is still there.
+  tap(boss->enterButton());
+  waitUntil([&] { return one<ChallengeDifficultyPane>() != nullptr; });
+  ASSERT_EQ(one<ChallengeDifficultyPane>()->cells().size(), 2u);
+  EXPECT_TRUE(one<ChallengeDifficultyPane>()->cells()[1]->button()->isEnabled());
+  chooseDifficulty(2);
+  startFormation();
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_DeathLord; });
+  EXPECT_EQ(Global::sceneMgr()->levelId(), 31109);
+  loseTheFight();
+  waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
+  boss = one<BossChallengeLayer>();
+  EXPECT_EQ(boss->tries()->timeLab()->value(), "1");
 
   tap(boss->enterButton());
   chooseDifficulty(1);

@@ -76,6 +76,13 @@ TEST_P(ChallengeTour, Difficulties) {
   picture("challenge-difficulties");
 }
 
+TEST_P(ChallengeTour, BossDifficulties) {
+  open(WindowIds::WINDOW_BOSSCHALLENGE);
+  windows()->popUp(make<ChallengeDifficultyPane>(9));
+  advance(1);
+  picture("challenge-boss-difficulties");
+}
+
 TEST_P(ChallengeTour, BossOfTheDay) {
   // The Abyssal Beast, of the longest name, is the boss of the day.
   server.push().InitDailyActivityCombatTimes(
