@@ -233,6 +233,8 @@ TEST_F(Challenges, EnterLeadsThroughTheDifficultiesToTheFormationWhileATryOrTick
   ASSERT_EQ(pane->cells().size(), 4u);
   EXPECT_EQ(pane->cells()[3]->y(), pane->cells()[0]->y() + 180);
   EXPECT_FALSE(pane->cells()[3]->button()->isEnabled());
+  // The player's level opens a difficulty, as the card says of the first.
+  EXPECT_TRUE(shows("Opens at level 25"));
   EXPECT_EQ(pane->tries()->value(), "0");
   EXPECT_FALSE(pane->cooldown());
 

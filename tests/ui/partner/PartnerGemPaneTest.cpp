@@ -58,7 +58,7 @@ TEST_F(LowGemPane, BelowLevelEightyEverySlotIsLockedAndSaysWhen) {
     EXPECT_EQ(cell->nameLabel()->text(), "Opens at hero level 80");
   }
   tap(pane->cells()[0]->icon());
-  EXPECT_TRUE(shows("Opens at hero level 80"));
+  EXPECT_TRUE(shows("Opens at level 80"));
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
