@@ -83,6 +83,9 @@ constexpr int keepsTheRelay = 24;
 constexpr int keepsTheEntriesWar = 25;
 /// The first version that keeps which achievements each character has claimed.
 constexpr int keepsTheClaims = 26;
+/// The first version whose veterans were made with a saved line-up of every kind and their
+/// first-purchase gift claimed, as the sample's are made now.
+constexpr int veteransCaughtUp = 27;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -505,6 +508,11 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   reader(accounts.tokenDigests);
   reader(read.guilds, read.guildDungeons, read.signIns);
   if (!reader.in.atEnd()) throw Error("it is damaged");
+  if (reader.version < veteransCaughtUp) {
+    for (const auto& [key, character] : read.characters) {
+      if (key.first == World::veteranServer) catchUpVeteran(*character);
+    }
+  }
 
   world.clockOffsetMillis = read.clockOffsetMillis;
   world.characters = std::move(read.characters);

@@ -89,20 +89,31 @@ bool keepsInLineUp(int configType, int roleId) {
 /// Having fought every kind of fight, the veteran has saved a line-up for each kind that keeps one:
 /// the first five of its heroes that the kind takes, as its arena defence is. A hero raised above
 /// the others comes in only where too few of them are left, so that each line-up stands at the
-/// level of its first five.
-void saveVeteranLineUps(Character& character) {
+/// level of its first five. One for each configuration type, by the type.
+std::vector<Ref<CombatConfigDB>> veteranLineUps(std::vector<Ref<Role>> heroes) {
   constexpr std::size_t heroesInLineUp = 5;
-  auto heroes = character.roles;
   std::ranges::stable_sort(heroes, {}, [](const auto& hero) { return hero->Level.value(); });
-  auto& lineUps = character.player->CombatConfig;
-  lineUps.assign(Enums::CombatConfigType_Climb + 1, nullptr);
+  std::vector<Ref<CombatConfigDB>> lineUps;
   for (int type = Enums::CombatConfigType_Level; type <= Enums::CombatConfigType_Climb; ++type) {
-    const auto lineUp = lineUps[type] = make<CombatConfigDB>();
+    const auto lineUp = lineUps.emplace_back(make<CombatConfigDB>());
     for (const auto& hero : heroes) {
       if (lineUp->EnabledRoles.size() == heroesInLineUp) break;
       if (keepsInLineUp(type, hero->RoleId)) lineUp->EnabledRoles.push_back(hero->RoleId);
     }
   }
+  return lineUps;
+}
+
+/// The heroes of the sample's veteran, as it is made.
+std::vector<Ref<Role>> veteranHeroes() {
+  std::vector<Ref<Role>> heroes;
+  for (const auto hero : SheetPartnerInfoData::getDatas())
+    heroes.push_back(veteranHero(hero->RoleId));
+  return heroes;
+}
+
+bool holdsAHero(const Ref<CombatConfigDB>& lineUp) {
+  return lineUp && std::ranges::any_of(lineUp->EnabledRoles, [](int roleId) { return roleId > 0; });
 }
 
 }  // namespace
@@ -223,10 +234,8 @@ void makeVeteran(Character& character) {
   player.KingsWarScore = 3000;
 
   // With every hero, the first five in most saved line-ups.
-  character.roles.clear();
-  for (const auto hero : SheetPartnerInfoData::getDatas())
-    character.roles.push_back(veteranHero(hero->RoleId));
-  saveVeteranLineUps(character);
+  character.roles = veteranHeroes();
+  player.CombatConfig = veteranLineUps(character.roles);
   player.MaxNormalDungeonId = passAllButLast(character, Enums::DungeonLevelType_Normal);
   player.MaxEliteDungeonId = passAllButLast(character, Enums::DungeonLevelType_Elite);
   for (const auto row : SheetItemData::getDatas()) {
@@ -239,6 +248,24 @@ void makeVeteran(Character& character) {
   makeVeteranEquipment(character);
   makeVeteranRuns(character);
   makeVeteranLife(character);
+}
+
+void catchUpVeteran(Character& veteran) {
+  Player& player = *veteran.player;
+  auto& lineUps = player.CombatConfig;
+  const auto sample = veteranLineUps(veteranHeroes());
+  if (lineUps.size() < sample.size()) lineUps.resize(sample.size());
+  for (std::size_t type = 0; type < sample.size(); ++type) {
+    if (holdsAHero(lineUps[type])) continue;
+    // Heroes that the sheet gained after this veteran was made are not in its band.
+    std::erase_if(sample[type]->EnabledRoles, [&](int roleId) {
+      return std::ranges::none_of(veteran.roles,
+                                  [&](const auto& hero) { return hero->RoleId == roleId; });
+    });
+    lineUps[type] = sample[type];
+  }
+  // One that has bought nothing here claimed it long ago, with the purchases of its VIP level.
+  if (player.FirstRecharge == 0) player.FirstRecharge = -1;
 }
 
 void giveFirstHeroes(Character& character) {

@@ -194,6 +194,10 @@ int inviteCodeFor(std::size_t characterNumber);
 /// Gives the character every hero, one of them ready to awaken, some of every item, the level and
 /// wealth of a long career, and a campaign passed up to the last level but one of each kind.
 void makeVeteran(Character& character);
+/// Gives a veteran made by an older sample what the sample's veteran has since: a saved line-up of
+/// each kind for which it has saved none, and its first-purchase gift claimed if it never bought
+/// gold. What the player saved or bought stays.
+void catchUpVeteran(Character& veteran);
 /// Some pieces of the player's own equipment, at levels 1 to 5, in place of those in the bag.
 void makeVeteranEquipment(Character& character);
 /// A hero as a player first gets it, at level 1.
