@@ -183,8 +183,8 @@ class FirstRoad : public testing::Test, public GuidedJourney {
     const auto huds = findAll<ui::combat::CombatUILayer>(stage.get());
     if (!fight || huds.empty() || !huds[0]->countdown()) return;
     const std::string shown = huds[0]->countdown()->lab()->text();
-    if (fight->isCombating() || huds[0].get() != hudSeen) {
-      hudSeen = huds[0].get();
+    if (fight->isCombating() || huds[0] != hudSeen) {
+      hudSeen = huds[0];
       countdownAtTheWaveEnd.clear();
     } else if (countdownAtTheWaveEnd.empty()) {
       countdownAtTheWaveEnd = shown;
@@ -221,8 +221,9 @@ class FirstRoad : public testing::Test, public GuidedJourney {
   int powerBeforeTheRise = 0;
   std::vector<int> tipsOverAFight;
   std::vector<int> tipsUnderTheGuide;
-  /// The overlay of the fight whose countdown is watched.
-  const void* hudSeen = nullptr;
+  /// The overlay of the fight whose countdown is watched, held so that the next fight's, made after
+  /// it went, can't take its address and pass for it with the time that this one ended with.
+  Ref<ui::combat::CombatUILayer> hudSeen;
   std::string countdownAtTheWaveEnd;
   bool countdownRanOn = false;
 };
