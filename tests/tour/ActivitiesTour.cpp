@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/records/ActivityDB.h"
@@ -86,6 +87,18 @@ TEST_P(ActivitiesTour, ActivityGroups) {
   picture("activities-vip");
   showGroup(4);
   picture("activities-dungeon");
+}
+
+// A claim's toast, a line a reward, in a box as high as its lines.
+TEST_P(ActivitiesTour, AClaimsToast) {
+  server.push().InitActivitys(
+      {group(1, {activity(101, 1, 3, 1), activity(102, 1, 10, 2)}, now() + 5 * 3600)});
+  windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+  advance(1);
+  tap(Lang::Receive());
+  server.take<request::GetActivityReward>().reply(0);
+  advance(0.4);
+  picture("activities-claim-toast");
 }
 
 TEST_P(ActivitiesTour, TheVipPurseTakenToday) {

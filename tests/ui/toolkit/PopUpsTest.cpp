@@ -223,6 +223,24 @@ TEST_F(PopUps, AToastReplacesTheLastAndRunsItsFullTime) {
   EXPECT_EQ(onLayer(), 0);
 }
 
+TEST_F(PopUps, AToastsBoxEndsAtItsLastLine) {
+  const auto boxOf = [this](const std::string& text) {
+    windows()->showMsg(text);
+    settle();
+    const auto toast = PopUpManager::popUps().at(0);
+    const auto label = findAll<GameLabel>(toast).at(0);
+    return std::pair{toast->bounds().height, label->height()};
+  };
+  const auto [twoLines, twoLabel] = boxOf("Gained Silver ×5000<br>Gained Gold ×20");
+  // A line break after each line, as a list of rewards is written, adds no empty line.
+  const auto [listed, listedLabel] = boxOf("Gained Silver ×5000<br>Gained Gold ×20<br>");
+  EXPECT_EQ(listed, twoLines);
+  EXPECT_EQ(listedLabel, twoLabel);
+  const double one = boxOf("Gained Silver ×5000<br>").first;
+  EXPECT_LT(one, twoLines);
+  EXPECT_EQ(boxOf("Gained Silver ×5000").first, one);
+}
+
 TEST_F(PopUps, APictureMessageStartsOverAndOutlivesAClearedStack) {
   windows()->showImgMsg("victory");
   advance(0.8);

@@ -15,11 +15,25 @@ constexpr double fadeInSeconds = 0.2;
 constexpr double holdSeconds = 1;
 constexpr double fadeOutSeconds = 0.5;
 
+/// A list of lines, each ending in a break, ends with an empty line that the box would make room
+/// for under the words: the toast ends at its last line.
+std::string withoutTrailingBreaks(std::string text) {
+  while (true) {
+    if (text.ends_with("<br>")) {
+      text.resize(text.size() - 4);
+    } else if (text.ends_with('\n')) {
+      text.pop_back();
+    } else {
+      return text;
+    }
+  }
+}
+
 }  // namespace
 
 TextPopupPane::TextPopupPane(std::string text, Rgb color)
     : text_(make<GameLabel>(
-          std::move(text),
+          withoutTrailingBreaks(std::move(text)),
           LabelStyle{.color = color, .size = 20, .filter = FilterType::Outline, .html = true})) {}
 
 void TextPopupPane::setColor(Rgb color) {

@@ -8,8 +8,8 @@ namespace pelor {
 
 class GameLabel;
 
-/// A toast: one line of markup that rises from the middle of the screen, stays a second and fades.
-/// It starts on entering the stage, and disposes itself.
+/// A toast: a line of markup, or a few, that rises from the middle of the screen, stays a second
+/// and fades. It starts on entering the stage, and disposes itself.
 class TextPopupPane : public Sprite {
  public:
   TextPopupPane(std::string text, Rgb color);
