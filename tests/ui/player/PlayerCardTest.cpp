@@ -14,6 +14,7 @@
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/scene/director/IHallScene.h"
 #include "ui/toolkit/buttons/SwichtButton.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/SoundManager.h"
@@ -92,6 +93,10 @@ TEST_F(PlayerCard, ShowsTheTopLevelWithoutExperienceAndNoGiftCodeInStoreReview) 
   EXPECT_TRUE(shows("S1.Ann"));
   EXPECT_TRUE(shows("0 / 0"));
   EXPECT_TRUE(shows("Gift code:"));
+  // Each figure follows its caption's colon, the hero level cap's as the others.
+  const auto lines = findAll<TitleLabel>(card());
+  ASSERT_EQ(lines.size(), 3u);
+  for (const auto& line : lines) EXPECT_THAT(line->title(), testing::EndsWith(": "));
   removeCard();
 
   Settings::setInReview(true);
