@@ -162,6 +162,20 @@ TEST_F(Hall, TheQuestButtonOpensTheTasksAsTheWalkToTheElderEnds) {
   EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK));
 }
 
+// In Lanternport the quest button's walk goes down the road to the harbour gate and, through it,
+// on from Brightwater's gate to the elder, who hands out the tasks.
+TEST_F(Hall, FromLanternportTheQuestButtonLeadsThroughTheGateToTheElder) {
+  enterTheTown();
+  ASSERT_TRUE(walkToNpc(*this, 6));
+  waitUntil([&] { return hall()->hallsceneId() == 2001 && avatar() && hall()->isOnStage(); });
+  wait(1);
+  tapPicture("hall/combat");
+  waitUntil([&] { return hall()->hallsceneId() == 2000; });
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
+  const auto elder = SheetNPCData::findByPK(7);
+  expectNear(avatarAt(), {static_cast<double>(elder->PosX), elder->PosY + 15.0});
+}
+
 // The VIP level stands beside the face in the header and takes no tap: wherever on the face the
 // player taps, the profile opens, with its settings.
 TEST_F(Hall, EveryPartOfTheFaceInTheHeaderOpensTheProfile) {

@@ -272,11 +272,18 @@ void SceneManager::MoveToNpc(int npcId) {
   if (!hall || combatScene_ != hallsc_) return;
   const auto npc = SheetNPCData::findByPK(npcId);
   if (!npc) return trace("There is no NPC {}", npcId);
-  // From the other city, the walk goes to this city's portal, which leads there.
-  const int target = npc->SceneId == hallSceneId_
-                         ? npcId
-                         : (hallSceneId_ == kMainCity ? kMainCityPortal : kOtherCityPortal);
-  hall->playerMoveToNPC(target, {this, &SceneManager::playerMoveToFunctionCB});
+  if (npc->SceneId == hallSceneId_) {
+    hall->playerMoveToNPC(npcId, {this, &SceneManager::playerMoveToFunctionCB});
+    return;
+  }
+  // From the other city, the walk goes to this city's portal, which leads there, and goes on from
+  // where the portal lets the avatar in: the quest button's tap ends at the elder, not at the gate.
+  const int portal = hallSceneId_ == kMainCity ? kMainCityPortal : kOtherCityPortal;
+  hall->playerMoveToNPC(portal,
+                        {this, [this, npcId, city = npc->SceneId](Row<SheetNPCData> reached) {
+                           playerMoveToFunctionCB(reached);
+                           if (reached && hallSceneId_ == city) MoveToNpc(npcId);
+                         }});
 }
 
 void SceneManager::walkToNpcInItsCity(int npcId) {

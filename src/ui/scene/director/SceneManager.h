@@ -87,8 +87,8 @@ class SceneManager : public EventDispatcher {
   void handle_SceneInfoCity(int city = 0);
   /// Forgets the hall scene, when a fight takes its place.
   void removSceneCity();
-  /// Walks the avatar to an NPC, through the portal when it stands in the other city, and runs
-  /// the NPC's action on arrival. Nothing outside the hall.
+  /// Walks the avatar to an NPC, through the portal when it stands in the other city (and on from
+  /// the portal of that city), and runs the NPC's action on arrival. Nothing outside the hall.
   void MoveToNpc(int npcId);
   /// Walks the avatar to an NPC of either city: when it stands in the other one, that city is
   /// entered first, at its entry point, where a walk from here would end at the road between.

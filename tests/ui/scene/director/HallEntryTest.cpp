@@ -133,7 +133,13 @@ TEST_F(HallEntry, AFightThatDisposedTheHallLeavesForANewOne) {
   EXPECT_THAT(hall()->cities, ElementsAre(2001));
 }
 
-TEST_F(HallEntry, AWalkToAnNpcOfTheOtherCityGoesThroughThePortal) {
+// A walk to an NPC of the other city goes through this city's portal and on from the other's,
+// so that the quest button's tap from Lanternport ends at the elder.
+TEST_F(HallEntry, AWalkToAnNpcOfTheOtherCityGoesThroughThePortalAndOn) {
+  const auto arrive = [&](Row<SheetNPCData> npc) {
+    const auto arrived = hall()->arrival;  // the arrival may start the next walk
+    arrived(npc);
+  };
   director->MoveToNpc(7);  // no hall yet
   director->handle_SceneInfoCity(2000);
   director->MoveToNpc(7);
@@ -141,12 +147,14 @@ TEST_F(HallEntry, AWalkToAnNpcOfTheOtherCityGoesThroughThePortal) {
   director->MoveToNpc(12345);
   EXPECT_THAT(hall()->walks, ElementsAre(7, 6));
 
-  hall()->arrival(SheetNPCData::findByPK(6));
+  arrive(SheetNPCData::findByPK(6));
   EXPECT_EQ(director->hallSceneId(), 2001);
+  EXPECT_THAT(hall()->walks, ElementsAre(7, 6, 17));
   director->MoveToNpc(7);
-  EXPECT_THAT(hall()->walks, ElementsAre(7, 6, 16));
-  hall()->arrival({});  // replaced by another walk: nothing
+  EXPECT_THAT(hall()->walks, ElementsAre(7, 6, 17, 16));
+  arrive({});  // replaced by another walk: nothing, and no walk on
   EXPECT_EQ(director->hallSceneId(), 2001);
+  EXPECT_THAT(hall()->walks, ElementsAre(7, 6, 17, 16));
 }
 
 TEST_F(HallEntry, WithoutAHallThereIsNoHallScene) {
