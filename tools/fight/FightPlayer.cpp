@@ -82,6 +82,10 @@ void FightPlayer::await(const char* name, const RpcCall<int>& call) {
   bridge_->pump();
 }
 
+const std::optional<sim::CombatReport>& FightPlayer::report() const {
+  return host_->report();
+}
+
 void FightPlayer::advanceClock() {
   for (const int before = now_; now_ == before;) {
     host_->advanceTime(frameSeconds_);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/simulator/CombatReport.h"
 #include "tools/fight/FightFile.h"
 
 namespace pelor {
@@ -33,6 +34,8 @@ class FightPlayer : public Object {
   int play();
   /// Once played: 1 won, 2 lost.
   std::optional<int> result() const { return result_; }
+  /// Once played: what the simulator reported at the end, as the client sends it on.
+  const std::optional<sim::CombatReport>& report() const;
 
  private:
   void onCreate() override;

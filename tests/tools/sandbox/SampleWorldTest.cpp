@@ -87,7 +87,7 @@ class SampleWorldTest : public testing::Test {
 
   /// The heroes that `chosen` picks of the player's against a level, as the client sets its fight
   /// up: the waves of a campaign level, a trial or a boss of the day, or the one wave that the
-  /// server carries of a tower or guild dungeon level.
+  /// server carries of a guild dungeon level.
   int playAs(int server, const std::function<std::vector<int>(Visit&)>& chosen, int levelId,
              int seed, bool ultimates) {
     const auto session =
@@ -97,8 +97,7 @@ class SampleWorldTest : public testing::Test {
     if (!visit->character) visit->character = world.create(server, "player", "Ann", 0);
     const auto level = SheetDungeonLevelData::findByPK(levelId);
     const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
-    if (level && (level->Type == Enums::DungeonLevelType_Climb ||
-                  level->Type == Enums::DungeonLevelType_GuildDungeon)) {
+    if (level && level->Type == Enums::DungeonLevelType_GuildDungeon) {
       info->levelType = level->Type;
       info->dungeonId = level->DungeonId;
       info->defendDyncRoles = levelEnemies(levelId);
@@ -1177,11 +1176,11 @@ TEST_F(SampleWorldTest, TheVeteransHeroesCountTowardsTheAchievementsOfTheirLevel
   EXPECT_EQ(told[102], static_cast<int>(heroes.size())) << "every hero stands at level 20";
 }
 
-// The hardest of the daily trials, the bosses of the day, the tower's top floors and the guild
-// dungeons above the vault test a veteran: its first five heroes, of level 20, win the easier
-// difficulties, the tower up to the boss of its ninth floor and the vault without their ultimates,
-// and fall to the rest with them, which its strongest five, of the ladder's level, win. The Ice
-// Dragon's second difficulty they win only now and then, with their ultimates.
+// The hardest of the daily trials, the bosses of the day and the guild dungeons above the vault
+// test a veteran: its first five heroes, of level 20, win the easier difficulties and the vault
+// without their ultimates, and fall to the rest with them, which its strongest five, of the
+// ladder's level, win. The Ice Dragon's second difficulty they win only now and then, with their
+// ultimates. The tower's climb is below.
 TEST_F(SampleWorldTest, TheVeteransFirstFiveLoseTheHardestChallengesWhichItsStrongestFiveWin) {
   // The line-up that the veteran has saved for the level's kind of fight; a guild dungeon's
   // registration keeps none, and the relay fields the campaign's.
@@ -1191,9 +1190,6 @@ TEST_F(SampleWorldTest, TheVeteransFirstFiveLoseTheHardestChallengesWhichItsStro
       if (row->LevelId != levelId) continue;
       if (const Challenge* challenge = challengeOfType(row->Type)) config = challenge->configType;
     }
-    const auto level = SheetDungeonLevelData::findByPK(levelId);
-    if (level && level->Type == Enums::DungeonLevelType_Climb)
-      config = Enums::CombatConfigType_Climb;
     return [config](Visit& visit) { return savedLineUp(visit, config); };
   };
   const auto strongestFive = [](Visit& visit) {
@@ -1216,10 +1212,7 @@ TEST_F(SampleWorldTest, TheVeteransFirstFiveLoseTheHardestChallengesWhichItsStro
       {"The Death Lord II", 31109, false, lost},   {"The Death Lord II", 31109, true, won},
       {"The Abyssal Beast", 31010, false, won},    {"The Abyssal Beast II", 31110, false, lost},
       {"The Abyssal Beast II", 31110, true, won},  {"The Ice Dragon", 31011, false, won},
-      {"The Ice Dragon II", 31111, false, lost},   {"tower level 40", 40040, false, won},
-      {"tower level 44", 40044, false, won},       {"tower level 45", 40045, false, lost},
-      {"tower level 45", 40045, true, won},        {"tower level 50", 40050, false, lost},
-      {"tower level 50", 40050, true, won},        {"the vault's keeper", 32002, false, won},
+      {"The Ice Dragon II", 31111, false, lost},   {"the vault's keeper", 32002, false, won},
       {"the Drowned Archive", 32003, false, lost}, {"the Drowned Archive", 32003, true, won},
       {"the Cinder Spire", 32004, false, lost},    {"the Cinder Spire", 32004, true, won},
   };
@@ -1235,6 +1228,71 @@ TEST_F(SampleWorldTest, TheVeteransFirstFiveLoseTheHardestChallengesWhichItsStro
     iceDragon += playAs(World::veteranServer, strongestFive, 31111, seed, true) == won;
   EXPECT_GT(iceDragon, 0);
   EXPECT_LT(iceDragon, std::ssize(seeds));
+}
+
+// A climb carries the heroes' wounds from one level to the next, as the client reports them after
+// each fight, and a fight lost leaves its fallen down: the veteran's first five, with their
+// ultimates, climb most of the tower but never past the boss of its ninth floor, where its
+// strongest five go on, mostly to the top, but not always past its last boss.
+TEST_F(SampleWorldTest,
+       TheVeteransFirstFiveClimbTheTowerToItsNinthFloorsBossAndItsStrongestBeyond) {
+  const auto climb = [&](bool strongest, int seed) {
+    SandboxClient client;
+    client.visit->character = client.world.find(World::veteranServer, "veteran");
+    client.visit->serverId = World::veteranServer;
+    Tower& tower = client.visit->character->runs.tower = Tower{};
+    if (strongest) {
+      auto& lineUp = client.player().CombatConfig[Enums::CombatConfigType_Climb]->EnabledRoles;
+      lineUp.clear();
+      for (const auto& id : client.player().LadderTeamList.front()->Roles)
+        lineUp.push_back(id.value());
+    }
+    // Until no hero is left standing, or the tower's top.
+    for (int code = 0; code == 0; ++seed) {
+      RecordList<CombatRoleDB> heroes;
+      RecordList<RoleDyncDB> foes;
+      code = -100;
+      client.rpc->RequestClimbCombat(EntityId(), 0)
+          .callback(client.owner,
+                    [&](int result, const RecordList<CombatRoleDB>& roles,
+                        const RecordList<RoleDyncDB>& enemies, const RecordList<ResourceDB>&) {
+                      code = result;
+                      heroes = roles;
+                      foes = enemies;
+                    });
+      client.flush();
+      if (code != 0) break;
+      const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+      info->levelType = Enums::DungeonLevelType_Climb;
+      info->isSendServer = true;
+      info->randomSeed = seed;
+      info->attackRoles = heroes;
+      for (const auto& foe : foes)
+        if (foe->HpRate > 0) info->defendDyncRoles.push_back(foe);
+      fight::FightFile file{.info = info, .startDelay = 600};
+      file.inputs.push_back(
+          {.at = 0, .request = fight::Input::Request::CombatEscrow, .argument = 1});
+      const auto player = make<fight::FightPlayer>(std::move(file), nullptr);
+      player->play();
+      const auto& report = player->report();
+      if (!report) break;
+      client.rpc->LocalCombatEnd(report->result, report->deadCount, report->ownList,
+                                 report->enemyList);
+      client.flush();
+    }
+    return tower.passed;
+  };
+  int tops = 0;
+  for (const int seed : seeds) {
+    const int first = climb(false, seed);
+    EXPECT_GE(first, 35) << "seed " << seed;
+    EXPECT_LT(first, 45) << "seed " << seed;
+    const int strongest = climb(true, seed);
+    EXPECT_GE(strongest, 45) << "seed " << seed;
+    tops += strongest == 50;
+  }
+  EXPECT_GT(tops, 0);
+  EXPECT_LT(tops, std::ssize(seeds));
 }
 
 }  // namespace
