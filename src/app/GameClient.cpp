@@ -13,6 +13,7 @@
 #include "assets/storage/provider/SharedBytes.h"
 #include "assets/storage/update/AssetsLang.h"
 #include "engine/base/ByteReader.h"
+#include "engine/base/Error.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Trace.h"
@@ -188,6 +189,7 @@ std::string GameClient::startWaitsOn() const {
   if (!sdkReady_) waits.emplace_back("the SDK's start");
   if (!activated_) waits.emplace_back("the return to the front");
   if (updaterUI_ && !updaterUI_->isComplete()) waits.emplace_back("the splash pictures");
+  if (!rootFailure_.empty()) waits.emplace_back("a return to the front, to build the login again");
   if (root_ && !root_->loginWaitsOn().empty()) waits.push_back(root_->loginWaitsOn());
   if (waits.empty()) waits.emplace_back("nothing, and yet the update screen stays");
   std::string said = join(waits, ", ");
@@ -204,13 +206,25 @@ void GameClient::passGate() {
 void GameClient::startRootIfDue() {
   if (root_ || closedGates_ > 0 || !activated_) return;
 
-  ui::login::Editions editions;
-  for (const auto& area : storage_->switchArea().value_or(std::vector<SwitchUpdateInfo>()))
-    editions.push_back({area.AreaID, area.packageName});
-  root_ = make<Main>(storage_->getConfigValue("PLATFORM").value_or(""), std::move(editions));
-  root_->setTouchable(false);
-  stage_->addChildAt(root_, 0);
-  root_->login();
+  // The gates pass inside the calls of the loop and of the resources, which only trace what is
+  // thrown: without a word here, nothing would come after "Loading...". The next return to the
+  // front tries again.
+  try {
+    ui::login::Editions editions;
+    for (const auto& area : storage_->switchArea().value_or(std::vector<SwitchUpdateInfo>()))
+      editions.push_back({area.AreaID, area.packageName});
+    root_ = make<Main>(storage_->getConfigValue("PLATFORM").value_or(""), std::move(editions));
+    root_->setTouchable(false);
+    stage_->addChildAt(root_, 0);
+    root_->login();
+  } catch (const std::exception& error) {
+    traceCaught("starting the game", error);
+    disposeAndReset(root_);
+    rootFailure_ = error.what();
+    if (updaterUI_) updaterUI_->reportErrorInfo(rootFailure_);
+    return;
+  }
+  rootFailure_.clear();
   removeUpdateScreenIfDue();
 }
 

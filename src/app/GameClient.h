@@ -71,6 +71,8 @@ class GameClient : public Object {
   bool storageReady_ = false;
   bool gameDataReady_ = false;
   bool sdkReady_ = false;
+  /// Why the last attempt to build the login screen failed, or empty.
+  std::string rootFailure_;
   /// Follows the application's notices from this client's start on: a client started while the
   /// application is in the background has seen no departure, and waits for no return.
   bool activated_ = true;

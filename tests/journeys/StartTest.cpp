@@ -9,6 +9,7 @@
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/text/TextField.h"
 #include "engine/runtime/Files.h"
+#include "engine/runtime/Folders.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
@@ -18,6 +19,7 @@
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/base/Folders.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/runtime/TemporaryFolder.h"
 #include "ui/scene/battle/CombatLoading.h"
 
 namespace pelor::test {
@@ -226,6 +228,34 @@ TEST_F(Start, AStartThatDoesNotReachTheLoginScreenSaysWhatItWaitsOn) {
     }
     sandbox.web.isContentDown = false;
   }
+}
+
+// A start that cannot build its login screen once its gates have passed, here from an installation
+// that lacks the theme, says why on the update screen: it stood on "Loading..." for good, the error
+// only traced, and waited on nothing that it could name.
+TEST_F(Start, AStartThatCannotBuildItsLoginScreenSaysWhyAndTriesAgainAtTheReturn) {
+  const TemporaryFolder install;
+  for (const auto& entry : listFolder(buildPath("content/application"))) {
+    if (entry.filename() != "theme.xml")
+      std::filesystem::create_symlink(entry, install.path() / entry.filename());
+  }
+  const Folders broken({.home = runtime.folders().storage(), .install = install.path()});
+  {
+    const ExpectedFaults faults("theme.xml");
+    launch();
+    wait(20);
+  }
+  EXPECT_FALSE(client->root());
+  EXPECT_THAT(client->startWaitsOn(), testing::HasSubstr("theme.xml"));
+  EXPECT_FALSE(shows("Loading..."));
+  EXPECT_TRUE(shows("theme.xml"));
+
+  // Mended meanwhile, it starts at the next return to the front.
+  std::filesystem::create_symlink(buildPath("content/application/theme.xml"),
+                                  install.path() / "theme.xml");
+  runtime.application().setActive(false);
+  runtime.application().setActive(true);
+  reachLogin();
 }
 
 TEST_F(Start, ABannedPlayerIsToldWhyAndForHowLong) {
