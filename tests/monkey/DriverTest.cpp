@@ -254,6 +254,21 @@ MonkeyOptions briefly(std::string suite) {
   return {.seed = 3, .actions = 20, .wayOutEvery = 0, .suite = std::move(suite)};
 }
 
+// A player who leaves by the back key starts the game again on the device that played before.
+TEST_F(MonkeyDriver, StartsTheGameAgainOnTheSameDeviceAfterThePlayerLeft) {
+  MonkeyOptions options = briefly("RandomPlay");
+  options.actions = 1;
+  options.startAt = [this] {
+    Application::current().pressBackKey();
+    tap("OK");
+  };
+  const std::string system = Application::current().device().operatingSystem;
+  Monkey monkey(*this, options);
+  monkey.run();
+  EXPECT_THAT(monkey.lastActions(), testing::Contains(HasSubstr("start again after leaving")));
+  EXPECT_EQ(Application::current().device().operatingSystem, system);
+}
+
 TEST_F(MonkeyDriver, CountsNoStepWhileAFightsCoverWaitsOnItsRequest) {
   // The opening fight is asked for at each of a newcomer's entries, under its cover. The server
   // leaves it unanswered on the first two: each time the cover lies over a black stage until the

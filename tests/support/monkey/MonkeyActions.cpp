@@ -171,9 +171,11 @@ void Monkey::relaunch() {
 void Monkey::startAfterExit() {
   note("start again after leaving");
   journey_.quit();
-  // The application that has exited stays so; the next one takes over as the current one.
+  // The application that has exited stays so; the next one takes over as the current one, on the
+  // same device: taken first, since the next is the current one as soon as it exists.
+  const Device device = Application::current().device();
   const auto next = make<TestApplication>(clientDescriptor());
-  next->setDevice(Application::current().device());
+  next->setDevice(device);
   applications_.push_back(next);
   journey_.reachLogin();
 }
