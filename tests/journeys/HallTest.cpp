@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -39,6 +40,7 @@
 #include "ui/task/QuestTalk.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/chat/SceneChatLayer.h"
 #include "ui/toolkit/icons/PlayerHeadIcon.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/tooltips/PowerToolTip.h"
@@ -241,14 +243,18 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
     }
     return true;
   };
+  // All that the overlay draws but its chat lines: its buttons, and the counts, dots, header and
+  // amounts.
   std::vector<Rect> buttons;
-  const auto add = [&](const Ref<DisplayObject>& button) {
-    if (isShown(button)) buttons.push_back(button->globalBounds());
+  const std::function<void(const Ref<DisplayObject>&)> add = [&](const Ref<DisplayObject>& part) {
+    if (!part->visible() || part->alpha() <= 0 || refCast<SceneChatLayer>(part)) return;
+    if (const auto sprite = refCast<Sprite>(part); sprite && sprite->numChildren()) {
+      for (const auto& child : sprite->children()) add(child);
+    } else if (const Rect at = part->globalBounds(); !at.isEmpty()) {
+      buttons.push_back(at);
+    }
   };
-  const Ref<DisplayObject> overlay = hall()->hallUI();
-  for (const auto& button : findAll<Button>(overlay)) add(button);
-  for (const auto& button : findAll<SpriteButton>(overlay)) add(button);
-  for (const auto& button : findAll<ui::hall::ActivityButton>(overlay)) add(button);
+  add(hall()->hallUI());
   ASSERT_GT(buttons.size(), 10U);
   const auto meets = [](const Rect& a, const Rect& b) { return !a.intersection(b).isEmpty(); };
   // Two names side by side keep a little room between them.

@@ -19,7 +19,9 @@
 #include "ui/hall/overlay/MenuSwitch.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/toolkit/chat/SceneChatLayer.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -34,6 +36,39 @@ class OverlayTour : public testing::TestWithParam<int>, public Journey {
   void picture(std::string_view name) {
     wait(0.5);
     saveTourPicture(stage, name);
+  }
+
+  static Ref<ui::hall::HallScene> hall() {
+    return refCast<ui::hall::HallScene>(Global::sceneMgr()->combatScene());
+  }
+
+  /// The bounds of every part that the overlay draws but its chat lines.
+  static void collectDrawn(const DisplayObject& object, std::vector<Rect>& drawn) {
+    if (!object.visible() || object.alpha() <= 0 || dynamic_cast<const SceneChatLayer*>(&object))
+      return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object);
+        sprite && sprite->numChildren()) {
+      for (const auto& child : sprite->children()) collectDrawn(*child, drawn);
+      return;
+    }
+    if (const Rect bounds = object.globalBounds(); !bounds.isEmpty()) drawn.push_back(bounds);
+  }
+
+  /// The player's own name is read where the player stands, clear of what the overlay draws.
+  void expectTheOwnNameClearOfTheOverlay() {
+    const auto scene = hall();
+    const auto figure = scene->findUnit(scene->playerRole());
+    ASSERT_TRUE(figure && figure->unitTitle());
+    const auto& own = figure->unitTitle();
+    EXPECT_EQ(own->alpha(), 1) << "the player's own name is shown";
+    const Rect at = own->globalBounds();
+    std::vector<Rect> drawn;
+    collectDrawn(*scene->hallUI(), drawn);
+    for (const Rect& part : drawn) {
+      EXPECT_TRUE(at.intersection(part).isEmpty())
+          << "the name at " << at.x << "," << at.y << " meets " << part.x << "," << part.y << " "
+          << part.width << "x" << part.height;
+    }
   }
 };
 
@@ -79,7 +114,6 @@ TEST_P(OverlayTour, InTheHarbour) {
   enterAsVeteran();
   wait(3);
   ASSERT_TRUE(walkToNpc(*this, 6));
-  const auto hall = [] { return refCast<ui::hall::HallScene>(Global::sceneMgr()->combatScene()); };
   waitUntil(
       [&] { return hall()->hallsceneId() == SceneManager::kOtherCity && hall()->playerRole(); });
   wait(1);
@@ -89,6 +123,25 @@ TEST_P(OverlayTour, InTheHarbour) {
     wait(4);
   }
   picture("hall-overlay-harbour");
+}
+
+// Back from the harbour through its gate, with a black market open, where the player comes into the
+// fountain square by the column of buttons: the player's name is read beside them, clear of them
+// and of the market's countdown.
+TEST_P(OverlayTour, BackThroughTheHarbourGate) {
+  enterAsVeteran();
+  sandbox.game->act("market.open", {"7200", "101"});
+  wait(3);
+  ASSERT_TRUE(walkToNpc(*this, 6));
+  waitUntil(
+      [&] { return hall()->hallsceneId() == SceneManager::kOtherCity && hall()->playerRole(); });
+  wait(1);
+  ASSERT_TRUE(walkToNpc(*this, 16));
+  waitUntil(
+      [&] { return hall()->hallsceneId() == SceneManager::kMainCity && hall()->playerRole(); });
+  wait(2);
+  picture("hall-overlay-harbour-gate");
+  expectTheOwnNameClearOfTheOverlay();
 }
 
 // The guide's step from the summons to the scout by the map, over the town where the map stands off

@@ -7,13 +7,11 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/base/Sort.h"
-#include "engine/controls/button/Button.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "ui/hall/NPCSceneUnit.h"
-#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
-#include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/chat/SceneChatLayer.h"
 
 namespace pelor::ui::hall {
 namespace {
@@ -25,32 +23,17 @@ constexpr double kLabelRoomY = 2;
 /// edge, or passes a gap between two, would come and go from frame to frame.
 constexpr double kReturnMargin = 4;
 constexpr int kReturnFrames = 6;
-
-bool isButton(const DisplayObject& object) {
-  return dynamic_cast<const Button*>(&object) || dynamic_cast<const SpriteButton*>(&object) ||
-         dynamic_cast<const ActivityButton*>(&object);
-}
-
-/// The bounds of every button of `root` that is shown, a button within a button counted once. A
-/// button without a size of its own, such as a container that reports the taps on what it holds, is
-/// known by the buttons within it.
-void collectButtons(const Sprite& scene, const Sprite& root, std::vector<Rect>& buttons) {
-  for (const auto& child : root.children()) {
-    if (!child->visible() || child->alpha() <= 0) continue;
-    if (isButton(*child)) {
-      if (const Rect bounds = child->boundsIn(scene); !bounds.isEmpty()) {
-        buttons.push_back(bounds);
-        continue;
-      }
-    }
-    if (const auto sprite = refCast<Sprite>(child)) collectButtons(scene, *sprite, buttons);
-  }
-}
+/// The steps in which the player's own name moves along its line to come clear of what stands over
+/// the town; it moves no further than its own length, so that it still stands by its figure.
+constexpr double kAsideStep = 4;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
-/// area, is left out, so that a name beside what is seen keeps its place.
+/// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
+/// which run over the town at its foot as the names do, so that the player who walks along the
+/// foot of the town keeps the name.
 void collectDrawn(const Sprite& scene, const DisplayObject& object, std::vector<Rect>& drawn) {
-  if (!object.visible() || object.alpha() <= 0) return;
+  if (!object.visible() || object.alpha() <= 0 || dynamic_cast<const SceneChatLayer*>(&object))
+    return;
   if (const auto* sprite = dynamic_cast<const Sprite*>(&object); sprite && sprite->numChildren()) {
     for (const auto& child : sprite->children()) collectDrawn(scene, *child, drawn);
     return;
@@ -89,28 +72,37 @@ std::vector<DisplayObject*> platesOf(const Sprite& figures) {
   return plates;
 }
 
-/// Puts back a label that was lifted at the frame before, unless its figure has placed it anew
+/// Puts back a label that was moved at the frame before, unless its figure has placed it anew
 /// since.
 void putBack(DisplayObject& label, LiftedLabel& lifted) {
-  if (lifted.label == &label && label.y() == lifted.y) label.setY(label.y() + lifted.by);
+  if (lifted.label == &label && label.x() == lifted.x && label.y() == lifted.y) {
+    label.setX(label.x() - lifted.across);
+    label.setY(label.y() + lifted.by);
+  }
   lifted = {};
 }
 
-/// Lifts a label by `lift` units of the scene.
-void lift(const Sprite& scene, DisplayObject& label, double lift, LiftedLabel& lifted) {
+/// Moves a label `across` units of the scene to the right and `up` units up, adding to how far it
+/// was moved already at this frame.
+void move(const Sprite& scene, DisplayObject& label, double across, double up,
+          LiftedLabel& lifted) {
   const Rect bounds = label.boundsIn(scene);
   const auto parent = label.parent();
   if (bounds.isEmpty() || !parent) return;
   const Rect local = label.boundsIn(*parent);
-  const double by = local.height > 0 ? lift * local.height / bounds.height : lift;
-  label.setY(label.y() - by);
-  lifted = {&label, label.y(), by};
+  const double byX = local.width > 0 ? across * local.width / bounds.width : across;
+  const double byY = local.height > 0 ? up * local.height / bounds.height : up;
+  label.setX(label.x() + byX);
+  label.setY(label.y() - byY);
+  const bool again = lifted.label == &label;
+  lifted = {&label, label.x(), label.y(), (again ? lifted.across : 0) + byX,
+            (again ? lifted.by : 0) + byY};
 }
 
 /// Lifts the player's own name, and the title over it, over the plates that the name would lie
-/// over, where there is room for the name on the screen and off the buttons; otherwise it stays
+/// over, where there is room for the name on the screen and off the overlay; otherwise it stays
 /// where its figure puts it.
-void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& buttons,
+void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                  const std::vector<DisplayObject*>& plates, DisplayObject& own,
                  DisplayObject* ownTitle, LabelReturns& state) {
   putBack(own, state.name);
@@ -118,12 +110,12 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
   const Rect bounds = own.boundsIn(scene);
   if (bounds.isEmpty()) return;
 
-  // The plates that have their place, clear of the buttons and of one another, whether shown the
+  // The plates that have their place, clear of the overlay and of one another, whether shown the
   // frame before or not.
   std::vector<Rect> plateBounds;
   for (const DisplayObject* plate : plates) {
     const Rect at = plate->boundsIn(scene);
-    if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), buttons) &&
+    if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), taken) &&
         !overlaps(withRoom(at), plateBounds))
       plateBounds.push_back(at);
   }
@@ -142,9 +134,32 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
   }
   if (rise <= 0) return;
   const Rect lifted{bounds.x, bounds.y - rise, bounds.width, bounds.height};
-  if (!within(lifted, view) || overlaps(withRoom(lifted), buttons)) return;
-  lift(scene, own, rise, state.name);
-  if (ownTitle) lift(scene, *ownTitle, rise, state.title);
+  if (!within(lifted, view) || overlaps(withRoom(lifted), taken)) return;
+  move(scene, own, 0, rise, state.name);
+  if (ownTitle) move(scene, *ownTitle, 0, rise, state.title);
+}
+
+/// Moves the player's own name, and the title over it, along its line to the nearest place where
+/// it lies wholly on the screen and clear of what stands over the town, so that the player reads it
+/// where the figure stands by the buttons, as at the gate from the harbour; where there is no such
+/// place near it, it stays, and is left out.
+void moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+                      DisplayObject& own, DisplayObject* ownTitle, LabelReturns& state) {
+  const Rect bounds = own.boundsIn(scene);
+  if (bounds.isEmpty()) return;
+  const auto clearAt = [&](double across) {
+    const Rect at{bounds.x + across, bounds.y, bounds.width, bounds.height};
+    return within(at, view) && !overlaps(grown(withRoom(at), kReturnMargin, kReturnMargin), taken);
+  };
+  if (clearAt(0)) return;
+  for (double by = kAsideStep; by <= bounds.width; by += kAsideStep) {
+    for (const double across : {by, -by}) {
+      if (!clearAt(across)) continue;
+      move(scene, own, across, 0, state.name);
+      if (ownTitle) move(scene, *ownTitle, across, 0, state.title);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -154,7 +169,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
                      const DisplayObject* above, LabelReturns& returns) {
   std::unordered_map<const DisplayObject*, int> waiting;
   std::vector<Rect> taken;
-  collectButtons(scene, overlay, taken);
+  collectDrawn(scene, overlay, taken);
   if (above) collectDrawn(scene, *above, taken);
   const auto place = [&](DisplayObject& label) {
     const Rect bounds = label.boundsIn(scene);
@@ -211,6 +226,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
              std::abs(b->boundsIn(scene).center().x - at);
     });
     liftOwnName(scene, view, taken, plates, *own, ownTitle, returns);
+    moveOwnNameAside(scene, view, taken, *own, ownTitle, returns);
     place(*own);
   }
   for (DisplayObject* plate : plates) place(*plate);

@@ -12,10 +12,12 @@ struct Rect;
 
 namespace pelor::ui::hall {
 
-/// A label moved up from where its figure put it: to where, and by how much.
+/// A label moved from where its figure put it: to where, and how far to the right and up.
 struct LiftedLabel {
   const DisplayObject* label = nullptr;
+  double x = 0;
   double y = 0;
+  double across = 0;
   double by = 0;
 };
 
@@ -28,20 +30,24 @@ struct LabelReturns {
   LiftedLabel title;
 };
 
-/// Keeps the town's names, the avatars' titles and the figures' plates off the buttons of the
-/// overlay and off one another, with a little room between two, so that the buttons stay readable
-/// and no two names read as one. One that lies over a button, too near one kept before it, or not
-/// wholly on the screen, is left out (drawn at alpha 0) until it has been clear, with a little more
-/// room, for a few frames: first the player's own name, then the figures' plates, then the
-/// player's title, the other avatars' titles and the other players' names, those shown before
-/// those left out, each from the nearest, lowest on the screen, back. The player's own name that
-/// would lie over a plate, as it does where the player stands before a figure, stands lifted over
-/// it with the title over it, so that both are read; where there is no room for it up there, it
-/// stays and the plate gives way. What hides a name for other reasons is left as it is.
+/// Keeps the town's names, the avatars' titles and the figures' plates off what the overlay draws
+/// (its buttons with the counts and dots beside them, the header and the amounts; the chat lines,
+/// which run over the town at its foot as the names do, are not among them) and off one another,
+/// with a little room between two, so that the overlay stays readable and no two names read as one.
+/// One that lies over what the overlay draws, too near one kept before it, or not wholly on the
+/// screen, is left out (drawn at alpha 0) until it has been clear, with a little more room, for a
+/// few frames: first the player's own name, then the figures' plates, then the player's title, the
+/// other avatars' titles and the other players' names, those shown before those left out, each from
+/// the nearest, lowest on the screen, back. The player's own name that would lie over a plate, as
+/// it does where the player stands before a figure, stands lifted over it with the title over it,
+/// so that both are read; where there is no room for it up there, it stays and the plate gives way.
+/// The player's own name that would lie over the overlay, as where the player stands by the column
+/// of buttons, stands moved along its line to the nearest place clear of it, the title with it, and
+/// is left out only where there is none near. What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
-/// the player's name, or null; `above` is what stands over the town besides the overlay's buttons,
-/// such as the guide's bubble, or null; `returns` is kept from one frame to the next.
+/// the player's name, or null; `above` is what stands over the town besides the overlay, such as
+/// the guide's bubble, or null; `returns` is kept from one frame to the next.
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
                      const Sprite& names, const Sprite& figures, DisplayObject* own,
                      const DisplayObject* above, LabelReturns& returns);

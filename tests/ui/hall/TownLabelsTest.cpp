@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -66,6 +67,66 @@ TEST(TownLabels, ANameGivesWayToWhatStandsOverTheTown) {
   EXPECT_EQ(under->alpha(), 0);
   EXPECT_EQ(clear->alpha(), 1);
   EXPECT_EQ(underTheTapArea->alpha(), 1);
+}
+
+// The black market's countdown reads under its button, in a container that is no button: a name
+// over those digits gives way to them as to the button, and one beside them stays.
+TEST(TownLabels, ANameGivesWayToTheCountBesideAButton) {
+  const auto scene = make<Sprite>();
+  const auto overlay = scene->add<Sprite>();
+  const auto column = overlay->add<Sprite>();
+  column->setPosition(10, 240);
+  column->add<Button>()->add<Quad>(70, 70);
+  column->add<Quad>({.x = 25, .y = 70}, 26.0, 17.0);
+  const auto names = scene->add<Sprite>();
+  const auto overTheCount = names->add<Quad>(100, 20);
+  overTheCount->setPosition(45, 318);
+  const auto beside = names->add<Quad>(100, 20);
+  beside->setPosition(140, 318);
+  const auto figures = scene->add<Sprite>();
+
+  LabelReturns returns;
+  keepLabelsClear(*scene, Rect{0, 0, 800, 450}, *overlay, *names, *figures, nullptr, nullptr,
+                  returns);
+  EXPECT_EQ(overTheCount->alpha(), 0);
+  EXPECT_EQ(beside->alpha(), 1);
+}
+
+// Where the player stands by the column of buttons, as at the gate from the harbour, the player's
+// own name moves along its line to the nearest place clear of them and is read there, while
+// another's there gives way; once the column is gone, the own name is back over its figure.
+TEST(TownLabels, ThePlayersOwnNameMovesAsideOffTheButtons) {
+  const auto scene = make<Sprite>();
+  const auto overlay = scene->add<Sprite>();
+  const auto button = overlay->add<Button>();
+  button->setPosition(85, 240);
+  button->add<Quad>(70, 70);
+  const auto names = scene->add<Sprite>();
+  const auto own = names->add<Quad>(110, 20);
+  own->setPosition(60, 280);
+  const auto other = names->add<Quad>(110, 20);
+  other->setPosition(60, 250);
+  const auto figures = scene->add<Sprite>();
+
+  LabelReturns returns;
+  const auto lay = [&] {
+    keepLabelsClear(*scene, Rect{0, 0, 800, 450}, *overlay, *names, *figures, own.get(), nullptr,
+                    returns);
+  };
+  lay();
+  EXPECT_EQ(own->alpha(), 1);
+  EXPECT_EQ(own->y(), 280);
+  EXPECT_TRUE(own->boundsIn(*scene).intersection(button->boundsIn(*scene)).isEmpty());
+  EXPECT_LT(std::abs(own->x() - 60), 110) << "it still stands by its figure";
+  EXPECT_EQ(other->alpha(), 0);
+  lay();
+  const double aside = own->x();
+  EXPECT_NE(aside, 60) << "it stays where it moved to, frame after frame";
+
+  button->removeFromParent();
+  lay();
+  EXPECT_EQ(own->x(), 60);
+  EXPECT_EQ(own->alpha(), 1);
 }
 
 class TownLabelsBesideTheBubble : public testing::Test, public test::TestUi {};
