@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
+#include "engine/display/Image.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
-#include "game/data/sheets/SheetZMGMonsterData.h"
-#include "game/data/sheets/SheetZMGNodeData.h"
 #include "game/model/pvp/ZMGManager.h"
 #include "game/records/Player.h"
 #include "game/records/ZMGGuildInfo.h"
@@ -17,10 +20,13 @@
 #include "ui/guild/zmg/ZMGJoinRankPane.h"
 #include "ui/guild/zmg/ZMGLayer.h"
 #include "ui/guild/zmg/ZMGListPane.h"
+#include "ui/guild/zmg/ZMGNode.h"
+#include "ui/guild/zmg/ZMGNodeDate.h"
 #include "ui/guild/zmg/ZMGRulePane.h"
 #include "ui/guild/zmg/ZMGSignInPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/LaceBg.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -50,30 +56,12 @@ Ref<ZMGGuildInfo> racer(std::uint64_t id, const char* name, int node, int start,
   });
 }
 
-/// The veteran in a racing guild, the sample track, and five guilds on it.
+/// The veteran in a racing guild, the sample world's tracks, and five guilds on them.
 class RaceTour {
  public:
   explicit RaceTour(Tour& tour, TestUi& ui) : ui_(ui) {
     (void)tour;
-    // The sample world's five tracks, of six nodes each.
-    std::vector<SheetZMGNodeData> nodes;
-    for (int track = 0; track < 5; ++track) {
-      for (int leg = 0; leg < 6; ++leg) {
-        const int id = 10 * track + leg + 1;
-        nodes.push_back({.ID = id,
-                         .Type = leg,
-                         .NextId = leg < 5 ? id + 1 : 0,
-                         .Time = leg < 5 ? 480 : 0,
-                         .PosX = 100 + 112 * leg + (track % 2 == 1 ? 28 : 0),
-                         .PosY = 177 + 69 * track - (leg % 2 == 1 ? 2 : 0)});
-      }
-    }
-    ui.sheets.add(nodes);
-    ui.sheets.add<SheetZMGMonsterData>({{.ID = 1, .Name = "Bog Troll", .Icon = 1},
-                                        {.ID = 2, .Name = "Ashen Drake", .Icon = 2},
-                                        {.ID = 3, .Name = "Gate Golem", .Icon = 3},
-                                        {.ID = 4, .Name = "Wailing Host", .Icon = 4},
-                                        {.ID = 5, .Name = "The Old Wyrm", .Icon = 5}});
+    // The tracks, nodes and foes are the sample world's.
     ui.sheets.add<SheetErrorCodeData>(
         {{.ID = 9101, .Text = "{0} beat {1} and lost {2} hit points."}});
     ui.sheets.add<SheetRoleLevelData>({{.Level = 60, .ZMGBetMoney = 7, .ZMGBetGuildMoney = 700}});
@@ -134,6 +122,77 @@ TEST_P(Tour, GuildRaceAtTheNodes) {
   settle();
   advance(1);
   picture("guild-race-at-the-nodes");
+}
+
+/// Where the map draws nothing but its ground and roads: not on the keep, whose stone and outline
+/// are the only greys of the map so dark.
+bool isKeep(Rgba color) {
+  const int most = std::max({color.red, color.green, color.blue});
+  const int least = std::min({color.red, color.green, color.blue});
+  return most < 120 && most - least < 24;
+}
+
+// Each guild has walked its last leg and stands at its goal, the last foe beside it: the names over
+// the guilds' bars stand clear of the foes' horns, and the foes stand clear of the keep's pole.
+TEST_P(Tour, GuildRaceAtTheGoal) {
+  WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
+  RaceTour race(*this, *this);
+  race.race(ZMGManager::Running, -480, {5, 15, 25, 35, 45});
+  windows()->open(WindowIds::WINDOW_ZMGLAYER);
+  settle();
+  advance(1);
+  picture("guild-race-at-the-goal");
+
+  const auto window = findAll<ZMGLayer>(stage.get()).at(0);
+  std::vector<Rect> names;
+  std::vector<Ref<ZMGNode>> foes;
+  for (const auto& node : window->markers()) {
+    if (node->marker()->isMonster) {
+      foes.push_back(node);
+    } else if (node->name()) {
+      // The name's words, centred in its label, with a unit of room about them, so that no horn
+      // touches them either.
+      const auto& label = node->name();
+      const Rect box = label->globalBounds();
+      const double half = label->textField().textWidth() * box.width / label->width() / 2 + 1;
+      names.push_back(Rect::fromEdges(box.center().x - half, box.y - 1, box.center().x + half,
+                                      box.bottom() + 1));
+    }
+  }
+  ASSERT_EQ(foes.size(), 4U) << "a foe for each guild still racing";
+  ASSERT_EQ(names.size(), 5U);
+  // The map alone, and then the foes alone on the tour's ground.
+  const double scale = stage.picture().width() / stage->width();
+  for (const auto& node : window->markers()) node->setVisible(false);
+  const Bitmap map = stage.picture();
+  for (const auto& child : window->children()) child->setVisible(false);
+  window->markerLayer()->setVisible(true);
+  for (const auto& foe : foes) foe->setVisible(true);
+  const Bitmap alone = stage.picture();
+  const Rgba ground = alone.pixel(0, alone.height() - 1);
+  const auto drawnAt = [&](int x, int y) {
+    const Rgba color = alone.pixel(x, y);
+    return std::abs(color.red - ground.red) + std::abs(color.green - ground.green) +
+               std::abs(color.blue - ground.blue) >
+           30;
+  };
+  for (const auto& foe : foes) {
+    const Rect at = foe->icon()->globalBounds();
+    int drawn = 0;
+    for (int y = static_cast<int>(at.y * scale); y < static_cast<int>(at.bottom() * scale); ++y) {
+      for (int x = static_cast<int>(at.x * scale); x < static_cast<int>(at.right() * scale); ++x) {
+        if (x < 0 || y < 0 || x >= alone.width() || y >= alone.height() || !drawnAt(x, y)) continue;
+        ++drawn;
+        EXPECT_FALSE(isKeep(map.pixel(x, y))) << "a foe on the keep at " << x << "," << y;
+        for (const Rect& name : names) {
+          EXPECT_FALSE(name.contains(Point{x / scale, y / scale}))
+              << "a foe under a name at " << x << "," << y;
+        }
+        if (HasFailure()) return;
+      }
+    }
+    EXPECT_GT(drawn, 200) << "the foe is drawn";
+  }
 }
 
 TEST_P(Tour, GuildRaceSignUp) {
