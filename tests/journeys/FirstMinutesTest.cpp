@@ -387,29 +387,35 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
 }
 
 // A step of the ultimates comes due as a dialogue begins, when a hero's fury fills in the frame
-// that the dialogue holds the fight: it stands over the dialogue, and the tap meant for the
-// dialogue casts the ultimate. The fight stays held until the dialogue ends.
+// that the dialogue holds the fight. The dialogue keeps the screen and its taps until it ends; then
+// the step shows and holds the fight until it is tapped.
 class OpeningDialogue : public testing::Test, public GuidedJourney {};
 
-TEST_F(OpeningDialogue, HoldsTheFightThoughAStepOfTheUltimatesOverItIsTapped) {
+TEST_F(OpeningDialogue, AStepOfTheUltimatesThatComesDueOverItWaitsForItsEnd) {
   enterAsNewcomer();
   waitUntil([&] { return shows("They are through the gate!"); });
   wait(0.5);
   const auto cards = findAll<ui::combat::PlayerSpellIcon>(stage.get());
   ASSERT_FALSE(cards.empty());
   guide()->TheRegistry(1, cards.front());
-  ASSERT_TRUE(step());
   const auto clock = Global::vornCombatMgr()->mainJuggler();
   const double held = clock->elapsedTime();
-  stage.tap(Point{400, 120});
-  wait(1);
-  EXPECT_FALSE(step());
-  EXPECT_TRUE(talks());
-  EXPECT_EQ(clock->elapsedTime(), held);
-  // The dialogue's end lets the fight go on.
-  stage.tap(Point{400, 120});
-  waitUntil([&] { return !talks(); });
   wait(0.5);
+  EXPECT_FALSE(step());
+  // The taps are the dialogue's, which ends without casting anything.
+  for (int taps = 0; talks() && taps < 10; ++taps) {
+    stage.tap(Point{400, 120});
+    wait(1);
+  }
+  ASSERT_FALSE(talks());
+  waitUntil([&] { return step() != nullptr; });
+  wait(1);
+  EXPECT_EQ(clock->elapsedTime(), held);
+  EXPECT_EQ(guide()->currentActionId(), 1);
+  // The step's tap lets the fight go on.
+  stage.tap(Point{400, 120});
+  wait(0.5);
+  EXPECT_FALSE(step());
   EXPECT_GT(clock->elapsedTime(), held);
 }
 

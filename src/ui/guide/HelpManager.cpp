@@ -78,6 +78,9 @@ void HelpManager::TheRegistry(int actionId, const Ref<DisplayObject>& target) {
 
   if (row->ID - 1 > who->NewbieGuideStep) targets_[actionId] = target;
   if (row->ID - 1 != who->NewbieGuideStep && actionId != actionId_) return;
+  // A story dialogue takes every tap until it ends: a step of the ultimates over it would take the
+  // tap meant for its words. The step shows when the dialogue has ended.
+  if (pausesCombat(actionId) && dialogueHoldsTheFight()) return putOff(actionId, target);
 
   stepId_ = row->ID;
   actionId_ = actionId;
@@ -100,6 +103,13 @@ void HelpManager::withdraw(int actionId, const Ref<DisplayObject>& target) {
 }
 
 void HelpManager::advanceTime(double /*seconds*/) {
+  if (waitingAction_ != kNone && !dialogueHoldsTheFight()) {
+    const int action = std::exchange(waitingAction_, kNone);
+    const auto waiting = std::exchange(waitingTarget_, {}).lock();
+    if (waiting && !waiting->isDisposed()) TheRegistry(action, waiting);
+  }
+  // A dialogue that began in the frame the step came due.
+  if (showsStep() && pausesCombat(actionId_) && dialogueHoldsTheFight()) putOff(actionId_, target_);
   if (!target_ || !pane_) return;
   keepOverTarget();
   const Ref<Sprite> parent = target_->parent();
@@ -130,10 +140,21 @@ void HelpManager::keepOverTarget() {
   if (isCovered) PopUpManager::addPopUp(pane_, {.isModal = false, .isCentered = false});
 }
 
+void HelpManager::putOff(int actionId, const Ref<DisplayObject>& target) {
+  if (actionId == actionId_) {
+    actionId_ = kNone;
+    stepId_ = kNone;
+    target_.reset();
+    if (pane_) PopUpManager::removePopUp(pane_, false);
+  }
+  waitingAction_ = actionId;
+  waitingTarget_ = target;
+  juggler().add(Ref<Animatable>(this));
+}
+
 void HelpManager::onTriggered() {
   forget(actionId_);
-  // A step that came due as a story dialogue began stands over it: the dialogue still holds the
-  // fight, and lets it go on when it ends.
+  // The dialogue, should one hold the fight, lets it go on when it ends.
   if (pausesCombat(actionId_) && !dialogueHoldsTheFight()) {
     if (const auto clock = Global::vornCombatMgr()) clock->startCombat();
   }
@@ -163,7 +184,7 @@ void HelpManager::remove() {
   }
   actionId_ = kNone;
   stepId_ = kNone;
-  leaveJugglers();
+  if (waitingAction_ == kNone) leaveJugglers();
   if (pane_) PopUpManager::removePopUp(pane_, false);
   if (tapped) tapped->dispatch(Event::Triggered);
 }
@@ -183,6 +204,8 @@ void HelpManager::clear() {
 
 void HelpManager::clearAll() {
   targets_.clear();
+  waitingAction_ = kNone;
+  waitingTarget_.reset();
   dropPane();
   // A step that was showing must not be recorded later: its number could lie behind the progress.
   actionId_ = kNone;

@@ -59,6 +59,9 @@ class HelpManager : public EventDispatcher, public Animatable, public GuideTarge
   void forget(int actionId);
   /// Puts the pane back over a pop-up that holds the control and came onto the stack after it.
   void keepOverTarget();
+  /// Keeps a step of the ultimates for the end of the story dialogue that holds the fight, taking
+  /// it off the screen when it shows.
+  void putOff(int actionId, const Ref<DisplayObject>& target);
 
   Ref<GuidePane> pane_;
   Ref<DisplayObject> target_;
@@ -67,6 +70,9 @@ class HelpManager : public EventDispatcher, public Animatable, public GuideTarge
   bool closed_ = false;
   /// Controls of steps that lie ahead, by action id.
   std::map<int, Weak<DisplayObject>> targets_;
+  /// A step of the ultimates that came due while a story dialogue held the fight, and its control.
+  int waitingAction_ = kNone;
+  Weak<DisplayObject> waitingTarget_;
 };
 
 }  // namespace pelor::ui::guide
