@@ -71,9 +71,11 @@ void ModelHost::showLevelUp(int oldLevel, int newLevel) {
 void ModelHost::showLevelUpWhenFree() {
   if (!pendingLevelUp_) return;
   // A fight, with its result, and a step of the guide, which would cover the tip and take its
-  // taps, keep it back: it shows where the player lands after them.
+  // taps, keep it back: it shows where the player lands after them. So does the notice of a shop
+  // that the fight opened, which the tip would replace in the one tooltip slot unread.
   const auto guide = Global::helpMgr();
-  if (isCombat() || (guide && guide->showsStep())) {
+  const auto notice = shopNotice_.lock();
+  if (isCombat() || (guide && guide->showsStep()) || (notice && PopUpManager::isPopUp(notice))) {
     if (!levelUpTimer_ || levelUpTimer_->isDisposed())
       levelUpTimer_ =
           juggler().repeatCall({this, &ModelHost::showLevelUpWhenFree}, levelUpRetrySeconds);
@@ -98,13 +100,19 @@ bool ModelHost::isCombat() const {
 void ModelHost::showShopOpened(const Ref<MarketStateDB>& shop) {
   // A shop without a name for the notice is not announced; what follows the notice still runs.
   if (!shop || ui::shop::ShopOpenPane::nameOf(shop->Type).empty()) return;
-  if (const auto windows = Global::windowMgr())
-    windows->toopTip(make<ui::shop::ShopOpenPane>(shop));
+  const auto windows = Global::windowMgr();
+  if (!windows) return;
+  const auto notice = make<ui::shop::ShopOpenPane>(shop);
+  shopNotice_ = notice;
+  windows->toopTip(notice);
 }
 
 void ModelHost::showBlackMarketOpened() {
-  if (const auto windows = Global::windowMgr())
-    windows->toopTip(make<ui::market::BlackMarketOpenPane>());
+  const auto windows = Global::windowMgr();
+  if (!windows) return;
+  const auto notice = make<ui::market::BlackMarketOpenPane>();
+  shopNotice_ = notice;
+  windows->toopTip(notice);
 }
 
 void ModelHost::showBestArenaRank(int newRank, int oldRank, int gold) {

@@ -53,6 +53,8 @@ class ModelHost : public Object, public Notices, public Shell, public Sounds {
   /// The levels of the rise that waits to be shown, from the first to the last.
   std::optional<std::pair<int, int>> pendingLevelUp_;
   Ref<DelayedCall> levelUpTimer_;
+  /// The last notice of a shop or of the black market that a fight opened.
+  Weak<DisplayObject> shopNotice_;
   Weak<DisplayObject> busyLabel_;
   Weak<LoadingServer> minesOverlay_;
 };

@@ -15,6 +15,7 @@
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/DataManager.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/MarketItemDB.h"
@@ -25,6 +26,7 @@
 #include "tests/support/journey/TownWalk.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/hall/HallScene.h"
+#include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -370,6 +372,26 @@ TEST_P(ShopNotices, AWinOpensTheShopForAWhileAndItsNoticeLeadsToItsKeeper) {
   const auto keeper = SheetNPCData::findByPK(notice.keeper);
   ASSERT_TRUE(keeper);
   EXPECT_NEAR(avatar()->moveMgr()->position().x, keeper->PosX, 120);
+}
+
+// A win that opens a shop and raises the player's level: the pop-up of the new level waits for the
+// notice, which would otherwise give way to it in the one tooltip slot before it is read.
+TEST_F(Shops, TheNoticeOfAShopThatAWinOpenedStaysWhenTheSameWinRaisesTheLevel) {
+  enterAsVeteran();
+  waitUntil([&] { return avatar() && hall()->isOnStage(); });
+  Player& held = sandbox.game->visit().player();
+  held.Exp = SheetRoleLevelData::findByPK(held.Level)->NeedExp - 1;
+  const int level = held.Level;
+  sandbox.game->act("shops.open", {std::to_string(Enums::ShopType_Mystical), "7300"});
+  winALevel(*this);
+  waitUntil([&] { return shown<ShopOpenPane>() != nullptr; });
+  wait(3);
+  EXPECT_GT(player()->Level, level);
+  EXPECT_TRUE(shown<ShopOpenPane>());
+  EXPECT_FALSE(shown<ui::prompts::LevelUpTip>());
+  tap(Lang::Go_After());
+  waitUntil([&] { return shown<ui::prompts::LevelUpTip>() != nullptr; });
+  EXPECT_FALSE(shown<ShopOpenPane>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, ShopNotices,
