@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
+#include "engine/controls/Label.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
@@ -9,8 +12,10 @@
 #include "game/model/items/BagManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/FlyIconEffect.h"
 #include "ui/gamble/GamebleDate.h"
+#include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/hall/overlay/ActivityButton.h"
@@ -135,6 +140,43 @@ TEST_F(Gamble, ANewcomerSummonsAHeroForFreeWithSilverAndAnotherWithGold) {
   EXPECT_TRUE(owns(first));
   EXPECT_TRUE(owns(second));
   EXPECT_EQ(player()->GambleFreeTimes, 4);
+}
+
+// The shine that a free draw's button wears runs along its rims, and never over its words.
+TEST_F(Gamble, TheShineOfAFreeDrawLeavesTheWordsOfItsButtonInSight) {
+  enterAsNewcomer();
+  openGamble();
+  choose(1);
+  Ref<ui::gamble::ButtonCell> once;
+  for (const auto& cell : findAll<ui::gamble::ButtonCell>(stage.get())) {
+    if (cell->option()->arg() == 0) once = cell;
+  }
+  ASSERT_TRUE(once);
+  Ref<MovieClip> shine;
+  for (const auto& clip : findAll<MovieClip>(once.get())) {
+    if (clip->symName() == "gameblefree") shine = clip;
+  }
+  ASSERT_TRUE(shine);
+  const auto words = findAll<Label>(once->button().get()).at(0);
+  TextField& field = words->textField();
+  const Rect box = words->globalBounds();
+  const double scale = words->width() > 0 ? box.width / words->width() : 1;
+  const Rect text{box.center().x - field.textWidth() * scale / 2,
+                  box.center().y - field.textHeight() * scale / 2, field.textWidth() * scale,
+                  field.textHeight() * scale};
+  int seen = 0;
+  int overWords = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    wait(1.0 / 30);
+    for (int i = 0; i < shine->numChildren(); ++i) {
+      const auto glint = shine->childAt(i);
+      if (glint->alpha() < 0.05) continue;
+      ++seen;
+      if (!glint->globalBounds().intersection(text).isEmpty()) ++overWords;
+    }
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(overWords, 0);
 }
 
 TEST_F(Gamble, ATenDrawBringsAnOwnedHerosSoulStonesAndANewHero) {
