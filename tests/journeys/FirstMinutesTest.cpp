@@ -31,6 +31,7 @@
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/gamble/PriceTag.h"
 #include "ui/gamble/TypeListCotent.h"
+#include "ui/guide/DramaScene.h"
 #include "ui/guide/GuideActions.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
@@ -261,8 +262,18 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
     }
   }
 
+  /// Notes whether a dialogue's card covers the opening fight, which shows from its first second.
+  void noteCard() {
+    if (Global::sceneMgr()->sceneType() != Enums::SceneType_Drama) return;
+    for (const auto& scene : findAll<ui::guide::DramaScene>(stage.get())) {
+      if (scene->card()) openingCarded = true;
+    }
+  }
+
   /// The heroes of the opening fight's band seen partly off the screen during a dialogue.
   std::set<std::string> bandOffScreen;
+  /// Whether a card blacked out the opening fight once it showed.
+  bool openingCarded = false;
   /// The steps whose bubble lay over the control that they point at, or over what must be read.
   std::vector<int> covered;
   /// For each step of the opening fight's ultimates, whether it points at a hero whose fury is
@@ -311,11 +322,13 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   followUntil([&] {
     noteUltimate();
     noteBand();
+    noteCard();
     return shows("Let him run. Brightwater stands");
   });
   // The band walks in from the left; by the first dialogue, which holds the fight, every hero
-  // stands whole on the screen.
+  // stands whole on the screen, and no card hides the fight once it shows.
   EXPECT_THAT(bandOffScreen, testing::IsEmpty());
+  EXPECT_FALSE(openingCarded);
   followUntil([&] { return shows("OK") && !talks(); });
   tap("OK");
   waitUntil([&] { return inTown(); });

@@ -85,8 +85,8 @@ TEST_P(BattleTour, TheOpeningsFirstDialogue) {
   sandbox.game->world.introducesNewcomers = true;
   enterAsNewcomer();
   waitUntil([&] { return shows("They are through the gate!"); });
-  // Until the card before it has faded.
-  wait(3.5);
+  // Until the line is typed out.
+  wait(2.5);
   picture("battle-opening");
 }
 

@@ -1,3 +1,4 @@
+#include "game/data/sheets/SheetDramaData.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "tests/tour/Tour.h"
 #include "ui/guide/DramaLayer.h"
@@ -38,7 +39,7 @@ TEST_P(Tour, GuideStepToATownsman) {
   picture("guide-step-townsman");
 }
 
-// A spoken line of the opening fight, a card that fades in, and the town behind its dialogue.
+// A spoken line of the opening fight, the town behind its dialogue, and a card that fades in.
 TEST_P(Tour, StoryDialogues) {
   enter();
   const auto talk = screen->add<DramaLayer>(10002, Callback<void()>());
@@ -50,14 +51,21 @@ TEST_P(Tour, StoryDialogues) {
   picture("drama-talk-right");
   talk->dispose();
 
-  const auto card = screen->add<DramaLayer>(10000, Callback<void()>());
-  advance(1.5);
-  picture("drama-card");
-  card->dispose();
-
-  screen->add<DramaLayer>(20001, Callback<void()>());
+  const auto town = screen->add<DramaLayer>(20001, Callback<void()>());
   advance(1);
   picture("drama-town");
+  town->dispose();
+
+  // The sample world's dialogues hold no card; one of this tour's own.
+  sheets.add<SheetDramaData>({{.ID = 1, .Type = 3, .Arg1 = 1, .Arg5 = "The gate falls."},
+                              {.ID = 1,
+                               .Type = 2,
+                               .Arg1 = 109,
+                               .Arg4 = "Ilvane",
+                               .Arg5 = "They are through the gate! Everyone to me!"}});
+  screen->add<DramaLayer>(1, Callback<void()>());
+  advance(1.5);
+  picture("drama-card");
 }
 
 }  // namespace
