@@ -142,6 +142,18 @@ TEST_P(KingWarTour, AfterTheWar) {
   windows()->open(WindowIds::WINDOW_KINGCHAMPIONLAYER);
   answerBracket();
   picture("kingwar-final-after");
+  // The final's battle log, over nearly the whole window: one close in sight, the log's, where the
+  // window's stood dimmed beside it.
+  const auto final = findAll<KingChampionLayer>(stage.get()).at(0);
+  tap(final->battleLog());
+  advance(0.3);
+  server.take<request::KingWarRequestCombatRecords>().reply(0, fights());
+  advance(1.5);
+  picture("kingwar-final-records");
+  EXPECT_FALSE(final->closeButtonVisible());
+  EXPECT_TRUE(final->hasWayOut()) << "the log is the way out";
+  tap(findAll<KingCombatPlayerCombatLayer>(stage.get()).at(0)->closeButton());
+  EXPECT_TRUE(final->closeButtonVisible()) << "the window's close is back once the log is closed";
 }
 
 TEST_P(KingWarTour, Teams) {

@@ -195,7 +195,10 @@ void HegemonyLayer::onNode(const Ref<KingComabtNode>& node) {
   if (!pair) return;
   if (pair->iscombated()) {
     if (!war().iscombate) return Global::windowMgr()->showMsg(Lang::KingCombatIsCombating());
-    Global::windowMgr()->toopTip(make<KingCombatPlayerCombatLayer>(pair));
+    // The records stand over nearly the whole window, their close beside the window's.
+    const auto records = make<KingCombatPlayerCombatLayer>(pair);
+    Global::windowMgr()->toopTip(records);
+    hideCloseUnder(records);
     return;
   }
   Global::windowMgr()->toopTip(make<KingCombatSendFlowerPane>(pair));

@@ -115,7 +115,11 @@ void KingChampionLayer::showFlowers() {
   log_ = add<GameImageButton>({.x = 368, .y = 220});
   log_->setUrl("kingcombat/battlelog");
   log_->on(Event::Triggered, this, [this] {
-    if (pair_) Global::windowMgr()->toopTip(make<KingCombatPlayerCombatLayer>(pair_));
+    if (!pair_) return;
+    // The log stands over nearly the whole window, its close beside the window's.
+    const auto log = make<KingCombatPlayerCombatLayer>(pair_);
+    Global::windowMgr()->toopTip(log);
+    hideCloseUnder(log);
   });
 }
 

@@ -33,6 +33,16 @@ bool GameWindows::closeButtonVisible() const {
   return closeButton_ && !closeButton_->isDisposed() && closeButton_->visible();
 }
 
+void GameWindows::hideCloseUnder(const Ref<DisplayObject>& popUp) {
+  if (!closeButton_ || !popUp || !popUp->isOnStage()) return;
+  closeHiddenUnder_ = popUp;
+  closeButton_->setVisible(false);
+  popUp->on(Event::RemovedFromStage, this, [this] {
+    closeHiddenUnder_.reset();
+    if (closeButton_ && !closeButton_->isDisposed()) closeButton_->setVisible(true);
+  });
+}
+
 void GameWindows::setCloseButtonEnable(bool enabled) {
   if (!closeButton_) return;
   closeButton_->setEnabled(enabled);
@@ -43,6 +53,7 @@ bool GameWindows::hasWayOut() const {
       closeButton_->isEnabled()) {
     return true;
   }
+  if (const auto over = closeHiddenUnder_.lock(); over && over->isOnStage()) return true;
   return WayOut::find(*this) || WayOut::keptBy(*this) || keptFor();
 }
 

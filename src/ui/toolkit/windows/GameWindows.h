@@ -45,6 +45,10 @@ class GameWindows : public SpritePane, public IGameTabBar {
   void setCloseButtonEnable(bool enabled);
   /// Whether the close button shows; false without one.
   bool closeButtonVisible() const;
+  /// Hides the close button for as long as `popUp`, a pop-up of the window's own with a close of
+  /// its own, stands over the window: left dimmed beside it, the window's button would read as a
+  /// second close of the pop-up. Meanwhile the pop-up is the way out.
+  void hideCloseUnder(const Ref<DisplayObject>& popUp);
 
   /// The rule of `WayOut` for a window: its close button, or another marked control, is shown and
   /// can be tapped; or the window is kept by name, for good (`WayOut::keep`) or for now
@@ -77,6 +81,7 @@ class GameWindows : public SpritePane, public IGameTabBar {
   ReturnChain lastAction_;
   Ref<GameTabBar> titalTabs_;
   Ref<Button> closeButton_;
+  Weak<DisplayObject> closeHiddenUnder_;
   bool isBuilt_ = false;
   bool hasFailedToBuild_ = false;
 };
