@@ -142,6 +142,10 @@ TEST_F(PrizeWheel, TheVeteranSpinsFreeThenWithAVoucherThenWithGoldAndSeesTheRank
   EXPECT_EQ(wheel->priceCell()->count(), 100);
   EXPECT_EQ(wheel->scoreLine()->value(), "1");
   EXPECT_EQ(wheel->poolCell()->count(), 40);
+  // The first spin has put the veteran on the ranking, behind every townsman who has spun.
+  waitUntil([&] { return heard<request::RequestTurntableInfo>() == 2; });
+  waitUntil([&] { return wheel->rankLine()->value() != Lang::NotonRank(); });
+  EXPECT_EQ(wheel->rankLine()->value(), "13");
 
   // A voucher pays: the gold shown stays until the spin ends.
   ASSERT_GT(Global::bagMgr()->getItemCountById(Enums::TurntableItemId), 0);
@@ -169,7 +173,8 @@ TEST_F(PrizeWheel, TheVeteranSpinsFreeThenWithAVoucherThenWithGoldAndSeesTheRank
   const auto pane = shown<TurnTablePlayersPane>();
   waitUntil([&] { return pane->rankPane()->list()->dataProvider().length() == 50; });
   EXPECT_EQ(heard<request::RequestTurntableRanks>(), 1);
-  EXPECT_EQ(heard<request::RequestTurntableInfo>(), 2);
+  // Once at the opening, after each of the three spins, and for the pane.
+  EXPECT_EQ(heard<request::RequestTurntableInfo>(), 5);
   int own = 0;
   const auto& places = pane->rankPane()->list()->dataProvider();
   for (int i = 0; i < places.length(); ++i) {
@@ -177,6 +182,7 @@ TEST_F(PrizeWheel, TheVeteranSpinsFreeThenWithAVoucherThenWithGoldAndSeesTheRank
     if (held && (*held)->Id == player()->entityId) own = (*held)->Rank;
   }
   EXPECT_EQ(own, 13);
+  EXPECT_EQ(wheel->rankLine()->value(), std::to_string(own)) << "the window and its ranking agree";
   EXPECT_THAT(pane->rankPane()->header()->text(), testing::HasSubstr("300"));
   tap(pane->tabs()->tabs().at(1));
   waitUntil([&] { return !findAll<WinnerListCell>(pane->winnerPane()->list()).empty(); });

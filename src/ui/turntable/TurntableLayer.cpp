@@ -155,11 +155,26 @@ void TurntableLayer::refreshValues() {
 
 void TurntableLayer::onInfo(int result, int rank, int score, int poolScore, int totalScore) {
   if (isDisposed() || result != 0) return;
-  if (rankLine_) rankLine_->setValue(rank > 0 ? std::to_string(rank) : Lang::NotonRank());
+  showRank(rank);
   _score = score;
   _poolScore = poolScore;
   _totalScore = totalScore;
   refreshValues();
+}
+
+void TurntableLayer::showRank(int rank) {
+  if (rankLine_) rankLine_->setValue(rank > 0 ? std::to_string(rank) : Lang::NotonRank());
+}
+
+void TurntableLayer::askRankAfterSpin() {
+  // Only the server knows where a spin has put the player among the others: without asking, a
+  // first spin would leave "Not ranked" beside a score that the ranking places. The score and pool
+  // go on as this window counts them, so that an answer that comes during the next spin cannot
+  // count that spin twice.
+  if (!rankLine_) return;
+  Global::rpc()->RequestTurntableInfo().callback(this, [this](int result, int rank, auto&&...) {
+    if (!isDisposed() && result == 0) showRank(rank);
+  });
 }
 
 void TurntableLayer::spin() {
@@ -215,6 +230,7 @@ void TurntableLayer::onSpinOver() {
     if (_poolScore > event().turntableGoldMax) _poolScore = event().turntableGoldMax;
   }
   refreshValues();
+  askRankAfterSpin();
   gold_->setCount(event().player()->Gold.value());
   juggler().delayCall({this, &TurntableLayer::showPrize}, prizeDelaySeconds);
 }

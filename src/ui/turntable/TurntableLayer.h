@@ -50,6 +50,8 @@ class TurntableLayer : public GameWindows {
   void applyPool();
   void refreshValues();
   void onInfo(int result, int rank, int score, int poolScore, int totalScore);
+  void showRank(int rank);
+  void askRankAfterSpin();
   void spin();
   void onSpun(bool useGloble, int result, int index, const Ref<ResourceInfoDB>& info, int isReward,
               int addPoolNum, int isFree);

@@ -186,6 +186,36 @@ TEST_F(Wheel, AFreeSpinTurnsToTheServersSlotAndPopsUpItsPrize) {
   EXPECT_EQ(layer->goldCell()->count(), 990);
 }
 
+// A spin can put the player on the ranking or move it up, which the server alone knows: the rank
+// line asks again as the spin ends and says what the ranking says, while the score and pool go on
+// as the window counts them, so that an answer during the next spin counts nothing twice.
+TEST_F(Wheel, TheRankLineAsksWhereTheSpinHasPutThePlayer) {
+  announce(1);
+  const auto layer = open();
+  server.take<request::RequestTurntableInfo>().reply(0, 0, 0, 1000, 4000);
+  settle();
+  EXPECT_EQ(layer->rankLine()->value(), Lang::NotonRank());
+  tap(layer->spinButton());
+  server.take<request::BuyTurntableItem>().reply(0, 3, bundle(777), 0, 50, 0);
+  EXPECT_THAT(server.requests(), testing::IsEmpty()) << "not before the spin has ended";
+  turn(*layer->wheel());
+  server.take<request::RequestTurntableInfo>().reply(0, 13, 2, 5000, 4000);
+  settle();
+  EXPECT_EQ(layer->rankLine()->value(), "13");
+  EXPECT_EQ(layer->scoreLine()->value(), "1");
+  EXPECT_EQ(layer->poolCell()->count(), 1050);
+
+  // A refused question leaves the line as it was.
+  advance(0.2);
+  tap("OK");
+  tap(layer->spinButton());
+  server.take<request::BuyTurntableItem>().reply(0, 1, bundle(5), 0, 50, 0);
+  turn(*layer->wheel());
+  server.take<request::RequestTurntableInfo>().reply(1, 0, 0, 0, 0);
+  settle();
+  EXPECT_EQ(layer->rankLine()->value(), "13");
+}
+
 TEST_F(Wheel, ASpinAnsweredAfterTheWindowHasGoneStillEndsTheFreeSpin) {
   announce(1);
   const auto layer = openAnswered();
@@ -209,6 +239,7 @@ TEST_F(Wheel, VouchersPayBeforeGoldAndWithoutEitherTheRechargeIsOffered) {
   server.take<request::BuyTurntableItem>().reply(0, 1, bundle(5), 0, 0, 0);
   EXPECT_EQ(layer->goldCell()->count(), 10);
   turn(*layer->wheel());
+  server.take<request::RequestTurntableInfo>();
   advance(0.2);
   tap("OK");
 
