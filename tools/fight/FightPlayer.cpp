@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "game/data/Enums.h"
 #include "game/records/CombatRole.h"
+#include "game/records/DamageDB.h"
 #include "game/rpc/LocalServerAPI.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tools/fight/HeadlessHost.h"
@@ -29,6 +31,8 @@ FightPlayer::FightPlayer(FightFile fight, Ref<TraceWriter> trace, double frameSe
 
 void FightPlayer::onCreate() {
   if (trace_) trace_->listenTo(*bridge_);
+  bridge_->handle_EntityEnter(this, &FightPlayer::enter);
+  bridge_->handle_SpellDamage(this, &FightPlayer::tally);
   bridge_->handle_CombatStop(this, [this] { scheduleWave(wrappingAdd(now_, fight_.waveGap)); });
   fight_.info->combatEndFunCB = {this, [this](int result) { result_ = result; }};
   simulator_ = make<sim::ProxyCombatManager>(host_, bridge_, fight_.info);
@@ -58,6 +62,7 @@ void FightPlayer::requireRoles() {
   bridge_->RequireCombatRoles().callback(
       this, [this](int code, const RecordList<CombatRole>& roles) {
         if (trace_) trace_->line("Reply", "RequireCombatRoles", code, roles);
+        for (const auto& role : roles) enter(role);
       });
   bridge_->pump();
 }
@@ -97,6 +102,18 @@ void FightPlayer::advanceClock() {
 void FightPlayer::scheduleWave(int at) {
   rolesAt_ = at;
   startAt_ = wrappingAdd(at, fight_.startDelay);
+}
+
+void FightPlayer::enter(const Ref<CombatRole>& role) {
+  if (role && role->combatCamp == Enums::CombatCamp_Left && role->summonerId <= 0)
+    dealers_.insert(role->entityId);
+}
+
+void FightPlayer::tally(const RecordList<DamageDB>& damages) {
+  for (const auto& hit : damages) {
+    if (!hit || !dealers_.contains(hit->casterId)) continue;
+    if (const int change = hit->damage; change < 0) dealt_ -= change;
+  }
 }
 
 void FightPlayer::writeClosingLines() {

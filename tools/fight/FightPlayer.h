@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "game/records/ObjBase.h"
 #include "game/simulator/CombatReport.h"
 #include "tools/fight/FightFile.h"
 
 namespace pelor {
+class CombatRole;
+class DamageDB;
 class LocalServerAPI;
 template <class...>
 class RpcCall;
@@ -36,6 +41,9 @@ class FightPlayer : public Object {
   std::optional<int> result() const { return result_; }
   /// Once played: what the simulator reported at the end, as the client sends it on.
   const std::optional<sim::CombatReport>& report() const;
+  /// The damage that the left side's own units dealt, as the fight's damage statistics count it:
+  /// every hit of a unit that entered on that side unsummoned, healing left out.
+  std::int64_t dealt() const { return dealt_; }
 
  private:
   void onCreate() override;
@@ -47,6 +55,8 @@ class FightPlayer : public Object {
   void advanceClock();
   void scheduleWave(int at);
   void writeClosingLines();
+  void enter(const Ref<CombatRole>& role);
+  void tally(const RecordList<DamageDB>& damages);
 
   const FightFile fight_;
   const Ref<TraceWriter> trace_;
@@ -60,6 +70,8 @@ class FightPlayer : public Object {
   std::optional<int> startAt_;
   std::size_t nextInput_ = 0;
   std::optional<int> result_;
+  std::set<int> dealers_;
+  std::int64_t dealt_ = 0;
 };
 
 /// Plays the fight and gives its trace.

@@ -86,6 +86,9 @@ constexpr int keepsTheClaims = 26;
 /// The first version whose veterans were made with a saved line-up of every kind and their
 /// first-purchase gift claimed, as the sample's are made now.
 constexpr int veteransCaughtUp = 27;
+/// The first version that keeps the damage that each team of a guild dungeon's relay under way has
+/// dealt in its fights.
+constexpr int keepsTheRelayDamage = 28;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -252,6 +255,12 @@ void fields(auto& io, Like<GuildDungeonRun> auto& run) {
   if (io.version >= keepsTheLevelsTaken) {
     io(run.levelsTaken);
     if (io.version >= keepsTheRelay) io(run.fielded, run.relaySeed);
+    if (io.version >= keepsTheRelayDamage) {
+      io(run.dealt);
+    } else if constexpr (requires { io.in.readI32(); }) {
+      // Its damage was not kept: the relay is fought through again from its seed, as it went.
+      run.fielded.clear();
+    }
   } else if constexpr (requires { io.in.readI32(); }) {
     // Those versions told every level as taken once a fight had been fought.
     if (!run.damage.empty())
@@ -314,7 +323,7 @@ static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
 static_assert(sizeof(GuildDungeons) == 72, "a field of GuildDungeons goes into the world file");
-static_assert(sizeof(GuildDungeonRun) == 112,
+static_assert(sizeof(GuildDungeonRun) == 136,
               "a field of GuildDungeonRun goes into the world file");
 static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");

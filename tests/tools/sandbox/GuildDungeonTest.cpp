@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/GuildCombatDB.h"
 #include "game/records/GuildDungeonDD.h"
@@ -12,9 +15,12 @@
 #include "game/records/PlayerDamageDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "game/records/RoleDyncDB.h"
+#include "game/simulator/CombatInfo.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/fight/FightPlayer.h"
 #include "tools/sandbox/WorldFile.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
@@ -325,6 +331,79 @@ TEST_F(GuildDungeonTest, ATeamThatTheRelayNeverFieldedDealtNoDamage) {
     ranking.push_back(fmt::format("{} {}", entry->player->Name, entry->damage.value() > 0));
   EXPECT_THAT(ranking, ElementsAre(fmt::format("{} true", player().Name),
                                    fmt::format("{} false", (*townsperson)->Name)));
+}
+
+// The ranking is of the damage that the relay's fights dealt, the fights that the watcher saw: each
+// pushed fight, played again as the client plays it, deals what the ranking credits to its team.
+TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
+  dungeons();
+  phase(1);
+  // A townsperson of level 1 whose lone hero falls at the first level, then the veteran's three,
+  // who take both.
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  (*townsperson)->Level = 1;
+  dungeonsOf(world, hall)
+      .dungeons.front()
+      .teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+
+  const auto levels = SheetGuildDungeonLevelData::findByDungeonId(vault);
+  std::vector<std::int64_t> dealt;  // by team, in the relay's order
+  std::size_t team = 0;
+  std::size_t level = 0;
+  int fights = 0;
+  rpc->handle_GuildCombat(owner, [&](int outcome, int seed, const RecordList<CombatRoleDB>& roles,
+                                     const RecordList<RoleDyncDB>& enemies, auto&&...) {
+    ++fights;
+    ASSERT_LT(level, levels.size());
+    const auto row = SheetDungeonLevelData::findByPK(levels[level]->LevelId);
+    const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
+    info->levelType = Enums::DungeonLevelType_GuildDungeon;
+    info->dungeonId = row ? row->DungeonId : 0;
+    info->isServerCombat = true;
+    info->isSendServer = false;
+    info->randomSeed = seed;
+    info->attackRoles = roles;
+    info->defendDyncRoles = enemies;
+    const auto played = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
+    played->play();
+    EXPECT_EQ(played->result(), outcome);
+    if (dealt.size() <= team) dealt.resize(team + 1);
+    dealt[team] += played->dealt();
+    if (outcome == 1) {
+      ++level;
+    } else {
+      ++team;
+    }
+  });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  for (int second = 0; second < 600 && fights < 3; ++second) {
+    runtime.advance(1000);
+    flush();
+  }
+  ASSERT_EQ(fights, 3);
+  ASSERT_EQ(dealt.size(), 2u);
+
+  RecordList<PlayerDamageDB> ranking;
+  rpc->RequestGuildCombatResult(vault).callback(
+      owner, [&](int, int, auto&&, const RecordList<PlayerDamageDB>& damage) { ranking = damage; });
+  flush();
+  ASSERT_EQ(ranking.size(), 2u);
+  EXPECT_EQ(ranking[0]->player->Id, player().entityId);
+  EXPECT_EQ(ranking[0]->damage.value(), dealt[1]);
+  EXPECT_EQ(ranking[1]->player->Id, (*townsperson)->Id);
+  EXPECT_EQ(ranking[1]->damage.value(), dealt[0]);
+  EXPECT_GT(dealt[0], 0) << "the lone hero struck before it fell";
+  // Kept as it was to the fight's end, and after.
+  phase(0);
+  const auto& kept = dungeonsOf(world, hall).dungeons.front().damage;
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0]->damage.value(), dealt[1]);
+  EXPECT_EQ(kept[1]->damage.value(), dealt[0]);
 }
 
 // The result follows the relay: one in which every team fell at the first level reached it and

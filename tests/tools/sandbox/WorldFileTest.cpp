@@ -197,7 +197,8 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
 // kept not begins afresh. Up to 18 the townsfolk held the arena's ranks in another order; up to 19
 // the king's war kept no bouts; up to 21 a guild dungeon kept not how far its relay got, up to 22
 // the king's war not whose flowers it kept, up to 23 a guild dungeon not its relay's seed, up to
-// 24 the king's war not whose registrations and up to 25 the achievements not which were claimed.
+// 24 the king's war not whose registrations, up to 25 the achievements not which were claimed and
+// up to 26 a guild dungeon not what its relay's teams dealt.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
@@ -222,6 +223,7 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   vault.damage.push_back(make<PlayerDamageDB>());
   vault.levelsTaken = 1;
   vault.fielded.push_back(newcomer->player->entityId);
+  vault.dealt.push_back(5678);
   vault.relaySeed = 4321;
   EXPECT_THROW(encodeWorld(world, {}, 12), Error);
   for (const int version : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
@@ -256,7 +258,9 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
     EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).levelsTaken, version >= 22 ? 1 : 2);
     EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).relaySeed, version >= 24 ? 4321 : 0)
         << "before, drawn at the next fight";
-    EXPECT_EQ(read.guildDungeons[0].dungeons.at(0).fielded.size(), version >= 24 ? 1u : 0u);
+    // Without the damage of its fights, the relay is fought through again from its seed.
+    EXPECT_THAT(read.guildDungeons[0].dungeons.at(0).fielded, testing::IsEmpty());
+    EXPECT_THAT(read.guildDungeons[0].dungeons.at(0).dealt, testing::IsEmpty());
     const KingWar& war = read.kingWars[World::newServer];
     EXPECT_EQ(war.bouts.size(), version >= 20 ? 1u : 0u);
     EXPECT_EQ(war.recordings.contains(7) ? war.recordings.at(7).seed : 0, version >= 20 ? 5 : 0);
@@ -275,6 +279,7 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   EXPECT_EQ(current.guildDungeons.at(0).dungeons.at(0).relaySeed, 4321);
   EXPECT_THAT(current.guildDungeons.at(0).dungeons.at(0).fielded,
               testing::ElementsAre(newcomer->player->entityId));
+  EXPECT_THAT(current.guildDungeons.at(0).dungeons.at(0).dealt, testing::ElementsAre(5678));
   EXPECT_EQ(current.find(World::newServer, "fr01_g:ann")->achievements.claimed, std::set<int>{301});
   EXPECT_EQ(current.kingWars[World::newServer].flowersMonth, 24'361);
   EXPECT_EQ(current.kingWars[World::newServer].entriesMonth, 24'361);
@@ -314,7 +319,8 @@ TEST_F(WorldFileTest, AVeteranOfAnOlderSampleGainsItsSavedLineUpsAndClaimedGiftB
   // It bought gold and has not claimed the gift yet.
   buyer->player->FirstRecharge = 1;
 
-  for (const int version : {13, worldFileVersion - 1}) {
+  // The oldest version read and the last before the veterans were made so.
+  for (const int version : {13, 26}) {
     SCOPED_TRACE(version);
     World read;
     decodeWorld(encodeWorld(world, someAccounts(), version), read);

@@ -338,6 +338,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
       run->drops.clear();
       run->damage.clear();
       run->fielded.clear();
+      run->dealt.clear();
       run->levelsTaken = 0;
       run->relaySeed = 0;
       run->state = phase;

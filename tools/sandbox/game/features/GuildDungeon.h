@@ -42,6 +42,8 @@ struct GuildDungeonRun {
   /// The members whose teams fought in this fight's relay, once it has been fought to its end: a
   /// team that never fought deals no damage and scores nothing.
   std::vector<EntityId> fielded;
+  /// The damage that each of those teams dealt over the relay's fights, in the order of `fielded`.
+  std::vector<int> dealt;
   /// The levels whose bosses fell in the relay, in this fight once it has been fought to its end,
   /// else in the last fight.
   int levelsTaken = 0;

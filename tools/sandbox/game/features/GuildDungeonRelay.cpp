@@ -2,7 +2,10 @@
 // as a watcher sees it or fought through unseen, and its result, spoils and damage ranking.
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/EventLoop.h"
 #include "game/data/Enums.h"
@@ -80,23 +83,22 @@ int boxesBefore(const Rows<SheetGuildDungeonLevelData>& levels, std::size_t leve
   return boxes;
 }
 
-/// The registered members by the damage that their teams dealt, the strongest first, once the relay
-/// has been fought to its end: a team that it never fielded, as one after a team that took every
-/// level, dealt none.
+/// The registered members by the damage that their teams dealt in the relay's fights, the strongest
+/// first, once the relay has been fought to its end: a team that it never fielded, as one after a
+/// team that took every level, dealt none.
 RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRun& run) {
   RecordList<PlayerDamageDB> ranking;
-  for (std::size_t place = 0; place < run.teams.size(); ++place) {
-    const auto member = memberOf(guild, run.teams[place].member);
+  for (const GuildDungeonTeam& team : run.teams) {
+    const auto member = memberOf(guild, team.member);
     if (!member) continue;
     const auto entry = ranking.emplace_back(make<PlayerDamageDB>());
     entry->player = make<PlayerLevelDB>();
     entry->player->Id = member->Id;
     entry->player->Name = member->Name;
     entry->player->Level = member->Level;
-    const bool fought = std::ranges::find(run.fielded, member->Id) != run.fielded.end();
-    entry->damage = fought ? 4000 * static_cast<int>(run.teams[place].roles.size()) +
-                                 300 * member->Level.value() + static_cast<int>(place * 7919 % 1000)
-                           : 0;
+    const auto fielded = std::ranges::find(run.fielded, member->Id);
+    const auto place = static_cast<std::size_t>(fielded - run.fielded.begin());
+    entry->damage = place < run.dealt.size() ? run.dealt[place] : 0;
   }
   std::ranges::stable_sort(ranking, std::ranges::greater(),
                            [](const auto& e) { return e->damage.value(); });
@@ -157,7 +159,12 @@ struct RelayFight {
   int millis = 0;
   int seed = 0;
   RecordList<RoleDyncDB> enemies;
+  /// The damage that the team's heroes dealt.
+  std::int64_t dealt = 0;
 };
+
+/// What each team of a relay has dealt so far, in the relay's order.
+using Dealt = std::vector<std::int64_t>;
 
 /// The seed of the dungeon's relay in this fight, drawn as the relay is first fought.
 int relaySeedOf(World& world, GuildDungeonRun& run) {
@@ -191,17 +198,27 @@ RelayFight fightLevel(const RecordList<CombatRoleDB>& heroes, int levelId, int s
   const auto player = make<fight::FightPlayer>(fight::FightFile{.info = info}, nullptr);
   fight.millis = player->play();
   fight.outcome = player->result() == won ? won : lost;
+  fight.dealt = player->dealt();
   return fight;
 }
 
 /// Keeps how a relay ended, with `lastTeam` the last team that it fielded: the teams up to it have
 /// fought, those after it never will.
 void relayEnded(GuildDungeonRun& run, const std::vector<RelayTeam>& relay, std::size_t lastTeam,
-                std::size_t levelsTaken) {
+                std::size_t levelsTaken, const Dealt& dealt) {
   run.fielded.clear();
-  for (std::size_t team = 0; team <= lastTeam && team < relay.size(); ++team)
+  run.dealt.clear();
+  for (std::size_t team = 0; team <= lastTeam && team < relay.size(); ++team) {
     run.fielded.push_back(relay[team].fighter->PlayerId);
+    const std::int64_t damage = team < dealt.size() ? dealt[team] : 0;
+    run.dealt.push_back(static_cast<int>(std::min<std::int64_t>(damage, INT_MAX)));
+  }
   run.levelsTaken = static_cast<int>(levelsTaken);
+}
+
+void addDealt(Dealt& dealt, std::size_t team, std::int64_t damage) {
+  if (dealt.size() <= team) dealt.resize(team + 1);
+  dealt[team] += damage;
 }
 
 /// A relay that no one has watched to its end is fought through by the server, unseen, so that
@@ -218,19 +235,22 @@ void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
   const int seed = relaySeedOf(visit.world, run);
   std::size_t team = 0;
   std::size_t level = 0;
+  Dealt dealt;
   while (team < relay.size() && level < levels.size()) {
     const int levelId = levels[level]->LevelId;
-    if (fightLevel(relay[team].heroes, levelId, fightSeed(seed, team, level)).outcome == won) {
+    const RelayFight fight = fightLevel(relay[team].heroes, levelId, fightSeed(seed, team, level));
+    addDealt(dealt, team, fight.dealt);
+    if (fight.outcome == won) {
       ++level;
     } else {
       ++team;
     }
   }
-  relayEnded(run, relay, std::min(team, relay.size() - 1), level);
+  relayEnded(run, relay, std::min(team, relay.size() - 1), level, dealt);
 }
 
 void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay, int seed,
-                    std::size_t teamIndex, std::size_t levelIndex) {
+                    std::size_t teamIndex, std::size_t levelIndex, Dealt dealt) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
   if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
   const int levelId = levels[levelIndex]->LevelId;
@@ -238,6 +258,7 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
   const RelayFight fight = fightLevel(heroes, levelId, fightSeed(seed, teamIndex, levelIndex));
   const int outcome = fight.outcome;
   const int millis = fight.millis;
+  addDealt(dealt, teamIndex, fight.dealt);
   // The relay reaches a level only by winning those before it, whose boxes have dropped.
   visit.push().GuildCombat(outcome, fight.seed, heroes, fight.enemies,
                            outcome == won ? bossDropsOf(levelId) : RecordList<ResourceDB>{},
@@ -250,15 +271,16 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
         guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
     // A watcher's own show of a dungeon without teams takes nothing.
     if (!run || run->state != fighting || run->teams.empty()) return;
-    relayEnded(*run, relay, teamIndex, nextLevel);
+    relayEnded(*run, relay, teamIndex, nextLevel, dealt);
     return;
   }
-  EventLoop::current().setTimeout(
-      millis + nextFightMillis,
-      {&visit, [&visit, dungeonId, relay, seed, nextTeam, nextLevel, watched = visit.guildRelay] {
-         if (visit.guildRelay != watched) return;
-         pushGuildFight(visit, dungeonId, relay, seed, nextTeam, nextLevel);
-       }});
+  EventLoop::current().setTimeout(millis + nextFightMillis,
+                                  {&visit, [&visit, dungeonId, relay, seed, nextTeam, nextLevel,
+                                            dealt = std::move(dealt), watched = visit.guildRelay] {
+                                     if (visit.guildRelay != watched) return;
+                                     pushGuildFight(visit, dungeonId, relay, seed, nextTeam,
+                                                    nextLevel, dealt);
+                                   }});
 }
 
 void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
@@ -277,7 +299,7 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   EventLoop::current().setTimeout(
       guildCoverSeconds * 1000,
       {&visit, [&visit, dungeonId, relay = std::move(relay), seed, watched = ++visit.guildRelay] {
-         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, seed, 0, 0);
+         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, seed, 0, 0, {});
        }});
 }
 
@@ -329,6 +351,7 @@ void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run) 
   run.state = idle;
   run.teams.clear();
   run.fielded.clear();
+  run.dealt.clear();
   run.relaySeed = 0;
 }
 
