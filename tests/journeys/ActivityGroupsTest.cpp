@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <chrono>
 
 #include <gmock/gmock.h>
 
+#include "game/data/Config.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/model/activities/ActivityManager.h"
+#include "game/model/activities/WonderfulGuideDB.h"
 #include "game/records/ActivityGroupDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/Visit.h"
@@ -18,6 +22,7 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/TitleLabel.h"
@@ -149,6 +154,33 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   EXPECT_FALSE(rowOf(hunterGroup));
   EXPECT_EQ(selectedGroup(), harvestGroup);
   EXPECT_TRUE(shows(Common::Substitute(Lang::AddDungeon_DoubleExp(), "")));
+}
+
+// The harvest's bonus in the dungeons is the festival's, which the events list counts down: its tab
+// ends when the festival does, not "Open for good" beside a festival with hours left.
+TEST_F(ActivityGroups, TheHarvestEndsWithTheFestivalThatTheEventsListCountsDown) {
+  sandbox.game->act("events.run");
+  enterAsVeteran();
+  visitTheCrier();
+  tap(rowOf(harvestGroup));
+  wait(0.3);
+  EXPECT_EQ(selectedGroup(), harvestGroup);
+  const auto ends = findAll<GameTimeCtl>(stage.get());
+  EXPECT_TRUE(std::ranges::any_of(ends, [](const auto& end) {
+    return end->timeLab()->title() == Lang::ActivityGroup_EndsIn();
+  }));
+  EXPECT_FALSE(shows(Lang::ActivityGroup_Forever()));
+
+  double festivalEnd = 0;
+  for (const auto& entry : Global::activityMgr()->getWonderfulData()) {
+    const auto event = refCast<WonderfulGuideDB>(entry);
+    if (event && event->type == Config::BannerActivity) festivalEnd = event->endTime;
+  }
+  ASSERT_GT(festivalEnd, 0) << "the festival is listed";
+  for (const auto& group : Global::activityMgr()->wonderfulGroups()) {
+    if (group->groupId != harvestGroup) continue;
+    EXPECT_EQ(group->ExpireTime.value(), festivalEnd);
+  }
 }
 
 TEST_F(ActivityGroups, AVipCollectsThePurseOfTheLevelOnceADay) {

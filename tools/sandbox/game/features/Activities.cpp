@@ -9,6 +9,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Deeds.h"
+#include "tools/sandbox/game/features/Events.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -17,8 +18,10 @@ namespace {
 constexpr int fightsTarget = 1;
 constexpr int spendingTarget = 2;
 constexpr int rechargeReturnGroup = 7;
-/// Groups of goals end with the play day; the others run on.
+/// Groups of goals end with the play day, the harvest's bonus in the dungeons with the festival
+/// that the timed-event list shows; the others run on.
 constexpr int goalsGroup = 0;
+constexpr int dungeonBonusGroup = 10;
 /// A group of a purse a day for each VIP level: each of its activities is the purse of the level
 /// that its target of this type names.
 constexpr int vipPurseGroup = 8;
@@ -66,6 +69,17 @@ Row<SheetActivitysData> purseOf(int groupId, int level) {
   return {};
 }
 
+int expiryOf(const Visit& visit, const SheetActivityGroupData& group) {
+  switch (group.Type) {
+    case goalsGroup:
+      return static_cast<int>(nextPlayDayStartMillis(visit.world) / 1000);
+    case dungeonBonusGroup:
+      return harvestFestivalEnd(visit.world);
+    default:
+      return 0;
+  }
+}
+
 RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
   const DailyDeeds& deeds = visit.character->deeds;
   RecordList<ActivityGroupDB> groups;
@@ -73,8 +87,7 @@ RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
     if (deeds.groupsRemoved.contains(row->GroupId)) continue;
     const auto group = make<ActivityGroupDB>();
     group->groupId = row->GroupId;
-    group->ExpireTime =
-        row->Type == goalsGroup ? static_cast<int>(nextPlayDayStartMillis(visit.world) / 1000) : 0;
+    group->ExpireTime = expiryOf(visit, *row);
     if (row->Type == rechargeReturnGroup) group->iVal1 = deeds.goldRecharged;
     if (row->Type == vipPurseGroup) {
       // Its purses are claimed by the group, not one by one.

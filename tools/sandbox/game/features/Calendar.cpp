@@ -8,6 +8,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/RechargeOffers.h"
 #include "tools/sandbox/game/features/TimedShops.h"
@@ -84,6 +85,8 @@ void follow(Visit& visit, bool tell) {
   if (tell) {
     enterEvents(visit);
     enterRechargeOffers(visit);
+    // The harvest's bonus in the dungeons ends with the week's festival.
+    tellActivities(visit);
   }
 
   TimedShops& shops = visit.character->timedShops;

@@ -269,6 +269,14 @@ bool renewTimedEvents(World& world, int start, int end) {
   return true;
 }
 
+int harvestFestivalEnd(const World& world) {
+  const auto& run = world.timedEvents;
+  if (!run || !run->banner) return 0;
+  const auto& banner = *run->banner;
+  const int now = world.now();
+  return banner.startTime <= now && now < banner.endTime ? banner.endTime : 0;
+}
+
 void countEventRecharge(Visit& visit, int gold) {
   TimedEventRun* run = runOf(visit);
   if (!run || !visit.character || gold <= 0) return;

@@ -73,6 +73,10 @@ struct TimedEventRun {
 /// then has to be told.
 bool renewTimedEvents(World& world, int start, int end);
 
+/// When the harvest festival that the run's banner announces ends, in seconds since 1970; 0 while
+/// none runs.
+int harvestFestivalEnd(const World& world);
+
 /// The statuses of the run's quests for the player, to go with the other daily quests' in one
 /// list: a list of statuses replaces all that the client knew.
 RecordList<IntInt> serverQuestStatuses(Visit& visit);
