@@ -1,5 +1,6 @@
 #include "game/data/WindowIds.h"
 #include "game/records/DailyActCombatData.h"
+#include "game/records/ItemDB.h"
 #include "tests/tour/Tour.h"
 #include "ui/challenge/BossChallengeLayer.h"
 #include "ui/challenge/ChallengeClassificationLayer.h"
@@ -81,6 +82,20 @@ TEST_P(ChallengeTour, BossDifficulties) {
   windows()->popUp(make<ChallengeDifficultyPane>(9));
   advance(1);
   picture("challenge-boss-difficulties");
+}
+
+// The boss of the day with its one try used: a Boss Summons pays, as the choice says.
+TEST_P(ChallengeTour, BossDifficultyForATicket) {
+  server.push().InitDailyActivityCombatTimes({record<DailyActCombatData>([](auto& c) {
+    c.Type = 10;
+    c.Times = 1;
+  })});
+  server.push().UpdateOneBagItem(ItemDB::Item(267, 2), 0);
+  advance(0.1);
+  open(WindowIds::WINDOW_BOSSCHALLENGE);
+  windows()->popUp(make<ChallengeDifficultyPane>(10));
+  advance(1);
+  picture("challenge-boss-ticket");
 }
 
 TEST_P(ChallengeTour, BossOfTheDay) {

@@ -4,6 +4,7 @@
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
+#include "game/data/sheets/SheetItemData.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "ui/challenge/ChallengeDifficultyCell.h"
 #include "ui/challenge/Challenges.h"
@@ -51,9 +52,25 @@ void ChallengeDifficultyPane::addTries() {
                                  Lang::Arena_NextChallengeTime());
     cooldown_->setTime(state.cooldownLeft);
     tries_->setX(Width / 2 - 10 - tries_->width());
+  } else if (state.triesLeft == 0 && state.tickets > 0) {
+    addTicketNote(state);
   } else {
     tries_->setX((Width - tries_->width()) / 2);
   }
+}
+
+void ChallengeDifficultyPane::addTicketNote(const ChallengeState& state) {
+  // With the day's tries used up, a ticket pays for the fight: the player is told so before the
+  // fight takes it.
+  const auto item = SheetItemData::findByPK(state.ticketItem);
+  ticket_ = add<TitleLabel>(
+      {.y = triesY, .touchable = false}, Lang::Challenge_TicketPays(),
+      Common::Substitute(Lang::Challenge_TicketsHeld(), item ? item->Name : "", state.tickets));
+  ticket_->validate();
+  const double gap = 20;
+  const double left = (Width - tries_->width() - gap - ticket_->width()) / 2;
+  tries_->setX(left);
+  ticket_->setX(left + tries_->width() + gap);
 }
 
 void ChallengeDifficultyPane::onChosen(const ChallengeDifficultyCell& cell, int levelId) {
@@ -71,6 +88,7 @@ void ChallengeDifficultyPane::onDispose() {
   cells_.clear();
   tries_ = nullptr;
   cooldown_ = nullptr;
+  ticket_ = nullptr;
   DialogFrame::onDispose();
 }
 

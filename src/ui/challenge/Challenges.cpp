@@ -11,6 +11,7 @@
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/model/DataManager.h"
+#include "game/model/hub/ChallengeModel.h"
 #include "game/records/DailyActCombatData.h"
 #include "game/records/DailyActivityTypeEnum.h"
 #include "game/records/ResourceDB.h"
@@ -45,6 +46,7 @@ ChallengeState stateOf(int type) {
   state.open = static_cast<bool>(counter);
   state.triesLeft = std::max(0, data->getDailyActivityCombatRemainTimes(type));
   state.tickets = data->getDailyActivityCombatItemCound(type);
+  state.ticketItem = ChallengeModel::ticketItemOf(type);
   if (counter) state.cooldownLeft = double(counter->CDTime) - Common::nowSeconds();
   const auto first = SheetDailyDifficultyActivityData::findByType_Difficulty(type, 1);
   state.openLevel = first ? first->OpenLevel : 0;

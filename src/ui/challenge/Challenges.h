@@ -22,6 +22,8 @@ struct ChallengeState {
   /// Never below 0, also for a counter that says more fights than the day allows.
   int triesLeft = 0;
   int tickets = 0;
+  /// The item that pays for a fight once the tries are used up; 0 for none.
+  int ticketItem = 0;
   /// Seconds, with their fraction; above 0 while the type cools down.
   double cooldownLeft = 0;
   /// Whether the player's level reaches the first difficulty.

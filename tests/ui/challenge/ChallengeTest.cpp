@@ -237,6 +237,12 @@ TEST_F(Challenges, EnterLeadsThroughTheDifficultiesToTheFormationWhileATryOrTick
   EXPECT_TRUE(shows("Opens at level 25"));
   EXPECT_EQ(pane->tries()->value(), "0");
   EXPECT_FALSE(pane->cooldown());
+  // The ticket pays, and the pane says so before the fight takes it.
+  ASSERT_TRUE(pane->ticket());
+  EXPECT_EQ(pane->ticket()->title(), "Each fight spends: ");
+  EXPECT_EQ(pane->ticket()->value(), "Sage's Token (1 held)");
+  EXPECT_LE(pane->tries()->x() + pane->tries()->width(), pane->ticket()->x());
+  EXPECT_LE(pane->ticket()->x() + pane->ticket()->width(), ChallengeDifficultyPane::Width);
 
   tap(pane->cells()[0]->button());
   ASSERT_TRUE(started);
@@ -248,14 +254,17 @@ TEST_F(Challenges, EnterLeadsThroughTheDifficultiesToTheFormationWhileATryOrTick
 
 TEST_F(Challenges, TheDifficultiesRefuseWhatTheCountersForbid) {
   counters({counter(2, 0, now() + 600)});
+  give(277, 3);
   const auto pane = make<ChallengeDifficultyPane>(2);
   windows()->popUp(pane);
   settle();
   ASSERT_TRUE(pane->cooldown());
+  EXPECT_FALSE(pane->ticket()) << "a try pays while one is left";
   tap(pane->cells()[0]->button());
   EXPECT_TRUE(shows("This trial is still cooling down."));
   EXPECT_FALSE(started);
 
+  give(277, 0);
   counters({counter(2, 2)});
   tap(pane->cells()[0]->button());
   EXPECT_TRUE(shows("You have used up today's tries."));
@@ -305,6 +314,21 @@ TEST_F(Challenges, TheBossOfTheDayCountsDownToFourAndTheOthersSayWhenTheyWake) {
 
   tap(layer->enterButton());
   EXPECT_TRUE(popped<ChallengeDifficultyPane>());
+  EXPECT_FALSE(popped<ChallengeDifficultyPane>()->ticket());
+}
+
+// At no tries, the boss of the day is fought for a Boss Summons, as its difficulty choice says.
+TEST_F(Challenges, TheBossFoughtAtNoTriesSaysThatItSpendsABossSummons) {
+  counters({counter(10, 1)});
+  give(267, 2);
+  const auto layer = open<BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->tries()->timeLab()->value(), "0");
+  tap(layer->enterButton());
+  const auto pane = popped<ChallengeDifficultyPane>();
+  ASSERT_TRUE(pane);
+  ASSERT_TRUE(pane->ticket());
+  EXPECT_EQ(pane->ticket()->value(), "Boss Summons (2 held)");
 }
 
 TEST_F(Challenges, TheBossWindowCountsTheCooldownDownThenShowsTheTries) {

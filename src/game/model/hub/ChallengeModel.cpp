@@ -25,8 +25,9 @@ constexpr int bossCombatType = 2;
 constexpr int dayStartHour = 4;
 constexpr double secondsPerDay = 24 * 60 * 60;
 
-/// 0 for a challenge without tickets.
-int ticketItemOf(int kind) {
+}  // namespace
+
+int ChallengeModel::ticketItemOf(int kind) {
   switch (kind) {
     case Kind::Exp:
       return 279;
@@ -49,6 +50,8 @@ int ticketItemOf(int kind) {
       return 0;
   }
 }
+
+namespace {
 
 /// One boss opens each day, in this order and round again.
 std::vector<int> bossRotation() {

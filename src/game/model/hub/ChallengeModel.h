@@ -17,6 +17,8 @@ class ChallengeModel {
   int getDailyActivityCombatRemainTimes(int kind) const;
   /// The challenge's tickets in the bag.
   int getDailyActivityCombatItemCound(int kind) const;
+  /// The item that pays for a fight of the challenge once its tries are used up; 0 for none.
+  static int ticketItemOf(int kind);
 
   /// The kind of the boss that is open, or 0.
   int getCurrentBossChallengeId() const;
