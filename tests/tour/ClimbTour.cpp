@@ -31,7 +31,8 @@ class ClimbTour : public Tour {
  protected:
   ClimbTour() { WindowTable::provide<ClimbLayer>(WindowIds::WINDOW_CLIMBLAYER); }
 
-  Ref<ClimbLayer> openAt(int passed, int best, std::optional<int> rewards = {}) {
+  Ref<ClimbLayer> openAt(int passed, int best, std::optional<int> rewards = {},
+                         RecordList<ResourceDB> prizes = {}) {
     const auto record = newPlayer();
     record->Name = "Ann";
     record->ClimbLevelTotalSerial = best;
@@ -42,6 +43,7 @@ class ClimbTour : public Tour {
     }
     enter(record);
     server.push().UpdateOneBagItem(ItemDB::Item(Enums::ITEMID_SWEEP, 4), 0);
+    if (!prizes.empty()) Global::normalMgr()->setClimbGlobReward(prizes);
     if (rewards) {
       RecordList<ResourceDB> list = {ResourceDB::create(Enums::eResourceType_Gold, 30),
                                      ResourceDB::create(Enums::eResourceType_Money, 6000)};
@@ -88,6 +90,16 @@ TEST_P(ClimbTour, FloorReward) {
   openAt(10, 10, 7);
   advance(8);
   picture("climb-floor-reward");
+}
+
+// The top floor's reward: counts of ones among other digits, each digit as close as the next.
+TEST_P(ClimbTour, FinalReward) {
+  openAt(50, 50, {},
+         {ResourceDB::create(Enums::eResourceType_Gold, 110),
+          ResourceDB::create(Enums::eResourceType_Money, 11010),
+          ResourceDB::create(Enums::eResourceType_Item, 11, Enums::ITEMID_SWEEP)});
+  advance(8);
+  picture("climb-final-reward");
 }
 
 // The idle box's preview of the floor's reward: every prize of it, with its count.

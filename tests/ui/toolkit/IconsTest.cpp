@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/Bitmap.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetPartnerLevelUpData.h"
 #include "game/records/ItemDB.h"
@@ -59,6 +62,47 @@ TEST_F(Icons, ACountShowsFromTwoAndLongOnesInThousands) {
   }
   icon->hideCount();
   EXPECT_THAT(glyphs(), IsEmpty());
+}
+
+// The digits of a count stand equally far apart, a 1 among them too: 110 gold reads "110", not
+// "1 10". Measured between the columns that the white of 1171 fills, six times as large.
+TEST_F(Icons, TheDigitsOfACountStandEquallyApartAOneAmongThem) {
+  const auto icon = screen->add<IconBase>({.x = 10, .y = 10});
+  icon->setScale(6);
+  icon->setImageInfo("", 0, "", "", 1171);
+  advance(0.5);
+  const auto counts = findAll<ImageNumbers>(icon);
+  ASSERT_EQ(counts.size(), 1u);
+  ASSERT_EQ(counts[0]->text(), "1171");
+  const Rect bounds = counts[0]->globalBounds();
+  const Bitmap shown = stage.picture();
+  // The picture's pixels to a unit of the stage, which is 450 high.
+  const double pixels = shown.height() / 450.0;
+  // The runs of columns that hold white, the digits' fill: one for each digit.
+  const auto isWhite = [&](int x) {
+    for (int y = static_cast<int>(bounds.y * pixels);
+         y < static_cast<int>(bounds.bottom() * pixels); ++y) {
+      const Rgba pixel = shown.pixel(x, y);
+      if (pixel.red > 200 && pixel.green > 200 && pixel.blue > 200) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<int, int>> runs;
+  for (int x = static_cast<int>(bounds.x * pixels); x < static_cast<int>(bounds.right() * pixels);
+       ++x) {
+    if (!isWhite(x)) continue;
+    if (!runs.empty() && runs.back().second == x - 1) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  ASSERT_EQ(runs.size(), 4u);
+  std::vector<int> gaps;
+  for (std::size_t i = 1; i < runs.size(); ++i) gaps.push_back(runs[i].first - runs[i - 1].second);
+  // 1 to 1, 1 to 7 and 7 to 1, within a unit of the glyphs' own size of one another.
+  const auto [least, most] = std::ranges::minmax(gaps);
+  EXPECT_LE(most - least, 6 * pixels) << gaps[0] << " " << gaps[1] << " " << gaps[2];
 }
 
 TEST_F(Icons, LayersKeepTheirOrderAndHideTogether) {
