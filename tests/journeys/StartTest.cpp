@@ -258,6 +258,44 @@ TEST_F(Start, AStartThatCannotBuildItsLoginScreenSaysWhyAndTriesAgainAtTheReturn
   reachLogin();
 }
 
+// The device's index names the game data as a sound: what arrives is no bytes to read the sheets
+// from. The start said nothing after "Loading..." for good, the error only traced.
+TEST_F(Start, GameDataThatTheIndexNamesAsSomethingElseCannotBeLoadedAndSaysSo) {
+  reachLogin();
+  quit();
+  const std::filesystem::path gameData = gameDataOnDevice();
+  const std::string entry = std::string(1, '\x09') + "data/data";
+  int indexes = 0;
+  for (const auto& application : listFolder(buildPath("content/server"))) {
+    if (!std::filesystem::is_directory(application / "index")) continue;
+    for (const auto& served : listFolder(application / "index")) {
+      // The device's copy, which may be the installation's: the start reads its own first.
+      const std::string name = "index/" + served.stem().string();
+      Bytes index = readFile(getFileRef(name));
+      const std::string_view text(reinterpret_cast<const char*>(index.data()), index.size());
+      const std::size_t at = text.find(entry);
+      ASSERT_NE(at, std::string_view::npos) << name;
+      std::uint8_t& kind = index.at(at + entry.size() + 4);
+      ASSERT_EQ(kind, 1);
+      kind = 4;
+      writeFile(Folders::current().storage() / name, index);
+      ++indexes;
+    }
+  }
+  ASSERT_GT(indexes, 0);
+  {
+    const ExpectedFaults faults("data/data");
+    launch();
+    wait(20);
+  }
+  EXPECT_FALSE(client->root());
+  EXPECT_THAT(client->startWaitsOn(), testing::HasSubstr("the game data"));
+  EXPECT_FALSE(shows("Loading..."));
+  EXPECT_TRUE(shows("The game data could not be loaded."));
+  // Reported broken, the file is fetched afresh at the next start.
+  EXPECT_FALSE(fileExists(gameData));
+}
+
 TEST_F(Start, ABannedPlayerIsToldWhyAndForHowLong) {
   reachLogin();
   sandbox.game->world.ban = {.reason = "Trading gold",

@@ -27,6 +27,11 @@ void takeAsDelivered(const ResData& data, IResStorageProvider&, const ParseCallb
   done(data.data);
 }
 
+/// What the index names as a picture or a sound is no data file, and fails as a broken one does.
+void takeBytes(const ResData& data, IResStorageProvider&, const ParseCallback& done) {
+  done(bytesOf(data));
+}
+
 void parseAtf(const ResData& data, IResStorageProvider& storage, const ParseCallback& done) {
   AutoReloadATFTexture::fromAtfData(
       {bytesOf(data), 0, data.poolUrl, data.storageName}, storage,
@@ -58,7 +63,7 @@ void registerResTypes(ResManager& manager) {
   manager.registerType(RES_ATF_TEXTURE, {RAW_RES_TYPE_TEXTURE, parseAtf, newImage});
   manager.registerType(RES_ANIM_PACK, {RAW_RES_TYPE_FLE, parsePack, shared});
   manager.registerType(RES_PARTICLE, {RAW_RES_TYPE_PEX, parseParticles, shared});
-  manager.registerType(RES_DATA_INPUT, {RAW_RES_TYPE_BINARY, takeAsDelivered, shared});
+  manager.registerType(RES_DATA_INPUT, {RAW_RES_TYPE_BINARY, takeBytes, shared});
   manager.registerType(RES_SOUND, {RAW_RES_TYPE_MP3, takeAsDelivered, shared});
 }
 
