@@ -8,6 +8,7 @@
 #include "tests/ui/kingwar/KingWarScreens.h"
 #include "ui/kingwar/HegemonyLayer.h"
 #include "ui/kingwar/KingChampionLayer.h"
+#include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
 #include "ui/kingwar/KingWarReplay.h"
 #include "ui/kingwar/MySupportLayer.h"
@@ -207,6 +208,32 @@ TEST_F(KingWarScreens, AFlowerOnItsWayKeepsThePairsPopUpOffAlsoWhenOpenedAgain) 
   EXPECT_EQ(enabled(*pane), std::pair(false, false));
   EXPECT_EQ(pane->counts()[0]->value(), "2");
   EXPECT_TRUE(pair->isSendFlower());
+}
+
+TEST_F(KingWarScreens, AFoughtPairsBattleLogKeepsTheBracketsCloseOutOfSightWhileItIsUp) {
+  // The log covers nearly the whole bracket: the bracket's close, dimmed beside the log's, would
+  // read as a second close of the log.
+  WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
+  at(25, 21);
+  windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
+  settle();
+  server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket());
+  settle();
+  const auto window = shown<HegemonyLayer>();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(window->closeButtonVisible());
+  tap(window->nodes()[0]);
+  settle();
+  server.take<request::KingWarRequestCombatRecords>().reply(0, {fight(1, 1), fight(1, 2)});
+  settle();
+  const auto log = shown<KingCombatPlayerCombatLayer>();
+  ASSERT_TRUE(log);
+  EXPECT_FALSE(window->closeButtonVisible());
+  EXPECT_TRUE(window->hasWayOut()) << "the log is the way out";
+  tap(log->closeButton());
+  settle();
+  EXPECT_FALSE(shown<KingCombatPlayerCombatLayer>());
+  EXPECT_TRUE(window->closeButtonVisible());
 }
 
 TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
