@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetActivityGroupData.h"
+#include "game/records/ActivityGroupDB.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/DiscountShopDB.h"
@@ -12,8 +14,10 @@
 #include "game/records/GoldShopDB.h"
 #include "game/records/WeekMonthGiftDB.h"
 #include "game/records/WeekMonthGiftStateDB.h"
+#include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/RechargeOffers.h"
 
 namespace pelor::sandbox {
@@ -91,6 +95,30 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
   EXPECT_THAT(heard(), ElementsAre("sale 0 0 of 0", fmt::format("festival {} {} 80 50", nextMonday,
                                                                 nextMonday + 4 * 86400)));
   EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
+}
+
+// The harvest's bonus in the dungeons ends with the week's harvest festival, which the timed
+// events' banner counts down: as the week turns with the player in, the groups are told again with
+// the new week's end, not left ending at a time gone by.
+TEST_F(CalendarTest, TheHarvestBonusEndsWithEachWeeksFestival) {
+  constexpr int harvest = 4;
+  test::TestSheets sheets;
+  sheets.add<SheetActivityGroupData>({{.GroupId = harvest, .Type = 10}});
+  std::vector<int> ends;
+  rpc->handle_InitActivitys(owner, [&](const RecordList<ActivityGroupDB>& groups) {
+    for (const auto& group : groups) {
+      if (group->groupId == harvest) ends.push_back(group->ExpireTime);
+    }
+  });
+  enterCalendar(*visit);
+  tellActivities(*visit);
+  flush();
+  EXPECT_THAT(ends, ElementsAre(nextMonday));
+  ends.clear();
+  world.advance(std::chrono::milliseconds(7 * 24h).count());
+  flush();
+  ASSERT_FALSE(ends.empty());
+  EXPECT_EQ(ends.back(), nextMonday + 7 * 86400);
 }
 
 // The week's gifts and the VIP event run with the week, the month's gifts with the month, and what
