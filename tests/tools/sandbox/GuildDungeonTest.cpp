@@ -387,6 +387,7 @@ TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
   }
   ASSERT_EQ(fights, 3);
   ASSERT_EQ(dealt.size(), 2u);
+  const int seed = dungeonsOf(world, hall).dungeons.front().relaySeed;
 
   RecordList<PlayerDamageDB> ranking;
   rpc->RequestGuildCombatResult(vault).callback(
@@ -404,6 +405,22 @@ TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0]->damage.value(), dealt[1]);
   EXPECT_EQ(kept[1]->damage.value(), dealt[0]);
+
+  // The same relay, from the same seed, fought through unseen: its fights deal as much, and the
+  // ranking says so.
+  phase(1);
+  dungeonsOf(world, hall)
+      .dungeons.front()
+      .teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  dungeonsOf(world, hall).dungeons.front().relaySeed = seed;
+  phase(2);
+  phase(0);
+  const auto& unseen = dungeonsOf(world, hall).dungeons.front().damage;
+  ASSERT_EQ(unseen.size(), 2u);
+  EXPECT_EQ(unseen[0]->player->Id, player().entityId);
+  EXPECT_EQ(unseen[0]->damage.value(), dealt[1]);
+  EXPECT_EQ(unseen[1]->damage.value(), dealt[0]);
 }
 
 // The result follows the relay: one in which every team fell at the first level reached it and
