@@ -63,7 +63,7 @@ class ActivitiesTour : public Tour {
   void openGroups() {
     server.push().InitActivitys(
         {group(1, {activity(101, 1, 3, 1), activity(102, 1, 4)}, now() + 5 * 3600 + 125),
-         group(2, {}, 0, 7), group(4, {}, 0), group(11, {}, 0),
+         group(2, {}, 0, 7), group(4, {}, now() + 63 * 3600 + 1800), group(11, {}, 0),
          group(5, {activity(501, 2, 120)}, now() + 3600)});
     windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
     advance(1);
