@@ -115,7 +115,7 @@ TEST_F(Panes, ASettlementWithoutSpoilsOrRankingKeepsItsFixedLines) {
   server.take<request::RequestGuildCombatResult>().reply(0, 0, {}, {});
   settle();
   EXPECT_THAT(findAll<IconBase>(pane), IsEmpty());
-  EXPECT_TRUE(findText("Spoils: shared out to the guild's storehouse"));
+  EXPECT_TRUE(findText("Spoils: what a felled boss drops goes to the guild's storehouse"));
   EXPECT_TRUE(findText("Members by damage dealt"));
 }
 
