@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
@@ -20,6 +21,7 @@
 #include "ui/kingwar/KingChampionLayer.h"
 #include "ui/kingwar/KingChampionPane.h"
 #include "ui/kingwar/KingCombatAuditionLayer.h"
+#include "ui/kingwar/KingCombatButton.h"
 #include "ui/kingwar/KingCombatFlowerRank.h"
 #include "ui/kingwar/KingCombatLayer.h"
 #include "ui/kingwar/KingCombatLogLayer.h"
@@ -98,6 +100,20 @@ class KingWarTour : public Tour {
       const Rect bounds = image->globalBounds();
       return bounds.y <= 0.5 && bounds.bottom() >= Enums::fullHeight - 0.5;
     });
+  }
+
+  static RecordList<FlowerRecord> supports() {
+    RecordList<FlowerRecord> list;
+    for (const auto& [result, award] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
+      const auto& support = list.emplace_back(make<FlowerRecord>());
+      support->Id = EntityId(0x10003);
+      support->Name = "Torvald";
+      support->Level = 52;
+      support->combatResult = result;
+      support->combatStage = 16;
+      support->isAward = award;
+    }
+    return list;
   }
 
   static RecordList<IntInt> fights() {
@@ -229,6 +245,16 @@ TEST_P(KingWarTour, BracketOfTheLastSixteen) {
   windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
   answerBracket();
   picture("kingwar-bracket-16");
+  // The player's supports from the bar, over nearly the whole bracket: one close in sight.
+  const auto bracket = findAll<HegemonyLayer>(stage.get()).at(0);
+  tap(bracket->bar()->toggle());
+  advance(0.5);
+  tap(Lang::KingCombatMySupportTitle());
+  advance(0.3);
+  server.take<request::KingWarRequestSupportInfo>().reply(0, supports());
+  advance(1);
+  picture("kingwar-bracket-supports");
+  EXPECT_FALSE(bracket->closeButtonVisible());
 }
 
 TEST_P(KingWarTour, Flowers) {
@@ -273,17 +299,7 @@ TEST_P(KingWarTour, Supports) {
   at(26, 12);
   windows()->popUp(make<MySupportLayer>());
   advance(0.3);
-  RecordList<FlowerRecord> supports;
-  for (const auto& [result, award] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
-    const auto& support = supports.emplace_back(make<FlowerRecord>());
-    support->Id = EntityId(0x10003);
-    support->Name = "Torvald";
-    support->Level = 52;
-    support->combatResult = result;
-    support->combatStage = 16;
-    support->isAward = award;
-  }
-  server.take<request::KingWarRequestSupportInfo>().reply(0, supports);
+  server.take<request::KingWarRequestSupportInfo>().reply(0, supports());
   advance(1);
   picture("kingwar-supports");
 }

@@ -12,6 +12,7 @@
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::kingwar {
@@ -38,11 +39,11 @@ void KingCombatButton::onCreate() {
   const auto button = [this](double x, const std::string& label) {
     return add<GameButton>({.x = x, .y = 16, .width = 120}, label);
   };
-  button(150, Lang::KingCombatFlowerRankTitle())->on(Event::Triggered, this, [] {
-    Global::windowMgr()->popUp(make<KingCombatFlowerRank>());
+  button(150, Lang::KingCombatFlowerRankTitle())->on(Event::Triggered, this, [this] {
+    showOverWindow(make<KingCombatFlowerRank>());
   });
-  button(340, Lang::KingCombatMySupportTitle())->on(Event::Triggered, this, [] {
-    Global::windowMgr()->popUp(make<MySupportLayer>());
+  button(340, Lang::KingCombatMySupportTitle())->on(Event::Triggered, this, [this] {
+    showOverWindow(make<MySupportLayer>());
   });
   button(530, Lang::KingCombatCombatLogTitle())
       ->on(Event::Triggered, this, &KingCombatButton::openRecords);
@@ -63,6 +64,18 @@ void KingCombatButton::onToggle() {
   juggler().removeTweens(Ref<Object>(this));
   juggler().tween(Ref<Object>(this), slide).yTo(restingY() - (isOpen_ ? Height : 0));
   placeToggle();
+}
+
+void KingCombatButton::showOverWindow(const Ref<DisplayObject>& popUp) {
+  Global::windowMgr()->popUp(popUp);
+  // The ranking and the supports stand over nearly the whole window, their close beside the
+  // window's: the window's is hidden while they are up.
+  for (auto parent = this->parent(); parent; parent = parent->parent()) {
+    if (const auto window = refCast<GameWindows>(parent)) {
+      window->hideCloseUnder(popUp);
+      return;
+    }
+  }
 }
 
 void KingCombatButton::openRecords() {

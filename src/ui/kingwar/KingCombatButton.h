@@ -4,6 +4,7 @@
 
 namespace pelor {
 class GameButton;
+class DisplayObject;
 class GameImageButton;
 }  // namespace pelor
 
@@ -34,6 +35,8 @@ class KingCombatButton : public Sprite {
   void onToggle();
   void placeToggle();
   void openRecords();
+  /// Pops `popUp` up over the bar's window.
+  void showOverWindow(const Ref<DisplayObject>& popUp);
 
   Ref<GameImageButton> toggle_;
   bool isOpen_ = false;

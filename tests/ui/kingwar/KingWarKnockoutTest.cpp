@@ -8,6 +8,7 @@
 #include "tests/ui/kingwar/KingWarScreens.h"
 #include "ui/kingwar/HegemonyLayer.h"
 #include "ui/kingwar/KingChampionLayer.h"
+#include "ui/kingwar/KingCombatButton.h"
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
 #include "ui/kingwar/KingWarReplay.h"
@@ -234,6 +235,33 @@ TEST_F(KingWarScreens, AFoughtPairsBattleLogKeepsTheBracketsCloseOutOfSightWhile
   settle();
   EXPECT_FALSE(shown<KingCombatPlayerCombatLayer>());
   EXPECT_TRUE(window->closeButtonVisible());
+}
+
+TEST_F(KingWarScreens, TheBarsRankingAndSupportsKeepTheBracketsCloseOutOfSightWhileTheyAreUp) {
+  // Both stand over nearly the whole bracket, their close beside where the bracket's shows dimmed.
+  WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
+  at(25, 21);
+  windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
+  settle();
+  server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket());
+  settle();
+  const auto window = shown<HegemonyLayer>();
+  ASSERT_TRUE(window);
+  tap(window->bar()->toggle());
+  advance(0.5);
+  for (const auto& label : {Lang::KingCombatFlowerRankTitle(), Lang::KingCombatMySupportTitle()}) {
+    SCOPED_TRACE(label);
+    tap(label);
+    settle();
+    const auto popUp = findAll<DialogFrame>(stage.get());
+    ASSERT_EQ(popUp.size(), 1u);
+    EXPECT_FALSE(window->closeButtonVisible());
+    EXPECT_TRUE(window->hasWayOut()) << "the pop-up is the way out";
+    tap(popUp[0]->closeButton());
+    settle();
+    EXPECT_TRUE(findAll<DialogFrame>(stage.get()).empty());
+    EXPECT_TRUE(window->closeButtonVisible());
+  }
 }
 
 TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
