@@ -39,10 +39,18 @@ constexpr int relicsNeeded = 60;
 /// The vouchers that refresh the market, the mystic shop and the gem shop without a price.
 constexpr int shopVouchers[] = {270, 275, 276};
 
+/// The veteran's hero of whose soul stones it has gathered most: Hesk's, enough for the black
+/// market's two cheaper offers (20 and 50), not for its dearest (100).
+constexpr int gatheredSoulsHero = 107;
+constexpr int gatheredSoulStones = 80;
+
 /// How many of the item the veteran's bag holds: one voucher of each shop, so that its first
 /// refresh goes without a price and the next asks one.
 int heldOf(int itemId) {
   if (itemId == dawnShard) return dawnShardsNeeded;
+  if (const auto gathered = SheetPartnerInfoData::findByPK(gatheredSoulsHero);
+      gathered && itemId == gathered->SoulStoneID)
+    return gatheredSoulStones;
   if (std::ranges::find(shopVouchers, itemId) != std::end(shopVouchers)) return 1;
   const auto hero = SheetPartnerInfoData::findByPK(readyToAwaken);
   return hero && itemId == hero->AwakenItemId ? relicsNeeded : 5;
