@@ -63,7 +63,8 @@ class CombatTest : public testing::Test, public SandboxClient {
     for (const int hero : {101, 102, 103}) {
       sheets.add(SheetRoleData{
           .ID = hero, .Level = 1, .RoleType = GameEnums::RoleType_Partner, .Spell5 = 1});
-      sheets.add(SheetPartnerInfoData{.RoleId = hero, .InitStarLevel = 1});
+      sheets.add(
+          SheetPartnerInfoData{.RoleId = hero, .SoulStoneID = 3000 + hero, .InitStarLevel = 1});
       sheets.add(SheetPartnerQualityInfoData{.RoleID = hero, .Quality = 1, .MaxHp = 1000});
     }
     sheets.add(SheetRoleData{.ID = slime,
@@ -323,6 +324,8 @@ TEST_F(CombatTest, ASweepsRunsAreWonFightsToTheBlackMarket) {
   player().VipLevel = 6;
   player().Power = 60;
   visit->addItem(Enums::ITEMID_SWEEP, 3);
+  // Enough soul stones of a hero of the band to pay the cheapest offer.
+  visit->addItem(3101, 20);
   ASSERT_EQ(sweep(2), 0);
   EXPECT_EQ(markets, 0);
   ASSERT_EQ(sweep(1), 0);

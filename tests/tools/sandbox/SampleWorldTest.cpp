@@ -64,6 +64,7 @@
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Mines.h"
+#include "tools/sandbox/game/features/TimedShops.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -974,6 +975,37 @@ TEST_F(SampleWorldTest, TheBlackMarketsMysteryHeroLooksLikeNoHeroOfTheList) {
     const auto role = SheetRoleData::findByPK(hero->RoleId);
     ASSERT_TRUE(role) << hero->RoleId;
     EXPECT_NE(role->Shape, broker->Shape) << role->Name;
+  }
+}
+
+// The black market's offers cost 20, 50 and 100 soul stones of the hero whose stones the bag holds
+// most of, and a bag held at most 10 of any: the market that opens by itself after the veteran's
+// third won fight sells it its two cheaper offers, not the dearest; a newcomer's few stones open
+// none.
+TEST_F(SampleWorldTest, TheBlackMarketThatOpensByItselfSellsTheVeteranItsCheaperOffers) {
+  for (const bool veteran : {true, false}) {
+    SCOPED_TRACE(veteran ? "the veteran" : "a newcomer");
+    SandboxClient client;
+    client.world.movesByItself = true;
+    client.visit->serverId = veteran ? World::veteranServer : World::newServer;
+    client.visit->character = veteran ? client.world.find(World::veteranServer, "veteran")
+                                      : client.world.create(World::newServer, "newcomer", "Ann", 0);
+    ASSERT_TRUE(client.visit->character);
+    serveBlackMarket(*client.visit);
+    openMarketAfterWin(*client.visit, 3);
+    const auto market = client.visit->character->timedShops.blackMarket;
+    if (!veteran) {
+      EXPECT_FALSE(market);
+      continue;
+    }
+    ASSERT_TRUE(market);
+    std::vector<int> codes;
+    for (const int offer : {0, 1, 2}) {
+      client.rpc->BlackMarketBuyRes(offer).callback(
+          client.owner, [&](int code, const RecordList<ResourceDB>&) { codes.push_back(code); });
+      client.flush();
+    }
+    EXPECT_EQ(codes, (std::vector<int>{0, 0, -1}));
   }
 }
 

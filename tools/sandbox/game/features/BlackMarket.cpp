@@ -105,7 +105,7 @@ void openMarket(GameServer& server, const Controls::Arguments& arguments) {
 }
 
 /// The hero of the band whose soul stones the bag holds most of, the first of the band among
-/// equals; 0 for a band of none.
+/// equals; 0 when the bag holds too few of any to pay the cheapest offer.
 int heroToPayIn(const Visit& visit) {
   int best = 0;
   int most = -1;
@@ -118,11 +118,11 @@ int heroToPayIn(const Visit& visit) {
       most = held;
     }
   }
-  return best;
+  return most >= prices.front() ? best : 0;
 }
 
 /// Readies a market of the server's own after every so many won fights while none is open, paid
-/// in the soul stones that the player holds most of.
+/// in the soul stones that the player holds most of, once they pay at least the cheapest offer.
 void readyMarketByItself(Visit& visit, int wins) {
   TimedShops& shops = visit.character->timedShops;
   if (shops.blackMarket && isOpen(visit, *shops.blackMarket)) return;
