@@ -68,6 +68,9 @@ TEST_P(LimitedGambleTour, Ranking) {
       {line(1, "Ysolde", 420), line(2, "Corwen", 260), line(3, "Ann", 120, true),
        line(4, "Hobb", 100), line(6, "Merrit", 90)});
   advance(1);
+  // The ranking covers nearly the whole window: one close is in sight, the ranking's.
+  EXPECT_FALSE(window()->closeButtonVisible());
+  EXPECT_TRUE(window()->hasWayOut());
   picture("limited-gamble-ranking");
 }
 

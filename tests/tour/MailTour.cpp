@@ -100,7 +100,11 @@ TEST_P(MailTour, TeamAndAttachments) {
 
 TEST_P(MailTour, Attachments) {
   openMailbox(mails());
+  const auto mailbox = findAll<ui::mail::MailLayer>(frame).at(0);
   read(3);
+  // The letter covers nearly the whole mailbox: one close is in sight, the letter's.
+  EXPECT_FALSE(mailbox->closeButtonVisible());
+  EXPECT_TRUE(mailbox->hasWayOut());
   picture("mail-attachments");
 }
 

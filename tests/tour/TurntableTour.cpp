@@ -97,7 +97,11 @@ TEST_P(TurntableTour, PrizeWheelTurning) {
 }
 
 TEST_P(TurntableTour, PrizeWheelRanking) {
-  const auto pane = openRanks(*open());
+  const auto wheel = open();
+  const auto pane = openRanks(*wheel);
+  // The ranking covers nearly the whole wheel: one close is in sight, the ranking's.
+  EXPECT_FALSE(wheel->closeButtonVisible());
+  EXPECT_TRUE(wheel->hasWayOut());
   // Each place's caption stands over its rewards, clear of their frames, and they within its row.
   const auto cells = findAll<TurnTableRankCell>(pane.get());
   ASSERT_FALSE(cells.empty());

@@ -43,6 +43,14 @@ void GameWindows::hideCloseUnder(const Ref<DisplayObject>& popUp) {
   });
 }
 
+void GameWindows::hideCloseUnder(const DisplayObject& part, const Ref<DisplayObject>& popUp) {
+  for (auto holder = part.parent(); holder; holder = holder->parent()) {
+    if (const auto window = refCast<GameWindows>(holder)) {
+      return window->hideCloseUnder(popUp);
+    }
+  }
+}
+
 void GameWindows::setCloseButtonEnable(bool enabled) {
   if (!closeButton_) return;
   closeButton_->setEnabled(enabled);

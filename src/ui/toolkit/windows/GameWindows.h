@@ -49,6 +49,8 @@ class GameWindows : public SpritePane, public IGameTabBar {
   /// its own, stands over the window: left dimmed beside it, the window's button would read as a
   /// second close of the pop-up. Meanwhile the pop-up is the way out.
   void hideCloseUnder(const Ref<DisplayObject>& popUp);
+  /// The same for the window that holds `part`, a page or list of it; nothing outside a window.
+  static void hideCloseUnder(const DisplayObject& part, const Ref<DisplayObject>& popUp);
 
   /// The rule of `WayOut` for a window: its close button, or another marked control, is shown and
   /// can be tapped; or the window is kept by name, for good (`WayOut::keep`) or for now
