@@ -311,6 +311,13 @@ TEST_P(KingWarTour, Final) {
   answerBracket();
   EXPECT_TRUE(pictureCoversTheScreen<KingChampionLayer>());
   picture("kingwar-final");
+  // The tiers over nearly the whole final: one close in sight, the tiers'.
+  tap(Lang::Bonus_Desc());
+  advance(0.5);
+  server.take<request::KingWarRequestOwnRank>().reply(0, 2, 1, 0);
+  advance(1);
+  picture("kingwar-final-tiers");
+  EXPECT_FALSE(findAll<KingChampionLayer>(stage.get()).at(0)->closeButtonVisible());
 }
 
 // Finalists on flying mounts stay whole in the window, clear of its title and buttons.

@@ -83,8 +83,12 @@ void HegemonyLayer::initialize() {
   title_ = add<GameLabel>({.x = 240, .y = 22, .width = 320}, "",
                           LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
   const auto rewards = add<GameButton>({.x = 20, .y = 20, .width = 130}, Lang::Bonus_Desc());
-  rewards->on(Event::Triggered, this,
-              [] { Global::windowMgr()->popUp(make<KingCombatRankRewardPane>()); });
+  rewards->on(Event::Triggered, this, [this] {
+    // The tiers stand over nearly the whole window, their close over the window's.
+    const auto tiers = make<KingCombatRankRewardPane>();
+    Global::windowMgr()->popUp(tiers);
+    hideCloseUnder(tiers);
+  });
 
   for (int field = 0; field < 3; ++field) {
     for (int index = 0; index < depthSizes[field]; ++index) {

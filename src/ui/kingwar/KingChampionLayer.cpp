@@ -73,8 +73,12 @@ void KingChampionLayer::drawFinal() {
   }
   rewards_ = add<GameButton>({.x = 20, .y = 20, .width = 130}, Lang::Bonus_Desc());
   rewards_->setPromptIcon(war().cangetRankReward == 1);
-  rewards_->on(Event::Triggered, this,
-               [this] { Global::windowMgr()->popUp(make<KingCombatRankRewardPane>(rewards_)); });
+  rewards_->on(Event::Triggered, this, [this] {
+    // The tiers stand over nearly the whole window, their close over the window's.
+    const auto tiers = make<KingCombatRankRewardPane>(rewards_);
+    Global::windowMgr()->popUp(tiers);
+    hideCloseUnder(tiers);
+  });
   add<GameLabel>({.x = 240, .y = 22, .width = 320}, Lang::KingCombatChampionTitle1(),
                  LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
 

@@ -237,8 +237,8 @@ TEST_F(KingWarScreens, AFoughtPairsBattleLogKeepsTheBracketsCloseOutOfSightWhile
   EXPECT_TRUE(window->closeButtonVisible());
 }
 
-TEST_F(KingWarScreens, TheBarsRankingAndSupportsKeepTheBracketsCloseOutOfSightWhileTheyAreUp) {
-  // Both stand over nearly the whole bracket, their close beside where the bracket's shows dimmed.
+TEST_F(KingWarScreens, TheTiersRankingAndSupportsKeepTheBracketsCloseOutOfSightWhileTheyAreUp) {
+  // Each stands over nearly the whole bracket, their close beside where the bracket's shows dimmed.
   WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
   at(25, 21);
   windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
@@ -249,7 +249,8 @@ TEST_F(KingWarScreens, TheBarsRankingAndSupportsKeepTheBracketsCloseOutOfSightWh
   ASSERT_TRUE(window);
   tap(window->bar()->toggle());
   advance(0.5);
-  for (const auto& label : {Lang::KingCombatFlowerRankTitle(), Lang::KingCombatMySupportTitle()}) {
+  for (const auto& label :
+       {Lang::Bonus_Desc(), Lang::KingCombatFlowerRankTitle(), Lang::KingCombatMySupportTitle()}) {
     SCOPED_TRACE(label);
     tap(label);
     settle();
