@@ -70,12 +70,7 @@ void KingCombatButton::showOverWindow(const Ref<DisplayObject>& popUp) {
   Global::windowMgr()->popUp(popUp);
   // The ranking and the supports stand over nearly the whole window, their close beside the
   // window's: the window's is hidden while they are up.
-  for (auto parent = this->parent(); parent; parent = parent->parent()) {
-    if (const auto window = refCast<GameWindows>(parent)) {
-      window->hideCloseUnder(popUp);
-      return;
-    }
-  }
+  GameWindows::hideCloseUnder(*this, popUp);
 }
 
 void KingCombatButton::openRecords() {
