@@ -9,6 +9,7 @@
 #include "game/data/sheets/SheetSignInData.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -214,6 +215,23 @@ TEST_F(SignInTest, AFeaturedHeroReplacesTheHeroAndTheSoulStonesOfTheDaysWhileHeI
   EXPECT_EQ(claim(), "7:3101");
   EXPECT_EQ(claim(), "7:21");
   EXPECT_EQ(claim(), "7:3106");
+}
+
+// A day's hero that the player already has arrives as its soul stones, and the reply says so by a
+// count below 0, which the client's reveal shows as "already owned" with the stones; a new hero
+// keeps its count.
+TEST_F(SignInTest, ADaysHeroAlreadyOwnedComesAsItsSoulStonesAndTheReplySaysSo) {
+  sheets.add<SheetSignInData>({{.ID = 1, .ResType = 3, .ResId = 107, .ResNum = 1},
+                               {.ID = 2, .ResType = 3, .ResId = 106, .ResNum = 1}});
+  sheets.add<SheetPartnerInfoData>({{.RoleId = 106, .SoulStoneID = 3106, .InitStarLevel = 2},
+                                    {.RoleId = 107, .SoulStoneID = 3107, .InitStarLevel = 1}});
+  sheets.add<SheetItemData>({{.ID = 3106, .Type = 4}, {.ID = 3107, .Type = 4}});
+  visit->character->roles.emplace_back(make<Role>())->RoleId = 106;
+  EXPECT_EQ(claimSignIn(), "0 3:1");
+  jump(oneDay);
+  EXPECT_EQ(claimSignIn(), "0 3:-1");
+  EXPECT_EQ(visit->character->roles.size(), 2u);
+  EXPECT_EQ(visit->countOf(3106), 10);
 }
 
 TEST_F(SignInTest, TheRechargeSignInGivesADayForEachDayWithARechargeWhileItRuns) {

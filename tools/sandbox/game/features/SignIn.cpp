@@ -148,6 +148,8 @@ void claimSignIn(Visit& visit, const request::GetSignInReward& claim) {
                               : Row<SheetSignInData>{};
   if (!day) return claim.reply(allTaken, nullptr);
   const auto reward = signInReward(visit, *day);
+  // A hero already owned comes as its soul stones, which the client tells by a count below 0.
+  if (reward->Type == Enums::eResourceType_PARTNER && visit.ownsHero(reward->Arg)) reward->Num = -1;
   visit.give(*reward);
   player.SignInTimes = taken + 1;
   signInsOf(visit).signInDay = playDay(visit.world);
