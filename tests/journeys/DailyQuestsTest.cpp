@@ -243,6 +243,8 @@ TEST_F(DailyQuests, AFightQuestsCountComesWithAWonLevelAndTheDaysLastChestLeaves
   EXPECT_EQ(drawnState(2), DailyLivenessPane::CANNOTGET);
   EXPECT_TRUE(shows(Lang::CanOpen()));
   tap(chest(0));
+  // The chest's rewards say what they are for.
+  waitFor("For today's activity you receive:");
   closeRewards();
   EXPECT_EQ(heard<sandbox::request::GetDailyQuestLivenessReward>(), 1);
   waitUntil([&] { return drawnState(2) == DailyLivenessPane::CANGET; });
