@@ -167,20 +167,30 @@ TEST_F(SpanRankTest, ThePlayersPointsAreWhatTheRulesCountInTheRankingThatRuns) {
   EXPECT_EQ(ownPoints(), expected);
   EXPECT_EQ(worth[static_cast<int>(SpanScore::GambleDraw)], 0) << "the draws have no rule's line";
 
-  // The guild's points are its members' own, the player's among them.
-  joinGuild(*visit, guildsOf(world, World::veteranServer).guilds.front(), *visit->character, 4);
-  int guildScore = 0;
-  rpc->RequestGuildSpanRankInfo().callback(
-      owner, [&](int, const auto&, int score) { guildScore = score; });
-  flush();
-  const int withPlayer = guildScore;
-  world.spanRanking->startTime -= 1;
-  rpc->RequestGuildSpanRankInfo().callback(
-      owner, [&](int, const auto&, int score) { guildScore = score; });
-  flush();
-  EXPECT_EQ(withPlayer - guildScore, expected);
+  // The guild's points are its members' own, the player's among them; the guilds' board gives as
+  // the player's own score what it brings its guild, the same figure as the players' board.
+  auto& guild = guildsOf(world, World::veteranServer).guilds.front();
+  const auto guildBoard = [&] {
+    std::pair<int, int> lineAndOwn{-1, -1};
+    rpc->RequestGuildSpanRankInfo().callback(
+        owner, [&](int, const RecordList<GuildSpanRankDB>& lines, int own) {
+          const auto line = std::ranges::find(lines, guild.id, &GuildSpanRankDB::guildId);
+          if (line != lines.end()) lineAndOwn.first = (*line)->score.value();
+          lineAndOwn.second = own;
+        });
+    flush();
+    return lineAndOwn;
+  };
+  const auto [without, noGuildsOwn] = guildBoard();
+  EXPECT_EQ(noGuildsOwn, 0) << "a player without a guild brings none";
+  joinGuild(*visit, guild, *visit->character, 4);
+  const auto [withPlayer, own] = guildBoard();
+  EXPECT_EQ(withPlayer - without, expected);
+  EXPECT_EQ(own, expected);
+  EXPECT_EQ(own, ownPoints());
 
   // A new ranking begins from nothing.
+  world.spanRanking->startTime -= 1;
   EXPECT_EQ(ownPoints(), 0);
   countSpanScore(world, *visit->character, SpanScore::TowerLevel);
   EXPECT_EQ(ownPoints(), worth[static_cast<int>(SpanScore::TowerLevel)]);
