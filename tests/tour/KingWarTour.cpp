@@ -19,7 +19,6 @@
 #include "tests/tour/Tour.h"
 #include "ui/kingwar/HegemonyLayer.h"
 #include "ui/kingwar/KingChampionLayer.h"
-#include "ui/kingwar/KingChampionPane.h"
 #include "ui/kingwar/KingCombatAuditionLayer.h"
 #include "ui/kingwar/KingCombatButton.h"
 #include "ui/kingwar/KingCombatFlowerRank.h"
@@ -27,7 +26,6 @@
 #include "ui/kingwar/KingCombatLogLayer.h"
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
-#include "ui/kingwar/KingCombatRulePane.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
 #include "ui/kingwar/KingCombatShopCell.h"
 #include "ui/kingwar/KingCombatShopLayer.h"
@@ -172,14 +170,20 @@ TEST_P(KingWarTour, AfterTheWar) {
   EXPECT_TRUE(final->closeButtonVisible()) << "the window's close is back once the log is closed";
 }
 
+// Popped up over the main window by the teams reply, while a team is missing at the first stage:
+// one close in sight, the pane's.
 TEST_P(KingWarTour, Teams) {
   at(24, 10);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  advance(0.5);
   const auto team = make<CombatConfigDB>();
   team->EnabledRoles = {brannoc, maelis, tavi, 0, 0};
-  war()->team = {team};
-  windows()->popUp(make<KingChampionPane>());
+  server.take<request::KingWarRequestTeams>().reply(0, 1, RecordList<CombatConfigDB>{team}, 0);
   advance(1);
   picture("kingwar-teams");
+  const auto main = findAll<KingCombatLayer>(stage.get()).at(0);
+  EXPECT_FALSE(main->closeButtonVisible());
+  EXPECT_TRUE(main->hasWayOut()) << "the pane is the way out";
 }
 
 TEST_P(KingWarTour, Auditions) {
@@ -206,11 +210,19 @@ TEST_P(KingWarTour, RankRewards) {
   picture("kingwar-rank-rewards");
 }
 
+// Over the main window: one close in sight, the rules'.
 TEST_P(KingWarTour, Rules) {
   at(16, 10);
-  windows()->popUp(make<KingCombatRulePane>());
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  advance(0.5);
+  server.take<request::KingWarRequestTeams>().reply(0, 1, RecordList<CombatConfigDB>{}, 1);
+  advance(1);
+  tap(Lang::Arena_Rules());
   advance(1);
   picture("kingwar-rules");
+  const auto main = findAll<KingCombatLayer>(stage.get()).at(0);
+  EXPECT_FALSE(main->closeButtonVisible());
+  EXPECT_TRUE(main->hasWayOut()) << "the rules are the way out";
 }
 
 TEST_P(KingWarTour, Shop) {

@@ -5,6 +5,7 @@
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
+class DisplayObject;
 class EnterCombatBase;
 class GameButton;
 class GameLabel;
@@ -45,6 +46,8 @@ class KingCombatLayer : public GameWindows {
   void onAction();
   void onFormation();
   bool apply(const Ref<EnterCombatBase>& request);
+  /// Pops `popUp` up over the window.
+  void showOverWindow(const Ref<DisplayObject>& popUp);
 
   /// The result of the last teams reply: 2 while the war is closed to the player.
   int _combatInfostate = 0;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/Scale9Image.h"
@@ -30,12 +32,14 @@
 #include "ui/kingwar/KingCombatShopLayer.h"
 #include "ui/kingwar/MySupportLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/IconLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/popups/DialogFrame.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -137,6 +141,35 @@ TEST_F(KingWarScreens, TheTeamsReplyPopsTheThreeTeamsAtTheFirstStageOnlyWhileOne
     if (const auto pane = shown<KingChampionPane>()) windows()->removePopUp(pane, true);
     windows()->closeWindow();
     settle();
+  }
+}
+
+TEST_F(KingWarScreens, TheRulesAndTheThreeTeamsKeepTheWarWindowsCloseOutOfSightWhileTheyAreUp) {
+  // Both stand over nearly the whole window, their close beside where the window's shows dimmed.
+  at(24, 10);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  settle();
+  server.take<request::KingWarRequestTeams>().reply(0, 1, RecordList<CombatConfigDB>{}, 0);
+  settle();
+  const auto window = shown<KingCombatLayer>();
+  ASSERT_TRUE(window);
+  const std::function<void()> ways[] = {
+      [] {},  // the teams reply pops the three teams up by itself
+      [this] { tap(Lang::Arena_Rules()); },
+      [&window, this] { tap(window->formationButton()); },
+  };
+  for (std::size_t way = 0; way < std::size(ways); ++way) {
+    SCOPED_TRACE(way);
+    ways[way]();
+    settle();
+    const auto popUp = findAll<DialogFrame>(stage.get());
+    ASSERT_EQ(popUp.size(), 1u);
+    EXPECT_FALSE(window->closeButtonVisible());
+    EXPECT_TRUE(window->hasWayOut()) << "the pop-up is the way out";
+    tap(popUp[0]->closeButton());
+    settle();
+    EXPECT_TRUE(findAll<DialogFrame>(stage.get()).empty());
+    EXPECT_TRUE(window->closeButtonVisible());
   }
 }
 
