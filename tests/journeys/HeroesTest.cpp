@@ -7,6 +7,7 @@
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetSpellData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/heroes/SpellData.h"
 #include "game/model/items/BagManager.h"
@@ -26,6 +27,7 @@
 #include "ui/partner/PartnerWidgets.h"
 #include "ui/partner/RoleContent.h"
 #include "ui/partner/RoleIconCell.h"
+#include "ui/partner/SpellTexts.h"
 #include "ui/prompts/PlayerStarTip.h"
 #include "ui/prompts/UpgradeQuality.h"
 #include "ui/root/Game.h"
@@ -452,7 +454,9 @@ TEST_F(Heroes, AVeteranRaisesSpellsWithPointsAndBuysMoreWhenNoneIsLeft) {
   sandbox.game->delayMillis = 0;
   wait(0.5);
   EXPECT_EQ(player()->SpellPoint, 10);
-  EXPECT_FALSE(shows("Shield +"));
+  const auto spell = SheetSpellData::findByPK(hero(brannoc)->Model->spell(1));
+  ASSERT_TRUE(spell);
+  EXPECT_FALSE(shows(ui::partner::levelPromptText(*spell))) << "the level-up's prompt";
   EXPECT_TRUE(refCast<PartnerPropPane>(heroWindow()->rightPane()));
   // The window, still on the hero, shows the score that the spell raised.
   EXPECT_GT(hero(brannoc)->CombatScore, score);

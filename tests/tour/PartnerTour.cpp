@@ -9,6 +9,8 @@
 #include "ui/partner/PartnerLayer.h"
 #include "ui/partner/PartnerListLayer.h"
 #include "ui/partner/RoleIconCell.h"
+#include "ui/partner/SpellCell.h"
+#include "ui/partner/SpellCellUpButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -61,6 +63,11 @@ TEST_P(Tour, HeroWindow) {
   tap("Spells");
   server.take<request::QuerySpellPointInfo>().reply(6, now() + 140);
   picture("heroes-spells");
+  // The first spell raised: its prompt rises over the icons, clear of the points' line.
+  tap(findAll<ui::partner::SpellCell>(stage.get()).at(0)->upButton());
+  server.take<request::PartnerUpgradeSpell>().reply(0, 2, 5, now() + 140);
+  advance(0.4);
+  picture("heroes-spell-raised");
 }
 
 TEST_P(Tour, HeroAwakening) {

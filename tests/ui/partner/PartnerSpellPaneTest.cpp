@@ -156,6 +156,35 @@ TEST_F(SpellPane, ALevelUpLiftsItsPromptInTheThinOutline) {
   EXPECT_EQ((*prompt)->filterType(), FilterType::Outline);
 }
 
+TEST_F(SpellPane, TheSamplesLevelUpPromptsRiseClearOfThePointsCounter) {
+  // Each prompt rises 60 above the top of its row, centred over the icons: the first row's passes
+  // the counter's line, which begins to the right of the icons.
+  const auto pane = show();
+  answerQuery(20, now() + 200);
+  const auto counter = findAll<ui::partner::SkillTime>(pane).at(0)->timeLab();
+  const Rect points = counter->boundsIn(*pane);
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    const auto before = findAll<GameLabel>(pane);
+    levelUp(pane, index);
+    server.take<request::PartnerUpgradeSpell>().reply(0, 2, 19 - index, now() + 200);
+    settle();
+    Ref<GameLabel> prompt;
+    for (const auto& label : findAll<GameLabel>(pane)) {
+      if (std::ranges::find(before, label) == before.end() &&
+          label->filterType() == FilterType::Outline) {
+        prompt = label;
+      }
+    }
+    ASSERT_TRUE(prompt) << "the sample's spells each give their prompt";
+    for (int step = 0; step < 10 && prompt->parent(); ++step) {
+      EXPECT_TRUE(prompt->boundsIn(*pane).intersection(points).isEmpty())
+          << prompt->text() << " at " << prompt->y() << " crosses the counter";
+      advance(0.1);
+    }
+  }
+}
+
 TEST_F(SpellPane, ARefusedLevelUpShowsItsTextAndChangesNothing) {
   const auto pane = show();
   answerQuery(5, now() + 200);
