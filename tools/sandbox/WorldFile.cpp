@@ -89,6 +89,9 @@ constexpr int veteransCaughtUp = 27;
 /// The first version that keeps the damage that each team of a guild dungeon's relay under way has
 /// dealt in its fights.
 constexpr int keepsTheRelayDamage = 28;
+/// The first version whose veterans were made with the soul stones of one hero gathered, enough for
+/// the black market's cheaper offers.
+constexpr int veteransGatheredSouls = 29;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -517,10 +520,12 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   reader(accounts.tokenDigests);
   reader(read.guilds, read.guildDungeons, read.signIns);
   if (!reader.in.atEnd()) throw Error("it is damaged");
-  if (reader.version < veteransCaughtUp) {
-    for (const auto& [key, character] : read.characters) {
-      if (key.first == World::veteranServer) catchUpVeteran(*character);
-    }
+  for (const auto& [key, character] : read.characters) {
+    if (key.first != World::veteranServer) continue;
+    if (reader.version < veteransCaughtUp)
+      catchUpVeteran(*character);
+    else if (reader.version < veteransGatheredSouls)
+      gatherVeteransSoulStones(*character);
   }
 
   world.clockOffsetMillis = read.clockOffsetMillis;

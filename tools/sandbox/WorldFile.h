@@ -9,7 +9,7 @@ struct World;
 
 /// The layout of what `encodeWorld` writes. It goes up with each change to what the world keeps;
 /// the fields of the records are told apart without it.
-inline constexpr int worldFileVersion = 28;
+inline constexpr int worldFileVersion = 29;
 
 /// The world and the passport's accounts, as the sandbox keeps them from one start to the next:
 /// every character and what the features keep, the records of its day among them, and how far the
@@ -27,7 +27,9 @@ Bytes encodeWorld(const World& world, const Passport::Accounts& accounts,
 /// offer of the investment fund: what it did not keep begins afresh; and one of 18 or before, whose
 /// townsfolk held the arena's ranks in another order: they go back to their ranks, and a player on
 /// one of them steps down to the robot's rank below; and one of 26 or before, whose veterans an
-/// older sample made: each gains what the sample's veteran has since (`catchUpVeteran`). Throws
+/// older sample made: each gains what the sample's veteran has since (`catchUpVeteran`); and one of
+/// 28 or before, whose veterans had gathered no hero's soul stones: each gains Hesk's
+/// (`gatherVeteransSoulStones`). Throws
 /// `Error` for bytes of another version or layout, or that are damaged, and then leaves the world
 /// as it was.
 Passport::Accounts decodeWorld(ByteView bytes, World& world);

@@ -350,6 +350,40 @@ TEST_F(WorldFileTest, AVeteranOfAnOlderSampleGainsItsSavedLineUpsAndClaimedGiftB
   EXPECT_EQ(read.find(World::veteranServer, "fr01_g:vet")->player->FirstRecharge, 0);
 }
 
+// The sample's veteran has since gathered 80 of Hesk's soul stones, which pay its black market's
+// cheaper offers. A veteran of an older file gains them at the next start, counting those that it
+// gathered since (one that holds more keeps them); a file of today is taken as it stands.
+TEST_F(WorldFileTest, AVeteranOfAnOlderSampleGainsHesksGatheredSoulStones) {
+  constexpr int hesksStones = 3107;
+  const auto countOf = [](const Character& character) {
+    for (const auto& item : character.player->ItemList) {
+      if (item && item->Id == hesksStones) return item->Num.value();
+    }
+    return -1;
+  };
+  const auto setCount = [](Character& character, int count) {
+    for (const auto& item : character.player->ItemList) {
+      if (item && item->Id == hesksStones) item->Num = count;
+    }
+  };
+  ASSERT_EQ(countOf(*World().find(World::veteranServer, "fr01_g:new")), 80);
+  setCount(*world.find(World::veteranServer, "fr01_g:vet"), 5);
+  setCount(*world.find(World::veteranServer, "fr01_g:buyer"), 95);
+  struct Case {
+    int version;
+    int veterans;
+  };
+  for (const Case& c : {Case{13, 80}, Case{26, 80}, Case{28, 80}, Case{worldFileVersion, 5}}) {
+    SCOPED_TRACE(c.version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), c.version), read);
+    EXPECT_EQ(countOf(*read.find(World::veteranServer, "fr01_g:vet")), c.veterans);
+    EXPECT_EQ(countOf(*read.find(World::veteranServer, "fr01_g:buyer")), 95);
+    // The newcomer is no veteran.
+    EXPECT_EQ(countOf(*read.find(World::newServer, "fr01_g:ann")), -1);
+  }
+}
+
 // A restart of the sandbox gives no claim of the day again: the veteran's VIP purse and its
 // homecoming's day are refused a second time after it as before, until the play day turns.
 TEST_F(WorldFileTest, AClaimOfTheDayIsRefusedAgainAfterARestart) {

@@ -274,6 +274,21 @@ void catchUpVeteran(Character& veteran) {
   }
   // One that has bought nothing here claimed it long ago, with the purchases of its VIP level.
   if (player.FirstRecharge == 0) player.FirstRecharge = -1;
+  gatherVeteransSoulStones(veteran);
+}
+
+void gatherVeteransSoulStones(Character& veteran) {
+  const auto gathered = SheetPartnerInfoData::findByPK(gatheredSoulsHero);
+  if (!gathered) return;
+  auto& bag = veteran.player->ItemList;
+  auto held = std::ranges::find_if(
+      bag, [&](const auto& item) { return item && item->Id == gathered->SoulStoneID; });
+  if (held == bag.end()) {
+    held = bag.insert(bag.end(), make<ItemDB>());
+    (*held)->Id = gathered->SoulStoneID;
+    (*held)->Num = 0;
+  }
+  if ((*held)->Num < gatheredSoulStones) (*held)->Num = gatheredSoulStones;
 }
 
 void giveFirstHeroes(Character& character) {

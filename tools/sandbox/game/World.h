@@ -195,9 +195,13 @@ int inviteCodeFor(std::size_t characterNumber);
 /// wealth of a long career, and a campaign passed up to the last level but one of each kind.
 void makeVeteran(Character& character);
 /// Gives a veteran made by an older sample what the sample's veteran has since: a saved line-up of
-/// each kind for which it has saved none, and its first-purchase gift claimed if it never bought
-/// gold. What the player saved or bought stays.
+/// each kind for which it has saved none, its first-purchase gift claimed if it never bought gold,
+/// and Hesk's gathered soul stones (`gatherVeteransSoulStones`). What the player saved or bought
+/// stays.
 void catchUpVeteran(Character& veteran);
+/// Gives a veteran made before the sample's veteran gathered Hesk's soul stones as many of them as
+/// the sample's holds, counting those it has gathered since.
+void gatherVeteransSoulStones(Character& veteran);
 /// Some pieces of the player's own equipment, at levels 1 to 5, in place of those in the bag.
 void makeVeteranEquipment(Character& character);
 /// A hero as a player first gets it, at level 1.
