@@ -31,12 +31,12 @@ PartnerTalentPane::PartnerTalentPane() = default;
 PartnerTalentPane::~PartnerTalentPane() = default;
 
 void PartnerTalentPane::init() {
-  stoneBtn_ = add<GameButton>({.x = 6, .y = 8, .width = 130}, Lang::Talent_GetTalentStone(),
+  stoneBtn_ = add<GameButton>({.x = 6, .y = 8, .width = 150}, Lang::Talent_GetTalentStone(),
                               GameButton::GLODSKIN);
   stoneBtn_->on(Event::Triggered, this,
                 [] { Global::windowMgr()->popUp(make<TalentStoneGetPane>()); });
   stoneLab_ =
-      add<ResIconLabel>({.x = 150, .y = 12},
+      add<ResIconLabel>({.x = 166, .y = 12},
                         ResourceAmount{.type = Enums::eResourceType_Item, .itemId = TalentStone});
   stoneLab_->addEventHandler();
   mList_ = add<GameList>({.y = 48, .width = Width, .height = 300});

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/controls/Label.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -25,6 +27,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/items/TalentStoneGetPane.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -394,9 +397,18 @@ TEST_F(Talents, TheChangeGridLeavesOutTheTalentsOwnKindsAndPaysOnce) {
   EXPECT_FALSE(popped<TalentChangePane>());
 }
 
-TEST_F(Talents, TheStoneButtonOpensTheConverter) {
+TEST_F(Talents, TheStoneButtonReadsWithinItsRimsBesideTheStonesHeldAndOpensTheConverter) {
   const auto pane = openPane();
-  tap(pane->stoneButton());
+  const auto& button = pane->stoneButton();
+  const auto labels = findAll<Label>(button);
+  ASSERT_EQ(labels.size(), 1u);
+  // Clear of the gold skin's rounded rim on either side.
+  constexpr double rim = 8;
+  EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim);
+  const auto held = findAll<ResIconLabel>(pane).at(0);
+  EXPECT_GE(held->x(), button->x() + button->width());
+  EXPECT_LE(held->x() + held->width(), PartnerTalentPane::Width);
+  tap(button);
   EXPECT_TRUE(popped<TalentStoneGetPane>());
 }
 
