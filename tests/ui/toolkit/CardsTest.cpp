@@ -51,7 +51,7 @@ class Cards : public testing::Test, public TestUi {
 
 TEST_F(Cards, TheGeneralCardDescribesEachKindOfRecord) {
   const std::pair<Ref<IiconBaseData>, std::vector<std::string>> cases[] = {
-      {ItemDB::Item(1017), {"Moonlit Blades", "Needs level 20", "Attack+45", "Spell power+45"}},
+      {ItemDB::Item(1017), {"Moonlit Blades", "Needs level 20", "Attack +45", "Spell power +45"}},
       {ResourceDB::create(Enums::eResourceType_Item, 1, 17),
        {"Sweet Carrot", "Needs level 1", "Your mount's favourite."}},
       {sampleHero(tavi, 50), {"Tavi", "Lv.1", "A poacher, pardoned for shooting the right wolf."}},

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Strings.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -13,6 +14,8 @@
 #include "ui/toolkit/life/EquipLife.h"
 #include "ui/toolkit/life/LifeBussiness.h"
 #include "ui/toolkit/life/LifeEatList.h"
+#include "ui/toolkit/life/LifeGambleToopTip.h"
+#include "ui/toolkit/tooltips/PropTool.h"
 
 namespace pelor::test {
 namespace {
@@ -215,6 +218,16 @@ TEST_F(LifePicker, InTheBagThePopUpFollowsItsStoneThroughAnotherBagOrClosesWitho
 
   sendBag({dimFang});
   EXPECT_TRUE(popUp->isDisposed());
+}
+
+TEST_F(LifePicker, TheStonesCardWritesEachFigureABlankAfterItsNamesColon) {
+  const auto stone = LifeDB::create(dimFang);
+  ASSERT_NE(stone->Model->Prop1, 0);
+  windows()->toopTip(make<LifeGambleToopTip>(stone));
+  settle();
+  const std::string line = PropTool(stone->Model->Prop1).porpName() + ": " +
+                           std::to_string(stone->getlifePorpValue(stone->Model->PropNum1));
+  EXPECT_TRUE(shows(line)) << join(visibleTexts(), " | ");
 }
 
 }  // namespace

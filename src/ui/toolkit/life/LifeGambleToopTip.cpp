@@ -40,10 +40,10 @@ void LifeGambleToopTip::addToStageHandler() {
     std::vector<std::string> lines;
     if (isReadable(*life_)) {
       if (row.Prop1 != 0)
-        lines.push_back(PropTool(row.Prop1).porpName() + ":" +
+        lines.push_back(PropTool(row.Prop1).porpName() + ": " +
                         std::to_string(life_->getlifePorpValue(row.PropNum1)));
       if (row.Prop2 != 0)
-        lines.push_back(PropTool(row.Prop2).porpName() + ":" +
+        lines.push_back(PropTool(row.Prop2).porpName() + ": " +
                         std::to_string(life_->getlifePorpValue(row.PropNum2)));
     }
     if (!lines.empty()) {

@@ -35,7 +35,7 @@ Texts itemTexts(const SheetItemData& item) {
   Texts texts{item.Name, Common::setColorToString(Lang::Level_Require(), AssetsPack::LABEL_YELLOW) +
                              std::to_string(item.Level)};
   for (const auto row : SheetEquipmentPropData::findByItemId(item.ID)) {
-    texts.lines.push_back(fmt::format("{}+{}", PropTool(row->PropId).porpName(), row->Value));
+    texts.lines.push_back(fmt::format("{} +{}", PropTool(row->PropId).porpName(), row->Value));
   }
   if (texts.lines.empty()) texts.lines.push_back(item.Desc);
   return texts;
