@@ -223,6 +223,27 @@ TEST_F(PopUps, AToastReplacesTheLastAndRunsItsFullTime) {
   EXPECT_EQ(onLayer(), 0);
 }
 
+TEST_F(PopUps, AToastThatReplacesOneStillShownStandsInItsPlaceAtFullStrength) {
+  // Toasts that come faster than a fade-in, as a mount's luck while it feeds by itself.
+  const auto shownToast = [] { return PopUpManager::popUps().back(); };
+  windows()->showMsg("Luck +8");
+  advance(0.05);
+  EXPECT_LT(shownToast()->alpha(), 1);
+  advance(0.5);
+  const double risen = shownToast()->y();
+  for (int i = 0; i < 5; ++i) {
+    windows()->showMsg("Luck +9");
+    advance(0.05);
+    EXPECT_EQ(shownToast()->alpha(), 1);
+    EXPECT_EQ(shownToast()->y(), risen);
+  }
+  // Its full time all the same.
+  advance(1.6);
+  EXPECT_THAT(visibleTexts(), ElementsAre("Luck +9"));
+  advance(0.2);
+  EXPECT_EQ(onLayer(), 0);
+}
+
 TEST_F(PopUps, AToastsBoxEndsAtItsLastLine) {
   const auto boxOf = [this](const std::string& text) {
     windows()->showMsg(text);

@@ -53,17 +53,20 @@ void TextPopupPane::onCreate() {
 void TextPopupPane::onAddedToStage() {
   Sprite::onAddedToStage();
   if (text_->color() == AssetsPack::LABEL_RED) Res::playSound("sound/error");
-  juggler()
-      .tween(this, fadeInSeconds)
-      .yTo(y() - rise)
-      .fadeTo(1)
-      .onComplete({this, &TextPopupPane::fadeOut});
+  if (takesOver_) {
+    setY(y() - rise);
+    setAlpha(1);
+    return fadeOut(fadeInSeconds);
+  }
+  juggler().tween(this, fadeInSeconds).yTo(y() - rise).fadeTo(1).onComplete({this, [this] {
+                                                                               fadeOut(0);
+                                                                             }});
 }
 
-void TextPopupPane::fadeOut() {
+void TextPopupPane::fadeOut(double longer) {
   juggler()
       .tween(this, fadeOutSeconds)
-      .delay(holdSeconds)
+      .delay(holdSeconds + longer)
       .fadeTo(0)
       .onComplete({this, &TextPopupPane::dispose});
 }

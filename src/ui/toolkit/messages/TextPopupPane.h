@@ -15,15 +15,19 @@ class TextPopupPane : public Sprite {
   TextPopupPane(std::string text, Rgb color);
 
   void setColor(Rgb color);
+  /// Before it is shown in place of a toast still on the screen: it stands risen and whole at
+  /// once, for the same time in all, so that toasts coming faster than a fade-in stay readable.
+  void takeOver() { takesOver_ = true; }
 
  protected:
   void onCreate() override;
   void onAddedToStage() override;
 
  private:
-  void fadeOut();
+  void fadeOut(double longer);
 
   Ref<GameLabel> text_;
+  bool takesOver_ = false;
 };
 
 }  // namespace pelor

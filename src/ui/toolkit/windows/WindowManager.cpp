@@ -99,8 +99,11 @@ void WindowManager::lastWindow(int sceneType) {
 }
 
 void WindowManager::showMsg(const std::string& text, Rgb color) {
-  PopUpManager::removePopUp(toast_.lock());
+  const auto last = toast_.lock();
+  const bool shown = last && last->isOnStage() && last->alpha() > 0;
+  PopUpManager::removePopUp(last);
   const auto toast = make<TextPopupPane>(text, color);
+  if (shown) toast->takeOver();
   toast_ = toast;
   PopUpManager::addPopUp(toast, {.isModal = false, .isCentered = false});
 }
