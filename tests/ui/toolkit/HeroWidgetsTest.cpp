@@ -246,8 +246,11 @@ TEST_F(HeroProperties, EachPropertySplitsIntoItsOwnTheEquipmentsAndTheTalentsPar
   pane->setRole(hero);
   settle();
   const auto aptitudes = hero->startAddInfo();
-  EXPECT_EQ(row("Strength growth:"), PropPane::aptitudeText(aptitudes->Strength));
+  EXPECT_EQ(row("Strength growth"), PropPane::aptitudeText(aptitudes->Strength));
   EXPECT_EQ(row("Strength"), "100");
+  // One list, one way of naming a figure: "Strength growth 2.3" above "Strength 100".
+  for (const auto& title : findAll<TitleLabel>(findAll<PropPane>(pane).at(0)))
+    EXPECT_FALSE(title->title().ends_with(':')) << title->title();
   EXPECT_EQ(row("Health"), "507");
   EXPECT_EQ(row("Attack"), "50 +30 +20");
   EXPECT_EQ(row("Armour"), "107 +5");
