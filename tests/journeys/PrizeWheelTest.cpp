@@ -17,6 +17,7 @@
 #include "tests/support/base/ExpectedFaults.h"
 #include "tests/support/content/RefusingStorage.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/ui/Finder.h"
 #include "tools/protocol/Requests.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -27,6 +28,7 @@
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/turntable/GolbCell.h"
 #include "ui/turntable/Pinwheel.h"
+#include "ui/turntable/PrizepoolBar.h"
 #include "ui/turntable/TurnTablePlayersPane.h"
 #include "ui/turntable/TurnTableRankCell.h"
 #include "ui/turntable/TurnTableRankPane.h"
@@ -140,8 +142,13 @@ TEST_F(PrizeWheel, TheVeteranSpinsFreeThenWithAVoucherThenWithGoldAndSeesTheRank
   waitUntil([&] { return idle(*wheel); });
   EXPECT_FALSE(wheel->priceCell()->showsFree());
   EXPECT_EQ(wheel->priceCell()->count(), 100);
+  // The price says that it is gold's, paid only when no voucher is held.
+  EXPECT_THAT(textsWithin(wheel->priceCell()),
+              testing::Contains(testing::HasSubstr("Gold price:")));
   EXPECT_EQ(wheel->scoreLine()->value(), "1");
   EXPECT_EQ(wheel->poolCell()->count(), 40);
+  // The jackpot's bar rises by a tenth a spin, full as a tenth spin wins it.
+  EXPECT_DOUBLE_EQ(wheel->poolBar()->percent(), 0.1);
   // The first spin has put the veteran on the ranking, behind every townsman who has spun.
   waitUntil([&] { return heard<request::RequestTurntableInfo>() == 2; });
   waitUntil([&] { return wheel->rankLine()->value() != Lang::NotonRank(); });
@@ -151,6 +158,7 @@ TEST_F(PrizeWheel, TheVeteranSpinsFreeThenWithAVoucherThenWithGoldAndSeesTheRank
   ASSERT_GT(Global::bagMgr()->getItemCountById(Enums::TurntableItemId), 0);
   spin(*wheel);
   EXPECT_EQ(wheel->goldCell()->count(), player()->Gold.value());
+  EXPECT_DOUBLE_EQ(wheel->poolBar()->percent(), 0.2);
   sandbox.game->act("heroes.give", {std::to_string(Enums::TurntableItemId), "-100"});
   waitUntil([&] { return Global::bagMgr()->getItemCountById(Enums::TurntableItemId) == 0; });
 

@@ -23,10 +23,12 @@ constexpr int refused = -1;
 constexpr int noWinners = 1;
 constexpr int slots = 8;
 constexpr int cost = 100;
-constexpr int poolMax = 5000;
 /// What each spin adds to the jackpot.
 constexpr int poolGain = 40;
 constexpr int jackpotEvery = 10;
+/// The jackpot's cap and its bar's full mark: what the spins before a tenth one fill, so that the
+/// bar rises by a tenth a spin and stands full as the tenth spin wins it.
+constexpr int poolMax = poolGain * jackpotEvery;
 constexpr int places = 50;
 constexpr int hour = 3600;
 constexpr int day = 24 * hour;
@@ -168,7 +170,7 @@ void spin(Visit& visit, const request::BuyTurntableItem& asked) {
   const auto prize = slotBundles()[static_cast<std::size_t>(index)];
   for (const auto& each : prize->res) visit.give(*each);
   ++wheel.score;
-  const int gain = std::min(poolGain, poolMax - wheel.pool);
+  const int gain = std::max(0, std::min(poolGain, poolMax - wheel.pool));
   wheel.pool += gain;
   const bool jackpot = wheel.jackpotNext || wheel.score % jackpotEvery == 0;
   wheel.jackpotNext = false;
