@@ -3,6 +3,7 @@
 #include "engine/controls/layout/Layout.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/model/DataManager.h"
 #include "game/model/items/BagManager.h"
@@ -10,6 +11,7 @@
 #include "game/records/TradingGachaDB.h"
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/tradinggacha/TradingGachaCell.h"
@@ -34,6 +36,10 @@ void TradingGachaLayer::initialize() {
   countdown_ = add<GameTimeCtlSelf>({.x = 470, .y = 22, .touchable = false}, TimeStyle::Digital,
                                     AssetsPack::LABEL_YELLOW);
   countDown(*countdown_, gacha ? gacha->EndTime.value() + exchangeDays : 0.0, gacha != nullptr);
+  // The hub counts to the fair's end; this count runs a day longer, and says why.
+  countdownNote_ = add<GameLabel>(
+      {.x = countdown_->x(), .y = 46, .width = width() - countdown_->x() - 20, .touchable = false},
+      Lang::TradingGacha_TradesGoOn(), LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14});
 
   list_ = add<GameList>({.x = 10, .y = 90, .width = width() - 20, .height = 250});
   list_->setLayout(HorizontalLayout{.gap = 12});
@@ -71,6 +77,7 @@ void TradingGachaLayer::showHoldings() {
 void TradingGachaLayer::onDispose() {
   holdings_.clear();
   countdown_ = nullptr;
+  countdownNote_ = nullptr;
   list_ = nullptr;
   GameWindows::onDispose();
 }

@@ -5,6 +5,7 @@
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor {
+class GameLabel;
 class GameList;
 class GameTimeCtlSelf;
 class TriggeredIcon;
@@ -13,8 +14,9 @@ class TriggeredIcon;
 namespace pelor::ui::tradinggacha {
 
 /// The trading gacha's exchange: the player's holdings of every item that an offer asks for,
-/// refreshed with each change of the bag, the time left until a day after the event's end, and the
-/// offers side by side. It reads the event when it opens; a later push shows once it is reopened.
+/// refreshed with each change of the bag, the time left until a day after the event's end (with a
+/// line saying so, as the hub counts to the end itself), and the offers side by side. It reads the
+/// event when it opens; a later push shows once it is reopened.
 class TradingGachaLayer : public GameWindows {
  public:
   TradingGachaLayer();
@@ -22,6 +24,8 @@ class TradingGachaLayer : public GameWindows {
 
   const std::vector<Ref<TriggeredIcon>>& holdings() const { return holdings_; }
   const Ref<GameTimeCtlSelf>& countdown() const { return countdown_; }
+  /// Says that the count runs a day past the fair's end, which the hub counts to.
+  const Ref<GameLabel>& countdownNote() const { return countdownNote_; }
   const Ref<GameList>& list() const { return list_; }
 
  protected:
@@ -33,6 +37,7 @@ class TradingGachaLayer : public GameWindows {
 
   std::vector<Ref<TriggeredIcon>> holdings_;
   Ref<GameTimeCtlSelf> countdown_;
+  Ref<GameLabel> countdownNote_;
   Ref<GameList> list_;
 };
 

@@ -201,6 +201,8 @@ TEST_F(TradingGacha, OnceTheEventHasEndedTheExchangeRunsADayLonger) {
   const auto exchange = findAll<TradingGachaLayer>(stage.get());
   ASSERT_EQ(exchange.size(), 1u);
   EXPECT_THAT(exchange[0]->countdown()->text(), testing::HasSubstr("23:59:5"));
+  // Which the window says, beside a hub that counts to the end itself.
+  EXPECT_EQ(exchange[0]->countdownNote()->text(), Lang::TradingGacha_TradesGoOn());
   EXPECT_TRUE(cell(0));
 }
 
