@@ -125,6 +125,25 @@ TEST_P(OverlayTour, InTheHarbour) {
   picture("hall-overlay-harbour");
 }
 
+// Before the caravan master of the harbour, where the player's name stands below the warehouse's
+// sign, clear of it.
+TEST_P(OverlayTour, BeforeTheCaravanMaster) {
+  enterAsVeteran();
+  wait(3);
+  ASSERT_TRUE(walkToNpc(*this, 6));
+  waitUntil(
+      [&] { return hall()->hallsceneId() == SceneManager::kOtherCity && hall()->playerRole(); });
+  wait(1);
+  ASSERT_TRUE(walkToNpc(*this, 17));
+  for (int i = 0; i < 80 && !WindowManager::isOen; ++i) wait(0.1);
+  for (int i = 0; i < 3 && WindowManager::isOen; ++i) {
+    Global::windowMgr()->closeWindow();
+    wait(0.5);
+  }
+  wait(1);
+  picture("hall-overlay-caravan-master");
+}
+
 // Back from the harbour through its gate, with a black market open, where the player comes into the
 // fountain square by the column of buttons: the player's name is read beside them, clear of them
 // and of the market's countdown.
