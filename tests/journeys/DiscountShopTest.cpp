@@ -67,7 +67,7 @@ class DiscountShop : public testing::Test, public Journey {
     const auto detail = shown<ui::wonderful::WonderfulPane>()->item();
     ASSERT_TRUE(detail && detail->goTo());
     // The list and the hub each count the time left, in hours and minutes, and by the clock.
-    EXPECT_TRUE(shows("m left"));
+    EXPECT_TRUE(shows("Ends within"));
     tap(Ref<DisplayObject>(detail->goTo()));
     waitUntil([&] { return shown<DiscountShopListLayer>() != nullptr; });
     wait(0.5);

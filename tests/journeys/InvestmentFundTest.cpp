@@ -11,7 +11,9 @@
 #include "tools/protocol/Requests.h"
 #include "ui/riskcapital/RiskCapitalLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/wonderful/WonderfulCell.h"
 #include "ui/wonderful/WonderfulItem.h"
@@ -48,7 +50,11 @@ class InvestmentFund : public testing::Test, public Journey {
       list->scrollToDisplayIndex(index);
       wait(0.5);
       for (const auto& row : findAll<WonderfulCell>(list)) {
-        if (Ref<Object>(row->data().object()) == Ref<Object>(event)) tap(row);
+        if (Ref<Object>(row->data().object()) != Ref<Object>(event)) continue;
+        // The list counts every started minute: a fund just offered for two hours ends within
+        // them, which the fund's own clock then counts to the second.
+        EXPECT_EQ(row->countdown()->timeLab()->value(), "Ends within 2h 0m");
+        tap(row);
       }
     }
     waitUntil([&] { return shown<WonderfulPane>() != nullptr; });
