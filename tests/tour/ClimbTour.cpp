@@ -67,6 +67,12 @@ TEST_P(ClimbTour, FirstFloor) {
   picture("climb-first-floor");
 }
 
+// The heading of a floor of two figures: "Floor 10", its 1 as close to the 0 as the word to the 1.
+TEST_P(ClimbTour, TenthFloor) {
+  openAt(45, 45);
+  picture("climb-tenth-floor");
+}
+
 TEST_P(ClimbTour, FloorToSweep) {
   titled_ = true;
   openAt(7, 20);

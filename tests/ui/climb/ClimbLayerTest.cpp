@@ -1,6 +1,11 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "assets/res/Res.h"
+#include "engine/render/Bitmap.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -133,6 +138,46 @@ TEST_F(Climb, TheFloorShowsTheMonstersOfTheLevelsLeftWithTheAvatarOnTheLastPlace
     layer->close();
     settle();
   }
+}
+
+// "Floor 10" reads as two words whatever figure the number begins with: the gap between the name's
+// last letter and the first figure, measured in the columns that their light fill covers, stays
+// that of "Floor 2".
+TEST_F(Climb, TheFloorsNumberStandsAWordsSpaceAfterItsName) {
+  enterWith(45);
+  std::vector<int> gaps;
+  double pixels = 1;
+  for (const int passed : {5, 0, 45}) {
+    const auto layer = open(passed);
+    ASSERT_TRUE(layer);
+    advance(0.5);
+    const Bitmap shown = stage.picture();
+    // The picture's pixels to a unit of the stage, which is 450 high.
+    pixels = shown.height() / 450.0;
+    const Rect number = layer->floorNumber()->globalBounds();
+    const auto holdsFill = [&](int x) {
+      for (int y = static_cast<int>(number.y * pixels);
+           y < static_cast<int>(number.bottom() * pixels); ++y) {
+        const Rgba pixel = shown.pixel(x, y);
+        if (pixel.red > 140 && pixel.green > 90) return true;
+      }
+      return false;
+    };
+    // The name ends before the number's place begins; its first figure lies within it.
+    const int start = static_cast<int>(number.x * pixels);
+    int nameEnd = start;
+    while (nameEnd > 0 && !holdsFill(nameEnd)) --nameEnd;
+    int figure = start;
+    while (figure < shown.width() && !holdsFill(figure)) ++figure;
+    gaps.push_back(figure - nameEnd);
+    layer->close();
+    settle();
+  }
+  // Floor 2, Floor 1 and Floor 10, each a word's space, within two units of the stage of one
+  // another.
+  const auto [least, most] = std::ranges::minmax(gaps);
+  EXPECT_GE(least, 4 * pixels) << fmt::format("{}", fmt::join(gaps, " "));
+  EXPECT_LE(most - least, 2 * pixels) << fmt::format("{}", fmt::join(gaps, " "));
 }
 
 TEST_F(Climb, OnlyTheNextMonsterIsFoughtOnceTheAvatarHasWalkedToIt) {

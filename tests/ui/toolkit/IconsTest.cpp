@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/Bitmap.h"
@@ -64,6 +65,32 @@ TEST_F(Icons, ACountShowsFromTwoAndLongOnesInThousands) {
   EXPECT_THAT(glyphs(), IsEmpty());
 }
 
+/// The gaps between the runs of columns of `bounds` (in stage units, `pixels` to a unit) that hold
+/// a pixel of a glyph's fill: one run for each glyph.
+template <class IsFill>
+std::vector<int> fillGaps(const Bitmap& shown, const Rect& bounds, double pixels, IsFill isFill) {
+  const auto holdsFill = [&](int x) {
+    for (int y = static_cast<int>(bounds.y * pixels);
+         y < static_cast<int>(bounds.bottom() * pixels); ++y) {
+      if (isFill(shown.pixel(x, y))) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<int, int>> runs;
+  for (int x = static_cast<int>(bounds.x * pixels); x < static_cast<int>(bounds.right() * pixels);
+       ++x) {
+    if (!holdsFill(x)) continue;
+    if (!runs.empty() && runs.back().second == x - 1) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  std::vector<int> gaps;
+  for (std::size_t i = 1; i < runs.size(); ++i) gaps.push_back(runs[i].first - runs[i - 1].second);
+  return gaps;
+}
+
 // The digits of a count stand equally far apart, a 1 among them too: 110 gold reads "110", not
 // "1 10". Measured between the columns that the white of 1171 fills, six times as large.
 TEST_F(Icons, TheDigitsOfACountStandEquallyApartAOneAmongThem) {
@@ -74,35 +101,33 @@ TEST_F(Icons, TheDigitsOfACountStandEquallyApartAOneAmongThem) {
   const auto counts = findAll<ImageNumbers>(icon);
   ASSERT_EQ(counts.size(), 1u);
   ASSERT_EQ(counts[0]->text(), "1171");
-  const Rect bounds = counts[0]->globalBounds();
   const Bitmap shown = stage.picture();
   // The picture's pixels to a unit of the stage, which is 450 high.
   const double pixels = shown.height() / 450.0;
-  // The runs of columns that hold white, the digits' fill: one for each digit.
-  const auto isWhite = [&](int x) {
-    for (int y = static_cast<int>(bounds.y * pixels);
-         y < static_cast<int>(bounds.bottom() * pixels); ++y) {
-      const Rgba pixel = shown.pixel(x, y);
-      if (pixel.red > 200 && pixel.green > 200 && pixel.blue > 200) return true;
-    }
-    return false;
-  };
-  std::vector<std::pair<int, int>> runs;
-  for (int x = static_cast<int>(bounds.x * pixels); x < static_cast<int>(bounds.right() * pixels);
-       ++x) {
-    if (!isWhite(x)) continue;
-    if (!runs.empty() && runs.back().second == x - 1) {
-      runs.back().second = x;
-    } else {
-      runs.emplace_back(x, x);
-    }
-  }
-  ASSERT_EQ(runs.size(), 4u);
-  std::vector<int> gaps;
-  for (std::size_t i = 1; i < runs.size(); ++i) gaps.push_back(runs[i].first - runs[i - 1].second);
+  const auto gaps = fillGaps(shown, counts[0]->globalBounds(), pixels, [](Rgba pixel) {
+    return pixel.red > 200 && pixel.green > 200 && pixel.blue > 200;
+  });
+  ASSERT_EQ(gaps.size(), 3u);
   // 1 to 1, 1 to 7 and 7 to 1, within a unit of the glyphs' own size of one another.
   const auto [least, most] = std::ranges::minmax(gaps);
   EXPECT_LE(most - least, 6 * pixels) << gaps[0] << " " << gaps[1] << " " << gaps[2];
+}
+
+// The large gold digits too, as the tower's floor shows them: "Floor 10", not "Floor 1 0".
+// Measured between the columns that the gold of 10011 fills, three times as large.
+TEST_F(Icons, TheLargeDigitsStandEquallyApartAOneAmongThem) {
+  const auto number = screen->add<ImageNumbers>({.x = 10, .y = 10}, 2, largeDigitsGap);
+  number->setScale(3);
+  number->setNum(10011);
+  advance(0.5);
+  const Bitmap shown = stage.picture();
+  const double pixels = shown.height() / 450.0;
+  const auto gaps = fillGaps(shown, number->globalBounds(), pixels,
+                             [](Rgba pixel) { return pixel.red > 140 && pixel.green > 90; });
+  ASSERT_EQ(gaps.size(), 4u);
+  // 1 to 0, 0 to 0, 0 to 1 and 1 to 1.
+  const auto [least, most] = std::ranges::minmax(gaps);
+  EXPECT_LE(most - least, 3 * pixels) << fmt::format("{}", fmt::join(gaps, " "));
 }
 
 TEST_F(Icons, LayersKeepTheirOrderAndHideTogether) {
