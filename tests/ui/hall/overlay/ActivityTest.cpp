@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetOpenActionData.h"
@@ -19,6 +21,7 @@
 #include "ui/hall/overlay/ActivityLayer.h"
 #include "ui/hall/overlay/ActivityResIconLable.h"
 #include "ui/hall/overlay/ActivityTimeCtlButton.h"
+#include "ui/hall/overlay/MenuLayer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/IconLabel.h"
 
@@ -30,6 +33,7 @@ using ui::hall::ActivityButton;
 using ui::hall::ActivityLayer;
 using ui::hall::ActivityResIconLable;
 using ui::hall::ActivityTimeCtlButton;
+using ui::hall::MenuLayer;
 
 class ActivityTest : public testing::Test, public TestUi {
  protected:
@@ -61,6 +65,21 @@ TEST_F(ActivityTest, TheStripShowsTheUnlockedFeaturesInSlotOrder) {
   data()->announce(GameEvent::DATA_PLAYER_LEVEL);
   EXPECT_EQ(strip->buttons().size(), 5u);
   EXPECT_EQ(strip->buttons()[2]->actionId(), Ids::WINDOW_ARENALAYER);
+}
+
+// The help's answer on heroes sends the player where Summon stands: first in this row, and not
+// among the menu's buttons.
+TEST_F(ActivityTest, TheHelpSendsThePlayerToSummonWhereItsButtonStands) {
+  enter();
+  const auto strip = screen->add<ActivityLayer>();
+  settle();
+  ASSERT_FALSE(strip->buttons().empty());
+  EXPECT_EQ(strip->buttons().front()->actionId(), Ids::WINDOW_GAMEBLEPARTNER);
+  EXPECT_FALSE(std::ranges::any_of(MenuLayer::configuration(), [](const auto& slot) {
+    return slot.second.windowId == Ids::WINDOW_GAMEBLEPARTNER;
+  }));
+  EXPECT_THAT(Lang::FAQDes(), testing::HasSubstr("Summon, the first button of the row at the top"));
+  EXPECT_THAT(Lang::FAQDes(), testing::Not(testing::HasSubstr("menu")));
 }
 
 TEST_F(ActivityTest, CurrencyLabelsAndTheirPlus) {
