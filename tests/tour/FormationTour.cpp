@@ -127,8 +127,8 @@ TEST_P(FormationTour, GuideAtTheStart) {
   picture("formation-guide-start");
 }
 
-// The guide's step at the question that Ready asks of a line-up with free places: Ilvane beside
-// the question, her hat clear of Cancel.
+// The guide's step at the question that Ready asks of a line-up with free places: Ilvane and her
+// words below the question, left of it, clear of its buttons and of Ready behind it.
 TEST_P(FormationTour, GuideAtFightingWithFewer) {
   player()->NewbieGuideStep = SheetHelpData::findByActionId(64)->ID - 1;
   const auto guide = make<ui::guide::HelpManager>();
@@ -137,6 +137,10 @@ TEST_P(FormationTour, GuideAtFightingWithFewer) {
   tap(window->startButton());
   advance(1);
   picture("formation-guide-fewer");
+  const auto bubble = guide->bubble();
+  ASSERT_TRUE(bubble);
+  const Rect words = bubble->boundsIn(*stage.get());
+  EXPECT_TRUE(words.intersection(window->startButton()->boundsIn(*stage.get())).isEmpty());
 }
 
 /// The registration for a guild dungeon, for a player with four rows of heroes.
