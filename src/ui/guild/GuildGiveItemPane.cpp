@@ -9,6 +9,7 @@
 #include "game/model/DataManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 
@@ -19,8 +20,7 @@ constexpr Rgb green = 0x00FF00;
 constexpr Rgb priceShadow = 0x8D0000;
 constexpr double priceShadowAlpha = 0.85;
 
-/// A shadow under the price, dark red in the middle and fading out towards both ends, so that it
-/// reads as a shadow and not as a button: only the food's picture buys.
+/// A shadow under the price, dark red in the middle and fading out towards both ends.
 Ref<Sprite> priceShadowBar(double width, double height) {
   auto bar = make<Sprite>();
   for (const int half : {0, 1}) {
@@ -68,9 +68,12 @@ void GuildGiveItemPane::onCreate() {
   add<GameLabel>({.x = 0, .y = 128, .width = Width, .touchable = false},
                  Lang::Gain_Power() + std::to_string(food_.power),
                  LabelStyle{.color = green, .size = 16, .align = TextAlign::Center});
-  priceBar_ = addChild({.x = 15, .y = 158, .touchable = false}, priceShadowBar(Width - 30, 32));
-  price_ = add<ResIconLabel>({.x = 15, .y = 160, .touchable = false},
-                             ResourceAmount{.type = food_.currency, .count = food_.price});
+  // The price on its strip reads as a button, and buys as the picture does.
+  priceButton_ = add<SpriteButton>({.x = 15, .y = 158, .width = Width - 30, .height = 32});
+  priceButton_->addChild({.alpha = 0}, make<Quad>(Width - 30, 32));
+  priceButton_->addChild({.touchable = false}, priceShadowBar(Width - 30, 32));
+  price_ = priceButton_->add<ResIconLabel>(
+      {.y = 2, .touchable = false}, ResourceAmount{.type = food_.currency, .count = food_.price});
   price_->setWidth(Width - 30);
   open_ = add<GameButton>({.x = (Width - 100) / 2, .y = 156}, Lang::Open());
   update();
@@ -78,8 +81,7 @@ void GuildGiveItemPane::onCreate() {
 
 void GuildGiveItemPane::update() {
   const bool available = isAvailable();
-  priceBar_->setVisible(available);
-  price_->setVisible(available);
+  priceButton_->setVisible(available);
   open_->setVisible(!available);
 }
 

@@ -8,6 +8,7 @@ namespace pelor {
 class GameButton;
 class GameImageButton;
 class ResIconLabel;
+class SpriteButton;
 }  // namespace pelor
 
 namespace pelor::ui::guild {
@@ -27,9 +28,9 @@ SupplyFood supplyFood(int type);
 /// Whether the guild's cake is open now.
 bool isCakeOpen();
 
-/// One food column of the supply: its picture, which buys it, the power that it gives, and its
-/// price, or for the cake while it is closed the button that opens it. Its owner binds the two
-/// buttons.
+/// One food column of the supply: its picture, the power that it gives, and its price, or for the
+/// cake while it is closed the button that opens it. The picture and the price each buy the food;
+/// its owner binds the buttons.
 class GuildGiveItemPane : public SpritePane {
  public:
   static constexpr double Width = 170;
@@ -46,6 +47,8 @@ class GuildGiveItemPane : public SpritePane {
   void update();
 
   const Ref<GameImageButton>& picture() const { return picture_; }
+  /// The price on its strip, shown while the food can be bought.
+  const Ref<SpriteButton>& priceButton() const { return priceButton_; }
   /// Shown only for the cake while it is closed.
   const Ref<GameButton>& openButton() const { return open_; }
 
@@ -55,7 +58,7 @@ class GuildGiveItemPane : public SpritePane {
  private:
   SupplyFood food_;
   Ref<GameImageButton> picture_;
-  Ref<DisplayObject> priceBar_;
+  Ref<SpriteButton> priceButton_;
   Ref<ResIconLabel> price_;
   Ref<GameButton> open_;
 };

@@ -18,6 +18,7 @@
 #include "ui/guild/OpenCakeConfirmPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/common/Shortages.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -55,6 +56,7 @@ void GuildGivePane::onCreate() {
     const auto food =
         add<GuildGiveItemPane>({.x = 45 + type * (GuildGiveItemPane::Width + 5.0), .y = 74}, type);
     food->picture()->on(Event::Triggered, this, [this, type] { buy(type); });
+    food->priceButton()->on(Event::Triggered, this, [this, type] { buy(type); });
     food->openButton()->on(Event::Triggered, this, &GuildGivePane::openCake);
     foods_[type] = food;
   }

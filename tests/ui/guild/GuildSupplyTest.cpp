@@ -17,6 +17,7 @@
 #include "ui/guild/OpenCakeConfirmPane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
@@ -97,6 +98,19 @@ TEST_F(GuildSupply, OneCountServesEveryFoodAndTheDayResetGivesItBack) {
   settle();
   EXPECT_EQ(pane->count()->value(), "6 left");
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+// The price on its strip reads as a button: a tap on it asks for the food as one on its picture
+// does. The cake's, hidden while the cake is closed, takes no tap.
+TEST_F(GuildSupply, ATapOnAPriceBuysItsFood) {
+  const auto pane = open();
+  tap(pane->foods()[1]->priceButton());
+  EXPECT_TRUE(shows("OK"));
+  tap("OK");
+  EXPECT_EQ(server.take<request::getGuildSupply>().type, 1);
+  const auto cake = pane->foods()[GuildGiveItemPane::CakeType];
+  EXPECT_FALSE(cake->priceButton()->visible());
+  EXPECT_TRUE(cake->openButton()->visible());
 }
 
 TEST_F(GuildSupply, AClosedCakeIsNotSoldAndShortSilverSendsNothing) {
