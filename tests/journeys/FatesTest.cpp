@@ -136,7 +136,7 @@ TEST_F(Fates, AVeteranBindsAPartnerAndTakesItBackFromAnotherHero) {
   waitFor("The partner is free again.");
   EXPECT_EQ(hero(brannoc)->FateRoleId, 0);
   EXPECT_EQ(hero(ysolt)->FateRoleId, 0);
-  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind");
+  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind, in place of any other partner");
 
   // Again, with the release answered only after the question has been dismissed.
   select(brannoc);
@@ -157,7 +157,7 @@ TEST_F(Fates, AVeteranBindsAPartnerAndTakesItBackFromAnotherHero) {
   waitUntil([&] { return hero(brannoc)->FateRoleId == 0; });
   EXPECT_LT(hero(brannoc)->CombatScore, bound);
   wait(0.5);
-  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind");
+  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind, in place of any other partner");
 
   // A partner's icon lists its bonuses; the window closes to the hero it was opened for.
   stage.tap(findAll<TriggeredIcon>(row(maelis)).at(0)->globalBounds().center());

@@ -193,7 +193,7 @@ TEST_F(FateWindow, ABindIsWrittenOnlyOnceTheServerAcceptsIt) {
   refused.reply(-1);
   settle();
   EXPECT_EQ(hero(brannoc)->FateRoleId, 0);
-  EXPECT_EQ(row(tavi)->state()->text(), "Free to bind");
+  EXPECT_EQ(row(tavi)->state()->text(), "Free to bind, in place of any other partner");
 
   tap(row(tavi)->button());
   server.take<request::FateBoundRole>().reply(0);
@@ -203,12 +203,13 @@ TEST_F(FateWindow, ABindIsWrittenOnlyOnceTheServerAcceptsIt) {
   EXPECT_EQ(row(tavi)->button()->label(), "Release");
   EXPECT_TRUE(shows("Partner bound."));
 
-  // Another bind replaces Tavi at once, without asking.
+  // Another bind replaces Tavi at once, without asking: its row has said so before the tap.
+  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind, in place of any other partner");
   tap(row(maelis)->button());
   server.take<request::FateBoundRole>().reply(0);
   settle();
   EXPECT_EQ(hero(brannoc)->FateRoleId, maelis);
-  EXPECT_EQ(row(tavi)->state()->text(), "Free to bind");
+  EXPECT_EQ(row(tavi)->state()->text(), "Free to bind, in place of any other partner");
   EXPECT_EQ(row(maelis)->state()->text(), "Bound to this hero");
 }
 
@@ -243,7 +244,7 @@ TEST_F(FateWindow, ReleasingTheHerosOwnPartnerSaysSo) {
   EXPECT_EQ(hero(brannoc)->FateRoleId, 0);
   EXPECT_LT(hero(brannoc)->CombatScore, bound);
   EXPECT_TRUE(shows("The partner has been released."));
-  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind");
+  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind, in place of any other partner");
 }
 
 TEST_F(FateWindow, APartnerHeldByAnotherHeroIsReleasedThroughTheQuestion) {
@@ -265,7 +266,7 @@ TEST_F(FateWindow, APartnerHeldByAnotherHeroIsReleasedThroughTheQuestion) {
   EXPECT_EQ(hero(brannoc)->FateRoleId, 0);
   EXPECT_EQ(hero(ysolt)->FateRoleId, 0);
   EXPECT_TRUE(shows("The partner is free again."));
-  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind");
+  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind, in place of any other partner");
   EXPECT_TRUE(findAll<OtherFateToopTip>(stage.get()).empty());
 }
 
@@ -284,7 +285,7 @@ TEST_F(FateWindow, AReleaseAnsweredAfterTheQuestionWasDismissedStillFreesThePart
   settle();
   EXPECT_EQ(hero(brannoc)->FateRoleId, 0);
   EXPECT_LT(hero(brannoc)->CombatScore, bound);
-  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind");
+  EXPECT_EQ(row(maelis)->state()->text(), "Free to bind, in place of any other partner");
 }
 
 TEST_F(FateWindow, ABindAnsweredAfterTheWindowClosedStillReachesTheHero) {
