@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include <gmock/gmock.h>
 
+#include "assets/res/Res.h"
+#include "engine/display/Image.h"
+#include "engine/render/Bitmap.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
@@ -94,6 +99,39 @@ class Challenges : public testing::Test, public TestUi {
 
   static inline Ref<EnterCombatBase> started;
 };
+
+// The skulls of each difficulty, four at the most, stand clear of its shield's rims: between the
+// shield's sides, which run upright from 12 to 104 of its picture at the skulls' height, with room
+// to spare. Measured in the columns that the skulls' white fills, four times as large.
+TEST_F(Challenges, EachDifficultysSkullsStandClearOfItsShieldsRims) {
+  constexpr double scale = 4;
+  for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+    SCOPED_TRACE(difficulty);
+    const auto shield = screen->addChild(
+        {.x = 10, .y = 10}, Res::getImage("challenge/difficulty" + std::to_string(difficulty)));
+    shield->setSize(116 * scale, 128 * scale);
+    settle();
+    const Bitmap shown = stage.picture();
+    // The picture's pixels to a unit of the stage, which is 450 high.
+    const double pixels = shown.height() / 450.0;
+    const auto at = [&](double local) { return static_cast<int>((10 + local * scale) * pixels); };
+    int left = shown.width();
+    int right = 0;
+    for (int y = at(52); y < at(76); ++y) {
+      for (int x = at(0); x < at(116); ++x) {
+        const Rgba pixel = shown.pixel(x, y);
+        if (pixel.red > 190 && pixel.green > 190 && pixel.blue > 190) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    ASSERT_LT(left, right) << "no skull drawn";
+    EXPECT_GE(left, at(18)) << "the left rim";
+    EXPECT_LE(right, at(98)) << "the right rim";
+    shield->removeFromParent();
+  }
+}
 
 TEST_F(Challenges, TheHubShowsOnlyTheModesThatAreOpenAndSizesItselfByThem) {
   auto hub = open<ChallengeClassificationLayer>(WindowIds::WINDOW_CHALLENGE_CLASSIFICATION);
