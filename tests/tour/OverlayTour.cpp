@@ -86,11 +86,12 @@ TEST_P(OverlayTour, OverTheTown) {
   picture("hall-behind-window");
 }
 
-// At the fountain with a black market open, whose countdown under its button is the lowest line of
-// the column, over the end of the road to the harbour at 16:9.
+// At the fountain with a black market open for the two hours and more of one that opens by itself,
+// whose countdown "2 h" under its button is the lowest line of the column, over the end of the road
+// to the harbour at 16:9, clear of its sign.
 TEST_P(OverlayTour, WithABlackMarket) {
   enterAsVeteran();
-  sandbox.game->act("market.open", {"3600", "101"});
+  sandbox.game->act("market.open", {"7800", "101"});
   wait(3);
   picture("hall-overlay-black-market");
 }
