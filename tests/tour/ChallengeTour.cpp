@@ -3,10 +3,13 @@
 #include "game/records/ItemDB.h"
 #include "tests/tour/Tour.h"
 #include "ui/challenge/BossChallengeLayer.h"
+#include "ui/challenge/ChallengeCell.h"
 #include "ui/challenge/ChallengeClassificationLayer.h"
 #include "ui/challenge/ChallengeDetailPane.h"
 #include "ui/challenge/ChallengeDifficultyPane.h"
 #include "ui/challenge/ChallengeLayer.h"
+#include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -70,18 +73,23 @@ TEST_P(ChallengeTour, Details) {
   picture("challenge-details");
 }
 
+// Entered from the first card: the difficulties with one close in sight, theirs.
 TEST_P(ChallengeTour, Difficulties) {
   open(WindowIds::WINDOW_CHALLENGE);
-  windows()->popUp(make<ChallengeDifficultyPane>(1));
+  const auto trials = findAll<ChallengeLayer>(stage.get()).at(0);
+  tap(refCast<ChallengeCell>(trials->list()->rowAt(0))->enterButton());
   advance(1);
   picture("challenge-difficulties");
+  EXPECT_FALSE(trials->closeButtonVisible());
 }
 
 TEST_P(ChallengeTour, BossDifficulties) {
   open(WindowIds::WINDOW_BOSSCHALLENGE);
-  windows()->popUp(make<ChallengeDifficultyPane>(9));
+  const auto boss = findAll<BossChallengeLayer>(stage.get()).at(0);
+  tap(boss->enterButton());
   advance(1);
   picture("challenge-boss-difficulties");
+  EXPECT_FALSE(boss->closeButtonVisible());
 }
 
 // The boss of the day with its one try used: a Boss Summons pays, as the choice says.

@@ -142,7 +142,10 @@ void BossChallengeLayer::onEnter() {
   if (!boss_ || !stateOf(boss_->ID).canPay()) {
     return Global::windowMgr()->showMsg(Lang::Not_Challenge_Count());
   }
-  Global::windowMgr()->popUp(make<ChallengeDifficultyPane>(boss_->ID));
+  // The difficulties stand over nearly the whole window, their close beside the window's.
+  const auto difficulties = make<ChallengeDifficultyPane>(boss_->ID);
+  Global::windowMgr()->popUp(difficulties);
+  hideCloseUnder(difficulties);
 }
 
 void BossChallengeLayer::onDispose() {

@@ -16,6 +16,7 @@
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::challenge {
@@ -137,7 +138,10 @@ void ChallengeCell::onEnter() {
   if (!stateOf(row->ID).canPay()) {
     return Global::windowMgr()->showMsg(Lang::Not_Challenge_Count());
   }
-  Global::windowMgr()->popUp(make<ChallengeDifficultyPane>(row->ID));
+  // The difficulties stand over nearly the whole window, their close beside the window's.
+  const auto difficulties = make<ChallengeDifficultyPane>(row->ID);
+  Global::windowMgr()->popUp(difficulties);
+  GameWindows::hideCloseUnder(*this, difficulties);
 }
 
 void ChallengeCell::TriggeredHander() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -32,6 +33,7 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/DialogFrame.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -288,6 +290,40 @@ TEST_F(Challenges, EnterLeadsThroughTheDifficultiesToTheFormationWhileATryOrTick
   EXPECT_EQ(started->level(), 31001);
   EXPECT_EQ(started->arg().as<int>(), 1);
   EXPECT_FALSE(popped<ChallengeDifficultyPane>());
+}
+
+TEST_F(Challenges, TheDifficultiesKeepTheWindowsCloseOutOfSightWhileTheyAreUp) {
+  // They stand over nearly the whole window, their close beside where the window's shows dimmed,
+  // over the daily trials and over the boss of the day alike.
+  counters({counter(1, 2), counter(10)});
+  give(279, 1);
+  const auto trials = open<ChallengeLayer>(WindowIds::WINDOW_CHALLENGE);
+  ASSERT_TRUE(trials);
+  const std::function<Ref<GameWindows>()> ways[] = {
+      [&]() -> Ref<GameWindows> {
+        tap(card(trials, 0)->enterButton());
+        return trials;
+      },
+      [&]() -> Ref<GameWindows> {
+        const auto boss = open<BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
+        if (boss) tap(boss->enterButton());
+        return boss;
+      },
+  };
+  for (std::size_t way = 0; way < std::size(ways); ++way) {
+    SCOPED_TRACE(way);
+    const auto window = ways[way]();
+    ASSERT_TRUE(window);
+    settle();
+    const auto pane = popped<ChallengeDifficultyPane>();
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(window->closeButtonVisible());
+    EXPECT_TRUE(window->hasWayOut()) << "the difficulties are the way out";
+    tap(pane->closeButton());
+    settle();
+    EXPECT_FALSE(popped<ChallengeDifficultyPane>());
+    EXPECT_TRUE(window->closeButtonVisible());
+  }
 }
 
 TEST_F(Challenges, TheDifficultiesRefuseWhatTheCountersForbid) {
