@@ -89,6 +89,22 @@ TEST_F(Worlds, ATokenIsNotCarriedIntoAnotherWorld) {
   EXPECT_TRUE(shows("Farhaven"));
 }
 
+TEST_F(Worlds, TheLastPlayedPlateSaysNoRealmWasPlayedUntilOneIs) {
+  reachLogin();
+  tap("Change");
+  EXPECT_TRUE(shows(Lang::LastLogin_None()));
+  const auto rows = findAll<ui::login::ServerCell>(stage.get()).size();
+  tap("Dawnmere");
+
+  enterAsVeteran();
+  Global::sdkAdapter()->logout();
+  reachLogin();
+  tap("Change");
+  EXPECT_FALSE(shows(Lang::LastLogin_None()));
+  // The realm played stands in its place.
+  EXPECT_EQ(findAll<ui::login::ServerCell>(stage.get()).size(), rows + 1);
+}
+
 TEST_F(Worlds, TheFallbackServerBringsItsWorldAndAPickerWithoutRowsStaysShut) {
   list({farServer(9, "Farhaven", 7), sampleServers[0]});
   answerSignInWith(0);

@@ -7,6 +7,7 @@
 #include "game/services/passport/PHPrpc.h"
 #include "ui/login/servers/ServerCell.h"
 #include "ui/toolkit/labels/DrawThreeLine.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 #include "ui/toolkit/lists/GameList.h"
 
@@ -49,6 +50,13 @@ void ServerList::onCreate() {
     row->show(*lastLogin_);
     row->setTextColor(AssetsPack::LABEL_YELLOW);
     row->on(Event::Triggered, this, [this] { pick(*lastLogin_); });
+  } else {
+    // A first start has played no realm: the plate says so rather than stand empty.
+    add<GameLabel>({.x = 12, .y = 72, .width = 400, .touchable = false}, Lang::LastLogin_None(),
+                   LabelStyle{.color = AssetsPack::LABEL_LIGHTBROWN,
+                              .size = 16,
+                              .filter = FilterType::Outline,
+                              .align = TextAlign::Center});
   }
 
   addHeading(112, Lang::AllServers());
