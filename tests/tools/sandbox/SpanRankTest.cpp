@@ -168,7 +168,7 @@ TEST_F(SpanRankTest, ThePlayersPointsAreWhatTheRulesCountInTheRankingThatRuns) {
   EXPECT_EQ(worth[static_cast<int>(SpanScore::GambleDraw)], 0) << "the draws have no rule's line";
 
   // The guild's points are its members' own, the player's among them; the guilds' board gives as
-  // the player's own score what it brings its guild, the same figure as the players' board.
+  // the player's own score its guild's, the figure of the guild's line.
   auto& guild = guildsOf(world, World::veteranServer).guilds.front();
   const auto guildBoard = [&] {
     std::pair<int, int> lineAndOwn{-1, -1};
@@ -182,12 +182,12 @@ TEST_F(SpanRankTest, ThePlayersPointsAreWhatTheRulesCountInTheRankingThatRuns) {
     return lineAndOwn;
   };
   const auto [without, noGuildsOwn] = guildBoard();
-  EXPECT_EQ(noGuildsOwn, 0) << "a player without a guild brings none";
+  EXPECT_EQ(noGuildsOwn, 0) << "a player without a guild has no guild's score";
+  ASSERT_GT(without, 0) << "the guild's other members bring points of their own";
   joinGuild(*visit, guild, *visit->character, 4);
   const auto [withPlayer, own] = guildBoard();
   EXPECT_EQ(withPlayer - without, expected);
-  EXPECT_EQ(own, expected);
-  EXPECT_EQ(own, ownPoints());
+  EXPECT_EQ(own, withPlayer);
 
   // A new ranking begins from nothing.
   world.spanRanking->startTime -= 1;

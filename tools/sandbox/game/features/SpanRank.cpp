@@ -260,12 +260,10 @@ void guildBoard(Visit& visit, const request::RequestGuildSpanRankInfo& asked) {
     }
   }
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
-  // The player's own score on this board, as on the players' board: the points it brings its
-  // guild's line, none without a guild.
+  // The player's own score on this board is its guild's line, none without a guild.
   const auto own = std::ranges::find(lines, visit.player().GuildId, &GuildSpanRankDB::guildId);
-  const int score = visit.player().GuildId.isEmpty() || own == lines.end()
-                        ? 0
-                        : spanPoints(visit.world, *visit.character);
+  const int score =
+      visit.player().GuildId.isEmpty() || own == lines.end() ? 0 : (*own)->score.value();
   asked.reply(0, lines, score);
 }
 
