@@ -144,7 +144,7 @@ const std::vector<WindowBenchRow>& windowBenchRows() {
       // The trading gacha, which the sandbox tells at entry, and the gold group of the sheet.
       {"tradingGachaHub", WindowIds::WINDOW_TRADINGGACHAPANE, "Traders' Fair"},
       {"tradingGacha", WindowIds::WINDOW_TRADINGGACHA, "Star Crystal"},
-      {"tradingGachaRanks", WindowIds::WINDOW_TRADINGGAHCARANK, "My points"},
+      {"tradingGachaRanks", WindowIds::WINDOW_TRADINGGAHCARANK, "My entry's points"},
       {"goldGroup", WindowIds::WINDOW_GOLDGROUP, "a seat at the golden table"},
       // The prize wheel, which the veteran's server runs from each entry.
       {"prizeWheel", WindowIds::WINDOW_TURNTABLE, "Jackpot:"},

@@ -114,7 +114,7 @@ TEST_F(Rankings, TheVeteranLooksAtTheBoardsThatTheRankingOpens) {
   const auto players = rows<ui::ranks::SpanRankCell>();
   ASSERT_FALSE(players.empty());
   EXPECT_EQ(players[0]->rewards()->icons().size(), 4U);
-  EXPECT_EQ(layer->myScoreTitle()->text(), "My points");
+  EXPECT_EQ(layer->myScoreTitle()->text(), "My entry's points");
   EXPECT_NE(layer->myScore()->text(), "");
   EXPECT_TRUE(layer->countdown()->visible());
   EXPECT_THAT(layer->countdown()->text(), testing::HasSubstr("left"));
