@@ -64,6 +64,18 @@ TEST_F(TurntableTest, TheFreeSpinComesFirstThenAVoucherThenGold) {
   EXPECT_EQ(spin(), "-1 0 0 0");
 }
 
+// Each spin brings 1000 silver beside its slot's prize, as the client's toast after a spin says.
+TEST_F(TurntableTest, EverySpinBringsTheSilverThatTheToastTellsBesideItsPrize) {
+  player().Gold = 1000;
+  const int silver = player().Money;
+  EXPECT_EQ(spin(), "0 3 0 0") << "a slot whose prize holds 1000 silver";
+  EXPECT_EQ(player().Money.value(), silver + 1000 + 1000);
+  EXPECT_EQ(spin(), "0 0 0 0") << "a slot of 5000 silver";
+  EXPECT_EQ(player().Money.value(), silver + 2000 + 5000 + 1000);
+  EXPECT_EQ(spin(), "0 5 0 0") << "a slot of no silver";
+  EXPECT_EQ(player().Money.value(), silver + 8000 + 1000);
+}
+
 TEST_F(TurntableTest, AJackpotEmptiesThePoolIntoTheWinnersGold) {
   player().Gold = 10'000;
   spin();

@@ -35,6 +35,9 @@ struct GambleOffer {
   int price;
   int stones;
 };
+/// The silver that comes with each stone of a gamble for gold, as with a gold summons, which the
+/// client's toast tells.
+constexpr int goldDrawSilver = 1000;
 constexpr GambleOffer offers[] = {
     {Enums::eResourceType_Money, 20000, 1},
     {Enums::eResourceType_Money, 200000, 10},
@@ -189,6 +192,7 @@ void gamble(Visit& visit, const request::GambleLife& draw) {
     visit.addMoney(-offer.price);
   } else {
     visit.addGold(-offer.price);
+    visit.addMoney(goldDrawSilver * offer.stones);
   }
   auto& level = paysSilver ? player.LifeMoneyGambleLevel : player.LifeGoldGambleLevel;
   const int used = std::clamp(level.value(), 1, topGambleLevel);

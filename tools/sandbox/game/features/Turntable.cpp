@@ -23,6 +23,8 @@ constexpr int refused = -1;
 constexpr int noWinners = 1;
 constexpr int slots = 8;
 constexpr int cost = 100;
+/// The silver that comes with every spin, beside its slot's prize, which the client's toast tells.
+constexpr int spinSilver = 1000;
 /// What each spin adds to the jackpot.
 constexpr int poolGain = 40;
 constexpr int jackpotEvery = 10;
@@ -169,6 +171,7 @@ void spin(Visit& visit, const request::BuyTurntableItem& asked) {
   const int index = (wheel.score * 5 + 3) % slots;
   const auto prize = slotBundles()[static_cast<std::size_t>(index)];
   for (const auto& each : prize->res) visit.give(*each);
+  visit.addMoney(spinSilver);
   ++wheel.score;
   const int gain = std::max(0, std::min(poolGain, poolMax - wheel.pool));
   wheel.pool += gain;
