@@ -123,7 +123,7 @@ TEST_F(Gamble, ANewcomerSummonsAHeroForFreeWithSilverAndAnotherWithGold) {
   EXPECT_TRUE(shows("Free this time"));
   const int second = nextNewHero();
   tap("Summon once");
-  waitFor("1 summons: 1000 silver comes with them.");
+  waitFor("You also receive 1000 silver.");
   welcomeHero();
   EXPECT_TRUE(owns(second));
   finishReveal();
@@ -186,7 +186,7 @@ TEST_F(Gamble, ATenDrawBringsAnOwnedHerosSoulStonesAndANewHero) {
   openGamble();
   choose(2);
   tap("Summon ten");
-  waitFor("10 summons: 10000 silver comes with them.");
+  waitFor("You also receive 10000 silver.");
   // The fifth card is Brannoc again, who turns into his soul stones.
   welcomeHero();
   EXPECT_TRUE(shows("Soul of Brannoc"));

@@ -80,7 +80,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
 
   tap(option(LimitedInfo::once)->button());
   EXPECT_FALSE(window->windowClose()->visible());
-  waitFor("1 summons: 1000 silver comes with them.");
+  waitFor("You also receive 1000 silver.");
   EXPECT_EQ(draws(), 1);
   playReveal();
   tap(window->reveal()->okButton());
@@ -91,7 +91,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
 
   const int gold = player()->Gold;
   tap(option(LimitedInfo::ten)->button());
-  waitFor("10 summons: 10000 silver comes with them.");
+  waitFor("You also receive 10000 silver.");
   waitUntil([&] { return player()->Gold == gold - 2590; });
   playReveal();
   tap(window->reveal()->againButton());

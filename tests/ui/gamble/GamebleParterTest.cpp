@@ -276,7 +276,7 @@ TEST_F(Gamble, AGoldDrawDuringTheWaitCountsAsPaidAndAfterItDoesNot) {
               waiting);
     EXPECT_EQ(player()->GambleFreeGoldCDTime, now() + 86400);
     EXPECT_EQ(player()->GambleFreeGoldCommonTimes, 2);
-    EXPECT_TRUE(shows("1 summons: 1000 silver comes with them."));
+    EXPECT_TRUE(shows("You also receive 1000 silver."));
     windows()->closeWindow();
     settle();
   }

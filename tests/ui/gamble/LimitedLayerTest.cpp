@@ -181,7 +181,7 @@ TEST_F(Limited, AFreeSingleDrawStoresTheCountersAndRevealsThenOkBuildsAFreshPage
   const int readyAt = now() + 600;
   sent.reply(0, items(1), readyAt, 0, 9, 0);
   settle();
-  EXPECT_TRUE(shows("1 summons: 1000 silver comes with them."));
+  EXPECT_TRUE(shows("You also receive 1000 silver."));
   EXPECT_EQ(player()->GambleFreeLimitTimes, 0);
   EXPECT_EQ(player()->GambleFreeLimitCDTime, readyAt);
   // The fifth field counts for the ten-draw only.
@@ -206,7 +206,7 @@ TEST_F(Limited, ATenDrawTakesTheSharedFreeCountAndARefusalGivesEverythingBack) {
   tap(option(ten)->button());
   server.take<request::GambleParnter>().reply(0, items(10), now() + 300, 0, 0, 0);
   settle();
-  EXPECT_TRUE(shows("10 summons: 10000 silver comes with them."));
+  EXPECT_TRUE(shows("You also receive 10000 silver."));
   advance(8);
   EXPECT_EQ(player()->GambleFreeGoldTimes, 0);
 
