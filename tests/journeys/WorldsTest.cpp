@@ -105,6 +105,17 @@ TEST_F(Worlds, TheLastPlayedPlateSaysNoRealmWasPlayedUntilOneIs) {
   EXPECT_EQ(findAll<ui::login::ServerCell>(stage.get()).size(), rows + 1);
 }
 
+TEST_F(Worlds, ThePlateDoesNotSayNoRealmWasPlayedWhenThePlayedOneHasClosed) {
+  enterAsVeteran();
+  Global::sdkAdapter()->logout();
+  // Old Ashgrove has closed.
+  list({sampleServers[0]});
+  reachLogin();
+  tap("Change");
+  EXPECT_TRUE(shows(Lang::AllServers()));
+  EXPECT_FALSE(shows(Lang::LastLogin_None()));
+}
+
 TEST_F(Worlds, TheFallbackServerBringsItsWorldAndAPickerWithoutRowsStaysShut) {
   list({farServer(9, "Farhaven", 7), sampleServers[0]});
   answerSignInWith(0);

@@ -35,6 +35,7 @@ ServerList::ServerList(const std::vector<ServerEntry>& servers,
                        Callback<void(const ServerEntry&)> picked)
     : NoticeBox(424, 380), picked_(std::move(picked)) {
   const auto last = Setting::get_shared();
+  played_ = last && last->serverId > 0;
   for (const ServerEntry& server : servers) {
     if (last && !lastLogin_ && server.server_id == last->serverId && server.world == last->is_world)
       lastLogin_ = server;
@@ -50,8 +51,9 @@ void ServerList::onCreate() {
     row->show(*lastLogin_);
     row->setTextColor(AssetsPack::LABEL_YELLOW);
     row->on(Event::Triggered, this, [this] { pick(*lastLogin_); });
-  } else {
-    // A first start has played no realm: the plate says so rather than stand empty.
+  } else if (!played_) {
+    // A first start has played no realm: the plate says so rather than stand empty. A realm played
+    // that the list no longer holds leaves it empty.
     add<GameLabel>({.x = 12, .y = 72, .width = 400, .touchable = false}, Lang::LastLogin_None(),
                    LabelStyle{.color = AssetsPack::LABEL_LIGHTBROWN,
                               .size = 16,

@@ -24,6 +24,8 @@ class ServerList : public NoticeBox {
   void pick(ServerEntry server);
 
   std::optional<ServerEntry> lastLogin_;
+  /// A realm was played, even one that the list no longer holds.
+  bool played_ = false;
   std::vector<ServerEntry> offered_;
   Callback<void(const ServerEntry&)> picked_;
 };
