@@ -60,6 +60,10 @@ TEST_P(Tour, HeroWindow) {
   record->role = Global::roleMgr()->getRoleById(brannoc);
   windows()->open(WindowIds::WINDOW_PARTNER, record);
   picture("heroes-window");
+  // The figures: each growth row above its property, named the same way.
+  tap("Attributes");
+  advance(0.3);
+  picture("heroes-attributes");
   tap("Spells");
   server.take<request::QuerySpellPointInfo>().reply(6, now() + 140);
   picture("heroes-spells");
