@@ -173,6 +173,31 @@ TEST_F(KingWarScreens, TheRulesAndTheThreeTeamsKeepTheWarWindowsCloseOutOfSightW
   }
 }
 
+TEST_F(KingWarScreens, TheThreeTeamsThatComeOverTheRulesKeepTheCloseHiddenUntilBothAreClosed) {
+  // The rules opened before the teams reply: the three teams then pop up over them by themselves.
+  at(24, 10);
+  windows()->open(WindowIds::WINDOW_KINGCOMBATLAYER);
+  settle();
+  const auto window = shown<KingCombatLayer>();
+  ASSERT_TRUE(window);
+  tap(Lang::Arena_Rules());
+  settle();
+  server.take<request::KingWarRequestTeams>().reply(0, 1, RecordList<CombatConfigDB>{}, 0);
+  settle();
+  const auto teams = shown<KingChampionPane>();
+  ASSERT_TRUE(teams);
+  ASSERT_EQ(findAll<DialogFrame>(stage.get()).size(), 2u);
+  tap(teams->closeButton());
+  settle();
+  const auto rules = findAll<DialogFrame>(stage.get());
+  ASSERT_EQ(rules.size(), 1u);
+  EXPECT_FALSE(window->closeButtonVisible()) << "the rules are still up";
+  EXPECT_TRUE(window->hasWayOut());
+  tap(rules[0]->closeButton());
+  settle();
+  EXPECT_TRUE(window->closeButtonVisible());
+}
+
 TEST_F(KingWarScreens, APanelLiesBehindTheWarWindowAndTheAuditions) {
   using ui::kingwar::KingCombatAuditionLayer;
   using ui::kingwar::KingCombatLayer;

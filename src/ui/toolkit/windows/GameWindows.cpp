@@ -35,11 +35,18 @@ bool GameWindows::closeButtonVisible() const {
 
 void GameWindows::hideCloseUnder(const Ref<DisplayObject>& popUp) {
   if (!closeButton_ || !popUp || !popUp->isOnStage()) return;
-  closeHiddenUnder_ = popUp;
+  closeHiddenUnder_.emplace_back(popUp);
   closeButton_->setVisible(false);
-  popUp->on(Event::RemovedFromStage, this, [this] {
-    closeHiddenUnder_.reset();
-    if (closeButton_ && !closeButton_->isDisposed()) closeButton_->setVisible(true);
+  // One may come over another (a reply's pop-up over one the player opened): the close shows
+  // again only once the last of them has gone.
+  popUp->on(Event::RemovedFromStage, this, [this, gone = popUp.get()] {
+    std::erase_if(closeHiddenUnder_, [gone](const Weak<DisplayObject>& over) {
+      const auto shown = over.lock();
+      return !shown || shown.get() == gone || !shown->isOnStage();
+    });
+    if (closeHiddenUnder_.empty() && closeButton_ && !closeButton_->isDisposed()) {
+      closeButton_->setVisible(true);
+    }
   });
 }
 
@@ -61,7 +68,9 @@ bool GameWindows::hasWayOut() const {
       closeButton_->isEnabled()) {
     return true;
   }
-  if (const auto over = closeHiddenUnder_.lock(); over && over->isOnStage()) return true;
+  for (const auto& hiding : closeHiddenUnder_) {
+    if (const auto over = hiding.lock(); over && over->isOnStage()) return true;
+  }
   return WayOut::find(*this) || WayOut::keptBy(*this) || keptFor();
 }
 

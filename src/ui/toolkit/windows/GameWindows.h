@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/data/ReturnChain.h"
 #include "ui/toolkit/lists/SpritePane.h"
@@ -83,7 +84,8 @@ class GameWindows : public SpritePane, public IGameTabBar {
   ReturnChain lastAction_;
   Ref<GameTabBar> titalTabs_;
   Ref<Button> closeButton_;
-  Weak<DisplayObject> closeHiddenUnder_;
+  /// The pop-ups that hide the close button, the last on top.
+  std::vector<Weak<DisplayObject>> closeHiddenUnder_;
   bool isBuilt_ = false;
   bool hasFailedToBuild_ = false;
 };
