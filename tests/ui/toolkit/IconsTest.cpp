@@ -113,6 +113,42 @@ TEST_F(Icons, TheDigitsOfACountStandEquallyApartAOneAmongThem) {
   EXPECT_LE(most - least, 6 * pixels) << gaps[0] << " " << gaps[1] << " " << gaps[2];
 }
 
+// A life stone's level stands clear of its frame's rim in the small icons of the lists ("Lv. 1" at
+// the scale of the feeding picker), where the rim's rounded corner stood under the 1. Measured
+// where the 1's white lies, six times as large, on the purple rim of a Bright Fang.
+TEST_F(Icons, ALifeStonesLevelStandsClearOfItsFrameInASmallIcon) {
+  const auto icon = screen->add<LifeIcon>({.x = 10, .y = 10});
+  icon->setScaleOff(0.8);
+  icon->setScale(6);
+  icon->setData(LifeDB::create(401));
+  advance(0.5);
+  ASSERT_EQ(icon->level(), "1");
+  const auto counts = findAll<ImageNumbers>(icon);
+  ASSERT_EQ(counts.size(), 1u);
+  const Bitmap withLevel = stage.picture();
+  const double pixels = withLevel.height() / 450.0;
+  const Rect one = findAll<Image>(counts[0]).back()->globalBounds();
+  icon->setLevel("");
+  advance(0.5);
+  const Bitmap bare = stage.picture();
+  const auto white = [](Rgba pixel) {
+    return pixel.red > 200 && pixel.green > 200 && pixel.blue > 200;
+  };
+  const auto rim = [](Rgba pixel) { return pixel.blue > 120 && pixel.blue > pixel.green + 50; };
+  int inked = 0;
+  int onRim = 0;
+  for (int y = static_cast<int>(one.y * pixels); y < static_cast<int>(one.bottom() * pixels); ++y) {
+    for (int x = static_cast<int>(one.x * pixels); x < static_cast<int>(one.right() * pixels);
+         ++x) {
+      if (!white(withLevel.pixel(x, y))) continue;
+      ++inked;
+      if (rim(bare.pixel(x, y))) ++onRim;
+    }
+  }
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(onRim, 0) << "of " << inked;
+}
+
 // The large gold digits too, as the tower's floor shows them: "Floor 10", not "Floor 1 0".
 // Measured between the columns that the gold of 10011 fills, three times as large.
 TEST_F(Icons, TheLargeDigitsStandEquallyApartAOneAmongThem) {
