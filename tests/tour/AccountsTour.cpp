@@ -14,6 +14,8 @@
 #include "ui/strategy/StrategyLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/IconLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -109,8 +111,16 @@ TEST_P(AccountsTour, InvestmentFund) {
   offer->infos = {investRow(0, 500, 1500, 800), investRow(9, 1000, 3200, 1600)};
   server.push().UpdateInvestInfo(offer);
   server.push().UpdateInvestStateInfo({investRow(0, 500, 1500, 800)});
-  open<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
+  const auto window = open<ui::riskcapital::RiskCapitalLayer>(WindowIds::WINDOW_RISKCAPITAL_LAYER);
   picture("investment-fund");
+  // The price stands on its caption's line, right after it, where a wide gap left the caption
+  // on its own; the two stand about the button's middle.
+  const Rect caption = window->costCaption()->boundsIn(*window);
+  const Rect price = window->price()->iconLabel()->boundsIn(*window);
+  EXPECT_NEAR(price.center().y, caption.center().y, 2);
+  EXPECT_NEAR(price.x - caption.right(), 8, 1);
+  EXPECT_NEAR((caption.right() + price.x) / 2, window->buyButton()->boundsIn(*window).center().x,
+              30);
 }
 
 // The thanks after a purchase, told as good news and not in a refusal's red.

@@ -31,6 +31,9 @@ namespace {
 
 constexpr double rightX = 250;
 constexpr double rightWidth = RiskCapitalLayer::Width - rightX - 24;
+/// Where the price's caption ends, and how far after it the price begins.
+constexpr double costRight = rightWidth / 2 - 20;
+constexpr double costGap = 8;
 const GlyphSet returnGlyphs{
     .type = 8, .gap = reelDigitsGap, .characters = "0123456789g", .keys = {{'g', "gold"}}};
 
@@ -94,6 +97,8 @@ void RiskCapitalLayer::showRow() {
   if (row_) disposeAndReset(row_);
   buy_ = nullptr;
   vipNote_ = nullptr;
+  cost_ = nullptr;
+  price_ = nullptr;
   row_ = add<Sprite>({.x = rightX, .y = 100});
   const auto row = shownRow();
   if (!row) {
@@ -113,9 +118,14 @@ void RiskCapitalLayer::showRow() {
   const auto digits =
       row_->add<ImageNumbers>({.x = 130, .y = 56, .scale = 0.9, .touchable = false}, returnGlyphs);
   digits->setText(std::to_string(row->award_gold_max.value()) + "g");
-  row_->add<GameLabel>({.y = 130, .touchable = false}, Lang::CapitalNeed(), LabelStyle{.size = 16});
-  row_->add<ResIconLabel>({.x = 120, .y = 124}, ResourceAmount{.type = Enums::eResourceType_Gold,
-                                                               .count = row->cost_gold.value()});
+  // The price stands right after its caption, the two about the middle of the column, under the
+  // promised return and above the button.
+  cost_ =
+      row_->add<GameLabel>({.y = 124, .width = costRight, .touchable = false}, Lang::CapitalNeed(),
+                           LabelStyle{.size = 16, .align = TextAlign::Right});
+  price_ = row_->add<ResIconLabel>(
+      {.x = costRight + costGap, .y = 124},
+      ResourceAmount{.type = Enums::eResourceType_Gold, .count = row->cost_gold.value()});
   const bool bought =
       Global::dataMgr()->getInvestStateIsGot(row->vip_level, row->cost_gold, row->award_gold_max);
   buy_ = row_->add<GameButton>({.x = (rightWidth - 140) / 2, .y = 172, .width = 140},

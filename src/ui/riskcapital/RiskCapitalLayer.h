@@ -10,6 +10,7 @@ namespace pelor {
 class GameButton;
 class GameLabel;
 class InvestInfoDB;
+class ResIconLabel;
 }  // namespace pelor
 
 namespace pelor::ui::riskcapital {
@@ -31,6 +32,9 @@ class RiskCapitalLayer : public GameWindows {
   /// Absent when no row is on sale.
   const Ref<GameButton>& buyButton() const { return buy_; }
   const Ref<GameLabel>& vipNote() const { return vipNote_; }
+  /// The price's caption and the price, absent when no row is on sale.
+  const Ref<GameLabel>& costCaption() const { return cost_; }
+  const Ref<ResIconLabel>& price() const { return price_; }
   /// The row on sale, or null.
   Ref<InvestDB> shownRow() const;
 
@@ -52,6 +56,8 @@ class RiskCapitalLayer : public GameWindows {
   Ref<Sprite> row_;
   Ref<GameButton> buy_;
   Ref<GameLabel> vipNote_;
+  Ref<GameLabel> cost_;
+  Ref<ResIconLabel> price_;
   InFlight buying_;
 };
 
