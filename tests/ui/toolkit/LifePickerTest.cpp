@@ -11,8 +11,10 @@
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
 #include "tools/protocol/Requests.h"
+#include "ui/toolkit/icons/LifeIcon.h"
 #include "ui/toolkit/life/EquipLife.h"
 #include "ui/toolkit/life/LifeBussiness.h"
+#include "ui/toolkit/life/LifeEatCell.h"
 #include "ui/toolkit/life/LifeEatList.h"
 #include "ui/toolkit/life/LifeGambleToopTip.h"
 #include "ui/toolkit/tooltips/PropTool.h"
@@ -76,6 +78,22 @@ TEST_F(LifePicker, FeedingTakesAtMostFiveAndAutoAddNeverPassesTheLimit) {
   picker->autoAdd();
   EXPECT_EQ(picker->chosen().size(), 5u);
   EXPECT_EQ(gains.back(), 5 * 60);
+}
+
+// The frame overhangs the stone's picture: it stands within its row, so that the list's top does
+// not cut the first row's.
+TEST_F(LifePicker, EachRowsFrameStandsWithinTheRow) {
+  sendBag({brightFang, dimFang});
+  const auto picker = feeding(LifeDB::create(dimStar));
+  const auto cells = findAll<LifeEatCell>(picker);
+  ASSERT_FALSE(cells.empty());
+  for (const auto& cell : cells) {
+    const auto icon = findAll<LifeIcon>(cell).at(0);
+    const double overhang = (icon->maxHeight() - icon->height()) / 2;
+    EXPECT_GE(icon->y() - overhang, 0);
+    EXPECT_LE(icon->y() + icon->height() + overhang, LifeEatCell::Height);
+    EXPECT_GE(icon->x() - overhang, 0);
+  }
 }
 
 TEST_F(LifePicker, TheStoneThatFillsTheFedOneIsTheLastAccepted) {

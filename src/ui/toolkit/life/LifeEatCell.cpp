@@ -29,8 +29,11 @@ LifeEatCell::~LifeEatCell() = default;
 void LifeEatCell::initialize() {
   setSize(Width, Height);
   add<DrawThreeLine>({.y = 4, .touchable = false}, Width, Height - 8, bandColor);
-  icon_ = add<LifeIcon>({.x = 6, .y = 2, .touchable = false});
+  // Middled on the band, so that the frame, which overhangs the picture, stays within the row and
+  // the first row's is not cut by the list's top.
+  icon_ = add<LifeIcon>({.x = 8, .touchable = false});
   icon_->setScaleOff(0.8);
+  icon_->setY((Height - icon_->height()) / 2);
   name_ = add<GameLabel>({.x = 82, .y = 12, .touchable = false}, "",
                          LabelStyle{.color = kWhite, .size = 16, .filter = FilterType::Outline});
   line_ = add<GameLabel>(
