@@ -1,3 +1,6 @@
+#include <array>
+
+#include "assets/res/fle/MovieClip.h"
 #include "assets/storage/provider/Settings.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetHelpData.h"
@@ -19,6 +22,7 @@
 #include "ui/hall/overlay/MenuSwitch.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/toolkit/chat/SceneChatLayer.h"
@@ -70,6 +74,36 @@ class OverlayTour : public testing::TestWithParam<int>, public Journey {
           << part.width << "x" << part.height;
     }
   }
+
+  /// Lanternport's warehouse sign "SALT & SPICE" is read in full: what the overlay draws and the
+  /// player's own name and title stand clear of it. The sign's box is the art's, in the units of
+  /// the town's pictures, which the town's ground scales by 1.0575 and raises by 305.
+  void expectTheWarehousesSignClear() {
+    const auto scene = hall();
+    const auto town = [&](double x, double y) {
+      return scene->unitLayer()->localToGlobal(Point{x * 1.0575, y * 1.0575 - 305});
+    };
+    const Point from = town(signBox.x, signBox.y);
+    const Point to = town(signBox.x + signBox.width, signBox.y + signBox.height);
+    const Rect sign{from.x, from.y, to.x - from.x, to.y - from.y};
+    std::vector<Rect> drawn;
+    collectDrawn(*scene->hallUI(), drawn);
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure);
+    const std::array<const DisplayObject*, 2> labels = {figure->unitTitle().get(),
+                                                        figure->designationImg().get()};
+    for (const DisplayObject* label : labels) {
+      if (label && label->visible()) drawn.push_back(label->globalBounds());
+    }
+    for (const Rect& part : drawn) {
+      EXPECT_TRUE(sign.intersection(part).isEmpty())
+          << "the sign at " << sign.x << "," << sign.y << " " << sign.width << "x" << sign.height
+          << " meets " << part.x << "," << part.y << " " << part.width << "x" << part.height;
+    }
+  }
+
+  // The sign's board in sample/art/hall/lanternport.svg.
+  static constexpr Rect signBox{420, 268, 150, 30};
 };
 
 TEST_P(OverlayTour, OverTheTown) {
@@ -124,6 +158,7 @@ TEST_P(OverlayTour, InTheHarbour) {
     wait(4);
   }
   picture("hall-overlay-harbour");
+  expectTheWarehousesSignClear();
 }
 
 // Before the caravan master of the harbour, where the player's name stands below the warehouse's
@@ -143,6 +178,7 @@ TEST_P(OverlayTour, BeforeTheCaravanMaster) {
   }
   wait(1);
   picture("hall-overlay-caravan-master");
+  expectTheWarehousesSignClear();
 }
 
 // Back from the harbour through its gate, with a black market open, where the player comes into the
