@@ -252,6 +252,24 @@ TEST_P(KingWarTour, Bracket) {
   picture("kingwar-bracket");
 }
 
+// A pair's flowers, from its node in the bracket: the pane stands over the bracket's bar, whose
+// tab is out of sight while it is up.
+TEST_P(KingWarTour, FlowersFromTheBracket) {
+  at(24, 12);
+  windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
+  answerBracket();
+  const auto bracket = findAll<HegemonyLayer>(stage.get()).at(0);
+  tap(bracket->nodes().at(1));
+  advance(0.3);
+  server.take<request::KingWarRequestCombatPlayerInfo>().reply(0, std::vector<WireInt>{21, 34});
+  advance(1.5);
+  picture("kingwar-bracket-flowers");
+  EXPECT_FALSE(bracket->bar()->toggle()->visible()) << "the bar's tab shows below the flowers";
+  tap(findAll<KingCombatSendFlowerPane>(stage.get()).at(0)->closeButton());
+  advance(1);
+  EXPECT_TRUE(bracket->bar()->toggle()->visible()) << "the bar's tab is back with the flowers gone";
+}
+
 TEST_P(KingWarTour, BracketOfTheLastSixteen) {
   at(25, 21);
   windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);

@@ -203,9 +203,13 @@ void HegemonyLayer::onNode(const Ref<KingComabtNode>& node) {
     const auto records = make<KingCombatPlayerCombatLayer>(pair);
     Global::windowMgr()->toopTip(records);
     hideCloseUnder(records);
+    bar_->hideToggleUnder(records);
     return;
   }
-  Global::windowMgr()->toopTip(make<KingCombatSendFlowerPane>(pair));
+  // The flowers take the window's whole area; the bar's tab below it is kept out of sight.
+  const auto flowers = make<KingCombatSendFlowerPane>(pair);
+  Global::windowMgr()->toopTip(flowers);
+  bar_->hideToggleUnder(flowers);
 }
 
 void HegemonyLayer::close() {

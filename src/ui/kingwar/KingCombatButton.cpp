@@ -66,6 +66,19 @@ void KingCombatButton::onToggle() {
   placeToggle();
 }
 
+void KingCombatButton::hideToggleUnder(const Ref<DisplayObject>& popUp) {
+  if (!toggle_ || !popUp || !popUp->isOnStage()) return;
+  toggleHiddenUnder_.emplace_back(popUp);
+  toggle_->setVisible(false);
+  popUp->on(Event::RemovedFromStage, this, [this, gone = popUp.get()] {
+    std::erase_if(toggleHiddenUnder_, [gone](const Weak<DisplayObject>& over) {
+      const auto shown = over.lock();
+      return !shown || shown.get() == gone || !shown->isOnStage();
+    });
+    if (toggleHiddenUnder_.empty() && toggle_ && !toggle_->isDisposed()) toggle_->setVisible(true);
+  });
+}
+
 void KingCombatButton::showOverWindow(const Ref<DisplayObject>& popUp) {
   Global::windowMgr()->popUp(popUp);
   // The ranking and the supports stand over nearly the whole window, their close beside the
@@ -83,6 +96,7 @@ void KingCombatButton::openRecords() {
 void KingCombatButton::onDispose() {
   juggler().removeTweens(Ref<Object>(this));
   toggle_ = nullptr;
+  toggleHiddenUnder_.clear();
   Sprite::onDispose();
 }
 
