@@ -113,7 +113,7 @@ TEST_F(Icons, TheDigitsOfACountStandEquallyApartAOneAmongThem) {
   EXPECT_LE(most - least, 6 * pixels) << gaps[0] << " " << gaps[1] << " " << gaps[2];
 }
 
-// A life stone's level stands clear of its frame's rim in the small icons of the lists ("Lv. 1" at
+// A life stone's level stands clear of its frame's rim in the small icons of the lists ("Lv.1" at
 // the scale of the feeding picker), where the rim's rounded corner stood under the 1. Measured
 // where the 1's white lies, six times as large, on the purple rim of a Bright Fang.
 TEST_F(Icons, ALifeStonesLevelStandsClearOfItsFrameInASmallIcon) {
@@ -147,6 +147,29 @@ TEST_F(Icons, ALifeStonesLevelStandsClearOfItsFrameInASmallIcon) {
   }
   EXPECT_GT(inked, 0);
   EXPECT_EQ(onRim, 0) << "of " << inked;
+}
+
+// A life stone's icon writes its level as its tooltip does, "Lv.33", with no blank between "Lv."
+// and the level: the dot stands about as close to the first digit as the digits stand to one
+// another, a little further so that the 3's outline leaves it whole. Measured between the columns
+// that the level's glyphs fill, six times as large.
+TEST_F(Icons, ALifeStonesLevelFollowsItsLvAsCloseAsItsDigitsFollowOneAnother) {
+  const auto icon = screen->add<LifeIcon>({.x = 10, .y = 10});
+  icon->setScale(6);
+  icon->setLevel("33");
+  advance(0.5);
+  const auto counts = findAll<ImageNumbers>(icon);
+  ASSERT_EQ(counts.size(), 1u);
+  ASSERT_EQ(counts[0]->text(), "l33");
+  const Bitmap shown = stage.picture();
+  const double pixels = shown.height() / 450.0;
+  // The glyphs' light fill, white or gold.
+  const auto gaps = fillGaps(shown, counts[0]->globalBounds(), pixels,
+                             [](Rgba pixel) { return pixel.red > 200 && pixel.green > 150; });
+  ASSERT_GE(gaps.size(), 3u);
+  const int dotToDigit = gaps[gaps.size() - 2];
+  const int digitToDigit = gaps.back();
+  EXPECT_LE(dotToDigit - digitToDigit, 8 * pixels) << fmt::format("{}", fmt::join(gaps, " "));
 }
 
 // The large gold digits too, as the tower's floor shows them: "Floor 10", not "Floor 1 0".
