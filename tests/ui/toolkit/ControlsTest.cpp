@@ -150,7 +150,8 @@ TEST_F(Controls, AGlyphNumberOverlapsAlignsAndSkipsWhatItLacks) {
   settle();
   std::vector<double> lefts;
   for (const auto& glyph : number->children()) lefts.push_back(glyph->x());
-  EXPECT_THAT(lefts, ElementsAre(36, 56, 76));
+  // The 1 is narrower than the other digits; each digit still overlaps the next by 4.
+  EXPECT_THAT(lefts, ElementsAre(41, 56, 76));
 }
 
 TEST_F(Controls, ARankBadgeShowsAMedalForTheTopThreeAndDigitsBelow) {
