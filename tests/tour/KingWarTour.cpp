@@ -165,9 +165,11 @@ TEST_P(KingWarTour, AfterTheWar) {
   advance(1.5);
   picture("kingwar-final-records");
   EXPECT_FALSE(final->closeButtonVisible());
+  EXPECT_FALSE(final->bar()->toggle()->visible()) << "the bar's tab shows below the log";
   EXPECT_TRUE(final->hasWayOut()) << "the log is the way out";
   tap(findAll<KingCombatPlayerCombatLayer>(stage.get()).at(0)->closeButton());
   EXPECT_TRUE(final->closeButtonVisible()) << "the window's close is back once the log is closed";
+  EXPECT_TRUE(final->bar()->toggle()->visible()) << "the bar's tab is back with the log closed";
 }
 
 // Popped up over the main window by the teams reply, while a team is missing at the first stage:
@@ -347,7 +349,9 @@ TEST_P(KingWarTour, Final) {
   server.take<request::KingWarRequestOwnRank>().reply(0, 2, 1, 0);
   advance(1);
   picture("kingwar-final-tiers");
-  EXPECT_FALSE(findAll<KingChampionLayer>(stage.get()).at(0)->closeButtonVisible());
+  const auto final = findAll<KingChampionLayer>(stage.get()).at(0);
+  EXPECT_FALSE(final->closeButtonVisible());
+  EXPECT_FALSE(final->bar()->toggle()->visible()) << "the bar's tab shows below the tiers";
 }
 
 // Finalists on flying mounts stay whole in the window, clear of its title and buttons.

@@ -88,6 +88,7 @@ void HegemonyLayer::initialize() {
     const auto tiers = make<KingCombatRankRewardPane>();
     Global::windowMgr()->popUp(tiers);
     hideCloseUnder(tiers);
+    bar_->hideToggleUnder(tiers);
   });
 
   for (int field = 0; field < 3; ++field) {

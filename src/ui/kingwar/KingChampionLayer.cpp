@@ -78,6 +78,7 @@ void KingChampionLayer::drawFinal() {
     const auto tiers = make<KingCombatRankRewardPane>(rewards_);
     Global::windowMgr()->popUp(tiers);
     hideCloseUnder(tiers);
+    bar_->hideToggleUnder(tiers);
   });
   add<GameLabel>({.x = 240, .y = 22, .width = 320}, Lang::KingCombatChampionTitle1(),
                  LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
@@ -124,6 +125,7 @@ void KingChampionLayer::showFlowers() {
     const auto log = make<KingCombatPlayerCombatLayer>(pair_);
     Global::windowMgr()->toopTip(log);
     hideCloseUnder(log);
+    bar_->hideToggleUnder(log);
   });
 }
 
