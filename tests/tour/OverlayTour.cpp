@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "assets/res/fle/MovieClip.h"
@@ -100,6 +101,29 @@ class OverlayTour : public testing::TestWithParam<int>, public Journey {
           << "the sign at " << sign.x << "," << sign.y << " " << sign.width << "x" << sign.height
           << " meets " << part.x << "," << part.y << " " << part.width << "x" << part.height;
     }
+    // The box is the board's as the picture shows it: the pale gold of its letters lies within
+    // it, none to either side of it at their height, where the overlay leaves the town in sight.
+    const Bitmap shown = stage.picture();
+    const double scale = shown.width() / stage->width();
+    const auto isLetter = [](Rgba pixel) {
+      return pixel.red > 225 && pixel.green > 200 && pixel.blue > 120 && pixel.blue < 200;
+    };
+    int inside = 0;
+    int outside = 0;
+    for (int y = static_cast<int>((sign.y + 4) * scale); y < (sign.bottom() - 4) * scale; ++y) {
+      for (int x = static_cast<int>((sign.x - 60) * scale); x < (sign.right() + 60) * scale; ++x) {
+        const Point at{x / scale, y / scale};
+        if (x < 0 || x >= shown.width() || !isLetter(shown.pixel(x, y))) continue;
+        if (sign.contains(at)) {
+          ++inside;
+        } else if (std::ranges::none_of(drawn,
+                                        [&](const Rect& part) { return part.contains(at); })) {
+          ++outside;
+        }
+      }
+    }
+    EXPECT_GT(inside, 0) << "no letters within the sign's box";
+    EXPECT_EQ(outside, 0) << "the sign's letters run out of its box (" << inside << " within)";
   }
 
   // The sign's board in sample/art/hall/lanternport.svg.
