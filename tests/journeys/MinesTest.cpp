@@ -230,6 +230,14 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   lineUpAndStart();
   winTheFight();
   EXPECT_EQ(heard<request::RequestBlockMineralCombat>(), 1);
+  // The beaten thief has left the mine.
+  EXPECT_FALSE(one<MineralLayer>()->thiefBadge());
+  EXPECT_FALSE(nodeOf(claimed)->thiefArea());
+  tap(one<MineralLayer>()->myMinesButton());
+  wait(0.5);
+  EXPECT_TRUE(shows(Lang::Mineral_Statul1()));
+  EXPECT_FALSE(shows(Lang::Mineral_Statul2()));
+  closePopUp(one<MyMineralPane>());
   // Nothing of the fight is left over the mines: the log opens at the first tap.
   tap(Lang::Mineral_MsgTitle());
   wait(0.5);
