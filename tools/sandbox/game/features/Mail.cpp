@@ -76,11 +76,11 @@ void startMail(Visit& visit) {
   keep(visit,
        veteran
            ? letter(0, "Welcome back, traveller",
-                    "The gates stood open for your return, traveller. Rowan still keeps the inn "
-                    "by the fountain, and the notice board lists what the town needs doing.")
+                    "The gates stood open for your return, traveller. Elder Maren still waits by "
+                    "the fountain with what the town needs doing.")
            : letter(0, "Welcome to Brightwater",
-                    "The gates are open to you, traveller. Rowan keeps the inn by the fountain, "
-                    "and the notice board lists what the town needs doing."),
+                    "The gates are open to you, traveller. Elder Maren waits by the fountain "
+                    "with what the town needs doing, and Host Odo keeps the inn."),
        0, false);
   const auto gift = letter(councilGift, "", "");
   gift->BodyArgs = {visit.player().Name};
