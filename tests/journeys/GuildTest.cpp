@@ -213,7 +213,7 @@ TEST_F(Guild, TheVeteranChairmanAnswersPromotesGivesExpelsWritesTheNoticeAndHand
   waitFor("Promote");
   EXPECT_TRUE(shows("Make chairman"));
   EXPECT_TRUE(shows("Expel"));
-  EXPECT_TRUE(shows("Give a month card"));
+  EXPECT_TRUE(shows("Give month card"));
   EXPECT_TRUE(shows("Private"));
   tap("Promote");
   waitFor("is now Official");
@@ -224,7 +224,7 @@ TEST_F(Guild, TheVeteranChairmanAnswersPromotesGivesExpelsWritesTheNoticeAndHand
 
   // The veteran's card runs 40 more days.
   tap(rowOf("Lark"));
-  tap("Give a month card");
+  tap("Give month card");
   waitFor("Your month card runs 40 more days");
   tap("OK");
   waitFor("The month card is given.");

@@ -93,6 +93,10 @@ TEST_P(Tour, GuildWindow) {
   EXPECT_LE(glow.bottom(), ui::guild::GuildLayer::Height);
   tap("Manage");
   picture("guild-manage");
+  tap("Manage");
+  // An official's row offers the chairman every entry the menu has.
+  tap("S1.Thorne");
+  picture("guild-member-menu");
 }
 
 TEST_P(Tour, GuildApplications) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/input/TextInput.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -28,8 +29,10 @@
 #include "ui/guild/ManageTip.h"
 #include "ui/guild/MemberList.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/chat/DownMenuCell.h"
 #include "ui/toolkit/chat/PopFileMenu.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -178,6 +181,24 @@ TEST_F(GuildMenus, EachLeaderIsOfferedOnlyWhatItsPositionAllowsOverTheRow) {
       opened = c.own;
     }
     EXPECT_EQ(entriesOf(c.name), c.entries) << "position " << c.own << ", row of " << c.name;
+  }
+}
+
+TEST_F(GuildMenus, EveryEntryReadsWholeWithinItsRow) {
+  openAs(1);
+  for (const auto& row : findAll<ui::guild::GuildPayerCell>(stage.get())) {
+    if (row->item() && row->item()->Name == "Official") tap(row);
+  }
+  const auto cells = findAll<DownMenuCell>(stage.get());
+  ASSERT_EQ(cells.size(), 6U);
+  for (const auto& cell : cells) {
+    const auto label = findAll<GameLabel>(cell).at(0);
+    label->validate();
+    const Rect text = label->boundsIn(*cell);
+    EXPECT_EQ(label->text(), cell->item()->chatName());
+    EXPECT_GE(text.x, 0) << label->text();
+    EXPECT_LE(text.x + label->textField().textWidth(), cell->width()) << label->text();
+    EXPECT_GE(label->fontSize(), 12) << label->text();
   }
 }
 

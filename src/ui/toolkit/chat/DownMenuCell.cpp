@@ -4,19 +4,29 @@
 #include "engine/controls/list/List.h"
 #include "engine/display/Image.h"
 #include "game/data/GameEvent.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor {
+namespace {
+
+constexpr int labelSize = 16;
+constexpr int smallestLabelSize = 12;
+
+}  // namespace
 
 void DownMenuCell::initialize() {
   setSize(cellWidth, cellHeight);
-  label_ = add<GameLabel>({.y = 8, .width = cellWidth, .touchable = false}, "",
-                          LabelStyle{.size = 16, .align = TextAlign::Center});
+  label_ = add<GameLabel>({.touchable = false}, "", LabelStyle{.size = labelSize});
 }
 
 void DownMenuCell::commitData() {
+  // A long entry takes a smaller font rather than losing its ends to the row's edges.
   label_->setText(item()->chatName());
+  label_->setFontSize(labelSize);
+  fitToWidth(*label_, cellWidth, smallestLabelSize);
+  label_->setPosition((cellWidth - label_->width()) / 2, (cellHeight - label_->height()) / 2);
   paint();
 }
 
