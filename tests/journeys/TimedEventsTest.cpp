@@ -305,8 +305,10 @@ TEST_F(TimedEventsJourney, AGuildsMembersRankByWhatTheyRecharged) {
   EXPECT_EQ(cells[0]->name()->color(), AssetsPack::LABEL_GREEN);
   EXPECT_EQ(cells[1]->name()->color(), AssetsPack::LABEL_WHITE);
   EXPECT_EQ(cells[0]->share()->value(), "66.67%");
-  EXPECT_EQ(cells[1]->share()->value(), "50%");
-  EXPECT_EQ(cells[2]->share()->value(), "33.33%");
+  EXPECT_EQ(cells[1]->share()->value(), "16.67%");
+  EXPECT_EQ(cells[2]->share()->value(), "10%");
+  // The player's line shows its level, as its guild does.
+  EXPECT_EQ(cells[0]->item()->Level, player()->Level);
 }
 
 }  // namespace

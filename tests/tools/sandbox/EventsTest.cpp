@@ -131,8 +131,11 @@ TEST_F(EventsTest, ACreditedPurchaseCountsItsGoldForTheRechargeQuestsWhileTheyRu
 
   visit->serverId = World::veteranServer;
   visit->character = world.find(World::veteranServer, "vet");
+  // The guild's count adds the gold to what the other members have recharged.
+  const int others = serverQuestStatuses(*visit).at(1)->iVal2;
   const int second = credit();
-  EXPECT_THAT(pushes, ElementsAre(fmt::format("501 {}", second), fmt::format("503 {}", second)));
+  EXPECT_THAT(pushes,
+              ElementsAre(fmt::format("501 {}", second), fmt::format("503 {}", others + second)));
   EXPECT_EQ(claim(guildQuest), "0 2");
   pushes.clear();
   const int third = credit();
@@ -142,6 +145,49 @@ TEST_F(EventsTest, ACreditedPurchaseCountsItsGoldForTheRechargeQuestsWhileTheyRu
   world.clockOffsetMillis += 61'000;
   credit();
   EXPECT_THAT(pushes, testing::IsEmpty()) << "over";
+}
+
+TEST_F(EventsTest, TheGuildsRechargeCountsWhatItsRankingListsWithThePlayersOwnLevel) {
+  constexpr int guildQuest = 503;
+  constexpr int target = 300;
+  sheets.add(SheetDailyQuestData{
+      .ID = guildQuest, .OpenByBackground = 1, .CounterType = 29, .CounterTimes = target});
+  visit->serverId = World::veteranServer;
+  visit->character = world.find(World::veteranServer, "vet");
+  const auto ranking = [&] {
+    RecordList<GuildRechargePlayerDB> ranked;
+    rpc->GuildRequsetDailyQuestRank(guildQuest)
+        .callback(owner,
+                  [&](int, const RecordList<GuildRechargePlayerDB>& members) { ranked = members; });
+    flush();
+    return ranked;
+  };
+  const auto count = [&] {
+    for (const auto& status : serverQuestStatuses(*visit))
+      if (status->iVal1 == guildQuest) return status->iVal2.value();
+    return -99;
+  };
+  const auto sum = [](const RecordList<GuildRechargePlayerDB>& ranked) {
+    int total = 0;
+    for (const auto& row : ranked) total += row->RechargeValue;
+    return total;
+  };
+
+  auto ranked = ranking();
+  ASSERT_GT(ranked.size(), 1U);
+  EXPECT_EQ(count(), sum(ranked));
+  EXPECT_LT(count(), target) << "the townsfolk alone do not reach the target";
+  EXPECT_EQ(claim(guildQuest), "-1 0");
+
+  world.timedEvents->counts[player().entityId][guildQuest] = target - count();
+  ranked = ranking();
+  EXPECT_EQ(count(), target);
+  EXPECT_EQ(sum(ranked), target);
+  const auto own = std::ranges::find(ranked, player().entityId, &GuildRechargePlayerDB::Id);
+  ASSERT_NE(own, ranked.end());
+  EXPECT_EQ((*own)->Level, player().Level);
+  EXPECT_EQ((*own)->Name, player().Name);
+  EXPECT_EQ(claim(guildQuest), "0 2");
 }
 
 TEST_F(EventsTest, TheGuildsRankingIsRefusedWithoutAGuild) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -29,8 +31,9 @@ constexpr int weekSeconds = 7 * 86400;
 constexpr int sampleAction = 6;
 constexpr int sampleDiscount = 80;
 /// The gold that the other members of a guild have recharged for a quest, by their place among
-/// the members that are no player.
-constexpr int townsfolkRecharges[] = {150, 100, 60, 30, 10};
+/// the members that are no player; those further down have recharged nothing. Together they stay
+/// well under the sample world's target, so that the guild's quest waits for the players' gold.
+constexpr int townsfolkRecharges[] = {50, 30, 20, 10, 10};
 /// The quests with a deadline of the sample run, of the quest sheet: a level to pass and the
 /// rating of the game.
 constexpr int sampleTimedQuests[] = {101, 201};
@@ -79,9 +82,44 @@ bool isTaken(TimedEventRun& run, const Visit& visit, int questId) {
   return run.taken[entityOf(visit)].contains(questId);
 }
 
+bool isGuildQuest(int questId) {
+  const auto row = SheetDailyQuestData::findByPK(questId);
+  return row && row->CounterType == TriggerEventEnum::GuildRechargeCount;
+}
+
+/// What each member of the guild has recharged for the quest, in the guild's order.
+std::vector<std::pair<Ref<GuildMemberDB>, int>> guildRecharges(World& world, const GuildHall& guild,
+                                                               TimedEventRun& run, int questId) {
+  std::vector<std::pair<Ref<GuildMemberDB>, int>> recharges;
+  std::size_t townsperson = 0;
+  for (const auto& member : guild.members) {
+    int value = 0;
+    if (characterOf(world, member->Id)) {
+      const auto counts = run.counts.find(member->Id);
+      if (counts != run.counts.end() && counts->second.contains(questId))
+        value = std::max(counts->second.at(questId), 0);
+    } else if (townsperson < std::size(townsfolkRecharges)) {
+      value = townsfolkRecharges[townsperson++];
+    }
+    recharges.emplace_back(member, value);
+  }
+  return recharges;
+}
+
+/// The count reached: for the guild's recharge, the gold that all its members have recharged.
+int progressOf(TimedEventRun& run, Visit& visit, int questId) {
+  if (!isGuildQuest(questId)) return countOf(run, visit, questId);
+  const GuildHall* guild = guildOf(visit);
+  if (!guild) return 0;
+  std::int64_t sum = 0;
+  for (const auto& [member, value] : guildRecharges(visit.world, *guild, run, questId))
+    sum += value;
+  return static_cast<int>(std::min<std::int64_t>(sum, INT_MAX));
+}
+
 /// What the client is told of the quest: the count reached, -1 once its reward is taken.
-int statusOf(TimedEventRun& run, const Visit& visit, int questId) {
-  return isTaken(run, visit, questId) ? taken : countOf(run, visit, questId);
+int statusOf(TimedEventRun& run, Visit& visit, int questId) {
+  return isTaken(run, visit, questId) ? taken : progressOf(run, visit, questId);
 }
 
 Ref<IntInt> status(int id, int value) {
@@ -161,7 +199,7 @@ TimedEventRun sampleRun(int start, int end) {
 void claimServerQuestReward(Visit& visit, TimedEventRun& run, const DailyQuestDB& quest,
                             const request::GetDailyQuestReward& claim) {
   const int now = visit.world.now();
-  const int count = countOf(run, visit, quest.id);
+  const int count = progressOf(run, visit, quest.id);
   const bool running = quest.startTime <= now && (quest.endTime == 0 || now < quest.endTime);
   if (!running || isTaken(run, visit, quest.id) || count < quest.targetNum)
     return claim.reply(refused, {});
@@ -178,22 +216,20 @@ void rankGuild(Visit& visit, const request::GuildRequsetDailyQuestRank& ask) {
   TimedEventRun* run = runOf(visit);
   if (!guild || !run || !findQuest(*run, ask.questId)) return ask.reply(refused, {});
   RecordList<GuildRechargePlayerDB> ranked;
-  std::size_t townsperson = 0;
-  for (const auto& member : guild->members) {
+  for (const auto& [member, value] : guildRecharges(visit.world, *guild, *run, ask.questId)) {
     const auto row = ranked.emplace_back(make<GuildRechargePlayerDB>());
     row->Id = member->Id;
     row->Name = member->Name;
     row->Level = member->Level;
     row->RoleId = member->Sex;
-    row->Position = member->Position;
-    if (characterOf(visit.world, member->Id)) {
-      const auto counts = run->counts.find(member->Id);
-      const bool counted = counts != run->counts.end() && counts->second.contains(ask.questId);
-      row->RechargeValue = counted ? std::max(counts->second.at(ask.questId), 0) : 0;
-    } else {
-      const std::size_t place = std::min(townsperson++, std::size(townsfolkRecharges) - 1);
-      row->RechargeValue = townsfolkRecharges[place];
+    // A player's member record holds its name and level only once the members have been sent.
+    if (const auto character = characterOf(visit.world, member->Id)) {
+      row->Name = character->player->Name;
+      row->Level = character->player->Level;
+      row->RoleId = character->player->Sex;
     }
+    row->Position = member->Position;
+    row->RechargeValue = value;
   }
   std::ranges::stable_sort(ranked, std::greater{},
                            [](const auto& row) { return row->RechargeValue.value(); });
@@ -292,7 +328,17 @@ void countEventRecharge(Visit& visit, int gold) {
     if (!recharge || !running) continue;
     int& count = countOf(*run, visit, quest->id);
     count = static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + gold, INT_MAX));
-    visit.push().UpdateDailyQuestItem(quest->id, count);
+    if (!isGuildQuest(quest->id)) {
+      visit.push().UpdateDailyQuestItem(quest->id, count);
+      continue;
+    }
+    // The guild's count moves for every member who is in and has not taken its reward.
+    const GuildHall* guild = guildOf(visit);
+    if (!guild) continue;
+    for (Visit* member : onlineMembers(visit, *guild)) {
+      if (!isTaken(*run, *member, quest->id))
+        member->push().UpdateDailyQuestItem(quest->id, progressOf(*run, *member, quest->id));
+    }
   }
 }
 
