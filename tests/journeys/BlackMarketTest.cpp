@@ -113,7 +113,7 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   choose(2);
   tap(Lang::ChangeHero());
   EXPECT_FALSE(closeButtonShown());
-  // The band's first hero comes again, as soul stones, and opens the hero's pop-up.
+  // The hero the market is paid in comes again, as soul stones, and opens the hero's pop-up.
   waitUntil([&] { return shown<PartnerRewardEffect>() != nullptr; });
   EXPECT_EQ(sandbox.game->visit().heard<server::request::BlackMarketBuyRes>(), 1);
   EXPECT_FALSE(shown<ui::market::BlackMarketLayer>()->okButton());
@@ -125,7 +125,7 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   wait(0.5);
   EXPECT_TRUE(std::ranges::count(textsWithin(card(2)), "Bought") == 1);
   EXPECT_TRUE(closeButtonShown());
-  // Brannoc, the band's first hero, came again as five of his soul stones.
+  // Brannoc, whose stones paid, came again as five of his soul stones.
   EXPECT_EQ(Global::bagMgr()->getItemCountById(soulOfBrannoc), 5);
 
   // Back in town, the hall counts the market down, and its button leads there again.

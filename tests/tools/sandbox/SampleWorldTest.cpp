@@ -32,6 +32,7 @@
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ArenaPlayerDB.h"
+#include "game/records/BlackMarketDB.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/CombatRoleDB.h"
@@ -981,7 +982,8 @@ TEST_F(SampleWorldTest, TheBlackMarketsMysteryHeroLooksLikeNoHeroOfTheList) {
 // The black market's offers cost 20, 50 and 100 soul stones of the hero whose stones the bag holds
 // most of, and a bag held at most 10 of any: the market that opens by itself after the veteran's
 // third won fight sells it its two cheaper offers, not the dearest; a newcomer's few stones open
-// none.
+// none. What an offer brings names no hero but the one it is paid in: the band's first hero came
+// along, so that one offer named three.
 TEST_F(SampleWorldTest, TheBlackMarketThatOpensByItselfSellsTheVeteranItsCheaperOffers) {
   for (const bool veteran : {true, false}) {
     SCOPED_TRACE(veteran ? "the veteran" : "a newcomer");
@@ -999,12 +1001,22 @@ TEST_F(SampleWorldTest, TheBlackMarketThatOpensByItselfSellsTheVeteranItsCheaper
       continue;
     }
     ASSERT_TRUE(market);
+    constexpr int hesk = 107;
+    EXPECT_EQ(market->RoleId, hesk);
     std::vector<int> codes;
+    std::vector<int> heroes;
     for (const int offer : {0, 1, 2}) {
       client.rpc->BlackMarketBuyRes(offer).callback(
-          client.owner, [&](int code, const RecordList<ResourceDB>&) { codes.push_back(code); });
+          client.owner, [&](int code, const RecordList<ResourceDB>& rewards) {
+            codes.push_back(code);
+            for (const auto& reward : rewards) {
+              if (reward->Type.value() == Enums::eResourceType_PARTNER)
+                heroes.push_back(reward->Arg.value());
+            }
+          });
       client.flush();
     }
+    EXPECT_EQ(heroes, (std::vector<int>{hesk, hesk}));
     EXPECT_EQ(codes, (std::vector<int>{0, 0, -1}));
   }
 }

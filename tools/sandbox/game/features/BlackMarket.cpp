@@ -49,7 +49,8 @@ Ref<IntInt> stateOf(const BlackMarketDB& market, int number) {
 }
 
 /// Takes the soul stones of the market's hero, marks the offer, and hands out its prizes, with
-/// the first hero of the band, which the player owns and so receives as soul stones.
+/// that same hero, who comes as soul stones to a player who owns him: the offer names no other
+/// hero than the one it is paid in and the broker who keeps the stall.
 void buy(Visit& visit, const request::BlackMarketBuyRes& asked) {
   const auto market = visit.character->timedShops.blackMarket;
   const int number = asked.type;
@@ -72,9 +73,8 @@ void buy(Visit& visit, const request::BlackMarketBuyRes& asked) {
   RecordList<ResourceDB> rewards;
   for (const Prize& prize : prizes[static_cast<std::size_t>(number)])
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, prize.count, prize.itemId));
-  const auto& band = visit.character->roles;
-  if (!band.empty() && band.front())
-    rewards.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, -1, band.front()->RoleId));
+  const bool owned = visit.ownsHero(hero->RoleId);
+  rewards.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, owned ? -1 : 1, hero->RoleId));
   for (const auto& reward : rewards) visit.give(*reward);
   asked.reply(0, rewards);
 }
