@@ -24,6 +24,7 @@
 #include "ui/tradinggacha/BuyItemContent.h"
 #include "ui/tradinggacha/TandingGachaRankCell.h"
 #include "ui/tradinggacha/TradingGachaCell.h"
+#include "ui/tradinggacha/TradingGachaGuildRankCell.h"
 #include "ui/tradinggacha/TradingGachaLayer.h"
 #include "ui/tradinggacha/TradingGachaPane.h"
 #include "ui/tradinggacha/TradingGachaRankLayer.h"
@@ -36,6 +37,7 @@ namespace {
 
 using namespace ui::tradinggacha;
 using server::request::BuyTradingGachaShopGoods;
+using server::request::RequestTradingGachaGuildRankInfo;
 using server::request::RequestTradingGachaPlayerRankInfo;
 
 constexpr int talentStone = 14;
@@ -171,10 +173,15 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   EXPECT_EQ(heard<RequestTradingGachaPlayerRankInfo>(), 1);
   EXPECT_EQ(ranks->myScore()->text(), "20");
   EXPECT_GT(ranks->ownBadge()->rank(), 0);
-  // The event rewards no guilds.
+  // The fair ranks the guilds too: the player's guild stands on their board with its points.
   tap(findAll<GameTabBar>(ranks.get()).at(0)->tabs().at(1));
-  waitFor(Lang::TradingGahca_Msg1());
-  EXPECT_EQ(ranks->selectedTab(), TradingGachaRankLayer::Players);
+  waitUntil([&] { return !findAll<TradingGachaGuildRankCell>(stage.get()).empty(); });
+  wait(0.5);
+  EXPECT_EQ(ranks->selectedTab(), TradingGachaRankLayer::Guilds);
+  EXPECT_EQ(heard<RequestTradingGachaGuildRankInfo>(), 1);
+  EXPECT_FALSE(shows(Lang::TradingGahca_Msg1()));
+  EXPECT_EQ(ranks->myScore()->text(), "20");
+  EXPECT_GT(ranks->ownBadge()->rank(), 0);
 
   ASSERT_TRUE(ranks->windowClose());
   tap(Ref<DisplayObject>(ranks->windowClose()));

@@ -92,6 +92,11 @@ Ref<TradingGachaDB> sampleGacha(int start, int end) {
       band(2, 3, {resource(eResourceType_Gold, 300), resource(eResourceType_Item, 1, starCrystal)}),
       band(4, 10, {resource(eResourceType_Gold, 100)}),
       band(11, 0, {resource(eResourceType_Money, 20000)})};
+  // The guilds rank by their traders' points too, so that both boards have prizes.
+  gacha->GuildReward = {
+      band(1, 1, {resource(eResourceType_guildMoney, 500), resource(eResourceType_Gold, 200)}),
+      band(2, 3, {resource(eResourceType_guildMoney, 300), resource(eResourceType_Gold, 100)}),
+      band(4, 0, {resource(eResourceType_guildMoney, 100)})};
   return gacha;
 }
 
