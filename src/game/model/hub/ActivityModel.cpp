@@ -2,6 +2,7 @@
 
 #include "engine/base/Numbers.h"
 #include "game/data/Config.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -9,6 +10,7 @@
 #include "game/model/DataManager.h"
 #include "game/model/activities/WonderfulDB.h"
 #include "game/model/common/RecordLists.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/model/host/Notices.h"
 #include "game/records/ActivityBackDB.h"
 #include "game/records/Player.h"
@@ -45,9 +47,15 @@ void ActivityModel::getLoginReward() {
   });
   loginClaim_ = claim;
   const int day = sevenLoginGetDay();
+  // A hero already owned comes as its soul stones; the reply does not say so, and by the time it
+  // arrives a new hero is owned too, so it is asked here, as the claim is sent.
+  const auto row = SheetLoginRewardData::findByPK(day);
+  const auto roles = Global::roleMgr();
+  const bool owned = row && row->ResType == Enums::eResourceType_PARTNER && roles &&
+                     roles->getRoleById(row->ResId);
   Global::rpc()
       ->GetLoginReward()
-      .callback(&hub_, [this, day](int result) { onLoginRewardClaimed(result, day); })
+      .callback(&hub_, [this, day, owned](int result) { onLoginRewardClaimed(result, day, owned); })
       .holdUntilEnd(claim);
 }
 
@@ -109,14 +117,15 @@ void ActivityModel::onLoginRewardInfo(int endTime, int rewardsTaken, int isTaken
   hub_.announce(GameEvent::UPDATE_SENVENLOGINSTATE);
 }
 
-void ActivityModel::onLoginRewardClaimed(int result, int day) {
+void ActivityModel::onLoginRewardClaimed(int result, int day, bool heroOwned) {
   if (hub_.isDisposed()) return;
   if (result != 0) return hub_.announce(GameEvent::UPDATE_SENVENLOGINSTATE);
 
   // The reward is granted even if it cannot be shown.
-  guarded("showing the login reward", [day] {
+  guarded("showing the login reward", [day, heroOwned] {
     const auto row = SheetLoginRewardData::findByPK(day);
-    const auto reward = ResourceDB::create(row->ResType, row->ResNum, row->ResId);
+    // A count below 0 shows a hero as the soul stones that it became.
+    const auto reward = ResourceDB::create(row->ResType, heroOwned ? -1 : row->ResNum, row->ResId);
     Global::notices()->showRewards(Lang::SevenLoginMsg(), {reward});
   });
   // A new day that began meanwhile is not the one claimed: it stays to be taken.

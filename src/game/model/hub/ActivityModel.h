@@ -48,7 +48,7 @@ class ActivityModel {
   void onDailyCountersCleared();
   void onLoginRewardInfo(int endTime, int rewardsTaken, int isTakenToday);
   /// `day` is the one due when the claim was sent.
-  void onLoginRewardClaimed(int result, int day);
+  void onLoginRewardClaimed(int result, int day, bool heroOwned);
 
   DataManager& hub_;
   Ref<ActivityBackDB> playerReturnInfo_;

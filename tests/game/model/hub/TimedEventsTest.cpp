@@ -1,12 +1,17 @@
 #include <fmt/core.h>
 
 #include "game/data/sheets/SheetLoginRewardData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetPartnerStarLevelInfoData.h"
+#include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetRolePropTypeData.h"
 #include "game/model/activities/WonderfulDB.h"
 #include "game/model/activities/WonderfulGuideDB.h"
 #include "game/records/ActivityBackDB.h"
 #include "game/records/DiscountShopDB.h"
 #include "game/records/InvestInfoDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "game/records/TradingGachaDB.h"
 #include "game/records/WeekMonthGiftDB.h"
 #include "tests/game/model/hub/HubTest.h"
@@ -145,6 +150,29 @@ TEST_F(TimedEventsTest, TheLoginRewardIsClaimedOnceADay) {
   ExpectedFaults faults("SheetLoginRewardData");
   server.take<request::GetLoginReward>().reply(0);
   EXPECT_EQ(data()->sevenLoginGetState(), 1);
+}
+
+// The reply names no reward: a day's hero is shown as the soul stones it became (a count below 0)
+// when he was owned as the claim went out, and as a new hero when the claim brought him.
+TEST_F(TimedEventsTest, TheLoginRewardsHeroAlreadyOwnedIsShownAsItsSoulStones) {
+  sheets.add<SheetLoginRewardData>({{.ID = 1, .ResType = 3, .ResId = 107, .ResNum = 1},
+                                    {.ID = 2, .ResType = 3, .ResId = 106, .ResNum = 1}});
+  sheets.add<SheetRoleData>({{.ID = 106, .PropType = 1}, {.ID = 107, .PropType = 1}});
+  sheets.add<SheetPartnerInfoData>({{.RoleId = 106}, {.RoleId = 107}});
+  sheets.add(SheetRolePropTypeData{.ID = 1});
+  sheets.add(SheetPartnerStarLevelInfoData{.StarLevel = 0});
+  const auto hero = [](int id) { return Role::RoleDB(id, 1, 1, 0, 0); };
+  push().AddPartner(hero(106));
+  push().UpdateLoginRewardInfo(end, 0, 0);
+  data()->getLoginReward();
+  push().AddPartner(hero(107));
+  server.take<request::GetLoginReward>().reply(0);
+  EXPECT_THAT(each(host->lastRewards, &ResourceDB::Num), ElementsAre(1));
+
+  push().UpdateLoginRewardInfo(end, 1, 0);
+  data()->getLoginReward();
+  server.take<request::GetLoginReward>().reply(0);
+  EXPECT_THAT(each(host->lastRewards, &ResourceDB::Num), ElementsAre(-1));
 }
 
 TEST_F(TimedEventsTest, APushWithoutItsRecordChangesNothing) {
