@@ -59,7 +59,7 @@ class MailTour : public Tour {
                        ResourceDB::create(Enums::eResourceType_Money, 2000)};
     return {
         letter(1, "Welcome to Brightwater",
-               "The gates are open to you, traveller. Rowan keeps the inn by the fountain.", false),
+               "The gates are open to you, traveller. Elder Maren waits by the fountain.", false),
         defence, fair,
         letter(4, "An old letter", "Do you remember the fen? We still tell the story of it.",
                true)};

@@ -80,7 +80,7 @@ void startMail(Visit& visit) {
                     "the fountain with what the town needs doing.")
            : letter(0, "Welcome to Brightwater",
                     "The gates are open to you, traveller. Elder Maren waits by the fountain "
-                    "with what the town needs doing, and Host Odo keeps the inn."),
+                    "with what the town needs doing."),
        0, false);
   const auto gift = letter(councilGift, "", "");
   gift->BodyArgs = {visit.player().Name};
