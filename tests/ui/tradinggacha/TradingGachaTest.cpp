@@ -363,6 +363,20 @@ TEST_F(TradingRanks, ItOpensOnARewardedBoardBehindTheOverlayAndRefusesTheOther) 
   EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(TradingRanks, AFairWithoutGuildPrizesRefusesTheGuildBoard) {
+  enter();
+  push({}, {}, {band(1, 0, 1)});
+  const auto layer = openRanks();
+  EXPECT_EQ(layer->selectedTab(), TradingGachaRankLayer::Players);
+  server.take<request::RequestTradingGachaPlayerRankInfo>().reply(0, {}, 3);
+  settle();
+
+  select(*layer, TradingGachaRankLayer::Guilds);
+  EXPECT_TRUE(shows(Lang::TradingGahca_Msg1()));
+  EXPECT_EQ(layer->selectedTab(), TradingGachaRankLayer::Players);
+  EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(TradingRanks, RowsAreNumberedTheOwnOneFoundAndARefusalKeepsWhatShows) {
   enter();
   push({}, {}, {band(1, 3, 6), band(5, 0, 1)}, {band(1, 0, 6)});
