@@ -92,6 +92,8 @@ constexpr int keepsTheRelayDamage = 28;
 /// The first version whose veterans were made with the soul stones of one hero gathered, enough for
 /// the black market's cheaper offers.
 constexpr int veteransGatheredSouls = 29;
+/// The first version that keeps which run of the limited gamble has paid its place's rewards.
+constexpr int keepsTheLimitedPaid = 30;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -198,6 +200,7 @@ void fields(auto& io, Like<Character> auto& character) {
     io(character.limitScore, character.limitEnd, character.boxGachaStart, character.boxGachaEnd);
   if (io.version >= keepsTheFund) io(character.investStart, character.investEnd);
   if (io.version >= keepsTheRankingTally) io(character.spanTally);
+  if (io.version >= keepsTheLimitedPaid) io(character.limitPaidEnd);
   // Only as it is read: what is written stays as it is.
   if constexpr (requires { io.in.readI32(); }) {
     // The townsfolk that the player passed held other ranks then: they go back to their own, and
@@ -294,7 +297,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1680, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1688, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");

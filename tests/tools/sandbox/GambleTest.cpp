@@ -8,6 +8,7 @@
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Events.h"
@@ -45,6 +46,7 @@ class GambleTest : public testing::Test, public SandboxClient {
   }
 
   test::TestSheets sheets;
+  test::TestRuntime runtime;
   /// The kinds of what the draws brought.
   std::vector<int> drawn;
 };
@@ -173,6 +175,45 @@ TEST_F(GambleTest, EachPlaceOfTheLimitedRankingHasOneHolderTheCharacterAtThePlac
     EXPECT_GT(own, 0);
     EXPECT_EQ(own, told);
   }
+}
+
+// The place's rewards come by mail as the run ends, whether the player is in then or enters
+// after it, once a run, and only to a character that summoned in it.
+TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSummoned) {
+  Character& character = *visit->character;
+  enterGamble(*visit);
+  ASSERT_EQ(draw(limitedOnce), 0);  // the free single draw: 130 points, the third place
+  world.advance(std::int64_t{character.limitEnd - world.now() - 1} * 1000);
+  flush();
+  EXPECT_THAT(character.mail.mails, testing::IsEmpty()) << "it still runs";
+  world.advance(1000);
+  flush();
+  ASSERT_EQ(character.mail.mails.size(), 1U);
+  const auto& mail = *character.mail.mails[0];
+  EXPECT_THAT(mail.Body, testing::HasSubstr("place 3"));
+  std::vector<std::pair<int, int>> got;
+  for (const auto& reward : mail.Resources) got.emplace_back(reward->Type, reward->Num);
+  EXPECT_THAT(got, testing::ElementsAre(std::pair{Enums::eResourceType_Gold, 500},
+                                        std::pair{Enums::eResourceType_Money, 100000},
+                                        std::pair{Enums::eResourceType_PARTNER, 1}));
+
+  // Entering again after the end starts the next run without paying the last one twice; a run
+  // without a summons pays nothing, whether it ends while the player is in or away.
+  enterGamble(*visit);
+  world.advance(std::int64_t{character.limitEnd - world.now()} * 1000);
+  flush();
+  enterGamble(*visit);
+  flush();
+  EXPECT_EQ(character.mail.mails.size(), 1U);
+
+  // A run that ended while the player was away pays at the next entry.
+  player().Gold = 2590;
+  ASSERT_EQ(draw(limitedTen), 0);
+  character.limitEnd = world.now();
+  enterGamble(*visit);
+  flush();
+  ASSERT_EQ(character.mail.mails.size(), 2U);
+  EXPECT_THAT(character.mail.mails[1]->Body, testing::HasSubstr("place 3"));
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ struct Character : Object {
   /// which the first entry after the last run's end sets an hour on.
   std::optional<int> limitScore;
   int limitEnd = 0;
+  /// The end of the last run whose place has been rewarded by mail, so that each run pays once.
+  int limitPaidEnd = 0;
   /// A gamble promotion, which prices the gold draws of both gambles between its ends (a test
   /// hook's; not kept in the file).
   struct GamblePromotion {

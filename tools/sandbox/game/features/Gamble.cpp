@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdint>
+
+#include <fmt/core.h>
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
@@ -6,12 +9,14 @@
 #include "game/records/CityPlayerDB.h"
 #include "game/records/GambleScoreDB.h"
 #include "game/records/LimitGambleRewardDB.h"
+#include "game/records/MailInfo.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/Mail.h"
 #include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox {
@@ -203,6 +208,34 @@ void tellLimitedGamble(Visit& visit) {
   visit.push().UpdateLimitGambleInfo(
       end, end + limitedShown, limitedPrizes(), limitedBands(), "Eclipse summons",
       "For an hour, gold summons that win points towards a ranking.");
+}
+
+/// Once a run has ended, the rewards of the place that the character held, by mail, if it
+/// summoned in the run; each run pays once.
+void rewardLimitedPlace(Visit& visit) {
+  Character& character = *visit.character;
+  if (!character.limitScore || *character.limitScore <= limitedFirstScore ||
+      character.limitEnd > visit.world.now() || character.limitPaidEnd == character.limitEnd)
+    return;
+  character.limitPaidEnd = character.limitEnd;
+  const int place = limitedRank(*character.limitScore);
+  for (const auto& band : limitedBands()) {
+    if (place < band->start_rank || (band->end_rank > 0 && place > band->end_rank)) continue;
+    const auto mail = make<MailInfo>();
+    mail->Subject = "Eclipse summons";
+    mail->Body = fmt::format(
+        "The eclipse summons has ended, and you held place {} of its ranking. Your reward:", place);
+    for (const auto& reward : band->rank_award)
+      mail->Resources.push_back(ResourceDB::create(reward->Type, reward->Num, reward->Arg));
+    deliver(visit, mail);
+    return;
+  }
+}
+
+/// Pays the run's place as it ends while the player is in.
+void awaitLimitedEnd(Visit& visit) {
+  visit.world.timetable.at(std::int64_t{visit.character->limitEnd} * 1000,
+                           {&visit, [&visit] { rewardLimitedPlace(visit); }});
 }
 
 void limitedRanks(Visit& visit, const request::RequireLimitGambleScoreRanks& asked) {
@@ -398,6 +431,7 @@ void enterGamble(Visit& visit) {
   Character& character = *visit.character;
   const int now = visit.world.now();
   if (character.limitEnd <= now) {
+    rewardLimitedPlace(visit);
     character.limitEnd = now + limitedLasts;
     character.limitScore.reset();
   }
@@ -409,6 +443,7 @@ void enterGamble(Visit& visit) {
   keepFreeLimitedWithinEvent(visit);
   tellLimitedGamble(visit);
   tellLimitedScore(visit);
+  awaitLimitedEnd(visit);
   visit.push().UpdateLimitGambleFreeInfo(visit.player().GambleFreeLimitTimes,
                                          visit.player().GambleFreeLimitCDTime);
   if (character.gamblePromotion.end > now) tellGamblePromotion(visit);
@@ -423,6 +458,7 @@ void controlGamble(GameServer& server) {
                         visit.character->limitEnd = visit.world.now() + integerArgument(a, 0);
                         keepFreeLimitedWithinEvent(visit);
                         tellLimitedGamble(visit);
+                        awaitLimitedEnd(visit);
                         visit.push().UpdateLimitGambleFreeInfo(
                             visit.player().GambleFreeLimitTimes,
                             visit.player().GambleFreeLimitCDTime);
