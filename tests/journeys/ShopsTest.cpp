@@ -353,6 +353,12 @@ TEST_P(ShopNotices, AWinOpensTheShopForAWhileAndItsNoticeLeadsToItsKeeper) {
   const Notice notice = GetParam();
   enterAsNewcomer();
   waitUntil([&] { return avatar() && hall()->isOnStage(); });
+  // The shops that are open for good are not opened for a while: their notice would send the
+  // player to a shop already open, and take the slot of the notice of one that has just opened.
+  for (const int always :
+       {Enums::ShopType_Money, Enums::ShopType_Expedition, Enums::ShopType_Arena})
+    EXPECT_THROW(sandbox.game->act("shops.open", {std::to_string(always), "7300"}), Error)
+        << always;
   // Two hours, and the minutes that the fight and its result take.
   sandbox.game->act("shops.open", {std::to_string(notice.shopType), "7300"});
   winALevel(*this);

@@ -387,8 +387,11 @@ void openAfterWin(GameServer& server, const Controls::Arguments& arguments) {
   if (arguments.size() != 2) throw Error("it takes a shop type and seconds");
   const int type = integerArgument(arguments, 0);
   const int seconds = integerArgument(arguments, 1);
-  if (type < 1 || seconds < 1) throw Error("a shop type and seconds are above 0");
-  if (type == Enums::ShopType_Guild) throw Error("the guild's shop is open to its members");
+  if (seconds < 1) throw Error("the seconds are above 0");
+  // Only these two open for a while: the market, the caravan's and the arena's shops are open
+  // for good, and a notice of their opening would send the player to a shop already open.
+  if (type != Enums::ShopType_Mystical && type != Enums::ShopType_Gem)
+    throw Error("only the mystic shop (2) and the gem shop (5) open for a while");
   enteredLast(server).character->shops.openAfterWin.emplace_back(type, seconds);
 }
 
@@ -430,8 +433,8 @@ void serveShops(Visit& visit) {
 
 void controlShops(GameServer& server) {
   server.controls.add("shops.open", "TYPE SECONDS",
-                      "opens a shop for so long after the next won fight of the player who "
-                      "entered last",
+                      "opens the mystic shop (2) or the gem shop (5) for so long after the next "
+                      "won fight of the player who entered last",
                       [&server](const Controls::Arguments& a) { openAfterWin(server, a); });
 }
 
