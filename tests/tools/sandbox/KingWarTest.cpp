@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetKingWarRewardData.h"
 #include "game/records/FlowerRecord.h"
 #include "game/records/IntInt.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
@@ -255,6 +256,26 @@ TEST_F(KingWarTest, AChampionClaimsTheRewardOfItsRankOnceAWar) {
   EXPECT_NE(claim(), 0) << "not of the next war's 32";
   world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
   EXPECT_EQ(claim(), 0) << "the next war's";
+}
+
+// The rank pane lists the table of the stage that the server names with the rank: whichever stage
+// that is, the table holds every prize of the war, from the champion's to the open band's.
+TEST_F(KingWarTest, EveryStagesRewardTableListsThePrizesOfEveryRank) {
+  std::vector<std::tuple<int, int, int, int, int>> first;
+  for (const int stage : {32, 16, 8, 4, 2}) {
+    SCOPED_TRACE(stage);
+    std::vector<std::tuple<int, int, int, int, int>> bands;
+    int next = 1;
+    for (const auto row : SheetKingWarRewardData::findByLevel(stage)) {
+      EXPECT_EQ(row->MinRank, next) << "no gap between bands";
+      ASSERT_NE(next, 0) << "nothing after the open band";
+      next = row->MaxRank == 0 ? 0 : row->MaxRank + 1;
+      bands.emplace_back(row->MinRank, row->MaxRank, row->Gold, row->Money, row->KingMoney);
+    }
+    EXPECT_EQ(next, 0) << "the table ends with an open band";
+    if (first.empty()) first = bands;
+    EXPECT_EQ(bands, first) << "one war, one list of prizes";
+  }
 }
 
 // A war's ranks are known once its final is fought, and claimed while the client offers the claim:

@@ -73,8 +73,8 @@ TEST_F(KingWarScreens, TheOwnRankDecidesTheClaimByThePhaseAndAClaimedRewardStays
     EXPECT_EQ(pane->ownRank()->title(), c.title) << c.day << " " << c.rank;
     EXPECT_EQ(pane->claim()->isEnabled(), c.claims) << c.day << " " << c.rank;
     EXPECT_EQ(pane->claim()->label(), c.isget == 1 ? "Claimed" : "Rewards");
-    // The final's table: its first row names the champion's title.
-    EXPECT_EQ(pane->list()->dataProvider().length(), 2);
+    // The final's table, as every stage's, holds every band of the war, the champion's first.
+    EXPECT_EQ(pane->list()->dataProvider().length(), 7);
     windows()->removePopUp(pane, true);
     settle();
   }
