@@ -7,11 +7,13 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetKingWarRewardData.h"
 #include "game/records/FlowerRecord.h"
 #include "game/records/IntInt.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
 #include "game/records/PlayerIdDB.h"
+#include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "game/simulator/CombatInfo.h"
 #include "tests/support/content/TestContent.h"
@@ -217,6 +219,41 @@ TEST_F(KingWarTest, AFlowerTakesARoseAndBacksOnePairOnceWhileItsStageTakesThem) 
     const bool won = decided[support->Id == champions[0]->Id ? 0 : 2]->stage < 32;
     EXPECT_EQ(support->combatResult, won ? 1 : 2);
   }
+}
+
+// A decided support pays, more for a champion who won, and the rules say what each pays.
+TEST_F(KingWarTest, ADecidedSupportPaysWonOrLostAsTheRulesTell) {
+  at(24, 10);
+  const auto champions = bracket().second;
+  ASSERT_EQ(champions.size(), 32u);
+  visit->addItem(flowerItem, 16);
+  for (std::size_t pair = 0; pair < 16; ++pair) {
+    ASSERT_EQ(sendFlower(32, champions[2 * pair]->Id), 0);
+  }
+  at(24, 22, 1);
+  std::map<int, std::set<int>> silverBy;
+  for (const auto& support : supports()) {
+    int code = -100;
+    int silver = 0;
+    rpc->KingWarRequestSupportReward(32, support->Id)
+        .callback(owner, [&](int result, const RecordList<ResourceDB>& rewards) {
+          code = result;
+          for (const auto& reward : rewards) {
+            if (reward->Type == Enums::eResourceType_Money) silver += reward->Num;
+          }
+        });
+    flush();
+    EXPECT_EQ(code, 0) << "won or lost, a decided support is claimed";
+    silverBy[support->combatResult].insert(silver);
+  }
+  ASSERT_EQ(silverBy.size(), 2u) << "some of the backed won and some lost";
+  const std::string rules = Lang::KingCombatRules();
+  for (const auto& [result, silver] : silverBy) {
+    ASSERT_EQ(silver.size(), 1u);
+    EXPECT_THAT(rules, testing::HasSubstr(std::to_string(*silver.begin()) + " silver"))
+        << (result == 1 ? "won" : "lost");
+  }
+  EXPECT_GT(*silverBy[1].begin(), *silverBy[2].begin());
 }
 
 // A war's flowers, supports and claims are its own: last month's show between wars, and the next
