@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -96,16 +98,29 @@ TEST_F(Chat, HostileLinesStayInertWhileTheVeteranChatsWithATownsperson) {
   EXPECT_EQ(Global::dataMgr()->latelyChatPlayerList().size(), 1u);
 }
 
-// Rowan's private line in the town's strip greets a level-60 player as one come back, and a
-// newcomer who has played its opening and starts the game again still as a newcomer.
-TEST_F(Chat, TheVeteranIsGreetedAsOneComeBack) {
+// Rowan's private line greets a newcomer at its first entry, and not again when it starts the
+// game again; the veteran's first entry greets it as one come back.
+TEST_F(Chat, RowanGreetsANewcomerOnceAndTheVeteranAsOneComeBack) {
+  const auto linesWith = [](int list, std::string_view words) {
+    std::vector<Ref<ChatBase>> found;
+    for (const auto& line : Global::dataMgr()->getChatMsgByChannel(list)) {
+      if (line->desc().find(words) != std::string::npos) found.push_back(line);
+    }
+    return found;
+  };
   enterAsNewcomer();
+  waitUntil([&] { return !linesWith(2, "Welcome to Brightwater!").empty(); });
+  const auto greeted = linesWith(2, "Welcome to Brightwater!");
+  const auto chatter = linesWith(0, "Anyone up for the second chapter?");
   quit();
   reachLogin();
   tapPicture("images/enter_game");
   waitForGame();
-  waitFor("Welcome to Brightwater!");
-  EXPECT_FALSE(shows("Back in Brightwater, I see!"));
+  // The townsfolk's lines of the entry come just before where a greeting would.
+  waitUntil([&] { return linesWith(0, "Anyone up for the second chapter?") != chatter; });
+  wait(0.5);
+  for (const auto& line : linesWith(2, "Welcome to Brightwater!"))
+    EXPECT_TRUE(std::ranges::find(greeted, line) != greeted.end()) << "greeted again";
   quit();
 
   enterAsVeteran();

@@ -125,8 +125,8 @@ void serveInvest(Visit& visit);
 void enterInvest(Visit& visit);
 /// The players who stroll about the town of that server, with their ids.
 RecordList<CityPlayerDB> cityPlayers(int serverId);
-/// Has a few townsfolk say something, at each entry.
-void enterChat(Visit& visit);
+/// Has a few townsfolk say something, at each entry, and Rowan greet the player at its first.
+void enterChat(Visit& visit, bool firstEntry);
 void serveQuests(Visit& visit);
 /// The daily quests and their liveness chests.
 void serveDailyQuests(Visit& visit);

@@ -88,7 +88,7 @@ void serveChat(Visit& visit) {
   visit.on<request::ActivitySubmitCard>(submitCard);
 }
 
-void enterChat(Visit& visit) {
+void enterChat(Visit& visit, bool firstEntry) {
   const auto rowan = townsperson(visit, std::string("Rowan"));
   const auto isolde = townsperson(visit, std::string("Isolde"));
   const auto oswin = townsperson(visit, std::string("Oswin"));
@@ -100,8 +100,10 @@ void enterChat(Visit& visit) {
   push.GameNoticeText(0, 0,
                       fmt::format("{{player|{}|{}}} has drawn a hero at the gamble!", oswin->Name,
                                   oswin->Id.idString()));
-  // Rowan welcomes a newcomer, and greets the veteran as one come back. A newcomer holds the gate
-  // in its first minute, so that fight does not tell the two apart.
+  // Rowan welcomes a newcomer, and greets the veteran as one come back, once: at the character's
+  // first entry, not at each start or reconnection after it. A newcomer holds the gate in its first
+  // minute, so that fight does not tell the two apart.
+  if (!firstEntry) return;
   const bool returns = visit.serverId == World::veteranServer;
   push.AddPrivateChatText(rowan->RoleId, visit.player().Sex, rowan->Id, rowan->Name,
                           visit.player().entityId, visit.player().Name,

@@ -8,6 +8,7 @@
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
+#include "tools/sandbox/game/features/Mail.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/game/features/Shops.h"
 #include "tools/sandbox/game/features/TimedShops.h"
@@ -64,13 +65,15 @@ void createPlayer(Visit& visit, const request::CreatPlayer& creation) {
 }
 
 void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
+  // The mailbox starts at the character's first entry, and is kept with the world.
+  const bool firstEntry = !visit.character->mail.started;
   entry.reply(visit.world.openingTime);
   visit.push().EnterGame(visit.character->player, visit.character->roles);
   enterQuests(visit);
   enterCombat(visit);
   enterGamble(visit);
   enterBoxGacha(visit);
-  enterChat(visit);
+  enterChat(visit, firstEntry);
   enterMail(visit);
   enterAchievements(visit);
   enterSignIn(visit);
