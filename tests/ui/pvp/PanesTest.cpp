@@ -134,7 +134,8 @@ TEST_F(Panes, ALadderFightShowsItsPointsAndTeamAndALossIsRed) {
   const auto row = cells<ArenaLogCell>().at(0);
   EXPECT_EQ(row->number()->num(), 1215);
   EXPECT_EQ(row->number()->color(), 0xFF0000U);
-  EXPECT_EQ(row->team()->text(), Common::Substitute(Lang::TeamIndex(), Lang::Two()));
+  // The team's number word is a name, as the ladder's team badges and its ranking name it.
+  EXPECT_EQ(row->team()->text(), "(Team Two)");
   EXPECT_EQ(ArenaLogCell::teamLabel(120), Common::Substitute(Lang::TeamIndex(), "121"));
 }
 
