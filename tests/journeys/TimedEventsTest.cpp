@@ -25,6 +25,7 @@
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/wonderful/WonderfulCell.h"
@@ -269,6 +270,15 @@ TEST_F(TimedEventsJourney, AWordForTheTownIsDoneByItsTapAndNotBefore) {
   tap(item->goTo());
   waitFor("For A Word for the Town you receive:");
   EXPECT_EQ(sandbox.game->visit().heard<ComleteQuest>(), 1);
+  // The pane stays as it was built; the list that it closes to no longer holds the quest.
+  tap(findAll<GameButton>(shown<GetRewardPane>()).at(0));
+  wait(0.5);
+  tap(shown<WonderfulPane>()->windowClose());
+  waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
+  EXPECT_FALSE(rowWhere([](const Ref<Object>& entry) {
+    const auto quest = refCast<AcceptedQuestDB>(entry);
+    return quest && quest->QuestId == rateTheGame;
+  }));
 }
 
 TEST_F(TimedEventsJourney, AGuildsRankingNeedsAGuild) {
