@@ -37,7 +37,10 @@ std::string describeGain(const SheetOnlineRewardData& reward) {
   const auto resource = ResourceDB::create(reward.ResType, reward.ResNum, reward.ResId);
   const std::string gain = Common::timesOf(resource->name(), reward.ResNum);
   const int quality = resource->quality();
-  return Lang::Gain2() + (quality > 1 ? Common::formatTextColor(gain, quality) : gain);
+  // The colour of the quality, in the toast's own size.
+  return Lang::Gain2() + (quality > 1 ? Common::setColorToString(gain, Common::ItemColor(quality),
+                                                                 Notices::textSize)
+                                      : gain);
 }
 
 bool isEligible(const PushRechargeInfoDB& offer, const Player& player) {

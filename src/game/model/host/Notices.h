@@ -14,6 +14,9 @@ class Notices {
   static constexpr std::uint32_t white = 0xFFFFFF;
   static constexpr std::uint32_t green = 0x00FF00;
   static constexpr std::uint32_t red = 0xFF0000;
+  /// The size of a toast's words; markup within a toast that sets a size takes this one, so that
+  /// the line reads in one size.
+  static constexpr int textSize = 20;
 
   /// A toast. It replaces the one on show.
   virtual void showMsg(const std::string& text, std::uint32_t color) = 0;

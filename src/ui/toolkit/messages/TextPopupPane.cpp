@@ -4,6 +4,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Scale9Image.h"
+#include "game/model/host/Notices.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
@@ -32,9 +33,11 @@ std::string withoutTrailingBreaks(std::string text) {
 }  // namespace
 
 TextPopupPane::TextPopupPane(std::string text, Rgb color)
-    : text_(make<GameLabel>(
-          withoutTrailingBreaks(std::move(text)),
-          LabelStyle{.color = color, .size = 20, .filter = FilterType::Outline, .html = true})) {}
+    : text_(make<GameLabel>(withoutTrailingBreaks(std::move(text)),
+                            LabelStyle{.color = color,
+                                       .size = Notices::textSize,
+                                       .filter = FilterType::Outline,
+                                       .html = true})) {}
 
 void TextPopupPane::setColor(Rgb color) {
   text_->setColor(color);

@@ -1,8 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Config.h"
 #include "game/data/GameEvent.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Colors.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
@@ -13,6 +15,7 @@
 #include "game/model/activities/TimedEvents.h"
 #include "game/model/activities/WonderfulDiscountDB.h"
 #include "game/model/activities/WonderfulGuideDB.h"
+#include "game/model/host/Notices.h"
 #include "game/model/shops/DiscountShopManager.h"
 #include "game/records/ActivityDB.h"
 #include "game/records/ActivityGroupDB.h"
@@ -95,6 +98,19 @@ TEST_F(ActivityManagerTest, TimesAndClaimsTheOnlineReward) {
   renewManagers();
   advance(60);
   EXPECT_EQ(events.take(), Lines{"ActivityOnlineRewardUpdated"});
+}
+
+// A reward of a quality above the lowest is named in its colour, in the size of the toast's words.
+TEST_F(ActivityManagerTest, TheOnlineRewardsToastNamesAFineRewardInItsColourAndInOneSize) {
+  sheets.add(SheetOnlineRewardData{.ID = 1, .ResType = 7, .ResId = 31, .ResNum = 3});
+  sheets.add(SheetItemData{.ID = 31, .Name = "Elixir", .Quality = 3});
+  server.push().UpdateOnlineReward(1, now());
+  host->takeShown();
+  activities->getOnlineReward();
+  server.take<request::GetOnlineReward>().reply(0, 2, now() + 60);
+  const std::string name = fmt::format("<font color='#{:x}' size='{}'>Elixir ×3</font>",
+                                       Common::ItemColor(3), Notices::textSize);
+  EXPECT_THAT(host->takeShown(), testing::Contains("toast 00ff00 Gain2" + name));
 }
 
 TEST_F(ActivityManagerTest, ClaimsTheFirstRechargeGift) {
