@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetGoldGroupData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetRewardData.h"
 #include "game/records/IntInt.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/content/TestContent.h"
+#include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 
@@ -52,6 +57,34 @@ TEST_F(GoldGroupTest, ACountOfJoinsBelowZeroStillDrawsARowOfTheBundle) {
   pair->iVal2 = -5;
   EXPECT_THAT(join(1), testing::StartsWith("0 "));
   EXPECT_EQ(pair->iVal2.value(), -4);
+}
+
+// A bundle's hero already owned is told as a hero with a count below 0, as every other reward path
+// tells it, so that the rewards pop-up shows the soul stones that he became.
+TEST(GoldGroupHeroTest, AHeroAlreadyOwnedIsToldAndGivenAsHisSoulStones) {
+  test::TestRuntime runtime;
+  test::TestSheets sheets;
+  sheets.add(SheetGoldGroupData{.ID = 7, .JoinTime = 2, .DropId = 70});
+  sheets.add(SheetRewardData{
+      .ID = 70, .rewardType = Enums::eResourceType_PARTNER, .RewardId = 104, .RewardNum = 1});
+  sheets.add(SheetPartnerInfoData{.RoleId = 104, .SoulStoneID = 3104, .InitStarLevel = 1});
+  SandboxClient client;
+  client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
+  serveGoldGroup(*client.visit);
+  std::vector<int> counts;
+  for (int join = 0; join < 2; ++join) {
+    client.rpc->JoinGoldGroup(7).callback(client.owner,
+                                          [&](int result, const RecordList<ResourceDB>& prizes) {
+                                            ASSERT_EQ(result, 0);
+                                            ASSERT_EQ(prizes.size(), 1U);
+                                            EXPECT_EQ(prizes[0]->Arg.value(), 104);
+                                            counts.push_back(prizes[0]->Num.value());
+                                          });
+    client.flush();
+  }
+  EXPECT_EQ(counts, (std::vector<int>{1, -1}));
+  EXPECT_EQ(client.visit->countOf(3104),
+            ResourceDB::create(Enums::eResourceType_PARTNER, -1, 104)->changeDB()->Num.value());
 }
 
 }  // namespace

@@ -118,15 +118,17 @@ void Visit::give(const ResourceDB& resource) {
   }
 }
 
+Ref<ResourceDB> Visit::giveRow(const SheetRewardData& row) {
+  // The client shows an owned hero, by a count below 0, as the soul stones that it became.
+  const bool owned = row.rewardType == Enums::eResourceType_PARTNER && ownsHero(row.RewardId);
+  auto given = ResourceDB::create(row.rewardType, owned ? -1 : row.RewardNum, row.RewardId);
+  give(*given);
+  return given;
+}
+
 RecordList<ResourceDB> Visit::giveReward(int rewardId) {
   RecordList<ResourceDB> given;
-  for (const auto row : SheetRewardData::findByID(rewardId)) {
-    // The client shows an owned hero, by a count below 0, as the soul stones that it became.
-    const bool owned = row->rewardType == Enums::eResourceType_PARTNER && ownsHero(row->RewardId);
-    given.push_back(
-        ResourceDB::create(row->rewardType, owned ? -1 : row->RewardNum, row->RewardId));
-    give(*given.back());
-  }
+  for (const auto row : SheetRewardData::findByID(rewardId)) given.push_back(giveRow(*row));
   return given;
 }
 

@@ -10,7 +10,8 @@
 
 namespace pelor {
 class CityPlayerDB;
-}
+struct SheetRewardData;
+}  // namespace pelor
 
 namespace pelor::sandbox {
 
@@ -56,8 +57,11 @@ class Visit : public Object {
   /// Hands out one resource: a currency, player experience, an item, a hero not yet owned or the
   /// soul stones of an owned one. Other kinds give nothing.
   void give(const ResourceDB& resource);
-  /// Hands out a bundle of the reward sheet so. Lists what the bundle gave, an owned hero with a
-  /// count of -1 as the client expects.
+  /// Hands out one row of the reward sheet, and tells it as the client expects a reward told: an
+  /// owned hero with a count of -1.
+  Ref<ResourceDB> giveRow(const SheetRewardData& row);
+  /// Hands out a bundle of the reward sheet so. Lists what the bundle gave, each as `giveRow`
+  /// tells it.
   RecordList<ResourceDB> giveReward(int rewardId);
   bool ownsHero(int roleId) const;
   /// A new hero joins the player, and the client hears of it; while the player has never looked at

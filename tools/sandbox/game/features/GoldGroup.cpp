@@ -56,8 +56,7 @@ void join(Visit& visit, const request::JoinGoldGroup& asked) {
   if (cost > 0 && group->CostType == silver) visit.addMoney(-cost);
   if (cost > 0 && group->CostType == gold) visit.addGold(-cost);
   const auto row = bundle[turnOf(group->ID, joined, bundle.size())];
-  const auto prize = ResourceDB::create(row->rewardType, row->RewardNum, row->RewardId);
-  visit.give(*prize);
+  const auto prize = visit.giveRow(*row);
   if (!joins) {
     joins = player.GoldGroup.emplace_back(make<IntInt>());
     joins->iVal1 = group->ID;
