@@ -82,7 +82,11 @@ class CombatTest : public testing::Test, public SandboxClient {
           .LevelRewardId = 7001},
          {.ID = 2, .Type = 1, .DungeonId = 1, .CostPower = 6, .Money = 100, .Exp = 20},
          {.ID = 10000, .Type = 2, .DungeonId = 1, .CostPower = 12, .SoulStoneID = 3101},
-         {.ID = challengeLevel, .Type = 3, .Money = 10}});
+         {.ID = challengeLevel,
+          .Type = 3,
+          .Money = 10,
+          .LevelRewardId = 7002,
+          .WorldRewardId = 7003}});
     sheets.add(SheetDailyActivityTypeData{.ID = 1, .CombatTimes = 2});
     sheets.add(SheetDailyDifficultyActivityData{
         .Type = 1, .Difficulty = 1, .LevelId = challengeLevel, .OpenLevel = 1});
@@ -93,7 +97,9 @@ class CombatTest : public testing::Test, public SandboxClient {
     sheets.add<SheetLevelMonsterData>({{.CombatId = 11, .MonsterId = slime, .PosX = 500},
                                        {.CombatId = 21, .MonsterId = slime, .PosX = 500}});
     sheets.add<SheetRewardData>({{.ID = 7001, .rewardType = 7, .RewardId = 1005, .RewardNum = 1},
-                                 {.ID = 7001, .rewardType = 1, .RewardNum = 50}});
+                                 {.ID = 7001, .rewardType = 1, .RewardNum = 50},
+                                 {.ID = 7002, .rewardType = 7, .RewardId = 21, .RewardNum = 2},
+                                 {.ID = 7003, .rewardType = 7, .RewardId = 21, .RewardNum = 1}});
     sheets.add<SheetVipLevelData>(
         {{.Level = 0, .ResetEliteLevelTimes = 0}, {.Level = 6, .ResetEliteLevelTimes = 2}});
 
@@ -185,6 +191,17 @@ TEST_F(CombatTest, AWonLevelTellsItsGainsAndProgressBeforeItsEnd) {
                                               "UpdatedPartnerExp 101", "UpdatedPartnerExp 102",
                                               "UpdatedPartnerExp 103", "CombatEnd"}));
   EXPECT_TRUE(unanswered.empty());
+}
+
+// The level's drops and the world's hold the same elixir: the victory lists it once, with both.
+TEST_F(CombatTest, AnItemThatTheLevelAndTheWorldBothDropIsToldOnceWithTheirSum) {
+  ASSERT_EQ(challenge(won), 0);
+  const auto elixirs = std::ranges::count_if(endRewards, [](const auto& reward) {
+    return reward->Type == Enums::eResourceType_Item && reward->Arg == 21;
+  });
+  EXPECT_EQ(elixirs, 1);
+  EXPECT_EQ(amountOf(endRewards, Enums::eResourceType_Item, 21), 3);
+  EXPECT_EQ(visit->countOf(21), 3);
 }
 
 // Level 1 gives player and heroes 20 experience each; a hero needs 5 for each level, and may not

@@ -109,7 +109,8 @@ void recordPass(Visit& visit, const Level& level) {
   }
 }
 
-/// The experience and silver of one win, then the drops.
+/// The experience and silver of one win, then the drops, each kind once: what the level's drops
+/// and the world's give of the same counts together.
 void addLevelGains(const Level& level, const Fight& fight, RecordList<ResourceDB>& rewards) {
   rewards.push_back(resource(Enums::eResourceType_PlayerExp, 0, level.Exp));
   rewards.push_back(resource(Enums::eResourceType_Exp, 0, level.Exp));
@@ -118,8 +119,17 @@ void addLevelGains(const Level& level, const Fight& fight, RecordList<ResourceDB
     if (drop->Type == Enums::eResourceType_Money) silver += drop->Num;
   }
   rewards.push_back(resource(Enums::eResourceType_Money, 0, silver));
+  const auto firstDrop = static_cast<std::ptrdiff_t>(rewards.size());
   for (const auto& drop : fight.drops) {
-    if (drop->Type != Enums::eResourceType_Money) rewards.push_back(drop);
+    if (drop->Type == Enums::eResourceType_Money) continue;
+    const auto same = std::find_if(rewards.begin() + firstDrop, rewards.end(), [&](const auto& r) {
+      return r->Type == drop->Type && r->Arg == drop->Arg;
+    });
+    if (same != rewards.end()) {
+      (*same)->Num = (*same)->Num + drop->Num;
+    } else {
+      rewards.push_back(resource(drop->Type, drop->Arg, drop->Num));
+    }
   }
 }
 
