@@ -81,8 +81,16 @@ TEST_F(GuideSteps, TheRecruitersGoldSummonsLeadsThroughItsRevealsAndASecondSummo
   const std::vector<int> steps{120, 10, 11, 20, 65};
   startGuide(steps, [](sandbox::Character& character) { character.player->Gold = 1000; });
   // The first gold summons is free and guided; the second, paid for, the player makes unguided,
-  // and its new hero is the next step.
+  // and its new hero is the next step. The guided one tells of its silver as any gold summons does,
+  // before the new hero comes.
+  bool toldOfSilver = false;
+  atStep = [&](const ui::guide::GuidePane&) {
+    if (seen.size() == 3) {
+      EXPECT_TRUE(toldOfSilver) << "no word of the silver before the hero";
+    }
+  };
   between = [&] {
+    if (shows("You also receive 1000 silver.")) toldOfSilver = true;
     const auto windows = findAll<ui::gamble::GamebleParter>(stage.get());
     if (seen.empty() || seen.back() != 20 || windows.empty() || windows.front()->reveal()) return;
     for (const auto& cell : findAll<ui::gamble::ButtonCell>(windows.front())) {
