@@ -7,6 +7,7 @@
 #include "game/records/GambleScoreDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -209,11 +210,15 @@ TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSum
   // A run that ended while the player was away pays at the next entry.
   player().Gold = 2590;
   ASSERT_EQ(draw(limitedTen), 0);
+  character.roles.push_back(make<Role>());
+  character.roles.back()->RoleId = 107;
   character.limitEnd = world.now();
   enterGamble(*visit);
   flush();
   ASSERT_EQ(character.mail.mails.size(), 2U);
   EXPECT_THAT(character.mail.mails[1]->Body, testing::HasSubstr("place 3"));
+  EXPECT_EQ(character.mail.mails[1]->Resources.back()->Num.value(), -1)
+      << "the place's hero, already owned, is told as his soul stones";
 }
 
 }  // namespace

@@ -225,8 +225,13 @@ void rewardLimitedPlace(Visit& visit) {
     mail->Subject = "Eclipse summons";
     mail->Body = fmt::format(
         "The eclipse summons has ended, and you held place {} of its ranking. Your reward:", place);
-    for (const auto& reward : band->rank_award)
-      mail->Resources.push_back(ResourceDB::create(reward->Type, reward->Num, reward->Arg));
+    // A hero already owned is told as the soul stones that he will become.
+    for (const auto& reward : band->rank_award) {
+      const bool owned =
+          reward->Type == Enums::eResourceType_PARTNER && visit.ownsHero(reward->Arg);
+      mail->Resources.push_back(
+          ResourceDB::create(reward->Type, owned ? -1 : reward->Num.value(), reward->Arg));
+    }
     deliver(visit, mail);
     return;
   }
