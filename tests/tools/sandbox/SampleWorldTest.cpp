@@ -15,6 +15,7 @@
 
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
+#include "game/data/PropConst.h"
 #include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetClimbLevelData.h"
@@ -25,6 +26,8 @@
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetLevelCombatData.h"
 #include "game/data/sheets/SheetLevelMonsterData.h"
+#include "game/data/sheets/SheetMountData.h"
+#include "game/data/sheets/SheetMountPropData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetQuestData.h"
@@ -966,6 +969,26 @@ TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
   EXPECT_GT(texts, 1000);
 }
 
+// A mount's level-up lists what the old and the new level give of Strength, Intellect, Agility and
+// Vigour, and its window every property that the level gives: each level above the first gives
+// only those four, and more of them than the level below.
+TEST_F(SampleWorldTest, TheMountsLevelUpShowsAllThatItsWindowListsAndEachLevelRaisesIt) {
+  int below = 0;
+  for (const auto mount : SheetMountData::getDatas()) {
+    int given = 0;
+    for (const auto row : SheetMountPropData::findByMountId(mount->ID)) {
+      EXPECT_GE(row->PropId, PropConst::UNIT_PROP_Strength) << "level " << mount->ID;
+      EXPECT_LE(row->PropId, PropConst::UNIT_PROP_Stamina) << "level " << mount->ID;
+      given += row->PropValue;
+    }
+    if (mount->ID > 1) {
+      EXPECT_GT(given, below) << "level " << mount->ID;
+    }
+    below = given;
+  }
+  EXPECT_EQ(SheetMountData::getDatas().size(), 15u);
+}
+
 // The black market shows its mystery hero on every offer; nobody can hire her, so she must not wear
 // the look of a hero of the list, which a player would take for that hero.
 TEST_F(SampleWorldTest, TheBlackMarketsMysteryHeroLooksLikeNoHeroOfTheList) {
@@ -1086,7 +1109,7 @@ TEST_F(SampleWorldTest, EveryRunsBoxStandsOnTheRoadHalfwayToTheNextMarker) {
 
 // The townsfolk send heroes of a third of their level to the mines. The veteran's, of level 20,
 // beat those of Thorne, of level 18, at 105, and of Jory, of level 3, who robs the veteran's mine;
-// they fall to Isolde's, of level 52, at 103.
+// they fall to Ailsa's, of level 70, at 306.
 TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
@@ -1099,7 +1122,7 @@ TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) 
                                    [&](const auto& mines, const auto&) { held = mines; });
   const std::vector<int> guards{101, 102, 103, 104, 105};
   const std::vector<int> others{106, 107, 108, 109, 110};
-  for (const int mine : {103, 105}) {
+  for (const int mine : {306, 105}) {
     rpc.RequestOccupyMineralCombat(mine / 100, mine, others);
     rpc.LocalCombatEnd(won, 0, {}, {});
   }
