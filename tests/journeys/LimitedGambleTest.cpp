@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Config.h"
+#include "game/data/Global.h"
+#include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TimedEvents.h"
 #include "tools/protocol/Requests.h"
+#include "tools/sandbox/game/World.h"
 #include "ui/gamble/ButtonCell.h"
 #include "ui/gamble/FlyIconEffect.h"
 #include "ui/gamble/GamebleInfo.h"
@@ -140,6 +143,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   wait(0.5);
 
   // The event ends while the page is open: the line says so, and a draw sends nothing.
+  const int mails = Global::dataMgr()->emailCount();
   sandbox.game->act("gamble.limitedend", {"10"});
   tap(window->windowClose());
   waitUntil(
@@ -152,6 +156,12 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   tap(option(LimitedInfo::once)->button());
   waitFor("The event is over.");
   EXPECT_EQ(draws(), 3);
+  // Its end has mailed the second place's rewards.
+  EXPECT_EQ(Global::dataMgr()->emailCount(), mails + 1);
+  const auto& box = sandbox.game->visit().character->mail.mails;
+  ASSERT_FALSE(box.empty());
+  EXPECT_EQ(box.back()->Subject, "Eclipse summons");
+  EXPECT_THAT(box.back()->Body, testing::HasSubstr("place 2"));
   tap(window->windowClose());
   waitUntil(
       [&] { return shown<LimitedLayer>() == nullptr && shown<ui::wonderful::WonderfulLayer>(); });
