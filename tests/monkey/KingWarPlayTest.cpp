@@ -34,7 +34,8 @@ void walkToKingWar(Journey& journey) {
 
 /// A time of January 2030 (UTC, the zone of the test's clock), by the seed: registration, the
 /// auditions, the knockout's first stage with the player among the 32, or the final, each at noon;
-/// or the evening of the first stage, when its bouts have been fought and their records open.
+/// or the evening of the first stage, when its bouts have been fought and their records open. The
+/// player comes through the auditions at every start before the first bouts.
 struct StartTime {
   int day;
   int minute;
@@ -65,7 +66,8 @@ void playTheKingWar(bool newcomer, bool hostile, const char* suite) {
                             .suite = suite,
                             .startAt = [&journey] {
                               // Play may come back to its start after leaving the game, or
-                              // with the link cut; the player qualified already then.
+                              // with the link cut; the player qualified already then. From the
+                              // first bouts on the 32 are known, and the player is not among them.
                               try {
                                 journey.sandbox.game->act("kingwar.qualify", {});
                               } catch (const std::exception&) {

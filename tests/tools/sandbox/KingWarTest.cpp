@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetKingWarRewardData.h"
@@ -21,6 +22,7 @@
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/KingWar.h"
 
 namespace pelor::sandbox {
 
@@ -293,6 +295,32 @@ TEST_F(KingWarTest, AChampionClaimsTheRewardOfItsRankOnceAWar) {
   EXPECT_NE(claim(), 0) << "not of the next war's 32";
   world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
   EXPECT_EQ(claim(), 0) << "the next war's";
+}
+
+// The operator's qualification takes a player into the 32 only until their first bouts: a war
+// fought, or being fought, keeps the 32 that it has shown, and its bouts.
+TEST_F(KingWarTest, APlayerComesThroughTheAuditionsOnlyUntilTheFirstBouts) {
+  const EntityId self = visit->player().entityId;
+  const auto among = [&](const Champions& champions) {
+    return std::ranges::any_of(champions,
+                               [&](const auto& champion) { return champion->Id == self; });
+  };
+  at(1, 12);
+  const auto lastWar = bracket().second;
+  ASSERT_EQ(lastWar.size(), 32u);
+  EXPECT_THROW(qualifyForKingWar(*visit), Error) << "between wars";
+  const auto after = bracket().second;
+  EXPECT_FALSE(among(after));
+  ASSERT_EQ(after.size(), lastWar.size());
+  for (std::size_t place = 0; place < after.size(); ++place) {
+    EXPECT_EQ(after[place]->Id, lastWar[place]->Id);
+    EXPECT_EQ(after[place]->stage, lastWar[place]->stage);
+  }
+  at(24, 20, 1);
+  EXPECT_THROW(qualifyForKingWar(*visit), Error) << "once the first bouts have begun";
+  at(24, 12);
+  qualifyForKingWar(*visit);
+  EXPECT_TRUE(among(bracket().second));
 }
 
 // The rank pane lists the table of the stage that the server names with the rank: whichever stage

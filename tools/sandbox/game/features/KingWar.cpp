@@ -565,6 +565,10 @@ RecordList<KingsWarCombatPlayerDB> entrantsIn(Visit& visit, int month) {
 
 }  // namespace
 
+bool kingWarTakesQualifiers(int now) {
+  return entriesMonthOf(now) == monthOf(now) && now < boutsBegin(now, 0);
+}
+
 RecordList<KingsWarCombatPlayerDB> kingWarEntrants(Visit& visit) {
   return entrantsIn(visit, kingWarOf(visit).entriesMonth);
 }

@@ -79,6 +79,14 @@ int kingWarInstant(int now, int day, int hour);
 /// Whether the bouts of a stage have been fought and decided.
 bool stageDecided(int now, int stage);
 
+/// Whether a player may still come through the auditions into the 32 of the war whose registration
+/// opened last: from that registration until the first bouts, on the 24th at 20:00. Once they are
+/// fought, and between wars, the 32 are known.
+bool kingWarTakesQualifiers(int now);
+/// Has the player who visits come through the auditions into the 32, registered with its first
+/// five heroes unless it registered a team; throws `Error` once the 32 are known.
+void qualifyForKingWar(Visit& visit);
+
 /// The war of the visit's server, made when first needed.
 KingWar& kingWarOf(Visit& visit);
 /// The 32 of the war whose registration has opened last, in the order of the bracket, without

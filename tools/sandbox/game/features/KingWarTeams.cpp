@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetKingWarRewardData.h"
 #include "game/records/CombatConfigDB.h"
@@ -188,6 +189,25 @@ std::pair<int, int> ownRank(Visit& visit) {
   return {reached, reached / 2 + 1};
 }
 
+void qualifyForKingWar(Visit& visit) {
+  // A late qualifier would take a place in bouts that have been fought and shown, and lose them
+  // with teams that it never had the time to set.
+  if (!kingWarTakesQualifiers(visit.world.now())) {
+    throw Error(
+        "the 32 of the war whose registration opened last are known: the next war's registration "
+        "opens on the 15th at 04:00, and its 32 fight first on the 24th at 20:00");
+  }
+  kingWarOf(visit).qualified.insert(selfOf(visit));
+  if (isRegistered(visit)) return;
+  std::vector<int> five;
+  for (const auto& hero : visit.character->roles) {
+    if (std::ssize(five) < teamSize) five.push_back(hero->RoleId);
+  }
+  auto& teams = teamsOf(visit);
+  if (teams.empty()) teams.emplace_back();
+  teams.front() = five;
+}
+
 void serveKingWarTeams(Visit& visit) {
   visit.on<request::KingWarRequestTeams>(teams);
   visit.on<request::KingWarApply>(apply);
@@ -202,18 +222,7 @@ void controlKingWar(GameServer& server) {
       "kingwar.qualify", "",
       "the player who entered last comes through the auditions into the 32, registered with its "
       "first five heroes unless it registered a team",
-      [&server](const Controls::Arguments&) {
-        Visit& visit = enteredLast(server);
-        kingWarOf(visit).qualified.insert(selfOf(visit));
-        if (isRegistered(visit)) return;
-        std::vector<int> five;
-        for (const auto& hero : visit.character->roles) {
-          if (std::ssize(five) < teamSize) five.push_back(hero->RoleId);
-        }
-        auto& teams = teamsOf(visit);
-        if (teams.empty()) teams.emplace_back();
-        teams.front() = five;
-      });
+      [&server](const Controls::Arguments&) { qualifyForKingWar(enteredLast(server)); });
   server.controls.add("kingwar.bouts", "on|off",
                       "whether the bracket is told as under way while a stage's bouts are fought",
                       [&server](const Controls::Arguments& arguments) {
