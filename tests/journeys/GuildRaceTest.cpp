@@ -298,6 +298,9 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   EXPECT_FALSE(shown<ZMGLayer>());
   EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_City);
   EXPECT_EQ(heard<request::ZMGLogout>(), 1);
+  // The window closes without a word of the winner: the server names it to every member.
+  ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
+  waitFor(Global::zmgMgr()->winGuildName() + " has won today's guild race.");
 
   tapGuildSlot();
   tap(Lang::ZMG_rank_bt());

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGMonsterData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
@@ -36,6 +37,7 @@ constexpr int stake = 3 * 10'000;
 constexpr int prize = 250;
 constexpr int finishedPrompt = 9103;
 constexpr int furthestPrompt = 9104;
+constexpr int wonPrompt = 9105;
 /// What the first foe, of quality 1, takes before the draw.
 constexpr int firstToll = 3300;
 
@@ -308,17 +310,50 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
               testing::AllOf(testing::Ge(firstToll / 2), testing::Le(firstToll * 3 / 2)))
       << "the first foe's toll, as drawn";
   const int seals = player().GuildMoney;
+  std::vector<std::string> notices;
+  rpc->handle_GameNotice(owner, [&](int prompt, const std::vector<std::string>& said) {
+    if (prompt == wonPrompt) notices.push_back(said.at(0));
+  });
+  auto& mails = visit->character->mail.mails;
+  const std::size_t mailed = mails.size();
   advance(600);
+  EXPECT_THAT(notices, testing::IsEmpty()) << "the race goes on";
   advance(hour);
   EXPECT_THAT(phases, testing::ElementsAre(racing, closed));
   EXPECT_EQ(lastWinner, "Emberwatch");
   EXPECT_THAT(cameFirst, testing::ElementsAre("Emberwatch"))
       << "no other guild is told it came first";
   EXPECT_THAT(wonFallen, testing::IsEmpty()) << "a guild reached the keep";
-  EXPECT_EQ(player().GuildMoney, seals + prize);
+  // The race's window closes without a word: the server tells the members who won, and the
+  // stake's mail what became of it.
+  EXPECT_THAT(notices, testing::ElementsAre("Emberwatch"));
+  ASSERT_EQ(mails.size(), mailed + 1);
+  EXPECT_EQ(mails.back()->Body,
+            "Emberwatch won the guild race. Your stake of 30,000 silver on it "
+            "wins you:");
+  ASSERT_EQ(mails.back()->Resources.size(), 1u);
+  EXPECT_EQ(mails.back()->Resources[0]->Type, Enums::eResourceType_guildMoney);
+  EXPECT_EQ(mails.back()->Resources[0]->Num, prize);
+  EXPECT_EQ(player().GuildMoney, seals) << "the prize is in the mail";
+  // A member who comes in before the next sign-up hears who won too.
+  enterGuildRace(*visit);
+  flush();
+  EXPECT_THAT(notices, testing::SizeIs(2));
   advance(14 * hour);
-  EXPECT_EQ(player().GuildMoney, seals + prize) << "paid once";
+  EXPECT_EQ(mails.size(), mailed + 1) << "settled once";
+  EXPECT_THAT(notices, testing::SizeIs(2)) << "the news is the rest's only";
   EXPECT_TRUE(registe().bet.isEmpty()) << "a new race";
+
+  // A stake on a guild that loses is lost, and its mail says so.
+  player().Level = 60;
+  ASSERT_EQ(bet(registe().guilds[1]->GuildId), 0);
+  player().Level = 10'000;
+  advance(10 * hour);
+  ASSERT_EQ(mails.size(), mailed + 2);
+  EXPECT_EQ(mails.back()->Body,
+            "Emberwatch won the guild race. Your stake of 30,000 silver on "
+            "Lanternwardens is lost.");
+  EXPECT_THAT(mails.back()->Resources, testing::IsEmpty());
 }
 
 // The ranking's explanation tells how its EXP is counted: 1000 for each race won since the first,

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/core.h>
+
 #include "engine/base/Error.h"
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGMonsterData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
+#include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Mail.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -37,6 +42,8 @@ constexpr int beatPrompt = 9101;
 constexpr int fellPrompt = 9102;
 constexpr int finishedPrompt = 9103;
 constexpr int furthestPrompt = 9104;
+// The row of the error-code sheet that tells every member on the server who won the race.
+constexpr int wonPrompt = 9105;
 
 /// What the townsfolk stake at each race on each of the server's first guilds, which race; their
 /// names and levels are those of the guilds themselves.
@@ -236,15 +243,43 @@ Ref<ZMGGuildInfo> findGuild(GuildRace& race, EntityId id) {
   return found == race.guilds.end() ? nullptr : *found;
 }
 
-/// Pays the player's bet once its race has ended: its prize if its guild won.
+std::string nameOf(GuildRace& race, EntityId id) {
+  const auto guild = findGuild(race, id);
+  return guild ? guild->Name : std::string();
+}
+
+/// "70,000", as English writes a sum.
+std::string grouped(int amount) {
+  std::string digits = std::to_string(amount);
+  for (int at = static_cast<int>(digits.size()) - 3; at > (digits.front() == '-' ? 1 : 0); at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+/// The name of a guild of the race, or an empty text for one that has left it.
+std::string nameOf(GuildRace& race, EntityId id);
+
+/// Settles the player's bet once its race has ended, by a mail that says who won and what became
+/// of the stake: a bet on the winner brings its prize, in guild seals, enclosed.
 void settle(Visit& visit, GuildRace& race) {
   const auto bet = race.bets.find(visit.player().entityId.value());
   if (bet == race.bets.end() || bet->second.settled) return;
   const auto winner = race.winners.find(bet->second.race);
   if (winner == race.winners.end()) return;
   bet->second.settled = true;
-  if (winner->second != bet->second.guild) return;
-  visit.push().GuildMoneyUpdated(addTo(visit.player().GuildMoney, bet->second.prize), 0);
+  const std::string stake = grouped(bet->second.stake) + " silver";
+  const std::string backed = nameOf(race, bet->second.guild);
+  const auto mail = make<MailInfo>();
+  mail->Subject = "Your stake in the guild race";
+  if (winner->second == bet->second.guild) {
+    mail->Body =
+        fmt::format("{} won the guild race. Your stake of {} on it wins you:", backed, stake);
+    mail->Resources = {ResourceDB::create(Enums::eResourceType_guildMoney, bet->second.prize)};
+  } else {
+    mail->Body = fmt::format("{} won the guild race. Your stake of {} on {} is lost.",
+                             nameOf(race, winner->second), stake, backed);
+  }
+  deliver(visit, mail);
 }
 
 /// The player's bet on the current race, if any.
@@ -407,6 +442,13 @@ void tellRace(Visit& visit) {
     const auto last =
         race.winners.empty() ? nullptr : findGuild(race, race.winners.rbegin()->second);
     visit.push().UpdateZMGActivity(race.phase, race.end, last ? last->Name : "");
+    // The race's window closes at its end without a word of the winner: the server says it to
+    // every member, as it ends and to those who come in before the next sign-up.
+    const auto won = race.winners.find(race.race);
+    if (race.phase == closed && won != race.winners.end()) {
+      if (const std::string name = nameOf(race, won->second); !name.empty())
+        visit.push().GameNotice(wonPrompt, {name});
+    }
   }
   const bool watches = race.watchers.contains(player.entityId.value());
   if (watches && (revision != race.revision || race.phase == racing))
