@@ -141,6 +141,15 @@ TEST_F(EventsTest, ACreditedPurchaseCountsItsGoldForTheRechargeQuestsWhileTheyRu
   const int third = credit();
   EXPECT_THAT(pushes, ElementsAre(fmt::format("501 {}", second + third))) << "taken already";
   pushes.clear();
+  // The others' count and ranking still take in what a member recharges after its claim.
+  int own = -1;
+  rpc->GuildRequsetDailyQuestRank(guildQuest)
+      .callback(owner, [&](int, const RecordList<GuildRechargePlayerDB>& members) {
+        for (const auto& row : members)
+          if (row->Id == player().entityId) own = row->RechargeValue;
+      });
+  flush();
+  EXPECT_EQ(own, second + third);
 
   world.clockOffsetMillis += 61'000;
   credit();

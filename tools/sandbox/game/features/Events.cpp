@@ -319,7 +319,9 @@ void countEventRecharge(Visit& visit, int gold) {
   const int now = visit.world.now();
   for (const auto& quest : run->quests) {
     const auto row = SheetDailyQuestData::findByPK(quest->id);
-    if (!row || isTaken(*run, visit, quest->id)) continue;
+    // A member who has taken the guild's reward still recharges for the guild: the others' count
+    // goes on growing with its gold.
+    if (!row || (isTaken(*run, visit, quest->id) && !isGuildQuest(quest->id))) continue;
     // Of the quests that the server opens, counter type 12 counts the gold recharged in the event.
     const bool recharge = row->CounterType == TriggerEventEnum::DailyVipReward ||
                           (row->CounterType == TriggerEventEnum::GuildRechargeCount &&
