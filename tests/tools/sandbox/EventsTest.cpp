@@ -8,6 +8,7 @@
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -196,6 +197,19 @@ TEST_F(EventsTest, TheGuildsRechargeCountsWhatItsRankingListsWithThePlayersOwnLe
   ASSERT_NE(own, ranked.end());
   EXPECT_EQ((*own)->Level, player().Level);
   EXPECT_EQ((*own)->Name, player().Name);
+
+  // Leaving the guild and joining it again move the player's count at once, not at the next entry.
+  const EntityId guildId = player().GuildId;
+  pushes.clear();
+  leaveGuild(*visit, guildId, player().entityId);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre(fmt::format("{} 0", guildQuest)));
+  pushes.clear();
+  GuildHall* hall = findGuild(world, World::veteranServer, guildId);
+  ASSERT_TRUE(hall);
+  joinGuild(*visit, *hall, *visit->character, 4);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre(fmt::format("{} {}", guildQuest, target)));
   EXPECT_EQ(claim(guildQuest), "0 2");
 }
 

@@ -344,6 +344,20 @@ void countEventRecharge(Visit& visit, int gold) {
   }
 }
 
+void tellGuildRecharge(Visit& visit, const GuildHall& guild) {
+  TimedEventRun* run = runOf(visit);
+  if (!run) return;
+  std::vector<Visit*> told = onlineMembers(visit, guild);
+  if (std::ranges::find(told, &visit) == told.end()) told.push_back(&visit);
+  for (const auto& quest : run->quests) {
+    if (!isGuildQuest(quest->id)) continue;
+    for (Visit* member : told) {
+      if (!isTaken(*run, *member, quest->id))
+        member->push().UpdateDailyQuestItem(quest->id, progressOf(*run, *member, quest->id));
+    }
+  }
+}
+
 void countEventDraw(Visit& visit) {
   TimedEventRun* run = runOf(visit);
   if (!run || !run->drawCount || !visit.character) return;

@@ -15,6 +15,7 @@
 
 namespace pelor::sandbox {
 
+struct GuildHall;
 class Visit;
 struct World;
 
@@ -80,5 +81,8 @@ int harvestFestivalEnd(const World& world);
 /// The statuses of the run's quests for the player, to go with the other daily quests' in one
 /// list: a list of statuses replaces all that the client knew.
 RecordList<IntInt> serverQuestStatuses(Visit& visit);
+/// Tells each member of the guild who is in the guild's recharge count as it now stands, and the
+/// player too, who may just have joined or left it.
+void tellGuildRecharge(Visit& visit, const GuildHall& guild);
 
 }  // namespace pelor::sandbox

@@ -14,6 +14,7 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/Shops.h"
 
@@ -349,6 +350,8 @@ void joinGuild(Visit& visit, GuildHall& guild, Character& character, int positio
     tellGuildShop(*joiner);
     tellGuildDungeon(*joiner);
     countGuildDay(*joiner);
+    // The joiner's gold counts towards the guild's recharge, and the guild's towards the joiner's.
+    tellGuildRecharge(*joiner, guild);
   }
 }
 
@@ -359,18 +362,21 @@ void leaveGuild(Visit& visit, EntityId guildId, EntityId member) {
   std::erase_if(guild->members, [&](const auto& m) { return m->Id == member; });
   std::erase_if(guild->mercenaries, [&](const auto& m) { return m->playerId == member; });
   for (const auto& entry : guild->storehouse) std::erase(entry->RequirementPlayer, member);
-  if (guild->members.empty()) guilds.erase(guild);
+  Visit* left = connectedVisitOf(visit, member);
   if (const auto character = characterOf(visit.world, member)) {
     Player& player = *character->player;
     player.GuildId = EntityId();
     player.GuildName = "";
     player.GuildPosition = 0;
     player.RequirementItems.clear();
-    if (Visit* left = connectedVisitOf(visit, member)) {
+    if (left) {
       left->push().UpdateGuildInfo(EntityId(), "", 0);
       tellGuildShop(*left);
     }
   }
+  // The guild's recharge no longer counts the leaver's gold, nor the leaver the guild's.
+  tellGuildRecharge(left ? *left : visit, *guild);
+  if (guild->members.empty()) guilds.erase(guild);
 }
 
 void joinVeteranGuild(World& world, Character& veteran, int serverId) {
