@@ -644,6 +644,30 @@ TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndInspiringWinsItMo
   EXPECT_GT(inspired.wins.at(own), plain.wins.at(own) + days / 100);
 }
 
+// Between a race's end and midnight the race is closed, and the guild window's Race button answers
+// with words that say when the next sign-up opens and the race runs, by the server's day.
+TEST_F(SampleWorldTest, TheClosedRacesWordsSayWhenTheNextRuns) {
+  SandboxClient client;
+  World& world = client.world;
+  using namespace std::chrono;
+  const auto evening = sys_days(year(2030) / March / 5) + hours(20) + minutes(30);
+  world.clockOffsetMillis =
+      duration_cast<milliseconds>(evening.time_since_epoch()).count() - world.nowMillis();
+  constexpr int day = 24 * 3600;
+  const GuildRace& closed = guildRaceOf(world, World::veteranServer);
+  ASSERT_EQ(closed.phase, 0);
+  EXPECT_EQ(closed.end % day, 0) << "closed until midnight";
+  world.advance(std::int64_t{closed.end - world.now()} * 1000);
+  const GuildRace& signUp = guildRaceOf(world, World::veteranServer);
+  ASSERT_EQ(signUp.phase, 1);
+  EXPECT_EQ(signUp.end % day, 19 * 3600);
+  world.advance(std::int64_t{signUp.end - world.now()} * 1000);
+  EXPECT_EQ(guildRaceOf(world, World::veteranServer).end % day, 20 * 3600);
+  const std::string words = Lang::ZMGOpenTime();
+  for (const char* said : {"midnight (UTC)", "19:00", "20:00"})
+    EXPECT_THAT(words, testing::HasSubstr(said));
+}
+
 // The better a rank, the stronger the defence that holds it, as its card scores it; the veteran's
 // first five heroes, which it challenges with, beat the defences of the ranks just above its own,
 // 9 to 11, and rank 1's mostly beats them.
