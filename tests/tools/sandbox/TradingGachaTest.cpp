@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,10 +11,13 @@
 
 #include "game/data/sheets/SheetItemData.h"
 #include "game/records/ActivityRankDB.h"
+#include "game/records/GuildMemberDB.h"
+#include "game/records/GuildSpanRankDB.h"
 #include "game/records/TradingGachaDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Events.h"
+#include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -84,6 +88,42 @@ TEST_F(TradingGachaTest, ThePlayerStandsOnTheBoardOnceItHasTraded) {
   flush();
   ASSERT_EQ(buy(starCrystals, 1), 0);
   EXPECT_EQ(board(), std::pair(std::ptrdiff_t{1}, 10));
+}
+
+// A guild scores what all its members have traded, the player's points among them, and each
+// other guild what its own members have: not the player's points alone.
+TEST_F(TradingGachaTest, EachGuildScoresThePointsOfAllItsMembers) {
+  visit->serverId = World::veteranServer;
+  visit->character = world.find(World::veteranServer, "vet");
+  enterTradingGacha(*visit);
+  const auto board = [this] {
+    std::map<std::string, int> scores;
+    rpc->RequestTradingGachaGuildRankInfo().callback(
+        owner, [&](int, const RecordList<GuildSpanRankDB>& lines, int) {
+          for (const auto& line : lines) scores[line->guildName] = line->score;
+        });
+    flush();
+    return scores;
+  };
+  const auto before = board();
+  for (const auto& guild : guildsOf(world, World::veteranServer).guilds) {
+    int points = 0;
+    for (const auto& member : guild.members)
+      points += member->Id == player().entityId
+                    ? visit->character->tradingScore
+                    : member->Level.value() * 2 + member->VipLevel.value() * 5;
+    EXPECT_EQ(before.at(guild.name), points) << guild.name;
+  }
+  visit->addItem(talentStone, 2);
+  flush();
+  ASSERT_EQ(buy(starCrystals, 1), 0);
+  const auto after = board();
+  const std::string own = guildOf(*visit)->name;
+  EXPECT_EQ(after.at(own), before.at(own) + 10);
+  for (const auto& [name, score] : after)
+    if (name != own) {
+      EXPECT_EQ(score, before.at(name)) << name;
+    }
 }
 
 TEST_F(TradingGachaTest, TheTimedEventsFairIsTheOneTradedAtWithItsGoodsOverItsWeek) {

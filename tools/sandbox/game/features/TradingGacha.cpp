@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -178,6 +179,11 @@ Ref<ActivityRankDB> line(EntityId id, const std::string& name, int level, int ro
   return made;
 }
 
+/// What a townsperson trades at the fair, in points.
+int townsfolkPoints(int level, int vipLevel) {
+  return level * 2 + vipLevel * 5;
+}
+
 /// The townsfolk of the player's server, who trade a little, and the player once it has traded,
 /// best first.
 void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo& asked) {
@@ -186,7 +192,7 @@ void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo&
   RecordList<ActivityRankDB> lines;
   for (const auto& folk : cityPlayers(visit.serverId)) {
     lines.push_back(line(folk->Id, folk->Name, folk->Level, folk->RoleId,
-                         folk->Level.value() * 2 + folk->VipLevel.value() * 5));
+                         townsfolkPoints(folk->Level.value(), folk->VipLevel.value())));
   }
   // The player stands on the board once it has traded, as a board of the fair's traders lists.
   if (own > 0) lines.push_back(line(player.entityId, player.Name, player.Level, player.Sex, own));
@@ -194,16 +200,22 @@ void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo&
   asked.reply(0, lines, own);
 }
 
-/// The guilds of the player's server, by the score of the player's guild alone.
+/// The guilds of the player's server, each by the points of all its members: the players' and the
+/// townsfolk's, as the players' board counts them.
 void guildBoard(Visit& visit, const request::RequestTradingGachaGuildRankInfo& asked) {
   const int own = visit.character->tradingScore;
-  const GuildHall* mine = guildOf(visit);
   RecordList<GuildSpanRankDB> lines;
   for (const auto& guild : guildsOf(visit.world, visit.serverId).guilds) {
+    std::int64_t points = 0;
+    for (const auto& member : guild.members) {
+      const auto character = characterOf(visit.world, member->Id);
+      points += character ? character->tradingScore
+                          : townsfolkPoints(member->Level.value(), member->VipLevel.value());
+    }
     const auto made = lines.emplace_back(make<GuildSpanRankDB>());
     made->guildId = guild.id;
     made->guildName = guild.name;
-    made->score = mine && mine->id == guild.id ? own : guild.level * pointsPerUnit;
+    made->score = static_cast<int>(std::min<std::int64_t>(points, INT_MAX));
   }
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
   asked.reply(0, lines, own);
