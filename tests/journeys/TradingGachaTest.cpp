@@ -113,7 +113,8 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   const auto rules = shown<TradingGachaRulePane>();
   EXPECT_EQ(rules->body()->text(),
             "Trade the stones and elixirs you can spare for rarer goods.\nEvery unit you trade "
-            "scores ten points; the best traders of the fair win a prize.");
+            "scores ten points for you and for your guild; the best traders and guilds of the "
+            "fair win a prize, which comes by mail when the fair ends.");
   const Rect own = rules->closeButton()->globalBounds();
   const Rect hubs = hub->windowClose()->globalBounds();
   EXPECT_TRUE(own.bottom() <= hubs.y || hubs.bottom() <= own.y || own.right() <= hubs.x ||

@@ -13,8 +13,10 @@
 #include "game/records/ActivityRankDB.h"
 #include "game/records/GuildMemberDB.h"
 #include "game/records/GuildSpanRankDB.h"
+#include "game/records/RankRewardDB.h"
 #include "game/records/TradingGachaDB.h"
 #include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
@@ -51,6 +53,7 @@ class TradingGachaTest : public testing::Test, public SandboxClient {
     return code;
   }
 
+  test::TestRuntime runtime;
   test::TestSheets sheets;
   std::vector<std::string> prompts;
 };
@@ -124,6 +127,72 @@ TEST_F(TradingGachaTest, EachGuildScoresThePointsOfAllItsMembers) {
     if (name != own) {
       EXPECT_EQ(score, before.at(name)) << name;
     }
+}
+
+// At the fair's end a trader's prizes come by mail, once: its own place's band and its guild's.
+TEST_F(TradingGachaTest, TheFairsPrizesComeByMailOnceAtItsEndToThoseWhoTraded) {
+  visit->serverId = World::veteranServer;
+  visit->character = world.find(World::veteranServer, "vet");
+  visit->character->tradingGacha = nullptr;
+  visit->character->tradingScore = 0;
+  enterTradingGacha(*visit);
+  flush();
+  auto& mails = visit->character->mail.mails;
+  const std::size_t mailed = mails.size();
+  visit->addItem(talentStone, 2);
+  flush();
+  ASSERT_EQ(buy(starCrystals, 1), 0);
+  int place = 0;
+  rpc->RequestTradingGachaPlayerRankInfo().callback(
+      owner, [&](int, const RecordList<ActivityRankDB>& lines, int) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+          if (lines[i]->Id == player().entityId) place = static_cast<int>(i) + 1;
+      });
+  int guildPlace = 0;
+  rpc->RequestTradingGachaGuildRankInfo().callback(
+      owner, [&](int, const RecordList<GuildSpanRankDB>& lines, int) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+          if (lines[i]->guildId == player().GuildId) guildPlace = static_cast<int>(i) + 1;
+      });
+  flush();
+  ASSERT_GT(place, 0);
+  ASSERT_GT(guildPlace, 0);
+
+  world.advance(60 * 60 * 1000);
+  flush();
+  EXPECT_EQ(mails.size(), mailed) << "the fair goes on";
+  world.advance(61 * 60 * 1000);
+  flush();
+  ASSERT_EQ(mails.size(), mailed + 1);
+  EXPECT_EQ(mails.back()->Body, fmt::format("The fair has ended: you held place {} among its "
+                                            "traders, and your guild place {} among its guilds. "
+                                            "Your prize:",
+                                            place, guildPlace));
+  // The boards' bands, as the ranking's rows show them.
+  const auto& gacha = *visit->character->tradingGacha;
+  const auto bandOf = [](const RecordList<RankRewardDB>& bands, int at) {
+    for (const auto& band : bands)
+      if (band->minRank <= at && (band->maxRank <= 0 || at <= band->maxRank)) return band->rewards;
+    return RecordList<ResourceDB>();
+  };
+  std::vector<std::string> expected;
+  for (const auto& reward : bandOf(gacha.PlayerReward, place))
+    expected.push_back(
+        fmt::format("{} {} {}", reward->Type.value(), reward->Num.value(), reward->Arg.value()));
+  for (const auto& reward : bandOf(gacha.GuildReward, guildPlace))
+    expected.push_back(
+        fmt::format("{} {} {}", reward->Type.value(), reward->Num.value(), reward->Arg.value()));
+  std::vector<std::string> sent;
+  for (const auto& reward : mails.back()->Resources)
+    sent.push_back(
+        fmt::format("{} {} {}", reward->Type.value(), reward->Num.value(), reward->Arg.value()));
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(sent, expected);
+
+  enterTradingGacha(*visit);
+  world.advance(24 * 60 * 60 * 1000);
+  flush();
+  EXPECT_EQ(mails.size(), mailed + 1) << "paid once";
 }
 
 TEST_F(TradingGachaTest, TheTimedEventsFairIsTheOneTradedAtWithItsGoodsOverItsWeek) {

@@ -106,6 +106,8 @@ struct Character : Object {
   Ref<TradingGachaDB> tradingGacha;
   std::map<int, int> tradingBought;
   int tradingScore = 0;
+  /// The end of the fair whose rank prizes have been paid.
+  int tradingPaidEnd = 0;
   /// What the character has done that the cross-server ranking counts.
   SpanTally spanTally;
 };

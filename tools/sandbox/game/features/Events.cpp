@@ -190,7 +190,8 @@ TimedEventRun sampleRun(int start, int end) {
       .title = "Traders' Fair",
       .content =
           "Trade the stones and elixirs you can spare for rarer goods.\nEvery unit you trade "
-          "scores ten points; the best traders of the fair win a prize."};
+          "scores ten points for you and for your guild; the best traders and guilds of the fair "
+          "win a prize, which comes by mail when the fair ends."};
   return run;
 }
 

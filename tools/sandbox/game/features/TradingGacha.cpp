@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/records/ActivityRankDB.h"
@@ -18,6 +20,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/Mail.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -25,7 +28,8 @@ namespace {
 // The trading gacha. Each character is told one at its first entry of a start, running for two
 // hours, or the timed events' fair over its period while they run: a Star Crystal for two Talent
 // Stones, three times at most, and Dawn Shards for a Talent Stone and ten Elixirs each, with
-// rewards for the players' board only. Each unit bought scores ten points.
+// prizes for the players' board and the guilds'. Each unit bought scores ten points, for the
+// player and for its guild.
 
 constexpr int refused = -1;
 constexpr int runSeconds = 2 * 60 * 60;
@@ -81,7 +85,8 @@ Ref<TradingGachaDB> sampleGacha(int start, int end) {
   gacha->Title = "Traders' Fair";
   gacha->Des =
       "Trade the stones and elixirs you can spare for rarer goods.\n"
-      "Every unit you trade scores ten points; the best traders of the fair win a prize.";
+      "Every unit you trade scores ten points for you and for your guild; the best traders and "
+      "guilds of the fair win a prize, which comes by mail when the fair ends.";
   gacha->Items = {
       offer(resource(eResourceType_Item, 3, starCrystal), {need(talentStone, 2)}),
       offer(resource(eResourceType_Item, 5, dawnShard), {need(talentStone, 1), need(elixir, 10)})};
@@ -111,6 +116,16 @@ RecordList<IntInt> boughtList(const Character& character) {
   return pairs;
 }
 
+void payFairPrizes(Visit& visit);
+
+/// Pays the fair's prizes as it ends while the player is in.
+void awaitFairEnd(Visit& visit) {
+  const auto& gacha = visit.character->tradingGacha;
+  if (!gacha) return;
+  visit.world.timetable.at(std::int64_t{gacha->EndTime.value()} * 1000,
+                           {&visit, [&visit] { payFairPrizes(visit); }});
+}
+
 void tell(Visit& visit) {
   Character& character = *visit.character;
   if (!character.tradingGacha) {
@@ -118,6 +133,8 @@ void tell(Visit& visit) {
     character.tradingGacha = sampleGacha(now - 60, now + runSeconds);
   }
   visit.push().UpdateTradingGachaInfo(character.tradingGacha, boughtList(character));
+  payFairPrizes(visit);
+  awaitFairEnd(visit);
 }
 
 /// Refuses a trade, and says why: the reply carries only its result, so the words come as the
@@ -186,7 +203,7 @@ int townsfolkPoints(int level, int vipLevel) {
 
 /// The townsfolk of the player's server, who trade a little, and the player once it has traded,
 /// best first.
-void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo& asked) {
+RecordList<ActivityRankDB> playerLines(Visit& visit) {
   const Player& player = visit.player();
   const int own = visit.character->tradingScore;
   RecordList<ActivityRankDB> lines;
@@ -197,13 +214,16 @@ void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo&
   // The player stands on the board once it has traded, as a board of the fair's traders lists.
   if (own > 0) lines.push_back(line(player.entityId, player.Name, player.Level, player.Sex, own));
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
-  asked.reply(0, lines, own);
+  return lines;
+}
+
+void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo& asked) {
+  asked.reply(0, playerLines(visit), visit.character->tradingScore);
 }
 
 /// The guilds of the player's server, each by the points of all its members: the players' and the
 /// townsfolk's, as the players' board counts them.
-void guildBoard(Visit& visit, const request::RequestTradingGachaGuildRankInfo& asked) {
-  const int own = visit.character->tradingScore;
+RecordList<GuildSpanRankDB> guildLines(Visit& visit) {
   RecordList<GuildSpanRankDB> lines;
   for (const auto& guild : guildsOf(visit.world, visit.serverId).guilds) {
     std::int64_t points = 0;
@@ -218,7 +238,58 @@ void guildBoard(Visit& visit, const request::RequestTradingGachaGuildRankInfo& a
     made->score = static_cast<int>(std::min<std::int64_t>(points, INT_MAX));
   }
   std::ranges::stable_sort(lines, std::greater{}, [](const auto& l) { return l->score.value(); });
-  asked.reply(0, lines, own);
+  return lines;
+}
+
+void guildBoard(Visit& visit, const request::RequestTradingGachaGuildRankInfo& asked) {
+  asked.reply(0, guildLines(visit), visit.character->tradingScore);
+}
+
+/// The place of the line whose id, as `idOf` reads it, is `wanted` on the board, from 1; 0 when it
+/// is not on it.
+template <class Line, class IdOf>
+int placeOf(const RecordList<Line>& lines, IdOf idOf, EntityId wanted) {
+  const auto found = std::ranges::find_if(lines, [&](const auto& l) { return idOf(*l) == wanted; });
+  return found == lines.end() ? 0 : static_cast<int>(found - lines.begin()) + 1;
+}
+
+/// The rewards of the band that covers the place, as the boards show them; none for no place.
+RecordList<ResourceDB> prizeOf(const RecordList<RankRewardDB>& bands, int place) {
+  if (place <= 0) return {};
+  for (const auto& band : bands) {
+    const int last = band->maxRank <= 0 ? INT_MAX : band->maxRank.value();
+    if (band->minRank <= place && place <= last) return band->rewards;
+  }
+  return {};
+}
+
+/// Once the fair has ended, a trader's prizes by mail: the band of its place on the players' board
+/// and that of its guild's on the guilds' board. Each fair pays once, and only those who traded.
+void payFairPrizes(Visit& visit) {
+  Character& character = *visit.character;
+  const auto& gacha = character.tradingGacha;
+  if (!gacha || gacha->EndTime > visit.world.now() ||
+      character.tradingPaidEnd == gacha->EndTime.value() || character.tradingScore <= 0)
+    return;
+  character.tradingPaidEnd = gacha->EndTime;
+  const int place = placeOf(
+      playerLines(visit), [](const ActivityRankDB& l) { return l.Id; }, visit.player().entityId);
+  const EntityId guild = visit.player().GuildId;
+  const int guildPlace =
+      guild.isEmpty()
+          ? 0
+          : placeOf(guildLines(visit), [](const GuildSpanRankDB& l) { return l.guildId; }, guild);
+  std::string body = fmt::format("The fair has ended: you held place {} among its traders", place);
+  if (guildPlace > 0) body += fmt::format(", and your guild place {} among its guilds", guildPlace);
+  const auto mail = make<MailInfo>();
+  mail->Subject = gacha->Title;
+  mail->Body = body + ". Your prize:";
+  for (const auto* prizes : {&gacha->PlayerReward, &gacha->GuildReward}) {
+    const int at = prizes == &gacha->PlayerReward ? place : guildPlace;
+    for (const auto& reward : prizeOf(*prizes, at))
+      mail->Resources.push_back(ResourceDB::create(reward->Type, reward->Num, reward->Arg));
+  }
+  if (!mail->Resources.empty()) deliver(visit, mail);
 }
 
 }  // namespace
@@ -232,6 +303,8 @@ void runTradingGacha(Visit& visit, int start, int end, const std::string& title,
   Character& character = *visit.character;
   const auto& held = character.tradingGacha;
   if (!held || held->StartTime.value() != start || held->EndTime.value() != end) {
+    // The fair that this one replaces pays its prizes before its points go.
+    payFairPrizes(visit);
     character.tradingGacha = sampleGacha(start, end);
     character.tradingBought.clear();
     character.tradingScore = 0;
