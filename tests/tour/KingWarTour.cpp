@@ -281,6 +281,7 @@ TEST_P(KingWarTour, BracketOfTheLastSixteen) {
   const auto bracket = findAll<HegemonyLayer>(stage.get()).at(0);
   tap(bracket->bar()->toggle());
   advance(0.5);
+  picture("kingwar-bracket-bar");
   tap(Lang::KingCombatMySupportTitle());
   advance(0.3);
   server.take<request::KingWarRequestSupportInfo>().reply(0, supports());

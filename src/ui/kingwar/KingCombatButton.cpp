@@ -37,7 +37,9 @@ void KingCombatButton::onCreate() {
   toggle_->on(Event::Triggered, this, &KingCombatButton::onToggle);
   placeToggle();
   const auto button = [this](double x, const std::string& label) {
-    return add<GameButton>({.x = x, .y = 16, .width = 120}, label);
+    const auto made = add<GameButton>({.x = x, .y = 16, .width = 120}, label);
+    made->setSmallestLabelSize(12);
+    return made;
   };
   button(150, Lang::KingCombatFlowerRankTitle())->on(Event::Triggered, this, [this] {
     showOverWindow(make<KingCombatFlowerRank>());

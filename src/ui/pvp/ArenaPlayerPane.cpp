@@ -26,7 +26,9 @@ constexpr double droppedY = 65;
 constexpr double fallFromY = -15;
 /// The portrait's frame at its full size.
 constexpr double headSize = 80;
-constexpr double nameWidth = ArenaPlayerPane::Width - 12;
+/// The card's gilded frame and a margin inside it, on either side of the name.
+constexpr double nameMargin = 16;
+constexpr double nameWidth = ArenaPlayerPane::Width - 2 * nameMargin;
 constexpr int nameSize = 15;
 constexpr int minNameSize = 9;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/Label.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Lang.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
 #include "game/records/CombatConfigDB.h"
@@ -262,6 +264,27 @@ TEST_F(KingWarScreens, TheTiersRankingAndSupportsKeepTheBracketsCloseOutOfSightW
     settle();
     EXPECT_TRUE(findAll<DialogFrame>(stage.get()).empty());
     EXPECT_TRUE(window->closeButtonVisible());
+  }
+}
+
+TEST_F(KingWarScreens, TheBarsButtonsReadWithinTheirRims) {
+  WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
+  at(25, 21);
+  windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
+  settle();
+  server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket());
+  settle();
+  const auto window = shown<HegemonyLayer>();
+  ASSERT_TRUE(window);
+  const auto buttons = findAll<GameButton>(window->bar());
+  ASSERT_EQ(buttons.size(), 3u);
+  // Clear of the skin's rounded rim on either side.
+  constexpr double rim = 8;
+  for (const auto& button : buttons) {
+    const auto labels = findAll<Label>(button);
+    ASSERT_EQ(labels.size(), 1u) << button->label();
+    EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim) << button->label();
+    EXPECT_GE(labels[0]->x(), rim) << button->label();
   }
 }
 

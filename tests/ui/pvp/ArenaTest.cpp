@@ -134,10 +134,10 @@ TEST_F(Arena, EveryCaptionBesideAFigureEndsInAColonAsTheRanksDoes) {
   }
 }
 
-TEST_F(Arena, ALongNameShrinksAndOneTooLongEvenThenIsCutSoThatNoneCrossesItsCard) {
+TEST_F(Arena, ALongNameShrinksAndOneTooLongEvenThenIsCutSoThatNoneCrossesItsCardsFrame) {
   enterWith(5);
   const auto layer = open();
-  const std::string longer = "Bertrand of the Long Road";
+  const std::string longer = "Bertrand of the Road";
   const std::string longest = "Bertrand of the Long Road, Warden of the Marches and the Hills";
   server.take<request::RequestArenaInfo>().reply(
       12, RecordList<ArenaPlayerDB>{rival(9, 101, "Bo"), rival(10, 102, longer),
@@ -145,11 +145,13 @@ TEST_F(Arena, ALongNameShrinksAndOneTooLongEvenThenIsCutSoThatNoneCrossesItsCard
   settle();
   ASSERT_EQ(layer->cards().size(), 3U);
   std::vector<int> sizes;
+  // Clear of the card's gilded frame on either side.
+  constexpr double rim = 14;
   for (const auto& card : layer->cards()) {
     const auto& name = card->nameLabel();
     name->validate();
-    EXPECT_GE(name->x(), 0) << name->text();
-    EXPECT_LE(name->x() + name->width(), ui::pvp::ArenaPlayerPane::Width) << name->text();
+    EXPECT_GE(name->x(), rim) << name->text();
+    EXPECT_LE(name->x() + name->width(), ui::pvp::ArenaPlayerPane::Width - rim) << name->text();
     sizes.push_back(name->fontSize());
   }
   EXPECT_EQ(layer->cards()[0]->nameLabel()->text(), layer->cards()[0]->data()->playerName());

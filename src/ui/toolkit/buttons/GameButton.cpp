@@ -2,6 +2,7 @@
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor {
@@ -57,7 +58,13 @@ Ref<Label> GameButton::createLabel() {
 void GameButton::refreshLabelStyles(Label& label) {
   TextFormat format = label.textFormat();
   format.color = *colors_.valueFor(currentState(), isSelected());
+  if (smallestLabelSize_ > 0) format.size = AssetsPack::lable_size3;
   label.setTextFormat(format);
+  if (smallestLabelSize_ > 0) {
+    // The button's own label, made by createLabel.
+    fitToWidth(static_cast<GameLabel&>(label), width() - padding().horizontal(),
+               smallestLabelSize_);
+  }
 }
 
 void GameButton::onDispose() {

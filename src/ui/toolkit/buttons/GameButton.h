@@ -29,6 +29,10 @@ class GameButton : public Button, public ClickSound {
   void setDefaultSelectedColor(Rgb color);
   void setStateColor(ButtonState state, bool selected, Rgb color);
 
+  /// A label too long for the room between the paddings takes a smaller font, down to `smallest`,
+  /// rather than running over the button's rims; 0, the default, leaves it at its size.
+  void setSmallestLabelSize(int smallest) { change(smallestLabelSize_, smallest, Invalid::Styles); }
+
   /// Free for the button's owner.
   Value arg;
 
@@ -46,6 +50,7 @@ class GameButton : public Button, public ClickSound {
   std::string firstLabel_;
   SkinType skinType_;
   Colors colors_;
+  int smallestLabelSize_ = 0;
   Ref<DisplayObject> promptIcon_;
 };
 
