@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Quad.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/records/Player.h"
@@ -164,6 +168,27 @@ TEST_P(GambleTour, TenDrawRevealed) {
   picture("gamble-opening");
   advance(6);
   picture("gamble-ten-revealed");
+  // The ring of runes behind the cards ends above the row of its buttons: with only the backdrop
+  // and the light behind the cards left in sight, no stroke of the ring crosses that row.
+  const auto reveal = findAll<ui::gamble::FlyIconEffect>(stage.get()).at(0);
+  ASSERT_TRUE(reveal->againButton() && reveal->okButton());
+  const Rect row = reveal->againButton()->globalBounds().united(reveal->okButton()->globalBounds());
+  for (const auto& child : reveal->children()) {
+    const auto clip = refCast<MovieClip>(child);
+    child->setVisible(refCast<Quad>(child) || (clip && clip->symName().ends_with("_over")));
+  }
+  const Bitmap light = stage.picture();
+  const double scale = light.width() / stage->width();
+  // A stroke is brighter than the light a few units above and below it; the glow only fades.
+  constexpr int apart = 16;
+  int crossed = 0;
+  for (int y = static_cast<int>(row.y * scale); y < row.bottom() * scale; ++y) {
+    for (int x = static_cast<int>(row.x * scale); x < row.right() * scale; ++x) {
+      const int around = std::min(light.pixel(x, y - apart).red, light.pixel(x, y + apart).red);
+      if (light.pixel(x, y).red > around + 40) ++crossed;
+    }
+  }
+  EXPECT_EQ(crossed, 0) << "the ring crosses the buttons' row";
 }
 
 TEST_P(GambleTour, OwnedHeroTurnsToSoulStones) {
