@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "assets/res/fle/MovieClip.h"
 #include "assets/storage/provider/Settings.h"
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetGrowthFundRewardData.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -15,9 +17,16 @@
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TownWalk.h"
 #include "tests/tour/Tour.h"
+#include "ui/guide/GuidePane.h"
+#include "ui/guide/HelpArrow.h"
+#include "ui/guide/HelpLabel.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/hall/overlay/ActivityLayer.h"
+#include "ui/hall/overlay/ActivityTimeCtlButton.h"
+#include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/hall/overlay/MenuSwitch.h"
@@ -250,6 +259,50 @@ TEST_P(OverlayTour, PlayerCard) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, OverlayTour, testing::Values(450, 600));
 
+/// The pixels of `part` in a picture of the stage: those that change when it is hidden.
+std::vector<bool> inkOf(TestStage& stage, DisplayObject& part) {
+  const Bitmap shown = stage.picture();
+  part.setVisible(false);
+  const Bitmap hidden = stage.picture();
+  part.setVisible(true);
+  std::vector<bool> ink(static_cast<std::size_t>(shown.width()) * shown.height());
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const Rgba a = shown.pixel(x, y);
+      const Rgba b = hidden.pixel(x, y);
+      ink[static_cast<std::size_t>(y) * shown.width() + x] =
+          std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 30;
+    }
+  }
+  return ink;
+}
+
+/// How near the ink of one part comes to the other's, in units of the stage, looked for up to
+/// `upTo`: `upTo` when they stay further apart.
+double inkGap(TestStage& stage, DisplayObject& one, DisplayObject& other, double upTo) {
+  const auto first = inkOf(stage, one);
+  const auto second = inkOf(stage, other);
+  const int width = stage.picture().width();
+  const int height = static_cast<int>(first.size() / width);
+  const double scale = width / stage->width();
+  const int reach = static_cast<int>(upTo * scale);
+  int nearest = reach * reach;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!first[static_cast<std::size_t>(y) * width + x]) continue;
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const int u = x + dx;
+          const int v = y + dy;
+          if (u < 0 || v < 0 || u >= width || v >= height || dx * dx + dy * dy >= nearest) continue;
+          if (second[static_cast<std::size_t>(v) * width + u]) nearest = dx * dx + dy * dy;
+        }
+      }
+    }
+  }
+  return std::sqrt(nearest) / scale;
+}
+
 /// Every button of the event column at once, over the plain ground of the tour.
 TEST_P(Tour, HallOverlayEvents) {
   Settings::setInReview(false);
@@ -272,14 +325,54 @@ TEST_P(Tour, HallOverlayEvents) {
   server.push().UpdateBannerActivitysInfo(now() - 10, now() + 9999, "Fair", "Come along");
   server.push().UpdateLoginRewardInfo(now() + 86400 * 5, 0, 0);
   data()->handle_UpdateNewMailCount(2);
+  sheets.add(SheetGrowthFundRewardData{.ID = 1, .RewardLevel = 5});
+  Setting::serverId = 45;
 
   const auto overlay = screen->add<ui::hall::HallUI>(800.0, static_cast<double>(GetParam()));
   overlay->init();
   advance(1);
   picture("hall-overlay-events");
+  // The third column's first button stands below the strip's first, Summon: the two keep apart.
+  const auto summon = findAll<ui::hall::ActivityLayer>(overlay).at(0)->buttons().at(0);
+  ASSERT_EQ(summon->actionId(), WindowIds::WINDOW_GAMEBLEPARTNER);
+  const auto column = findAll<ui::hall::HallScrollUI>(overlay).at(0);
+  ASSERT_EQ(column->btns().size(), 7u);
+  ASSERT_EQ(column->btns()[6], WindowIds::WINDOW_GROWTHFUND);
+  const auto fund = findAll<ui::hall::ActivityButton>(column).back();
+  ASSERT_EQ(fund->actionId(), WindowIds::WINDOW_GROWTHFUND);
+  EXPECT_GE(inkGap(stage, *fund, *summon, 4), 2) << "the fund's ring touches Summon's word";
   tap(overlay->menu()->menuSwitch());
   advance(0.5);
   picture("hall-overlay-menu-dots");
+  tap(overlay->menu()->menuSwitch());
+  advance(0.5);
+
+  // The guide's pointer to Summon lies on none of the other buttons about it.
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  player()->NewbieGuideStep = 5;
+  guide->TheRegistry(6, summon->button());
+  advance(1);
+  picture("hall-overlay-guide-summon");
+  ASSERT_TRUE(guide->pane() && guide->pane()->arrow());
+  const auto arrow = guide->pane()->arrow();
+  std::vector<Ref<DisplayObject>> around;
+  for (const auto& button : findAll<ui::hall::ActivityLayer>(overlay).at(0)->buttons()) {
+    if (button != summon) around.push_back(button);
+  }
+  for (const auto& button : findAll<ui::hall::ActivityButton>(column)) around.push_back(button);
+  for (const auto& button : findAll<ui::hall::ActivityTimeCtlButton>(column))
+    around.push_back(button);
+  // At four moments of its bob.
+  for (int moment = 0; moment < 4; ++moment) {
+    for (const auto& button : around) {
+      EXPECT_GE(inkGap(stage, *arrow, *button, 4), 2)
+          << "the pointer lies on the button at " << button->globalBounds().x << ","
+          << button->globalBounds().y << " at moment " << moment;
+    }
+    advance(0.25);
+  }
+  Global::helpMgr.set(nullptr);
   Setting::reset();
   Settings::reset();
 }
