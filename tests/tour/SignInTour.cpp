@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "assets/storage/provider/Settings.h"
 #include "game/data/Enums.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/records/IntInt.h"
 #include "game/records/ResourceDB.h"
@@ -71,6 +75,40 @@ TEST_P(SignInTour, OnlineReward) {
   server.push().UpdateOnlineReward(3, now() + 90);
   open(WindowIds::WINDOW_ONLINEREWARD_LAYER);
   picture("signin-online");
+  // The title stands in the band between the frame and the parchment with room above and below
+  // it: in the picture without it, the rows just over and under its letters hold only the band.
+  const auto title = findText(Lang::Online_Bouns());
+  ASSERT_TRUE(title);
+  const Bitmap with = stage.picture();
+  title->setVisible(false);
+  const Bitmap without = stage.picture();
+  title->setVisible(true);
+  const double scale = with.width() / stage->width();
+  const auto sum = [](Rgba pixel) { return pixel.red + pixel.green + pixel.blue; };
+  int top = with.height();
+  int bottom = -1;
+  int left = with.width();
+  int right = -1;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (std::abs(sum(with.pixel(x, y)) - sum(without.pixel(x, y))) <= 60) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_LT(top, bottom) << "the title is drawn";
+  const int room = static_cast<int>(4 * scale);
+  int bright = 0;
+  for (int step = 1; step <= room; ++step) {
+    for (const int y : {top - step, bottom + step}) {
+      for (int x = left; x <= right; ++x) {
+        if (sum(without.pixel(x, y)) > 330) ++bright;
+      }
+    }
+  }
+  EXPECT_EQ(bright, 0) << "the frame's line or the parchment lies within 4 of the title";
 }
 
 TEST_P(SignInTour, SevenDayLogin) {

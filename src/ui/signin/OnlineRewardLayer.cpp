@@ -17,9 +17,9 @@ namespace pelor::ui::signin {
 namespace {
 
 constexpr Rgb titleColor = 0xE9B500;
-/// The band of the panel between its frame and its parchment, where the title stands.
-constexpr double bandTop = 9;
-constexpr double bandHeight = 21;
+/// The band of the panel between its frame's line and its parchment, where the title stands.
+constexpr double bandTop = 11;
+constexpr double bandHeight = 26;
 constexpr double leftX = 26;
 constexpr double rightX = 198;
 constexpr double cellY = 40;
