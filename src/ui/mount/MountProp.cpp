@@ -12,7 +12,9 @@
 namespace pelor::ui::mount {
 namespace {
 
-constexpr double rowGap = 29;
+// Four rows end above the middle of the screen, where the toast of each feed stands.
+constexpr double rowGap = 26;
+constexpr double firstRow = 28;
 
 }  // namespace
 
@@ -20,7 +22,7 @@ void MountProp::onCreate() {
   SpritePane::onCreate();
   add<GameLabel>({.width = Width}, title_,
                  LabelStyle{.color = AssetsPack::TITLE, .size = 18, .align = TextAlign::Center});
-  rows_ = add<Sprite>({.x = (Width - 160) / 2, .y = 32});
+  rows_ = add<Sprite>({.x = (Width - 160) / 2, .y = firstRow});
 }
 
 void MountProp::setLevel(int level) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Scale9Image.h"
 #include "game/data/sheets/SheetMountData.h"
 #include "game/data/sheets/SheetMountPropData.h"
+#include "game/data/sheets/SheetPropTypeData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
@@ -10,10 +12,13 @@
 #include "ui/mount/MountButton.h"
 #include "ui/mount/MountLayer.h"
 #include "ui/mount/MountMovieClip.h"
+#include "ui/mount/MountProp.h"
 #include "ui/prompts/MountLevelUpTip.h"
 #include "ui/toolkit/bars/GameProgressBar.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -304,6 +309,42 @@ TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
   server.take<request::FeedMount>().reply(0, 2, 3);
   settle();
   EXPECT_EQ(movie->mountId(), 2);
+}
+
+// The luck gained is told by a toast in the middle of the screen: a column of the four attributes
+// keeps every row clear of it, also while the mount feeds by itself and a toast stands there.
+TEST_F(Mount, TheToastOfTheLuckGainedCoversNoRowOfAColumnOfFour) {
+  // With the attack of every level, four rows.
+  for (const int level : {3, 4}) {
+    sheets.add<SheetMountPropData>({{.MountId = level, .PropId = 1, .PropValue = level},
+                                    {.MountId = level, .PropId = 2, .PropValue = level},
+                                    {.MountId = level, .PropId = 3, .PropValue = level}});
+  }
+  sheets.add<SheetPropTypeData>({{.ID = 1, .Name = "Strength"},
+                                 {.ID = 2, .Name = "Intellect"},
+                                 {.ID = 3, .Name = "Agility"},
+                                 {.ID = 6, .Name = "Attack"}});
+  enterAt(3, 4);
+  give(17, 5);
+  const auto layer = open();
+  tapSingle(layer);
+  server.take<request::FeedMount>().reply(0, 3, 7);
+  advance(0.5);
+  const auto toast = findAll<TextPopupPane>(stage.get());
+  ASSERT_EQ(toast.size(), 1u);
+  const auto plates = findAll<Scale9Image>(toast.front());
+  ASSERT_EQ(plates.size(), 1u);
+  const Rect plate = plates.front()->globalBounds();
+  std::vector<Ref<TitleLabel>> rows;
+  for (const auto& column : findAll<ui::mount::MountProp>(layer)) {
+    for (const auto& row : findAll<TitleLabel>(column)) rows.push_back(row);
+  }
+  ASSERT_EQ(rows.size(), 8u);
+  for (const auto& row : rows) {
+    EXPECT_TRUE(row->globalBounds().intersection(plate).isEmpty())
+        << row->title() << " at " << row->globalBounds().y << " to " << row->globalBounds().bottom()
+        << ", the toast from " << plate.y;
+  }
 }
 
 }  // namespace
