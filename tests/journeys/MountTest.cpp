@@ -1,15 +1,24 @@
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
 #include "ui/mount/MountLayer.h"
+#include "ui/mount/MountProp.h"
+#include "ui/prompts/ComparisonLab.h"
 #include "ui/prompts/MountLevelUpTip.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 
 namespace pelor::test {
 namespace {
@@ -32,6 +41,31 @@ class Mount : public testing::Test, public Journey {
   }
 
   bool popsTheTip() const { return !findAll<ui::prompts::MountLevelUpTip>(stage.get()).empty(); }
+
+  /// The level-up's rows, name and new value, beside what the window's column of the level that
+  /// was reached lists and the combat power it shows: each figure of the window stands in the
+  /// level-up, and the level-up raises one of them.
+  void expectTheTipToAgreeWithTheWindow(const Ref<DisplayObject>& tip) const {
+    std::map<std::string, std::pair<std::string, std::string>> tipRows;
+    for (const auto& row : findAll<ui::prompts::ComparisonLab>(tip)) {
+      const auto labels = findAll<GameLabel>(row);
+      ASSERT_EQ(labels.size(), 3u);
+      tipRows[TitleLabel::asHeading(labels[0]->text())] = {labels[1]->text(), labels[2]->text()};
+    }
+    const auto layer = findAll<ui::mount::MountLayer>(stage.get()).at(0);
+    const auto cells = findAll<TitleLabel>(findAll<ui::mount::MountProp>(layer).at(0));
+    ASSERT_FALSE(cells.empty());
+    bool raised = false;
+    for (const auto& cell : cells) {
+      const auto name = TitleLabel::asHeading(cell->title());
+      ASSERT_TRUE(tipRows.contains(name)) << name;
+      EXPECT_EQ(tipRows[name].second, cell->value()) << name;
+      raised = raised || tipRows[name].first != tipRows[name].second;
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_EQ("c" + tipRows[TitleLabel::asHeading(Lang::Arena_Capacity())].second,
+              layer->combatScore()->text());
+  }
 };
 
 TEST_F(Mount, ANewcomerFeedsOnceThenInBatchesUntilTheMountRisesThenFeedsOnGold) {
@@ -59,6 +93,7 @@ TEST_F(Mount, ANewcomerFeedsOnceThenInBatchesUntilTheMountRisesThenFeedsOnGold) 
   EXPECT_TRUE(shows("Your mount is now Meadow Pony"));
   EXPECT_GT(heroes.front()->CombatScore, score);
   const auto tip = findAll<ui::prompts::MountLevelUpTip>(stage.get()).at(0);
+  expectTheTipToAgreeWithTheWindow(tip);
   tap(findAll<GameImageButton>(tip).at(0));
   wait(0.5);
   EXPECT_TRUE(shows("Auto feed"));

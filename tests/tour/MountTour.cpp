@@ -1,10 +1,7 @@
 #include "game/data/WindowIds.h"
-#include "game/data/sheets/SheetItemData.h"
-#include "game/data/sheets/SheetMountData.h"
-#include "game/data/sheets/SheetMountPropData.h"
-#include "game/data/sheets/SheetPropTypeData.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
+#include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
 #include "ui/mount/MountButton.h"
 #include "ui/mount/MountLayer.h"
@@ -16,38 +13,19 @@ namespace {
 
 using ui::mount::MountLayer;
 
-/// The mount window at a few levels, with the rows of the sample world.
+/// The mount window at a few levels, with the sheets of the sample world and three heroes, for
+/// whom it adds its combat power.
 class MountTour : public Tour {
  protected:
-  MountTour() {
-    WindowTable::provide<MountLayer>(WindowIds::WINDOW_MOUNT_LAYER);
-    const char* names[] = {"On foot",   "Meadow Pony", "Grey Courser", "Snowmane",
-                           "Nightmare", "Silver Stag", "Ember Mare",   "Storm Charger",
-                           "Moss Elk",  "Frost Hart",  "Dune Strider", "Golden Destrier",
-                           "Duskwing",  "Skywing",     "Dawnwing"};
-    for (int level = 1; level <= 15; ++level) {
-      sheets.add(SheetMountData{.ID = level,
-                                .Name = names[level - 1],
-                                .FeedCost = level < 12 ? level : 3,
-                                .MaxLuck = 20 * level,
-                                .AutoFeedTimes = 10,
-                                .DelayedTime = 300});
-      sheets.add<SheetMountPropData>({{.MountId = level, .PropId = 5, .PropValue = 150 * level},
-                                      {.MountId = level, .PropId = 6, .PropValue = 12 * level},
-                                      {.MountId = level, .PropId = 7, .PropValue = 10 * level}});
-    }
-    sheets.add<SheetPropTypeData>(
-        {{.ID = 5, .Name = "Health"}, {.ID = 6, .Name = "Attack"}, {.ID = 7, .Name = "Armour"}});
-    sheets.add<SheetItemData>({{.ID = 17, .Name = "Sweet Carrot", .Quality = 2, .Icon = 17},
-                               {.ID = 18, .Name = "Golden Corn", .Quality = 4, .Icon = 18}});
-  }
+  MountTour() { WindowTable::provide<MountLayer>(WindowIds::WINDOW_MOUNT_LAYER); }
 
   void openAt(int level, int luck, int carrots) {
     const auto record = newPlayer();
     record->MountLevel = level;
     record->MountLuck = luck;
     record->Gold = 5000;
-    enter(record);
+    enter(record, {sampleHero(brannoc, 30, 3, 4), sampleHero(maelis, 30, 2, 3),
+                   sampleHero(tavi, 28, 2, 3)});
     server.push().UpdateOneBagItem(ItemDB::Item(level < 12 ? 17 : 18, carrots), 0);
     windows()->open(WindowIds::WINDOW_MOUNT_LAYER);
     advance(1.5);
