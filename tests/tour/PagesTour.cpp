@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
-#include "game/data/sheets/SheetMountPropData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/model/heroes/RoleManager.h"
@@ -139,12 +138,8 @@ TEST_P(Tour, GrowthPopUps) {
   picture("growth-quality");
 
   PopUpManager::removeAll();
-  sheets.add<SheetMountPropData>({{.MountId = 2, .PropId = 1, .PropValue = 12},
-                                  {.MountId = 2, .PropId = 2, .PropValue = 12},
-                                  {.MountId = 3, .PropId = 1, .PropValue = 20},
-                                  {.MountId = 3, .PropId = 2, .PropValue = 20},
-                                  {.MountId = 3, .PropId = 3, .PropValue = 8}});
-  windows()->popUp(make<ui::prompts::MountLevelUpTip>(2, 3));
+  // The sample world's mount, from the Snowmane to the Nightmare.
+  windows()->popUp(make<ui::prompts::MountLevelUpTip>(4, 5));
   advance(1);
   picture("growth-mount");
 }
