@@ -12,11 +12,13 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Events.h"
 
 namespace pelor::sandbox {
 namespace {
 
+constexpr int silverOnce = 0;
 constexpr int goldOnce = 2;
 constexpr int goldTen = 3;
 constexpr int limitedOnce = 5;
@@ -71,6 +73,23 @@ TEST_F(GambleTest, AGoldSummonsMadeWhileTheFreeOneWaitsIsPaidAndCountsAsTheFirst
   ASSERT_EQ(draw(goldOnce), 0);
   EXPECT_EQ(drawn, (std::vector<int>{Enums::eResourceType_PARTNER, Enums::eResourceType_PARTNER,
                                      Enums::eResourceType_Item}));
+}
+
+// The card counts the free silver summons of the day against five: a new day brings five again,
+// told as it begins.
+TEST_F(GambleTest, EachDayBringsItsFiveFreeSilverSummonsAgain) {
+  std::vector<int> told;
+  rpc->handle_UpdateGambleFreeTimes(owner, [&](int times) { told.push_back(times); });
+  startDay(*visit);
+  watchDay(*visit);
+  ASSERT_EQ(draw(silverOnce), 0);
+  EXPECT_EQ(player().GambleFreeTimes, freeSilverSummonsPerDay - 1);
+  EXPECT_EQ(player().Money, 0) << "the first was free";
+  player().GambleFreeTimes = 0;
+  world.advance(nextPlayDayStartMillis(world) - world.nowMillis());
+  flush();
+  EXPECT_EQ(player().GambleFreeTimes, freeSilverSummonsPerDay);
+  EXPECT_THAT(told, testing::ElementsAre(freeSilverSummonsPerDay));
 }
 
 TEST_F(GambleTest, PaidGoldTenDrawsWhileTheCountOfSummonsRunsEarnAFreeOne) {

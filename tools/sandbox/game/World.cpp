@@ -15,6 +15,7 @@
 #include "game/records/CombatConfigDB.h"
 #include "game/records/ItemDB.h"
 #include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/Life.h"
@@ -24,7 +25,6 @@ namespace pelor::sandbox {
 namespace {
 
 constexpr int serverIdShift = 54;
-constexpr int freeSilverSummons = 5;
 
 /// The veteran's hero who meets every condition of the awakening, with what it costs in the bag:
 /// Aldous, who is not among the first five who fight.
@@ -202,7 +202,7 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
     player.NewbieGuideStep = static_cast<int>(SheetHelpData::getDatas().size());
   }
   player.ArenaCombatTime = arenaTriesPerDay;
-  player.GambleFreeTimes = freeSilverSummons;
+  player.GambleFreeTimes = freeSilverSummonsPerDay;
   giveFirstHeroes(*character);
   if (introducesNewcomers) {
     // The guide goes straight to the start of the first fight: the band stands ready for it.

@@ -43,6 +43,7 @@ void followDay(Visit& visit) {
   visit.push().UpdateArenaResetTimes(visit.player().ArenaResetCombatTime);
   visit.push().BoughtPowerTimesUpdated(visit.player().BoughtPowerTime);
   visit.push().BoughtMoneyTimesUpdated(visit.player().BoughtMoneyTime);
+  visit.push().UpdateGambleFreeTimes(visit.player().GambleFreeTimes);
   visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
   visit.push().ClearEliteLevelInfo();
   visit.push().NullBuySpellPoint(0);
@@ -92,6 +93,8 @@ bool startDay(Visit& visit) {
     player.ArenaResetCombatTime = 0;
     player.BoughtPowerTime = 0;
     player.BoughtMoneyTime = 0;
+    // The day's free silver summons come again, whatever is left of the last day's.
+    player.GambleFreeTimes = freeSilverSummonsPerDay;
   }
   counters.day = day;
   for (const auto& record : counters.eliteLevels) {

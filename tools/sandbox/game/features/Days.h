@@ -11,6 +11,9 @@ namespace pelor::sandbox {
 class Visit;
 struct World;
 
+/// The free silver summons of a day, as the gamble's card counts them ("Free today: 5/5").
+inline constexpr int freeSilverSummonsPerDay = 5;
+
 /// A character's counters of the day: the elite levels fought or reset, and the daily challenges
 /// won, one for each, since the play day `day` began.
 struct DayCounters {
@@ -53,8 +56,8 @@ std::int64_t nextPlayDayStartMillis(const World& world);
 void atPlayDayStarts(Visit& visit, std::function<void()> then);
 
 /// Begins the day's counters of the elite levels, the daily challenges, the canyon and the
-/// spell-point purchases again, at none used, when the play day has changed since they began.
-/// True if it did.
+/// spell-point purchases again, at none used, and the free silver summons at five, when the play
+/// day has changed since they began. True if it did.
 bool startDay(Visit& visit);
 /// As a real server does, begins the counters again at each start of a play day and tells the
 /// client without being asked, until the visit ends.
