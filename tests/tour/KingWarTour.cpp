@@ -165,7 +165,7 @@ TEST_P(KingWarTour, AfterTheWar) {
   advance(1.5);
   picture("kingwar-final-records");
   EXPECT_FALSE(final->closeButtonVisible());
-  EXPECT_FALSE(final->bar()->toggle()->visible()) << "the bar's tab shows below the log";
+  EXPECT_FALSE(final->bar()->visible()) << "the bar and its tab show below the log";
   EXPECT_TRUE(final->hasWayOut()) << "the log is the way out";
   tap(findAll<KingCombatPlayerCombatLayer>(stage.get()).at(0)->closeButton());
   EXPECT_TRUE(final->closeButtonVisible()) << "the window's close is back once the log is closed";
@@ -266,7 +266,7 @@ TEST_P(KingWarTour, FlowersFromTheBracket) {
   server.take<request::KingWarRequestCombatPlayerInfo>().reply(0, std::vector<WireInt>{21, 34});
   advance(1.5);
   picture("kingwar-bracket-flowers");
-  EXPECT_FALSE(bracket->bar()->toggle()->visible()) << "the bar's tab shows below the flowers";
+  EXPECT_FALSE(bracket->bar()->visible()) << "the bar and its tab show below the flowers";
   tap(findAll<KingCombatSendFlowerPane>(stage.get()).at(0)->closeButton());
   advance(1);
   EXPECT_TRUE(bracket->bar()->toggle()->visible()) << "the bar's tab is back with the flowers gone";
@@ -352,7 +352,7 @@ TEST_P(KingWarTour, Final) {
   picture("kingwar-final-tiers");
   const auto final = findAll<KingChampionLayer>(stage.get()).at(0);
   EXPECT_FALSE(final->closeButtonVisible());
-  EXPECT_FALSE(final->bar()->toggle()->visible()) << "the bar's tab shows below the tiers";
+  EXPECT_FALSE(final->bar()->visible()) << "the bar and its tab show below the tiers";
 }
 
 // Finalists on flying mounts stay whole in the window, clear of its title and buttons.

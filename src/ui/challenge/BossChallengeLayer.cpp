@@ -142,10 +142,7 @@ void BossChallengeLayer::onEnter() {
   if (!boss_ || !stateOf(boss_->ID).canPay()) {
     return Global::windowMgr()->showMsg(Lang::Not_Challenge_Count());
   }
-  // The difficulties stand over nearly the whole window, their close beside the window's.
-  const auto difficulties = make<ChallengeDifficultyPane>(boss_->ID);
-  Global::windowMgr()->popUp(difficulties);
-  hideCloseUnder(difficulties);
+  Global::windowMgr()->popUp(make<ChallengeDifficultyPane>(boss_->ID));
 }
 
 void BossChallengeLayer::onDispose() {

@@ -16,7 +16,6 @@
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
-#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::challenge {
@@ -138,10 +137,7 @@ void ChallengeCell::onEnter() {
   if (!stateOf(row->ID).canPay()) {
     return Global::windowMgr()->showMsg(Lang::Not_Challenge_Count());
   }
-  // The difficulties stand over nearly the whole window, their close beside the window's.
-  const auto difficulties = make<ChallengeDifficultyPane>(row->ID);
-  Global::windowMgr()->popUp(difficulties);
-  GameWindows::hideCloseUnder(*this, difficulties);
+  Global::windowMgr()->popUp(make<ChallengeDifficultyPane>(row->ID));
 }
 
 void ChallengeCell::TriggeredHander() {

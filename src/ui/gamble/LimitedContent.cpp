@@ -24,7 +24,6 @@
 #include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/tooltips/MonsterTooltip.h"
-#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::gamble {
@@ -67,12 +66,8 @@ void LimitedContent::init() {
                                    std::to_string(data->limitScore()), style);
   rankButton_ = group_->add<GameButton>({.x = 60, .y = 382, .width = 180, .height = 44},
                                         Lang::ExamineLimitedRank());
-  rankButton_->on(Event::Triggered, this, [this] {
-    // The ranking stands over nearly the whole window, its close beside the window's.
-    const auto ranks = make<LimitRankLayer>();
-    Global::windowMgr()->popUp(ranks);
-    GameWindows::hideCloseUnder(*this, ranks);
-  });
+  rankButton_->on(Event::Triggered, this,
+                  [] { Global::windowMgr()->popUp(make<LimitRankLayer>()); });
 }
 
 void LimitedContent::addHeader() {

@@ -83,13 +83,8 @@ void HegemonyLayer::initialize() {
   title_ = add<GameLabel>({.x = 240, .y = 22, .width = 320}, "",
                           LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
   const auto rewards = add<GameButton>({.x = 20, .y = 20, .width = 130}, Lang::Bonus_Desc());
-  rewards->on(Event::Triggered, this, [this] {
-    // The tiers stand over nearly the whole window, their close over the window's.
-    const auto tiers = make<KingCombatRankRewardPane>();
-    Global::windowMgr()->popUp(tiers);
-    hideCloseUnder(tiers);
-    bar_->hideToggleUnder(tiers);
-  });
+  rewards->on(Event::Triggered, this,
+              [] { Global::windowMgr()->popUp(make<KingCombatRankRewardPane>()); });
 
   for (int field = 0; field < 3; ++field) {
     for (int index = 0; index < depthSizes[field]; ++index) {
@@ -200,17 +195,9 @@ void HegemonyLayer::onNode(const Ref<KingComabtNode>& node) {
   if (!pair) return;
   if (pair->iscombated()) {
     if (!war().iscombate) return Global::windowMgr()->showMsg(Lang::KingCombatIsCombating());
-    // The records stand over nearly the whole window, their close beside the window's.
-    const auto records = make<KingCombatPlayerCombatLayer>(pair);
-    Global::windowMgr()->toopTip(records);
-    hideCloseUnder(records);
-    bar_->hideToggleUnder(records);
-    return;
+    return Global::windowMgr()->toopTip(make<KingCombatPlayerCombatLayer>(pair));
   }
-  // The flowers take the window's whole area; the bar's tab below it is kept out of sight.
-  const auto flowers = make<KingCombatSendFlowerPane>(pair);
-  Global::windowMgr()->toopTip(flowers);
-  bar_->hideToggleUnder(flowers);
+  Global::windowMgr()->toopTip(make<KingCombatSendFlowerPane>(pair));
 }
 
 void HegemonyLayer::close() {

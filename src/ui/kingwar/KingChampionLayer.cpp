@@ -73,13 +73,8 @@ void KingChampionLayer::drawFinal() {
   }
   rewards_ = add<GameButton>({.x = 20, .y = 20, .width = 130}, Lang::Bonus_Desc());
   rewards_->setPromptIcon(war().cangetRankReward == 1);
-  rewards_->on(Event::Triggered, this, [this] {
-    // The tiers stand over nearly the whole window, their close over the window's.
-    const auto tiers = make<KingCombatRankRewardPane>(rewards_);
-    Global::windowMgr()->popUp(tiers);
-    hideCloseUnder(tiers);
-    bar_->hideToggleUnder(tiers);
-  });
+  rewards_->on(Event::Triggered, this,
+               [this] { Global::windowMgr()->popUp(make<KingCombatRankRewardPane>(rewards_)); });
   add<GameLabel>({.x = 240, .y = 22, .width = 320}, Lang::KingCombatChampionTitle1(),
                  LabelStyle{.color = gold, .size = 18, .align = TextAlign::Center});
 
@@ -121,11 +116,7 @@ void KingChampionLayer::showFlowers() {
   log_->setUrl("kingcombat/battlelog");
   log_->on(Event::Triggered, this, [this] {
     if (!pair_) return;
-    // The log stands over nearly the whole window, its close beside the window's.
-    const auto log = make<KingCombatPlayerCombatLayer>(pair_);
-    Global::windowMgr()->toopTip(log);
-    hideCloseUnder(log);
-    bar_->hideToggleUnder(log);
+    Global::windowMgr()->toopTip(make<KingCombatPlayerCombatLayer>(pair_));
   });
 }
 

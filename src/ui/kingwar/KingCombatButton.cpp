@@ -41,11 +41,11 @@ void KingCombatButton::onCreate() {
     made->setSmallestLabelSize(12);
     return made;
   };
-  button(150, Lang::KingCombatFlowerRankTitle())->on(Event::Triggered, this, [this] {
-    showOverWindow(make<KingCombatFlowerRank>());
+  button(150, Lang::KingCombatFlowerRankTitle())->on(Event::Triggered, this, [] {
+    Global::windowMgr()->popUp(make<KingCombatFlowerRank>());
   });
-  button(340, Lang::KingCombatMySupportTitle())->on(Event::Triggered, this, [this] {
-    showOverWindow(make<MySupportLayer>());
+  button(340, Lang::KingCombatMySupportTitle())->on(Event::Triggered, this, [] {
+    Global::windowMgr()->popUp(make<MySupportLayer>());
   });
   button(530, Lang::KingCombatCombatLogTitle())
       ->on(Event::Triggered, this, &KingCombatButton::openRecords);
@@ -54,6 +54,10 @@ void KingCombatButton::onCreate() {
 void KingCombatButton::onAddedToStage() {
   Sprite::onAddedToStage();
   setY(restingY());
+  // Slid open or not, the bar is out of sight with the window's close while a pop-up covers the
+  // window: at 4:3 it rests below the window's area, where a pop-up of the window's size leaves it
+  // showing.
+  GameWindows::hideUnderPopUps(*this);
 }
 
 void KingCombatButton::placeToggle() {
@@ -68,26 +72,6 @@ void KingCombatButton::onToggle() {
   placeToggle();
 }
 
-void KingCombatButton::hideToggleUnder(const Ref<DisplayObject>& popUp) {
-  if (!toggle_ || !popUp || !popUp->isOnStage()) return;
-  toggleHiddenUnder_.emplace_back(popUp);
-  toggle_->setVisible(false);
-  popUp->on(Event::RemovedFromStage, this, [this, gone = popUp.get()] {
-    std::erase_if(toggleHiddenUnder_, [gone](const Weak<DisplayObject>& over) {
-      const auto shown = over.lock();
-      return !shown || shown.get() == gone || !shown->isOnStage();
-    });
-    if (toggleHiddenUnder_.empty() && toggle_ && !toggle_->isDisposed()) toggle_->setVisible(true);
-  });
-}
-
-void KingCombatButton::showOverWindow(const Ref<DisplayObject>& popUp) {
-  Global::windowMgr()->popUp(popUp);
-  // The ranking and the supports stand over nearly the whole window, their close beside the
-  // window's: the window's is hidden while they are up.
-  GameWindows::hideCloseUnder(*this, popUp);
-}
-
 void KingCombatButton::openRecords() {
   if (!Global::kingcombatMgr()->selfisIn32())
     return Global::windowMgr()->showMsg(Lang::KingCombatNotIn32_2());
@@ -98,7 +82,6 @@ void KingCombatButton::openRecords() {
 void KingCombatButton::onDispose() {
   juggler().removeTweens(Ref<Object>(this));
   toggle_ = nullptr;
-  toggleHiddenUnder_.clear();
   Sprite::onDispose();
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/display/Sprite.h"
 
 namespace pelor {
 class GameButton;
-class DisplayObject;
 class GameImageButton;
 }  // namespace pelor
 
@@ -27,9 +24,6 @@ class KingCombatButton : public Sprite {
   const Ref<GameImageButton>& toggle() const { return toggle_; }
   /// Where the bar rests while closed: just under the window's area.
   static double restingY();
-  /// Keeps the tab out of sight while `popUp`, on the stage, stands over the bar's window: at 4:3
-  /// the tab rests below the window's area, where a pop-up of the window's size leaves it showing.
-  void hideToggleUnder(const Ref<DisplayObject>& popUp);
 
  protected:
   void onCreate() override;
@@ -40,12 +34,9 @@ class KingCombatButton : public Sprite {
   void onToggle();
   void placeToggle();
   void openRecords();
-  /// Pops `popUp` up over the bar's window.
-  void showOverWindow(const Ref<DisplayObject>& popUp);
 
   Ref<GameImageButton> toggle_;
   bool isOpen_ = false;
-  std::vector<Weak<DisplayObject>> toggleHiddenUnder_;
 };
 
 }  // namespace pelor::ui::kingwar

@@ -84,7 +84,7 @@ void KingCombatLayer::initialize() {
     Global::windowMgr()->open(Ids::WINDOW_KINGCOMBATSHOPLAYER);
   });
   const auto rules = button(1, Lang::Arena_Rules());
-  rules->on(Event::Triggered, this, [this] { showOverWindow(make<KingCombatRulePane>()); });
+  rules->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<KingCombatRulePane>()); });
   action_ = button(2, "");
   action_->on(Event::Triggered, this, &KingCombatLayer::onAction);
   formation_ = button(3, Lang::Formation());
@@ -140,7 +140,7 @@ void KingCombatLayer::onTeams(int result, int canformation,
   refresh();
   if (war().combatState() == Knockout && war().arg() == KingCombatManager::FirstStage &&
       canformation == 1 && war().teamLength() < 3) {
-    showOverWindow(make<KingChampionPane>());
+    Global::windowMgr()->popUp(make<KingChampionPane>());
   }
 }
 
@@ -174,18 +174,11 @@ void KingCombatLayer::onFormation() {
       Global::windowMgr()->popUpFormation(teamRequest(0, {this, &KingCombatLayer::apply}));
       return;
     case Knockout:
-      showOverWindow(make<KingChampionPane>());
+      Global::windowMgr()->popUp(make<KingChampionPane>());
       return;
     default:
       return;
   }
-}
-
-void KingCombatLayer::showOverWindow(const Ref<DisplayObject>& popUp) {
-  // The rules and the three teams stand over nearly the whole window, their close beside the
-  // window's: the window's is hidden while they are up.
-  Global::windowMgr()->popUp(popUp);
-  hideCloseUnder(popUp);
 }
 
 bool KingCombatLayer::apply(const Ref<EnterCombatBase>& request) {

@@ -47,7 +47,6 @@ class KingCombatLayer : public GameWindows {
   void onFormation();
   bool apply(const Ref<EnterCombatBase>& request);
   /// Pops `popUp` up over the window.
-  void showOverWindow(const Ref<DisplayObject>& popUp);
 
   /// The result of the last teams reply: 2 while the war is closed to the player.
   int _combatInfostate = 0;

@@ -14,7 +14,6 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/style/AssetsPack.h"
-#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::mail {
@@ -74,8 +73,6 @@ void MailList::onMailTapped(Event& event) {
   if (!mail) return;
   const auto content = make<MailContent>();
   Global::windowMgr()->popUp(content);
-  // The letter stands over nearly the whole mailbox, its close beside the window's.
-  GameWindows::hideCloseUnder(*this, content);
   content->init(mail);
   Res::playSound("sound/ui/mails");
   content->on(Event::Close, this, [this] { fetch(); });

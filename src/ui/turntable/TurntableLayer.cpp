@@ -90,12 +90,8 @@ void TurntableLayer::initialize() {
                                 Lang::NotonRank(), line);
     scoreLine_ = add<TitleLabel>({.x = leftX, .y = 272}, Lang::LimitedCurrentScore(), "0", line);
     rankButton_ = add<GameButton>({.x = leftX, .y = 306}, Lang::PlayerRank());
-    rankButton_->on(Event::Triggered, this, [this] {
-      // The ranking stands over nearly the whole wheel, its close beside the window's.
-      const auto ranks = make<TurnTablePlayersPane>();
-      Global::windowMgr()->popUp(ranks);
-      hideCloseUnder(ranks);
-    });
+    rankButton_->on(Event::Triggered, this,
+                    [] { Global::windowMgr()->popUp(make<TurnTablePlayersPane>()); });
   }
 
   wheel_ = add<Pinwheel>({.x = wheelX, .y = wheelY});

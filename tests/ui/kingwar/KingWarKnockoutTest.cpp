@@ -240,7 +240,8 @@ TEST_F(KingWarScreens, AFoughtPairsBattleLogKeepsTheBracketsCloseOutOfSightWhile
 }
 
 TEST_F(KingWarScreens, TheTiersRankingAndSupportsKeepTheBracketsCloseOutOfSightWhileTheyAreUp) {
-  // Each stands over nearly the whole bracket, their close beside where the bracket's shows dimmed.
+  // Each stands over nearly the whole bracket, their close beside where the bracket's shows dimmed;
+  // the bar, slid open, goes out of sight with its tab.
   WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
   at(25, 21);
   windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
@@ -259,11 +260,13 @@ TEST_F(KingWarScreens, TheTiersRankingAndSupportsKeepTheBracketsCloseOutOfSightW
     const auto popUp = findAll<DialogFrame>(stage.get());
     ASSERT_EQ(popUp.size(), 1u);
     EXPECT_FALSE(window->closeButtonVisible());
+    EXPECT_FALSE(window->bar()->visible()) << "the bar, slid open, shows dimmed below the pop-up";
     EXPECT_TRUE(window->hasWayOut()) << "the pop-up is the way out";
     tap(popUp[0]->closeButton());
     settle();
     EXPECT_TRUE(findAll<DialogFrame>(stage.get()).empty());
     EXPECT_TRUE(window->closeButtonVisible());
+    EXPECT_TRUE(window->bar()->visible() && window->bar()->isOpen());
   }
 }
 

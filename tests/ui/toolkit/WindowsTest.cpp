@@ -10,6 +10,7 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WayOut.h"
@@ -188,6 +189,72 @@ TEST_F(Windows, AHiddenOrLockedCloseButtonIsNoWayOutUnlessTheWindowSaysWhatKeeps
   window->setCloseButtonEnable(true);
   EXPECT_TRUE(window->hasWayOut());
   WindowTable::setFactory(Id::WINDOW_TASK, nullptr);
+}
+
+// A modal pop-up dims the window, close and all: left in sight, the window's close would read as a
+// second close of the pop-up.
+TEST_F(Windows, OnlyThePopUpsCloseIsInSightWhileAModalPopUpStandsOverTheWindow) {
+  struct OwnClose : Window {
+    void initialize() override {
+      const auto close = add<GameImageButton>({.x = 560});
+      close->packImage("ui/ui", "close");
+      close->on(Event::Triggered, this, &OwnClose::close);
+      setWindowClose(close);
+      bar = add<Quad>({.y = 280}, 600.0, 20.0, kBlack);
+      hideUnderPopUps(bar);
+    }
+    Ref<Quad> bar;
+  };
+  const auto popUp = [] {
+    const auto pane = make<Sprite>();
+    pane->add<GameImageButton>()->packImage("ui/ui", "close");
+    return pane;
+  };
+  WindowTable::provide<OwnClose>(Id::WINDOW_VIP_LAYER);
+  windows()->open(Id::WINDOW_PARTNER, 1);
+  const auto window = frame->window();
+  ASSERT_TRUE(window->closeButtonVisible());
+
+  windows()->showMsg("A toast dims nothing");
+  const auto first = popUp();
+  windows()->popUp(first, {.isModal = false});
+  settle();
+  EXPECT_TRUE(window->closeButtonVisible()) << "nothing covers the close";
+  windows()->removePopUp(first, true);
+
+  const auto rules = popUp();
+  windows()->popUp(rules);
+  EXPECT_FALSE(window->closeButtonVisible());
+  EXPECT_TRUE(window->hasWayOut()) << "the pop-up is the way out meanwhile";
+  const auto tooltip = popUp();
+  windows()->toopTip(tooltip);
+  windows()->removePopUp(rules, true);
+  settle();
+  EXPECT_FALSE(window->closeButtonVisible()) << "the tooltip is still up";
+  window->setCloseButtonVisible(false);
+  windows()->removePopUp(tooltip, true);
+  EXPECT_FALSE(window->closeButtonVisible()) << "the window hides its close for now";
+  window->setCloseButtonVisible(true);
+  EXPECT_TRUE(window->closeButtonVisible());
+
+  // A window shown as a pop-up lies under the pop-ups that come after it only.
+  windows()->open(Id::WINDOW_VIP_LAYER);
+  settle();
+  const auto vip = refCast<OwnClose>(PopUpManager::popUps().back());
+  ASSERT_TRUE(vip);
+  EXPECT_FALSE(window->closeButtonVisible());
+  EXPECT_TRUE(vip->closeButtonVisible());
+  EXPECT_TRUE(vip->bar->visible());
+  const auto over = popUp();
+  windows()->popUp(over);
+  EXPECT_FALSE(vip->closeButtonVisible());
+  EXPECT_FALSE(vip->bar->visible()) << "a part kept with the close";
+  windows()->removePopUp(over, true);
+  EXPECT_TRUE(vip->closeButtonVisible());
+  EXPECT_TRUE(vip->bar->visible());
+  windows()->removePopUp(vip, true);
+  EXPECT_TRUE(window->closeButtonVisible());
+  WindowTable::setFactory(Id::WINDOW_VIP_LAYER, nullptr);
 }
 
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {

@@ -1,6 +1,7 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Error.h"
 #include "engine/base/Numbers.h"
@@ -71,6 +72,7 @@ void onLeftStage(DisplayObject& popUp, const Sprite* layer) {
   if (const auto overlay = living(entry->overlay)) {
     overlay->on(Event::EnterFrame, overlay, &Object::dispose);
   }
+  if (const Ref<Sprite> shown = Global::propUpSp(); shown.get() == layer) shown->dispatch(Changed);
 }
 
 }  // namespace
@@ -97,6 +99,7 @@ void addPopUp(const Ref<DisplayObject>& popUp, const PopUpOptions& options) {
     popUp->on(Event::EnterFrame, layer, [self, owner = layer.get()] { checkWayOut(*self, owner); });
   layer->addChild(popUp);
   if (options.isCentered) centerPopUp(*popUp);
+  layer->dispatch(Changed);
 }
 
 void removePopUp(const Ref<DisplayObject>& popUp, bool dispose) {
@@ -132,6 +135,18 @@ std::vector<Ref<DisplayObject>> popUps() {
     if (const auto popUp = living(entry.popUp); popUp && entry.isListed) listed.push_back(popUp);
   }
   return listed;
+}
+
+bool isCovered(const DisplayObject& object) {
+  const auto stack = popUps();
+  auto above = stack.begin();
+  for (auto popUp = stack.begin(); popUp != stack.end(); ++popUp) {
+    for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+      if (holder == popUp->get()) above = std::next(popUp);
+    }
+  }
+  return std::any_of(above, stack.end(),
+                     [](const Ref<DisplayObject>& popUp) { return isModal(*popUp); });
 }
 
 void centerPopUp(DisplayObject& popUp) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
+#include "engine/base/EventType.h"
 
 namespace pelor {
 
@@ -26,6 +27,9 @@ struct PopUpOptions {
 /// Screens usually go through the window manager.
 namespace PopUpManager {
 
+/// Dispatched by the layer whenever a pop-up has joined the stack or left it.
+inline constexpr EventType Changed = "popUpsChanged";
+
 /// A control is centred anew whenever it resizes. One that is on the stack moves to its top.
 void addPopUp(const Ref<DisplayObject>& popUp, const PopUpOptions& options = {});
 /// Does nothing to an object that is not on the stack.
@@ -38,6 +42,9 @@ bool isModal(const DisplayObject& popUp);
 bool hasWayOut(const DisplayObject& popUp);
 /// Oldest first.
 std::vector<Ref<DisplayObject>> popUps();
+/// Whether a modal pop-up dims and blocks `object`: one above the pop-up that holds it, or any for
+/// what lies beneath the layer.
+bool isCovered(const DisplayObject& object);
 
 /// On whole units, halves rounded up.
 void centerPopUp(DisplayObject& popUp);

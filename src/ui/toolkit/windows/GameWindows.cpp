@@ -1,7 +1,10 @@
 #include "ui/toolkit/windows/GameWindows.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "game/data/Global.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -21,41 +24,51 @@ void GameWindows::keepWayBackOverFights(int id) {
 
 void GameWindows::setWindowClose(const Ref<Button>& button) {
   closeButton_ = button;
-  if (button) WayOut::mark(*button);
+  if (!button) return;
+  WayOut::mark(*button);
+  isCloseWanted_ = button->visible();
+  showCloseAsWanted();
 }
 
 void GameWindows::setCloseButtonVisible(bool visible) {
-  if (!closeButton_) return;
-  closeButton_->setVisible(visible);
+  isCloseWanted_ = visible;
+  showCloseAsWanted();
 }
 
 bool GameWindows::closeButtonVisible() const {
   return closeButton_ && !closeButton_->isDisposed() && closeButton_->visible();
 }
 
-void GameWindows::hideCloseUnder(const Ref<DisplayObject>& popUp) {
-  if (!closeButton_ || !popUp || !popUp->isOnStage()) return;
-  closeHiddenUnder_.emplace_back(popUp);
-  closeButton_->setVisible(false);
-  // One may come over another (a reply's pop-up over one the player opened): the close shows
-  // again only once the last of them has gone.
-  popUp->on(Event::RemovedFromStage, this, [this, gone = popUp.get()] {
-    std::erase_if(closeHiddenUnder_, [gone](const Weak<DisplayObject>& over) {
-      const auto shown = over.lock();
-      return !shown || shown.get() == gone || !shown->isOnStage();
-    });
-    if (closeHiddenUnder_.empty() && closeButton_ && !closeButton_->isDisposed()) {
-      closeButton_->setVisible(true);
-    }
-  });
+void GameWindows::showCloseAsWanted() {
+  if (closeButton_ && !closeButton_->isDisposed()) {
+    closeButton_->setVisible(isCloseWanted_ && !isUnderPopUp_);
+  }
 }
 
-void GameWindows::hideCloseUnder(const DisplayObject& part, const Ref<DisplayObject>& popUp) {
+void GameWindows::hideUnderPopUps(const Ref<DisplayObject>& part) {
+  if (!part) return;
+  hiddenUnderPopUps_.emplace_back(part);
+  part->setVisible(!isUnderPopUp_);
+}
+
+void GameWindows::hideUnderPopUps(DisplayObject& part) {
   for (auto holder = part.parent(); holder; holder = holder->parent()) {
     if (const auto window = refCast<GameWindows>(holder)) {
-      return window->hideCloseUnder(popUp);
+      return window->hideUnderPopUps(Ref<DisplayObject>(&part));
     }
   }
+}
+
+void GameWindows::followPopUps() {
+  if (isDisposed()) return;
+  isUnderPopUp_ = PopUpManager::isCovered(*this);
+  showCloseAsWanted();
+  std::erase_if(hiddenUnderPopUps_, [this](const Weak<DisplayObject>& hidden) {
+    const auto part = hidden.lock();
+    if (!part || part->isDisposed()) return true;
+    part->setVisible(!isUnderPopUp_);
+    return false;
+  });
 }
 
 void GameWindows::setCloseButtonEnable(bool enabled) {
@@ -68,9 +81,8 @@ bool GameWindows::hasWayOut() const {
       closeButton_->isEnabled()) {
     return true;
   }
-  for (const auto& hiding : closeHiddenUnder_) {
-    if (const auto over = hiding.lock(); over && over->isOnStage()) return true;
-  }
+  // The pop-ups over the window have ways out of their own.
+  if (isUnderPopUp_) return true;
   return WayOut::find(*this) || WayOut::keptBy(*this) || keptFor();
 }
 
@@ -80,6 +92,10 @@ void GameWindows::initialize() {
 
 void GameWindows::onAddedToStage() {
   SpritePane::onAddedToStage();
+  if (const auto layer = Global::propUpSp()) {
+    layer->on(PopUpManager::Changed, this, &GameWindows::followPopUps);
+  }
+  followPopUps();
   if (std::exchange(isBuilt_, true)) return;
   WindowManager::isOen = true;
   hasFailedToBuild_ = !guarded("Building a window", [this] {
@@ -93,6 +109,8 @@ void GameWindows::onDispose() {
   data_ = {};
   lastAction_.clear();
   closeButton_.reset();
+  hiddenUnderPopUps_.clear();
+  if (const auto layer = Global::propUpSp()) layer->off(PopUpManager::Changed, this);
   SpritePane::onDispose();
 }
 

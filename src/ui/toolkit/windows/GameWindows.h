@@ -46,12 +46,16 @@ class GameWindows : public SpritePane, public IGameTabBar {
   void setCloseButtonEnable(bool enabled);
   /// Whether the close button shows; false without one.
   bool closeButtonVisible() const;
-  /// Hides the close button for as long as `popUp`, a pop-up of the window's own with a close of
-  /// its own, stands over the window: left dimmed beside it, the window's button would read as a
-  /// second close of the pop-up. Meanwhile the pop-up is the way out.
-  void hideCloseUnder(const Ref<DisplayObject>& popUp);
-  /// The same for the window that holds `part`, a page or list of it; nothing outside a window.
-  static void hideCloseUnder(const DisplayObject& part, const Ref<DisplayObject>& popUp);
+  /// Whether a modal pop-up stands over the window: it dims and blocks the window, close button
+  /// included. Meanwhile the close is out of sight, for left dimmed beside the pop-up's own it
+  /// would read as a second close of the pop-up; the pop-up is the way out. The close comes back as
+  /// the last such pop-up goes.
+  bool isUnderPopUp() const { return isUnderPopUp_; }
+  /// Keeps `part`, a control of the window's own that the pop-ups cover as they cover the close
+  /// (a bar along the window's edge), out of sight by the same rule.
+  void hideUnderPopUps(const Ref<DisplayObject>& part);
+  /// The same for `part` within a window; nothing outside one.
+  static void hideUnderPopUps(DisplayObject& part);
 
   /// The rule of `WayOut` for a window: its close button, or another marked control, is shown and
   /// can be tapped; or the window is kept by name, for good (`WayOut::keep`) or for now
@@ -84,8 +88,14 @@ class GameWindows : public SpritePane, public IGameTabBar {
   ReturnChain lastAction_;
   Ref<GameTabBar> titalTabs_;
   Ref<Button> closeButton_;
-  /// The pop-ups that hide the close button, the last on top.
-  std::vector<Weak<DisplayObject>> closeHiddenUnder_;
+  /// Shows or hides the close button and the parts hidden with it as the pop-up stack changes.
+  void followPopUps();
+  void showCloseAsWanted();
+
+  /// What the window itself wants of its close button.
+  bool isCloseWanted_ = true;
+  bool isUnderPopUp_ = false;
+  std::vector<Weak<DisplayObject>> hiddenUnderPopUps_;
   bool isBuilt_ = false;
   bool hasFailedToBuild_ = false;
 };
