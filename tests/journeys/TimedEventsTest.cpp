@@ -270,9 +270,13 @@ TEST_F(TimedEventsJourney, AWordForTheTownIsDoneByItsTapAndNotBefore) {
   tap(item->goTo());
   waitFor("For A Word for the Town you receive:");
   EXPECT_EQ(sandbox.game->visit().heard<ComleteQuest>(), 1);
-  // The pane stays as it was built; the list that it closes to no longer holds the quest.
+  // The pane stays as it was built, but the quest is over: a second tap sends nothing.
   tap(findAll<GameButton>(shown<GetRewardPane>()).at(0));
   wait(0.5);
+  tap(item->goTo());
+  waitFor("This task is over.");
+  EXPECT_EQ(sandbox.game->visit().heard<ComleteQuest>(), 1);
+  // The list that it closes to no longer holds the quest.
   tap(shown<WonderfulPane>()->windowClose());
   waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
   EXPECT_FALSE(rowWhere([](const Ref<Object>& entry) {
