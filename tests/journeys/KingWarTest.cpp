@@ -414,7 +414,7 @@ TEST_F(KingWar, TheVeteranFightsTheKnockoutBacksAChampionAndClaimsItsRank) {
   wait(0.5);
   const auto log = shown<ui::kingwar::KingCombatLogLayer>();
   EXPECT_EQ(log->list()->dataProvider().length(), 3);
-  tap("Last 8");
+  tap("To the last 8");
   waitFor("That stage has not been fought yet.");
   tap(log->windowClose());
   waitUntil([&] { return shown<HegemonyLayer>() != nullptr; });

@@ -298,7 +298,7 @@ TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
   windows()->open(WindowIds::WINDOW_KINGCOMBATLOGLAYER, {}, {{WindowIds::WINDOW_HEGEMONYLAYER}});
   settle();
   server.take<request::KingWarRequestCombatRecords>().reply(0, {fight(1, 1)});
-  tap("Last 8");
+  tap("To the last 8");
   server.take<request::KingWarRequestCombatRecords>().reply(0, {fight(1, 4)});
   settle();
   EXPECT_TRUE(shows(std::string("S0.") + championName)) << testing::PrintToString(visibleTexts());

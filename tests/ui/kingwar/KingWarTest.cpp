@@ -1,4 +1,6 @@
 #include <functional>
+#include <map>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +8,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/model/pvp/KingCombatPlayerData.h"
@@ -277,7 +280,21 @@ TEST_F(KingWarScreens, TheOwnRecordsShowOnlyTheChosenStagesAnswer) {
   ASSERT_TRUE(log);
   auto first = server.take<request::KingWarRequestCombatRecords>();
   EXPECT_EQ(first.playerId1, war->getSelfCombatInfoByType(32)->player1()->Id);
-  tap("Last 8");
+  // A tab names the places that its bouts decide, never as the bracket titles another stage: the
+  // bouts of the 32 are not "Last 16", the bracket's stage of 16.
+  const std::map<int, std::string> bracketTitles = {{16, Lang::KingCombatStatTitle3()},
+                                                    {8, Lang::KingCombatStatTitle4()},
+                                                    {4, Lang::KingCombatStatTitle5()}};
+  for (const int stage : {32, 16, 8, 4}) {
+    const auto tab = Common::Substitute(Lang::KingCombatMatchName(), stage / 2);
+    EXPECT_TRUE(shows(tab)) << tab;
+    for (const auto& [other, title] : bracketTitles) {
+      if (other != stage) {
+        EXPECT_NE(tab, title) << "the tab of the stage of " << stage;
+      }
+    }
+  }
+  tap("To the last 8");
   auto second = server.take<request::KingWarRequestCombatRecords>();
   second.reply(0, {fight(2, 5), fight(0, 0), fight(1, -1)});
   first.reply(0, {fight(1, 1)});
@@ -286,12 +303,12 @@ TEST_F(KingWarScreens, TheOwnRecordsShowOnlyTheChosenStagesAnswer) {
   EXPECT_EQ(log->list()->dataProvider().length(), 2);
 
   // A stage not fought yet, and one that the player did not reach.
-  tap("Last 2");
+  tap("To the last 2");
   EXPECT_TRUE(shows("That stage has not been fought yet."));
   EXPECT_EQ(log->selectedStage(), 16);
 
   // A refusal for the chosen stage empties the list.
-  tap("Last 16");
+  tap("To the last 16");
   server.take<request::KingWarRequestCombatRecords>().reply(3, {});
   settle();
   EXPECT_EQ(log->selectedStage(), 32);
