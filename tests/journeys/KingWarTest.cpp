@@ -226,7 +226,8 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   EXPECT_EQ(auditions->selectedDay(), 1);
   const auto secondDay = names();
   EXPECT_TRUE(std::ranges::none_of(secondDay, &std::string::empty));
-  EXPECT_EQ(auditions->status()->text(), "You are not among the qualifiers yet.");
+  // Registered, the veteran has come through the auditions.
+  EXPECT_TRUE(shows("You are among the last 32!"));
 
   tap("Day Three");
   waitFor("That day has not been decided yet.");
@@ -237,9 +238,22 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   const auto firstDay = names();
   EXPECT_TRUE(std::ranges::none_of(firstDay, &std::string::empty));
   EXPECT_NE(firstDay, secondDay);
+  const std::string self = "." + player()->Name;
+  const auto isSelf = [&](const std::string& name) { return name.ends_with(self); };
+  EXPECT_EQ(std::ranges::count_if(firstDay, isSelf) + std::ranges::count_if(secondDay, isSelf), 1);
 
   tap(auditions->windowClose());
   waitUntil([&] { return shown<KingCombatLayer>() != nullptr; });
+  wait(0.5);
+  tap(shown<KingCombatLayer>()->windowClose());
+  waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+
+  // On the first day of the knockout the champion is asked for its other two teams.
+  at(24, 12);
+  tapPicture("images/kingcombat");
+  waitUntil([&] { return shown<ui::kingwar::KingChampionPane>() != nullptr; });
+  wait(0.5);
+  tap(shown<ui::kingwar::KingChampionPane>()->closeButton());
   wait(0.5);
   tap(shown<KingCombatLayer>()->windowClose());
   waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });

@@ -428,6 +428,58 @@ TEST_F(KingWarTest, AWarsRegistrationsAndQualificationsAreThoseOfThatWar) {
   EXPECT_FALSE(holdsSelf(bracket().second)) << "the next war's 32";
 }
 
+// A player who registered a team comes through the auditions into the 32, in the place of a
+// foreign champion, and sets its teams for the knockout; one who did not stays out.
+TEST_F(KingWarTest, APlayerWhoRegisteredComesThroughTheAuditions) {
+  const EntityId newcomer = visit->player().entityId;
+  visit->character = world.find(World::veteranServer, "vet");
+  visit->serverId = World::veteranServer;
+  const EntityId self = visit->player().entityId;
+  std::vector<int> team;
+  for (const auto& hero : visit->character->roles) {
+    if (team.size() < 5) team.push_back(hero->RoleId);
+  }
+  const auto qualifiers = [&] {
+    RecordList<PlayerIdDB> found;
+    rpc->KingWarRequestAuditionInfo().callback(
+        owner, [&](int, int, const RecordList<PlayerIdDB>& list) { found = list; });
+    flush();
+    return std::ranges::count_if(found, [&](const auto& line) { return line->Id == self; });
+  };
+  const auto setsTeams = [&] {
+    int answer = -1;
+    rpc->KingWarRequestTeams().callback(
+        owner, [&](int, int canSet, const auto&, int) { answer = canSet; });
+    flush();
+    return answer;
+  };
+  const auto holds = [&](const Champions& champions, EntityId id) {
+    return std::ranges::count_if(champions,
+                                 [&](const auto& champion) { return champion->Id == id; });
+  };
+  at(16, 10);
+  int code = -100;
+  rpc->KingWarApply(team).callback(owner, [&](int result) { code = result; });
+  flush();
+  ASSERT_EQ(code, 0);
+  at(20, 3);
+  EXPECT_FALSE(world.kingWars[World::veteranServer].qualified.contains(self.value()))
+      << "registration is still open";
+  at(23, 21);
+  EXPECT_EQ(qualifiers(), 1) << "among the four days' qualifiers";
+  at(24, 12);
+  const auto champions = bracket().second;
+  ASSERT_EQ(champions.size(), 32u);
+  EXPECT_EQ(holds(champions, self), 1);
+  EXPECT_EQ(setsTeams(), 1) << "a champion of the 32 sets its three teams";
+
+  visit->character = world.find(World::newServer, "ann");
+  visit->serverId = World::newServer;
+  ASSERT_EQ(visit->player().entityId, newcomer);
+  EXPECT_EQ(holds(bracket().second, newcomer), 0) << "who did not register";
+  EXPECT_EQ(setsTeams(), 0);
+}
+
 TEST_F(KingWarTest, EachFightOfABoutReplaysAsItWasFoughtAndWhoWonMoreGoesOn) {
   visit->character = world.find(World::veteranServer, "vet");
   visit->serverId = World::veteranServer;

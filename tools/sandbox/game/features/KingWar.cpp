@@ -58,6 +58,8 @@ constexpr int flowerItem = 99;
 constexpr std::array stages = {32, 16, 8, 4, 2};
 constexpr int registrationDay = 15;
 constexpr int registrationHour = 4;
+/// Registration closes on the 20th at 04:00, as the auditions begin.
+constexpr int auditionsDay = 20;
 constexpr int firstBoutDay = 24;
 constexpr int boutHour = 20;
 constexpr int decisionHour = 22;
@@ -125,6 +127,15 @@ const Teams& teamsIn(const KingWar& war, int month) {
   return month == war.entriesMonth       ? war.teams
          : month + 1 == war.entriesMonth ? war.lastTeams
                                          : none;
+}
+
+/// The auditions take each player of this server who registered a team into the 32, in the place
+/// of a champion from another server, as long as such places last.
+void comeThroughAuditions(const Teams& teams, std::set<std::uint64_t>& qualified) {
+  for (const auto& [player, saved] : teams) {
+    if (qualified.size() >= foreigners.size()) return;
+    if (!saved.empty() && std::ssize(saved.front()) == championHeroes) qualified.insert(player);
+  }
 }
 
 /// The key of a bout's stage: its stage within its war's month.
@@ -539,8 +550,11 @@ KingWar& kingWarOf(Visit& visit) {
   }
   war.flowersMonth = month;
   // A war's registration begins without the last one's entries, which stay for its final.
-  const int entries = entriesMonthOf(visit.world.now());
+  const int now = visit.world.now();
+  const int entries = entriesMonthOf(now);
   if (war.entriesMonth != entries && war.entriesMonth != 0) {
+    // The war left behind has had its auditions, whether or not anyone asked since.
+    comeThroughAuditions(war.teams, war.qualified);
     const bool last = war.entriesMonth + 1 == entries;
     war.lastTeams = last ? std::move(war.teams) : Teams{};
     war.lastQualified = last ? std::move(war.qualified) : std::set<std::uint64_t>{};
@@ -548,6 +562,9 @@ KingWar& kingWarOf(Visit& visit) {
     war.qualified.clear();
   }
   war.entriesMonth = entries;
+  // Once registration has closed, the auditions know who registered.
+  if (entries != monthOf(now) || now > kingWarInstant(now, auditionsDay, registrationHour))
+    comeThroughAuditions(war.teams, war.qualified);
   return war;
 }
 
