@@ -493,6 +493,29 @@ TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
   EXPECT_EQ(veteran(after)->player->GambleFreeLimitTimes, 1);
 }
 
+// A run of the eclipse summons that paid its place while the player was in does not pay again at
+// the first entry after a restart.
+TEST_F(WorldFileTest, AnEclipseRunPaidBeforeARestartIsNotPaidAgain) {
+  SandboxClient before;
+  Visit& visit = *before.visit;
+  visit.serverId = World::veteranServer;
+  visit.character = before.world.find(World::veteranServer, "fr01_g:vet");
+  enterGamble(visit);
+  visit.character->limitScore = 300;  // it has summoned
+  before.world.advance(std::int64_t{visit.character->limitEnd - before.world.now()} * 1000);
+  before.flush();
+  const auto mails = visit.character->mail.mails.size();
+  ASSERT_EQ(visit.character->mail.mails.back()->Subject, "Eclipse summons");
+
+  SandboxClient after;
+  decodeWorld(encodeWorld(before.world, {}), after.world);
+  after.visit->serverId = World::veteranServer;
+  after.visit->character = after.world.find(World::veteranServer, "fr01_g:vet");
+  enterGamble(*after.visit);
+  after.flush();
+  EXPECT_EQ(after.visit->character->mail.mails.size(), mails);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own, which gcc ships without its header.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*,
