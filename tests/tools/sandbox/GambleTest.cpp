@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -30,7 +32,8 @@ class GambleTest : public testing::Test, public SandboxClient {
  protected:
   GambleTest() {
     sheets.add<SheetPartnerInfoData>({{.RoleId = 104, .SoulStoneID = 3104, .InitStarLevel = 1},
-                                      {.RoleId = 105, .SoulStoneID = 3105, .InitStarLevel = 1}});
+                                      {.RoleId = 105, .SoulStoneID = 3105, .InitStarLevel = 1},
+                                      {.RoleId = 107, .SoulStoneID = 3107, .InitStarLevel = 3}});
     sheets.add(SheetItemData{.ID = 1, .Quality = 3});
     serveGamble(*visit);
     visit->character = world.create(World::newServer, "ann", "Ann", 0);
@@ -236,8 +239,10 @@ TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSum
   flush();
   ASSERT_EQ(character.mail.mails.size(), 2U);
   EXPECT_THAT(character.mail.mails[1]->Body, testing::HasSubstr("place 3"));
-  EXPECT_EQ(character.mail.mails[1]->Resources.back()->Num.value(), -1)
-      << "the place's hero, already owned, is told as his soul stones";
+  // The place's hero, already owned, comes as his soul stones, which the letter shows as they are.
+  const auto& hesk = *character.mail.mails[1]->Resources.back();
+  EXPECT_EQ(std::tuple(hesk.Type.value(), hesk.Arg.value(), hesk.Num.value()),
+            std::tuple(Enums::eResourceType_Item, 3107, 30));
 }
 
 }  // namespace

@@ -225,12 +225,13 @@ void rewardLimitedPlace(Visit& visit) {
     mail->Subject = "Eclipse summons";
     mail->Body = fmt::format(
         "The eclipse summons has ended, and you held place {} of its ranking. Your reward:", place);
-    // A hero already owned is told as the soul stones that he will become.
+    // A hero already owned comes as the soul stones that he would become, so that the letter
+    // shows them as the rewards pop-up does.
     for (const auto& reward : band->rank_award) {
       const bool owned =
           reward->Type == Enums::eResourceType_PARTNER && visit.ownsHero(reward->Arg);
       mail->Resources.push_back(
-          ResourceDB::create(reward->Type, owned ? -1 : reward->Num.value(), reward->Arg));
+          owned ? ResourceDB::create(reward->Type, -1, reward->Arg)->changeDB() : reward);
     }
     deliver(visit, mail);
     return;
