@@ -1,5 +1,6 @@
 #include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetMailData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/records/MailInfo.h"
@@ -106,6 +107,20 @@ TEST_P(MailTour, Attachments) {
   EXPECT_FALSE(mailbox->closeButtonVisible());
   EXPECT_TRUE(mailbox->hasWayOut());
   picture("mail-attachments");
+}
+
+// A ranking's letter whose hero was already owned: it encloses the soul stones that he became.
+TEST_P(MailTour, SoulStonesEnclosed) {
+  sheets.add(SheetItemData{.ID = 3107, .Name = "Hesk's soul stone", .Quality = 4, .Icon = 3107});
+  auto box = mails();
+  box[2]->Subject = "Eclipse summons";
+  box[2]->Body = "The eclipse summons has ended, and you held place 3 of its ranking. Your reward:";
+  box[2]->Resources = {ResourceDB::create(Enums::eResourceType_Gold, 500),
+                       ResourceDB::create(Enums::eResourceType_Money, 100000),
+                       ResourceDB::create(Enums::eResourceType_Item, 30, 3107)};
+  openMailbox(box);
+  read(3);
+  picture("mail-soul-stones");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MailTour, testing::Values(450, 600));
