@@ -7,6 +7,7 @@
 #include "game/records/GuildRechargePlayerDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Guild.h"
 
@@ -42,6 +43,7 @@ class EventsTest : public testing::Test, public SandboxClient {
     return answer;
   }
 
+  test::TestRuntime runtime;
   test::TestSheets sheets;
   std::vector<std::string> pushes;
 };

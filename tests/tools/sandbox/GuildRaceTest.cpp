@@ -159,6 +159,25 @@ TEST_F(GuildRaceTest, OnlyAGuildsMembersWatchTheRaceWhileItIsOpen) {
   EXPECT_EQ(registe().code, closedNow);
 }
 
+// The hall marks the guild while its race is open: one who joins a guild hears of the race at
+// once, and one who leaves hears that it is closed to it, each without a new entry.
+TEST_F(GuildRaceTest, JoiningOrLeavingAGuildTellsTheRacesPhaseAtOnce) {
+  enterGuildRace(*visit);
+  flush();
+  ASSERT_THAT(phases, testing::ElementsAre(signingUp));
+  const EntityId guildId = player().GuildId;
+  leaveGuild(*visit, guildId, player().entityId);
+  flush();
+  EXPECT_THAT(phases, testing::ElementsAre(signingUp, closed));
+  EXPECT_EQ(registe().code, noGuild);
+  GuildHall* hall = findGuild(world, World::veteranServer, guildId);
+  ASSERT_TRUE(hall);
+  joinGuild(*visit, *hall, *visit->character, 4);
+  flush();
+  EXPECT_THAT(phases, testing::ElementsAre(signingUp, closed, signingUp));
+  EXPECT_EQ(phaseEnd % (24 * hour), 19 * hour);
+}
+
 // Each guild stands on a track of its own, so that none hides another: the tracks are the sheet's
 // paths, in its order, taken again from the first when the race has more guilds.
 TEST_F(GuildRaceTest, EachGuildRacesOnATrackOfItsOwn) {

@@ -10,6 +10,7 @@
 #include "game/records/GuildRechargeDB.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
+#include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Guild.h"
 
@@ -79,6 +80,7 @@ class GuildTest : public testing::Test, public SandboxClient {
     return nullptr;
   }
 
+  test::TestRuntime runtime;
   test::TestSheets sheets;
   std::vector<std::string> said;
 };

@@ -135,6 +135,8 @@ TEST_F(SpanRankTest, TheBoardsHoldTheTownsfolkOnceAndThePlayersOfEveryServerBest
 }
 
 TEST_F(SpanRankTest, ThePlayersPointsAreWhatTheRulesCountInTheRankingThatRuns) {
+  // Joining a guild sets when the player next hears of the guild race, on the server's clock.
+  test::TestRuntime runtime;
   // The rules' table: what each way of scoring is worth.
   std::map<int, int> worth;
   rpc->handle_UpdateSpanRankInfo(

@@ -16,6 +16,7 @@
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
+#include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Shops.h"
 
 namespace pelor::sandbox {
@@ -352,6 +353,8 @@ void joinGuild(Visit& visit, GuildHall& guild, Character& character, int positio
     countGuildDay(*joiner);
     // The joiner's gold counts towards the guild's recharge, and the guild's towards the joiner's.
     tellGuildRecharge(*joiner, guild);
+    // The hall marks the guild while its race is open, which the joiner has not heard of.
+    enterGuildRace(*joiner);
   }
 }
 
@@ -372,6 +375,7 @@ void leaveGuild(Visit& visit, EntityId guildId, EntityId member) {
     if (left) {
       left->push().UpdateGuildInfo(EntityId(), "", 0);
       tellGuildShop(*left);
+      leaveGuildRace(*left);
     }
   }
   // The guild's recharge no longer counts the leaver's gold, nor the leaver the guild's.

@@ -465,6 +465,15 @@ void enterGuildRace(Visit& visit) {
   watch(visit);
 }
 
+void leaveGuildRace(Visit& visit) {
+  GuildRace& race = guildRaceOf(visit.world, visit.serverId);
+  const std::uint64_t id = visit.player().entityId.value();
+  race.told.erase(id);
+  race.watchers.erase(id);
+  race.wakes.erase(id);
+  visit.push().UpdateZMGActivity(closed, 0, "");
+}
+
 /// Tells every member on the server what has changed, and when to hear next.
 void tellServer(GameServer& server, int serverId) {
   for (Visit* visit : server.visits()) {

@@ -88,5 +88,8 @@ void serveGuildRaceMuster(Visit& visit);
 
 /// Tells the phase at each entry, and each change from then on, until the visit ends.
 void enterGuildRace(Visit& visit);
+/// Tells a player who has just left a guild that the race is closed to it, so that nothing of the
+/// client still marks it as open; the player hears of it again on joining a guild.
+void leaveGuildRace(Visit& visit);
 
 }  // namespace pelor::sandbox
