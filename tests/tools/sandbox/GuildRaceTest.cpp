@@ -375,6 +375,26 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_THAT(mails.back()->Resources, testing::IsEmpty());
 }
 
+// One who has left the guild since the bet still hears what became of the stake.
+TEST_F(GuildRaceTest, AStakeIsSettledForOneWhoHasLeftItsGuildSince) {
+  const Registration signedUp = registe();
+  ASSERT_EQ(signedUp.code, 0);
+  player().Level = 60;
+  ASSERT_EQ(bet(signedUp.guilds[1]->GuildId), 0);
+  player().Level = 10'000;
+  leaveGuild(*visit, player().GuildId, player().entityId);
+  auto& mails = visit->character->mail.mails;
+  const std::size_t mailed = mails.size();
+  advance(11 * hour);
+  enterGuildRace(*visit);
+  flush();
+  ASSERT_EQ(mails.size(), mailed + 1);
+  EXPECT_THAT(mails.back()->Body, testing::HasSubstr("Your stake of 30,000 silver on "));
+  enterGuildRace(*visit);
+  flush();
+  EXPECT_EQ(mails.size(), mailed + 1) << "settled once";
+}
+
 // The ranking's explanation tells how its EXP is counted: 1000 for each race won since the first,
 // never reset, 150 a guild level and 10 a member.
 TEST_F(GuildRaceTest, TheRankingCountsEveryRaceWonWithEachGuildsLevelAndMembers) {

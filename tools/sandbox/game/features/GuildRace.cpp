@@ -433,9 +433,10 @@ bool townsfolkBet(World& world, int serverId, int place, int stake) {
 
 void tellRace(Visit& visit) {
   const Player& player = visit.player();
-  if (player.GuildId.isEmpty()) return;
   GuildRace& race = guildRaceOf(visit.world, visit.serverId);
+  // A stake is settled even for one who has left its guild since.
   settle(visit, race);
+  if (player.GuildId.isEmpty()) return;
   auto& told = race.told[player.entityId.value()];
   const auto& [phase, end, revision] = told;
   if (phase != race.phase || end != race.end) {

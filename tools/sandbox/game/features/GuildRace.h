@@ -78,7 +78,8 @@ void setRacePhase(World& world, int serverId, int phase, int seconds);
 /// while no bets are taken, or for a place that holds no guild.
 bool townsfolkBet(World& world, int serverId, int place, int stake);
 /// Tells a member of a guild what has changed in the race since it was last told: the phase, and
-/// the guilds for a client that looks at the race. Pays a won bet.
+/// the guilds for a client that looks at the race. Settles a bet whose race has ended, for a
+/// member or not.
 void tellRace(Visit& visit);
 /// The might of a racing guild in the current race: its own, its members' and what its entrants
 /// added by inspiring. The guild starts the race with as many hit points.
