@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "assets/res/fle/MovieClip.h"
 #include "assets/storage/provider/Settings.h"
@@ -31,6 +32,7 @@
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/hall/overlay/MenuSwitch.h"
 #include "ui/hall/overlay/UIHeader.h"
+#include "ui/recharge/VipHallButton.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnit.h"
@@ -327,6 +329,14 @@ TEST_P(Tour, HallOverlayEvents) {
   data()->handle_UpdateNewMailCount(2);
   sheets.add(SheetGrowthFundRewardData{.ID = 1, .RewardLevel = 5});
   Setting::serverId = 45;
+  // The column as the game builds it, with the VIP button first, whether or not a page before
+  // this one started the game.
+  struct VipButton {
+    decltype(ui::hall::HallScrollUI::vipButtonFactory) before =
+        std::exchange(ui::hall::HallScrollUI::vipButtonFactory,
+                      []() -> Ref<DisplayObject> { return make<ui::recharge::VipHallButton>(); });
+    ~VipButton() { ui::hall::HallScrollUI::vipButtonFactory = before; }
+  } vipButton;
 
   const auto overlay = screen->add<ui::hall::HallUI>(800.0, static_cast<double>(GetParam()));
   overlay->init();
@@ -336,11 +346,15 @@ TEST_P(Tour, HallOverlayEvents) {
   const auto summon = findAll<ui::hall::ActivityLayer>(overlay).at(0)->buttons().at(0);
   ASSERT_EQ(summon->actionId(), WindowIds::WINDOW_GAMEBLEPARTNER);
   const auto column = findAll<ui::hall::HallScrollUI>(overlay).at(0);
-  ASSERT_EQ(column->btns().size(), 7u);
-  ASSERT_EQ(column->btns()[6], WindowIds::WINDOW_GROWTHFUND);
-  const auto fund = findAll<ui::hall::ActivityButton>(column).back();
-  ASSERT_EQ(fund->actionId(), WindowIds::WINDOW_GROWTHFUND);
-  EXPECT_GE(inkGap(stage, *fund, *summon, 4), 2) << "the fund's ring touches Summon's word";
+  ASSERT_EQ(column->btns().size(), 8u);
+  ASSERT_EQ(column->btns().front(), WindowIds::WINDOW_VIP_LAYER);
+  ASSERT_EQ(column->btns().back(), WindowIds::WINDOW_GROWTHFUND);
+  const auto columnButtons = findAll<ui::hall::ActivityButton>(column);
+  const auto third = std::ranges::find(columnButtons, column->btns()[6],
+                                       [](const auto& button) { return button->actionId(); });
+  ASSERT_NE(third, columnButtons.end());
+  EXPECT_GE(inkGap(stage, **third, *summon, 4), 2)
+      << "the ring of the third column's first button touches Summon's word";
   tap(overlay->menu()->menuSwitch());
   advance(0.5);
   picture("hall-overlay-menu-dots");
@@ -363,6 +377,7 @@ TEST_P(Tour, HallOverlayEvents) {
   for (const auto& button : findAll<ui::hall::ActivityButton>(column)) around.push_back(button);
   for (const auto& button : findAll<ui::hall::ActivityTimeCtlButton>(column))
     around.push_back(button);
+  for (const auto& button : findAll<ui::recharge::VipHallButton>(column)) around.push_back(button);
   // At four moments of its bob.
   for (int moment = 0; moment < 4; ++moment) {
     for (const auto& button : around) {
