@@ -225,5 +225,48 @@ TEST_F(EventsTest, TheGuildsRankingIsRefusedWithoutAGuild) {
   EXPECT_EQ(answer, "-1 0");
 }
 
+// The operator's count of a guild's quest moves the guild's count for every member who is in, not
+// only for the player who entered last.
+TEST_F(EventsTest, TheOperatorsCountOfAGuildsQuestReachesEveryMemberWhoIsIn) {
+  constexpr int guildQuest = 503;
+  sheets.add(SheetDailyQuestData{
+      .ID = guildQuest, .OpenByBackground = 1, .CounterType = 29, .CounterTimes = 300});
+  visit->serverId = World::veteranServer;
+  visit->character = world.find(World::veteranServer, "vet");
+  // A second member, in through a client of its own.
+  const auto connection = make<test::LoopbackConnection>();
+  const auto otherRpc = make<CppServerAPI>(connection);
+  const auto otherSession = make<server::ClientSession>(
+      Callback<void(ByteView)>(connection, &test::LoopbackConnection::receive));
+  connection->opened();
+  const auto other = make<Visit>(world, passport, otherSession);
+  other->serverId = World::veteranServer;
+  other->character = world.create(World::veteranServer, "bo", "Bo", 0);
+  GuildHall* hall = findGuild(world, World::veteranServer, player().GuildId);
+  ASSERT_TRUE(hall);
+  joinGuild(*visit, *hall, *other->character, 4);
+  world.connected = [&] { return std::vector<Visit*>{visit.get(), other.get()}; };
+  std::vector<std::string> heard;
+  otherRpc->handle_UpdateDailyQuestItem(
+      owner, [&](int id, int status) { heard.push_back(fmt::format("{} {}", id, status)); });
+  connection->flush(0);
+  heard.clear();
+  const auto guildCount = [&](Visit& member) {
+    for (const auto& status : serverQuestStatuses(member))
+      if (status->iVal1 == guildQuest) return status->iVal2.value();
+    return -99;
+  };
+  const int before = guildCount(*other);
+  setQuestCount(*visit, guildQuest, 120);
+  flush();
+  connection->flush(0);
+  EXPECT_EQ(guildCount(*other), before + 120);
+  EXPECT_THAT(heard, ElementsAre(fmt::format("{} {}", guildQuest, before + 120)));
+  world.connected = nullptr;
+  otherRpc->dispose();
+  otherSession->dispose();
+  other->dispose();
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

@@ -247,13 +247,7 @@ void startRun(GameServer& server) {
 /// `events.count QUEST COUNT`: what the player who entered last has done of a quest of the run.
 void setCount(GameServer& server, const Controls::Arguments& arguments) {
   if (arguments.size() != 2) throw Error("it takes a quest and a count");
-  const int questId = integerArgument(arguments, 0);
-  const int count = integerArgument(arguments, 1);
-  Visit& visit = enteredLast(server);
-  TimedEventRun* run = runOf(visit);
-  if (!run || !findQuest(*run, questId)) throw Error("no quest {} runs", questId);
-  countOf(*run, visit, questId) = count;
-  visit.push().UpdateDailyQuestItem(questId, statusOf(*run, visit, questId));
+  setQuestCount(enteredLast(server), integerArgument(arguments, 0), integerArgument(arguments, 1));
 }
 
 /// `events.discount ACTION PERCENT`: puts a discount in force for a week, in place of one for the
@@ -345,6 +339,20 @@ void countEventRecharge(Visit& visit, int gold) {
   }
 }
 
+void setQuestCount(Visit& visit, int questId, int count) {
+  TimedEventRun* run = runOf(visit);
+  if (!run || !findQuest(*run, questId)) throw Error("no quest {} runs", questId);
+  countOf(*run, visit, questId) = count;
+  visit.push().UpdateDailyQuestItem(questId, statusOf(*run, visit, questId));
+  // A guild's quest counts its members together: the others who are in see the guild's count move.
+  const GuildHall* guild = isGuildQuest(questId) ? guildOf(visit) : nullptr;
+  if (!guild) return;
+  for (Visit* member : onlineMembers(visit, *guild)) {
+    if (member != &visit && !isTaken(*run, *member, questId))
+      member->push().UpdateDailyQuestItem(questId, progressOf(*run, *member, questId));
+  }
+}
+
 void tellGuildRecharge(Visit& visit, const GuildHall& guild) {
   TimedEventRun* run = runOf(visit);
   if (!run) return;
@@ -406,7 +414,8 @@ void controlEvents(GameServer& server) {
                "count of summons, an arena rank and a trading draw",
                [&server](const Controls::Arguments&) { startRun(server); });
   controls.add("events.count", "QUEST COUNT",
-               "sets what the player who entered last has done of a quest of the timed events",
+               "sets what the player who entered last has done of a quest of the timed events, "
+               "and tells a guild's quest's count to its members who are in",
                [&server](const Controls::Arguments& a) { setCount(server, a); });
   controls.add("events.discount", "ACTION PERCENT",
                "puts a discount in force for a week, 0 ends it",

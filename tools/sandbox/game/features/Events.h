@@ -84,5 +84,8 @@ RecordList<IntInt> serverQuestStatuses(Visit& visit);
 /// Tells each member of the guild who is in the guild's recharge count as it now stands, and the
 /// player too, who may just have joined or left it.
 void tellGuildRecharge(Visit& visit, const GuildHall& guild);
+/// Sets what the player has done of a quest of the run, as the operator does, and tells it to the
+/// player and, for a guild's quest, to the members who are in.
+void setQuestCount(Visit& visit, int questId, int count);
 
 }  // namespace pelor::sandbox
