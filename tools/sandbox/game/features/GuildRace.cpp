@@ -243,6 +243,7 @@ Ref<ZMGGuildInfo> findGuild(GuildRace& race, EntityId id) {
   return found == race.guilds.end() ? nullptr : *found;
 }
 
+/// The name of a guild of the race, or an empty text for one that has left it.
 std::string nameOf(GuildRace& race, EntityId id) {
   const auto guild = findGuild(race, id);
   return guild ? guild->Name : std::string();
@@ -255,9 +256,6 @@ std::string grouped(int amount) {
     digits.insert(static_cast<std::size_t>(at), ",");
   return digits;
 }
-
-/// The name of a guild of the race, or an empty text for one that has left it.
-std::string nameOf(GuildRace& race, EntityId id);
 
 /// Settles the player's bet once its race has ended, by a mail that says who won and what became
 /// of the stake: a bet on the winner brings its prize, in guild seals, enclosed.
