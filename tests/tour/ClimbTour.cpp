@@ -12,6 +12,7 @@
 #include "tests/tour/Tour.h"
 #include "ui/climb/ClimbFlyIconEffect.h"
 #include "ui/climb/ClimbLayer.h"
+#include "ui/climb/ClimbMonster.h"
 #include "ui/climb/ClimbRankPane.h"
 #include "ui/climb/ClimbRulePane.h"
 #include "ui/toolkit/icons/IconBase.h"
@@ -58,6 +59,21 @@ class ClimbTour : public Tour {
     return findAll<ClimbLayer>(frame).front();
   }
 
+  /// Opens the tower before the boss of a floor, and checks that his figure keeps clear of the
+  /// figure of the level before his for two seconds of their stance.
+  void expectBossClear(int floor) {
+    const auto tower = openAt(floor * 5 - 2, floor * 5 - 2);
+    const auto& monsters = tower->monsters();
+    ASSERT_EQ(monsters.size(), 2u) << floor;
+    for (int moment = 0; moment < 8; ++moment) {
+      const Rect before = monsters[0]->figure()->globalBounds();
+      const Rect boss = monsters[1]->figure()->globalBounds();
+      EXPECT_TRUE(boss.intersection(before).isEmpty())
+          << "floor " << floor << ", at " << moment * 0.25 << " s";
+      advance(0.25);
+    }
+  }
+
   bool titled_ = false;
   int mountLevel_ = 4;
 };
@@ -85,6 +101,21 @@ TEST_P(ClimbTour, OnAFlyingMount) {
   mountLevel_ = 13;
   openAt(7, 20);
   picture("climb-flying-mount");
+}
+
+// Old Tusk, the boss of floors 2, 6 and 10, drawn larger for the floor's reward, stands in front
+// of the level before his and clear of it, through his stance.
+TEST_P(ClimbTour, OldTuskOnTheLastFloor) {
+  expectBossClear(10);
+  picture("climb-last-boss");
+}
+
+TEST_P(ClimbTour, OldTuskOnTheSecondFloor) {
+  expectBossClear(2);
+}
+
+TEST_P(ClimbTour, OldTuskOnTheSixthFloor) {
+  expectBossClear(6);
 }
 
 TEST_P(ClimbTour, Climbed) {
