@@ -54,13 +54,13 @@ void KingCombatRankRewardPane::onCreate() {
                            Lang::Activity_GetReward());
   claim_->setEnabled(false);
   claim_->on(Event::Triggered, this, &KingCombatRankRewardPane::onClaim);
-  add<GameLabel>({.x = 60, .y = bandY + 48}, Lang::Rank(), LabelStyle{.size = 14});
-  add<GameLabel>({.x = 300, .y = bandY + 48}, Lang::Bonus1(), LabelStyle{.size = 14});
   const double listHeight = 230;
-  list_ = add<GameList>({.x = 40,
-                         .y = Height - listHeight - 14,
-                         .width = KingCombatRankRewardCell::Width,
-                         .height = listHeight});
+  const double listY = Height - listHeight - 14;
+  // The headings stand just above the table that they head.
+  add<GameLabel>({.x = 60, .y = listY - 22}, Lang::Rank(), LabelStyle{.size = 14});
+  add<GameLabel>({.x = 300, .y = listY - 22}, Lang::Bonus1(), LabelStyle{.size = 14});
+  list_ = add<GameList>(
+      {.x = 40, .y = listY, .width = KingCombatRankRewardCell::Width, .height = listHeight});
   list_->setLayout(VerticalLayout{.gap = 2});
   list_->setSelectable(false);
   list_->setItemRendererType<KingCombatRankRewardCell>();

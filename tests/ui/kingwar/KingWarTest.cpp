@@ -28,6 +28,7 @@
 #include "ui/kingwar/KingCombatLayer.h"
 #include "ui/kingwar/KingCombatLogLayer.h"
 #include "ui/kingwar/KingCombatPlayerCombatLayer.h"
+#include "ui/kingwar/KingCombatRankRewardCell.h"
 #include "ui/kingwar/KingCombatRankRewardPane.h"
 #include "ui/kingwar/KingCombatSendFlowerPane.h"
 #include "ui/kingwar/KingCombatShopCell.h"
@@ -81,6 +82,24 @@ TEST_F(KingWarScreens, TheOwnRankDecidesTheClaimByThePhaseAndAClaimedRewardStays
     windows()->removePopUp(pane, true);
     settle();
   }
+}
+
+TEST_F(KingWarScreens, TheTableStandsRightUnderItsHeadingsAndTheChampionsRowNamesItsOneTitle) {
+  at(28, 21);
+  const auto pane = make<KingCombatRankRewardPane>();
+  windows()->popUp(pane);
+  settle();
+  server.take<request::KingWarRequestOwnRank>().reply(0, 2, 1, 0);
+  settle();
+  const auto rows = findAll<KingCombatRankRewardCell>(pane);
+  ASSERT_FALSE(rows.empty());
+  const double headingsEnd = findText(Lang::Rank())->boundsIn(*pane).bottom();
+  const double firstRow = rows[0]->boundsIn(*pane).y;
+  EXPECT_GE(firstRow, headingsEnd);
+  EXPECT_LE(firstRow - headingsEnd, 8) << "no empty band between the headings and the table";
+  const auto title = findAll<TitleLabel>(rows[0]);
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0]->title(), "Title:");
 }
 
 TEST_F(KingWarScreens, AClaimTurnsOffTheRewardDotsAndARefusalChangesNothing) {
