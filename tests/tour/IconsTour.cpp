@@ -194,6 +194,12 @@ TEST_P(Tour, RewardsReceived) {
                       true);
   advance(0.3);
   picture("rewards-many");
+  tap("OK");
+  // A king's war claim: two currencies with signs and the war score with a framed icon.
+  GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Gold, 500),
+                           ResourceDB::create(Enums::eResourceType_Money, 200'000),
+                           ResourceDB::create(Enums::eResourceType_KingWarScore, 3000)});
+  picture("rewards-currencies");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Image.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -15,6 +16,7 @@
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/labels/IconLabel.h"
 #include "ui/toolkit/messages/PropUpPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -150,6 +152,24 @@ TEST_F(Cards, ReceivedRewardsStayUntilOkAndThenCallBack) {
   tap("OK");
   EXPECT_THAT(goneAtCall, ElementsAre(true));
   EXPECT_TRUE(fireworks->isDisposed());
+}
+
+TEST_F(Cards, TheSignsOfReceivedCurrenciesStandAsLargeAsTheFramedIconsBesideThem) {
+  const auto pane = GetRewardPane::show(
+      "", {ResourceDB::create(Enums::eResourceType_Gold, 500),
+           ResourceDB::create(Enums::eResourceType_Money, 80'000), ResourceDB::create(14, 3000)});
+  settle();
+  const auto framed = findAll<IconBase>(pane);
+  ASSERT_EQ(framed.size(), 1u);
+  const auto signs = findAll<IconLabel>(pane);
+  ASSERT_EQ(signs.size(), 2u);
+  for (const auto& sign : signs) {
+    const auto picture = findAll<Image>(sign).at(0);
+    EXPECT_NEAR(picture->boundsIn(*pane).width, framed[0]->maxWidth(), 0.5);
+  }
+  const double count = findText("× 3000")->boundsIn(*pane).height;
+  EXPECT_NEAR(findText(" × 500")->boundsIn(*pane).height, count, 1.5);
+  EXPECT_NEAR(findText(" × 80000")->boundsIn(*pane).height, count, 1.5);
 }
 
 TEST_F(Cards, ALongLineOfReceivedRewardsKeepsWithinThePane) {
