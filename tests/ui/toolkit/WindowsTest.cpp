@@ -249,6 +249,7 @@ TEST_F(Windows, OnlyThePopUpsCloseIsInSightWhileAModalPopUpStandsOverTheWindow) 
   windows()->popUp(over);
   EXPECT_FALSE(vip->closeButtonVisible());
   EXPECT_FALSE(vip->bar->visible()) << "a part kept with the close";
+  EXPECT_TRUE(PopUpManager::hasWayOut(*vip)) << "the pop-up over it is its way out meanwhile";
   windows()->removePopUp(over, true);
   EXPECT_TRUE(vip->closeButtonVisible());
   EXPECT_TRUE(vip->bar->visible());

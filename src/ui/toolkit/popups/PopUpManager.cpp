@@ -116,6 +116,9 @@ bool hasWayOut(const DisplayObject& popUp) {
   if (entry == entries.end() || !entry->isListed) return true;
   const auto overlay = living(entry->overlay);
   if (!overlay || WayOut::isMarked(*overlay)) return true;
+  // Under a modal pop-up its close may be out of sight, as a window's is; it shows again as that
+  // one goes.
+  if (isCovered(popUp) && WayOut::find(popUp, true)) return true;
   return WayOut::find(popUp) || WayOut::keptBy(popUp);
 }
 

@@ -38,7 +38,8 @@ bool isPopUp(const Ref<DisplayObject>& object);
 /// Whether a pop-up on the stack dims and blocks what lies beneath it.
 bool isModal(const DisplayObject& popUp);
 /// The rule of `WayOut` for a pop-up: true unless it is a modal one on the stack that shows no
-/// marked control, has no overlay that closes it, and is not kept by name.
+/// marked control, has no overlay that closes it, and is not kept by name. Under a modal pop-up, a
+/// marked control out of sight counts.
 bool hasWayOut(const DisplayObject& popUp);
 /// Oldest first.
 std::vector<Ref<DisplayObject>> popUps();

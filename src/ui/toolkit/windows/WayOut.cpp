@@ -25,9 +25,9 @@ bool isGone(const Weak<DisplayObject>& weak) {
   return !object || object->isDisposed();
 }
 
-bool isShownWithin(const DisplayObject& control, const DisplayObject& screen) {
+bool isShownWithin(const DisplayObject& control, const DisplayObject& screen, bool evenHidden) {
   for (const DisplayObject* holder = &control; holder; holder = holder->parent().get()) {
-    if (!holder->visible() || !holder->touchable()) return false;
+    if (!evenHidden && (!holder->visible() || !holder->touchable())) return false;
     if (holder == &screen) return true;
   }
   return false;
@@ -56,10 +56,10 @@ std::optional<KeptBy> keptBy(const DisplayObject& screen) {
   return std::nullopt;
 }
 
-Ref<DisplayObject> find(const DisplayObject& screen) {
+Ref<DisplayObject> find(const DisplayObject& screen, bool evenHidden) {
   for (const auto& weak : marked) {
     const auto control = weak.lock();
-    if (!control || control->isDisposed() || !isShownWithin(*control, screen)) continue;
+    if (!control || control->isDisposed() || !isShownWithin(*control, screen, evenHidden)) continue;
     if (const auto* button = dynamic_cast<const Button*>(control.get());
         button && !button->isEnabled()) {
       continue;

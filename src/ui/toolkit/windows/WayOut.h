@@ -47,8 +47,9 @@ void keep(DisplayObject& screen, KeptBy reason);
 std::optional<KeptBy> keptBy(const DisplayObject& screen);
 
 /// A marked control within `screen`, shown with all that holds it up to the screen, and enabled
-/// if it is a button; empty if there is none.
-Ref<DisplayObject> find(const DisplayObject& screen);
+/// if it is a button; empty if there is none. With `evenHidden`, one that is out of sight counts
+/// too: a close that a pop-up over the screen keeps hidden.
+Ref<DisplayObject> find(const DisplayObject& screen, bool evenHidden = false);
 
 /// Traces a fault, naming `what`, unless the screen has a way out or an excuse. False then.
 bool check(const DisplayObject& screen, std::string_view what);
