@@ -13,6 +13,8 @@
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/records/ArenaMessageDB.h"
+#include "game/records/LadderTeam.h"
+#include "game/records/Player.h"
 #include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/model/EventLog.h"
@@ -130,6 +132,41 @@ TEST_P(BattleTour, AnUltimateInTheFen) {
   waitUntil([&] { return armed->ud()->mp() < armed->ud()->maxMp; });
   wait(0.5);
   picture("battle-ultimate");
+}
+
+// The last wave of the hardest Trial of Wisdom, its four monsters of the strongest kind, which
+// only the veteran's strongest five reach: the whole wave stands on the screen as it meets them.
+TEST_P(BattleTour, TheHardestTrialsLastWave) {
+  enterAsVeteran();
+  const auto& townsfolk = sandbox.game->world.characters;
+  const auto veteran = std::ranges::find_if(townsfolk, [&](const auto& entry) {
+    return entry.first.first == sandbox::World::veteranServer &&
+           entry.second->player->Name == player()->Name;
+  });
+  ASSERT_NE(veteran, townsfolk.end());
+  const auto& record = *veteran->second->player;
+  auto& lineUp = record.CombatConfig[CombatConfigType_Level]->EnabledRoles;
+  lineUp.clear();
+  for (const auto& id : record.LadderTeamList.front()->Roles) lineUp.push_back(id.value());
+  ask(SceneType_Exp, 31103, 4);
+  for (int won = 0; won < 2; ++won) {
+    waitUntil([] { return scene() && scene()->passButton() && scene()->passButton()->stage(); });
+    wait(0.5);
+    scene()->passButton()->dispatch(Event::Triggered);
+    wait(1);
+  }
+  // The scroll to the wave, and the band's walk to it.
+  wait(5);
+  picture("battle-last-wave");
+  int foes = 0;
+  for (const auto& unit : findAll<SceneUnit>(stage.get())) {
+    if (!unit->stage() || !unit->visible()) continue;
+    foes += unit->facesLeft();
+    const Rect drawn = unit->globalBounds();
+    EXPECT_GE(drawn.x, 0) << unit->roleTextureId();
+    EXPECT_LE(drawn.right(), stage.get()->width()) << unit->roleTextureId();
+  }
+  EXPECT_EQ(foes, 4);
 }
 
 // A boss of the daily challenges, with its header over the field.
