@@ -125,13 +125,10 @@ TEST_F(GuildServices, TheVeteranBuysSupplyAndOpensTheCakeOnce) {
   stage.tap(button);
   wait(1);
   EXPECT_EQ(heard<request::openGuildSupply>(), 1);
-  // The key goes before the gold.
-  if (keys > 0) {
-    EXPECT_EQ(Global::bagMgr()->getItemCountById(Enums::OpenCakeConfirmItemId), keys - 1);
-    EXPECT_EQ(Global::dataMgr()->player()->Gold, gold);
-  } else {
-    EXPECT_EQ(Global::dataMgr()->player()->Gold, gold - 2500);
-  }
+  // What the confirmation names is what goes: the gold, though the bag holds keys.
+  EXPECT_GT(keys, 0);
+  EXPECT_EQ(Global::dataMgr()->player()->Gold, gold - OpenCakeConfirmPane::Price);
+  EXPECT_EQ(Global::bagMgr()->getItemCountById(Enums::OpenCakeConfirmItemId), keys);
   EXPECT_TRUE(pane->countdown());
   EXPECT_FALSE(cake->openButton()->visible());
 

@@ -79,7 +79,7 @@ TEST_F(GuildServicesTest, SupplyTakesTheDaysAllowanceAndPaysBeforeTheReply) {
   EXPECT_THAT(said, ElementsAre("silver 90000", "power 40", "crystal 0"));
 }
 
-TEST_F(GuildServicesTest, TheCakeOpensOnceForTwoHoursWithTheKeyFirstThenGold) {
+TEST_F(GuildServicesTest, TheCakeOpensOnceForTwoHoursForItsGoldOrAKeyWhenTheGoldIsShort) {
   visit->addItem(cakeKey, 1);
   player().Power = 0;
   said.clear();
@@ -94,27 +94,28 @@ TEST_F(GuildServicesTest, TheCakeOpensOnceForTwoHoursWithTheKeyFirstThenGold) {
                                      });
     flush();
   };
+  // The gold that the confirmation names is what goes, though the bag holds a key.
   open();
-  EXPECT_EQ(visit->countOf(cakeKey), 0);
-  EXPECT_EQ(player().Gold, 3'000);
+  EXPECT_EQ(visit->countOf(cakeKey), 1);
   EXPECT_EQ(closes, world.now() + 7200);
   EXPECT_EQ(rewards.size(), 2u);
   open();
-  EXPECT_THAT(said, ElementsAre("power 400", "silver 500000", "open 0", "open 1"));
+  EXPECT_THAT(said, ElementsAre("gold 500", "power 400", "silver 500000", "open 0", "open 1"));
   // The cake is now for sale.
   rpc->getGuildSupply(2).callback(owner, noted("cake"));
   flush();
   EXPECT_EQ(said.back(), "cake 0");
+  EXPECT_EQ(player().Gold, 450);
 
-  // Its two hours pass.
+  // Its two hours pass; short of gold, the key opens it.
   guild().cakeEnd = world.now();
+  open();
+  EXPECT_EQ(visit->countOf(cakeKey), 0);
+  EXPECT_EQ(player().Gold, 450);
   said.clear();
-  player().Gold = 2'499;
+  guild().cakeEnd = world.now();
   open();
   EXPECT_THAT(said, ElementsAre("open 2"));
-  player().Gold = 2'500;
-  open();
-  EXPECT_EQ(player().Gold, 0);
 }
 
 TEST_F(GuildServicesTest, AMemberAsksForTwoKindsOnceEachAndAKindThatIsGoneSaysSo) {

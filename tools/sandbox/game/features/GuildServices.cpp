@@ -97,10 +97,11 @@ void openCake(Visit& visit, const request::openGuildSupply& asked) {
   if (!guild || asked.type != cakeType) return asked.reply(refused, 0, {});
   const int now = visit.world.now();
   if (guild->cakeEnd > now) return asked.reply(cakeOpenAlready, 0, {});
-  if (visit.countOf(cakeKey) > 0) {
-    visit.addItem(cakeKey, -1);
-  } else if (visit.player().Gold >= cakeGold) {
+  // The confirmation asks for the gold: a key opens the cake only for a player short of it.
+  if (visit.player().Gold >= cakeGold) {
     visit.addGold(-cakeGold);
+  } else if (visit.countOf(cakeKey) > 0) {
+    visit.addItem(cakeKey, -1);
   } else {
     return asked.reply(cakeTooDear, 0, {});
   }
