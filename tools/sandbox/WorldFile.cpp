@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <concepts>
 #include <cstring>
 #include <map>
@@ -94,6 +95,8 @@ constexpr int keepsTheRelayDamage = 28;
 constexpr int veteransGatheredSouls = 29;
 /// The first version that keeps which run of the limited gamble has paid its place's rewards.
 constexpr int keepsTheLimitedPaid = 30;
+/// The first version that keeps how many days of its month each character has signed in on.
+constexpr int keepsTheSignInCount = 31;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -201,6 +204,8 @@ void fields(auto& io, Like<Character> auto& character) {
   if (io.version >= keepsTheFund) io(character.investStart, character.investEnd);
   if (io.version >= keepsTheRankingTally) io(character.spanTally);
   if (io.version >= keepsTheLimitedPaid) io(character.limitPaidEnd);
+  // The monthly sign-in's count is not on the wire with the player's record either.
+  if (io.version >= keepsTheSignInCount) io(character.player->SignInTimes);
   // Only as it is read: what is written stays as it is.
   if constexpr (requires { io.in.readI32(); }) {
     // The townsfolk that the player passed held other ranks then: they go back to their own, and
@@ -476,6 +481,24 @@ class Reader {
   }
 };
 
+/// Older files lost the monthly sign-in's count. What is kept proves one claim at least: a last
+/// claim on a day of the month counted. More would skip rewards never given, so the count is one
+/// then, and none otherwise.
+void countSignInsOnce(World& world) {
+  using namespace std::chrono;
+  for (const auto& [key, character] : world.characters) {
+    const auto found = world.signIns.find(key);
+    int count = 0;
+    if (found != world.signIns.end() && found->second.signInDay >= 0) {
+      const year_month_day date{sys_days{days{found->second.signInDay}}};
+      const int month = static_cast<int>(date.year()) * 12 +
+                        static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+      if (month == found->second.signInMonth) count = 1;
+    }
+    character->player->SignInTimes = count;
+  }
+}
+
 std::uint32_t checksum(ByteView bytes) {
   return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
 }
@@ -523,6 +546,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   reader(accounts.tokenDigests);
   reader(read.guilds, read.guildDungeons, read.signIns);
   if (!reader.in.atEnd()) throw Error("it is damaged");
+  if (reader.version < keepsTheSignInCount) countSignInsOnce(read);
   for (const auto& [key, character] : read.characters) {
     if (key.first != World::veteranServer) continue;
     if (reader.version < veteransCaughtUp)

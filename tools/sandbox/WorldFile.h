@@ -9,7 +9,7 @@ struct World;
 
 /// The layout of what `encodeWorld` writes. It goes up with each change to what the world keeps;
 /// the fields of the records are told apart without it.
-inline constexpr int worldFileVersion = 30;
+inline constexpr int worldFileVersion = 31;
 
 /// The world and the passport's accounts, as the sandbox keeps them from one start to the next:
 /// every character and what the features keep, the records of its day among them, and how far the
@@ -29,7 +29,8 @@ Bytes encodeWorld(const World& world, const Passport::Accounts& accounts,
 /// one of them steps down to the robot's rank below; and one of 26 or before, whose veterans an
 /// older sample made: each gains what the sample's veteran has since (`catchUpVeteran`); and one of
 /// 28 or before, whose veterans had gathered no hero's soul stones: each gains Hesk's
-/// (`gatherVeteransSoulStones`). Throws
+/// (`gatherVeteransSoulStones`); and one of 30 or before, which kept no monthly sign-in count: a
+/// last sign-in in the month counted counts as one. Throws
 /// `Error` for bytes of another version or layout, or that are damaged, and then leaves the world
 /// as it was.
 Passport::Accounts decodeWorld(ByteView bytes, World& world);

@@ -417,6 +417,53 @@ TEST_F(WorldFileTest, AClaimOfTheDayIsRefusedAgainAfterARestart) {
   EXPECT_EQ(claim(after), std::pair(0, 0));
 }
 
+// A restart of the sandbox goes on with the month's sign-ins: the count that tells which day's
+// reward comes next is kept, and today's stays claimed. A file of version 30 or before kept no
+// count: a last claim in the month counted gives one, any other none.
+TEST_F(WorldFileTest, TheMonthsSignInsAreCountedOnAfterARestart) {
+  const auto enter = [](SandboxClient& client) {
+    Visit& visit = *client.visit;
+    visit.serverId = World::veteranServer;
+    visit.account = "fr01_g:vet";
+    visit.character = client.world.find(World::veteranServer, visit.account);
+    serveSignIn(visit);
+    enterSignIn(visit);
+    client.flush();
+  };
+  const auto claim = [](SandboxClient& client) {
+    int code = 99;
+    client.rpc->GetSignInReward().callback(
+        client.owner, [&](int result, const Ref<ResourceDB>&) { code = result; });
+    client.flush();
+    return code;
+  };
+  constexpr int takenToday = -2;
+  SandboxClient before;
+  enter(before);
+  before.player().SignInTimes = 2;
+  EXPECT_EQ(claim(before), 0);
+  ASSERT_EQ(before.player().SignInTimes, 3);
+
+  SandboxClient after;
+  decodeWorld(encodeWorld(before.world, {}), after.world);
+  enter(after);
+  EXPECT_EQ(after.player().SignInTimes, 3);
+  EXPECT_EQ(claim(after), takenToday);
+
+  SandboxClient older;
+  decodeWorld(encodeWorld(before.world, {}, 30), older.world);
+  enter(older);
+  EXPECT_EQ(older.player().SignInTimes, 1);
+  EXPECT_EQ(claim(older), takenToday);
+
+  // The last claim fell in the month before the one counted.
+  before.world.signIns.begin()->second.signInDay -= 40;
+  SandboxClient lastMonth;
+  decodeWorld(encodeWorld(before.world, {}, 30), lastMonth.world);
+  enter(lastMonth);
+  EXPECT_EQ(lastMonth.player().SignInTimes, 0);
+}
+
 // A restart of the sandbox goes on with the week's timed events as they were: what each player has
 // done of their quests and the summons counted, in the same run.
 TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
