@@ -160,6 +160,42 @@ TEST_F(PopUps, ATitledFrameClosesByItsButtonFromItsFirstFrame) {
   EXPECT_THAT(PopUpManager::popUps(), testing::IsEmpty());
 }
 
+// A pop-up over the frame brings its own close: two closes in sight would read as one pop-up's.
+TEST_F(PopUps, ATitledFramesCloseIsOutOfSightWhileAModalPopUpStandsOverIt) {
+  const auto frame = make<DialogFrame>(400, 300, "Guild supply");
+  windows()->popUp(frame);
+  settle();
+  ASSERT_TRUE(frame->closeButton()->visible());
+  const auto tooltip = make<SpritePane>(100, 100);
+  windows()->popUp(tooltip, {.isModal = false});
+  EXPECT_TRUE(frame->closeButton()->visible()) << "a pop-up that dims nothing";
+
+  const auto cake = make<DialogFrame>(344, 233, "Feast cake");
+  windows()->popUp(cake);
+  const auto question = make<DialogFrame>(300, 200, "Sure?");
+  windows()->popUp(question);
+  settle();
+  EXPECT_FALSE(frame->closeButton()->visible());
+  EXPECT_FALSE(cake->closeButton()->visible());
+  EXPECT_TRUE(question->closeButton()->visible());
+  EXPECT_TRUE(PopUpManager::hasWayOut(*frame)) << "its close is only out of sight";
+  windows()->removePopUp(question, true);
+  EXPECT_FALSE(frame->closeButton()->visible()) << "the cake is still up";
+  EXPECT_TRUE(cake->closeButton()->visible());
+  windows()->removePopUp(cake, true);
+  EXPECT_TRUE(frame->closeButton()->visible());
+  windows()->removePopUp(frame, true);
+  windows()->removePopUp(tooltip, true);
+
+  // One embedded in what lies under a modal pop-up goes, or starts, out of sight.
+  const auto embedded = screen->add<DialogFrame>(400, 300, "Result");
+  EXPECT_TRUE(embedded->closeButton()->visible());
+  windows()->popUp(make<DialogFrame>(300, 200, "Rules"));
+  EXPECT_FALSE(embedded->closeButton()->visible());
+  const auto late = screen->add<DialogFrame>(400, 300, "Later");
+  EXPECT_FALSE(late->closeButton()->visible());
+}
+
 TEST_F(PopUps, AnEmbeddedFrameIsLeftToTheOwnerThatTookItAwayOnClose) {
   const auto holder = screen->add<Sprite>();
   const auto frame = holder->add<DialogFrame>(400, 300, "Result");

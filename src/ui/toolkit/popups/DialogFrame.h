@@ -33,7 +33,7 @@ struct DialogFrameStyle {
 ///
 /// The close button dispatches `Close` and then takes the pop-up off the pop-up stack, disposing
 /// it, unless a listener has taken it away already; an owner that embeds the frame listens to
-/// `Close` and removes it.
+/// `Close` and removes it. While a modal pop-up stands over the frame the close is out of sight.
 ///
 /// Events: `Close`, before the pop-up goes.
 class DialogFrame : public Sprite {
@@ -49,10 +49,12 @@ class DialogFrame : public Sprite {
 
  protected:
   void onCreate() override;
+  void onAddedToStage() override;
   void onDispose() override;
 
  private:
   void onClose();
+  void followPopUps();
 
   double width_;
   double height_;
