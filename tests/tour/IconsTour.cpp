@@ -200,6 +200,12 @@ TEST_P(Tour, RewardsReceived) {
                            ResourceDB::create(Enums::eResourceType_Money, 200'000),
                            ResourceDB::create(Enums::eResourceType_KingWarScore, 3000)});
   picture("rewards-currencies");
+  tap("OK");
+  // A daily deed's chest: three rewards, the widest amount that is written out whole among them.
+  GetRewardPane::show(text, {ResourceDB::create(Enums::eResourceType_Money, 99'999),
+                             ResourceDB::create(Enums::eResourceType_Item, 3, 22),
+                             ResourceDB::create(Enums::eResourceType_Gold, 99'999)});
+  picture("rewards-three");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/scroll/ScrollContainer.h"
-#include "engine/display/Image.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -16,7 +17,9 @@
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/IconLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/messages/PropUpPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -154,22 +157,23 @@ TEST_F(Cards, ReceivedRewardsStayUntilOkAndThenCallBack) {
   EXPECT_TRUE(fireworks->isDisposed());
 }
 
-TEST_F(Cards, TheSignsOfReceivedCurrenciesStandAsLargeAsTheFramedIconsBesideThem) {
-  const auto pane = GetRewardPane::show(
-      "", {ResourceDB::create(Enums::eResourceType_Gold, 500),
-           ResourceDB::create(Enums::eResourceType_Money, 80'000), ResourceDB::create(14, 3000)});
+TEST_F(Cards, TheWidestWholeAmountOfReceivedCurrenciesKeepsToItsColumn) {
+  // Amounts are shortened only from 100,000: 99999 is the widest that is written out whole.
+  const auto pane =
+      GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Money, 99'999),
+                               ResourceDB::create(Enums::eResourceType_Gold, 99'999),
+                               ResourceDB::create(Enums::eResourceType_ExpeditionMoney, 99'999)});
   settle();
-  const auto framed = findAll<IconBase>(pane);
-  ASSERT_EQ(framed.size(), 1u);
-  const auto signs = findAll<IconLabel>(pane);
-  ASSERT_EQ(signs.size(), 2u);
-  for (const auto& sign : signs) {
-    const auto picture = findAll<Image>(sign).at(0);
-    EXPECT_NEAR(picture->boundsIn(*pane).width, framed[0]->maxWidth(), 0.5);
+  const auto amounts = findAll<ResIconLabel>(pane);
+  ASSERT_EQ(amounts.size(), 3u);
+  const auto area = findAll<ScrollContainer>(pane).at(0);
+  for (const auto& amount : amounts) {
+    ASSERT_EQ(amount->iconLabel()->label()->text(), " × 99999");
+    const Rect drawn = amount->boundsIn(*area);
+    // A column is 120 wide, and the second ends within the area.
+    const double column = drawn.x < 120 ? 0 : 120;
+    EXPECT_LE(drawn.right(), std::min(column + 120, area->width())) << drawn.x;
   }
-  const double count = findText("× 3000")->boundsIn(*pane).height;
-  EXPECT_NEAR(findText(" × 500")->boundsIn(*pane).height, count, 1.5);
-  EXPECT_NEAR(findText(" × 80000")->boundsIn(*pane).height, count, 1.5);
 }
 
 TEST_F(Cards, ALongLineOfReceivedRewardsKeepsWithinThePane) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/display/Image.h"
-#include "engine/render/Texture.h"
 #include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor {
@@ -45,11 +44,6 @@ void IconLabel::setIconScale(double scale) {
   layOut();
 }
 
-void IconLabel::setIconSide(double side) {
-  iconSide_ = side;
-  layOut();
-}
-
 void IconLabel::setGap(int gap) {
   gap_ = gap;
   layOut();
@@ -78,8 +72,7 @@ void IconLabel::showIcon(const Ref<Texture>& texture) {
 
 void IconLabel::layOut() {
   if (!icon_) return;
-  const double pictureWidth = icon_->texture() ? icon_->texture()->width() : 0;
-  icon_->setScale(iconSide_ > 0 && pictureWidth > 0 ? iconSide_ / pictureWidth : iconScale_);
+  icon_->setScale(iconScale_);
   const double contentWidth = icon_->width() + gap_ + label_->width();
   const double contentHeight = std::max(icon_->height(), label_->height());
   icon_->setPosition(std::max(0.0, (layoutWidth_ - contentWidth) / 2),

@@ -23,8 +23,6 @@ class IconLabel : public Sprite {
   void setColor(Rgb color);
   void setFontSize(int size);
   void setIconScale(double scale);
-  /// Draws the icon this wide whatever the size of its picture (0: by the icon scale).
-  void setIconSide(double side);
   void setGap(int gap);
   /// Centres icon and text together within this width, and scales nothing.
   void setWidth(double width) override;
@@ -47,7 +45,6 @@ class IconLabel : public Sprite {
   int gap_;
   double layoutWidth_ = 0;
   double iconScale_ = 0.54;
-  double iconSide_ = 0;
 };
 
 }  // namespace pelor

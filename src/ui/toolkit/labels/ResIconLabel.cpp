@@ -96,10 +96,6 @@ void ResIconLabel::setIconScale(double scale) {
   iconLabel_->setIconScale(scale);
 }
 
-void ResIconLabel::setIconSide(double side) {
-  iconLabel_->setIconSide(side);
-}
-
 void ResIconLabel::labWidth(double width, TextAlign align) {
   iconLabel_->labWidth(width, align);
 }

@@ -38,7 +38,6 @@ class ResIconLabel : public SpriteButton {
   void setColor(Rgb color);
   void setGap(int gap);
   void setIconScale(double scale);
-  void setIconSide(double side);
   void labWidth(double width, TextAlign align = TextAlign::Left);
   /// Centres icon and amount within the width.
   void setWidth(double width) override;

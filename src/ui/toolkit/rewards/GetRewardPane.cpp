@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
@@ -20,7 +19,6 @@
 #include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
-#include "ui/toolkit/labels/IconLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -35,10 +33,6 @@ constexpr double columnStep = 120;
 constexpr double rowStep = 38;
 /// The room that each row adds to what scrolls.
 constexpr double rowRoom = 48;
-constexpr double amountScale = 0.85;
-constexpr double iconScale = 0.45;
-/// The side of a reward icon's frame, which is 90 across at full size.
-constexpr double iconFrame = 90 * iconScale;
 /// The caller's line, within the panel under it.
 constexpr double lineWidth = 261;
 constexpr int smallestLine = 10;
@@ -55,20 +49,15 @@ Placement centered(double y, double width, std::optional<double> height = {}) {
 
 void addReward(Sprite& grid, Point cell, const Ref<ResourceDB>& reward) {
   if (std::ranges::count(plainAmounts, reward->Type) > 0) {
-    const auto amount =
-        grid.add<ResIconLabel>({.x = cell.x + 12, .y = cell.y, .scale = amountScale},
-                               ResourceAmount{.type = reward->Type,
-                                              .count = reward->Num.value(),
-                                              .color = AssetsPack::TITLE,
-                                              .showTimes = true});
-    // A sign and its amount stand as large as the framed icons and their counts beside them.
-    amount->setIconSide(iconFrame / amountScale);
-    amount->iconLabel()->setFontSize(
-        static_cast<int>(std::lround(AssetsPack::lable_size4 / amountScale)));
+    grid.add<ResIconLabel>({.x = cell.x + 12, .y = cell.y, .scale = 0.85},
+                           ResourceAmount{.type = reward->Type,
+                                          .count = reward->Num.value(),
+                                          .color = AssetsPack::TITLE,
+                                          .showTimes = true});
     return;
   }
   const auto icon = grid.add<IconBaseLab>({.x = cell.x + 15, .y = cell.y + 2});
-  icon->setScaleOff(iconScale);
+  icon->setScaleOff(0.45);
   icon->setColor(AssetsPack::TITLE);
   icon->setFilterType(FilterType::Outline);
   icon->setData(reward);
