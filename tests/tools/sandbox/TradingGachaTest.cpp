@@ -93,12 +93,24 @@ TEST_F(TradingGachaTest, ThePlayerStandsOnTheBoardOnceItHasTraded) {
   EXPECT_EQ(board(), std::pair(std::ptrdiff_t{1}, 10));
 }
 
-// A guild scores what all its members have traded, the player's points among them, and each
-// other guild what its own members have: not the player's points alone.
+// A guild scores what all its members have traded at this fair, the player's points among them,
+// and each other guild what its own members have: not the player's points alone, nor those that a
+// member scored at a fair of its own.
 TEST_F(TradingGachaTest, EachGuildScoresThePointsOfAllItsMembers) {
   visit->serverId = World::veteranServer;
   visit->character = world.find(World::veteranServer, "vet");
   enterTradingGacha(*visit);
+  // Two players join the veteran's guild: one trades at the same fair, one at a fair of its own.
+  const auto sameFair = world.create(World::veteranServer, "cy", "Cy", 0);
+  const auto otherFair = world.create(World::veteranServer, "bo", "Bo", 0);
+  joinGuild(*visit, *guildOf(*visit), *sameFair, guildMember);
+  joinGuild(*visit, *guildOf(*visit), *otherFair, guildMember);
+  sameFair->tradingGacha = visit->character->tradingGacha;
+  sameFair->tradingScore = 70;
+  otherFair->tradingGacha = make<TradingGachaDB>();
+  otherFair->tradingGacha->StartTime = visit->character->tradingGacha->EndTime.value() + 3600;
+  otherFair->tradingGacha->EndTime = visit->character->tradingGacha->EndTime.value() + 7200;
+  otherFair->tradingScore = 500;
   const auto board = [this] {
     std::map<std::string, int> scores;
     rpc->RequestTradingGachaGuildRankInfo().callback(
@@ -112,8 +124,10 @@ TEST_F(TradingGachaTest, EachGuildScoresThePointsOfAllItsMembers) {
   for (const auto& guild : guildsOf(world, World::veteranServer).guilds) {
     int points = 0;
     for (const auto& member : guild.members)
-      points += member->Id == player().entityId
-                    ? visit->character->tradingScore
+      points += member->Id == player().entityId            ? visit->character->tradingScore
+                : member->Id == sameFair->player->entityId ? 70
+                : member->Id == otherFair->player->entityId
+                    ? 0
                     : member->Level.value() * 2 + member->VipLevel.value() * 5;
     EXPECT_EQ(before.at(guild.name), points) << guild.name;
   }

@@ -221,16 +221,28 @@ void playerBoard(Visit& visit, const request::RequestTradingGachaPlayerRankInfo&
   asked.reply(0, playerLines(visit), visit.character->tradingScore);
 }
 
-/// The guilds of the player's server, each by the points of all its members: the players' and the
-/// townsfolk's, as the players' board counts them.
+/// Whether the character trades at the same fair as the one who asks: each is told a fair of its
+/// own, and its points are of that fair alone.
+bool atSameFair(const Character& character, const Character& asking) {
+  const auto& theirs = character.tradingGacha;
+  const auto& ours = asking.tradingGacha;
+  return theirs && ours && theirs->StartTime.value() == ours->StartTime.value() &&
+         theirs->EndTime.value() == ours->EndTime.value();
+}
+
+/// The guilds of the player's server, each by the points of all its members at this fair: the
+/// players' who trade at it and the townsfolk's, as the players' board counts them.
 RecordList<GuildSpanRankDB> guildLines(Visit& visit) {
   RecordList<GuildSpanRankDB> lines;
   for (const auto& guild : guildsOf(visit.world, visit.serverId).guilds) {
     std::int64_t points = 0;
     for (const auto& member : guild.members) {
       const auto character = characterOf(visit.world, member->Id);
-      points += character ? character->tradingScore
-                          : townsfolkPoints(member->Level.value(), member->VipLevel.value());
+      if (!character) {
+        points += townsfolkPoints(member->Level.value(), member->VipLevel.value());
+      } else if (character == visit.character || atSameFair(*character, *visit.character)) {
+        points += character->tradingScore;
+      }
     }
     const auto made = lines.emplace_back(make<GuildSpanRankDB>());
     made->guildId = guild.id;
