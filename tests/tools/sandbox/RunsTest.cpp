@@ -261,7 +261,15 @@ TEST_F(RunsTest, AWonStageWaitsForItsBoxAndTheHeroesCarryWhatTheyHaveLeft) {
   EXPECT_EQ(second.heroes[0]->HpRate, 4000);
   EXPECT_EQ(second.heroes[0]->Mp, 300);
   EXPECT_THAT(pushes, ElementsAre("expedition 1 1 [101:2000:50 102:0:0 103:10000:0] 5", "end 2"));
+  auto& lineUps = visit->player().CombatConfig;
+  lineUps.resize(Enums::CombatConfigType_Expedition + 1);
+  lineUps[Enums::CombatConfigType_Expedition] = make<CombatConfigDB>();
+  lineUps[Enums::CombatConfigType_Expedition]->EnabledRoles = {106, 102, 101};
   const Entry third = expedition(0);
+  EXPECT_THAT(idsOf(third.heroes), ElementsAre(106, 101))
+      << "the line-up changed between two fights: 106 joins the run under way, 102 stays down";
+  EXPECT_EQ(third.heroes[0]->HpRate, 0) << "fresh";
+  EXPECT_EQ(third.heroes[1]->HpRate, 2000);
   EXPECT_EQ(third.enemies, "105:2500:100 106:0:100 101:0:100 102:0:100 103:0:100")
       << "the stage keeps its enemies as the lost fight left them";
 }
