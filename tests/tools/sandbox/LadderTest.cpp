@@ -138,6 +138,7 @@ TEST_F(LadderTest, TheScoresOfTheRankingTheLogAndTheReplaysAreThoseOfTheHeroesFi
   // It brought the team to the points that the line and the team show.
   const auto team = veteran().player->LadderTeamList.front();
   EXPECT_EQ(first->LadderScore, team->LadderScore);
+  EXPECT_EQ(first->TeamIndex, team->TeamIndex);
   EXPECT_EQ(old.attacker->LadderScore,
             team->LadderScore - (first->CombatResult == won ? ladderWinPoints : ladderLossPoints));
 
@@ -150,6 +151,7 @@ TEST_F(LadderTest, TheScoresOfTheRankingTheLogAndTheReplaysAreThoseOfTheHeroesFi
   const auto newest = log.back();
   EXPECT_NE(newest->LadderScore, before);
   EXPECT_EQ(newest->LadderScore, team->LadderScore);
+  EXPECT_EQ(newest->TeamIndex, team->TeamIndex);
   EXPECT_EQ(newest->Score, *rivalScore);
   const Replay replay = replayOf(newest->VideoId);
   ASSERT_TRUE(replay.attacker);

@@ -275,7 +275,9 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
   // A ladder team that has fought the rival once: its last five heroes, apart from the first five
   // of its defence, which it has raised to the ladder's level, as a team asks.
   if (veteran.roles.size() >= std::size_t{ladderTeamHeroes} + 5) {
-    const auto team = veteran.player->LadderTeamList.emplace_back(make<LadderTeam>());
+    auto& teams = veteran.player->LadderTeamList;
+    const auto team = teams.emplace_back(make<LadderTeam>());
+    team->TeamIndex = static_cast<int>(teams.size()) - 1;
     std::vector<int> heroes;
     for (auto hero = veteran.roles.end() - ladderTeamHeroes; hero != veteran.roles.end(); ++hero) {
       (*hero)->Level = std::max((*hero)->Level.value(), ladderHeroLevel);
@@ -307,6 +309,7 @@ void startVeteranArena(World& world, int serverId, Character& veteran) {
     line->Time = now - 5 * 3600;
     line->VideoId = veteran.arena.nextVideo++;
     line->IsReaded = true;
+    line->TeamIndex = team->TeamIndex;
     line->LadderScore = ladderStartPoints;
     veteran.arena.recordings[line->VideoId] = std::move(recording);
   }
