@@ -70,7 +70,9 @@ class PvpTour : public Tour {
     for (int i = 0; i < 3; ++i) {
       const auto entry = log.emplace_back(make<ArenaMessageDB>());
       entry->CombatResult = i == 1 ? 2 : 1;
+      entry->PlayerId = EntityId(i == 1 ? 0x10001 : 0x10002);
       entry->Name = i == 1 ? "Odalys" : "Bertrand";
+      entry->RoleId = i == 1 ? 1 : 0;
       entry->Level = 44;
       entry->Score = 21000;
       entry->Rank = 12 - i;
@@ -79,7 +81,11 @@ class PvpTour : public Tour {
     server.push().InitArenaMessages(log);
     const auto ladder = make<LadderMessageDB>();
     ladder->CombatResult = 1;
+    ladder->PlayerId = EntityId(0x10001);
     ladder->Name = "Odalys";
+    ladder->RoleId = 1;
+    ladder->Level = 52;
+    ladder->Score = 23400;
     ladder->TeamIndex = 1;
     ladder->LadderScore = 1215;
     ladder->Time = now() - 600;
