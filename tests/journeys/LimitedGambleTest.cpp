@@ -76,8 +76,9 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   auto window = openLimited();
   auto page = window->page();
   EXPECT_THAT(page->countdown()->text(), testing::HasSubstr(">59:5"));
-  EXPECT_EQ(page->rankLine()->value(), "3");
-  EXPECT_EQ(page->scoreLine()->value(), "120");
+  // A run begins with no points, below the ten townsfolk.
+  EXPECT_EQ(page->rankLine()->value(), "11");
+  EXPECT_EQ(page->scoreLine()->value(), "0");
   EXPECT_EQ(page->featuredCount(), 6);
   EXPECT_TRUE(option(LimitedInfo::once)->option()->isFree());
 
@@ -90,7 +91,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   wait(0.5);
   EXPECT_TRUE(window->windowClose()->visible());
   EXPECT_THAT(option(LimitedInfo::once)->option()->msgLale(), testing::StartsWith("Free in"));
-  EXPECT_EQ(window->page()->scoreLine()->value(), "130");
+  EXPECT_EQ(window->page()->scoreLine()->value(), "10");
 
   const int gold = player()->Gold;
   tap(option(LimitedInfo::ten)->button());
@@ -102,40 +103,48 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   playReveal();
   tap(window->reveal()->okButton());
   wait(0.5);
-  EXPECT_EQ(window->page()->scoreLine()->value(), "330");
+  EXPECT_EQ(window->page()->scoreLine()->value(), "210");
+  EXPECT_EQ(window->page()->rankLine()->value(), "7");
 
   tap(window->page()->rankButton());
   waitUntil([&] { return shown<LimitRankLayer>() != nullptr; });
   wait(0.5);
   const auto ranking = shown<LimitRankLayer>();
   EXPECT_EQ(ranking->list()->dataProvider().length(), 20);
-  std::map<int, Ref<LimitRankCell>> rows;
-  for (const auto& row : findAll<LimitRankCell>(ranking)) {
-    if (row->index() >= 0) rows[row->item()->rank] = row;
-  }
+  const auto rowsShown = [&] {
+    std::map<int, Ref<LimitRankCell>> shownRows;
+    for (const auto& row : findAll<LimitRankCell>(ranking)) {
+      if (row->index() >= 0) shownRows[row->item()->rank] = row;
+    }
+    return shownRows;
+  };
+  auto rows = rowsShown();
   ASSERT_TRUE(rows.contains(1) && rows.contains(5));
   EXPECT_EQ(rows[1]->badge()->picture(), "images/rank_1");
-  // The player's 330 points lie between the townsfolk's 420 and 260.
-  EXPECT_EQ(rows[2]->name()->color(), AssetsPack::LABEL_GREEN);
+  EXPECT_NE(rows[2]->name()->color(), AssetsPack::LABEL_GREEN);
   EXPECT_EQ(rows[2]->rewards().size(), 3u);
-  // Two townsfolk of 100 points hold the fourth and the fifth place, both shown, both rewarded by
+  // Two townsfolk of 400 points hold the fourth and the fifth place, both shown, both rewarded by
   // the band of the fourth to the tenth.
-  EXPECT_EQ(rows[4]->scoreLine()->value(), "100");
-  EXPECT_EQ(rows[5]->scoreLine()->value(), "100");
+  EXPECT_EQ(rows[4]->scoreLine()->value(), "400");
+  EXPECT_EQ(rows[5]->scoreLine()->value(), "400");
   EXPECT_NE(rows[5]->name()->text(), rows[4]->name()->text());
   EXPECT_EQ(rows[4]->rewards().size(), 2u);
   EXPECT_EQ(rows[5]->rewards().size(), 2u);
   // Every place that the ranking lists has its reward.
   for (const auto& [rank, row] : rows) EXPECT_FALSE(row->rewards().empty()) << "place " << rank;
+  // The player's 210 points lie between the townsfolk's 250 and 160.
+  ranking->list()->scrollToDisplayIndex(6);
+  wait(0.5);
+  const auto middle = rowsShown();
+  ASSERT_TRUE(middle.contains(7));
+  EXPECT_EQ(middle.at(7)->name()->color(), AssetsPack::LABEL_GREEN);
+  EXPECT_EQ(middle.at(7)->scoreLine()->value(), "210");
   // Ten townsfolk and the player hold eleven places; the twelfth is vacant, with its band's least.
   ranking->list()->scrollToDisplayIndex(11);
   wait(0.5);
-  std::map<int, Ref<LimitRankCell>> lower;
-  for (const auto& row : findAll<LimitRankCell>(ranking)) {
-    if (row->index() >= 0) lower[row->item()->rank] = row;
-  }
+  auto lower = rowsShown();
   ASSERT_TRUE(lower.contains(11) && lower.contains(12));
-  EXPECT_EQ(lower[11]->scoreLine()->value(), "20");
+  EXPECT_EQ(lower[11]->scoreLine()->value(), "50");
   EXPECT_EQ(lower[12]->name()->text(), "Vacant");
   EXPECT_EQ(lower[12]->scoreLine()->value(), "10");
   for (const auto& [rank, row] : lower) EXPECT_FALSE(row->rewards().empty()) << "place " << rank;
@@ -156,12 +165,12 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   tap(option(LimitedInfo::once)->button());
   waitFor("The event is over.");
   EXPECT_EQ(draws(), 3);
-  // Its end has mailed the second place's rewards.
+  // Its end has mailed the seventh place's rewards.
   EXPECT_EQ(Global::dataMgr()->emailCount(), mails + 1);
   const auto& box = sandbox.game->visit().character->mail.mails;
   ASSERT_FALSE(box.empty());
   EXPECT_EQ(box.back()->Subject, "Eclipse summons");
-  EXPECT_THAT(box.back()->Body, testing::HasSubstr("place 2"));
+  EXPECT_THAT(box.back()->Body, testing::HasSubstr("place 7"));
   tap(window->windowClose());
   waitUntil(
       [&] { return shown<LimitedLayer>() == nullptr && shown<ui::wonderful::WonderfulLayer>(); });

@@ -97,6 +97,9 @@ constexpr int veteransGatheredSouls = 29;
 constexpr int keepsTheLimitedPaid = 30;
 /// The first version that keeps how many days of its month each character has signed in on.
 constexpr int keepsTheSignInCount = 31;
+/// The first version whose characters begin a run of the limited gamble with no points: before,
+/// each began with 120.
+constexpr int limitedRunsFromNothing = 32;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -499,6 +502,16 @@ void countSignInsOnce(World& world) {
   }
 }
 
+/// A kept run's score less the 120 points that each run began with then, so that only its draws
+/// count.
+void scoreLimitedRunsFromNothing(World& world) {
+  constexpr int oldFirstScore = 120;
+  for (const auto& [key, character] : world.characters) {
+    if (character->limitScore)
+      character->limitScore = std::max(0, *character->limitScore - oldFirstScore);
+  }
+}
+
 std::uint32_t checksum(ByteView bytes) {
   return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
 }
@@ -547,6 +560,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   reader(read.guilds, read.guildDungeons, read.signIns);
   if (!reader.in.atEnd()) throw Error("it is damaged");
   if (reader.version < keepsTheSignInCount) countSignInsOnce(read);
+  if (reader.version < limitedRunsFromNothing) scoreLimitedRunsFromNothing(read);
   for (const auto& [key, character] : read.characters) {
     if (key.first != World::veteranServer) continue;
     if (reader.version < veteransCaughtUp)

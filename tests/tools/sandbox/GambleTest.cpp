@@ -7,6 +7,7 @@
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/GambleScoreDB.h"
+#include "game/records/MailInfo.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
@@ -176,7 +177,7 @@ TEST_F(GambleTest, TheLimitedFreeDrawComesBackWithinTheEventAndAtItsEndAtTheLate
 TEST_F(GambleTest, EachPlaceOfTheLimitedRankingHasOneHolderTheCharacterAtThePlaceItIsTold) {
   visit->serverId = World::newServer;
   visit->character->limitEnd = world.now() + 3600;
-  for (const int score : {330, 260, 100, 5}) {
+  for (const int score : {700, 400, 50, 0}) {
     SCOPED_TRACE(score);
     visit->character->limitScore = score;
     int told = 0;
@@ -201,37 +202,54 @@ TEST_F(GambleTest, EachPlaceOfTheLimitedRankingHasOneHolderTheCharacterAtThePlac
 }
 
 // The place's rewards come by mail as the run ends, whether the player is in then or enters
-// after it, once a run, and only to a character that summoned in it.
+// after it, once a run, and only to a character that summoned in it. A place is earned by summoning
+// through the run: a free single draw takes the last band, six ten-draws the third place. The
+// ranking stays for a day after the end, and only then does an entry begin the next run.
 TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSummoned) {
   Character& character = *visit->character;
+  const auto rewards = [](const MailInfo& mail) {
+    std::vector<std::pair<int, int>> got;
+    for (const auto& reward : mail.Resources) got.emplace_back(reward->Type, reward->Num);
+    return got;
+  };
   enterGamble(*visit);
-  ASSERT_EQ(draw(limitedOnce), 0);  // the free single draw: 130 points, the third place
+  EXPECT_EQ(character.limitScore, 0);
+  ASSERT_EQ(draw(limitedOnce), 0);  // the free single draw: 10 points, below every townsperson
   world.advance(std::int64_t{character.limitEnd - world.now() - 1} * 1000);
   flush();
   EXPECT_THAT(character.mail.mails, testing::IsEmpty()) << "it still runs";
   world.advance(1000);
   flush();
   ASSERT_EQ(character.mail.mails.size(), 1U);
-  const auto& mail = *character.mail.mails[0];
-  EXPECT_THAT(mail.Body, testing::HasSubstr("place 3"));
-  std::vector<std::pair<int, int>> got;
-  for (const auto& reward : mail.Resources) got.emplace_back(reward->Type, reward->Num);
-  EXPECT_THAT(got, testing::ElementsAre(std::pair{Enums::eResourceType_Gold, 500},
-                                        std::pair{Enums::eResourceType_Money, 100000},
-                                        std::pair{Enums::eResourceType_PARTNER, 1}));
+  EXPECT_THAT(character.mail.mails[0]->Body, testing::HasSubstr("place 11"));
+  EXPECT_THAT(rewards(*character.mail.mails[0]),
+              testing::ElementsAre(std::pair{Enums::eResourceType_Gold, 50},
+                                   std::pair{Enums::eResourceType_Money, 20000}));
 
-  // Entering again after the end starts the next run without paying the last one twice; a run
-  // without a summons pays nothing, whether it ends while the player is in or away.
+  // Entering again within the day after the end neither begins a run nor pays twice; the next
+  // entry after that day begins the next run, and a run without a summons pays nothing, whether
+  // it ends while the player is in or away.
+  const int ended = character.limitEnd;
+  world.advance(std::int64_t{86400 - 2} * 1000);
   enterGamble(*visit);
+  flush();
+  EXPECT_EQ(character.limitEnd, ended);
+  EXPECT_EQ(character.limitScore, 10);
+  EXPECT_EQ(draw(limitedOnce), -1);
+  world.advance(2000);
+  enterGamble(*visit);
+  EXPECT_EQ(character.limitEnd, world.now() + 3600);
+  EXPECT_EQ(character.limitScore, 0);
   world.advance(std::int64_t{character.limitEnd - world.now()} * 1000);
   flush();
+  world.advance(86400LL * 1000);
   enterGamble(*visit);
   flush();
   EXPECT_EQ(character.mail.mails.size(), 1U);
 
   // A run that ended while the player was away pays at the next entry.
-  player().Gold = 2590;
-  ASSERT_EQ(draw(limitedTen), 0);
+  player().Gold = 6 * 2590;
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(draw(limitedTen), 0);
   character.roles.push_back(make<Role>());
   character.roles.back()->RoleId = 107;
   character.limitEnd = world.now();
@@ -240,9 +258,11 @@ TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSum
   ASSERT_EQ(character.mail.mails.size(), 2U);
   EXPECT_THAT(character.mail.mails[1]->Body, testing::HasSubstr("place 3"));
   // The place's hero, already owned, comes as his soul stones, which the letter shows as they are.
-  const auto& hesk = *character.mail.mails[1]->Resources.back();
-  EXPECT_EQ(std::tuple(hesk.Type.value(), hesk.Arg.value(), hesk.Num.value()),
-            std::tuple(Enums::eResourceType_Item, 3107, 30));
+  EXPECT_THAT(rewards(*character.mail.mails[1]),
+              testing::ElementsAre(std::pair{Enums::eResourceType_Gold, 500},
+                                   std::pair{Enums::eResourceType_Money, 100000},
+                                   std::pair{Enums::eResourceType_Item, 30}));
+  EXPECT_EQ(character.mail.mails[1]->Resources.back()->Arg, 3107);
 }
 
 }  // namespace

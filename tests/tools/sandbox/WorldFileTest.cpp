@@ -498,7 +498,9 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
 
 // A restart of the sandbox goes on with each character's limited gamble, prize wheel, box gacha and
 // investment fund until they end: entering again does not begin them afresh. The first entry after
-// the end does, and the limited gamble's next run begins with the first score and a free draw.
+// the end does (the limited gamble's a day after it, once its ranking has been shown), and the
+// limited gamble's next run begins with no points and a free draw. A file of version 31 or before
+// counted 120 points more in a run, with which each began then: they go.
 TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
   const auto veteran = [](SandboxClient& client) {
     return client.world.find(World::veteranServer, "fr01_g:vet");
@@ -520,8 +522,7 @@ TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
   SandboxClient before;
   const auto first = enter(before);
   const int now = before.world.now();
-  EXPECT_EQ(first,
-            std::tuple(now + 3600, now + 86400, now - 60, now + 86400, 120, now, now + 7200));
+  EXPECT_EQ(first, std::tuple(now + 3600, now + 86400, now - 60, now + 86400, 0, now, now + 7200));
   // Draws have raised the score meanwhile, and used the free draw.
   veteran(before)->limitScore = 300;
   veteran(before)->player->GambleFreeLimitTimes = 0;
@@ -533,9 +534,14 @@ TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
   SandboxClient after;
   decodeWorld(encodeWorld(before.world, {}), after.world);
   EXPECT_EQ(enter(after), drawn);
+  SandboxClient older;
+  veteran(before)->limitScore = 420;
+  decodeWorld(encodeWorld(before.world, {}, 31), older.world);
+  EXPECT_EQ(enter(older), drawn);
+
   after.world.advance(2LL * 86400 * 1000);
   const int later = after.world.now();
-  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400, 120,
+  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400, 0,
                                      later, later + 7200));
   EXPECT_EQ(veteran(after)->player->GambleFreeLimitTimes, 1);
 }

@@ -60,7 +60,8 @@ struct Character : Object {
   /// How many hero-gamble draws the character has made.
   int gambleDraws = 0;
   /// The limited gamble: the character's score, once it has entered, and the end of its run,
-  /// which the first entry after the last run's end sets an hour on.
+  /// which the first entry a day after the last run's end (once its ranking has been shown) sets
+  /// an hour on.
   std::optional<int> limitScore;
   int limitEnd = 0;
   /// The end of the last run whose place has been rewarded by mail, so that each run pays once.

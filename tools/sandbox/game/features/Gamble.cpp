@@ -47,16 +47,18 @@ constexpr int goldDrawBonus = 1000;
 constexpr int silverWait = 10 * 60;
 /// The wait for the limited gamble's next free single draw, which never outlasts the event.
 constexpr int limitedWait = 20 * 60;
-/// The limited gamble runs for an hour, and its results show for a day after.
+/// The limited gamble runs for an hour, and its results show for a day after, until the next run.
 constexpr int limitedLasts = 60 * 60;
 constexpr int limitedShown = 24 * 60 * 60;
-/// What a character holds in the limited gamble when it first enters, and what each draw adds.
-constexpr int limitedFirstScore = 120;
+/// A character begins each run with no points; each draw adds its own.
+constexpr int limitedFirstScore = 0;
 constexpr int limitedOncePoints = 10;
 constexpr int limitedTenPoints = 100;
-/// The scores of the townsfolk in the limited gamble, best first. Two have the same score, and hold
-/// a place each: the ranking shows one holder for each place, so a shared place would hide one.
-constexpr int limitedFolkScores[] = {420, 260, 100, 100, 90, 80, 60, 40, 30, 20};
+/// The scores of the townsfolk in the limited gamble, best first, which a character passes only by
+/// summoning through the run: the free single draws of an hour pass none, the tenth place takes
+/// five draws or a ten-draw, the third six ten-draws. Two have the same score, and hold a place
+/// each: the ranking shows one holder for each place, so a shared place would hide one.
+constexpr int limitedFolkScores[] = {1200, 800, 600, 400, 400, 250, 160, 100, 80, 50};
 constexpr int goldWait = 24 * 60 * 60;
 constexpr int featuredSoulStones = 10;
 
@@ -193,7 +195,7 @@ RecordList<LimitGambleRewardDB> limitedBands() {
     return made;
   };
   auto bands = RecordList<LimitGambleRewardDB>{
-      band(1, 3, 300, 500, 100000), band(4, 10, 60, 200, 50000), band(11, 0, 10, 50, 20000)};
+      band(1, 3, 600, 500, 100000), band(4, 10, 50, 200, 50000), band(11, 0, 10, 50, 20000)};
   bands.front()->rank_award.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, 1, 107));
   return bands;
 }
@@ -431,13 +433,13 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
 void enterGamble(Visit& visit) {
   visit.push().UpdateGambleRoles(std::vector<WireInt>(std::begin(featured), std::end(featured)));
   visit.push().UpdateGambleRolesWeak(heroOfTheWeek);
-  // The limited gamble runs for an hour from the first entry after its last run ended, so that
-  // entering again or a new start of the server goes on with the run; each run begins with the
-  // first score and one free draw.
+  // The limited gamble runs for an hour from the first entry after the last run's ranking has
+  // been shown for its day, so that entering again or a new start of the server goes on with the
+  // run or its ranking; each run begins with no points and one free draw.
   Character& character = *visit.character;
   const int now = visit.world.now();
-  if (character.limitEnd <= now) {
-    rewardLimitedPlace(visit);
+  if (character.limitEnd <= now) rewardLimitedPlace(visit);
+  if (character.limitEnd + limitedShown <= now) {
     character.limitEnd = now + limitedLasts;
     character.limitScore.reset();
   }
