@@ -271,6 +271,10 @@ TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
   openDungeons();
   act("guilddungeon.phase", "2");
   EXPECT_EQ(action(vault), Lang::Watch_Combat());
+  // No team registered for the archive: it is not fought, and its card counts down to the next
+  // registration with no fight to watch and no results.
+  EXPECT_EQ(action(archive), "");
+  EXPECT_TRUE(cell(archive)->countdown()->visible());
   tap(cell(vault)->button());
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Guild; });
   EXPECT_EQ(heard<request::RegisterGuildLevel>(), 1);

@@ -139,11 +139,13 @@ std::vector<FightKind> LongRun::fightKinds() {
       {.name = "mine attack", .sceneType = SceneType_Mineral},
       {.name = "thief caught", .sceneType = SceneType_BlockMineral},
       {.name = "slave revolt", .sceneType = SceneType_RevoltMineral},
-      // The guild dungeon's fight is watched while the event fights.
+      // The guild dungeon's fight is watched while the event fights: a new event, in which a
+      // townsperson registers, since a dungeon that no team registered for is not fought.
       {.name = "guild dungeon",
        .sceneType = SceneType_Guild,
        .arg = guildDungeon,
-       .before = {"guilddungeon.phase 2"}},
+       .before = {"guilddungeon.phase 0", "guilddungeon.phase 1", "guilddungeon.register 1",
+                  "guilddungeon.phase 2"}},
   };
 }
 

@@ -166,7 +166,13 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   phase(1);
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  said.clear();
   phase(2);
+  // The archive, for which no team registered, is not fought: its fight is over as it begins,
+  // with nothing to watch and no results.
+  EXPECT_THAT(said,
+              ElementsAre("phase 2", "dungeon 1 state 2 teams 1", "dungeon 3 state 0 teams 0"));
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(archive)), 2);
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
   // The relay: the vault's keeper, then, once that fight has been played and counted down, the
   // second level, with the heroes registered there. A fallen boss drops its level's items, and
@@ -198,8 +204,7 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   const int elixirsBefore = stored(22);
   said.clear();
   phase(0);
-  EXPECT_THAT(said,
-              ElementsAre("phase 0", "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
+  EXPECT_THAT(said, ElementsAre("phase 0", "dungeon 1 state 0 teams 0"));
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
   // The spoils are the storehouse's; the archive, which no team fought, drops none.
   EXPECT_EQ(stored(3101), giftsBefore + 2);

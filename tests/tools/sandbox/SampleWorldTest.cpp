@@ -291,12 +291,15 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   rpc.RequestCanyonCombat().callback(client.owner, note("canyon"));
   rpc.RequestTimeRiftCombat(1).callback(client.owner, note("time rift"));
   rpc.RequestLocalOpeningDramaCombat().callback(client.owner, note("opening"));
-  // The guild's dungeon is watched while it is fought.
+  // The guild's dungeon is watched while it is fought, the veteran's own team registered.
+  setGuildDungeonPhase(*client.visit, *guildOf(*client.visit), 1);
+  rpc.ApplyGuildCombat(1, guards).callback(client.owner, note("guild dungeon team"));
+  client.flush();
   setGuildDungeonPhase(*client.visit, *guildOf(*client.visit), 2);
   rpc.RegisterGuildLevel(1).callback(client.owner, note("guild dungeon"));
   client.flush();
   for (const auto& [kind, code] : codes) EXPECT_EQ(code, 0) << kind;
-  EXPECT_EQ(codes.size(), 23u);
+  EXPECT_EQ(codes.size(), 24u);
   EXPECT_TRUE(client.unanswered.empty());
   const auto& roles = client.visit->character->roles;
   for (const char* kind : {"level", "elite level", "expedition", "arena", "ladder", "mine",

@@ -350,6 +350,9 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
       run->state = idle;
       run->teams.clear();
     }
+    // A dungeon for which no team has registered is not fought: its fight is over as it begins,
+    // with no level reached, no spoils and no ranking, and there is nothing to watch.
+    if (run->state == fighting && run->teams.empty()) endGuildDungeonFight(visit, guild, *run);
     if (run->state != state || before == idle) changed.push_back(run);
   }
   if (before == idle && phase != idle) event.inspirations.clear();

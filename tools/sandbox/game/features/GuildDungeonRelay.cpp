@@ -121,8 +121,8 @@ Ref<GuildCombatDB> fighterOf(EntityId id, const std::string& name, int sex, int 
 }
 
 /// The dungeon's relay: every registered team in the order in which it registered, a player's
-/// with its heroes as they stand, a townsperson's at the townsperson's level. A dungeon for which
-/// no one has registered is fought by the watcher alone, with its last team or else its line-up.
+/// with its heroes as they stand, a townsperson's at the townsperson's level. A watcher who
+/// registered no team only watches: the relay fields the registered teams alone.
 std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
   std::vector<RelayTeam> relay;
   for (const GuildDungeonTeam& team : run.teams) {
@@ -140,13 +140,6 @@ std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const Guild
       if (auto role = opponentRole(hero, member->Level.value())) fielded.heroes.push_back(role);
     }
   }
-  if (!relay.empty()) return relay;
-  const Player& player = visit.player();
-  const std::vector<int>& team = visit.character->guildTeam;
-  relay.push_back(RelayTeam{
-      .fighter = fighterOf(player.entityId, player.Name, player.Sex, player.Level),
-      .heroes = combatRoles(
-          visit, team.empty() ? savedLineUp(visit, Enums::CombatConfigType_Level) : team)});
   return relay;
 }
 
@@ -269,8 +262,7 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
     GuildHall* guild = guildOf(visit);
     GuildDungeonRun* run =
         guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
-    // A watcher's own show of a dungeon without teams takes nothing.
-    if (!run || run->state != fighting || run->teams.empty()) return;
+    if (!run || run->state != fighting) return;
     relayEnded(*run, relay, teamIndex, nextLevel, dealt);
     return;
   }
@@ -291,6 +283,8 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   if (levels.empty() || !run) return asked.reply(refused, 0, 0, {}, 0);
   if (run->state != fighting) return asked.reply(fightOver, 0, 0, {}, 0);
   auto relay = relayOf(visit, *guild, *run);
+  // With no team to field, there is no fight to watch.
+  if (relay.empty()) return asked.reply(fightOver, 0, 0, {}, 0);
   const int seed = relaySeedOf(visit.world, *run);
   RecordList<GuildCombatDB> fighters;
   for (const RelayTeam& team : relay) fighters.push_back(team.fighter);
