@@ -357,12 +357,20 @@ TEST_F(GuildDungeon, EachTeamOfTheRelayIsShownFightingInTurn) {
         std::ranges::count(labels,
                            CombinedName::getPlayerName((*townsperson)->Id, (*townsperson)->Name),
                            &GameLabel::text) > 0;
-    fights.push_back(fmt::format("{} of {}, my place {}", townspersonFights ? "townsperson" : "me",
-                                 left, overlay->myPosition()));
+    // The boss plate names the boss of the level fought: each level of the vault has its own.
+    std::string boss;
+    for (const char* name : {"Grub the Goblin Chief", "Old Tusk"}) {
+      if (std::ranges::count(labels, std::string(name), &GameLabel::text) > 0) boss = name;
+    }
+    fights.push_back(fmt::format("{} of {}, my place {}, against {}",
+                                 townspersonFights ? "townsperson" : "me", left,
+                                 overlay->myPosition(), boss));
   }
   ASSERT_TRUE(shown<ui::combatend::GuildCombatPane>());
-  EXPECT_THAT(fights, testing::ElementsAre("townsperson of 2, my place 2", "me of 1, my place 1",
-                                           "me of 1, my place 1"));
+  EXPECT_THAT(fights,
+              testing::ElementsAre("townsperson of 2, my place 2, against Grub the Goblin Chief",
+                                   "me of 1, my place 1, against Grub the Goblin Chief",
+                                   "me of 1, my place 1, against Old Tusk"));
 }
 
 TEST_F(GuildDungeon, AfterTheEventAnUnfoughtDungeonCountsDownToTheNextRegistration) {
