@@ -141,7 +141,8 @@ TEST_F(Ladder, TheVeteranFormsATeamWatchesItFlyInFightsAndLooksAtTheRankingAndTi
   wait(0.5);
   tap("Tier rewards");
   waitFor("Tiers and prizes");
-  EXPECT_TRUE(shows("2000 and more"));
+  EXPECT_TRUE(shows("(1500~1999)"));
+  EXPECT_TRUE(shows("(2000 and more)"));
   tap(shown<ui::pvp::LadderRewardPane>()->closeButton());
   wait(0.5);
 

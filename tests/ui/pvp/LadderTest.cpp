@@ -167,7 +167,8 @@ TEST_F(Ladder, TheTiersListTheTopFirstWithTheirBands) {
   SheetLadderRewardData closed{};
   closed.MinScore = 100;
   closed.MaxScore = 199;
-  EXPECT_EQ(ui::pvp::LadderRewardCell::bandText(open), "200 and more");
+  // The open band is bracketed as the closed ones below it are.
+  EXPECT_EQ(ui::pvp::LadderRewardCell::bandText(open), " (200 and more)");
   EXPECT_EQ(ui::pvp::LadderRewardCell::bandText(closed), " (100~199)");
 }
 
