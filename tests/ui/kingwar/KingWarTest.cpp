@@ -94,6 +94,9 @@ TEST_F(KingWarScreens, TheTableStandsRightUnderItsHeadingsAndTheChampionsRowName
   const auto rows = findAll<KingCombatRankRewardCell>(pane);
   ASSERT_FALSE(rows.empty());
   const double headingsEnd = findText(Lang::Rank())->boundsIn(*pane).bottom();
+  // Two headings of columns side by side, neither a caption before its value.
+  EXPECT_FALSE(Lang::Rank().ends_with(':'));
+  EXPECT_FALSE(Lang::Bonus1().ends_with(':'));
   const double firstRow = rows[0]->boundsIn(*pane).y;
   EXPECT_GE(firstRow, headingsEnd);
   EXPECT_LE(firstRow - headingsEnd, 8) << "no empty band between the headings and the table";
