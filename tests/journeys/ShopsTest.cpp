@@ -185,7 +185,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   // Without vouchers the price is asked, with today's count, and paid; the next play day begins
   // the count again.
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("Refresh the goods? Cost: 50 Gold. Refreshed today: 1.");
+  waitFor("Refresh the goods? Cost: 50 gold. Refreshed today: 1.");
   tap("OK");
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 2; });
   waitUntil([&] { return player()->Gold == gold - 50; });
@@ -209,7 +209,7 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   sandbox.game->advance(std::chrono::hours(24));
   wait(1);
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("Refresh the goods? Cost: 50 Gold. Refreshed today: 0.");
+  waitFor("Refresh the goods? Cost: 50 gold. Refreshed today: 0.");
 }
 
 TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
@@ -245,9 +245,7 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   EXPECT_FALSE(shows(Lang::Shop_Close()));
 
   tap(shown<ShopsLayer>()->refreshButton());
-  waitFor("Refresh the goods? Cost: 10 " +
-          SheetResourceTypeData::findByPK(Enums::eResourceType_guildMoney)->Name +
-          ". Refreshed today: 0.");
+  waitFor("Refresh the goods? Cost: 10 guild seals. Refreshed today: 0.");
   tap("OK");
   waitUntil([&] { return heard<sandbox::request::RefreshMarketGoods>() == 1; });
   waitUntil([&] { return !cell(0)->showsSold(); });

@@ -108,9 +108,9 @@ void GuildGivePane::buy(int type) {
   if (!column->isAvailable()) return Global::windowMgr()->showMsg(Lang::Not_Open());
   if (remainingSupply() <= 0) return Global::windowMgr()->showMsg(Lang::Supply_Count_Over());
   const SupplyFood& food = column->food();
-  const std::string question =
-      Common::Substitute(Lang::Guild_Give_Tip(), food.name,
-                         Common::amountOf(food.price, currencyName(food.currency)), food.power);
+  const std::string question = Common::Substitute(
+      Lang::Guild_Give_Tip(), food.name,
+      Common::amountOfCurrency(food.price, currencyName(food.currency)), food.power);
   Global::windowMgr()->confirmMsg(question, StrongCallback<void(bool)>(this, [this, type](bool ok) {
                                     if (ok && !isDisposed()) send(type);
                                   }));

@@ -90,7 +90,7 @@ int totalEarnings(const MineralResDB& mine) {
 
 std::string amountText(int currency, int amount) {
   const auto resource = ResourceDB::create(currency, amount);
-  return Common::amountOf(amount, resource->name());
+  return Common::amountOfCurrency(amount, resource->name());
 }
 
 std::string shownName(const EntityId& id, const std::string& name) {

@@ -41,7 +41,7 @@ int yieldCurrency(int area);
 int hourlyYield(const MineralResDB& mine);
 /// Each full hour of the occupation's span at the hourly yield.
 int totalEarnings(const MineralResDB& mine);
-/// "1200 Silver": an amount and the name of its currency.
+/// "1200 silver": an amount and the name of its currency.
 std::string amountText(int currency, int amount);
 
 /// Another player's or guild's name with its server, made safe for markup.

@@ -124,9 +124,11 @@ void ShopsLayer::onRefreshTap() {
   if (!price || state_->refreshTime >= refreshLimit(type_)) {
     return windows->showMsg(Lang::Today_Refresh_Use_Over());
   }
-  const auto text =
-      Common::Substitute(Lang::Refresh_Info(), Common::amountOf(price->price, price->currencyName),
-                         state_->refreshTime);
+  const auto text = Common::Substitute(
+      Lang::Refresh_Info(),
+      price->currencyType ? Common::amountOfCurrency(price->price, price->currencyName)
+                          : Common::amountOf(price->price, price->currencyName),
+      state_->refreshTime);
   windows->confirmMsg(
       text, {this, [this, covered = price->covered, name = price->currencyName](bool yes) {
                if (!yes) return;

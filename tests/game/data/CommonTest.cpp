@@ -115,9 +115,11 @@ TEST_F(CommonTest, NumbersAreShortenedAndSpelt) {
                {getChineseNum(12), "TenTwo"},
                {getChineseNum(20), "TwoTen"},
                {getChineseNum(100), "100"},
-               {amountOf(10'000, "Silver"), "10000 Silver"},
-               {amountOf(-5, "Guild seals"), "-5 Guild seals"},
+               {amountOf(2, "Minor Elixir"), "2 Minor Elixir"},
                {amountOf(7, ""), "7"},
+               {amountOfCurrency(10'000, "Silver"), "10000 silver"},
+               {amountOfCurrency(-5, "Guild seals"), "-5 guild seals"},
+               {amountOfCurrency(7, ""), "7"},
                {timesOf("Silver", 3000), "Silver ×3000"}});
 }
 

@@ -151,9 +151,12 @@ TEST_F(AccountWindows, AGiftCodeShowsItsRefusalInTheLineAndItsGiftsAsAToast) {
   auto gold = make<ResourceDB>();
   gold->setValue(2, 20);
   tap(window->button());
-  server.take<request::ActivitySubmitCard>().reply(0, "", RecordList<ResourceDB>{silver, gold});
+  const auto elixirs = ResourceDB::create(7, 2, 21);
+  server.take<request::ActivitySubmitCard>().reply(0, "",
+                                                   RecordList<ResourceDB>{silver, gold, elixirs});
   settle();
-  EXPECT_TRUE(shows("Gained 500 Silver, 20 Gold"));
+  // The currencies as words of the sentence, an item by its name.
+  EXPECT_TRUE(shows("Gained 500 silver, 20 gold, 2 Minor Elixir"));
   EXPECT_FALSE(window->errorLine()->visible());
   EXPECT_EQ(window->input()->text(), "SPRING");
 

@@ -398,9 +398,9 @@ TEST_F(GuildRace, OneBetARaceAndTheCellsFollowIt) {
   EXPECT_THAT(
       pane->message()->text(),
       testing::HasSubstr("&#60;b>Wolves&#60;/b>&#123;SheetItemData&#124;1&#124;Name&#125;"));
-  EXPECT_THAT(
-      pane->message()->text(),
-      testing::HasSubstr("40000 " + ResourceDB::create(Enums::eResourceType_Money)->name()));
+  // The currencies as words of the sentence.
+  EXPECT_THAT(pane->message()->text(), testing::HasSubstr("40000 silver"));
+  EXPECT_THAT(pane->message()->text(), testing::HasSubstr("400 guild seals"));
   tap(pane->betButton());
   EXPECT_FALSE(pane->betButton()->isEnabled());
   server.take<request::ZMGBet>().reply(0);

@@ -4,6 +4,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/model/DataManager.h"
 #include "game/records/GuildMemberDB.h"
 #include "game/records/GuildRechargeDB.h"
@@ -103,9 +104,12 @@ TEST_F(GuildSupply, OneCountServesEveryFoodAndTheDayResetGivesItBack) {
 // The price on its strip reads as a button: a tap on it asks for the food as one on its picture
 // does. The cake's, hidden while the cake is closed, takes no tap.
 TEST_F(GuildSupply, ATapOnAPriceBuysItsFood) {
+  sheets.add<SheetResourceTypeData>({{.ID = 1, .Name = "Silver"}});
+  sheets.setText("Guild_Give_Tip", "{0} for {1}?");
   const auto pane = open();
   tap(pane->foods()[1]->priceButton());
-  EXPECT_TRUE(shows("OK"));
+  // The price within the question, its currency a word of the sentence.
+  EXPECT_TRUE(shows("for 30000 silver?"));
   tap("OK");
   EXPECT_EQ(server.take<request::getGuildSupply>().type, 1);
   const auto cake = pane->foods()[GuildGiveItemPane::CakeType];

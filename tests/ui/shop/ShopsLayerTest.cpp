@@ -142,7 +142,7 @@ TEST_F(ShopsWindow, ARefreshSpendsAVoucherAtOnceOrAsksThePriceUpToTheDaysLimit) 
 
   give(270, 0);
   tap(layer->refreshButton());
-  EXPECT_TRUE(shows("50 Gold, 1 today"));
+  EXPECT_TRUE(shows("50 gold, 1 today"));
   tap("Cancel");
   EXPECT_THAT(server.requests(), IsEmpty());
 
@@ -175,7 +175,7 @@ TEST_F(ShopsWindow, AConfirmedRefreshGoesOnceThoughTheBalanceFellAfterThePrompt)
   settle();
   tap("OK");
   tap(layer->refreshButton());
-  EXPECT_FALSE(shows("50 Gold, 0 today"));
+  EXPECT_FALSE(shows("50 gold, 0 today"));
   auto refresh = server.take<request::RefreshMarketGoods>();
   EXPECT_EQ(refresh.marketType, 1);
   EXPECT_THAT(server.requests(), IsEmpty());
@@ -184,7 +184,7 @@ TEST_F(ShopsWindow, AConfirmedRefreshGoesOnceThoughTheBalanceFellAfterThePrompt)
   settle();
   EXPECT_EQ(cell(layer, 0)->item()->ID, 103);
   tap(layer->refreshButton());
-  EXPECT_TRUE(shows("50 Gold, 1 today"));
+  EXPECT_TRUE(shows("50 gold, 1 today"));
 }
 
 TEST_F(ShopsWindow, AShopThatClosesWhileOpenRefusesBuyingAndRefreshing) {

@@ -32,6 +32,15 @@ std::string amountOf(std::int64_t amount, std::string_view unit) {
   return text;
 }
 
+std::string amountOfCurrency(std::int64_t amount, std::string_view currency) {
+  std::string text = amountOf(amount, currency);
+  if (!currency.empty()) {
+    char& first = text[text.size() - currency.size()];
+    if (first >= 'A' && first <= 'Z') first = static_cast<char>(first - 'A' + 'a');
+  }
+  return text;
+}
+
 std::string timesOf(std::string_view name, std::int64_t count) {
   return fmt::format("{} ×{}", name, count);
 }

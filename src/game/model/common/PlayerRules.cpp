@@ -54,8 +54,11 @@ bool isComleteQuest() {
 }
 
 std::string formatResource(const Ref<ResourceDB>& resource) {
-  // The count before its name, as English writes it: "2000 Silver".
-  return amountOf(resource->Num.value(), resource->name());
+  // The count before its name, as English writes it: "2000 silver", "2 Minor Elixir". What has no
+  // icon data of its own is a currency.
+  const auto amount = resource->Num.value();
+  return resource->iIcondata() ? amountOf(amount, resource->name())
+                               : amountOfCurrency(amount, resource->name());
 }
 
 }  // namespace pelor::Common

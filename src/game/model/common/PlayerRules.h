@@ -21,7 +21,7 @@ bool IsActionOpen(int actionId, bool isPrompt = false);
 /// Whether a quest is ready to hand in.
 bool isComleteQuest();
 
-/// The resource's count and name, as English writes them: "2000 Silver".
+/// The resource's count and name, as English writes them: "2000 silver", "2 Minor Elixir".
 std::string formatResource(const Ref<ResourceDB>& resource);
 
 }  // namespace pelor::Common

@@ -34,7 +34,7 @@ constexpr Rgb nameColor = 0xFF0000;
 /// An amount and the name of its currency, or the bare amount for a currency that the sheet lacks.
 std::string amountOf(std::int64_t amount, int type) {
   const auto currency = ResourceDB::create(type);
-  return Common::amountOf(amount, currency->sheet() ? currency->name() : "");
+  return Common::amountOfCurrency(amount, currency->sheet() ? currency->name() : "");
 }
 
 }  // namespace
