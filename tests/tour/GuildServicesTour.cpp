@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
@@ -81,6 +83,13 @@ TEST_P(Tour, GuildStorehouse) {
   settle();
   server.take<request::RequestGuildItems>().reply(0, storehouse(), std::vector<WireInt>{21});
   picture("guild-storehouse");
+  // The row that the player asked for bears the stamp in place of its Request.
+  const auto bag = findAll<GuildBagPane>(stage.get()).at(0);
+  const auto asked =
+      std::ranges::find_if(bag->items(), [](const auto& entry) { return entry->Id == 21; });
+  bag->list()->scrollToDisplayIndex(static_cast<int>(asked - bag->items().begin()));
+  settle();
+  picture("guild-storehouse-requested");
 
   data()->GuildMembers = {member(TestModel::playerId, "Ann", 1), member(rowan, "Rowan", 2),
                           member(mira, "Mira", 4)};
