@@ -110,7 +110,7 @@ TEST_F(SignIn, TheNextDayIsClaimedOnceAndTheRechargeDayAfterARecharge) {
   for (const int day : {6, 7}) {
     tap(dayCell<LoginRewardCell>(day));
     waitUntil([&] { return shown<ui::signin::LoginRewardTip>() != nullptr; });
-    EXPECT_TRUE(shows("Sign in on " + std::to_string(day) + " days this month to claim it."));
+    EXPECT_TRUE(shows("The reward for sign-in day " + std::to_string(day) + " of the month."));
     closeTooltip();
   }
   EXPECT_EQ(player()->SignInTimes, 6);

@@ -119,7 +119,7 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   EXPECT_FALSE(cellOf<LoginRewardCell>(7)->isBright());
 
   tap(cellOf<LoginRewardCell>(7));
-  EXPECT_TRUE(shows("Sign in on 7 days this month to claim it."));
+  EXPECT_TRUE(shows("The reward for sign-in day 7 of the month."));
   EXPECT_THAT(server.requests(), testing::IsEmpty());
   PopUpManager::removeAll();
   settle();
@@ -206,7 +206,12 @@ TEST_F(SignIn, SignedInTodayNoDayClaims) {
   open();
   EXPECT_FALSE(cellOf<LoginRewardCell>(6)->isBright());
   tap(cellOf<LoginRewardCell>(6));
-  EXPECT_TRUE(shows("Sign in on 6 days this month to claim it."));
+  EXPECT_TRUE(shows("The reward for sign-in day 6 of the month."));
+  PopUpManager::removeAll();
+  settle();
+  // A claimed day tells its number as well; the first reads right with a count of one.
+  tap(cellOf<LoginRewardCell>(1));
+  EXPECT_TRUE(shows("The reward for sign-in day 1 of the month."));
   EXPECT_THAT(server.requests(), testing::IsEmpty());
 }
 
@@ -340,7 +345,7 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
   server.push().UpdateRechargeSignInTimes(5, 5, 1);
   EXPECT_FALSE(shows("5"));
   tap(cellOf<PayLoginRewardPaneCell>(2));
-  EXPECT_TRUE(shows("Recharge on 2 days of the event to claim it."));
+  EXPECT_TRUE(shows("The reward for recharge day 2 of the event."));
   EXPECT_TRUE(shows("5"));
   EXPECT_THAT(server.requests(), testing::IsEmpty());
 }
