@@ -215,13 +215,14 @@ TEST_F(DailyQuests, TakenQuestsLeaveButATakenMealStaysInItsHoursAndCannotBeTappe
   EXPECT_EQ(chosen(10), (std::vector<int>{noon, spending, scrolls}));
   Settings::setInReview(false);
 
-  // The window reads the device's hour: in the morning the noon meal, taken, cannot be tapped.
+  // The window reads the device's hour: in the morning the noon meal, taken, cannot be tapped,
+  // and its button says that the next meal is to come, not that this one is.
   atHour(10);
   open();
   const auto meal = rowOf(noon);
   ASSERT_TRUE(meal);
   EXPECT_FALSE(buttonOf(meal)->isEnabled());
-  EXPECT_EQ(refCast<GameButton>(buttonOf(meal))->label(), Lang::Activity_TimeNotCome());
+  EXPECT_EQ(refCast<GameButton>(buttonOf(meal))->label(), "Next meal later");
   EXPECT_FALSE(rowOf(fights));
 }
 
