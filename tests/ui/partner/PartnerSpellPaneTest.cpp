@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -156,7 +158,7 @@ TEST_F(SpellPane, ALevelUpLiftsItsPromptInTheThinOutline) {
   EXPECT_EQ((*prompt)->filterType(), FilterType::Outline);
 }
 
-TEST_F(SpellPane, TheSamplesLevelUpPromptsRiseClearOfThePointsCounter) {
+TEST_F(SpellPane, TheSamplesLevelUpPromptsNameWhatGrewAndRiseClearOfThePointsCounter) {
   // Each prompt rises 60 above the top of its row, centred over the icons: the first row's passes
   // the counter's line, which begins to the right of the icons.
   const auto pane = show();
@@ -177,11 +179,35 @@ TEST_F(SpellPane, TheSamplesLevelUpPromptsRiseClearOfThePointsCounter) {
       }
     }
     ASSERT_TRUE(prompt) << "the sample's spells each give their prompt";
+    // A bare "+18" beside the counter reads as spell points gained: the prompt names what grew.
+    const std::string& text = prompt->text();
+    EXPECT_TRUE(std::ranges::any_of(text.substr(0, text.find('+')), [](unsigned char c) {
+      return std::isalpha(c) != 0;
+    })) << text;
     for (int step = 0; step < 10 && prompt->parent(); ++step) {
       EXPECT_TRUE(prompt->boundsIn(*pane).intersection(points).isEmpty())
           << prompt->text() << " at " << prompt->y() << " crosses the counter";
       advance(0.1);
     }
+  }
+}
+
+// Every sample spell's prompt names what grew and stays as narrow as the icons' column, over which
+// it is centred, so that none reaches the counter's line beside it.
+TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
+  for (const auto& spell : SheetSpellData::getDatas()) {
+    const std::string text = ui::partner::levelPromptText(*spell);
+    if (text.empty()) continue;
+    SCOPED_TRACE(spell->Name);
+    EXPECT_TRUE(std::ranges::any_of(text.substr(0, text.find('+')), [](unsigned char c) {
+      return std::isalpha(c) != 0;
+    })) << text;
+    const auto label = screen->add<GameLabel>(
+        {}, text,
+        LabelStyle{.size = 14, .filter = FilterType::Outline, .align = TextAlign::Center});
+    label->validate();
+    EXPECT_LE(label->width(), 60) << text;
+    label->dispose();
   }
 }
 
