@@ -149,8 +149,8 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
 
   // The first box: its bonus floats up, a line a property, and the bar measures towards the second.
   tap(layer()->box());
-  waitFor("Health: 200");
-  waitFor("Attack: 10");
+  waitFor("Health +200");
+  waitFor("Attack +10");
   waitUntil([&] { return player()->AchievementsBoxId == 1; });
   waitFor("230/300");
   EXPECT_EQ(layer()->box()->achievementPointID(), 2);

@@ -207,9 +207,10 @@ TEST_F(Cards, PropertyChangesRiseInTurnAndThePaneGoes) {
   }
   screen->add<PropUpPane>(true)->init(changes);
   advance(0.5);
-  EXPECT_THAT(texts(), ElementsAre("Health: 120", "Attack: 0"));
+  // Each line tells a change as the item cards tell what a piece adds, not a property's value.
+  EXPECT_THAT(texts(), ElementsAre("Health +120", "Attack +0"));
   advance(1);
-  EXPECT_THAT(texts(), ElementsAre("Armour: 5"));
+  EXPECT_THAT(texts(), ElementsAre("Armour -5"));
   advance(0.3);
   EXPECT_EQ(screen->numChildren(), 0);
 

@@ -30,8 +30,10 @@ void PropUpPane::init(const RecordList<IntInt>& changes) {
 }
 
 void PropUpPane::startLine(int propId, int change) {
+  // A change, not the property's value: written as the item cards write what a piece adds.
   const auto line = add<GameLabel>(
-      fmt::format("{}: {}", PropTool(propId).porpName(), std::llabs(change)),
+      fmt::format("{} {}{}", PropTool(propId).porpName(), change < 0 ? '-' : '+',
+                  std::llabs(change)),
       LabelStyle{.color = change > 0 ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_RED,
                  .filter = FilterType::Outline});
   line->validate();
