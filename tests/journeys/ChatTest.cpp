@@ -111,6 +111,10 @@ TEST_F(Chat, RowanGreetsANewcomerOnceAndTheVeteranAsOneComeBack) {
   enterAsNewcomer();
   waitUntil([&] { return !linesWith(2, "Welcome to Brightwater!").empty(); });
   const auto greeted = linesWith(2, "Welcome to Brightwater!");
+  // The world's notice of the entry goes to the world tab alone, not among the private lines.
+  EXPECT_EQ(linesWith(0, "has drawn a hero at the gamble!").size(), 1u);
+  EXPECT_THAT(linesWith(1, "has drawn a hero"), testing::IsEmpty());
+  EXPECT_THAT(linesWith(2, "has drawn a hero"), testing::IsEmpty());
   const auto chatter = linesWith(0, "Anyone up for the second chapter?");
   quit();
   reachLogin();

@@ -97,7 +97,8 @@ void enterChat(Visit& visit, bool firstEntry) {
                    "Anyone up for the second chapter? The fen's boss hits hard.");
   push.AddChatText(worldChannel, isolde->Id, isolde->Name, isolde->RoleId,
                    "Wear a shield on your front row, and keep the ultimates for the boss.");
-  push.GameNoticeText(0, 0,
+  // A notice of channel 0 would stand in every tab, the private one too: this one is the world's.
+  push.GameNoticeText(0, worldChannel,
                       fmt::format("{{player|{}|{}}} has drawn a hero at the gamble!", oswin->Name,
                                   oswin->Id.idString()));
   // Rowan welcomes a newcomer, and greets the veteran as one come back, once: at the character's
