@@ -172,6 +172,15 @@ TEST_P(ActivitiesTour, DailyMeals) {
   }
 }
 
+// The midday meal once eaten stays in its hours, its button grey and saying what comes next.
+TEST_P(ActivitiesTour, DailyMealTaken) {
+  advance((10 - Common::localTime(Common::now()).hour + 24) % 24 * 3600.0);
+  server.push().UpdateDailyQuestList({status(1, -1), status(3, 1)});
+  windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
+  advance(1.5);
+  picture("daily-quests-meal-taken");
+}
+
 TEST_P(ActivitiesTour, DailyQuestsAllDone) {
   RecordList<IntInt> taken;
   for (const int id : {1, 2, 14, 3, 5, 6, 7, 100, 8}) taken.push_back(status(id, -1));
