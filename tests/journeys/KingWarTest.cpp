@@ -203,8 +203,9 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   EXPECT_EQ(team->EnabledRoles.size(), 5U);
 
   // The shop is not open yet; the rules are.
-  tap("War shop");
-  waitFor("The war shop is closed now.");
+  // The button names the shop as its window and the war's currency do.
+  tap("Royal Shop");
+  waitFor("The Royal Shop is closed now.");
   tap("Rules");
   waitFor("How the war is fought");
   tap(shown<ui::kingwar::KingCombatRulePane>()->closeButton());
@@ -479,7 +480,7 @@ TEST_F(KingWar, TheVeteranBuysInTheWarShopWithGoldAndScore) {
   enterAsVeteran();
   openPvpHall();
   openKingWar();
-  tap("War shop");
+  tap("Royal Shop");
   waitUntil([&] { return shown<ui::kingwar::KingCombatShopLayer>() != nullptr; });
   wait(0.5);
   auto cells = findAll<KingCombatShopCell>(stage.get());
