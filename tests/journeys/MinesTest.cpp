@@ -173,14 +173,15 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   EXPECT_TRUE(shows(Lang::Mineral_DelayOccupy()));
   EXPECT_EQ(one<MineralToop>()->price()->count(), 6);
   EXPECT_TRUE(shows("LV.60 S2.")) << "the veteran plays on the second server";
-  // The mine shows its team's power as the line-up and the profile count it.
+  // The mine shows its team's power as the line-up and the profile count it, under the word that
+  // the arena and the ladder give it.
   RecordList<Role> team;
   for (const auto& hero : Global::mineralMgr()->selfMineralInfo().at(0)->OccupationPlayer->RoleInfo)
     team.push_back(Global::roleMgr()->getRoleById(hero->RoleId));
   ASSERT_EQ(team.size(), 5u);
   EXPECT_THAT(textsWithin(one<MineralToop>()),
               testing::Contains(testing::EndsWith(
-                  "Power:\u00A0" + std::to_string(Global::roleMgr()->getTeamScore(team)))));
+                  "Score:\u00A0" + std::to_string(Global::roleMgr()->getTeamScore(team)))));
   // Two taps within one frame of the link.
   const auto extend = findText(Lang::Mineral_DelayOccupy());
   stage.tap(extend);
