@@ -100,6 +100,9 @@ constexpr int keepsTheSignInCount = 31;
 /// The first version whose characters begin a run of the limited gamble with no points: before,
 /// each began with 120.
 constexpr int limitedRunsFromNothing = 32;
+/// The first version that keeps the won fights counted towards the next shop that opens for a
+/// while.
+constexpr int keepsTheWinsToAShop = 33;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -166,6 +169,7 @@ void fields(auto& io, Like<Homecoming> auto& home) {
 }
 void fields(auto& io, Like<Shops> auto& shops) {
   io(shops.states, shops.goods, shops.cycles, shops.turns, shops.refreshes, shops.refreshDay);
+  if (io.version >= keepsTheWinsToAShop) io(shops.winsToAShop);
 }
 void fields(auto& io, Like<OfferPeriods> auto& periods) {
   io(periods.week, periods.month, periods.vip);

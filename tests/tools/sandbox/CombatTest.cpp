@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -25,6 +27,7 @@
 #include "game/records/EliteLevelDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LevelStarDB.h"
+#include "game/records/MarketStateDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "game/records/SweepResource.h"
@@ -347,6 +350,56 @@ TEST_F(CombatTest, ASweepsRunsAreWonFightsToTheBlackMarket) {
   EXPECT_EQ(markets, 0);
   ASSERT_EQ(sweep(1), 0);
   EXPECT_EQ(markets, 1) << "the third won fight opens it";
+}
+
+// In a world that moves by itself, every fifth won fight (a sweep's runs among them) opens the
+// mystic or the gem shop for two hours, the one closed the longer first, while one of them is
+// closed; a world that a test moves opens them only when told.
+TEST_F(CombatTest, EveryFifthWonFightOpensTheMysticOrTheGemShopForAWhileInTurn) {
+  test::TestRuntime runtime;
+  std::vector<std::tuple<int, int, int>> opened;
+  rpc->handle_ChangeShopState(owner, [&](const Ref<MarketStateDB>& market) {
+    opened.emplace_back(market->Type, market->MarketState, market->MarketCloseTime);
+  });
+  const auto win = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      player().Power = 100;
+      ASSERT_EQ(fight(1), 0);
+    }
+  };
+  constexpr int forAWhile = MarketStateDB::openForATime;
+  win(10);
+  EXPECT_THAT(opened, testing::IsEmpty()) << "the world moves only as the test moves it";
+
+  world.movesByItself = true;
+  win(4);
+  EXPECT_THAT(opened, testing::IsEmpty());
+  win(1);
+  const int first = world.now() + 7200;
+  EXPECT_THAT(opened, testing::ElementsAre(std::tuple(Enums::ShopType_Mystical, forAWhile, first)));
+  world.advance(60 * 1000);
+  win(5);
+  const int second = world.now() + 7200;
+  ASSERT_EQ(opened.size(), 2U);
+  EXPECT_EQ(opened[1], std::tuple(Enums::ShopType_Gem, forAWhile, second));
+  win(5);
+  EXPECT_EQ(opened.size(), 2U) << "both are open";
+  // Both have closed: the mystic shop, closed the longer, opens at the next win, as the wins were
+  // counted meanwhile; then the five runs of a sweep open the gem shop.
+  world.advance((2LL * 3600 + 1) * 1000);
+  win(1);
+  ASSERT_EQ(opened.size(), 3U);
+  EXPECT_EQ(std::get<0>(opened[2]), Enums::ShopType_Mystical);
+  player().VipLevel = 6;
+  player().Power = 60;
+  visit->addItem(Enums::ITEMID_SWEEP, 5);
+  int code = -100;
+  rpc->SweepLevel(1, 5).callback(owner, [&](int result, const RecordList<SweepResource>&,
+                                            const RecordList<ResourceDB>&) { code = result; });
+  flush();
+  ASSERT_EQ(code, 0);
+  ASSERT_EQ(opened.size(), 4U);
+  EXPECT_EQ(std::get<0>(opened[3]), Enums::ShopType_Gem);
 }
 
 TEST_F(CombatTest, AnEliteLevelIsResetWithTheItemOrForGold) {

@@ -198,7 +198,8 @@ TEST_F(WorldFileTest, BytesOfAnotherVersionOrDamagedAreRefusedAndLeaveTheWorldAl
 // the king's war kept no bouts; up to 21 a guild dungeon kept not how far its relay got, up to 22
 // the king's war not whose flowers it kept, up to 23 a guild dungeon not its relay's seed, up to
 // 24 the king's war not whose registrations, up to 25 the achievements not which were claimed and
-// up to 26 a guild dungeon not what its relay's teams dealt.
+// up to 26 a guild dungeon not what its relay's teams dealt; up to 32 the shops not the wins
+// counted towards the next that opens for a while.
 TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNotKeep) {
   const auto newcomer = world.find(World::newServer, "fr01_g:ann");
   newcomer->deeds.pursesTaken[11] = 1;
@@ -209,6 +210,7 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   world.timedEvents.emplace().questsStart = 1000;
   newcomer->limitEnd = 1000;
   newcomer->investEnd = 1000;
+  newcomer->shops.winsToAShop = 3;
   // It had passed the townsperson who then held rank 9 and stands on a rank that one holds now.
   newcomer->arena.folkRanks[4] = 12;
   newcomer->arena.rank = 9;
@@ -282,6 +284,10 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   EXPECT_THAT(current.guildDungeons.at(0).dungeons.at(0).dealt, testing::ElementsAre(5678));
   EXPECT_EQ(current.find(World::newServer, "fr01_g:ann")->achievements.claimed, std::set<int>{301});
   EXPECT_EQ(current.kingWars[World::newServer].flowersMonth, 24'361);
+  EXPECT_EQ(current.find(World::newServer, "fr01_g:ann")->shops.winsToAShop, 3);
+  World beforeTheShopsWins;
+  decodeWorld(encodeWorld(world, someAccounts(), 32), beforeTheShopsWins);
+  EXPECT_EQ(beforeTheShopsWins.find(World::newServer, "fr01_g:ann")->shops.winsToAShop, 0);
   EXPECT_EQ(current.kingWars[World::newServer].entriesMonth, 24'361);
   EXPECT_EQ(current.kingWars[World::newServer].lastQualified, std::set<std::uint64_t>{4});
 }

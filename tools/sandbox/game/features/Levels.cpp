@@ -14,6 +14,7 @@
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Shops.h"
 #include "tools/sandbox/game/features/TimedShops.h"
 
 namespace pelor::sandbox {
@@ -258,7 +259,9 @@ void sweep(Visit& visit, const request::SweepLevel& asked) {
   for (const auto& item : bonus) {
     if (item->Type == Enums::eResourceType_Item) visit.addItem(item->Arg, item->Num);
   }
-  // Each run is a won fight to the black market, whose notice the sweep's pane shows as it closes.
+  // Each run is a won fight to the black market and the shops that open for a while, whose
+  // notices the sweep's pane shows as it closes.
+  shopsAfterWin(visit, asked.times);
   openMarketAfterWin(visit, asked.times);
   asked.reply(0, runs, bonus);
 }

@@ -33,6 +33,10 @@ constexpr int goodsPerType = 100;
 constexpr int goodsPerCycle = 8;
 constexpr int fullPrice = 100;
 constexpr std::array ladder{10, 20, 50, 100, 200};
+/// In a world that moves by itself, every so many won fights open the mystic or the gem shop for
+/// a while, the one closed the longer first.
+constexpr int winsPerShop = 5;
+constexpr int shopOpenSeconds = 2 * 3600;
 
 Shops& shopsOf(Visit& visit) {
   return visit.character->shops;
@@ -408,19 +412,51 @@ void tellGuildShop(Visit& visit) {
   visit.push().ChangeShopState(guildShopState(visit));
 }
 
-void shopsAfterWin(Visit& visit) {
+namespace {
+
+void openForAWhile(Visit& visit, int type, int seconds) {
   Shops& shops = shopsOf(visit);
-  for (const auto& [type, seconds] : std::exchange(shops.openAfterWin, {})) {
-    auto market = stateOf(shops, type);
-    if (market && market->MarketState == MarketStateDB::open) continue;
-    if (!market) {
-      market = shops.states.emplace_back(make<MarketStateDB>());
-      market->Type = type;
-    }
-    market->MarketState = MarketStateDB::openForATime;
-    market->MarketCloseTime = visit.world.now() + seconds;
-    visit.push().ChangeShopState(market);
+  auto market = stateOf(shops, type);
+  if (market && market->MarketState == MarketStateDB::open) return;
+  if (!market) {
+    market = shops.states.emplace_back(make<MarketStateDB>());
+    market->Type = type;
   }
+  market->MarketState = MarketStateDB::openForATime;
+  market->MarketCloseTime = visit.world.now() + seconds;
+  visit.push().ChangeShopState(market);
+}
+
+/// Counts the wins, and at every so many opens the shop of the two that has been closed the
+/// longer (the mystic shop first), while one of them is closed.
+void openAShopByItself(Visit& visit, int wins) {
+  Shops& shops = shopsOf(visit);
+  shops.winsToAShop =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{shops.winsToAShop} + wins, winsPerShop));
+  if (shops.winsToAShop < winsPerShop) return;
+  int chosen = 0;
+  int closedSince = INT32_MAX;
+  for (const int type : {Enums::ShopType_Mystical, Enums::ShopType_Gem}) {
+    if (isOpen(visit, type)) continue;
+    const auto market = stateOf(shops, type);
+    const int since = market ? market->MarketCloseTime.value() : 0;
+    if (since < closedSince) {
+      chosen = type;
+      closedSince = since;
+    }
+  }
+  if (chosen == 0) return;
+  shops.winsToAShop = 0;
+  openForAWhile(visit, chosen, shopOpenSeconds);
+}
+
+}  // namespace
+
+void shopsAfterWin(Visit& visit, int wins) {
+  Shops& shops = shopsOf(visit);
+  for (const auto& [type, seconds] : std::exchange(shops.openAfterWin, {}))
+    openForAWhile(visit, type, seconds);
+  if (visit.world.movesByItself) openAShopByItself(visit, wins);
 }
 
 void serveShops(Visit& visit) {

@@ -32,6 +32,8 @@ struct Shops {
   /// By shop type: refreshes of the play day `refreshDay`.
   std::map<int, int> refreshes;
   int refreshDay = -1;
+  /// Won fights (a sweep's runs among them) since a shop last opened for a while by itself.
+  int winsToAShop = 0;
   /// Shop types and seconds: each opens for so long after the next won fight (a test hook's; not
   /// kept in the file).
   std::vector<std::pair<int, int>> openAfterWin;
@@ -41,7 +43,7 @@ struct Shops {
 void enterShops(Visit& visit);
 /// Tells the guild's shop open or closed, after the player has joined or left a guild.
 void tellGuildShop(Visit& visit);
-/// After a won fight: the shops that open for a while then.
-void shopsAfterWin(Visit& visit);
+/// After won fights (one, or a sweep's runs): the shops that open for a while then.
+void shopsAfterWin(Visit& visit, int wins = 1);
 
 }  // namespace pelor::sandbox
