@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/ItemDB.h"
 #include "game/records/MailInfo.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/Role.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 
@@ -22,7 +24,8 @@ class MailTest : public testing::Test, public SandboxClient {
  protected:
   MailTest() {
     for (const int hero : {101, 102, 103})
-      sheets.add(SheetPartnerInfoData{.RoleId = hero, .InitStarLevel = 1});
+      sheets.add(
+          SheetPartnerInfoData{.RoleId = hero, .SoulStoneID = 3000 + hero, .InitStarLevel = 1});
     sheets.add<SheetItemData>({{.ID = 21}, {.ID = 31}});
     serveMail(*visit);
     rpc->handle_UpdateNewMailCount(
@@ -132,6 +135,25 @@ TEST_F(MailTest, ANewMailTakesTheNextSerialAndIsCounted) {
   EXPECT_THAT(pushes, ElementsAre("new 2"));
   EXPECT_THAT(summaries(mails()), ElementsAre("1 read", "2 1:0x2000 7:21x5", "3"));
   EXPECT_EQ(mail->ArriveTime, world.now());
+}
+
+// A hero that a letter brings and that the player has come to own since it was sent is listed, and
+// given, as his soul stones: the claim's rewards pop-up shows the letter's attachments.
+TEST_F(MailTest, AHeroOwnedSinceTheLetterCameIsListedAndGivenAsHisSoulStones) {
+  enter(World::newServer);
+  std::erase_if(visit->character->roles, [](const auto& role) { return role->RoleId == 103; });
+  const auto mail = make<MailInfo>();
+  mail->Resources = {ResourceDB::create(Enums::eResourceType_PARTNER, 1, 103)};
+  deliver(*visit, mail);
+  EXPECT_THAT(summaries(mails()), ElementsAre("1", "2 1:0x2000 7:21x5", "3 3:103x1"));
+  visit->addHero(103);
+  const auto listed = mails();
+  ASSERT_EQ(listed.size(), 3u);
+  const auto stones = ResourceDB::create(Enums::eResourceType_PARTNER, -1, 103)->changeDB();
+  EXPECT_EQ(summary(*listed[2]), fmt::format("3 7:3103x{}", stones->Num.value()));
+  const int held = visit->countOf(3103);
+  EXPECT_EQ(take(3), std::make_pair(0, 1));
+  EXPECT_EQ(visit->countOf(3103), held + stones->Num);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
@@ -128,6 +129,24 @@ void readMail(Visit& visit, const request::ReadMail& reading) {
   reading.reply(0, kept);
 }
 
+/// A hero that a mail brings and that the character has come to own since it was sent comes as his
+/// soul stones, as a hero already owned does: the letter, and the rewards pop-up of its claim, show
+/// what the claim gives.
+void heroesOwnedAsTheirSoulStones(Visit& visit) {
+  for (const auto& mail : visit.character->mail.mails) {
+    for (auto& resource : mail->Resources) {
+      if (resource->Type == Enums::eResourceType_PARTNER && visit.ownsHero(resource->Arg) &&
+          SheetPartnerInfoData::findByPK(resource->Arg))
+        resource = ResourceDB::create(Enums::eResourceType_PARTNER, -1, resource->Arg)->changeDB();
+    }
+  }
+}
+
+void listMails(Visit& visit, const request::GetMails& asked) {
+  heroesOwnedAsTheirSoulStones(visit);
+  asked.reply(visit.character->mail.mails);
+}
+
 void takeAttachments(Visit& visit, const request::GetMailResources& taking) {
   const auto mail = findMail(visit, taking.mailSerail);
   if (!mail || mail->Resources.empty()) return taking.reply(unchanged, kept);
@@ -176,8 +195,7 @@ void enterMail(Visit& visit) {
 }
 
 void serveMail(Visit& visit) {
-  visit.on<request::GetMails>(
-      [](Visit& v, const request::GetMails& asked) { asked.reply(v.character->mail.mails); });
+  visit.on<request::GetMails>(listMails);
   visit.on<request::ReadMail>(readMail);
   visit.on<request::GetMailResources>(takeAttachments);
 }
