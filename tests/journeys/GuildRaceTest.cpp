@@ -300,7 +300,7 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   EXPECT_EQ(heard<request::ZMGLogout>(), 1);
   // The window closes without a word of the winner: the server names it to every member.
   ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
-  waitFor(Global::zmgMgr()->winGuildName() + " has won today's guild race.");
+  waitFor(Global::zmgMgr()->winGuildName() + " has won the guild race.");
 
   tapGuildSlot();
   tap(Lang::ZMG_rank_bt());

@@ -271,10 +271,10 @@ void settle(Visit& visit, GuildRace& race) {
   mail->Subject = "Your stake in the guild race";
   if (winner->second == bet->second.guild) {
     mail->Body =
-        fmt::format("{} won the guild race. Your stake of {} on it wins you:", backed, stake);
+        fmt::format("{} has won the guild race. Your stake of {} on it wins you:", backed, stake);
     mail->Resources = {ResourceDB::create(Enums::eResourceType_guildMoney, bet->second.prize)};
   } else {
-    mail->Body = fmt::format("{} won the guild race. Your stake of {} on {} is lost.",
+    mail->Body = fmt::format("{} has won the guild race. Your stake of {} on {} is lost.",
                              nameOf(race, winner->second), stake, backed);
   }
   deliver(visit, mail);
