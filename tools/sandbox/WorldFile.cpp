@@ -103,6 +103,8 @@ constexpr int limitedRunsFromNothing = 32;
 /// The first version that keeps the won fights counted towards the next shop that opens for a
 /// while.
 constexpr int keepsTheWinsToAShop = 33;
+/// The first version that keeps when the guild race last ended and whom its winner has been told.
+constexpr int keepsTheRaceNews = 34;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -256,6 +258,12 @@ void fields(auto& io, Like<GuildRace> auto& race) {
   io(race.phase, race.begin, race.end, race.race, race.raceStart, race.winners, race.guilds,
      race.bets, race.revision, race.watchers, race.told, race.wakes, race.entrants, race.fightsTold,
      race.readinessRefusals);
+  if (io.version >= keepsTheRaceNews) {
+    io(race.lastEnd, race.winnersTold);
+  } else if constexpr (requires { io.in.readI32(); }) {
+    // A race that has ended rests until the next sign-up, from its end.
+    if (race.phase == 0 && race.winners.contains(race.race)) race.lastEnd = race.begin;
+  }
 }
 void fields(auto& io, Like<GuildHall> auto& guild) {
   io(guild.id, guild.name, guild.level, guild.contribution, guild.notice, guild.members,
@@ -336,7 +344,7 @@ static_assert(sizeof(MineField) == 152, "a field of MineField goes into the worl
 static_assert(sizeof(KingWar) == 560, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,
               "a field of GuildRace::Entrant goes into the world file");
-static_assert(sizeof(GuildRace) == 400, "a field of GuildRace goes into the world file");
+static_assert(sizeof(GuildRace) == 456, "a field of GuildRace goes into the world file");
 static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");

@@ -354,10 +354,21 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_EQ(mails.back()->Resources[0]->Type, Enums::eResourceType_guildMoney);
   EXPECT_EQ(mails.back()->Resources[0]->Num, prize);
   EXPECT_EQ(player().GuildMoney, seals) << "the prize is in the mail";
-  // A member who comes in before the next sign-up hears who won too.
+  // Once: coming in again that evening brings no second notice, while a member who comes in
+  // for the first time since the race hears who won too, once.
+  enterGuildRace(*visit);
+  flush();
+  EXPECT_THAT(notices, testing::SizeIs(1));
+  const auto veteran = visit->character;
+  visit->character = world.create(World::veteranServer, "ann", "Ann", 0);
+  GuildHall* hall = findGuild(world, World::veteranServer, favourite);
+  ASSERT_TRUE(hall);
+  joinGuild(*visit, *hall, *visit->character, 4);
+  flush();
   enterGuildRace(*visit);
   flush();
   EXPECT_THAT(notices, testing::SizeIs(2));
+  visit->character = veteran;
   advance(14 * hour);
   EXPECT_EQ(mails.size(), mailed + 1) << "settled once";
   EXPECT_THAT(notices, testing::SizeIs(2)) << "the news is the rest's only";
@@ -373,6 +384,30 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
             "Emberwatch has won the guild race. Your stake of 30,000 silver on "
             "Lanternwardens is lost.");
   EXPECT_THAT(mails.back()->Resources, testing::IsEmpty());
+}
+
+// The operator's race of the morning takes nothing from the day: the sign-up for the day's own race
+// opens as it ends, and a watching client hears first that the race is over, as at any race's end.
+TEST_F(GuildRaceTest, AnOperatorsRaceBeforeTheDaysOwnLeavesThatOneToCome) {
+  std::vector<std::string> notices;
+  rpc->handle_GameNotice(owner, [&](int prompt, const std::vector<std::string>& said) {
+    if (prompt == wonPrompt) notices.push_back(said.at(0));
+  });
+  setRacePhase(world, World::veteranServer, racing, 600);
+  enterGuildRace(*visit);
+  flush();
+  ASSERT_EQ(registe().code, 0);
+  phases.clear();
+  advance(600);
+  EXPECT_THAT(phases, testing::ElementsAre(closed, signingUp));
+  EXPECT_EQ(phaseEnd % (24 * hour), 19 * hour) << "the day's own sign-up";
+  EXPECT_EQ(registe().code, 0) << "the race is open";
+  EXPECT_THAT(notices, testing::SizeIs(1)) << "who won the operator's race";
+  advance(9 * hour - 600);
+  advance(hour + 600);
+  EXPECT_THAT(phases, testing::ElementsAre(closed, signingUp, racing, closed));
+  EXPECT_THAT(notices, testing::SizeIs(2)) << "who won the day's race";
+  EXPECT_EQ(registe().code, closedNow) << "the rest until midnight";
 }
 
 // One who has left the guild since the bet still hears what became of the stake.

@@ -39,6 +39,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Events.h"
+#include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -573,6 +574,24 @@ TEST_F(WorldFileTest, AnEclipseRunPaidBeforeARestartIsNotPaidAgain) {
   enterGamble(*after.visit);
   after.flush();
   EXPECT_EQ(after.visit->character->mail.mails.size(), mails);
+}
+
+// Whom the race's winner has been told to stays told after a restart, so that none hears it
+// twice; an older file, which kept neither, has the last race end as its rest began.
+TEST_F(WorldFileTest, WhomTheRacesWinnerHasBeenToldToIsKeptOverARestart) {
+  setRacePhase(world, World::veteranServer, 2, 60);
+  setRacePhase(world, World::veteranServer, 0, 3600);
+  GuildRace& race = world.guildRaces.at(World::veteranServer);
+  ASSERT_EQ(race.lastEnd, world.now());
+  race.winnersTold[42] = race.race;
+  for (const int version : {33, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), version), read);
+    const GuildRace& kept = read.guildRaces.at(World::veteranServer);
+    EXPECT_EQ(kept.lastEnd, race.lastEnd);
+    EXPECT_EQ(kept.winnersTold, version >= 34 ? race.winnersTold : decltype(race.winnersTold)());
+  }
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -192,7 +192,10 @@ void beginRace(World& world, int serverId, GuildRace& race, int now, int end) {
 }
 
 void endRace(GuildRace& race, int now, int end) {
-  if (race.phase == racing) race.winners[race.race] = winnerOf(race, now);
+  if (race.phase == racing) {
+    race.winners[race.race] = winnerOf(race, now);
+    race.lastEnd = now;
+  }
   race.phase = closed;
   race.begin = now;
   race.end = end;
@@ -205,7 +208,9 @@ void goOn(World& world, int serverId, GuildRace& race, int now) {
     case signingUp:
       return beginRace(world, serverId, race, now, now + raceLength);
     case racing:
-      return endRace(race, now, dayStart + day);
+      // A race that the operator ran before the day's own leaves that one to come: its sign-up
+      // follows at once, and the rest comes after it.
+      return endRace(race, now, now - dayStart < signUpEnds ? now : dayStart + day);
     default:
       return beginSignUp(
           race, now,
@@ -278,6 +283,22 @@ void settle(Visit& visit, GuildRace& race) {
                              nameOf(race, winner->second), stake, backed);
   }
   deliver(visit, mail);
+}
+
+/// The race's window closes at its end without a word of the winner: the server says it once to
+/// each member, as the race ends or as the member comes in later that day, and not while another
+/// race runs.
+void tellWinner(Visit& visit, GuildRace& race) {
+  if (race.winners.empty() || race.phase == racing) return;
+  const auto& [won, winner] = *race.winners.rbegin();
+  const int now = visit.world.now();
+  if (now - now % day != race.lastEnd - race.lastEnd % day) return;
+  int& told = race.winnersTold[visit.player().entityId.value()];
+  if (told == won) return;
+  if (const std::string name = nameOf(race, winner); !name.empty()) {
+    told = won;
+    visit.push().GameNotice(wonPrompt, {name});
+  }
 }
 
 /// The player's bet on the current race, if any.
@@ -440,15 +461,13 @@ void tellRace(Visit& visit) {
   if (phase != race.phase || end != race.end) {
     const auto last =
         race.winners.empty() ? nullptr : findGuild(race, race.winners.rbegin()->second);
+    // A client that watched the race hears that it is over before the sign-up that follows it at
+    // once, so that its race window closes as at any race's end.
+    if (phase == racing && race.phase == signingUp)
+      visit.push().UpdateZMGActivity(closed, race.lastEnd, last ? last->Name : "");
     visit.push().UpdateZMGActivity(race.phase, race.end, last ? last->Name : "");
-    // The race's window closes at its end without a word of the winner: the server says it to
-    // every member, as it ends and to those who come in before the next sign-up.
-    const auto won = race.winners.find(race.race);
-    if (race.phase == closed && won != race.winners.end()) {
-      if (const std::string name = nameOf(race, won->second); !name.empty())
-        visit.push().GameNotice(wonPrompt, {name});
-    }
   }
+  tellWinner(visit, race);
   const bool watches = race.watchers.contains(player.entityId.value());
   if (watches && (revision != race.revision || race.phase == racing))
     visit.push().UpdateZMGInfo(asUpdates(race.guilds));

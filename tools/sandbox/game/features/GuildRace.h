@@ -15,9 +15,10 @@ struct World;
 
 /// The guild race of one server. Each day (UTC) its guilds sign up and take bets until 19:00,
 /// race along the track of the node sheet until 20:00, and rest until midnight; a phase that is
-/// set from outside runs its own length, and the day's order goes on from its end. A racing guild
-/// fights the foe that waits at each node that it reaches, and loses the hit points that the foe
-/// takes; the race goes to the guild that gets furthest, first, with the most hit points left.
+/// set from outside runs its own length, and the day's order goes on from its end: a race that
+/// ends before 19:00 leaves the day's own race to come, and its sign-up opens at once. A racing
+/// guild fights the foe that waits at each node that it reaches, and loses the hit points that the
+/// foe takes; the race goes to the guild that gets furthest, first, with the most hit points left.
 struct GuildRace {
   struct Bet {
     EntityId guild;
@@ -50,6 +51,10 @@ struct GuildRace {
   int raceStart = 0;
   /// The winner of each race that has ended, by the start of its sign-up.
   std::map<int, EntityId> winners;
+  /// When the last race ended.
+  int lastEnd = 0;
+  /// The race whose winner each player has last been told of, by entity id.
+  std::map<std::uint64_t, int> winnersTold;
   RecordList<ZMGGuildInfo> guilds;
   /// Each player's last bet, by entity id.
   std::map<std::uint64_t, Bet> bets;
