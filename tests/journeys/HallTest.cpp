@@ -568,8 +568,10 @@ TEST_F(Hall, TheCourierOfTheHarbourHandsOverEachWordThatCameForThePlayerOnce) {
   };
 
   readTheWord();
-  EXPECT_TRUE(shows("Ironfoot reached the keep first."));
-  EXPECT_TRUE(shows("The Lantern Watch reached the keep first."));
+  EXPECT_TRUE(shows("Ironfoot reached the keep with the most hit points left and wins the race."));
+  EXPECT_TRUE(
+      shows("The Lantern Watch reached the keep with the most hit points left and wins "
+            "the race."));
   const auto window = findAll<ui::prompts::PrompMsgLayer>(stage.get());
   ASSERT_EQ(window.size(), 1u);
   tap(window[0]->windowClose());
@@ -577,7 +579,7 @@ TEST_F(Hall, TheCourierOfTheHarbourHandsOverEachWordThatCameForThePlayerOnce) {
   wait(1);
 
   readTheWord();
-  EXPECT_FALSE(shows("reached the keep first."));
+  EXPECT_FALSE(shows("reached the keep"));
 }
 
 TEST_F(Hall, TheScribeShowsHisLedgerOfQuestsThatHoldsNoLineYet) {

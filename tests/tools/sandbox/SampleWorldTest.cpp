@@ -22,6 +22,7 @@
 #include "game/data/sheets/SheetDailyActivityTypeData.h"
 #include "game/data/sheets/SheetDailyDifficultyActivityData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetLevelCombatData.h"
@@ -34,6 +35,7 @@
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/data/sheets/SheetZMGNodeData.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/BlackMarketDB.h"
 #include "game/records/CityPlayerDB.h"
@@ -645,6 +647,41 @@ TEST_F(SampleWorldTest, TheVeteransGuildSometimesWinsTheRaceAndInspiringWinsItMo
   }
   EXPECT_GT(plain.wins.at(own), days / 10);
   EXPECT_GT(inspired.wins.at(own), plain.wins.at(own) + days / 100);
+}
+
+// The sample's tracks are equally long, so the guilds that stand reach the keep together: the
+// message bar's word for the winner at the keep says what decides among them, which the drawer's
+// scores show.
+TEST_F(SampleWorldTest, TheWinnerAtTheKeepIsTheOneWithTheMostHitPointsOfThoseThatArriveTogether) {
+  SandboxClient client;
+  World& world = client.world;
+  using namespace std::chrono;
+  const auto evening = sys_days(year(2030) / March / 5) + hours(20) + minutes(1);
+  world.clockOffsetMillis =
+      duration_cast<milliseconds>(evening.time_since_epoch()).count() - world.nowMillis();
+  int together = 0;
+  for (int day = 0; day < 20; ++day) {
+    if (day > 0) world.advance(24 * 3'600'000);
+    const GuildRace& race = guildRaceOf(world, World::veteranServer);
+    ASSERT_EQ(race.phase, 0);
+    std::vector<const ZMGGuildInfo*> atTheKeep;
+    for (const auto& guild : race.guilds) {
+      const auto node = SheetZMGNodeData::findByPK(guild->NodeId);
+      ASSERT_TRUE(node);
+      if (guild->Hp > 0 && !SheetZMGNodeData::findByPK(node->NextId))
+        atTheKeep.push_back(guild.get());
+    }
+    if (atTheKeep.empty()) continue;
+    for (const auto* guild : atTheKeep) EXPECT_EQ(guild->StartTime, atTheKeep[0]->StartTime);
+    const auto best = std::ranges::max_element(atTheKeep, {}, [](const auto* g) { return g->Hp; });
+    EXPECT_EQ((*best)->GuildId, race.winners.rbegin()->second) << "day " << day;
+    if (atTheKeep.size() > 1) ++together;
+  }
+  EXPECT_GT(together, 0);
+  const auto told = SheetErrorCodeData::findByPK(9103);
+  ASSERT_TRUE(told);
+  EXPECT_THAT(told->Text, testing::HasSubstr("the most hit points left"));
+  EXPECT_THAT(told->Text, testing::Not(testing::HasSubstr("first")));
 }
 
 // Between a race's end and midnight the race is closed, and the guild window's Race button answers
