@@ -36,7 +36,9 @@
 namespace pelor::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using ui::mines::MineralLayer;
 using ui::mines::MineralMsgPane;
@@ -218,6 +220,19 @@ TEST_F(Mines, TheDetailPricesAnOwnMineByItsExtensionsAndAnothersByItsType) {
     const auto shownMine = mine(c.id, c.occupier);
     shownMine->OccupationPlayer->DelayTime = c.extensions;
     EXPECT_EQ(make<MineralToop>(shownMine)->cost(), c.cost) << c.id << " " << c.extensions;
+  }
+}
+
+TEST_F(Mines, TheDetailWritesItsYieldInSmallLettersAfterItsAmount) {
+  // A silver mine of the upper area and a gold one of the deep area, each held for four hours.
+  for (const auto& [id, hourly, total] : {std::tuple{101, "1200 silver/hour", "4800 silver"},
+                                          std::tuple{301, "9 gold/hour", "36 gold"}}) {
+    windows()->popUp(make<MineralToop>(mine(id, rival)));
+    settle();
+    const auto texts = textsWithin(shown<MineralToop>());
+    EXPECT_THAT(texts, Contains(EndsWith(hourly))) << id;
+    EXPECT_THAT(texts, Contains(EndsWith(total))) << id;
+    windows()->removePopUp(shown<MineralToop>(), true);
   }
 }
 
