@@ -272,6 +272,7 @@ void at(Journey& journey, int day, int hour, int minute = 0) {
       duration_cast<milliseconds>(time.time_since_epoch()).count());
 }
 
+/// The player comes through the auditions into the 32, which it can only before their first bouts.
 void qualify(Journey& journey) {
   journey.sandbox.game->act("kingwar.qualify", {});
 }
@@ -296,8 +297,11 @@ const Pane kingWarPairRecords{"kingWarPairRecords",
                               },
                               Lang::KingCombatCombatLogTitle,
                               true,
-                              [](Journey& journey) { at(journey, 24, 20, 30); },
-                              qualify};
+                              [](Journey& journey) { at(journey, 24, 12); },
+                              [](Journey& journey) {
+                                qualify(journey);
+                                at(journey, 24, 20, 30);
+                              }};
 /// The score goods of the war shop during its sales, as a tap on their cell opens them.
 const Pane kingWarBuy{
     "kingWarBuy",

@@ -18,18 +18,23 @@
 namespace pelor::test {
 namespace {
 
+/// The clocks at a time of January 2030 (UTC).
+void setClock(Journey& journey, int day, int hour) {
+  using namespace std::chrono;
+  const auto time = sys_days(year(2030) / January / day) + hours(hour);
+  journey.runtime.clock().setWallMillis(
+      duration_cast<milliseconds>(time.time_since_epoch()).count());
+}
+
 /// The final draws nothing but its frame until the bracket comes, with the answer to the window's
 /// request after its first frame: that frame shows no text. On the evening of its fights (UTC),
-/// with the player among the 32.
-const Setting finalEvening{
-    .beforeEntry =
-        [](Journey& journey) {
-          using namespace std::chrono;
-          const auto evening = sys_days(year(2030) / January / 28) + hours(21);
-          journey.runtime.clock().setWallMillis(
-              duration_cast<milliseconds>(evening.time_since_epoch()).count());
-        },
-    .afterEntry = [](Journey& journey) { journey.sandbox.game->act("kingwar.qualify", {}); }};
+/// with the player among the 32, which it joins through the auditions before their first bouts.
+const Setting finalEvening{.beforeEntry = [](Journey& journey) { setClock(journey, 24, 12); },
+                           .afterEntry =
+                               [](Journey& journey) {
+                                 journey.sandbox.game->act("kingwar.qualify", {});
+                                 setClock(journey, 28, 21);
+                               }};
 
 /// The recharge offers, running before the player enters.
 const Setting rechargeOffers{.beforeEntry = [](Journey& journey) {
