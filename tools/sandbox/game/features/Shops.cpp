@@ -34,9 +34,10 @@ constexpr int goodsPerCycle = 8;
 constexpr int fullPrice = 100;
 constexpr std::array ladder{10, 20, 50, 100, 200};
 /// In a world that moves by itself, every so many won fights open the mystic or the gem shop for
-/// a while, the one closed the longer first.
+/// a while, the one closed the longer first: for two hours and the minutes that the fight's or the
+/// sweep's end takes, so that the notice, which counts whole hours, says two hours.
 constexpr int winsPerShop = 5;
-constexpr int shopOpenSeconds = 2 * 3600;
+constexpr int shopOpenSeconds = 2 * 3600 + 10 * 60;
 
 Shops& shopsOf(Visit& visit) {
   return visit.character->shops;
