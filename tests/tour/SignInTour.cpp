@@ -58,6 +58,17 @@ TEST_P(SignInTour, MonthlySignInClaimed) {
   Settings::setInReview(true);
 }
 
+// A claimed day's reward: its tip names the day, also the first.
+TEST_P(SignInTour, MonthlySignInDayTip) {
+  server.push().UpdateSignInInfo(5, 1);
+  open(WindowIds::WINDOW_LOGINREWARD_LAYER);
+  for (const auto& cell : findAll<ui::signin::LoginRewardCell>(frame)) {
+    if (cell->index() == 0) tap(cell);
+  }
+  advance(0.5);
+  picture("signin-day-tip");
+}
+
 TEST_P(SignInTour, RechargeSignIn) {
   RecordList<IntInt> items;
   for (const int item : {21, 22, 13, 20000, 21, 22, 20100, 13, 21}) {
