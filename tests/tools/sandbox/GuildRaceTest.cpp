@@ -410,6 +410,23 @@ TEST_F(GuildRaceTest, AnOperatorsRaceBeforeTheDaysOwnLeavesThatOneToCome) {
   EXPECT_EQ(registe().code, closedNow) << "the rest until midnight";
 }
 
+// A client that comes in during a race holds no message of its fights: as it watches, it hears the
+// latest fight again, which one that watches on in the same visit has heard already.
+TEST_F(GuildRaceTest, AClientThatComesInDuringTheRaceHearsTheLatestFightAsItWatches) {
+  int fights = 0;
+  rpc->handle_UpdateZMGCombatInfo(owner, [&](int, const std::vector<std::string>&) { ++fights; });
+  setRacePhase(world, World::veteranServer, racing, hour);
+  enterGuildRace(*visit);
+  registe();
+  advance(601);
+  ASSERT_EQ(fights, 1);
+  registe();
+  EXPECT_EQ(fights, 1) << "heard once in a visit";
+  enterGuildRace(*visit);
+  registe();
+  EXPECT_EQ(fights, 2);
+}
+
 // One who has left the guild since the bet still hears what became of the stake.
 TEST_F(GuildRaceTest, AStakeIsSettledForOneWhoHasLeftItsGuildSince) {
   const Registration signedUp = registe();

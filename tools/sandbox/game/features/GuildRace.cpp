@@ -479,6 +479,9 @@ void enterGuildRace(Visit& visit) {
   GuildRace& race = guildRaceOf(visit.world, visit.serverId);
   race.told.erase(visit.player().entityId.value());
   race.watchers.erase(visit.player().entityId.value());
+  // A client that comes in holds no message of the race's fights: it hears the latest again as it
+  // watches.
+  race.fightsTold.erase(visit.player().entityId.value());
   tellRace(visit);
   watch(visit);
 }
