@@ -91,8 +91,10 @@ TEST_F(GuildServices, TheVeteranBuysSupplyAndOpensTheCakeOnce) {
 
   const int power = Global::dataMgr()->player()->Power;
   tap(pane->foods()[0]->picture());
+  // The food and its price are words of the question, as the stamina is of the answer.
+  EXPECT_TRUE(shows("Buy a mana crystal for 10000 silver and gain 15 stamina?"));
   tap(Lang::OK());
-  wait(0.5);
+  waitFor("15 stamina gained from a mana crystal.");
   EXPECT_EQ(heard<request::getGuildSupply>(), 1);
   EXPECT_EQ(Global::dataMgr()->player()->Power, power + 15);
   EXPECT_EQ(pane->count()->value(), "5");
