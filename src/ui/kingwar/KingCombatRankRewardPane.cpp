@@ -1,5 +1,7 @@
 #include "ui/kingwar/KingCombatRankRewardPane.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/controls/layout/Layout.h"
 #include "engine/display/Image.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int closeGuideAction = 135;
 constexpr int knockout = 3;
 constexpr int none = 0;
+constexpr double bandHeight = 40;
 
 }  // namespace
 
@@ -45,8 +48,13 @@ void KingCombatRankRewardPane::onCreate() {
       add<GameLabel>({.x = 40, .y = 44, .width = Width - 80}, Lang::KingCombatRewardDesc(),
                      LabelStyle{.size = 14, .wrap = true});
   intro->validate();
-  const double bandY = 44 + intro->height() + 8;
-  addChild({.x = 40, .y = bandY, .width = Width - 80, .height = 40, .touchable = false},
+  const double listHeight = 230;
+  const double listY = Height - listHeight - 14;
+  const double headingsY = listY - 22;
+  // The table keeps to the bottom: the band stands midway between the words and its headings.
+  const double introEnd = 44 + intro->height();
+  const double bandY = introEnd + std::max(8.0, (headingsY - introEnd - bandHeight) / 2);
+  addChild({.x = 40, .y = bandY, .width = Width - 80, .height = bandHeight, .touchable = false},
            Res::getImage("images/lace_long"));
   ownRank_ =
       add<TitleLabel>({.x = 56, .y = bandY + 10}, "", std::nullopt, TitleLabelStyle{.size = 16});
@@ -54,11 +62,9 @@ void KingCombatRankRewardPane::onCreate() {
                            Lang::Activity_GetReward());
   claim_->setEnabled(false);
   claim_->on(Event::Triggered, this, &KingCombatRankRewardPane::onClaim);
-  const double listHeight = 230;
-  const double listY = Height - listHeight - 14;
   // The headings stand just above the table that they head.
-  add<GameLabel>({.x = 60, .y = listY - 22}, Lang::Rank(), LabelStyle{.size = 14});
-  add<GameLabel>({.x = 300, .y = listY - 22}, Lang::Bonus1(), LabelStyle{.size = 14});
+  add<GameLabel>({.x = 60, .y = headingsY}, Lang::Rank(), LabelStyle{.size = 14});
+  add<GameLabel>({.x = 300, .y = headingsY}, Lang::Bonus1(), LabelStyle{.size = 14});
   list_ = add<GameList>(
       {.x = 40, .y = listY, .width = KingCombatRankRewardCell::Width, .height = listHeight});
   list_->setLayout(VerticalLayout{.gap = 2});

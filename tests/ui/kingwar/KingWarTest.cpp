@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 
 #include <gmock/gmock.h>
 
+#include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -100,6 +102,16 @@ TEST_F(KingWarScreens, TheTableStandsRightUnderItsHeadingsAndTheChampionsRowName
   const double firstRow = rows[0]->boundsIn(*pane).y;
   EXPECT_GE(firstRow, headingsEnd);
   EXPECT_LE(firstRow - headingsEnd, 8) << "no empty band between the headings and the table";
+  // The room that the table at the bottom leaves is shared above and below the rank's band.
+  const double wordsEnd = findText(Lang::KingCombatRewardDesc())->boundsIn(*pane).bottom();
+  const auto laces = findAll<Image>(pane);
+  const auto lace = std::ranges::find_if(laces, [&](const auto& image) {
+    return image->boundsIn(*pane).width == KingCombatRankRewardPane::Width - 80;
+  });
+  ASSERT_NE(lace, laces.end());
+  const Rect band = (*lace)->boundsIn(*pane);
+  const double headingsTop = findText(Lang::Rank())->boundsIn(*pane).y;
+  EXPECT_NEAR(band.y - wordsEnd, headingsTop - band.bottom(), 1);
   const auto title = findAll<TitleLabel>(rows[0]);
   ASSERT_EQ(title.size(), 1u);
   EXPECT_EQ(title[0]->title(), "Title:");
