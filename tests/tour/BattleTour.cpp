@@ -11,6 +11,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/model/DataManager.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/LadderTeam.h"
@@ -23,6 +24,9 @@
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combat/PlayerSpellPane.h"
+#include "ui/guide/GuidePane.h"
+#include "ui/guide/HelpArrow.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/guild/combat/GuildDungeonCell.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/battle/CombatScene.h"
@@ -108,6 +112,32 @@ TEST_P(BattleTour, TheWayToTheNextWave) {
   picture("battle-advance");
   wait(3);
   picture("battle-advance-end");
+}
+
+// The guide's step at the first wave's end of the first campaign fight: its pointer meets Next wave
+// from the right, clear of the button's arrows and of its words.
+TEST_P(BattleTour, TheGuideAtTheNextWave) {
+  enterAsVeteran();
+  // The step of Next wave.
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(21)->ID - 1;
+  const auto guide = make<ui::guide::HelpManager>();
+  Global::helpMgr.set(guide);
+  Global::vornCombatMgr()->AddSpeed(5);
+  ask(SceneType_Dungeon, sandbox::firstCampaignLevel());
+  waitUntil([] {
+    const auto battle = scene();
+    return battle && battle->passButton() && battle->passButton()->parent() == battle;
+  });
+  wait(1);
+  picture("battle-next-wave-guide");
+  ASSERT_TRUE(guide->pane() && guide->pane()->arrow());
+  // As drawn: the pointer's hit area round its point is bare.
+  const Rect pointer = findAll<MovieClip>(guide->pane()->arrow()).at(0)->boundsIn(*stage.get());
+  // The button's two arrows within its picture, 120 by 134, and as far as they bob, 12.
+  const Rect picture = findAll<MovieClip>(scene()->passButton()).at(0)->boundsIn(*stage.get());
+  const double scale = picture.height / 134;
+  const Rect arrows{picture.x + 24 * scale, picture.y + 34 * scale, 84 * scale, 52 * scale};
+  EXPECT_TRUE(pointer.intersection(arrows).isEmpty());
 }
 
 // A hero of the band looses its ultimate in the fen, the second chapter's ground.

@@ -1,3 +1,4 @@
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -14,6 +15,8 @@
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/GuildMercenaryCell.h"
 #include "ui/formation/RoleIconCell.h"
+#include "ui/guide/GuidePane.h"
+#include "ui/guide/HelpArrow.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/scene/combat/EnterCombatBase.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -141,6 +144,14 @@ TEST_P(FormationTour, GuideAtFightingWithFewer) {
   ASSERT_TRUE(bubble);
   const Rect words = bubble->boundsIn(*stage.get());
   EXPECT_TRUE(words.intersection(window->startButton()->boundsIn(*stage.get())).isEmpty());
+  // The pointer comes down onto OK clear of the question above it, as far as it bobs.
+  const Rect question =
+      findText("You could field 5 heroes. Fight with fewer?")->boundsIn(*stage.get());
+  const auto pointer = findAll<MovieClip>(guide->pane()->arrow()).at(0);
+  for (int moment = 0; moment < 8; ++moment) {
+    EXPECT_GT(pointer->boundsIn(*stage.get()).y, question.bottom()) << "moment " << moment;
+    advance(0.125);
+  }
 }
 
 /// The registration for a guild dungeon, for a player with four rows of heroes.
