@@ -199,6 +199,25 @@ TEST_P(BattleTour, TheHardestTrialsLastWave) {
   EXPECT_EQ(foes, 4);
 }
 
+// The first wave of the hardest Trial of Wisdom as the veteran's first five win it: the fallen
+// monsters lie where they fell, on the screen.
+TEST_P(BattleTour, TheHardestTrialsFirstWave) {
+  enterAsVeteran();
+  ask(SceneType_Exp, 31103, 4);
+  waitUntil([] { return scene() && scene()->passButton() && scene()->passButton()->stage(); });
+  wait(0.5);
+  picture("battle-trial-first-wave");
+  int foes = 0;
+  for (const auto& unit : findAll<SceneUnit>(stage.get())) {
+    if (!unit->stage() || !unit->visible()) continue;
+    foes += unit->facesLeft();
+    const Rect drawn = unit->globalBounds();
+    EXPECT_GE(drawn.x, 0) << unit->roleTextureId();
+    EXPECT_LE(drawn.right(), stage.get()->width()) << unit->roleTextureId();
+  }
+  EXPECT_EQ(foes, 3);
+}
+
 // A boss of the daily challenges, with its header over the field.
 TEST_P(BattleTour, ABossChallenge) {
   enterAsVeteran();
