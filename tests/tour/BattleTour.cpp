@@ -227,6 +227,33 @@ TEST_P(BattleTour, ABossChallenge) {
   picture("battle-boss");
 }
 
+// The Abyssal Beast, who shares Old Tusk's figure, drawn at its size: the largest of his fight, his
+// boars beside him, and the whole of him on the screen as they meet the band.
+TEST_P(BattleTour, TheAbyssalBeast) {
+  enterAsVeteran();
+  sandbox.game->act("challenges.boss", {"10"});
+  ask(SceneType_AbyssalBeasts, 31010, 1);
+  waitUntil(
+      [&] { return Global::sceneMgr()->sceneType() == SceneType_AbyssalBeasts && isFighting(); });
+  wait(3);
+  picture("battle-abyssal-beast");
+  double beast = 0;
+  double largestBoar = 0;
+  for (const auto& unit : findAll<SceneUnit>(stage.get())) {
+    if (!unit->stage() || !unit->visible() || !unit->facesLeft()) continue;
+    const Rect drawn = unit->globalBounds();
+    EXPECT_GE(drawn.x, 0) << unit->roleTextureId();
+    EXPECT_LE(drawn.right(), stage.get()->width()) << unit->roleTextureId();
+    EXPECT_GE(drawn.y, 0) << unit->roleTextureId();
+    if (unit->unitData()->roleId == 6162) {
+      beast = drawn.height;
+    } else {
+      largestBoar = std::max(largestBoar, drawn.height);
+    }
+  }
+  EXPECT_GT(beast, largestBoar);
+}
+
 // A stage of the expedition, on its own ground.
 TEST_P(BattleTour, AnExpeditionStage) {
   enterAsVeteran();
