@@ -576,6 +576,27 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
   }
 }
 
+// Chapter 2 rises a step at a time: the guided newcomer's five, of level 1, win its second level,
+// whose strong foes wait in its last wave, and once they are of level 3 its third and fourth.
+TEST_F(SampleWorldTest, ANewcomersFiveGoOnIntoTheSecondChapterAsTheyGrow) {
+  const Ref<Character> newcomer = world.create(World::newServer, "player", "Ann", 0);
+  ASSERT_NO_FATAL_FAILURE(followTheGuide(*newcomer));
+  std::vector<int> five;
+  for (const auto& hero : newcomer->roles) five.push_back(hero->RoleId);
+  const auto chosen = [&](Visit&) { return five; };
+  const struct {
+    int heroLevel;
+    int level;
+  } cases[] = {{1, 6}, {1, 7}, {3, 8}, {3, 9}};
+  for (const auto& c : cases) {
+    for (const auto& hero : newcomer->roles) hero->Level = c.heroLevel;
+    for (const int seed : seeds) {
+      EXPECT_EQ(playAs(World::newServer, chosen, c.level, seed, true), won)
+          << "heroes of level " << c.heroLevel << ", level " << c.level << ", seed " << seed;
+    }
+  }
+}
+
 /// Races won by each guild, by name, and each guild's might at the last start.
 struct RaceCount {
   std::map<std::string, int> wins;
