@@ -574,6 +574,31 @@ TEST_F(KingWarTest, TheVeteranHasBackedEachStageSoFarAndANewcomerNone) {
 
 // Each townsperson and foreign champion fields heroes of its own, of its level: no pair of the war
 // meets with the same five, and one ten levels above the other wins the bout.
+// The veteran, come through the auditions, meets a champion whom its heroes can beat: with three
+// teams, its strongest five and Aldous with four of level 20 each win a fight and it goes on; with
+// its strongest five alone, the teams it left empty lose unopposed and so does it.
+TEST_F(KingWarTest, TheVeteranGoesOnFromItsFirstBoutWithThreeTeamsAndNotWithOne) {
+  visit->character = world.find(World::veteranServer, "vet");
+  visit->serverId = World::veteranServer;
+  const std::uint64_t self = visit->player().entityId.value();
+  const std::vector<int> strongest = {115, 114, 113, 112, 111};
+  const std::vector<std::vector<int>> three = {
+      {6, 110, 17, 10, 9}, strongest, {101, 109, 108, 107, 106}};
+  for (const auto& [teams, goesOn] :
+       {std::pair{three, true}, std::pair{std::vector<std::vector<int>>{strongest}, false}}) {
+    world.kingWars.clear();
+    auto& war = world.kingWars[World::veteranServer];
+    war.qualified.insert(self);
+    war.teams[self] = teams;
+    at(24, 22, 1);
+    const auto champions = bracket().second;
+    const auto own = std::ranges::find_if(
+        champions, [&](const auto& champion) { return champion->Id.value() == self; });
+    ASSERT_NE(own, champions.end());
+    EXPECT_EQ((*own)->stage, goesOn ? 16 : 32) << teams.size() << " teams";
+  }
+}
+
 TEST_F(KingWarTest, EachChampionFieldsItsOwnHeroesOfItsLevel) {
   at(28, 23);
   const auto champions = bracket().second;

@@ -75,9 +75,12 @@ struct Foreigner {
   int mountLevel;
 };
 
+/// The first player of this server who comes through the auditions takes the first one's place
+/// and meets the sixth, the weakest: a veteran's strongest five and Aldous's band each beat her,
+/// so that one who sets three teams goes on, while the teams left empty lose unopposed.
 constexpr std::array foreigners = {
     Foreigner{"Haldor", 0, 66, 5},  Foreigner{"Briseis", 1, 58, 4},  Foreigner{"Caedmon", 0, 71, 6},
-    Foreigner{"Ysmay", 1, 49, 3},   Foreigner{"Torvald", 0, 62, 5},  Foreigner{"Linnea", 1, 55, 4},
+    Foreigner{"Ysmay", 1, 49, 3},   Foreigner{"Torvald", 0, 62, 5},  Foreigner{"Linnea", 1, 24, 2},
     Foreigner{"Ambrose", 0, 44, 2}, Foreigner{"Saoirse", 1, 68, 6},  Foreigner{"Eadric", 0, 53, 3},
     Foreigner{"Gwendra", 1, 60, 5}, Foreigner{"Percival", 0, 47, 2}, Foreigner{"Rhosyn", 1, 64, 4},
 };
