@@ -646,6 +646,17 @@ TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAnd
   EXPECT_FALSE(dungeonsOf(world, guild()).dungeons.front().damage.empty());
 }
 
+TEST_F(GuildDungeonTest, AnEntryDuringTheFightsFindsTheTownsfolksTeamsOfARegistrationNoOneSaw) {
+  world.advance(33 * 3'600'000 + 30 * 60'000);  // Tuesday 21:30, in a world still until now
+  world.movesByItself = true;
+  enterGuildDungeon(*visit);
+  flush();
+  EXPECT_EQ(dungeonsOf(world, guild()).phase, 2);
+  EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 2 teams 1 mine 0",
+                                      "dungeon 3 state 2 teams 1 mine 0"));
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0) << "a fight to watch";
+}
+
 TEST_F(GuildDungeonTest, AStillWorldKeepsTheOperatorsPhaseOnAnyDay) {
   enterGuildDungeon(*visit);
   phase(2);

@@ -150,12 +150,15 @@ void townsfolkSignUp(Visit& visit, GuildHall& guild) {
 
 /// In a world that moves by itself, brings the guild's event to the calendar's phase, and tells
 /// its members online; true if it moved. A registration always ends in its fight, and a fight
-/// with its results, also when the clock has jumped past them, before the next phase begins.
+/// with its results, also when the clock has jumped past them, before the next phase begins; a
+/// fight whose registration no member saw follows the townsfolk's sign-up.
 bool followCalendar(Visit& visit, GuildHall& guild) {
   if (!visit.world.movesByItself) return false;
   const int due = scheduledPhase(visit.world.nowMillis());
   const auto phase = [&] { return dungeonsOf(visit.world, guild).phase; };
   if (phase() == due) return false;
+  // A registration that passed while no member was in took the townsfolk's teams all the same.
+  if (phase() == idle && due == fighting) setGuildDungeonPhase(visit, guild, registering);
   if (phase() == registering) {
     townsfolkSignUp(visit, guild);
     setGuildDungeonPhase(visit, guild, fighting);
