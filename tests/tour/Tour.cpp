@@ -1,14 +1,10 @@
 #include "tests/tour/Tour.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <iterator>
 
 #include "tests/support/base/Folders.h"
 #include "tests/support/journey/Reach.h"
 #include "tests/support/ui/Finder.h"
-#include "ui/toolkit/buttons/GameImageButton.h"
-#include "ui/toolkit/popups/PopUpManager.h"
 
 namespace pelor::test {
 namespace {
@@ -16,37 +12,10 @@ namespace {
 constexpr int wideHeight = 450;
 constexpr int tallHeight = 600;
 
-/// Whether the picture shows it: within the screen, drawn, and not hidden under a pop-up above
-/// the one that holds it.
-bool isInSight(const DisplayObject& object, const DisplayObject& stage) {
-  double alpha = 1;
-  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
-    alpha *= holder->alpha();
-  }
-  const Rect bounds = object.boundsIn(stage);
-  if (alpha <= 0 || bounds.right() <= 0 || bounds.bottom() <= 0 || bounds.x >= stage.width() ||
-      bounds.y >= stage.height()) {
-    return false;
-  }
-  const auto stack = PopUpManager::popUps();
-  auto above = stack.begin();
-  for (auto popUp = stack.begin(); popUp != stack.end(); ++popUp) {
-    for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
-      if (holder == popUp->get()) above = std::next(popUp);
-    }
-  }
-  return std::none_of(above, stack.end(), [&](const Ref<DisplayObject>& popUp) {
-    return popUp->boundsIn(stage).intersection(bounds) == bounds;
-  });
-}
-
 /// A pop-up's close beside the window's, which it dims, reads as a second close of the pop-up.
 void expectOneCloseInSight(TestStage& stage, std::string_view name) {
-  const auto buttons = findAll<GameImageButton>(stage.get());
-  const auto closes = std::ranges::count_if(buttons, [&](const Ref<GameImageButton>& button) {
-    return button->packPart() == "close" && isInSight(*button, *stage.get());
-  });
-  EXPECT_LE(closes, 1) << name << " shows " << closes << " closes";
+  const std::string second = secondCloseInSight(stage.get());
+  EXPECT_EQ(second, "") << name;
 }
 
 }  // namespace

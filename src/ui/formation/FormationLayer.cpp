@@ -131,8 +131,6 @@ void FormationLayer::addCloseButton() {
   close_ = add<GameImageButton>({.x = width() - 70, .y = 4});
   close_->packImage("ui/ui", "close");
   close_->on(Event::Triggered, this, &FormationLayer::closeHander);
-  // Its own close, not the frame's: out of sight with it under a pop-up over the line-up.
-  hideUnderPopUps(close_);
 }
 
 std::string FormationLayer::promptLine() const {

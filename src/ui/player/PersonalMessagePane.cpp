@@ -26,7 +26,6 @@
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
-#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -73,14 +72,9 @@ void PersonalMessagePane::onCreate() {
                             .size = 20,
                             .filter = FilterType::Outline,
                             .align = TextAlign::Center});
-  close_ = add<GameImageButton>({.x = paneWidth - 52, .y = -8});
-  close_->packImage("ui/ui", "close");
-  close_->on(Event::Triggered, this, &PersonalMessagePane::close);
-  // The questions stand over the card with a close of their own: the card's is out of sight
-  // meanwhile, as a window's is under a pop-up.
-  Global::propUpSp()->on(PopUpManager::Changed, this, [this] {
-    if (close_) close_->setVisible(!PopUpManager::isCovered(*this));
-  });
+  const auto closeButton = add<GameImageButton>({.x = paneWidth - 52, .y = -8});
+  closeButton->packImage("ui/ui", "close");
+  closeButton->on(Event::Triggered, this, &PersonalMessagePane::close);
 }
 
 void PersonalMessagePane::addHeading() {
@@ -219,10 +213,8 @@ void PersonalMessagePane::onDispose() {
   if (socialLogin_) {
     if (const auto sdk = Global::sdkAdapter()) sdk->clearFbStatusListener();
   }
-  if (const auto layer = Global::propUpSp()) layer->off(PopUpManager::Changed, this);
   giftCode_ = nullptr;
   socialLogin_ = nullptr;
-  close_ = nullptr;
   SpritePane::onDispose();
 }
 

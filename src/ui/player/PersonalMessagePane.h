@@ -7,7 +7,6 @@
 
 namespace pelor {
 class GameButton;
-class GameImageButton;
 enum class SocialSession : int;
 class ResourceDB;
 class TextInput;
@@ -49,7 +48,6 @@ class PersonalMessagePane : public SpritePane {
 
   Ref<TextInput> giftCode_;
   Ref<GameButton> socialLogin_;
-  Ref<GameImageButton> close_;
   /// 0 until the platform has told; then 1 logged out, 2 logged in, -1 none to be had.
   int socialStatus_ = 0;
 };

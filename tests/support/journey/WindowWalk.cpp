@@ -22,6 +22,7 @@
 #include "game/records/Player.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/Role.h"
+#include "tests/support/ui/Finder.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/player/PersonalMessagePane.h"
@@ -219,6 +220,9 @@ void WindowWalk::closeShown(const Ref<DisplayObject>& window, const std::string&
   const auto pane = windowsPane();
   const bool inPane = window->parent() == pane;
   if (!isOnScreen(inPane ? *pane : *window)) throw Error("{} is not on the screen", what);
+  if (const std::string closes = secondCloseInSight(journey_.stage.get()); !closes.empty()) {
+    throw Error("{} shows {}", what, closes);
+  }
   shown_ = what;
   if (whileShown) whileShown();
   const auto close = closeButtonOf(window);

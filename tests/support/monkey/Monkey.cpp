@@ -22,6 +22,7 @@
 #include "tests/support/monkey/Reachable.h"
 #include "tests/support/monkey/Watchdog.h"
 #include "tests/support/monkey/WayOut.h"
+#include "tests/support/ui/Finder.h"
 #include "tools/sandbox/game/GameServer.h"
 
 namespace pelor::test {
@@ -266,6 +267,9 @@ void Monkey::checkAfterAction() {
     if (!options_.allowsFault || !options_.allowsFault(fault)) fail("a fault was traced: " + fault);
   }
   if (const auto text = unfinishedText()) fail("a text is shown unfinished: " + *text);
+  if (const std::string closes = secondCloseInSight(journey_.stage.get()); !closes.empty()) {
+    fail(fmt::format("{}; at {}", closes, describeScreen(journey_)));
+  }
   if (const auto screen = screenWithoutWayOut(journey_)) {
     fail(fmt::format("{} has no way out: no control that closes it, and no excuse; at {}", *screen,
                      describeScreen(journey_)));

@@ -1,6 +1,9 @@
 #include "tests/support/ui/Finder.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -8,8 +11,11 @@
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 #include "engine/display/text/layout/TextLayout.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor::test {
 namespace {
@@ -23,7 +29,65 @@ std::string plainText(const Ref<TextField>& field) {
   return utf8::encode(field->layout().text().characters());
 }
 
+/// The pop-up that holds the object, or else the window, or else its topmost holder.
+const DisplayObject& holderOf(const DisplayObject& object) {
+  const auto stack = PopUpManager::popUps();
+  const DisplayObject* window = nullptr;
+  const DisplayObject* top = &object;
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+    if (std::ranges::any_of(stack, [&](const auto& popUp) { return popUp.get() == holder; })) {
+      return *holder;
+    }
+    if (!window && dynamic_cast<const GameWindows*>(holder)) window = holder;
+    if (holder->parent()) top = holder;
+  }
+  return window ? *window : *top;
+}
+
 }  // namespace
+
+bool isInSight(const DisplayObject& object, const DisplayObject& stage) {
+  double alpha = 1;
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+    alpha *= holder->alpha();
+  }
+  const Rect bounds = object.boundsIn(stage);
+  if (alpha <= 0 || bounds.right() <= 0 || bounds.bottom() <= 0 || bounds.x >= stage.width() ||
+      bounds.y >= stage.height()) {
+    return false;
+  }
+  const auto stack = PopUpManager::popUps();
+  auto above = stack.begin();
+  for (auto popUp = stack.begin(); popUp != stack.end(); ++popUp) {
+    for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+      if (holder == popUp->get()) above = std::next(popUp);
+    }
+  }
+  return std::none_of(above, stack.end(), [&](const Ref<DisplayObject>& popUp) {
+    return popUp->boundsIn(stage).intersection(bounds) == bounds;
+  });
+}
+
+std::vector<Ref<GameImageButton>> closesInSight(const Ref<DisplayObject>& stage) {
+  std::vector<Ref<GameImageButton>> closes;
+  for (auto& button : findAll<GameImageButton>(stage)) {
+    if (button->packPart() == "close" && isInSight(*button, *stage)) {
+      closes.push_back(std::move(button));
+    }
+  }
+  return closes;
+}
+
+std::string secondCloseInSight(const Ref<DisplayObject>& stage) {
+  const auto closes = closesInSight(stage);
+  if (closes.size() < 2) return {};
+  std::vector<std::string> holders;
+  for (const auto& close : closes) {
+    const DisplayObject& holder = holderOf(*close);
+    holders.push_back("of " + typeName(typeid(holder)));
+  }
+  return fmt::format("{} closes in sight: {}", closes.size(), join(holders, ", "));
+}
 
 std::vector<std::string> visibleTexts() {
   std::vector<std::string> texts;

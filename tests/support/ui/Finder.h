@@ -7,8 +7,9 @@
 #include "engine/display/Sprite.h"
 
 namespace pelor {
+class GameImageButton;
 class TextField;
-}
+}  // namespace pelor
 
 namespace pelor::test {
 
@@ -27,6 +28,18 @@ std::vector<Ref<T>> findAll(const Ref<DisplayObject>& root) {
   }
   return found;
 }
+
+/// Whether the picture of `stage` shows the object: within the screen, drawn, and not wholly under
+/// a pop-up above the one that holds it.
+bool isInSight(const DisplayObject& object, const DisplayObject& stage);
+
+/// The close pictures that the stage shows, bottom first. A pop-up's close beside one that it
+/// dims reads as a second close of the pop-up: more than one is a fault.
+std::vector<Ref<GameImageButton>> closesInSight(const Ref<DisplayObject>& stage);
+
+/// "2 closes in sight: of RulesPane, of OpenCakeConfirmPane", naming the pop-up, or else the
+/// window, that holds each; empty while at most one is in sight.
+std::string secondCloseInSight(const Ref<DisplayObject>& stage);
 
 /// The texts that are shown, without their markup, bottom first.
 std::vector<std::string> visibleTexts();

@@ -160,8 +160,10 @@ TEST_F(PopUps, ATitledFrameClosesByItsButtonFromItsFirstFrame) {
   EXPECT_THAT(PopUpManager::popUps(), testing::IsEmpty());
 }
 
-// A pop-up over the frame brings its own close: two closes in sight would read as one pop-up's.
-TEST_F(PopUps, ATitledFramesCloseIsOutOfSightWhileAModalPopUpStandsOverIt) {
+// A pop-up over another brings its own close: two closes in sight would read as one pop-up's. The
+// rule is the close picture's own, so a pop-up that draws one itself follows it as the titled
+// frame does.
+TEST_F(PopUps, EveryClosePictureIsOutOfSightWhileAModalPopUpStandsOverIt) {
   const auto frame = make<DialogFrame>(400, 300, "Guild supply");
   windows()->popUp(frame);
   settle();
@@ -170,18 +172,35 @@ TEST_F(PopUps, ATitledFramesCloseIsOutOfSightWhileAModalPopUpStandsOverIt) {
   windows()->popUp(tooltip, {.isModal = false});
   EXPECT_TRUE(frame->closeButton()->visible()) << "a pop-up that dims nothing";
 
-  const auto cake = make<DialogFrame>(344, 233, "Feast cake");
+  // As the cake's question draws its own close.
+  const auto cake = make<SpritePane>(344, 233);
+  const auto cakeClose = cake->add<GameImageButton>();
+  cakeClose->packImage("ui/ui", "close");
   windows()->popUp(cake);
   const auto question = make<DialogFrame>(300, 200, "Sure?");
   windows()->popUp(question);
   settle();
   EXPECT_FALSE(frame->closeButton()->visible());
-  EXPECT_FALSE(cake->closeButton()->visible());
+  EXPECT_FALSE(cakeClose->visible());
   EXPECT_TRUE(question->closeButton()->visible());
   EXPECT_TRUE(PopUpManager::hasWayOut(*frame)) << "its close is only out of sight";
+  EXPECT_TRUE(PopUpManager::hasWayOut(*cake));
   windows()->removePopUp(question, true);
   EXPECT_FALSE(frame->closeButton()->visible()) << "the cake is still up";
-  EXPECT_TRUE(cake->closeButton()->visible());
+  EXPECT_TRUE(cakeClose->visible());
+
+  // What the owner wants of the button holds once the pop-up over it has gone.
+  windows()->popUp(question);
+  cakeClose->setVisible(false);
+  windows()->removePopUp(question, false);
+  EXPECT_FALSE(cakeClose->visible()) << "the owner hid it meanwhile";
+  cakeClose->setVisible(true);
+  EXPECT_TRUE(cakeClose->visible());
+  // Another picture leaves the rule behind.
+  windows()->popUp(question);
+  cakeClose->setUrl("images/lace");
+  EXPECT_TRUE(cakeClose->visible());
+  windows()->removePopUp(question, true);
   windows()->removePopUp(cake, true);
   EXPECT_TRUE(frame->closeButton()->visible());
   windows()->removePopUp(frame, true);
@@ -190,10 +209,13 @@ TEST_F(PopUps, ATitledFramesCloseIsOutOfSightWhileAModalPopUpStandsOverIt) {
   // One embedded in what lies under a modal pop-up goes, or starts, out of sight.
   const auto embedded = screen->add<DialogFrame>(400, 300, "Result");
   EXPECT_TRUE(embedded->closeButton()->visible());
-  windows()->popUp(make<DialogFrame>(300, 200, "Rules"));
+  const auto rules = make<DialogFrame>(300, 200, "Rules");
+  windows()->popUp(rules);
   EXPECT_FALSE(embedded->closeButton()->visible());
   const auto late = screen->add<DialogFrame>(400, 300, "Later");
   EXPECT_FALSE(late->closeButton()->visible());
+  windows()->removePopUp(rules, true);
+  EXPECT_TRUE(late->closeButton()->visible());
 }
 
 TEST_F(PopUps, AnEmbeddedFrameIsLeftToTheOwnerThatTookItAwayOnClose) {

@@ -256,6 +256,14 @@ TEST_F(Windows, OnlyThePopUpsCloseIsInSightWhileAModalPopUpStandsOverTheWindow) 
   windows()->removePopUp(vip, true);
   EXPECT_TRUE(window->closeButtonVisible());
   WindowTable::setFactory(Id::WINDOW_VIP_LAYER, nullptr);
+
+  // One that a pop-up's button opens gets its close while that pop-up still stands.
+  const auto leading = popUp();
+  windows()->popUp(leading);
+  windows()->open(Id::WINDOW_PARTNER, 2);
+  settle();
+  windows()->removePopUp(leading, true);
+  EXPECT_TRUE(frame->window()->closeButtonVisible()) << "the pop-up that led to it has gone";
 }
 
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {

@@ -1,9 +1,14 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 
+#include <utility>
+
 #include "assets/res/fle/AnimationPack.h"
 #include "engine/base/Trace.h"
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/TouchEvent.h"
+#include "game/data/Global.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WayOut.h"
 
@@ -29,7 +34,9 @@ void GameImageButton::packImage(const std::string& partUrl, const std::string& p
   url_.clear();
   packPart_ = part;
   // The game's close picture closes whatever shows it.
-  if (partUrl == "ui/ui" && part == "close") WayOut::mark(*this);
+  const bool isClose = partUrl == "ui/ui" && part == "close";
+  if (isClose) WayOut::mark(*this);
+  if (std::exchange(isClose_, isClose) != isClose && isOnStage()) followPopUps(isClose);
   load_.pack(partUrl, {this, [=, this](const Ref<AnimationPack>& pack) {
                          const Ref<Image> image = pack->tryCreateImage(part);
                          if (!image)
@@ -55,7 +62,41 @@ void GameImageButton::refreshIcon() {
   }
 }
 
+void GameImageButton::setVisible(bool visible) {
+  isWanted_ = visible;
+  showAsWanted();
+}
+
+void GameImageButton::showAsWanted() {
+  Button::setVisible(isWanted_ && !(isClose_ && isCovered_));
+}
+
+void GameImageButton::followPopUps(bool follows) {
+  const Ref<Sprite> layer = Global::propUpSp();
+  if (layer && follows) {
+    layer->on(PopUpManager::Changed, this, [this] {
+      isCovered_ = PopUpManager::isCovered(*this);
+      showAsWanted();
+    });
+  } else if (layer) {
+    layer->off(PopUpManager::Changed, this);
+  }
+  isCovered_ = follows && PopUpManager::isCovered(*this);
+  showAsWanted();
+}
+
+void GameImageButton::onAddedToStage() {
+  Button::onAddedToStage();
+  if (isClose_) followPopUps(true);
+}
+
+void GameImageButton::onRemovedFromStage() {
+  if (isClose_) followPopUps(false);
+  Button::onRemovedFromStage();
+}
+
 void GameImageButton::onDispose() {
+  if (isClose_) followPopUps(false);
   load_.cancel();
   data = {};
   Button::onDispose();

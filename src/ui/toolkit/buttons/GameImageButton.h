@@ -15,10 +15,17 @@ class GameImageButton : public Button, public ClickSound {
   const std::string& url() const { return url_; }
   void setUrl(std::string url);
   /// Shows a named image of an animation pack instead. The close picture of "ui/ui" makes it the
-  /// way out of its screen (`WayOut`).
+  /// way out of its screen (`WayOut`), and keeps it out of sight while a modal pop-up stands over
+  /// it: dimmed beside that pop-up's own close, it would read as a second close of the pop-up,
+  /// which is the way out meanwhile. It comes back as the last such pop-up goes.
   void packImage(const std::string& partUrl, const std::string& part);
   /// The name of the pack's image, while one is shown in place of a picture.
   const std::string& packPart() const { return packPart_; }
+
+  /// What the owner wants; a close stays out of sight all the same while a pop-up covers it.
+  void setVisible(bool visible) override;
+  /// What the owner last asked of `setVisible`, a pop-up over it or not.
+  bool isWantedVisible() const { return isWanted_; }
 
   /// Keeps the button's touches from its ancestors.
   void setStopPropagation(bool stops) { stopPropagation_ = stops; }
@@ -32,13 +39,22 @@ class GameImageButton : public Button, public ClickSound {
   void touchHandler(TouchEvent& event) override;
   void setCurrentState(ButtonState state) override;
   void refreshIcon() override;
+  void onAddedToStage() override;
+  void onRemovedFromStage() override;
   void onDispose() override;
 
  private:
+  /// Follows the pop-up stack while the button is a close on the stage, and only then.
+  void followPopUps(bool follows);
+  void showAsWanted();
+
   std::string url_;
   std::string packPart_;
   LatestLoad load_;
   bool stopPropagation_ = false;
+  bool isClose_ = false;
+  bool isWanted_ = true;
+  bool isCovered_ = false;
 };
 
 }  // namespace pelor

@@ -5,7 +5,6 @@
 #include "game/data/Global.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
-#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -37,20 +36,6 @@ void DialogFrame::onCreate() {
   close_ = add<GameImageButton>({.x = width_ - style_.closeRight, .y = style_.closeY});
   close_->packImage("ui/ui", "close");
   close_->on(Event::Triggered, this, &DialogFrame::onClose);
-  // A modal pop-up over the frame brings a close of its own: the frame's goes out of sight
-  // meanwhile, as a window's does, and comes back as the last such pop-up goes.
-  if (const auto layer = Global::propUpSp()) {
-    layer->on(PopUpManager::Changed, this, &DialogFrame::followPopUps);
-  }
-}
-
-void DialogFrame::onAddedToStage() {
-  Sprite::onAddedToStage();
-  followPopUps();
-}
-
-void DialogFrame::followPopUps() {
-  if (close_ && !close_->isDisposed()) close_->setVisible(!PopUpManager::isCovered(*this));
 }
 
 void DialogFrame::onClose() {

@@ -49,12 +49,10 @@ class DialogFrame : public Sprite {
 
  protected:
   void onCreate() override;
-  void onAddedToStage() override;
   void onDispose() override;
 
  private:
   void onClose();
-  void followPopUps();
 
   double width_;
   double height_;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "game/data/Global.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WayOut.h"
@@ -26,7 +27,10 @@ void GameWindows::setWindowClose(const Ref<Button>& button) {
   closeButton_ = button;
   if (!button) return;
   WayOut::mark(*button);
-  isCloseWanted_ = button->visible();
+  // A close picture may be out of sight already under a pop-up: what counts is what its owner
+  // wants of it.
+  const auto picture = refCast<GameImageButton>(button);
+  isCloseWanted_ = picture ? picture->isWantedVisible() : button->visible();
   showCloseAsWanted();
 }
 
