@@ -218,6 +218,26 @@ TEST_F(PopUps, EveryClosePictureIsOutOfSightWhileAModalPopUpStandsOverIt) {
   EXPECT_TRUE(late->closeButton()->visible());
 }
 
+// The stack's listeners go with what listens: a pop-up taken off the stage, kept for later, or
+// one disposed, leaves none behind.
+TEST_F(PopUps, AClosePictureListensToTheStackOnlyWhileItIsOnTheStage) {
+  const auto layer = Global::propUpSp();
+  ASSERT_FALSE(layer->hasListener(PopUpManager::Changed));
+  const auto frame = make<DialogFrame>(400, 300, "Guild supply");
+  windows()->popUp(frame);
+  EXPECT_TRUE(layer->hasListener(PopUpManager::Changed));
+  windows()->removePopUp(frame, false);
+  EXPECT_FALSE(layer->hasListener(PopUpManager::Changed)) << "kept off the stage";
+
+  const auto rules = make<DialogFrame>(300, 200, "Rules");
+  windows()->popUp(rules);
+  windows()->popUp(frame);
+  EXPECT_TRUE(frame->closeButton()->visible()) << "back on top";
+  windows()->removePopUp(frame, true);
+  windows()->removePopUp(rules, true);
+  EXPECT_FALSE(layer->hasListener(PopUpManager::Changed));
+}
+
 TEST_F(PopUps, AnEmbeddedFrameIsLeftToTheOwnerThatTookItAwayOnClose) {
   const auto holder = screen->add<Sprite>();
   const auto frame = holder->add<DialogFrame>(400, 300, "Result");

@@ -108,6 +108,12 @@ void GameWindows::onAddedToStage() {
   });
 }
 
+void GameWindows::onRemovedFromStage() {
+  // It listens to the pop-up stack only while it is shown: one kept for later leaves no listener.
+  if (const auto layer = Global::propUpSp()) layer->off(PopUpManager::Changed, this);
+  SpritePane::onRemovedFromStage();
+}
+
 void GameWindows::onDispose() {
   WindowManager::isOen = false;
   data_ = {};

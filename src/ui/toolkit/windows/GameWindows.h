@@ -81,6 +81,7 @@ class GameWindows : public SpritePane, public IGameTabBar {
   const Ref<GameTabBar>& titalTabs() const { return titalTabs_; }
 
   void onAddedToStage() override;
+  void onRemovedFromStage() override;
   void onDispose() override;
 
  private:
