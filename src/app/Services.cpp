@@ -54,6 +54,7 @@ void startServices(Ref<NativeExtensions> extensions) {
 
 void stopServices() {
   Global::clear();
+  forgetWindows();
   Res::shutDown();
   TableConfig::unload();
   Common::forgetForbiddenWords();

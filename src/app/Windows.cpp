@@ -196,4 +196,10 @@ void provideWindows() {
   };
 }
 
+void forgetWindows() {
+  ui::hall::HallScrollUI::vipButtonFactory = nullptr;
+  WindowManager::formationFactory = nullptr;
+  WindowManager::playerCardFactory = nullptr;
+}
+
 }  // namespace pelor

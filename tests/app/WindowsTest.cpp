@@ -5,7 +5,9 @@
 #include "tests/support/journey/WindowWalk.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/recharge/VipHallButton.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -38,6 +40,12 @@ TEST_F(Windows, EachOneOpensShowsAndClosesWithoutLeavingAnythingBehind) {
   const auto& visit = sandbox.game->visit();
   EXPECT_EQ(visit.heard<server::request::CancelUpdateGuildLevelInfos>(), 2);
   EXPECT_EQ(visit.heard<server::request::RequestGuildLevelInfor>(), 2);
+
+  // The hooks that the client gave the toolkit and the hall go with it.
+  disposeAndReset(client);
+  EXPECT_FALSE(ui::hall::HallScrollUI::vipButtonFactory);
+  EXPECT_FALSE(WindowManager::formationFactory);
+  EXPECT_FALSE(WindowManager::playerCardFactory);
 }
 
 }  // namespace
