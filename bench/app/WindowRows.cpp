@@ -79,7 +79,7 @@ const std::vector<WindowBenchRow>& windowBenchRows() {
       // The goods, and the next refresh with them, come with the answer, which not every opening's
       // first frame shows: the window's own title is there from the start.
       {"market", WindowIds::WINDOW_SHOPS, "Market"},
-      {"shopHub", WindowIds::WINDOW_SHOPLIST, "It also opens now and then after a fight."},
+      {"shopHub", WindowIds::WINDOW_SHOPLIST, "Opens for a while, now and then, after a fight"},
       {"mail", WindowIds::HALLWINDOW_MAIL_LAYER, "Mail"},
       {"achievements", WindowIds::WINDOW_ACHIEVEMENT_LAYER, "A Growing Band"},
       {"designations", WindowIds::WINDOW_DESIGNATION_LAYER, "Hero of the Vale"},
@@ -90,9 +90,10 @@ const std::vector<WindowBenchRow>& windowBenchRows() {
       {"guildList", WindowIds::WINDOW_GUILDLIST_LAYER, "Guilds"},
       {"guildBags", WindowIds::WINDOW_GUILD_RECHARGE, "Open all"},
       // The veteran's groups come at the entry; the pane of the first is shown.
-      {"activityGroups", WindowIds::WINDOW_WONDERFULACTIVITY_LAYER, "温馨提示"},
+      {"activityGroups", WindowIds::WINDOW_WONDERFULACTIVITY_LAYER,
+       "Patrons of the realm collect a purse every day."},
       // The chests' labels come once their clips have loaded.
-      {"dailyQuests", WindowIds::WINDOW_DAY_ACTIVITY, "120 liveness"},
+      {"dailyQuests", WindowIds::WINDOW_DAY_ACTIVITY, "120 activity"},
       // Opened straight from the hall, before any registration, the race shows its map without
       // guilds.
       {"guildRace", WindowIds::WINDOW_ZMGLAYER, "Rules"},
@@ -106,7 +107,7 @@ const std::vector<WindowBenchRow>& windowBenchRows() {
       {"kingWarAuditions", WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER, "The road to the crown"},
       {"kingWarBracket", WindowIds::WINDOW_HEGEMONYLAYER, "Tier rewards"},
       {"kingWarFinal", WindowIds::WINDOW_KINGCHAMPIONLAYER, "", 8, nullptr, finalEvening},
-      {"kingWarRecords", WindowIds::WINDOW_KINGCOMBATLOGLAYER, "Last 16"},
+      {"kingWarRecords", WindowIds::WINDOW_KINGCOMBATLOGLAYER, "To the last 16"},
       {"kingWarShop", WindowIds::WINDOW_KINGCOMBATSHOPLAYER, "Royal Shop"},
       {"timedEvents", WindowIds::WINDOW_WONDERFUL, "Events"},
       {"timedEventDetail", WindowIds::WINDOW_WONDERFUL_PANE, "All steps"},
@@ -124,7 +125,7 @@ const std::vector<WindowBenchRow>& windowBenchRows() {
       {"climb", WindowIds::WINDOW_CLIMBLAYER, "Ranks"},
       {"canyon", WindowIds::WINDOW_CANYON, "Free throw"},
       {"expeditionChoice", WindowIds::WINDOW_BURNINGEXPENTERLAYER, "Beyond the Gates"},
-      {"expedition", WindowIds::WINDOW_BURNINGEXPEDITION, "Caravan"},
+      {"expedition", WindowIds::WINDOW_BURNINGEXPEDITION, "Resets left:"},
       {"timeRift", WindowIds::WINDOW_TIMERIFT, "Teams"},
       {"challenges", WindowIds::WINDOW_CHALLENGE_CLASSIFICATION, "Challenges"},
       {"dailyTrials", WindowIds::WINDOW_CHALLENGE, "Enter"},
