@@ -4,7 +4,9 @@
 #include <array>
 #include <chrono>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -105,6 +107,8 @@ constexpr int limitedRunsFromNothing = 32;
 constexpr int keepsTheWinsToAShop = 33;
 /// The first version that keeps when the guild race last ended and whom its winner has been told.
 constexpr int keepsTheRaceNews = 34;
+/// The first version that keeps when a guild's dungeon event last moved.
+constexpr int keepsTheDungeonsMove = 35;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -296,6 +300,12 @@ void fields(auto& io, Like<GuildDungeonRun> auto& run) {
 }
 void fields(auto& io, Like<GuildDungeons> auto& dungeons) {
   io(dungeons.guild, dungeons.phase, dungeons.dungeons, dungeons.inspirations, dungeons.leftOut);
+  if (io.version >= keepsTheDungeonsMove) {
+    io(dungeons.movedAt);
+  } else if constexpr (requires { io.in.readI32(); }) {
+    // Its phase stands as the calendar's of the day until it next moves.
+    dungeons.movedAt = std::numeric_limits<std::int64_t>::max();
+  }
 }
 void fields(auto& io, Like<ServerGuilds> auto& guilds) {
   io(guilds.guilds, guilds.founded);
@@ -348,7 +358,7 @@ static_assert(sizeof(GuildRace) == 456, "a field of GuildRace goes into the worl
 static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into the world file");
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
-static_assert(sizeof(GuildDungeons) == 72, "a field of GuildDungeons goes into the world file");
+static_assert(sizeof(GuildDungeons) == 80, "a field of GuildDungeons goes into the world file");
 static_assert(sizeof(GuildDungeonRun) == 136,
               "a field of GuildDungeonRun goes into the world file");
 static_assert(sizeof(GuildDungeonTeam) == 32,

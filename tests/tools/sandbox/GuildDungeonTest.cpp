@@ -646,16 +646,29 @@ TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAnd
   EXPECT_FALSE(dungeonsOf(world, guild()).dungeons.front().damage.empty());
 }
 
-TEST_F(GuildDungeonTest, AnEntryDuringTheFightsFindsTheTownsfolksTeamsOfARegistrationNoOneSaw) {
+// A member who first comes in during the calendar's fights finds the townsfolk's teams of the
+// registration that no member saw, whether the event stood idle or at an operator's fight of
+// another day; the next entry finds the same fight.
+class GuildDungeonCalendarTest : public GuildDungeonTest,
+                                 public testing::WithParamInterface<int> {};
+
+TEST_P(GuildDungeonCalendarTest, AnEntryDuringTheFightsFindsTheTownsfolksTeamsOfARegistration) {
+  phase(GetParam());                            // on Monday, which has no event
   world.advance(33 * 3'600'000 + 30 * 60'000);  // Tuesday 21:30, in a world still until now
   world.movesByItself = true;
   enterGuildDungeon(*visit);
   flush();
-  EXPECT_EQ(dungeonsOf(world, guild()).phase, 2);
   EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 2 teams 1 mine 0",
                                       "dungeon 3 state 2 teams 1 mine 0"));
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0) << "a fight to watch";
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  said.clear();
+  enterGuildDungeon(*visit);
+  flush();
+  EXPECT_THAT(said, ElementsAre("phase 2"));
 }
+
+INSTANTIATE_TEST_SUITE_P(GuildDungeonTest, GuildDungeonCalendarTest, testing::Values(0, 2));
 
 TEST_F(GuildDungeonTest, AStillWorldKeepsTheOperatorsPhaseOnAnyDay) {
   enterGuildDungeon(*visit);

@@ -1,5 +1,7 @@
 #include <atomic>
 #include <csignal>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -591,6 +593,19 @@ TEST_F(WorldFileTest, WhomTheRacesWinnerHasBeenToldToIsKeptOverARestart) {
     const GuildRace& kept = read.guildRaces.at(World::veteranServer);
     EXPECT_EQ(kept.lastEnd, race.lastEnd);
     EXPECT_EQ(kept.winnersTold, version >= 34 ? race.winnersTold : decltype(race.winnersTold)());
+  }
+}
+
+// When a guild's dungeon event last moved is kept over a restart; an older file's event stands as
+// the calendar's of its day until it next moves.
+TEST_F(WorldFileTest, WhenAGuildsDungeonEventLastMovedIsKeptOverARestart) {
+  world.guildDungeons.at(0).movedAt = 1'234'567;
+  for (const int version : {34, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), version), read);
+    EXPECT_EQ(read.guildDungeons.at(0).movedAt,
+              version >= 35 ? 1'234'567 : std::numeric_limits<std::int64_t>::max());
   }
 }
 

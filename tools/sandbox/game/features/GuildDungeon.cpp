@@ -121,6 +121,22 @@ std::int64_t nextTurnMillis(std::int64_t millis) {
   return millis + std::int64_t{7} * 86'400'000;
 }
 
+/// The calendar's last turn at or before a moment.
+std::int64_t lastTurnMillis(std::int64_t millis) {
+  const LocalTime today = LocalTime::fromMillis(millis);
+  for (int back = 0; back <= 7; ++back) {
+    LocalTime day = today.at(0);
+    day.day -= back;
+    day = LocalTime::fromMillis(day.toMillis());
+    if (!isEventDay(day)) continue;
+    for (const int hour : {fightEndHour, fightHour, registrationHour}) {
+      const std::int64_t turn = day.at(hour).toMillis();
+      if (turn <= millis) return turn;
+    }
+  }
+  return millis - std::int64_t{7} * 86'400'000;
+}
+
 /// As the calendar closes the registration, a townsperson of the guild who serves in no dungeon
 /// yet signs up for each dungeon that its level opens and no townsperson has joined, after the
 /// players who registered: the relay's team that waits while theirs fight.
@@ -151,21 +167,28 @@ void townsfolkSignUp(Visit& visit, GuildHall& guild) {
 /// In a world that moves by itself, brings the guild's event to the calendar's phase, and tells
 /// its members online; true if it moved. A registration always ends in its fight, and a fight
 /// with its results, also when the clock has jumped past them, before the next phase begins; a
+/// fight kept from an earlier turn of the calendar is over when the calendar's fight comes, and a
 /// fight whose registration no member saw follows the townsfolk's sign-up.
 bool followCalendar(Visit& visit, GuildHall& guild) {
   if (!visit.world.movesByItself) return false;
-  const int due = scheduledPhase(visit.world.nowMillis());
-  const auto phase = [&] { return dungeonsOf(visit.world, guild).phase; };
-  if (phase() == due) return false;
+  const std::int64_t now = visit.world.nowMillis();
+  const int due = scheduledPhase(now);
+  const auto event = [&]() -> GuildDungeons& { return dungeonsOf(visit.world, guild); };
+  if (event().phase == due && (due != fighting || event().movedAt >= lastTurnMillis(now)))
+    return false;
+  if (event().phase == registering) {
+    townsfolkSignUp(visit, guild);
+    setGuildDungeonPhase(visit, guild, fighting);
+    if (due == fighting) return true;
+  }
+  if (event().phase != idle) setGuildDungeonPhase(visit, guild, idle);
+  if (due == idle) return true;
+  setGuildDungeonPhase(visit, guild, registering);
   // A registration that passed while no member was in took the townsfolk's teams all the same.
-  if (phase() == idle && due == fighting) setGuildDungeonPhase(visit, guild, registering);
-  if (phase() == registering) {
+  if (due == fighting) {
     townsfolkSignUp(visit, guild);
     setGuildDungeonPhase(visit, guild, fighting);
   }
-  if (phase() == due) return true;
-  if (phase() != idle) setGuildDungeonPhase(visit, guild, idle);
-  if (due != idle) setGuildDungeonPhase(visit, guild, due);
   return true;
 }
 
@@ -360,6 +383,7 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
   }
   if (before == idle && phase != idle) event.inspirations.clear();
   event.phase = phase;
+  event.movedAt = visit.world.nowMillis();
   for (Visit* member : onlineMembers(visit, guild)) member->push().UpdateGuildDungeonState(phase);
   tellGuildDungeonStates(visit, guild, event, changed);
 }

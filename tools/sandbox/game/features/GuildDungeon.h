@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/data/EntityId.h"
@@ -63,6 +64,9 @@ struct GuildDungeons {
   /// A dungeon that the server's answers leave out, as a server that lost its record would; 0
   /// for none.
   int leftOut = 0;
+  /// When the phase was last moved, in the server's milliseconds: a fight at a later turn of the
+  /// calendar is another day's.
+  std::int64_t movedAt = 0;
 };
 
 /// The guild's dungeon event, begun at the first ask.
