@@ -318,5 +318,18 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   EXPECT_THAT(Lang::ZMG_rank_Lab1(), testing::HasSubstr("EXP"));
 }
 
+// The operator moves the clock past the end of a race under way: the links close first, so the
+// winner, whom the server tells each member once, is told as the veteran comes in again.
+TEST_F(GuildRace, TheWinnerOfARaceThatTheClockPassesIsToldAsTheVeteranComesInAgain) {
+  enterAsVeteran();
+  setPhase(ZMGManager::Running, 10);
+  sandbox.game->act("clock.advance", {"11m"});
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
+  waitFor(Global::zmgMgr()->winGuildName() + " has won the guild race.");
+}
+
 }  // namespace
 }  // namespace pelor::test

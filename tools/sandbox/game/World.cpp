@@ -156,13 +156,17 @@ std::int64_t World::nowMillis() const {
   return wallMillis() + clockOffsetMillis;
 }
 
-void World::advance(std::int64_t millis) {
+void World::checkAdvance(std::int64_t millis) const {
   // Back, the days that have been would begin again and hand out their rewards twice; the client
   // reads the server's time in 32-bit seconds.
   if (millis < 0) throw Error("the server's clock does not go back");
   if (millis > std::int64_t{INT32_MAX} * 1000 - nowMillis())
     throw Error("the server's clock would pass {}s, the last second that the client reads",
                 INT32_MAX);
+}
+
+void World::advance(std::int64_t millis) {
+  checkAdvance(millis);
   clockOffsetMillis += millis;
   timetable.run();
   onChange();

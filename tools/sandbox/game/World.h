@@ -146,6 +146,8 @@ struct World {
   /// Moves the server's clock on, and runs at once, in order, what falls due on the way. Throws
   /// `Error`, and leaves the clock, for a span that would move it back or past 2038.
   void advance(std::int64_t millis);
+  /// Throws the `Error` that `advance` would for that span.
+  void checkAdvance(std::int64_t millis) const;
   /// Runs after each request that a handler has taken, each move of the clock and each turn of the
   /// timetable: where the world may have changed. The sandbox's store writes the world down then;
   /// empty while the world lives in memory only.

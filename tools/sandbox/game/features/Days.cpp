@@ -149,14 +149,18 @@ void watchDay(Visit& visit) {
 
 void controlClock(GameServer& server) {
   // A client learns the server's time only as it enters: a server whose clock is moved is started
-  // again on it, and every client that was in enters anew.
+  // again on it, and every client that was in enters anew. The links close first, as the server
+  // goes down: what falls due on the way is told as each comes in again, not pushed to a client
+  // that is about to lose it (a notice that the server tells once would be lost with the link).
   server.controls.add("clock.advance", "SPAN",
                       "moves the server's clock on, by such as 90s, 10m, 25h or 2d, and closes "
                       "the links, so that each client enters again on the new time",
                       [&server](const Controls::Arguments& arguments) {
                         if (arguments.size() != 1) throw Error("it takes one span");
-                        server.advance(std::chrono::milliseconds(parseSpan(arguments[0])));
+                        const std::chrono::milliseconds span(parseSpan(arguments[0]));
+                        server.world.checkAdvance(span.count());
                         server.dropConnections();
+                        server.advance(span);
                       });
 }
 
