@@ -21,6 +21,7 @@
 #include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::test {
@@ -236,6 +237,17 @@ TEST_F(PopUps, AClosePictureListensToTheStackOnlyWhileItIsOnTheStage) {
   windows()->removePopUp(frame, true);
   windows()->removePopUp(rules, true);
   EXPECT_FALSE(layer->hasListener(PopUpManager::Changed));
+
+  // A window shown as a pop-up and kept, as the VIP window is over the recharge, the same.
+  const auto window = make<GameWindows>(300, 200);
+  const auto windowClose = window->add<GameImageButton>();
+  windowClose->packImage("ui/ui", "close");
+  window->setWindowClose(windowClose);
+  windows()->popUp(window);
+  EXPECT_TRUE(layer->hasListener(PopUpManager::Changed));
+  windows()->removePopUp(window, false);
+  EXPECT_FALSE(layer->hasListener(PopUpManager::Changed)) << "a window kept off the stage";
+  window->dispose();
 }
 
 TEST_F(PopUps, AnEmbeddedFrameIsLeftToTheOwnerThatTookItAwayOnClose) {
