@@ -186,21 +186,24 @@ TEST_F(PopUps, EveryClosePictureIsOutOfSightWhileAModalPopUpStandsOverIt) {
   EXPECT_TRUE(question->closeButton()->visible());
   EXPECT_TRUE(PopUpManager::hasWayOut(*frame)) << "its close is only out of sight";
   EXPECT_TRUE(PopUpManager::hasWayOut(*cake));
-  windows()->removePopUp(question, true);
+  windows()->removePopUp(question, false);
   EXPECT_FALSE(frame->closeButton()->visible()) << "the cake is still up";
   EXPECT_TRUE(cakeClose->visible());
 
   // What the owner wants of the button holds once the pop-up over it has gone.
   windows()->popUp(question);
+  EXPECT_FALSE(cakeClose->visible()) << "a kept pop-up shown again";
   cakeClose->setVisible(false);
   windows()->removePopUp(question, false);
   EXPECT_FALSE(cakeClose->visible()) << "the owner hid it meanwhile";
   cakeClose->setVisible(true);
   EXPECT_TRUE(cakeClose->visible());
-  // Another picture leaves the rule behind.
+  // Another picture leaves the rule behind, and the close picture back brings it.
   windows()->popUp(question);
   cakeClose->setUrl("images/lace");
   EXPECT_TRUE(cakeClose->visible());
+  cakeClose->packImage("ui/ui", "close");
+  EXPECT_FALSE(cakeClose->visible());
   windows()->removePopUp(question, true);
   windows()->removePopUp(cake, true);
   EXPECT_TRUE(frame->closeButton()->visible());

@@ -26,6 +26,8 @@ void GameImageButton::setUrl(std::string url) {
   if (url == url_) return;
   url_ = std::move(url);
   packPart_.clear();
+  // A picture of its own is no close: it no longer hides under the pop-ups.
+  if (std::exchange(isClose_, false) && isOnStage()) followPopUps(false);
   load_.image(
       url_, {this, [this](const Ref<Texture>& texture) { setDefaultIcon(make<Image>(texture)); }});
 }
