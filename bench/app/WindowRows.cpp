@@ -103,7 +103,7 @@ const std::vector<WindowBenchRow>& windowBenchRows() {
       {"pvpHall", WindowIds::WINDOW_ENTERLAYER, "Arena"},
       {"arena", WindowIds::WINDOW_ARENALAYER, "New rivals"},
       {"ladder", WindowIds::WINDOW_LADDERTEAMLAYER, "Tier rewards"},
-      {"kingWar", WindowIds::WINDOW_KINGCOMBATLAYER, "War shop"},
+      {"kingWar", WindowIds::WINDOW_KINGCOMBATLAYER, "Royal Shop"},
       {"kingWarAuditions", WindowIds::WINDOW_KINGCOMBATAUDITIONLAYER, "The road to the crown"},
       {"kingWarBracket", WindowIds::WINDOW_HEGEMONYLAYER, "Tier rewards"},
       {"kingWarFinal", WindowIds::WINDOW_KINGCHAMPIONLAYER, "", 8, nullptr, finalEvening},
