@@ -9,6 +9,7 @@
 #include "assets/res/Res.h"
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/MovieClip.h"
 #include "assets/storage/provider/IResStorageProvider.h"
 #include "game/data/sheets/SheetBuffData.h"
 #include "game/data/sheets/SheetRoleData.h"
@@ -78,6 +79,33 @@ TEST(SampleUnits, EveryFigureHasTheClipsAndBarItsUnitPlays) {
     }
   }
   EXPECT_THAT(missing, IsEmpty());
+}
+
+// A figure faces right as drawn and is mirrored when it faces left. A fallen body lies forward,
+// into the field: the back rows stand close to the screen's edges, and one that lay behind them
+// reached past the edge.
+TEST(SampleUnits, AFallenFigureLiesForwardIntoTheField) {
+  TestRuntime runtime;
+  TestContent content;
+  std::set<int> shapes;
+  for (const auto role : SheetRoleData::getDatas()) shapes.insert(role->Shape);
+  std::vector<std::string> behind;
+  for (const int shape : shapes) {
+    const auto pack = loadPack(content, "role/combat/" + std::to_string(shape));
+    if (!pack) continue;
+    const auto fallen = pack->createAnimation("Death");
+    if (!fallen) continue;
+    fallen->advanceTime(0);
+    // Its feet stand at 0: a body that melts may spread both ways, but none lies farther behind
+    // its feet than ahead of them.
+    const Rect drawn = fallen->bounds();
+    if (-drawn.x > drawn.right()) {
+      behind.push_back(std::to_string(shape) + ": " + std::to_string(drawn.x) + " to " +
+                       std::to_string(drawn.right()));
+    }
+  }
+  EXPECT_THAT(behind, IsEmpty());
+  EXPECT_GT(shapes.size(), 10u);
 }
 
 TEST(SampleUnits, EveryEffectAndSoundOfASpellOrBuffIsThere) {
