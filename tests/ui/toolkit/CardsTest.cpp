@@ -4,6 +4,7 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/display/Image.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -174,6 +175,23 @@ TEST_F(Cards, TheWidestWholeAmountOfReceivedCurrenciesKeepsToItsColumn) {
     const double column = drawn.x < 120 ? 0 : 120;
     EXPECT_LE(drawn.right(), std::min(column + 120, area->width())) << drawn.x;
   }
+}
+
+TEST_F(Cards, AReceivedCurrencyIsDrawnAsItsPriceLabelScaledDown) {
+  const auto pane = GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Gold, 500)});
+  const auto price = make<ResIconLabel>(ResourceAmount{.type = Enums::eResourceType_Gold,
+                                                       .count = 500,
+                                                       .color = AssetsPack::TITLE,
+                                                       .showTimes = true});
+  settle();
+  const auto amount = findAll<ResIconLabel>(pane).at(0);
+  EXPECT_DOUBLE_EQ(amount->scaleX(), 0.85);
+  // Within it the sign and the amount keep a price label's sizes.
+  const auto sign = [](const ResIconLabel& label) {
+    return findAll<Image>(label.iconLabel()).at(0)->boundsIn(*label.iconLabel());
+  };
+  EXPECT_DOUBLE_EQ(sign(*amount).width, sign(*price).width);
+  EXPECT_EQ(amount->iconLabel()->label()->fontSize(), price->iconLabel()->label()->fontSize());
 }
 
 TEST_F(Cards, ALongLineOfReceivedRewardsKeepsWithinThePane) {
