@@ -402,6 +402,34 @@ TEST_F(CombatTest, EveryFifthWonFightOpensTheMysticOrTheGemShopForAWhileInTurn) 
   EXPECT_EQ(std::get<0>(opened[3]), Enums::ShopType_Gem);
 }
 
+// The client shows the black market's notice after the shops', in the same slot: a market of the
+// world's own that would open at the same win as a shop waits for the next win.
+TEST_F(CombatTest, TheBlackMarketWaitsForTheWinAfterAShopThatOpenedByItself) {
+  test::TestRuntime runtime;
+  world.movesByItself = true;
+  std::vector<int> shops;
+  int markets = 0;
+  rpc->handle_ChangeShopState(
+      owner, [&](const Ref<MarketStateDB>& market) { shops.push_back(market->Type); });
+  rpc->handle_UpdateBlackMarket(owner, [&](const Ref<BlackMarketDB>&) { ++markets; });
+  player().VipLevel = 6;
+  player().Power = 60;
+  visit->addItem(Enums::ITEMID_SWEEP, 5);
+  visit->addItem(3101, 20);
+  fight(1, won, 0);
+  int code = -100;
+  rpc->SweepLevel(1, 4).callback(owner, [&](int result, const RecordList<SweepResource>&,
+                                            const RecordList<ResourceDB>&) { code = result; });
+  flush();
+  ASSERT_EQ(code, 0);
+  EXPECT_THAT(shops, testing::ElementsAre(Enums::ShopType_Mystical)) << "the fifth won fight";
+  EXPECT_EQ(markets, 0) << "the fifth won fight opened a shop";
+  player().Power = 100;
+  ASSERT_EQ(fight(1), 0);
+  EXPECT_EQ(markets, 1);
+  EXPECT_EQ(shops.size(), 1U);
+}
+
 TEST_F(CombatTest, AnEliteLevelIsResetWithTheItemOrForGold) {
   fight(1);
   fight(2);

@@ -122,12 +122,13 @@ int heroToPayIn(const Visit& visit) {
 }
 
 /// Readies a market of the server's own after every so many won fights while none is open, paid
-/// in the soul stones that the player holds most of, once they pay at least the cheapest offer.
-void readyMarketByItself(Visit& visit, int wins) {
+/// in the soul stones that the player holds most of, once they pay at least the cheapest offer;
+/// not after the wins that have opened a shop, whose notice the market's would hide.
+void readyMarketByItself(Visit& visit, int wins, bool shopOpened) {
   TimedShops& shops = visit.character->timedShops;
   if (shops.blackMarket && isOpen(visit, *shops.blackMarket)) return;
   shops.winsSinceMarket += wins;
-  if (shops.winsSinceMarket < winsPerMarket) return;
+  if (shops.winsSinceMarket < winsPerMarket || shopOpened) return;
   const int hero = heroToPayIn(visit);
   if (hero == 0) return;
   shops.winsSinceMarket = 0;
@@ -138,9 +139,10 @@ void readyMarketByItself(Visit& visit, int wins) {
 
 }  // namespace
 
-void openMarketAfterWin(Visit& visit, int wins) {
+void openMarketAfterWin(Visit& visit, int wins, bool shopOpened) {
   TimedShops& shops = visit.character->timedShops;
-  if (!shops.marketAfterWin && visit.world.movesByItself) readyMarketByItself(visit, wins);
+  if (!shops.marketAfterWin && visit.world.movesByItself)
+    readyMarketByItself(visit, wins, shopOpened);
   if (!shops.marketAfterWin) return;
   shops.blackMarket = std::exchange(shops.marketAfterWin, nullptr);
   shops.blackMarket->Time = visit.world.now() + shops.marketSeconds;

@@ -53,14 +53,14 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
   if (const Ending ending = outcome == won ? fight.onWin : fight.onLoss)
     extra = ending(visit, fight, deathCount, rewards);
   for (const auto& reward : rewards) giveResource(visit, fight.heroes, *reward);
-  if (outcome == won) shopsAfterWin(visit);
+  const bool shopOpened = outcome == won && shopsAfterWin(visit);
   visit.push().CombatEnd(outcome, rewards, extra);
   if (outcome != won) return;
   countDeed(visit, Deed::FightWon, 1);
   countFeat(visit, feats::fightsWon);
   if (const auto way = spanScoreOf(fight.sceneType))
     countSpanScore(visit.world, *visit.character, *way);
-  openMarketAfterWin(visit);
+  openMarketAfterWin(visit, 1, shopOpened);
 }
 
 void endFight(Visit& visit, const request::LocalCombatEnd& end) {

@@ -260,9 +260,9 @@ void sweep(Visit& visit, const request::SweepLevel& asked) {
     if (item->Type == Enums::eResourceType_Item) visit.addItem(item->Arg, item->Num);
   }
   // Each run is a won fight to the black market and the shops that open for a while, whose
-  // notices the sweep's pane shows as it closes.
-  shopsAfterWin(visit, asked.times);
-  openMarketAfterWin(visit, asked.times);
+  // notices the sweep's pane shows as it closes, one at a time.
+  const bool shopOpened = shopsAfterWin(visit, asked.times);
+  openMarketAfterWin(visit, asked.times, shopOpened);
   asked.reply(0, runs, bonus);
 }
 

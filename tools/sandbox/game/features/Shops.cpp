@@ -429,12 +429,12 @@ void openForAWhile(Visit& visit, int type, int seconds) {
 }
 
 /// Counts the wins, and at every so many opens the shop of the two that has been closed the
-/// longer (the mystic shop first), while one of them is closed.
-void openAShopByItself(Visit& visit, int wins) {
+/// longer (the mystic shop first), while one of them is closed; tells whether it opened one.
+bool openAShopByItself(Visit& visit, int wins) {
   Shops& shops = shopsOf(visit);
   shops.winsToAShop =
       static_cast<int>(std::min<std::int64_t>(std::int64_t{shops.winsToAShop} + wins, winsPerShop));
-  if (shops.winsToAShop < winsPerShop) return;
+  if (shops.winsToAShop < winsPerShop) return false;
   int chosen = 0;
   int closedSince = INT32_MAX;
   for (const int type : {Enums::ShopType_Mystical, Enums::ShopType_Gem}) {
@@ -446,18 +446,19 @@ void openAShopByItself(Visit& visit, int wins) {
       closedSince = since;
     }
   }
-  if (chosen == 0) return;
+  if (chosen == 0) return false;
   shops.winsToAShop = 0;
   openForAWhile(visit, chosen, shopOpenSeconds);
+  return true;
 }
 
 }  // namespace
 
-void shopsAfterWin(Visit& visit, int wins) {
+bool shopsAfterWin(Visit& visit, int wins) {
   Shops& shops = shopsOf(visit);
   for (const auto& [type, seconds] : std::exchange(shops.openAfterWin, {}))
     openForAWhile(visit, type, seconds);
-  if (visit.world.movesByItself) openAShopByItself(visit, wins);
+  return visit.world.movesByItself && openAShopByItself(visit, wins);
 }
 
 void serveShops(Visit& visit) {

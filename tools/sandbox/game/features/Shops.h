@@ -43,7 +43,9 @@ struct Shops {
 void enterShops(Visit& visit);
 /// Tells the guild's shop open or closed, after the player has joined or left a guild.
 void tellGuildShop(Visit& visit);
-/// After won fights (one, or a sweep's runs): the shops that open for a while then.
-void shopsAfterWin(Visit& visit, int wins = 1);
+/// After won fights (one, or a sweep's runs): the shops that open for a while then. Tells whether
+/// one opened by itself, so that the black market of the world's own waits for a later win: its
+/// notice, shown after the shops', would take the place of theirs.
+bool shopsAfterWin(Visit& visit, int wins = 1);
 
 }  // namespace pelor::sandbox

@@ -51,8 +51,9 @@ struct GoldShopSlot {
 /// Tells the sales that run at each entry.
 void enterTimedShops(Visit& visit);
 /// After so many won fights, as a sweep's runs: opens the black market that a hook has readied,
-/// or, in a world that moves by itself, now and then one of its own.
-void openMarketAfterWin(Visit& visit, int wins = 1);
+/// or, in a world that moves by itself, now and then one of its own, though not after the wins
+/// that have just opened a shop by itself (`shopOpened`): it then waits for the next win.
+void openMarketAfterWin(Visit& visit, int wins = 1, bool shopOpened = false);
 /// After a purchase of gold: marks today in the discount event's recharge days, and tells them.
 void noteDiscountRechargeDay(Visit& visit);
 /// Runs a discount event for the character from `start` to `end`, in seconds since 1970, with its
