@@ -119,7 +119,7 @@ TEST_F(Arena, TheVeteranLooksAtARivalChallengesWinsAndWatchesTheFightAgain) {
 
   // The ranking: medals on top, the veteran's own row where it falls.
   tap("Ranking");
-  waitFor("Daily reward: ");
+  waitFor("Rank reward: ");
   EXPECT_EQ(heard<RequestArenaRanks>(), 1);
   tap(shown<ui::pvp::ArenaRankPane>()->closeButton());
   wait(0.5);

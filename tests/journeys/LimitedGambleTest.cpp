@@ -111,6 +111,8 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   wait(0.5);
   const auto ranking = shown<LimitRankLayer>();
   EXPECT_EQ(ranking->list()->dataProvider().length(), 20);
+  // A place is paid once, as the run ends: its caption names no day.
+  waitFor("Rank reward: ");
   const auto rowsShown = [&] {
     std::map<int, Ref<LimitRankCell>> shownRows;
     for (const auto& row : findAll<LimitRankCell>(ranking)) {
