@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/Label.h"
@@ -145,11 +148,14 @@ TEST_F(KingWarScreens, TheBracketShowsTheHalfAndTheStageThatItIsAt) {
   windows()->closeWindow();
   settle();
 
-  // The last sixteen, before and after their bouts: the outer nodes alone, no arrows.
-  for (const auto& [hour, look] :
-       {std::pair{10, "kingcombat/floor"}, {21, "kingcombat/battlelog"}}) {
+  // The last sixteen, before and after their bouts: the outer nodes alone, no arrows. The
+  // countdown runs to the bouts at 20:00, and after them to the next stage's flowers at 22:00,
+  // which are no bout.
+  for (const auto& [hour, look, left] :
+       {std::tuple{10, "kingcombat/floor", "09:59:59"}, {21, "kingcombat/battlelog", "59:59"}}) {
     window = open(25, hour);
     ASSERT_TRUE(window);
+    EXPECT_TRUE(shows(std::string("Time left: ") + left)) << hour;
     EXPECT_FALSE(window->arrows());
     EXPECT_EQ(window->stageTitle()->text(), Lang::KingCombatStatTitle3());
     for (std::size_t i = 0; i < window->nodes().size(); ++i) {
