@@ -670,6 +670,20 @@ TEST_P(GuildDungeonCalendarTest, AnEntryDuringTheFightsFindsTheTownsfolksTeamsOf
 
 INSTANTIATE_TEST_SUITE_P(GuildDungeonTest, GuildDungeonCalendarTest, testing::Values(0, 2));
 
+TEST_F(GuildDungeonTest, AnOperatorsFightOfTheDayGoesOnWithTheDaysTeamsAsTheCalendarsFightComes) {
+  world.advance(32 * 3'600'000);  // Tuesday 20:00, in a world still until now
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 0, 0, 0})), 0);
+  phase(2);
+  world.advance(90 * 60'000);
+  world.movesByItself = true;
+  said.clear();
+  enterGuildDungeon(*visit);
+  flush();
+  EXPECT_THAT(said, ElementsAre("phase 2"));
+  EXPECT_EQ(dungeons().at(1), "dungeon 1 state 2 teams 1 mine 2") << "the member's own team";
+}
+
 TEST_F(GuildDungeonTest, AStillWorldKeepsTheOperatorsPhaseOnAnyDay) {
   enterGuildDungeon(*visit);
   phase(2);

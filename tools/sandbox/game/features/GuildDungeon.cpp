@@ -121,22 +121,6 @@ std::int64_t nextTurnMillis(std::int64_t millis) {
   return millis + std::int64_t{7} * 86'400'000;
 }
 
-/// The calendar's last turn at or before a moment.
-std::int64_t lastTurnMillis(std::int64_t millis) {
-  const LocalTime today = LocalTime::fromMillis(millis);
-  for (int back = 0; back <= 7; ++back) {
-    LocalTime day = today.at(0);
-    day.day -= back;
-    day = LocalTime::fromMillis(day.toMillis());
-    if (!isEventDay(day)) continue;
-    for (const int hour : {fightEndHour, fightHour, registrationHour}) {
-      const std::int64_t turn = day.at(hour).toMillis();
-      if (turn <= millis) return turn;
-    }
-  }
-  return millis - std::int64_t{7} * 86'400'000;
-}
-
 /// As the calendar closes the registration, a townsperson of the guild who serves in no dungeon
 /// yet signs up for each dungeon that its level opens and no townsperson has joined, after the
 /// players who registered: the relay's team that waits while theirs fight.
@@ -167,14 +151,17 @@ void townsfolkSignUp(Visit& visit, GuildHall& guild) {
 /// In a world that moves by itself, brings the guild's event to the calendar's phase, and tells
 /// its members online; true if it moved. A registration always ends in its fight, and a fight
 /// with its results, also when the clock has jumped past them, before the next phase begins; a
-/// fight kept from an earlier turn of the calendar is over when the calendar's fight comes, and a
+/// fight kept from before the day's registration is another day's and over when the calendar's
+/// fight comes, while one that the operator began during it goes on with the day's teams; and a
 /// fight whose registration no member saw follows the townsfolk's sign-up.
 bool followCalendar(Visit& visit, GuildHall& guild) {
   if (!visit.world.movesByItself) return false;
   const std::int64_t now = visit.world.nowMillis();
   const int due = scheduledPhase(now);
   const auto event = [&]() -> GuildDungeons& { return dungeonsOf(visit.world, guild); };
-  if (event().phase == due && (due != fighting || event().movedAt >= lastTurnMillis(now)))
+  const std::int64_t registrationOfToday =
+      LocalTime::fromMillis(now).at(registrationHour).toMillis();
+  if (event().phase == due && (due != fighting || event().movedAt >= registrationOfToday))
     return false;
   if (event().phase == registering) {
     townsfolkSignUp(visit, guild);

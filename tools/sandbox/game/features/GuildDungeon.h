@@ -64,8 +64,8 @@ struct GuildDungeons {
   /// A dungeon that the server's answers leave out, as a server that lost its record would; 0
   /// for none.
   int leftOut = 0;
-  /// When the phase was last moved, in the server's milliseconds: a fight at a later turn of the
-  /// calendar is another day's.
+  /// When the phase was last moved, in the server's milliseconds: a fight moved before the day's
+  /// registration opened is another day's.
   std::int64_t movedAt = 0;
 };
 
