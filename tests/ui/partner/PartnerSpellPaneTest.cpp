@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <set>
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
@@ -193,12 +196,22 @@ TEST_F(SpellPane, TheSamplesLevelUpPromptsNameWhatGrewAndRiseClearOfThePointsCou
 }
 
 // Every sample spell's prompt names what grew and stays as narrow as the icons' column, over which
-// it is centred, so that none reaches the counter's line beside it.
+// it is centred, so that none reaches the counter's line beside it. A hero's spell whose damage or
+// healing grows gives one: without it, raising the spell floats nothing.
 TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
+  std::set<int> heroSpells;
+  for (const auto& role : SheetRoleData::getDatas()) {
+    if (role->RoleType != Enums::RoleType_Partner) continue;
+    heroSpells.insert({role->Spell1, role->Spell2, role->Spell3, role->Spell4, role->Spell6});
+  }
   for (const auto& spell : SheetSpellData::getDatas()) {
     const std::string text = ui::partner::levelPromptText(*spell);
-    if (text.empty()) continue;
     SCOPED_TRACE(spell->Name);
+    if (text.empty()) {
+      EXPECT_FALSE(heroSpells.contains(spell->ID) && spell->dmgGrow != 0)
+          << "raising it floats no figure";
+      continue;
+    }
     EXPECT_TRUE(std::ranges::any_of(text.substr(0, text.find('+')), [](unsigned char c) {
       return std::isalpha(c) != 0;
     })) << text;
