@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +11,7 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/activities/WonderfulGuideDB.h"
+#include "game/records/GuildSpanRankDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/protocol/Requests.h"
@@ -19,6 +22,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/tradinggacha/BuyItemContent.h"
@@ -181,7 +185,12 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   EXPECT_EQ(ranks->selectedTab(), TradingGachaRankLayer::Guilds);
   EXPECT_EQ(heard<RequestTradingGachaGuildRankInfo>(), 1);
   EXPECT_FALSE(shows(Lang::TradingGahca_Msg1()));
-  EXPECT_EQ(ranks->myScore()->text(), "20");
+  // Its own score is the guild's, as the guild's own row reads it.
+  const auto guildRows = findAll<TradingGachaGuildRankCell>(stage.get());
+  const auto ownRow = std::ranges::find_if(
+      guildRows, [](const auto& row) { return row->name()->color() == AssetsPack::LABEL_GREEN; });
+  ASSERT_NE(ownRow, guildRows.end());
+  EXPECT_EQ(ranks->myScore()->text(), std::to_string((*ownRow)->item()->score.value()));
   EXPECT_GT(ranks->ownBadge()->rank(), 0);
 
   ASSERT_TRUE(ranks->windowClose());

@@ -111,16 +111,19 @@ TEST_F(TradingGachaTest, EachGuildScoresThePointsOfAllItsMembers) {
   otherFair->tradingGacha->StartTime = visit->character->tradingGacha->EndTime.value() + 3600;
   otherFair->tradingGacha->EndTime = visit->character->tradingGacha->EndTime.value() + 7200;
   otherFair->tradingScore = 500;
+  // The board's own score is the player's guild's, as its row reads it.
   const auto board = [this] {
     std::map<std::string, int> scores;
     rpc->RequestTradingGachaGuildRankInfo().callback(
-        owner, [&](int, const RecordList<GuildSpanRankDB>& lines, int) {
+        owner, [&](int, const RecordList<GuildSpanRankDB>& lines, int ownScore) {
           for (const auto& line : lines) scores[line->guildName] = line->score;
+          scores["(own)"] = ownScore;
         });
     flush();
     return scores;
   };
   const auto before = board();
+  EXPECT_EQ(before.at("(own)"), before.at(guildOf(*visit)->name));
   for (const auto& guild : guildsOf(world, World::veteranServer).guilds) {
     int points = 0;
     for (const auto& member : guild.members)
@@ -137,8 +140,9 @@ TEST_F(TradingGachaTest, EachGuildScoresThePointsOfAllItsMembers) {
   const auto after = board();
   const std::string own = guildOf(*visit)->name;
   EXPECT_EQ(after.at(own), before.at(own) + 10);
+  EXPECT_EQ(after.at("(own)"), after.at(own));
   for (const auto& [name, score] : after)
-    if (name != own) {
+    if (name != own && name != "(own)") {
       EXPECT_EQ(score, before.at(name)) << name;
     }
 }

@@ -253,8 +253,16 @@ RecordList<GuildSpanRankDB> guildLines(Visit& visit) {
   return lines;
 }
 
+/// The guilds' board, with its own score that of the player's guild as its row reads it: 0 for a
+/// player without a guild.
 void guildBoard(Visit& visit, const request::RequestTradingGachaGuildRankInfo& asked) {
-  asked.reply(0, guildLines(visit), visit.character->tradingScore);
+  auto lines = guildLines(visit);
+  const EntityId own = visit.player().GuildId;
+  int ownScore = 0;
+  if (!own.isEmpty())
+    for (const auto& line : lines)
+      if (line->guildId == own) ownScore = line->score;
+  asked.reply(0, std::move(lines), ownScore);
 }
 
 /// The place of the line whose id, as `idOf` reads it, is `wanted` on the board, from 1; 0 when it
