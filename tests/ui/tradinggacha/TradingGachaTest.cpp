@@ -23,6 +23,7 @@
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/LoadingServer.h"
 #include "ui/toolkit/rewards/RankBandRewards.h"
@@ -455,6 +456,27 @@ TEST_F(TradingRanks, OnTheGuildBoardThePlayersGuildIsFoundByItsGuildId) {
   EXPECT_EQ(rows[0]->name()->color(), AssetsPack::LABEL_WHITE);
   EXPECT_EQ(rows[1]->name()->color(), AssetsPack::LABEL_GREEN);
   EXPECT_THAT(rows[1]->name()->text(), testing::EndsWith("Ours"));
+}
+
+// A guild name too long for its row keeps to one line within the row's name room: no word is
+// broken onto a second line.
+TEST_F(TradingRanks, ALongGuildNameKeepsToItsOneLine) {
+  enter(newPlayer());
+  push({}, {}, {}, {band(1, 0, 2)});
+  const auto layer = openRanks();
+  server.take<request::RequestTradingGachaGuildRankInfo>().reply(
+      0, {record<GuildSpanRankDB>([](auto& row) {
+        row.guildId = EntityId(0x99);
+        row.guildName = "Lanternwardens of the Far Northern Marches";
+      })},
+      40);
+  settle();
+  const auto rows = findAll<TradingGachaGuildRankCell>(layer->list().get());
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& name = *rows[0]->name();
+  EXPECT_LE(name.x() + name.width(), rows[0]->rewards()->x());
+  EXPECT_LE(name.y() + name.height(), rows[0]->score()->y()) << "one line, over the score";
+  EXPECT_THAT(name.text(), testing::EndsWith("..."));
 }
 
 }  // namespace

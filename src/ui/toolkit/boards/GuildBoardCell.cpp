@@ -1,7 +1,5 @@
 #include "ui/toolkit/boards/GuildBoardCell.h"
 
-#include <algorithm>
-
 #include "assets/res/Res.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/CombinedName.h"
@@ -9,6 +7,7 @@
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
@@ -17,9 +16,8 @@
 namespace pelor {
 namespace {
 
-constexpr double nameY = 14;
-constexpr double twoLines = 39;
-constexpr double scoreGap = 10;
+constexpr int nameSize = 16;
+constexpr int smallestNameSize = 12;
 
 }  // namespace
 
@@ -32,9 +30,7 @@ void GuildBoardCell::initialize() {
   addChild({.width = layout_.width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
   badge_ = add<RankBadge>({.x = 8, .y = 20});
-  name_ = add<GameLabel>({.x = layout_.nameX, .y = nameY, .width = layout_.nameWidth}, "",
-                         LabelStyle{.size = 16, .wrap = true});
-  name_->setClipRect(Rect{0, 0, layout_.nameWidth, twoLines});
+  name_ = add<GameLabel>({.x = layout_.nameX, .y = 14}, "", LabelStyle{.size = nameSize});
   score_ = add<TitleLabel>({.x = layout_.nameX, .y = 44}, Lang::SpanRank_Score(), "",
                            TitleLabelStyle{.size = 14});
   rewards_ = add<RankBandRewards>({.x = layout_.rewardsX, .y = 10}, layout_.bands, 1, MostRewards);
@@ -46,9 +42,10 @@ void GuildBoardCell::commitData() {
   const EntityId& ownGuild = Global::dataMgr()->player()->GuildId;
   const bool own = !ownGuild.isEmpty() && entry.guildId == ownGuild;
   name_->setText(CombinedName::getPlayerName(entry.guildId, entry.guildName));
+  // A long name stays on its one line: a smaller font, then cut short.
+  name_->setFontSize(nameSize);
+  fitToWidth(*name_, layout_.nameWidth, smallestNameSize);
   name_->setColor(own ? AssetsPack::LABEL_GREEN : AssetsPack::LABEL_WHITE);
-  name_->validate();
-  score_->setY(nameY + std::min(name_->height(), twoLines) + scoreGap);
   score_->setValue(entry.score.value());
   rewards_->setRank(entry.Rank);
 }
