@@ -148,9 +148,11 @@ TEST_P(FormationTour, GuideAtFightingWithFewer) {
   const Rect question =
       findText("You could field 5 heroes. Fight with fewer?")->boundsIn(*stage.get());
   const auto pointer = findAll<MovieClip>(guide->pane()->arrow()).at(0);
-  for (int moment = 0; moment < 8; ++moment) {
+  // Eight moments over a second.
+  constexpr int moments = 8;
+  for (int moment = 0; moment < moments; ++moment) {
     EXPECT_GT(pointer->boundsIn(*stage.get()).y, question.bottom()) << "moment " << moment;
-    advance(0.125);
+    advance(1.0 / moments);
   }
 }
 
