@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/PropConst.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/records/CombatRoleDB.h"
@@ -22,6 +23,7 @@
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/fight/FightPlayer.h"
 #include "tools/sandbox/WorldFile.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/SpanRank.h"
@@ -159,6 +161,49 @@ TEST_F(GuildDungeonTest, InspirationCostsGoldAndIsRefusedOutOfTheEventAtTheMostA
   phase(0);
   phase(1);
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 5);
+}
+
+// The guild's inspirations add up, five at the most, and every team of the relay fights with its
+// heroes' hit points, attacks and defences raised by as many percent.
+TEST_F(GuildDungeonTest, TheGuildsInspirationsMakeEveryTeamOfTheRelayTheStronger) {
+  dungeons();
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(result(rpc->GuildDungeonInspire()), 0) << i;
+    world.advance(60'000);
+  }
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  dungeonsOf(world, hall).inspirations.push_back({.member = (*townsperson)->Id, .count = 1});
+  EXPECT_EQ(dungeons().front(), "0 inspired 4 until " + std::to_string(world.now()));
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 0);
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 3) << "the guild is inspired five times";
+  phase(2);
+
+  RecordList<CombatRoleDB> fought;
+  rpc->handle_GuildCombat(owner, [&](int, int, const RecordList<CombatRoleDB>& roles, auto&&...) {
+    if (fought.empty()) fought = roles;
+  });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  const std::vector<int> lineUp = {101, 102, 103};
+  const auto asTheyStand = combatRoles(*visit->character, lineUp);
+  ASSERT_EQ(fought.size(), asTheyStand.size());
+  for (std::size_t hero = 0; hero < fought.size(); ++hero) {
+    for (std::size_t id = 0; id < fought[hero]->props.size(); ++id) {
+      const int own = asTheyStand[hero]->props[id].value();
+      using namespace PropConst;
+      const bool raised = id == UNIT_PROP_MaxHp || id == UNIT_PROP_PhysicalAttack ||
+                          id == UNIT_PROP_PhysicalDefense || id == UNIT_PROP_MagicAttack ||
+                          id == UNIT_PROP_MagicDefense;
+      EXPECT_EQ(fought[hero]->props[id].value(), raised ? own * 105 / 100 : own)
+          << "hero " << hero << " property " << id;
+    }
+  }
 }
 
 TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsAndDamage) {

@@ -201,8 +201,8 @@ void sendInfo(Visit& visit, const request::RequestGuildLevelInfor& asked) {
   for (const GuildDungeonRun* run : openedGuildDungeons(event, *guild)) {
     if (run->id != event.leftOut) records.push_back(recordOf(*run, me));
   }
-  const auto& inspired = inspirationOf(event, me);
-  asked.reply(0, records, inspired.count, inspired.cooldownEnd);
+  const GuildInspiration inspired = guildInspiration(event);
+  asked.reply(0, records, inspired.percent, inspired.cooldownEnd);
 }
 
 void applyForDungeon(Visit& visit, const request::ApplyGuildCombat& asked) {
@@ -255,16 +255,18 @@ void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
   GuildHall* guild = guildOf(visit);
   if (!guild) return asked.reply(noGuild, 0, 0);
   GuildDungeons& event = dungeonsOf(visit.world, *guild);
-  auto& inspired = inspirationOf(event, visit.player().entityId);
-  const auto refuse = [&](int code) { asked.reply(code, inspired.count, inspired.cooldownEnd); };
+  const GuildInspiration inspired = guildInspiration(event);
+  const auto refuse = [&](int code) { asked.reply(code, inspired.percent, inspired.cooldownEnd); };
   if (event.phase == idle) return refuse(noEvent);
-  if (inspired.count >= maxInspirations) return refuse(inspiredEnough);
+  if (inspired.percent >= maxInspirations) return refuse(inspiredEnough);
   if (visit.world.now() < inspired.cooldownEnd) return refuse(coolingDown);
   if (visit.player().Gold < inspirationGold) return refuse(tooPoor);
   visit.addGold(-inspirationGold);
-  ++inspired.count;
-  inspired.cooldownEnd = visit.world.now() + inspirationCooldown;
-  asked.reply(0, inspired.count, inspired.cooldownEnd);
+  auto& mine = inspirationOf(event, visit.player().entityId);
+  ++mine.count;
+  mine.cooldownEnd = visit.world.now() + inspirationCooldown;
+  const GuildInspiration now = guildInspiration(event);
+  asked.reply(0, now.percent, now.cooldownEnd);
 }
 
 GuildHall& guildOfLast(GameServer& server) {
@@ -337,6 +339,16 @@ GuildDungeons& dungeonsOf(World& world, const GuildHall& guild) {
   const auto found = std::ranges::find(all, guild.id, &GuildDungeons::guild);
   if (found != all.end()) return *found;
   return all.emplace_back(GuildDungeons{.guild = guild.id});
+}
+
+GuildInspiration guildInspiration(const GuildDungeons& event) {
+  GuildInspiration guild;
+  for (const GuildDungeonInspiration& member : event.inspirations) {
+    guild.percent += member.count;
+    guild.cooldownEnd = std::max(guild.cooldownEnd, member.cooldownEnd);
+  }
+  guild.percent = std::clamp(guild.percent, 0, maxInspirations);
+  return guild;
 }
 
 void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {

@@ -72,6 +72,15 @@ struct GuildDungeons {
 /// The guild's dungeon event, begun at the first ask.
 GuildDungeons& dungeonsOf(World& world, const GuildHall& guild);
 
+/// The guild's inspiration in its dungeon event: what its members' inspirations add up to, five
+/// at the most, which is the percentage by which its teams' heroes fight the stronger in the
+/// relay; and until when the guild waits after the latest.
+struct GuildInspiration {
+  int percent = 0;
+  int cooldownEnd = 0;
+};
+GuildInspiration guildInspiration(const GuildDungeons& event);
+
 /// Moves the guild's dungeon event to a phase, as the operator's `guilddungeon.phase` does, and
 /// tells its members online. Ending the fighting ends each fight under way.
 void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase);

@@ -9,6 +9,7 @@
 
 #include "engine/runtime/EventLoop.h"
 #include "game/data/Enums.h"
+#include "game/data/PropConst.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/data/sheets/SheetRewardData.h"
@@ -120,10 +121,10 @@ Ref<GuildCombatDB> fighterOf(EntityId id, const std::string& name, int sex, int 
   return fighter;
 }
 
-/// The dungeon's relay: every registered team in the order in which it registered, a player's
-/// with its heroes as they stand, a townsperson's at the townsperson's level. A watcher who
-/// registered no team only watches: the relay fields the registered teams alone.
-std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
+/// The registered teams in the order in which they registered, a player's with its heroes as they
+/// stand, a townsperson's at the townsperson's level.
+std::vector<RelayTeam> fieldedTeams(Visit& visit, const GuildHall& guild,
+                                    const GuildDungeonRun& run) {
   std::vector<RelayTeam> relay;
   for (const GuildDungeonTeam& team : run.teams) {
     if (const auto character = characterOf(visit.world, team.member)) {
@@ -139,6 +140,32 @@ std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const Guild
     for (const int hero : team.roles) {
       if (auto role = opponentRole(hero, member->Level.value())) fielded.heroes.push_back(role);
     }
+  }
+  return relay;
+}
+
+/// Raises a hero's hit points, attacks and defences by the guild's inspiration.
+void inspire(CombatRoleDB& hero, int percent) {
+  if (percent <= 0) return;
+  for (const int id : {PropConst::UNIT_PROP_MaxHp, PropConst::UNIT_PROP_PhysicalAttack,
+                       PropConst::UNIT_PROP_PhysicalDefense, PropConst::UNIT_PROP_MagicAttack,
+                       PropConst::UNIT_PROP_MagicDefense}) {
+    const auto slot = static_cast<std::size_t>(id);
+    if (slot >= hero.props.size()) continue;
+    const std::int64_t raised = std::int64_t{hero.props[slot].value()} * (100 + percent) / 100;
+    hero.props[slot] = static_cast<int>(std::min<std::int64_t>(raised, INT_MAX));
+  }
+}
+
+/// The dungeon's relay: every registered team in the order in which it registered, a player's
+/// with its heroes as they stand, a townsperson's at the townsperson's level, each hero the
+/// stronger by the guild's inspiration. A watcher who registered no team only watches: the relay
+/// fields the registered teams alone.
+std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
+  std::vector<RelayTeam> relay = fieldedTeams(visit, guild, run);
+  const int percent = guildInspiration(dungeonsOf(visit.world, guild)).percent;
+  for (RelayTeam& team : relay) {
+    for (const auto& hero : team.heroes) inspire(*hero, percent);
   }
   return relay;
 }
