@@ -76,8 +76,9 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   auto window = openLimited();
   auto page = window->page();
   EXPECT_THAT(page->countdown()->text(), testing::HasSubstr(">59:5"));
-  // A run begins with no points, below the ten townsfolk.
-  EXPECT_EQ(page->rankLine()->value(), "11");
+  // A run begins with no points and no place, which the first summons earns below the ten
+  // townsfolk.
+  EXPECT_EQ(page->rankLine()->value(), "0");
   EXPECT_EQ(page->scoreLine()->value(), "0");
   EXPECT_EQ(page->featuredCount(), 6);
   EXPECT_TRUE(option(LimitedInfo::once)->option()->isFree());
@@ -92,6 +93,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   EXPECT_TRUE(window->windowClose()->visible());
   EXPECT_THAT(option(LimitedInfo::once)->option()->msgLale(), testing::StartsWith("Free in"));
   EXPECT_EQ(window->page()->scoreLine()->value(), "10");
+  EXPECT_EQ(window->page()->rankLine()->value(), "11");
 
   const int gold = player()->Gold;
   tap(option(LimitedInfo::ten)->button());

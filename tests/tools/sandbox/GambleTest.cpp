@@ -173,7 +173,7 @@ TEST_F(GambleTest, TheLimitedFreeDrawComesBackWithinTheEventAndAtItsEndAtTheLate
 
 // The ranking shows one holder for each place, so that each holds one: two townsfolk of one score,
 // and a character whose score equals a townsperson's, who stands ahead of it at the place that its
-// page tells.
+// page tells. A character that has not summoned in the run holds no place, as it earns none.
 TEST_F(GambleTest, EachPlaceOfTheLimitedRankingHasOneHolderTheCharacterAtThePlaceItIsTold) {
   visit->serverId = World::newServer;
   visit->character->limitEnd = world.now() + 3600;
@@ -194,9 +194,10 @@ TEST_F(GambleTest, EachPlaceOfTheLimitedRankingHasOneHolderTheCharacterAtThePlac
                                                    }
                                                  });
     flush();
-    ASSERT_EQ(places.size(), 11u);
+    const bool summoned = score > 0;
+    ASSERT_EQ(places.size(), summoned ? 11u : 10u);
     for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], int(i) + 1);
-    EXPECT_GT(own, 0);
+    EXPECT_EQ(own > 0, summoned);
     EXPECT_EQ(own, told);
   }
 }

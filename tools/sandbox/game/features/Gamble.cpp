@@ -200,9 +200,16 @@ RecordList<LimitGambleRewardDB> limitedBands() {
   return bands;
 }
 
+/// Whether the character has summoned in the run: only summoners hold a place of its ranking.
+bool summonedInRun(const Character& character) {
+  return character.limitScore.value_or(limitedFirstScore) > limitedFirstScore;
+}
+
+/// The character's score, and its place, 0 while it holds none.
 void tellLimitedScore(Visit& visit) {
   const int score = visit.character->limitScore.value_or(limitedFirstScore);
-  visit.push().UpdateLimitGambleScore(limitedRank(score), score);
+  visit.push().UpdateLimitGambleScore(summonedInRun(*visit.character) ? limitedRank(score) : 0,
+                                      score);
 }
 
 void tellLimitedGamble(Visit& visit) {
@@ -216,8 +223,8 @@ void tellLimitedGamble(Visit& visit) {
 /// summoned in the run; each run pays once.
 void rewardLimitedPlace(Visit& visit) {
   Character& character = *visit.character;
-  if (!character.limitScore || *character.limitScore <= limitedFirstScore ||
-      character.limitEnd > visit.world.now() || character.limitPaidEnd == character.limitEnd)
+  if (!summonedInRun(character) || character.limitEnd > visit.world.now() ||
+      character.limitPaidEnd == character.limitEnd)
     return;
   character.limitPaidEnd = character.limitEnd;
   const int place = limitedRank(*character.limitScore);
@@ -250,12 +257,14 @@ void limitedRanks(Visit& visit, const request::RequireLimitGambleScoreRanks& ask
   const int score = visit.character->limitScore.value_or(limitedFirstScore);
   RecordList<GambleScoreDB> lines;
   const Player& player = visit.player();
-  const auto own = lines.emplace_back(make<GambleScoreDB>());
-  own->Id = player.entityId;
-  own->Name = player.Name;
-  own->Level = player.Level;
-  own->Sex = player.Sex;
-  own->Score = score;
+  if (summonedInRun(*visit.character)) {
+    const auto own = lines.emplace_back(make<GambleScoreDB>());
+    own->Id = player.entityId;
+    own->Name = player.Name;
+    own->Level = player.Level;
+    own->Sex = player.Sex;
+    own->Score = score;
+  }
   const auto folk = cityPlayers(visit.serverId);
   for (std::size_t i = 0; i < folk.size() && i < std::size(limitedFolkScores); ++i) {
     const auto line = lines.emplace_back(make<GambleScoreDB>());
