@@ -15,10 +15,12 @@
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ActivityGroupDB.h"
+#include "game/records/MailInfo.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Deeds.h"
 
 namespace pelor::sandbox {
@@ -231,6 +233,46 @@ TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAg
   EXPECT_EQ(deeds().fightsWon, 0);
   EXPECT_TRUE(deeds().activitiesTaken.empty());
   EXPECT_NE(claimActivity(hunting), 0);
+}
+
+// The gold back group's half of a day's recharge comes by mail once the next play day has begun,
+// once, also when the player comes back days later; a day without a recharge, or whose group was
+// taken away, brings none.
+TEST_F(DeedsTest, HalfOfADaysRechargeComesBackByMailAsTheNextPlayDayBegins) {
+  test::TestRuntime runtime;
+  constexpr int goldBack = 2;
+  sheets.add<SheetActivityGroupData>({{.GroupId = goldBack, .GroupName = "Gold Back", .Type = 7}});
+  const auto& mails = visit->character->mail.mails;
+  const auto nextDay = [&](int days = 1) {
+    world.advance(playDayStartMillis(world, days) - world.nowMillis());
+    followDeedsDay(*visit);
+  };
+  countDeed(*visit, Deed::GoldRecharged, 7);
+  followDeedsDay(*visit);
+  EXPECT_THAT(mails, testing::IsEmpty()) << "the day has not ended";
+  nextDay();
+  ASSERT_EQ(mails.size(), 1U);
+  EXPECT_EQ(mails[0]->Subject, "Gold Back");
+  ASSERT_EQ(mails[0]->Resources.size(), 1U);
+  EXPECT_EQ(mails[0]->Resources[0]->Type, Enums::eResourceType_Gold);
+  EXPECT_EQ(mails[0]->Resources[0]->Num, 3);
+  nextDay();
+  EXPECT_EQ(mails.size(), 1U) << "a day without a recharge";
+
+  countDeed(*visit, Deed::GoldRecharged, 60);
+  nextDay(3);
+  ASSERT_EQ(mails.size(), 2U);
+  EXPECT_EQ(mails[1]->Resources[0]->Num, 30);
+  nextDay();
+  EXPECT_EQ(mails.size(), 2U);
+
+  countDeed(*visit, Deed::GoldRecharged, 1);
+  nextDay();
+  EXPECT_EQ(mails.size(), 2U) << "half of 1 is nothing";
+  countDeed(*visit, Deed::GoldRecharged, 40);
+  deeds().groupsRemoved[goldBack] = 1;
+  nextDay();
+  EXPECT_EQ(mails.size(), 2U) << "the group was taken away for the day";
 }
 
 TEST_F(DeedsTest, TheVipPurseOfTheLevelIsGivenOnceAPlayDayAndToldInTheGroup) {

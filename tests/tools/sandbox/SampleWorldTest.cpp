@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/Lang.h"
 #include "game/data/PropConst.h"
@@ -727,6 +728,16 @@ TEST_F(SampleWorldTest, TheClosedRacesWordsSayWhenTheNextRuns) {
   const std::string words = Lang::ZMGOpenTime();
   for (const char* said : {"midnight (UTC)", "19:00", "20:00"})
     EXPECT_THAT(words, testing::HasSubstr(said));
+}
+
+// The gold back's pane says when the gold comes back: as the play day that counts the gold
+// recharged, and ends the other groups, turns.
+TEST_F(SampleWorldTest, TheGoldBacksWordsNameTheHourAtWhichItsDayTurns) {
+  SandboxClient client;
+  const LocalTime turn = LocalTime::fromMillis(nextPlayDayStartMillis(client.world));
+  const std::string words = Lang::RechargeReturn_Desc();
+  EXPECT_THAT(words, testing::HasSubstr(fmt::format("{:02}:{:02}", turn.hour, turn.minute)));
+  EXPECT_THAT(words, testing::Not(testing::HasSubstr("midnight")));
 }
 
 // The better a rank, the stronger the defence that holds it, as its card scores it; the veteran's

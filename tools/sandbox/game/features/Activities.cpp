@@ -1,15 +1,21 @@
+#include <fmt/core.h>
+
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetActivityGroupData.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
 #include "game/records/ActivityDB.h"
 #include "game/records/ActivityGroupDB.h"
 #include "game/records/ActivityTargetDB.h"
+#include "game/records/MailInfo.h"
+#include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Events.h"
+#include "tools/sandbox/game/features/Mail.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -165,6 +171,22 @@ void tellRechargeReturn(Visit& visit) {
     if (row->Type == rechargeReturnGroup &&
         !visit.character->deeds.groupsRemoved.contains(row->GroupId))
       visit.push().UpdateActivitGroupVals(row->GroupId, visit.character->deeds.goldRecharged);
+  }
+}
+
+void returnRecharge(Visit& visit, const DailyDeeds& past) {
+  // Half, rounded down, as the group's pane counts what comes back.
+  const int returned = past.goldRecharged / 2;
+  if (returned <= 0) return;
+  for (const auto row : SheetActivityGroupData::getDatas()) {
+    if (row->Type != rechargeReturnGroup || past.groupsRemoved.contains(row->GroupId)) continue;
+    const auto mail = make<MailInfo>();
+    mail->Subject = row->GroupName;
+    mail->Body =
+        fmt::format("You recharged {} gold in a day of play: half of it comes back to you here.",
+                    past.goldRecharged);
+    mail->Resources = {ResourceDB::create(Enums::eResourceType_Gold, returned)};
+    return deliver(visit, mail);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "game/records/TriggerEventEnum.h"
 #include "tools/sandbox/game/Visit.h"
@@ -24,7 +25,8 @@ bool followDeedsDay(Visit& visit) {
   DailyDeeds& deeds = visit.character->deeds;
   const int day = playDay(visit.world);
   if (deeds.day == day) return false;
-  deeds = DailyDeeds{.day = day};
+  const DailyDeeds past = std::exchange(deeds, DailyDeeds{.day = day});
+  returnRecharge(visit, past);
   return true;
 }
 

@@ -45,6 +45,9 @@ void tellDailyQuestsOf(Visit& visit, int counterType);
 void tellActivities(Visit& visit);
 /// Tells the gold recharged today to the groups that return part of it.
 void tellRechargeReturn(Visit& visit);
+/// Mails back half of the gold recharged in a play day that has ended, as the group that returns
+/// part of it promises, once the next play day has begun.
+void returnRecharge(Visit& visit, const DailyDeeds& past);
 /// Tells the progress of the activities whose targets are of the type.
 void tellActivityTargets(Visit& visit, int targetType);
 
