@@ -62,7 +62,8 @@ class ExpeditionTour : public Tour {
     WindowTable::provide<ui::expedition::BurningExpEnterLayer>(
         WindowIds::WINDOW_BURNINGEXPENTERLAYER);
     RecordList<Role> heroes;
-    for (int id = 101; id <= 112; ++id) heroes.push_back(sampleHero(id, 20, 2, 3));
+    // The second team's first has five stars, the fullest row of plain ones.
+    for (int id = 101; id <= 112; ++id) heroes.push_back(sampleHero(id, 20, id == 106 ? 5 : 2, 3));
     enter(newPlayer(), heroes);
   }
 

@@ -252,6 +252,49 @@ TEST_F(Icons, AHeroShowsItsStarsLevelAndAwakening) {
   EXPECT_THAT(glyphs(), ElementsAre("40"));
 }
 
+// A hero's fullest star rows, five stars or five senior stars, keep within the sides of his
+// frame, of every grade's colour; five stars reached past the rim on both sides. Measured four
+// times as large: the columns that the row paints against those that the icon paints without it.
+TEST_F(Icons, AHerosFullestStarRowKeepsWithinTheSidesOfItsFrame) {
+  const auto icon = screen->add<RoleIcon>({.x = 50, .y = 50});
+  icon->setScale(4);
+  icon->setShowLevel(false);
+  const auto painted = [&](bool stars) {
+    icon->setShowStar(stars);
+    advance(0.5);
+    return stage.picture();
+  };
+  icon->setVisible(false);
+  const Bitmap none = painted(false);
+  icon->setVisible(true);
+  const double pixels = none.height() / 450.0;
+  // The leftmost and rightmost columns where `shown` differs from `under`.
+  const auto sides = [&](const Bitmap& shown, const Bitmap& under) {
+    int left = shown.width();
+    int right = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < static_cast<int>(400 * pixels); ++x) {
+        if (shown.pixel(x, y) == under.pixel(x, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return std::pair{left, right};
+  };
+  for (const int stars : {5, 10}) {
+    for (const int quality : {1, 2, 4, 7, 15}) {
+      icon->setData(sampleHero(brannoc, 30, stars, quality));
+      const Bitmap bare = painted(false);
+      const Bitmap starred = painted(true);
+      const auto [frameLeft, frameRight] = sides(bare, none);
+      const auto [rowLeft, rowRight] = sides(starred, bare);
+      ASSERT_LE(rowLeft, rowRight) << stars << " stars";
+      EXPECT_GE(rowLeft, frameLeft) << stars << " stars, quality " << quality;
+      EXPECT_LE(rowRight, frameRight) << stars << " stars, quality " << quality;
+    }
+  }
+}
+
 TEST_F(Icons, ALifeStoneShowsItsLevel) {
   const auto icon = screen->add<LifeIcon>();
   icon->setData(LifeDB::create(201, 120));
