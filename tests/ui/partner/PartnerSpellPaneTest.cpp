@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -196,8 +197,9 @@ TEST_F(SpellPane, TheSamplesLevelUpPromptsNameWhatGrewAndRiseClearOfThePointsCou
 }
 
 // Every sample spell's prompt names what grew and stays as narrow as the icons' column, over which
-// it is centred, so that none reaches the counter's line beside it. A hero's spell whose damage or
-// healing grows gives one: without it, raising the spell floats nothing.
+// it is centred, so that none reaches the counter's line beside it. Every spell of a hero's slots
+// gives one, with a figure that grew, be it in the spell or in the buff, totem or summon it brings:
+// without it, raising the spell floats nothing.
 TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
   std::set<int> heroSpells;
   for (const auto& role : SheetRoleData::getDatas()) {
@@ -208,10 +210,13 @@ TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
     const std::string text = ui::partner::levelPromptText(*spell);
     SCOPED_TRACE(spell->Name);
     if (text.empty()) {
-      EXPECT_FALSE(heroSpells.contains(spell->ID) && spell->dmgGrow != 0)
-          << "raising it floats no figure";
+      EXPECT_FALSE(heroSpells.contains(spell->ID)) << "raising it floats no figure";
       continue;
     }
+    EXPECT_EQ(text.find('{'), std::string::npos) << text;
+    const auto figure = text.find_last_of("+-");
+    ASSERT_NE(figure, std::string::npos) << text;
+    EXPECT_GT(std::atof(text.c_str() + figure + 1), 0) << text;
     EXPECT_TRUE(std::ranges::any_of(text.substr(0, text.find('+')), [](unsigned char c) {
       return std::isalpha(c) != 0;
     })) << text;
