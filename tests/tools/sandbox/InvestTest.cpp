@@ -1,12 +1,15 @@
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "game/data/sheets/SheetVipMsgData.h"
 #include "game/records/InvestDB.h"
 #include "game/records/InvestInfoDB.h"
 #include "game/records/Player.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 
@@ -67,6 +70,22 @@ TEST_F(InvestTest, AnOfferThatEndsWhileThePlayerIsInGivesWayToTheNextAtOnce) {
   world.advance(1000);
   flush();
   EXPECT_THAT(offers, testing::ElementsAre(std::pair{end, end + 2 * 60 * 60}));
+}
+
+// The perks of the level that a row asks for name the fund, so a player knows what it opens.
+TEST_F(InvestTest, TheVipLevelThatARowAsksForNamesTheFundAmongItsPerks) {
+  std::vector<int> levels;
+  rpc->handle_UpdateInvestInfo(owner, [&](const Ref<InvestInfoDB>& offer) {
+    for (const auto& row : offer->infos)
+      if (row && row->vip_level > 0) levels.push_back(row->vip_level);
+  });
+  enterInvest(*visit);
+  flush();
+  ASSERT_THAT(levels, testing::ElementsAre(vipRow[0]));
+  const test::TestContent content;
+  std::vector<std::string> perks;
+  for (const auto& line : SheetVipMsgData::findByLevel(vipRow[0])) perks.push_back(line->RomMsg);
+  EXPECT_THAT(perks, testing::Contains(testing::HasSubstr("investment fund")));
 }
 
 }  // namespace
