@@ -344,6 +344,10 @@ TEST_P(KingWarTour, Final) {
   answerBracket();
   EXPECT_TRUE(pictureCoversTheScreen<KingChampionLayer>());
   picture("kingwar-final");
+  // The bar slid open, under the flower buttons.
+  tap(findAll<KingChampionLayer>(stage.get()).at(0)->bar()->toggle());
+  advance(0.5);
+  picture("kingwar-final-bar");
   // The tiers over nearly the whole final: one close in sight, the tiers'.
   tap(Lang::Bonus_Desc());
   advance(0.5);

@@ -35,6 +35,11 @@ constexpr Rgb gold = 0xFFDE00;
 constexpr Rgb nameColor = 0xE5BD7C;
 constexpr std::array<double, 2> sides = {220, 580};
 constexpr double feetY = 270;
+/// Name, flower count and flower button stand close under the feet, so that the bar slid open at
+/// 16:9 (its top at 378) leaves the button clear.
+constexpr double nameY = feetY + 6;
+constexpr double countY = feetY + 30;
+constexpr double flowerButtonY = feetY + 56;
 
 KingCombatManager& war() {
   return *Global::kingcombatMgr();
@@ -84,11 +89,11 @@ void KingChampionLayer::drawFinal() {
       const auto& finalist = finalists[side];
       const double x = sides[side];
       addChampionAvatar(*this, *finalist, static_cast<int>(side) + 1, {x, feetY});
-      add<GameLabel>({.x = x - 120, .y = feetY + 14, .width = 240}, finalist->playerName(),
+      add<GameLabel>({.x = x - 120, .y = nameY, .width = 240}, finalist->playerName(),
                      LabelStyle{.color = nameColor, .size = 18, .align = TextAlign::Center});
-      counts_[side] = add<TitleLabel>({.x = x - 60, .y = feetY + 42}, Lang::KingCombatGetFlower(),
-                                      std::nullopt);
-      buttons_[side] = add<GameButton>({.x = x - 80, .y = feetY + 74, .width = 160},
+      counts_[side] =
+          add<TitleLabel>({.x = x - 60, .y = countY}, Lang::KingCombatGetFlower(), std::nullopt);
+      buttons_[side] = add<GameButton>({.x = x - 80, .y = flowerButtonY, .width = 160},
                                        Lang::KingCombatSendFlower());
       buttons_[side]->on(Event::Triggered, this, [this, finalist] { send(finalist); });
     }

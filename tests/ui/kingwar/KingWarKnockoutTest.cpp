@@ -297,6 +297,25 @@ TEST_F(KingWarScreens, TheBarsButtonsReadWithinTheirRims) {
   }
 }
 
+// At 16:9 the bar, slid open, rises into the window's own area.
+TEST_F(KingWarScreens, TheFinalsBarSlidOpenLeavesTheFlowerButtonsClear) {
+  WindowTable::provide<KingChampionLayer>(WindowIds::WINDOW_KINGCHAMPIONLAYER);
+  at(28, 10);
+  windows()->open(WindowIds::WINDOW_KINGCHAMPIONLAYER);
+  settle();
+  server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket());
+  settle();
+  const auto window = shown<KingChampionLayer>();
+  ASSERT_TRUE(window && window->finalPair());
+  tap(window->bar()->toggle());
+  advance(0.5);
+  ASSERT_TRUE(window->bar()->isOpen());
+  const double barTop = window->bar()->globalBounds().y;
+  for (const auto& button : window->flowerButtons()) {
+    EXPECT_LE(button->globalBounds().bottom() + 6, barTop);
+  }
+}
+
 TEST_F(KingWarScreens, OtherPlayersNamesShowAsTheyAreWritten) {
   // The champion's name in the player's own records of the last sixteen.
   at(26, 21);
