@@ -10,6 +10,7 @@
 #include "ui/guide/HelpLabel.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 
 namespace pelor::test {
@@ -243,6 +244,29 @@ TEST_F(Guide, FromTheLastGuidedLevelOnTheGuideIsClosed) {
   progress(2, 3);
   guide->TheRegistry(40, control());
   EXPECT_FALSE(guide->pane());
+}
+
+class GuideBubbles : public testing::Test, public TestUi {};
+
+// The sample's bubble draws a dark band for the words from y 90 to 162 of its own space; each
+// step's words keep a margin within it, at either side that Ilvane faces from.
+TEST_F(GuideBubbles, EverySampleStepsWordsStandWithinTheirBand) {
+  constexpr double bandTop = 90;
+  constexpr double bandBottom = 162;
+  constexpr double margin = 6;
+  int bubbles = 0;
+  for (const auto& row : SheetHelpData::getDatas()) {
+    if (row->Desc.empty()) continue;
+    ++bubbles;
+    const auto bubble = screen->add<HelpLabel>();
+    bubble->init(row);
+    settle();
+    const auto words = findAll<GameLabel>(bubble).at(0);
+    EXPECT_GE(words->y(), bandTop + margin) << row->Desc;
+    EXPECT_LE(words->y() + words->height(), bandBottom - margin) << row->Desc;
+    bubble->removeFromParent();
+  }
+  EXPECT_GT(bubbles, 5);
 }
 
 }  // namespace
