@@ -88,6 +88,7 @@ void PartnerLayer::refeshStarContent() {
     if (!upRankBtn_) {
       upRankBtn_ = add<GameButton>({.x = starRowX + 168, .y = starRowY}, Lang::Ascending_Order());
       upRankBtn_->setWidth(88);
+      keepLabelWithinRims(*upRankBtn_);
       upRankBtn_->on(Event::Triggered, this, &PartnerLayer::onStarUp);
     }
     upRankBtn_->setLabel(role->StarExp == stepsOfAStar ? Lang::Ascending_Star()

@@ -102,14 +102,17 @@ void PartnerLayer::buildFigure() {
 void PartnerLayer::buildButtons() {
   propBtn_ = add<GameButton>({.x = slotsX, .y = 182}, Lang::Attribute());
   propBtn_->setWidth(paneButtonWidth);
+  keepLabelWithinRims(*propBtn_);
   propBtn_->arg = PropPane;
   propBtn_->on(Event::Triggered, this, [this] { onPaneButton(propBtn_->arg.as<int>()); });
   spellBtn_ = add<GameButton>({.x = slotsX + paneButtonPitch, .y = 182}, Lang::Skill1());
   spellBtn_->setWidth(paneButtonWidth);
+  keepLabelWithinRims(*spellBtn_);
   spellBtn_->on(Event::Triggered, this, [this] { onPaneButton(SpellPane); });
   offerToGuide(spellBtn_, {spellGuideStep});
   talentBtn_ = add<GameButton>({.x = slotsX + 2 * paneButtonPitch, .y = 182}, Lang::Talent1());
   talentBtn_->setWidth(paneButtonWidth);
+  keepLabelWithinRims(*talentBtn_);
   talentBtn_->on(Event::Triggered, this, [this] { onPaneButton(TalentPane); });
   offerToGuide(talentBtn_, {talentGuideStep});
   // Decided once: the points may come and go while the window is open.

@@ -37,6 +37,15 @@ std::string iconOf(int kind) {
 
 }  // namespace
 
+void keepLabelWithinRims(GameButton& button) {
+  // The skin's rounded rim on either side.
+  constexpr double rim = 8;
+  constexpr int smallest = 12;
+  button.setPaddingLeft(rim);
+  button.setPaddingRight(rim);
+  button.setSmallestLabelSize(smallest);
+}
+
 std::string getCountToString(int value) {
   if (value < 1000) return std::to_string(value);
   return formatNumber(value / 1000.0) + Lang::TenThousand();

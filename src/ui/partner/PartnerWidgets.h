@@ -87,4 +87,8 @@ class EvolutionBtn : public Sprite {
 /// A cost as the hero window writes it: as it is below 1000, else in thousands with the suffix.
 std::string getCountToString(int value);
 
+/// Lets a narrow button's label run up to its skin's rims, and take a smaller font where it would
+/// run over them.
+void keepLabelWithinRims(GameButton& button);
+
 }  // namespace pelor::ui::partner

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/Label.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerStarLevelInfoData.h"
@@ -255,6 +257,23 @@ TEST_F(HeroWindow, AnAwakeningChecksItsConditionsInOrderAndOpensTheFifthSpell) {
   EXPECT_FALSE(window->awakenButton());
   EXPECT_FALSE(shown<ui::partner::AwakenPaneLayer>());
   EXPECT_TRUE(shown<ui::partner::AwakenSucessPane>());
+}
+
+// The pane buttons, whichever pane is shown, and the window's other buttons read within their
+// skins' rims.
+TEST_F(HeroWindow, EveryButtonReadsWithinItsRims) {
+  const auto window = open();
+  constexpr double rim = 8;
+  const auto check = [&] {
+    for (const auto& button : findAll<GameButton>(window)) {
+      const auto labels = findAll<Label>(button);
+      if (labels.empty() || labels[0]->text().empty()) continue;
+      EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim) << button->label();
+    }
+  };
+  check();
+  tap("Attributes");
+  check();
 }
 
 }  // namespace
