@@ -132,6 +132,8 @@ void PersonalMessagePane::addButtons(double top) {
   const auto forum = add<GameButton>({.x = 98, .y = top, .width = 74}, "Forum");
   forum->on(Event::Triggered, this, [] { PageLinks::openForum(); });
   const auto recovery = add<GameButton>({.x = 178, .y = top, .width = 136}, Lang::Compte_Label());
+  // The row fills the card's width; a long caption takes a smaller font within the button.
+  recovery->setSmallestLabelSize(12);
   recovery->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<CompteCode>()); });
 
   const std::string& system = Application::current().device().operatingSystem;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "assets/storage/provider/Settings.h"
+#include "engine/controls/Label.h"
 #include "engine/controls/input/TextInput.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
@@ -13,6 +15,7 @@
 #include "ui/player/GameCheck.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/scene/director/IHallScene.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/SwichtButton.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -225,6 +228,24 @@ TEST(CompteCode, TakesTheAccountOnlyFromAReplyForThisGame) {
   for (const auto& [reply, account] : cases) {
     EXPECT_EQ(ui::player::CompteCode::accountOf(reply), account) << reply;
   }
+}
+
+// The card's buttons, and the one of the account code's pop-up, read within their skins' rims.
+TEST_F(PlayerCard, EveryButtonReadsWithinItsRims) {
+  enterAt(20);
+  open();
+  tap(Lang::Compte_Label());
+  const auto code = findAll<ui::player::CompteCode>(Global::propUpSp());
+  ASSERT_EQ(code.size(), 1u);
+  constexpr double rim = 8;
+  int buttons = 0;
+  for (const auto& button : findAll<GameButton>(Global::propUpSp())) {
+    const auto labels = findAll<Label>(button);
+    if (labels.empty() || labels[0]->text().empty()) continue;
+    ++buttons;
+    EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim) << button->label();
+  }
+  EXPECT_GE(buttons, 6);
 }
 
 }  // namespace
