@@ -5,7 +5,6 @@
 #include "assets/res/Res.h"
 #include "assets/storage/provider/Settings.h"
 #include "engine/display/Image.h"
-#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -22,7 +21,6 @@
 namespace pelor::ui::signin {
 namespace {
 
-constexpr double veilAlpha = 0.6;
 constexpr double badgeX = 70;
 constexpr double vipMarkDrop = 21;
 
@@ -77,11 +75,19 @@ bool LoginRewardCell::isVeiled() const {
   return veil_ && veil_->visible();
 }
 
+Rect LoginRewardCell::veilBounds() const {
+  return veil_ ? veil_->bounds() : Rect{};
+}
+
+Rect LoginRewardCell::plateBounds() const {
+  return background_ ? background_->bounds() : Rect{};
+}
+
 void LoginRewardCell::initialize() {
   setSize(Width, Height);
   icon_ = add<IconBase>({.touchable = false});
   icon_->setScaleOff(IconBase::DefaultScale);
-  veil_ = add<Quad>({.alpha = veilAlpha, .visible = false, .touchable = false}, Width, Height, 0);
+  veil_ = dayVeil();
 }
 
 void LoginRewardCell::commitData() {
@@ -92,11 +98,8 @@ void LoginRewardCell::commitData() {
 
   isBright_ = isClaimable(day);
   if (background_) background_->dispose();
-  background_ = Res::getImage(isBright_ ? "images/login_sign" : "images/login_unsign");
-  if (background_) {
-    background_->place({.x = 2, .y = 3, .touchable = false});
-    addChildAt(background_, 0);
-  }
+  background_ = dayPlate(isBright_);
+  if (background_) addChildAt(background_, 0);
 
   icon_->setData(reward_);
   icon_->setEnabledImage(signIns > day);
@@ -107,8 +110,10 @@ void LoginRewardCell::commitData() {
   if (item()->VipLevel > 0 && !Settings::inReview()) {
     badge_ = add<VipPane>({.x = badgeX}, item()->VipLevel);
   }
-  veil_->setVisible(signIns > day);
-  addChild(veil_);
+  if (veil_) {
+    veil_->setVisible(signIns > day);
+    addChild(veil_);
+  }
 }
 
 void LoginRewardCell::TriggeredHander() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Geometry.h"
 #include "game/data/Row.h"
 #include "game/data/sheets/SheetSignInData.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
@@ -8,7 +9,6 @@ namespace pelor {
 class DisplayObject;
 class IconBase;
 class Image;
-class Quad;
 class ResourceDB;
 }  // namespace pelor
 
@@ -30,6 +30,9 @@ class LoginRewardCell : public CellOf<Row<SheetSignInData>> {
   static bool isClaimable(int index);
 
   bool isVeiled() const;
+  /// Where the veil and the day's plate lie in the cell.
+  Rect veilBounds() const;
+  Rect plateBounds() const;
   bool hasVipBadge() const { return static_cast<bool>(badge_); }
   bool isBright() const { return isBright_; }
 
@@ -44,7 +47,7 @@ class LoginRewardCell : public CellOf<Row<SheetSignInData>> {
   Ref<Image> background_;
   Ref<IconBase> icon_;
   Ref<DisplayObject> badge_;
-  Ref<Quad> veil_;
+  Ref<Image> veil_;
   bool isBright_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
-#include "engine/display/Quad.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
@@ -18,7 +17,6 @@
 namespace pelor::ui::signin {
 namespace {
 
-constexpr double veilAlpha = 0.6;
 constexpr double glowScale = 2;
 /// The top mark's picture, which may still be loading when it is placed.
 constexpr double topMarkWidth = 46;
@@ -34,11 +32,19 @@ bool PayLoginRewardPaneCell::isVeiled() const {
   return veil_ && veil_->visible();
 }
 
+Rect PayLoginRewardPaneCell::veilBounds() const {
+  return veil_ ? veil_->bounds() : Rect{};
+}
+
+Rect PayLoginRewardPaneCell::plateBounds() const {
+  return background_ ? background_->bounds() : Rect{};
+}
+
 void PayLoginRewardPaneCell::initialize() {
   setSize(Width, Height);
   icon_ = add<IconBase>({.touchable = false});
   icon_->setScaleOff(IconBase::DefaultScale);
-  veil_ = add<Quad>({.alpha = veilAlpha, .visible = false, .touchable = false}, Width, Height, 0);
+  veil_ = dayVeil();
 }
 
 void PayLoginRewardPaneCell::commitData() {
@@ -50,11 +56,8 @@ void PayLoginRewardPaneCell::commitData() {
 
   isBright_ = data->currentDay() == day;
   if (background_) background_->dispose();
-  background_ = Res::getImage(isBright_ ? "images/login_sign" : "images/login_unsign");
-  if (background_) {
-    background_->place({.x = 2, .y = 3, .touchable = false});
-    addChildAt(background_, 0);
-  }
+  background_ = dayPlate(isBright_);
+  if (background_) addChildAt(background_, 0);
 
   const bool taken = data->currentDay() > day || (isBright_ && data->recharge_isSignin() == 1);
   icon_->setData(reward_);
@@ -70,8 +73,10 @@ void PayLoginRewardPaneCell::commitData() {
     disposeAndReset(topMark_);
   }
   showGlow(isBright_ && data->canGetRewardRechargeSignIn());
-  veil_->setVisible(taken);
-  addChild(veil_);
+  if (veil_) {
+    veil_->setVisible(taken);
+    addChild(veil_);
+  }
 }
 
 void PayLoginRewardPaneCell::showGlow(bool shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Geometry.h"
 #include "game/records/IntInt.h"
 #include "ui/toolkit/lists/DefaultListItemRenderer.h"
 
@@ -8,7 +9,6 @@ class DisplayObject;
 class IconBase;
 class Image;
 class MovieClip;
-class Quad;
 class ResourceDB;
 }  // namespace pelor
 
@@ -32,6 +32,9 @@ class PayLoginRewardPaneCell : public CellOf<IntInt> {
   static bool isClaimable(int day);
 
   bool isVeiled() const;
+  /// Where the veil and the day's plate lie in the cell.
+  Rect veilBounds() const;
+  Rect plateBounds() const;
   bool isBright() const { return isBright_; }
   bool isGlowing() const { return static_cast<bool>(glow_); }
   bool hasTopMark() const { return static_cast<bool>(topMark_); }
@@ -50,7 +53,7 @@ class PayLoginRewardPaneCell : public CellOf<IntInt> {
   Ref<IconBase> icon_;
   Ref<Image> topMark_;
   Ref<MovieClip> glow_;
-  Ref<Quad> veil_;
+  Ref<Image> veil_;
   bool isBright_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/signin/SignInDays.h"
 
+#include "assets/res/Res.h"
+#include "engine/display/Image.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/Environment.h"
@@ -11,6 +13,9 @@
 
 namespace pelor::ui::signin {
 namespace {
+
+constexpr double veilAlpha = 0.6;
+constexpr Placement platePlace{.x = 2, .y = 3, .touchable = false};
 
 LocalTime deviceNow() {
   return LocalTime::fromMillis(Environment::current().wallMillis());
@@ -48,6 +53,21 @@ Ref<ResourceDB> knownReward(int type, int count, int id) {
     }
   }();
   return known ? ResourceDB::create(type, count, id) : nullptr;
+}
+
+Ref<Image> dayPlate(bool bright) {
+  const auto plate = Res::getImage(bright ? "images/login_sign" : "images/login_unsign");
+  if (plate) plate->place(platePlace);
+  return plate;
+}
+
+Ref<Image> dayVeil() {
+  const auto veil = dayPlate(false);
+  if (!veil) return nullptr;
+  veil->setColor(0);
+  veil->setAlpha(veilAlpha);
+  veil->setVisible(false);
+  return veil;
 }
 
 }  // namespace pelor::ui::signin

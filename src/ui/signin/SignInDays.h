@@ -3,8 +3,9 @@
 #include "engine/base/Ref.h"
 
 namespace pelor {
+class Image;
 class ResourceDB;
-}
+}  // namespace pelor
 
 namespace pelor::ui::signin {
 
@@ -17,5 +18,12 @@ int monthOfYear();
 /// A reward that the sheets know; an item of the server's that they lack shows as an empty icon
 /// with no name, so this gives null for it.
 Ref<ResourceDB> knownReward(int type, int count, int id);
+
+/// The picture of a day's plate, where a cell of either grid shows it.
+Ref<Image> dayPlate(bool bright);
+/// The veil of a claimed day, hidden at first: the plate's own shape in black at alpha 0.6, where
+/// the plate lies, so that it darkens the day and not the rim of the cell around it, which the
+/// neighbouring cells overlap.
+Ref<Image> dayVeil();
 
 }  // namespace pelor::ui::signin

@@ -141,6 +141,25 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   EXPECT_TRUE(shows("6"));
 }
 
+// A claimed day's veil darkens its plate, in the plate's shape, and not the rim of the cell around
+// it, which the neighbouring cells overlap.
+TEST_F(SignIn, AClaimedDaysVeilLiesOverItsPlateInBothGrids) {
+  const auto keepsToItsPlate = [](const auto& cell) {
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->isVeiled());
+    EXPECT_EQ(cell->veilBounds(), cell->plateBounds());
+    EXPECT_GT(cell->plateBounds().width, 100);
+    EXPECT_LE(cell->plateBounds().right(), cell->width());
+    EXPECT_LE(cell->plateBounds().bottom(), cell->height());
+  };
+  server.push().UpdateSignInInfo(5, 0);
+  open();
+  keepsToItsPlate(cellOf<LoginRewardCell>(2));
+  showRechargeTab(4, 4, 1);
+  settle();
+  keepsToItsPlate(cellOf<PayLoginRewardPaneCell>(3));
+}
+
 TEST_F(SignIn, AClaimWaitingAsItsGridIsBuiltAgainIsSentOnceAndItsEndShowsInTheGridShownThen) {
   enum class Way { SameTab, OtherTab, Reopened, Lost };
   // The last way loses the connection, and the server with it.
