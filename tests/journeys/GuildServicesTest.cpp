@@ -150,6 +150,15 @@ TEST_F(GuildServices, TheVeteranBuysSupplyAndOpensTheCakeOnce) {
   tap(reopened->openButton());
   wait(0.5);
   EXPECT_FALSE(shown<OpenCakeConfirmPane>());
+  // The opener's name stands within the sentence, which keeps to its room beside the countdown.
+  const std::string opener = Global::dataMgr()->GuildSupplyOpenName;
+  EXPECT_THAT(textsWithin(pane->description()),
+              testing::ElementsAre("All feast on the cake " + opener + " opened."));
+  const auto measured =
+      make<GameLabel>(pane->description()->text(),
+                      LabelStyle{.size = pane->description()->fontSize(), .html = true});
+  measured->validate();
+  EXPECT_LE(measured->width(), pane->description()->width()) << opener;
   EXPECT_FALSE(reopened->openButton()->visible());
   EXPECT_TRUE(pane->countdown());
   EXPECT_EQ(heard<request::openGuildSupply>(), 0) << "on the new link";
