@@ -5,6 +5,7 @@
 
 #include "engine/controls/list/ListCollection.h"
 #include "game/data/Config.h"
+#include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
@@ -17,6 +18,8 @@
 #include "tests/support/journey/Journey.h"
 #include "tools/protocol/Requests.h"
 #include "ui/hall/overlay/ActivityButton.h"
+#include "ui/shop/ShopsCell.h"
+#include "ui/shop/ShopsLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/guild/GuildRechargeRank.h"
@@ -26,6 +29,7 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/shops/ShopGrid.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/wonderful/WonderfulCell.h"
@@ -166,11 +170,21 @@ TEST_F(TimedEventsJourney, APlayerSeesTheEventsClaimsAStepAndTheHallCalmsDown) {
   openDetail(rowOf<WonderfulDiscountDB>());
   const auto item = shown<WonderfulPane>()->item();
   ASSERT_TRUE(item);
-  EXPECT_THAT(item->description()->text(),
-              testing::HasSubstr("Prices at the Mystic Shop: -20% while"));
+  // The week's sale is the market's, which is open to every player: it leads there, and its goods
+  // wear the discount.
+  EXPECT_THAT(item->description()->text(), testing::HasSubstr("Prices at the Market: -20% while"));
   tap(item->goTo());
-  EXPECT_TRUE(shows("The Mystic Shop is not open yet."));
-  tap(shown<WonderfulPane>()->windowClose());
+  waitUntil([&] {
+    const auto market = shown<ui::shop::ShopsLayer>();
+    return market && market->grid() && market->grid()->list()->rowAt(0);
+  });
+  const auto market = shown<ui::shop::ShopsLayer>();
+  EXPECT_EQ(market->shopType(), Enums::ShopType_Money);
+  const auto goods = refCast<ui::shop::ShopsCell>(market->grid()->list()->rowAt(0));
+  ASSERT_TRUE(goods);
+  EXPECT_TRUE(goods->goods()->isDisCount());
+  EXPECT_TRUE(goods->badge());
+  tap(market->windowClose());
   waitUntil([&] { return shown<WonderfulLayer>() != nullptr; });
   wait(0.5);
   EXPECT_EQ(rowOf<WonderfulDiscountDB>()->corner(), "");

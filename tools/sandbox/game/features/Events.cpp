@@ -27,8 +27,9 @@ namespace {
 constexpr int refused = -1;
 constexpr int taken = -1;
 constexpr int weekSeconds = 7 * 86400;
-/// The action whose discount the sample run holds, the mystical shop's, at 80 per cent.
-constexpr int sampleAction = 6;
+/// The action whose discount the sample run holds, at 80 per cent: the market's goods, which every
+/// player may buy; a shop that opens only for a while would turn its week's sale away.
+constexpr int sampleAction = 5;
 constexpr int sampleDiscount = 80;
 /// The gold that the other members of a guild have recharged for a quest, by their place among
 /// the members that are no player; those further down have recharged nothing. Together they stay
@@ -162,7 +163,7 @@ void tellEveryone(GameServer& server) {
 }
 
 /// The run of the sample world from `start` to `end`: its daily quests that the server opens, the
-/// mystical shop's discount, a banner, two quests with that deadline, a count of summons, an arena
+/// market's discount, a banner, two quests with that deadline, a count of summons, an arena
 /// rank to hold and a trading draw.
 TimedEventRun sampleRun(int start, int end) {
   TimedEventRun run;
@@ -410,7 +411,7 @@ void controlEvents(GameServer& server) {
   auto& controls = server.controls;
   controls.add("events.run", "",
                "runs the sample timed events on every server: the daily quests that the server "
-               "opens, a discount of the mystical shop, a banner, two quests with a deadline, a "
+               "opens, a discount of the market, a banner, two quests with a deadline, a "
                "count of summons, an arena rank and a trading draw",
                [&server](const Controls::Arguments&) { startRun(server); });
   controls.add("events.count", "QUEST COUNT",
