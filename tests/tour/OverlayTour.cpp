@@ -156,7 +156,7 @@ TEST_P(OverlayTour, OverTheTown) {
 }
 
 // At the fountain with a black market open for the two hours and more of one that opens by itself,
-// whose countdown "2 h" under its button is the lowest line of the column, over the end of the road
+// whose countdown "2h" under its button is the lowest line of the column, over the end of the road
 // to the harbour at 16:9, clear of its sign.
 TEST_P(OverlayTour, WithABlackMarket) {
   enterAsVeteran();
