@@ -12,9 +12,12 @@
 namespace pelor::ui::climb {
 namespace {
 
-// The line is light parchment: its words are dark.
+// The others' lines are light parchment, their words dark; the player's own is a dark ground,
+// its words light.
 constexpr Rgb inkColor = AssetsPack::PARCHMENT_INK;
 constexpr Rgb titleColor = AssetsPack::PARCHMENT_CAPTION;
+constexpr Rgb ownInkColor = AssetsPack::LABEL_WHITE;
+constexpr Rgb ownTitleColor = AssetsPack::LABEL_YELLOW;
 
 }  // namespace
 
@@ -27,11 +30,14 @@ void ClimbRankCell::initialize() {
                      Res::getScale9Image("ui/ui", isSelf_ ? "climbrank_bg" : "day_actity_bg"));
   rank_ = content_->add<RankBadge>({.x = 12, .y = (Height - 60) / 2});
   head_ = content_->add<PlayerIcon>({.x = 96, .y = 14}, 0.72);
-  name_ = content_->add<GameLabel>({.x = 190, .y = 16, .width = 320}, "",
-                                   LabelStyle{.color = inkColor, .size = 16});
-  best_ = content_->add<TitleLabel>(
-      {.x = 190, .y = 48}, Lang::Climb_Victoires(), "",
-      TitleLabelStyle{.titleColor = titleColor, .valueColor = inkColor, .size = 16});
+  name_ =
+      content_->add<GameLabel>({.x = 190, .y = 16, .width = 320}, "",
+                               LabelStyle{.color = isSelf_ ? ownInkColor : inkColor, .size = 16});
+  best_ =
+      content_->add<TitleLabel>({.x = 190, .y = 48}, Lang::Climb_Victoires(), "",
+                                TitleLabelStyle{.titleColor = isSelf_ ? ownTitleColor : titleColor,
+                                                .valueColor = isSelf_ ? ownInkColor : inkColor,
+                                                .size = 16});
   content_->setVisible(false);
 }
 
