@@ -10,6 +10,7 @@
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/buttons/SpriteButton.h"
 
 // How the avatar walks: to a tap on the ground, to an NPC, and along the legs of a route.
 
@@ -32,7 +33,11 @@ bool hits(const SheetNPCData& npc, Point at) {
 
 void HallScene::onGroundTouch(TouchEvent& event) {
   if (event.phase() != TouchPhase::Ended || !unitLayer_) return;
-  walkToTap(event.touch().locationIn(unitLayer_));
+  // A finger that strayed as far as a button's tap allows was dragged: it walks nowhere.
+  const Touch& touch = event.touch();
+  const Point way = touch.position - touch.startPosition;
+  if (std::abs(way.x) >= tapTolerance.x || std::abs(way.y) >= tapTolerance.y) return;
+  walkToTap(touch.locationIn(unitLayer_));
 }
 
 void HallScene::walkToTap(Point tap) {

@@ -131,6 +131,25 @@ TEST_F(HallSceneTest, NpcsAreTappedWithinTheirBoxesAndSceneryIsGround) {
   EXPECT_NEAR(avatarAt().y, 286, 1e-6);
 }
 
+TEST_F(HallSceneTest, ADragAcrossTheTownIsNoTapThoughAFingerThatBarelyStrayedIs) {
+  EventLog clicks(director(), {GameEvent::NPC_CLICK});
+  const auto dragTo = [this](Point from, Point to) {
+    const auto layer = hall()->unitLayer();
+    stage.drag(layer->localToGlobal(from), layer->localToGlobal(to));
+  };
+  // Ending on NPC 7 from far off, and across the ground along either way.
+  dragTo({300, 300}, {700 + 60, 260 + 10});
+  dragTo({700 + 60 - 30, 260 + 10}, {700 + 60, 260 + 10});
+  dragTo({500, 300 - 20}, {500, 300});
+  advance(1);
+  EXPECT_THAT(clicks.take(), IsEmpty());
+  EXPECT_EQ(avatarAt(), kStart);
+  EXPECT_EQ(avatar()->moveMgr()->moveDirection(), MoveManager::MOVEDIRECTION_STOP);
+
+  dragTo({700 + 60 - 10, 260 + 10 - 5}, {700 + 60, 260 + 10});
+  EXPECT_THAT(clicks.take(), ElementsAre("npc_click 7"));
+}
+
 TEST_F(HallSceneTest, AWalkToAnNpcGoesRoundTheWallAndArrivesOnce) {
   hall()->playerMoveToNPC(9, noteArrival());
   EXPECT_THAT(hall()->movePosList(), ElementsAre(Point{800, 210}, Point{800, 180}));
