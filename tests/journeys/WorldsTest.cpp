@@ -89,7 +89,7 @@ TEST_F(Worlds, ATokenIsNotCarriedIntoAnotherWorld) {
   EXPECT_TRUE(shows("Farhaven"));
 }
 
-TEST_F(Worlds, TheLastPlayedPlateSaysNoRealmWasPlayedUntilOneIs) {
+TEST_F(Worlds, TheLastVisitedPlateSaysNoRealmWasVisitedUntilOneIs) {
   reachLogin();
   tap("Change");
   EXPECT_TRUE(shows(Lang::LastLogin_None()));
@@ -101,11 +101,25 @@ TEST_F(Worlds, TheLastPlayedPlateSaysNoRealmWasPlayedUntilOneIs) {
   reachLogin();
   tap("Change");
   EXPECT_FALSE(shows(Lang::LastLogin_None()));
-  // The realm played stands in its place.
+  // The realm visited stands in its place.
   EXPECT_EQ(findAll<ui::login::ServerCell>(stage.get()).size(), rows + 1);
 }
 
-TEST_F(Worlds, ThePlateDoesNotSayNoRealmWasPlayedWhenThePlayedOneHasClosed) {
+// The realm is kept as the player enters it, before a character is made there, so the plate names
+// it as visited rather than played.
+TEST_F(Worlds, ARealmLeftAtTheCharacterCreationIsNamedAsTheLastVisited) {
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitFor("Begin");
+  quit();
+  reachLogin();
+  tap("Change");
+  EXPECT_TRUE(shows("Last visited"));
+  EXPECT_FALSE(shows(Lang::LastLogin_None()));
+  EXPECT_EQ(findAll<ui::login::ServerCell>(stage.get()).size(), sampleServers.size() + 1);
+}
+
+TEST_F(Worlds, ThePlateDoesNotSayNoRealmWasVisitedWhenTheVisitedOneHasClosed) {
   enterAsVeteran();
   Global::sdkAdapter()->logout();
   // Old Ashgrove has closed.
