@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetMailData.h"
 #include "game/model/DataManager.h"
@@ -203,5 +204,25 @@ TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   EXPECT_FALSE((*riddle)->IsRead);
 }
 
+// Half of the gold bought in a play day comes back as the Gold Back pane tells, by a mail with the
+// gold enclosed once the next day has begun.
+TEST_F(Mail, HalfOfADaysGoldComesBackByMailTheNextDay) {
+  enterAsVeteran();
+  waitUntil([] { return Global::dataMgr()->emailCount() == 4; });
+  sandbox.game->act("deeds.count", {"recharged", "60"});
+  sandbox.game->act("clock.advance", {"24h"});
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  waitUntil([] { return Global::dataMgr()->emailCount() == 5; });
+
+  const int gold = player()->Gold;
+  tap(mailButton());
+  openMail("Gold Back");
+  waitFor("You recharged 60 gold in a day of play: half of it comes back to you here.");
+  tap("Claim");
+  waitFor("You take what the mail brought:");
+  waitUntil([&] { return player()->Gold == gold + 30; });
+}
 }  // namespace
 }  // namespace pelor::test
