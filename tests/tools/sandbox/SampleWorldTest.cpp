@@ -578,7 +578,8 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
 }
 
 // Chapter 2 rises a step at a time: the guided newcomer's five, of level 1, win its second level,
-// whose strong foes wait in its last wave, and once they are of level 3 its third and fourth.
+// whose strong foes wait in its last wave, and once they are of level 3 its third and fourth. The
+// foes that the level's card shows, those of its last wave, are of a level close to the band's.
 TEST_F(SampleWorldTest, ANewcomersFiveGoOnIntoTheSecondChapterAsTheyGrow) {
   const Ref<Character> newcomer = world.create(World::newServer, "player", "Ann", 0);
   ASSERT_NO_FATAL_FAILURE(followTheGuide(*newcomer));
@@ -594,6 +595,16 @@ TEST_F(SampleWorldTest, ANewcomersFiveGoOnIntoTheSecondChapterAsTheyGrow) {
     for (const int seed : seeds) {
       EXPECT_EQ(playAs(World::newServer, chosen, c.level, seed, true), won)
           << "heroes of level " << c.heroLevel << ", level " << c.level << ", seed " << seed;
+    }
+    constexpr int shownWave = 3;
+    constexpr int aFewLevels = 4;
+    const auto wave = SheetLevelCombatData::findByLevelId_SerialId(c.level, shownWave);
+    ASSERT_TRUE(wave) << "level " << c.level;
+    for (const auto row : SheetLevelMonsterData::findByCombatId(wave->CombatId)) {
+      const auto foe = SheetRoleData::findByPK(row->MonsterId);
+      ASSERT_TRUE(foe) << row->MonsterId;
+      EXPECT_LE(foe->Level, c.heroLevel + aFewLevels)
+          << foe->Name << " in level " << c.level << ", won by heroes of level " << c.heroLevel;
     }
   }
 }
