@@ -20,7 +20,8 @@ constexpr int refused = -1;
 constexpr std::array prices{20, 50, 100};
 constexpr int bought = 1;
 
-/// What an offer brings: more the dearer it is, the dearest with a purple rarity.
+/// What an offer brings: more the dearer it is, the dearest with a purple rarity. The offers'
+/// stalls (sample/art/market/market.svg) list them under their wares.
 struct Prize {
   int itemId;
   int count;
