@@ -15,13 +15,14 @@ namespace {
 
 using ui::gamble::LimitedLayer;
 
-Ref<LimitGambleRewardDB> band(int first, int last, int lowest) {
+/// The sample world's bands: the first three win Hesk besides gold and silver.
+Ref<LimitGambleRewardDB> band(int first, int last, int lowest, int gold, int silver) {
   const auto made = make<LimitGambleRewardDB>();
   made->start_rank = first;
   made->end_rank = last;
   made->min_score = lowest;
-  made->rank_award = {ResourceDB::create(2, 500), ResourceDB::create(1, 100000),
-                      ResourceDB::create(7, 2, 1011)};
+  made->rank_award = {ResourceDB::create(2, gold), ResourceDB::create(1, silver)};
+  if (first == 1) made->rank_award.push_back(ResourceDB::create(3, 1, 107));
   return made;
 }
 
@@ -39,10 +40,13 @@ class LimitedGambleTour : public Tour {
     RecordList<ResourceDB> prizes;
     for (const int hero : {104, 106, 108, 107}) prizes.push_back(ResourceDB::create(3, 1, hero));
     for (const int item : {1011, 2011, 5}) prizes.push_back(ResourceDB::create(7, 1, item));
-    server.push().UpdateLimitGambleInfo(now() + 3000, now() + 90000, prizes,
-                                        {band(1, 3, 300), band(5, 10, 60), band(11, 0, 10)}, "",
-                                        "");
-    server.push().UpdateLimitGambleScore(3, 120);
+    server.push().UpdateLimitGambleInfo(
+        now() + 3000, now() + 90000, prizes,
+        {band(1, 3, 600, 500, 100'000), band(4, 10, 50, 200, 50'000), band(11, 0, 10, 50, 20'000)},
+        "", "");
+    // Six ten-draws, as many points as the townsperson in third place, whom the player stands
+    // ahead of.
+    server.push().UpdateLimitGambleScore(3, 600);
     windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
     advance(1);
   }
@@ -58,15 +62,17 @@ TEST_P(LimitedGambleTour, Ranking) {
   tap(window()->page()->rankButton());
   const auto line = [&](int rank, const char* name, int score, bool own = false) {
     auto entry = make<GambleScoreDB>();
-    entry->Id = own ? EntityId(player()->entityId) : EntityId(9000 + rank);
+    entry->Id = own ? EntityId(player()->entityId) : EntityId(0x0040'0000'0000'0000 + 9000 + rank);
     entry->Name = name;
     entry->Score = score;
     entry->Rank = rank;
     return entry;
   };
   server.take<request::RequireLimitGambleScoreRanks>().reply(
-      {line(1, "Ysolde", 420), line(2, "Corwen", 260), line(3, "Ann", 120, true),
-       line(4, "Hobb", 100), line(6, "Merrit", 90)});
+      {line(1, "Ysolde", 1200), line(2, "Corwen", 800), line(3, "Ann", 600, true),
+       line(4, "Hobb", 600), line(5, "Merrit", 400), line(6, "Tamsin", 400), line(7, "Odo", 250),
+       line(8, "Wren", 160), line(9, "Pell", 100), line(10, "Isolde", 80),
+       line(11, "Brannoc", 50)});
   advance(1);
   // The ranking covers nearly the whole window: one close is in sight, the ranking's.
   EXPECT_FALSE(window()->closeButtonVisible());
