@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/render/Bitmap.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
@@ -252,6 +253,37 @@ TEST_P(BattleTour, TheAbyssalBeast) {
     }
   }
   EXPECT_GT(beast, largestBoar);
+}
+
+// The Ice Dragon is drawn in the blue of ice, where the drake whose figure she shares is green.
+TEST_P(BattleTour, TheIceDragon) {
+  enterAsVeteran();
+  sandbox.game->act("challenges.boss", {"11"});
+  ask(SceneType_IceDragon, 31011, 1);
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == SceneType_IceDragon && isFighting(); });
+  wait(3);
+  picture("battle-ice-dragon");
+  const Bitmap shown = stage.picture();
+  const double pixels = shown.width() / stage->width();
+  int blue = 0;
+  int green = 0;
+  bool seen = false;
+  for (const auto& unit : findAll<SceneUnit>(stage.get())) {
+    if (!unit->stage() || !unit->visible() || unit->unitData()->roleId != 6164) continue;
+    seen = true;
+    const Rect drawn = unit->globalBounds().intersection({0, 0, stage->width(), stage->height()});
+    for (int y = static_cast<int>(drawn.y * pixels); y < static_cast<int>(drawn.bottom() * pixels);
+         ++y) {
+      for (int x = static_cast<int>(drawn.x * pixels); x < static_cast<int>(drawn.right() * pixels);
+           ++x) {
+        const Rgba pixel = shown.pixel(x, y);
+        if (pixel.green > pixel.red + 40 && pixel.green > pixel.blue + 40) ++green;
+        if (pixel.blue > pixel.red + 40 && pixel.blue > pixel.green + 20) ++blue;
+      }
+    }
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_GT(blue, 4 * green) << blue << " blue and " << green << " green";
 }
 
 // A stage of the expedition, on its own ground.
