@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "game/data/WindowIds.h"
 #include "game/records/GambleScoreDB.h"
 #include "game/records/LimitGambleRewardDB.h"
@@ -15,14 +17,15 @@ namespace {
 
 using ui::gamble::LimitedLayer;
 
-/// The sample world's bands: the first three win Hesk besides gold and silver.
-Ref<LimitGambleRewardDB> band(int first, int last, int lowest, int gold, int silver) {
+/// A band of places and its rewards, as the sandbox gives them: gold, silver and, for the top
+/// three, Hesk.
+Ref<LimitGambleRewardDB> band(int first, int last, int lowest, int gold, int silver, bool hero) {
   const auto made = make<LimitGambleRewardDB>();
   made->start_rank = first;
   made->end_rank = last;
   made->min_score = lowest;
   made->rank_award = {ResourceDB::create(2, gold), ResourceDB::create(1, silver)};
-  if (first == 1) made->rank_award.push_back(ResourceDB::create(3, 1, 107));
+  if (hero) made->rank_award.push_back(ResourceDB::create(3, 1, 107));
   return made;
 }
 
@@ -39,13 +42,15 @@ class LimitedGambleTour : public Tour {
     enter(ann);
     RecordList<ResourceDB> prizes;
     for (const int hero : {104, 106, 108, 107}) prizes.push_back(ResourceDB::create(3, 1, hero));
-    for (const int item : {1011, 2011, 5}) prizes.push_back(ResourceDB::create(7, 1, item));
+    for (const int item : {622, 631, 632, 267}) prizes.push_back(ResourceDB::create(7, 1, item));
+    const int end = now() + 3000;
     server.push().UpdateLimitGambleInfo(
-        now() + 3000, now() + 90000, prizes,
-        {band(1, 3, 600, 500, 100'000), band(4, 10, 50, 200, 50'000), band(11, 0, 10, 50, 20'000)},
-        "", "");
-    // Six ten-draws, as many points as the townsperson in third place, whom the player stands
-    // ahead of.
+        end, end + 24 * 60 * 60, prizes,
+        {band(1, 3, 600, 500, 100000, true), band(4, 10, 50, 200, 50000, false),
+         band(11, 0, 10, 50, 20000, false)},
+        "Eclipse summons", "For an hour, gold summons that win points towards a ranking.");
+    // Six ten-draws from a run begun at 0: as many points as the townsperson in third place, whom
+    // the player stands ahead of.
     server.push().UpdateLimitGambleScore(3, 600);
     windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
     advance(1);
@@ -60,19 +65,26 @@ TEST_P(LimitedGambleTour, Page) {
 
 TEST_P(LimitedGambleTour, Ranking) {
   tap(window()->page()->rankButton());
-  const auto line = [&](int rank, const char* name, int score, bool own = false) {
+  const auto line = [&](int rank, const char* name, int level, int score, bool own = false) {
     auto entry = make<GambleScoreDB>();
-    entry->Id = own ? EntityId(player()->entityId) : EntityId(0x0040'0000'0000'0000 + 9000 + rank);
+    // The townsfolk live on the player's server.
+    constexpr int numberBits = 54;
+    entry->Id = own ? EntityId(player()->entityId)
+                    : EntityId((player()->entityId.value() >> numberBits << numberBits) |
+                               static_cast<std::uint64_t>(9000 + rank));
     entry->Name = name;
+    entry->Level = level;
     entry->Score = score;
     entry->Rank = rank;
     return entry;
   };
+  // The townsfolk's scores of the sandbox, each on a place of its own, the player among them.
   server.take<request::RequireLimitGambleScoreRanks>().reply(
-      {line(1, "Ysolde", 1200), line(2, "Corwen", 800), line(3, "Ann", 600, true),
-       line(4, "Hobb", 600), line(5, "Merrit", 400), line(6, "Tamsin", 400), line(7, "Odo", 250),
-       line(8, "Wren", 160), line(9, "Pell", 100), line(10, "Isolde", 80),
-       line(11, "Brannoc", 50)});
+      {line(1, "Rowan", 34, 1200), line(2, "Isolde", 52, 800),
+       line(3, player()->Name.c_str(), player()->Level, 600, true), line(4, "Thorne", 18, 600),
+       line(5, "Mirelle", 27, 400), line(6, "Kestrel", 9, 400), line(7, "Bryn", 44, 250),
+       line(8, "Oswin", 61, 160), line(9, "Lark", 15, 100), line(10, "Seren", 38, 80),
+       line(11, "Tegan", 6, 50)});
   advance(1);
   // The ranking covers nearly the whole window: one close is in sight, the ranking's.
   EXPECT_FALSE(window()->closeButtonVisible());
