@@ -226,6 +226,10 @@ TEST_F(Windows, OnlyThePopUpsCloseIsInSightWhileAModalPopUpStandsOverTheWindow) 
   windows()->popUp(rules);
   EXPECT_FALSE(window->closeButtonVisible());
   EXPECT_TRUE(window->hasWayOut()) << "the pop-up is the way out meanwhile";
+  // The close picture keeps itself out of sight: it still holds what the window wants of it.
+  const auto picture = refCast<GameImageButton>(window->windowClose());
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->isWantedVisible());
   const auto tooltip = popUp();
   windows()->toopTip(tooltip);
   windows()->removePopUp(rules, true);
@@ -264,6 +268,15 @@ TEST_F(Windows, OnlyThePopUpsCloseIsInSightWhileAModalPopUpStandsOverTheWindow) 
   settle();
   windows()->removePopUp(leading, true);
   EXPECT_TRUE(frame->window()->closeButtonVisible()) << "the pop-up that led to it has gone";
+
+  // A close of another look the window keeps out of sight itself.
+  const auto plain = frame->window()->add<GameImageButton>();
+  frame->window()->setWindowClose(plain);
+  const auto covering = popUp();
+  windows()->popUp(covering);
+  EXPECT_FALSE(frame->window()->closeButtonVisible());
+  windows()->removePopUp(covering, true);
+  EXPECT_TRUE(frame->window()->closeButtonVisible());
 }
 
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {

@@ -26,6 +26,8 @@ class GameImageButton : public Button, public ClickSound {
   void setVisible(bool visible) override;
   /// What the owner last asked of `setVisible`, a pop-up over it or not.
   bool isWantedVisible() const { return isWanted_; }
+  /// Whether it shows the close picture, and so keeps out of sight under a modal pop-up by itself.
+  bool isClosePicture() const { return isClose_; }
 
   /// Keeps the button's touches from its ancestors.
   void setStopPropagation(bool stops) { stopPropagation_ = stops; }

@@ -44,9 +44,12 @@ bool GameWindows::closeButtonVisible() const {
 }
 
 void GameWindows::showCloseAsWanted() {
-  if (closeButton_ && !closeButton_->isDisposed()) {
-    closeButton_->setVisible(isCloseWanted_ && !isUnderPopUp_);
-  }
+  if (!closeButton_ || closeButton_->isDisposed()) return;
+  // The close picture keeps out of sight under a modal pop-up by itself: the window tells it only
+  // what it wants. Any other close the window hides under the pop-ups itself.
+  const auto picture = refCast<GameImageButton>(closeButton_);
+  const bool hidesItself = picture && picture->isClosePicture();
+  closeButton_->setVisible(isCloseWanted_ && (hidesItself || !isUnderPopUp_));
 }
 
 void GameWindows::hideUnderPopUps(const Ref<DisplayObject>& part) {
