@@ -74,6 +74,26 @@ TEST_P(Tour, HeroWindow) {
   picture("heroes-spell-raised");
 }
 
+// A spell whose growth lies in what it brings: Morwen's hound comes a level higher.
+TEST_P(Tour, HeroSpellOfASummonRaised) {
+  constexpr int morwen = 108;
+  WindowTable::provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
+  const auto player = newPlayer();
+  player->Money = 120'000;
+  player->VipLevel = 6;
+  player->SpellPoint = 20;
+  enter(player, {sampleHero(morwen, 60, 3, 4)});
+  const auto record = make<ComposeDate>();
+  record->role = Global::roleMgr()->getRoleById(morwen);
+  windows()->open(WindowIds::WINDOW_PARTNER, record);
+  tap("Spells");
+  server.take<request::QuerySpellPointInfo>().reply(6, now() + 140);
+  tap(findAll<ui::partner::SpellCell>(stage.get()).at(0)->upButton());
+  server.take<request::PartnerUpgradeSpell>().reply(0, 2, 5, now() + 140);
+  advance(0.4);
+  picture("heroes-spell-raised-hound");
+}
+
 TEST_P(Tour, HeroAwakening) {
   WindowTable::provide<ui::partner::PartnerLayer>(WindowIds::WINDOW_PARTNER);
   enter(newPlayer(), {sampleHero(maelis, 89, 5, 11)});
