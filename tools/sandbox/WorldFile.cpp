@@ -109,6 +109,9 @@ constexpr int keepsTheWinsToAShop = 33;
 constexpr int keepsTheRaceNews = 34;
 /// The first version that keeps when a guild's dungeon event last moved.
 constexpr int keepsTheDungeonsMove = 35;
+/// The first version that keeps the guild mercenaries that each character has hired today and for
+/// its expedition and its climb. Files before it have none hired.
+constexpr int keepsTheHires = 36;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -125,11 +128,16 @@ void fields(auto& io, Like<TimeRift> auto& rift) {
   fields(io, asBase<StageRun>(rift));
   io(rift.teams);
 }
+void fields(auto& io, Like<RunHire> auto& hire) {
+  io(hire.mercenary, hire.state);
+}
 void fields(auto& io, Like<Tower> auto& tower) {
   io(tower.passed, tower.heroes, tower.monsters);
+  if (io.version >= keepsTheHires) io(tower.hire);
 }
 void fields(auto& io, Like<Runs> auto& runs) {
   io(runs.expedition, runs.timeRift, runs.tower, runs.day);
+  if (io.version >= keepsTheHires) io(runs.expeditionHire, runs.hiredToday);
 }
 void fields(auto& io, Like<Festival> auto& festival) {
   io(festival.basketDay);
@@ -327,12 +335,13 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1688, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1776, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
-static_assert(sizeof(Runs) == 288, "a field of Runs goes into the world file");
+static_assert(sizeof(Runs) == 376, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
 static_assert(sizeof(TimeRift) == 112, "a field of TimeRift goes into the world file");
-static_assert(sizeof(Tower) == 80, "a field of Tower goes into the world file");
+static_assert(sizeof(Tower) == 112, "a field of Tower goes into the world file");
+static_assert(sizeof(RunHire) == 32, "a field of RunHire goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
 static_assert(sizeof(SpanTally) == 56, "a field of SpanTally goes into the world file");
 static_assert(sizeof(Shops) == 248, "a field of Shops goes into the world file");

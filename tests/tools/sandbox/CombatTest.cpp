@@ -25,6 +25,7 @@
 #include "game/records/CombatRoleDB.h"
 #include "game/records/DailyActCombatData.h"
 #include "game/records/EliteLevelDB.h"
+#include "game/records/GuildMercenaryDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/LevelStarDB.h"
 #include "game/records/MarketStateDB.h"
@@ -41,12 +42,15 @@
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/SpanRank.h"
 
 namespace pelor::sandbox {
 
 void serveKingWar(Visit& visit);
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int slime = 900;
 constexpr int won = 1;
@@ -112,9 +116,10 @@ class CombatTest : public testing::Test, public SandboxClient {
 
   /// Enters the level and reports its end, as the client's simulator would; gives the code of the
   /// entry.
-  int fight(int levelId, int flag = won, int deaths = 0) {
+  int fight(int levelId, int flag = won, int deaths = 0, EntityId mercenaryOwner = {},
+            int mercenaryRoleId = 0) {
     int code = -100;
-    rpc->RequestLocalDungeonCombat(levelId, EntityId(), 0)
+    rpc->RequestLocalDungeonCombat(levelId, mercenaryOwner, mercenaryRoleId)
         .callback(owner, [&](int result, const RecordList<CombatRoleDB>& roles,
                              const RecordList<ResourceDB>&, const RecordList<ResourceDB>&) {
           code = result;
@@ -129,10 +134,14 @@ class CombatTest : public testing::Test, public SandboxClient {
   }
 
   /// The same for the first daily challenge.
-  int challenge(int flag, int type = 1) {
+  int challenge(int flag, int type = 1, EntityId mercenaryOwner = {}, int mercenaryRoleId = 0) {
     int code = -100;
-    rpc->RequestDailyDifficultyActivityCombat(type, 1, EntityId(), 0)
-        .callback(owner, [&](int result, const auto&, const auto&, const auto&) { code = result; });
+    rpc->RequestDailyDifficultyActivityCombat(type, 1, mercenaryOwner, mercenaryRoleId)
+        .callback(owner,
+                  [&](int result, const RecordList<CombatRoleDB>& roles, const auto&, const auto&) {
+                    code = result;
+                    roster = roles;
+                  });
     flush();
     if (code == 0) {
       rpc->LocalCombatEnd(flag, 0, {}, {});
@@ -718,6 +727,74 @@ TEST_F(CombatTest, OneBossIsOpenADayAndTheBossesTakeTurns) {
     previous = boss;
     world.clockOffsetMillis += oneDay;
   }
+}
+
+// A member of a guild hires the heroes that the other members have stationed in its camp: the
+// price goes to what the hero has earned its owner, and the hero fights beside the line-up. A hero
+// hired today fights again that day for nothing.
+TEST_F(CombatTest, AGuildMercenaryIsHiredForItsPriceAndFightsBesideTheLineUp) {
+  test::TestRuntime runtime;
+  visit->serverId = World::newServer;
+  sheets.add(
+      SheetRoleData{.ID = 104, .Level = 1, .RoleType = GameEnums::RoleType_Partner, .Spell5 = 1});
+  sheets.add(SheetPartnerInfoData{.RoleId = 104, .InitStarLevel = 1});
+  sheets.add(SheetPartnerQualityInfoData{.RoleID = 104, .Quality = 1, .MaxHp = 1000});
+  const EntityId townsperson(4242);
+  const auto stationed = [&](EntityId by, int roleId) {
+    const auto mercenary = make<GuildMercenaryDB>();
+    mercenary->playerId = by;
+    mercenary->role = newHero(roleId);
+    mercenary->invaiteMoney = 2000;
+    mercenary->gotMoney = 100;
+    return mercenary;
+  };
+  const auto offered = [&] {
+    std::vector<std::string> seen;
+    rpc->RequestCombatMercenaryList().callback(
+        owner, [&](int result, const RecordList<GuildMercenaryDB>& list) {
+          seen.push_back(std::to_string(result));
+          for (const auto& m : list) seen.push_back(std::to_string(m->role->RoleId.value()));
+        });
+    flush();
+    return seen;
+  };
+  player().Power = 60;
+  player().Money = 1'999;
+  EXPECT_THAT(offered(), ElementsAre("-1")) << "no guild, no camp";
+  EXPECT_EQ(fight(1, won, 0, townsperson, 104), refused);
+
+  GuildHall& guild = guildsOf(world, World::newServer).guilds.at(0);
+  joinGuild(*visit, guild, *visit->character, guildMember);
+  guild.mercenaries = {stationed(townsperson, 104), stationed(townsperson, 101),
+                       stationed(player().entityId, 102)};
+  EXPECT_THAT(offered(), ElementsAre("0", "104", "101")) << "not the player's own";
+
+  struct Case {
+    const char* what;
+    EntityId by;
+    int roleId;
+  };
+  for (const Case& c :
+       {Case{"short of silver", townsperson, 104}, Case{"a hero of the line-up", townsperson, 101},
+        Case{"the player's own", player().entityId, 102},
+        Case{"not in the camp", townsperson, 103}}) {
+    EXPECT_EQ(fight(1, won, 0, c.by, c.roleId), refused) << c.what;
+  }
+  EXPECT_EQ(player().Money, 1'999);
+
+  player().Money = 5'000;
+  ASSERT_EQ(fight(1, won, 0, townsperson, 104), 0);
+  ASSERT_EQ(roster.size(), 4u);
+  EXPECT_EQ(roster.back()->roleId, 104);
+  EXPECT_EQ(player().Money, 3'000 + 150);
+  EXPECT_EQ(guild.mercenaries[0]->gotMoney, 2'100);
+  EXPECT_EQ(std::ranges::count(pushes, "UpdatedPartnerExp 104"), 0) << "the heroes' experience";
+
+  ASSERT_EQ(challenge(won, 1, townsperson, 104), 0);
+  EXPECT_EQ(roster.back()->roleId, 104);
+  EXPECT_EQ(player().Money, 3'150 + 10) << "hired today already";
+  EXPECT_EQ(guild.mercenaries[0]->gotMoney, 2'100);
+  ASSERT_EQ(visit->character->runs.hiredToday.size(), 1u);
 }
 
 TEST_F(CombatTest, EveryKindOfFightIsAnswered) {

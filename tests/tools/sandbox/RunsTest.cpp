@@ -33,6 +33,7 @@
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -106,9 +107,10 @@ class RunsTest : public testing::Test, public SandboxClient {
   void listen() {
     rpc->handle_UpdateExpeditionInfo(
         owner, [this](int step, int box, const RecordList<RoleDyncDB>& heroes,
-                      const Enemies& enemies, const Ref<RoleDyncDB>&) {
+                      const Enemies& enemies, const Ref<RoleDyncDB>& mercenary) {
           pushes.push_back("expedition " + std::to_string(step) + " " + std::to_string(box) + " [" +
-                           statesOf(heroes) + "] " + std::to_string(enemies.size()));
+                           statesOf(heroes) + "] " + std::to_string(enemies.size()) +
+                           (mercenary ? " hired " + statesOf({mercenary}) : ""));
         });
     rpc->handle_UpdateTimeRiftInfo(
         owner, [this](int step, int box, const RecordList<RoleDyncDB>& heroes, const Enemies&) {
@@ -129,9 +131,10 @@ class RunsTest : public testing::Test, public SandboxClient {
   };
 
   /// Asks for the expedition's fight and, if it begins, reports its end with those states.
-  Entry expedition(int flag, std::vector<int> heroes = {}, std::vector<int> enemies = {}) {
+  Entry expedition(int flag, std::vector<int> heroes = {}, std::vector<int> enemies = {},
+                   EntityId mercenaryOwner = {}, int mercenaryRoleId = 0) {
     Entry entry;
-    rpc->RequestExpeditionCombat(EntityId(), 0)
+    rpc->RequestExpeditionCombat(mercenaryOwner, mercenaryRoleId)
         .callback(owner, [&](int result, const RecordList<CombatRoleDB>& roles,
                              const Enemies& foes) { entry = {result, roles, statesOf(foes), ""}; });
     return end(entry, flag, heroes, enemies);
@@ -146,9 +149,10 @@ class RunsTest : public testing::Test, public SandboxClient {
     return end(entry, flag, heroes, {});
   }
 
-  Entry tower(int flag, std::vector<int> heroes = {}, std::vector<int> enemies = {}) {
+  Entry tower(int flag, std::vector<int> heroes = {}, std::vector<int> enemies = {},
+              EntityId mercenaryOwner = {}, int mercenaryRoleId = 0) {
     Entry entry;
-    rpc->RequestClimbCombat(EntityId(), 0)
+    rpc->RequestClimbCombat(mercenaryOwner, mercenaryRoleId)
         .callback(owner,
                   [&](int result, const RecordList<CombatRoleDB>& roles,
                       const RecordList<RoleDyncDB>& foes, const RecordList<ResourceDB>& drops) {
@@ -272,6 +276,77 @@ TEST_F(RunsTest, AWonStageWaitsForItsBoxAndTheHeroesCarryWhatTheyHaveLeft) {
   EXPECT_EQ(third.heroes[1]->HpRate, 2000);
   EXPECT_EQ(third.enemies, "105:2500:100 106:0:100 101:0:100 102:0:100 103:0:100")
       << "the stage keeps its enemies as the lost fight left them";
+}
+
+// A mercenary hired for the expedition, or for the climb, fights the run's next fights without
+// being paid for again and carries its state from one to the next, until the run begins again.
+TEST_F(RunsTest, AMercenaryHiredForARunStaysWithItAndCarriesItsState) {
+  visit->serverId = World::newServer;
+  sheets.add(
+      SheetRoleData{.ID = 107, .Level = 1, .RoleType = GameEnums::RoleType_Partner, .InitMp = 100});
+  sheets.add(SheetPartnerInfoData{.RoleId = 107, .InitStarLevel = 1});
+  const EntityId townsperson(4242);
+  GuildHall& guild = guildsOf(world, World::newServer).guilds.at(0);
+  joinGuild(*visit, guild, *visit->character, guildMember);
+  const auto stationed = [&](int roleId) {
+    const auto mercenary = make<GuildMercenaryDB>();
+    mercenary->playerId = townsperson;
+    mercenary->role = newHero(roleId);
+    mercenary->invaiteMoney = 2000;
+    return mercenary;
+  };
+  guild.mercenaries = {stationed(107), stationed(106)};
+  player().Money = 10'000;
+  std::string hired;
+  const auto expeditionInfo = [&] {
+    rpc->RequestExpeditionInfo().callback(
+        owner, [&](int, int, int, const RecordList<RoleDyncDB>&, const Enemies&,
+                   const Ref<GuildMercenaryDB>& mercenary, const Ref<RoleDyncDB>& state) {
+          hired = mercenary ? std::to_string(mercenary->role->RoleId.value()) +
+                                  (state ? " " + statesOf({state}) : "")
+                            : "none";
+        });
+    flush();
+    return hired;
+  };
+  const auto towerInfo = [&] {
+    rpc->RequestClimbInfo().callback(
+        owner, [&](int, const RecordList<RoleDyncDB>&, const Ref<GuildMercenaryDB>& mercenary,
+                   const Ref<RoleDyncDB>& state) {
+          hired = mercenary ? std::to_string(mercenary->role->RoleId.value()) +
+                                  (state ? " " + statesOf({state}) : "")
+                            : "none";
+        });
+    flush();
+    return hired;
+  };
+
+  const Entry first = expedition(won, {101, 9000, 10, 107, 3000, 400}, {}, townsperson, 107);
+  ASSERT_EQ(first.code, 0);
+  EXPECT_EQ(idsOf(first.heroes).back(), 107);
+  EXPECT_EQ(player().Money, 10'000 - 2'000 + 500 + 20 * player().Level);
+  EXPECT_EQ(pushes.front(), "expedition 1 0 [101:9000:10] 0 hired 107:3000:400");
+  EXPECT_EQ(expeditionInfo(), "107 107:3000:400");
+  openExpeditionBox();
+
+  const int money = player().Money;
+  EXPECT_EQ(expedition(0, {}, {}, townsperson, 106).code, refused) << "the run has its own";
+  const Entry second = expedition(lost, {107, 0, 0}, {}, townsperson, 107);
+  ASSERT_EQ(second.code, 0);
+  EXPECT_EQ(second.heroes.back()->HpRate, 3000);
+  EXPECT_EQ(second.heroes.back()->Mp, 400);
+  EXPECT_EQ(player().Money, money) << "hired for the run already";
+  EXPECT_EQ(expedition(0, {}, {}, townsperson, 107).code, refused) << "it has fallen";
+  EXPECT_EQ(expedition(0).code, 0) << "the heroes go on without it";
+
+  EXPECT_EQ(resetExpedition().first, 0);
+  EXPECT_EQ(expeditionInfo(), "none");
+
+  EXPECT_EQ(towerInfo(), "none");
+  ASSERT_EQ(tower(won, {106, 5000, 20}, {}, townsperson, 106).code, 0);
+  EXPECT_EQ(towerInfo(), "106 106:5000:20");
+  EXPECT_EQ(player().Money, money - 2'000 + 500 + 20 * player().Level);
+  EXPECT_EQ(tower(0, {}, {}, townsperson, 107).code, refused) << "the climb has its own";
 }
 
 TEST_F(RunsTest, ResetsFollowTheirDailyLimitsAndCosts) {

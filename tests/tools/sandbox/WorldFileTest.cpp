@@ -24,12 +24,15 @@
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/GuildMercenaryDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/MailInfo.h"
+#include "game/records/MercenaryDB.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerDamageDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
+#include "game/records/RoleDyncDB.h"
 #include "game/records/WeekMonthGiftDB.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TemporaryFolder.h"
@@ -606,6 +609,47 @@ TEST_F(WorldFileTest, WhenAGuildsDungeonEventLastMovedIsKeptOverARestart) {
     decodeWorld(encodeWorld(world, someAccounts(), version), read);
     EXPECT_EQ(read.guildDungeons.at(0).movedAt,
               version >= 35 ? 1'234'567 : std::numeric_limits<std::int64_t>::max());
+  }
+}
+
+// The mercenaries hired today, for the expedition and for the climb, with what they carry, are
+// kept over a restart; an older file has none hired.
+TEST_F(WorldFileTest, TheHiredMercenariesAreKeptOverARestart) {
+  const auto vet = world.find(World::veteranServer, "fr01_g:vet");
+  const auto mercenary = make<GuildMercenaryDB>();
+  mercenary->playerId = EntityId(42);
+  mercenary->playerName = "Mira";
+  mercenary->role = make<Role>();
+  mercenary->role->RoleId = 105;
+  mercenary->invaiteMoney = 2000;
+  const auto state = make<RoleDyncDB>();
+  state->RoleId = 105;
+  state->HpRate = 4500;
+  state->Mp = 300;
+  vet->runs.expeditionHire = {.mercenary = mercenary, .state = state};
+  vet->runs.tower.hire = {.mercenary = mercenary, .state = nullptr};
+  const auto pair = vet->runs.hiredToday.emplace_back(make<MercenaryDB>());
+  pair->playerId = EntityId(42);
+  pair->roleId = 105;
+  for (const int version : {35, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), version), read);
+    const Runs& kept = read.find(World::veteranServer, "fr01_g:vet")->runs;
+    if (version < 36) {
+      EXPECT_FALSE(kept.expeditionHire.mercenary);
+      EXPECT_FALSE(kept.tower.hire.mercenary);
+      EXPECT_TRUE(kept.hiredToday.empty());
+      continue;
+    }
+    ASSERT_TRUE(kept.expeditionHire.mercenary && kept.expeditionHire.state);
+    EXPECT_EQ(kept.expeditionHire.mercenary->playerId, EntityId(42));
+    EXPECT_EQ(kept.expeditionHire.mercenary->role->RoleId, 105);
+    EXPECT_EQ(kept.expeditionHire.state->HpRate, 4500);
+    ASSERT_TRUE(kept.tower.hire.mercenary);
+    EXPECT_FALSE(kept.tower.hire.state);
+    ASSERT_EQ(kept.hiredToday.size(), 1u);
+    EXPECT_EQ(kept.hiredToday[0]->roleId, 105);
   }
 }
 

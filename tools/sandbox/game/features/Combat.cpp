@@ -146,6 +146,7 @@ void serveCombat(Visit& visit) {
   visit.on<request::UpdateFormation>(saveLineUp);
   serveLevels(visit);
   serveModes(visit);
+  serveMercenaries(visit);
   serveGuildDungeon(visit);
   servePvp(visit);
   serveExpedition(visit);

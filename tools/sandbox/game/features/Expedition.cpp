@@ -112,7 +112,8 @@ const RunKind expedition{
     .tell =
         [](Visit& visit, const StageRun& run) {
           visit.push().UpdateExpeditionInfo(run.step, boxValue(run), carriedList(run.heroes),
-                                            run.enemies, nullptr);
+                                            run.enemies,
+                                            visit.character->runs.expeditionHire.state);
         },
 };
 
@@ -195,6 +196,7 @@ void endStage(Visit& visit, const Fight& fight, bool won) {
   StageRun& run = kind.of(*visit.character);
   if (run.stageToFight() != fight.levelId) return;
   carryHeroes(run.heroes, fight);
+  if (&kind == &expedition) carryMercenary(visit.character->runs.expeditionHire, fight);
   if (won) {
     run.step = fight.levelId;
     run.boxTaken = false;
@@ -222,25 +224,36 @@ int openStage(Visit& visit, const RunKind& kind) {
                                                                                          : 0;
 }
 
+/// The heroes fight the stage, with the mercenary hired for it, if any.
 template <class Request>
 void enterStage(Visit& visit, const Request& asked, const RunKind& kind, int stage,
-                const std::vector<int>& heroes) {
+                const std::vector<int>& heroes, const Hire& hired = {}) {
   if (heroes.empty()) return asked.reply(noHeroStanding, {}, {});
   Fight& fight = beginFight(visit, kind.sceneType, stage, heroes);
   fight.onWin = winStage;
   fight.onLoss = loseStage;
   const StageRun& run = kind.of(*visit.character);
-  asked.reply(0, carriedRoles(visit, fight.heroes, run.heroes), enemiesOf(visit, kind));
+  auto roles = carriedRoles(visit, fight.heroes, run.heroes);
+  if (hired.mercenary) {
+    hire(visit, hired, &visit.character->runs.expeditionHire);
+    fight.mercenary = hired.mercenary;
+    if (auto mercenary = mercenaryRole(visit, hired)) roles.push_back(std::move(mercenary));
+  }
+  asked.reply(0, roles, enemiesOf(visit, kind));
 }
 
-/// The saved line-up of the expedition, without its fallen. No guild mercenary is on offer, so
-/// none comes along.
+/// The saved line-up of the expedition, without its fallen, with the mercenary of the run or one
+/// hired for it now.
 void expeditionFight(Visit& visit, const request::RequestExpeditionCombat& asked) {
   const int stage = openStage(visit, expedition);
   if (stage == 0) return asked.reply(refused, {}, {});
-  const auto saved = savedLineUp(visit, Enums::CombatConfigType_Expedition);
-  enterStage(visit, asked, expedition, stage,
-             standing(saved, visit.character->runs.expedition.heroes));
+  Runs& runs = visit.character->runs;
+  const auto heroes =
+      standing(savedLineUp(visit, Enums::CombatConfigType_Expedition), runs.expedition.heroes);
+  const auto hired =
+      hireFor(visit, asked.mercenaryPlayerId, asked.mercenaryRoleId, heroes, &runs.expeditionHire);
+  if (!hired) return asked.reply(refused, {}, {});
+  enterStage(visit, asked, expedition, stage, heroes, *hired);
 }
 
 Ref<TimeRiftCombatConfigDB> teamOf(const TimeRift& rift, int index) {
@@ -301,6 +314,7 @@ void reset(Visit& visit, const Request& asked, const RunKind& kind) {
   run.step = 0;
   run.heroes.clear();
   run.enemies.clear();
+  if (&kind == &expedition) visit.character->runs.expeditionHire = {};
   asked.reply(0, run.resetsUsed, enemiesOf(visit, kind));
 }
 
@@ -355,8 +369,9 @@ void serveExpedition(Visit& visit) {
   onToday<request::RequestExpeditionInfo>(visit, [](Visit& v, const auto& asked) {
     const StageRun& run = v.character->runs.expedition;
     const auto& enemies = enemiesOf(v, expedition);
-    asked.reply(run.step, boxValue(run), run.resetsUsed, carriedList(run.heroes), enemies, nullptr,
-                nullptr);
+    const RunHire& hired = v.character->runs.expeditionHire;
+    asked.reply(run.step, boxValue(run), run.resetsUsed, carriedList(run.heroes), enemies,
+                hired.mercenary, hired.state);
   });
   onToday<request::OpenExpeditionBox>(
       visit, [](Visit& v, const auto& asked) { openBox(v, asked, expedition); });

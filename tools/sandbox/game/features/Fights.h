@@ -33,6 +33,8 @@ struct Fight : Object {
   RecordList<ResourceDB> drops;
   /// The role ids of the heroes who fight.
   std::vector<int> heroes;
+  /// The guild mercenary who fights beside them; null for none.
+  Ref<GuildMercenaryDB> mercenary;
   /// Set for the fights whose outcome the server settles: the sandbox plays them itself, and the
   /// outcome that the client reports counts for nothing.
   Ref<sim::CombatInfo> seeded;
@@ -64,6 +66,8 @@ std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>
 /// fights field these, so that a fight goes as the scores say.
 RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds);
 RecordList<CombatRoleDB> combatRoles(const Character& character, std::span<const int> roleIds);
+/// A hero set up for a fight by its record alone, without a mount, as a townsperson's is.
+Ref<CombatRoleDB> recordedRole(const Role& hero);
 /// The character's hero's combat score, from all that adds to its properties, as the client counts
 /// it; 0 for a hero that the sheets lack.
 int combatScore(const Ref<Role>& hero, const Character& character);
@@ -102,6 +106,32 @@ int modeSilver(const Visit& visit);
 int winMode(Visit& visit, const Fight& fight, int deathCount, RecordList<ResourceDB>& rewards);
 /// Gives the player a reward of a fight, or of a box: the heroes share what is for heroes.
 void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& reward);
+
+// Guild mercenaries.
+
+/// A guild mercenary that a fight request names, and the silver that hiring it takes.
+struct Hire {
+  /// Null when the request names none.
+  Ref<GuildMercenaryDB> mercenary;
+  int price = 0;
+  /// What it carries from the run's last fight; null when fresh.
+  Ref<RoleDyncDB> state;
+};
+/// The mercenary that a fight request names (`owner` and `roleId`; the empty id and 0 for none),
+/// beside those heroes, in a run that has hired `run` or outside one (null). Nothing when it cannot
+/// come along: it is no mercenary of the player's guild's camp, or one of the player's own, or a
+/// hero of the line-up; the player has less silver than its price; or the run has hired another,
+/// or has seen it fall. One hired for the run, or hired today, comes along for nothing.
+std::optional<Hire> hireFor(Visit& visit, EntityId owner, int roleId, std::span<const int> heroes,
+                            const RunHire* run);
+/// Takes the price from the player and adds it to what the mercenary has earned its owner; the
+/// mercenary counts as hired today and, in a run, as the run's.
+void hire(Visit& visit, const Hire& hired, RunHire* run);
+/// The mercenary set up for a fight, with what it carries: a player's hero as its owner has made
+/// it, a townsperson's as its record says.
+Ref<CombatRoleDB> mercenaryRole(Visit& visit, const Hire& hired);
+/// Takes the state that the client reported of the run's mercenary, if it fought.
+void carryMercenary(RunHire& run, const Fight& fight);
 
 // The runs of fights that carry on from one another.
 
@@ -150,6 +180,8 @@ Fight& beginSeeded(Visit& visit, int sceneType, int combatType, std::vector<int>
 // Each serves one group of fights, in a file of its own.
 void serveLevels(Visit& visit);
 void serveModes(Visit& visit);
+/// The guild mercenaries on offer for a fight.
+void serveMercenaries(Visit& visit);
 void servePvp(Visit& visit);
 void serveExpedition(Visit& visit);
 void serveTower(Visit& visit);

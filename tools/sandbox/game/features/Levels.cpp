@@ -162,13 +162,23 @@ void enterLevel(Visit& visit, const Request& asked, int levelId, int sceneType, 
   if (!level || (isCampaign(*level) && !isOpen(player, *level)) || level->CostPower > player.Power)
     return asked.reply(refused, {}, {}, {});
   if (triesLeft(visit, *level) <= 0) return asked.reply(noTriesLeft, {}, {}, {});
-  Fight& fight = beginFight(visit, sceneType, level->ID, savedLineUp(visit, configType));
+  auto heroes = savedLineUp(visit, configType);
+  const auto hired =
+      hireFor(visit, asked.mercenaryPlayerId, asked.mercenaryRoleId, heroes, nullptr);
+  if (!hired) return asked.reply(refused, {}, {}, {});
+  Fight& fight = beginFight(visit, sceneType, level->ID, std::move(heroes));
   const auto levelDrops = bundle(level->LevelRewardId);
   const auto others = worldDrops(*level);
   fight.drops = levelDrops;
   fight.drops.insert(fight.drops.end(), others.begin(), others.end());
   fight.onWin = winLevel;
-  asked.reply(0, combatRoles(visit, fight.heroes), levelDrops, others);
+  auto roles = combatRoles(visit, fight.heroes);
+  if (hired->mercenary) {
+    hire(visit, *hired, nullptr);
+    fight.mercenary = hired->mercenary;
+    if (auto mercenary = mercenaryRole(visit, *hired)) roles.push_back(std::move(mercenary));
+  }
+  asked.reply(0, roles, levelDrops, others);
 }
 
 void campaignFight(Visit& visit, const request::RequestLocalDungeonCombat& asked) {

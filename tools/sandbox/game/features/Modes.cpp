@@ -38,9 +38,6 @@ void serveModes(Visit& visit) {
     fight.onWin = fight.onLoss = endOpening;
     asked.reply(0);
   });
-  // The sandbox's players belong to no guild, so no mercenary is on offer.
-  visit.on<request::RequestCombatMercenaryList>(
-      [](Visit&, const auto& asked) { asked.reply(0, {}); });
 }
 
 }  // namespace pelor::sandbox

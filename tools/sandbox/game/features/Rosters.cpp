@@ -239,6 +239,10 @@ RecordList<CombatRoleDB> combatRoles(Visit& visit, std::span<const int> roleIds)
   return combatRoles(*visit.character, roleIds);
 }
 
+Ref<CombatRoleDB> recordedRole(const Role& hero) {
+  return combatRoleOf(hero, 0);
+}
+
 Ref<CombatRoleDB> opponentRole(int roleId, int level, bool fresh, int stars) {
   const auto row = SheetRoleData::findByPK(roleId);
   if (!row) return nullptr;

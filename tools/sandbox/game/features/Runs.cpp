@@ -119,11 +119,14 @@ void followRunsDay(Visit& visit) {
   runs.expedition.resetsUsed = 0;
   runs.timeRift.resetsUsed = 0;
   runs.tower = {};
+  runs.hiredToday.clear();
   visit.push().ClearExpeditionResetTimes();
+  visit.push().InitMercenaryList(runs.hiredToday);
 }
 
 void enterRuns(Visit& visit) {
   followRunsDay(visit);
+  visit.push().InitMercenaryList(visit.character->runs.hiredToday);
   atPlayDayStarts(visit, [&visit] { followRunsDay(visit); });
 }
 

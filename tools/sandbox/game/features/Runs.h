@@ -4,6 +4,8 @@
 
 #include "engine/base/Ref.h"
 #include "game/records/ExpeditionMonsterDB.h"
+#include "game/records/GuildMercenaryDB.h"
+#include "game/records/MercenaryDB.h"
 #include "game/records/RoleDyncDB.h"
 #include "game/records/TimeRiftCombatConfigDB.h"
 
@@ -15,6 +17,15 @@ inline constexpr int fullHp = 10000;
 /// What the heroes, or the enemies, of a run carry from one fight to the next, by role id. One
 /// without an entry is fresh: full hit points and the energy it starts a fight with.
 using CarriedStates = std::map<int, Ref<RoleDyncDB>>;
+
+/// The guild mercenary hired for a run, which fights the run's next fights without being hired
+/// again, carrying its state from one to the next as the heroes do.
+struct RunHire {
+  /// Null while none is hired.
+  Ref<GuildMercenaryDB> mercenary;
+  /// Null while it is fresh.
+  Ref<RoleDyncDB> state;
+};
 
 /// A run of the expedition or of the time rift: stages fought one after the other, each followed by
 /// a box. A won stage waits for its box to be taken before the next one can be fought.
@@ -56,6 +67,7 @@ struct Tower {
   CarriedStates heroes;
   /// Those of the next level, as fights lost against them have left them; empty until first needed.
   RecordList<RoleDyncDB> monsters;
+  RunHire hire;
 };
 
 /// The player's side modes whose fights carry on from one another.
@@ -63,6 +75,11 @@ struct Runs {
   StageRun expedition;
   TimeRift timeRift;
   Tower tower;
+  /// The expedition's mercenary, until the run begins again.
+  RunHire expeditionHire;
+  /// The (owner, hero) pairs of the guild mercenaries hired today: each is hired once a day, and
+  /// fights again that day without being paid for again.
+  RecordList<MercenaryDB> hiredToday;
   /// The play day (`playDay`) whose resets and climb these are; none before the runs are first
   /// looked at, so that they keep what they began with until a day has passed.
   int day = -1;

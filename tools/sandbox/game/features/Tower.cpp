@@ -53,6 +53,7 @@ void endClimb(Visit& visit, const Fight& fight, bool won) {
   Tower& tower = visit.character->runs.tower;
   if (fight.levelId != tower.passed + 1) return;
   carryHeroes(tower.heroes, fight);
+  carryMercenary(tower.hire, fight);
   if (!won) return carryEnemies(tower.monsters, fight);
   tower.passed = fight.levelId;
   tower.monsters.clear();
@@ -72,8 +73,8 @@ int loseClimb(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
   return 0;
 }
 
-/// The level after the last one passed today, with the saved line-up of the tower less its fallen.
-/// No guild mercenary is on offer, so none comes along.
+/// The level after the last one passed today, with the saved line-up of the tower less its fallen,
+/// and the mercenary of today's climb or one hired for it now.
 void climb(Visit& visit, const request::RequestClimbCombat& asked) {
   Tower& tower = visit.character->runs.tower;
   const auto level = Level::findByPK(tower.passed + 1);
@@ -81,11 +82,19 @@ void climb(Visit& visit, const request::RequestClimbCombat& asked) {
     return asked.reply(refused, {}, {}, {});
   const auto heroes = standing(savedLineUp(visit, Enums::CombatConfigType_Climb), tower.heroes);
   if (heroes.empty()) return asked.reply(noHeroStanding, {}, {}, {});
+  const auto hired =
+      hireFor(visit, asked.mercenaryPlayerId, asked.mercenaryRoleId, heroes, &tower.hire);
+  if (!hired) return asked.reply(refused, {}, {}, {});
   Fight& fight = beginFight(visit, Enums::SceneType_Cilmb, level->ID, heroes);
   fight.onWin = winClimb;
   fight.onLoss = loseClimb;
-  asked.reply(0, carriedRoles(visit, fight.heroes, tower.heroes), monstersOf(tower, *level),
-              levelReward(*level));
+  auto roles = carriedRoles(visit, fight.heroes, tower.heroes);
+  if (hired->mercenary) {
+    hire(visit, *hired, &tower.hire);
+    fight.mercenary = hired->mercenary;
+    if (auto mercenary = mercenaryRole(visit, *hired)) roles.push_back(std::move(mercenary));
+  }
+  asked.reply(0, roles, monstersOf(tower, *level), levelReward(*level));
 }
 
 /// The last level of the floor that holds `level`, or of the tower if that comes first.
@@ -179,7 +188,7 @@ void controlTower(GameServer& server) {
 void serveTower(Visit& visit) {
   onToday<request::RequestClimbInfo>(visit, [](Visit& v, const auto& asked) {
     const Tower& tower = v.character->runs.tower;
-    asked.reply(tower.passed, carriedList(tower.heroes), nullptr, nullptr);
+    asked.reply(tower.passed, carriedList(tower.heroes), tower.hire.mercenary, tower.hire.state);
   });
   onToday<request::RequestClimbCombat>(visit, climb);
   onToday<request::SweepClimbLevel>(visit, sweep);
