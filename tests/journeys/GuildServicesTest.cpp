@@ -119,6 +119,8 @@ TEST_F(GuildServices, TheVeteranBuysSupplyAndOpensTheCakeOnce) {
   wait(0.5);
   const auto confirm = shown<OpenCakeConfirmPane>();
   ASSERT_TRUE(confirm);
+  // It names no one, and the name's room leaves no gap between the words.
+  EXPECT_THAT(textsWithin(confirm), testing::Contains("All feast on the cake opened."));
   const int gold = Global::dataMgr()->player()->Gold;
   const int keys = Global::bagMgr()->getItemCountById(Enums::OpenCakeConfirmItemId);
   // A double tap: the second comes before the reply.

@@ -1,5 +1,8 @@
 #include "ui/guild/OpenCakeConfirmPane.h"
 
+#include <cstddef>
+#include <string>
+
 #include "assets/res/Res.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/CombinedName.h"
@@ -27,6 +30,15 @@ namespace {
 
 constexpr Rgb green = 0x00FF00;
 
+/// The cake's line as the confirmation shows it, naming no one: the blank on each side of the
+/// empty name stands as one, so that "the cake {0} opened" reads "the cake opened".
+std::string lineWithoutOpener() {
+  std::string line = Common::Substitute(Lang::Magic_Cake_Open(), "");
+  for (std::size_t at = line.find("  "); at != std::string::npos; at = line.find("  ", at))
+    line.erase(at, 1);
+  return line;
+}
+
 void announceCake() {
   Global::dataMgr()->announce(GameEvent::GUILDSURPLLY_ENDTIME_CHANGEDD);
 }
@@ -53,8 +65,7 @@ void OpenCakeConfirmPane::onCreate() {
   add<GameLabel>({.x = 30, .y = 46}, Lang::Spend(), LabelStyle{.size = 16});
   add<ResIconLabel>({.x = 110, .y = 42},
                     ResourceAmount{.type = Enums::eResourceType_Gold, .count = Price});
-  add<GameLabel>({.x = 30, .y = 80, .width = Width - 60},
-                 Common::Substitute(Lang::Magic_Cake_Open(), ""),
+  add<GameLabel>({.x = 30, .y = 80, .width = Width - 60}, lineWithoutOpener(),
                  LabelStyle{.size = 16, .html = true, .wrap = true});
   add<GameLabel>({.x = 30, .y = 120}, Lang::Gain_Reward(), LabelStyle{.color = green, .size = 16});
   add<ResIconLabel>({.x = 110, .y = 116},
