@@ -283,7 +283,8 @@ TEST_P(BattleTour, TheIceDragon) {
     }
   }
   ASSERT_TRUE(seen);
-  EXPECT_GT(blue, 4 * green) << blue << " blue and " << green << " green";
+  // Nearly nothing of her is green: her tongue stays red, where a turn of every hue made it green.
+  EXPECT_GT(blue, 100 * green) << blue << " blue and " << green << " green";
 }
 
 // A stage of the expedition, on its own ground.
