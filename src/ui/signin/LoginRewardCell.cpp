@@ -27,20 +27,26 @@ constexpr double vipMarkDrop = 21;
 /// The badge of a day doubled for players from a VIP level; it only marks the day.
 class VipPane : public Sprite {
  public:
-  explicit VipPane(int vipLevel) : vipLevel_(vipLevel) {}
+  VipPane(int vipLevel, Rgb tint) : vipLevel_(vipLevel), tint_(tint) {}
 
  protected:
   void onCreate() override {
     Sprite::onCreate();
     setTouchable(false);
-    if (const auto badge = Res::getImage("login_reward/double")) addChild({}, badge);
+    if (const auto badge = Res::getImage("login_reward/double")) addChild({}, tinted(badge));
     if (const auto level = Res::getImage("login_reward/v" + std::to_string(vipLevel_))) {
-      addChild({.x = 5, .y = vipMarkDrop}, level);
+      addChild({.x = 5, .y = vipMarkDrop}, tinted(level));
     }
   }
 
  private:
+  Ref<Image> tinted(Ref<Image> image) const {
+    image->setColor(tint_);
+    return image;
+  }
+
   int vipLevel_;
+  Rgb tint_;
 };
 
 int featuredSoulStoneOf(const Ref<List>& list) {
@@ -83,6 +89,10 @@ Rect LoginRewardCell::plateBounds() const {
   return background_ ? background_->bounds() : Rect{};
 }
 
+Rect LoginRewardCell::markBounds() const {
+  return badge_ ? badge_->bounds() : Rect{};
+}
+
 void LoginRewardCell::initialize() {
   setSize(Width, Height);
   icon_ = add<IconBase>({.touchable = false});
@@ -106,13 +116,14 @@ void LoginRewardCell::commitData() {
   icon_->validate();
   icon_->setPosition((Width - icon_->width()) / 2, (Height - icon_->height()) / 2);
 
+  const bool claimed = signIns > day;
+  if (veil_) {
+    veil_->setVisible(claimed);
+    addChild(veil_);
+  }
   disposeAndReset(badge_);
   if (item()->VipLevel > 0 && !Settings::inReview()) {
-    badge_ = add<VipPane>({.x = badgeX}, item()->VipLevel);
-  }
-  if (veil_) {
-    veil_->setVisible(signIns > day);
-    addChild(veil_);
+    badge_ = add<VipPane>({.x = badgeX}, item()->VipLevel, claimed ? veiledTint : kWhite);
   }
 }
 

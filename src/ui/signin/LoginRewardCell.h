@@ -33,6 +33,8 @@ class LoginRewardCell : public CellOf<Row<SheetSignInData>> {
   /// Where the veil and the day's plate lie in the cell.
   Rect veilBounds() const;
   Rect plateBounds() const;
+  /// Where the day's mark over the plate's edge lies, empty without one.
+  Rect markBounds() const;
   bool hasVipBadge() const { return static_cast<bool>(badge_); }
   bool isBright() const { return isBright_; }
 

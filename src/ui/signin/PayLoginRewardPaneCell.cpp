@@ -40,6 +40,10 @@ Rect PayLoginRewardPaneCell::plateBounds() const {
   return background_ ? background_->bounds() : Rect{};
 }
 
+Rect PayLoginRewardPaneCell::markBounds() const {
+  return topMark_ ? topMark_->bounds() : Rect{};
+}
+
 void PayLoginRewardPaneCell::initialize() {
   setSize(Width, Height);
   icon_ = add<IconBase>({.touchable = false});
@@ -72,11 +76,16 @@ void PayLoginRewardPaneCell::commitData() {
   } else if (!marked) {
     disposeAndReset(topMark_);
   }
-  showGlow(isBright_ && data->canGetRewardRechargeSignIn());
   if (veil_) {
     veil_->setVisible(taken);
     addChild(veil_);
   }
+  if (topMark_) {
+    topMark_->setColor(taken ? veiledTint : kWhite);
+    addChild(topMark_);
+  }
+  showGlow(isBright_ && data->canGetRewardRechargeSignIn());
+  if (glow_) addChild(glow_);
 }
 
 void PayLoginRewardPaneCell::showGlow(bool shown) {

@@ -35,6 +35,8 @@ class PayLoginRewardPaneCell : public CellOf<IntInt> {
   /// Where the veil and the day's plate lie in the cell.
   Rect veilBounds() const;
   Rect plateBounds() const;
+  /// Where the day's mark over the plate's edge lies, empty without one.
+  Rect markBounds() const;
   bool isBright() const { return isBright_; }
   bool isGlowing() const { return static_cast<bool>(glow_); }
   bool hasTopMark() const { return static_cast<bool>(topMark_); }

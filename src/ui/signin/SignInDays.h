@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/render/Color.h"
 
 namespace pelor {
 class Image;
@@ -25,5 +26,9 @@ Ref<Image> dayPlate(bool bright);
 /// the plate lies, so that it darkens the day and not the rim of the cell around it, which the
 /// neighbouring cells overlap.
 Ref<Image> dayVeil();
+/// The tint of a mark that stands on a claimed day over its plate's edge (the VIP badge, the top
+/// mark): the mark lies above the veil, darkened as much as the veil darkens what lies under it, so
+/// that no part of it beyond the plate stays bright.
+inline constexpr Rgb veiledTint = 0x666666;
 
 }  // namespace pelor::ui::signin

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "assets/storage/provider/Settings.h"
+#include "engine/render/Bitmap.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/GameEvent.h"
 #include "game/records/IntInt.h"
@@ -158,6 +161,76 @@ TEST_F(SignIn, AClaimedDaysVeilLiesOverItsPlateInBothGrids) {
   showRechargeTab(4, 4, 1);
   settle();
   keepsToItsPlate(cellOf<PayLoginRewardPaneCell>(3));
+}
+
+// A claimed day's mark, which stands over its plate's edge (the VIP badge, the recharge grid's top
+// mark), is darkened as the day is, all of it: the part beyond the plate stayed bright.
+TEST_F(SignIn, AClaimedDaysMarkIsDarkenedAllOverInBothGrids) {
+  const auto light = [](Rgba pixel) { return (pixel.red + pixel.green + pixel.blue) / 3.0; };
+  // The mark's pixels in stage pixels: where the picture with the mark differs from the one
+  // without.
+  struct Mark {
+    int left, top, right, bottom;
+  };
+  const auto markOf = [&](const auto& cell) {
+    EXPECT_GT(cell->markBounds().width, 0);
+    const double pixels = stage.picture().height() / 450.0;
+    const Rect bounds = cell->markBounds();
+    const Point from = cell->localToGlobal({bounds.x, bounds.y});
+    const Point to = cell->localToGlobal({bounds.right(), bounds.bottom()});
+    return Mark{static_cast<int>(from.x * pixels), static_cast<int>(from.y * pixels),
+                static_cast<int>(to.x * pixels), static_cast<int>(to.y * pixels)};
+  };
+  const auto staysBright = [&](const Mark& mark, const Bitmap& bare, const Bitmap& open,
+                               const Bitmap& claimed) {
+    int painted = 0;
+    int bright = 0;
+    for (int y = std::max(mark.top, 0); y < mark.bottom; ++y) {
+      for (int x = std::max(mark.left, 0); x < mark.right; ++x) {
+        if (open.pixel(x, y) == bare.pixel(x, y) || light(open.pixel(x, y)) < 40) continue;
+        ++painted;
+        if (light(claimed.pixel(x, y)) > 0.6 * light(open.pixel(x, y)) + 8) ++bright;
+      }
+    }
+    EXPECT_GT(painted, 100);
+    return bright;
+  };
+
+  // Day 5 of the monthly grid is doubled from VIP 2; the review hides the badge.
+  server.push().UpdateSignInInfo(4, 1);
+  Settings::setInReview(true);
+  open();
+  const Bitmap bareDay = stage.picture();
+  Settings::setInReview(false);
+  open();
+  const Mark badge = markOf(cellOf<LoginRewardCell>(5));
+  const Bitmap openDay = stage.picture();
+  server.push().UpdateSignInInfo(5, 1);
+  open();
+  ASSERT_TRUE(cellOf<LoginRewardCell>(5)->isVeiled());
+  EXPECT_EQ(staysBright(badge, bareDay, openDay, stage.picture()), 0);
+
+  // Day 4 of the recharge grid gives item 20000, which carries the top mark.
+  const auto rechargeDay = [&](int item, int rechargeDays) {
+    server.push().UpdateRechargeSignInInfo(
+        now() - 60, now() + 86400, {dayItem(21), dayItem(22), dayItem(13), dayItem(item, 2)});
+    server.push().UpdateRechargeSignInTimes(3, rechargeDays, 1);
+    open();
+    tap(findText("Recharge"));
+    settle();
+  };
+  rechargeDay(21, 3);
+  const Bitmap bareMarked = stage.picture();
+  rechargeDay(20000, 3);
+  const Mark top = markOf(cellOf<PayLoginRewardPaneCell>(4));
+  const Bitmap openMarked = stage.picture();
+  rechargeDay(20000, 4);
+  server.push().UpdateRechargeSignInTimes(4, 4, 1);
+  open();
+  tap(findText("Recharge"));
+  settle();
+  ASSERT_TRUE(cellOf<PayLoginRewardPaneCell>(4)->isVeiled());
+  EXPECT_EQ(staysBright(top, bareMarked, openMarked, stage.picture()), 0);
 }
 
 TEST_F(SignIn, AClaimWaitingAsItsGridIsBuiltAgainIsSentOnceAndItsEndShowsInTheGridShownThen) {
