@@ -1,5 +1,7 @@
 #include "ui/shop/ShopListCell.h"
 
+#include <cmath>
+
 #include "assets/res/Res.h"
 #include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
@@ -56,11 +58,15 @@ void ShopListCell::draw() {
     line_ = add<GameLabel>({.y = lineY, .width = Width},
                            Lang::Next_Refresh() + state_.getTimeValue(), green);
   } else if (state == MarketStateDB::openForATime) {
+    // In the middle of the card and in the size of the other cards' lines.
     const auto countdown =
-        add<GameTimeCtl>({.x = 10, .y = lineY}, Lang::Close_After_Time(), TimeStyle::Digital,
+        add<GameTimeCtl>({.y = lineY}, Lang::Close_After_Time(), TimeStyle::Digital,
                          TitleLabelStyle{.titleColor = AssetsPack::LABEL_GREEN,
-                                         .valueColor = AssetsPack::LABEL_GREEN});
+                                         .valueColor = AssetsPack::LABEL_GREEN,
+                                         .size = green.size});
     countdown->endTime(state_.MarketCloseTime());
+    countdown->timeLab()->validate();
+    countdown->setX(std::round((Width - countdown->width()) / 2));
     line_ = countdown;
   } else {
     line_ = add<GameLabel>({.x = 8, .y = lineY, .width = Width - 16}, Lang::Combat_Open(), green);

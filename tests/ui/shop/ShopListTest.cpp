@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/text/TextField.h"
 #include "game/data/Lang.h"
 #include "game/records/Player.h"
 #include "tests/ui/shop/ShopFixture.h"
@@ -85,6 +86,28 @@ TEST_F(ShopHub, ATemporaryOpeningCountsDownAndAClosedCardOpensNothing) {
   tap("OK");
   EXPECT_TRUE(shows("Not enough gold."));
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+// The time left of a temporary opening stands in the middle of its card, as the other cards' lines
+// do, and in their size.
+TEST_F(ShopHub, ATemporaryOpeningsTimeLeftStandsInTheMiddleOfItsCardAsTheOtherLines) {
+  enterWith(0);
+  pushState(5, MarketStateDB::openForATime, now() + 5000);
+  const auto hub = open();
+  const auto middle = [](const Ref<DisplayObject>& shown) {
+    const Rect bounds = shown->globalBounds();
+    return bounds.x + bounds.width / 2;
+  };
+  for (const auto& card : hub->cards()) {
+    ASSERT_TRUE(card->line());
+    EXPECT_NEAR(middle(card->line()), card->localToGlobal({ShopListCell::Width / 2, 0}).x, 1)
+        << "the line of shop " << card->type();
+  }
+  const auto countdown = refCast<GameTimeCtl>(hub->cards()[2]->line());
+  ASSERT_TRUE(countdown);
+  const int size = refCast<GameLabel>(hub->cards()[0]->line())->fontSize();
+  for (const auto& field : findAll<TextField>(countdown))
+    EXPECT_EQ(field->format().size, size) << field->text();
 }
 
 TEST_F(ShopHub, ALimitedVipHighEnoughMayBuyTheOpening) {
