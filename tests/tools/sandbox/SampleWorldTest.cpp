@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -26,6 +27,7 @@
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetExpeditionLevelData.h"
 #include "game/data/sheets/SheetGoodsData.h"
+#include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLevelCombatData.h"
 #include "game/data/sheets/SheetLevelMonsterData.h"
 #include "game/data/sheets/SheetMountData.h"
@@ -56,6 +58,7 @@
 #include "game/records/StealPlayerMineralInfoDB.h"
 #include "game/records/TurntablePlayerRankDB.h"
 #include "game/simulator/CombatInfo.h"
+#include "tests/support/base/Folders.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -1148,6 +1151,61 @@ TEST_F(SampleWorldTest, TheBlackMarketThatOpensByItselfSellsTheVeteranItsCheaper
     }
     EXPECT_EQ(heroes, (std::vector<int>{hesk, hesk}));
     EXPECT_EQ(codes, (std::vector<int>{0, 0, -1}));
+  }
+}
+
+// Nothing in the black market's window says what an offer brings but the wares written on its
+// stall, each the count and the name of a good: they must be what its exchange gives, in order.
+TEST_F(SampleWorldTest, EachBlackMarketStallListsWhatItsOfferBrings) {
+  std::ifstream art(test::sourcePath("sample/art/market/market.svg"));
+  ASSERT_TRUE(art);
+  std::vector<std::vector<std::string>> stalls;
+  bool inTable = false;
+  for (std::string line; std::getline(art, line);) {
+    if (line.find("<stall>") != std::string::npos) inTable = true;
+    if (line.find("</stall>") != std::string::npos) inTable = false;
+    if (!inTable || line.find("stall") == std::string::npos) continue;
+    std::vector<std::string> cells;
+    std::stringstream row(line);
+    for (std::string cell; std::getline(row, cell, '|');) {
+      const auto first = cell.find_first_not_of(' ');
+      cells.push_back(first == std::string::npos
+                          ? ""
+                          : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+    }
+    if (cells.size() > 4) stalls.emplace_back(cells.begin() + 4, cells.end());
+  }
+  ASSERT_EQ(stalls.size(), 3u) << "the stalls and their wares";
+
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  ASSERT_TRUE(client.visit->character);
+  serveBlackMarket(*client.visit);
+  constexpr int hesk = 107;
+  const auto market = make<BlackMarketDB>();
+  market->RoleId = hesk;
+  market->Time = client.world.now() + 7800;
+  client.visit->character->timedShops.blackMarket = market;
+  const auto hero = SheetPartnerInfoData::findByPK(hesk);
+  ASSERT_TRUE(hero);
+  client.visit->addItem(hero->SoulStoneID, 170);
+  for (const int offer : {0, 1, 2}) {
+    std::vector<std::string> brought;
+    client.rpc->BlackMarketBuyRes(offer).callback(
+        client.owner, [&](int code, const RecordList<ResourceDB>& rewards) {
+          EXPECT_EQ(code, 0);
+          for (const auto& reward : rewards) {
+            if (reward->Type.value() != Enums::eResourceType_Item) continue;
+            const auto item = SheetItemData::findByPK(reward->Arg.value());
+            brought.push_back(fmt::format("{} {}", reward->Num.value(), item ? item->Name : "?"));
+          }
+        });
+    client.flush();
+    const auto& wares = stalls[static_cast<std::size_t>(offer)];
+    ASSERT_EQ(brought.size(), wares.size()) << "offer " << offer;
+    for (std::size_t i = 0; i < wares.size(); ++i)
+      EXPECT_TRUE(wares[i].starts_with(brought[i])) << wares[i] << " for " << brought[i];
   }
 }
 
