@@ -185,12 +185,16 @@ TEST_P(TimedShopsTour, BlackMarketReveal) {
   chooseOffer(2);
   tap(findText("Exchange"));
   advance(0.5);
+  // What the crate's stall lists, as the sandbox gives it: its goods, then the hero paid in, whom
+  // the player owns, as soul stones.
   RecordList<ResourceDB> rewards;
-  for (const auto& [item, count] :
-       {std::pair{22, 3}, {14, 5}, {82, 1}, {17, 5}, {2, 1}, {23, 1}, {18, 2}})
+  for (const auto& [item, count] : {std::pair{23, 1}, {22, 3}, {14, 5}})
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, count, item));
+  rewards.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, -1, brannoc));
   server.take<request::BlackMarketBuyRes>().reply(0, rewards);
-  advance(8);
+  advance(7);
+  tap("OK");
+  advance(1);
   picture("blackmarket-reveal");
 }
 
