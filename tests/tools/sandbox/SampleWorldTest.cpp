@@ -47,6 +47,7 @@
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/FormationRoleData.h"
 #include "game/records/GuildCombatDB.h"
+#include "game/records/GuildMercenaryDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/MineralResDB.h"
@@ -360,6 +361,41 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
 // A veteran has fought every kind of fight, so every kind that keeps a line-up opens with one: five
 // of its heroes, of the faction that a faction's trial takes, of blades or arrows where no spell
 // works, of spells where no blade bites.
+// The veteran's guild offers the heroes that the townsfolk have stationed in its camp, and each
+// fights with the score that its card gives the line-up.
+TEST_F(SampleWorldTest, TheVeteranHiresTheTownsfolksHeroesWhoFightAsTheirScoresSay) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
+  client.player().Money = 100'000;
+  RecordList<GuildMercenaryDB> offered;
+  client.rpc->RequestCombatMercenaryList().callback(
+      client.owner, [&](int, const RecordList<GuildMercenaryDB>& list) { offered = list; });
+  client.flush();
+  ASSERT_EQ(offered.size(), 3u);
+  const auto lineUp = savedLineUp(*client.visit, Enums::CombatConfigType_Level);
+  for (const auto& mercenary : offered) {
+    SCOPED_TRACE(mercenary->playerName);
+    // A hero of the line-up is not hired beside itself.
+    const bool inLineUp = std::ranges::count(lineUp, mercenary->role->RoleId.value()) > 0;
+    int code = -100;
+    RecordList<CombatRoleDB> roster;
+    client.rpc->RequestLocalDungeonCombat(5, mercenary->playerId, mercenary->role->RoleId)
+        .callback(client.owner,
+                  [&](int result, const RecordList<CombatRoleDB>& roles, const auto&, const auto&) {
+                    code = result;
+                    roster = roles;
+                  });
+    client.flush();
+    EXPECT_EQ(code, inLineUp ? refused : 0);
+    if (inLineUp) continue;
+    ASSERT_FALSE(roster.empty());
+    EXPECT_EQ(roster.back()->roleId, mercenary->role->RoleId);
+    EXPECT_GT(mercenary->role->CombatScore, 0);
+    EXPECT_EQ(combatScore(*roster.back()), mercenary->role->CombatScore);
+  }
+}
+
 TEST_F(SampleWorldTest, TheVeteranHasSavedALineUpOfFiveForEveryKindThatKeepsOne) {
   const auto veteran = world.find(World::veteranServer, "veteran");
   ASSERT_TRUE(veteran);

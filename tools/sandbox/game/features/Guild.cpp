@@ -9,12 +9,14 @@
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CityPlayerDB.h"
+#include "game/records/CombatRoleDB.h"
 #include "game/records/Role.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Events.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Shops.h"
@@ -114,7 +116,9 @@ Ref<GuildMemberDB> townsMember(const CityPlayerDB& folk, const Seat& seat, int n
 Ref<GuildMercenaryDB> stationed(const CityPlayerDB& folk, int roleId, int since, int earned) {
   const auto hero = newHero(roleId);
   hero->Level = folk.Level;
-  hero->CombatScore = 4000 + folk.Level * 300;
+  // The score of the hero as it fights when hired, which the line-up adds to its own.
+  const auto fighter = recordedRole(*hero);
+  hero->CombatScore = fighter ? combatScore(*fighter) : 0;
   const auto mercenary = make<GuildMercenaryDB>();
   mercenary->playerId = folk.Id;
   mercenary->playerName = folk.Name;
