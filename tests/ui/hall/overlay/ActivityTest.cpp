@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Bitmap.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -24,6 +25,7 @@
 #include "ui/hall/overlay/MenuLayer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/IconLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
 
 namespace pelor::test {
 namespace {
@@ -209,6 +211,62 @@ TEST_F(ActivityTest, TheCountdownShowsTheLargestUnitAndGoesAtZero) {
   EXPECT_EQ(events.take(), Lines{});
   advance(60);
   EXPECT_EQ(events.take(), Lines{"remove_from_parent"});
+}
+
+// The countdown's glyphs meet edge to edge: its unit stands no further from the number than one
+// digit from the next, and a 1 as close to its neighbour as another digit ("12h", not "1 2 h").
+// Measured between the columns that the glyphs' light fill holds, six times as large.
+TEST_F(ActivityTest, TheCountdownsUnitAndOnesStandAsCloseAsItsOtherDigits) {
+  enter();
+  auto market = make<BlackMarketDB>();
+  market->Time = now() + 999999;
+  server.push().UpdateBlackMarket(market);
+  // The picture above the digits out of sight, the digits within it.
+  const auto countdown =
+      screen->add<ActivityTimeCtlButton>({.y = -350}, Ids::WINDOW_MARKET_LAYER, 333);
+  countdown->setScale(6);
+  settle();
+  const double pixels = stage.picture().height() / stage->height();
+  const auto gapsFor = [&](int hours) {
+    data()->blackMarket()->Time =
+        static_cast<int>(std::ceil(Common::nowSeconds())) + hours * 3600 + 600;
+    advance(0.05);
+    EXPECT_EQ(countdown->timeText(), std::to_string(hours) + "h");
+    const auto text = findAll<ImageNumbers>(countdown);
+    if (text.size() != 1) return std::vector<int>{};
+    const Rect bounds = text[0]->globalBounds();
+    const Bitmap shown = stage.picture();
+    const auto isLit = [&](int x) {
+      for (int y = std::max(0, static_cast<int>(bounds.y * pixels));
+           y < std::min(shown.height(), static_cast<int>(bounds.bottom() * pixels)); ++y) {
+        const Rgba pixel = shown.pixel(x, y);
+        if (pixel.red > 200 && pixel.green > 190) return true;
+      }
+      return false;
+    };
+    std::vector<std::pair<int, int>> runs;
+    for (int x = std::max(0, static_cast<int>(bounds.x * pixels));
+         x < std::min(shown.width(), static_cast<int>(bounds.right() * pixels)); ++x) {
+      if (!isLit(x)) continue;
+      if (!runs.empty() && runs.back().second == x - 1) {
+        runs.back().second = x;
+      } else {
+        runs.emplace_back(x, x);
+      }
+    }
+    std::vector<int> gaps;
+    for (std::size_t i = 1; i < runs.size(); ++i)
+      gaps.push_back(runs[i].first - runs[i - 1].second);
+    return gaps;
+  };
+  const auto twos = gapsFor(22);
+  const auto ones = gapsFor(12);
+  ASSERT_EQ(twos.size(), 2U);
+  ASSERT_EQ(ones.size(), 2U);
+  const int digits = twos[0];
+  EXPECT_LE(twos[1], digits) << "22h";
+  EXPECT_LE(ones[1], digits) << "12h";
+  EXPECT_NEAR(ones[0], digits, 3 * pixels) << "the 1 of 12h";
 }
 
 TEST_F(ActivityTest, TheCountdownBearsEndTimesFromAnyDistance) {
