@@ -744,6 +744,7 @@ TEST_F(CombatTest, AGuildMercenaryIsHiredForItsPriceAndFightsBesideTheLineUp) {
     const auto mercenary = make<GuildMercenaryDB>();
     mercenary->playerId = by;
     mercenary->role = newHero(roleId);
+    mercenary->role->CombatScore = 99'999;  // as an older world gave the townsfolk's
     mercenary->invaiteMoney = 2000;
     mercenary->gotMoney = 100;
     return mercenary;
@@ -786,6 +787,8 @@ TEST_F(CombatTest, AGuildMercenaryIsHiredForItsPriceAndFightsBesideTheLineUp) {
   ASSERT_EQ(fight(1, won, 0, townsperson, 104), 0);
   ASSERT_EQ(roster.size(), 4u);
   EXPECT_EQ(roster.back()->roleId, 104);
+  EXPECT_EQ(guild.mercenaries[0]->role->CombatScore, combatScore(*roster.back()))
+      << "the list gave a townsperson's hero the score that it fights with";
   EXPECT_EQ(player().Money, 3'000 + 150);
   EXPECT_EQ(guild.mercenaries[0]->gotMoney, 2'100);
   EXPECT_EQ(std::ranges::count(pushes, "UpdatedPartnerExp 104"), 0) << "the heroes' experience";

@@ -28,8 +28,14 @@ void offered(Visit& visit, const request::RequestCombatMercenaryList& asked) {
   if (!guild) return asked.reply(refused, {});
   RecordList<GuildMercenaryDB> mercenaries;
   for (const auto& mercenary : guild->mercenaries) {
-    if (mercenary->playerId != visit.player().entityId && mercenary->role)
-      mercenaries.push_back(mercenary);
+    if (mercenary->playerId == visit.player().entityId || !mercenary->role) continue;
+    // A townsperson's hero shows the score that it fights with, though an older world gave it
+    // another.
+    if (!characterOf(visit.world, mercenary->playerId)) {
+      if (const auto fighter = recordedRole(*mercenary->role))
+        mercenary->role->CombatScore = combatScore(*fighter);
+    }
+    mercenaries.push_back(mercenary);
   }
   asked.reply(0, mercenaries);
 }
