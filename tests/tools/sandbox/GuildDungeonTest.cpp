@@ -2,6 +2,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -133,7 +134,8 @@ TEST_F(GuildDungeonTest, RegistrationOpensWithThePhaseAndHoldsEachHeroInOneDunge
   EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 2 teams 1 mine 2"));
 }
 
-TEST_F(GuildDungeonTest, InspirationCostsGoldAndIsRefusedOutOfTheEventAtTheMostAndWhileItCools) {
+TEST_F(GuildDungeonTest,
+       InspirationCostsGoldAndIsRefusedOutOfRegistrationAtTheMostAndWhileItCools) {
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 2);
   phase(1);
   int count = 0;
@@ -157,10 +159,20 @@ TEST_F(GuildDungeonTest, InspirationCostsGoldAndIsRefusedOutOfTheEventAtTheMostA
   EXPECT_EQ(player().Gold, 0);
   EXPECT_THAT(dungeons().front(), "0 inspired 5 until " + std::to_string(cooldown + 240));
 
-  // A new event begins the count again; gold is still short.
+  // What the window cannot tell is said by the server's prompt: gold short, and the fights begun,
+  // whose relay keeps the inspiration that it began with.
+  std::vector<std::string> prompts;
+  rpc->handle_GamePrompt(owner, [&](int id, const std::vector<std::string>& arguments) {
+    prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
+  });
   phase(0);
   phase(1);
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 5);
+  player().Gold = 20;
+  phase(2);
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 6);
+  EXPECT_EQ(player().Gold, 20);
+  EXPECT_THAT(prompts, ElementsAre("9402 20,0", "9401 "));
 }
 
 // The guild's inspirations add up, five at the most, and every team of the relay fights with its

@@ -1,6 +1,7 @@
 #include "tools/sandbox/game/features/GuildDungeon.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Error.h"
 #include "engine/runtime/LocalTime.h"
@@ -33,6 +34,15 @@ constexpr int noEvent = 2;
 constexpr int inspiredEnough = 3;
 constexpr int coolingDown = 4;
 constexpr int tooPoor = 5;
+constexpr int fightsBegun = 6;
+
+/// The rows of the prompt sheet that say why an inspiration is refused where the client cannot
+/// tell: its reply carries the count and the wait, which the window shows, but no words.
+namespace prompts {
+constexpr int fightsBegun = 9401;
+/// {0} the price, {1} the gold held.
+constexpr int goldShort = 9402;
+}  // namespace prompts
 
 // The sandbox's price and cooldown of an inspiration.
 constexpr int maxInspirations = 5;
@@ -258,9 +268,19 @@ void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
   const GuildInspiration inspired = guildInspiration(event);
   const auto refuse = [&](int code) { asked.reply(code, inspired.percent, inspired.cooldownEnd); };
   if (event.phase == idle) return refuse(noEvent);
+  // The relay's teams fight as strong as the guild was inspired when the fights began, so that
+  // every watch of the relay, and its result, run one course.
+  if (event.phase == fighting) {
+    visit.push().GamePrompt(prompts::fightsBegun, {});
+    return refuse(fightsBegun);
+  }
   if (inspired.percent >= maxInspirations) return refuse(inspiredEnough);
   if (visit.world.now() < inspired.cooldownEnd) return refuse(coolingDown);
-  if (visit.player().Gold < inspirationGold) return refuse(tooPoor);
+  if (const int gold = visit.player().Gold; gold < inspirationGold) {
+    visit.push().GamePrompt(prompts::goldShort,
+                            {std::to_string(inspirationGold), std::to_string(gold)});
+    return refuse(tooPoor);
+  }
   visit.addGold(-inspirationGold);
   auto& mine = inspirationOf(event, visit.player().entityId);
   ++mine.count;
