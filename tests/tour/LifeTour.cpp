@@ -1,3 +1,4 @@
+#include "engine/render/Bitmap.h"
 #include "game/data/WindowIds.h"
 #include "game/records/LifeDB.h"
 #include "game/records/Player.h"
@@ -90,6 +91,21 @@ TEST_P(LifeTour, Gamble) {
   windows()->open(WindowIds::WINDOW_LIFEGAMEBLE);
   advance(1.5);
   picture("life-gamble");
+  // The silver board's coin is silver: no gold within the middle of its card.
+  const Rect card =
+      findAll<LifeTypeListContent>(frame).front()->cards().at(0)->button()->globalBounds();
+  const Bitmap shown = stage.picture();
+  const double pixels = shown.height() / stage->height();
+  int golden = 0;
+  for (int y = static_cast<int>((card.y + card.height * 0.3) * pixels);
+       y < static_cast<int>((card.y + card.height * 0.7) * pixels); ++y) {
+    for (int x = static_cast<int>((card.x + card.width * 0.3) * pixels);
+         x < static_cast<int>((card.x + card.width * 0.7) * pixels); ++x) {
+      const Rgba pixel = shown.pixel(x, y);
+      if (pixel.red > 150 && pixel.red > pixel.blue + 60) ++golden;
+    }
+  }
+  EXPECT_EQ(golden, 0);
 
   tap(findAll<LifeTypeListContent>(frame).front()->cards().at(1)->button());
   advance(1);
