@@ -366,10 +366,11 @@ TEST_F(Challenges, TheBossOfTheDayCountsDownToFourAndTheOthersSayWhenTheyWake) {
   EXPECT_EQ(layer->coming()[0]->row()->ID, 11);
   EXPECT_EQ(layer->coming()[1]->row()->ID, 9);
   EXPECT_EQ(layer->tries()->timeLab()->value(), "1");
-  // The backdrop is as high as the window: nothing of the town shows above or below it at 16:9.
+  // The backdrop is as high as a 4:3 screen and centred on the window, which is centred on the
+  // screen: nothing of the town shows above or below it at 16:9 or at 4:3.
   settle();
   const Rect backdrop = layer->childAt(0)->boundsIn(*layer);
-  EXPECT_EQ(backdrop, (Rect{0, 0, 800, 450}));
+  EXPECT_EQ(backdrop, (Rect{0, -75, 800, 600}));
 
   tap(layer->coming()[1]->icon());
   const auto later = popped<ChallengeDetailPane>();
