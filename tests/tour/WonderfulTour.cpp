@@ -1,4 +1,5 @@
 #include "engine/controls/scroll/Scroller.h"
+#include "game/data/Enums.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
@@ -67,7 +68,8 @@ class WonderfulTour : public Tour {
     server.push().UpdateDailyQuestItem(501, 120);
     server.push().UpdateDailyQuestItem(503, 150);
     server.push().UpdateDiscountActions({record<DiscountActionDB>([&](auto& it) {
-      it.ActionId = 6, it.Discount = 80, it.StartTime = now() - 60, it.ExpireTime = now() + 7200;
+      it.ActionId = Enums::DiscountAction_Money, it.Discount = 80, it.StartTime = now() - 60,
+      it.ExpireTime = now() + 7200;
     })});
     server.push().UpdateBannerActivitysInfo(now() - 60, now() + 86400, "Festival of the harvest",
                                             "The town celebrates all week.");
