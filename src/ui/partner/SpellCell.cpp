@@ -13,6 +13,7 @@
 #include "ui/partner/SpellTooltip.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/icons/RoleSpellIcon.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -25,6 +26,11 @@ constexpr int spellGate = 18;
 constexpr Rgb openName = 0x00F6FF;
 constexpr Rgb lockedName = 0xFF0000;
 constexpr double textX = 78;
+constexpr double buttonX = 172;
+constexpr int nameSize = 16;
+/// A long name takes a smaller font, down to this, short of the level-up button.
+constexpr int smallestNameSize = 11;
+constexpr double nameGap = 2;
 
 }  // namespace
 
@@ -36,9 +42,9 @@ void SpellCell::initialize() {
   setSize(Width, Height);
   icon_ = add<RoleSpellIcon>({.x = 10, .y = 4});
   icon_->callBackFun = {this, &SpellCell::showTooltip};
-  name_ = add<GameLabel>({.x = textX, .y = 8, .width = 100, .touchable = false}, "",
-                         LabelStyle{.size = 16, .filter = FilterType::Outline});
-  button_ = add<SpellCellUpButton>({.x = 172, .y = 12});
+  name_ = add<GameLabel>({.x = textX, .y = 8, .touchable = false}, "",
+                         LabelStyle{.size = nameSize, .filter = FilterType::Outline});
+  button_ = add<SpellCellUpButton>({.x = buttonX, .y = 12});
   button_->setUrl("images/levelup_bt");
   button_->on(Event::Triggered, this, &SpellCell::onUp);
   price_ = add<ResIconLabel>({.x = textX, .y = 36, .touchable = false},
@@ -60,6 +66,8 @@ void SpellCell::commitData() {
   const SpellData& slot = *shown;
   const auto row = slot.mode();
   name_->setText(row ? row->Name : "");
+  name_->setFontSize(nameSize);
+  fitToWidth(*name_, buttonX - nameGap - textX, smallestNameSize);
   icon_->setSpell(slot);
   if (slot.isLock()) {
     button_->setVisible(false);

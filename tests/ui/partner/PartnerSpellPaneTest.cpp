@@ -229,6 +229,50 @@ TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
   }
 }
 
+// A long name ("Call the Hound", "Forked Lightning") takes a smaller font short of the row's
+// level-up button, where it ran under it; a short one keeps its size.
+TEST_F(SpellPane, EverySampleSpellsNameKeepsClearOfItsRowsButton) {
+  std::set<std::string> names;
+  for (const auto& role : SheetRoleData::getDatas()) {
+    if (role->RoleType != Enums::RoleType_Partner) continue;
+    for (const int id : {role->Spell1, role->Spell2, role->Spell3, role->Spell4, role->Spell6})
+      if (const auto spell = SheetSpellData::findByPK(id)) names.insert(spell->Name);
+  }
+  ASSERT_THAT(names, testing::Contains("Call the Hound"));
+  std::vector<SheetSpellData> spells;
+  for (const auto& row : SheetSpellData::getDatas()) spells.push_back(*row);
+  // The hero's four rows show four names at a time.
+  std::vector<SheetSpellData*> slots;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const auto spell = std::ranges::find(spells, hero()->Model->spell(slot), &SheetSpellData::ID);
+    ASSERT_NE(spell, spells.end());
+    slots.push_back(&*spell);
+  }
+  auto name = names.begin();
+  while (name != names.end()) {
+    std::vector<std::string> shown;
+    for (SheetSpellData* slot : slots) {
+      if (name != names.end()) shown.push_back(*name++);
+      slot->Name = shown.back();
+    }
+    sheets.add(spells);
+    const auto pane = show();
+    for (int index = 0; index < 4; ++index) {
+      SCOPED_TRACE(slots[index]->Name);
+      const auto row = rowOf(pane, index);
+      const auto labels = findAll<GameLabel>(row);
+      const auto label = std::ranges::find(labels, slots[index]->Name, &GameLabel::text);
+      ASSERT_NE(label, labels.end()) << "cut short";
+      EXPECT_LE((*label)->boundsIn(*row).right(), row->upButton()->boundsIn(*row).x);
+      if (slots[index]->Name.size() <= 6) {
+        EXPECT_EQ((*label)->fontSize(), 16);
+      }
+    }
+    pane->removeFromParent();
+    pane->dispose();
+  }
+}
+
 TEST_F(SpellPane, ARefusedLevelUpShowsItsTextAndChangesNothing) {
   const auto pane = show();
   answerQuery(5, now() + 200);
