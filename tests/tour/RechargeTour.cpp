@@ -56,9 +56,9 @@ class RechargeTour : public Tour {
   }
   ~RechargeTour() override { Settings::reset(); }
 
-  void enterWith(int firstRecharge = 0, int totalRecharge = 0) {
+  void enterWith(int firstRecharge = 0, int totalRecharge = 0, int vip = 3) {
     const auto ann = newPlayer();
-    ann->VipLevel = 3;
+    ann->VipLevel = vip;
     ann->VipExp = 1180;
     ann->Gold = 640;
     ann->Money = 42'000;
@@ -108,6 +108,14 @@ TEST_P(RechargeTour, PrivilegePages) {
   windows()->open(WindowIds::WINDOW_VIP_LAYER, 2);
   advance(1.5);
   picture("recharge-privileges");
+}
+
+// The ninth page, whose last line names the investment fund's offer for VIP 9.
+TEST_P(RechargeTour, PrivilegePageOfTheFundsVipLevel) {
+  enterWith(-1, 0, 9);
+  windows()->open(WindowIds::WINDOW_VIP_LAYER, 2);
+  advance(1.5);
+  picture("recharge-privileges-vip9");
 }
 
 TEST_P(RechargeTour, FirstPurchaseGift) {
