@@ -20,6 +20,7 @@
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/RulePane.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+#include "ui/toolkit/popups/SendMail.h"
 #include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WayOut.h"
@@ -426,6 +427,30 @@ TEST_F(PopUps, AfterFiveReconnectionsTheSupportIsOffered) {
   canMail = false;
   tap(Lang::LoginEmail4());
   EXPECT_TRUE(shows(Lang::NoSupportMail()));
+}
+
+// The connection is lost under a pop-up, which stays on its layer beneath the box: the support
+// chooser that the box opens, as the one that the help opens over its own pop-up, lies over the
+// whole layer, so no pop-up covers its close.
+TEST_F(PopUps, TheSupportChooserOverAModalPopUpShowsItsCloseAndCloses) {
+  windows()->popUp(make<DialogFrame>(400, 300, "Storehouse"));
+  windows()->confirmMsg("Sure?", noteAnswer());
+  settle();
+  ServerReconnection::reconnectionTimes = 5;
+  const auto box = stage->add<ServerReconnection>(
+      Callback<void()>(asker, [] {}),
+      SendMail::Sender(asker, [](const std::string&) { return false; }));
+  EXPECT_FALSE(box->compareReconnectionTimes());
+  settle();
+  const auto choosers = findAll<SendMail>(stage.get());
+  ASSERT_EQ(choosers.size(), 1u);
+  const auto closes = findAll<GameImageButton>(choosers.front());
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_TRUE(closes.front()->visible());
+  tap(closes.front());
+  EXPECT_TRUE(choosers.front()->isDisposed());
+  EXPECT_FALSE(shows(Lang::LoginEmail1()));
+  EXPECT_TRUE(shows(Lang::ReconnectOnLoss()));
 }
 
 /// A request that the player waits for, behind the loading overlay.

@@ -140,7 +140,33 @@ std::vector<Ref<DisplayObject>> popUps() {
   return listed;
 }
 
+namespace {
+
+/// Whether the object is drawn over the whole layer, as the root's boxes of a lost link are: of
+/// the two children of their nearest common holder, the one that leads to the object comes later.
+bool liesOverTheLayer(const DisplayObject& object) {
+  const Ref<Sprite> layer = Global::propUpSp();
+  if (!layer) return false;
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+    const Ref<Sprite> parent = holder->parent();
+    if (!parent) return false;
+    const DisplayObject* side = layer.get();
+    while (side && side->parent().get() != parent.get()) side = side->parent().get();
+    if (!side) continue;
+    if (side == holder) return false;
+    const auto& children = parent->children();
+    const auto at = [&](const DisplayObject* child) {
+      return std::ranges::find_if(children, [&](const auto& c) { return c.get() == child; });
+    };
+    return at(holder) > at(side);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool isCovered(const DisplayObject& object) {
+  if (liesOverTheLayer(object)) return false;
   const auto stack = popUps();
   auto above = stack.begin();
   for (auto popUp = stack.begin(); popUp != stack.end(); ++popUp) {

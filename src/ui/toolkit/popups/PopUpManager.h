@@ -44,7 +44,7 @@ bool hasWayOut(const DisplayObject& popUp);
 /// Oldest first.
 std::vector<Ref<DisplayObject>> popUps();
 /// Whether a modal pop-up dims and blocks `object`: one above the pop-up that holds it, or any for
-/// what lies beneath the layer.
+/// what lies beneath the layer. Nothing covers what is drawn over the layer.
 bool isCovered(const DisplayObject& object);
 
 /// On whole units, halves rounded up.
