@@ -13,6 +13,7 @@
 #include "ui/partner/SpellCellUpButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
+#include "ui/toolkit/icons/RoleSpellIcon.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -92,6 +93,11 @@ TEST_P(Tour, HeroSpellOfASummonRaised) {
   server.take<request::PartnerUpgradeSpell>().reply(0, 2, 5, now() + 140);
   advance(0.4);
   picture("heroes-spell-raised-hound");
+  // Its tooltip says what it does at the level reached.
+  advance(1);
+  tap(findAll<RoleSpellIcon>(stage.get()).at(0));
+  advance(1);
+  picture("heroes-spell-tip-hound");
 }
 
 TEST_P(Tour, HeroAwakening) {

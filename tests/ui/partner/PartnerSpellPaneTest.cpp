@@ -229,6 +229,29 @@ TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
   }
 }
 
+// The tooltip of every spell of a hero's slots says what it does now under its heading, where
+// Bellow, Venom or Call the Hound left the heading over nothing; every figure is filled in.
+TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
+  std::set<int> heroSpells;
+  for (const auto& role : SheetRoleData::getDatas()) {
+    if (role->RoleType != Enums::RoleType_Partner) continue;
+    heroSpells.insert({role->Spell1, role->Spell2, role->Spell3, role->Spell4, role->Spell6});
+  }
+  for (const int id : heroSpells) {
+    const auto spell = SheetSpellData::findByPK(id);
+    if (!spell) continue;
+    SCOPED_TRACE(spell->Name);
+    const std::string text = ui::partner::spellEffectText(*spell, 2);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find('{'), std::string::npos) << text;
+  }
+  const auto spells = SheetSpellData::getDatas();
+  const auto venom = std::ranges::find(spells, "Venom", &SheetSpellData::Name);
+  ASSERT_NE(venom, spells.end());
+  EXPECT_EQ(ui::partner::spellEffectText(**venom, 2),
+            "Deals 10 damage, and poisons the foe for 96 more over 4 seconds.");
+}
+
 // A long name ("Call the Hound", "Forked Lightning") takes a smaller font short of the row's
 // level-up button, where it ran under it; a short one keeps its size.
 TEST_F(SpellPane, EverySampleSpellsNameKeepsClearOfItsRowsButton) {
