@@ -136,6 +136,12 @@ TEST_F(GuildDungeonTest, RegistrationOpensWithThePhaseAndHoldsEachHeroInOneDunge
 
 TEST_F(GuildDungeonTest,
        InspirationCostsGoldAndIsRefusedOutOfRegistrationAtTheMostAndWhileItCools) {
+  // What the window cannot tell is said by the server's prompt: gold short, the fights begun, whose
+  // relay keeps the inspiration that it began with, and what another member's inspiration did.
+  std::vector<std::string> prompts;
+  rpc->handle_GamePrompt(owner, [&](int id, const std::vector<std::string>& arguments) {
+    prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
+  });
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 2);
   phase(1);
   int count = 0;
@@ -159,12 +165,6 @@ TEST_F(GuildDungeonTest,
   EXPECT_EQ(player().Gold, 0);
   EXPECT_THAT(dungeons().front(), "0 inspired 5 until " + std::to_string(cooldown + 240));
 
-  // What the window cannot tell is said by the server's prompt: gold short, and the fights begun,
-  // whose relay keeps the inspiration that it began with.
-  std::vector<std::string> prompts;
-  rpc->handle_GamePrompt(owner, [&](int id, const std::vector<std::string>& arguments) {
-    prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
-  });
   phase(0);
   phase(1);
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 5);
@@ -172,7 +172,7 @@ TEST_F(GuildDungeonTest,
   phase(2);
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 6);
   EXPECT_EQ(player().Gold, 20);
-  EXPECT_THAT(prompts, ElementsAre("9402 20,0", "9401 "));
+  EXPECT_THAT(prompts, ElementsAre("9404 ", "9403 ", "9402 20,0", "9401 "));
 }
 
 // The guild's inspirations add up, five at the most, and every team of the relay fights with its

@@ -42,6 +42,9 @@ namespace prompts {
 constexpr int fightsBegun = 9401;
 /// {0} the price, {1} the gold held.
 constexpr int goldShort = 9402;
+/// The window refuses these too, unless another member's inspiration came after its last answer.
+constexpr int inspiredEnough = 9403;
+constexpr int coolingDown = 9404;
 }  // namespace prompts
 
 // The sandbox's price and cooldown of an inspiration.
@@ -274,8 +277,14 @@ void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
     visit.push().GamePrompt(prompts::fightsBegun, {});
     return refuse(fightsBegun);
   }
-  if (inspired.percent >= maxInspirations) return refuse(inspiredEnough);
-  if (visit.world.now() < inspired.cooldownEnd) return refuse(coolingDown);
+  if (inspired.percent >= maxInspirations) {
+    visit.push().GamePrompt(prompts::inspiredEnough, {});
+    return refuse(inspiredEnough);
+  }
+  if (visit.world.now() < inspired.cooldownEnd) {
+    visit.push().GamePrompt(prompts::coolingDown, {});
+    return refuse(coolingDown);
+  }
   if (const int gold = visit.player().Gold; gold < inspirationGold) {
     visit.push().GamePrompt(prompts::goldShort,
                             {std::to_string(inspirationGold), std::to_string(gold)});
