@@ -89,7 +89,7 @@ int PartnerSpellPane::pointPrice(int bought) {
 }
 
 void PartnerSpellPane::init() {
-  counter_ = add<SkillTime>({.x = 70, .y = 10, .touchable = false});
+  counter_ = add<SkillTime>({.x = 80, .y = 10, .touchable = false});
   counter_->setVisible(Common::IsActionOpen(spellGate));
   counter_->on(Event::Complete, this, &PartnerSpellPane::onCounterComplete);
   list_ = add<GameList>({.x = 8, .y = listY, .width = SpellCell::Width, .height = listHeight});

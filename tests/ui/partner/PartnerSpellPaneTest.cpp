@@ -169,6 +169,7 @@ TEST_F(SpellPane, TheSamplesLevelUpPromptsNameWhatGrewAndRiseClearOfThePointsCou
   answerQuery(20, now() + 200);
   const auto counter = findAll<ui::partner::SkillTime>(pane).at(0)->timeLab();
   const Rect points = counter->boundsIn(*pane);
+  constexpr double gap = 4;
   for (int index = 0; index < 3; ++index) {
     SCOPED_TRACE(index);
     const auto before = findAll<GameLabel>(pane);
@@ -189,7 +190,10 @@ TEST_F(SpellPane, TheSamplesLevelUpPromptsNameWhatGrewAndRiseClearOfThePointsCou
       return std::isalpha(c) != 0;
     })) << text;
     for (int step = 0; step < 10 && prompt->parent(); ++step) {
-      EXPECT_TRUE(prompt->boundsIn(*pane).intersection(points).isEmpty())
+      // With a blank between them, where "Damage" touched "Spell points:" as it passed.
+      const Rect passing = prompt->boundsIn(*pane);
+      const Rect spaced{passing.x - gap, passing.y, passing.width + 2 * gap, passing.height};
+      EXPECT_TRUE(spaced.intersection(points).isEmpty())
           << prompt->text() << " at " << prompt->y() << " crosses the counter";
       advance(0.1);
     }
