@@ -204,8 +204,8 @@ TEST_F(Mail, TheVeteranReadsAMailTakesAnAttachmentAndClosesARefusedOne) {
   EXPECT_FALSE((*riddle)->IsRead);
 }
 
-// Half of the gold bought in a play day comes back as the Gold Back pane tells, by a mail with the
-// gold enclosed once the next day has begun.
+// Half of the gold bought in a day comes back as the Gold Back pane tells, at the next midnight, as
+// a gift pack that a mail brings.
 TEST_F(Mail, HalfOfADaysGoldComesBackByMailTheNextDay) {
   enterAsVeteran();
   waitUntil([] { return Global::dataMgr()->emailCount() == 4; });
@@ -219,7 +219,7 @@ TEST_F(Mail, HalfOfADaysGoldComesBackByMailTheNextDay) {
   const int gold = player()->Gold;
   tap(mailButton());
   openMail("Gold Back");
-  waitFor("You recharged 60 gold in a day of play: half of it comes back to you here.");
+  waitFor("You recharged 60 gold in a day: half of it comes back to you in this gift pack.");
   tap("Claim");
   waitFor("You take what the mail brought:");
   waitUntil([&] { return player()->Gold == gold + 30; });

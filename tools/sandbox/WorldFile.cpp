@@ -112,6 +112,10 @@ constexpr int keepsTheDungeonsMove = 35;
 /// The first version that keeps the guild mercenaries that each character has hired today and for
 /// its expedition and its climb. Files before it have none hired.
 constexpr int keepsTheHires = 36;
+/// The first version that keeps the gold that each character recharged on the calendar day, which
+/// the gold back group returns half of at midnight. Files before it count the day's recharge of
+/// their play day as the gold of their calendar day.
+constexpr int keepsTheRechargeDay = 37;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -165,6 +169,9 @@ void fields(auto& io, Like<DailyDeeds> auto& deeds) {
   io(deeds.day, deeds.fightsWon, deeds.goldSpent, deeds.goldRecharged, deeds.questsTaken,
      deeds.liveness, deeds.chestsTaken, deeds.activitiesTaken, deeds.groupsRemoved,
      deeds.pursesTaken);
+}
+void fields(auto& io, Like<RechargeDay> auto& recharged) {
+  io(recharged.day, recharged.gold);
 }
 void fields(auto& io, Like<AchievementBook> auto& book) {
   io(book.progress, book.started, book.guildDay);
@@ -227,6 +234,14 @@ void fields(auto& io, Like<Character> auto& character) {
   if (io.version >= keepsTheLimitedPaid) io(character.limitPaidEnd);
   // The monthly sign-in's count is not on the wire with the player's record either.
   if (io.version >= keepsTheSignInCount) io(character.player->SignInTimes);
+  if (io.version >= keepsTheRechargeDay) {
+    io(character.rechargeDay);
+  } else if constexpr (requires { io.in.readI32(); }) {
+    // What a kept world's play day counted is what the pane showed as recharged today: it comes
+    // back at the next midnight, once.
+    if (character.deeds.day >= 0)
+      character.rechargeDay = {.day = character.deeds.day, .gold = character.deeds.goldRecharged};
+  }
   // Only as it is read: what is written stays as it is.
   if constexpr (requires { io.in.readI32(); }) {
     // The townsfolk that the player passed held other ranks then: they go back to their own, and
@@ -335,7 +350,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1776, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1784, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 376, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -343,6 +358,7 @@ static_assert(sizeof(TimeRift) == 112, "a field of TimeRift goes into the world 
 static_assert(sizeof(Tower) == 112, "a field of Tower goes into the world file");
 static_assert(sizeof(RunHire) == 32, "a field of RunHire goes into the world file");
 static_assert(sizeof(Festival) == 4, "a field of Festival goes into the world file");
+static_assert(sizeof(RechargeDay) == 8, "a field of RechargeDay goes into the world file");
 static_assert(sizeof(SpanTally) == 56, "a field of SpanTally goes into the world file");
 static_assert(sizeof(Shops) == 248, "a field of Shops goes into the world file");
 static_assert(sizeof(Mailbox) == 32, "a field of Mailbox goes into the world file");

@@ -235,22 +235,42 @@ TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAg
   EXPECT_NE(claimActivity(hunting), 0);
 }
 
-// The gold back group's half of a day's recharge comes by mail once the next play day has begun,
-// once, also when the player comes back days later; a day without a recharge, or whose group was
-// taken away, brings none.
-TEST_F(DeedsTest, HalfOfADaysRechargeComesBackByMailAsTheNextPlayDayBegins) {
+// The gold back group's half of a calendar day's recharge comes as a gift pack by mail at the next
+// midnight, once, also when the player comes back days later; the play day's turn at 04:00 does
+// not end the day's count. A day without a recharge, or whose group was taken away, brings none.
+TEST_F(DeedsTest, HalfOfADaysRechargeComesBackAsAGiftPackAtTheNextMidnight) {
   test::TestRuntime runtime;
   constexpr int goldBack = 2;
   sheets.add<SheetActivityGroupData>({{.GroupId = goldBack, .GroupName = "Gold Back", .Type = 7}});
   const auto& mails = visit->character->mail.mails;
-  const auto nextDay = [&](int days = 1) {
-    world.advance(playDayStartMillis(world, days) - world.nowMillis());
+  const auto goTo = [&](std::int64_t millis) {
+    world.advance(millis - world.nowMillis());
     followDeedsDay(*visit);
+    followRechargeDay(*visit);
   };
-  countDeed(*visit, Deed::GoldRecharged, 7);
-  followDeedsDay(*visit);
-  EXPECT_THAT(mails, testing::IsEmpty()) << "the day has not ended";
+  const auto nextDay = [&](int days = 1) { goTo(calendarDayStartMillis(world, days)); };
+  int told = -1;
+  rpc->handle_InitActivitys(owner, [&](const RecordList<ActivityGroupDB>& groups) {
+    for (const auto& group : groups)
+      if (group->groupId == goldBack) told = group->iVal1.value();
+  });
+  const auto rechargedToday = [&] {
+    told = -1;
+    tellActivities(*visit);
+    flush();
+    return told;
+  };
   nextDay();
+  goTo(playDayStartMillis(world, 1) - 60'000);
+  countDeed(*visit, Deed::GoldRecharged, 4);
+  goTo(playDayStartMillis(world, 1));
+  countDeed(*visit, Deed::GoldRecharged, 3);
+  EXPECT_THAT(mails, testing::IsEmpty()) << "the calendar day has not ended at 04:00";
+  EXPECT_EQ(rechargedToday(), 7);
+  goTo(calendarDayStartMillis(world, 1) - 60'000);
+  EXPECT_THAT(mails, testing::IsEmpty());
+  nextDay();
+  EXPECT_EQ(rechargedToday(), 0);
   ASSERT_EQ(mails.size(), 1U);
   EXPECT_EQ(mails[0]->Subject, "Gold Back");
   ASSERT_EQ(mails[0]->Resources.size(), 1U);
@@ -270,9 +290,10 @@ TEST_F(DeedsTest, HalfOfADaysRechargeComesBackByMailAsTheNextPlayDayBegins) {
   nextDay();
   EXPECT_EQ(mails.size(), 2U) << "half of 1 is nothing";
   countDeed(*visit, Deed::GoldRecharged, 40);
+  goTo(playDayStartMillis(world, 1));
   deeds().groupsRemoved[goldBack] = 1;
   nextDay();
-  EXPECT_EQ(mails.size(), 2U) << "the group was taken away for the day";
+  EXPECT_EQ(mails.size(), 2U) << "the group was taken away for the play day";
 }
 
 TEST_F(DeedsTest, TheVipPurseOfTheLevelIsGivenOnceAPlayDayAndToldInTheGroup) {

@@ -780,14 +780,14 @@ TEST_F(SampleWorldTest, TheClosedRacesWordsSayWhenTheNextRuns) {
     EXPECT_THAT(words, testing::HasSubstr(said));
 }
 
-// The gold back's pane says when the gold comes back: as the play day that counts the gold
-// recharged, and ends the other groups, turns.
+// The gold back's pane says when the gold comes back: as the calendar day that counts the gold
+// recharged turns, not the play day of the other groups.
 TEST_F(SampleWorldTest, TheGoldBacksWordsNameTheHourAtWhichItsDayTurns) {
   SandboxClient client;
-  const LocalTime turn = LocalTime::fromMillis(nextPlayDayStartMillis(client.world));
+  const LocalTime turn = LocalTime::fromMillis(calendarDayStartMillis(client.world, 1));
   const std::string words = Lang::RechargeReturn_Desc();
   EXPECT_THAT(words, testing::HasSubstr(fmt::format("{:02}:{:02}", turn.hour, turn.minute)));
-  EXPECT_THAT(words, testing::Not(testing::HasSubstr("midnight")));
+  EXPECT_THAT(words, testing::HasSubstr("gift pack"));
 }
 
 // The better a rank, the stronger the defence that holds it, as its card scores it; the veteran's

@@ -653,6 +653,22 @@ TEST_F(WorldFileTest, TheHiredMercenariesAreKeptOverARestart) {
   }
 }
 
+// The gold recharged on the calendar day is kept over a restart, to come back once at midnight;
+// an older file's, counted by its play day, stands as that day's.
+TEST_F(WorldFileTest, TheDaysRechargedGoldIsKeptOverARestart) {
+  const auto vet = world.find(World::veteranServer, "fr01_g:vet");
+  vet->deeds = {.day = 19'737, .goldRecharged = 60};
+  vet->rechargeDay = {.day = 19'738, .gold = 40};
+  for (const int version : {36, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), version), read);
+    const RechargeDay& kept = read.find(World::veteranServer, "fr01_g:vet")->rechargeDay;
+    EXPECT_EQ(kept.day, version >= 37 ? 19'738 : 19'737);
+    EXPECT_EQ(kept.gold, version >= 37 ? 40 : 60);
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own, which gcc ships without its header.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*,

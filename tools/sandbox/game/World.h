@@ -55,6 +55,8 @@ struct Character : Object {
   TimedRewards rewards;
   /// Today's counts of the daily quests and activities, and what was claimed of them today.
   DailyDeeds deeds;
+  /// The gold recharged today, by the calendar day.
+  RechargeDay rechargeDay;
   /// The heroes registered for the guild dungeon.
   std::vector<int> guildTeam;
   /// How many hero-gamble draws the character has made.

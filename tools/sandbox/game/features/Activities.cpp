@@ -86,6 +86,12 @@ int expiryOf(const Visit& visit, const SheetActivityGroupData& group) {
   }
 }
 
+/// The gold recharged on the calendar day that runs; none while the count is of a day before.
+int rechargedToday(const Visit& visit) {
+  const RechargeDay& recharged = visit.character->rechargeDay;
+  return recharged.day == calendarDay(visit.world) ? recharged.gold : 0;
+}
+
 RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
   const DailyDeeds& deeds = visit.character->deeds;
   RecordList<ActivityGroupDB> groups;
@@ -94,7 +100,7 @@ RecordList<ActivityGroupDB> groupsOf(const Visit& visit) {
     const auto group = make<ActivityGroupDB>();
     group->groupId = row->GroupId;
     group->ExpireTime = expiryOf(visit, *row);
-    if (row->Type == rechargeReturnGroup) group->iVal1 = deeds.goldRecharged;
+    if (row->Type == rechargeReturnGroup) group->iVal1 = rechargedToday(visit);
     if (row->Type == vipPurseGroup) {
       // Its purses are claimed by the group, not one by one.
       group->iVal1 = deeds.pursesTaken.contains(row->GroupId) ? purseTaken : 0;
@@ -170,21 +176,23 @@ void tellRechargeReturn(Visit& visit) {
   for (const auto row : SheetActivityGroupData::getDatas()) {
     if (row->Type == rechargeReturnGroup &&
         !visit.character->deeds.groupsRemoved.contains(row->GroupId))
-      visit.push().UpdateActivitGroupVals(row->GroupId, visit.character->deeds.goldRecharged);
+      visit.push().UpdateActivitGroupVals(row->GroupId, rechargedToday(visit));
   }
 }
 
-void returnRecharge(Visit& visit, const DailyDeeds& past) {
+void returnRecharge(Visit& visit, const RechargeDay& past) {
   // Half, rounded down, as the group's pane counts what comes back.
-  const int returned = past.goldRecharged / 2;
+  const int returned = past.gold / 2;
   if (returned <= 0) return;
   for (const auto row : SheetActivityGroupData::getDatas()) {
-    if (row->Type != rechargeReturnGroup || past.groupsRemoved.contains(row->GroupId)) continue;
+    if (row->Type != rechargeReturnGroup ||
+        visit.character->deeds.groupsRemoved.contains(row->GroupId))
+      continue;
     const auto mail = make<MailInfo>();
     mail->Subject = row->GroupName;
-    mail->Body =
-        fmt::format("You recharged {} gold in a day of play: half of it comes back to you here.",
-                    past.goldRecharged);
+    mail->Body = fmt::format(
+        "You recharged {} gold in a day: half of it comes back to you in this gift pack.",
+        past.gold);
     mail->Resources = {ResourceDB::create(Enums::eResourceType_Gold, returned)};
     return deliver(visit, mail);
   }

@@ -52,6 +52,22 @@ void followDay(Visit& visit) {
   visit.push().UpdateShopRefreshTimes();
 }
 
+/// The local day, counted from 1970, as it turns at the hour.
+int dayTurningAt(const World& world, int hour) {
+  const std::int64_t now = world.nowMillis();
+  const std::int64_t local = now + currentClock().utcOffsetMillis(now) - hour * millisPerHour;
+  // Whole days, rounded down also before 1970.
+  return static_cast<int>(local / millisPerDay - (local % millisPerDay < 0 ? 1 : 0));
+}
+
+std::int64_t dayStartMillis(const World& world, int hour, int daysAhead) {
+  const std::int64_t now = world.nowMillis();
+  LocalTime start = LocalTime::fromMillis(now).at(hour);
+  if (start.toMillis() > now) --start.day;
+  start.day += daysAhead;
+  return start.toMillis();
+}
+
 }  // namespace
 
 const Challenge* challengeOfType(int activityType) {
@@ -69,11 +85,11 @@ int today(const World& world) {
 }
 
 int playDay(const World& world) {
-  const std::int64_t now = world.nowMillis();
-  const std::int64_t local =
-      now + currentClock().utcOffsetMillis(now) - playDayStartHour * millisPerHour;
-  // Whole days, rounded down also before 1970.
-  return static_cast<int>(local / millisPerDay - (local % millisPerDay < 0 ? 1 : 0));
+  return dayTurningAt(world, playDayStartHour);
+}
+
+int calendarDay(const World& world) {
+  return dayTurningAt(world, 0);
 }
 
 bool startDay(Visit& visit) {
@@ -124,11 +140,11 @@ int bossOfDay(int day) {
 }
 
 std::int64_t playDayStartMillis(const World& world, int daysAhead) {
-  const std::int64_t now = world.nowMillis();
-  LocalTime start = LocalTime::fromMillis(now).at(playDayStartHour);
-  if (start.toMillis() > now) --start.day;
-  start.day += daysAhead;
-  return start.toMillis();
+  return dayStartMillis(world, playDayStartHour, daysAhead);
+}
+
+std::int64_t calendarDayStartMillis(const World& world, int daysAhead) {
+  return dayStartMillis(world, 0, daysAhead);
 }
 
 std::int64_t nextPlayDayStartMillis(const World& world) {
@@ -140,6 +156,14 @@ void atPlayDayStarts(Visit& visit, std::function<void()> then) {
                            {&visit, [&visit, then = std::move(then)] {
                               then();
                               atPlayDayStarts(visit, then);
+                            }});
+}
+
+void atMidnights(Visit& visit, std::function<void()> then) {
+  visit.world.timetable.at(calendarDayStartMillis(visit.world, 1),
+                           {&visit, [&visit, then = std::move(then)] {
+                              then();
+                              atMidnights(visit, then);
                             }});
 }
 

@@ -55,6 +55,15 @@ std::int64_t nextPlayDayStartMillis(const World& world);
 /// one, until the visit ends.
 void atPlayDayStarts(Visit& visit, std::function<void()> then);
 
+/// The calendar day of the server's time zone, counted from 1970: it turns at midnight.
+int calendarDay(const World& world);
+/// When the calendar day `daysAhead` days after the current one begins, in milliseconds since
+/// 1970: its 00:00 in the server's time zone.
+std::int64_t calendarDayStartMillis(const World& world, int daysAhead = 0);
+/// Calls `then` at each midnight of the server's time zone, and at once when its clock jumps past
+/// one, until the visit ends.
+void atMidnights(Visit& visit, std::function<void()> then);
+
 /// Begins the day's counters of the elite levels, the daily challenges, the canyon and the
 /// spell-point purchases again, at none used, and the free silver summons at five, when the play
 /// day has changed since they began. True if it did.

@@ -25,7 +25,15 @@ bool followDeedsDay(Visit& visit) {
   DailyDeeds& deeds = visit.character->deeds;
   const int day = playDay(visit.world);
   if (deeds.day == day) return false;
-  const DailyDeeds past = std::exchange(deeds, DailyDeeds{.day = day});
+  deeds = DailyDeeds{.day = day};
+  return true;
+}
+
+bool followRechargeDay(Visit& visit) {
+  RechargeDay& recharged = visit.character->rechargeDay;
+  const int day = calendarDay(visit.world);
+  if (recharged.day == day) return false;
+  const RechargeDay past = std::exchange(recharged, RechargeDay{.day = day});
   returnRecharge(visit, past);
   return true;
 }
@@ -48,6 +56,8 @@ void countDeed(Visit& visit, Deed deed, int amount) {
       return tellActivityTargets(visit, spendingTarget);
     case Deed::GoldRecharged:
       deeds.goldRecharged = raised(deeds.goldRecharged, amount);
+      followRechargeDay(visit);
+      visit.character->rechargeDay.gold = raised(visit.character->rechargeDay.gold, amount);
       tellDailyQuestsOf(visit, TriggerEventEnum::Recharge);
       return tellRechargeReturn(visit);
   }
@@ -55,12 +65,16 @@ void countDeed(Visit& visit, Deed deed, int amount) {
 
 void enterDeeds(Visit& visit) {
   followDeedsDay(visit);
+  followRechargeDay(visit);
   tellDailyQuests(visit);
   tellActivities(visit);
   atPlayDayStarts(visit, [&visit] {
     if (!followDeedsDay(visit)) return;
     tellDailyQuests(visit);
     tellActivities(visit);
+  });
+  atMidnights(visit, [&visit] {
+    if (followRechargeDay(visit)) tellRechargeReturn(visit);
   });
   watchMeals(visit);
 }

@@ -28,12 +28,23 @@ struct DailyDeeds {
   std::map<int, int> pursesTaken;
 };
 
+/// The gold that a character recharged on one calendar day, half of which the gold back group
+/// returns as the next day begins at midnight.
+struct RechargeDay {
+  /// The calendar day (`calendarDay`) that the gold was recharged on; none before the first entry.
+  int day = -1;
+  int gold = 0;
+};
+
 /// The kinds of deed that the client sees counted.
 enum class Deed { FightWon, GoldSpent, GoldRecharged };
 
 /// Begins the day's counts again when the play day has changed since they began. True if it
 /// did.
 bool followDeedsDay(Visit& visit);
+/// Begins the day's recharged gold again at none when the calendar day has changed since it began,
+/// and gives back half of what the day before held. True if it did.
+bool followRechargeDay(Visit& visit);
 /// Counts a deed, and tells the client of the daily quests and activities that it moves on.
 void countDeed(Visit& visit, Deed deed, int amount);
 
@@ -45,13 +56,15 @@ void tellDailyQuestsOf(Visit& visit, int counterType);
 void tellActivities(Visit& visit);
 /// Tells the gold recharged today to the groups that return part of it.
 void tellRechargeReturn(Visit& visit);
-/// Mails back half of the gold recharged in a play day that has ended, as the group that returns
-/// part of it promises, once the next play day has begun.
-void returnRecharge(Visit& visit, const DailyDeeds& past);
+/// Gives back half of the gold recharged on a calendar day that has ended, as the group that
+/// returns part of it promises: a gift pack that the mail brings, since the mail is how the client
+/// takes what a server hands over.
+void returnRecharge(Visit& visit, const RechargeDay& past);
 /// Tells the progress of the activities whose targets are of the type.
 void tellActivityTargets(Visit& visit, int targetType);
 
-/// Tells both at each entry, and again at each start of a play day.
+/// Tells both at each entry, and again at each start of a play day; gives back the recharged gold
+/// at each midnight.
 void enterDeeds(Visit& visit);
 /// As a real server does, tells the meals' counts without being asked as their hours begin and
 /// end, until the visit ends.
