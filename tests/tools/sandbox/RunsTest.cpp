@@ -23,6 +23,7 @@
 #include "game/records/CombatRoleDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildMercenaryDB.h"
+#include "game/records/MercenaryDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
 #include "game/records/SweepResource.h"
@@ -347,6 +348,42 @@ TEST_F(RunsTest, AMercenaryHiredForARunStaysWithItAndCarriesItsState) {
   EXPECT_EQ(towerInfo(), "106 106:5000:20");
   EXPECT_EQ(player().Money, money - 2'000 + 500 + 20 * player().Level);
   EXPECT_EQ(tower(0, {}, {}, townsperson, 107).code, refused) << "the climb has its own";
+}
+
+// The client learns the day's hires as it enters and again as the server's day turns, which lets
+// them go: a hero hired the day before is paid for again, and the climb begins without one.
+TEST_F(RunsTest, TheDaysHiresAreToldAtEntryAndEndWithTheDay) {
+  visit->serverId = World::newServer;
+  const EntityId townsperson(4242);
+  GuildHall& guild = guildsOf(world, World::newServer).guilds.at(0);
+  joinGuild(*visit, guild, *visit->character, guildMember);
+  const auto mercenary = make<GuildMercenaryDB>();
+  mercenary->playerId = townsperson;
+  mercenary->role = newHero(106);
+  mercenary->invaiteMoney = 2000;
+  guild.mercenaries = {mercenary};
+  rpc->handle_InitMercenaryList(owner, [this](const RecordList<MercenaryDB>& hired) {
+    std::string pairs;
+    for (const auto& pair : hired) pairs += " " + std::to_string(pair->roleId.value());
+    pushes.push_back("hired [" + pairs + " ]");
+  });
+  runs().hiredToday.push_back(make<MercenaryDB>());
+  runs().hiredToday.back()->playerId = townsperson;
+  runs().hiredToday.back()->roleId = 105;
+  enterCombat(*visit);
+  flush();
+  EXPECT_EQ(std::ranges::count(pushes, "hired [ 105 ]"), 1) << "as the player enters";
+  player().Money = 10'000;
+
+  ASSERT_EQ(tower(lost, {101, 5000, 20}, {}, townsperson, 106).code, 0);
+  EXPECT_EQ(player().Money, 8'000);
+  pushes.clear();
+  world.advance(oneDay);
+  flush();
+  EXPECT_EQ(std::ranges::count(pushes, "hired [ ]"), 1) << "unasked, at the day's change";
+  EXPECT_FALSE(runs().tower.hire.mercenary) << "the climb begins again";
+  ASSERT_EQ(tower(lost, {}, {}, townsperson, 106).code, 0);
+  EXPECT_EQ(player().Money, 6'000) << "hired on another day";
 }
 
 TEST_F(RunsTest, ResetsFollowTheirDailyLimitsAndCosts) {
