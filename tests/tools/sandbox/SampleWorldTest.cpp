@@ -358,21 +358,24 @@ TEST_F(SampleWorldTest, TheVeteranEntersEveryKindOfFight) {
   EXPECT_TRUE(client.unanswered.empty());
 }
 
-// A veteran has fought every kind of fight, so every kind that keeps a line-up opens with one: five
-// of its heroes, of the faction that a faction's trial takes, of blades or arrows where no spell
-// works, of spells where no blade bites.
 // The veteran's guild offers the heroes that the townsfolk have stationed in its camp, and each
-// fights with the score that its card gives the line-up.
+// fights with the score that its card gives the line-up, and that the camp's view gave it before.
 TEST_F(SampleWorldTest, TheVeteranHiresTheTownsfolksHeroesWhoFightAsTheirScoresSay) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
   client.visit->serverId = World::veteranServer;
   client.player().Money = 100'000;
+  std::vector<int> campScores;
+  for (const auto& mercenary : guildOf(*client.visit)->mercenaries)
+    campScores.push_back(mercenary->role->CombatScore);
   RecordList<GuildMercenaryDB> offered;
   client.rpc->RequestCombatMercenaryList().callback(
       client.owner, [&](int, const RecordList<GuildMercenaryDB>& list) { offered = list; });
   client.flush();
   ASSERT_EQ(offered.size(), 3u);
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    EXPECT_EQ(offered[i]->role->CombatScore, campScores[i]) << "the camp's view shows it the same";
+  }
   const auto lineUp = savedLineUp(*client.visit, Enums::CombatConfigType_Level);
   for (const auto& mercenary : offered) {
     SCOPED_TRACE(mercenary->playerName);
@@ -396,6 +399,9 @@ TEST_F(SampleWorldTest, TheVeteranHiresTheTownsfolksHeroesWhoFightAsTheirScoresS
   }
 }
 
+// A veteran has fought every kind of fight, so every kind that keeps a line-up opens with one: five
+// of its heroes, of the faction that a faction's trial takes, of blades or arrows where no spell
+// works, of spells where no blade bites.
 TEST_F(SampleWorldTest, TheVeteranHasSavedALineUpOfFiveForEveryKindThatKeepsOne) {
   const auto veteran = world.find(World::veteranServer, "veteran");
   ASSERT_TRUE(veteran);
