@@ -322,6 +322,15 @@ TEST_F(RunsTest, AMercenaryHiredForARunStaysWithItAndCarriesItsState) {
     return hired;
   };
 
+  EXPECT_EQ(expedition(0, {}, {}, townsperson, 107).code, refused) << "beside five heroes";
+  auto& lineUps = player().CombatConfig;
+  lineUps.resize(Enums::CombatConfigType_Climb + 1);
+  for (const int kind : {Enums::CombatConfigType_Expedition, Enums::CombatConfigType_Climb}) {
+    lineUps[kind] = make<CombatConfigDB>();
+    lineUps[kind]->EnabledRoles = {101, 102, 0, 103, 104};
+  }
+  EXPECT_EQ(player().Money, 10'000);
+
   const Entry first = expedition(won, {101, 9000, 10, 107, 3000, 400}, {}, townsperson, 107);
   ASSERT_EQ(first.code, 0);
   EXPECT_EQ(idsOf(first.heroes).back(), 107);
@@ -362,6 +371,9 @@ TEST_F(RunsTest, TheDaysHiresAreToldAtEntryAndEndWithTheDay) {
   mercenary->role = newHero(106);
   mercenary->invaiteMoney = 2000;
   guild.mercenaries = {mercenary};
+  player().CombatConfig.resize(Enums::CombatConfigType_Climb + 1);
+  player().CombatConfig[Enums::CombatConfigType_Climb] = make<CombatConfigDB>();
+  player().CombatConfig[Enums::CombatConfigType_Climb]->EnabledRoles = {101};
   rpc->handle_InitMercenaryList(owner, [this](const RecordList<MercenaryDB>& hired) {
     std::string pairs;
     for (const auto& pair : hired) pairs += " " + std::to_string(pair->roleId.value());

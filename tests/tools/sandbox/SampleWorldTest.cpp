@@ -376,7 +376,12 @@ TEST_F(SampleWorldTest, TheVeteranHiresTheTownsfolksHeroesWhoFightAsTheirScoresS
   for (std::size_t i = 0; i < offered.size(); ++i) {
     EXPECT_EQ(offered[i]->role->CombatScore, campScores[i]) << "the camp's view shows it the same";
   }
-  const auto lineUp = savedLineUp(*client.visit, Enums::CombatConfigType_Level);
+  // The line-up leaves a place for the mercenary, as the client saves it.
+  auto lineUp = savedLineUp(*client.visit, Enums::CombatConfigType_Level);
+  ASSERT_EQ(lineUp.size(), 5u);
+  lineUp.back() = 0;
+  client.player().CombatConfig[Enums::CombatConfigType_Level]->EnabledRoles.assign(lineUp.begin(),
+                                                                                   lineUp.end());
   for (const auto& mercenary : offered) {
     SCOPED_TRACE(mercenary->playerName);
     // A hero of the line-up is not hired beside itself.

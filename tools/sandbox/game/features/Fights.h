@@ -120,8 +120,9 @@ struct Hire {
 /// The mercenary that a fight request names (`owner` and `roleId`; the empty id and 0 for none),
 /// beside those heroes, in a run that has hired `run` or outside one (null). Nothing when it cannot
 /// come along: it is no mercenary of the player's guild's camp, or one of the player's own, or a
-/// hero of the line-up; the player has less silver than its price; or the run has hired another,
-/// or has seen it fall. One hired for the run, or hired today, comes along for nothing.
+/// hero of the line-up, or the line-up fills its five places; the player has less silver than its
+/// price; or the run has hired another, or has seen it fall. One hired for the run, or hired today,
+/// comes along for nothing.
 std::optional<Hire> hireFor(Visit& visit, EntityId owner, int roleId, std::span<const int> heroes,
                             const RunHire* run);
 /// Takes the price from the player and adds it to what the mercenary has earned its owner; the

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "game/records/CombatRoleDB.h"
@@ -10,6 +11,9 @@
 
 namespace pelor::sandbox {
 namespace {
+
+/// The places of a line-up, the mercenary's among them.
+constexpr std::size_t lineUpPlaces = 5;
 
 bool isHiredToday(const Runs& runs, EntityId owner, int roleId) {
   return std::ranges::any_of(runs.hiredToday, [&](const auto& pair) {
@@ -45,7 +49,7 @@ void offered(Visit& visit, const request::RequestCombatMercenaryList& asked) {
 std::optional<Hire> hireFor(Visit& visit, EntityId owner, int roleId, std::span<const int> heroes,
                             const RunHire* run) {
   if (owner.isEmpty() && roleId == 0) return Hire{};
-  if (std::ranges::count(heroes, roleId) > 0) return std::nullopt;
+  if (heroes.size() >= lineUpPlaces || std::ranges::count(heroes, roleId) > 0) return std::nullopt;
   if (run && run->mercenary) {
     if (!names(*run->mercenary, owner, roleId)) return std::nullopt;
     if (run->state && run->state->HpRate <= 0) return std::nullopt;
