@@ -105,6 +105,10 @@ TEST_P(Tour, LevelPopUp) {
   PopUpManager::removeAll();
   LevelDescPane::show(8, nullptr);
   picture("level-fen");
+  // An elite level of the fen, whose foes are of about the level of the band that takes it.
+  PopUpManager::removeAll();
+  LevelDescPane::show(10004, nullptr);
+  picture("level-elite-fen");
 }
 
 TEST_P(Tour, SweepResult) {

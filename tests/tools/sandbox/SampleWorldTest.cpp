@@ -628,8 +628,9 @@ TEST_F(SampleWorldTest, ANewcomerWhoFollowedTheGuideBeatsItsFirstArenaRivals) {
 }
 
 // Chapter 2 rises a step at a time: the guided newcomer's five, of level 1, win its second level,
-// whose strong foes wait in its last wave, and once they are of level 3 its third and fourth. The
-// foes that the level's card shows, those of its last wave, are of a level close to the band's.
+// whose strong foes wait in its last wave, and once they are of level 3 its third and fourth; its
+// first two elite levels fall to them at levels 10 and 15. The foes that the level's card shows,
+// those of its last wave, are of a level close to the band's.
 TEST_F(SampleWorldTest, ANewcomersFiveGoOnIntoTheSecondChapterAsTheyGrow) {
   const Ref<Character> newcomer = world.create(World::newServer, "player", "Ann", 0);
   ASSERT_NO_FATAL_FAILURE(followTheGuide(*newcomer));
@@ -639,7 +640,7 @@ TEST_F(SampleWorldTest, ANewcomersFiveGoOnIntoTheSecondChapterAsTheyGrow) {
   const struct {
     int heroLevel;
     int level;
-  } cases[] = {{1, 6}, {1, 7}, {3, 8}, {3, 9}};
+  } cases[] = {{1, 6}, {1, 7}, {3, 8}, {3, 9}, {10, 10003}, {15, 10004}};
   for (const auto& c : cases) {
     for (const auto& hero : newcomer->roles) hero->Level = c.heroLevel;
     for (const int seed : seeds) {
