@@ -404,6 +404,31 @@ TEST_F(SampleWorldTest, TheVeteranHiresTheTownsfolksHeroesWhoFightAsTheirScoresS
   }
 }
 
+// The camp offers the veteran heroes that it does not field, so that its first hire is not refused
+// for a hero that its line-up holds already: none of them stands in the campaign's line-up, and
+// each sits out of all its other saved line-ups but one at most.
+TEST_F(SampleWorldTest, TheCampOffersTheVeteranHeroesThatItDoesNotField) {
+  const auto veteran = world.find(World::veteranServer, "veteran");
+  ASSERT_TRUE(veteran);
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
+  const auto& camp = guildOf(*client.visit)->mercenaries;
+  ASSERT_EQ(camp.size(), 3u);
+  const auto& lineUps = veteran->player->CombatConfig;
+  for (const auto& mercenary : camp) {
+    const int roleId = mercenary->role->RoleId;
+    SCOPED_TRACE(mercenary->playerName + "'s hero " + std::to_string(roleId));
+    EXPECT_EQ(std::ranges::count(lineUps[Enums::CombatConfigType_Level]->EnabledRoles, roleId), 0);
+    EXPECT_LE(std::ranges::count_if(lineUps,
+                                    [&](const auto& lineUp) {
+                                      return lineUp &&
+                                             std::ranges::count(lineUp->EnabledRoles, roleId) > 0;
+                                    }),
+              1);
+  }
+}
+
 // A veteran has fought every kind of fight, so every kind that keeps a line-up opens with one: five
 // of its heroes, of the faction that a faction's trial takes, of blades or arrows where no spell
 // works, of spells where no blade bites.

@@ -6,7 +6,6 @@
 #include "engine/base/Error.h"
 #include "game/data/CombinedName.h"
 #include "game/data/sheets/SheetGuildRechargeRewardData.h"
-#include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
@@ -147,13 +146,12 @@ void furnish(GuildHall& guild, const RecordList<CityPlayerDB>& folk, int now) {
     entry->Num = stock.count;
     for (const int asker : stock.askedBy) entry->RequirementPlayer.push_back(folk[asker]->Id);
   }
-  const auto heroes = SheetPartnerInfoData::getDatas();
-  const auto roleAt = [&](std::size_t i) { return heroes[i % heroes.size()]->RoleId; };
-  if (!heroes.empty()) {
-    guild.mercenaries.push_back(stationed(*folk[1], roleAt(3), now - 3 * hour, 1200));
-    guild.mercenaries.push_back(stationed(*folk[4], roleAt(4), now - 26 * hour, 5400));
-    guild.mercenaries.push_back(stationed(*folk[6], roleAt(5), now - 40 * minute, 0));
-  }
+  // Heroes that the veteran, a member, keeps out of its saved line-ups (Morwen only in the one of
+  // spells), so that it can hire each beside the heroes it fields.
+  constexpr int wrenna = 9, aldous = 6, morwen = 108;
+  guild.mercenaries.push_back(stationed(*folk[1], wrenna, now - 3 * hour, 1200));
+  guild.mercenaries.push_back(stationed(*folk[4], aldous, now - 26 * hour, 5400));
+  guild.mercenaries.push_back(stationed(*folk[6], morwen, now - 40 * minute, 0));
   guild.handOuts.push_back(handOut(22, 1, *folk[7], now - 20 * minute));
   guild.handOuts.push_back(handOut(21, 5, *folk[6], now - 5 * hour));
   guild.handOuts.push_back(handOut(3101, 2, *folk[2], now - 2 * day));
