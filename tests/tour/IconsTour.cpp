@@ -177,6 +177,12 @@ TEST_P(Tour, InformationCards) {
   pin(*this, {10, 280}, make<ItemResIconToop>(renown->Name, renown->Desc));
   pin(*this, {335, 282}, make<GuildMercenaryToopTip>(mercenary(tavi)));
   picture("cards-rewards");
+
+  // A spell's long name goes onto two lines within its cell: Fennick's "Forked Lightning".
+  screen->disposeChildren();
+  constexpr int fennick = 111;
+  pin(*this, {335, 182}, make<GuildMercenaryToopTip>(mercenary(fennick)));
+  picture("cards-mercenary-long-name");
 }
 
 TEST_P(Tour, RewardsReceived) {

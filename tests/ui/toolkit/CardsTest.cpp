@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/display/Image.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -21,6 +24,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/IconLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/lists/HorizontalLayoutDisplay.h"
 #include "ui/toolkit/messages/PropUpPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -121,6 +125,43 @@ TEST_F(Cards, AMercenaryShowsItsOpenSpellsWithTheStarsBonus) {
   EXPECT_THAT(read(make<GuildMercenaryToopTip>(mercenary)),
               ElementsAre("Maelis (S1.<b>Ann)", "Spells known", "Lv12 +2", "Starfall", "Lv1 +2",
                           "Ember", "Locked", "Locked", "Locked"));
+}
+
+// A spell's name longer than its cell goes onto two lines within it, where Fennick's "Forked
+// Lightning" ran over the card's frame and up to "Thornroot"; the frame still holds the names.
+TEST_F(Cards, AMercenarysLongSpellNameKeepsWithinItsCell) {
+  constexpr int fennick = 111;
+  const auto mercenary = make<GuildMercenaryDB>();
+  mercenary->playerId = playerId;
+  mercenary->playerName = "Ann";
+  mercenary->role = sampleHero(fennick, 30, 1, 3);
+  const auto card = make<GuildMercenaryToopTip>(mercenary);
+  read(card);
+  const std::set<std::string> shown{"Forked Lightning", "Thornroot", "Regrowth", "Locked"};
+  std::vector<Rect> names;
+  for (const auto& label : findAll<GameLabel>(card)) {
+    std::string text = label->text();
+    std::ranges::replace(text, '\n', ' ');
+    if (!shown.contains(text)) continue;
+    // Where its centred text is drawn, which may run beyond the label's own box.
+    const Rect box = label->boundsIn(*card);
+    const double drawn = label->textField().textWidth();
+    names.push_back(
+        {box.x + (box.width - drawn) / 2, box.y, drawn, label->textField().textHeight()});
+  }
+  ASSERT_EQ(names.size(), 4u);
+  std::ranges::sort(names, {}, &Rect::x);
+  // Clear of the frame's border, which is as wide as half the column's inset.
+  const Rect frame = findAll<HorizontalLayoutDisplay>(card).at(0)->boundsIn(*card);
+  constexpr double border = 10;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_GE(names[index].x, frame.x + border);
+    EXPECT_LE(names[index].bottom(), frame.bottom() - border);
+    if (index > 0) {
+      EXPECT_LT(names[index - 1].right(), names[index].x);
+    }
+  }
 }
 
 TEST_F(Cards, APreviewShowsSixDifferentRewardsAtMost) {
