@@ -57,8 +57,8 @@ void tellActivities(Visit& visit);
 /// Tells the gold recharged today to the groups that return part of it.
 void tellRechargeReturn(Visit& visit);
 /// Gives back half of the gold recharged on a calendar day that has ended, as the group that
-/// returns part of it promises: a gift pack that the mail brings, since the mail is how the client
-/// takes what a server hands over.
+/// returns part of it promises: a gift pack that the mail brings, which keeps it for a player who
+/// is away at midnight until they take it.
 void returnRecharge(Visit& visit, const RechargeDay& past);
 /// Tells the progress of the activities whose targets are of the type.
 void tellActivityTargets(Visit& visit, int targetType);
