@@ -11,10 +11,13 @@
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 #include "engine/display/text/layout/TextLayout.h"
+#include "game/data/Global.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/SendMail.h"
+#include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
 namespace pelor::test {
@@ -44,6 +47,46 @@ const DisplayObject& holderOf(const DisplayObject& object) {
   return window ? *window : *top;
 }
 
+/// Whether `object` is drawn before `cover`, beneath it: of the two children of their nearest
+/// common holder, the one that leads to the object comes first.
+bool isDrawnBeneath(const DisplayObject& object, const DisplayObject& cover) {
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent().get()) {
+    const Ref<Sprite> parent = holder->parent();
+    if (!parent) return false;
+    const DisplayObject* side = &cover;
+    while (side && side->parent().get() != parent.get()) side = side->parent().get();
+    if (!side) continue;
+    if (side == holder) return false;
+    for (const auto& child : parent->children()) {
+      if (child.get() == holder) return true;
+      if (child.get() == side) return false;
+    }
+    return false;
+  }
+  return false;
+}
+
+/// Whether one of the boxes that the root lays over every layer, the connection-lost box and the
+/// support's topics, hides the object: each blacks out the whole screen.
+bool isBlackedOut(const DisplayObject& object, const DisplayObject& stage) {
+  const auto blacksOut = [&](const DisplayObject& box) {
+    return box.visible() &&
+           (dynamic_cast<const ServerReconnection*>(&box) || dynamic_cast<const SendMail*>(&box)) &&
+           isDrawnBeneath(object, box);
+  };
+  const auto* top = dynamic_cast<const Sprite*>(&stage);
+  if (!top) return false;
+  for (const auto& child : top->children()) {
+    if (blacksOut(*child)) return true;
+    if (const auto root = refCast<Sprite>(child); root && root->visible()) {
+      for (const auto& box : root->children()) {
+        if (blacksOut(*box)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool isInSight(const DisplayObject& object, const DisplayObject& stage) {
@@ -53,9 +96,11 @@ bool isInSight(const DisplayObject& object, const DisplayObject& stage) {
   }
   const Rect bounds = object.boundsIn(stage);
   if (alpha <= 0 || bounds.right() <= 0 || bounds.bottom() <= 0 || bounds.x >= stage.width() ||
-      bounds.y >= stage.height()) {
+      bounds.y >= stage.height() || isBlackedOut(object, stage)) {
     return false;
   }
+  // Nothing of the pop-up layer covers what is drawn over it.
+  if (const auto layer = Global::propUpSp(); layer && isDrawnBeneath(*layer, object)) return true;
   const auto stack = PopUpManager::popUps();
   auto above = stack.begin();
   for (auto popUp = stack.begin(); popUp != stack.end(); ++popUp) {

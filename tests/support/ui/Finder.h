@@ -30,7 +30,7 @@ std::vector<Ref<T>> findAll(const Ref<DisplayObject>& root) {
 }
 
 /// Whether the picture of `stage` shows the object: within the screen, drawn, and not wholly under
-/// a pop-up above the one that holds it.
+/// a pop-up above the one that holds it, nor under the connection-lost box or the support's topics.
 bool isInSight(const DisplayObject& object, const DisplayObject& stage);
 
 /// The close pictures that the stage shows, bottom first. A pop-up's close beside one that it

@@ -29,6 +29,7 @@ namespace pelor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class PopUps : public testing::Test, public TestUi {
  protected:
@@ -451,6 +452,28 @@ TEST_F(PopUps, TheSupportChooserOverAModalPopUpShowsItsCloseAndCloses) {
   EXPECT_TRUE(choosers.front()->isDisposed());
   EXPECT_FALSE(shows(Lang::LoginEmail1()));
   EXPECT_TRUE(shows(Lang::ReconnectOnLoss()));
+}
+
+// The connection-lost box and the support chooser above it black out the whole screen: the close
+// of what lies beneath, here a pop-up that nothing dims, is not in sight, and the chooser's is the
+// one close that the player sees.
+TEST_F(PopUps, WhatTheConnectionLostBoxAndTheChooserBlackOutIsNotInSight) {
+  const auto frame = make<DialogFrame>(400, 300, "Storehouse");
+  windows()->popUp(frame);
+  settle();
+  ASSERT_EQ(closesInSight(stage.get()).size(), 1u);
+  ServerReconnection::reconnectionTimes = 5;
+  const auto box = stage->add<ServerReconnection>(
+      Callback<void()>(asker, [] {}),
+      SendMail::Sender(asker, [](const std::string&) { return false; }));
+  box->compareReconnectionTimes();
+  settle();
+  const auto choosers = findAll<SendMail>(stage.get());
+  ASSERT_EQ(choosers.size(), 1u);
+  EXPECT_THAT(closesInSight(stage.get()),
+              ElementsAre(findAll<GameImageButton>(choosers.front()).at(0)));
+  tap(findAll<GameImageButton>(choosers.front()).at(0));
+  EXPECT_THAT(closesInSight(stage.get()), IsEmpty()) << "the box still blacks the pop-up out";
 }
 
 /// A request that the player waits for, behind the loading overlay.
