@@ -1304,6 +1304,22 @@ TEST_F(SampleWorldTest, EveryPriceOfTheShopsGoodsReadsAsWhatItTakes) {
   }
 }
 
+// A good sold for silver in two shops costs about as much a piece in each: the market sold five
+// raid banners for 15 silver, where the mystic shop asks 8000 for ten.
+TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach) {
+  std::map<int, std::pair<double, double>> pieceRange;
+  for (const auto& row : SheetGoodsData::getDatas()) {
+    if (row->Type != 1 || row->Num <= 0 || row->ItemNum <= 0) continue;
+    const double piece = static_cast<double>(row->Num) / row->ItemNum;
+    auto [it, fresh] = pieceRange.try_emplace(row->ItemId, piece, piece);
+    it->second.first = std::min(it->second.first, piece);
+    it->second.second = std::max(it->second.second, piece);
+  }
+  for (const auto& [item, range] : pieceRange) {
+    EXPECT_LE(range.second, 2 * range.first) << "item " << item;
+  }
+}
+
 // Claiming a task of the main line hands out the one with the next id: the line goes on to the
 // campaign's last level, so the task window never stands empty while there is campaign to play.
 TEST_F(SampleWorldTest, TheMainLineOfTasksGoesOnToTheCampaignsLastLevel) {
