@@ -63,11 +63,12 @@ void SceneManager::RequestLeaveScene(int wid, bool isOpen) {
                                 : std::nullopt;
     const auto data = map && *map ? *map : make<LevelWindowData>();
     const auto levelMgr = Global::normalMgr();
+    data->levelId = levelId_;
     if (levelMgr && levelMgr->MaxLevelIdChanged) {
-      data->levelId = levelId_ + 1;
+      // After the last level of its kind there is no next one: the map stays on the level won,
+      // in its own mode, rather than falling back to the normal levels' last page.
+      if (SheetDungeonLevelData::findByPK(levelId_ + 1)) data->levelId = levelId_ + 1;
       levelMgr->MaxLevelIdChanged = false;
-    } else {
-      data->levelId = levelId_;
     }
     if (isOpen) data->openType = LevelWindowData::OPEN_WINDOW_DESC;
     LeaveArg_ = data;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetGuildDungeonLevelData.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/model/levels/NormalLevelManager.h"
@@ -56,6 +57,7 @@ class FightLeave : public FightFixture {
 };
 
 TEST_F(FightLeave, TheMapOpensOnTheNextLevelOnceAfterANewBestLevel) {
+  sheets.add<SheetDungeonLevelData>({{.ID = 101, .Type = 2}, {.ID = 102, .Type = 2}});
   const auto map = make<LevelWindowData>(101);
   director->get_combat(make<EnterCombatBase>(SceneType_Elite, 101, Value(), false, map));
   director->levelId_ = 101;
@@ -67,6 +69,17 @@ TEST_F(FightLeave, TheMapOpensOnTheNextLevelOnceAfterANewBestLevel) {
 
   director->RequestLeaveScene(63);
   EXPECT_EQ(map->levelId, 101);
+}
+
+TEST_F(FightLeave, TheMapStaysOnTheLastLevelOfItsKindAfterANewBestLevel) {
+  sheets.add<SheetDungeonLevelData>({{.ID = 101, .Type = 2}});
+  const auto map = make<LevelWindowData>(101);
+  director->get_combat(make<EnterCombatBase>(SceneType_Elite, 101, Value(), false, map));
+  director->levelId_ = 101;
+  Global::normalMgr()->MaxLevelIdChanged = true;
+  director->RequestLeaveScene(63);
+  EXPECT_EQ(map->levelId, 101);
+  EXPECT_FALSE(Global::normalMgr()->MaxLevelIdChanged);
 }
 
 TEST_F(FightLeave, ARelayKeepsThePlayersFromTheFirstToFight) {
