@@ -35,6 +35,7 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetQuestData.h"
+#include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -1317,6 +1318,20 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
   }
   for (const auto& [item, range] : pieceRange) {
     EXPECT_LE(range.second, 2 * range.first) << "item " << item;
+  }
+}
+
+// Nothing sold for silver opens into silver: the silver purse holds 1500, and the market sold it
+// for 3000, the mystic shop two for 4000.
+TEST_F(SampleWorldTest, NoGoodSoldForSilverOpensIntoSilver) {
+  for (const auto& row : SheetGoodsData::getDatas()) {
+    if (row->Type != 1) continue;
+    const auto item = SheetItemData::findByPK(row->ItemId);
+    // Hero experience and a VIP level are the two uses that open no bundle.
+    if (!item || item->UseEffect <= 0 || item->UseEffect == 1 || item->UseEffect == 4) continue;
+    for (const auto& reward : SheetRewardData::findByID(item->UseArg1)) {
+      EXPECT_NE(reward->rewardType, Enums::eResourceType_Money) << "goods " << row->GoodsId;
+    }
   }
 }
 
