@@ -59,7 +59,7 @@ class ResultScreens : public testing::Test, public EndedFight {
  protected:
   ResultScreens() {
     sheets.add<SheetDungeonLevelData>(
-        {{.ID = level, .CostPower = 6}, {.ID = 10003, .CostPower = 12}});
+        {{.ID = level, .CostPower = 6}, {.ID = level + 1}, {.ID = 10003, .CostPower = 12}});
     sheets.add<SheetLevelConfigData>({{.ID = level, .EliteLevelId = 10003}});
   }
 
