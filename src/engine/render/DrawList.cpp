@@ -131,21 +131,26 @@ PixelRect DrawList::boundsOf(const Quad& quad) {
       .intersection(quad.settings.clip);
 }
 
+void DrawList::addBackground(const PixelRect& area, const PixelRect& shown, Rgba background) {
+  if (shown.isEmpty()) {
+    return;
+  }
+  const PixelRect clip = shown.area() + kNarrowingPixels <= area.area() ? shown : area;
+  Vertex* backdrop = addQuad(nullptr, {BlendMode::None, 0, clip}, 1);
+  const auto left = static_cast<float>(area.x);
+  const auto top = static_cast<float>(area.y);
+  const auto right = static_cast<float>(area.right());
+  const auto bottom = static_cast<float>(area.bottom());
+  const float none = backdrop[0].unit;
+  backdrop[0] = {left, top, 0, 0, background, none};
+  backdrop[1] = {right, top, 0, 0, background, none};
+  backdrop[2] = {left, bottom, 0, 0, background, none};
+  backdrop[3] = {right, bottom, 0, 0, background, none};
+}
+
 void DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area, Rgba background) {
   const PixelRect shown = findVisibleParts(frame, area);
-  if (!shown.isEmpty()) {
-    const PixelRect clip = shown.area() + kNarrowingPixels <= area.area() ? shown : area;
-    Vertex* backdrop = addQuad(nullptr, {BlendMode::None, 0, clip}, 1);
-    const auto left = static_cast<float>(area.x);
-    const auto top = static_cast<float>(area.y);
-    const auto right = static_cast<float>(area.right());
-    const auto bottom = static_cast<float>(area.bottom());
-    const float none = backdrop[0].unit;
-    backdrop[0] = {left, top, 0, 0, background, none};
-    backdrop[1] = {right, top, 0, 0, background, none};
-    backdrop[2] = {left, bottom, 0, 0, background, none};
-    backdrop[3] = {right, bottom, 0, 0, background, none};
-  }
+  addBackground(area, shown, background);
   addVisibleQuads(frame, area);
 }
 
@@ -158,19 +163,7 @@ PixelRect DrawList::addQuadsWithin(const DrawList& frame, const PixelRect& area)
 void DrawList::addCallsWithin(const DrawList& whole, const PixelRect& area, Rgba background,
                               const PixelRect& backgroundShows) {
   const PixelRect shown = backgroundShows.intersection(area);
-  if (!shown.isEmpty()) {
-    const PixelRect clip = shown.area() + kNarrowingPixels <= area.area() ? shown : area;
-    Vertex* backdrop = addQuad(nullptr, {BlendMode::None, 0, clip}, 1);
-    const auto left = static_cast<float>(area.x);
-    const auto top = static_cast<float>(area.y);
-    const auto right = static_cast<float>(area.right());
-    const auto bottom = static_cast<float>(area.bottom());
-    const float none = backdrop[0].unit;
-    backdrop[0] = {left, top, 0, 0, background, none};
-    backdrop[1] = {right, top, 0, 0, background, none};
-    backdrop[2] = {left, bottom, 0, 0, background, none};
-    backdrop[3] = {right, bottom, 0, 0, background, none};
-  }
+  addBackground(area, shown, background);
   for (const Batch& batch : whole.batches_) {
     const PixelRect clip = batch.call.settings.clip.intersection(area);
     const std::size_t first = batch.call.firstQuad;

@@ -124,6 +124,9 @@ class DrawList {
   /// `addQuadsWithin`, and answers the part in which the background shows.
   PixelRect findVisibleParts(const DrawList& frame, const PixelRect& area);
   void addVisibleQuads(const DrawList& frame, const PixelRect& area);
+  /// A quad of the background over `area`, clipped to `shown` (the part in which it shows) where
+  /// that spares `kNarrowingPixels`; nothing where it shows nowhere.
+  void addBackground(const PixelRect& area, const PixelRect& shown, Rgba background);
 
   /// The batch's call with the device's handles of its textures.
   static DrawCall prepareTextures(RenderDevice& device, const Batch& batch);
