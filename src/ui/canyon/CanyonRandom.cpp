@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/display/Image.h"
 #include "game/data/Global.h"
@@ -28,26 +27,6 @@ int columnsFor(const std::string& digits, int least) {
   return std::max(least, static_cast<int>(digits.size()));
 }
 
-Ref<EffectNumberImage> makeReel(const std::string& digits, double gap, int columns, int delay,
-                                double height, double distance) {
-  std::vector<std::string> keys;
-  std::vector<std::string> urls;
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    keys.emplace_back(1, digit);
-    urls.push_back(std::string("nums/8/") + digit);
-  }
-  const auto reel = make<EffectNumberImage>(gap);
-  reel->updateImageInfo(keys, urls);
-  reel->setMaxNumber(columnsFor(digits, columns));
-  reel->setDelayTime(delay);
-  reel->setStartNum("");
-  reel->setEndNum(digits);
-  reel->setHeight(height);
-  reel->setImageDistace(distance);
-  reel->setTouchable(false);
-  return reel;
-}
-
 }  // namespace
 
 CanyonRandom::CanyonRandom(int type, int num, int multiple, Callback<void()> callFun)
@@ -68,9 +47,9 @@ void CanyonRandom::initialize() {
   const int columns = columnsFor(amount, amountColumns);
   const double amountX = maskX + (maskWidth - (columns * (digitWidth + amountGap) - amountGap)) / 2;
   amount_ =
-      addChild({.x = amountX, .y = 18}, makeReel(amount, amountGap, amountColumns, 0, 120, 64));
+      addChild({.x = amountX, .y = 18}, makeDigitReel(amount, amountGap, amountColumns, 120, 64));
   addChild({.x = maskX, .y = 18, .touchable = false}, Common::gameImage("canyon/number_mask"));
-  multiple_ = addChild({.x = 210, .y = 160}, makeReel(times, 10, multipleColumns, 10, 51, 47));
+  multiple_ = addChild({.x = 210, .y = 160}, makeDigitReel(times, 10, multipleColumns, 51, 47, 10));
   addChild({.x = 200, .y = 160, .touchable = false}, Common::gameImage("canyon/mutiple_mask"));
 
   amount_->on(Event::Complete, this, &CanyonRandom::onReelStopped);

@@ -7,7 +7,6 @@
 #include "game/data/common/Random.h"
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
-#include "ui/expedition/NumberRunRandom.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/reels/EffectNumberImage.h"
 #include "ui/toolkit/reels/RunItemIcon.h"

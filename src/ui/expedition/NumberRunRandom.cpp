@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/display/Image.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
@@ -10,26 +9,6 @@
 #include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::ui::expedition {
-
-Ref<EffectNumberImage> makeDigitReel(const std::string& digits, double gap, int columns,
-                                     double height, double distance) {
-  std::vector<std::string> keys;
-  std::vector<std::string> urls;
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    keys.emplace_back(1, digit);
-    urls.push_back(std::string("nums/8/") + digit);
-  }
-  const auto reel = make<EffectNumberImage>(gap);
-  reel->updateImageInfo(keys, urls);
-  // An odometer keeps only its last digits: give the whole value its columns.
-  reel->setMaxNumber(std::max(columns, static_cast<int>(digits.size())));
-  reel->setStartNum("");
-  reel->setEndNum(digits);
-  reel->setHeight(height);
-  reel->setImageDistace(distance);
-  reel->setTouchable(false);
-  return reel;
-}
 
 NumberRunRandom::NumberRunRandom(int num) : SpritePane(Width, Height), num_(num) {}
 

@@ -33,9 +33,4 @@ class NumberRunRandom : public SpritePane, public IToopTipIsMove {
   Ref<EffectNumberImage> odometer_;
 };
 
-/// An odometer over the digit pictures "nums/8/0" to "9", rolling from the derived start to
-/// `digits`, with at least `columns` columns and one for each digit beyond.
-Ref<EffectNumberImage> makeDigitReel(const std::string& digits, double gap, int columns,
-                                     double height, double distance);
-
 }  // namespace pelor::ui::expedition

@@ -139,4 +139,24 @@ void EffectNumberImage::onDispose() {
   Control::onDispose();
 }
 
+Ref<EffectNumberImage> makeDigitReel(const std::string& digits, double gap, int columns,
+                                     double height, double distance, int delay) {
+  std::vector<std::string> keys;
+  std::vector<std::string> urls;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    keys.emplace_back(1, digit);
+    urls.push_back(std::string("nums/8/") + digit);
+  }
+  const auto reel = make<EffectNumberImage>(gap);
+  reel->updateImageInfo(keys, urls);
+  reel->setMaxNumber(std::max(columns, static_cast<int>(digits.size())));
+  reel->setDelayTime(delay);
+  reel->setStartNum("");
+  reel->setEndNum(digits);
+  reel->setHeight(height);
+  reel->setImageDistace(distance);
+  reel->setTouchable(false);
+  return reel;
+}
+
 }  // namespace pelor

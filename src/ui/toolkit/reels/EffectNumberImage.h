@@ -76,4 +76,10 @@ class EffectNumberImage : public Control {
   bool reported_ = false;
 };
 
+/// An odometer over the digit pictures "nums/8/0" to "9", rolling from the derived start to
+/// `digits`, with at least `columns` columns and one for each digit beyond (an odometer keeps
+/// only its last digits), and at least `delay` extra turns of its leftmost column.
+Ref<EffectNumberImage> makeDigitReel(const std::string& digits, double gap, int columns,
+                                     double height, double distance, int delay = 0);
+
 }  // namespace pelor
