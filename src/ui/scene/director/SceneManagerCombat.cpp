@@ -169,6 +169,17 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
                                    const RecordList<ResourceDB>& worldDrops) {
     self->localDungeonCombatCB(result, roles, levelDrops, worldDrops);
   };
+  // The expedition and the time rift fight their run's enemies with their run's heroes.
+  const auto runFight = [self](int sceneType, int result, const Roster& roles,
+                               const RecordList<ExpeditionMonsterDB>& enemies) {
+    if (!self->acceptReply(result)) return;
+    self->beginFight(sceneType, 0, 0, 0);
+    const auto info = make<sim::CombatInfo>(CombatType_Expedition);
+    info->attackRoles = roles;
+    info->expeditionMonsters = enemies;
+    if (!self->startSimulator(info)) return;
+    self->creationScene(roles);
+  };
   tdName.clear();
   switch (kind) {
     case SceneType_Dungeon:
@@ -195,20 +206,14 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
       const auto levelMgr = levels();
       tdName = "大战场" + std::to_string(levelMgr ? levelMgr->currentExpeditionCombatStep() : 0);
       rpc->RequestExpeditionCombat(entry->playerId(), entry->roleId())
-          .callback(this, [self](int result, const Roster& roles,
-                                 const RecordList<ExpeditionMonsterDB>& enemies) {
+          .callback(this, [runFight](int result, const Roster& roles,
+                                     const RecordList<ExpeditionMonsterDB>& enemies) {
             if (result != 0) {
               const auto text =
                   Lang::textByName("RequestExpeditionCombat_" + std::to_string(std::abs(result)));
               if (!text.empty()) Global::windowMgr()->showMsg(text);
             }
-            if (!self->acceptReply(result)) return;
-            self->beginFight(SceneType_BurningExpedition, 0, 0, 0);
-            const auto info = make<sim::CombatInfo>(CombatType_Expedition);
-            info->attackRoles = roles;
-            info->expeditionMonsters = enemies;
-            if (!self->startSimulator(info)) return;
-            self->creationScene(roles);
+            runFight(SceneType_BurningExpedition, result, roles, enemies);
           });
       return;
     }
@@ -356,15 +361,9 @@ void SceneManager::requestCombat(const Ref<EnterCombatBase>& entry) {
       const auto levelMgr = levels();
       tdName = "时间裂痕" + std::to_string(levelMgr ? levelMgr->timeRiftStep() : 0);
       rpc->RequestTimeRiftCombat(arg).callback(
-          this,
-          [self](int result, const Roster& roles, const RecordList<ExpeditionMonsterDB>& enemies) {
-            if (!self->acceptReply(result)) return;
-            self->beginFight(SceneType_TimeLife, 0, 0, 0);
-            const auto info = make<sim::CombatInfo>(CombatType_Expedition);
-            info->attackRoles = roles;
-            info->expeditionMonsters = enemies;
-            if (!self->startSimulator(info)) return;
-            self->creationScene(roles);
+          this, [runFight](int result, const Roster& roles,
+                           const RecordList<ExpeditionMonsterDB>& enemies) {
+            runFight(SceneType_TimeLife, result, roles, enemies);
           });
       return;
     }
