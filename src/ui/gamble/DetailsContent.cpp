@@ -6,8 +6,6 @@
 #include "assets/res/fle/AnimationPack.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Image.h"
-#include "engine/display/Juggler.h"
-#include "engine/display/Tween.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Colors.h"
@@ -149,16 +147,9 @@ void DetailsContent::buttonEnable(bool enabled) {
 }
 
 void DetailsContent::removeElevent() {
-  if (!group_) return disposeChildren();
-  for (const auto& child : std::vector(children())) {
-    if (child != group_) child->dispose();
-  }
+  if (!removeAllButFading(group_, {this, [this] { buttons_.clear(); }})) return;
   back_ = nullptr;
   disposeAndReset(promotionStart_);
-  juggler().tween(group_, 0.2).fadeTo(0).onComplete({this, [this] {
-                                                       disposeAndReset(group_);
-                                                       buttons_.clear();
-                                                     }});
 }
 
 void DetailsContent::onDispose() {

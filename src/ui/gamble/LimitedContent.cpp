@@ -4,8 +4,6 @@
 
 #include "assets/res/fle/AnimationPack.h"
 #include "engine/display/Image.h"
-#include "engine/display/Juggler.h"
-#include "engine/display/Tween.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -148,19 +146,15 @@ void LimitedContent::buttonEnable(bool enabled) {
 }
 
 void LimitedContent::removeElevent() {
-  if (!group_) return disposeChildren();
-  for (const auto& child : std::vector(children())) {
-    if (child != group_) child->dispose();
-  }
+  if (!removeAllButFading(group_, {this, [this] {
+                                     buttons_.clear();
+                                     countdown_ = nullptr;
+                                     rank_ = nullptr;
+                                     score_ = nullptr;
+                                     rankButton_ = nullptr;
+                                   }}))
+    return;
   rules_ = nullptr;
-  juggler().tween(group_, 0.2).fadeTo(0).onComplete({this, [this] {
-                                                       disposeAndReset(group_);
-                                                       buttons_.clear();
-                                                       countdown_ = nullptr;
-                                                       rank_ = nullptr;
-                                                       score_ = nullptr;
-                                                       rankButton_ = nullptr;
-                                                     }});
 }
 
 void LimitedContent::onDispose() {

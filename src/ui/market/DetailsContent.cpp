@@ -1,12 +1,9 @@
 #include "ui/market/DetailsContent.h"
 
-#include <vector>
-
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
-#include "engine/display/Tween.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetRoleData.h"
@@ -74,17 +71,10 @@ void DetailsContent::buttonEnable(bool enabled) {
 }
 
 void DetailsContent::removeElevent() {
-  if (!group_) return disposeChildren();
-  for (const auto& child : std::vector(children())) {
-    if (child != group_) child->dispose();
-  }
+  if (!removeAllButFading(group_, {this, [this] { disposeAndReset(clip_); }})) return;
   back_ = nullptr;
   exchangeButton_ = nullptr;
   price_ = nullptr;
-  juggler().tween(group_, 0.2).fadeTo(0).onComplete({this, [this] {
-                                                       disposeAndReset(clip_);
-                                                       disposeAndReset(group_);
-                                                     }});
 }
 
 void DetailsContent::onDispose() {

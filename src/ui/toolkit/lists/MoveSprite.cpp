@@ -1,5 +1,8 @@
 #include "ui/toolkit/lists/MoveSprite.h"
 
+#include <utility>
+#include <vector>
+
 #include "assets/res/fle/AnimationPack.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Tween.h"
@@ -36,6 +39,21 @@ void MoveSprite::pageTriggeredhandler() {
 
 void MoveSprite::removeElevent() {
   disposeChildren();
+}
+
+bool MoveSprite::removeAllButFading(Ref<Sprite>& group, Callback<void()> faded) {
+  if (!group) {
+    disposeChildren();
+    return false;
+  }
+  for (const auto& child : std::vector(children())) {
+    if (child != group) child->dispose();
+  }
+  juggler().tween(group, 0.2).fadeTo(0).onComplete({this, [&group, faded = std::move(faded)] {
+                                                      if (faded) faded();
+                                                      disposeAndReset(group);
+                                                    }});
+  return true;
 }
 
 Ref<Player> MoveSprite::player() {

@@ -6,6 +6,7 @@
 namespace pelor {
 class AnimationPack;
 class Player;
+class Sprite;
 class Tween;
 
 /// A page of a window that slides its pages in and out as the player turns them: the gamble
@@ -42,6 +43,10 @@ class MoveSprite : public SpritePane {
   virtual void init() {}
   /// For a back button: asks to turn, unless the page slides.
   void pageTriggeredhandler();
+  /// Clears the page for the reveal but for `group`, which fades out first: every other child
+  /// goes at once; once the fade ends, `faded` runs and the group goes. Without a group, every
+  /// child goes at once and the answer is false.
+  bool removeAllButFading(Ref<Sprite>& group, Callback<void()> faded = {});
   static Ref<Player> player();
 
   void onAddedToStage() override;
