@@ -50,8 +50,8 @@ Ref<ItemDB> ShoopGood::item() const {
   return item_;
 }
 
-int ShoopGood::currencyType() const {
-  switch (shopType()) {
+int ShoopGood::ownCurrencyOf(int type) {
+  switch (type) {
     case Enums::ShopType_Expedition:
       return Enums::eResourceType_ExpeditionMoney;
     case Enums::ShopType_Arena:
@@ -59,9 +59,14 @@ int ShoopGood::currencyType() const {
     case Enums::ShopType_Guild:
       return Enums::eResourceType_guildMoney;
     default:
-      return row_ && row_->Type == Enums::eResourceType_Gold ? Enums::eResourceType_Gold
-                                                             : Enums::eResourceType_Money;
+      return 0;
   }
+}
+
+int ShoopGood::currencyType() const {
+  if (const int own = ownCurrencyOf(shopType())) return own;
+  return row_ && row_->Type == Enums::eResourceType_Gold ? Enums::eResourceType_Gold
+                                                         : Enums::eResourceType_Money;
 }
 
 int ShoopGood::discountActionOf(int type) {

@@ -45,6 +45,8 @@ class ShoopGood : public Business {
 
   /// The discount action on the goods of a shop type, or -1.
   static int discountActionOf(int type);
+  /// The currency of a shop type that has one of its own, or 0.
+  static int ownCurrencyOf(int type);
 
  private:
   std::optional<MarkerState> marketState_;

@@ -12,6 +12,7 @@
 #include "game/records/MarketItemDB.h"
 #include "game/rpc/CppServerAPI.h"
 #include "ui/shop/RefreshPrice.h"
+#include "ui/shop/ShoopGood.h"
 #include "ui/shop/ShopsCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
@@ -39,20 +40,6 @@ bool hasRefresh(int type) {
   return type != Enums::ShopType_Discount7 && type != Enums::ShopType_Discount5;
 }
 
-/// The currency of a shop that has one of its own, or 0.
-int ownCurrency(int type) {
-  switch (type) {
-    case Enums::ShopType_Expedition:
-      return Enums::eResourceType_ExpeditionMoney;
-    case Enums::ShopType_Arena:
-      return Enums::eResourceType_ArenaMoney;
-    case Enums::ShopType_Guild:
-      return Enums::eResourceType_guildMoney;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 ShopsLayer::ShopsLayer() = default;
@@ -71,7 +58,7 @@ void ShopsLayer::addBalances() {
     balance->setIconScale(0.8);
     balance->addEventHandler();
   };
-  if (const int own = ownCurrency(type_)) {
+  if (const int own = ShoopGood::ownCurrencyOf(type_)) {
     const auto tap = add<SpriteButton>();
     addBalance(*tap, 40, own);
     tap->on(Event::Triggered, this, [own] {
