@@ -43,6 +43,8 @@ void ActivityComposeItemCell::commitData() {
   icon_->setData(known ? product : nullptr);
   icon_->setPosition({iconX, (Height - icon_->height()) / 2});
   name_->setText(known ? product->name() : "");
+  // Measured from the text just set, which wraps onto a second line.
+  name_->validate();
   name_->setY((Height - name_->height()) / 2);
   setPromptIcon(known && Global::bagMgr()->getActivityCanCompleteItem(product->Id));
 }

@@ -15,6 +15,7 @@
 #include "ui/bag/NeedComposeItemIcon.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -197,6 +198,27 @@ TEST_F(Bag, CraftingListsEachProductOnceAndShowsTheFirstsMaterials) {
   settle();
   tap(findAll<GameImageButton>(bag()).back());
   EXPECT_EQ(&ui::bag::ActivityComposeItem::craftable(), &products);
+}
+
+// A product's name, two lines in its cell, stands in the middle of it from the first drawing on,
+// and stays where it is when the cells are drawn again after a craft.
+TEST_F(Bag, ACraftableProductsNameStandsInTheMiddleOfItsCellFromTheFirstDrawing) {
+  openCrafting();
+  const auto cells = findAll<ui::bag::ActivityComposeItemCell>(crafting());
+  ASSERT_EQ(cells.size(), 2u);
+  std::vector<double> first;
+  for (const auto& cell : cells) {
+    const auto name = findAll<GameLabel>(cell).at(0);
+    name->validate();
+    EXPECT_GT(name->height(), 30) << name->text() << " takes two lines";
+    EXPECT_NEAR(name->y() + name->height() / 2, ui::bag::ActivityComposeItemCell::Height / 2, 1)
+        << name->text();
+    first.push_back(name->y());
+  }
+  crafting()->list()->updateAllItems();
+  settle();
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    EXPECT_EQ(findAll<GameLabel>(cells[i]).at(0)->y(), first[i]);
 }
 
 TEST_F(Bag, CraftingListsTheRowsOfTheGameDataReadLast) {
