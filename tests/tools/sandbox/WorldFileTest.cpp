@@ -19,10 +19,12 @@
 #include "engine/base/Error.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Json.h"
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/records/AcceptedQuestDB.h"
+#include "game/records/ActivityGroupDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/IntInt.h"
@@ -43,6 +45,8 @@
 #include "tools/sandbox/WorldStore.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/web/Passport.h"
@@ -666,6 +670,55 @@ TEST_F(WorldFileTest, TheDaysRechargedGoldIsKeptOverARestart) {
     const RechargeDay& kept = read.find(World::veteranServer, "fr01_g:vet")->rechargeDay;
     EXPECT_EQ(kept.day, version >= 37 ? 19'738 : 19'737);
     EXPECT_EQ(kept.gold, version >= 37 ? 40 : 60);
+  }
+}
+
+// The gold that an older file counted for its play day comes back once, by mail: at the next
+// midnight when the file is read on that calendar day, or at the first entry when it is read
+// before the play day has turned at 04:00, and the Gold Back pane then counts nothing of it.
+TEST_F(WorldFileTest, TheGoldThatAnOlderFileCountedForItsPlayDayComesBackOnce) {
+  constexpr int goldBack = 2;
+  for (const int hour : {2, 10}) {
+    SCOPED_TRACE(hour);
+    SandboxClient before;
+    const std::int64_t then =
+        LocalTime::fromMillis(before.world.nowMillis()).at(hour).toMillis() + 86'400'000;
+    before.world.advance(then - before.world.nowMillis());
+    const auto kept = before.world.find(World::veteranServer, "fr01_g:vet");
+    kept->deeds = {.day = playDay(before.world), .goldRecharged = 180};
+    kept->mail.started = true;
+
+    SandboxClient after;
+    decodeWorld(encodeWorld(before.world, {}, 36), after.world);
+    Visit& visit = *after.visit;
+    visit.serverId = World::veteranServer;
+    visit.account = "fr01_g:vet";
+    visit.character = after.world.find(World::veteranServer, visit.account);
+    int shown = -1;
+    after.rpc->handle_InitActivitys(after.owner, [&](const RecordList<ActivityGroupDB>& groups) {
+      for (const auto& group : groups)
+        if (group->groupId == goldBack) shown = group->iVal1.value();
+    });
+    const auto returned = [&] {
+      int gold = 0;
+      for (const auto& mail : visit.character->mail.mails) {
+        if (mail->Subject != "Gold Back") continue;
+        for (const auto& resource : mail->Resources) gold += resource->Num.value();
+      }
+      return gold;
+    };
+    enterDeeds(visit);
+    after.flush();
+    EXPECT_EQ(shown, hour < 4 ? 0 : 180);
+    EXPECT_EQ(returned(), hour < 4 ? 90 : 0);
+    enterDeeds(visit);
+    after.world.advance(calendarDayStartMillis(after.world, 1) - after.world.nowMillis() + 1000);
+    after.flush();
+    EXPECT_EQ(returned(), 90);
+    after.world.advance(86'400'000);
+    enterDeeds(visit);
+    after.flush();
+    EXPECT_EQ(returned(), 90);
   }
 }
 
