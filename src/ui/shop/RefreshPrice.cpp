@@ -9,7 +9,7 @@
 #include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/model/DataManager.h"
 #include "game/model/items/BagManager.h"
-#include "game/records/Player.h"
+#include "ui/toolkit/items/Business.h"
 
 namespace pelor::ui::shop {
 namespace {
@@ -21,28 +21,12 @@ int ladderStep(int refreshesToday) {
   return ladder[static_cast<std::size_t>(std::clamp(refreshesToday, 0, int{ladder.size()} - 1))];
 }
 
-int balanceOf(int type) {
-  const auto player = Global::dataMgr()->player();
-  switch (type) {
-    case Enums::eResourceType_Gold:
-      return player->Gold;
-    case Enums::eResourceType_ArenaMoney:
-      return player->ArenaMoney;
-    case Enums::eResourceType_ExpeditionMoney:
-      return player->ExpeditionMoney;
-    case Enums::eResourceType_guildMoney:
-      return player->GuildMoney;
-    default:
-      return 0;
-  }
-}
-
 RefreshPrice priced(int price, int currency, int action) {
   const int cost = action == noAction ? price : Global::dataMgr()->getDiscountCost(action, price);
   return {.price = cost,
           .currencyType = currency,
           .currencyName = resourceName(currency),
-          .covered = balanceOf(currency) >= cost};
+          .covered = Business::balanceOf(currency) >= cost};
 }
 
 }  // namespace

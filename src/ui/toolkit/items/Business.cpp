@@ -33,8 +33,12 @@ void Business::setRole(Ref<Role> role) {
 }
 
 int Business::playerHaveCount() const {
+  return balanceOf(currencyType());
+}
+
+int Business::balanceOf(int currency) {
   const auto player = Global::dataMgr()->player();
-  switch (currencyType()) {
+  switch (currency) {
     case Enums::eResourceType_Gold:
       return player->Gold;
     case Enums::eResourceType_ArenaMoney:

@@ -37,6 +37,8 @@ class Business : public Object {
   void setCurrencyType(int type) { currencyType_ = type; }
   /// The player's balance in that currency.
   virtual int playerHaveCount() const;
+  /// The player's balance in one of `Enums::eResourceType_*`; silver's for a kind it does not know.
+  static int balanceOf(int currency);
 
   virtual std::string title() const;
   /// Of the title where there is a hero, and otherwise of the price.
