@@ -1,6 +1,5 @@
 #include "ui/activitygroup/ActivityAddDungeonCell.h"
 
-#include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -12,6 +11,7 @@
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
+#include "ui/activitygroup/ActivityContentCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -34,15 +34,7 @@ void ActivityAddDungeonCell::initialize() {
 }
 
 void ActivityAddDungeonCell::commitData() {
-  if (index() % 2 == 0 && !background_) {
-    background_ = Res::getImage("guild/cell_yellow_bg");
-    if (background_) {
-      addChildAt(background_, 0);
-      background_->place({.width = Width, .height = Height});
-    }
-  } else if (index() % 2 != 0 && background_) {
-    disposeAndReset(background_);
-  }
+  showRowBand(*this, background_, index() % 2 == 0, Width, Height);
   const DungeonBonus& bonus = *item();
   const std::string name = bonus.level ? bonus.level->Name : "";
   if (!bonus.drop) {

@@ -64,21 +64,25 @@ std::string gainText(const RecordList<ResourceDB>& rewards) {
 
 }  // namespace
 
+void showRowBand(Sprite& row, Ref<DisplayObject>& band, bool even, double width, double height) {
+  if (even && !band) {
+    band = Res::getImage("guild/cell_yellow_bg");
+    if (band) {
+      row.addChildAt(band, 0);
+      band->place({.width = width, .height = height});
+    }
+  } else if (!even && band) {
+    disposeAndReset(band);
+  }
+}
+
 void ActivityContentCell::initialize() {
   setSize(Width, Height);
   goals_ = add<GameLabel>({.x = 10, .y = 25}, "", LabelStyle{.color = 0xE9B500, .size = 16});
 }
 
 void ActivityContentCell::commitData() {
-  if (index() % 2 == 0 && !background_) {
-    background_ = Res::getImage("guild/cell_yellow_bg");
-    if (background_) {
-      addChildAt(background_, 0);
-      background_->place({.width = Width, .height = Height});
-    }
-  } else if (index() % 2 != 0 && background_) {
-    disposeAndReset(background_);
-  }
+  showRowBand(*this, background_, index() % 2 == 0, Width, Height);
   goals_->setText(goalsOf(*item()));
   showRewards();
   showState();

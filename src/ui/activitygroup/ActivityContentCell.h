@@ -9,12 +9,17 @@ namespace pelor {
 class DisplayObject;
 class GameButton;
 class GameLabel;
+class Sprite;
 class TriggeredIcon;
 }  // namespace pelor
 
 namespace pelor::ui::activitygroup {
 
 class ActivityClaims;
+
+/// The yellow band under the even rows of a group's lists: laid under `row` as it shows an even
+/// row, and taken away as it shows an odd one. `band` holds it while it lies there.
+void showRowBand(Sprite& row, Ref<DisplayObject>& band, bool even, double width, double height);
 
 /// An activity of a group: its goals with the progress, its rewards, and a claim button while it
 /// is not taken (enabled once every goal is reached). A goal or a bundle that the sheets lack shows
