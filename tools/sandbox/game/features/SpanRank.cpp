@@ -52,13 +52,7 @@ Ref<ResourceDB> resource(int type, int num, int arg = 0) {
   return reward;
 }
 
-Ref<RankRewardDB> band(int minRank, int maxRank, RecordList<ResourceDB> rewards) {
-  const auto made = make<RankRewardDB>();
-  made->minRank = minRank;
-  made->maxRank = maxRank;
-  made->rewards = std::move(rewards);
-  return made;
-}
+constexpr auto band = &RankRewardDB::create;
 
 /// The first place takes more than a row shows; the last band has no upper end.
 RecordList<RankRewardDB> playerBands() {

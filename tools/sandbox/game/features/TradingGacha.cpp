@@ -69,13 +69,7 @@ Ref<TradingGachaItemsDB> offer(Ref<ResourceDB> reward, RecordList<ItemDB> needs)
   return made;
 }
 
-Ref<RankRewardDB> band(int minRank, int maxRank, RecordList<ResourceDB> rewards) {
-  const auto made = make<RankRewardDB>();
-  made->minRank = minRank;
-  made->maxRank = maxRank;
-  made->rewards = std::move(rewards);
-  return made;
-}
+constexpr auto band = &RankRewardDB::create;
 
 Ref<TradingGachaDB> sampleGacha(int start, int end) {
   using namespace Enums;
