@@ -9,6 +9,7 @@
 #include "game/records/ActivityGroupDB.h"
 #include "game/records/ArenaMessageDB.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/DiscountActionDB.h"
 #include "game/records/DiscountShopDB.h"
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopDB.h"
@@ -18,6 +19,7 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Deeds.h"
+#include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/RechargeOffers.h"
 
 namespace pelor::sandbox {
@@ -31,6 +33,7 @@ using testing::IsEmpty;
 /// the Monday after it.
 constexpr int monday = 1'705'276'800;
 constexpr int friday = monday + 4 * 86400;
+constexpr int saturday = monday + 5 * 86400;
 constexpr int nextMonday = monday + 7 * 86400;
 /// Midnight (UTC) of the 1st of January and of February 2024.
 constexpr int january = 1'704'067'200;
@@ -95,6 +98,48 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
   EXPECT_THAT(heard(), ElementsAre("sale 0 0 of 0", fmt::format("festival {} {} 80 50", nextMonday,
                                                                 nextMonday + 4 * 86400)));
   EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
+}
+
+// The market's sale comes for the weekend and goes with the week: for five days its goods keep the
+// list price. The client lists a discount only while it is in force, so it is told again as the
+// sale begins, with the player in.
+TEST_F(CalendarTest, TheMarketsSaleComesForTheWeekendAndGoesWithTheWeek) {
+  std::vector<std::string> discounts;
+  rpc->handle_UpdateDiscountActions(owner, [&](const RecordList<DiscountActionDB>& actions) {
+    std::string line = "discounts";
+    for (const auto& action : actions) {
+      line += fmt::format(" {}:{}%{}-{}", action->ActionId.value(), action->Discount.value(),
+                          action->StartTime.value(), action->ExpireTime.value());
+    }
+    discounts.push_back(line);
+  });
+  const auto market =
+      fmt::format("discounts {}:80%{}-{}", Enums::DiscountAction_Money, saturday, nextMonday);
+  enterCalendar(*visit);
+  enterEvents(*visit);
+  flush();
+  EXPECT_THAT(discounts, ElementsAre(market));
+  ASSERT_TRUE(world.timedEvents);
+  EXPECT_FALSE(world.timedEvents->discounts[0]->isActive(world.now()));
+
+  discounts.clear();
+  world.advance(std::chrono::milliseconds(4 * 24h).count());
+  flush();
+  EXPECT_THAT(discounts, ElementsAre(market)) << "the gold shop's sale begins on Friday";
+  discounts.clear();
+  // Saturday's midnight.
+  world.advance(std::chrono::milliseconds(24h).count());
+  flush();
+  EXPECT_THAT(discounts, ElementsAre(market));
+  EXPECT_TRUE(world.timedEvents->discounts[0]->isActive(world.now()));
+
+  discounts.clear();
+  world.advance(std::chrono::milliseconds(48h).count());
+  flush();
+  EXPECT_THAT(discounts,
+              ElementsAre(fmt::format("discounts {}:80%{}-{}", Enums::DiscountAction_Money,
+                                      nextMonday + 5 * 86400, nextMonday + 7 * 86400)));
+  EXPECT_FALSE(world.timedEvents->discounts[0]->isActive(world.now()));
 }
 
 // The harvest's bonus in the dungeons ends with the week's harvest festival, which the timed

@@ -17,7 +17,7 @@
 // recharge event and the week's gifts run every week, from Monday's midnight (UTC) to the next, the
 // month's gifts every month, from the 1st's midnight (UTC) to the next, and the sales take turns
 // in the week, the festival of bargains from Monday to Thursday and the gold shop's sale from
-// Friday to Sunday.
+// Friday to Sunday; the market's sale, among the timed events, comes for the weekend.
 
 namespace pelor::sandbox {
 namespace {
@@ -107,8 +107,11 @@ void follow(Visit& visit, bool tell) {
     startGoldShopSale(visit, week.festivalEnd, week.end, saleSlots);
   }
 
-  // The next turn: the sale's start, the next week's or the next month's.
-  const int next = std::min(now < week.festivalEnd ? week.festivalEnd : week.end, month.end);
+  // The next turn: the sale's start, a discount's of the timed events, the next week's or the next
+  // month's.
+  int next = std::min(now < week.festivalEnd ? week.festivalEnd : week.end, month.end);
+  if (const int discount = nextDiscountStart(world); discount > now)
+    next = std::min(next, discount);
   world.timetable.at(std::int64_t{next} * 1000, {&visit, [&visit] { follow(visit, true); }});
 }
 

@@ -31,6 +31,9 @@ constexpr int weekSeconds = 7 * 86400;
 /// player may buy; a shop that opens only for a while would turn its week's sale away.
 constexpr int sampleAction = 5;
 constexpr int sampleDiscount = 80;
+/// The market's sale lasts two days: the weekend of the calendar's week, where the goods keep their
+/// list price the other five, and the first two days of an operator's run, which shows it at once.
+constexpr int saleSeconds = 2 * 86400;
 /// The gold that the other members of a guild have recharged for a quest, by their place among
 /// the members that are no player; those further down have recharged nothing. Together they stay
 /// well under the sample world's target, so that the guild's quest waits for the players' gold.
@@ -163,9 +166,9 @@ void tellEveryone(GameServer& server) {
 }
 
 /// The run of the sample world from `start` to `end`: its daily quests that the server opens, the
-/// market's discount, a banner, two quests with that deadline, a count of summons, an arena
-/// rank to hold and a trading draw.
-TimedEventRun sampleRun(int start, int end) {
+/// market's discount from `saleStart` for two days, a banner, two quests with that deadline, a
+/// count of summons, an arena rank to hold and a trading draw.
+TimedEventRun sampleRun(int start, int end, int saleStart) {
   TimedEventRun run;
   const TimedEventRun::Period week{.startTime = start, .endTime = end};
   run.questsOfSheet = true;
@@ -174,8 +177,8 @@ TimedEventRun sampleRun(int start, int end) {
   const auto discount = run.discounts.emplace_back(make<DiscountActionDB>());
   discount->ActionId = sampleAction;
   discount->Discount = sampleDiscount;
-  discount->StartTime = start;
-  discount->ExpireTime = end;
+  discount->StartTime = saleStart;
+  discount->ExpireTime = std::min(end, saleStart + saleSeconds);
   run.banner = TimedEventRun::Banner{
       .startTime = start,
       .endTime = end,
@@ -241,7 +244,7 @@ void rankGuild(Visit& visit, const request::GuildRequsetDailyQuestRank& ask) {
 /// `events.run`: the sample run on every server, told to every player who is in.
 void startRun(GameServer& server) {
   const int now = server.world.now();
-  server.world.timedEvents = sampleRun(now - 60, now + weekSeconds);
+  server.world.timedEvents = sampleRun(now - 60, now + weekSeconds, now - 60);
   tellEveryone(server);
 }
 
@@ -296,9 +299,20 @@ bool renewTimedEvents(World& world, int start, int end) {
   // The quests with a deadline come once to each player, whichever week it plays in.
   std::set<EntityId> offered;
   if (run) offered = std::move(run->offeredQuests);
-  run = sampleRun(start, end);
+  run = sampleRun(start, end, end - saleSeconds);
   run->offeredQuests = std::move(offered);
   return true;
+}
+
+int nextDiscountStart(const World& world) {
+  const auto& run = world.timedEvents;
+  if (!run) return 0;
+  int next = 0;
+  for (const auto& discount : run->discounts) {
+    const int start = discount->StartTime;
+    if (start > world.now() && (next == 0 || start < next)) next = start;
+  }
+  return next;
 }
 
 int harvestFestivalEnd(const World& world) {

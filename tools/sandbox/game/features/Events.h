@@ -74,6 +74,10 @@ struct TimedEventRun {
 /// then has to be told.
 bool renewTimedEvents(World& world, int start, int end);
 
+/// When the next discount of the run begins that has not begun yet, in seconds since 1970; 0 when
+/// none is to come. The client lists a discount only while it is in force, so it is told then.
+int nextDiscountStart(const World& world);
+
 /// When the harvest festival that the run's banner announces ends, in seconds since 1970; 0 while
 /// none runs.
 int harvestFestivalEnd(const World& world);
