@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -12,6 +13,7 @@
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
+#include "game/rules/GameEnums.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/partner/PartnerSpellPane.h"
@@ -234,7 +236,9 @@ TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
 }
 
 // The tooltip of every spell of a hero's slots says what it does now under its heading, where
-// Bellow, Venom or Call the Hound left the heading over nothing; every figure is filled in.
+// Bellow, Venom or Call the Hound left the heading over nothing; every figure is filled in. A hit's
+// damage or healing adds the caster's attack, at the spell's share, to the figure that the tooltip
+// fills in, so the words name that share too, where "Deals 50 damage" left the attack out.
 TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
   std::set<int> heroSpells;
   for (const auto& role : SheetRoleData::getDatas()) {
@@ -248,12 +252,21 @@ TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
     const std::string text = ui::partner::spellEffectText(*spell, 2);
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find('{'), std::string::npos) << text;
+    if (spell->basicDmg == 0 || spell->dmgFactor <= 0) continue;
+    const int hits = std::max(spell->effectTimes, 1) * std::max(spell->ShootTimes, 1);
+    std::string attack =
+        spell->DamageType == GameEnums::DamageType_Magic ? "magic attack" : "physical attack";
+    if (spell->dmgFactor != 10000)
+      attack = fmt::format("{}% of {}", spell->dmgFactor / 100, attack);
+    if (hits > 1) attack = fmt::format("{} times {}", hits, attack);
+    EXPECT_THAT(text, testing::HasSubstr(" plus " + attack)) << text;
   }
   const auto spells = SheetSpellData::getDatas();
   const auto venom = std::ranges::find(spells, "Venom", &SheetSpellData::Name);
   ASSERT_NE(venom, spells.end());
-  EXPECT_EQ(ui::partner::spellEffectText(**venom, 2),
-            "Deals 10 damage, and poisons the foe for 96 more over 4 seconds.");
+  EXPECT_EQ(
+      ui::partner::spellEffectText(**venom, 2),
+      "Deals 10 damage plus physical attack, and poisons the foe for 96 more over 4 seconds.");
 }
 
 // A long name ("Call the Hound", "Forked Lightning") takes a smaller font short of the row's
