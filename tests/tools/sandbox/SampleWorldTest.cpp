@@ -5,10 +5,12 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <type_traits>
 
 #include <fmt/core.h>
@@ -1318,6 +1320,63 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
   }
   for (const auto& [item, range] : pieceRange) {
     EXPECT_LE(range.second, 2 * range.first) << "item " << item;
+  }
+}
+
+// A good costs about as much a piece wherever one currency buys it: the gem shop sold a Dawn Shard
+// for 300 gold and the mystic shop two for 200, the gem shop Star Crystals at 187 to 200 gold a
+// piece against the mystic shop's 90, and dearer for silver than the market; the caravan sold three
+// raid banners for 250 tokens where the arena sells five for 150 medals. A shop that opens only for
+// a while (the mystic shop, the gem shop) asks no more than the market, which is always open, and
+// about as much as the other such shop; the fights' three currencies buy at prices of one scale.
+TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
+  constexpr int market = 1;
+  constexpr int mystic = 2;
+  constexpr int gems = 5;
+  // By item, currency and shop: the cheapest and the dearest price of a piece.
+  std::map<std::tuple<int, int, int>, std::pair<double, double>> pieces;
+  const auto note = [&](int item, int currency, int shop, double piece) {
+    auto [it, fresh] = pieces.try_emplace({item, currency, shop}, piece, piece);
+    it->second.first = std::min(it->second.first, piece);
+    it->second.second = std::max(it->second.second, piece);
+  };
+  for (const auto& row : SheetGoodsData::getDatas()) {
+    if (row->ItemNum <= 0) continue;
+    const int shop = row->GoodsId / 100;
+    if (row->Num > 0)
+      note(row->ItemId, row->Type == 2 ? 2 : 1, shop, 1.0 * row->Num / row->ItemNum);
+    // The fights' currencies, one scale for the three.
+    for (const int price : {row->ExpeditionCurrency, row->ArenaCurrency, row->GuildCurrency}) {
+      if (price > 0) note(row->ItemId, 0, shop, 1.0 * price / row->ItemNum);
+    }
+  }
+  const auto range = [&](int item, int currency, std::initializer_list<int> shops) {
+    std::optional<std::pair<double, double>> whole;
+    for (const int shop : shops) {
+      const auto found = pieces.find({item, currency, shop});
+      if (found == pieces.end()) continue;
+      if (!whole) whole = found->second;
+      whole->first = std::min(whole->first, found->second.first);
+      whole->second = std::max(whole->second, found->second.second);
+    }
+    return whole;
+  };
+  ASSERT_TRUE(range(400, 2, {mystic, gems}));
+  for (const auto& [key, piece] : pieces) {
+    const auto [item, currency, shop] = key;
+    SCOPED_TRACE(fmt::format("item {} in currency {}", item, currency));
+    if (currency == 0) {
+      const auto fights = range(item, 0, {3, 4, 8});
+      EXPECT_LE(fights->second, 2 * fights->first);
+      continue;
+    }
+    if (shop != mystic && shop != gems) continue;
+    const auto everyday = range(item, currency, {market});
+    if (everyday) {
+      EXPECT_LE(piece.first, everyday->first) << "shop " << shop;
+    }
+    const auto nowAndThen = range(item, currency, {mystic, gems});
+    EXPECT_LE(nowAndThen->second, 1.5 * nowAndThen->first);
   }
 }
 
