@@ -32,6 +32,7 @@
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/RecordsLayout.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -531,6 +532,24 @@ class Reader {
   }
 };
 
+/// A player's hero stationed in a guild's camp is the owner's own hero, which goes on growing and
+/// is listed as it stands; the file holds it twice, with the owner and in the camp, and the camp's
+/// copy read back would stand still at what the hero was when it was stationed.
+void stationOwnHeroes(World& world) {
+  for (auto& [server, guilds] : world.guilds) {
+    for (GuildHall& guild : guilds.guilds) {
+      for (const auto& mercenary : guild.mercenaries) {
+        if (!mercenary->role) continue;
+        const auto owner = characterOf(world, mercenary->playerId);
+        if (!owner) continue;
+        const auto own = std::ranges::find(owner->roles, mercenary->role->RoleId,
+                                           [](const auto& role) { return role->RoleId.value(); });
+        if (own != owner->roles.end()) mercenary->role = *own;
+      }
+    }
+  }
+}
+
 /// Older files lost the monthly sign-in's count. What is kept proves one claim at least: a last
 /// claim on a day of the month counted. More would skip rewards never given, so the count is one
 /// then, and none otherwise.
@@ -627,6 +646,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   world.guilds = std::move(read.guilds);
   world.guildDungeons = std::move(read.guildDungeons);
   world.signIns = std::move(read.signIns);
+  stationOwnHeroes(world);
   return accounts;
 }
 

@@ -48,6 +48,7 @@
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Events.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/web/Passport.h"
 
@@ -654,6 +655,45 @@ TEST_F(WorldFileTest, TheHiredMercenariesAreKeptOverARestart) {
     EXPECT_FALSE(kept.tower.hire.state);
     ASSERT_EQ(kept.hiredToday.size(), 1u);
     EXPECT_EQ(kept.hiredToday[0]->roleId, 105);
+  }
+}
+
+// A player's hero stationed in the camp is listed as its owner raises it, also after a restart:
+// the camp's copy read back stood still at the level and score of when it was stationed.
+TEST_F(WorldFileTest, APlayersStationedHeroGoesOnGrowingAfterARestart) {
+  const auto vet = world.find(World::veteranServer, "fr01_g:vet");
+  const auto& guilds = world.guilds.at(World::veteranServer).guilds;
+  const auto hall = std::ranges::find_if(guilds, [&](const GuildHall& guild) {
+    return memberOf(guild, vet->player->entityId) != nullptr;
+  });
+  ASSERT_NE(hall, guilds.end());
+  const std::size_t index = hall - guilds.begin();
+  const auto mercenary = make<GuildMercenaryDB>();
+  mercenary->playerId = vet->player->entityId;
+  mercenary->playerName = vet->player->Name;
+  mercenary->role = vet->roles.front();
+  world.guilds.at(World::veteranServer).guilds[index].mercenaries.push_back(mercenary);
+  const int roleId = vet->roles.front()->RoleId;
+
+  World read;
+  decodeWorld(encodeWorld(world, someAccounts()), read);
+  const auto owner = read.find(World::veteranServer, "fr01_g:vet");
+  const auto own =
+      std::ranges::find(owner->roles, roleId, [](const auto& r) { return r->RoleId.value(); });
+  ASSERT_NE(own, owner->roles.end());
+  (*own)->Level = (*own)->Level + 1;
+  (*own)->CombatScore = (*own)->CombatScore + 500;
+  const auto& camp = read.guilds.at(World::veteranServer).guilds.at(index).mercenaries;
+  const auto stationed =
+      std::ranges::find(camp, vet->player->entityId, [](const auto& m) { return m->playerId; });
+  ASSERT_NE(stationed, camp.end());
+  EXPECT_EQ((*stationed)->role->Level, (*own)->Level);
+  EXPECT_EQ((*stationed)->role->CombatScore, (*own)->CombatScore);
+  // A townsperson's hero stays the camp's own record.
+  for (const auto& other : camp) {
+    if (other != *stationed) {
+      EXPECT_FALSE(characterOf(read, other->playerId));
+    }
   }
 }
 
