@@ -1094,6 +1094,42 @@ TEST_F(SampleWorldTest, EveryCampaignLevelAndTrialEndsWithOneBoss) {
   EXPECT_EQ(levels, 26);
 }
 
+// An elite level is a road of the campaign held by a band of its own: The Warden Wakes fought the
+// Warden's Barrow's first two waves again, and its last but for one hexer. The veteran's first five
+// lose it, as the last elite level (above), and its strongest five win it.
+TEST_F(SampleWorldTest, EveryEliteLevelFieldsWavesOfItsOwnThatTheStrongestFiveWin) {
+  // The monsters of a wave, in order.
+  const auto waveOf = [](int levelId, int wave) {
+    std::multiset<int> monsters;
+    if (const auto row = SheetLevelCombatData::findByLevelId_SerialId(levelId, wave)) {
+      for (const auto monster : SheetLevelMonsterData::findByCombatId(row->CombatId))
+        monsters.insert(monster->MonsterId);
+    }
+    return monsters;
+  };
+  std::set<std::multiset<int>> normalWaves;
+  for (const auto level : SheetDungeonLevelData::findByType(Enums::DungeonLevelType_Normal)) {
+    for (int wave = 1; wave <= 3; ++wave) normalWaves.insert(waveOf(level->ID, wave));
+  }
+  for (const auto level : SheetDungeonLevelData::findByType(Enums::DungeonLevelType_Elite)) {
+    for (int wave = 1; wave <= 3; ++wave) {
+      EXPECT_FALSE(normalWaves.contains(waveOf(level->ID, wave)))
+          << level->Name << ", wave " << wave;
+    }
+  }
+  const auto strongestFive = [](Visit& visit) {
+    std::vector<int> heroes;
+    for (const auto& id : visit.player().LadderTeamList.front()->Roles)
+      heroes.push_back(id.value());
+    return heroes;
+  };
+  constexpr int theWardenWakes = 10005;
+  for (const int seed : seeds) {
+    EXPECT_EQ(playAs(World::veteranServer, strongestFive, theWardenWakes, seed, true), won)
+        << "seed " << seed;
+  }
+}
+
 // The boss of the day is the one that its window shows and names, and the one whose name and
 // portrait its fight's banner shows, which looks for it in the first wave, at every difficulty,
 // where it comes stronger; two more waves follow, so that the purse, which the waves fill with a
