@@ -1,4 +1,5 @@
 #include "engine/controls/button/Button.h"
+#include "engine/render/Bitmap.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/GuildMercenaryDB.h"
@@ -106,6 +107,28 @@ TEST_P(ExpeditionTour, ExpeditionEnemiesWithoutResets) {
   tap(layer->marker(5));
   advance(1);
   picture("expedition-enemies");
+}
+
+// A run near its end scrolls the map as far as it goes: its ground reaches the screen's right edge,
+// where the stage's own colour showed a column of what lies behind the window.
+TEST_P(ExpeditionTour, TheMapsReachTheRightEdgeAtTheEndOfTheRun) {
+  const auto pixelsShowingBehind = [&] {
+    const Bitmap shown = stage.picture();
+    int behind = 0;
+    for (int y = shown.height() / 4; y < shown.height() * 3 / 4; ++y) {
+      for (int x = shown.width() - 3; x < shown.width(); ++x) {
+        const Rgba pixel = shown.pixel(x, y);
+        if (pixel.red == 0x3A && pixel.green == 0x4A && pixel.blue == 0x38) ++behind;
+      }
+    }
+    return behind;
+  };
+  openExpedition(15, 1, 1);
+  picture("expedition-end");
+  EXPECT_EQ(pixelsShowingBehind(), 0);
+  openRift(15, 1);
+  picture("timerift-end");
+  EXPECT_EQ(pixelsShowingBehind(), 0);
 }
 
 TEST_P(ExpeditionTour, TimeRiftAndItsTeams) {
