@@ -267,6 +267,7 @@ TEST_P(BattleTour, TheIceDragon) {
   const double pixels = shown.width() / stage->width();
   int blue = 0;
   int green = 0;
+  int olive = 0;
   bool seen = false;
   for (const auto& unit : findAll<SceneUnit>(stage.get())) {
     if (!unit->stage() || !unit->visible() || unit->unitData()->roleId != 6164) continue;
@@ -279,12 +280,14 @@ TEST_P(BattleTour, TheIceDragon) {
         const Rgba pixel = shown.pixel(x, y);
         if (pixel.green > pixel.red + 40 && pixel.green > pixel.blue + 40) ++green;
         if (pixel.blue > pixel.red + 40 && pixel.blue > pixel.green + 20) ++blue;
+        if (pixel.red > pixel.blue + 50 && pixel.green > pixel.blue + 50) ++olive;
       }
     }
   }
   ASSERT_TRUE(seen);
   // Nearly nothing of her is green: her tongue stays red, where a turn of every hue made it green.
   EXPECT_GT(blue, 100 * green) << blue << " blue and " << green << " green";
+  EXPECT_GT(blue, 100 * olive) << blue << " blue and " << olive << " olive";
 }
 
 // A stage of the expedition, on its own ground.
