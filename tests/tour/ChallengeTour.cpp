@@ -1,3 +1,7 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
 #include "game/data/WindowIds.h"
 #include "game/records/DailyActCombatData.h"
 #include "game/records/ItemDB.h"
@@ -114,6 +118,31 @@ TEST_P(ChallengeTour, BossOfTheDay) {
   open(WindowIds::WINDOW_BOSSCHALLENGE);
   advance(1);
   picture("challenge-boss");
+  // The backdrop's colour changes its pace nowhere at once, which reads as an edge across the
+  // screen: down the strip left of the words, below the title, the slope over one stretch of 96
+  // pixels and over the next differ by at most a tenth of a level a pixel.
+  const Bitmap shown = stage.picture();
+  std::vector<double> light;
+  for (int y = 0; y < shown.height(); ++y) {
+    double sum = 0;
+    for (int x = 0; x < 48; ++x) {
+      const Rgba pixel = shown.pixel(x, y);
+      sum += 0.3 * pixel.red + 0.59 * pixel.green + 0.11 * pixel.blue;
+    }
+    light.push_back(sum / 48);
+  }
+  constexpr int stretch = 96;
+  double sharpest = 0;
+  int where = 0;
+  for (int y = shown.height() / 4; y + 2 * stretch < shown.height(); y += 8) {
+    const double before = (light[y + stretch] - light[y]) / stretch;
+    const double after = (light[y + 2 * stretch] - light[y + stretch]) / stretch;
+    if (std::abs(after - before) > sharpest) {
+      sharpest = std::abs(after - before);
+      where = y + stretch;
+    }
+  }
+  EXPECT_LT(sharpest, 0.1) << sharpest << " at " << where << " of " << shown.height();
 }
 
 TEST_P(ChallengeTour, BossDetails) {
