@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/challenge/ChallengeDifficultyPane.h"
 #include "ui/challenge/ChallengeLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -58,6 +60,29 @@ class ChallengeTour : public Tour {
 TEST_P(ChallengeTour, Hub) {
   open(WindowIds::WINDOW_CHALLENGE_CLASSIFICATION);
   picture("challenge-hub");
+  // The Boss of the Day's door shows a dragon in the blue of ice, as the Ice Dragon is drawn, where
+  // it showed the green drake that no boss is.
+  const auto hub = findAll<ChallengeClassificationLayer>(stage.get()).at(0);
+  const auto door =
+      std::find_if(hub->entries().begin(), hub->entries().end(),
+                   [](const auto& entry) { return entry->url() == "challenge/challenge_boss"; });
+  ASSERT_NE(door, hub->entries().end());
+  const Bitmap shown = stage.picture();
+  const double pixels = shown.width() / stage->width();
+  const Rect drawn = (*door)->globalBounds();
+  int blue = 0;
+  int green = 0;
+  for (int y = static_cast<int>(drawn.y * pixels); y < static_cast<int>(drawn.bottom() * pixels);
+       ++y) {
+    for (int x = static_cast<int>(drawn.x * pixels); x < static_cast<int>(drawn.right() * pixels);
+         ++x) {
+      const Rgba pixel = shown.pixel(x, y);
+      if (pixel.green > pixel.red + 40 && pixel.green > pixel.blue + 40) ++green;
+      if (pixel.blue > pixel.red + 40 && pixel.blue > pixel.green + 20) ++blue;
+    }
+  }
+  EXPECT_GT(blue, 100 * green) << blue << " blue and " << green << " green";
+  EXPECT_GT(blue, 1000);
 }
 
 TEST_P(ChallengeTour, DailyTrials) {
