@@ -5,7 +5,9 @@
 #include "tests/tour/Tour.h"
 #include "ui/mount/MountButton.h"
 #include "ui/mount/MountLayer.h"
+#include "ui/mount/MountMovieClip.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -50,6 +52,17 @@ TEST_P(MountTour, FeedingAutomaticallyOnGold) {
 TEST_P(MountTour, AFlyingMount) {
   openAt(13, 40, 6);
   picture("mount-flying");
+}
+
+// The arrows show the mounts of two levels up, with their names; the figures stay those of the
+// player's own mount, and their titles say so.
+TEST_P(MountTour, BrowsingTheMountsAbove) {
+  openAt(5, 20, 12);
+  const auto movie = findAll<MountLayer>(frame).front()->movie();
+  tap(movie->rightArrow());
+  tap(movie->rightArrow());
+  advance(1.5);
+  picture("mount-browsed");
 }
 
 TEST_P(MountTour, LastLevel) {
