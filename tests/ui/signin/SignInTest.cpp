@@ -16,6 +16,7 @@
 #include "ui/signin/LoginRewardTip.h"
 #include "ui/signin/PayLoginRewardPaneCell.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -142,6 +143,26 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   EXPECT_TRUE(cellOf<LoginRewardCell>(6)->isVeiled());
   EXPECT_FALSE(cellOf<LoginRewardCell>(6)->isBright());
   EXPECT_TRUE(shows("6"));
+}
+
+// The tip's box holds its words with a margin below them as wide as the one above the name, with
+// and without the line of the day, and however many lines the words take.
+TEST_F(SignIn, TheTipsBoxEndsAMarginBelowItsWords) {
+  for (const auto& [reward, day] : {std::pair{ResourceDB::create(1, 8000), 1},
+                                    {ResourceDB::create(1, 8000), 0},
+                                    {ResourceDB::create(3, 1, 106), 7}}) {
+    const auto tip = make<ui::signin::LoginRewardTip>(reward, day);
+    windows()->toopTip(tip);
+    settle();
+    double lowest = 0;
+    for (const auto& label : findAll<GameLabel>(tip)) {
+      lowest = std::max(lowest, label->boundsIn(*tip).bottom());
+    }
+    EXPECT_NEAR(tip->height() - lowest, 20, 1) << day;
+    EXPECT_EQ(tip->childAt(0)->boundsIn(*tip), (Rect{0, 0, 360, tip->height()})) << day;
+    PopUpManager::removeAll();
+    settle();
+  }
 }
 
 // A claimed day's veil darkens its plate, in the plate's shape, and not the rim of the cell around
