@@ -294,6 +294,32 @@ void keepFreeLimitedWithinEvent(Visit& visit) {
   if (player.GambleFreeLimitCDTime > end) player.GambleFreeLimitCDTime = end;
 }
 
+/// Takes the price of a gold ten-draw: one of the free ten-draws while the character holds any,
+/// or else the gold, which the recharge events count. False, taking nothing, when gold is short.
+bool payGoldTen(Visit& visit) {
+  Player& player = visit.player();
+  if (player.GambleFreeGoldTimes > 0) {
+    --player.GambleFreeGoldTimes;
+    return true;
+  }
+  if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, true))) return false;
+  countEventDraw(visit);
+  return true;
+}
+
+/// The cards of a gold ten-draw: an owned hero fifth, a new one last, and goods between.
+void drawGoldTen(Draw& draw) {
+  for (int slot = 0; slot < 10; ++slot) {
+    if (slot == 4) {
+      draw.ownedHero();
+    } else if (slot == 9) {
+      draw.newHero();
+    } else {
+      draw.item(2, slot % 3 == 0 ? 4 : 3);
+    }
+  }
+}
+
 /// The limited gamble's draws: the single one free while a free draw is held or its wait has
 /// passed, which starts the next wait; the ten-draw free while the gold gamble's free ten-draws
 /// last. Refused once the event has ended.
@@ -320,22 +346,8 @@ void limitedGamble(Visit& visit, const request::GambleParnter& asked, Draw& draw
       draw.item(2, 4);
     }
   } else {
-    if (player.GambleFreeGoldTimes > 0) {
-      --player.GambleFreeGoldTimes;
-    } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, true))) {
-      return refuse();
-    } else {
-      countEventDraw(visit);
-    }
-    for (int slot = 0; slot < 10; ++slot) {
-      if (slot == 4) {
-        draw.ownedHero();
-      } else if (slot == 9) {
-        draw.newHero();
-      } else {
-        draw.item(2, slot % 3 == 0 ? 4 : 3);
-      }
-    }
+    if (!payGoldTen(visit)) return refuse();
+    drawGoldTen(draw);
   }
   visit.addMoney(goldDrawBonus * (once ? 1 : 10));
   ++visit.character->gambleDraws;
@@ -397,23 +409,9 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
       break;
     }
     case goldTen:
-      if (player.GambleFreeGoldTimes > 0) {
-        --player.GambleFreeGoldTimes;
-      } else if (!pay(visit, Enums::eResourceType_Gold, goldPrice(visit, true))) {
-        return refuse();
-      } else {
-        countEventDraw(visit);
-      }
+      if (!payGoldTen(visit)) return refuse();
       player.FirstState |= Player::Player_FirstState_GamblePartner_Gold;
-      for (int slot = 0; slot < 10; ++slot) {
-        if (slot == 4) {
-          draw.ownedHero();
-        } else if (slot == 9) {
-          draw.newHero();
-        } else {
-          draw.item(2, slot % 3 == 0 ? 4 : 3);
-        }
-      }
+      drawGoldTen(draw);
       visit.addMoney(goldDrawBonus * 10);
       break;
     case vipDraw:
