@@ -335,6 +335,9 @@ TEST_F(TimedEventsJourney, AGuildsMembersRankByWhatTheyRecharged) {
   EXPECT_EQ(cells[0]->share()->value(), "66.67%");
   EXPECT_EQ(cells[1]->share()->value(), "16.67%");
   EXPECT_EQ(cells[2]->share()->value(), "10%");
+  // The goal's words and the share keep within the row.
+  for (const auto& cell : cells)
+    EXPECT_LE(cell->share()->globalBounds().right(), cell->globalBounds().right());
   // The player's line shows its level, as its guild does.
   EXPECT_EQ(cells[0]->item()->Level, player()->Level);
 }
