@@ -303,8 +303,8 @@ TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
   waitUntil([&] { return shown<GuildCombatLayer>() != nullptr; });
   wait(1);
 
-  // The fight's end: the spoils and damage are offered, and the team has gone home.
-  act("guilddungeon.end", std::to_string(vault));
+  // The relay watched to its end is over while the fights last: the card offers its spoils and
+  // damage, not the relay again from its start, and the team has gone home.
   EXPECT_EQ(action(vault), Lang::Combat_Count());
   tap(cell(vault)->button());
   wait(1);

@@ -248,10 +248,6 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   runtime.advance(10'000);
   flush();
   EXPECT_EQ(fights.size(), 1u) << "not while the first may still be played";
-  runtime.advance(120'000);
-  flush();
-  EXPECT_THAT(fights, ElementsAre("1 with 3, 6 boxes after 0", "1 with 3, 10 boxes after 6"));
-
   const auto stored = [this](int item) {
     const auto& store = guild().storehouse;
     const auto found = std::ranges::find(store, item, &ItemDB::Id);
@@ -260,9 +256,16 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   const int giftsBefore = stored(3101);
   const int elixirsBefore = stored(22);
   said.clear();
-  phase(0);
-  EXPECT_THAT(said, ElementsAre("phase 0", "dungeon 1 state 0 teams 0"));
+  runtime.advance(120'000);
+  flush();
+  EXPECT_THAT(fights, ElementsAre("1 with 3, 6 boxes after 0", "1 with 3, 10 boxes after 6"));
+  // Its last boss fallen, the relay is over while the fights last: the dungeon offers its results
+  // and nothing more to watch.
+  EXPECT_THAT(said, ElementsAre("dungeon 1 state 0 teams 0"));
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  said.clear();
+  phase(0);
+  EXPECT_THAT(said, ElementsAre("phase 0"));
   // The spoils are the storehouse's; the archive, which no team fought, drops none.
   EXPECT_EQ(stored(3101), giftsBefore + 2);
   EXPECT_EQ(stored(22), elixirsBefore + 2);
@@ -443,13 +446,13 @@ TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
     }
   });
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  const int seed = dungeonsOf(world, hall).dungeons.front().relaySeed;
   for (int second = 0; second < 600 && fights < 3; ++second) {
     runtime.advance(1000);
     flush();
   }
   ASSERT_EQ(fights, 3);
   ASSERT_EQ(dealt.size(), 2u);
-  const int seed = dungeonsOf(world, hall).dungeons.front().relaySeed;
 
   RecordList<PlayerDamageDB> ranking;
   rpc->RequestGuildCombatResult(vault).callback(

@@ -291,6 +291,10 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
         guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
     if (!run || run->state != fighting) return;
     relayEnded(*run, relay, teamIndex, nextLevel, dealt);
+    // Fought to its end, the relay is over: its results take the place of Watch for every member,
+    // so that it is not watched again from its start while the fights last.
+    endGuildDungeonFight(visit, *guild, *run);
+    tellGuildDungeonStates(visit, *guild, dungeonsOf(visit.world, *guild), {run});
     return;
   }
   EventLoop::current().setTimeout(millis + nextFightMillis,
