@@ -89,6 +89,10 @@ void GuildAnimationOpen::waiting() {
   }
   number_ = add<ImageNumbers>(kCountdownGlyphs, largeDigitsGap);
   number_->setPosition(Enums::fullWidth - 100, top + 505);
+  // The caption stands with its figure from the start; a start already past waits for the first
+  // tick to give way to the loading clip.
+  if (const int remaining = toInt32(_startTime - Common::now() / 1000); remaining >= 0)
+    number_->setNum(remaining);
   ticks_ = juggler().repeatCall({this, &GuildAnimationOpen::tick}, kTickSeconds);
 }
 

@@ -80,6 +80,7 @@ TEST_F(CombatLoadingTest, TheGuildCoverCountsDownToTheStartAndThenLoads) {
       refCast<GuildAnimationOpen>(CombatLoading::add(CombatLoading::kGuild, now + 3.7));
   ASSERT_TRUE(cover);
   runtime.settle();
+  EXPECT_EQ(cover->countdown(), 3) << "the caption stands with its figure from the first frame";
   wait(0.5);
   EXPECT_EQ(cover->countdown(), 3);
   EXPECT_EQ(cover->doors()->symName(), "await");
@@ -92,6 +93,18 @@ TEST_F(CombatLoadingTest, TheGuildCoverCountsDownToTheStartAndThenLoads) {
   EXPECT_EQ(cover->doors()->symName(), "open");
   wait(1.1);
   EXPECT_THAT(starts.take(), ElementsAre("scene_Complete"));
+}
+
+// Between two fights of a relay the doors close, then the wait counts down to the next.
+TEST_F(CombatLoadingTest, TheWaitAfterTheClosingDoorsShowsItsCountdownAtOnce) {
+  const double now = Common::now() / 1000;
+  const auto cover =
+      refCast<GuildAnimationOpen>(CombatLoading::add(CombatLoading::kGuildClosing, now + 5.5));
+  ASSERT_TRUE(cover);
+  runtime.settle();
+  for (int frame = 0; frame < 200 && cover->doors()->symName() != "await"; ++frame) wait(0.01);
+  ASSERT_EQ(cover->doors()->symName(), "await");
+  EXPECT_GE(cover->countdown(), 3) << "no frame of the caption without its figure";
 }
 
 TEST_F(CombatLoadingTest, OpeningDoorsReplaceClosingOnesThatStillRun) {
