@@ -41,13 +41,6 @@ constexpr double backdropAlpha = 0.8;
 constexpr double collectWidth = 130;
 constexpr double collectDrop = 170;
 
-// The grid of the rewards: five to a row at most.
-constexpr std::size_t perRow = 5;
-constexpr double iconWidth = 72;
-constexpr double iconHeight = 90;
-constexpr double gapAcross = 48;
-constexpr double gapDown = 10;
-
 }  // namespace
 
 ClimbFlyIconEffect::ClimbFlyIconEffect() = default;
@@ -157,15 +150,9 @@ void ClimbFlyIconEffect::afterOpening() {
 }
 
 Point ClimbFlyIconEffect::cellOf(std::size_t index) const {
-  const std::size_t count = std::max<std::size_t>(total_, 1);
-  const std::size_t rows = (count + perRow - 1) / perRow;
-  const std::size_t columns = rows == 1 ? count : perRow;
-  const auto c = static_cast<double>(columns);
-  const auto r = static_cast<double>(rows);
-  const double left = std::trunc((Width - iconWidth * c - gapAcross * (c - 1)) / 2 + 40);
-  const double top = std::trunc((height() - iconHeight * r - gapDown * (r - 1)) / 2 + 60);
-  return {left + (iconWidth + gapAcross) * static_cast<double>(index % columns),
-          top + (iconHeight + gapDown) * static_cast<double>(index / columns)};
+  const auto grid = FlyIconGrid::of(static_cast<int>(std::max<std::size_t>(total_, 1)));
+  const Point origin{std::trunc(grid.left()), std::trunc((height() - grid.height()) / 2 + 60)};
+  return grid.cell(origin, static_cast<int>(index));
 }
 
 void ClimbFlyIconEffect::flyNext() {

@@ -19,11 +19,6 @@
 namespace pelor::ui::gamble {
 namespace {
 
-constexpr double cellWidth = 72;
-constexpr double cellHeight = 90;
-constexpr double columnGap = 48;
-constexpr double rowGap = 10;
-constexpr int perRow = 5;
 constexpr int vipColumns = 6;
 constexpr double firstIconDelay = 2.5;
 constexpr Point launch{400, 100};
@@ -74,22 +69,13 @@ void FlyIconEffect::closeOpening() {
 }
 
 void FlyIconEffect::measureGrid() {
-  const int count = static_cast<int>(resourceInfo.size());
-  if (selectInfo->type() == 3) {
-    rows_ = 1;
-    columns_ = vipColumns;
-  } else {
-    rows_ = (count + perRow - 1) / perRow;
-    columns_ = rows_ == 1 ? count : perRow;
-  }
-  origin_ = {(800 - columns_ * cellWidth - (columns_ - 1) * columnGap) / 2 + 40,
-             190 + (190 - rows_ * cellHeight - (rows_ - 1) * rowGap) / 2 + 40};
+  grid_ = selectInfo->type() == 3 ? FlyIconGrid{.columns = vipColumns, .rows = 1}
+                                  : FlyIconGrid::of(static_cast<int>(resourceInfo.size()));
+  origin_ = {grid_.left(), 190 + (190 - grid_.height()) / 2 + 40};
 }
 
 Point FlyIconEffect::gridPoint(int index) const {
-  const int columns = std::max(columns_, 1);
-  return {origin_.x + (index % columns) * (cellWidth + columnGap),
-          origin_.y + (index / columns) * (cellHeight + rowGap)};
+  return grid_.cell(origin_, index);
 }
 
 void FlyIconEffect::nextIcon() {

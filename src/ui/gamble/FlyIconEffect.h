@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "game/records/ObjBase.h"
 #include "ui/toolkit/lists/SpritePane.h"
+#include "ui/toolkit/rewards/FlyIcon.h"
 
 namespace pelor {
 class AnimationPack;
@@ -69,8 +70,7 @@ class FlyIconEffect : public SpritePane {
   Ref<GameButton> again_;
   Ref<GameButton> ok_;
   Ref<MovieClip> freeClip_;
-  int columns_ = 1;
-  int rows_ = 1;
+  FlyIconGrid grid_;
   Point origin_;
   int next_ = 0;
 };
