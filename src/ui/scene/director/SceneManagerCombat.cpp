@@ -14,6 +14,7 @@
 #include "game/model/pvp/MineralStealData.h"
 #include "game/records/ArenaPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
+#include "game/records/DailyActivityTypeEnum.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/LadderPlayerDB.h"
 #include "game/records/LadderTeam.h"
@@ -45,23 +46,23 @@ using Roster = RecordList<CombatRoleDB>;
 int dailyActivityType(int kind) {
   switch (kind) {
     case SceneType_Exp:
-      return 1;
+      return DailyActivityTypeEnum::Exp;
     case SceneType_Money:
-      return 2;
+      return DailyActivityTypeEnum::Money;
     case SceneType_MagicImmune:
-      return 3;
+      return DailyActivityTypeEnum::MagicImmune;
     case SceneType_PhysicImmune:
-      return 4;
+      return DailyActivityTypeEnum::PhysicImmune;
     case SceneType_Alliance:
-      return 5;
+      return DailyActivityTypeEnum::Alliance;
     case SceneType_Horde:
-      return 6;
+      return DailyActivityTypeEnum::Horde;
     case SceneType_DeathLord:
-      return 9;
+      return DailyActivityTypeEnum::DeathLord;
     case SceneType_AbyssalBeasts:
-      return 10;
+      return DailyActivityTypeEnum::AbyssalBeasts;
     case SceneType_IceDragon:
-      return 11;
+      return DailyActivityTypeEnum::IceDragon;
     default:
       return 0;
   }
