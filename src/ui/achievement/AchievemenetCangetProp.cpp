@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "assets/res/Res.h"
-#include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetAchievementPointData.h"
@@ -65,12 +63,7 @@ class PropCell : public Sprite {
 }  // namespace
 
 void AchievemenetCangetProp::addToStageHandler() {
-  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
-  add<GameLabel>({.y = 16, .width = Width}, Lang::AchievementPropAdd(),
-                 LabelStyle{.color = AssetsPack::LABEL_YELLOW,
-                            .size = 18,
-                            .filter = FilterType::Outline,
-                            .align = TextAlign::Center});
+  addPropsFrame(*this);
   const int next = Global::dataMgr()->player()->AchievementsBoxId + 1;
   const auto first = add<PropCell>({.x = cellX, .y = 52}, next, Lang::AchievementCanGet());
   add<PropCell>({.x = cellX, .y = 52 + first->height() + 12}, next + 1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/achievement/AchievementPropList.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 
 namespace pelor::ui::achievement {
@@ -7,8 +8,8 @@ namespace pelor::ui::achievement {
 /// The tooltip of the next two boxes: the points each needs and what each adds.
 class AchievemenetCangetProp : public ScaleDisplayObjectAnimatable {
  public:
-  static constexpr double Width = 420;
-  static constexpr double Height = 293;
+  static constexpr double Width = AchievementPropList::Width;
+  static constexpr double Height = AchievementPropList::Height;
 
   AchievemenetCangetProp() : ScaleDisplayObjectAnimatable(Width, Height) {}
 

@@ -28,13 +28,19 @@ constexpr double lineHeight = 24;
 
 }  // namespace
 
+void addPropsFrame(Sprite& pane) {
+  using Pane = AchievementPropList;
+  pane.addChild({.width = Pane::Width, .height = Pane::Height},
+                Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  pane.add<GameLabel>({.y = 16, .width = Pane::Width}, Lang::AchievementPropAdd(),
+                      LabelStyle{.color = AssetsPack::LABEL_YELLOW,
+                                 .size = 18,
+                                 .filter = FilterType::Outline,
+                                 .align = TextAlign::Center});
+}
+
 void AchievementPropList::addToStageHandler() {
-  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
-  add<GameLabel>({.y = 16, .width = Width}, Lang::AchievementPropAdd(),
-                 LabelStyle{.color = AssetsPack::LABEL_YELLOW,
-                            .size = 18,
-                            .filter = FilterType::Outline,
-                            .align = TextAlign::Center});
+  addPropsFrame(*this);
   const auto area =
       add<ScrollContainer>({.x = areaX, .y = 48, .width = areaWidth, .height = Height - 68});
   area->setLayout(VerticalLayout{.gap = 10});

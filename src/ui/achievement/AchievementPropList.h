@@ -2,6 +2,10 @@
 
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 
+namespace pelor {
+class Sprite;
+}  // namespace pelor
+
 namespace pelor::ui::achievement {
 
 /// The tooltip of all that the opened boxes add to the player's properties.
@@ -15,5 +19,8 @@ class AchievementPropList : public ScaleDisplayObjectAnimatable {
  protected:
   void addToStageHandler() override;
 };
+
+/// The ground and the heading of the achievements' property panes, which are of this pane's size.
+void addPropsFrame(Sprite& pane);
 
 }  // namespace pelor::ui::achievement
