@@ -1,5 +1,7 @@
 #include "ui/gamble/FlyIconEffect.h"
 
+#include <utility>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
@@ -14,6 +16,7 @@
 #include "ui/gamble/PriceTag.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/lists/MoveSprite.h"
 #include "ui/toolkit/rewards/FlyIcon.h"
 
 namespace pelor::ui::gamble {
@@ -31,6 +34,28 @@ constexpr double buttonHeight = 44;
 }  // namespace
 
 FlyIconEffect::FlyIconEffect() : SpritePane(800, Enums::fullHeight) {}
+
+Ref<FlyIconEffect> FlyIconEffect::of(Ref<AnimationPack> pack, Ref<GamebleInfo> selected,
+                                     Ref<GamebleDate> date, RecordList<ResourceDB> drawn,
+                                     Callback<void(int)> onButton) {
+  auto reveal = make<FlyIconEffect>();
+  reveal->amk = std::move(pack);
+  reveal->selectInfo = std::move(selected);
+  reveal->gamebleDate = std::move(date);
+  reveal->resourceInfo = std::move(drawn);
+  reveal->buttonClick = std::move(onButton);
+  return reveal;
+}
+
+void FlyIconEffect::playOver(MoveSprite& page) {
+  page.removeElevent();
+  page.addChild(Ref<FlyIconEffect>(this));
+  playAmk();
+}
+
+bool FlyIconEffect::holdsWindow() const {
+  return !ok_ || ok_->isEnabled();
+}
 
 void FlyIconEffect::playAmk() {
   off(Event::EnterFrame, this);

@@ -10,6 +10,7 @@ class AnimationPack;
 class DelayedCall;
 class GameButton;
 class MovieClip;
+class MoveSprite;
 class ResourceDB;
 }  // namespace pelor
 
@@ -31,6 +32,12 @@ class FlyIconEffect : public SpritePane {
 
   FlyIconEffect();
 
+  /// A reveal of `drawn`, drawn with `selected` of the gamble `date`, whose buttons go to
+  /// `onButton`.
+  static Ref<FlyIconEffect> of(Ref<AnimationPack> pack, Ref<GamebleInfo> selected,
+                               Ref<GamebleDate> date, RecordList<ResourceDB> drawn,
+                               Callback<void(int)> onButton);
+
   // Set by the owner before `playAmk`.
   Ref<AnimationPack> amk;
   Ref<GamebleDate> gamebleDate;
@@ -42,6 +49,11 @@ class FlyIconEffect : public SpritePane {
 
   /// Starts from the beginning.
   void playAmk();
+  /// Clears `page` for the reveal (`MoveSprite::removeElevent`), and plays it over the page.
+  void playOver(MoveSprite& page);
+  /// Whether its window stays for it: until its buttons come, and while they can be tapped, as OK
+  /// leads on.
+  bool holdsWindow() const;
   /// Again and OK, once they are shown.
   void setButtonIsenable(bool enabled);
 

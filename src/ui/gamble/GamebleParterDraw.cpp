@@ -16,7 +16,6 @@
 #include "ui/gamble/GamebleDate.h"
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
-#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
 #include "ui/toolkit/common/StoryDialogues.h"
@@ -136,15 +135,9 @@ void GamebleParter::storeCounters(int arg, int freeCDTime, int freeTimes, int co
 void GamebleParter::startReveal() {
   const auto shown = page();
   if (!shown) return;
-  shown->removeElevent();
-  reveal_ = make<FlyIconEffect>();
-  reveal_->amk = pack_;
-  reveal_->selectInfo = selected_;
-  reveal_->gamebleDate = chosen_;
-  reveal_->resourceInfo = std::exchange(drawn_, {});
-  reveal_->buttonClick = {this, &GamebleParter::onRevealButton};
-  shown->addChild(reveal_);
-  reveal_->playAmk();
+  reveal_ = FlyIconEffect::of(pack_, selected_, chosen_, std::exchange(drawn_, {}),
+                              {this, &GamebleParter::onRevealButton});
+  reveal_->playOver(*shown);
 }
 
 void GamebleParter::onRevealButton(int button) {
@@ -157,8 +150,7 @@ void GamebleParter::onRevealButton(int button) {
 
 std::optional<KeptBy> GamebleParter::keptFor() const {
   if (drawing_.isBusy()) return KeptBy::Reveal;
-  // Until its buttons come, and while they can be tapped: OK leads on.
-  if (reveal_ && (!reveal_->okButton() || reveal_->okButton()->isEnabled())) return KeptBy::Reveal;
+  if (reveal_ && reveal_->holdsWindow()) return KeptBy::Reveal;
   return std::nullopt;
 }
 

@@ -16,7 +16,6 @@
 #include "ui/gamble/FlyIconEffect.h"
 #include "ui/gamble/LimitedContent.h"
 #include "ui/gamble/LimitedDate.h"
-#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::gamble {
@@ -122,15 +121,9 @@ void LimitedLayer::giveBack() {
 
 void LimitedLayer::startReveal() {
   if (!page_) return;
-  page_->removeElevent();
-  reveal_ = make<FlyIconEffect>();
-  reveal_->amk = pack_;
-  reveal_->selectInfo = selected_;
-  reveal_->gamebleDate = page_->gamebleDate();
-  reveal_->resourceInfo = std::exchange(drawn_, {});
-  reveal_->buttonClick = {this, &LimitedLayer::onRevealButton};
-  page_->addChild(reveal_);
-  reveal_->playAmk();
+  reveal_ = FlyIconEffect::of(pack_, selected_, page_->gamebleDate(), std::exchange(drawn_, {}),
+                              {this, &LimitedLayer::onRevealButton});
+  reveal_->playOver(*page_);
 }
 
 void LimitedLayer::onRevealButton(int button) {
@@ -144,7 +137,7 @@ void LimitedLayer::onRevealButton(int button) {
 
 std::optional<KeptBy> LimitedLayer::keptFor() const {
   if (drawing_.isBusy()) return KeptBy::Reveal;
-  if (reveal_ && (!reveal_->okButton() || reveal_->okButton()->isEnabled())) return KeptBy::Reveal;
+  if (reveal_ && reveal_->holdsWindow()) return KeptBy::Reveal;
   return std::nullopt;
 }
 
