@@ -69,7 +69,7 @@ class TimedShopsTour : public Tour {
 
   /// The festival as the sandbox runs it: four days, tier 80 open at once, tier 50 after two days
   /// of recharge; recharged on its first day. Each tier offers eight goods, as the sandbox's do.
-  void enterDiscounts() {
+  void enterDiscounts(std::pair<int, int> first = {80, 0}, std::pair<int, int> second = {50, 2}) {
     auto ann = newPlayer();
     ann->Gold = 250;
     ann->RechargeDays = {1};
@@ -78,7 +78,7 @@ class TimedShopsTour : public Tour {
     auto event = make<DiscountShopDB>();
     event->StartTime = now() - 3600;
     event->EndTime = now() - 3600 + 4 * 86400;
-    for (const auto& [rate, days] : {std::pair{80, 0}, {50, 2}}) {
+    for (const auto& [rate, days] : {first, second}) {
       auto tier = make<DiscountShopInfoDB>();
       tier->Discount = rate;
       tier->RechargeDays = days;
@@ -135,6 +135,17 @@ TEST_P(TimedShopsTour, DiscountHub) {
   windows()->open(WindowIds::WINDOW_SHOP_DISCOUNTLIST);
   advance(1.5);
   picture("discount-hub");
+  Global::analyze.clear();
+}
+
+// Tiers that take more days, as an operator may start them: two and three figures stand between
+// the colon and "on every offer".
+TEST_P(TimedShopsTour, DiscountHubOfManyDays) {
+  enterDiscounts({80, 12}, {50, 100});
+  Global::analyze.set(make<Analyze>(std::string(Analyze::CHANNEL_EN)));
+  windows()->open(WindowIds::WINDOW_SHOP_DISCOUNTLIST);
+  advance(1.5);
+  picture("discount-hub-many-days");
   Global::analyze.clear();
 }
 
