@@ -47,7 +47,8 @@ void EquipLayer::initialize() {
   const auto player = Global::dataMgr()->player();
   addChild({.x = 20, .y = 10, .width = 250, .height = 340},
            Res::getScale9Image("ui/ui", "arena_rank_bg"));
-  add<GameLabel>({.x = 20, .y = 22, .width = 250}, player->playerName(),
+  // On the card's dark head, from 11 to 35, above its gold rule.
+  add<GameLabel>({.x = 20, .y = 12, .width = 250}, player->playerName(),
                  LabelStyle{.color = AssetsPack::LABEL_YELLOW,
                             .size = 20,
                             .filter = FilterType::Outline,

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
+#include "engine/display/text/TextField.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPlayerEquipmentData.h"
@@ -121,6 +122,19 @@ TEST_F(Equipment, EachSlotHoldsTheFirstPieceForItAndAnEmptyOneOpensNothing) {
   tap(window->slots()[1]);
   advance(1);
   EXPECT_THAT(findAll<PlayerEquipItemPanel>(stage.get()), IsEmpty());
+}
+
+// The player's name stands on the dark head of the card, above its gold rule, as a long name does.
+TEST_F(Equipment, ThePlayersNameStandsOnTheCardsHeadAboveItsGoldRule) {
+  const auto window = openWindow();
+  const auto name = refCast<TextField>(findText(player()->playerName()));
+  ASSERT_TRUE(name);
+  // The card's picture, from 10 down, has its head from 1 to 25 and the rule beneath.
+  constexpr double headTop = 10 + 1;
+  constexpr double ruleTop = 10 + 25;
+  const Rect at = name->boundsIn(*window);
+  EXPECT_GE(at.y, headTop);
+  EXPECT_LE(at.y + name->textHeight(), ruleTop);
 }
 
 TEST_F(Equipment, APieceAtTheTopHasNoFeedListAndItsButtonSaysSo) {
