@@ -25,6 +25,20 @@ namespace {
 constexpr double pictureY = 50;
 constexpr double lineY = 250;
 
+/// A countdown that stays in the middle of its card as it ticks: it narrows as its last hour
+/// begins ("59:59" after "01:00:00").
+class CentredCountdown : public GameTimeCtl {
+ public:
+  using GameTimeCtl::GameTimeCtl;
+
+ protected:
+  void DelayedCallHander() override {
+    GameTimeCtl::DelayedCallHander();
+    timeLab()->validate();
+    setX(std::round((ShopListCell::Width - width()) / 2));
+  }
+};
+
 }  // namespace
 
 ShopListCell::ShopListCell(int type) : state_(Global::dataMgr()->getShopStateByShopType(type)) {}
@@ -60,13 +74,11 @@ void ShopListCell::draw() {
   } else if (state == MarketStateDB::openForATime) {
     // In the middle of the card and in the size of the other cards' lines.
     const auto countdown =
-        add<GameTimeCtl>({.y = lineY}, Lang::Close_After_Time(), TimeStyle::Digital,
-                         TitleLabelStyle{.titleColor = AssetsPack::LABEL_GREEN,
-                                         .valueColor = AssetsPack::LABEL_GREEN,
-                                         .size = green.size});
+        add<CentredCountdown>({.y = lineY}, Lang::Close_After_Time(), TimeStyle::Digital,
+                              TitleLabelStyle{.titleColor = AssetsPack::LABEL_GREEN,
+                                              .valueColor = AssetsPack::LABEL_GREEN,
+                                              .size = green.size});
     countdown->endTime(state_.MarketCloseTime());
-    countdown->timeLab()->validate();
-    countdown->setX(std::round((Width - countdown->width()) / 2));
     line_ = countdown;
   } else {
     line_ = add<GameLabel>({.x = 8, .y = lineY, .width = Width - 16}, Lang::Combat_Open(), green);

@@ -89,20 +89,27 @@ TEST_F(ShopHub, ATemporaryOpeningCountsDownAndAClosedCardOpensNothing) {
 }
 
 // The time left of a temporary opening stands in the middle of its card, as the other cards' lines
-// do, and in their size.
+// do, and in their size; it stays there as its last hour begins and the hours go from it.
 TEST_F(ShopHub, ATemporaryOpeningsTimeLeftStandsInTheMiddleOfItsCardAsTheOtherLines) {
   enterWith(0);
-  pushState(5, MarketStateDB::openForATime, now() + 5000);
+  pushState(5, MarketStateDB::openForATime, now() + 3602);
   const auto hub = open();
   const auto middle = [](const Ref<DisplayObject>& shown) {
     const Rect bounds = shown->globalBounds();
     return bounds.x + bounds.width / 2;
   };
-  for (const auto& card : hub->cards()) {
-    ASSERT_TRUE(card->line());
-    EXPECT_NEAR(middle(card->line()), card->localToGlobal({ShopListCell::Width / 2, 0}).x, 1)
-        << "the line of shop " << card->type();
-  }
+  const auto inTheMiddle = [&] {
+    for (const auto& card : hub->cards()) {
+      ASSERT_TRUE(card->line());
+      EXPECT_NEAR(middle(card->line()), card->localToGlobal({ShopListCell::Width / 2, 0}).x, 1)
+          << "the line of shop " << card->type();
+    }
+  };
+  inTheMiddle();
+  EXPECT_TRUE(shows("01:00:0"));
+  advance(3);
+  EXPECT_TRUE(shows("59:5"));
+  inTheMiddle();
   const auto countdown = refCast<GameTimeCtl>(hub->cards()[2]->line());
   ASSERT_TRUE(countdown);
   const int size = refCast<GameLabel>(hub->cards()[0]->line())->fontSize();
