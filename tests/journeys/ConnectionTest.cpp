@@ -7,6 +7,7 @@
 
 #include "app/ClientDescriptor.h"
 #include "engine/base/Error.h"
+#include "engine/display/text/TextField.h"
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -146,6 +147,49 @@ TEST_F(Connection, TheReconnectBoxIsOnTopAgainAfterARefusedExit) {
   tap("OK");
   waitForGame();
   EXPECT_EQ(sandbox.game->connectionCount(), 2);
+}
+
+// The exit question rises over the reconnect box, and the pop-ups beneath the question stay
+// beneath the box, whether the question is asked after the loss or before it.
+TEST_F(Connection, ThePopUpsBeneathTheExitQuestionStayBeneathTheReconnectBox) {
+  enterAsVeteran();
+  // The VIP window stands as a pop-up over the town; its toggle reads so.
+  const std::string perks = Lang::VIP_Privilege();
+  const auto inSight = [&](const std::string& text) {
+    const Ref<DisplayObject> root = stage.get();
+    for (const auto& field : findAll<TextField>(root)) {
+      if (field->text() == text && isInSight(*field, *root)) return true;
+    }
+    return false;
+  };
+  Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
+  wait(0.5);
+  ASSERT_TRUE(inSight(perks));
+
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  EXPECT_FALSE(inSight(perks));
+  runtime.application().pressBackKey();
+  wait(0.5);
+  EXPECT_TRUE(inSight("Leave the game?"));
+  EXPECT_FALSE(inSight(perks)) << "the window stands over the box";
+  tap("Cancel");
+  EXPECT_TRUE(inSight(Lang::ReconnectOnLoss()));
+  EXPECT_FALSE(inSight(perks));
+
+  tap("OK");
+  waitForGame();
+  Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
+  wait(0.5);
+  runtime.application().pressBackKey();
+  sandbox.game->dropConnections();
+  waitFor(Lang::ReconnectOnLoss());
+  EXPECT_TRUE(inSight("Leave the game?")) << "the box hides the question asked before the loss";
+  EXPECT_FALSE(inSight(perks));
+  tap("Cancel");
+  tap("OK");
+  waitForGame();
+  EXPECT_EQ(sandbox.game->connectionCount(), 3);
 }
 
 TEST_F(Connection, ASlowLinkKeepsSynchronisingAndAnUnansweredHeartbeatEndsIt) {

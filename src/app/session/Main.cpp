@@ -110,6 +110,7 @@ void Main::onBackKey() {
   Global::windowMgr()->confirmMsg(Lang::ExitGame() + "?", {this, &Main::onExitAnswer});
   const auto popUps = PopUpManager::popUps();
   exitDialog_ = popUps.empty() ? nullptr : popUps.back();
+  coverBeneathTheQuestion();
 }
 
 bool Main::isExitDialogShown() const {
@@ -127,6 +128,31 @@ void Main::setExitDialogUp(bool isUp) {
   isConfirm_ = isUp;
   // The reconnect box covers all layers, and must not hide the only way out.
   setChildIndex(Global::propUpSp(), isUp ? numChildren() : childIndex(gameSp_) + 1);
+  if (!isUp) uncoverBeneathTheQuestion();
+}
+
+void Main::coverBeneathTheQuestion() {
+  const auto dialog = exitDialog_.lock();
+  const auto layer = Global::propUpSp();
+  if (!isConfirm_ || !dialog || !layer || !reconnection_ || !contains(reconnection_)) return;
+  // The pop-up layer rises over the box for the question alone: what lies beneath the question
+  // stays out of sight, as the box blacks it out, but for the question's own overlay, right
+  // beneath it, which dims the box.
+  setChildIndex(layer, numChildren());
+  const int question = layer->childIndex(dialog);
+  for (int i = 0; i + 1 < question; ++i) {
+    const auto child = layer->childAt(i);
+    if (!child->visible()) continue;
+    child->setVisible(false);
+    blackedOut_.emplace_back(child);
+  }
+}
+
+void Main::uncoverBeneathTheQuestion() {
+  for (const auto& hidden : blackedOut_) {
+    if (const auto child = hidden.lock(); child && !child->isDisposed()) child->setVisible(true);
+  }
+  blackedOut_.clear();
 }
 
 std::string Main::loginWaitsOn() const {
@@ -211,6 +237,8 @@ void Main::onConnectionLost() {
   if (contains(reconnection_)) return;
   addChild(reconnection_);
   reconnection_->compareReconnectionTimes();
+  // A question asked before the loss stays the way out.
+  if (isConfirm_ && isExitDialogShown()) coverBeneathTheQuestion();
 }
 
 void Main::showConnectingLabel() {

@@ -50,6 +50,10 @@ class Main : public Sprite {
   void onBackKey();
   void onExitAnswer(bool exits);
   void setExitDialogUp(bool isUp);
+  /// While the exit question stands over the reconnect box, the pop-ups beneath the question are
+  /// out of sight, as they are beneath the box; they come back as the question goes.
+  void coverBeneathTheQuestion();
+  void uncoverBeneathTheQuestion();
   bool isExitDialogShown() const;
   void onLogout();
 
@@ -87,6 +91,7 @@ class Main : public Sprite {
   Ref<NotificationManager> notifications_;
   bool isConfirm_ = false;
   Weak<DisplayObject> exitDialog_;
+  std::vector<Weak<DisplayObject>> blackedOut_;
 };
 
 }  // namespace pelor
