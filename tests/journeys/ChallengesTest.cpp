@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -39,6 +40,7 @@
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/NameLable.h"
 #include "ui/toolkit/labels/TextBgPane.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -274,6 +276,13 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   EXPECT_EQ(boss->coming()[1]->row()->ID, 11);
   EXPECT_TRUE(shows("The Abyssal Beast"));
   EXPECT_TRUE(shows("The Ice Dragon"));
+  // The coming bosses' names break within their labels, under their heroes.
+  for (const auto& coming : boss->coming()) {
+    for (const auto& name : findAll<NameLable>(coming)) {
+      name->validate();
+      EXPECT_LE(name->textField().textWidth(), name->width()) << name->text();
+    }
+  }
 
   tap(boss->coming()[1]->icon());
   waitUntil([&] { return one<ChallengeDetailPane>() != nullptr; });

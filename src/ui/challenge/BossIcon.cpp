@@ -1,5 +1,6 @@
 #include "ui/challenge/BossIcon.h"
 
+#include "engine/display/text/TextField.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/records/Role.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr double nameWidth = 75;
 constexpr double iconX = -10;
 constexpr double iconScale = 0.8;
+/// The hero's picture, unscaled.
+constexpr double iconBox = 70;
+constexpr int longNameSize = 14;
+constexpr int longNameLeading = -3;
 
 }  // namespace
 
@@ -38,11 +43,20 @@ void BossIcon::onCreate() {
   icon_->callBackFun = {this, [this](const Ref<IiconBaseData>&) {
                           Global::windowMgr()->toopTip(make<ChallengeDetailPane>(row_));
                         }};
-  const auto name = add<NameLable>({.x = iconX, .y = 76, .touchable = false}, nameWidth);
+  // Centred under the hero; a long name ("The Ice Dragon") breaks within the label's width, in a
+  // smaller size, so that two lines keep clear of the next boss.
+  const auto name = add<NameLable>(
+      {.x = iconX + (iconBox * iconScale - nameWidth) / 2, .y = 76, .touchable = false}, nameWidth);
   if (SheetRoleData::findByPK(row_->RoleId)) {
     const auto hero = Role::RoleDB(row_->RoleId);
     icon_->setData(hero);
     name->setRole(*hero);
+    name->validate();
+    if (name->textField().textWidth() > nameWidth) {
+      name->setFontSize(longNameSize);
+      name->setLeading(longNameLeading);
+      name->setWordWrap(true);
+    }
   }
 }
 
