@@ -39,6 +39,7 @@
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
@@ -1092,6 +1093,27 @@ TEST_F(SampleWorldTest, EveryCampaignLevelAndTrialEndsWithOneBoss) {
     EXPECT_EQ(bosses, (std::array<int, 3>{0, 0, 1})) << level->Name;
   }
   EXPECT_EQ(levels, 26);
+}
+
+// No hero stands above the level that its player's level lets a hero reach: the veteran's Aldous,
+// of level 90 as the awakening asks, stood under a cap of 60. A newcomer's heroes rise as far as
+// their player.
+TEST_F(SampleWorldTest, NoHeroStandsAboveTheHeroLevelCapOfItsPlayer) {
+  for (const int server : {World::newServer, World::veteranServer}) {
+    auto character = world.find(server, "player");
+    if (!character) character = world.create(server, "player", "Ann", 0);
+    ASSERT_FALSE(character->roles.empty());
+    const auto row = SheetRoleLevelData::findByPK(character->player->Level);
+    ASSERT_TRUE(row);
+    int highest = 0;
+    for (const auto& hero : character->roles) highest = std::max(highest, hero->Level.value());
+    EXPECT_LE(highest, row->PartnerLevel) << "server " << server;
+  }
+  for (int level = 1; level <= 30; ++level) {
+    const auto row = SheetRoleLevelData::findByPK(level);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->PartnerLevel, level);
+  }
 }
 
 // An elite level is a road of the campaign held by a band of its own: The Warden Wakes fought the

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -145,16 +146,16 @@ constexpr int stagesOfARun = 15;
 
 /// The enemies of a stage: five heroes of another band, taken in turn from the hero sheet. They
 /// come at their own stars and quality, which a player's band seldom has, so their level starts at
-/// 1 and rises evenly to two above the player's best hero's at the last stage. A hero above the
-/// heroes' cap at the player's level, as the veteran's hero made ready to awaken, is left out, and
-/// so are the four heroes of the opening fight, whose rows carry the strength of the band that
-/// holds the gate there, far above a foe's of their level, unless the sheet holds too few others.
+/// 1 and rises evenly to two above the player's second best hero's at the last stage: one hero
+/// raised far above the rest, as the veteran's made ready to awaken, does not make the whole run
+/// of its band harder. The four heroes of the opening fight, whose rows carry the strength of the
+/// band that holds the gate there, far above a foe's of their level, are left out unless the sheet
+/// holds too few others.
 RecordList<ExpeditionMonsterDB> stageEnemies(const Visit& visit, int stage) {
-  int best = 1;
-  const int cap = visit.heroLevelCap();
-  for (const auto& hero : visit.character->roles) {
-    if (hero->Level <= cap) best = std::max(best, hero->Level.value());
-  }
+  std::vector<int> levels{1};
+  for (const auto& hero : visit.character->roles) levels.push_back(hero->Level);
+  std::ranges::sort(levels, std::greater{});
+  const int best = levels.size() > 2 ? levels[1] : levels[0];
   const int level = std::clamp(1 + (best + 1) * (stage - 1) / (stagesOfARun - 1), 1, best + 2);
   std::vector<int> all;
   std::vector<int> others;
