@@ -1,5 +1,7 @@
 #include "ui/gamble/ButtonCell.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
@@ -19,6 +21,21 @@ constexpr double buttonHeight = 44;
 constexpr double messageY = buttonY + buttonHeight + 6;
 
 }  // namespace
+
+std::vector<Ref<ButtonCell>> ButtonCell::addRow(Sprite& parent,
+                                                const std::vector<Ref<GamebleInfo>>& options,
+                                                double left, double width, double y) {
+  const double rowWidth =
+      static_cast<double>(options.size()) * Width +
+      static_cast<double>(std::max<std::size_t>(options.size(), 1) - 1) * RowGap;
+  double x = left + (width - rowWidth) / 2;
+  std::vector<Ref<ButtonCell>> cells;
+  for (const auto& option : options) {
+    cells.push_back(parent.add<ButtonCell>({.x = x, .y = y}, option));
+    x += Width + RowGap;
+  }
+  return cells;
+}
 
 void ButtonCell::onCreate() {
   Sprite::onCreate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/display/Sprite.h"
 
 namespace pelor {
@@ -21,8 +23,16 @@ class PriceTag;
 class ButtonCell : public Sprite {
  public:
   static constexpr double Width = 150;
+  /// Between the cells of a row.
+  static constexpr double RowGap = 40;
 
   explicit ButtonCell(Ref<GamebleInfo> option) : option_(std::move(option)) {}
+
+  /// A cell for each of `options`, added to `parent` at `y` in a row centred across `width` from
+  /// `left`, in their order.
+  static std::vector<Ref<ButtonCell>> addRow(Sprite& parent,
+                                             const std::vector<Ref<GamebleInfo>>& options,
+                                             double left, double width, double y);
 
   const Ref<GamebleInfo>& option() const { return option_; }
   const Ref<GameButton>& button() const { return button_; }

@@ -35,7 +35,6 @@ namespace {
 constexpr double sideX = 330;
 constexpr double sideWidth = 440;
 constexpr double rowY = 318;
-constexpr double rowGap = 40;
 constexpr double iconScale = 0.7;
 constexpr int promotionIcons = 3;
 
@@ -69,16 +68,9 @@ void DetailsContent::init() {
 }
 
 void DetailsContent::addOptions() {
-  const auto& options = model_->infoList();
-  const double rowWidth =
-      static_cast<double>(options.size()) * ButtonCell::Width +
-      static_cast<double>(std::max<std::size_t>(options.size(), 1) - 1) * rowGap;
-  double x = sideX + (sideWidth - rowWidth) / 2;
-  for (const auto& option : options) {
-    const auto cell = group_->add<ButtonCell>({.x = x, .y = rowY}, option);
+  for (const auto& cell : ButtonCell::addRow(*group_, model_->infoList(), sideX, sideWidth, rowY)) {
     cell->on(Event::Triggered, this, &DetailsContent::onOption);
     buttons_.push_back(cell);
-    x += ButtonCell::Width + rowGap;
   }
 }
 

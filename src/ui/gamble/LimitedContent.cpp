@@ -31,7 +31,6 @@ namespace {
 constexpr double sideX = 330;
 constexpr double sideWidth = 440;
 constexpr double optionsY = 318;
-constexpr double optionGap = 40;
 constexpr double prizeScale = 0.85;
 constexpr double prizeStep = 72;
 constexpr double titleBandY = 6;
@@ -121,15 +120,10 @@ void LimitedContent::addFeatured() {
 }
 
 void LimitedContent::addOptions() {
-  const auto& options = date_->infoList();
-  const double rowWidth = static_cast<double>(options.size()) * ButtonCell::Width +
-                          static_cast<double>(options.size() - 1) * optionGap;
-  double x = sideX + (sideWidth - rowWidth) / 2;
-  for (const auto& option : options) {
-    const auto cell = group_->add<ButtonCell>({.x = x, .y = optionsY}, option);
+  for (const auto& cell :
+       ButtonCell::addRow(*group_, date_->infoList(), sideX, sideWidth, optionsY)) {
     cell->on(Event::Triggered, this, &LimitedContent::onOption);
     buttons_.push_back(cell);
-    x += ButtonCell::Width + optionGap;
   }
 }
 
