@@ -1,6 +1,7 @@
 #include "ui/formation/FormationLayer.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "assets/res/Res.h"
@@ -184,11 +185,15 @@ void FormationLayer::getSelectRole() {
 // Tabs
 
 bool FormationLayer::checkIndex(int /*oldIndex*/, int nowIndex) {
-  if (nowIndex == GuildMercenaryType && combatType_ == Enums::SceneType_Arena) {
-    Global::windowMgr()->showMsg(Common::Substitute(Lang::Formation_Desc16(), Lang::Arena()));
-    return false;
-  }
-  return true;
+  if (nowIndex != GuildMercenaryType) return true;
+  // The fight against a mine's thief sends only the player's own heroes, so a guild hero would
+  // be hired for nothing and leave the band one short.
+  std::string where;
+  if (combatType_ == Enums::SceneType_Arena) where = Lang::Arena();
+  if (combatType_ == Enums::SceneType_BlockMineral) where = Lang::Mineral_Fights();
+  if (where.empty()) return true;
+  Global::windowMgr()->showMsg(Common::Substitute(Lang::Formation_Desc16(), where));
+  return false;
 }
 
 void FormationLayer::changeIndex(int /*oldIndex*/, int nowIndex) {

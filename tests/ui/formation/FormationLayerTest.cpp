@@ -32,6 +32,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using ui::formation::FormationLayer;
 using ui::formation::GuildMercenaryCell;
 using ui::formation::RoleIconCell;
@@ -428,6 +429,30 @@ TEST_F(Formation, TheKindsHookTakesAFullLineUp) {
   ASSERT_EQ(handed.size(), 2u);
   EXPECT_THAT(handed.back(), ElementsAre(brannoc, orrun, maelis, tavi, ysolt));
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+// The fight against a mine's thief sends the player's own heroes alone: a guild hero could only be
+// paid for and leave the band a hero short, so its tab says why it takes none.
+TEST_F(Formation, TheThiefsFightRefusesTheCampTabAndSendsTheOwnFive) {
+  const RecordList<Role> five = {hero(brannoc), hero(maelis), hero(tavi), hero(orrun), hero(ysolt)};
+  enterWithTeam({}, five);
+  const auto window = open(Enums::SceneType_BlockMineral, 1);
+  std::vector<std::vector<int>> handed;
+  request->requestCombat = {screen.get(), [&](const Ref<EnterCombatBase>& asked) {
+                              handed.push_back(asked->combatRoleList);
+                              return true;
+                            }};
+  tap(Lang::Camp());
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Formation_Desc16(), Lang::Mineral_Fights())));
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_THAT(findAll<GuildMercenaryCell>(stage.get()), IsEmpty());
+  advance(3);
+
+  for (const int id : {brannoc, maelis, tavi, orrun, ysolt}) tap(cellOf(id));
+  start(window);
+  EXPECT_TRUE(window->isDisposed());
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_THAT(handed.back(), UnorderedElementsAre(brannoc, maelis, tavi, orrun, ysolt));
 }
 
 TEST_F(Formation, ALadderTeamIsMadeAfterAWarning) {
