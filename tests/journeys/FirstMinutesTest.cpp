@@ -356,16 +356,19 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   followUntil([&] { return !inTown(); });
   followUntil([&] { return player()->NewbieGuideStep == 24; });
   EXPECT_EQ(player()->MaxNormalDungeonId, 1);
+  // Back in town, the elder whom the last words named is reached by the Quest button, at which
+  // the guide points.
   followUntil([&] { return inTown() && !windowIsOpen(WindowIds::WINDOW_LEVELLAYER); });
-  // The pop-up of the new level waits for the town, where the guide has let go; it goes with a
-  // tap beside it.
+  waitUntil([&] { return step() && step()->row()->ActionId == 13; });
+  followUntil([&] { return player()->NewbieGuideStep == 25; });
+  // The pop-up of the new level waits until the guide has let go; it goes with a tap beside it.
   waitUntil([&] { return !findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
   wait(0.5);
   stage.tap(Point{12, 12});
   waitUntil([&] { return findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
 
-  // The first task's reward, which the player fetches unguided.
-  Global::windowMgr()->open(WindowIds::WINDOW_TASK);
+  // The walk ends at the elder, whose tasks hold the first task's reward.
+  waitUntil([&] { return windowIsOpen(WindowIds::WINDOW_TASK); });
   waitFor("A New Arrival");
   // Until the window has slid in.
   wait(0.5);
@@ -382,7 +385,7 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   tapPicture("images/enter_game");
   waitForGame();
   wait(3);
-  EXPECT_EQ(player()->NewbieGuideStep, 24);
+  EXPECT_EQ(player()->NewbieGuideStep, 25);
   EXPECT_TRUE(inTown());
   EXPECT_FALSE(step());
   EXPECT_FALSE(talks());
