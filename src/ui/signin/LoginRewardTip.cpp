@@ -14,12 +14,12 @@ namespace {
 
 constexpr Rgb descriptionColor = 0xE5BD7C;
 constexpr double textWidth = 324;
-constexpr double margin = 20;
 
 }  // namespace
 
 void LoginRewardTip::addToStageHandler() {
-  const auto name = add<NameLable>({.x = margin, .y = margin, .touchable = false}, 300);
+  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "challenge_level_bg"));
+  const auto name = add<NameLable>({.x = 20, .y = 20, .touchable = false}, 300);
   name->setAlign(TextAlign::Left);
   if (reward_) name->setRole(*reward_);
 
@@ -28,23 +28,14 @@ void LoginRewardTip::addToStageHandler() {
     const std::string text = isRecharge_ ? Lang::Activity_RechargeSignInTimeThisMonthCanGetReward()
                                          : Lang::Activity_SignInTimeThisMonthCanGetReward();
     const auto line = add<GameLabel>(
-        {.x = margin, .y = 50, .width = textWidth, .touchable = false},
-        Common::Substitute(text, day_),
+        {.x = 20, .y = 50, .width = textWidth, .touchable = false}, Common::Substitute(text, day_),
         LabelStyle{.color = AssetsPack::LABEL_GREEN, .size = 12, .leading = 5, .wrap = true});
     line->validate();
     descriptionY = line->height() + 53;
   }
-  const auto description =
-      add<GameLabel>({.x = margin, .y = descriptionY, .width = textWidth, .touchable = false},
-                     reward_ ? reward_->desc() : "",
-                     LabelStyle{.color = descriptionColor, .size = 12, .wrap = true});
-  description->validate();
-  // The box ends as far below the last line as the name stands below its top, however many lines
-  // the words take.
-  setReportedSize({Width, descriptionY + description->height() + margin});
-  const auto box = Res::getScale9Image("ui/ui", "challenge_level_bg");
-  box->place({.width = Width, .height = height()});
-  addChildAt(box, 0);
+  add<GameLabel>({.x = 20, .y = descriptionY, .width = textWidth, .touchable = false},
+                 reward_ ? reward_->desc() : "",
+                 LabelStyle{.color = descriptionColor, .size = 12, .wrap = true});
   startOpen();
 }
 

@@ -9,12 +9,10 @@ class ResourceDB;
 namespace pelor::ui::signin {
 
 /// What a day of a sign-in grid gives, and, for a day above 0, how many days of signing in (or of
-/// recharging) it takes. Shown as the one tooltip, 360 wide and as high as its words need once it
-/// is on the stage. A reward that the sheets lack has no name.
+/// recharging) it takes. Shown as the one tooltip. A reward that the sheets lack has no name.
 class LoginRewardTip : public ScaleDisplayObjectAnimatable {
  public:
   static constexpr double Width = 360;
-  /// Its height until it is built.
   static constexpr double Height = 150;
 
   explicit LoginRewardTip(Ref<ResourceDB> reward, int day = 0, bool isRecharge = false)

@@ -5,7 +5,12 @@
 #include "assets/storage/provider/Settings.h"
 #include "engine/render/Bitmap.h"
 #include "engine/runtime/LocalTime.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetLifeData.h"
+#include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/records/IntInt.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/model/EventLog.h"
@@ -145,21 +150,37 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   EXPECT_TRUE(shows("6"));
 }
 
-// The tip's box holds its words with a margin below them as wide as the one above the name, with
-// and without the line of the day, and however many lines the words take.
-TEST_F(SignIn, TheTipsBoxEndsAMarginBelowItsWords) {
-  for (const auto& [reward, day] : {std::pair{ResourceDB::create(1, 8000), 1},
-                                    {ResourceDB::create(1, 8000), 0},
-                                    {ResourceDB::create(3, 1, 106), 7}}) {
-    const auto tip = make<ui::signin::LoginRewardTip>(reward, day);
+// The tip is a box of 360 by 150 whatever it shows, and every reward that a day of either grid can
+// give (any item or hero of the sheets, the featured hero's soul stones among them, a currency or a
+// life stone), with the line of its day, keeps its words within it, as far above its bottom as the
+// name stands below its top.
+TEST_F(SignIn, EveryTipIsOneBoxThatHoldsItsWords) {
+  std::vector<Ref<ResourceDB>> rewards;
+  for (const auto& item : SheetItemData::getDatas()) {
+    rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, 1, item->ID));
+  }
+  for (const auto& hero : SheetPartnerInfoData::getDatas()) {
+    rewards.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, 1, hero->RoleId));
+  }
+  for (const auto& life : SheetLifeData::getDatas()) {
+    rewards.push_back(ResourceDB::create(Enums::eResourceType_Life, 1, life->ID));
+  }
+  for (const auto& type : SheetResourceTypeData::getDatas()) {
+    if (type->ID == Enums::eResourceType_Item || type->ID == Enums::eResourceType_PARTNER ||
+        type->ID == Enums::eResourceType_Life)
+      continue;
+    rewards.push_back(ResourceDB::create(type->ID, 10000));
+  }
+  for (const auto& reward : rewards) {
+    const auto tip = make<ui::signin::LoginRewardTip>(reward, 31, true);
     windows()->toopTip(tip);
     settle();
     double lowest = 0;
     for (const auto& label : findAll<GameLabel>(tip)) {
       lowest = std::max(lowest, label->boundsIn(*tip).bottom());
     }
-    EXPECT_NEAR(tip->height() - lowest, 20, 1) << day;
-    EXPECT_EQ(tip->childAt(0)->boundsIn(*tip), (Rect{0, 0, 360, tip->height()})) << day;
+    EXPECT_LE(lowest, 130) << reward->name();
+    EXPECT_EQ(tip->childAt(0)->boundsIn(*tip), (Rect{0, 0, 360, 150})) << reward->name();
     PopUpManager::removeAll();
     settle();
   }
