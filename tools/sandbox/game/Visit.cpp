@@ -161,14 +161,20 @@ void Visit::addExperience(int amount) {
   followQuests(*this);
 }
 
+Ref<Role> heroOf(const Visit& visit, int roleId) {
+  for (const auto& hero : visit.character->roles) {
+    if (hero && hero->RoleId == roleId) return hero;
+  }
+  return nullptr;
+}
+
 void Visit::addHeroExperience(int roleId, int amount) {
-  const auto& roles = character->roles;
-  const auto hero = std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
-  if (hero == roles.end()) return;
-  const int levelBefore = (*hero)->Level;
-  feedHero(**hero, amount, heroLevelCap());
-  push().UpdatedPartnerExp(roleId, (*hero)->Level, (*hero)->Exp);
-  countHeroRaised(*this, **hero, levelBefore, (*hero)->QualityLevel);
+  const auto hero = heroOf(*this, roleId);
+  if (!hero) return;
+  const int levelBefore = hero->Level;
+  feedHero(*hero, amount, heroLevelCap());
+  push().UpdatedPartnerExp(roleId, hero->Level, hero->Exp);
+  countHeroRaised(*this, *hero, levelBefore, hero->QualityLevel);
 }
 
 int Visit::heroLevelCap() const {

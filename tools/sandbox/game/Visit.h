@@ -108,6 +108,8 @@ class Visit : public Object {
 
 /// Adds to an amount that stays between 0 and the largest integer, and returns the sum.
 int addTo(WireInt& amount, int change);
+/// The character's hero of that id, or none.
+Ref<Role> heroOf(const Visit& visit, int roleId);
 /// Raises the hero's levels with the experience up to the cap, or the sheet's last level, where
 /// the bar fills and what is left over is lost, as the client foresees while the player feeds.
 void feedHero(Role& hero, std::int64_t experience, int cap);

@@ -26,13 +26,6 @@ void serve(Visit& visit, Action action) {
   });
 }
 
-Ref<Role> heroOf(Visit& visit, int roleId) {
-  const auto& roles = visit.character->roles;
-  const auto found =
-      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
-  return found != roles.end() ? *found : nullptr;
-}
-
 void addLifeStones(Visit& visit, const request::Debug_AddLife& gain) {
   constexpr int mostAtOnce = 100;
   if (!SheetLifeData::findByPK(gain.lifeId)) return;

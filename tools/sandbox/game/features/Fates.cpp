@@ -13,13 +13,6 @@ constexpr int refused = -1;
 /// The hero level at which the three gem slots open.
 constexpr int gemLevel = 80;
 
-Ref<Role> heroOf(const Visit& visit, int roleId) {
-  const auto& roles = visit.character->roles;
-  const auto found =
-      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
-  return found != roles.end() ? *found : nullptr;
-}
-
 /// The hero that has bound the partner, if any.
 Ref<Role> holderOf(const Visit& visit, int partnerId) {
   const auto& roles = visit.character->roles;

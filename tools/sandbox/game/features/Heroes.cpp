@@ -75,13 +75,6 @@ struct SpellSlot {
 constexpr std::array<SpellSlot, 5> spellSlots{{{1, 0}, {2, 0}, {4, 20}, {7, 40}, {11, 40}}};
 constexpr int awakeningSlot = 5;
 
-Ref<Role> heroOf(Visit& visit, int roleId) {
-  const auto& roles = visit.character->roles;
-  const auto found =
-      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
-  return found != roles.end() ? *found : nullptr;
-}
-
 /// The item that each slot takes at the hero's quality, 0 where the sheet has none.
 int slotItem(const Role& hero, int slot) {
   const auto row = SheetPartnerEquipmentInfoData::findByPK(hero.RoleId, hero.QualityLevel);

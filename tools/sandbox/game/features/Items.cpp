@@ -39,13 +39,6 @@ bool isFull(const Role& hero, int cap) {
   return hero.Level > cap || (lastLevel && hero.Exp >= needOf(hero.Level));
 }
 
-Ref<Role> heroOf(Visit& visit, int roleId) {
-  const auto& roles = visit.character->roles;
-  const auto found =
-      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
-  return found != roles.end() ? *found : nullptr;
-}
-
 void useOnHero(Visit& visit, const request::UseItem& use, const SheetItemData& item) {
   const auto hero = heroOf(visit, use.targetId);
   if (!hero) return use.reply(noSuchHero, {});

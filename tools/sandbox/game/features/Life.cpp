@@ -70,13 +70,6 @@ std::int64_t worthOf(const LifeDB& food) {
   return std::int64_t{row->TypeArg} + food.Exp.value();
 }
 
-Ref<Role> heroOf(Visit& visit, int roleId) {
-  for (const auto& hero : visit.character->roles) {
-    if (hero && hero->RoleId == roleId) return hero;
-  }
-  return nullptr;
-}
-
 int slotOf(const LifeDB& worn) {
   const auto row = SheetLifeData::findByPK(worn.Id);
   return row ? row->EquipType : 0;

@@ -24,13 +24,6 @@ constexpr int silverShort = -7;
 
 constexpr int heroLevelsPerTalentLevel = 4;
 
-Ref<Role> heroOf(Visit& visit, int roleId) {
-  const auto& roles = visit.character->roles;
-  const auto found =
-      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
-  return found != roles.end() ? *found : nullptr;
-}
-
 /// The hero's (position, level) pair of a node, made at level 0 when it has none yet.
 Ref<IntInt> pairOf(Role& hero, int position) {
   for (const auto& pair : hero.RoleTalentList) {

@@ -141,13 +141,6 @@ Summed summed(const Ref<Role>& hero, const Character& character, const SheetRole
   return sum;
 }
 
-Ref<Role> ownedHero(Visit& visit, int roleId) {
-  const auto& roles = visit.character->roles;
-  const auto found =
-      std::ranges::find(roles, roleId, [](const auto& role) { return role->RoleId; });
-  return found != roles.end() ? *found : nullptr;
-}
-
 }  // namespace
 
 std::vector<int> savedLineUp(Visit& visit, int configType) {
@@ -155,7 +148,7 @@ std::vector<int> savedLineUp(Visit& visit, int configType) {
   const auto& saved = visit.player().CombatConfig;
   if (configType >= 0 && static_cast<std::size_t>(configType) < saved.size() && saved[configType]) {
     for (const int roleId : saved[configType]->EnabledRoles) {
-      if (roleId > 0 && ownedHero(visit, roleId) && std::ranges::count(heroes, roleId) == 0)
+      if (roleId > 0 && heroOf(visit, roleId) && std::ranges::count(heroes, roleId) == 0)
         heroes.push_back(roleId);
     }
   }
@@ -170,7 +163,7 @@ std::optional<std::vector<int>> ownedLineUp(Visit& visit, const std::vector<int>
   std::vector<int> heroes;
   for (const int roleId : roleIds) {
     if (roleId == 0) continue;
-    if (!ownedHero(visit, roleId) || std::ranges::count(heroes, roleId) > 0) return std::nullopt;
+    if (!heroOf(visit, roleId) || std::ranges::count(heroes, roleId) > 0) return std::nullopt;
     heroes.push_back(roleId);
   }
   if (heroes.empty() || heroes.size() > mostHeroes) return std::nullopt;

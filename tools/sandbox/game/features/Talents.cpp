@@ -54,13 +54,6 @@ void convertTalentStone(Visit& visit, const request::ConvertTalentStone& convert
   convert.reply(0, static_cast<int>(stones));
 }
 
-Ref<Role> heroOf(const Visit& visit, int roleId) {
-  for (const auto& role : visit.character->roles) {
-    if (role->RoleId == roleId) return role;
-  }
-  return nullptr;
-}
-
 /// A number from 0 to `span` - 1 that the same arguments always give.
 int roll(std::uint32_t seed, int span) {
   seed ^= seed >> 16;
