@@ -295,6 +295,8 @@ TEST_F(Mount, TheFarthestLevelsThatAServerCanSendShowNoRow) {
   }
 }
 
+// The arrows show other mounts and their names; the two columns of figures stay the player's own
+// mount's and its next level's, and their titles say so, where "This level" read as the shown one's.
 TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
   enterAt(2);
   give(17, 2);
@@ -305,6 +307,13 @@ TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
   EXPECT_FALSE(movie->leftArrow()->isEnabled());
   EXPECT_TRUE(shows("Feed your companion to earn your first mount."));
   EXPECT_THAT(server.requests(), IsEmpty());
+  std::vector<std::string> figures;
+  for (const auto& column : findAll<ui::mount::MountProp>(layer)) {
+    for (const auto& row : findAll<TitleLabel>(column)) figures.push_back(row->value());
+  }
+  EXPECT_THAT(figures, ElementsAre("20", "30"));
+  EXPECT_TRUE(shows("Your mount now"));
+  EXPECT_TRUE(shows("Its next level"));
   tapSingle(layer);
   server.take<request::FeedMount>().reply(0, 2, 3);
   settle();
