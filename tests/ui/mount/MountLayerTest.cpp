@@ -296,7 +296,7 @@ TEST_F(Mount, TheFarthestLevelsThatAServerCanSendShowNoRow) {
 }
 
 // The arrows show other mounts and their names; the two columns of figures stay the player's own
-// mount's and its next level's, and their titles say so, where "This level" read as the shown one's.
+// mount's and its next level's, and their titles say so: "This level" read as the shown mount's.
 TEST_F(Mount, ArrowsBrowseTheLevelsUntilTheNextRefresh) {
   enterAt(2);
   give(17, 2);
