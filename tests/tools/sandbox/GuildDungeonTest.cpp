@@ -295,6 +295,108 @@ TEST_F(GuildDungeonTest, AFightIsWatchedOnlyWhileItRunsAndItsEndSharesTheSpoilsA
   EXPECT_THAT(unanswered, IsEmpty());
 }
 
+// One member watches the relay to its end; another, who registered first and looks at the window,
+// never watches: it is told of the fight's end as it comes, its team freed, and it reads the same
+// spoils and ranking, its own team's damage in it.
+TEST_F(GuildDungeonTest, AMemberWhoNeverWatchedReadsTheResultsOfTheRelayThatAnotherWatched) {
+  const auto connection = make<test::LoopbackConnection>();
+  const auto otherRpc = make<CppServerAPI>(connection);
+  const auto otherSession = make<server::ClientSession>(
+      Callback<void(ByteView)>(connection, &test::LoopbackConnection::receive));
+  connection->opened();
+  const auto other = make<Visit>(world, passport, otherSession);
+  other->serverId = World::veteranServer;
+  other->character = world.create(World::veteranServer, "bo", "Bo", 0);
+  serveCombat(*other);
+  joinGuild(*visit, guild(), *other->character, 4);
+  world.connected = [&] { return std::vector<Visit*>{visit.get(), other.get()}; };
+  const auto flushBoth = [&] {
+    for (int turn = 0; turn < 4; ++turn) {
+      flush();
+      connection->flush(0);
+      const Bytes bytes = connection->takeWritten();
+      if (!bytes.empty()) otherSession->receive(bytes);
+    }
+  };
+  std::vector<std::string> heard;
+  otherRpc->handle_UpdateGuildLevelInfos(owner, [&](const RecordList<GuildDungeonDD>& dungeons) {
+    for (const auto& d : dungeons)
+      heard.push_back(fmt::format("dungeon {} state {} mine {} ranked {}", d->Id.value(),
+                                  d->State.value(), d->RolesId.size(), d->DamageList.size()));
+  });
+  const auto resultFor = [&](CppServerAPI& api) {
+    std::string told;
+    api.RequestGuildCombatResult(vault).callback(
+        owner, [&](int, int progress, const RecordList<ItemDB>& items,
+                   const RecordList<PlayerDamageDB>& damage) {
+          told = fmt::format("level {}, {} spoils:", progress, items.size());
+          for (const auto& entry : damage)
+            told += fmt::format(" {} {}", entry->player->Name, entry->damage.value());
+        });
+    flushBoth();
+    return told;
+  };
+
+  phase(1);
+  int bosRegistered = 99;
+  std::vector<int> bosTeam;
+  for (const auto& role : other->character->roles) bosTeam.push_back(role->RoleId);
+  bosTeam.resize(5, 0);
+  otherRpc->ApplyGuildCombat(vault, bosTeam).callback(owner, [&](int r) { bosRegistered = r; });
+  flushBoth();
+  ASSERT_EQ(bosRegistered, 0);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+  otherRpc->RequestGuildLevelInfor().callback(owner, [](int, auto&&...) {});
+  flushBoth();
+  // The watcher's window has closed for the fight.
+  EXPECT_EQ(result(rpc->CancelUpdateGuildLevelInfos()), 0);
+  const int giftsBefore = [&] {
+    const auto found = std::ranges::find(guild().storehouse, 3101, &ItemDB::Id);
+    return found == guild().storehouse.end() ? 0 : (*found)->Num.value();
+  }();
+
+  int fights = 0;
+  bool relayOver = false;
+  rpc->handle_GuildCombat(owner, [&](auto&&...) { ++fights; });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  heard.clear();
+  for (int second = 0; second < 900 && !relayOver; ++second) {
+    runtime.advance(1000);
+    flushBoth();
+    relayOver = !heard.empty();
+  }
+  ASSERT_TRUE(relayOver);
+  EXPECT_GE(fights, 2);
+  EXPECT_THAT(heard, ElementsAre("dungeon 1 state 0 mine 0 ranked 2"));
+
+  const std::string watched = resultFor(*rpc);
+  EXPECT_THAT(watched, testing::StartsWith("level 2, 9 spoils:"));
+  EXPECT_EQ(resultFor(*otherRpc), watched);
+  const auto& ranking = dungeonsOf(world, guild()).dungeons.front().damage;
+  ASSERT_EQ(ranking.size(), 2u);
+  const auto bos = std::ranges::find(ranking, other->player().entityId,
+                                     [](const auto& entry) { return entry->player->Id; });
+  ASSERT_NE(bos, ranking.end());
+  EXPECT_GT((*bos)->damage.value(), 0) << "Bo's team fought first";
+  int bosWatch = 99;
+  otherRpc->RegisterGuildLevel(vault).callback(owner, [&](int r, auto&&...) { bosWatch = r; });
+  flushBoth();
+  EXPECT_EQ(bosWatch, 2) << "the fight is over";
+
+  // The fight's end at the phase's end adds nothing: the spoils went to the storehouse once.
+  phase(0);
+  const auto found = std::ranges::find(guild().storehouse, 3101, &ItemDB::Id);
+  const int gifts = found == guild().storehouse.end() ? 0 : (*found)->Num.value();
+  EXPECT_EQ(gifts - giftsBefore, 2);
+  EXPECT_EQ(resultFor(*otherRpc), watched);
+
+  world.connected = nullptr;
+  otherRpc->dispose();
+  otherSession->dispose();
+  other->dispose();
+}
+
 TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFights) {
   dungeons();
   phase(1);
