@@ -356,6 +356,9 @@ TEST_F(GuildDungeonTest, AMemberWhoNeverWatchedReadsTheResultsOfTheRelayThatAnot
     return found == guild().storehouse.end() ? 0 : (*found)->Num.value();
   }();
 
+  // What the sandbox keeps as the world changes.
+  Bytes kept;
+  world.onChange = {owner, [&] { kept = encodeWorld(world, {}); }};
   int fights = 0;
   bool relayOver = false;
   rpc->handle_GuildCombat(owner, [&](auto&&...) { ++fights; });
@@ -369,6 +372,17 @@ TEST_F(GuildDungeonTest, AMemberWhoNeverWatchedReadsTheResultsOfTheRelayThatAnot
   ASSERT_TRUE(relayOver);
   EXPECT_GE(fights, 2);
   EXPECT_THAT(heard, ElementsAre("dungeon 1 state 0 mine 0 ranked 2"));
+  // The end is kept at once: a sandbox stopped before the next request finds it after a restart.
+  {
+    World restarted;
+    decodeWorld(kept, restarted);
+    const GuildHall* hall = findGuild(restarted, World::veteranServer, player().GuildId);
+    ASSERT_TRUE(hall);
+    const GuildDungeonRun& run = dungeonsOf(restarted, *hall).dungeons.front();
+    EXPECT_EQ(run.state, 0);
+    EXPECT_EQ(run.damage.size(), 2u);
+  }
+  world.onChange = nullptr;
 
   const std::string watched = resultFor(*rpc);
   EXPECT_THAT(watched, testing::StartsWith("level 2, 9 spoils:"));

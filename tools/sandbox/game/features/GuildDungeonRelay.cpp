@@ -295,6 +295,8 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
     // so that it is not watched again from its start while the fights last.
     endGuildDungeonFight(visit, *guild, *run);
     tellGuildDungeonStates(visit, *guild, dungeonsOf(visit.world, *guild), {run});
+    // No request brings this end, so the world is written down here, not at the next request.
+    visit.world.onChange();
     return;
   }
   EventLoop::current().setTimeout(millis + nextFightMillis,
