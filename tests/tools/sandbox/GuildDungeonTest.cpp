@@ -432,6 +432,33 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFights) {
   EXPECT_EQ(fights, 2);
 }
 
+// The operator ends the event and begins another while a client still watches the last one's
+// relay: that relay's end says nothing of the new fight.
+TEST_F(GuildDungeonTest, ARelayOfAnEndedFightLeavesTheNextFightAsItIs) {
+  dungeons();
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+  int fights = 0;
+  rpc->handle_GuildCombat(owner, [&](auto&&...) { ++fights; });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  ASSERT_EQ(fights, 1);
+  phase(0);
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {104, 105, 0, 0, 0})), 0);
+  phase(2);
+  for (int second = 0; second < 300 && fights < 2; ++second) {
+    runtime.advance(1000);
+    flush();
+  }
+  ASSERT_EQ(fights, 2) << "the old relay's last fight";
+  runtime.advance(60'000);
+  flush();
+  EXPECT_THAT(dungeons(), testing::Contains("dungeon 1 state 2 teams 1 mine 2"));
+}
+
 TEST_F(GuildDungeonTest, TheRelayFieldsEveryRegisteredTeamInTurnFromTheLevelWhereTheLastFell) {
   dungeons();
   phase(1);

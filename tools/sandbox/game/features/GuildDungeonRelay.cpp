@@ -289,7 +289,8 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
     GuildHall* guild = guildOf(visit);
     GuildDungeonRun* run =
         guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
-    if (!run || run->state != fighting) return;
+    // A fight already over, or another one begun since this relay did, is not this relay's to end.
+    if (!run || run->state != fighting || run->relaySeed != seed) return;
     relayEnded(*run, relay, teamIndex, nextLevel, dealt);
     // Fought to its end, the relay is over: its results take the place of Watch for every member,
     // so that it is not watched again from its start while the fights last.
