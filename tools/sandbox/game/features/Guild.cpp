@@ -201,12 +201,6 @@ void tellLeaders(Visit& visit, const GuildHall& guild) {
   }
 }
 
-GuildHall& guildOfLast(GameServer& server) {
-  GuildHall* guild = guildOf(enteredLast(server));
-  if (!guild) throw Error("the player who entered last is in no guild");
-  return *guild;
-}
-
 /// `guild.accept`: the guild that the player who entered last applied to first takes it in.
 void acceptApplication(GameServer& server) {
   Visit& visit = enteredLast(server);
@@ -269,6 +263,12 @@ void takeStock(GameServer& server, const Controls::Arguments& arguments) {
 }
 
 }  // namespace
+
+GuildHall& guildOfLast(GameServer& server) {
+  GuildHall* guild = guildOf(enteredLast(server));
+  if (!guild) throw Error("the player who entered last is in no guild");
+  return *guild;
+}
 
 Ref<Character> characterOf(World& world, EntityId id) {
   for (const auto& [key, character] : world.characters) {

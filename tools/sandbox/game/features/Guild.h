@@ -13,6 +13,7 @@
 
 namespace pelor::sandbox {
 
+class GameServer;
 class Visit;
 struct Character;
 struct World;
@@ -65,6 +66,8 @@ ServerGuilds& guildsOf(World& world, int serverId);
 GuildHall* findGuild(World& world, int serverId, EntityId id);
 /// The player's guild; null without one.
 GuildHall* guildOf(Visit& visit);
+/// The guild of the player who entered last, for the operator's controls; throws without one.
+GuildHall& guildOfLast(GameServer& server);
 /// The player of that entity id, or null for a townsperson.
 Ref<Character> characterOf(World& world, EntityId id);
 /// Null when the entity is no member of the guild.

@@ -298,12 +298,6 @@ void inspire(Visit& visit, const request::GuildDungeonInspire& asked) {
   asked.reply(0, now.percent, now.cooldownEnd);
 }
 
-GuildHall& guildOfLast(GameServer& server) {
-  GuildHall* guild = guildOf(enteredLast(server));
-  if (!guild) throw Error("the player who entered last is in no guild");
-  return *guild;
-}
-
 GuildDungeonRun& runOfLast(GameServer& server, const Controls::Arguments& arguments) {
   if (arguments.size() != 1) throw Error("it takes a dungeon id");
   const int id = integerArgument(arguments, 0);
