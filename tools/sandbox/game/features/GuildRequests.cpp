@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cctype>
 
+#include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "game/data/CombinedName.h"
 #include "game/data/common/ForbiddenWords.h"
@@ -81,12 +81,6 @@ Ref<GuildDD> listed(const GuildHall& guild, EntityId player) {
   return row;
 }
 
-std::string lowered(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 void guildList(Visit& visit, const request::RequestGuildList& asked) {
   const auto& guilds = guildsOf(visit.world, visit.serverId).guilds;
   RecordList<GuildDD> page;
@@ -99,9 +93,9 @@ void guildList(Visit& visit, const request::RequestGuildList& asked) {
 
 void findGuilds(Visit& visit, const request::FindGuild& asked) {
   RecordList<GuildDD> found;
-  const std::string wanted = lowered(asked.guildName);
+  const std::string wanted = asciiLower(asked.guildName);
   for (const GuildHall& guild : guildsOf(visit.world, visit.serverId).guilds) {
-    if (!wanted.empty() && lowered(guild.name).find(wanted) != std::string::npos)
+    if (!wanted.empty() && asciiLower(guild.name).find(wanted) != std::string::npos)
       found.push_back(listed(guild, visit.player().entityId));
   }
   if (found.empty()) return asked.reply(noneFound, {});
@@ -145,7 +139,7 @@ void createGuild(Visit& visit, const request::CreateGuild& asked) {
     return asked.reply(unfitName);
   ServerGuilds& server = guildsOf(visit.world, visit.serverId);
   const bool taken = std::ranges::any_of(
-      server.guilds, [&](const GuildHall& g) { return lowered(g.name) == lowered(name); });
+      server.guilds, [&](const GuildHall& g) { return asciiLower(g.name) == asciiLower(name); });
   if (taken) return asked.reply(nameTaken);
   if (player.Gold < foundingGold) return asked.reply(tooPoor);
 

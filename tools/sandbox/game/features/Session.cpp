@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cctype>
 
+#include "engine/base/Strings.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
 #include "tools/sandbox/game/Visit.h"
@@ -34,18 +34,12 @@ void logon(Visit& visit, const request::Logon& logon) {
   logon.reply(0, visit.character ? 0 : 1, "", names[0], names[1]);
 }
 
-std::string lowered(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 /// The town's figures are known by their names, which the realm keeps back as a real one keeps its
 /// own: the whole name or its last word ("Tamsin" of "Courier Tamsin"), in capitals or not.
 bool isFiguresName(const std::string& name) {
-  const std::string wanted = lowered(name);
+  const std::string wanted = asciiLower(name);
   return std::ranges::any_of(SheetNPCData::getDatas(), [&](const auto npc) {
-    const std::string full = lowered(npc->Name);
+    const std::string full = asciiLower(npc->Name);
     const auto space = full.rfind(' ');
     return wanted == full || (space != std::string::npos && wanted == full.substr(space + 1));
   });
