@@ -36,6 +36,7 @@
 #include "game/data/sheets/SheetMountPropData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
+#include "game/data/sheets/SheetPartnerLevelUpData.h"
 #include "game/data/sheets/SheetQuestData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleData.h"
@@ -1114,6 +1115,26 @@ TEST_F(SampleWorldTest, NoHeroStandsAboveTheHeroLevelCapOfItsPlayer) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->PartnerLevel, level);
   }
+}
+
+// A hero's spell rises with the hero, to the last hero level, and a foe of the expedition stands
+// two above a player's hero: Morwen's hound comes at her spell's level, so it has a row for each
+// of those levels, where the fight of a hero above level 100 stopped at its first summons.
+TEST_F(SampleWorldTest, MorwensHoundComesAtEveryLevelThatHerSpellReaches) {
+  const int highest = static_cast<int>(SheetPartnerLevelUpData::getDatas().size()) + 2;
+  const auto morwen = [highest](Visit& visit) {
+    constexpr int morwenId = 108;
+    if (std::ranges::none_of(visit.character->roles,
+                             [](const auto& hero) { return hero->RoleId == morwenId; }))
+      visit.addHero(morwenId);
+    for (const auto& hero : visit.character->roles) {
+      if (hero->RoleId != morwenId) continue;
+      hero->Level = highest;
+      hero->SpellLevels = {highest, 1, 0, 0};
+    }
+    return std::vector<int>{morwenId};
+  };
+  EXPECT_EQ(playAs(World::newServer, morwen, 1, seeds.front(), true), won);
 }
 
 // An elite level is a road of the campaign held by a band of its own: The Warden Wakes fought the
