@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/controls/button/Button.h"
 #include "engine/render/Bitmap.h"
 #include "game/model/levels/NormalLevelManager.h"
@@ -11,6 +14,7 @@
 #include "ui/expedition/BurningExpEnterLayer.h"
 #include "ui/expedition/BurningExpeditionLayer.h"
 #include "ui/expedition/ExpeditionButton.h"
+#include "ui/expedition/ExpedititonBg.h"
 #include "ui/expedition/ItemRandom.h"
 #include "ui/expedition/NumberRunRandom.h"
 #include "ui/expedition/TimeRiftCreateTeam.h"
@@ -129,6 +133,46 @@ TEST_P(ExpeditionTour, TheMapsReachTheRightEdgeAtTheEndOfTheRun) {
   openRift(15, 1);
   picture("timerift-end");
   EXPECT_EQ(pixelsShowingBehind(), 0);
+}
+
+// The map's three pictures meet with no edge: its dunes and its track run on across each seam,
+// where every picture drew dunes of its own, cut off at its sides.
+TEST_P(ExpeditionTour, TheMapsRunOnAcrossTheSeamsOfTheirPictures) {
+  // Rows of the ground in which the colour jumps across the seam in sight, from the last column of
+  // one picture to the first of the next, by more than it changes between the two columns before.
+  const auto rowsWithAnEdge = [&] {
+    const Bitmap shown = stage.picture();
+    const double pixels = shown.width() / stage->width();
+    const auto jump = [&](int x, int y) {
+      const Rgba left = shown.pixel(x - 1, y);
+      const Rgba right = shown.pixel(x, y);
+      return std::max({std::abs(left.red - right.red), std::abs(left.green - right.green),
+                       std::abs(left.blue - right.blue)});
+    };
+    int seams = 0;
+    int edges = 0;
+    for (const auto& map : findAll<ui::expedition::ExpedititonBg>(frame)) {
+      // Its pictures are its first three children; the second and third each begin a seam.
+      for (int i = 1; i < 3; ++i) {
+        const Rect drawn = map->childAt(i)->globalBounds();
+        const int x = static_cast<int>(drawn.x * pixels + 0.5);
+        if (x < 2 || x + 1 >= shown.width()) continue;
+        ++seams;
+        const int top = std::max(0, static_cast<int>((drawn.y + drawn.height * 0.6) * pixels));
+        const int bottom = std::min(shown.height(), static_cast<int>(drawn.bottom() * pixels));
+        for (int y = top; y < bottom; ++y) {
+          if (jump(x, y) > jump(x - 1, y) + 12) ++edges;
+        }
+      }
+    }
+    EXPECT_EQ(seams, 1);
+    return edges;
+  };
+  // The first seam in sight on the expedition's map, the second on the rift's.
+  openExpedition(5, 1, 1);
+  EXPECT_EQ(rowsWithAnEdge(), 0) << "the expedition";
+  openRift(10, 1);
+  EXPECT_EQ(rowsWithAnEdge(), 0) << "the time rift";
 }
 
 TEST_P(ExpeditionTour, TimeRiftAndItsTeams) {
