@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/controls/button/Button.h"
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/render/Bitmap.h"
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/ExpeditionMonsterDB.h"
@@ -173,6 +175,44 @@ TEST_P(ExpeditionTour, TheMapsRunOnAcrossTheSeamsOfTheirPictures) {
   EXPECT_EQ(rowsWithAnEdge(), 0) << "the expedition";
   openRift(10, 1);
   EXPECT_EQ(rowsWithAnEdge(), 0) << "the time rift";
+}
+
+// However far the map is scrolled, one sun at most stands in its sky: the three pictures each had
+// one, and two of them showed side by side.
+TEST_P(ExpeditionTour, OneSunAtMostIsInSightWhereverTheMapIsScrolled) {
+  openExpedition(6, 1, 1);
+  const auto map = findAll<BurningExpeditionLayer>(frame).front()->map();
+  // The map alone, without the window's bar and close above it.
+  for (Ref<DisplayObject> shown = map; shown->parent(); shown = shown->parent()) {
+    for (const auto& sibling : shown->parent()->children()) {
+      if (sibling != shown) sibling->setVisible(false);
+    }
+  }
+  for (double scrolled = 0; scrolled <= 1600; scrolled += 100) {
+    map->setHorizontalScrollPosition(std::min(scrolled, 1598.0));
+    const Bitmap shown = stage.picture();
+    const double pixels = shown.width() / stage->width();
+    // The columns of the sky that show the pale middle of a sun, gathered into suns where they lie
+    // together.
+    const Rect sky = map->globalBounds();
+    std::vector<int> columns;
+    for (int x = 0; x < shown.width(); ++x) {
+      for (int y = std::max(0, static_cast<int>(sky.y * pixels));
+           y < std::min(shown.height(), static_cast<int>((sky.y + 150) * pixels)); ++y) {
+        const Rgba pixel = shown.pixel(x, y);
+        if (pixel.red >= 250 && pixel.green >= 215 && pixel.green <= 245 && pixel.blue >= 150 &&
+            pixel.blue <= 200) {
+          columns.push_back(x);
+          break;
+        }
+      }
+    }
+    int suns = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (i == 0 || columns[i] - columns[i - 1] > shown.width() / 8) ++suns;
+    }
+    EXPECT_LE(suns, 1) << "scrolled to " << scrolled;
+  }
 }
 
 TEST_P(ExpeditionTour, TimeRiftAndItsTeams) {
