@@ -129,7 +129,9 @@ TEST_P(WonderfulTour, GuildRechargeRanking) {
   for (const auto& [name, value, position] :
        {std::tuple{"Rowan", 150, 1}, {"Wenna", 100, 4}, {"Aldren", 60, 2}, {"Briony", 30, 4}}) {
     members.push_back(record<GuildRechargePlayerDB>([&](auto& it) {
-      it.Id = EntityId(members.size() + 10), it.Name = name, it.Level = 30;
+      // Members of the player's guild, on the player's server.
+      it.Id = EntityId(player()->entityId.value() + members.size() + 10), it.Name = name;
+      it.Level = 30;
       it.RechargeValue = value, it.Position = position;
     }));
   }
