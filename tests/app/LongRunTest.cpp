@@ -129,7 +129,9 @@ RunMix mixOfThisRun() {
 // which fills the sheets, the art that stays with the hall and the managers made on first use;
 // the counts are taken after it with the resource cache swept. The same round closes the run, so
 // that what the last fight or the last window keeps on purpose is the same at both counts, and
-// only what piled up during the run makes a difference.
+// only what piled up during the run makes a difference. The sandbox serves from the client's
+// thread, so what its world keeps is counted too: the guild dungeon's fight ends the event that it
+// opens, whose end would otherwise fill the guild's storehouse only in the next round.
 TEST_F(LongSession, WindowsFightsAndReconnectionsLeaveAsManyObjectsAndTexturesAsThereWere) {
   enterAsVeteran();
   LongRun run(*this);

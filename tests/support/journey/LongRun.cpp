@@ -240,6 +240,13 @@ void LongRun::fight(const FightKind& kind) {
   journey_.waitUntil([] {
     return Global::sceneMgr()->sceneType() == SceneType_City && !Global::localCombatMgr();
   });
+  // The guild's event ends once its fight has been watched, and the guild is told. Only its end
+  // puts the dungeon's spoils into the guild's storehouse: left open, the event of one round would
+  // be ended by the next one's, and its spoils counted only then.
+  if (kind.sceneType == SceneType_Guild) {
+    act_("guilddungeon.phase 0");
+    journey_.waitUntil([] { return Global::dataMgr()->guildDungeonState() == 0; });
+  }
   journey_.wait(0.5);
 }
 

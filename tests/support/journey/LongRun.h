@@ -56,7 +56,8 @@ class LongRun {
   void play(const RunMix& mix);
 
   /// Enters by turn a fight of each kind, lets it run for a few seconds, and leaves it for the
-  /// hall as the pause menu's exit does.
+  /// hall as the pause menu's exit does. The guild dungeon's event is ended after its fight, so
+  /// that no event is left open from one fight to the next.
   void fight(int turn);
   /// The server drops the link, and the player takes the box's offer to reconnect.
   void reconnect();
