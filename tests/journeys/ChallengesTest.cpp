@@ -276,11 +276,14 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   EXPECT_EQ(boss->coming()[1]->row()->ID, 11);
   EXPECT_TRUE(shows("The Abyssal Beast"));
   EXPECT_TRUE(shows("The Ice Dragon"));
-  // The coming bosses' names break within their labels, under their heroes.
+  // The coming bosses' names break within their labels, centred under their heroes.
   for (const auto& coming : boss->coming()) {
+    const Rect hero = coming->icon()->globalBounds();
     for (const auto& name : findAll<NameLable>(coming)) {
       name->validate();
       EXPECT_LE(name->textField().textWidth(), name->width()) << name->text();
+      const Rect label = name->globalBounds();
+      EXPECT_NEAR(label.x + label.width / 2, hero.x + hero.width / 2, 1) << name->text();
     }
   }
 
