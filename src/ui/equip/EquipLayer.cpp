@@ -53,7 +53,8 @@ void EquipLayer::initialize() {
                             .size = 20,
                             .filter = FilterType::Outline,
                             .align = TextAlign::Center});
-  add<GameLabel>({.x = 20, .y = 310, .width = 250}, Lang::Max_Power(),
+  // Within the card's rims, as far in from its left as the figure ends short of its right.
+  add<GameLabel>({.x = 40, .y = 310, .width = 210}, Lang::Max_Power(),
                  LabelStyle{.size = 18, .filter = FilterType::Outline});
   power_ = add<GameLabel>({.x = 20, .y = 310, .width = 230}, "",
                           LabelStyle{.color = AssetsPack::LABEL_GREEN,

@@ -2,10 +2,12 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
+#include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPlayerEquipmentData.h"
 #include "game/data/sheets/SheetPropTypeData.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "game/records/PlayerEquipmentDB.h"
@@ -135,6 +137,29 @@ TEST_F(Equipment, ThePlayersNameStandsOnTheCardsHeadAboveItsGoldRule) {
   const Rect at = name->boundsIn(*window);
   EXPECT_GE(at.y, headTop);
   EXPECT_LE(at.y + name->textHeight(), ruleTop);
+}
+
+// The best power line keeps within the card's rims, as far in on the left as on the right.
+TEST_F(Equipment, TheBestPowerLineStandsWithinTheCardsRimsOnBothSides) {
+  const auto window = openWindow();
+  const auto title = refCast<TextField>(findText(Lang::Max_Power()));
+  const auto figure =
+      refCast<TextField>(findText(std::to_string(Global::roleMgr()->getMaxCombatScore())));
+  ASSERT_TRUE(title);
+  ASSERT_TRUE(figure);
+  // The card's picture stands from 20 to 270, its gold rims 9 wide.
+  constexpr double cardLeft = 20;
+  constexpr double cardRight = 20 + 250;
+  constexpr double rim = 9;
+  const auto inWindow = [&](const TextField& field, const Rect& glyph) {
+    return window->globalToLocal(field.localToGlobal({glyph.x, glyph.y}));
+  };
+  const Rect first = title->charBounds(0);
+  const Rect last = figure->charBounds(figure->text().size() - 1);
+  const double start = inWindow(*title, first).x;
+  const double end = inWindow(*figure, last).x + last.width;
+  EXPECT_GE(start - cardLeft, rim);
+  EXPECT_NEAR(start - cardLeft, cardRight - end, 2);
 }
 
 TEST_F(Equipment, APieceAtTheTopHasNoFeedListAndItsButtonSaysSo) {
