@@ -135,6 +135,17 @@ TEST_P(ChallengeTour, BossDifficultyForATicket) {
   picture("challenge-boss-ticket");
 }
 
+// The Death Lord's day: the Abyssal Beast comes tomorrow, its long name in two lines above the day
+// after's boss.
+TEST_P(ChallengeTour, BossOfTheDayBeforeTheAbyssalBeast) {
+  server.push().InitDailyActivityCombatTimes(
+      {record<DailyActCombatData>([](auto& c) { c.Type = 9; })});
+  advance(0.1);
+  open(WindowIds::WINDOW_BOSSCHALLENGE);
+  advance(1);
+  picture("challenge-boss-beast-next");
+}
+
 TEST_P(ChallengeTour, BossOfTheDay) {
   // The Abyssal Beast, of the longest name, is the boss of the day.
   server.push().InitDailyActivityCombatTimes(

@@ -1,6 +1,7 @@
 #include "ui/challenge/BossIcon.h"
 
 #include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/records/Role.h"
@@ -20,6 +21,8 @@ constexpr double iconScale = 0.8;
 /// The hero's picture, unscaled.
 constexpr double iconBox = 70;
 constexpr int longNameSize = 14;
+constexpr int smallestNameSize = 11;
+constexpr std::size_t longNameLines = 2;
 constexpr int longNameLeading = -3;
 
 }  // namespace
@@ -53,9 +56,16 @@ void BossIcon::onCreate() {
     name->setRole(*hero);
     name->validate();
     if (name->textField().textWidth() > nameWidth) {
-      name->setFontSize(longNameSize);
       name->setLeading(longNameLeading);
       name->setWordWrap(true);
+      // The largest size at which it takes two lines at most: "The Abyssal Beast" took three at
+      // the size that suits "The Ice Dragon".
+      for (int size = longNameSize; size >= smallestNameSize; --size) {
+        name->setFontSize(size);
+        name->validate();
+        const auto& field = name->textField();
+        if (field.layout().lines().size() <= longNameLines && field.textWidth() <= nameWidth) break;
+      }
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "engine/render/Bitmap.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -30,6 +32,7 @@
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/NameLable.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/DialogFrame.h"
@@ -394,6 +397,25 @@ TEST_F(Challenges, TheBossOfTheDayCountsDownToFourAndTheOthersSayWhenTheyWake) {
   tap(layer->enterButton());
   EXPECT_TRUE(popped<ChallengeDifficultyPane>());
   EXPECT_FALSE(popped<ChallengeDifficultyPane>()->ticket());
+}
+
+// Every boss, when it comes next, has its name within its label, a long one in two lines of a
+// smaller size: "The Abyssal Beast" took three at the size that suits "The Ice Dragon".
+TEST_F(Challenges, EachComingBosssNameKeepsWithinItsLabelInTwoLinesAtMost) {
+  for (const int today : {9, 10, 11}) {
+    counters({counter(1), counter(today)});
+    const auto layer = open<BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
+    ASSERT_TRUE(layer);
+    for (const auto& coming : layer->coming()) {
+      const auto name = findAll<NameLable>(coming).at(0);
+      name->validate();
+      const auto& field = name->textField();
+      EXPECT_LE(field.textWidth(), name->width()) << name->text();
+      EXPECT_LE(field.layout().lines().size(), 2u) << name->text();
+    }
+    layer->close();
+    settle();
+  }
 }
 
 // At no tries, the boss of the day is fought for a Boss Summons, as its difficulty choice says.
