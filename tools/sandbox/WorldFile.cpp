@@ -117,6 +117,9 @@ constexpr int keepsTheHires = 36;
 /// the gold back group returns half of at midnight. Files before it count the day's recharge of
 /// their play day as the gold of their calendar day.
 constexpr int keepsTheRechargeDay = 37;
+/// The first version that keeps how far a guild dungeon's relay under way has been watched. Files
+/// before it have it watched from its start again.
+constexpr int keepsTheRelayWatched = 38;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -315,6 +318,8 @@ void fields(auto& io, Like<GuildDungeonRun> auto& run) {
       // Its damage was not kept: the relay is fought through again from its seed, as it went.
       run.fielded.clear();
     }
+    if (io.version >= keepsTheRelayWatched)
+      io(run.watchedSeed, run.watchedTeam, run.watchedLevel, run.watchedDealt);
   } else if constexpr (requires { io.in.readI32(); }) {
     // Those versions told every level as taken once a fight had been fought.
     if (!run.damage.empty())
@@ -385,7 +390,7 @@ static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
 static_assert(sizeof(GuildDungeons) == 80, "a field of GuildDungeons goes into the world file");
-static_assert(sizeof(GuildDungeonRun) == 136,
+static_assert(sizeof(GuildDungeonRun) == 176,
               "a field of GuildDungeonRun goes into the world file");
 static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");

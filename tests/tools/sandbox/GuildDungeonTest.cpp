@@ -411,25 +411,60 @@ TEST_F(GuildDungeonTest, AMemberWhoNeverWatchedReadsTheResultsOfTheRelayThatAnot
   other->dispose();
 }
 
-TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFights) {
+// A client that leaves the relay hears no more of it; watched again, also after a restart, the
+// relay goes on from the fight after the last one sent, and its ranking counts every fight.
+TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFightsAndRejoinsItWhereItWas) {
   dungeons();
   phase(1);
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
-  int fights = 0;
-  rpc->handle_GuildCombat(owner, [&](auto&&...) { ++fights; });
+  std::vector<int> dropped;
+  rpc->handle_GuildCombat(
+      owner, [&](int, int, auto&&, auto&&, auto&&, int boxes) { dropped.push_back(boxes); });
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  const int seed = dungeonsOf(world, guild()).dungeons.front().relaySeed;
   runtime.advance(3000);
   flush();
   EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
   runtime.advance(130'000);
   flush();
-  EXPECT_EQ(fights, 1) << "the vault's second level follows only while the client watches";
-  // Watched again, the relay begins anew, and only once.
-  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  EXPECT_THAT(dropped, ElementsAre(0)) << "the second level follows only while the client watches";
+
+  SandboxClient restarted;
+  decodeWorld(encodeWorld(world, {}), restarted.world);
+  for (SandboxClient* client : {static_cast<SandboxClient*>(this), &restarted}) {
+    GuildHall* hall = findGuild(client->world, World::veteranServer, player().GuildId);
+    ASSERT_TRUE(hall);
+    const GuildDungeonRun& run = dungeonsOf(client->world, *hall).dungeons.front();
+    EXPECT_EQ(run.watchedSeed, run.relaySeed);
+    EXPECT_EQ(fmt::format("team {} level {}", run.watchedTeam, run.watchedLevel), "team 0 level 1");
+  }
+
+  std::string joined;
+  rpc->RegisterGuildLevel(vault).callback(owner, [&](int code, int first, int level, auto&&...) {
+    joined = fmt::format("{} at team {} level {}", code, first, level);
+  });
+  flush();
+  EXPECT_EQ(joined, "0 at team 0 level 1");
   runtime.advance(3000);
   flush();
-  EXPECT_EQ(fights, 2);
+  EXPECT_THAT(dropped, ElementsAre(0, 6)) << "the second level, after the first one's six boxes";
+  runtime.advance(300'000);
+  flush();
+  EXPECT_EQ(dropped.size(), 2u);
+  GuildDungeonRun& run = dungeonsOf(world, guild()).dungeons.front();
+  ASSERT_EQ(run.damage.size(), 1u);
+  const int watched = run.damage.front()->damage.value();
+
+  // The same relay fought through unseen deals as much over its two fights.
+  phase(0);
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  run.relaySeed = seed;
+  phase(2);
+  phase(0);
+  ASSERT_EQ(run.damage.size(), 1u);
+  EXPECT_EQ(run.damage.front()->damage.value(), watched);
 }
 
 // The operator ends the event and begins another while a client still watches the last one's

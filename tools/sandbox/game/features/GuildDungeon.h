@@ -52,6 +52,13 @@ struct GuildDungeonRun {
   /// relay runs the same course whenever it is fought, watched or unseen, also after a restart; 0
   /// until it is first fought.
   int relaySeed = 0;
+  /// How far the relay of `relaySeed` has been watched: the team and the level of its next fight,
+  /// and what its teams dealt before it, so that a watcher who left it, or one who comes later,
+  /// joins it there; 0 for `watchedSeed` while no fight of it has been sent.
+  int watchedSeed = 0;
+  int watchedTeam = 0;
+  int watchedLevel = 0;
+  std::vector<std::int64_t> watchedDealt;
 };
 
 /// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the calendar

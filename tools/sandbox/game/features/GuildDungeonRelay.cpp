@@ -285,12 +285,23 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
                            boxesBefore(levels, levelIndex));
   const std::size_t nextTeam = outcome == won ? teamIndex : teamIndex + 1;
   const std::size_t nextLevel = outcome == won ? levelIndex + 1 : levelIndex;
+  GuildHall* guild = guildOf(visit);
+  GuildDungeonRun* run =
+      guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
+  // A fight already over, or another one begun since this relay did, is not this relay's.
+  const bool ours = run && run->state == fighting && run->relaySeed == seed;
+  // Each fight moves on the team or the level: their sum counts the fights sent.
+  const auto sent = [](std::size_t team, std::size_t level) { return team + level; };
+  if (ours && (run->watchedSeed != seed ||
+               sent(nextTeam, nextLevel) > sent(static_cast<std::size_t>(run->watchedTeam),
+                                                static_cast<std::size_t>(run->watchedLevel)))) {
+    run->watchedSeed = seed;
+    run->watchedTeam = static_cast<int>(nextTeam);
+    run->watchedLevel = static_cast<int>(nextLevel);
+    run->watchedDealt = dealt;
+  }
   if (nextLevel >= levels.size() || nextTeam >= relay.size()) {
-    GuildHall* guild = guildOf(visit);
-    GuildDungeonRun* run =
-        guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
-    // A fight already over, or another one begun since this relay did, is not this relay's to end.
-    if (!run || run->state != fighting || run->relaySeed != seed) return;
+    if (!ours) return;
     relayEnded(*run, relay, teamIndex, nextLevel, dealt);
     // Fought to its end, the relay is over: its results take the place of Watch for every member,
     // so that it is not watched again from its start while the fights last.
@@ -320,14 +331,23 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   // With no team to field, there is no fight to watch.
   if (relay.empty()) return asked.reply(fightOver, 0, 0, {}, 0);
   const int seed = relaySeedOf(visit.world, *run);
+  // A relay already under way is joined at its next fight, as the fights that it has sent are
+  // fought.
+  const bool underWay = run->watchedSeed == seed && run->watchedTeam >= 0 && run->watchedLevel >= 0;
+  const auto team = static_cast<std::size_t>(underWay ? run->watchedTeam : 0);
+  const auto level = static_cast<std::size_t>(underWay ? run->watchedLevel : 0);
+  Dealt dealt = underWay ? run->watchedDealt : Dealt{};
   RecordList<GuildCombatDB> fighters;
-  for (const RelayTeam& team : relay) fighters.push_back(team.fighter);
-  asked.reply(0, 0, 0, fighters, visit.world.now() + guildCoverSeconds);
+  for (const RelayTeam& fielded : relay) fighters.push_back(fielded.fighter);
+  asked.reply(0, static_cast<int>(team), static_cast<int>(level), fighters,
+              visit.world.now() + guildCoverSeconds);
   const int dungeonId = asked.id;
   EventLoop::current().setTimeout(
       guildCoverSeconds * 1000,
-      {&visit, [&visit, dungeonId, relay = std::move(relay), seed, watched = ++visit.guildRelay] {
-         if (visit.guildRelay == watched) pushGuildFight(visit, dungeonId, relay, seed, 0, 0, {});
+      {&visit, [&visit, dungeonId, relay = std::move(relay), seed, team, level,
+                dealt = std::move(dealt), watched = ++visit.guildRelay] {
+         if (visit.guildRelay == watched)
+           pushGuildFight(visit, dungeonId, relay, seed, team, level, dealt);
        }});
 }
 
