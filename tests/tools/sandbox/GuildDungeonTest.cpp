@@ -467,6 +467,42 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFightsAndRejoi
   EXPECT_EQ(run.damage.front()->damage.value(), watched);
 }
 
+// A relay left after its first team fell, whose member then leaves the guild, has one team left to
+// field: watched again, it begins with that team at the first level, not past its end.
+TEST_F(GuildDungeonTest, ARelayWhoseTeamsChangedIsWatchedAgainFromItsStart) {
+  dungeons();
+  phase(1);
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  (*townsperson)->Level = 1;
+  dungeonsOf(world, hall)
+      .dungeons.front()
+      .teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+  std::vector<int> outcomes;
+  rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) { outcomes.push_back(outcome); });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  ASSERT_THAT(outcomes, ElementsAre(2)) << "the townsperson's lone hero falls";
+  hall.members.erase(townsperson);
+
+  std::string joined;
+  rpc->RegisterGuildLevel(vault).callback(
+      owner, [&](int code, int first, int level, const RecordList<GuildCombatDB>& relay, int) {
+        joined = fmt::format("{} at team {} level {} of {}", code, first, level, relay.size());
+      });
+  flush();
+  EXPECT_EQ(joined, "0 at team 0 level 0 of 1");
+  runtime.advance(3000);
+  flush();
+  EXPECT_THAT(outcomes, ElementsAre(2, 1)) << "the veteran's team takes the first level";
+}
+
 // The operator ends the event and begins another while a client still watches the last one's
 // relay: that relay's end says nothing of the new fight.
 TEST_F(GuildDungeonTest, ARelayOfAnEndedFightLeavesTheNextFightAsItIs) {

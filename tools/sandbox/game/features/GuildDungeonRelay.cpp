@@ -333,7 +333,11 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   const int seed = relaySeedOf(visit.world, *run);
   // A relay already under way is joined at its next fight, as the fights that it has sent are
   // fought.
-  const bool underWay = run->watchedSeed == seed && run->watchedTeam >= 0 && run->watchedLevel >= 0;
+  // One whose teams are no longer those that it fielded, as after a member left the guild, is
+  // watched from its start.
+  const bool underWay = run->watchedSeed == seed && run->watchedTeam >= 0 &&
+                        run->watchedLevel >= 0 && std::cmp_less(run->watchedTeam, relay.size()) &&
+                        std::cmp_less(run->watchedLevel, levels.size());
   const auto team = static_cast<std::size_t>(underWay ? run->watchedTeam : 0);
   const auto level = static_cast<std::size_t>(underWay ? run->watchedLevel : 0);
   Dealt dealt = underWay ? run->watchedDealt : Dealt{};
