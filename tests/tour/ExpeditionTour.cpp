@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "engine/controls/button/Button.h"
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "engine/render/Bitmap.h"
@@ -19,10 +21,13 @@
 #include "ui/expedition/ExpedititonBg.h"
 #include "ui/expedition/ItemRandom.h"
 #include "ui/expedition/NumberRunRandom.h"
+#include "ui/expedition/StageRunLayer.h"
 #include "ui/expedition/TimeRiftCreateTeam.h"
 #include "ui/expedition/TimeRiftLayer.h"
 #include "ui/expedition/TimeriftLife.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -31,6 +36,7 @@ namespace {
 using ui::expedition::BurningExpeditionLayer;
 using ui::expedition::ItemRandom;
 using ui::expedition::NumberRunRandom;
+using ui::expedition::StageRunLayer;
 using ui::expedition::TimeRiftCreateTeam;
 using ui::expedition::TimeRiftLayer;
 using ui::expedition::TimeriftLife;
@@ -60,6 +66,14 @@ RecordList<RoleDyncDB> wounds() {
   return states;
 }
 
+// With no reset left, the line under the count says when they come back as a sentence, and stays
+// left of the Reset button beside it.
+void expectRefreshLine(const StageRunLayer& layer) {
+  ASSERT_TRUE(layer.resetWarning());
+  EXPECT_THAT(layer.resetWarning()->text(), testing::EndsWith(" at 4:00: Refresh"));
+  EXPECT_LE(layer.resetWarning()->globalBounds().right(), layer.resetButton()->globalBounds().x);
+}
+
 /// The expedition and the time rift part way through a run, their enemy pane and the rift's teams.
 class ExpeditionTour : public Tour {
  protected:
@@ -81,7 +95,7 @@ class ExpeditionTour : public Tour {
     advance(1.5);
   }
 
-  void openRift(int step, int box) {
+  void openRift(int step, int box, int resets = 1) {
     const auto team = [](int index, int first) {
       return record<TimeRiftCombatConfigDB>([&](auto& team) {
         team.index = index;
@@ -90,7 +104,7 @@ class ExpeditionTour : public Tour {
     };
     windows()->open(WindowIds::WINDOW_TIMERIFT);
     server.take<request::RequestTimeRiftInfo>().reply(
-        step, box, 1, RecordList<TimeRiftCombatConfigDB>{team(0, 101), team(1, 106)}, wounds(),
+        step, box, resets, RecordList<TimeRiftCombatConfigDB>{team(0, 101), team(1, 106)}, wounds(),
         band());
     advance(1.5);
   }
@@ -113,6 +127,7 @@ TEST_P(ExpeditionTour, ExpeditionEnemiesWithoutResets) {
   tap(layer->marker(5));
   advance(1);
   picture("expedition-enemies");
+  expectRefreshLine(*layer);
 }
 
 // A run near its end scrolls the map as far as it goes: its ground reaches the screen's right edge,
@@ -229,6 +244,12 @@ TEST_P(ExpeditionTour, TimeRiftAndItsTeams) {
                   ->globalBounds()
                   .intersection(teams->closeButton()->globalBounds())
                   .isEmpty());
+}
+
+TEST_P(ExpeditionTour, TimeRiftWithoutResets) {
+  openRift(3, 0, 2);
+  picture("timerift-no-resets");
+  expectRefreshLine(*findAll<TimeRiftLayer>(frame).front());
 }
 
 TEST_P(ExpeditionTour, TheRiftsBoxReveals) {

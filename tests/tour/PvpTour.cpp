@@ -22,6 +22,7 @@
 #include "ui/pvp/LadderRewardPane.h"
 #include "ui/pvp/LadderteamLayer.h"
 #include "ui/pvp/LadderteamLevelUp.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -122,6 +123,9 @@ TEST_P(PvpTour, ArenaWithoutFights) {
   enterVeteran(0);
   openArena();
   picture("pvp-arena-no-fights");
+  // The wait line says when the fights come back as a sentence.
+  const auto arena = findAll<ArenaLayer>(frame).front();
+  EXPECT_THAT(arena->waitLine()->text(), testing::EndsWith(" at 4:00: Refresh"));
 }
 
 TEST_P(PvpTour, ArenaWaiting) {

@@ -217,8 +217,7 @@ void StageRunLayer::refreshResets() {
       resetWarning_ = add<GameLabel>({.x = resetCount_->x(), .y = barY + 26}, "",
                                      LabelStyle{.color = warningColor, .size = 12});
     }
-    resetWarning_->setText(Common::getTargetTimeTodayOrTomorrow(refreshHour) +
-                           Lang::Arena_Refresh());
+    resetWarning_->setText(Common::getRefreshTimeLine(refreshHour));
     resetCount_->setY(barY + 3);
   } else {
     if (resetWarning_) disposeAndReset(resetWarning_);

@@ -191,7 +191,7 @@ void ArenaLayer::updateConbatTimesHandler() {
     countLine_->setValue("");
     countLine_->setVisible(false);
     waitLine_->setText(Lang::Arena_HaveNoChallengeTimes() +
-                       Common::getTargetTimeTodayOrTomorrow(refreshHour) + Lang::Arena_Refresh());
+                       Common::getRefreshTimeLine(refreshHour));
     waitLine_->setVisible(true);
   }
 }

@@ -87,4 +87,8 @@ std::string getTargetTimeTodayOrTomorrow(int targetHour) {
   return Substitute(beforeReset ? Lang::TodayHours() : Lang::TomorrowHours(), targetHour);
 }
 
+std::string getRefreshTimeLine(int targetHour) {
+  return getTargetTimeTodayOrTomorrow(targetHour) + ": " + Lang::Arena_Refresh();
+}
+
 }  // namespace pelor::Common

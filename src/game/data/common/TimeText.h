@@ -31,4 +31,9 @@ std::string getTimeHavePass(double time, bool turnToDay = true);
 /// it.
 std::string getTargetTimeTodayOrTomorrow(int targetHour);
 
+/// The warning line of a count that has run out: when it comes back, then the refresh word, as in
+/// "Tomorrow at 4:00: Refresh". The word is also the refresh buttons' label, so the line, not the
+/// text, sets it off from the time.
+std::string getRefreshTimeLine(int targetHour);
+
 }  // namespace pelor::Common
