@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/model/shops/MarkerState.h"
+#include "game/records/Player.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/shop/RefreshPrice.h"
 #include "ui/shop/ShoopGood.h"
@@ -118,6 +119,32 @@ TEST_F(ShopGoods, RefreshPricesClimbTheLadderWithinItsSteps) {
   const auto scroll = ui::shop::refreshPrice(2, 0);
   EXPECT_EQ(scroll->price, 1);
   EXPECT_TRUE(scroll->covered);
+}
+
+// A refresh is paid in its shop's currency: the player's balance in that one decides, however much
+// silver and other money there is.
+TEST_F(ShopGoods, ARefreshIsCoveredByTheBalanceInItsShopsCurrencyAlone) {
+  struct Case {
+    int type;
+    WireInt PlayerBase::* balance;
+  };
+  for (const Case& c : {Case{Enums::ShopType_Money, &PlayerBase::Gold},
+                        Case{Enums::ShopType_Expedition, &PlayerBase::ExpeditionMoney},
+                        Case{Enums::ShopType_Arena, &PlayerBase::ArenaMoney},
+                        Case{Enums::ShopType_Guild, &PlayerBase::GuildMoney}}) {
+    const auto player = data()->player();
+    player->Money = 1'000'000;
+    for (WireInt PlayerBase::* money : {&PlayerBase::Gold, &PlayerBase::ExpeditionMoney,
+                                        &PlayerBase::ArenaMoney, &PlayerBase::GuildMoney}) {
+      (*player).*money = money == c.balance ? 0 : 1'000'000;
+    }
+    const int price = ui::shop::refreshPrice(c.type, 0)->price;
+    ASSERT_GT(price, 0) << c.type;
+    (*player).*c.balance = price - 1;
+    EXPECT_FALSE(ui::shop::refreshPrice(c.type, 0)->covered) << c.type;
+    (*player).*c.balance = price;
+    EXPECT_TRUE(ui::shop::refreshPrice(c.type, 0)->covered) << c.type;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
@@ -60,6 +63,25 @@ TEST_F(ShopsWindow, ShowsTheGoodsOfTheTypeAskedForPricedInTheirCurrencies) {
   server.take<request::RequestMarketGoods>().reply(-1, 0, {});
   settle();
   EXPECT_FALSE(shown<ShopsLayer>()->grid());
+}
+
+// The expedition's, the arena's and the guild's shops sell for their own money alone: every price
+// is in it, and the balance at the top is that one, with neither silver nor gold beside it.
+TEST_F(ShopsWindow, AShopOfItsOwnMoneyPricesAllInItAndShowsThatBalanceAlone) {
+  enterWith(10, 1000);
+  for (const auto& [type, money] :
+       {std::pair{Enums::ShopType_Expedition, Enums::eResourceType_ExpeditionMoney},
+        std::pair{Enums::ShopType_Arena, Enums::eResourceType_ArenaMoney},
+        std::pair{Enums::ShopType_Guild, Enums::eResourceType_guildMoney}}) {
+    const auto layer = open(type);
+    ASSERT_TRUE(layer) << type;
+    EXPECT_EQ(cell(layer, 0)->price()->resType(), money) << type;
+    EXPECT_EQ(cell(layer, 1)->price()->resType(), money) << type;
+    std::vector<int> shown;
+    for (const auto& label : findAll<ResIconLabel>(layer)) shown.push_back(label->resType());
+    EXPECT_THAT(shown, testing::AllOf(testing::Not(IsEmpty()), testing::Each(money))) << type;
+    windows()->closeWindow();
+  }
 }
 
 TEST_F(ShopsWindow, ABuyGoesOnceAndStampsTheGoodsAskedAboutWhateverTheGridShowsThen) {
