@@ -103,6 +103,18 @@ TEST_F(FightEntry, ADailyFightNamesItsActivityAndDifficulty) {
   const auto sent = server.take<request::RequestDailyDifficultyActivityCombat>();
   EXPECT_EQ(sent.activityType, 9);
   EXPECT_EQ(sent.difficulty, 3);
+
+  // Each daily kind names its own activity, in the numbers that the server knows them by.
+  const std::vector<std::pair<int, int>> activities = {
+      {SceneType_Exp, 1},          {SceneType_Money, 2},          {SceneType_MagicImmune, 3},
+      {SceneType_PhysicImmune, 4}, {SceneType_Alliance, 5},       {SceneType_Horde, 6},
+      {SceneType_DeathLord, 9},    {SceneType_AbyssalBeasts, 10}, {SceneType_IceDragon, 11},
+  };
+  for (const auto& [kind, activity] : activities) {
+    director->enterSceneLayer(request(kind, 301, 2));
+    EXPECT_EQ(server.take<request::RequestDailyDifficultyActivityCombat>().activityType, activity)
+        << kind;
+  }
 }
 
 TEST_F(FightEntry, ARefusalReachesTheScreenAndLeavesTheDirectorAsItWas) {
