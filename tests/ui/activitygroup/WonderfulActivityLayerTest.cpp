@@ -486,6 +486,25 @@ TEST_F(ActivityGroups, TheDungeonPaneListsDoubleExperienceAndOneDropAnItem) {
   EXPECT_EQ(map->levelId, 7);
 }
 
+// Every other row of both kinds of list lies on a yellow band, from the first.
+TEST_F(ActivityGroups, TheEvenRowsOfEitherListLieOnTheBand) {
+  const auto banded = [](const Ref<Sprite>& row) {
+    const auto band = row->numChildren() > 0 ? refCast<Image>(row->childAt(0)) : nullptr;
+    return band && band->width() == row->width() && band->height() == row->height();
+  };
+  sheets.add<SheetActivityDungeonLevelData>(
+      {{.GroupId = 5, .MinLevelId = 1, .MaxLevelId = 7, .ExpMul = 2, .RewardId = 901}});
+  openWith({group(1, {activity(10, 0), activity(11, 0)}), group(5)});
+  tap(rowOf(1));
+  EXPECT_TRUE(banded(activityRow(10)));
+  EXPECT_FALSE(banded(activityRow(11)));
+
+  tap(rowOf(5));
+  std::vector<bool> bands;
+  for (const auto& row : findAll<ActivityAddDungeonCell>(frame)) bands.push_back(banded(row));
+  EXPECT_THAT(bands, ElementsAre(true, false, true));
+}
+
 TEST_F(ActivityGroups, AnEliteLevelBeyondTheProgressIsToldWithoutItsName) {
   sheets.add<SheetActivityDungeonLevelData>(
       {{.GroupId = 5, .MinLevelId = 10007, .MaxLevelId = 10007, .ExpMul = 2}});
