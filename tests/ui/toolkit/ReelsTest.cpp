@@ -119,6 +119,23 @@ TEST_F(Reels, AnEmptyStartRollsEveryColumnAsFarAsTheLargestDigit) {
   }
 }
 
+// The shared odometer of the shows: the whole value has its columns, and the extra turns asked
+// for roll the leftmost column on.
+TEST_F(Reels, TheDigitReelShowsTheWholeValueAndRollsItsExtraTurns) {
+  const auto whole = screen->addChild({}, makeDigitReel("1234567", 30, 6, 120, 64));
+  advance(0.05);
+  ASSERT_EQ(whole->columns().size(), 7U);
+  EXPECT_LT(rollOut(whole), frameLimit);
+  EXPECT_EQ(shown(*whole), "1234567");
+
+  const auto delayed = screen->addChild({}, makeDigitReel("3", 10, 2, 51, 47, 10));
+  advance(0.05);
+  const auto rolled = turns(*delayed, 47);
+  ASSERT_EQ(rolled.size(), 2U);
+  EXPECT_DOUBLE_EQ(rolled[0], 10.3);
+  EXPECT_DOUBLE_EQ(rolled[1], 9.3);
+}
+
 TEST_F(Reels, RefusedInputLeavesTheNumberAsItWas) {
   const auto reel = make<EffectNumberImage>();
   reel->setEndNum("12");
