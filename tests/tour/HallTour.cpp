@@ -4,6 +4,7 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Random.h"
+#include "game/data/sheets/SheetHelpData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -14,6 +15,7 @@
 #include "ui/gamble/GamebleInfo.h"
 #include "ui/gamble/GamebleParter.h"
 #include "ui/gamble/GamebleParterCell.h"
+#include "ui/guide/HelpManager.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/director/SceneManager.h"
@@ -114,6 +116,23 @@ TEST_P(HallTour, ByTheMapOfTheRealm) {
   answerCityPlayers(0);
   advance(8);
   picture("hall-by-the-map");
+}
+
+// Back in town after the first fight, where the map was left: the guide's step at the Quest
+// button, which walks to Elder Maren, the word under the button still read.
+TEST_P(HallTour, TheGuideAtTheQuestButton) {
+  auto record = TestModel::newPlayer();
+  record->MaxNormalDungeonId = 1;
+  record->NewbieGuideStep = SheetHelpData::findByActionId(13)->ID - 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Global::helpMgr.set(make<ui::guide::HelpManager>());
+  Common::seedRandom(3);
+  director()->setHallPlayerPos(Point{1700, 255});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(0);
+  advance(8);
+  picture("hall-guide-at-the-quest-button");
 }
 
 // By the scout in a crowd of walkers, where their names piled on one another and on his plate at
