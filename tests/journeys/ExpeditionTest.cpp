@@ -109,7 +109,10 @@ class Expedition : public testing::Test, public Journey {
   }
 
   /// Lets a fight run to its result screen.
-  void fightToTheEnd() {
+  /// Waits for the fight, which must be of that kind (the expedition's or the rift's), and for
+  /// its end.
+  void fightToTheEnd(int kind) {
+    waitUntil([&] { return Global::sceneMgr()->sceneType() == kind; });
     for (int second = 0; second < 300 && !shown<ui::combatend::CombatSuccess>(); ++second) wait(1);
     ASSERT_TRUE(shown<ui::combatend::CombatSuccess>());
   }
@@ -159,7 +162,7 @@ TEST_F(Expedition, AStageIsWonItsBoxTakenAndTheRunResetOnce) {
     if (!cells[i]->isDead() && !stands(cells[i]->item()->roleId())) tapOn(cells[i]);
   }
   tapOn(formation->startButton());
-  fightToTheEnd();
+  fightToTheEnd(Enums::SceneType_BurningExpedition);
   tap("Return");
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_BURNINGEXPEDITION); });
   wait(1);
@@ -213,7 +216,7 @@ TEST_F(Expedition, TheNoticeOfAShopThatItsFightOpenedLeadsToTheKeeperInTheOtherC
     for (std::size_t i = 0; i < cells.size() && i < 5; ++i) tapOn(cells[i]);
   }
   tapOn(formation->startButton());
-  fightToTheEnd();
+  fightToTheEnd(Enums::SceneType_BurningExpedition);
   tap("Return");
   waitUntil([&] { return shown<ui::shop::ShopOpenPane>() != nullptr; });
   wait(0.5);
@@ -346,7 +349,7 @@ TEST_F(Expedition, ARiftStageIsFoughtByATeamAndItsBoxOpened) {
   const auto teams = shown<TimeRiftCreateTeam>();
   EXPECT_TRUE(teams->isFight());
   tapOn(teams->rows()[0]->button());
-  fightToTheEnd();
+  fightToTheEnd(Enums::SceneType_TimeLife);
   EXPECT_EQ(sandbox.game->visit().heard<server::request::RequestTimeRiftCombat>(), 1);
   tap("Return");
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TIMERIFT); });
