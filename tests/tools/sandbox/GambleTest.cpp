@@ -125,6 +125,26 @@ TEST_F(GambleTest, PaidGoldTenDrawsWhileTheCountOfSummonsRunsEarnAFreeOne) {
   EXPECT_EQ(world.timedEvents->draws.at(visit->character->player->entityId), 0);
 }
 
+// Either gamble's gold ten-draw deals ten cards: a hero fifth and last, one the character lacks
+// last, and goods between.
+TEST_F(GambleTest, BothGoldTenDrawsDealAHeroFifthANewOneLastAndGoodsBetween) {
+  visit->character->limitEnd = world.now() + 3600;
+  visit->addHero(104);
+  constexpr int hero = Enums::eResourceType_PARTNER;
+  constexpr int goods = Enums::eResourceType_Item;
+  const std::vector<int> dealt = {goods, goods, goods, goods, hero,
+                                  goods, goods, goods, goods, hero};
+  for (const int arg : {goldTen, limitedTen}) {
+    SCOPED_TRACE(arg);
+    drawn.clear();
+    const auto heroesBefore = visit->character->roles.size();
+    player().Gold = 2590;
+    ASSERT_EQ(draw(arg), 0);
+    EXPECT_EQ(drawn, dealt);
+    EXPECT_EQ(visit->character->roles.size(), heroesBefore + 1) << "the fifth is one already owned";
+  }
+}
+
 TEST_F(GambleTest, APromotionPricesTheGoldDrawsOfBothGamblesWhileItRuns) {
   const int now = world.now();
   visit->character->limitEnd = now + 3600;
