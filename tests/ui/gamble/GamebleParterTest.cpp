@@ -187,6 +187,27 @@ TEST_F(Gamble, PagesTurnBothWaysAndIgnoreTapsWhileTheySlide) {
   EXPECT_EQ(findAll<GamebleParterCell>(frame).size(), 2u);
 }
 
+// A page's options stand in one row, in their order and clear of one another, about the same
+// middle on each page.
+TEST_F(Gamble, EachPagesOptionsStandApartInOneRowAboutTheSameMiddle) {
+  open();
+  std::vector<double> middles;
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    choose(type);
+    const auto& cells = details()->buttons();
+    ASSERT_GE(cells.size(), 2u);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+      EXPECT_EQ(cells[i]->y(), cells[0]->y());
+      EXPECT_GE(cells[i]->x() - (cells[i - 1]->x() + ButtonCell::Width), 20);
+    }
+    middles.push_back((cells.front()->x() + cells.back()->x() + ButtonCell::Width) / 2);
+    tap(details()->pageButton());
+    settle();
+  }
+  EXPECT_DOUBLE_EQ(middles[0], middles[1]);
+}
+
 TEST_F(Gamble, ThePageThatSlidesAwayDrawsNothing) {
   auto ann = newPlayer();
   ann->GambleFreeTimes = 5;
