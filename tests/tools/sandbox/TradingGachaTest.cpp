@@ -206,6 +206,17 @@ TEST_F(TradingGachaTest, TheFairsPrizesComeByMailOnceAtItsEndToThoseWhoTraded) {
         fmt::format("{} {} {}", reward->Type.value(), reward->Num.value(), reward->Arg.value()));
   EXPECT_FALSE(expected.empty());
   EXPECT_EQ(sent, expected);
+  // Each board's bands run on from the first place, neither apart nor overlapping, to one without
+  // an end.
+  for (const auto* bands : {&gacha.PlayerReward, &gacha.GuildReward}) {
+    int next = 1;
+    for (const auto& band : *bands) {
+      EXPECT_EQ(band->minRank.value(), next);
+      next = band->maxRank.value() + 1;
+    }
+    ASSERT_FALSE(bands->empty());
+    EXPECT_EQ(bands->back()->maxRank.value(), 0);
+  }
 
   enterTradingGacha(*visit);
   world.advance(24 * 60 * 60 * 1000);
