@@ -74,6 +74,15 @@ TEST_P(FormationTour, LineUp) {
   picture("formation-mercenaries");
 }
 
+// The fight against a mine's thief, which takes the player's own heroes alone: its Camp tab says
+// so.
+TEST_P(FormationTour, TheThiefsFightRefusesTheCamp) {
+  open(Enums::SceneType_BlockMineral);
+  tap(Lang::Camp());
+  advance(0.5);
+  picture("formation-thief-refuses-the-camp");
+}
+
 TEST_P(FormationTour, Fates) {
   open();
   pick(maelis);
