@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "assets/res/Res.h"
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/render/RootTexture.h"
 #include "game/data/Enums.h"
@@ -25,9 +29,15 @@
 #include "tests/support/ui/Finder.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "ui/formation/FormationLayer.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/MovearoundController.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/root/Game.h"
 #include "ui/scene/combat/EnterCombatBase.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -65,6 +75,45 @@ Ref<T> topPopUp() {
     if (auto found = refCast<T>(*it)) return found;
   }
   return nullptr;
+}
+
+/// Keeps the town's walkers from setting out on a stroll while it lives, as the town does behind a
+/// window; the strolls under way go on to their end. Walkers that were held already stay held.
+class StrollsHeld {
+ public:
+  StrollsHeld() {
+    const auto scenes = Global::sceneMgr();
+    const auto hall = scenes ? refCast<ui::hall::HallScene>(scenes->combatScene()) : nullptr;
+    const auto bots = hall ? hall->bots() : nullptr;
+    if (!bots || !bots->controller()) return;
+    bots_ = bots;
+    wereStrolling_ = juggler().contains(Ref<Animatable>(bots->controller()));
+    bots->pause();
+  }
+  ~StrollsHeld() {
+    const auto bots = bots_.lock();
+    if (bots && !bots->isDisposed() && wereStrolling_ && Stage::hasCurrent()) bots->resume();
+  }
+  StrollsHeld(const StrollsHeld&) = delete;
+  StrollsHeld& operator=(const StrollsHeld&) = delete;
+
+ private:
+  Weak<ui::hall::BotManager> bots_;
+  bool wereStrolling_ = false;
+};
+
+/// The figures of the scene that are on their way somewhere: each keeps a timer for its arrival.
+std::vector<std::string> walkingFigures() {
+  std::vector<std::string> names;
+  const auto scenes = Global::sceneMgr();
+  if (!scenes) return names;
+  for (const auto& [id, unit] : scenes->unitList()) {
+    const auto& moves = unit->moveMgr();
+    if (moves && moves->moveDirection() != MoveManager::MOVEDIRECTION_STOP) {
+      names.push_back(unit->name.empty() ? std::to_string(id) : unit->name);
+    }
+  }
+  return names;
 }
 
 }  // namespace
@@ -267,7 +316,12 @@ Ref<Sprite> WindowWalk::windowsPane() const {
 LiveCounts WindowWalk::settledCounts() {
   constexpr double settleSeconds = 4;
   constexpr int samples = 30;
+  // The town's walkers stroll at random, and how many are under way varies: the counts are taken
+  // with every figure standing, the walkers kept from setting out meanwhile.
+  const StrollsHeld held;
   journey_.wait(settleSeconds);
+  journey_.waitUntil([] { return walkingFigures().empty(); },
+                     [] { return "the walk of " + join(walkingFigures(), ", "); });
   Res::collectGarbage();
   LiveCounts counts{.fewestObjects = Object::liveCount(),
                     .mostObjects = Object::liveCount(),

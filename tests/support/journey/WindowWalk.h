@@ -11,10 +11,11 @@
 
 namespace pelor::test {
 
-/// What is alive once the client has settled, sampled for a few seconds. Even a stopped hall has a
-/// few objects coming and going (the clock's requests, the sandbox's replies), so the objects are
-/// a range. A leak moves the whole range up; so a later count is no worse than an earlier one
-/// while its fewest objects are within the earlier range and its textures are no more.
+/// What is alive once the client has settled, sampled for a few seconds. Even a town whose figures
+/// all stand has a few objects coming and going (the pictures of the clips that play, the clock's
+/// requests, the sandbox's replies), so the objects are a range. A leak moves the whole range up;
+/// so a later count is no worse than an earlier one while its fewest objects are within the earlier
+/// range and its textures are no more.
 struct LiveCounts {
   std::size_t fewestObjects = 0;
   std::size_t mostObjects = 0;
@@ -45,8 +46,10 @@ class WindowWalk {
   void openAndCloseFormation();
   void openAndClosePlayerCard();
 
-  /// The counts once the client has settled: tweens done, and the resource cache holding only what
-  /// is still in use. The cache keeps anything asked for in the last second, and frees the rest of
+  /// The counts once the client has settled: tweens done, every figure of the town standing (its
+  /// walkers kept from a new stroll until the counts are taken, as behind a window, since each walk
+  /// under way holds a timer until its arrival), and the resource cache holding only what is still
+  /// in use. The cache keeps anything asked for in the last second, and frees the rest of
   /// what nothing else holds when told to; nothing else caches textures for longer. Sheets and
   /// managers made on first use stay, so a caller counts after a warm-up.
   LiveCounts settledCounts();
