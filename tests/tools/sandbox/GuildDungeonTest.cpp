@@ -436,7 +436,7 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFightsAndRejoi
     GuildHall* hall = findGuild(client->world, World::veteranServer, player().GuildId);
     ASSERT_TRUE(hall);
     const GuildDungeonRun& run = dungeonsOf(client->world, *hall).dungeons.front();
-    EXPECT_EQ(run.watchedSeed, run.relaySeed);
+    EXPECT_NE(run.watchedSeed, 0);
     EXPECT_EQ(fmt::format("team {} level {}", run.watchedTeam, run.watchedLevel), "team 0 level 1");
   }
 
@@ -501,6 +501,47 @@ TEST_F(GuildDungeonTest, ARelayWhoseTeamsChangedIsWatchedAgainFromItsStart) {
   runtime.advance(3000);
   flush();
   EXPECT_THAT(outcomes, ElementsAre(2, 1)) << "the veteran's team takes the first level";
+}
+
+// A relay left after its first team fell, whose member then leaves the guild, still has two teams:
+// watched again, it begins with the team that was second, not past it at the index where it was
+// left, and the ranking holds nothing of the fallen team's damage.
+TEST_F(GuildDungeonTest, ARelayThatLostATeamBeforeWhereItWasLeftIsWatchedFromItsStart) {
+  dungeons();
+  phase(1);
+  GuildHall& hall = guild();
+  std::vector<EntityId> townsfolk;
+  for (const auto& member : hall.members) {
+    if (!characterOf(world, member->Id) && townsfolk.size() < 2) {
+      member->Level = 1;
+      townsfolk.push_back(member->Id);
+      dungeonsOf(world, hall)
+          .dungeons.front()
+          .teams.push_back({.member = member->Id, .roles = {105}});
+    }
+  }
+  ASSERT_EQ(townsfolk.size(), 2u);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+  std::vector<int> outcomes;
+  rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) { outcomes.push_back(outcome); });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  ASSERT_THAT(outcomes, ElementsAre(2)) << "the first townsperson's lone hero falls";
+  std::erase_if(hall.members, [&](const auto& member) { return member->Id == townsfolk[0]; });
+
+  std::string joined;
+  rpc->RegisterGuildLevel(vault).callback(
+      owner, [&](int code, int first, int level, const RecordList<GuildCombatDB>& relay, int) {
+        joined = fmt::format("{} at team {} level {} of {}", code, first, level, relay.size());
+      });
+  flush();
+  EXPECT_EQ(joined, "0 at team 0 level 0 of 2");
+  runtime.advance(3000);
+  flush();
+  EXPECT_THAT(outcomes, ElementsAre(2, 2)) << "the second townsperson's lone hero falls in turn";
 }
 
 // The operator ends the event and begins another while a client still watches the last one's

@@ -54,7 +54,8 @@ struct GuildDungeonRun {
   int relaySeed = 0;
   /// How far the relay of `relaySeed` has been watched: the team and the level of its next fight,
   /// and what its teams dealt before it, so that a watcher who left it, or one who comes later,
-  /// joins it there; 0 for `watchedSeed` while no fight of it has been sent.
+  /// joins it there. `watchedSeed` is drawn from the relay's seed and the members whose teams it
+  /// fields, so that progress kept for other teams is not joined; 0 while no fight has been sent.
   int watchedSeed = 0;
   int watchedTeam = 0;
   int watchedLevel = 0;

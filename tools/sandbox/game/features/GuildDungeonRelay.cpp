@@ -269,6 +269,16 @@ void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
   relayEnded(run, relay, std::min(team, relay.size() - 1), level, dealt);
 }
 
+/// What the progress of a watched relay is kept under: its seed and the members whose teams it
+/// fields, in their order, so that a relay whose teams changed since it was left, as after a member
+/// left the guild, is not joined where it was with fights and damage of other teams; never 0.
+int watchedKeyOf(int seed, const std::vector<RelayTeam>& relay) {
+  std::uint64_t key = static_cast<std::uint32_t>(seed);
+  for (const RelayTeam& team : relay) key = key * 1'000'003 + team.fighter->PlayerId.value();
+  constexpr std::uint64_t range = INT_MAX;
+  return static_cast<int>(key % range) + 1;
+}
+
 void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay, int seed,
                     std::size_t teamIndex, std::size_t levelIndex, Dealt dealt) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
@@ -292,10 +302,11 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
   const bool ours = run && run->state == fighting && run->relaySeed == seed;
   // Each fight moves on the team or the level: their sum counts the fights sent.
   const auto sent = [](std::size_t team, std::size_t level) { return team + level; };
-  if (ours && (run->watchedSeed != seed ||
+  const int key = watchedKeyOf(seed, relay);
+  if (ours && (run->watchedSeed != key ||
                sent(nextTeam, nextLevel) > sent(static_cast<std::size_t>(run->watchedTeam),
                                                 static_cast<std::size_t>(run->watchedLevel)))) {
-    run->watchedSeed = seed;
+    run->watchedSeed = key;
     run->watchedTeam = static_cast<int>(nextTeam);
     run->watchedLevel = static_cast<int>(nextLevel);
     run->watchedDealt = dealt;
@@ -335,7 +346,7 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   // fought.
   // One whose teams are no longer those that it fielded, as after a member left the guild, is
   // watched from its start.
-  const bool underWay = run->watchedSeed == seed && run->watchedTeam >= 0 &&
+  const bool underWay = run->watchedSeed == watchedKeyOf(seed, relay) && run->watchedTeam >= 0 &&
                         run->watchedLevel >= 0 && std::cmp_less(run->watchedTeam, relay.size()) &&
                         std::cmp_less(run->watchedLevel, levels.size());
   const auto team = static_cast<std::size_t>(underWay ? run->watchedTeam : 0);
