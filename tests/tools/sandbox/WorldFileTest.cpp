@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -710,6 +711,31 @@ TEST_F(WorldFileTest, TheDaysRechargedGoldIsKeptOverARestart) {
     const RechargeDay& kept = read.find(World::veteranServer, "fr01_g:vet")->rechargeDay;
     EXPECT_EQ(kept.day, version >= 37 ? 19'738 : 19'737);
     EXPECT_EQ(kept.gold, version >= 37 ? 40 : 60);
+  }
+}
+
+// How far a guild dungeon's relay under way has been watched is kept over a restart, the fields
+// after it read as they were; an older file's relay is watched from its start again.
+TEST_F(WorldFileTest, HowFarARelayUnderWayWasWatchedIsKeptOverARestart) {
+  GuildDungeonRun& vault = world.guildDungeons.at(0).dungeons.at(0);
+  vault.relaySeed = 4321;
+  vault.watchedSeed = 8765;
+  vault.watchedTeam = 1;
+  vault.watchedLevel = 2;
+  vault.watchedDealt = {5678, 90};
+  world.guildDungeons.at(0).movedAt = 1'234'567;
+  for (const int version : {37, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), version), read);
+    const GuildDungeonRun& kept = read.guildDungeons.at(0).dungeons.at(0);
+    EXPECT_EQ(kept.relaySeed, 4321);
+    const bool keeps = version >= 38;
+    EXPECT_EQ(kept.watchedSeed, keeps ? 8765 : 0);
+    EXPECT_EQ(fmt::format("team {} level {}", kept.watchedTeam, kept.watchedLevel),
+              keeps ? "team 1 level 2" : "team 0 level 0");
+    EXPECT_EQ(kept.watchedDealt, keeps ? vault.watchedDealt : std::vector<std::int64_t>{});
+    EXPECT_EQ(read.guildDungeons.at(0).movedAt, 1'234'567);
   }
 }
 
