@@ -421,17 +421,24 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFightsAndRejoi
   std::vector<int> dropped;
   rpc->handle_GuildCombat(
       owner, [&](int, int, auto&&, auto&&, auto&&, int boxes) { dropped.push_back(boxes); });
+  // What the sandbox keeps as the world changes.
+  Bytes kept;
+  world.onChange = {owner, [&] { kept = encodeWorld(world, {}); }};
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
   const int seed = dungeonsOf(world, guild()).dungeons.front().relaySeed;
   runtime.advance(3000);
   flush();
+  // No request brings a fight: the relay's progress is kept as it is sent, for a sandbox stopped
+  // while it is watched.
+  const Bytes keptAsSent = kept;
+  world.onChange = nullptr;
   EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
   runtime.advance(130'000);
   flush();
   EXPECT_THAT(dropped, ElementsAre(0)) << "the second level follows only while the client watches";
 
   SandboxClient restarted;
-  decodeWorld(encodeWorld(world, {}), restarted.world);
+  decodeWorld(keptAsSent, restarted.world);
   for (SandboxClient* client : {static_cast<SandboxClient*>(this), &restarted}) {
     GuildHall* hall = findGuild(client->world, World::veteranServer, player().GuildId);
     ASSERT_TRUE(hall);

@@ -310,6 +310,9 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
     run->watchedTeam = static_cast<int>(nextTeam);
     run->watchedLevel = static_cast<int>(nextLevel);
     run->watchedDealt = dealt;
+    // No request brings a fight, so the world is written down as the relay moves on: a sandbox
+    // stopped while it is watched joins it after a restart at the fight after this one.
+    visit.world.onChange();
   }
   if (nextLevel >= levels.size() || nextTeam >= relay.size()) {
     if (!ours) return;
