@@ -722,7 +722,9 @@ TEST_F(CombatTest, OneBossIsOpenADayAndTheBossesTakeTurns) {
     if (previous) {
       EXPECT_EQ(boss, after(previous));
     }
-    EXPECT_EQ(challenge(won, after(boss)), refused) << "a closed boss";
+    // A boss that is not open today, as yesterday's in a window left open across the turn, has
+    // no tries left today, which the client says.
+    EXPECT_EQ(challenge(won, after(boss)), noTriesLeft) << "a closed boss";
     EXPECT_EQ(challenge(won, boss), 0);
     previous = boss;
     world.clockOffsetMillis += oneDay;

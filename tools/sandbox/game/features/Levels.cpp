@@ -208,9 +208,12 @@ void challengeFight(Visit& visit, const request::RequestDailyDifficultyActivityC
       SheetDailyDifficultyActivityData::findByType_Difficulty(asked.activityType, asked.difficulty);
   const auto mode = SheetDailyActivityTypeData::findByPK(asked.activityType);
   const auto counter = challengeCounter(visit, asked.activityType);
-  if (!challenge || !row || !mode || !counter || row->OpenLevel > visit.player().Level ||
-      counter->CDTime > visit.world.now())
+  if (!challenge || !row || !mode || row->OpenLevel > visit.player().Level)
     return asked.reply(refused, {}, {}, {});
+  // A challenge that is not open today, as yesterday's boss in a window left open across the
+  // day's turn, has no tries left today; the client says so.
+  if (!counter) return asked.reply(noTriesLeft, {}, {}, {});
+  if (counter->CDTime > visit.world.now()) return asked.reply(refused, {}, {}, {});
   // Once the day's tries are used up, a ticket pays for the fight instead.
   const bool byTicket = counter->Times >= mode->CombatTimes;
   if (byTicket && visit.countOf(challenge->ticket) <= 0)
