@@ -409,6 +409,26 @@ TEST_F(SampleWorldTest, TheVeteranHiresTheTownsfolksHeroesWhoFightAsTheirScoresS
   }
 }
 
+// A townsperson's hero in the camp stands where its owner's level has raised it: one of a higher
+// level than the veteran's own of the same kind adds more to a line-up than the veteran's does.
+TEST_F(SampleWorldTest, ACampHeroOfAHigherLevelScoresAboveTheVeteransOwnOfItsKind) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
+  const Character& veteran = *client.visit->character;
+  int compared = 0;
+  for (const auto& mercenary : guildOf(*client.visit)->mercenaries) {
+    const auto own = std::ranges::find(veteran.roles, mercenary->role->RoleId.value(),
+                                       [](const auto& role) { return role->RoleId.value(); });
+    if (own == veteran.roles.end() || (*own)->Level >= mercenary->role->Level) continue;
+    SCOPED_TRACE(mercenary->playerName + "'s hero " +
+                 std::to_string(mercenary->role->RoleId.value()));
+    EXPECT_GT(mercenary->role->CombatScore, combatScore(*own, veteran));
+    ++compared;
+  }
+  EXPECT_GE(compared, 2) << "Isolde's Wrenna and Oswin's Morwen";
+}
+
 // The camp offers the veteran heroes that it does not field, so that its first hire is not refused
 // for a hero that its line-up holds already: none of them stands in the campaign's line-up, and
 // each sits out of all its other saved line-ups but one at most.

@@ -30,6 +30,8 @@ constexpr int hour = 3600;
 constexpr int day = 24 * hour;
 constexpr int bagSeconds = hour;
 constexpr int cakeSeconds = 2 * hour;
+/// The stars of the heroes that the townsfolk station in the camp, as many as the veteran's.
+constexpr int raisedStars = 2;
 
 /// A townsperson's place in a guild, by its place among the townsfolk.
 struct Seat {
@@ -115,6 +117,11 @@ Ref<GuildMemberDB> townsMember(const CityPlayerDB& folk, const Seat& seat, int n
 Ref<GuildMercenaryDB> stationed(const CityPlayerDB& folk, int roleId, int since, int earned) {
   const auto hero = newHero(roleId);
   hero->Level = folk.Level;
+  // Raised as far as its owner's level has let it be, as the veteran raises its own: a second
+  // star and the first spell at half the hero's level. A bare hero of level 52 added less to a
+  // line-up than one of the veteran's of level 20.
+  hero->StarLevel = std::max(hero->StarLevel.value(), raisedStars);
+  hero->SpellLevels = {std::max(folk.Level.value() / 2, 1), 0, 0, 0};
   // The score of the hero as it fights when hired, which the line-up adds to its own.
   const auto fighter = recordedRole(*hero);
   hero->CombatScore = fighter ? combatScore(*fighter) : 0;
