@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetSpellData.h"
 #include "game/model/heroes/GemDB.h"
 #include "game/model/heroes/SpellData.h"
 #include "game/records/ItemDB.h"
@@ -104,6 +107,15 @@ TEST_P(TooltipsTour, TheHeroesSpellsGemsStonesAndLadderTeam) {
   ASSERT_FALSE(spells.empty());
   windows()->toopTip(make<ui::partner::SpellTooltip>(spells.front()));
   pictureAndClear("heroes-spell");
+  // A passive, open from the purple quality, names the property that it adds to.
+  const auto ofAPurpleMaelis = SpellData::getSpellList(sampleHero(maelis, 60, 7, 7));
+  const auto passive =
+      std::ranges::find(ofAPurpleMaelis, Enums::SpellUseType_passivity,
+                        [](const SpellData& slot) { return slot.mode()->UseType; });
+  ASSERT_NE(passive, ofAPurpleMaelis.end());
+  ASSERT_FALSE(passive->isLock());
+  windows()->toopTip(make<ui::partner::SpellTooltip>(*passive));
+  pictureAndClear("heroes-spell-passive");
   const auto gems = GemDB::getGemList(maelisAt40);
   ASSERT_FALSE(gems.empty());
   const auto gem = make<ui::partner::GemToolPane>();

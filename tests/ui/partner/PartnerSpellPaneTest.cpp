@@ -9,6 +9,7 @@
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetPropTypeData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetSpellData.h"
 #include "game/model/heroes/RoleManager.h"
@@ -238,7 +239,10 @@ TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
 // The tooltip of every spell of a hero's slots says what it does now under its heading, where
 // Bellow, Venom or Call the Hound left the heading over nothing; every figure is filled in. A hit's
 // damage or healing adds the caster's attack, at the spell's share, to the figure that the tooltip
-// fills in, so the words name that share too, where "Deals 50 damage" left the attack out.
+// fills in, so the words name that share too, where "Deals 50 damage" left the attack out. The
+// figure of a spell that hits more than once is that of all its hits, and the share comes with
+// each, so the words say both; a passive names the property it adds to, where "Adds 20 to it."
+// named none.
 TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
   std::set<int> heroSpells;
   for (const auto& role : SheetRoleData::getDatas()) {
@@ -252,14 +256,27 @@ TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
     const std::string text = ui::partner::spellEffectText(*spell, 2);
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find('{'), std::string::npos) << text;
+    if (spell->UseType == Enums::SpellUseType_passivity) {
+      const auto property = SheetPropTypeData::findByPK(spell->effectArg1);
+      ASSERT_TRUE(property);
+      std::string name = property->Name;
+      std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_THAT(text, testing::EndsWith(" to the hero's " + name + ".")) << text;
+      continue;
+    }
     if (spell->basicDmg == 0 || spell->dmgFactor <= 0) continue;
     const int hits = std::max(spell->effectTimes, 1) * std::max(spell->ShootTimes, 1);
     std::string attack =
         spell->DamageType == GameEnums::DamageType_Magic ? "magic attack" : "physical attack";
     if (spell->dmgFactor != 10000)
       attack = fmt::format("{}% of {}", spell->dmgFactor / 100, attack);
-    if (hits > 1) attack = fmt::format("{} times {}", hits, attack);
-    EXPECT_THAT(text, testing::HasSubstr(" plus " + attack)) << text;
+    if (hits > 1) {
+      EXPECT_THAT(text, testing::HasSubstr(fmt::format(" {} times, for ", hits))) << text;
+      EXPECT_THAT(text, testing::HasSubstr(" damage in all plus " + attack + " with each hit"))
+          << text;
+    } else {
+      EXPECT_THAT(text, testing::HasSubstr(" plus " + attack)) << text;
+    }
   }
   const auto spells = SheetSpellData::getDatas();
   const auto venom = std::ranges::find(spells, "Venom", &SheetSpellData::Name);
