@@ -18,8 +18,10 @@ constexpr double bandHeight = 45;
 constexpr double listWidth = 700;
 constexpr double tileGap = 11;
 constexpr int countGlyphs = 8;
-/// Five units between the digits, beyond the room that each reel digit keeps round itself.
-constexpr int countGap = reelDigitsGap + 5;
+/// The reel digits stand as close as in the investment's and the week gifts' figures: the room
+/// that each keeps round its outline already parts them by more than five units, and five more
+/// read "64" as "6 4".
+constexpr int countGap = reelDigitsGap;
 constexpr double countWidth = 150;
 
 }  // namespace
