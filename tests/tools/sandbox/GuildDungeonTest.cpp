@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -474,52 +476,29 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFightsAndRejoi
   EXPECT_EQ(run.damage.front()->damage.value(), watched);
 }
 
-// A relay left after its first team fell, whose member then leaves the guild, has one team left to
-// field: watched again, it begins with that team at the first level, not past its end.
-TEST_F(GuildDungeonTest, ARelayWhoseTeamsChangedIsWatchedAgainFromItsStart) {
-  dungeons();
-  phase(1);
-  GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
-  (*townsperson)->Level = 1;
-  dungeonsOf(world, hall)
-      .dungeons.front()
-      .teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
-  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
-  phase(2);
+// A relay left after its first team fell, whose member then leaves the guild, is watched again
+// from its start with the teams that it has left: not past its end, nor past the team that was
+// second at the index where it was left, and its ranking holds nothing of the fallen team's damage.
+struct LostTeam {
+  const char* name;
+  /// Townsfolk of level 1 who register a lone hero before the veteran; the first falls, then
+  /// leaves the guild.
+  std::size_t townsfolk;
+  const char* joined;
   std::vector<int> outcomes;
-  rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) { outcomes.push_back(outcome); });
-  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
-  runtime.advance(3000);
-  flush();
-  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
-  ASSERT_THAT(outcomes, ElementsAre(2)) << "the townsperson's lone hero falls";
-  hall.members.erase(townsperson);
+};
 
-  std::string joined;
-  rpc->RegisterGuildLevel(vault).callback(
-      owner, [&](int code, int first, int level, const RecordList<GuildCombatDB>& relay, int) {
-        joined = fmt::format("{} at team {} level {} of {}", code, first, level, relay.size());
-      });
-  flush();
-  EXPECT_EQ(joined, "0 at team 0 level 0 of 1");
-  runtime.advance(3000);
-  flush();
-  EXPECT_THAT(outcomes, ElementsAre(2, 1)) << "the veteran's team takes the first level";
-}
+class GuildDungeonLostTeamTest : public GuildDungeonTest,
+                                 public testing::WithParamInterface<LostTeam> {};
 
-// A relay left after its first team fell, whose member then leaves the guild, still has two teams:
-// watched again, it begins with the team that was second, not past it at the index where it was
-// left, and the ranking holds nothing of the fallen team's damage.
-TEST_F(GuildDungeonTest, ARelayThatLostATeamBeforeWhereItWasLeftIsWatchedFromItsStart) {
+TEST_P(GuildDungeonLostTeamTest, ARelayWhoseTeamsChangedIsWatchedAgainFromItsStart) {
+  const LostTeam& lost = GetParam();
   dungeons();
   phase(1);
   GuildHall& hall = guild();
   std::vector<EntityId> townsfolk;
   for (const auto& member : hall.members) {
-    if (!characterOf(world, member->Id) && townsfolk.size() < 2) {
+    if (!characterOf(world, member->Id) && townsfolk.size() < lost.townsfolk) {
       member->Level = 1;
       townsfolk.push_back(member->Id);
       dungeonsOf(world, hall)
@@ -527,7 +506,7 @@ TEST_F(GuildDungeonTest, ARelayThatLostATeamBeforeWhereItWasLeftIsWatchedFromIts
           .teams.push_back({.member = member->Id, .roles = {105}});
     }
   }
-  ASSERT_EQ(townsfolk.size(), 2u);
+  ASSERT_EQ(townsfolk.size(), lost.townsfolk);
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
   std::vector<int> outcomes;
@@ -545,11 +524,19 @@ TEST_F(GuildDungeonTest, ARelayThatLostATeamBeforeWhereItWasLeftIsWatchedFromIts
         joined = fmt::format("{} at team {} level {} of {}", code, first, level, relay.size());
       });
   flush();
-  EXPECT_EQ(joined, "0 at team 0 level 0 of 2");
+  EXPECT_EQ(joined, lost.joined);
   runtime.advance(3000);
   flush();
-  EXPECT_THAT(outcomes, ElementsAre(2, 2)) << "the second townsperson's lone hero falls in turn";
+  EXPECT_EQ(outcomes, lost.outcomes);
 }
+
+INSTANTIATE_TEST_SUITE_P(GuildDungeonTest, GuildDungeonLostTeamTest,
+                         testing::Values(
+                             // The veteran's team is left alone, and takes the first level.
+                             LostTeam{"OneTeamLeft", 1, "0 at team 0 level 0 of 1", {2, 1}},
+                             // The second townsperson's lone hero falls in turn.
+                             LostTeam{"TwoTeamsLeft", 2, "0 at team 0 level 0 of 2", {2, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The operator ends the event and begins another while a client still watches the last one's
 // relay: that relay's end says nothing of the new fight.
