@@ -177,6 +177,16 @@ TEST_F(GuildDungeonTest,
   EXPECT_THAT(prompts, ElementsAre("9404 ", "9403 ", "9402 20,0", "9401 "));
 }
 
+// With the fights begun no inspiration is taken, so its cooldown no longer runs: the window's
+// button stops counting down where it was counting an inspiration of the registration down.
+TEST_F(GuildDungeonTest, TheInspirationsCooldownEndsAsTheFightsBegin) {
+  phase(1);
+  EXPECT_EQ(result(rpc->GuildDungeonInspire()), 0);
+  EXPECT_EQ(dungeons().front(), "0 inspired 1 until " + std::to_string(world.now() + 60));
+  phase(2);
+  EXPECT_EQ(dungeons().front(), "0 inspired 1 until 0");
+}
+
 // The guild's inspirations add up, five at the most, and every team of the relay fights with its
 // heroes' hit points, attacks and defences raised by as many percent.
 TEST_F(GuildDungeonTest, TheGuildsInspirationsMakeEveryTeamOfTheRelayTheStronger) {

@@ -215,7 +215,10 @@ void sendInfo(Visit& visit, const request::RequestGuildLevelInfor& asked) {
     if (run->id != event.leftOut) records.push_back(recordOf(*run, me));
   }
   const GuildInspiration inspired = guildInspiration(event);
-  asked.reply(0, records, inspired.percent, inspired.cooldownEnd);
+  // Once the fights have begun no inspiration is taken, so none cools down: the window shows its
+  // button at rest, not a countdown to an inspiration that it would refuse.
+  const int cooldownEnd = event.phase == fighting ? 0 : inspired.cooldownEnd;
+  asked.reply(0, records, inspired.percent, cooldownEnd);
 }
 
 void applyForDungeon(Visit& visit, const request::ApplyGuildCombat& asked) {
