@@ -221,7 +221,8 @@ TEST_F(Townsfolk, StrollInTheTownOnFootAndOnMountsThatTheSheetKnows) {
                                        arrived = true;
                                      }});
   waitUntil([&] { return arrived; });
-  EXPECT_GE(players.size(), 20u);
+  // The fourteen townsfolk online of the twenty; the guild lists the others away.
+  EXPECT_GE(players.size(), 14u);
   std::set<std::string> ids;
   int mounted = 0;
   for (const auto& other : players) {

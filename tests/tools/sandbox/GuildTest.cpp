@@ -1,9 +1,12 @@
+#include <set>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetGuildLevelData.h"
 #include "game/data/sheets/SheetGuildRechargeRewardData.h"
 #include "game/data/sheets/SheetRewardData.h"
+#include "game/records/CityPlayerDB.h"
 #include "game/records/GuildApplyDB.h"
 #include "game/records/GuildDD.h"
 #include "game/records/GuildMemberDB.h"
@@ -12,6 +15,7 @@
 #include "tests/support/data/TestSheets.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
@@ -169,6 +173,30 @@ TEST_F(GuildTest, TheVeteranChairsALevelTwoGuildWithItsOfficersAnApplicationAndG
       .callback(owner, [&](int r, int, int, const std::string&, const auto&) { result = r; });
   flush();
   EXPECT_NE(result, 0) << "only the own guild is told";
+}
+
+// Who is online is told alike by the town and the guild: the townsfolk who stroll about the town
+// are the members listed online, and those listed away are not in the town, in a world kept from
+// before that listed a member away who strolls now too.
+TEST_F(GuildTest, TheMembersOnlineAreTheTownsfolkWhoStrollAboutTheTown) {
+  enterAsVeteran();
+  serveTown(*visit);
+  std::set<EntityId> strolling;
+  rpc->RequestCityPlayers().callback(owner, [&](const RecordList<CityPlayerDB>& folk) {
+    for (const auto& one : folk) strolling.insert(one->Id);
+  });
+  flush();
+  GuildHall& guild = guildsOf(world, World::veteranServer).guilds.front();
+  for (const auto& member : guild.members) {
+    if (member->Name == "Rowan") member->LastGameTime = world.now() - 1800;
+  }
+  std::vector<std::string> away;
+  for (const auto& member : members()) {
+    if (member->Id == player().entityId) continue;
+    EXPECT_EQ(member->LastGameTime == 0, strolling.contains(member->Id)) << member->Name;
+    if (member->LastGameTime != 0) away.push_back(member->Name);
+  }
+  EXPECT_THAT(away, ElementsAre("Mirelle", "Bryn", "Seren"));
 }
 
 TEST_F(GuildTest, LeadersAnswerApplicationsAndMoveMembersWithinTheQuotas) {

@@ -129,8 +129,12 @@ void serveNewbieBook(Visit& visit);
 void serveInvest(Visit& visit);
 /// Tells the fund's offer and the rows bought, at each entry.
 void enterInvest(Visit& visit);
-/// The players who stroll about the town of that server, with their ids.
+/// The townsfolk of that server, online or away, with their ids.
 RecordList<CityPlayerDB> cityPlayers(int serverId);
+/// The townsfolk who are online, who alone stroll about the town.
+RecordList<CityPlayerDB> townsfolkOnline(int serverId);
+/// Seconds since the townsperson of that id last played, 0 while online; none for anyone else.
+std::optional<int> townsfolkAway(EntityId id);
 /// Has a few townsfolk say something, at each entry, and Rowan greet the player at its first.
 void enterChat(Visit& visit, bool firstEntry);
 void serveQuests(Visit& visit);

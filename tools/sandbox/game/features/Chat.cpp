@@ -47,11 +47,12 @@ void chat(Visit& visit, const request::Chat& line) {
   visit.push().AddChatText(line.channel, player.entityId, player.Name, player.Sex, line.text);
 }
 
-/// Only the townsfolk are about; each answers once for every line.
+/// Only the townsfolk online are about; each answers once for every line.
 void privateChat(Visit& visit, const request::PrivateChat& line) {
   const Player& player = visit.player();
   const auto folk = townsperson(visit, line.playerId);
-  if (!folk || line.text.size() > longestLine) return line.reply(notOnline);
+  const bool away = folk && townsfolkAway(folk->Id).value_or(0) > 0;
+  if (!folk || away || line.text.size() > longestLine) return line.reply(notOnline);
   line.reply(0);
   const int folkSex = folk->RoleId;
   visit.push().AddPrivateChatText(player.Sex, folkSex, player.entityId, player.Name, folk->Id,

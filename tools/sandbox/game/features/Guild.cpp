@@ -37,8 +37,6 @@ constexpr int raisedStars = 2;
 struct Seat {
   int folk;
   int position;
-  /// Seconds since the last play; 0 while online.
-  int away;
 };
 
 /// A guild as each server begins with it. The first five race; the veteran chairs the first on
@@ -57,32 +55,24 @@ const std::array<Founding, 6>& foundings() {
        2,
        1850,
        "Supply before the race, and answer the muster.",
-       {{0, guildChairman, 30 * minute},
-        {1, guildViceChairman, 0},
-        {2, guildOfficial, 0},
-        {3, guildOfficial, 5 * hour},
-        {4, guildOfficial, 0},
-        {5, guildOfficial, 3 * day},
-        {6, guildMember, 0},
-        {7, guildMember, 0},
-        {8, guildMember, 5 * minute}}},
+       {{0, guildChairman},
+        {1, guildViceChairman},
+        {2, guildOfficial},
+        {3, guildOfficial},
+        {4, guildOfficial},
+        {5, guildOfficial},
+        {6, guildMember},
+        {7, guildMember},
+        {8, guildMember}}},
       {"Lanternwardens",
        3,
        6200,
        "We keep the roads lit.",
-       {{9, guildChairman, 0}, {10, guildViceChairman, 2 * hour}, {11, guildMember, 0}}},
-      {"Copper Crows",
-       3,
-       400,
-       "Shiny things welcome.",
-       {{12, guildChairman, 0}, {13, guildMember, day}}},
-      {"Fen Wolves",
-       3,
-       2100,
-       "Hunt in packs.",
-       {{14, guildChairman, 4 * hour}, {15, guildMember, 0}}},
-      {"Greenmarch Riders", 3, 120, "Riders wanted.", {{16, guildChairman, 0}}},
-      {"Oakhollow Lodge", 3, 5000, "", {{17, guildChairman, 0}}},
+       {{9, guildChairman}, {10, guildViceChairman}, {11, guildMember}}},
+      {"Copper Crows", 3, 400, "Shiny things welcome.", {{12, guildChairman}, {13, guildMember}}},
+      {"Fen Wolves", 3, 2100, "Hunt in packs.", {{14, guildChairman}, {15, guildMember}}},
+      {"Greenmarch Riders", 3, 120, "Riders wanted.", {{16, guildChairman}}},
+      {"Oakhollow Lodge", 3, 5000, "", {{17, guildChairman}}},
   }};
   return guilds;
 }
@@ -101,6 +91,12 @@ const std::vector<Stock> firstStorehouse = {
     {22, 8, {}},       {14, 6, {}},   {2, 3, {}},  {41, 12, {}},
 };
 
+/// When a townsperson last played, as the guild lists it: 0 while online.
+int lastPlayOf(EntityId folk, int now) {
+  const int away = townsfolkAway(folk).value_or(0);
+  return away == 0 ? 0 : now - away;
+}
+
 Ref<GuildMemberDB> townsMember(const CityPlayerDB& folk, const Seat& seat, int now) {
   const auto member = make<GuildMemberDB>();
   member->Id = folk.Id;
@@ -110,7 +106,7 @@ Ref<GuildMemberDB> townsMember(const CityPlayerDB& folk, const Seat& seat, int n
   member->Sex = folk.RoleId;
   member->ArenaRank = 20 + seat.folk;
   member->Position = seat.position;
-  member->LastGameTime = seat.away == 0 ? 0 : now - seat.away;
+  member->LastGameTime = lastPlayOf(folk.Id, now);
   return member;
 }
 
@@ -328,7 +324,16 @@ std::vector<Visit*> onlineMembers(Visit& visit, const GuildHall& guild) {
 RecordList<GuildMemberDB> sentMembers(Visit& visit, GuildHall& guild) {
   for (const auto& member : guild.members) {
     const auto character = characterOf(visit.world, member->Id);
-    if (!character) continue;
+    if (!character) {
+      // A townsperson is online as the town shows it, strolling about, or away as long as the
+      // town says; a world kept from before holds when it was last seen away.
+      if (townsfolkAway(member->Id).value_or(0) == 0) {
+        member->LastGameTime = 0;
+      } else if (member->LastGameTime == 0) {
+        member->LastGameTime = lastPlayOf(member->Id, visit.world.now());
+      }
+      continue;
+    }
     const Player& player = *character->player;
     member->Name = player.Name;
     member->Level = player.Level;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
@@ -28,20 +30,38 @@ struct Townsfolk {
   int level;
   int vipLevel;
   int mountLevel;
+  /// Seconds since the townsperson last played; 0 while online. Only those online stroll about
+  /// the town, and the guild lists the others as away as long.
+  int away = 0;
 };
 
 // The players who stroll about the town. Mount levels 0 and 1 walk on foot.
+constexpr int minute = 60;
+constexpr int hour = 60 * minute;
+constexpr int day = 24 * hour;
+
+// The players of the town. Mount levels 0 and 1 walk on foot.
 constexpr std::array townsfolk = {
-    Townsfolk{"Rowan", 0, 34, 2, 3},    Townsfolk{"Isolde", 1, 52, 6, 5},
-    Townsfolk{"Thorne", 0, 18, 0, 0},   Townsfolk{"Mirelle", 1, 27, 1, 2},
-    Townsfolk{"Kestrel", 1, 9, 0, 1},   Townsfolk{"Bryn", 0, 44, 3, 4},
-    Townsfolk{"Oswin", 0, 61, 9, 6},    Townsfolk{"Lark", 1, 15, 0, 0},
-    Townsfolk{"Seren", 1, 38, 4, 3},    Townsfolk{"Tegan", 1, 6, 0, 0},
-    Townsfolk{"Wystan", 0, 23, 1, 2},   Townsfolk{"Ailsa", 1, 70, 12, 6},
-    Townsfolk{"Fenric", 0, 12, 0, 1},   Townsfolk{"Nerys", 1, 31, 2, 0},
-    Townsfolk{"Corwen", 0, 48, 5, 3},   Townsfolk{"Elspeth", 1, 20, 0, 2},
-    Townsfolk{"Jory", 0, 3, 0, 0},      Townsfolk{"Maida", 1, 57, 7, 5},
-    Townsfolk{"Peregrin", 0, 29, 2, 0}, Townsfolk{"Wren", 1, 40, 3, 4},
+    Townsfolk{"Rowan", 0, 34, 2, 3},
+    Townsfolk{"Isolde", 1, 52, 6, 5},
+    Townsfolk{"Thorne", 0, 18, 0, 0},
+    Townsfolk{"Mirelle", 1, 27, 1, 2, 5 * hour},
+    Townsfolk{"Kestrel", 1, 9, 0, 1},
+    Townsfolk{"Bryn", 0, 44, 3, 4, 3 * day},
+    Townsfolk{"Oswin", 0, 61, 9, 6},
+    Townsfolk{"Lark", 1, 15, 0, 0},
+    Townsfolk{"Seren", 1, 38, 4, 3, 5 * minute},
+    Townsfolk{"Tegan", 1, 6, 0, 0},
+    Townsfolk{"Wystan", 0, 23, 1, 2, 2 * hour},
+    Townsfolk{"Ailsa", 1, 70, 12, 6},
+    Townsfolk{"Fenric", 0, 12, 0, 1},
+    Townsfolk{"Nerys", 1, 31, 2, 0, day},
+    Townsfolk{"Corwen", 0, 48, 5, 3, 4 * hour},
+    Townsfolk{"Elspeth", 1, 20, 0, 2},
+    Townsfolk{"Jory", 0, 3, 0, 0},
+    Townsfolk{"Maida", 1, 57, 7, 5},
+    Townsfolk{"Peregrin", 0, 29, 2, 0},
+    Townsfolk{"Wren", 1, 40, 3, 4},
 };
 
 /// The festival lasts while one of the town's figures hands out the basket.
@@ -74,9 +94,21 @@ RecordList<CityPlayerDB> cityPlayers(int serverId) {
   return players;
 }
 
+RecordList<CityPlayerDB> townsfolkOnline(int serverId) {
+  auto players = cityPlayers(serverId);
+  std::erase_if(players, [](const auto& folk) { return townsfolkAway(folk->Id).value_or(0) > 0; });
+  return players;
+}
+
+std::optional<int> townsfolkAway(EntityId id) {
+  const std::uint64_t number = id.value() & ((std::uint64_t{1} << serverIdShift) - 1);
+  if (number < firstTownsfolk || number - firstTownsfolk >= townsfolk.size()) return std::nullopt;
+  return townsfolk[static_cast<std::size_t>(number - firstTownsfolk)].away;
+}
+
 void serveTown(Visit& visit) {
   visit.on<request::RequestCityPlayers>(
-      [](Visit& v, const auto& asked) { asked.reply(cityPlayers(v.serverId)); });
+      [](Visit& v, const auto& asked) { asked.reply(townsfolkOnline(v.serverId)); });
   visit.on<request::GetPumpkinRewards>(collectPumpkins);
 }
 
