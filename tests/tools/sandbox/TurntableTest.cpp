@@ -38,8 +38,14 @@ class TurntableTest : public testing::Test, public SandboxClient {
   std::string spin() {
     std::string answer = "none";
     rpc->BuyTurntableItem().callback(
-        owner, [&](int result, int index, const Ref<ResourceInfoDB>&, int won, int, int free) {
+        owner,
+        [&](int result, int index, const Ref<ResourceInfoDB>& prize, int won, int, int free) {
           answer = fmt::format("{} {} {} {}", result, index, won, free);
+          prized.clear();
+          if (!prize) return;
+          for (const auto& each : prize->res)
+            prized.push_back(
+                fmt::format("{}:{} {}", each->Type.value(), each->Arg.value(), each->Num.value()));
         });
     flush();
     return answer;
@@ -48,6 +54,8 @@ class TurntableTest : public testing::Test, public SandboxClient {
   Player& player() { return *visit->character->player; }
 
   std::vector<std::string> pushes;
+  /// The last spin's prize, as type:argument count.
+  std::vector<std::string> prized;
 };
 
 TEST_F(TurntableTest, TheFreeSpinComesFirstThenAVoucherThenGold) {
@@ -64,16 +72,20 @@ TEST_F(TurntableTest, TheFreeSpinComesFirstThenAVoucherThenGold) {
   EXPECT_EQ(spin(), "-1 0 0 0");
 }
 
-// Each spin brings 1000 silver beside its slot's prize, as the client's toast after a spin says.
+// Each spin brings 1000 silver beside its slot's prize, as the client's toast after a spin says,
+// and the prize that it answers with holds that silver too, as the pop-up lists what came.
 TEST_F(TurntableTest, EverySpinBringsTheSilverThatTheToastTellsBesideItsPrize) {
   player().Gold = 1000;
   const int silver = player().Money;
   EXPECT_EQ(spin(), "0 3 0 0") << "a slot whose prize holds 1000 silver";
   EXPECT_EQ(player().Money.value(), silver + 1000 + 1000);
+  EXPECT_THAT(prized, ElementsAre("7:22 1", "1:0 2000"));
   EXPECT_EQ(spin(), "0 0 0 0") << "a slot of 5000 silver";
   EXPECT_EQ(player().Money.value(), silver + 2000 + 5000 + 1000);
+  EXPECT_THAT(prized, ElementsAre("1:0 6000"));
   EXPECT_EQ(spin(), "0 5 0 0") << "a slot of no silver";
   EXPECT_EQ(player().Money.value(), silver + 8000 + 1000);
+  EXPECT_THAT(prized, ElementsAre("7:17 3", "1:0 1000"));
 }
 
 TEST_F(TurntableTest, AJackpotEmptiesThePoolIntoTheWinnersGold) {

@@ -24,6 +24,7 @@ constexpr int noWinners = 1;
 constexpr int slots = 8;
 constexpr int cost = 100;
 /// The silver that comes with every spin, beside its slot's prize, which the client's toast tells.
+/// The prize that the spin answers with holds it, so that the pop-up lists all that came.
 constexpr int spinSilver = 1000;
 /// What each spin adds to the jackpot.
 constexpr int poolGain = 40;
@@ -148,6 +149,23 @@ void info(Visit& visit, const request::RequestTurntableInfo& asked) {
   asked.reply(0, rankOf(visit), wheel.score, wheel.pool, poolMax);
 }
 
+/// A slot's prize with the spin's silver added to its own silver, or after its goods.
+Ref<ResourceInfoDB> withSpinSilver(const ResourceInfoDB& slot) {
+  RecordList<ResourceDB> prizes;
+  bool added = false;
+  for (const auto& each : slot.res) {
+    if (each->Type == Enums::eResourceType_Money && !added) {
+      prizes.push_back(
+          ResourceDB::create(Enums::eResourceType_Money, each->Num.value() + spinSilver));
+      added = true;
+    } else {
+      prizes.push_back(each);
+    }
+  }
+  if (!added) prizes.push_back(ResourceDB::create(Enums::eResourceType_Money, spinSilver));
+  return bundle(std::move(prizes));
+}
+
 /// Pays with the free spin, else a voucher, else gold; false when none will do.
 bool pay(Visit& visit) {
   Wheel& wheel = visit.character->wheel;
@@ -169,9 +187,8 @@ void spin(Visit& visit, const request::BuyTurntableItem& asked) {
   if (visit.world.now() >= wheel.endTime || !pay(visit))
     return asked.reply(refused, 0, nullptr, 0, 0, wheel.isFree);
   const int index = (wheel.score * 5 + 3) % slots;
-  const auto prize = slotBundles()[static_cast<std::size_t>(index)];
+  const auto prize = withSpinSilver(*slotBundles()[static_cast<std::size_t>(index)]);
   for (const auto& each : prize->res) visit.give(*each);
-  visit.addMoney(spinSilver);
   ++wheel.score;
   const int gain = std::max(0, std::min(poolGain, poolMax - wheel.pool));
   wheel.pool += gain;
