@@ -219,7 +219,9 @@ TEST_F(Mail, HalfOfADaysGoldComesBackByMailTheNextDay) {
   const int gold = player()->Gold;
   tap(mailButton());
   openMail("Gold Back");
-  waitFor("You recharged 60 gold in a day: half of it comes back to you in this gift pack.");
+  waitFor(
+      "You recharged 60 gold in a day: half of it comes back to you, the 30 gold that this "
+      "mail brings.");
   tap("Claim");
   waitFor("You take what the mail brought:");
   waitUntil([&] { return player()->Gold == gold + 30; });
