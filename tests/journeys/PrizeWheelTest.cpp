@@ -142,9 +142,9 @@ TEST_F(PrizeWheel, TheVeteranSpinsFreeThenWithAVoucherThenWithGoldAndSeesTheRank
   waitUntil([&] { return idle(*wheel); });
   EXPECT_FALSE(wheel->priceCell()->showsFree());
   EXPECT_EQ(wheel->priceCell()->count(), 100);
-  // The price says that it is gold's, paid only when no voucher is held.
+  // The price says that it is gold's, paid only when no voucher is held, as the veteran holds one.
   EXPECT_THAT(textsWithin(wheel->priceCell()),
-              testing::Contains(testing::HasSubstr("Gold price:")));
+              testing::Contains(testing::HasSubstr("Without a voucher:")));
   EXPECT_EQ(wheel->scoreLine()->value(), "1");
   EXPECT_EQ(wheel->poolCell()->count(), 40);
   // The jackpot's bar rises by a tenth a spin, full as a tenth spin wins it.
