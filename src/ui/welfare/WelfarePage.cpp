@@ -18,10 +18,10 @@ constexpr double bandHeight = 45;
 constexpr double listWidth = 700;
 constexpr double tileGap = 11;
 constexpr int countGlyphs = 8;
-/// The reel digits stand as close as in the investment's and the week gifts' figures: the room
-/// that each keeps round its outline already parts them by more than five units, and five more
-/// read "64" as "6 4".
-constexpr int countGap = reelDigitsGap;
+/// Five units between the digits, beyond the room that each reel digit keeps round itself: this
+/// count stands wider than the investment's and the week gifts' figures, which keep no more apart
+/// than the reel gap.
+constexpr int countGap = reelDigitsGap + 5;
 constexpr double countWidth = 150;
 
 }  // namespace

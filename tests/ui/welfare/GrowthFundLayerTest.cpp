@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Lang.h"
@@ -39,6 +41,15 @@ using ui::welfare::GrowthFunPane;
 
 constexpr int rechargeGold = 300;
 constexpr int costGold = 250;
+
+/// How far each glyph of a figure stands from the one before it, beyond that one's width.
+std::vector<double> glyphGaps(const ImageNumbers& number) {
+  std::vector<double> gaps;
+  const auto& glyphs = number.children();
+  for (std::size_t i = 1; i < glyphs.size(); ++i)
+    gaps.push_back(glyphs[i]->x() - glyphs[i - 1]->x() - glyphs[i - 1]->width());
+  return gaps;
+}
 
 class GrowthFund : public testing::Test, public TestUi {
  protected:
@@ -300,6 +311,8 @@ TEST_F(GrowthFund, WelfareTiersOpenWithTheBuyerCountWithoutTheFund) {
   server.take<request::GetBuyFundPeopleNum>().reply(0, 100);
   settle();
   EXPECT_EQ(page->count()->num(), 100);
+  // Five units apart beyond the reel digits' own room, wider than the other reel figures.
+  EXPECT_THAT(glyphGaps(*page->count()), ElementsAre(reelDigitsGap + 5, reelDigitsGap + 5));
   EXPECT_EQ(buttons<AllPlayerRewardCell>(*layer),
             (std::map<int, std::string>{{7, "growth/get"}, {8, "growth/un_get"}}));
   EXPECT_EQ(findAll<AllPlayerRewardCell>(layer).at(0)->name()->text(), "Silver ×500");

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetItemData.h"
@@ -36,6 +38,15 @@ Ref<IntInt> pair(int first, int second) {
     row.iVal1 = first;
     row.iVal2 = second;
   });
+}
+
+/// How far each glyph of a figure stands from the one before it, beyond that one's width.
+std::vector<double> glyphGaps(const ImageNumbers& number) {
+  std::vector<double> gaps;
+  const auto& glyphs = number.children();
+  for (std::size_t i = 1; i < glyphs.size(); ++i)
+    gaps.push_back(glyphs[i]->x() - glyphs[i - 1]->x() - glyphs[i - 1]->width());
+  return gaps;
 }
 
 class PlayersReturn : public testing::Test, public TestUi {
@@ -209,6 +220,9 @@ TEST_F(PlayersReturn, ServerRewardsOpenAtTheirCountAndEachPairIsClaimedApart) {
   server.take<request::ActivityBackRequestBackPlayerNum>().reply(0, 49);
   settle();
   EXPECT_EQ(findAll<PlayerReturnAllContent>(layer).at(0)->count()->num(), 49);
+  // Five units apart beyond the reel digits' own room, wider than the other reel figures.
+  EXPECT_THAT(glyphGaps(*findAll<PlayerReturnAllContent>(layer).at(0)->count()),
+              ElementsAre(reelDigitsGap + 5));
   EXPECT_EQ(serverRewards(*layer).at({50, 21}), "un_get");
   // Built again, the page asks again.
   select(*layer, PlayersReturnLayer::Own);
