@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <limits>
 #include <set>
+#include <string>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/data/PropConst.h"
 #include "game/data/sheets/SheetPropTypeData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetSpellData.h"
@@ -242,8 +244,15 @@ TEST_F(SpellPane, EverySampleSpellsPromptNamesWhatGrewWithinTheIconsColumn) {
 // fills in, so the words name that share too, where "Deals 50 damage" left the attack out. The
 // figure of a spell that hits more than once is that of all its hits, and the share comes with
 // each, so the words say both; a passive names the property it adds to, where "Adds 20 to it."
-// named none.
+// named none. Both call a property by the name the hero's attributes give it, where a hit's words
+// said "magic attack" of what the attributes and the passives call spell power.
 TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
+  const auto propertyName = [](int id) {
+    const auto property = SheetPropTypeData::findByPK(id);
+    std::string name = property ? property->Name : "";
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return "the hero's " + name;
+  };
   std::set<int> heroSpells;
   for (const auto& role : SheetRoleData::getDatas()) {
     if (role->RoleType != Enums::RoleType_Partner) continue;
@@ -257,17 +266,15 @@ TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find('{'), std::string::npos) << text;
     if (spell->UseType == Enums::SpellUseType_passivity) {
-      const auto property = SheetPropTypeData::findByPK(spell->effectArg1);
-      ASSERT_TRUE(property);
-      std::string name = property->Name;
-      std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-      EXPECT_THAT(text, testing::EndsWith(" to the hero's " + name + ".")) << text;
+      ASSERT_TRUE(SheetPropTypeData::findByPK(spell->effectArg1));
+      EXPECT_THAT(text, testing::EndsWith(" to " + propertyName(spell->effectArg1) + ".")) << text;
       continue;
     }
     if (spell->basicDmg == 0 || spell->dmgFactor <= 0) continue;
     const int hits = std::max(spell->effectTimes, 1) * std::max(spell->ShootTimes, 1);
-    std::string attack =
-        spell->DamageType == GameEnums::DamageType_Magic ? "magic attack" : "physical attack";
+    std::string attack = propertyName(spell->DamageType == GameEnums::DamageType_Magic
+                                          ? PropConst::UNIT_PROP_MagicAttack
+                                          : PropConst::UNIT_PROP_PhysicalAttack);
     if (spell->dmgFactor != 10000)
       attack = fmt::format("{}% of {}", spell->dmgFactor / 100, attack);
     if (hits > 1) {
@@ -283,7 +290,7 @@ TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
   ASSERT_NE(venom, spells.end());
   EXPECT_EQ(
       ui::partner::spellEffectText(**venom, 2),
-      "Deals 10 damage plus physical attack, and poisons the foe for 96 more over 4 seconds.");
+      "Deals 10 damage plus the hero's attack, and poisons the foe for 96 more over 4 seconds.");
 }
 
 // A long name ("Call the Hound", "Forked Lightning") takes a smaller font short of the row's
