@@ -1,17 +1,21 @@
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/base/Folders.h"
 #include "tools/content/animation/Baker.h"
 #include "tools/content/art/Atlas.h"
 #include "tools/content/art/PixelWork.h"
 #include "tools/content/art/Raster.h"
 #include "tools/content/formats/AtfWriter.h"
 #include "tools/content/pipeline/PictureJobs.h"
+#include "tools/content/source/SourceFolder.h"
 
 namespace pelor::content {
 namespace {
@@ -299,6 +303,37 @@ TEST(Baker, RecordsTheOpaquePartOfEachSprite) {
   EXPECT_EQ(sprite.region.width, 40);
   // Smoothing mixes the first opaque row with the one above; the edge repeats below.
   EXPECT_EQ(sprite.opaque, (Region{0, 6, 40, 14}));
+}
+
+// The town's buttons carry their captions under their rings: a caption wider than its picture was
+// cut at both sides, as "Black Market" read "Black Marke". The band under the ring must leave the
+// picture's two outer columns bare.
+TEST(SampleArt, EveryTownButtonsCaptionStandsWithinItsPicture) {
+  std::vector<SourceFile> files;
+  for (const std::string folder : {"shared", "overlay"}) {
+    for (SourceFile file : readSources(test::sourcePath("sample/art/" + folder), ".svg")) {
+      file.name = folder / file.name;
+      files.push_back(std::move(file));
+    }
+  }
+  const PictureLibrary pictures(files);
+  const auto& buttons = pictures.files().at("overlay/buttons.svg");
+  int captions = 0;
+  for (const Picture& picture : buttons) {
+    // The medallions, named by their numbers.
+    if (!picture.canvas || !std::isdigit(static_cast<unsigned char>(picture.id.front()))) continue;
+    SCOPED_TRACE(picture.id);
+    const Pixmap pixmap = rasterise(picture).pixmap;
+    ++captions;
+    // The caption's band: below the ring, which ends 10 units above the bottom.
+    const int band = static_cast<int>(9 * kTextureScale);
+    int touching = 0;
+    for (int y = pixmap.height - band; y < pixmap.height; ++y) {
+      for (const int x : {0, pixmap.width - 1}) touching += pixmap.at(x, y).alpha > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(touching, 0) << "the caption runs into the picture's sides";
+  }
+  EXPECT_GT(captions, 20);
 }
 
 }  // namespace
