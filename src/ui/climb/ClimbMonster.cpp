@@ -1,5 +1,7 @@
 #include "ui/climb/ClimbMonster.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
@@ -23,6 +25,9 @@ constexpr double labelRise = 120;
 constexpr int firstLevelGuideStep = 147;
 constexpr double hitWidth = 90;
 constexpr double hitHeight = 110;
+constexpr double markRise = 24;
+/// The mark over the next level, from its point up to the top of its bob.
+constexpr double markHeight = 50;
 
 }  // namespace
 
@@ -50,9 +55,12 @@ void ClimbMonster::showLevel() {
         addChild({.touchable = false}, Res::getMovieClip("effect/hongquan", "hongquan"));
     juggler().add(ring);
   }
-  // The figure's own parts leave gaps: the monster takes a tap anywhere on its body.
-  addChild({.x = -hitWidth / 2, .y = -hitHeight * scale, .alpha = 0},
-           make<Quad>(hitWidth, hitHeight * scale));
+  const double top = -labelRise * scale;
+  // The figure's own parts leave gaps: the monster takes a tap anywhere on its body, and on the
+  // name and the mark over it, which a player takes for the monster's own.
+  const double reach = std::max(hitHeight * scale,
+                                isCurrentCombatMonster() ? markRise + markHeight - top : 20 - top);
+  addChild({.x = -hitWidth / 2, .y = -reach, .alpha = 0}, make<Quad>(hitWidth, reach));
   if (sheet_) {
     figure_ =
         addChild({}, Res::getMovieClip("role/combat/" + std::to_string(sheet_->Shape), "Stand"));
@@ -61,7 +69,6 @@ void ClimbMonster::showLevel() {
     figure_->setScaleY(scale);
     juggler().add(figure_);
   }
-  const double top = -labelRise * scale;
   add<GameLabel>({.x = -labelWidth / 2, .y = top - 20, .width = labelWidth, .touchable = false},
                  Common::Substitute(Lang::Climb_LevelName(), level_),
                  LabelStyle{.color = AssetsPack::LABEL_WHITE,
@@ -69,15 +76,16 @@ void ClimbMonster::showLevel() {
                             .filter = FilterType::Outline,
                             .align = TextAlign::Center});
   if (isCurrentCombatMonster()) {
-    const auto arrow =
-        addChild({.y = top - 24, .touchable = false}, Res::getMovieClip("ui/jiantou", "jiantou"));
-    juggler().add(arrow);
+    mark_ = addChild({.y = top - markRise, .touchable = false},
+                     Res::getMovieClip("ui/jiantou", "jiantou"));
+    juggler().add(mark_);
   }
   if (level_ == 1) offerToGuide(Ref<DisplayObject>(this), {firstLevelGuideStep});
 }
 
 void ClimbMonster::onDispose() {
   figure_ = nullptr;
+  mark_ = nullptr;
   SpriteButton::onDispose();
 }
 

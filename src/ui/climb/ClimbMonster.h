@@ -10,8 +10,8 @@ class MovieClip;
 namespace pelor::ui::climb {
 
 /// The monster of one tower level, standing on its place of the floor: its figure facing the
-/// player, its level's name above it, a red ring beneath it when the level carries a reward, and an
-/// arrow over the one to fight next. A tap on it dispatches `Triggered`.
+/// player, its level's name above it, a red ring beneath it when the level carries a reward, and a
+/// mark over the one to fight next. A tap on it, its name or its mark dispatches `Triggered`.
 ///
 /// With the appearance effect a flash plays first and the figure shows half a second later; the
 /// figure and the flash go with the monster.
@@ -32,6 +32,8 @@ class ClimbMonster : public SpriteButton {
   bool isCurrentCombatMonster() const;
   /// The figure, once drawn.
   const Ref<MovieClip>& figure() const { return figure_; }
+  /// The mark over the next level to fight, once drawn; none over the others.
+  const Ref<MovieClip>& mark() const { return mark_; }
 
  protected:
   void onDispose() override;
@@ -46,6 +48,7 @@ class ClimbMonster : public SpriteButton {
   int index_ = 0;
   Row<SheetClimbLevelData> sheet_;
   Ref<MovieClip> figure_;
+  Ref<MovieClip> mark_;
 };
 
 }  // namespace pelor::ui::climb

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/res/Res.h"
+#include "assets/res/fle/MovieClip.h"
 #include "engine/render/Bitmap.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -193,6 +194,21 @@ TEST_F(Climb, OnlyTheNextMonsterIsFoughtOnceTheAvatarHasWalkedToIt) {
   EXPECT_EQ(avatarAt(layer), ClimbLayer::StandPoints[1]);
   ASSERT_EQ(formations.size(), 1u);
   EXPECT_EQ(formations[0]->combatType(), Enums::SceneType_Cilmb);
+  EXPECT_EQ(formations[0]->level(), 1);
+}
+
+TEST_F(Climb, TheNameAndTheMarkOverAMonsterAreTappedAsTheMonster) {
+  enterWith(0);
+  const auto layer = open(0);
+  tap(findText(Common::Substitute(Lang::Climb_LevelName(), 2)));
+  EXPECT_TRUE(shows(Lang::Climb_Error()));
+
+  const auto& next = layer->monsters()[0];
+  ASSERT_TRUE(next->mark());
+  EXPECT_FALSE(layer->monsters()[1]->mark());
+  tap(next->mark());
+  advance(3);
+  ASSERT_EQ(formations.size(), 1u);
   EXPECT_EQ(formations[0]->level(), 1);
 }
 
