@@ -83,8 +83,11 @@ void ClimbLayer::addHeader() {
 
   const auto ranks = add<GameButton>({.x = 20, .y = 66, .width = buttonWidth}, Lang::Climb_Rank());
   ranks->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<ClimbRankPane>()); });
-  const auto rules = add<GameButton>({.x = 40 + buttonWidth, .y = 66, .width = buttonWidth},
-                                     Lang::Climb_Bt_Explain());
+  // One under the other: side by side, the second covered the mark over the first level on a
+  // wide screen, where the floor's top is cut off.
+  const auto rules =
+      add<GameButton>({.x = 20, .y = ranks->y() + ranks->height() + 8, .width = buttonWidth},
+                      Lang::Climb_Bt_Explain());
   rules->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<ClimbRulePane>()); });
 }
 

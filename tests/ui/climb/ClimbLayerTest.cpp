@@ -212,6 +212,19 @@ TEST_F(Climb, TheNameAndTheMarkOverAMonsterAreTappedAsTheMonster) {
   EXPECT_EQ(formations[0]->level(), 1);
 }
 
+TEST_F(Climb, NoButtonCoversTheMarkOverTheNextLevelOnAWideScreen) {
+  enterWith(0);
+  for (int passed = 0; passed < 5; ++passed) {
+    const auto layer = open(passed);
+    const Rect mark = layer->monsters().front()->mark()->globalBounds();
+    for (const auto& button : findAll<GameButton>(layer)) {
+      EXPECT_TRUE(button->globalBounds().intersection(mark).isEmpty()) << "after level " << passed;
+    }
+    windows()->closeWindow();
+    settle();
+  }
+}
+
 TEST_F(Climb, ASweepIsSentOnceAndItsOutcomeLeadsToTheNextFloor) {
   enterWith(10);
   server.push().UpdateOneBagItem(ItemDB::Item(Enums::ITEMID_SWEEP, 2), 0);
