@@ -230,6 +230,25 @@ TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
   }
 }
 
+// Host Odo stands at the right edge of the first view of the town, where a tap on the ground
+// beside the edge walks to him and opens his window: his plate, which ran off the screen and was
+// left out, slides onto it, so that the player reads whom a tap there reaches.
+TEST_F(Hall, AFigureAtTheEdgeOfTheScreenIsNamedThere) {
+  enterTheTown();
+  wait(1);
+  Ref<ui::hall::NPCSceneUnit> host;
+  for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+    if (figure->npcData()->ID == 40) host = figure;
+  }
+  ASSERT_TRUE(host && host->textName());
+  const double edge = stage->width();
+  ASSERT_LT(std::abs(host->globalBounds().center().x - edge), 40) << "he stands at the edge";
+  const Rect plate = host->textName()->globalBounds();
+  EXPECT_GT(host->textName()->alpha(), 0) << "his plate is shown";
+  EXPECT_LE(plate.right(), edge);
+  EXPECT_GT(plate.right(), edge - 20) << "at the edge, beside him";
+}
+
 // The town's names, titles and plates never lie over a button of the overlay nor against one
 // another, and are shown whole or not at all, whatever the walkers and the camera do: one that
 // would is left out until it comes clear.

@@ -162,6 +162,20 @@ void moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
   }
 }
 
+/// Slides a plate that runs off the side of the screen along its line onto it, with the room that
+/// a label left out needs to come back, when that is no further than its own length: the figure
+/// stands at the edge of the screen, and a tap beside it walks there.
+void slideOnScreen(const Sprite& scene, const Rect& view, DisplayObject& plate,
+                   LiftedLabel& lifted) {
+  putBack(plate, lifted);
+  const Rect bounds = grown(plate.boundsIn(scene), kReturnMargin, 0);
+  if (bounds.isEmpty() || bounds.width > view.width) return;
+  double across = 0;
+  if (bounds.x < view.x) across = view.x - bounds.x;
+  if (bounds.right() > view.right()) across = view.right() - bounds.right();
+  if (across != 0 && std::abs(across) <= bounds.width) move(scene, plate, across, 0, lifted);
+}
+
 }  // namespace
 
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
@@ -217,6 +231,12 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     }
   }
   auto plates = platesOf(figures);
+  std::unordered_map<const DisplayObject*, LiftedLabel> slid;
+  for (DisplayObject* plate : plates) {
+    LiftedLabel& lifted = slid[plate] = returns.plates[plate];
+    slideOnScreen(scene, view, *plate, lifted);
+  }
+  returns.plates = std::move(slid);
   // Of two plates that meet, the one nearer the player's figure is shown: the plate of the figure
   // that the player has walked to, not its neighbour's.
   if (own && own->visible()) {

@@ -28,6 +28,8 @@ struct LabelReturns {
   std::unordered_map<const DisplayObject*, int> clearFor;
   LiftedLabel name;
   LiftedLabel title;
+  /// The plates slid along their line onto the screen, by plate.
+  std::unordered_map<const DisplayObject*, LiftedLabel> plates;
 };
 
 /// Keeps the town's names, the avatars' titles and the figures' plates off what the overlay draws
@@ -43,7 +45,10 @@ struct LabelReturns {
 /// so that both are read; where there is no room for it up there, it stays and the plate gives way.
 /// The player's own name that would lie over the overlay, as where the player stands by the column
 /// of buttons, stands moved along its line to the nearest place clear of it, the title with it, and
-/// is left out only where there is none near. What hides a name for other reasons is left as it is.
+/// is left out only where there is none near. A plate that runs off the side of the screen, as that
+/// of a figure standing at its edge, slides along its line onto it, no further than its own length,
+/// so that the figure that a tap there walks to is named. What hides a name for other reasons is
+/// left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `above` is what stands over the town besides the overlay, such as
