@@ -23,6 +23,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// A client whose pushes of the guild, the gold and the month card are written down in order,
 /// with the replies that the test asks for.
@@ -181,6 +182,7 @@ TEST_F(GuildTest, TheVeteranChairsALevelTwoGuildWithItsOfficersAnApplicationAndG
 TEST_F(GuildTest, TheMembersOnlineAreTheTownsfolkWhoStrollAboutTheTown) {
   enterAsVeteran();
   serveTown(*visit);
+  serveChat(*visit);
   std::set<EntityId> strolling;
   rpc->RequestCityPlayers().callback(owner, [&](const RecordList<CityPlayerDB>& folk) {
     for (const auto& one : folk) strolling.insert(one->Id);
@@ -197,6 +199,17 @@ TEST_F(GuildTest, TheMembersOnlineAreTheTownsfolkWhoStrollAboutTheTown) {
     if (member->LastGameTime != 0) away.push_back(member->Name);
   }
   EXPECT_THAT(away, ElementsAre("Mirelle", "Bryn", "Seren"));
+
+  // A private line reaches a member online, not one away.
+  std::vector<std::string> answered;
+  for (const auto& member : members()) {
+    if (member->Name != "Rowan" && member->Name != "Mirelle") continue;
+    rpc->PrivateChat(member->Id, "Are you there?").callback(owner, [&, name = member->Name](int r) {
+      answered.push_back(fmt::format("{} {}", name, r));
+    });
+    flush();
+  }
+  EXPECT_THAT(answered, UnorderedElementsAre("Rowan 0", "Mirelle -1"));
 }
 
 TEST_F(GuildTest, LeadersAnswerApplicationsAndMoveMembersWithinTheQuotas) {
