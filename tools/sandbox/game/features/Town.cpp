@@ -35,7 +35,6 @@ struct Townsfolk {
   int away = 0;
 };
 
-// The players who stroll about the town. Mount levels 0 and 1 walk on foot.
 constexpr int minute = 60;
 constexpr int hour = 60 * minute;
 constexpr int day = 24 * hour;
