@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -496,6 +497,7 @@ struct LostTeam {
   std::size_t townsfolk;
   const char* joined;
   std::vector<int> outcomes;
+  friend void PrintTo(const LostTeam& lost, std::ostream* out) { *out << lost.name; }
 };
 
 class GuildDungeonLostTeamTest : public GuildDungeonTest,
