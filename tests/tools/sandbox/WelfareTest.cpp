@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -54,6 +57,7 @@ class WelfareTest : public testing::Test, public SandboxClient {
                                        event->EndTime - event->StartTime > 0,
                                        event->DayReward.size(), isReturner, isDue));
           described = event->Describe;
+          spans.emplace_back(event->StartTime.value(), event->EndTime.value());
         });
     rpc->handle_UpdateActivityState(
         owner, [this](int isDue) { pushes.push_back(fmt::format("due {}", isDue)); });
@@ -78,6 +82,7 @@ class WelfareTest : public testing::Test, public SandboxClient {
   test::TestSheets sheets;
   std::vector<std::string> pushes;
   std::string described;
+  std::vector<std::pair<int, int>> spans;
 };
 
 TEST_F(WelfareTest, TheFundIsSoldOnceAfterTheRechargeForItsPriceAndRaisesTheBuyers) {
@@ -146,6 +151,27 @@ TEST_F(WelfareTest, AReturnerTakesOneDayADayAndANewcomerNone) {
   flush();
   EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), -1) << "all three days taken";
   EXPECT_THAT(pushes, ElementsAre("item 22", "due 1", "item 14", "due 1", "item 23", "due 0"));
+}
+
+// The event's end stands where it is as the days go by, and the next one begins there: an end
+// counted from today moved on a day with every day.
+TEST_F(WelfareTest, TheHomecomingRunsTwoWeeksFromAMondayAndItsEndStaysAsTheDaysGoBy) {
+  std::vector<std::pair<int, int>> seen;
+  for (int day = 0; day < 16; ++day) {
+    spans.clear();
+    enterWelfare(*visit);
+    flush();
+    ASSERT_EQ(spans.size(), 1U);
+    const auto [start, end] = spans.front();
+    EXPECT_EQ(end - start, 14 * oneDay);
+    EXPECT_EQ((start / oneDay + 3) % 7, 0) << "a Monday";
+    EXPECT_LE(start, world.now());
+    EXPECT_LT(world.now(), end);
+    if (seen.empty() || seen.back() != spans.front()) seen.push_back(spans.front());
+    world.advance(oneDay * 1000LL);
+  }
+  ASSERT_EQ(seen.size(), 2U) << "sixteen days see two homecomings";
+  EXPECT_EQ(seen[1].first, seen[0].second);
 }
 
 TEST_F(WelfareTest, EachServerRewardIsClaimedOnceFromItsCountWithoutBeingAReturner) {

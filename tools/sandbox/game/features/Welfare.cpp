@@ -20,14 +20,20 @@ namespace {
 
 constexpr int refused = -1;
 constexpr int secondsPerDay = 24 * 60 * 60;
+/// The homecoming runs for two weeks, from a Monday's midnight (UTC) to the Monday's two weeks
+/// later, as the calendar's weeks run, and a new one follows.
 constexpr int eventDays = 14;
+/// The first Monday since 1970, its fifth day.
+constexpr int firstMonday = 4;
 /// The items of the days' rewards, the first day first.
 constexpr int dayRewards[] = {22, 14, 23};
 /// The rewards of the whole server: the players who came home that each needs, and its item.
 constexpr std::pair<int, int> serverRewards[] = {{50, 22}, {100, 23}};
 
-int startOfToday(const World& world) {
-  return today(world) * secondsPerDay;
+/// The first day of the homecoming under way, counted from 1970.
+int homecomingStartDay(const World& world) {
+  const int sinceMonday = today(world) - firstMonday;
+  return today(world) - (sinceMonday % eventDays + eventDays) % eventDays;
 }
 
 int fundBuyers(const Visit& visit) {
@@ -90,8 +96,8 @@ bool isDayDue(Visit& visit) {
 
 Ref<ActivityBackDB> event(const World& world) {
   const auto made = make<ActivityBackDB>();
-  made->StartTime = startOfToday(world) - secondsPerDay;
-  made->EndTime = startOfToday(world) + (eventDays - 1) * secondsPerDay;
+  made->StartTime = homecomingStartDay(world) * secondsPerDay;
+  made->EndTime = (homecomingStartDay(world) + eventDays) * secondsPerDay;
   made->Title = "Homecoming";
   made->NeedDay = 30;
   made->NeedLevel = 20;
