@@ -23,6 +23,8 @@
 #include "tests/support/journey/SandboxProcess.h"
 #include "ui/scene/battle/CombatLoading.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/toolkit/popups/NoticeBox.h"
+#include "ui/toolkit/popups/ServerReconnection.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -162,6 +164,20 @@ TEST_F(Connection, ThePopUpsBeneathTheExitQuestionStayBeneathTheReconnectBox) {
     }
     return false;
   };
+  // The box's panel is wider than the question: shown beneath it, its rims stand out at both sides.
+  const auto panelShows = [&] {
+    const Ref<DisplayObject> root = stage.get();
+    for (const auto& box : findAll<ServerReconnection>(root)) {
+      for (const auto& panel : findAll<NoticeBox>(box)) {
+        bool shown = true;
+        for (const DisplayObject* holder = panel.get(); holder; holder = holder->parent().get()) {
+          shown = shown && holder->visible();
+        }
+        if (shown && box->parent()) return true;
+      }
+    }
+    return false;
+  };
   Global::windowMgr()->open(WindowIds::WINDOW_VIP_LAYER);
   wait(0.5);
   ASSERT_TRUE(inSight(perks));
@@ -169,12 +185,15 @@ TEST_F(Connection, ThePopUpsBeneathTheExitQuestionStayBeneathTheReconnectBox) {
   sandbox.game->dropConnections();
   waitFor(Lang::ReconnectOnLoss());
   EXPECT_FALSE(inSight(perks));
+  EXPECT_TRUE(panelShows());
   runtime.application().pressBackKey();
   wait(0.5);
   EXPECT_TRUE(inSight("Leave the game?"));
   EXPECT_FALSE(inSight(perks)) << "the window stands over the box";
+  EXPECT_FALSE(panelShows()) << "the question stands alone on the box's black";
   tap("Cancel");
   EXPECT_TRUE(inSight(Lang::ReconnectOnLoss()));
+  EXPECT_TRUE(panelShows());
   EXPECT_FALSE(inSight(perks));
 
   tap("OK");
@@ -183,10 +202,16 @@ TEST_F(Connection, ThePopUpsBeneathTheExitQuestionStayBeneathTheReconnectBox) {
   wait(0.5);
   runtime.application().pressBackKey();
   sandbox.game->dropConnections();
-  waitFor(Lang::ReconnectOnLoss());
+  // The box's words come with its panel, after the answer.
+  waitUntil([&] {
+    const auto boxes = findAll<ServerReconnection>(stage.get());
+    return !boxes.empty() && boxes.front()->parent();
+  });
   EXPECT_TRUE(inSight("Leave the game?")) << "the box hides the question asked before the loss";
   EXPECT_FALSE(inSight(perks));
+  EXPECT_FALSE(panelShows());
   tap("Cancel");
+  EXPECT_TRUE(panelShows());
   tap("OK");
   waitForGame();
   EXPECT_EQ(sandbox.game->connectionCount(), 3);

@@ -254,6 +254,12 @@ TEST_P(Tour, RankBadgesAndRules) {
 TEST_P(Tour, ALostConnection) {
   const auto box = screen->add<ServerReconnection>(nullptr, nullptr);
   picture("dialog-connection-lost");
+  // The exit question over the box stands alone on its black, as the root shows it.
+  box->setPanelInSight(false);
+  windows()->confirmMsg(Lang::ExitGame() + "?", {});
+  picture("dialog-connection-lost-exit-question");
+  PopUpManager::removeAllPopUp();
+  box->setPanelInSight(true);
   ServerReconnection::reconnectionTimes = 5;
   box->compareReconnectionTimes();
   picture("dialog-support");

@@ -137,8 +137,10 @@ void Main::coverBeneathTheQuestion() {
   if (!isConfirm_ || !dialog || !layer || !reconnection_ || !contains(reconnection_)) return;
   // The pop-up layer rises over the box for the question alone: what lies beneath the question
   // stays out of sight, as the box blacks it out, but for the question's own overlay, right
-  // beneath it, which dims the box.
+  // beneath it, which dims the box. The box's panel, wider than the question, steps out of sight
+  // until the answer: its rims stood out at both sides of the question.
   setChildIndex(layer, numChildren());
+  reconnection_->setPanelInSight(false);
   const int question = layer->childIndex(dialog);
   for (int i = 0; i + 1 < question; ++i) {
     const auto child = layer->childAt(i);
@@ -149,6 +151,7 @@ void Main::coverBeneathTheQuestion() {
 }
 
 void Main::uncoverBeneathTheQuestion() {
+  if (reconnection_) reconnection_->setPanelInSight(true);
   for (const auto& hidden : blackedOut_) {
     if (const auto child = hidden.lock(); child && !child->isDisposed()) child->setVisible(true);
   }
@@ -236,6 +239,7 @@ void Main::onConnectionLost() {
   }
   if (contains(reconnection_)) return;
   addChild(reconnection_);
+  reconnection_->setPanelInSight(true);
   reconnection_->compareReconnectionTimes();
   // A question asked before the loss stays the way out.
   if (isConfirm_ && isExitDialogShown()) coverBeneathTheQuestion();

@@ -18,6 +18,7 @@ void ServerReconnection::onCreate() {
   Sprite::onCreate();
   addChild(makeBackdrop());
   const auto panel = add<NoticeBox>(336, 120);
+  panel_ = panel;
   panel->setPosition(centeredOnScreen(panel->width(), panel->height()));
   panel->add<GameLabel>({.y = 26, .width = panel->width()}, Lang::ReconnectOnLoss(),
                         LabelStyle{.color = AssetsPack::LABEL_ORANGE, .align = TextAlign::Center});
@@ -31,6 +32,10 @@ void ServerReconnection::onConfirm() {
   if (!reconnect_) return;
   ++reconnectionTimes;
   reconnect_();
+}
+
+void ServerReconnection::setPanelInSight(bool inSight) {
+  if (panel_) panel_->setVisible(inSight);
 }
 
 bool ServerReconnection::compareReconnectionTimes() {

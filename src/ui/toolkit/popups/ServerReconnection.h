@@ -18,6 +18,10 @@ class ServerReconnection : public Sprite {
   /// box, starts counting anew and answers false.
   bool compareReconnectionTimes();
 
+  /// Hides the panel or shows it again, leaving the black cover: a question asked over the box
+  /// stands alone on it, as the panel, wider than a dialog, would show its rims at both sides.
+  void setPanelInSight(bool inSight);
+
  protected:
   void onCreate() override;
 
@@ -26,6 +30,7 @@ class ServerReconnection : public Sprite {
 
   Callback<void()> reconnect_;
   SendMail::Sender sendEmail_;
+  Ref<DisplayObject> panel_;
 };
 
 }  // namespace pelor
