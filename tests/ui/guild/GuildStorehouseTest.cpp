@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
@@ -190,6 +192,24 @@ TEST_F(GuildStorehouse, AnEmptyStorehouseShowsItsTextAndOnlyTheChairmanMayHandOu
   EXPECT_TRUE(pane->recordsButton());
   EXPECT_EQ(pane->counter()->text(), Lang::HaveNoNeedTimes());
   EXPECT_TRUE(rows(pane).at(0)->showsStamp());
+}
+
+// Three whole rows over an empty strip gave no hint of the kinds below them.
+TEST_F(GuildStorehouse, AFourthRowShowsItsTopBeneathThreeWholeOnesAndTheListEndsAboveTheBand) {
+  const auto pane = openStorehouse({stock(stoneHigh, 1), stock(stoneLow, 1), stock(elixir, 1),
+                                    stock(potion, 1), stock(cloth, 1), stock(ore, 1)});
+  const auto& list = pane->list();
+  ASSERT_TRUE(list);
+  const double fourthTop = 3 * (IconCell::Height + 5);
+  const double shown = list->height() - fourthTop;
+  EXPECT_GE(shown, IconCell::Height / 4) << "a fourth row shows enough to be seen";
+  EXPECT_LE(shown, IconCell::Height / 2) << "it reads as cut, not as a whole row";
+  const auto cells = rows(pane);
+  const auto fourth = std::ranges::find_if(
+      cells, [](const Ref<IconCell>& row) { return row->item()->Id == potion; });
+  ASSERT_NE(fourth, cells.end());
+  EXPECT_DOUBLE_EQ((*fourth)->y(), fourthTop);
+  EXPECT_LT(list->y() + list->height(), pane->recordsButton()->y() - 5) << "over the band";
 }
 
 TEST_F(GuildStorehouse, HandOutTilesMoveOneUnitAndMarkTheChosenMembersRequests) {

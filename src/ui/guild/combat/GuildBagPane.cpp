@@ -34,6 +34,10 @@ constexpr double listTop = 70;
 constexpr double bandHeight = 50;
 constexpr double listInset = 14;
 constexpr double rowGap = 5;
+/// The band at the foot stands this much above its buttons' row.
+constexpr double bandLift = 6;
+/// Between the list's foot and the band.
+constexpr double listToBand = 4;
 
 int groupOf(const GuildBankItemDB& entry) {
   const int type = entry.Model->Type;
@@ -70,7 +74,7 @@ void GuildBagPane::onCreate() {
   DialogFrame::onCreate();
   counter_ = add<GameLabel>({.x = 30, .y = 44}, "", LabelStyle{.size = 16});
   addChild({.x = 14,
-            .y = Height - bandHeight - 6,
+            .y = Height - bandHeight - bandLift,
             .width = Width - 28,
             .height = bandHeight,
             .touchable = false},
@@ -109,12 +113,12 @@ void GuildBagPane::onItems(int result, const RecordList<GuildBankItemDB>& items,
   } else {
     if (empty_) disposeAndReset(empty_);
     if (!list_) {
-      // Inside the frame's border like the band at the foot, and three whole rows tall so that
-      // no row is cut where the list meets the band.
+      // Inside the frame's border like the band at the foot, and down to just above the band: a
+      // fourth row shows its top beneath three whole ones, which tells that the list scrolls.
       list_ = add<GameList>({.x = listInset,
                              .y = listTop,
                              .width = Width - 2 * listInset,
-                             .height = 3 * IconCell::Height + 2 * rowGap});
+                             .height = Height - bandHeight - bandLift - listToBand - listTop});
       list_->setLayout(VerticalLayout{.gap = rowGap});
       list_->setSelectable(false);
       list_->setItemRendererType<IconCell>();
