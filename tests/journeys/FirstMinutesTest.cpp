@@ -37,6 +37,7 @@
 #include "ui/guide/HelpArrow.h"
 #include "ui/guide/HelpLabel.h"
 #include "ui/guide/HelpManager.h"
+#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
@@ -51,6 +52,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/MoveSprite.h"
 #include "ui/toolkit/popups/ConfirmDialog.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
@@ -229,6 +231,19 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
         if (text->parent().get() == dialog.get()) clear.push_back(text);
       }
       for (const auto& button : findAll<GameButton>(dialog)) clear.push_back(button);
+    }
+    // In town, with nothing but the guide over it, the town's buttons and the words beneath
+    // them: Ilvane's hat stood over Bind's.
+    const auto popUps = PopUpManager::popUps();
+    const bool inTown = !WindowManager::isOen && std::ranges::all_of(popUps, [](const auto& popUp) {
+      return refCast<GuidePane>(popUp) != nullptr;
+    });
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      bool shown = inTown;
+      for (const DisplayObject* at = button.get(); at && shown; at = at->parent().get()) {
+        shown = at->visible() && at->alpha() > 0;
+      }
+      if (shown) clear.push_back(button);
     }
     for (const auto& object : clear) {
       if (overBubble(object->globalBounds())) covered.push_back(action);
