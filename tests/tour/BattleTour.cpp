@@ -25,6 +25,7 @@
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combat/PlayerSpellPane.h"
+#include "ui/guide/DramaLayer.h"
 #include "ui/guide/GuidePane.h"
 #include "ui/guide/HelpArrow.h"
 #include "ui/guide/HelpManager.h"
@@ -95,6 +96,16 @@ TEST_P(BattleTour, TheOpeningsFirstDialogue) {
   // Until the line is typed out.
   wait(2.5);
   picture("battle-opening");
+}
+
+// As the opening's first dialogue begins, its band comes in at once over the hero cards, which
+// slide away beneath it for half a second.
+TEST_P(BattleTour, TheOpeningsFirstDialogueAsItsBandComesIn) {
+  sandbox.game->world.introducesNewcomers = true;
+  enterAsNewcomer();
+  waitUntil([&] { return !findAll<ui::guide::DramaLayer>(stage.get()).empty(); });
+  wait(0.15);
+  picture("battle-opening-band-comes-in");
 }
 
 TEST_P(BattleTour, TheWayToTheNextWave) {
