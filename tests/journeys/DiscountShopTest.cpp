@@ -114,8 +114,8 @@ TEST_F(DiscountShop, ATierUnlockedByARechargeDaySellsItsOffersAtItsRate) {
   for (int index = 0; index < 8; ++index) EXPECT_TRUE(cell(index)) << index;
   const auto first = firstCell();
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->goods()->price(), 170);
-  EXPECT_EQ(first->listPrice()->text(), "199");
+  EXPECT_EQ(first->goods()->price(), 34);
+  EXPECT_EQ(first->listPrice()->text(), "40");
   EXPECT_EQ(first->badge() != nullptr, true);
   tap(Ref<DisplayObject>(first));
   waitUntil([&] { return shown<DiscountBuyContent>() != nullptr; });
@@ -124,7 +124,7 @@ TEST_F(DiscountShop, ATierUnlockedByARechargeDaySellsItsOffersAtItsRate) {
   waitUntil([&] { return shown<DiscountBuyContent>() == nullptr; });
   wait(0.5);
   EXPECT_EQ(heard(), 1);
-  EXPECT_EQ(player()->Gold, 330);
+  EXPECT_EQ(player()->Gold, 466);
   EXPECT_TRUE(firstCell()->showsSold());
   tap(Ref<DisplayObject>(firstCell()));
   waitFor("Already bought.");

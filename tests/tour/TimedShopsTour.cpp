@@ -71,7 +71,7 @@ class TimedShopsTour : public Tour {
   /// of recharge; recharged on its first day. Each tier offers eight goods, as the sandbox's do.
   void enterDiscounts(std::pair<int, int> first = {80, 0}, std::pair<int, int> second = {50, 2}) {
     auto ann = newPlayer();
-    ann->Gold = 250;
+    ann->Gold = 100;
     ann->RechargeDays = {1};
     ann->DiscountShopItemList = {pair(80, 1)};
     enter(ann);
@@ -82,8 +82,8 @@ class TimedShopsTour : public Tour {
       auto tier = make<DiscountShopInfoDB>();
       tier->Discount = rate;
       tier->RechargeDays = days;
-      tier->Items = {offer(22, 2, 199), offer(23, 1, 300), offer(18, 3, 120), offer(14, 5, 90),
-                     offer(17, 10, 60), offer(21, 5, 45),  offer(41, 3, 150), offer(82, 1, 480)};
+      tier->Items = {offer(22, 2, 40),  offer(23, 1, 120), offer(18, 3, 135), offer(14, 5, 150),
+                     offer(17, 10, 40), offer(97, 1, 90),  offer(41, 3, 45),  offer(400, 2, 200)};
       event->ShopInfo.push_back(tier);
     }
     server.push().UpdateDiscountShopInfo(event);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -49,8 +50,13 @@
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/CombatRoleDB.h"
+#include "game/records/DiscountActionDB.h"
+#include "game/records/DiscountShopDB.h"
+#include "game/records/DiscountShopInfoDB.h"
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/FormationRoleData.h"
+#include "game/records/GoldShopDB.h"
+#include "game/records/GoldShopItemDB.h"
 #include "game/records/GuildCombatDB.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/IntInt.h"
@@ -1423,59 +1429,107 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
 }
 
 // A good costs about as much a piece wherever one currency buys it: the gem shop sold a Dawn Shard
-// for 300 gold and the mystic shop two for 200, the gem shop Star Crystals at 187 to 200 gold a
-// piece against the mystic shop's 90, and dearer for silver than the market; the caravan sold three
-// raid banners for 250 tokens where the arena sells five for 150 medals. A shop that opens only for
-// a while (the mystic shop, the gem shop) asks no more than the market, which is always open, and
-// about as much as the other such shop; the fights' three currencies buy at prices of one scale.
+// for 300 gold and the mystic shop two for 200, the caravan three raid banners for 250 tokens where
+// the arena sells five for 150 medals. A shop that opens only for a while (the mystic shop, the gem
+// shop) asks no more than the market, which is always open, and about as much as the other such
+// shop; the fights' three currencies buy at prices of one scale. A bargain is one: the festival
+// sold an Elixir pair for 160 gold at its first rate, where the market asks 40.
 TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
-  constexpr int market = 1;
-  constexpr int mystic = 2;
-  constexpr int gems = 5;
-  // By item, currency and shop: the cheapest and the dearest price of a piece.
-  std::map<std::tuple<int, int, int>, std::pair<double, double>> pieces;
-  const auto note = [&](int item, int currency, int shop, double piece) {
-    auto [it, fresh] = pieces.try_emplace({item, currency, shop}, piece, piece);
-    it->second.first = std::min(it->second.first, piece);
-    it->second.second = std::max(it->second.second, piece);
+  enum class Kind { always, forAWhile, fights, bargain };
+  constexpr int fights = 0;
+  constexpr int silver = 1;
+  constexpr int gold = 2;
+  /// What a shop asks for a piece of a good, and the price struck through beside it, if any.
+  struct Price {
+    std::string shop;
+    Kind kind;
+    int item;
+    int currency;
+    double piece;
+    double listed;
   };
+  std::vector<Price> prices;
+  const std::map<int, std::pair<const char*, Kind>> shops = {
+      {1, {"market", Kind::always}},      {2, {"mystic shop", Kind::forAWhile}},
+      {5, {"gem shop", Kind::forAWhile}}, {3, {"caravan", Kind::fights}},
+      {4, {"arena shop", Kind::fights}},  {8, {"guild shop", Kind::fights}}};
   for (const auto& row : SheetGoodsData::getDatas()) {
     if (row->ItemNum <= 0) continue;
-    const int shop = row->GoodsId / 100;
-    if (row->Num > 0)
-      note(row->ItemId, row->Type == 2 ? 2 : 1, shop, 1.0 * row->Num / row->ItemNum);
-    // The fights' currencies, one scale for the three.
+    const auto& [shop, kind] = shops.at(row->GoodsId / 100);
+    const auto add = [&](int currency, int price) {
+      const double piece = 1.0 * price / row->ItemNum;
+      prices.push_back({shop, kind, row->ItemId, currency, piece, piece});
+    };
+    if (row->Num > 0) add(row->Type == 2 ? gold : silver, row->Num);
     for (const int price : {row->ExpeditionCurrency, row->ArenaCurrency, row->GuildCurrency}) {
-      if (price > 0) note(row->ItemId, 0, shop, 1.0 * price / row->ItemNum);
+      if (price > 0) add(fights, price);
     }
   }
-  const auto range = [&](int item, int currency, std::initializer_list<int> shops) {
+  // The calendar's festival of bargains at each of its rates.
+  SandboxClient client;
+  client.world.movesByItself = true;
+  client.visit->serverId = World::newServer;
+  client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
+  enterCalendar(*client.visit);
+  const auto festival = client.visit->character->timedShops.discountShop;
+  ASSERT_TRUE(festival && !festival->ShopInfo.empty());
+  for (const auto& tier : festival->ShopInfo) {
+    for (const auto& offer : tier->Items) {
+      const double price = std::ceil(offer->ItemPrice.value() * tier->Discount.value() / 100.0);
+      prices.push_back({fmt::format("festival at {}%", tier->Discount.value()), Kind::bargain,
+                        offer->ItemId, gold, price / offer->ItemNum,
+                        1.0 * offer->ItemPrice.value() / offer->ItemNum});
+    }
+  }
+
+  // The cheapest and the dearest piece of a good in a currency among the shops that `among` takes.
+  const auto range = [&](int item, int currency, const auto& among) {
     std::optional<std::pair<double, double>> whole;
-    for (const int shop : shops) {
-      const auto found = pieces.find({item, currency, shop});
-      if (found == pieces.end()) continue;
-      if (!whole) whole = found->second;
-      whole->first = std::min(whole->first, found->second.first);
-      whole->second = std::max(whole->second, found->second.second);
+    for (const Price& price : prices) {
+      if (price.item != item || price.currency != currency || !among(price)) continue;
+      if (!whole) whole.emplace(price.piece, price.piece);
+      whole->first = std::min(whole->first, price.piece);
+      whole->second = std::max(whole->second, price.piece);
     }
     return whole;
   };
-  ASSERT_TRUE(range(400, 2, {mystic, gems}));
-  for (const auto& [key, piece] : pieces) {
-    const auto [item, currency, shop] = key;
-    SCOPED_TRACE(fmt::format("item {} in currency {}", item, currency));
-    if (currency == 0) {
-      const auto fights = range(item, 0, {3, 4, 8});
-      EXPECT_LE(fights->second, 2 * fights->first);
-      continue;
+  const auto of = [](std::vector<Kind> kinds) {
+    return [kinds = std::move(kinds)](const Price& price) {
+      return std::ranges::find(kinds, price.kind) != kinds.end();
+    };
+  };
+  for (const Price& price : prices) {
+    const auto item = SheetItemData::findByPK(price.item);
+    SCOPED_TRACE(fmt::format("{} in the {}, currency {}", item ? item->Name : "?", price.shop,
+                             price.currency));
+    switch (price.kind) {
+      case Kind::always:
+        break;
+      case Kind::forAWhile: {
+        // The shop's cheapest pack against the market's.
+        const auto here = range(price.item, price.currency,
+                                [&](const Price& other) { return other.shop == price.shop; });
+        if (const auto always = range(price.item, price.currency, of({Kind::always}))) {
+          EXPECT_LE(here->first, always->first);
+        }
+        const auto forAWhile = range(price.item, price.currency, of({Kind::forAWhile}));
+        EXPECT_LE(forAWhile->second, 1.5 * forAWhile->first);
+        break;
+      }
+      case Kind::fights: {
+        const auto all = range(price.item, fights, of({Kind::fights}));
+        EXPECT_LE(all->second, 2 * all->first);
+        break;
+      }
+      case Kind::bargain: {
+        const auto elsewhere = range(price.item, gold, of({Kind::always, Kind::forAWhile}));
+        ASSERT_TRUE(elsewhere) << "a bargain that no shop's price shows to be one";
+        // The price struck through is no more than a shop asks.
+        EXPECT_LE(price.listed, elsewhere->first);
+        EXPECT_LT(price.piece, elsewhere->first);
+        break;
+      }
     }
-    if (shop != mystic && shop != gems) continue;
-    const auto everyday = range(item, currency, {market});
-    if (everyday) {
-      EXPECT_LE(piece.first, everyday->first) << "shop " << shop;
-    }
-    const auto nowAndThen = range(item, currency, {mystic, gems});
-    EXPECT_LE(nowAndThen->second, 1.5 * nowAndThen->first);
   }
 }
 

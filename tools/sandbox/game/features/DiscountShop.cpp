@@ -25,14 +25,15 @@ constexpr int secondsPerDay = 86400;
 constexpr int mostDays = 35;
 
 /// What every tier offers, at its list price in gold: eight, so that two rows of four fill the
-/// tier's grid.
+/// tier's grid. A list price is what the shops that sell the good for gold ask at the cheapest, the
+/// market's where it has it, so that the price struck through is true and every rate is a bargain.
 struct Offer {
   int itemId;
   int count;
   int price;
 };
-constexpr Offer offers[] = {{22, 2, 199}, {23, 1, 300}, {18, 3, 120}, {14, 5, 90},
-                            {17, 10, 60}, {21, 5, 45},  {41, 3, 150}, {13, 5, 75}};
+constexpr Offer offers[] = {{22, 2, 40},  {23, 1, 120}, {18, 3, 135}, {14, 5, 150},
+                            {17, 10, 40}, {97, 1, 90},  {41, 3, 45},  {400, 2, 200}};
 
 /// Whether today is a day of the event, for its recharge days.
 bool runs(const Visit& visit, const DiscountShopDB& event) {
