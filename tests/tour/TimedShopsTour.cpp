@@ -92,14 +92,14 @@ class TimedShopsTour : public Tour {
   /// A sale of an hour of eight goods, as the sandbox's: one slot partly bought, one sold out.
   void enterGoldShop() {
     auto ann = newPlayer();
-    ann->Gold = 119;
+    ann->Gold = 50;
     ann->GoldShopItemList = {pair(0, 2), pair(2, 4)};
     enter(ann);
     auto sale = make<GoldShopDB>();
     sale->StartTime = now() - 60;
     sale->EndTime = now() + 3600;
-    sale->Items = {offer(22, 5, 30), offer(14, 10, 12), offer(82, 4, 150), offer(17, 20, 5),
-                   offer(23, 3, 80), offer(21, 10, 8),  offer(18, 2, 60),  offer(41, 5, 25)};
+    sale->Items = {offer(22, 5, 15), offer(23, 3, 80), offer(400, 4, 45), offer(97, 3, 60),
+                   offer(14, 5, 20), offer(17, 10, 3), offer(18, 2, 35),  offer(41, 5, 12)};
     server.push().UpdateGoldShopInfo(sale);
   }
 

@@ -1433,9 +1433,10 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
 // the arena sells five for 150 medals. A shop that opens only for a while (the mystic shop, the gem
 // shop) asks no more than the market, which is always open, and about as much as the other such
 // shop; the fights' three currencies buy at prices of one scale. A bargain is one: the festival
-// sold an Elixir pair for 160 gold at its first rate, where the market asks 40.
+// sold an Elixir pair for 160 gold at its first rate, where the market asks 40, and the gold shop's
+// weekend sale asked more than the market for half of its goods.
 TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
-  enum class Kind { always, forAWhile, fights, bargain };
+  enum class Kind { always, forAWhile, fights, bargain, weekendBargain };
   constexpr int fights = 0;
   constexpr int silver = 1;
   constexpr int gold = 2;
@@ -1465,7 +1466,7 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
       if (price > 0) add(fights, price);
     }
   }
-  // The calendar's festival of bargains at each of its rates.
+  // The calendar's festival of bargains at each of its rates, then its weekend sale.
   SandboxClient client;
   client.world.movesByItself = true;
   client.visit->serverId = World::newServer;
@@ -1481,6 +1482,19 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
                         1.0 * offer->ItemPrice.value() / offer->ItemNum});
     }
   }
+  client.world.advance(std::chrono::milliseconds(std::chrono::days(4)).count());
+  const auto sale = client.visit->character->timedShops.goldShop;
+  ASSERT_TRUE(sale && !sale->Items.empty());
+  for (const auto& slot : sale->Items) {
+    const double piece = slot->ItemPrice.value();
+    prices.push_back({"gold shop's sale", Kind::weekendBargain, slot->ItemId, gold, piece, piece});
+  }
+  // The market's own sale at the weekend, which the gold shop's runs beside.
+  ASSERT_TRUE(client.world.timedEvents);
+  int marketSale = 100;
+  for (const auto& discount : client.world.timedEvents->discounts)
+    marketSale = std::min(marketSale, discount->Discount.value());
+  ASSERT_LT(marketSale, 100);
 
   // The cheapest and the dearest piece of a good in a currency among the shops that `among` takes.
   const auto range = [&](int item, int currency, const auto& among) {
@@ -1521,12 +1535,17 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
         EXPECT_LE(all->second, 2 * all->first);
         break;
       }
-      case Kind::bargain: {
+      case Kind::bargain:
+      case Kind::weekendBargain: {
         const auto elsewhere = range(price.item, gold, of({Kind::always, Kind::forAWhile}));
         ASSERT_TRUE(elsewhere) << "a bargain that no shop's price shows to be one";
         // The price struck through is no more than a shop asks.
         EXPECT_LE(price.listed, elsewhere->first);
-        EXPECT_LT(price.piece, elsewhere->first);
+        if (price.kind == Kind::bargain) {
+          EXPECT_LT(price.piece, elsewhere->first);
+        } else {
+          EXPECT_LE(price.piece, marketSale / 100.0 * elsewhere->first);
+        }
         break;
       }
     }

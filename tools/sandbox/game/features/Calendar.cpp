@@ -34,11 +34,13 @@ constexpr int festivalDays = 4;
 /// the shop's hub has room for: it steps each title down onto the row of the tiers' cards, whose
 /// third would stand past the window's edge.
 constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{50, 2}};
-/// What the sale offers: eight goods, so that two rows of four fill the shop's grid.
-constexpr std::array saleSlots{GoldShopSlot{22, 5, 30},  GoldShopSlot{23, 3, 80},
-                               GoldShopSlot{400, 4, 45}, GoldShopSlot{21, 10, 8},
-                               GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 6},
-                               GoldShopSlot{18, 2, 60},  GoldShopSlot{41, 5, 25}};
+/// What the sale offers: eight goods, so that two rows of four fill the shop's grid, each at a
+/// price a piece below what the market asks in its weekend sale, or the cheapest shop where the
+/// market has no such good for gold, so that the sale is a bargain on every day it runs.
+constexpr std::array saleSlots{GoldShopSlot{22, 5, 15},  GoldShopSlot{23, 3, 80},
+                               GoldShopSlot{400, 4, 45}, GoldShopSlot{97, 3, 60},
+                               GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 3},
+                               GoldShopSlot{18, 2, 35},  GoldShopSlot{41, 5, 12}};
 
 /// The calendar's periods of the current week, in seconds since 1970.
 struct Week {
