@@ -1430,11 +1430,12 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
 
 // A good costs about as much a piece wherever one currency buys it: the gem shop sold a Dawn Shard
 // for 300 gold and the mystic shop two for 200, the caravan three raid banners for 250 tokens where
-// the arena sells five for 150 medals. A shop that opens only for a while (the mystic shop, the gem
-// shop) asks no more than the market, which is always open, and about as much as the other such
-// shop; the fights' three currencies buy at prices of one scale. A bargain is one: the festival
-// sold an Elixir pair for 160 gold at its first rate, where the market asks 40, and the gold shop's
-// weekend sale asked more than the market for half of its goods.
+// the arena sells five for 150 medals, and the caravan's Talent Stone cost three of its Elixirs,
+// the arena's one. A shop that opens only for a while (the mystic shop, the gem shop) asks no more
+// than the market, which is always open, and about as much as the other such shop; the fights'
+// three currencies buy at prices of one scale. A bargain is one: the festival sold an Elixir pair
+// for 160 gold at its first rate, where the market asks 40, and the gold shop's weekend sale asked
+// more than the market for half of its goods.
 TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
   enum class Kind { always, forAWhile, fights, bargain, weekendBargain };
   constexpr int fights = 0;
@@ -1531,8 +1532,9 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
         break;
       }
       case Kind::fights: {
+        // A token, a medal and a seal are worth as much: a good costs about as many of each.
         const auto all = range(price.item, fights, of({Kind::fights}));
-        EXPECT_LE(all->second, 2 * all->first);
+        EXPECT_LE(all->second, 1.25 * all->first);
         break;
       }
       case Kind::bargain:
