@@ -32,6 +32,7 @@
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/RecordsLayout.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
@@ -120,6 +121,10 @@ constexpr int keepsTheRechargeDay = 37;
 /// The first version that keeps how far a guild dungeon's relay under way has been watched. Files
 /// before it have it watched from its start again.
 constexpr int keepsTheRelayWatched = 38;
+/// The first version all of whose files hold the market's sale of the calendar's week at its
+/// weekend alone; a file before it may hold that sale for the whole week, which keeps to the
+/// weekend as it is read.
+constexpr int salesAtTheWeekend = 38;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -632,6 +637,8 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   if (!reader.in.atEnd()) throw Error("it is damaged");
   if (reader.version < keepsTheSignInCount) countSignInsOnce(read);
   if (reader.version < limitedRunsFromNothing) scoreLimitedRunsFromNothing(read);
+  if (reader.version < salesAtTheWeekend && read.timedEvents)
+    keepTheWeeksSaleToItsWeekend(*read.timedEvents);
   for (const auto& [key, character] : read.characters) {
     if (key.first != World::veteranServer) continue;
     if (reader.version < veteransCaughtUp)

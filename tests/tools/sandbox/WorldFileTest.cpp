@@ -514,6 +514,41 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
   EXPECT_EQ(counts(after), counted);
 }
 
+// A world kept before the market's sale came for the weekend held it for the calendar's whole week,
+// and went on with it until the week turned: read again, that sale keeps to the weekend. The
+// operator's run, which begins when it is started, and a file of this version keep theirs.
+TEST_F(WorldFileTest, AnOlderFilesWholeWeekSaleOfTheCalendarKeepsToItsWeekend) {
+  // Midnight (UTC) of Monday 15 January 2024, and of the Saturday after it.
+  constexpr int monday = 1'705'276'800;
+  constexpr int saturday = monday + 5 * 86400;
+  const struct {
+    int version;
+    int start;
+    int saleStart;
+  } cases[] = {{37, monday, saturday},
+               {16, monday, saturday},
+               {37, monday + 3600, monday + 3600},
+               {worldFileVersion, monday, monday}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("version {}, from {}", c.version, c.start));
+    TimedEventRun run;
+    run.questsStart = c.start;
+    run.questsEnd = c.start + 7 * 86400;
+    const auto sale = run.discounts.emplace_back(make<DiscountActionDB>());
+    sale->ActionId = 5;
+    sale->Discount = 80;
+    sale->StartTime = c.start;
+    sale->ExpireTime = run.questsEnd;
+    world.timedEvents = run;
+    World read;
+    decodeWorld(encodeWorld(world, {}, c.version), read);
+    ASSERT_TRUE(read.timedEvents);
+    ASSERT_EQ(read.timedEvents->discounts.size(), 1u);
+    EXPECT_EQ(read.timedEvents->discounts[0]->StartTime, c.saleStart);
+    EXPECT_EQ(read.timedEvents->discounts[0]->ExpireTime, run.questsEnd);
+  }
+}
+
 // A restart of the sandbox goes on with each character's limited gamble, prize wheel, box gacha and
 // investment fund until they end: entering again does not begin them afresh. The first entry after
 // the end does (the limited gamble's a day after it, once its ranking has been shown), and the

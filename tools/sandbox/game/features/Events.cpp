@@ -315,6 +315,20 @@ int nextDiscountStart(const World& world) {
   return next;
 }
 
+void keepTheWeeksSaleToItsWeekend(TimedEventRun& run) {
+  // A calendar's run lasts a week from Monday's midnight (UTC); the 5th of January 1970 was a
+  // Monday.
+  constexpr int firstMonday = 4 * 86400;
+  const int intoItsWeek =
+      ((run.questsStart - firstMonday) % weekSeconds + weekSeconds) % weekSeconds;
+  if (intoItsWeek != 0 || run.questsEnd - run.questsStart != weekSeconds) return;
+  for (const auto& discount : run.discounts) {
+    if (discount->ActionId == sampleAction && discount->StartTime == run.questsStart &&
+        discount->ExpireTime == run.questsEnd)
+      discount->StartTime = run.questsEnd - saleSeconds;
+  }
+}
+
 int harvestFestivalEnd(const World& world) {
   const auto& run = world.timedEvents;
   if (!run || !run->banner) return 0;
