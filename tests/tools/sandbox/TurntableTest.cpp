@@ -112,12 +112,16 @@ TEST_F(TurntableTest, AJackpotEmptiesThePoolIntoTheWinnersGold) {
   EXPECT_THAT(winners, IsEmpty());
 
   visit->character->wheel.jackpotNext = true;
+  const int gold = player().Gold;
   EXPECT_EQ(spin().substr(0, 1), "0");
   askWinners();
   EXPECT_EQ(result, 0);
   ASSERT_EQ(winners.size(), 1U);
   EXPECT_EQ(winners[0]->WinGold, 80);
   EXPECT_EQ(visit->character->wheel.pool, 0);
+  // The prize that the pop-up lists names the jackpot on a line of its own.
+  EXPECT_THAT(prized, ElementsAre("1:0 6000", "2:0 80"));
+  EXPECT_EQ(player().Gold.value(), gold - 100 + 80) << "paid with gold, the jackpot given once";
 }
 
 TEST_F(TurntableTest, TheRankingLeavesPlacesVacantAndPlacesThePlayerByScore) {

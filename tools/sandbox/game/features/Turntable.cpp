@@ -24,7 +24,8 @@ constexpr int noWinners = 1;
 constexpr int slots = 8;
 constexpr int cost = 100;
 /// The silver that comes with every spin, beside its slot's prize, which the client's toast tells.
-/// The prize that the spin answers with holds it, so that the pop-up lists all that came.
+/// The prize that the spin answers with holds it, and a jackpot's gold, so that the pop-up lists
+/// all that came.
 constexpr int spinSilver = 1000;
 /// What each spin adds to the jackpot.
 constexpr int poolGain = 40;
@@ -149,21 +150,16 @@ void info(Visit& visit, const request::RequestTurntableInfo& asked) {
   asked.reply(0, rankOf(visit), wheel.score, wheel.pool, poolMax);
 }
 
-/// A slot's prize with the spin's silver added to its own silver, or after its goods.
-Ref<ResourceInfoDB> withSpinSilver(const ResourceInfoDB& slot) {
-  RecordList<ResourceDB> prizes;
-  bool added = false;
-  for (const auto& each : slot.res) {
-    if (each->Type == Enums::eResourceType_Money && !added) {
-      prizes.push_back(
-          ResourceDB::create(Enums::eResourceType_Money, each->Num.value() + spinSilver));
-      added = true;
-    } else {
-      prizes.push_back(each);
-    }
+/// Adds an amount of a currency to a prize: to the prize's own of that currency, or after its
+/// goods.
+void addToPrize(RecordList<ResourceDB>& prizes, int type, int amount) {
+  const auto own =
+      std::ranges::find_if(prizes, [type](const auto& each) { return each->Type == type; });
+  if (own == prizes.end()) {
+    prizes.push_back(ResourceDB::create(type, amount));
+  } else {
+    *own = ResourceDB::create(type, (*own)->Num.value() + amount);
   }
-  if (!added) prizes.push_back(ResourceDB::create(Enums::eResourceType_Money, spinSilver));
-  return bundle(std::move(prizes));
 }
 
 /// Pays with the free spin, else a voucher, else gold; false when none will do.
@@ -187,8 +183,8 @@ void spin(Visit& visit, const request::BuyTurntableItem& asked) {
   if (visit.world.now() >= wheel.endTime || !pay(visit))
     return asked.reply(refused, 0, nullptr, 0, 0, wheel.isFree);
   const int index = (wheel.score * 5 + 3) % slots;
-  const auto prize = withSpinSilver(*slotBundles()[static_cast<std::size_t>(index)]);
-  for (const auto& each : prize->res) visit.give(*each);
+  RecordList<ResourceDB> prizes = slotBundles()[static_cast<std::size_t>(index)]->res;
+  addToPrize(prizes, Enums::eResourceType_Money, spinSilver);
   ++wheel.score;
   const int gain = std::max(0, std::min(poolGain, poolMax - wheel.pool));
   wheel.pool += gain;
@@ -201,9 +197,12 @@ void spin(Visit& visit, const request::BuyTurntableItem& asked) {
     won->WinGold = wheel.pool;
     won->WinTime = visit.world.now();
     wheel.winners.insert(wheel.winners.begin(), won);
-    visit.addGold(wheel.pool);
+    // Listed on its own line, so that the pop-up names the jackpot that the panel showed.
+    prizes.push_back(ResourceDB::create(Enums::eResourceType_Gold, wheel.pool));
     wheel.pool = 0;
   }
+  const auto prize = bundle(std::move(prizes));
+  for (const auto& each : prize->res) visit.give(*each);
   asked.reply(0, index, prize, jackpot ? 1 : 0, gain, wheel.isFree);
 }
 
