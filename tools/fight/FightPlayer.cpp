@@ -1,5 +1,6 @@
 #include "tools/fight/FightPlayer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/data/Enums.h"
@@ -7,6 +8,7 @@
 #include "game/records/DamageDB.h"
 #include "game/rpc/LocalServerAPI.h"
 #include "game/simulator/ProxyCombatManager.h"
+#include "game/simulator/unit/Creature.h"
 #include "tools/fight/HeadlessHost.h"
 #include "tools/fight/TraceWriter.h"
 
@@ -46,6 +48,12 @@ int FightPlayer::play() {
     bridge_->pump();
   }
   if (trace_) writeClosingLines();
+  for (const sim::Creature* unit : simulator_->units()) {
+    if (unit->isRealDeath() || unit->isSummoned() || unit->realCombatCamp() == sim::Camp_Left)
+      continue;
+    const int hpRate = std::max(sim::floorToInt(unit->getHpRate() * sim::rateScale), 1);
+    standingFoes_.insert(standingFoes_.end(), {unit->RoleData().ID, hpRate, unit->Mp()});
+  }
   simulator_->dispose();
   return now_;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/records/ObjBase.h"
 #include "game/simulator/CombatReport.h"
@@ -44,6 +45,10 @@ class FightPlayer : public Object {
   /// The damage that the left side's own units dealt, as the fight's damage statistics count it:
   /// every hit of a unit that entered on that side unsummoned, healing left out.
   std::int64_t dealt() const { return dealt_; }
+  /// Once played: the right side's own units still standing, in the order in which they entered,
+  /// as role id, HP rate in ten-thousandths (1 at the least) and MP, three values each; what a
+  /// server keeps of them for a next fight against the same foes, whatever the fight's kind.
+  const std::vector<int>& standingFoes() const { return standingFoes_; }
 
  private:
   void onCreate() override;
@@ -72,6 +77,7 @@ class FightPlayer : public Object {
   std::optional<int> result_;
   std::set<int> dealers_;
   std::int64_t dealt_ = 0;
+  std::vector<int> standingFoes_;
 };
 
 /// Plays the fight and gives its trace.

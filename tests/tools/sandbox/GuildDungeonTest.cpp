@@ -487,6 +487,83 @@ TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFightsAndRejoi
   EXPECT_EQ(run.damage.front()->damage.value(), watched);
 }
 
+// A team that falls leaves its level's foes as wounded as it left them: the next team meets them
+// so, watched on, fought through unseen or watched again after the fallen team's fight, where
+// the foes stood whole again for each team.
+TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
+  dungeons();
+  phase(1);
+  GuildHall& hall = guild();
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  (*townsperson)->Level = 3;
+  GuildDungeonRun& run = dungeonsOf(world, hall).dungeons.front();
+  run.teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+  std::vector<std::string> fights;
+  rpc->handle_GuildCombat(owner, [&](int outcome, int, const RecordList<CombatRoleDB>&,
+                                     const RecordList<RoleDyncDB>& foes, auto&&...) {
+    std::vector<std::string> states;
+    for (const auto& foe : foes)
+      states.push_back(fmt::format("{} at {}", foe->RoleId.value(), foe->HpRate.value()));
+    fights.push_back(fmt::format("{}: {}", outcome, fmt::join(states, ", ")));
+  });
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  const int seed = run.relaySeed;
+  runtime.advance(3000);
+  flush();
+  runtime.advance(300'000);
+  flush();
+  ASSERT_GE(fights.size(), 2u);
+  ASSERT_EQ(fights[0].substr(0, 2), "2:") << "the townsperson's team falls";
+  const std::vector<std::string> watched = fights;
+  EXPECT_NE(watched[1].substr(2), watched[0].substr(2));
+  const auto ranking = [&] {
+    std::vector<std::string> dealt;
+    for (const auto& entry : run.damage)
+      dealt.push_back(fmt::format("{} {}", entry->player->Name, entry->damage.value()));
+    return dealt;
+  };
+  const std::vector<std::string> watchedRanking = ranking();
+  ASSERT_EQ(watchedRanking.size(), 2u);
+  const auto again = [&] {
+    phase(0);
+    phase(1);
+    run.teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+    EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+    // The seed of the relay watched, and nothing of how far that one was watched, which a new
+    // relay's own seed would leave behind.
+    run.relaySeed = seed;
+    run.watchedSeed = 0;
+    phase(2);
+  };
+
+  // The same relay fought through unseen ranks its teams as the one watched.
+  again();
+  phase(0);
+  EXPECT_EQ(ranking(), watchedRanking);
+
+  // The same relay, left after the fallen team's fight and watched again.
+  again();
+  fights.clear();
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  std::string joined;
+  rpc->RegisterGuildLevel(vault).callback(owner, [&](int code, int first, int level, auto&&...) {
+    joined = fmt::format("{} at team {} level {}", code, first, level);
+  });
+  flush();
+  EXPECT_EQ(joined, "0 at team 1 level 0");
+  runtime.advance(3000);
+  flush();
+  ASSERT_EQ(fights.size(), 2u);
+  EXPECT_EQ(fights[1], watched[1]);
+}
+
 // A relay left after its first team fell, whose member then leaves the guild, is watched again
 // from its start with the teams that it has left: not past its end, nor past the team that was
 // second at the index where it was left, and its ranking holds nothing of the fallen team's damage.

@@ -181,6 +181,9 @@ struct RelayFight {
   RecordList<RoleDyncDB> enemies;
   /// The damage that the team's heroes dealt.
   std::int64_t dealt = 0;
+  /// The foes still standing at the end, with their hit points and mana: those whom the next team
+  /// meets at the same level after a team has fallen.
+  RecordList<RoleDyncDB> standing;
 };
 
 /// What each team of a relay has dealt so far, in the relay's order.
@@ -202,9 +205,18 @@ int fightSeed(int relaySeed, std::size_t team, std::size_t level) {
          1;
 }
 
-RelayFight fightLevel(const RecordList<CombatRoleDB>& heroes, int levelId, int seed) {
+/// A team's fight at a level against its foes as the last team left them, or the level's own when
+/// `foes` is empty.
+RelayFight fightLevel(const RecordList<CombatRoleDB>& heroes, int levelId, int seed,
+                      const RecordList<RoleDyncDB>& foes) {
   const auto level = SheetDungeonLevelData::findByPK(levelId);
-  RelayFight fight{.enemies = levelEnemies(levelId)};
+  RelayFight fight{.enemies = foes.empty() ? levelEnemies(levelId) : RecordList<RoleDyncDB>{}};
+  for (const auto& foe : foes) {
+    const auto copy = fight.enemies.emplace_back(make<RoleDyncDB>());
+    copy->RoleId = foe->RoleId;
+    copy->HpRate = foe->HpRate;
+    copy->Mp = foe->Mp;
+  }
   const auto info = make<sim::CombatInfo>(Enums::CombatType_Dungeon);
   // As the client sets it up: the enemies come with the push, not from the level's waves.
   info->levelType = Enums::DungeonLevelType_GuildDungeon;
@@ -219,6 +231,13 @@ RelayFight fightLevel(const RecordList<CombatRoleDB>& heroes, int levelId, int s
   fight.millis = player->play();
   fight.outcome = player->result() == won ? won : lost;
   fight.dealt = player->dealt();
+  const std::vector<int>& standing = player->standingFoes();
+  for (std::size_t i = 0; i + 3 <= standing.size(); i += 3) {
+    const auto foe = fight.standing.emplace_back(make<RoleDyncDB>());
+    foe->RoleId = standing[i];
+    foe->HpRate = standing[i + 1];
+    foe->Mp = standing[i + 2];
+  }
   return fight;
 }
 
@@ -241,6 +260,29 @@ void addDealt(Dealt& dealt, std::size_t team, std::int64_t damage) {
   dealt[team] += damage;
 }
 
+/// Where a relay stands between two fights: the team and the level of the next, the foes that the
+/// last team left standing there, and what each team has dealt.
+struct Course {
+  std::size_t team = 0;
+  std::size_t level = 0;
+  RecordList<RoleDyncDB> foes;
+  Dealt dealt;
+};
+
+/// Moves the course on by the fight that it has come to, which `fight` is: a team that wins takes
+/// the level and meets the next one's foes fresh; the next team after one that fell meets the foes
+/// as that team left them, the boss as wounded as it was.
+void moveOn(Course& course, const RelayFight& fight) {
+  addDealt(course.dealt, course.team, fight.dealt);
+  if (fight.outcome == won) {
+    ++course.level;
+    course.foes.clear();
+  } else {
+    ++course.team;
+    course.foes = fight.standing;
+  }
+}
+
 /// A relay that no one has watched to its end is fought through by the server, unseen, so that
 /// its result and spoils follow what its teams did. A dungeon without teams takes no level.
 void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
@@ -253,20 +295,29 @@ void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run.id);
   const auto relay = relayOf(visit, guild, run);
   const int seed = relaySeedOf(visit.world, run);
-  std::size_t team = 0;
-  std::size_t level = 0;
-  Dealt dealt;
-  while (team < relay.size() && level < levels.size()) {
-    const int levelId = levels[level]->LevelId;
-    const RelayFight fight = fightLevel(relay[team].heroes, levelId, fightSeed(seed, team, level));
-    addDealt(dealt, team, fight.dealt);
-    if (fight.outcome == won) {
-      ++level;
-    } else {
-      ++team;
-    }
+  Course course;
+  while (course.team < relay.size() && course.level < levels.size()) {
+    const int levelId = levels[course.level]->LevelId;
+    moveOn(course, fightLevel(relay[course.team].heroes, levelId,
+                              fightSeed(seed, course.team, course.level), course.foes));
   }
-  relayEnded(run, relay, std::min(team, relay.size() - 1), level, dealt);
+  relayEnded(run, relay, std::min(course.team, relay.size() - 1), course.level, course.dealt);
+}
+
+/// The foes that stand at the fight of that team and level of a relay watched again, as its course
+/// left them; none, so the level's own, where the course as it runs now does not come to it.
+RecordList<RoleDyncDB> foesAt(const std::vector<RelayTeam>& relay,
+                              const Rows<SheetGuildDungeonLevelData>& levels, int seed,
+                              std::size_t team, std::size_t level) {
+  Course course;
+  while (course.team + course.level < team + level && course.team < relay.size() &&
+         course.level < levels.size()) {
+    const int levelId = levels[course.level]->LevelId;
+    moveOn(course, fightLevel(relay[course.team].heroes, levelId,
+                              fightSeed(seed, course.team, course.level), course.foes));
+  }
+  if (course.team != team || course.level != level) return {};
+  return course.foes;
 }
 
 /// What the progress of a watched relay is kept under: its seed and the members whose teams it
@@ -279,13 +330,17 @@ int watchedKeyOf(int seed, const std::vector<RelayTeam>& relay) {
   return static_cast<int>(key % range) + 1;
 }
 
+/// Sends the fight of that team at that level against `foes`, as the last team left them (the
+/// level's own when none), and the next one after it.
 void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay, int seed,
-                    std::size_t teamIndex, std::size_t levelIndex, Dealt dealt) {
+                    std::size_t teamIndex, std::size_t levelIndex, Dealt dealt,
+                    const RecordList<RoleDyncDB>& foes) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
   if (levelIndex >= levels.size() || teamIndex >= relay.size()) return;
   const int levelId = levels[levelIndex]->LevelId;
   const auto& heroes = relay[teamIndex].heroes;
-  const RelayFight fight = fightLevel(heroes, levelId, fightSeed(seed, teamIndex, levelIndex));
+  const RelayFight fight =
+      fightLevel(heroes, levelId, fightSeed(seed, teamIndex, levelIndex), foes);
   const int outcome = fight.outcome;
   const int millis = fight.millis;
   addDealt(dealt, teamIndex, fight.dealt);
@@ -295,6 +350,7 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
                            boxesBefore(levels, levelIndex));
   const std::size_t nextTeam = outcome == won ? teamIndex : teamIndex + 1;
   const std::size_t nextLevel = outcome == won ? levelIndex + 1 : levelIndex;
+  RecordList<RoleDyncDB> nextFoes = outcome == won ? RecordList<RoleDyncDB>{} : fight.standing;
   GuildHall* guild = guildOf(visit);
   GuildDungeonRun* run =
       guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
@@ -325,13 +381,13 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
     visit.world.onChange();
     return;
   }
-  EventLoop::current().setTimeout(millis + nextFightMillis,
-                                  {&visit, [&visit, dungeonId, relay, seed, nextTeam, nextLevel,
-                                            dealt = std::move(dealt), watched = visit.guildRelay] {
-                                     if (visit.guildRelay != watched) return;
-                                     pushGuildFight(visit, dungeonId, relay, seed, nextTeam,
-                                                    nextLevel, dealt);
-                                   }});
+  EventLoop::current().setTimeout(
+      millis + nextFightMillis,
+      {&visit, [&visit, dungeonId, relay, seed, nextTeam, nextLevel, dealt = std::move(dealt),
+                nextFoes = std::move(nextFoes), watched = visit.guildRelay] {
+         if (visit.guildRelay != watched) return;
+         pushGuildFight(visit, dungeonId, relay, seed, nextTeam, nextLevel, dealt, nextFoes);
+       }});
 }
 
 void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
@@ -355,6 +411,9 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   const auto team = static_cast<std::size_t>(underWay ? run->watchedTeam : 0);
   const auto level = static_cast<std::size_t>(underWay ? run->watchedLevel : 0);
   Dealt dealt = underWay ? run->watchedDealt : Dealt{};
+  // The foes of that fight as the teams before left them, which the course of the relay tells.
+  RecordList<RoleDyncDB> foes =
+      underWay ? foesAt(relay, levels, seed, team, level) : RecordList<RoleDyncDB>{};
   RecordList<GuildCombatDB> fighters;
   for (const RelayTeam& fielded : relay) fighters.push_back(fielded.fighter);
   asked.reply(0, static_cast<int>(team), static_cast<int>(level), fighters,
@@ -363,9 +422,9 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   EventLoop::current().setTimeout(
       guildCoverSeconds * 1000,
       {&visit, [&visit, dungeonId, relay = std::move(relay), seed, team, level,
-                dealt = std::move(dealt), watched = ++visit.guildRelay] {
+                dealt = std::move(dealt), foes = std::move(foes), watched = ++visit.guildRelay] {
          if (visit.guildRelay == watched)
-           pushGuildFight(visit, dungeonId, relay, seed, team, level, dealt);
+           pushGuildFight(visit, dungeonId, relay, seed, team, level, dealt, foes);
        }});
 }
 
