@@ -298,7 +298,8 @@ TEST_F(GuildDungeon, TheFightIsWatchedAndItsEndOffersTheResults) {
   EXPECT_THAT(teamsLeft, testing::ElementsAre("2"));
   for (int second = 0; second < 30 && !shown<GuildSettlementPane>(); ++second) wait(1);
   ASSERT_TRUE(shown<GuildSettlementPane>());
-  EXPECT_GE(heard<request::RequestGuildCombatResult>(), 1);
+  // The pane asks for the results as it comes, and the request goes out with the next batch.
+  waitUntil([&] { return heard<request::RequestGuildCombatResult>() >= 1; });
   tap(findAll<GameImageButton>(shown<GuildSettlementPane>()).back());
   waitUntil([&] { return shown<GuildCombatLayer>() != nullptr; });
   wait(1);
