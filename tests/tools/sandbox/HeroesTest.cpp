@@ -181,6 +181,8 @@ TEST_F(HeroesTest, SlotsAreFilledOneByOneAndAQualityStepEmptiesThem) {
   pushes.clear();
   EXPECT_EQ(send(&CppServerAPI::PartnerUpgradeQuality, brannoc), "0 2");
   EXPECT_THAT(pushes, ElementsAre("worn 101 - - - - - -"));
+  // The spell slot that the second quality opens stands at level 1, as the client shows it.
+  EXPECT_THAT(hero().SpellLevels, ElementsAre(1, 1, 0, 0));
 }
 
 TEST_F(HeroesTest, SpellPointsComeEveryFiveMinutesUpToTheMaximumAndTenCanBeBought) {

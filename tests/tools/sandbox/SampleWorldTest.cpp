@@ -415,6 +415,35 @@ TEST_F(SampleWorldTest, TheVeteranHiresTheTownsfolksHeroesWhoFightAsTheirScoresS
   }
 }
 
+// The client shows an open spell slot of the four first at level 1 at least, and writes that into
+// the hero as its spell pane shows it: the heroes that the veteran enters with say so already, or
+// a hero's score would rise once the pane had been looked at, and fall back at the next entry
+// (Aldous read 3955 with a talent that the next entry counted as 3931).
+TEST_F(SampleWorldTest, TheVeteransHeroesEnterWithEveryOpenSpellSlotAtLevelOneAtLeast) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
+  serveSession(*client.visit);
+  RecordList<Role> entered;
+  client.rpc->handle_EnterGame(
+      client.owner, [&](const Ref<Player>&, const RecordList<Role>& heroes) { entered = heroes; });
+  client.rpc->ReqestEnterGame(World::veteranServer, 0);
+  client.flush();
+  ASSERT_FALSE(entered.empty());
+  constexpr std::array slotQualities{1, 2, 4, 7};
+  int opened = 0;
+  for (const auto& hero : entered) {
+    SCOPED_TRACE("hero " + std::to_string(hero->RoleId.value()));
+    for (std::size_t slot = 0; slot < slotQualities.size(); ++slot) {
+      if (hero->QualityLevel < slotQualities[slot]) continue;
+      ASSERT_GT(hero->SpellLevels.size(), slot);
+      EXPECT_GE(hero->SpellLevels[slot], 1) << "slot " << slot + 1;
+      ++opened;
+    }
+  }
+  EXPECT_GT(opened, std::ssize(entered)) << "Aldous's, at quality 11, are all open";
+}
+
 // A townsperson's hero in the camp stands where its owner's level has raised it: one of a higher
 // level than the veteran's own of the same kind adds more to a line-up than the veteran's does.
 TEST_F(SampleWorldTest, ACampHeroOfAHigherLevelScoresAboveTheVeteransOwnOfItsKind) {

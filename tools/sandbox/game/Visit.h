@@ -187,6 +187,10 @@ void serveGuildDungeon(Visit& visit);
 /// Tells the guild's dungeon phase at each entry, while an event is under way.
 void enterGuildDungeon(Visit& visit);
 void serveHeroes(Visit& visit);
+/// An open spell slot of the four first stands at level 1 at least, as the client shows it and
+/// raises it from: a record that says 0 for it would have the hero's score rise once the client's
+/// spell pane has shown the slot, and fall back at the next entry.
+void openSpellSlots(Role& hero);
 /// Puts on, takes off, feeds, sells and gambles life stones.
 void serveLife(Visit& visit);
 /// Raises the nodes of the heroes' role-talent trees.

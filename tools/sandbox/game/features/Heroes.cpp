@@ -127,6 +127,7 @@ void raiseQuality(Visit& visit, const request::PartnerUpgradeQuality& asked) {
   }
   if (hero->QualityLevel >= topQuality) return asked.reply(highestQuality, hero->QualityLevel);
   ++hero->QualityLevel;
+  openSpellSlots(*hero);
   hero->EquipedList.assign(Role::EquipmentSlots, nullptr);
   visit.push().UpdateEquipedItem(hero->RoleId, hero->EquipedList);
   countHeroRaised(visit, *hero, hero->Level, hero->QualityLevel - 1);
@@ -205,6 +206,18 @@ int spellPrice(int level, int slot) {
   const double step = base < 1000 ? 1 : base < 10'000 ? 100 : 1000;
   return static_cast<int>(std::floor(base / step + 0.5) * step);
 }
+
+}  // namespace
+
+void openSpellSlots(Role& hero) {
+  for (int slot = 1; slot < awakeningSlot; ++slot) {
+    if (hero.QualityLevel < spellSlots.at(slot - 1).needQuality) continue;
+    if (std::ssize(hero.SpellLevels) < slot) hero.SpellLevels.resize(slot);
+    if (hero.SpellLevels[slot - 1] == 0) hero.SpellLevels[slot - 1] = 1;
+  }
+}
+
+namespace {
 
 bool isSlotOpen(const Role& hero, int slot) {
   if (slot < 1 || slot > awakeningSlot) return false;

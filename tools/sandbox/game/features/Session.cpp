@@ -62,6 +62,9 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   // The mailbox starts at the character's first entry, and is kept with the world.
   const bool firstEntry = !visit.character->mail.started;
   entry.reply(visit.world.openingTime);
+  for (const auto& hero : visit.character->roles) {
+    if (hero) openSpellSlots(*hero);
+  }
   visit.push().EnterGame(visit.character->player, visit.character->roles);
   enterQuests(visit);
   enterCombat(visit);
