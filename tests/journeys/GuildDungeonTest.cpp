@@ -322,14 +322,15 @@ TEST_F(GuildDungeon, EachTeamOfTheRelayIsShownFightingInTurn) {
   clockTo(2, 20);  // Tuesday 20:00
   enterAsVeteran();
   act("guilddungeon.phase", "1");
-  // A townsperson of level 1 registers one hero first; the veteran's team comes after it.
+  // A townsperson of level 10 registers one hero first, who hurts Grub before he falls; the
+  // veteran's team comes after it.
   auto& visit = sandbox.game->visit();
   sandbox::GuildHall& guild = *sandbox::guildOf(visit);
   const auto townsperson = std::ranges::find_if(guild.members, [&](const auto& member) {
     return !sandbox::characterOf(visit.world, member->Id);
   });
   ASSERT_NE(townsperson, guild.members.end());
-  (*townsperson)->Level = 1;
+  (*townsperson)->Level = 10;
   auto& runs = sandbox::dungeonsOf(visit.world, guild).dungeons;
   const auto run = std::ranges::find(runs, vault, &sandbox::GuildDungeonRun::id);
   ASSERT_NE(run, runs.end());
@@ -341,12 +342,20 @@ TEST_F(GuildDungeon, EachTeamOfTheRelayIsShownFightingInTurn) {
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Guild; });
 
   // Each fight's overlay names the team that fights it and the teams left in the relay: the
-  // townsperson's falls at the first level, which the veteran's then takes, and the second.
+  // townsperson's falls at the first level, which the veteran's then takes, and the second. The
+  // boss's bar stands from its first frame as the fight before at the level left the boss.
   std::vector<std::string> fights;
+  std::vector<std::string> bars;
   Ref<GuildCombatUI> seen;
-  for (int second = 0; second < 400 && !shown<ui::combatend::GuildCombatPane>(); ++second) {
-    wait(1);
+  Ref<GuildCombatUI> barSeen;
+  for (int tick = 0; tick < 4000 && !shown<ui::combatend::GuildCombatPane>(); ++tick) {
+    wait(0.1);
     const auto overlay = shown<GuildCombatUI>();
+    if (overlay && overlay != barSeen && overlay->percent() &&
+        !overlay->percent()->text().empty()) {
+      barSeen = overlay;
+      bars.push_back(overlay->percent()->text());
+    }
     if (!overlay || overlay == seen) continue;
     seen = overlay;
     std::string left;
@@ -372,6 +381,10 @@ TEST_F(GuildDungeon, EachTeamOfTheRelayIsShownFightingInTurn) {
               testing::ElementsAre("townsperson of 2, my place 2, against Grub the Goblin Chief",
                                    "me of 1, my place 1, against Grub the Goblin Chief",
                                    "me of 1, my place 1, against Old Tusk"));
+  ASSERT_EQ(bars.size(), 3u);
+  EXPECT_EQ(bars[0], "100%");
+  EXPECT_EQ(bars[1], "93%") << "Grub as the townsperson's hero left him";
+  EXPECT_EQ(bars[2], "100%") << "Old Tusk, whom no team has fought";
 }
 
 TEST_F(GuildDungeon, AfterTheEventAnUnfoughtDungeonCountsDownToTheNextRegistration) {

@@ -545,23 +545,45 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   phase(0);
   EXPECT_EQ(ranking(), watchedRanking);
 
-  // The same relay, left after the fallen team's fight and watched again.
+  // The same relay, left after the fallen team's fight and watched again, also by a sandbox
+  // restarted from the world kept as that fight was sent.
   again();
   fights.clear();
+  Bytes kept;
+  world.onChange = {owner, [&] { kept = encodeWorld(world, {}); }};
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
   runtime.advance(3000);
   flush();
+  world.onChange = nullptr;
   EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
-  std::string joined;
-  rpc->RegisterGuildLevel(vault).callback(owner, [&](int code, int first, int level, auto&&...) {
-    joined = fmt::format("{} at team {} level {}", code, first, level);
-  });
-  flush();
-  EXPECT_EQ(joined, "0 at team 1 level 0");
+  SandboxClient restarted;
+  decodeWorld(kept, restarted.world);
+  restarted.visit->serverId = World::veteranServer;
+  restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+  std::vector<std::string> afterRestart;
+  restarted.rpc->handle_GuildCombat(
+      restarted.owner, [&](int outcome, int, const RecordList<CombatRoleDB>&,
+                           const RecordList<RoleDyncDB>& foes, auto&&...) {
+        std::vector<std::string> states;
+        for (const auto& foe : foes)
+          states.push_back(fmt::format("{} at {}", foe->RoleId.value(), foe->HpRate.value()));
+        afterRestart.push_back(fmt::format("{}: {}", outcome, fmt::join(states, ", ")));
+      });
+  for (SandboxClient* client : {static_cast<SandboxClient*>(this), &restarted}) {
+    std::string joined;
+    client->rpc->RegisterGuildLevel(vault).callback(
+        client->owner, [&](int code, int first, int level, auto&&...) {
+          joined = fmt::format("{} at team {} level {}", code, first, level);
+        });
+    client->flush();
+    EXPECT_EQ(joined, "0 at team 1 level 0");
+  }
   runtime.advance(3000);
   flush();
+  restarted.flush();
   ASSERT_EQ(fights.size(), 2u);
   EXPECT_EQ(fights[1], watched[1]);
+  EXPECT_THAT(afterRestart, ElementsAre(watched[1]));
 }
 
 // A relay left after its first team fell, whose member then leaves the guild, is watched again
