@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,7 @@ TEST_F(WelfareTest, AReturnerTakesOneDayADayAndANewcomerNone) {
 TEST_F(WelfareTest, TheHomecomingRunsTwoWeeksFromAMondayAndItsEndStaysAsTheDaysGoBy) {
   std::vector<std::pair<int, int>> seen;
   for (int day = 0; day < 16; ++day) {
+    flush();
     spans.clear();
     enterWelfare(*visit);
     flush();
@@ -172,6 +174,25 @@ TEST_F(WelfareTest, TheHomecomingRunsTwoWeeksFromAMondayAndItsEndStaysAsTheDaysG
   }
   ASSERT_EQ(seen.size(), 2U) << "sixteen days see two homecomings";
   EXPECT_EQ(seen[1].first, seen[0].second);
+}
+
+// A player in the game as a homecoming ends hears of the next one then, not at their next entry.
+TEST_F(WelfareTest, APlayerInTheGameAsTheHomecomingEndsHearsOfTheNextOne) {
+  enterWelfare(*visit);
+  flush();
+  ASSERT_EQ(spans.size(), 1U);
+  const int end = spans.front().second;
+  world.advance((std::int64_t{end} - world.now() - 1) * 1000);
+  flush();
+  EXPECT_EQ(spans.size(), 1U) << "nothing before the end";
+  world.advance(1000);
+  flush();
+  ASSERT_EQ(spans.size(), 2U);
+  EXPECT_EQ(spans[1], std::pair(end, end + 14 * oneDay));
+  world.advance(14LL * oneDay * 1000);
+  flush();
+  ASSERT_EQ(spans.size(), 3U) << "and the one after it";
+  EXPECT_EQ(spans[2].first, end + 14 * oneDay);
 }
 
 TEST_F(WelfareTest, EachServerRewardIsClaimedOnceFromItsCountWithoutBeingAReturner) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include <fmt/format.h>
@@ -117,6 +118,17 @@ void tellHomecoming(Visit& visit) {
                                       isDayDue(visit) ? 1 : 0);
 }
 
+/// Tells the next homecoming as the one under way ends, to a player who is in the game then: the
+/// event they had heard of would end with no other to follow it until they entered again.
+void atHomecomingTurns(Visit& visit) {
+  const std::int64_t end =
+      std::int64_t{homecomingStartDay(visit.world) + eventDays} * secondsPerDay * 1000;
+  visit.world.timetable.at(end, {&visit, [&visit] {
+                                   tellHomecoming(visit);
+                                   atHomecomingTurns(visit);
+                                 }});
+}
+
 RecordList<ResourceDB> giveItem(Visit& visit, int itemId) {
   visit.addItem(itemId, 1);
   return {ResourceDB::create(Enums::eResourceType_Item, 1, itemId)};
@@ -192,6 +204,7 @@ void clean(GameServer& server) {
 
 void enterWelfare(Visit& visit) {
   tellHomecoming(visit);
+  atHomecomingTurns(visit);
   atPlayDayStarts(visit, [&visit] { visit.push().UpdateActivityState(isDayDue(visit) ? 1 : 0); });
 }
 
