@@ -37,6 +37,20 @@ TEST_F(HeroSlots, LaterSpellsLagBehindTheHeroAndCostMore) {
   EXPECT_EQ(hero->SpellLevels[0], 1);
 }
 
+// A locked slot reads level 1, as its tooltip shows it, but keeps its 0 in the record: the score
+// counts what the record holds, and it rose once a locked spell's tooltip had been looked at, to
+// fall back at the next entry.
+TEST_F(HeroSlots, ALockedSlotReadsLevelOneAndLeavesTheRecordAsItWas) {
+  const auto hero = sampleHero(maelis, 30, 1, 2);
+  hero->SpellLevels = {0, 0, 0, 0};
+  std::vector<int> shown;
+  for (const SpellData& spell : SpellData::getSpellList(hero)) {
+    if (spell.index() != SpellData::AwakeningSlot) shown.push_back(spell.level());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(1, 1, 1, 1));
+  EXPECT_THAT(hero->SpellLevels, testing::ElementsAre(1, 1, 0, 0));
+}
+
 TEST_F(HeroSlots, AStarTipShowsOnlyWhatTheLastStarAddedAndTakesTaps) {
   int taps = 0;
   const auto icon = screen->add<RoleSpellIcon>();

@@ -75,8 +75,11 @@ int SpellData::level() const {
   std::vector<WireInt>& levels = role_->SpellLevels;
   if (index_ > std::ssize(levels)) return index_ == AwakeningSlot ? 0 : 1;
   WireInt& level = levels[index_ - 1];
-  if (level == 0 && index_ != AwakeningSlot) level = 1;
-  return level;
+  if (level != 0 || index_ == AwakeningSlot) return level;
+  // Only an open slot keeps the 1 in the record: the score counts every level that the record
+  // holds, so a locked slot's tooltip would raise it until the next entry brought the 0 back.
+  if (!isLock()) level = 1;
+  return 1;
 }
 
 int SpellData::addLevel() const {

@@ -33,7 +33,8 @@ class SpellData {
   Row<SheetSpellData> mode() const;
   std::string url() const;
 
-  /// An ordinary slot is at least at level 1: a stored 0 is raised to that in the hero's record.
+  /// An ordinary slot is at least at level 1: a stored 0 of an open slot is raised to that in the
+  /// hero's record, and a locked slot's is left as it is.
   int level() const;
   /// The levels that the hero's stars add, now and at the end of the star level before.
   int addLevel() const;
