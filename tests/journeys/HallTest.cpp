@@ -249,6 +249,44 @@ TEST_F(Hall, AFigureAtTheEdgeOfTheScreenIsNamedThere) {
   EXPECT_GT(plate.right(), edge - 20) << "at the edge, beside him";
 }
 
+// A plate slides onto the screen only while it still stands over its figure: where the figure
+// stands off the screen, a plate slid on would read as the name of the townsperson beside it, as
+// the steward's did over the crier's.
+TEST_F(Hall, EveryPlateShownStandsOverItsFigure) {
+  const auto check = [&](const std::string& where) {
+    for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+      const auto& plate = figure->textName();
+      if (!plate || !plate->visible() || plate->alpha() <= 0) continue;
+      const Rect bounds = plate->globalBounds();
+      // A plate at the edge keeps a few units clear of it.
+      const double at = figure->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(at >= bounds.x - 5 && at <= bounds.right() + 5)
+          << figure->npcData()->Name << " at " << at << ", plate " << bounds.x << " to "
+          << bounds.right() << " " << where;
+    }
+  };
+  enterTheTown();
+  wait(1);
+  check("at the entry");
+  // By the fountain the steward stands just off the screen's right edge, beside the crier.
+  tapGround({400, 262});
+  arrive();
+  wait(1);
+  check("by the fountain");
+  for (const int npc : {12, 48, 9}) {
+    ASSERT_TRUE(walkToNpc(*this, npc));
+    arrive();
+    wait(1);
+    for (int i = 0; i < 3 && WindowManager::isOen; ++i) {
+      Global::windowMgr()->closeWindow();
+      wait(0.5);
+    }
+    waitUntil([&] { return hall()->isOnStage(); });
+    wait(1);
+    check("by " + SheetNPCData::findByPK(npc)->Name);
+  }
+}
+
 // The town's names, titles and plates never lie over a button of the overlay nor against one
 // another, and are shown whole or not at all, whatever the walkers and the camera do: one that
 // would is left out until it comes clear.

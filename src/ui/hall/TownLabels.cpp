@@ -163,17 +163,22 @@ void moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
 }
 
 /// Slides a plate that runs off the side of the screen along its line onto it, with the room that
-/// a label left out needs to come back, when that is no further than its own length: the figure
-/// stands at the edge of the screen, and a tap beside it walks there.
+/// a label left out needs to come back, when it then still stands over its figure: the figure
+/// stands at the edge of the screen, and a tap beside it walks there. The plate of a figure that
+/// stands off the screen stays where it is, as slid on it would read as the name of the one beside.
 void slideOnScreen(const Sprite& scene, const Rect& view, DisplayObject& plate,
                    LiftedLabel& lifted) {
   putBack(plate, lifted);
+  const auto figure = plate.parent();
   const Rect bounds = grown(plate.boundsIn(scene), kReturnMargin, 0);
-  if (bounds.isEmpty() || bounds.width > view.width) return;
+  if (!figure || bounds.isEmpty() || bounds.width > view.width) return;
   double across = 0;
   if (bounds.x < view.x) across = view.x - bounds.x;
   if (bounds.right() > view.right()) across = view.right() - bounds.right();
-  if (across != 0 && std::abs(across) <= bounds.width) move(scene, plate, across, 0, lifted);
+  // Within a unit: the figure that stands right at the edge keeps its plate whatever the rounding.
+  const double at = scene.globalToLocal(figure->localToGlobal({0, 0})).x;
+  if (across != 0 && at > bounds.x + across - 1 && at < bounds.right() + across + 1)
+    move(scene, plate, across, 0, lifted);
 }
 
 }  // namespace

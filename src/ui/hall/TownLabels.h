@@ -46,9 +46,9 @@ struct LabelReturns {
 /// The player's own name that would lie over the overlay, as where the player stands by the column
 /// of buttons, stands moved along its line to the nearest place clear of it, the title with it, and
 /// is left out only where there is none near. A plate that runs off the side of the screen, as that
-/// of a figure standing at its edge, slides along its line onto it, no further than its own length,
-/// so that the figure that a tap there walks to is named. What hides a name for other reasons is
-/// left as it is.
+/// of a figure standing at its edge, slides along its line onto it as far as it still stands over
+/// its figure, so that the figure that a tap there walks to is named; that of a figure off the
+/// screen stays off it. What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `above` is what stands over the town besides the overlay, such as
