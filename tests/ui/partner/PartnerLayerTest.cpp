@@ -177,6 +177,7 @@ TEST_F(HeroWindow, QualityNeedsSixSlotsGoesOnceAndEmptiesThem) {
   settle();
   windows()->closeWindow();
   settle();
+  hero()->SpellLevels = {1, 0, 0, 0};
   const auto again = open();
   EXPECT_TRUE(again->evolutionButton()->glows());
   tap(again->evolutionButton()->button());
@@ -189,6 +190,11 @@ TEST_F(HeroWindow, QualityNeedsSixSlotsGoesOnceAndEmptiesThem) {
   EXPECT_TRUE(hero()->haveEmptyEquip());
   EXPECT_FALSE(again->evolutionButton()->glows());
   EXPECT_TRUE(shown<ui::prompts::UpgradeQuality>());
+  // The slot that the rise opens counts in the score at once, as at the next entry.
+  EXPECT_THAT(hero()->SpellLevels, ElementsAre(1, 1, 0, 0));
+  const int score = hero()->CombatScore;
+  Global::roleMgr()->updatePropByAll();
+  EXPECT_EQ(hero()->CombatScore, score);
 }
 
 TEST_F(HeroWindow, OnePaneButtonTurnsBetweenCardAndPropertiesAndTheOtherShowsTheSpells) {
