@@ -13,6 +13,8 @@
 #include "game/records/DiscountShopDB.h"
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopDB.h"
+#include "game/records/GoldShopItemDB.h"
+#include "game/records/IntInt.h"
 #include "game/records/WeekMonthGiftDB.h"
 #include "game/records/WeekMonthGiftStateDB.h"
 #include "tests/support/data/TestSheets.h"
@@ -98,6 +100,40 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
   EXPECT_THAT(heard(), ElementsAre("sale 0 0 of 0", fmt::format("festival {} {} 80 50", nextMonday,
                                                                 nextMonday + 4 * 86400)));
   EXPECT_EQ(world.timedEvents->questsStart, nextMonday);
+}
+
+// A world kept from an older sandbox may hold the week's festival or sale with other goods, such as
+// an Elixir pair listed at 199 gold, or Elixirs at 30 a piece, where the market asks 20: at the
+// next entry it opens again with the calendar's goods, the sale's stock whole. With the calendar's
+// own goods it goes on as it was, with what was bought of it.
+TEST_F(CalendarTest, AKeptFestivalOrSaleOfTheWeekWithOtherGoodsOpensAgainWithTheCalendars) {
+  const auto festival = [&] { return visit->character->timedShops.discountShop; };
+  const auto sale = [&] { return visit->character->timedShops.goldShop; };
+  enterCalendar(*visit);
+  ASSERT_THAT(heard(), ElementsAre(fmt::format("festival {} {} 80 50", monday, friday)));
+  const int listed = festival()->ShopInfo[0]->Items[0]->ItemPrice.value();
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), IsEmpty());
+  festival()->ShopInfo[1]->Items[0]->ItemPrice = 199;
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), ElementsAre(fmt::format("festival {} {} 80 50", monday, friday)));
+  EXPECT_EQ(festival()->ShopInfo[1]->Items[0]->ItemPrice.value(), listed);
+
+  world.advance(std::chrono::milliseconds(5 * 24h).count());
+  ASSERT_THAT(heard(),
+              ElementsAre("festival over", fmt::format("sale {} {} of 8", friday, nextMonday)));
+  const int calendars = sale()->Items[0]->ItemPrice.value();
+  const auto bought = player().GoldShopItemList.emplace_back(make<IntInt>());
+  bought->iVal1 = 0;
+  bought->iVal2 = 2;
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), IsEmpty());
+  EXPECT_EQ(player().GoldShopItemList.size(), 1U);
+  sale()->Items[0]->ItemPrice = 30;
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), ElementsAre(fmt::format("sale {} {} of 8", friday, nextMonday)));
+  EXPECT_EQ(sale()->Items[0]->ItemPrice.value(), calendars);
+  EXPECT_THAT(player().GoldShopItemList, IsEmpty());
 }
 
 // The market's sale comes for the weekend and goes with the week: for five days its goods keep the

@@ -5,6 +5,7 @@
 
 #include "game/records/DiscountShopDB.h"
 #include "game/records/GoldShopDB.h"
+#include "game/records/GoldShopItemDB.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Days.h"
@@ -41,6 +42,14 @@ constexpr std::array saleSlots{GoldShopSlot{22, 5, 15},  GoldShopSlot{23, 3, 80}
                                GoldShopSlot{400, 4, 45}, GoldShopSlot{97, 3, 60},
                                GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 3},
                                GoldShopSlot{18, 2, 35},  GoldShopSlot{41, 5, 12}};
+
+/// Whether a sale offers the calendar's goods, each at its stock and price.
+bool offersTheCalendarsGoods(const GoldShopDB& sale) {
+  return std::ranges::equal(sale.Items, saleSlots, [](const auto& item, const GoldShopSlot& slot) {
+    return item && item->ItemId == slot.itemId && item->ItemNum == slot.stock &&
+           item->ItemPrice == slot.price;
+  });
+}
 
 /// The calendar's periods of the current week, in seconds since 1970.
 struct Week {
@@ -94,11 +103,19 @@ void follow(Visit& visit, bool tell) {
   TimedShops& shops = visit.character->timedShops;
   if (shops.discountShop && shops.discountShop->EndTime <= now) endDiscountEvent(visit);
   if (shops.goldShop && shops.goldShop->EndTime <= now) endGoldShopSale(visit);
-  // What the world's file kept of the week goes on as it was.
-  if (shops.discountShop && shops.discountShop->StartTime == week.start)
+  // What the world's file kept of the week goes on as it was. A festival or a sale kept with other
+  // goods than the calendar's, as an older sandbox priced them, opens again with the calendar's,
+  // so that the week's bargains ask what the calendar asks.
+  if (shops.discountShop && shops.discountShop->StartTime == week.start) {
     shops.calendarDiscounts = week.start;
-  if (shops.goldShop && shops.goldShop->StartTime == week.festivalEnd)
+    if (!offersTheDiscountGoods(*shops.discountShop))
+      startDiscountEvent(visit, week.start, week.festivalEnd, festivalTiers);
+  }
+  if (shops.goldShop && shops.goldShop->StartTime == week.festivalEnd) {
     shops.calendarSale = week.festivalEnd;
+    if (!offersTheCalendarsGoods(*shops.goldShop))
+      startGoldShopSale(visit, week.festivalEnd, week.end, saleSlots);
+  }
   if (now < week.festivalEnd) {
     if (shops.calendarDiscounts != week.start) {
       shops.calendarDiscounts = week.start;

@@ -146,6 +146,16 @@ void startDiscountEvent(Visit& visit, int start, int end, std::span<const Discou
   visit.push().UpdateDiscountShopInfo(event);
 }
 
+bool offersTheDiscountGoods(const DiscountShopDB& event) {
+  return std::ranges::all_of(event.ShopInfo, [](const auto& tier) {
+    return tier &&
+           std::ranges::equal(tier->Items, offers, [](const auto& item, const Offer& offer) {
+             return item && item->ItemId == offer.itemId && item->ItemNum == offer.count &&
+                    item->ItemPrice == offer.price;
+           });
+  });
+}
+
 void endDiscountEvent(Visit& visit) {
   visit.character->timedShops.discountShop = nullptr;
   visit.player().RechargeDays.clear();

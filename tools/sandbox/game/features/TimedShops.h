@@ -59,6 +59,9 @@ void noteDiscountRechargeDay(Visit& visit);
 /// Runs a discount event for the character from `start` to `end`, in seconds since 1970, with its
 /// tiers, and tells it.
 void startDiscountEvent(Visit& visit, int start, int end, std::span<const DiscountTier> tiers);
+/// Whether a discount event offers the goods that `startDiscountEvent` offers, at their prices, in
+/// each of its tiers.
+bool offersTheDiscountGoods(const DiscountShopDB& event);
 /// Ends the discount event, and with it the character's days of recharge and purchases, told at
 /// once.
 void endDiscountEvent(Visit& visit);
