@@ -36,6 +36,11 @@ extern "C" const char* __asan_default_options() {
   return "intercept_tls_get_addr=0";
 }
 
+// Fontconfig keeps its caches until the process ends, as the art's texts are drawn.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 extern "C" const char* __ubsan_default_options() {
   return "print_stacktrace=1";
 }
