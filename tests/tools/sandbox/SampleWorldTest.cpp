@@ -444,6 +444,28 @@ TEST_F(SampleWorldTest, TheVeteransHeroesEnterWithEveryOpenSpellSlotAtLevelOneAt
   EXPECT_GT(opened, std::ssize(entered)) << "Aldous's, at quality 11, are all open";
 }
 
+// A name is taken whatever its capitals: a newcomer called "rowan" would be read as the townsperson
+// Rowan who chairs the guild, in chat and in the guild's lists.
+TEST_F(SampleWorldTest, ANewcomerCannotTakeANameThatDiffersFromAnotherOnlyInCapitals) {
+  SandboxClient client;
+  client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::newServer;
+  client.visit->account = "newcomer";
+  serveSession(*client.visit);
+  constexpr int taken = 1;
+  for (const auto& [name, code] : {std::pair{"rowan", taken},  // a townsperson
+                                   {"ROWAN", taken},
+                                   {"aldric", taken},  // the veteran, of another realm
+                                   {"hale", taken},    // Recruiter Hale, a figure of the town
+                                   {"Rowanna", 0}}) {
+    int result = -100;
+    client.rpc->CreatPlayer(name, 0).callback(client.owner, [&](int got) { result = got; });
+    client.flush();
+    EXPECT_EQ(result, code) << name;
+  }
+  EXPECT_EQ(client.player().Name, "Rowanna");
+}
+
 // A townsperson's hero in the camp stands where its owner's level has raised it: one of a higher
 // level than the veteran's own of the same kind adds more to a line-up than the veteran's does.
 TEST_F(SampleWorldTest, ACampHeroOfAHigherLevelScoresAboveTheVeteransOwnOfItsKind) {

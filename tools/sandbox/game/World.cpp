@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 #include "engine/runtime/Clock.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
@@ -220,8 +221,11 @@ Ref<Character> World::create(int serverId, const std::string& account, const std
 }
 
 bool World::isNameTaken(const std::string& name) const {
-  return std::ranges::any_of(characters,
-                             [&](const auto& entry) { return entry.second->player->Name == name; });
+  // Players tell one another apart by their names as they read them: "rowan" is Rowan's name.
+  const std::string wanted = asciiLower(name);
+  return std::ranges::any_of(characters, [&](const auto& entry) {
+    return asciiLower(entry.second->player->Name) == wanted;
+  });
 }
 
 void makeVeteran(Character& character) {

@@ -140,6 +140,7 @@ struct World {
   /// Empty if the account has none on that server yet.
   Ref<Character> find(int serverId, const std::string& account);
   Ref<Character> create(int serverId, const std::string& account, const std::string& name, int sex);
+  /// Whether a player of any realm has the name, in capitals or not.
   bool isNameTaken(const std::string& name) const;
 
   /// How far the server's clock is ahead of this machine's. Set it before any player enters;

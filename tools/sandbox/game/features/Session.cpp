@@ -49,8 +49,9 @@ void createPlayer(Visit& visit, const request::CreatPlayer& creation) {
   if (visit.account.empty() || visit.character) return creation.reply(refused);
   // The townsfolk stroll about the town under their names, which no newcomer may share.
   const auto townsfolk = cityPlayers(visit.serverId);
-  const bool isTownsperson =
-      std::ranges::any_of(townsfolk, [&](const auto& folk) { return folk->Name == creation.name; });
+  const bool isTownsperson = std::ranges::any_of(townsfolk, [&](const auto& folk) {
+    return asciiLower(folk->Name) == asciiLower(creation.name);
+  });
   if (isTownsperson || isFiguresName(creation.name) || visit.world.isNameTaken(creation.name))
     return creation.reply(nameTaken);
   visit.character =
