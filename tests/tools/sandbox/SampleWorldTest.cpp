@@ -1284,6 +1284,18 @@ TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnder
   }
 }
 
+// A hero's attributes name its class: every hero that a player may own is of a class that has a
+// name (Corra and Pellam were of classes that the class names leave empty, and read "Class:").
+TEST_F(SampleWorldTest, EveryHeroAPlayerMayOwnIsOfANamedClass) {
+  int heroes = 0;
+  for (const auto role : SheetRoleData::getDatas()) {
+    if (role->RoleType != Enums::RoleType_Partner) continue;
+    EXPECT_FALSE(Enums::CLASS_NAME(role->Class).empty()) << role->Name << ", class " << role->Class;
+    ++heroes;
+  }
+  EXPECT_GE(heroes, 15);
+}
+
 // Every English text reads as written words: a caption joined to its value in one text ends in
 // one blank, never two; no blank stands before a mark or doubles another; a placeholder is a
 // number in braces, and no escape is left for the player to see. No word holds a letter three
