@@ -1,4 +1,7 @@
+#include <cstdint>
+#include <map>
 #include <set>
+#include <string>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -23,6 +26,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::UnorderedElementsAre;
 
 /// A client whose pushes of the guild, the gold and the month card are written down in order,
@@ -199,6 +203,14 @@ TEST_F(GuildTest, TheMembersOnlineAreTheTownsfolkWhoStrollAboutTheTown) {
     if (member->LastGameTime != 0) away.push_back(member->Name);
   }
   EXPECT_THAT(away, ElementsAre("Mirelle", "Bryn", "Seren"));
+  // Away as long as the town says, however long the world has gone on since it began.
+  world.advance(std::int64_t{26} * 3600 * 1000);
+  std::map<std::string, int> awayFor;
+  for (const auto& member : members()) {
+    if (member->LastGameTime != 0) awayFor[member->Name] = world.now() - member->LastGameTime;
+  }
+  EXPECT_THAT(awayFor, ElementsAre(Pair("Bryn", 3 * 86400), Pair("Mirelle", 5 * 3600),
+                                   Pair("Seren", 5 * 60)));
 
   // A private line reaches a member online, not one away.
   std::vector<std::string> answered;

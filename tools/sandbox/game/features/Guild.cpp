@@ -326,12 +326,8 @@ RecordList<GuildMemberDB> sentMembers(Visit& visit, GuildHall& guild) {
     const auto character = characterOf(visit.world, member->Id);
     if (!character) {
       // A townsperson is online as the town shows it, strolling about, or away as long as the
-      // town says; a world kept from before holds when it was last seen away.
-      if (townsfolkAway(member->Id).value_or(0) == 0) {
-        member->LastGameTime = 0;
-      } else if (member->LastGameTime == 0) {
-        member->LastGameTime = lastPlayOf(member->Id, visit.world.now());
-      }
+      // town says, however long ago the world began or was kept.
+      member->LastGameTime = lastPlayOf(member->Id, visit.world.now());
       continue;
     }
     const Player& player = *character->player;
