@@ -410,6 +410,41 @@ TEST_F(GuildRaceTest, AnOperatorsRaceBeforeTheDaysOwnLeavesThatOneToCome) {
   EXPECT_EQ(registe().code, closedNow) << "the rest until midnight";
 }
 
+// The operator's race too short for the march is one under way: the guilds that stand reach the
+// keep a minute before it ends, and no flag counts down past its end. A race under way that the
+// operator starts again ends first, with its winner, so that its stakes are settled.
+TEST_F(GuildRaceTest, AnOperatorsShortRaceIsOneUnderWayWhoseGuildsReachTheKeepBeforeItsEnd) {
+  const Registration signedUp = registe();
+  ASSERT_EQ(bet(signedUp.guilds[1]->GuildId), 0);
+  // So mighty a veteran makes Emberwatch the winner, whatever the draws.
+  player().Level = 10'000;
+  setRacePhase(world, World::veteranServer, racing, hour);
+  auto& mails = visit->character->mail.mails;
+  const std::size_t mailed = mails.size();
+  setRacePhase(world, World::veteranServer, racing, 3 * 60);
+  enterGuildRace(*visit);
+  flush();
+  ASSERT_EQ(mails.size(), mailed + 1) << "the stake of the race cut short";
+  EXPECT_EQ(mails.back()->Body,
+            "Emberwatch has won the guild race. Your stake of 30,000 silver on "
+            "Lanternwardens is lost.");
+
+  const int end = phaseEnd;
+  ASSERT_EQ(end, world.now() + 3 * 60);
+  for (const auto& guild : registe().guilds) {
+    if (guild->Hp <= 0) continue;
+    EXPECT_EQ(guild->NodeId, 2) << guild->Name << " on its last leg";
+    EXPECT_LT(guild->Hp, guild->MaxHp) << guild->Name << " has fought";
+    EXPECT_EQ(guild->StartTime + 600, end - 60) << guild->Name << " at the keep a minute early";
+  }
+  advance(121);
+  EXPECT_THAT(cameFirst, testing::ElementsAre("Emberwatch"));
+  phases.clear();
+  advance(60);
+  EXPECT_THAT(phases, testing::ElementsAre(closed, signingUp));
+  EXPECT_EQ(lastWinner, "Emberwatch");
+}
+
 // A client that comes in during a race holds no message of its fights: as it watches, it hears the
 // latest fight again, which one that watches on in the same visit has heard already.
 TEST_F(GuildRaceTest, AClientThatComesInDuringTheRaceHearsTheLatestFightAsItWatches) {

@@ -109,6 +109,19 @@ Row<SheetZMGNodeData> trackStart(std::size_t place) {
   return starts[place % starts.size()];
 }
 
+/// How long the guild at that place of the race walks from the start of its track to its end.
+int marchOf(std::size_t place) {
+  int walk = 0;
+  auto node = trackStart(place);
+  // A track is a line of nodes; a sheet that runs one in a circle is cut short.
+  for (std::size_t steps = 0; node && steps < SheetZMGNodeData::getDatas().size(); ++steps) {
+    if (!SheetZMGNodeData::findByPK(node->NextId)) break;
+    walk += node->Time;
+    node = SheetZMGNodeData::findByPK(node->NextId);
+  }
+  return walk;
+}
+
 /// The place of a guild in the race, which names its track.
 std::size_t placeOf(const GuildRace& race, const ZMGGuildInfo& guild) {
   const auto found = std::ranges::find_if(
@@ -432,8 +445,17 @@ void setRacePhase(World& world, int serverId, int phase, int seconds) {
   if (phase == signingUp) {
     beginSignUp(race, now, end);
   } else if (phase == racing) {
+    // A race under way ends with its winner, so that its stakes are settled, before the next.
+    if (race.phase == racing) endRace(race, now, now);
     if (race.phase != signingUp) beginSignUp(race, now, now);
     beginRace(world, serverId, race, now, end);
+    // A race too short for the march is one already under way, as far along as its guilds would
+    // be, so that those that stand reach the goal before it ends, with a minute to spare (half
+    // the race, for one of less than two), and no flag counts down past its end.
+    int march = 0;
+    for (std::size_t place = 0; place < race.guilds.size(); ++place)
+      march = std::max(march, marchOf(place));
+    race.raceStart = std::min(now, end - march - std::min(60, (end - now) / 2));
   } else {
     endRace(race, now, end);
   }
