@@ -137,6 +137,40 @@ TEST_F(GuildDungeonTest, RegistrationOpensWithThePhaseAndHoldsEachHeroInOneDunge
   EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 2 teams 1 mine 2"));
 }
 
+// A townsperson's heroes serve in one dungeon of an event too, so the operator's registration and
+// the calendar's sign-up each take a townsperson who serves nowhere yet (S2.Rowan fielded his five
+// in the vault and the archive), of the level that the dungeon takes.
+TEST_F(GuildDungeonTest, ATownspersonServesInOneDungeonOfAnEvent) {
+  phase(1);
+  const auto members = [&](const GuildDungeonRun& run) {
+    std::vector<EntityId> ids;
+    for (const auto& team : run.teams) ids.push_back(team.member);
+    return ids;
+  };
+  GuildDungeonRun& inVault = *guildDungeonOf(dungeonsOf(world, guild()), guild(), vault);
+  GuildDungeonRun& inArchive = *guildDungeonOf(dungeonsOf(world, guild()), guild(), archive);
+  ASSERT_TRUE(townspersonRegisters(*visit, guild(), inVault));
+  ASSERT_TRUE(townspersonRegisters(*visit, guild(), inArchive));
+  ASSERT_TRUE(townspersonRegisters(*visit, guild(), inVault));
+  const auto vaults = members(inVault);
+  const auto archives = members(inArchive);
+  ASSERT_EQ(vaults.size(), 2u);
+  ASSERT_EQ(archives.size(), 1u);
+  EXPECT_NE(vaults[0], vaults[1]);
+  EXPECT_THAT(vaults, testing::Not(testing::Contains(archives[0])));
+  const auto member = [&](EntityId id) { return memberOf(guild(), id); };
+  EXPECT_GE(member(archives[0])->Level, 20) << "the archive's heroes are of level 20 or more";
+
+  // Until none is left to register: each of the others serves once.
+  while (townspersonRegisters(*visit, guild(), inArchive)) {
+  }
+  std::set<std::uint64_t> serving;
+  for (const auto& run : {inVault, inArchive}) {
+    for (const EntityId id : members(run)) EXPECT_TRUE(serving.insert(id.value()).second);
+  }
+  EXPECT_GT(serving.size(), 3u);
+}
+
 TEST_F(GuildDungeonTest,
        InspirationCostsGoldAndIsRefusedOutOfRegistrationAtTheMostAndWhileItCools) {
   // What the window cannot tell is said by the server's prompt: gold short, the fights begun, whose

@@ -134,30 +134,17 @@ std::int64_t nextTurnMillis(std::int64_t millis) {
   return millis + std::int64_t{7} * 86'400'000;
 }
 
-/// As the calendar closes the registration, a townsperson of the guild who serves in no dungeon
-/// yet signs up for each dungeon that its level opens and no townsperson has joined, after the
-/// players who registered: the relay's team that waits while theirs fight.
+/// As the calendar closes the registration, a townsperson of the guild signs up for each dungeon
+/// that no townsperson has joined, after the players who registered: the relay's team that waits
+/// while theirs fight.
 void townsfolkSignUp(Visit& visit, GuildHall& guild) {
-  const auto runs = openedGuildDungeons(dungeonsOf(visit.world, guild), guild);
-  const auto serves = [&](EntityId member) {
-    return std::ranges::any_of(
-        runs, [&](GuildDungeonRun* run) { return teamOf(*run, member) != run->teams.end(); });
-  };
-  for (GuildDungeonRun* run : runs) {
-    const auto sheet = SheetGuildDungeonData::findByPK(run->id);
-    if (run->state != registering || !sheet) continue;
+  for (GuildDungeonRun* run : openedGuildDungeons(dungeonsOf(visit.world, guild), guild)) {
+    if (run->state != registering) continue;
     if (std::ranges::any_of(run->teams, [&](const GuildDungeonTeam& team) {
           return !characterOf(visit.world, team.member);
         }))
       continue;
-    for (const auto& member : guild.members) {
-      if (characterOf(visit.world, member->Id) || member->Level < sheet->NeedRoleLevel ||
-          serves(member->Id))
-        continue;
-      run->teams.push_back({.member = member->Id, .roles = townsTeam});
-      tellTeams(visit, guild, *run);
-      break;
-    }
+    townspersonRegisters(visit, guild, *run);
   }
 }
 
@@ -310,18 +297,13 @@ GuildDungeonRun& runOfLast(GameServer& server, const Controls::Arguments& argume
   return *run;
 }
 
-/// `guilddungeon.register ID`: the first townsperson of the guild without a team there registers.
+/// `guilddungeon.register ID`: a townsperson of the guild registers a team there.
 void townsfolkRegister(GameServer& server, const Controls::Arguments& arguments) {
   GuildDungeonRun& run = runOfLast(server, arguments);
   if (run.state != registering) throw Error("dungeon {} takes no registrations", run.id);
-  GuildHall& guild = guildOfLast(server);
-  for (const auto& member : guild.members) {
-    if (characterOf(server.world, member->Id) || teamOf(run, member->Id) != run.teams.end())
-      continue;
-    run.teams.push_back({.member = member->Id, .roles = townsTeam});
-    return tellTeams(enteredLast(server), guild, run);
-  }
-  throw Error("every townsperson of the guild has registered for dungeon {}", run.id);
+  if (!townspersonRegisters(enteredLast(server), guildOfLast(server), run))
+    throw Error("every townsperson of the guild who may fight dungeon {} serves in a dungeon",
+                run.id);
 }
 
 }  // namespace
@@ -339,6 +321,27 @@ std::vector<GuildDungeonRun*> openedGuildDungeons(GuildDungeons& event, const Gu
   std::vector<GuildDungeonRun*> runs;
   for (const int id : opened) runs.push_back(&*std::ranges::find(kept, id, &GuildDungeonRun::id));
   return runs;
+}
+
+bool townspersonRegisters(Visit& visit, GuildHall& guild, GuildDungeonRun& run) {
+  const auto sheet = SheetGuildDungeonData::findByPK(run.id);
+  if (!sheet) return false;
+  const auto runs = openedGuildDungeons(dungeonsOf(visit.world, guild), guild);
+  // A hero serves in one dungeon of an event at a time, and a townsperson fields the same heroes
+  // wherever it registers.
+  const auto serves = [&](EntityId member) {
+    return std::ranges::any_of(
+        runs, [&](GuildDungeonRun* other) { return teamOf(*other, member) != other->teams.end(); });
+  };
+  for (const auto& member : guild.members) {
+    if (characterOf(visit.world, member->Id) || member->Level < sheet->NeedRoleLevel ||
+        serves(member->Id))
+      continue;
+    run.teams.push_back({.member = member->Id, .roles = townsTeam});
+    tellTeams(visit, guild, run);
+    return true;
+  }
+  return false;
 }
 
 GuildDungeonRun* guildDungeonOf(GuildDungeons& event, const GuildHall& guild, int id) {
@@ -461,7 +464,8 @@ void controlGuildDungeon(GameServer& server) {
                });
   controls.add(
       "guilddungeon.register", "ID",
-      "a townsperson of the guild of the player who entered last registers a team there",
+      "a townsperson of the guild of the player who entered last who serves in no dungeon of "
+      "the event yet registers a team there",
       [&server](const Controls::Arguments& arguments) { townsfolkRegister(server, arguments); });
   controls.add("guilddungeon.leaveout", "ID",
                "the guild's dungeon of that id is left out of the answers and pushes; 0 for none",

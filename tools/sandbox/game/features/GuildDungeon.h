@@ -97,6 +97,9 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase);
 std::vector<GuildDungeonRun*> openedGuildDungeons(GuildDungeons& event, const GuildHall& guild);
 /// The guild's dungeon of that id if its level opens it, else null.
 GuildDungeonRun* guildDungeonOf(GuildDungeons& event, const GuildHall& guild, int id);
+/// The first townsperson of the guild whose level the dungeon takes and who serves in none of the
+/// event's dungeons yet registers its team there, and the members are told; false if none may.
+bool townspersonRegisters(Visit& visit, GuildHall& guild, GuildDungeonRun& run);
 /// Tells the members online who look at the dungeons how these dungeons stand now.
 void tellGuildDungeonStates(Visit& visit, const GuildHall& guild, const GuildDungeons& event,
                             const std::vector<const GuildDungeonRun*>& runs);
