@@ -297,6 +297,33 @@ TEST_F(KingWarScreens, TheBarsButtonsReadWithinTheirRims) {
   }
 }
 
+// Open, the bar's close at its top-left corner is a button of the bar on the line of the other
+// three, not the closed bar's tab, which seemed thrown from the middle to the left edge.
+TEST_F(KingWarScreens, TheOpenBarsCloseStandsOnTheLineOfItsButtons) {
+  WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
+  at(25, 21);
+  windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
+  settle();
+  server.take<request::KingWarRequestChampionCombatInfo>().reply(0, bracket());
+  settle();
+  const auto window = shown<HegemonyLayer>();
+  ASSERT_TRUE(window);
+  const auto bar = window->bar();
+  tap(bar->toggle());
+  advance(0.5);
+  ASSERT_TRUE(bar->isOpen());
+  const Rect close = bar->toggle()->globalBounds();
+  const Rect face = bar->globalBounds();
+  EXPECT_NEAR(close.x, face.x, 0.5) << "the close stands at the bar's left";
+  EXPECT_GE(close.y, face.y - 0.5);
+  EXPECT_LE(close.bottom(), face.bottom() + 0.5);
+  const auto buttons = findAll<GameButton>(bar);
+  ASSERT_FALSE(buttons.empty());
+  const Rect button = buttons.front()->globalBounds();
+  EXPECT_NEAR(close.y + close.height / 2, button.y + button.height / 2, 3);
+  EXPECT_LT(close.right(), button.x) << "clear of the first button";
+}
+
 // At 16:9 the bar, slid open, rises into the window's own area.
 TEST_F(KingWarScreens, TheFinalsBarSlidOpenLeavesTheFlowerButtonsClear) {
   WindowTable::provide<KingChampionLayer>(WindowIds::WINDOW_KINGCHAMPIONLAYER);
