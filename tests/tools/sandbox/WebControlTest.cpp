@@ -1,3 +1,4 @@
+#include <functional>
 #include <future>
 
 #include <arpa/inet.h>
@@ -15,40 +16,48 @@
 namespace pelor::sandbox {
 namespace {
 
-/// The operator's port of a web server whose control notes the lines that reach it.
-class TheWebControl : public testing::Test {
+/// A web server whose control notes the lines that reach it and whose checkouts note the orders
+/// paid.
+class TheWebServer : public testing::Test {
  protected:
-  TheWebControl() {
+  TheWebServer() {
     web.onControl = [this](const std::string& line) {
       reached.push_back(line);
       return std::string("done\n");
     };
+    web.onPaid = [this](const CheckoutOrder& order) { paid.push_back(order.orderId); };
   }
 
-  /// Sends `head` and the body over a plain socket, as any program on this machine may, while the
-  /// loop runs; the answer's status line.
-  std::string post(const std::string& head, const std::string& body) {
+  /// Sends `request` over a plain socket, as any program on this machine may, while the loop runs;
+  /// the whole answer.
+  std::string send(const std::string& request) {
     const int port = std::stoi(web.url().substr(web.url().rfind(':') + 1));
-    auto answer = std::async(std::launch::async, [port, head, body] {
+    auto answer = std::async(std::launch::async, [port, request] {
       const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
       address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
       std::string got;
       if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        const std::string request = fmt::format(
-            "POST /control HTTP/1.1\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", head,
-            body.size(), body);
         (void)::write(socket, request.data(), request.size());
         char buffer[4096];
         for (ssize_t read = 0; (read = ::read(socket, buffer, sizeof buffer)) > 0;)
           got.append(buffer, static_cast<std::size_t>(read));
       }
       ::close(socket);
-      return got.substr(0, got.find("\r\n"));
+      return got;
     });
     while (answer.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
       runtime.settle();
+    runtime.settle();
     return answer.get();
+  }
+
+  /// Posts `body` to the control with `head` among the headers; the answer's status line.
+  std::string post(const std::string& head, const std::string& body) {
+    const std::string answer = send(
+        fmt::format("POST /control HTTP/1.1\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    head, body.size(), body));
+    return answer.substr(0, answer.find("\r\n"));
   }
 
   std::string ownHost() const { return fmt::format("Host: {}\r\n", web.url().substr(7)); }
@@ -58,7 +67,10 @@ class TheWebControl : public testing::Test {
   Passport passport;
   WebServer web{content.path(), passport, 1};
   std::vector<std::string> reached;
+  std::vector<std::string> paid;
 };
+
+using TheWebControl = TheWebServer;
 
 TEST_F(TheWebControl, TakesTheOperatorsLinesButNoneThatABrowsersPageSends) {
   EXPECT_EQ(post(ownHost(), "clock.advance 25h"), "HTTP/1.1 200 OK");
@@ -74,6 +86,57 @@ TEST_F(TheWebControl, TakesTheOperatorsLinesButNoneThatABrowsersPageSends) {
         std::string()})
     EXPECT_EQ(post(head, "mail.send a b"), "HTTP/1.1 403 Forbidden") << head;
   EXPECT_EQ(reached.size(), 2U);
+}
+
+/// The page of a checkout takes its order however a pay page's form or a program on this machine
+/// sends it, and pays each order once.
+TEST_F(TheWebServer, ACheckoutIsPaidOnceByAVisitOrByAPostOfItsOrderInAnyForm) {
+  const auto withBody = [](const std::string& head, const std::string& body) {
+    return fmt::format("{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", head, body.size(),
+                       body);
+  };
+  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+  const struct {
+    std::string how;
+    std::function<std::string(const std::string& order)> request;
+  } ways[] = {
+      {"a visit",
+       [](const std::string& order) {
+         return fmt::format("GET /checkout?order={} HTTP/1.1\r\nConnection: close\r\n\r\n", order);
+       }},
+      {"a form",
+       [&](const std::string& order) {
+         return withBody("POST /checkout HTTP/1.1\r\n" + form, "order=" + order);
+       }},
+      {"a form in parts",
+       [&](const std::string& order) {
+         return withBody(
+             "POST /checkout HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=XyZ\r\n",
+             "--XyZ\r\nContent-Disposition: form-data; name=\"order\"\r\n\r\n" + order +
+                 "\r\n--XyZ--\r\n");
+       }},
+      {"an empty post",
+       [&](const std::string& order) {
+         return withBody(fmt::format("POST /checkout?order={} HTTP/1.1\r\n", order), "");
+       }},
+      {"a post without a body",
+       [](const std::string& order) {
+         return fmt::format("POST /checkout?order={} HTTP/1.1\r\nConnection: close\r\n\r\n", order);
+       }},
+  };
+  for (const auto& way : ways) {
+    const std::string opened =
+        send(withBody("POST /pay HTTP/1.1\r\n" + form,
+                      "G=%5B%22paypal%22%2C2%2C%22a%22%2C1%2C%22g%22%2C%22%22%2C%22USD%22%5D"));
+    const std::size_t at = opened.find("order=");
+    ASSERT_NE(at, std::string::npos) << opened;
+    const std::string order = opened.substr(at + 6, opened.find('"', at) - at - 6);
+
+    EXPECT_THAT(send(way.request(order)), testing::HasSubstr("Thank you")) << way.how;
+    EXPECT_THAT(send(way.request(order)), testing::HasSubstr("Nothing to pay")) << way.how;
+    EXPECT_THAT(paid, testing::ElementsAre(order)) << way.how;
+    paid.clear();
+  }
 }
 
 }  // namespace

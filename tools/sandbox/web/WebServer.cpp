@@ -100,11 +100,24 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
   // An idle connection that is kept open would hold up the end of the server.
   server_->set_keep_alive_max_count(1);
 
+  // A pay page's form sends the order as a form field, in either encoding, or in the address.
+  const auto checkout = [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string order = request.has_file("order") ? request.get_file_value("order").content
+                                                        : request.get_param_value("order");
+    response.set_content(paidPage(pay(order)), "text/html");
+  };
   server_->set_pre_routing_handler(
-      [this](const httplib::Request& request, httplib::Response& response) {
+      [this, checkout](const httplib::Request& request, httplib::Response& response) {
         if (request.path.find("/zpool/") != std::string::npos) ++poolDownloads;
         if (request.method == "GET" ? isContentDown : isPassportDown) {
           response.status = 503;
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        // A post that gives neither a length nor chunks has no body, which the library would
+        // wait for and refuse.
+        if (request.method == "POST" && request.path == "/checkout" &&
+            !request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+          checkout(request, response);
           return httplib::Server::HandlerResponse::Handled;
         }
         return answerForEdition(request, response) ? httplib::Server::HandlerResponse::Handled
@@ -115,9 +128,6 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
                [this](const httplib::Request&, httplib::Response& response) {
                  response.set_content(serverList(), "application/json");
                });
-  const auto checkout = [this](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(paidPage(pay(request.get_param_value("order"))), "text/html");
-  };
   // The pages that the player card links to.
   server_->Get("/forum/(fr|de|uk|ru)", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(page("Forum", "The sample world's forum has no threads yet."),
