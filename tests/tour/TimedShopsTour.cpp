@@ -1,17 +1,18 @@
+#include <span>
+
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/records/BlackMarketDB.h"
 #include "game/records/DiscountShopDB.h"
-#include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopDB.h"
-#include "game/records/GoldShopItemDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "game/services/Analyze.h"
 #include "tests/tour/Tour.h"
+#include "tools/sandbox/game/features/TimedShops.h"
 #include "ui/discountshop/DiscountShopCell.h"
 #include "ui/discountshop/DiscountShopLayer.h"
 #include "ui/discountshop/DiscountShopListLayer.h"
@@ -47,14 +48,6 @@ Ref<IntInt> pair(int a, int b) {
   return made;
 }
 
-Ref<GoldShopItemDB> offer(int item, int count, int price) {
-  auto made = make<GoldShopItemDB>();
-  made->ItemId = item;
-  made->ItemNum = count;
-  made->ItemPrice = price;
-  return made;
-}
-
 /// The shops that the server opens for a while: the discount shop's hub, a tier and its buy
 /// pop-up; the gold shop and its quantity pop-up; the black market's pages, its reveal and its
 /// notice.
@@ -67,40 +60,27 @@ class TimedShopsTour : public Tour {
     WindowTable::provide<BlackMarketLayer>(WindowIds::WINDOW_MARKET_LAYER);
   }
 
-  /// The festival as the sandbox runs it: four days, tier 80 open at once, tier 50 after two days
-  /// of recharge; recharged on its first day. Each tier offers eight goods, as the sandbox's do.
-  void enterDiscounts(std::pair<int, int> first = {80, 0}, std::pair<int, int> second = {50, 2}) {
+  /// The festival as the sandbox's calendar runs it, its tiers and their goods, for four days from
+  /// an hour ago; recharged on its first day. An operator's event may ask for other tiers.
+  void enterDiscounts(
+      std::span<const sandbox::DiscountTier> tiers = sandbox::calendarFestivalTiers()) {
     auto ann = newPlayer();
     ann->Gold = 100;
     ann->RechargeDays = {1};
     ann->DiscountShopItemList = {pair(80, 1)};
     enter(ann);
-    auto event = make<DiscountShopDB>();
-    event->StartTime = now() - 3600;
-    event->EndTime = now() - 3600 + 4 * 86400;
-    for (const auto& [rate, days] : {first, second}) {
-      auto tier = make<DiscountShopInfoDB>();
-      tier->Discount = rate;
-      tier->RechargeDays = days;
-      tier->Items = {offer(22, 2, 40),  offer(23, 1, 120), offer(18, 3, 135), offer(14, 5, 150),
-                     offer(17, 10, 40), offer(97, 1, 90),  offer(41, 3, 45),  offer(400, 2, 200)};
-      event->ShopInfo.push_back(tier);
-    }
-    server.push().UpdateDiscountShopInfo(event);
+    const int start = now() - 3600;
+    server.push().UpdateDiscountShopInfo(sandbox::discountEvent(start, start + 4 * 86400, tiers));
   }
 
-  /// A sale of an hour of eight goods, as the sandbox's: one slot partly bought, one sold out.
+  /// The calendar's sale, for an hour: one slot partly bought, one sold out.
   void enterGoldShop() {
     auto ann = newPlayer();
     ann->Gold = 50;
     ann->GoldShopItemList = {pair(0, 2), pair(2, 4)};
     enter(ann);
-    auto sale = make<GoldShopDB>();
-    sale->StartTime = now() - 60;
-    sale->EndTime = now() + 3600;
-    sale->Items = {offer(22, 5, 15), offer(23, 3, 80), offer(400, 4, 45), offer(97, 3, 60),
-                   offer(14, 5, 20), offer(17, 10, 3), offer(18, 2, 35),  offer(41, 5, 12)};
-    server.push().UpdateGoldShopInfo(sale);
+    server.push().UpdateGoldShopInfo(
+        sandbox::goldShopSale(now() - 60, now() + 3600, sandbox::calendarSaleSlots()));
   }
 
   /// 60 soul stones of Brannoc, and his market for two hours, its first offer bought.
@@ -141,7 +121,8 @@ TEST_P(TimedShopsTour, DiscountHub) {
 // Tiers that take more days, as an operator may start them: two and three figures stand between
 // the colon and "on every offer".
 TEST_P(TimedShopsTour, DiscountHubOfManyDays) {
-  enterDiscounts({80, 12}, {50, 100});
+  const sandbox::DiscountTier tiers[] = {{80, 12}, {50, 100}};
+  enterDiscounts(tiers);
   Global::analyze.set(make<Analyze>(std::string(Analyze::CHANNEL_EN)));
   windows()->open(WindowIds::WINDOW_SHOP_DISCOUNTLIST);
   advance(1.5);

@@ -2,6 +2,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <span>
 
 #include "game/records/DiscountShopDB.h"
 #include "game/records/GoldShopDB.h"
@@ -135,6 +136,14 @@ void follow(Visit& visit, bool tell) {
 }
 
 }  // namespace
+
+std::span<const DiscountTier> calendarFestivalTiers() {
+  return festivalTiers;
+}
+
+std::span<const GoldShopSlot> calendarSaleSlots() {
+  return saleSlots;
+}
 
 void enterCalendar(Visit& visit) {
   follow(visit, false);

@@ -123,7 +123,7 @@ void setDays(GameServer& server, const Controls::Arguments& arguments) {
 
 }  // namespace
 
-void startDiscountEvent(Visit& visit, int start, int end, std::span<const DiscountTier> tiers) {
+Ref<DiscountShopDB> discountEvent(int start, int end, std::span<const DiscountTier> tiers) {
   const auto event = make<DiscountShopDB>();
   event->StartTime = start;
   event->EndTime = end;
@@ -142,6 +142,11 @@ void startDiscountEvent(Visit& visit, int start, int end, std::span<const Discou
     }
     event->ShopInfo.push_back(tier);
   }
+  return event;
+}
+
+void startDiscountEvent(Visit& visit, int start, int end, std::span<const DiscountTier> tiers) {
+  const auto event = discountEvent(start, end, tiers);
   visit.character->timedShops.discountShop = event;
   visit.push().UpdateDiscountShopInfo(event);
 }

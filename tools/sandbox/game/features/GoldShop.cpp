@@ -79,7 +79,7 @@ void start(GameServer& server, const Controls::Arguments& arguments) {
 
 }  // namespace
 
-void startGoldShopSale(Visit& visit, int start, int end, std::span<const GoldShopSlot> slots) {
+Ref<GoldShopDB> goldShopSale(int start, int end, std::span<const GoldShopSlot> slots) {
   const auto sale = make<GoldShopDB>();
   sale->StartTime = start;
   sale->EndTime = end;
@@ -90,6 +90,11 @@ void startGoldShopSale(Visit& visit, int start, int end, std::span<const GoldSho
     slot->ItemPrice = each.price;
     sale->Items.push_back(slot);
   }
+  return sale;
+}
+
+void startGoldShopSale(Visit& visit, int start, int end, std::span<const GoldShopSlot> slots) {
+  const auto sale = goldShopSale(start, end, slots);
   visit.character->timedShops.goldShop = sale;
   visit.player().GoldShopItemList.clear();
   visit.push().ClearGoldShopItemList();

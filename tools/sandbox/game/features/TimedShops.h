@@ -48,6 +48,11 @@ struct GoldShopSlot {
   int price = 0;
 };
 
+/// The tiers of the calendar's festival of bargains of the week.
+std::span<const DiscountTier> calendarFestivalTiers();
+/// The slots of the calendar's gold shop sale of the week.
+std::span<const GoldShopSlot> calendarSaleSlots();
+
 /// Tells the sales that run at each entry.
 void enterTimedShops(Visit& visit);
 /// After so many won fights, as a sweep's runs: opens the black market that a hook has readied,
@@ -56,8 +61,10 @@ void enterTimedShops(Visit& visit);
 void openMarketAfterWin(Visit& visit, int wins = 1, bool shopOpened = false);
 /// After a purchase of gold: marks today in the discount event's recharge days, and tells them.
 void noteDiscountRechargeDay(Visit& visit);
-/// Runs a discount event for the character from `start` to `end`, in seconds since 1970, with its
-/// tiers, and tells it.
+/// A discount event from `start` to `end`, in seconds since 1970, with its tiers, each offering
+/// the festival's goods.
+Ref<DiscountShopDB> discountEvent(int start, int end, std::span<const DiscountTier> tiers);
+/// Runs `discountEvent` for the character, and tells it.
 void startDiscountEvent(Visit& visit, int start, int end, std::span<const DiscountTier> tiers);
 /// Whether a discount event offers the goods that `startDiscountEvent` offers, at their prices, in
 /// each of its tiers.
@@ -65,8 +72,9 @@ bool offersTheDiscountGoods(const DiscountShopDB& event);
 /// Ends the discount event, and with it the character's days of recharge and purchases, told at
 /// once.
 void endDiscountEvent(Visit& visit);
-/// Opens the gold shop's sale for the character from `start` to `end`, in seconds since 1970, with
-/// its slots and none bought, and tells it.
+/// A gold shop sale from `start` to `end`, in seconds since 1970, with its slots.
+Ref<GoldShopDB> goldShopSale(int start, int end, std::span<const GoldShopSlot> slots);
+/// Opens `goldShopSale` for the character, none of it bought, and tells it.
 void startGoldShopSale(Visit& visit, int start, int end, std::span<const GoldShopSlot> slots);
 /// Ends the sale and forgets its purchases, told at once.
 void endGoldShopSale(Visit& visit);
