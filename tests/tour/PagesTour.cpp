@@ -119,7 +119,10 @@ TEST_P(Tour, QuestWindow) {
 TEST_P(Tour, GrowthPopUps) {
   auto ann = newPlayer();
   ann->Power = 88;
-  enter(ann, {sampleHero(maelis, 30, 7, 3)});
+  // Maelis at Green+1, her locked spell slots at 0, as the server sends them.
+  const auto maelisAtGreen = sampleHero(maelis, 30, 7, 3);
+  maelisAtGreen->SpellLevels = {1, 1, 0, 0};
+  enter(ann, {maelisAtGreen});
   windows()->toopTip(make<ui::prompts::LevelUpTip>(10, 12));
   advance(1);
   picture("growth-level");
@@ -129,13 +132,17 @@ TEST_P(Tour, GrowthPopUps) {
   advance(1);
   picture("growth-star");
 
+  // A step to Blue, which opens the third spell slot.
   const auto hero = Global::roleMgr()->getRoleById(maelis);
   Global::roleMgr()->saveRoleProp(maelis);
-  hero->QualityLevel = 4;
-  Global::roleMgr()->updatePropByRole(hero);
+  Global::roleMgr()->takeQualityStep(hero, 4);
   windows()->toopTip(make<ui::prompts::UpgradeQuality>(hero, Callback<void(bool)>()));
   advance(0.6);
   picture("growth-quality");
+  // The score shown is the one that the hero keeps: counted again, as at the next entry, it reads
+  // the same.
+  Global::roleMgr()->updatePropByAll();
+  EXPECT_NO_THROW(findText(std::to_string(hero->CombatScore.value())));
 
   PopUpManager::removeAll();
   // The sample world's mount, from the Snowmane to the Nightmare.

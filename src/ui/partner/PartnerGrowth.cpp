@@ -11,7 +11,6 @@
 #include "game/data/sheets/SheetPartnerStarLevelInfoData.h"
 #include "game/model/DataManager.h"
 #include "game/model/heroes/RoleManager.h"
-#include "game/model/heroes/SpellData.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/Player.h"
@@ -230,14 +229,7 @@ void PartnerLayer::onQualityUp() {
           if (isShown()) showFailure("PartnerUpgradeQuality", result);
           return;
         }
-        role->QualityLevel = quality;
-        // The rise takes the equipment.
-        role->EquipedList.assign(Role::EquipmentSlots, nullptr);
-        // The spell slot that the rise opens reads level 1 at least, which its first reading puts
-        // into the record: read here, the score counts it now, as it does after the next entry,
-        // where the result pop-up's reading came after the score.
-        if (const auto opened = SpellData::getQualitySpell(role)) opened->level();
-        Global::roleMgr()->updatePropByAll();
+        Global::roleMgr()->takeQualityStep(role, quality);
         if (!isShown() || role != hero()) return;
         updataPartnerLayer();
         addPropUpPane();

@@ -10,6 +10,7 @@
 #include "game/model/DataManager.h"
 #include "game/model/common/RecordLists.h"
 #include "game/model/heroes/RoleManager.h"
+#include "game/model/heroes/SpellData.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "game/rules/HeroProperties.h"
@@ -67,6 +68,14 @@ void RoleManager::updatePropByRole(const Ref<Role>& role) {
 
 void RoleManager::updatePropByAll() {
   for (const auto& role : roles_) updatePropByRole(role);
+}
+
+void RoleManager::takeQualityStep(const Ref<Role>& role, int quality) {
+  role->QualityLevel = quality;
+  role->EquipedList.assign(Role::EquipmentSlots, nullptr);
+  // The opened slot's first reading puts its level 1 into the record, which the score counts.
+  if (const auto opened = SpellData::getQualitySpell(role)) opened->level();
+  updatePropByAll();
 }
 
 int RoleManager::calcCombatScoreByRole(const Ref<Role>& role) const {
