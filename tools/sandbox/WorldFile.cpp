@@ -34,6 +34,7 @@
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/Welfare.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -125,6 +126,9 @@ constexpr int keepsTheRelayWatched = 38;
 /// weekend alone; a file before it may hold that sale for the whole week, which keeps to the
 /// weekend as it is read.
 constexpr int salesAtTheWeekend = 38;
+/// The first version that keeps which homecoming the rewards that each character took of it are of.
+/// A file before it holds those of the homecoming under way as it is read.
+constexpr int keepsTheHomecomingsStart = 39;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -196,6 +200,7 @@ void fields(auto& io, Like<AchievementBook> auto& book) {
 }
 void fields(auto& io, Like<Homecoming> auto& home) {
   io(home.returner, home.claimDay);
+  if (io.version >= keepsTheHomecomingsStart) io(home.startDay);
 }
 void fields(auto& io, Like<Shops> auto& shops) {
   io(shops.states, shops.goods, shops.cycles, shops.turns, shops.refreshes, shops.refreshDay);
@@ -361,7 +366,7 @@ void fields(auto& io, Like<Passport::Accounts> auto& accounts) {
 
 #if defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
 // Each fails when its struct changes: give the new field its place above first.
-static_assert(sizeof(Character) == 1784, "a field of Character goes into the world file");
+static_assert(sizeof(Character) == 1792, "a field of Character goes into the world file");
 static_assert(sizeof(DayCounters) == 56, "a field of DayCounters goes into the world file");
 static_assert(sizeof(Runs) == 376, "a field of Runs goes into the world file");
 static_assert(sizeof(StageRun) == 88, "a field of StageRun goes into the world file");
@@ -385,7 +390,7 @@ static_assert(sizeof(AchievementBook) == 104,
 static_assert(sizeof(OfferPeriods) == 12, "a field of OfferPeriods goes into the world file");
 static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into the world file");
 static_assert(sizeof(TimedEventRun) == 504, "a field of TimedEventRun goes into the world file");
-static_assert(sizeof(Homecoming) == 8, "a field of Homecoming goes into the world file");
+static_assert(sizeof(Homecoming) == 12, "a field of Homecoming goes into the world file");
 static_assert(sizeof(MineField) == 152, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 560, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,
@@ -639,6 +644,10 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   if (reader.version < limitedRunsFromNothing) scoreLimitedRunsFromNothing(read);
   if (reader.version < salesAtTheWeekend && read.timedEvents)
     keepTheWeeksSaleToItsWeekend(*read.timedEvents);
+  if (reader.version < keepsTheHomecomingsStart) {
+    for (const auto& [key, character] : read.characters)
+      character->homecoming.startDay = homecomingStartDay(read);
+  }
   for (const auto& [key, character] : read.characters) {
     if (key.first != World::veteranServer) continue;
     if (reader.version < veteransCaughtUp)

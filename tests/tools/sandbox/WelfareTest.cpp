@@ -195,6 +195,41 @@ TEST_F(WelfareTest, APlayerInTheGameAsTheHomecomingEndsHearsOfTheNextOne) {
   EXPECT_EQ(spans[2].first, end + 14 * oneDay);
 }
 
+// The rewards taken of one homecoming are not the next one's: as it begins, the days' count and the
+// server's rewards start again, told before the next homecoming to a player away at the next entry,
+// and to one in the game at the turn.
+TEST_F(WelfareTest, TheRewardsTakenOfAHomecomingGoAsTheNextBegins) {
+  rpc->handle_CleanActivityBackInfo(owner, [this] { pushes.push_back("clean"); });
+  visit->character->homecoming.returner = 1;
+  const auto toldOfTheHomecoming = [&] {
+    flush();
+    std::erase_if(pushes, [](const std::string& push) { return push.starts_with("due "); });
+    return std::exchange(pushes, {});
+  };
+  // Away: two days taken, and the server's first reward.
+  ASSERT_EQ(result(rpc->ActivityBackRequestDayRewards()), 0);
+  ASSERT_EQ(result(rpc->ActivityBackRequestServerRewards(50, 22)), 0);
+  world.advance(oneDay * 1000LL);
+  ASSERT_EQ(result(rpc->ActivityBackRequestDayRewards()), 0);
+  EXPECT_EQ(player().ActivityBackGetDayRewardDays, 2);
+  pushes.clear();
+  world.advance(14LL * oneDay * 1000);
+  enterWelfare(*visit);
+  EXPECT_THAT(toldOfTheHomecoming(), ElementsAre("clean", "event true days 3 returner 1 due 1"));
+  EXPECT_EQ(player().ActivityBackGetDayRewardDays, 0);
+  EXPECT_THAT(player().ActivityBackServerReward, IsEmpty());
+
+  // In the game: the first day and the server's reward are taken again of this homecoming.
+  ASSERT_EQ(result(rpc->ActivityBackRequestDayRewards()), 0);
+  ASSERT_EQ(result(rpc->ActivityBackRequestServerRewards(50, 22)), 0);
+  EXPECT_THAT(toldOfTheHomecoming(), ElementsAre("item 22", "item 22"));
+  world.advance(14LL * oneDay * 1000);
+  EXPECT_THAT(toldOfTheHomecoming(), ElementsAre("clean", "event true days 3 returner 1 due 1"));
+  EXPECT_EQ(player().ActivityBackGetDayRewardDays, 0);
+  EXPECT_THAT(player().ActivityBackServerReward, IsEmpty());
+  EXPECT_EQ(result(rpc->ActivityBackRequestDayRewards()), 0);
+}
+
 TEST_F(WelfareTest, EachServerRewardIsClaimedOnceFromItsCountWithoutBeingAReturner) {
   int count = -1;
   rpc->ActivityBackRequestBackPlayerNum().callback(owner, [&](int, int number) { count = number; });

@@ -51,6 +51,7 @@
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
+#include "tools/sandbox/game/features/Welfare.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
@@ -746,6 +747,24 @@ TEST_F(WorldFileTest, TheDaysRechargedGoldIsKeptOverARestart) {
     const RechargeDay& kept = read.find(World::veteranServer, "fr01_g:vet")->rechargeDay;
     EXPECT_EQ(kept.day, version >= 37 ? 19'738 : 19'737);
     EXPECT_EQ(kept.gold, version >= 37 ? 40 : 60);
+  }
+}
+
+// Which homecoming a character's rewards were taken of is kept over a restart; an older file's are
+// of the homecoming under way as it is read: they count in it, and go as the next one begins.
+TEST_F(WorldFileTest, TheHomecomingWhoseRewardsWereTakenIsKeptOverARestart) {
+  const auto vet = world.find(World::veteranServer, "fr01_g:vet");
+  vet->homecoming = {.returner = 1, .claimDay = 19'737, .startDay = 19'726};
+  vet->player->ActivityBackGetDayRewardDays = 2;
+  ASSERT_NE(homecomingStartDay(world), 19'726);
+  for (const int version : {38, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), version), read);
+    const auto kept = read.find(World::veteranServer, "fr01_g:vet");
+    EXPECT_EQ(kept->homecoming.startDay, version >= 39 ? 19'726 : homecomingStartDay(world));
+    EXPECT_EQ(kept->homecoming.claimDay, 19'737);
+    EXPECT_EQ(kept->player->ActivityBackGetDayRewardDays, 2);
   }
 }
 

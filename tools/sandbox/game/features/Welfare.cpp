@@ -31,12 +31,6 @@ constexpr int dayRewards[] = {22, 14, 23};
 /// The rewards of the whole server: the players who came home that each needs, and its item.
 constexpr std::pair<int, int> serverRewards[] = {{50, 22}, {100, 23}};
 
-/// The first day of the homecoming under way, counted from 1970.
-int homecomingStartDay(const World& world) {
-  const int sinceMonday = today(world) - firstMonday;
-  return today(world) - (sinceMonday % eventDays + eventDays) % eventDays;
-}
-
 int fundBuyers(const Visit& visit) {
   int buyers = visit.world.welfare.otherFundBuyers;
   for (const auto& [key, character] : visit.world.characters) {
@@ -82,9 +76,26 @@ void claimWelfare(Visit& visit, const request::GetWelfareReward& claim) {
 
 // The returning players
 
+/// Forgets the rewards that the player took of the homecoming, and tells the client.
+void forgetClaims(Visit& visit) {
+  visit.player().ActivityBackGetDayRewardDays = 0;
+  visit.player().ActivityBackServerReward.clear();
+  visit.character->homecoming.claimDay = -1;
+  visit.push().CleanActivityBackInfo();
+}
+
+/// The player's part in the homecoming under way: the rewards taken of one that has ended go, as
+/// they would take the next one's days and server's rewards.
 Homecoming& homecoming(Visit& visit) {
   Homecoming& home = visit.character->homecoming;
   if (home.returner < 0) home.returner = visit.serverId == World::veteranServer ? 1 : 0;
+  if (const int start = homecomingStartDay(visit.world); home.startDay != start) {
+    const Player& player = visit.player();
+    const bool took = player.ActivityBackGetDayRewardDays != 0 ||
+                      !player.ActivityBackServerReward.empty() || home.claimDay >= 0;
+    if (home.startDay >= 0 && took) forgetClaims(visit);
+    home.startDay = start;
+  }
   return home;
 }
 
@@ -114,8 +125,9 @@ Ref<ActivityBackDB> event(const World& world) {
 }
 
 void tellHomecoming(Visit& visit) {
-  visit.push().UpdateActivityBackInfo(event(visit.world), homecoming(visit).returner,
-                                      isDayDue(visit) ? 1 : 0);
+  // First, so that the claims of an ended homecoming are forgotten before the next is told.
+  const int returner = homecoming(visit).returner;
+  visit.push().UpdateActivityBackInfo(event(visit.world), returner, isDayDue(visit) ? 1 : 0);
 }
 
 /// Tells the next homecoming as the one under way ends, to a player who is in the game then: the
@@ -145,6 +157,8 @@ void claimDay(Visit& visit, const request::ActivityBackRequestDayRewards& claim)
 }
 
 void claimServerReward(Visit& visit, const request::ActivityBackRequestServerRewards& claim) {
+  // Of the homecoming under way.
+  homecoming(visit);
   Player& player = visit.player();
   const bool offered = std::ranges::any_of(serverRewards, [&](const auto& reward) {
     return reward.first == claim.num && reward.second == claim.itemId;
@@ -193,14 +207,15 @@ void setReturn(GameServer& server, const Controls::Arguments& arguments) {
 
 /// `welfare.clean`: the rewards of the event that the player who entered last took are forgotten.
 void clean(GameServer& server) {
-  Visit& visit = enteredLast(server);
-  visit.player().ActivityBackGetDayRewardDays = 0;
-  visit.player().ActivityBackServerReward.clear();
-  visit.character->homecoming.claimDay = -1;
-  visit.push().CleanActivityBackInfo();
+  forgetClaims(enteredLast(server));
 }
 
 }  // namespace
+
+int homecomingStartDay(const World& world) {
+  const int sinceMonday = today(world) - firstMonday;
+  return today(world) - (sinceMonday % eventDays + eventDays) % eventDays;
+}
 
 void enterWelfare(Visit& visit) {
   tellHomecoming(visit);

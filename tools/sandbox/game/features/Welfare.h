@@ -2,6 +2,8 @@
 
 namespace pelor::sandbox {
 
+struct World;
+
 /// A character's part in the returning players' event.
 struct Homecoming {
   /// 1 while the server counts the player as coming home, 0 while not; -1 until the first entry
@@ -9,7 +11,14 @@ struct Homecoming {
   int returner = -1;
   /// The server's day (`today`) of the last day's reward taken; -1 for none.
   int claimDay = -1;
+  /// The first day (`today`) of the homecoming whose rewards the player has taken: the days' count
+  /// and the server's rewards on the player's record, and `claimDay`. They go as the next begins.
+  /// -1 before the first entry.
+  int startDay = -1;
 };
+
+/// The first day of the homecoming under way, counted from 1970.
+int homecomingStartDay(const World& world);
 
 /// What the operator set for this start: the players of each server, besides the characters of
 /// the sandbox, who bought the growth fund, and the players who came home on each server.
