@@ -419,12 +419,23 @@ TEST_F(GuildRaceTest, AnOperatorsShortRaceIsOneUnderWayWhoseGuildsReachTheKeepBe
   // So mighty a veteran makes Emberwatch the winner, whatever the draws.
   player().Level = 10'000;
   setRacePhase(world, World::veteranServer, racing, hour);
+  enterGuildRace(*visit);
+  registe();
+  advance(601);
   auto& mails = visit->character->mail.mails;
   const std::size_t mailed = mails.size();
+  std::vector<int> fights;
+  rpc->handle_UpdateZMGCombatInfo(
+      owner, [&](int prompt, const std::vector<std::string>&) { fights.push_back(prompt); });
   setRacePhase(world, World::veteranServer, racing, 3 * 60);
-  enterGuildRace(*visit);
+  tellRace(*visit);
   flush();
   ASSERT_EQ(mails.size(), mailed + 1) << "the stake of the race cut short";
+  // The watching client hears of this race's latest fight, though it heard of the last race's
+  // since.
+  EXPECT_THAT(fights, testing::ElementsAre(9101));
+  // As the operator's control does, it is woken at the race's next news.
+  enterGuildRace(*visit);
   EXPECT_EQ(mails.back()->Body,
             "Emberwatch has won the guild race. Your stake of 30,000 silver on "
             "Lanternwardens is lost.");

@@ -202,6 +202,8 @@ void beginRace(World& world, int serverId, GuildRace& race, int now, int end) {
   race.phase = racing;
   race.begin = race.raceStart = now;
   race.end = end;
+  // The news of the last race's fights is old: each client hears of this one's from its first.
+  race.fightsTold.clear();
 }
 
 void endRace(GuildRace& race, int now, int end) {
