@@ -2,12 +2,15 @@
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/LineUps.h"
+#include "ui/combat/PlayerSpellIcon.h"
 #include "ui/formation/FormationLayer.h"
+#include "ui/formation/RoleIconCell.h"
 #include "ui/level/LevelCell.h"
 #include "ui/level/LevelDescPane.h"
 #include "ui/level/LevelFlagPane.h"
@@ -96,6 +99,63 @@ TEST_F(Campaign, TheVeteranWalksToTheMapSweepsABossLevelAndGoesIntoItsFight) {
   waitUntil([&] { return !shown<LevelLayer>().empty(); });
   wait(1);
   EXPECT_TRUE(flagOf(8));
+}
+
+// The tasks send the veteran to the last level of the campaign, the map's mark over it. Once it
+// is won, the map comes back on it with no mark: there is no normal level left to play.
+TEST_F(Campaign, TheLastLevelWonFromTheTasksKeepsNoMarkOfTheLevelToPlay) {
+  enterAsVeteran();
+  wait(0.5);
+  tapPicture("hall/menu2");
+  wait(0.5);
+  tapPicture("hall/7");
+  waitFor("The Barrow Sealed");
+  wait(0.5);
+  tap("Go there");
+  waitUntil([&] { return flagOf(10) != nullptr; });
+  wait(1);
+  const auto marked = [&] {
+    for (const auto& cell : shown<LevelCell>()) {
+      if (cell->isOnStage() && cell->arrowTarget()) return cell->arrowTarget()->level();
+    }
+    return 0;
+  };
+  EXPECT_EQ(marked(), 10);
+
+  tapOn(flagOf(10));
+  waitUntil([&] { return !shown<LevelDescPane>().empty(); });
+  wait(0.5);
+  tapOn(shown<LevelDescPane>().front()->enterButton());
+  waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
+  wait(0.5);
+  // His saved five fall at the Warden; the five first listed, his strongest, win.
+  const auto formation = shown<ui::formation::FormationLayer>().front();
+  clearLineUp(*this, *formation);
+  const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+  for (std::size_t i = 0; i < 5 && i < heroes.size(); ++i) {
+    tapOn(heroes[i]);
+    wait(0.3);
+  }
+  tapOn(formation->startButton());
+  waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
+  for (int step = 0; step < 3000 && !shows(Lang::Return()) && !shows(Lang::OK()); ++step) {
+    wait(0.1);
+    for (const auto& icon : findAll<ui::combat::PlayerSpellIcon>(stage.get())) {
+      if (icon->isReady()) stage.tap(icon->globalBounds().center());
+    }
+    const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
+    if (scene && scene->passButton() && scene->passButton()->isOnStage() &&
+        scene->passButton()->numChildren() > 0) {
+      stage.tap(scene->passButton()->childAt(0));
+    }
+  }
+  ASSERT_TRUE(shows(Lang::Return()));
+  wait(0.5);
+  tap(Lang::Return());
+  waitUntil([&] { return !shown<LevelLayer>().empty() && flagOf(10) != nullptr; });
+  wait(1);
+  EXPECT_EQ(player()->MaxNormalDungeonId, 10);
+  EXPECT_EQ(marked(), 0);
 }
 
 }  // namespace

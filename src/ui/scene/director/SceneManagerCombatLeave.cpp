@@ -66,8 +66,14 @@ void SceneManager::RequestLeaveScene(int wid, bool isOpen) {
     data->levelId = levelId_;
     if (levelMgr && levelMgr->MaxLevelIdChanged) {
       // After the last level of its kind there is no next one: the map stays on the level won,
-      // in its own mode, rather than falling back to the normal levels' last page.
-      if (SheetDungeonLevelData::findByPK(levelId_ + 1)) data->levelId = levelId_ + 1;
+      // in its own mode, rather than falling back to the normal levels' last page. An opener that
+      // had the map point at the level has it point no more: the level is passed, and the mark
+      // goes to a level still to play, if any.
+      if (SheetDungeonLevelData::findByPK(levelId_ + 1)) {
+        data->levelId = levelId_ + 1;
+      } else if (data->openType == LevelWindowData::PLAY_ANIMATION) {
+        data->openType = LevelWindowData::OPEN_WINDOW_ONLY;
+      }
       levelMgr->MaxLevelIdChanged = false;
     }
     if (isOpen) data->openType = LevelWindowData::OPEN_WINDOW_DESC;

@@ -73,13 +73,18 @@ TEST_F(FightLeave, TheMapOpensOnTheNextLevelOnceAfterANewBestLevel) {
 
 TEST_F(FightLeave, TheMapStaysOnTheLastLevelOfItsKindAfterANewBestLevel) {
   sheets.add<SheetDungeonLevelData>({{.ID = 101, .Type = 2}});
-  const auto map = make<LevelWindowData>(101);
-  director->get_combat(make<EnterCombatBase>(SceneType_Elite, 101, Value(), false, map));
-  director->levelId_ = 101;
-  Global::normalMgr()->MaxLevelIdChanged = true;
-  director->RequestLeaveScene(63);
-  EXPECT_EQ(map->levelId, 101);
-  EXPECT_FALSE(Global::normalMgr()->MaxLevelIdChanged);
+  // Sent to the level with the mark over it, as the tasks send a player, or only to its page.
+  for (const int openType : {LevelWindowData::PLAY_ANIMATION, LevelWindowData::OPEN_WINDOW_ONLY}) {
+    const auto map = make<LevelWindowData>(101, openType);
+    director->get_combat(make<EnterCombatBase>(SceneType_Elite, 101, Value(), false, map));
+    director->levelId_ = 101;
+    Global::normalMgr()->MaxLevelIdChanged = true;
+    director->RequestLeaveScene(63);
+    EXPECT_EQ(map->levelId, 101);
+    // The level won is passed: the map shows its page without the mark of the level to play.
+    EXPECT_EQ(map->openType, LevelWindowData::OPEN_WINDOW_ONLY) << openType;
+    EXPECT_FALSE(Global::normalMgr()->MaxLevelIdChanged);
+  }
 }
 
 TEST_F(FightLeave, ARelayKeepsThePlayersFromTheFirstToFight) {
