@@ -38,6 +38,7 @@
 #include "ui/guide/HelpLabel.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/hall/overlay/ActivityButton.h"
+#include "ui/level/LevelDescPane.h"
 #include "ui/prompts/LevelUpTip.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/director/SceneManager.h"
@@ -127,6 +128,18 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
           const double dy = std::clamp(centre.y, text.y, text.bottom()) - centre.y;
           if (dx * dx + dy * dy < radius * radius) ringsOverWords.push_back(action);
         }
+      }
+      // The level card's fight, a button drawn as a picture, keeps the middle half of its
+      // picture free, where its crossed swords are: the ring stood on them.
+      for (const auto& card : findAll<ui::level::LevelDescPane>(stage.get())) {
+        const auto button = card->enterButton();
+        if (!button || !button->globalBounds().contains(aim)) continue;
+        const Rect bounds = button->globalBounds();
+        const Rect middle{bounds.x + bounds.width / 4, bounds.y + bounds.height / 4,
+                          bounds.width / 2, bounds.height / 2};
+        const double dx = std::clamp(centre.x, middle.x, middle.right()) - centre.x;
+        const double dy = std::clamp(centre.y, middle.y, middle.bottom()) - centre.y;
+        if (dx * dx + dy * dy < radius * radius) ringsOverPictures.push_back(action);
       }
     }
     // A wide button met from the side is framed whole, and the frame meets no other button.
@@ -298,6 +311,8 @@ class FirstMinutes : public testing::TestWithParam<int>, public GuidedJourney {
   std::vector<int> ringsOffTheTapArea;
   /// The steps whose pointer's ring lay over the words of the button that it points at.
   std::vector<int> ringsOverWords;
+  /// The steps whose pointer's ring lay over the middle of the level card's fight button.
+  std::vector<int> ringsOverPictures;
   /// The steps whose pointer met a wide button from the side without framing it.
   std::vector<int> buttonsNotFramed;
   /// The steps whose frame round a wide button lay over another button.
@@ -411,6 +426,7 @@ TEST_P(FirstMinutes, TheGuideLeadsANewPlayerThroughTheOpeningTheSummonsAndTheFir
   EXPECT_THAT(offScreen(), testing::IsEmpty());
   EXPECT_THAT(ringsOffTheTapArea, testing::IsEmpty());
   EXPECT_THAT(ringsOverWords, testing::IsEmpty());
+  EXPECT_THAT(ringsOverPictures, testing::IsEmpty());
   EXPECT_THAT(buttonsNotFramed, testing::IsEmpty());
   EXPECT_THAT(framesOverButtons, testing::IsEmpty());
   EXPECT_THAT(bubblesAtTheEdge, testing::IsEmpty());

@@ -3,6 +3,7 @@
 #include "tests/tour/Tour.h"
 #include "ui/guide/DramaLayer.h"
 #include "ui/guide/HelpManager.h"
+#include "ui/level/LevelDescPane.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 
 namespace pelor::test {
@@ -37,6 +38,18 @@ TEST_P(Tour, GuideStepToATownsman) {
   guide->TheRegistry(78, townsman);
   advance(1);
   picture("guide-step-townsman");
+}
+
+// The step at the fight button of the first level's card: the pointer comes down to its edge.
+TEST_P(Tour, GuideStepAtTheLevelCard) {
+  enter();
+  player()->NewbieGuideStep = SheetHelpData::findByActionId(15)->ID - 1;
+  const auto guide = make<HelpManager>();
+  Global::helpMgr.set(guide);
+  ui::level::LevelDescPane::show(1, nullptr);
+  settle();
+  advance(1);
+  picture("guide-step-level-card");
 }
 
 // A spoken line of the opening fight, the town behind its dialogue, and a card that fades in.
