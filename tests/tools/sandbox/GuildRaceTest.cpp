@@ -456,6 +456,30 @@ TEST_F(GuildRaceTest, AnOperatorsShortRaceIsOneUnderWayWhoseGuildsReachTheKeepBe
   EXPECT_EQ(lastWinner, "Emberwatch");
 }
 
+// How long before its end an operator's race brings its standing guilds to the keep: one long
+// enough for the march starts at the start of the tracks, a shorter one under way with a minute to
+// spare, and one under two minutes with half of it.
+TEST_F(GuildRaceTest, AnOperatorsRaceLeavesTimeAtTheKeepAsItsLengthAllows) {
+  constexpr int march = 1200;
+  const struct {
+    int minutes;
+    int atTheKeepBeforeTheEnd;
+  } races[] = {{60, 60 * 60 - march}, {21, 60}, {20, 60}, {3, 60}, {1, 30}};
+  for (const auto& race : races) {
+    setRacePhase(world, World::veteranServer, racing, race.minutes * 60);
+    const int end = world.now() + race.minutes * 60;
+    int standing = 0;
+    for (const auto& guild : registe().guilds) {
+      if (guild->Hp <= 0) continue;
+      ++standing;
+      const int legsLeft = guild->NodeId == 1 ? 2 : guild->NodeId == 2 ? 1 : 0;
+      EXPECT_EQ(guild->StartTime + legsLeft * 600, end - race.atTheKeepBeforeTheEnd)
+          << guild->Name << " in a " << race.minutes << "-minute race";
+    }
+    EXPECT_GT(standing, 0) << race.minutes;
+  }
+}
+
 // A client that comes in during a race holds no message of its fights: as it watches, it hears the
 // latest fight again, which one that watches on in the same visit has heard already.
 TEST_F(GuildRaceTest, AClientThatComesInDuringTheRaceHearsTheLatestFightAsItWatches) {
