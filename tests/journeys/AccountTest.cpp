@@ -14,7 +14,6 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
-#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -26,7 +25,7 @@ class Account : public testing::Test, public Journey {
  protected:
   void linkAsVeteran() {
     enterAsVeteran();
-    Global::windowMgr()->open(WindowIds::WINDOW_BOUND_ACCOUNT);
+    tapPicture("hall/107");
     wait(1);
     type(0, mail);
     type(1, "secret");
