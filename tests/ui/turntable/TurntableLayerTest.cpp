@@ -160,6 +160,10 @@ TEST_F(Wheel, AFreeSpinTurnsToTheServersSlotAndPopsUpItsPrize) {
   EXPECT_EQ(layer->poolCell()->count(), 1000);
   EXPECT_DOUBLE_EQ(layer->poolBar()->percent(), 0.25);
   EXPECT_TRUE(layer->priceCell()->showsFree());
+  // The free spin comes before any voucher, so its caption says that the next spin is free where
+  // "Without a voucher: FREE" read as if a voucher would be taken first.
+  EXPECT_THAT(textsWithin(layer->priceCell()), testing::Contains(Lang::TurntableFreeSpin()));
+  EXPECT_THAT(textsWithin(layer->priceCell()), testing::Not(testing::Contains(Lang::CoustGlod())));
   EXPECT_EQ(layer->goldCell()->count(), 1000);
 
   tap(layer->spinButton());
@@ -172,6 +176,7 @@ TEST_F(Wheel, AFreeSpinTurnsToTheServersSlotAndPopsUpItsPrize) {
   EXPECT_TRUE(shows(Common::Substitute(Lang::Gamble_Hint(), 1000, 1)));
   EXPECT_FALSE(layer->priceCell()->showsFree());
   EXPECT_EQ(layer->priceCell()->count(), 100);
+  EXPECT_THAT(textsWithin(layer->priceCell()), testing::Contains(Lang::CoustGlod()));
   // A free spin leaves the gold alone until the end.
   EXPECT_EQ(layer->goldCell()->count(), 1000);
 
