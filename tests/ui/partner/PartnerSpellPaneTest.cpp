@@ -17,6 +17,7 @@
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/SpellEnums.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/partner/PartnerSpellPane.h"
@@ -291,6 +292,36 @@ TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
   EXPECT_EQ(
       ui::partner::spellEffectText(**venom, 2),
       "Deals 10 damage plus the hero's attack, and poisons the foe for 96 more over 4 seconds.");
+}
+
+// A spell that strikes the foes about its target or its caster does not say that it strikes them
+// all, as Starfall's "Hits every foe" did of a rain that falls within 150 of the nearest foe:
+// "every foe", "all foes" and "the whole" go with where they stand ("every foe in the cloud").
+TEST_F(SpellPane, ASpellThatStrikesAboutOneSpotSaysSoWhereverItIsRead) {
+  using namespace SpellEnums;
+  const auto qualified = [](const std::string& text) {
+    for (const std::string claim : {"every foe", "all foes", "the whole"}) {
+      for (auto at = text.find(claim); at != std::string::npos; at = text.find(claim, at + 1)) {
+        const std::string rest = text.substr(at + claim.size());
+        const bool where = std::ranges::any_of(
+            std::initializer_list<const char*>{" in ", " near ", " about ", " around ", " within "},
+            [&](const char* word) { return rest.starts_with(word); });
+        if (!where) return false;
+      }
+    }
+    return true;
+  };
+  int spread = 0;
+  for (const auto& spell : SheetSpellData::getDatas()) {
+    if (spell->effectType != SpellEffectTargetType_AOE_CasterPos &&
+        spell->effectType != SpellEffectTargetType_AOE_TargetPos)
+      continue;
+    ++spread;
+    SCOPED_TRACE(spell->Name);
+    EXPECT_TRUE(qualified(spell->desc)) << spell->desc;
+    EXPECT_TRUE(qualified(ui::partner::spellEffectText(*spell, 1))) << spell->levelEffectDesc;
+  }
+  EXPECT_GT(spread, 4);
 }
 
 // A long name ("Call the Hound", "Forked Lightning") takes a smaller font short of the row's
