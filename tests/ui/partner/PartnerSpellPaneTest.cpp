@@ -292,6 +292,11 @@ TEST_F(SpellPane, EverySampleSpellsTooltipWritesItsCurrentEffect) {
   EXPECT_EQ(
       ui::partner::spellEffectText(**venom, 2),
       "Deals 10 damage plus the hero's attack, and poisons the foe for 96 more over 4 seconds.");
+  // The attributes name a property as a player says it, where "Adds 60 to the hero's critical."
+  // named an adjective.
+  const auto keenEye = std::ranges::find(spells, "Keen Eye", &SheetSpellData::Name);
+  ASSERT_NE(keenEye, spells.end());
+  EXPECT_EQ(ui::partner::spellEffectText(**keenEye, 1), "Adds 66 to the hero's critical strike.");
 }
 
 // A spell that strikes the foes about its target or its caster does not say that it strikes them
