@@ -42,6 +42,7 @@
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/data/sheets/SheetSceneData.h"
 #include "game/data/sheets/SheetTimeRiftLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
@@ -81,6 +82,7 @@
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
@@ -553,6 +555,30 @@ TEST_F(SampleWorldTest, TheVeteranHasSavedALineUpOfFiveForEveryKindThatKeepsOne)
   EXPECT_EQ(std::vector<int>(lineUps[Enums::CombatConfigType_Level]->EnabledRoles.begin(),
                              lineUps[Enums::CombatConfigType_Level]->EnabledRoles.end()),
             firstFive);
+}
+
+// The harvest festival's banner, which the events list opens without a button, says what the
+// festival gives and who in town hands out its basket, and where she stands, where "Come and see!"
+// sent the player to nothing in sight.
+TEST_F(SampleWorldTest, TheHarvestBannerNamesTheTownspersonWhoHandsOutTheBasketAndHerQuarter) {
+  // The figure of the town who hands out the basket.
+  constexpr int basketNpc = 6;
+  SandboxClient client;
+  const int now = client.world.now();
+  renewTimedEvents(client.world, now - 60, now + 7 * 86400);
+  ASSERT_TRUE(client.world.timedEvents && client.world.timedEvents->banner);
+  const std::string content = client.world.timedEvents->banner->content;
+  EXPECT_THAT(content, testing::Not(testing::HasSubstr("Come and see")));
+  int figures = 0;
+  for (const auto& npc : SheetNPCData::getDatas()) {
+    if (npc->Type != basketNpc) continue;
+    ++figures;
+    EXPECT_THAT(content, testing::HasSubstr(npc->Name));
+    const auto quarter = SheetSceneData::findByPK(npc->SceneId);
+    ASSERT_TRUE(quarter);
+    EXPECT_THAT(content, testing::HasSubstr(quarter->Name));
+  }
+  EXPECT_EQ(figures, 1);
 }
 
 // The players whom the town shows go by names of their own: none is named as a townsperson is, and

@@ -183,7 +183,10 @@ TimedEventRun sampleRun(int start, int end, int saleStart) {
       .startTime = start,
       .endTime = end,
       .title = "Festival of the harvest",
-      .content = "The town celebrates the harvest while the festival lasts.\\nCome and see!"};
+      .content =
+          "While the festival lasts, the levels of the first chapter give double "
+          "experience and extra spoils.\\nDown the Harbour Road in Lanternport, Pumpkin "
+          "Wife Hollis gives every visitor a basket of her pumpkins once a day."};
   run.timedQuests.assign(std::begin(sampleTimedQuests), std::end(sampleTimedQuests));
   run.drawCount = TimedEventRun::DrawCount{week, 10};
   run.arenaRank = TimedEventRun::ArenaRank{
