@@ -12,6 +12,7 @@
 #include "game/records/ExpeditionMonsterDB.h"
 #include "game/records/RoleDyncDB.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Runs.h"
 #include "ui/combatend/CombatSuccess.h"
@@ -71,10 +72,7 @@ class Expedition : public testing::Test, public Journey {
     wait(0.2);
   }
 
-  void tapNpc(int id) {
-    const auto npc = SheetNPCData::findByPK(id);
-    tapGround({static_cast<double>(npc->PosX), npc->PosY - 40.0});
-  }
+  void tapNpc(int id) { tapGround(whereNpcShows(id)); }
 
   /// Over the harbour road to Lanternport, and on to the caravan master, who offers the choice.
   void visitTheCaravanMaster() {

@@ -249,6 +249,65 @@ TEST_F(Hall, AFigureAtTheEdgeOfTheScreenIsNamedThere) {
   EXPECT_GT(plate.right(), edge - 20) << "at the edge, beside him";
 }
 
+// A tap falls to the figure that the player sees there: the rider who has walked to Host Odo
+// stands over him, and a tap on the rider opens no window; nor does a tap by the screen's edge
+// within his box while he stands wholly off the screen. A tap on him opens his window.
+TEST_F(Hall, ATapFallsToTheFigureThatThePlayerSeesThere) {
+  enterTheTown();
+  const auto odo = SheetNPCData::findByPK(40);
+  Ref<ui::hall::NPCSceneUnit> host;
+  for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+    if (figure->npcData()->ID == odo->ID) host = figure;
+  }
+  ASSERT_TRUE(host && host->roleMC());
+  const auto closeWindows = [&] {
+    for (int i = 0; i < 3 && WindowManager::isOen; ++i) {
+      Global::windowMgr()->closeWindow();
+      wait(0.5);
+    }
+    waitUntil([&] { return hall()->isOnStage(); });
+    wait(0.5);
+  };
+
+  ASSERT_TRUE(walkToNpc(*this, odo->ID));
+  waitUntil([] { return WindowManager::isOen; });
+  closeWindows();
+  const auto rider = hall()->findUnit(avatar());
+  ASSERT_TRUE(rider);
+  const Rect riding = rider->boundsIn(*hall()->unitLayer());
+  const Point onRider{riding.center().x, riding.y + riding.height * 0.6};
+  ASSERT_TRUE(host->boundsIn(*hall()->unitLayer()).contains(onRider)) << "it stands over him";
+  tapGround(onRider);
+  wait(1);
+  arrive();
+  EXPECT_FALSE(WindowManager::isOen) << "a tap on the rider";
+
+  // Back by the elder, then a little right of her, so that he stands just off the right edge.
+  ASSERT_TRUE(walkToNpc(*this, 7));
+  waitUntil([] { return WindowManager::isOen; });
+  closeWindows();
+  tapGround({odo->PosX - 450.0, 290});
+  arrive();
+  wait(2);
+  const double edge = stage->width();
+  ASSERT_GT(host->roleMC()->globalBounds().x, edge) << "he stands off the screen";
+  const Point byTheEdge = hall()->unitLayer()->globalToLocal({edge - 3, 0});
+  // Below the merchant's box.
+  const Point beside{byTheEdge.x, odo->PosY - 10.0};
+  ASSERT_LT(odo->PosX - beside.x, 70) << "within his box";
+  tapGround(beside);
+  wait(1);
+  arrive();
+  EXPECT_FALSE(WindowManager::isOen) << "a tap beside him, off the screen";
+
+  // In sight and clear of the rider, a tap on him opens his window.
+  tapGround({odo->PosX - 100.0, 290});
+  arrive();
+  wait(1);
+  tapGround({odo->PosX + 20.0, odo->PosY - 10.0});
+  waitUntil([] { return WindowManager::isOen; });
+}
+
 // A plate slides onto the screen only while it still stands over its figure: where the figure
 // stands off the screen, a plate slid on would read as the name of the townsperson beside it, as
 // the steward's did over the crier's.

@@ -70,7 +70,8 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void enablePlayerNameDisplay();
 
   /// The first NPC of the city, in the sheet's order, whose box holds a tap on the ground at
-  /// `tap`. Scenery is ground.
+  /// `tap`. Scenery is ground, and so is a box whose figure stands wholly off the screen or lies
+  /// under the player's own figure where the tap falls.
   Row<SheetNPCData> npcAt(Point tap) const;
 
   const ConvexHull& walls() const { return collisionConvexHull_; }
@@ -97,6 +98,8 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void removeBots();
   void onGroundTouch(TouchEvent& event);
   void walkToTap(Point tap);
+  /// Whether the NPC's figure shows on the screen, at least in part.
+  bool isInSight(int npcId) const;
   void walkNextLeg();
   void onAvatarDirection();
   void arrive();

@@ -1,11 +1,17 @@
+#include <algorithm>
 #include <cmath>
 
+#include "assets/res/fle/MovieClip.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
+#include "engine/render/Geometry.h"
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -27,6 +33,17 @@ bool hits(const SheetNPCData& npc, Point at) {
   const bool wide = npc.ID == kWideNpc;
   const double dy = at.y - npc.PosY;
   return std::abs(npc.PosX - at.x) < (wide ? 160 : 70) && dy > (wide ? -280 : -180) && dy < 20;
+}
+
+/// Whether one of the pictures that make up `object` is drawn over `at`, a point of `space`.
+bool isDrawnAt(const DisplayObject& object, Point at, const DisplayObject& space) {
+  if (!object.visible() || object.alpha() <= 0) return false;
+  if (const auto* parts = dynamic_cast<const Sprite*>(&object)) {
+    return std::ranges::any_of(parts->children(), [&](const Ref<DisplayObject>& part) {
+      return isDrawnAt(*part, at, space);
+    });
+  }
+  return object.boundsIn(space).contains(at);
 }
 
 }  // namespace
@@ -62,10 +79,34 @@ void HallScene::walkToTap(Point tap) {
 }
 
 Row<SheetNPCData> HallScene::npcAt(Point tap) const {
+  // The player's own figure is drawn over every townsperson: a tap on it falls to it, not to the
+  // one that it hides, as where it stands before the figure that it has walked to.
+  if (const auto own = playerRole_ ? findUnit(playerRole_) : nullptr;
+      own && unitLayer_ && isDrawnAt(*own, tap, *unitLayer_)) {
+    return {};
+  }
   for (const auto npc : SheetNPCData::getDatas()) {
-    if (npc->Type != kSceneryType && npc->SceneId == hallsceneId_ && hits(*npc, tap)) return npc;
+    if (npc->Type != kSceneryType && npc->SceneId == hallsceneId_ && hits(*npc, tap) &&
+        isInSight(npc->ID)) {
+      return npc;
+    }
   }
   return {};
+}
+
+bool HallScene::isInSight(int npcId) const {
+  const auto screen = stage();
+  if (!screen || !unitLayer_) return true;
+  for (const auto& child : unitLayer_->children()) {
+    const auto figure = refCast<NPCSceneUnit>(child);
+    if (!figure || !figure->npcData() || figure->npcData()->ID != npcId) continue;
+    // A figure whose pack is still loading keeps its box.
+    if (!figure->roleMC()) return true;
+    const Rect seen = figure->roleMC()->globalBounds();
+    return seen.right() > 0 && seen.x < screen->width() && seen.bottom() > 0 &&
+           seen.y < screen->height();
+  }
+  return true;
 }
 
 void HallScene::playerMoveToNPC(int npcId, Arrival arrived) {

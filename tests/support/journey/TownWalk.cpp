@@ -77,8 +77,21 @@ bool walkToNpc(ClientJourney& journey, int npcId) {
       break;
     }
   }
-  tapAndWalk(journey, hall, figure);
+  tapAndWalk(journey, hall, whereNpcShows(npcId));
   return true;
+}
+
+Point whereNpcShows(int npcId) {
+  const auto hall = hallScene();
+  const auto npc = SheetNPCData::findByPK(npcId);
+  if (!npc) return {};
+  const Point feet{static_cast<double>(npc->PosX), npc->PosY + 0.0};
+  for (const double up : {40.0, 80.0, 110.0, 140.0, 20.0, 60.0}) {
+    const Point at{feet.x, feet.y - up};
+    const auto hit = hall ? hall->npcAt(at) : nullptr;
+    if (hit && hit->ID == npcId) return at;
+  }
+  return {feet.x, feet.y - 40};
 }
 
 bool visitNpc(ClientJourney& journey, int npcId) {

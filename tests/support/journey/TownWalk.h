@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Geometry.h"
 #include "tests/support/journey/Journey.h"
 
 namespace pelor::test {
@@ -13,5 +14,8 @@ bool walkToNpc(ClientJourney& journey, int npcId);
 /// The same for a townsman of either quarter: one of the other quarter is reached along the road
 /// between them first. False, without waiting for ever, when the road does not lead there.
 bool visitNpc(ClientJourney& journey, int npcId);
+/// A point of the unit layer on the townsman's figure, a little above the feet, where a tap falls
+/// to him: the player's own figure, drawn over him, takes the taps on what it covers.
+Point whereNpcShows(int npcId);
 
 }  // namespace pelor::test
