@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <optional>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/render/Geometry.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -15,7 +17,9 @@
 #include "ui/climb/ClimbMonster.h"
 #include "ui/climb/ClimbRankPane.h"
 #include "ui/climb/ClimbRulePane.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/labels/DrawThreeLine.h"
 #include "ui/toolkit/rewards/RewardPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -95,11 +99,25 @@ TEST_P(ClimbTour, FloorToSweep) {
   picture("climb-sweep");
 }
 
-// The highest mounts fly, their riders and titles high over the floor.
+// The highest mounts fly, their riders high over the floor, the title just over the figure and
+// below the floor's band, on the highest stand point also at 16:9.
 TEST_P(ClimbTour, OnAFlyingMount) {
   titled_ = true;
   mountLevel_ = 13;
   openAt(7, 20);
+  const auto avatar = findAll<HallSceneUnit>(frame).at(0);
+  const auto band = findAll<DrawThreeLine>(frame).at(0);
+  ASSERT_TRUE(avatar->designationImg() && avatar->mountRoleMC());
+  // Through two seconds of its hovering.
+  for (int moment = 0; moment < 8; ++moment) {
+    const Rect badge = avatar->designationImg()->globalBounds();
+    EXPECT_GE(badge.y, band->globalBounds().bottom()) << moment;
+    const double top =
+        std::min(avatar->roleMC()->globalBounds().y, avatar->mountRoleMC()->globalBounds().y);
+    EXPECT_LE(badge.bottom(), top) << moment;
+    EXPECT_GT(badge.bottom(), top - 10) << "just over the figure, at " << moment;
+    advance(0.25);
+  }
   picture("climb-flying-mount");
 }
 

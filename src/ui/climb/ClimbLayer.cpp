@@ -74,11 +74,13 @@ void ClimbLayer::initialize() {
 }
 
 void ClimbLayer::addHeader() {
-  add<DrawThreeLine>({.x = (width() - 750) / 2, .y = 8, .touchable = false}, 750, 48);
-  title_ = addChild({.x = 300, .y = 12, .touchable = false}, Res::getImage("climb/name_1"));
+  // Close to the top: on a wide screen, which cuts the floor's top off, the title over a flying
+  // rider on the highest stand point comes up to the band.
+  add<DrawThreeLine>({.x = (width() - 750) / 2, .y = 4, .touchable = false}, 750, 48);
+  title_ = addChild({.x = 300, .y = 8, .touchable = false}, Res::getImage("climb/name_1"));
   floorNumber_ =
-      add<ImageNumbers>({.x = 424, .y = 16, .touchable = false}, floorGlyphs, largeDigitsGap);
-  pass_ = addChild({.x = 320, .y = 10, .touchable = false}, Res::getImage("climb/pass"));
+      add<ImageNumbers>({.x = 424, .y = 12, .touchable = false}, floorGlyphs, largeDigitsGap);
+  pass_ = addChild({.x = 320, .y = 6, .touchable = false}, Res::getImage("climb/pass"));
   pass_->setVisible(false);
 
   const auto ranks = add<GameButton>({.x = 20, .y = 66, .width = buttonWidth}, Lang::Climb_Rank());

@@ -159,9 +159,10 @@ TEST_F(HallUnitsTest, ADesignationShowsAsABadgeOverTheLabel) {
   EXPECT_FALSE(sprite->designationImg());
 }
 
-// The tower and the canyon show the player's figure without a label: its title stands in the
-// label's place, just over the head, on foot as on a mount.
-TEST_F(HallUnitsTest, WithoutALabelTheBadgeTakesTheLabelsPlaceOverTheHead) {
+// The tower and the canyon show the player's figure without a label: its title stands just over
+// the figure, on foot as on a mount, and not at the label's height, which would leave a flier's
+// title floating high over its head.
+TEST_F(HallUnitsTest, WithoutALabelTheBadgeStandsJustOverTheFigure) {
   player()->DesignationId = 1;
   enterHall();
   for (const int mountLevel : {0, 4, 13}) {
@@ -174,7 +175,9 @@ TEST_F(HallUnitsTest, WithoutALabelTheBadgeTakesTheLabelsPlaceOverTheHead) {
     ASSERT_TRUE(figure->designationImg()) << mountLevel;
     EXPECT_FALSE(figure->unitTitle());
     const Rect badge = figure->designationImg()->boundsIn(*figure);
-    EXPECT_NEAR(badge.bottom(), -figure->nameLabelBasePos(), 0.01) << mountLevel;
+    double top = figure->roleMC()->boundsIn(*figure).y;
+    if (figure->mountRoleMC()) top = std::min(top, figure->mountRoleMC()->boundsIn(*figure).y);
+    EXPECT_NEAR(badge.bottom(), top - 2, 0.01) << mountLevel;
     EXPECT_GT(badge.height, 0);
     figure->dispose();
   }

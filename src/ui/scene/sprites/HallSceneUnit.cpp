@@ -8,6 +8,7 @@
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
+#include "engine/render/Geometry.h"
 #include "game/data/GameEvent.h"
 #include "game/data/common/MountPacks.h"
 #include "game/data/sheets/SheetDesignationData.h"
@@ -22,6 +23,7 @@ constexpr double kOtherSize = 0.8;
 /// A label that the atlas has yet to draw has no height; it will have about this much.
 constexpr double kUsualLabelHeight = 23;
 constexpr double kBadgeAboveLabel = 50;
+constexpr double kBadgeOverHead = 2;
 constexpr double kMountedShadow = 2.88;
 constexpr double kOnFootShadow = 1.28;
 
@@ -207,13 +209,37 @@ void HallSceneUnit::unitScale() {
   if (shadow_) shadow_->setScale(scale * (mountRoleMC_ ? kMountedShadow : kOnFootShadow));
   setScale(scale);
   if (unitTitle_) unitTitle_->setPivotY(nameLabelBasePos_ * scale + labelHeight());
-  if (designationImg_) {
-    // Over the label; where no label is shown (the tower, the canyon), in the label's place, its
-    // lower edge at the label's height over the head, so that it stays with its figure.
-    designationImg_->setPivotY(unitTitle_
-                                   ? nameLabelBasePos_ + kBadgeAboveLabel + labelHeight()
-                                   : nameLabelBasePos_ + designationImg_->localBounds().bottom());
+  placeBadge();
+}
+
+void HallSceneUnit::advanceTime(double seconds) {
+  SceneUnit::advanceTime(seconds);
+  // Without a label the badge rides on the figure, which its clips have just moved.
+  if (!unitTitle_) placeBadge();
+}
+
+void HallSceneUnit::placeBadge() {
+  if (!designationImg_) return;
+  // Over the label; where no label is shown (the tower, the canyon), just over the figure, so
+  // that it stays with it: the label's height leaves room for the name over the tallest riders,
+  // and a flier's badge there would float high over its head.
+  designationImg_->setPivotY(unitTitle_ ? nameLabelBasePos_ + kBadgeAboveLabel + labelHeight()
+                                        : designationImg_->localBounds().bottom() - figureTop() +
+                                              kBadgeOverHead);
+}
+
+double HallSceneUnit::figureTop() const {
+  double top = 0;
+  bool drawn = false;
+  for (const auto& clip : {roleMC_, mountRoleMC_}) {
+    if (!clip) continue;
+    const Rect bounds = clip->boundsIn(*this);
+    if (bounds.isEmpty()) continue;
+    top = drawn ? std::min(top, bounds.y) : bounds.y;
+    drawn = true;
   }
+  // A figure not yet drawn stands as high as its label would.
+  return drawn ? top : -nameLabelBasePos_;
 }
 
 }  // namespace pelor

@@ -56,6 +56,7 @@ class HallSceneUnit : public SceneUnit {
   void stopAnim() override;
   void stopMove() override;
   void updateMoveState() override;
+  void advanceTime(double seconds) override;
 
  private:
   void onMountLevelChange();
@@ -63,6 +64,9 @@ class HallSceneUnit : public SceneUnit {
   /// The name label's height, or its usual one until its text is drawn.
   double labelHeight() const;
   double size() const;
+  /// The top of the drawn figure, its mount and rider, in its own units above the feet.
+  double figureTop() const;
+  void placeBadge();
 
   Ref<AnimationPack> animationMountPack_;
   Ref<MovieClip> mountRoleMC_;
