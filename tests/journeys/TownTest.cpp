@@ -108,6 +108,32 @@ TEST_F(TownContent, EachPlateLiesWithinTheReachOfATapOnItsFigure) {
   EXPECT_GT(plates, 40);
 }
 
+// A gate is tapped within the same reach, so its sign, which names the road, stands within it: a
+// tap on the sign takes the road, as one on the arch does, rather than walking the avatar beside
+// it.
+TEST_F(TownContent, EachGateWithItsSignLiesWithinTheReachOfATapOnIt) {
+  int gates = 0;
+  for (const auto npc : SheetNPCData::getDatas()) {
+    if (npc->Type != 4) continue;
+    SCOPED_TRACE(npc->Name);
+    const auto group = Res::createGroup();
+    group->loadAnimPack("role/combat/" + std::to_string(npc->Shape), "pack");
+    group->start();
+    content.settle();
+    const auto pack = group->getAnimationPack("pack");
+    ASSERT_TRUE(pack);
+    const auto gate = pack->createAnimation("Stand");
+    ASSERT_TRUE(gate);
+    const Rect at = gate->localBounds();
+    EXPECT_GT(at.x, -70);
+    EXPECT_LT(at.right(), 70);
+    EXPECT_GT(at.y, -180);
+    EXPECT_LT(at.bottom(), 20);
+    ++gates;
+  }
+  EXPECT_EQ(gates, 2);
+}
+
 // Of two plates closer than 6 units beside or 2 above or below each other, the town shows one, and
 // one left out comes back only with 4 more: each plate of a quarter keeps that room from every
 // other, so that a player standing at a figure reads its plate whoever stands beside it.
