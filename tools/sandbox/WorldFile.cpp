@@ -32,6 +32,7 @@
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/RecordsLayout.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/Welfare.h"
@@ -593,6 +594,26 @@ void scoreLimitedRunsFromNothing(World& world) {
   }
 }
 
+/// Older files kept not which homecoming the rewards that each character took are of. The last
+/// day's reward tells it when its play day was over before the homecoming under way began: they
+/// are of that one, and go at the next entry. Otherwise they are of the homecoming under way, so
+/// that none is given twice.
+void placeHomecomingRewards(World& world) {
+  constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
+  const int start = homecomingStartDay(world);
+  const int day = playDay(world);
+  for (const auto& [key, character] : world.characters) {
+    Homecoming& home = character->homecoming;
+    home.startDay = start;
+    if (home.claimDay < 0 || home.claimDay > day) continue;
+    const int daysAhead = home.claimDay - day;
+    if (playDayStartMillis(world, daysAhead + 1) <= start * millisPerDay) {
+      const std::int64_t began = playDayStartMillis(world, daysAhead);
+      home.startDay = homecomingStartDay(static_cast<int>(began / millisPerDay));
+    }
+  }
+}
+
 std::uint32_t checksum(ByteView bytes) {
   return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
 }
@@ -644,10 +665,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   if (reader.version < limitedRunsFromNothing) scoreLimitedRunsFromNothing(read);
   if (reader.version < salesAtTheWeekend && read.timedEvents)
     keepTheWeeksSaleToItsWeekend(*read.timedEvents);
-  if (reader.version < keepsTheHomecomingsStart) {
-    for (const auto& [key, character] : read.characters)
-      character->homecoming.startDay = homecomingStartDay(read);
-  }
+  if (reader.version < keepsTheHomecomingsStart) placeHomecomingRewards(read);
   for (const auto& [key, character] : read.characters) {
     if (key.first != World::veteranServer) continue;
     if (reader.version < veteransCaughtUp)

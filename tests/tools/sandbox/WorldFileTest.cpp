@@ -750,21 +750,54 @@ TEST_F(WorldFileTest, TheDaysRechargedGoldIsKeptOverARestart) {
   }
 }
 
-// Which homecoming a character's rewards were taken of is kept over a restart; an older file's are
-// of the homecoming under way as it is read: they count in it, and go as the next one begins.
+// Which homecoming a character's rewards were taken of is kept over a restart. An older file's are
+// of the homecoming that the last day's reward was taken in once that one has ended, so that they
+// go as the veteran next claims; else of the homecoming under way, so that none is given twice.
 TEST_F(WorldFileTest, TheHomecomingWhoseRewardsWereTakenIsKeptOverARestart) {
   const auto vet = world.find(World::veteranServer, "fr01_g:vet");
-  vet->homecoming = {.returner = 1, .claimDay = 19'737, .startDay = 19'726};
-  vet->player->ActivityBackGetDayRewardDays = 2;
-  ASSERT_NE(homecomingStartDay(world), 19'726);
-  for (const int version : {38, worldFileVersion}) {
-    SCOPED_TRACE(version);
-    World read;
-    decodeWorld(encodeWorld(world, someAccounts(), version), read);
-    const auto kept = read.find(World::veteranServer, "fr01_g:vet");
-    EXPECT_EQ(kept->homecoming.startDay, version >= 39 ? 19'726 : homecomingStartDay(world));
-    EXPECT_EQ(kept->homecoming.claimDay, 19'737);
-    EXPECT_EQ(kept->player->ActivityBackGetDayRewardDays, 2);
+  const int underWay = homecomingStartDay(world);
+  const int thisPlayDay = playDay(world);
+  // Its last play day was over two days before the homecoming under way began.
+  const int lastDay = underWay - 2;
+  const int ended = homecomingStartDay(lastDay);
+  ASSERT_LT(ended, underWay);
+  struct Case {
+    int version;
+    int claimDay;
+    int startDay;
+    int startRead;
+    int claim;
+  };
+  constexpr int refused = -1;
+  for (const Case& kept : {
+           Case{worldFileVersion, lastDay, ended, ended, 0},
+           Case{worldFileVersion, thisPlayDay, underWay, underWay, refused},
+           Case{38, lastDay, -1, ended, 0},
+           Case{38, thisPlayDay, -1, underWay, refused},
+           // Its play day ran on into the homecoming under way, until 04:00.
+           Case{38, underWay - 1, -1, underWay, refused},
+           Case{38, -1, -1, underWay, refused},
+           // The homecoming was not kept at all then.
+           Case{13, lastDay, -1, underWay, refused},
+       }) {
+    SCOPED_TRACE(testing::Message()
+                 << "version " << kept.version << ", last taken on " << kept.claimDay);
+    vet->homecoming = {.returner = 1, .claimDay = kept.claimDay, .startDay = kept.startDay};
+    vet->player->ActivityBackGetDayRewardDays = 3;
+    SandboxClient after;
+    decodeWorld(encodeWorld(world, someAccounts(), kept.version), after.world);
+    Visit& visit = *after.visit;
+    visit.serverId = World::veteranServer;
+    visit.character = after.world.find(World::veteranServer, "fr01_g:vet");
+    EXPECT_EQ(visit.character->homecoming.startDay, kept.startRead);
+    EXPECT_EQ(visit.player().ActivityBackGetDayRewardDays, 3);
+    serveWelfare(visit);
+    int result = 99;
+    after.rpc->ActivityBackRequestDayRewards().callback(
+        after.owner, [&](int got, const RecordList<ResourceDB>&) { result = got; });
+    after.flush();
+    EXPECT_EQ(result, kept.claim);
+    EXPECT_EQ(visit.player().ActivityBackGetDayRewardDays, kept.claim == 0 ? 1 : 3);
   }
 }
 

@@ -213,8 +213,12 @@ void clean(GameServer& server) {
 }  // namespace
 
 int homecomingStartDay(const World& world) {
-  const int sinceMonday = today(world) - firstMonday;
-  return today(world) - (sinceMonday % eventDays + eventDays) % eventDays;
+  return homecomingStartDay(today(world));
+}
+
+int homecomingStartDay(int day) {
+  const int sinceMonday = day - firstMonday;
+  return day - (sinceMonday % eventDays + eventDays) % eventDays;
 }
 
 void enterWelfare(Visit& visit) {
