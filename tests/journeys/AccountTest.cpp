@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/controls/input/TextInput.h"
 #include "engine/runtime/SharedObject.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
+#include "game/records/Role.h"
 #include "game/services/native/NativeExtension.h"
 #include "game/services/sdk/SDKAdapter.h"
 #include "tests/support/journey/Journey.h"
@@ -111,6 +114,34 @@ TEST_F(Account, TheGmWindowOpensWithTheLocalCodeAndSendsWhatIsTypedButNoEmptyOrZ
 
   tap("test");
   EXPECT_TRUE(shows("has grown stronger"));
+}
+
+// Brannoc at White has one spell slot open; raised to Purple in the GM window, he has four, and
+// his score counts them at once, as the next entry does.
+TEST_F(Account, TheGmWindowsQualityStepCountsTheSpellSlotsThatItOpens) {
+  constexpr int brannoc = 101;
+  enterAsVeteran();
+  const auto hero = [] { return Global::roleMgr()->getRoleById(brannoc); };
+  ASSERT_EQ(hero()->QualityLevel, 1);
+  tap(Ref<DisplayObject>(findAll<ui::hall::UIHeader>(stage.get()).front()->head()));
+  waitFor("Gift code:");
+  type(0, sandbox::Sandbox::gmCode);
+  tap(Lang::OK());
+  waitFor(Lang::GM_HeroQuality());
+  // The quality's row is the window's last: its two inputs are the last two.
+  const auto inputs = std::ssize(findAll<TextInput>(stage.get()));
+  type(static_cast<int>(inputs) - 2, std::to_string(brannoc));
+  type(static_cast<int>(inputs) - 1, "7");
+  tap(Lang::GM_HeroQuality());
+  waitUntil([&] { return hero()->QualityLevel == 7; });
+  const int score = hero()->CombatScore;
+
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
+  EXPECT_EQ(hero()->QualityLevel, 7);
+  EXPECT_EQ(hero()->CombatScore.value(), score);
 }
 
 // A desktop has no social network to sign in with: the login screen offers none beside Enter, and

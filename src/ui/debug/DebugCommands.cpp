@@ -12,8 +12,6 @@
 namespace pelor::ui::debug {
 namespace {
 
-constexpr std::size_t equipmentSlots = 6;
-
 /// A value of 0 sends nothing.
 template <auto request>
 void sendValue(int value, int /*unused*/) {
@@ -49,9 +47,7 @@ void setQuality(int roleId, int quality) {
       .callback(Global::roleMgr().get(), [=](int result) {
         const auto role = Global::roleMgr()->getRoleById(roleId);
         if (result != 0 || !role) return;
-        role->QualityLevel = quality;
-        role->EquipedList.assign(equipmentSlots, nullptr);
-        Global::roleMgr()->updatePropByRole(role);
+        Global::roleMgr()->takeQualityStep(role, quality);
       });
 }
 

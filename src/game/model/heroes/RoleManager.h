@@ -42,8 +42,8 @@ class RoleManager : public ModelManager {
   void updatePropByRole(const Ref<Role>& role);
   void updatePropByAll();
   void updateRoles() { updatePropByAll(); }
-  /// The hero's quality step that the server granted: the step takes the equipment, the spell slot
-  /// that it opens reads level 1 at least, and every hero is counted again, the opened slot in the
+  /// The hero's quality step that the server granted: the step takes the equipment, the spell slots
+  /// that it opens read level 1 at least, and every hero is counted again, the opened slots in the
   /// score at once, as after the next entry.
   void takeQualityStep(const Ref<Role>& role, int quality);
 

@@ -73,8 +73,9 @@ void RoleManager::updatePropByAll() {
 void RoleManager::takeQualityStep(const Ref<Role>& role, int quality) {
   role->QualityLevel = quality;
   role->EquipedList.assign(Role::EquipmentSlots, nullptr);
-  // The opened slot's first reading puts its level 1 into the record, which the score counts.
-  if (const auto opened = SpellData::getQualitySpell(role)) opened->level();
+  // An open slot's first reading puts its level 1 into the record, which the score counts. A step
+  // of more than one quality, as the GM window's, may open several.
+  for (const SpellData& slot : SpellData::getSpellList(role)) slot.level();
   updatePropByAll();
 }
 
