@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Callback.h"
+#include "engine/base/CountedApart.h"
 #include "engine/base/Error.h"
 #include "tests/support/base/ExpectedFaults.h"
 
@@ -54,6 +55,34 @@ TEST(Ref, AnObjectWhoseCreationFailsIsFreed) {
   const auto before = Object::liveCount();
   EXPECT_THROW(make<Failing>(), Error);
   EXPECT_EQ(Object::liveCount(), before);
+}
+
+// What is made under a scope, nested or not, is counted apart until it goes, wherever it goes; what
+// is made outside one is not, even when it goes inside one.
+TEST(CountedApart, CountsWhatIsMadeUnderOneUntilItGoes) {
+  const std::size_t all = Object::liveCount();
+  const std::size_t apart = CountedApart::liveCount();
+  auto outside = make<Screen>();
+  Ref<Screen> made;
+  Ref<Screen> nested;
+  {
+    const CountedApart scope;
+    made = make<Screen>();
+    {
+      const CountedApart inner;
+      nested = make<Screen>();
+    }
+    outside.reset();
+  }
+  auto later = make<Screen>();
+  EXPECT_EQ(CountedApart::liveCount() - apart, 2u);
+  EXPECT_EQ(Object::liveCount() - all, 3u);
+  made.reset();
+  EXPECT_EQ(CountedApart::liveCount() - apart, 1u);
+  nested.reset();
+  later.reset();
+  EXPECT_EQ(CountedApart::liveCount(), apart);
+  EXPECT_EQ(Object::liveCount(), all);
 }
 
 TEST(Callback, IsDroppedOnceItsOwnerIsDisposedOrGone) {
