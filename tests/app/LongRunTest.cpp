@@ -129,9 +129,11 @@ RunMix mixOfThisRun() {
 // which fills the sheets, the art that stays with the hall and the managers made on first use;
 // the counts are taken after it with the resource cache swept. The same round closes the run, so
 // that what the last fight or the last window keeps on purpose is the same at both counts, and
-// only what piled up during the run makes a difference. The sandbox serves from the client's
-// thread, so what its world keeps is counted too: the guild dungeon's fight ends the event that it
-// opens, whose end would otherwise fill the guild's storehouse only in the next round.
+// only what piled up or went during the run makes a difference. The sandbox serves from the
+// client's thread, and its world is counted apart: over the mix's hours of its clock the steals
+// and slaveries at its mines end and their teams go, which would hide as many objects of a leak.
+// The guild dungeon's fight ends the event that it opens, whose end would otherwise fill the
+// guild's storehouse only in the next round.
 TEST_F(LongSession, WindowsFightsAndReconnectionsLeaveAsManyObjectsAndTexturesAsThereWere) {
   enterAsVeteran();
   LongRun run(*this);
@@ -144,7 +146,7 @@ TEST_F(LongSession, WindowsFightsAndReconnectionsLeaveAsManyObjectsAndTexturesAs
   run.round();
   const LiveCounts after = run.walk().settledCounts();
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  EXPECT_TRUE(after.holdsNoMoreThan(before)) << after << " after " << before;
+  EXPECT_TRUE(after.holdsAsManyAs(before)) << after << " after " << before;
   std::printf(
       "%d openings, %d fights of each of %zu kinds and %d reconnections in %.0f s: %s "
       "before, %s after\n",

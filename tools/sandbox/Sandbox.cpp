@@ -2,6 +2,7 @@
 
 #include "assets/storage/index/AssetsIndex.h"
 #include "engine/base/ByteReader.h"
+#include "engine/base/CountedApart.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/Compression.h"
 #include "engine/runtime/EventLoop.h"
@@ -12,7 +13,11 @@
 namespace pelor::sandbox {
 
 Sandbox::Sandbox(const std::filesystem::path& content, int webPort, int gamePort)
-    : game(make<GameServer>(passport, gamePort)), web(content, passport, game->port(), webPort) {
+    : game([&] {
+        const CountedApart served;
+        return make<GameServer>(passport, gamePort);
+      }()),
+      web(content, passport, game->port(), webPort) {
   // The pay service credits a paid checkout at once; a real one waits for the payment's notice.
   web.onPaid = [this](const CheckoutOrder& order) {
     Visit* visit = game->visitOf(order.serverId, order.account);
@@ -41,6 +46,7 @@ Sandbox::~Sandbox() {
 }
 
 void Sandbox::keepWorld(const std::filesystem::path& file) {
+  const CountedApart served;
   store_ = make<WorldStore>(file, game->world, passport);
   store_->load();
   game->world.onChange = {store_, &WorldStore::save};

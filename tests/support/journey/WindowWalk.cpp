@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/res/Res.h"
+#include "engine/base/CountedApart.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/display/Juggler.h"
@@ -120,7 +121,8 @@ std::vector<std::string> walkingFigures() {
 
 std::ostream& operator<<(std::ostream& out, const LiveCounts& counts) {
   return out << counts.fewestObjects << " to " << counts.mostObjects << " objects and "
-             << counts.textures << " textures";
+             << counts.textures << " textures (the sandbox's " << counts.sandboxObjects
+             << " objects apart)";
 }
 
 std::vector<int> WindowWalk::openableWindows() {
@@ -323,15 +325,17 @@ LiveCounts WindowWalk::settledCounts() {
   journey_.waitUntil([] { return walkingFigures().empty(); },
                      [] { return "the walk of " + join(walkingFigures(), ", "); });
   Res::collectGarbage();
-  LiveCounts counts{.fewestObjects = Object::liveCount(),
-                    .mostObjects = Object::liveCount(),
+  const auto clientObjects = [] { return Object::liveCount() - CountedApart::liveCount(); };
+  LiveCounts counts{.fewestObjects = clientObjects(),
+                    .mostObjects = clientObjects(),
                     .textures = RootTexture::liveCount()};
   for (int sample = 1; sample < samples; ++sample) {
     journey_.wait(0.1);
-    counts.fewestObjects = std::min(counts.fewestObjects, Object::liveCount());
-    counts.mostObjects = std::max(counts.mostObjects, Object::liveCount());
+    counts.fewestObjects = std::min(counts.fewestObjects, clientObjects());
+    counts.mostObjects = std::max(counts.mostObjects, clientObjects());
     counts.textures = std::max(counts.textures, RootTexture::liveCount());
   }
+  counts.sandboxObjects = CountedApart::liveCount();
   return counts;
 }
 

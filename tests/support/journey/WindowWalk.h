@@ -13,17 +13,25 @@ namespace pelor::test {
 
 /// What is alive once the client has settled, sampled for a few seconds. Even a town whose figures
 /// all stand has a few objects coming and going (the pictures of the clips that play, the clock's
-/// requests, the sandbox's replies), so the objects are a range. A leak moves the whole range up;
-/// so a later count is no worse than an earlier one while its fewest objects are within the earlier
-/// range and its textures are no more.
+/// requests and their replies), so the objects are a range. A leak moves the whole range up; so a
+/// later count is no worse than an earlier one while its fewest objects are within the earlier
+/// range and its textures are no more. The client's objects only: the sandbox of the same process
+/// makes its world's apart, and that world moves on by its own clock, its mines' steals ending and
+/// others beginning.
 struct LiveCounts {
   std::size_t fewestObjects = 0;
   std::size_t mostObjects = 0;
+  /// The sandbox's, at the last sample: shown, not compared.
+  std::size_t sandboxObjects = 0;
   /// Textures with memory of their own: the most seen.
   int textures = 0;
 
   bool holdsNoMoreThan(const LiveCounts& earlier) const {
     return fewestObjects <= earlier.mostObjects && textures <= earlier.textures;
+  }
+  /// Neither more nor fewer: what should live has not gone either.
+  bool holdsAsManyAs(const LiveCounts& earlier) const {
+    return holdsNoMoreThan(earlier) && earlier.holdsNoMoreThan(*this);
   }
 };
 std::ostream& operator<<(std::ostream& out, const LiveCounts& counts);

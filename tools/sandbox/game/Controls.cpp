@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/CountedApart.h"
 #include "engine/base/Error.h"
 
 namespace pelor::sandbox {
@@ -45,6 +46,7 @@ void Controls::add(std::string name, std::string arguments, std::string what, Ac
 }
 
 void Controls::act(const std::string& name, const Arguments& arguments) const {
+  const CountedApart served;
   const auto found = actions_.find(name);
   if (found == actions_.end()) throw Error("the sandbox has no action \"{}\"", name);
   try {

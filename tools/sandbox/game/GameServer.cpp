@@ -1,5 +1,6 @@
 #include "tools/sandbox/game/GameServer.h"
 
+#include "engine/base/CountedApart.h"
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "engine/runtime/EventLoop.h"
@@ -28,8 +29,8 @@ class Connection : public Object {
                            }});
     visit_ = make<Visit>(server_.world, passport_, session_);
     socket_->setHandlers({.received = {this, &Connection::onBytes},
-                          .closed = {this, &Connection::dispose},
-                          .failed = {this, &Connection::dispose}});
+                          .closed = {this, &Connection::close},
+                          .failed = {this, &Connection::close}});
   }
 
   void onDispose() override {
@@ -66,7 +67,13 @@ class Connection : public Object {
   }
 
   void receive(ByteView bytes) {
+    const CountedApart served;
     if (!guarded("reading from a client", [&] { session_->receive(bytes); })) dispose();
+  }
+
+  void close() {
+    const CountedApart served;
+    dispose();
   }
 
   GameServer& server_;
@@ -134,6 +141,7 @@ Hostility* GameServer::hostility() const {
 }
 
 void GameServer::dropConnections() {
+  const CountedApart served;
   for (const auto& connection : std::exchange(connections_, {})) connection->dispose();
 }
 
@@ -158,6 +166,7 @@ void GameServer::onDispose() {
 }
 
 void GameServer::accept(Ref<TcpSocket> socket) {
+  const CountedApart served;
   ++connectionCount_;
   std::erase_if(connections_, [](const auto& connection) { return connection->isDisposed(); });
   Visit& visit =

@@ -1,5 +1,6 @@
 #include "tools/sandbox/game/Timetable.h"
 
+#include "engine/base/CountedApart.h"
 #include "engine/runtime/EventLoop.h"
 
 namespace pelor::sandbox {
@@ -14,6 +15,7 @@ void Timetable::at(std::int64_t serverMillis, Callback<void()> callback) {
 }
 
 void Timetable::run() {
+  const CountedApart served;
   bool ran = false;
   while (!due_.empty() && due_.begin()->first <= now_()) {
     const Callback<void()> callback = std::move(due_.begin()->second);

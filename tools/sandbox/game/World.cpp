@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/base/CountedApart.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/runtime/Clock.h"
@@ -167,6 +168,7 @@ void World::checkAdvance(std::int64_t millis) const {
 }
 
 void World::advance(std::int64_t millis) {
+  const CountedApart served;
   checkAdvance(millis);
   clockOffsetMillis += millis;
   timetable.run();

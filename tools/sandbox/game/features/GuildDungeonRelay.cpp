@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/CountedApart.h"
 #include "engine/runtime/EventLoop.h"
 #include "game/data/Enums.h"
 #include "game/data/PropConst.h"
@@ -386,6 +387,7 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
       {&visit, [&visit, dungeonId, relay, seed, nextTeam, nextLevel, dealt = std::move(dealt),
                 nextFoes = std::move(nextFoes), watched = visit.guildRelay] {
          if (visit.guildRelay != watched) return;
+         const CountedApart served;
          pushGuildFight(visit, dungeonId, relay, seed, nextTeam, nextLevel, dealt, nextFoes);
        }});
 }
@@ -423,6 +425,7 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
       guildCoverSeconds * 1000,
       {&visit, [&visit, dungeonId, relay = std::move(relay), seed, team, level,
                 dealt = std::move(dealt), foes = std::move(foes), watched = ++visit.guildRelay] {
+         const CountedApart served;
          if (visit.guildRelay == watched)
            pushGuildFight(visit, dungeonId, relay, seed, team, level, dealt, foes);
        }});
