@@ -1,6 +1,5 @@
 #include <cstdint>
 
-#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/records/GambleScoreDB.h"
 #include "game/records/LimitGambleRewardDB.h"
@@ -11,7 +10,6 @@
 #include "ui/gamble/LimitedContent.h"
 #include "ui/gamble/LimitedLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
-#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -63,17 +61,6 @@ class LimitedGambleTour : public Tour {
 
 TEST_P(LimitedGambleTour, Page) {
   picture("limited-gamble");
-}
-
-// Before a first draw the player holds no place.
-TEST_P(LimitedGambleTour, PageBeforeAFirstDraw) {
-  server.push().UpdateLimitGambleScore(0, 0);
-  window()->close();
-  advance(1);
-  windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
-  advance(1);
-  EXPECT_EQ(window()->page()->rankLine()->value(), Lang::NotonRank());
-  picture("limited-gamble-unranked");
 }
 
 TEST_P(LimitedGambleTour, Ranking) {

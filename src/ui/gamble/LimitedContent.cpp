@@ -57,11 +57,8 @@ void LimitedContent::init() {
   if (isRunning()) addOptions();
   const auto data = Global::dataMgr();
   const TitleLabelStyle style{.size = 15};
-  // Before the first draw the server holds no place for the player, and sends 0: the page says
-  // so in the words of the wheel's ranking, where "Rank: 0" named a place that no one holds.
-  const int rank = data->limitRank();
   rank_ = group_->add<TitleLabel>({.x = 50, .y = 322}, Lang::LimitedCurrentRank(),
-                                  rank > 0 ? std::to_string(rank) : Lang::NotonRank(), style);
+                                  std::to_string(data->limitRank()), style);
   score_ = group_->add<TitleLabel>({.x = 50, .y = 348}, Lang::LimitedCurrentScore(),
                                    std::to_string(data->limitScore()), style);
   rankButton_ = group_->add<GameButton>({.x = 60, .y = 382, .width = 180, .height = 44},

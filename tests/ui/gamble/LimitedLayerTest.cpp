@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
-#include "game/data/Lang.h"
 #include "game/model/activities/WonderfulDB.h"
 #include "game/records/LimitGambleRewardDB.h"
 #include "game/records/Player.h"
@@ -142,17 +141,6 @@ TEST_F(Limited, ThePageShowsSixPrizesTheStandingAndTheCountdown) {
   server.push().UpdateLimitGambleScore(1, 900);
   advance(1);
   EXPECT_EQ(page()->rankLine()->value(), "3");
-}
-
-// Before a first draw the server sends the place 0, which no one holds: the page reads "Not
-// ranked", as the wheel's does, where it read "Rank: 0".
-TEST_F(Limited, APlayerWithoutAPlaceReadsNotRanked) {
-  enter(newPlayer());
-  announce();
-  windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
-  settle();
-  EXPECT_EQ(page()->rankLine()->value(), Lang::NotonRank());
-  EXPECT_EQ(page()->scoreLine()->value(), "0");
 }
 
 TEST_F(Limited, AtTheEndTheLineSaysSoAndADrawSendsNothing) {
