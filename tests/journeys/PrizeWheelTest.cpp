@@ -123,7 +123,6 @@ TEST_F(PrizeWheel, TheVeteranSpinsFreeThenWithAVoucherThenWithGoldAndSeesTheRank
   EXPECT_EQ(wheel->scoreLine()->value(), "0");
   ASSERT_TRUE(wheel->poolCell());
   EXPECT_TRUE(wheel->priceCell()->showsFree());
-  EXPECT_THAT(textsWithin(wheel->priceCell()), testing::Contains(testing::HasSubstr("Next spin:")));
   const std::int64_t gold = wheel->goldCell()->count();
 
   // The free spin: slot 3, with every button held until its prize has been shown.

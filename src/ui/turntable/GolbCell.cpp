@@ -37,8 +37,8 @@ void GolbCell::onCreate() {
   Sprite::onCreate();
   addChild({.width = Width, .height = cellHeight, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
-  caption_ = add<GameLabel>({.x = 10, .y = 4, .width = Width - 20}, captionOf(type_),
-                            LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14});
+  add<GameLabel>({.x = 10, .y = 4, .width = Width - 20}, captionOf(type_),
+                 LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14});
   amount_ =
       add<ResIconLabel>({.x = 10, .y = 26}, ResourceAmount{.type = Enums::eResourceType_Gold});
   amount_->setTouchable(false);
@@ -65,7 +65,6 @@ void GolbCell::updateFree() {
   const bool free = Global::dataMgr()->turntableisFree == 1;
   free_->setVisible(free);
   amount_->setVisible(!free);
-  caption_->setText(free ? Lang::TurntableFreeSpin() : Lang::CoustGlod());
 }
 
 bool GolbCell::showsFree() const {

@@ -14,9 +14,7 @@ namespace pelor::ui::turntable {
 
 /// A caption over a gold amount: the price of a spin (`Price`), the player's gold (`Balance`) or
 /// the jackpot (`Pool`). The price shows "images/free" in place of its amount while the next spin
-/// is free, under a caption that says it is the next spin that costs nothing: the price's own
-/// caption names the gold that a spin takes without a voucher, and the free spin comes before any
-/// voucher. It shows what it is told, not the balance as it changes.
+/// is free. It shows what it is told, not the balance as it changes.
 class GolbCell : public Sprite {
  public:
   static constexpr int Price = 0;
@@ -31,8 +29,7 @@ class GolbCell : public Sprite {
   void setCount(std::int64_t count);
   /// Lowers the amount shown by `spent`.
   void useGlodCount(std::int64_t spent);
-  /// For the price: the free picture instead of the amount, and the free spin's caption, while
-  /// the next spin is free.
+  /// For the price: the free picture instead of the amount while the next spin is free.
   void updateFree();
 
   bool showsFree() const;
@@ -43,7 +40,6 @@ class GolbCell : public Sprite {
 
  private:
   int type_;
-  Ref<GameLabel> caption_;
   Ref<ResIconLabel> amount_;
   Ref<Image> free_;
 };

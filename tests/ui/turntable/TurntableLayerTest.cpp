@@ -160,10 +160,8 @@ TEST_F(Wheel, AFreeSpinTurnsToTheServersSlotAndPopsUpItsPrize) {
   EXPECT_EQ(layer->poolCell()->count(), 1000);
   EXPECT_DOUBLE_EQ(layer->poolBar()->percent(), 0.25);
   EXPECT_TRUE(layer->priceCell()->showsFree());
-  // The free spin comes before any voucher, so its caption says that the next spin is free where
-  // "Without a voucher: FREE" read as if a voucher would be taken first.
-  EXPECT_THAT(textsWithin(layer->priceCell()), testing::Contains(Lang::TurntableFreeSpin()));
-  EXPECT_THAT(textsWithin(layer->priceCell()), testing::Not(testing::Contains(Lang::CoustGlod())));
+  // One caption stands over the free picture and over the gold price alike.
+  EXPECT_THAT(textsWithin(layer->priceCell()), testing::Contains(Lang::CoustGlod()));
   EXPECT_EQ(layer->goldCell()->count(), 1000);
 
   tap(layer->spinButton());
