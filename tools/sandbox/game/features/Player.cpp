@@ -1,4 +1,3 @@
-#include "game/data/sheets/SheetRewardData.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/web/Passport.h"
 
@@ -28,7 +27,7 @@ void claimBindingReward(Visit& visit, const request::GetBoundAccountReward& clai
   if (!visit.passport.isBound(visit.account) || visit.player().BoundAccountFlag != 0)
     return claim.reply(refused);
   visit.player().BoundAccountFlag = 1;
-  visit.addGold(SheetRewardData::findByID(bindingRewardId).front()->RewardNum);
+  visit.giveReward(bindingRewardId);
   claim.reply(0);
 }
 
