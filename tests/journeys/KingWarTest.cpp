@@ -158,7 +158,7 @@ TEST_F(KingWar, BetweenWarsTheKnockoutShowsTheLastFinal) {
   waitFor("Only the 32 champions have records of their own.");
   EXPECT_EQ(shown<ui::kingwar::KingCombatLogLayer>(), nullptr);
   const int asked = heard<KingWarRequestSupportInfo>();
-  tap("My supports");
+  tap("My backing");
   waitUntil([&] { return heard<KingWarRequestSupportInfo>() > asked; });
   wait(0.5);
   EXPECT_EQ(shown<ui::kingwar::MySupportLayer>()->list()->dataProvider().length(), 5);
@@ -334,12 +334,12 @@ TEST_F(KingWar, TheVeteranFightsTheKnockoutBacksAChampionAndClaimsItsRank) {
   // The bar: the ranking, the supports, the rewards.
   tap(bracket->bar()->toggle());
   wait(0.5);
-  tap("Flower ranking");
+  tap("Top flowers");
   waitUntil([&] { return heard<KingWarRequestFlowerRanks>() == 1; });
   wait(0.5);
   tap(shown<ui::kingwar::KingCombatFlowerRank>()->closeButton());
   wait(0.5);
-  tap("My supports");
+  tap("My backing");
   waitUntil([&] { return heard<KingWarRequestSupportInfo>() == 2; });
   wait(0.5);
   const auto supports = findAll<ui::kingwar::MySupportCell>(stage.get());

@@ -23,6 +23,7 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/DialogFrame.h"
+#include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::test {
 namespace {
@@ -276,7 +277,7 @@ TEST_F(KingWarScreens, TheTiersRankingAndSupportsKeepTheBracketsCloseOutOfSightW
   }
 }
 
-TEST_F(KingWarScreens, TheBarsButtonsReadWithinTheirRims) {
+TEST_F(KingWarScreens, TheBarsButtonsReadInOneSizeWithinTheirRims) {
   WindowTable::provide<HegemonyLayer>(WindowIds::WINDOW_HEGEMONYLAYER);
   at(25, 21);
   windows()->open(WindowIds::WINDOW_HEGEMONYLAYER);
@@ -294,6 +295,8 @@ TEST_F(KingWarScreens, TheBarsButtonsReadWithinTheirRims) {
     ASSERT_EQ(labels.size(), 1u) << button->label();
     EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim) << button->label();
     EXPECT_GE(labels[0]->x(), rim) << button->label();
+    // Side by side on one bar, the three read in one size.
+    EXPECT_EQ(labels[0]->textFormat().size, AssetsPack::lable_size3) << button->label();
   }
 }
 
