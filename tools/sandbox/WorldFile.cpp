@@ -128,7 +128,9 @@ constexpr int keepsTheRelayWatched = 38;
 /// weekend as it is read.
 constexpr int salesAtTheWeekend = 38;
 /// The first version that keeps which homecoming the rewards that each character took of it are of.
-/// A file before it holds those of the homecoming under way as it is read.
+/// A file before it holds those of an ended one when the play day of the last day's reward taken
+/// was over before the homecoming under way began, and otherwise those of the one under way as it
+/// is read.
 constexpr int keepsTheHomecomingsStart = 39;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
