@@ -249,9 +249,9 @@ TEST_F(Hall, AFigureAtTheEdgeOfTheScreenIsNamedThere) {
   EXPECT_GT(plate.right(), edge - 20) << "at the edge, beside him";
 }
 
-// A tap falls to the figure that the player sees there: the rider who has walked to Host Odo
-// stands over him, and a tap on the rider opens no window; nor does a tap by the screen's edge
-// within his box while he stands wholly off the screen. A tap on him opens his window.
+// The player's own figure takes no taps: the rider who has walked to Host Odo stands over him, and
+// a tap on the rider opens his window again, as any tap in his box does. A tap by the screen's edge
+// within his box while he stands wholly off the screen opens nothing; one on him in sight does.
 TEST_F(Hall, ATapFallsToTheFigureThatThePlayerSeesThere) {
   enterTheTown();
   const auto odo = SheetNPCData::findByPK(40);
@@ -278,9 +278,9 @@ TEST_F(Hall, ATapFallsToTheFigureThatThePlayerSeesThere) {
   const Point onRider{riding.center().x, riding.y + riding.height * 0.6};
   ASSERT_TRUE(host->boundsIn(*hall()->unitLayer()).contains(onRider)) << "it stands over him";
   tapGround(onRider);
-  wait(1);
-  arrive();
-  EXPECT_FALSE(WindowManager::isOen) << "a tap on the rider";
+  // The tap on the rider opens the townsperson it stands over.
+  waitUntil([] { return WindowManager::isOen; });
+  closeWindows();
 
   // Back by the elder, then a little right of her, so that he stands just off the right edge.
   ASSERT_TRUE(walkToNpc(*this, 7));

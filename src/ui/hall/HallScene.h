@@ -70,8 +70,8 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void enablePlayerNameDisplay();
 
   /// The first NPC of the city, in the sheet's order, whose box holds a tap on the ground at
-  /// `tap`. Scenery is ground, and so is a box whose figure stands wholly off the screen or lies
-  /// under the player's own figure where the tap falls.
+  /// `tap`. Scenery is ground, and so is a box whose figure stands wholly off the screen. The
+  /// player's own figure takes no taps: one on it falls to the box that it stands in.
   Row<SheetNPCData> npcAt(Point tap) const;
 
   const ConvexHull& walls() const { return collisionConvexHull_; }

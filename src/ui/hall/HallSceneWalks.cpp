@@ -1,10 +1,8 @@
-#include <algorithm>
 #include <cmath>
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
-#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/render/Geometry.h"
@@ -33,17 +31,6 @@ bool hits(const SheetNPCData& npc, Point at) {
   const bool wide = npc.ID == kWideNpc;
   const double dy = at.y - npc.PosY;
   return std::abs(npc.PosX - at.x) < (wide ? 160 : 70) && dy > (wide ? -280 : -180) && dy < 20;
-}
-
-/// Whether one of the pictures that make up `object` is drawn over `at`, a point of `space`.
-bool isDrawnAt(const DisplayObject& object, Point at, const DisplayObject& space) {
-  if (!object.visible() || object.alpha() <= 0) return false;
-  if (const auto* parts = dynamic_cast<const Sprite*>(&object)) {
-    return std::ranges::any_of(parts->children(), [&](const Ref<DisplayObject>& part) {
-      return isDrawnAt(*part, at, space);
-    });
-  }
-  return object.boundsIn(space).contains(at);
 }
 
 }  // namespace
@@ -79,12 +66,6 @@ void HallScene::walkToTap(Point tap) {
 }
 
 Row<SheetNPCData> HallScene::npcAt(Point tap) const {
-  // The player's own figure is drawn over every townsperson: a tap on it falls to it, not to the
-  // one that it hides, as where it stands before the figure that it has walked to.
-  if (const auto own = playerRole_ ? findUnit(playerRole_) : nullptr;
-      own && unitLayer_ && isDrawnAt(*own, tap, *unitLayer_)) {
-    return {};
-  }
   for (const auto npc : SheetNPCData::getDatas()) {
     if (npc->Type != kSceneryType && npc->SceneId == hallsceneId_ && hits(*npc, tap) &&
         isInSight(npc->ID)) {

@@ -15,7 +15,7 @@ bool walkToNpc(ClientJourney& journey, int npcId);
 /// between them first. False, without waiting for ever, when the road does not lead there.
 bool visitNpc(ClientJourney& journey, int npcId);
 /// A point of the unit layer on the townsman's figure, a little above the feet, where a tap falls
-/// to him: the player's own figure, drawn over him, takes the taps on what it covers.
+/// to him.
 Point whereNpcShows(int npcId);
 
 }  // namespace pelor::test
