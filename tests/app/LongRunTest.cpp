@@ -139,6 +139,8 @@ TEST_F(LongSession, WindowsFightsAndReconnectionsLeaveAsManyObjectsAndTexturesAs
   LongRun run(*this);
   run.round();
   const LiveCounts before = run.walk().settledCounts();
+  // Counted with the client's, the world's own comings and goings would hide a leak or make one.
+  ASSERT_GT(before.sandboxObjects, 0u) << "the sandbox's world is not counted apart";
 
   const RunMix mix = mixOfThisRun();
   const auto start = std::chrono::steady_clock::now();
