@@ -130,7 +130,7 @@ constexpr int salesAtTheWeekend = 38;
 /// The first version that keeps which homecoming the rewards that each character took of it are of.
 /// A file before it holds those of an ended one when the play day of the last day's reward taken
 /// was over before the homecoming under way began, and otherwise those of the one under way as it
-/// is read.
+/// is read, with no more days taken than that one has had play days until the last day's.
 constexpr int keepsTheHomecomingsStart = 39;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
@@ -599,20 +599,30 @@ void scoreLimitedRunsFromNothing(World& world) {
 /// Older files kept not which homecoming the rewards that each character took are of. The last
 /// day's reward tells it when its play day was over before the homecoming under way began: they
 /// are of that one, and go at the next entry. Otherwise they are of the homecoming under way, so
-/// that none is given twice.
+/// that none is given twice; and as those files carried the days taken from one homecoming into the
+/// next, the days taken are no more than the homecoming under way has had play days until the last
+/// one's, so that none is lost beyond what can't be told. A last day's reward of the play day that
+/// runs across the homecoming's start counts as its first day's: it may have been taken before.
 void placeHomecomingRewards(World& world) {
   constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
   const int start = homecomingStartDay(world);
+  const std::int64_t began = start * millisPerDay;
   const int day = playDay(world);
   for (const auto& [key, character] : world.characters) {
     Homecoming& home = character->homecoming;
     home.startDay = start;
     if (home.claimDay < 0 || home.claimDay > day) continue;
     const int daysAhead = home.claimDay - day;
-    if (playDayStartMillis(world, daysAhead + 1) <= start * millisPerDay) {
-      const std::int64_t began = playDayStartMillis(world, daysAhead);
-      home.startDay = homecomingStartDay(static_cast<int>(began / millisPerDay));
+    if (playDayStartMillis(world, daysAhead + 1) <= began) {
+      home.startDay =
+          homecomingStartDay(static_cast<int>(playDayStartMillis(world, daysAhead) / millisPerDay));
+      continue;
     }
+    int playDays = 0;
+    while (playDayStartMillis(world, daysAhead - playDays + 1) > began) ++playDays;
+    Player& player = *character->player;
+    player.ActivityBackGetDayRewardDays =
+        std::min<int>(player.ActivityBackGetDayRewardDays, playDays);
   }
 }
 

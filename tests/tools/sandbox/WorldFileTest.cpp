@@ -752,11 +752,18 @@ TEST_F(WorldFileTest, TheDaysRechargedGoldIsKeptOverARestart) {
 
 // Which homecoming a character's rewards were taken of is kept over a restart. An older file's are
 // of the homecoming that the last day's reward was taken in once that one has ended, so that they
-// go as the veteran next claims; else of the homecoming under way, so that none is given twice.
+// go as the veteran next claims; else of the homecoming under way, so that none is given twice,
+// with no more days taken than it has had play days until the last one's: the older file carried
+// the days taken from one homecoming into the next.
 TEST_F(WorldFileTest, TheHomecomingWhoseRewardsWereTakenIsKeptOverARestart) {
+  constexpr std::int64_t millisPerDay = 86'400'000;
+  // Noon of the fourth day of the next homecoming, so that its first play days have gone by.
+  world.advance((homecomingStartDay(world) + 14 + 3) * millisPerDay + millisPerDay / 2 -
+                world.nowMillis());
   const auto vet = world.find(World::veteranServer, "fr01_g:vet");
   const int underWay = homecomingStartDay(world);
   const int thisPlayDay = playDay(world);
+  ASSERT_EQ(thisPlayDay, underWay + 3);
   // Its last play day was over two days before the homecoming under way began.
   const int lastDay = underWay - 2;
   const int ended = homecomingStartDay(lastDay);
@@ -766,22 +773,28 @@ TEST_F(WorldFileTest, TheHomecomingWhoseRewardsWereTakenIsKeptOverARestart) {
     int claimDay;
     int startDay;
     int startRead;
+    int daysRead;
     int claim;
+    int daysAfter;
   };
   constexpr int refused = -1;
   for (const Case& kept : {
-           Case{worldFileVersion, lastDay, ended, ended, 0},
-           Case{worldFileVersion, thisPlayDay, underWay, underWay, refused},
-           Case{38, lastDay, -1, ended, 0},
-           Case{38, thisPlayDay, -1, underWay, refused},
-           // Its play day ran on into the homecoming under way, until 04:00.
-           Case{38, underWay - 1, -1, underWay, refused},
-           Case{38, -1, -1, underWay, refused},
+           Case{worldFileVersion, lastDay, ended, ended, 3, 0, 1},
+           Case{worldFileVersion, thisPlayDay, underWay, underWay, 3, refused, 3},
+           // The file's own count of a homecoming begun on a play day taken on the same day.
+           Case{worldFileVersion, underWay - 1, underWay, underWay, 3, refused, 3},
+           Case{38, lastDay, -1, ended, 3, 0, 1},
+           Case{38, thisPlayDay, -1, underWay, 3, refused, 3},
+           // Its play day ran on into the homecoming under way, until 04:00: no more than that
+           // homecoming's first day was taken then, whichever of the two it was taken in.
+           Case{38, underWay - 1, -1, underWay, 1, 0, 2},
+           Case{38, underWay, -1, underWay, 2, 0, 3},
+           Case{38, -1, -1, underWay, 3, refused, 3},
            // The homecoming was not kept at all then.
-           Case{13, lastDay, -1, underWay, refused},
+           Case{13, lastDay, -1, underWay, 3, refused, 3},
        }) {
-    SCOPED_TRACE(testing::Message()
-                 << "version " << kept.version << ", last taken on " << kept.claimDay);
+    SCOPED_TRACE(testing::Message() << "version " << kept.version << ", last taken on "
+                                    << kept.claimDay - underWay << " from its start");
     vet->homecoming = {.returner = 1, .claimDay = kept.claimDay, .startDay = kept.startDay};
     vet->player->ActivityBackGetDayRewardDays = 3;
     SandboxClient after;
@@ -790,14 +803,14 @@ TEST_F(WorldFileTest, TheHomecomingWhoseRewardsWereTakenIsKeptOverARestart) {
     visit.serverId = World::veteranServer;
     visit.character = after.world.find(World::veteranServer, "fr01_g:vet");
     EXPECT_EQ(visit.character->homecoming.startDay, kept.startRead);
-    EXPECT_EQ(visit.player().ActivityBackGetDayRewardDays, 3);
+    EXPECT_EQ(visit.player().ActivityBackGetDayRewardDays, kept.daysRead);
     serveWelfare(visit);
     int result = 99;
     after.rpc->ActivityBackRequestDayRewards().callback(
         after.owner, [&](int got, const RecordList<ResourceDB>&) { result = got; });
     after.flush();
     EXPECT_EQ(result, kept.claim);
-    EXPECT_EQ(visit.player().ActivityBackGetDayRewardDays, kept.claim == 0 ? 1 : 3);
+    EXPECT_EQ(visit.player().ActivityBackGetDayRewardDays, kept.daysAfter);
   }
 }
 
