@@ -61,6 +61,7 @@
 #include "game/records/GuildCombatDB.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
@@ -69,6 +70,8 @@
 #include "game/records/Role.h"
 #include "game/records/RoleDyncDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
+#include "game/records/TradingGachaDB.h"
+#include "game/records/TradingGachaItemsDB.h"
 #include "game/records/TurntablePlayerRankDB.h"
 #include "game/simulator/CombatInfo.h"
 #include "tests/support/base/Folders.h"
@@ -1477,6 +1480,54 @@ TEST_F(SampleWorldTest, EachBlackMarketStallListsWhatItsOfferBrings) {
     for (std::size_t i = 0; i < wares.size(); ++i)
       EXPECT_TRUE(wares[i].starts_with(brought[i])) << wares[i] << " for " << brought[i];
   }
+}
+
+// The fair's picture on its hub shows goods changing hands: the signs on its left stall must be
+// those of the items that its offers take, and on its right stall those of the goods they give, in
+// the order of the offers, as the items' own icons draw them.
+TEST_F(SampleWorldTest, TheTradingFairsPictureShowsTheGoodsThatItTrades) {
+  const auto lines = [](const char* path) {
+    std::ifstream file(test::sourcePath(path));
+    std::vector<std::string> read;
+    for (std::string line; std::getline(file, line);) read.push_back(line);
+    return read;
+  };
+  std::map<int, std::string> signs;
+  bool inTable = false;
+  for (const auto& line : lines("sample/art/icons/items.svg")) {
+    if (line.find("<item>") != std::string::npos) inTable = true;
+    if (line.find("</item>") != std::string::npos) inTable = false;
+    std::smatch row;
+    static const std::regex cells(R"(^\s*(\d+)\s*\|\s*(\S+)\s*\|)");
+    if (inTable && std::regex_search(line, row, cells)) signs[std::stoi(row[1])] = row[2];
+  }
+  ASSERT_GT(signs.size(), 20u);
+  std::vector<std::string> drawn;
+  static const std::regex emoji(R"(<emoji[^>]*>([^<]+)</emoji>)");
+  for (const auto& line : lines("sample/art/tradinggacha/tradinggacha.svg")) {
+    std::smatch found;
+    if (std::regex_search(line, found, emoji)) drawn.push_back(found[1]);
+  }
+
+  SandboxClient client;
+  const auto character = client.world.create(World::newServer, "trader", "Trader", 0);
+  client.visit->character = character;
+  enterTradingGacha(*client.visit);
+  ASSERT_TRUE(character->tradingGacha);
+  std::vector<std::string> taken;
+  std::vector<std::string> given;
+  const auto add = [&](std::vector<std::string>& to, int id) {
+    if (std::ranges::find(taken, signs[id]) == taken.end() &&
+        std::ranges::find(given, signs[id]) == given.end())
+      to.push_back(signs[id]);
+  };
+  for (const auto& offer : character->tradingGacha->Items) {
+    for (const auto& need : offer->NeedItems) add(taken, need->Id.value());
+  }
+  for (const auto& offer : character->tradingGacha->Items) add(given, offer->Item->Arg.value());
+  auto traded = taken;
+  traded.insert(traded.end(), given.begin(), given.end());
+  EXPECT_EQ(drawn, traded);
 }
 
 // A shop's price label shortens an amount from 100,000 on to thousands or millions, so that a price
