@@ -1687,6 +1687,9 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
           EXPECT_LT(price.piece, elsewhere->first);
         } else {
           EXPECT_LE(price.piece, marketSale / 100.0 * elsewhere->first);
+          // And takes off about as much from every good: the weekend sale sold a Dawn Shard for
+          // 45 where the shops ask 100, and its other goods at a third off or less.
+          EXPECT_GE(3 * price.piece, 2 * elsewhere->first);
         }
         break;
       }

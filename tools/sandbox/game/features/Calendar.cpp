@@ -38,9 +38,10 @@ constexpr int festivalDays = 4;
 constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{50, 2}};
 /// What the sale offers: eight goods, so that two rows of four fill the shop's grid, each at a
 /// price a piece below what the market asks in its weekend sale, or the cheapest shop where the
-/// market has no such good for gold, so that the sale is a bargain on every day it runs.
+/// market has no such good for gold, so that the sale is a bargain on every day it runs; and no
+/// more than a third below, so that no good of the sale is a far greater bargain than the rest.
 constexpr std::array saleSlots{GoldShopSlot{22, 5, 15},  GoldShopSlot{23, 3, 80},
-                               GoldShopSlot{400, 4, 45}, GoldShopSlot{97, 3, 60},
+                               GoldShopSlot{400, 4, 70}, GoldShopSlot{97, 3, 60},
                                GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 3},
                                GoldShopSlot{18, 2, 35},  GoldShopSlot{41, 5, 12}};
 
