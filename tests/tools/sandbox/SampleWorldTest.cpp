@@ -1695,6 +1695,26 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
       }
     }
   }
+  // And the fights' currencies stand at one rate to gold: the guild shop asked 600 seals for a
+  // Star Crystal and 300 for a Golden Corn, twice as many a gold piece as for its Elixirs.
+  const auto perGoldPiece = [&](const Price& price) -> std::optional<double> {
+    if (price.kind != Kind::fights) return std::nullopt;
+    const auto inGold = range(price.item, gold, of({Kind::always, Kind::forAWhile}));
+    if (!inGold) return std::nullopt;
+    return price.piece / inGold->first;
+  };
+  double cheapest = std::numeric_limits<double>::max();
+  for (const Price& price : prices) {
+    if (const auto rate = perGoldPiece(price)) cheapest = std::min(cheapest, *rate);
+  }
+  for (const Price& price : prices) {
+    const auto rate = perGoldPiece(price);
+    if (!rate) continue;
+    const auto item = SheetItemData::findByPK(price.item);
+    EXPECT_LE(*rate, 1.5 * cheapest)
+        << fmt::format("{} in the {}: {:.2f} a gold piece, against {:.2f} at the cheapest",
+                       item ? item->Name : "?", price.shop, *rate, cheapest);
+  }
 }
 
 // Nothing sold for silver opens into silver: the silver purse holds 1500, and the market sold it
