@@ -77,15 +77,29 @@ TEST_F(TurntableTest, TheFreeSpinComesFirstThenAVoucherThenGold) {
 TEST_F(TurntableTest, EverySpinBringsTheSilverThatTheToastTellsBesideItsPrize) {
   player().Gold = 1000;
   const int silver = player().Money;
-  EXPECT_EQ(spin(), "0 3 0 0") << "a slot whose prize holds 1000 silver";
-  EXPECT_EQ(player().Money.value(), silver + 1000 + 1000);
-  EXPECT_THAT(prized, ElementsAre("7:22 1", "1:0 2000"));
+  EXPECT_EQ(spin(), "0 3 0 0") << "a slot of a Talent Stone";
+  EXPECT_EQ(player().Money.value(), silver + 1000);
+  EXPECT_THAT(prized, ElementsAre("7:14 1", "1:0 1000"));
   EXPECT_EQ(spin(), "0 0 0 0") << "a slot of 5000 silver";
-  EXPECT_EQ(player().Money.value(), silver + 2000 + 5000 + 1000);
+  EXPECT_EQ(player().Money.value(), silver + 1000 + 5000 + 1000);
   EXPECT_THAT(prized, ElementsAre("1:0 6000"));
-  EXPECT_EQ(spin(), "0 5 0 0") << "a slot of no silver";
-  EXPECT_EQ(player().Money.value(), silver + 8000 + 1000);
-  EXPECT_THAT(prized, ElementsAre("7:17 3", "1:0 1000"));
+}
+
+// The wheel pictures a slot by the first prize of its bundle, and lists the rest only in the tip
+// of a tap on it: a slot pictured as one Elixir held 1000 silver too, which no face showed.
+TEST_F(TurntableTest, EverySlotOfTheWheelHoldsThePrizeThatItsFaceShowsAlone) {
+  RecordList<ResourceInfoDB> slots;
+  rpc->handle_UpdateTurntableInfo(
+      owner, [&](int, int, int, int, int, const std::string&, const std::string&,
+                 const RecordList<ResourceInfoDB>& told, const RecordList<TurntableRankRewardDB>&,
+                 int, int) { slots = told; });
+  enterTurntable(*visit);
+  flush();
+  ASSERT_EQ(slots.size(), 8U);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    ASSERT_TRUE(slots[i]) << "slot " << i;
+    EXPECT_EQ(slots[i]->res.size(), 1U) << "slot " << i;
+  }
 }
 
 TEST_F(TurntableTest, AJackpotEmptiesThePoolIntoTheWinnersGold) {

@@ -56,18 +56,18 @@ Ref<ResourceInfoDB> bundle(RecordList<ResourceDB> prizes) {
   return made;
 }
 
+/// One prize a slot: the wheel pictures a slot by the first prize of its bundle alone, so that a
+/// second one would come unseen until it was won.
 RecordList<ResourceInfoDB> slotBundles() {
   using namespace Enums;
   return {bundle({ResourceDB::create(eResourceType_Money, 5000)}),
           bundle({ResourceDB::create(eResourceType_Gold, 20)}),
           bundle({ResourceDB::create(eResourceType_Item, 2, 22)}),
-          bundle({ResourceDB::create(eResourceType_Item, 1, 22),
-                  ResourceDB::create(eResourceType_Money, 1000)}),
+          bundle({ResourceDB::create(eResourceType_Item, 1, 14)}),
           bundle({ResourceDB::create(eResourceType_Power, 20)}),
           bundle({ResourceDB::create(eResourceType_Item, 3, 17)}),
           bundle({ResourceDB::create(eResourceType_Gold, 50)}),
-          bundle({ResourceDB::create(eResourceType_Item, 1, TurntableItemId),
-                  ResourceDB::create(eResourceType_Money, 2000)})};
+          bundle({ResourceDB::create(eResourceType_Item, 1, TurntableItemId)})};
 }
 
 Ref<TurntableRankRewardDB> band(int minRank, int maxRank, int minScore, int gold, int items) {
