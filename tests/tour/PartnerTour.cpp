@@ -62,7 +62,7 @@ TEST_P(Tour, HeroWindow) {
   windows()->open(WindowIds::WINDOW_PARTNER, record);
   picture("heroes-window");
   // The figures: each growth row above its property, named the same way.
-  tap("Attributes");
+  tap("Stats");
   advance(0.3);
   picture("heroes-attributes");
   tap("Spells");

@@ -29,6 +29,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -200,7 +201,7 @@ TEST_F(HeroWindow, QualityNeedsSixSlotsGoesOnceAndEmptiesThem) {
 TEST_F(HeroWindow, OnePaneButtonTurnsBetweenCardAndPropertiesAndTheOtherShowsTheSpells) {
   const auto window = open();
   EXPECT_TRUE(refCast<PartnerCard>(window->rightPane()));
-  tap("Attributes");
+  tap("Stats");
   EXPECT_TRUE(refCast<PartnerPropPane>(window->rightPane()));
   tap("Card");
   EXPECT_TRUE(refCast<PartnerCard>(window->rightPane()));
@@ -266,19 +267,24 @@ TEST_F(HeroWindow, AnAwakeningChecksItsConditionsInOrderAndOpensTheFifthSpell) {
 }
 
 // The pane buttons, whichever pane is shown, and the window's other buttons read within their
-// skins' rims.
+// skins' rims; the three pane buttons, side by side, read in one size, the buttons' own.
 TEST_F(HeroWindow, EveryButtonReadsWithinItsRims) {
   const auto window = open();
   constexpr double rim = 8;
   const auto check = [&] {
+    int paneButtons = 0;
     for (const auto& button : findAll<GameButton>(window)) {
       const auto labels = findAll<Label>(button);
       if (labels.empty() || labels[0]->text().empty()) continue;
       EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim) << button->label();
+      if (button->y() != window->spellButton()->y()) continue;
+      ++paneButtons;
+      EXPECT_EQ(labels[0]->textFormat().size, AssetsPack::lable_size3) << button->label();
     }
+    EXPECT_EQ(paneButtons, 3);
   };
   check();
-  tap("Attributes");
+  tap("Stats");
   check();
 }
 
