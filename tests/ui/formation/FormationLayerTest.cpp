@@ -118,6 +118,13 @@ class Formation : public testing::Test, public FormationFixture {
     return ids;
   }
 
+  /// The heroes of the list, by role id, in the order of their cells.
+  static std::vector<int> listedIds(const Ref<FormationLayer>& window) {
+    std::vector<int> ids;
+    for (const auto& cell : findAll<RoleIconCell>(window)) ids.push_back(cell->item()->roleId());
+    return ids;
+  }
+
   /// Shows the guild's mercenaries.
   void openGuildTab(const RecordList<GuildMercenaryDB>& offered) {
     tap(Lang::Camp());
@@ -150,9 +157,7 @@ TEST_F(Formation, OpensWithTheStoredTeamOnStageAndTheStrongestHeroesFirst) {
   EXPECT_TRUE(shows("Score: 600"));
 
   // By score, then level, then experience, then role id, highest first.
-  std::vector<int> listed;
-  for (const auto& cell : findAll<RoleIconCell>(window)) listed.push_back(cell->item()->roleId());
-  EXPECT_THAT(listed, ElementsAre(orrun, maelis, brannoc, tavi));
+  EXPECT_THAT(listedIds(window), ElementsAre(orrun, maelis, brannoc, tavi));
   // Those on stage are marked and greyed.
   EXPECT_TRUE(cellOf(brannoc)->icon()->itemIcon()->enabledImage());
   EXPECT_EQ(cellOf(brannoc)->icon()->itemIcon()->iconColor(), 0x999999u);
@@ -174,10 +179,14 @@ TEST_F(Formation, TapsPutHeroesOnTheStageAndTakeThemOff) {
   EXPECT_THAT(slotIds(window), ElementsAre(brannoc, maelis, tavi, 0, 0));
   EXPECT_EQ(window->scoreLabel()->score(), 600);
 
+  // A score that changes while the window is open moves no hero of its list.
+  setScores({{tavi, 900}});
   advance(0.5);
   // Brannoc's figure, above his feet.
   tap(window->roleSprite()->figures().front()->localToGlobal({0, -40}));
   EXPECT_THAT(slotIds(window), ElementsAre(maelis, tavi, 0, 0, 0));
+  // The list stays as it opened, whoever goes on or off, so a tap lands on the hero under it.
+  EXPECT_THAT(listedIds(window), ElementsAre(brannoc, maelis, tavi));
 }
 
 TEST_F(Formation, OneMercenaryAtATimeAndNoHeroTwice) {
@@ -503,9 +512,7 @@ TEST_F(Formation, FactionFightsListOnlyTheirFaction) {
   // Brannoc and Maelis are of the Alliance, Tavi neutral, Orrun of the Horde.
   enterWithTeam({}, {hero(brannoc), hero(maelis), hero(tavi), hero(orrun)});
   const auto window = open(Enums::SceneType_Alliance, level, 1);
-  std::vector<int> listed;
-  for (const auto& cell : findAll<RoleIconCell>(window)) listed.push_back(cell->item()->roleId());
-  EXPECT_THAT(listed, testing::UnorderedElementsAre(brannoc, maelis));
+  EXPECT_THAT(listedIds(window), testing::UnorderedElementsAre(brannoc, maelis));
   EXPECT_TRUE(shows(Lang::Formation_Desc3()));
 }
 
