@@ -61,6 +61,15 @@ TEST_P(AchievementsTour, NextBoxes) {
   picture("achievements-next-boxes");
 }
 
+TEST_P(AchievementsTour, BoxOpened) {
+  openWith(150, 0);
+  tap(layer()->box());
+  server.take<request::OpenAchievementBox>().reply(0);
+  // Its bonuses rise from the window's middle, one line after another, each for a second.
+  advance(0.5);
+  picture("achievements-box-opened");
+}
+
 TEST_P(AchievementsTour, Bonus) {
   openWith(700, 3);
   tap(Lang::AchievementPropAdd());

@@ -336,5 +336,40 @@ TEST(SampleArt, EveryTownButtonsCaptionStandsWithinItsPicture) {
   EXPECT_GT(captions, 20);
 }
 
+// The achievements' box that the points have filled waits for a tap: it opened only when tapped,
+// and drawn shut and barely lit it looked like the one still filling. It stands ajar on a burst of
+// light with the red mark of things to tap; the one still filling has neither.
+TEST(SampleArt, TheBoxThatCanBeOpenedStandsLitWithTheRedMarkAndTheOneFillingHasNeither) {
+  std::vector<SourceFile> files;
+  for (const std::string folder : {"shared", "achievement"}) {
+    for (SourceFile file : readSources(test::sourcePath("sample/art/" + folder), ".svg")) {
+      file.name = folder / file.name;
+      files.push_back(std::move(file));
+    }
+  }
+  const PictureLibrary pictures(files);
+  std::map<std::string, std::pair<int, int>> redAndLight;
+  for (const Picture& picture : pictures.files().at("achievement/achievement.svg")) {
+    if (picture.id != "achievement/canget" && picture.id != "achievement/cannotget") continue;
+    const Pixmap pixmap = rasterise(picture).pixmap;
+    auto& [red, light] = redAndLight[picture.id];
+    for (int y = 0; y < pixmap.height; ++y) {
+      for (int x = 0; x < pixmap.width; ++x) {
+        const Pixel pixel = pixmap.at(x, y);
+        if (pixel.alpha < 200) continue;
+        if (pixel.red > 200 && pixel.green < 90 && pixel.blue < 90) ++red;
+        if (pixel.red > 240 && pixel.green > 230 && pixel.blue > 150) ++light;
+      }
+    }
+  }
+  ASSERT_EQ(redAndLight.size(), 2u);
+  const int scale = static_cast<int>(kTextureScale * kTextureScale);
+  // The mark is a dot some 18 units across; the light, the lid's gap and the rays about it.
+  EXPECT_GT(redAndLight["achievement/canget"].first, 100 * scale);
+  EXPECT_GT(redAndLight["achievement/canget"].second, 150 * scale);
+  EXPECT_EQ(redAndLight["achievement/cannotget"].first, 0);
+  EXPECT_EQ(redAndLight["achievement/cannotget"].second, 0);
+}
+
 }  // namespace
 }  // namespace pelor::content
