@@ -348,7 +348,7 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_THAT(notices, testing::ElementsAre("Emberwatch"));
   ASSERT_EQ(mails.size(), mailed + 1);
   EXPECT_EQ(mails.back()->Body,
-            "Emberwatch has won the guild race. Your stake of 30,000 silver on it "
+            "Emberwatch has won the guild race. Your stake of 30000 silver on it "
             "wins you:");
   ASSERT_EQ(mails.back()->Resources.size(), 1u);
   EXPECT_EQ(mails.back()->Resources[0]->Type, Enums::eResourceType_guildMoney);
@@ -381,7 +381,7 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   advance(10 * hour);
   ASSERT_EQ(mails.size(), mailed + 2);
   EXPECT_EQ(mails.back()->Body,
-            "Emberwatch has won the guild race. Your stake of 30,000 silver on "
+            "Emberwatch has won the guild race. Your stake of 30000 silver on "
             "Lanternwardens is lost.");
   EXPECT_THAT(mails.back()->Resources, testing::IsEmpty());
 }
@@ -437,7 +437,7 @@ TEST_F(GuildRaceTest, AnOperatorsShortRaceIsOneUnderWayWhoseGuildsReachTheKeepBe
   // As the operator's control does, it is woken at the race's next news.
   enterGuildRace(*visit);
   EXPECT_EQ(mails.back()->Body,
-            "Emberwatch has won the guild race. Your stake of 30,000 silver on "
+            "Emberwatch has won the guild race. Your stake of 30000 silver on "
             "Lanternwardens is lost.");
 
   const int end = phaseEnd;
@@ -511,7 +511,7 @@ TEST_F(GuildRaceTest, AStakeIsSettledForOneWhoHasLeftItsGuildSince) {
   enterGuildRace(*visit);
   flush();
   ASSERT_EQ(mails.size(), mailed + 1);
-  EXPECT_THAT(mails.back()->Body, testing::HasSubstr("Your stake of 30,000 silver on "));
+  EXPECT_THAT(mails.back()->Body, testing::HasSubstr("Your stake of 30000 silver on "));
   enterGuildRace(*visit);
   flush();
   EXPECT_EQ(mails.size(), mailed + 1) << "settled once";

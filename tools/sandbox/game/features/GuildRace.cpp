@@ -269,14 +269,6 @@ std::string nameOf(GuildRace& race, EntityId id) {
   return guild ? guild->Name : std::string();
 }
 
-/// "70,000", as English writes a sum.
-std::string grouped(int amount) {
-  std::string digits = std::to_string(amount);
-  for (int at = static_cast<int>(digits.size()) - 3; at > (digits.front() == '-' ? 1 : 0); at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
 /// Settles the player's bet once its race has ended, by a mail that says who won and what became
 /// of the stake: a bet on the winner brings its prize, in guild seals, enclosed.
 void settle(Visit& visit, GuildRace& race) {
@@ -285,7 +277,8 @@ void settle(Visit& visit, GuildRace& race) {
   const auto winner = race.winners.find(bet->second.race);
   if (winner == race.winners.end()) return;
   bet->second.settled = true;
-  const std::string stake = grouped(bet->second.stake) + " silver";
+  // In the digits of the stake's pop-up and of every sum the client writes: "70000 silver".
+  const std::string stake = std::to_string(bet->second.stake) + " silver";
   const std::string backed = nameOf(race, bet->second.guild);
   const auto mail = make<MailInfo>();
   mail->Subject = "Your stake in the guild race";
