@@ -132,6 +132,13 @@ bool isKeep(Rgba color) {
   return most < 120 && most - least < 24;
 }
 
+/// A guild's name, its words centred in its label, with a unit of room about them.
+Rect wordsOf(GameLabel& label) {
+  const Rect box = label.globalBounds();
+  const double half = label.textField().textWidth() * box.width / label.width() / 2 + 1;
+  return Rect::fromEdges(box.center().x - half, box.y - 1, box.center().x + half, box.bottom() + 1);
+}
+
 // Each guild has walked its last leg and stands at its goal, the last foe beside it: the names over
 // the guilds' bars stand clear of the foes' horns, and the foes stand clear of the keep's pole.
 TEST_P(Tour, GuildRaceAtTheGoal) {
@@ -150,13 +157,7 @@ TEST_P(Tour, GuildRaceAtTheGoal) {
     if (node->marker()->isMonster) {
       foes.push_back(node);
     } else if (node->name()) {
-      // The name's words, centred in its label, with a unit of room about them, so that no horn
-      // touches them either.
-      const auto& label = node->name();
-      const Rect box = label->globalBounds();
-      const double half = label->textField().textWidth() * box.width / label->width() / 2 + 1;
-      names.push_back(Rect::fromEdges(box.center().x - half, box.y - 1, box.center().x + half,
-                                      box.bottom() + 1));
+      names.push_back(wordsOf(*node->name()));
     }
   }
   ASSERT_EQ(foes.size(), 4U) << "a foe for each guild still racing";
@@ -192,6 +193,45 @@ TEST_P(Tour, GuildRaceAtTheGoal) {
       }
     }
     EXPECT_GT(drawn, 200) << "the foe is drawn";
+  }
+}
+
+// Each guild has beaten its last foe and stands at the end of its track: at the keep, which the
+// message bar says the winner reached. Its banner touches the keep's wall, and its name stays clear
+// of the window's close button.
+TEST_P(Tour, GuildRaceAtTheKeep) {
+  WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
+  RaceTour race(*this, *this);
+  race.race(ZMGManager::Running, -480, {6, 16, 26, 36, 46});
+  windows()->open(WindowIds::WINDOW_ZMGLAYER);
+  settle();
+  advance(1);
+  picture("guild-race-at-the-keep");
+
+  const auto window = findAll<ZMGLayer>(stage.get()).at(0);
+  ASSERT_TRUE(window->windowClose());
+  const Rect close = window->windowClose()->globalBounds();
+  std::vector<Ref<ZMGNode>> guilds;
+  for (const auto& node : window->markers()) {
+    ASSERT_FALSE(node->marker()->isMonster) << "no foe waits beyond the last node";
+    if (!node->marker()->isDead) guilds.push_back(node);
+    ASSERT_TRUE(node->name());
+    EXPECT_TRUE(wordsOf(*node->name()).intersection(close).isEmpty())
+        << node->marker()->guildInfo->Name << "'s name under the close button";
+  }
+  ASSERT_EQ(guilds.size(), 4U);
+  const double scale = stage.picture().width() / stage->width();
+  for (const auto& node : window->markers()) node->setVisible(false);
+  const Bitmap map = stage.picture();
+  for (const auto& guild : guilds) {
+    // From the banner's edge on, across its middle: the keep's wall within 4 units.
+    const Rect banner = guild->icon()->globalBounds();
+    const int y = static_cast<int>(banner.center().y * scale);
+    bool reached = false;
+    for (int x = static_cast<int>(banner.right() * scale);
+         x < static_cast<int>((banner.right() + 4) * scale) && x < map.width(); ++x)
+      reached = reached || isKeep(map.pixel(x, y));
+    EXPECT_TRUE(reached) << guild->marker()->guildInfo->Name << " stands short of the keep";
   }
 }
 
