@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "assets/res/fle/MovieClip.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/records/GuildApplyDB.h"
@@ -14,6 +17,7 @@
 #include "ui/guild/GuildListLayer.h"
 #include "ui/guild/GuildRechargeLayer.h"
 #include "ui/guild/ManageTip.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -85,12 +89,30 @@ TEST_P(Tour, GuildWindow) {
                                 member(13, "Mirelle", 27, 3, 5 * 3600),
                                 member(14, "Oswin", 61, 4, 0), member(15, "Rowan", 34, 4, 1800)});
   picture("guild-window");
-  // The glow keeps inside the window, whose bottom edge its button stands on.
+  // The marker is a glint that sweeps across the button's face, not a rim round it, which read as
+  // the button's focus: it moves, and stays within the button, which stands on the window's
+  // bottom edge.
   const auto guild = findAll<ui::guild::GuildLayer>(stage.get()).at(0);
   ASSERT_TRUE(guild->dungeonMarker());
-  const Rect glow = guild->dungeonMarker()->boundsIn(*guild);
-  EXPECT_GE(glow.y, 0);
-  EXPECT_LE(glow.bottom(), ui::guild::GuildLayer::Height);
+  const auto buttons = findAll<GameButton>(guild.get());
+  const auto dungeon = std::ranges::find_if(
+      buttons, [](const Ref<GameButton>& button) { return button->label() == Lang::Dungon(); });
+  ASSERT_NE(dungeon, buttons.end());
+  const Rect face = (*dungeon)->boundsIn(*guild);
+  // Over a sweep and a half, it crosses most of the face.
+  double leftmost = face.right();
+  double rightmost = face.x;
+  for (int step = 0; step < 22; ++step) {
+    const Rect glint = guild->dungeonMarker()->boundsIn(*guild);
+    EXPECT_GE(glint.x, face.x);
+    EXPECT_GE(glint.y, face.y);
+    EXPECT_LE(glint.right(), face.right());
+    EXPECT_LE(glint.bottom(), face.bottom());
+    leftmost = std::min(leftmost, glint.x);
+    rightmost = std::max(rightmost, glint.x);
+    advance(0.1);
+  }
+  EXPECT_GT(rightmost - leftmost, face.width / 2) << "the glint stands still";
   tap("Manage");
   picture("guild-manage");
   tap("Manage");
