@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/CountedApart.h"
 #include "engine/runtime/Http.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -94,6 +95,18 @@ TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   visit(page);
   wait(1);
   EXPECT_EQ(sandbox.checkoutsPaid, 1);
+
+  // What a payment makes of the world is the sandbox's, counted apart from the client's objects.
+  const sandbox::Visit& served = sandbox.game->visit();
+  const std::size_t all = Object::liveCount();
+  const std::size_t apart = CountedApart::liveCount();
+  sandbox.web.onPaid({.orderId = "counted apart",
+                      .serverId = served.serverId,
+                      .account = served.account,
+                      .goodsId = 3});
+  EXPECT_EQ(sandbox.checkoutsPaid, 2);
+  EXPECT_GT(Object::liveCount(), all);
+  EXPECT_EQ(Object::liveCount() - all, CountedApart::liveCount() - apart);
 }
 
 // The veteran's purchases brought it to VIP 6 and keep its month card running: the gold window

@@ -20,6 +20,7 @@ Sandbox::Sandbox(const std::filesystem::path& content, int webPort, int gamePort
       web(content, passport, game->port(), webPort) {
   // The pay service credits a paid checkout at once; a real one waits for the payment's notice.
   web.onPaid = [this](const CheckoutOrder& order) {
+    const CountedApart served;
     Visit* visit = game->visitOf(order.serverId, order.account);
     if (visit && creditPurchase(*visit, order.goodsId, order.orderId)) {
       ++checkoutsPaid;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/ByteReader.h"
+#include "engine/base/CountedApart.h"
 #include "game/records/ResourceDB.h"
 #include "game/rpc/Framing.h"
 #include "game/rpc/RpcArgumentInfo.h"
@@ -205,6 +206,36 @@ TEST_F(HostileTest, DelayedRepliesMayOvertakeEachOther) {
   runtime.advance(1000);
   ASSERT_EQ(sent.size(), 10U);
   EXPECT_FALSE(std::ranges::is_sorted(sent, {}, &Message::contextId));
+}
+
+// What a hostile connection sends or closes later, from the loop, is the sandbox's, as what it
+// answers at once is: all that it makes then is counted apart from a client's objects.
+TEST_F(HostileTest, WhatItSendsAndClosesLaterIsCountedApartFromTheClients) {
+  std::vector<Ref<Object>> made;
+  const auto hostile = [&](HostileRates rates) {
+    return make<Hostility>(
+        HostileMode{.seed = 7, .rates = std::move(rates)}, 0, counts,
+        Callback<void(ByteView)>(owner, [&](ByteView) { made.push_back(make<Object>()); }),
+        Callback<void()>(owner, [&] { made.push_back(make<Object>()); }));
+  };
+  HostileRates delayed = only(&HostileRates::delay, 1.0);
+  delayed.maxDelayMillis = 50;
+  const auto delaying = hostile(delayed);
+  const auto closing = hostile(only(&HostileRates::close, 1.0));
+  const auto pushing = hostile(only(&HostileRates::push, 1.0));
+  const std::size_t apart = CountedApart::liveCount();
+
+  const auto asked = request(RequestId::SellItems, 2315, *delaying);
+  ASSERT_TRUE(delaying->admit(asked));
+  asked.replyCode(0);
+  EXPECT_FALSE(closing->admit(request(RequestId::SellItems, 2316, *closing)));
+  pushing->start({owner, [] { return true; }}, false);
+  EXPECT_TRUE(made.empty());
+  runtime.advance(100);
+  EXPECT_EQ(counts.at("delayed"), 1);
+  EXPECT_EQ(counts.at("closed"), 1);
+  EXPECT_EQ(made.size(), 3U) << "the delayed reply, the closing and one push";
+  EXPECT_EQ(CountedApart::liveCount() - apart, made.size());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/ByteReader.h"
 #include "engine/base/ByteWriter.h"
+#include "engine/base/CountedApart.h"
 #include "engine/base/Error.h"
 #include "engine/base/Trace.h"
 #include "engine/runtime/EventLoop.h"
@@ -54,7 +55,10 @@ bool Hostility::admit(const server::Request& request) {
   if (spared_) return true;
   if (chance(rates_.close)) {
     count("closed");
-    EventLoop::current().post({this, [this] { close_(); }});
+    EventLoop::current().post({this, [this] {
+                                 const CountedApart served;
+                                 close_();
+                               }});
     return false;
   }
   if (chance(rates_.ignore)) {
@@ -100,8 +104,10 @@ void Hostility::send(ByteView frame) {
   if (!chance(rates_.delay)) return output_(sent);
   count("delayed");
   const auto millis = static_cast<std::int64_t>(values_.below(rates_.maxDelayMillis + 1));
-  EventLoop::current().setTimeout(millis,
-                                  {this, [this, sent = std::move(sent)] { output_(sent); }});
+  EventLoop::current().setTimeout(millis, {this, [this, sent = std::move(sent)] {
+                                             const CountedApart served;
+                                             output_(sent);
+                                           }});
 }
 
 void Hostility::pushArbitrary() {
@@ -119,6 +125,7 @@ void Hostility::pushArbitrary() {
 void Hostility::start(Callback<bool()> entered, bool spared) {
   spared_ = spared;
   EventLoop::current().setInterval(tickMillis, {this, [this, entered] {
+                                                  const CountedApart served;
                                                   if (!entered()) return;
                                                   if (++ticksInside_ == spareTicks) spared_ = false;
                                                   if (!spared_ && chance(rates_.push))

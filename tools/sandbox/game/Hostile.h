@@ -49,7 +49,8 @@ struct HostileMode {
 
 /// The hostility towards one connection. It sees each request before its handler and each frame
 /// before the socket, and sends arbitrary pushes. Given the same requests, the same seed does the
-/// same. It lets go of its timers and held replies when disposed.
+/// same. It lets go of its timers and held replies when disposed. What it does later, from the
+/// loop, is counted apart from the objects of a client on the same thread, as the sandbox's.
 class Hostility : public Object {
  public:
   /// `output` writes to the socket. `close` drops the link, on a later turn of the loop: never from
