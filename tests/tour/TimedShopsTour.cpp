@@ -179,11 +179,13 @@ TEST_P(TimedShopsTour, BlackMarketReveal) {
   advance(0.5);
   // What the crate's stall lists, as the sandbox gives it: its goods, then the hero paid in, whom
   // the player owns, as soul stones.
+  const auto asked = server.take<request::BlackMarketBuyRes>();
   RecordList<ResourceDB> rewards;
-  for (const auto& [item, count] : {std::pair{23, 1}, {22, 3}, {14, 5}})
+  for (const auto& [item, count] : sandbox::blackMarketPrizes(asked.type))
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, count, item));
+  ASSERT_EQ(rewards.size(), 3U);
   rewards.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, -1, brannoc));
-  server.take<request::BlackMarketBuyRes>().reply(0, rewards);
+  asked.reply(0, rewards);
   advance(7);
   tap("OK");
   advance(1);

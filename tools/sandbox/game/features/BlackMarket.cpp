@@ -22,11 +22,7 @@ constexpr int bought = 1;
 
 /// What an offer brings: more the dearer it is, the dearest with a purple rarity. The offers'
 /// stalls (sample/art/market/market.svg) list them under their wares.
-struct Prize {
-  int itemId;
-  int count;
-};
-constexpr std::array<std::array<Prize, 3>, 3> prizes{{
+constexpr std::array<std::array<MarketPrize, 3>, 3> prizes{{
     {{{22, 2}, {14, 3}, {17, 5}}},
     {{{23, 1}, {22, 3}, {14, 5}}},
     {{{23, 3}, {18, 2}, {97, 1}}},
@@ -72,7 +68,7 @@ void buy(Visit& visit, const request::BlackMarketBuyRes& asked) {
     market->ItemState.push_back(added);
   }
   RecordList<ResourceDB> rewards;
-  for (const Prize& prize : prizes[static_cast<std::size_t>(number)])
+  for (const MarketPrize& prize : blackMarketPrizes(number))
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, prize.count, prize.itemId));
   const bool owned = visit.ownsHero(hero->RoleId);
   rewards.push_back(ResourceDB::create(Enums::eResourceType_PARTNER, owned ? -1 : 1, hero->RoleId));
@@ -139,6 +135,11 @@ void readyMarketByItself(Visit& visit, int wins, bool shopOpened) {
 }
 
 }  // namespace
+
+std::span<const MarketPrize> blackMarketPrizes(int offer) {
+  if (offer < 0 || offer >= std::ssize(prizes)) return {};
+  return prizes[static_cast<std::size_t>(offer)];
+}
 
 void openMarketAfterWin(Visit& visit, int wins, bool shopOpened) {
   TimedShops& shops = visit.character->timedShops;

@@ -48,6 +48,16 @@ struct GoldShopSlot {
   int price = 0;
 };
 
+/// A good that an offer of the black market brings.
+struct MarketPrize {
+  int itemId = 0;
+  int count = 0;
+};
+
+/// The goods that the black market's offer `offer` (0 to 2, the cheapest first) brings besides
+/// the hero that it is paid in; none for another number.
+std::span<const MarketPrize> blackMarketPrizes(int offer);
+
 /// The tiers of the calendar's festival of bargains of the week.
 std::span<const DiscountTier> calendarFestivalTiers();
 /// The slots of the calendar's gold shop sale of the week.
