@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "assets/res/fle/MovieClip.h"
+#include "engine/render/Geometry.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetHelpData.h"
+#include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -17,8 +21,11 @@
 #include "ui/gamble/GamebleParterCell.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
@@ -70,6 +77,36 @@ class HallTour : public Tour {
   }
 
   Ref<SceneManager> director() const { return Global::sceneMgr(); }
+
+  /// The new player, of the given sex, stands on foot in the harbour: the own name is shown within
+  /// a plate's height of where its figure puts it, clear of every plate shown.
+  void standOnFootInTheHarbour(int sex, Point at) {
+    auto record = TestModel::newPlayer();
+    record->Sex = sex;
+    enter(record);
+    Global::sceneMgr.set(make<SceneManager>());
+    director()->setHallPlayerPos(at);
+    enterCity(SceneManager::kOtherCity);
+    answerCityPlayers(0);
+    advance(8);
+    const auto scene = director()->combatScene();
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure && figure->unitTitle());
+    const auto& name = figure->unitTitle();
+    EXPECT_EQ(name->alpha(), 1);
+    // How far it stands over where its figure puts it, over its feet, on the screen.
+    const Rect shown = name->globalBounds();
+    const double scale = shown.height / name->boundsIn(*name->parent()).height;
+    const double rise = figure->localToGlobal({0, 0}).y - name->pivotY() * scale - shown.y;
+    double plateHeight = 0;
+    for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      const auto& plate = npc->textName();
+      if (!plate || plate->alpha() <= 0) continue;
+      EXPECT_TRUE(plate->globalBounds().intersection(shown).isEmpty()) << npc->npcData()->Name;
+      plateHeight = plate->globalBounds().height;
+    }
+    EXPECT_LE(rise, plateHeight) << "the name stands over its figure";
+  }
 };
 
 TEST_P(HallTour, BothCities) {
@@ -87,6 +124,24 @@ TEST_P(HallTour, BothCities) {
   enterCity(SceneManager::kOtherCity);
   advance(8);
   picture("hall-other-city");
+}
+
+// On foot in the harbour, where the plates of Wen, Tamsin and Sef stand close above one another:
+// the player's own name stands just over the head, within a plate's height of where its figure
+// puts it, the knight behind Tamsin and the mage before Wen, whose plate is read beside the name.
+TEST_P(HallTour, OnFootInTheHarbour) {
+  standOnFootInTheHarbour(0, Point{560, 262});
+  picture("hall-on-foot-knight");
+}
+
+TEST_P(HallTour, OnFootInTheHarbourBeforeWen) {
+  standOnFootInTheHarbour(1, Point{390, 250});
+  picture("hall-on-foot-mage");
+  const auto figures = findAll<ui::hall::NPCSceneUnit>(director()->combatScene()->unitLayer());
+  const auto wen = std::ranges::find_if(
+      figures, [](const auto& npc) { return npc->npcData() && npc->npcData()->ID == 25; });
+  ASSERT_TRUE(wen != figures.end() && (*wen)->textName());
+  EXPECT_EQ((*wen)->textName()->alpha(), 1) << "Wen's plate is read";
 }
 
 // The highest mounts: the small hart, the lion, and the three that fly, each rider's name and title

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,9 @@ constexpr int kReturnFrames = 6;
 /// The steps in which the player's own name moves along its line to come clear of what stands over
 /// the town; it moves no further than its own length, so that it still stands by its figure.
 constexpr double kAsideStep = 4;
+/// How far the player's own name moves down to come clear of a plate that it only grazes: it then
+/// lies no further over the top of its figure's head.
+constexpr double kGrazeReach = 8;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
 /// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
@@ -99,9 +103,13 @@ void move(const Sprite& scene, DisplayObject& label, double across, double up,
             (again ? lifted.by : 0) + byY};
 }
 
-/// Lifts the player's own name, and the title over it, over the plates that the name would lie
-/// over, where there is room for the name on the screen and off the overlay; otherwise it stays
-/// where its figure puts it.
+/// Brings the player's own name, and the title over it, clear of the plates that it would lie
+/// over, where that leaves it on the screen and off the overlay: a few units down onto the top of
+/// its figure's head or along its line, where it only grazes a plate; otherwise just over the
+/// plates that it lies across, as before the figure that the player has walked to. It climbs no
+/// further: a plate that it then meets gives way, as one climbed over too would leave the name
+/// high over the town, far from its figure. Where neither serves, it stays where its figure puts
+/// it and the plates give way.
 void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                  const std::vector<DisplayObject*>& plates, DisplayObject& own,
                  DisplayObject* ownTitle, LabelReturns& state) {
@@ -119,24 +127,54 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
         !overlaps(withRoom(at), plateBounds))
       plateBounds.push_back(at);
   }
-  double rise = 0;
-  // Over one plate, it may meet the next one above it. It keeps the room that a plate left out
-  // needs to come back.
-  for (std::size_t round = 0; round <= plateBounds.size(); ++round) {
-    const Rect at = grown(withRoom(Rect{bounds.x, bounds.y - rise, bounds.width, bounds.height}),
-                          kReturnMargin, kReturnMargin);
-    double top = at.bottom();
-    for (const Rect& plate : plateBounds) {
-      if (!at.intersection(plate).isEmpty()) top = std::min(top, plate.y);
+  // It keeps the room that a plate left out needs to come back.
+  const auto withMargin = [](const Rect& at) {
+    return grown(withRoom(at), kReturnMargin, kReturnMargin);
+  };
+  const auto movedBy = [&](double across, double down) {
+    return Rect{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
+  };
+  const auto fits = [&](const Rect& at) {
+    return within(at, view) && !overlaps(withRoom(at), taken) &&
+           !overlaps(withMargin(at), plateBounds);
+  };
+  double across = std::exchange(state.grazeAcross, 0);
+  double down = std::exchange(state.grazeDown, 0);
+  if (!overlaps(withMargin(bounds), plateBounds)) return;
+
+  // The nearest place a few units down and along its line, down no further than onto the top of
+  // its figure's head, along it no further than a quarter of its length, so that it still stands
+  // over its figure; where the one of the frame before still serves, it stays there.
+  const bool kept = (across != 0 || down != 0) && fits(movedBy(across, down));
+  bool found = kept;
+  const double reach = bounds.width / 4;
+  for (double x = -reach; x <= reach && !kept; ++x) {
+    for (double y = 0; y <= kGrazeReach; ++y) {
+      if (!fits(movedBy(x, y)) || (found && std::hypot(x, y) >= std::hypot(across, down))) continue;
+      across = x, down = y, found = true;
     }
-    if (top >= at.bottom()) break;
-    rise += at.bottom() - top;
   }
-  if (rise <= 0) return;
-  const Rect lifted{bounds.x, bounds.y - rise, bounds.width, bounds.height};
-  if (!within(lifted, view) || overlaps(withRoom(lifted), taken)) return;
-  move(scene, own, 0, rise, state.name);
-  if (ownTitle) move(scene, *ownTitle, 0, rise, state.title);
+  if (found) {
+    state.grazeAcross = across;
+    state.grazeDown = down;
+  } else {
+    across = 0;
+    // Just over the plates that it lies across, keeping from them the room that a plate left out
+    // needs to come back; one that it then meets gives way.
+    const Rect at = withRoom(bounds);
+    std::optional<double> top;
+    for (const Rect& plate : plateBounds) {
+      if (!at.intersection(plate).isEmpty()) top = std::min(top.value_or(plate.y), plate.y);
+    }
+    if (top) {
+      down = *top - withMargin(bounds).bottom();
+      const Rect lifted = movedBy(0, down);
+      found = within(lifted, view) && !overlaps(withRoom(lifted), taken);
+    }
+  }
+  if (!found) return;
+  move(scene, own, across, -down, state.name);
+  if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
 }
 
 /// Moves the player's own name, and the title over it, along its line to the nearest place where

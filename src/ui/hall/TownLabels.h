@@ -28,6 +28,10 @@ struct LabelReturns {
   std::unordered_map<const DisplayObject*, int> clearFor;
   LiftedLabel name;
   LiftedLabel title;
+  /// How far the player's own name stood moved down and along its line, in the scene's units, off
+  /// a plate that it grazes: it keeps that place while it serves, as the plate sways.
+  double grazeAcross = 0;
+  double grazeDown = 0;
   /// The plates slid along their line onto the screen, by plate.
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
 };
