@@ -196,6 +196,7 @@ TEST_F(Achievements, TheBarMeasuresFromZeroTowardsTheNextBoxWhichOpensOnce) {
   EXPECT_THAT(server.requests(), IsEmpty());
   opening.reply(0);
   settle();
+  EXPECT_TRUE(shows("Health +40")) << "the box's bonus rises as it opens";
   EXPECT_EQ(player()->AchievementsBoxId, 4);
   EXPECT_EQ(player()->achievementProp().at(5), 10 + 20 + 30 + 40) << "box 4 counted once";
   EXPECT_EQ(box->achievementPointID(), 5);
