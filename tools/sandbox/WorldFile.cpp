@@ -132,6 +132,11 @@ constexpr int salesAtTheWeekend = 38;
 /// was over before the homecoming under way began, and otherwise those of the one under way as it
 /// is read, with no more days taken than that one has had play days until the last day's.
 constexpr int keepsTheHomecomingsStart = 39;
+/// The first version that keeps a guild dungeon's relay by the server's clock: its teams as its
+/// fights began and when they began, in place of how far it had been watched. A relay under way in
+/// a file before it runs from its event's last move, and takes its teams as they stand at the
+/// first ask.
+constexpr int keepsTheRelaysCourse = 40;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 constexpr std::array achievementsAddedSince = {302};
@@ -317,6 +322,9 @@ void fields(auto& io, Like<GuildHall> auto& guild) {
 void fields(auto& io, Like<GuildDungeonTeam> auto& team) {
   io(team.member, team.roles);
 }
+void fields(auto& io, Like<GuildRelayTeam> auto& team) {
+  io(team.fighter, team.heroes);
+}
 void fields(auto& io, Like<GuildDungeonInspiration> auto& inspiration) {
   io(inspiration.member, inspiration.count, inspiration.cooldownEnd);
 }
@@ -331,8 +339,16 @@ void fields(auto& io, Like<GuildDungeonRun> auto& run) {
       // Its damage was not kept: the relay is fought through again from its seed, as it went.
       run.fielded.clear();
     }
-    if (io.version >= keepsTheRelayWatched)
-      io(run.watchedSeed, run.watchedTeam, run.watchedLevel, run.watchedDealt);
+    if (io.version >= keepsTheRelaysCourse) {
+      io(run.relay, run.relayStart);
+    } else if (io.version >= keepsTheRelayWatched) {
+      // How far the relay had been watched, which its course by the clock has taken the place of.
+      int seed = 0;
+      int team = 0;
+      int level = 0;
+      std::vector<std::int64_t> dealt;
+      io(seed, team, level, dealt);
+    }
   } else if constexpr (requires { io.in.readI32(); }) {
     // Those versions told every level as taken once a fight had been fought.
     if (!run.damage.empty())
@@ -344,6 +360,13 @@ void fields(auto& io, Like<GuildDungeons> auto& dungeons) {
   io(dungeons.guild, dungeons.phase, dungeons.dungeons, dungeons.inspirations, dungeons.leftOut);
   if (io.version >= keepsTheDungeonsMove) {
     io(dungeons.movedAt);
+    if constexpr (requires { io.in.readI32(); }) {
+      if (io.version < keepsTheRelaysCourse) {
+        for (GuildDungeonRun& run : dungeons.dungeons) {
+          if (run.state == guildDungeonFighting) run.relayStart = dungeons.movedAt;
+        }
+      }
+    }
   } else if constexpr (requires { io.in.readI32(); }) {
     // Its phase stands as the calendar's of the day until it next moves.
     dungeons.movedAt = std::numeric_limits<std::int64_t>::max();
@@ -403,8 +426,9 @@ static_assert(sizeof(GuildRace::Bet) == 24, "a field of GuildRace::Bet goes into
 static_assert(sizeof(GuildHall) == 264, "a field of GuildHall goes into the world file");
 static_assert(sizeof(ServerGuilds) == 32, "a field of ServerGuilds goes into the world file");
 static_assert(sizeof(GuildDungeons) == 80, "a field of GuildDungeons goes into the world file");
-static_assert(sizeof(GuildDungeonRun) == 176,
+static_assert(sizeof(GuildDungeonRun) == 168,
               "a field of GuildDungeonRun goes into the world file");
+static_assert(sizeof(GuildRelayTeam) == 40, "a field of GuildRelayTeam goes into the world file");
 static_assert(sizeof(GuildDungeonTeam) == 32,
               "a field of GuildDungeonTeam goes into the world file");
 static_assert(sizeof(GuildDungeonInspiration) == 16,

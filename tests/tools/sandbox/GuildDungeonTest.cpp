@@ -458,72 +458,109 @@ TEST_F(GuildDungeonTest, AMemberWhoNeverWatchedReadsTheResultsOfTheRelayThatAnot
   other->dispose();
 }
 
-// A client that leaves the relay hears no more of it; watched again, also after a restart, the
-// relay goes on from the fight after the last one sent, and its ranking counts every fight.
-TEST_F(GuildDungeonTest, AClientThatLeavesTheRelayHearsNoMoreOfItsFightsAndRejoinsItWhereItWas) {
+// A client that leaves the relay hears no more of it, while the relay goes on by the server's
+// clock: watched again, also by a sandbox restarted from the world kept before, it is joined at the
+// fight that the clock has come to, and once its fights are over by the clock it has ended with
+// the results of the fights that it ran, as when it was watched through.
+TEST_F(GuildDungeonTest, ALeftRelayGoesOnByTheClockAndIsJoinedAgainWhereItStands) {
   dungeons();
+  std::vector<int> dropped;
+  std::vector<std::int64_t> sentAt;
+  rpc->handle_GuildCombat(owner, [&](int, int, auto&&, auto&&, auto&&, int boxes) {
+    dropped.push_back(boxes);
+    sentAt.push_back(world.nowMillis());
+  });
+  const auto fightFrom = [&](int seed) {
+    phase(0);
+    phase(1);
+    EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+    dungeonsOf(world, guild()).dungeons.front().relaySeed = seed;
+    phase(2);
+    return world.nowMillis();
+  };
+  // The relay watched through from its start: its fights come as the clock runs them, each after
+  // the cover's few seconds.
   phase(1);
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
-  std::vector<int> dropped;
-  rpc->handle_GuildCombat(
-      owner, [&](int, int, auto&&, auto&&, auto&&, int boxes) { dropped.push_back(boxes); });
-  // What the sandbox keeps as the world changes.
-  Bytes kept;
-  world.onChange = {owner, [&] { kept = encodeWorld(world, {}); }};
+  const std::int64_t firstStart = world.nowMillis();
+  GuildDungeonRun& run = dungeonsOf(world, guild()).dungeons.front();
+  EXPECT_EQ(run.relayStart, firstStart);
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
-  const int seed = dungeonsOf(world, guild()).dungeons.front().relaySeed;
-  runtime.advance(3000);
-  flush();
-  // No request brings a fight: the relay's progress is kept as it is sent, for a sandbox stopped
-  // while it is watched.
-  const Bytes keptAsSent = kept;
-  world.onChange = nullptr;
-  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
-  runtime.advance(130'000);
-  flush();
-  EXPECT_THAT(dropped, ElementsAre(0)) << "the second level follows only while the client watches";
-
-  SandboxClient restarted;
-  decodeWorld(keptAsSent, restarted.world);
-  for (SandboxClient* client : {static_cast<SandboxClient*>(this), &restarted}) {
-    GuildHall* hall = findGuild(client->world, World::veteranServer, player().GuildId);
-    ASSERT_TRUE(hall);
-    const GuildDungeonRun& run = dungeonsOf(client->world, *hall).dungeons.front();
-    EXPECT_NE(run.watchedSeed, 0);
-    EXPECT_EQ(fmt::format("team {} level {}", run.watchedTeam, run.watchedLevel), "team 0 level 1");
+  const int seed = run.relaySeed;
+  for (int second = 0; second < 300 && dropped.size() < 2; ++second) {
+    runtime.advance(1000);
+    flush();
   }
-
-  std::string joined;
-  rpc->RegisterGuildLevel(vault).callback(owner, [&](int code, int first, int level, auto&&...) {
-    joined = fmt::format("{} at team {} level {}", code, first, level);
-  });
-  flush();
-  EXPECT_EQ(joined, "0 at team 0 level 1");
-  runtime.advance(3000);
-  flush();
-  EXPECT_THAT(dropped, ElementsAre(0, 6)) << "the second level, after the first one's six boxes";
+  ASSERT_THAT(dropped, ElementsAre(0, 6));
+  // When the second fight begins after the relay's start.
+  const std::int64_t secondFight = sentAt[1] - sentAt[0];
   runtime.advance(300'000);
   flush();
-  EXPECT_EQ(dropped.size(), 2u);
-  GuildDungeonRun& run = dungeonsOf(world, guild()).dungeons.front();
   ASSERT_EQ(run.damage.size(), 1u);
   const int watched = run.damage.front()->damage.value();
 
+  // Left after its first fight.
+  dropped.clear();
+  const std::int64_t start = fightFrom(seed);
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  const Bytes kept = encodeWorld(world, {});
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  runtime.advance(start + secondFight + 1000 - world.nowMillis());
+  flush();
+  EXPECT_THAT(dropped, ElementsAre(0)) << "nothing more is sent to a client that left";
+
+  // Its second fight has begun by the clock: that is where it is joined.
+  SandboxClient restarted;
+  decodeWorld(kept, restarted.world);
+  restarted.visit->serverId = World::veteranServer;
+  restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+  for (SandboxClient* client : {static_cast<SandboxClient*>(this), &restarted}) {
+    std::string joined;
+    client->rpc->RegisterGuildLevel(vault).callback(
+        client->owner, [&](int code, int first, int level, auto&&, int begins) {
+          joined = fmt::format("{} at team {} level {}, in {} s", code, first, level,
+                               begins - client->world.now());
+        });
+    client->flush();
+    EXPECT_EQ(joined, "0 at team 0 level 1, in 3 s");
+  }
+  runtime.advance(3000);
+  flush();
+  EXPECT_THAT(dropped, ElementsAre(0, 6)) << "the second level, after the first one's six boxes";
+
+  EXPECT_EQ(run.state, 0) << "its last fight sent, the relay is over";
+  ASSERT_EQ(run.damage.size(), 1u);
+  EXPECT_EQ(run.damage.front()->damage.value(), watched);
+
+  // Left after its first fight, and come back once its fights are over by the clock: it has
+  // ended, with the results of the fights that it ran unseen.
+  fightFrom(seed);
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
+  runtime.advance(3000);
+  flush();
+  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  runtime.advance(300'000);
+  flush();
+  EXPECT_EQ(run.state, 2) << "until someone asks";
+  said.clear();
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  EXPECT_THAT(said, ElementsAre("dungeon 1 state 0 teams 0"));
+  ASSERT_EQ(run.damage.size(), 1u);
+  EXPECT_EQ(run.damage.front()->damage.value(), watched);
+
   // The same relay fought through unseen deals as much over its two fights.
-  phase(0);
-  phase(1);
-  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
-  run.relaySeed = seed;
-  phase(2);
+  fightFrom(seed);
   phase(0);
   ASSERT_EQ(run.damage.size(), 1u);
   EXPECT_EQ(run.damage.front()->damage.value(), watched);
 }
 
 // A team that falls leaves its level's foes as wounded as it left them: the next team meets them
-// so, watched on, fought through unseen or watched again after the fallen team's fight, where
-// the foes stood whole again for each team.
+// so, watched on, fought through unseen or joined again in the next team's fight, where the foes
+// stood whole again for each team.
 TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   dungeons();
   phase(1);
@@ -537,12 +574,14 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
   std::vector<std::string> fights;
+  std::vector<std::int64_t> sentAt;
   rpc->handle_GuildCombat(owner, [&](int outcome, int, const RecordList<CombatRoleDB>&,
                                      const RecordList<RoleDyncDB>& foes, auto&&...) {
     std::vector<std::string> states;
     for (const auto& foe : foes)
       states.push_back(fmt::format("{} at {}", foe->RoleId.value(), foe->HpRate.value()));
     fights.push_back(fmt::format("{}: {}", outcome, fmt::join(states, ", ")));
+    sentAt.push_back(world.nowMillis());
   });
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
   const int seed = run.relaySeed;
@@ -567,10 +606,8 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
     phase(1);
     run.teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
     EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
-    // The seed of the relay watched, and nothing of how far that one was watched, which a new
-    // relay's own seed would leave behind.
+    // The seed of the relay watched.
     run.relaySeed = seed;
-    run.watchedSeed = 0;
     phase(2);
   };
 
@@ -579,17 +616,20 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   phase(0);
   EXPECT_EQ(ranking(), watchedRanking);
 
-  // The same relay, left after the fallen team's fight and watched again, also by a sandbox
-  // restarted from the world kept as that fight was sent.
+  // The same relay, left after the fallen team's fight and joined again once the clock has
+  // brought it to the next team's, also by a sandbox restarted from the world kept as the fallen
+  // team's fight was sent.
+  const std::int64_t nextTeamsFight = sentAt[1] - sentAt[0];
   again();
+  const std::int64_t start = world.nowMillis();
   fights.clear();
-  Bytes kept;
-  world.onChange = {owner, [&] { kept = encodeWorld(world, {}); }};
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
   runtime.advance(3000);
   flush();
-  world.onChange = nullptr;
+  const Bytes kept = encodeWorld(world, {});
   EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  runtime.advance(start + nextTeamsFight + 1000 - world.nowMillis());
+  flush();
   SandboxClient restarted;
   decodeWorld(kept, restarted.world);
   restarted.visit->serverId = World::veteranServer;
@@ -620,68 +660,49 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   EXPECT_THAT(afterRestart, ElementsAre(watched[1]));
 }
 
-// A relay left after its first team fell, whose member then leaves the guild, is watched again
-// from its start with the teams that it has left: not past its end, nor past the team that was
-// second at the index where it was left, and its ranking holds nothing of the fallen team's damage.
-struct LostTeam {
-  const char* name;
-  /// Townsfolk of level 1 who register a lone hero before the veteran; the first falls, then
-  /// leaves the guild.
-  std::size_t townsfolk;
-  const char* joined;
-  std::vector<int> outcomes;
-  friend void PrintTo(const LostTeam& lost, std::ostream* out) { *out << lost.name; }
-};
-
-class GuildDungeonLostTeamTest : public GuildDungeonTest,
-                                 public testing::WithParamInterface<LostTeam> {};
-
-TEST_P(GuildDungeonLostTeamTest, ARelayWhoseTeamsChangedIsWatchedAgainFromItsStart) {
-  const LostTeam& lost = GetParam();
+// The relay fields the teams registered as its fights began, as they stood then: a member who
+// leaves the guild afterwards, or whose heroes grow, leaves its course as it was.
+TEST_F(GuildDungeonTest, TheRelayFieldsTheTeamsAsTheyStoodWhenItsFightsBegan) {
   dungeons();
   phase(1);
   GuildHall& hall = guild();
-  std::vector<EntityId> townsfolk;
-  for (const auto& member : hall.members) {
-    if (!characterOf(world, member->Id) && townsfolk.size() < lost.townsfolk) {
-      member->Level = 1;
-      townsfolk.push_back(member->Id);
-      dungeonsOf(world, hall)
-          .dungeons.front()
-          .teams.push_back({.member = member->Id, .roles = {105}});
-    }
-  }
-  ASSERT_EQ(townsfolk.size(), lost.townsfolk);
+  const auto townsperson = std::ranges::find_if(
+      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
+  ASSERT_NE(townsperson, hall.members.end());
+  (*townsperson)->Level = 1;
+  const EntityId gone = (*townsperson)->Id;
+  dungeonsOf(world, hall).dungeons.front().teams.push_back({.member = gone, .roles = {105}});
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
-  std::vector<int> outcomes;
-  rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) { outcomes.push_back(outcome); });
-  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
-  runtime.advance(3000);
-  flush();
-  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
-  ASSERT_THAT(outcomes, ElementsAre(2)) << "the first townsperson's lone hero falls";
-  std::erase_if(hall.members, [&](const auto& member) { return member->Id == townsfolk[0]; });
+  const int levelThen = heroLevel(101);
+  std::erase_if(hall.members, [&](const auto& member) { return member->Id == gone; });
+  for (const auto& role : visit->character->roles) {
+    if (role->RoleId == 101) role->Level = role->Level + 10;
+  }
 
-  std::string joined;
-  rpc->RegisterGuildLevel(vault).callback(
-      owner, [&](int code, int first, int level, const RecordList<GuildCombatDB>& relay, int) {
-        joined = fmt::format("{} at team {} level {} of {}", code, first, level, relay.size());
+  std::vector<std::string> fighters;
+  rpc->RegisterGuildLevel(vault).callback(owner, [&](int code, int, int,
+                                                     const RecordList<GuildCombatDB>& relay, int) {
+    EXPECT_EQ(code, 0);
+    for (const auto& fighter : relay)
+      fighters.push_back(fighter->PlayerId == gone ? std::string("the one gone") : fighter->Name);
+  });
+  flush();
+  EXPECT_THAT(fighters, ElementsAre("the one gone", player().Name));
+  std::vector<std::string> fights;
+  rpc->handle_GuildCombat(
+      owner, [&](int outcome, int, const RecordList<CombatRoleDB>& heroes, auto&&...) {
+        fights.push_back(fmt::format("{} with {} at {}", outcome, heroes.front()->roleId.value(),
+                                     heroes.front()->level.value()));
       });
-  flush();
-  EXPECT_EQ(joined, lost.joined);
-  runtime.advance(3000);
-  flush();
-  EXPECT_EQ(outcomes, lost.outcomes);
+  for (int second = 0; second < 300 && fights.size() < 2; ++second) {
+    runtime.advance(1000);
+    flush();
+  }
+  ASSERT_EQ(fights.size(), 2u);
+  EXPECT_EQ(fights[0], "2 with 105 at 1") << "the lone hero of the one gone falls";
+  EXPECT_EQ(fights[1].substr(2), fmt::format("with 101 at {}", levelThen));
 }
-
-INSTANTIATE_TEST_SUITE_P(GuildDungeonTest, GuildDungeonLostTeamTest,
-                         testing::Values(
-                             // The veteran's team is left alone, and takes the first level.
-                             LostTeam{"OneTeamLeft", 1, "0 at team 0 level 0 of 1", {2, 1}},
-                             // The second townsperson's lone hero falls in turn.
-                             LostTeam{"TwoTeamsLeft", 2, "0 at team 0 level 0 of 2", {2, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The operator ends the event and begins another while a client still watches the last one's
 // relay: that relay's end says nothing of the new fight.
@@ -1114,8 +1135,12 @@ TEST_P(GuildDungeonCalendarTest, AnEntryDuringTheFightsFindsTheTownsfolksTeamsOf
   flush();
   EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 2 teams 1 mine 0",
                                       "dungeon 3 state 2 teams 1 mine 0"));
-  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0) << "a fight to watch";
-  EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  // Its relay has run from 21:00 by the server's clock, unseen, and is over: its results are those
+  // of the townsfolk's team.
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  const auto& ranking = dungeonsOf(world, guild()).dungeons.front().damage;
+  ASSERT_EQ(ranking.size(), 1u);
+  EXPECT_FALSE(characterOf(world, ranking.front()->player->Id)) << "a townsperson";
   said.clear();
   enterGuildDungeon(*visit);
   flush();

@@ -27,6 +27,8 @@
 #include "game/records/AcceptedQuestDB.h"
 #include "game/records/ActivityGroupDB.h"
 #include "game/records/CombatConfigDB.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/GuildCombatDB.h"
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/MailInfo.h"
@@ -50,6 +52,7 @@
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/GuildDungeon.h"
 #include "tools/sandbox/game/features/GuildRace.h"
 #include "tools/sandbox/game/features/Welfare.h"
 #include "tools/sandbox/web/Passport.h"
@@ -814,27 +817,37 @@ TEST_F(WorldFileTest, TheHomecomingWhoseRewardsWereTakenIsKeptOverARestart) {
   }
 }
 
-// How far a guild dungeon's relay under way has been watched is kept over a restart, the fields
-// after it read as they were; an older file's relay is watched from its start again.
-TEST_F(WorldFileTest, HowFarARelayUnderWayWasWatchedIsKeptOverARestart) {
+// A guild dungeon's relay under way is kept over a restart with its teams as its fights began and
+// when they began, the fields after it read as they were; an older file's runs from its event's
+// last move and takes its teams at the first ask.
+TEST_F(WorldFileTest, ARelayUnderWayIsKeptWithItsTeamsAndItsStartOverARestart) {
   GuildDungeonRun& vault = world.guildDungeons.at(0).dungeons.at(0);
+  vault.state = guildDungeonFighting;
   vault.relaySeed = 4321;
-  vault.watchedSeed = 8765;
-  vault.watchedTeam = 1;
-  vault.watchedLevel = 2;
-  vault.watchedDealt = {5678, 90};
+  const auto fighter = make<GuildCombatDB>();
+  fighter->Name = "Bo";
+  fighter->Level = 12;
+  const auto hero = make<CombatRoleDB>();
+  hero->roleId = 105;
+  hero->props = {0, 640};
+  vault.relay = {{.fighter = fighter, .heroes = {hero}}};
+  vault.relayStart = 1'230'000;
   world.guildDungeons.at(0).movedAt = 1'234'567;
-  for (const int version : {37, worldFileVersion}) {
+  for (const int version : {39, worldFileVersion}) {
     SCOPED_TRACE(version);
     World read;
     decodeWorld(encodeWorld(world, someAccounts(), version), read);
     const GuildDungeonRun& kept = read.guildDungeons.at(0).dungeons.at(0);
     EXPECT_EQ(kept.relaySeed, 4321);
-    const bool keeps = version >= 38;
-    EXPECT_EQ(kept.watchedSeed, keeps ? 8765 : 0);
-    EXPECT_EQ(fmt::format("team {} level {}", kept.watchedTeam, kept.watchedLevel),
-              keeps ? "team 1 level 2" : "team 0 level 0");
-    EXPECT_EQ(kept.watchedDealt, keeps ? vault.watchedDealt : std::vector<std::int64_t>{});
+    const bool keeps = version >= 40;
+    ASSERT_EQ(kept.relay.size(), keeps ? 1U : 0U);
+    if (keeps) {
+      EXPECT_EQ(kept.relay[0].fighter->Name, "Bo");
+      ASSERT_EQ(kept.relay[0].heroes.size(), 1U);
+      EXPECT_EQ(kept.relay[0].heroes[0]->roleId, 105);
+      EXPECT_EQ(kept.relay[0].heroes[0]->props, hero->props);
+    }
+    EXPECT_EQ(kept.relayStart, keeps ? 1'230'000 : 1'234'567);
     EXPECT_EQ(read.guildDungeons.at(0).movedAt, 1'234'567);
   }
 }

@@ -163,9 +163,12 @@ bool followCalendar(Visit& visit, GuildHall& guild) {
       LocalTime::fromMillis(now).at(registrationHour).toMillis();
   if (event().phase == due && (due != fighting || event().movedAt >= registrationOfToday))
     return false;
+  // The calendar's fights begin at 21:00, however late a member comes to see them.
+  const std::int64_t fightsBegan =
+      due == fighting ? LocalTime::fromMillis(now).at(fightHour).toMillis() : now;
   if (event().phase == registering) {
     townsfolkSignUp(visit, guild);
-    setGuildDungeonPhase(visit, guild, fighting);
+    setGuildDungeonPhase(visit, guild, fighting, fightsBegan);
     if (due == fighting) return true;
   }
   if (event().phase != idle) setGuildDungeonPhase(visit, guild, idle);
@@ -174,7 +177,7 @@ bool followCalendar(Visit& visit, GuildHall& guild) {
   // A registration that passed while no member was in took the townsfolk's teams all the same.
   if (due == fighting) {
     townsfolkSignUp(visit, guild);
-    setGuildDungeonPhase(visit, guild, fighting);
+    setGuildDungeonPhase(visit, guild, fighting, fightsBegan);
   }
   return true;
 }
@@ -380,8 +383,9 @@ GuildInspiration guildInspiration(const GuildDungeons& event) {
   return guild;
 }
 
-void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
+void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase, std::int64_t fightsBegan) {
   GuildDungeons& event = dungeonsOf(visit.world, guild);
+  if (fightsBegan == 0) fightsBegan = visit.world.nowMillis();
   const int before = event.phase;
   std::vector<const GuildDungeonRun*> changed;
   for (GuildDungeonRun* run : openedGuildDungeons(event, guild)) {
@@ -395,9 +399,13 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase) {
       run->dealt.clear();
       run->levelsTaken = 0;
       run->relaySeed = 0;
+      run->relay.clear();
+      run->relayStart = 0;
       run->state = phase;
     } else if (phase == fighting && run->state == registering) {
       run->state = fighting;
+      // The relay fields the teams as they stand now, as strong as the guild has been inspired.
+      if (!run->teams.empty()) beginGuildDungeonRelay(visit, guild, *run, fightsBegan);
     } else if (phase == idle && run->state == fighting) {
       endGuildDungeonFight(visit, guild, *run);
     } else if (phase == idle && run->state == registering) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/data/EntityId.h"
+#include "game/records/CombatRoleDB.h"
+#include "game/records/GuildCombatDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/PlayerDamageDB.h"
 
@@ -31,6 +33,13 @@ struct GuildDungeonInspiration {
   int cooldownEnd = 0;
 };
 
+/// A team of a dungeon's relay as the server fields it: its member, and the heroes that fight for
+/// it.
+struct GuildRelayTeam {
+  Ref<GuildCombatDB> fighter;
+  RecordList<CombatRoleDB> heroes;
+};
+
 /// One dungeon of a guild, for a row of the guild-dungeon sheet that the guild's level opens.
 struct GuildDungeonRun {
   int id = 0;
@@ -52,14 +61,14 @@ struct GuildDungeonRun {
   /// relay runs the same course whenever it is fought, watched or unseen, also after a restart; 0
   /// until it is first fought.
   int relaySeed = 0;
-  /// How far the relay of `relaySeed` has been watched: the team and the level of its next fight,
-  /// and what its teams dealt before it, so that a watcher who left it, or one who comes later,
-  /// joins it there. `watchedSeed` is drawn from the relay's seed and the members whose teams it
-  /// fields, so that progress kept for other teams is not joined; 0 while no fight has been sent.
-  int watchedSeed = 0;
-  int watchedTeam = 0;
-  int watchedLevel = 0;
-  std::vector<std::int64_t> watchedDealt;
+  /// The relay's teams as its fights began, in their order, each hero as strong as the guild's
+  /// inspiration made it then: the relay fields these whatever the members do afterwards. Empty
+  /// until the fights begin.
+  std::vector<GuildRelayTeam> relay;
+  /// When the relay's first fight began, in the server's milliseconds: its fights follow one
+  /// another from then by the server's clock, watched or not, so that a member who comes in later
+  /// joins it where it stands. 0 until the fights begin.
+  std::int64_t relayStart = 0;
 };
 
 /// A guild's dungeon event: its phase (0 none, 1 registration, 2 fighting), moved by the calendar
@@ -90,8 +99,9 @@ struct GuildInspiration {
 GuildInspiration guildInspiration(const GuildDungeons& event);
 
 /// Moves the guild's dungeon event to a phase, as the operator's `guilddungeon.phase` does, and
-/// tells its members online. Ending the fighting ends each fight under way.
-void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase);
+/// tells its members online. Ending the fighting ends each fight under way. The fights begin at
+/// `fightsBegan`, in the server's milliseconds, or now when it is 0: their relays run from then.
+void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase, std::int64_t fightsBegan = 0);
 
 /// The guild's dungeons as its level opens them, made as they are first asked for.
 std::vector<GuildDungeonRun*> openedGuildDungeons(GuildDungeons& event, const GuildHall& guild);
@@ -104,6 +114,9 @@ bool townspersonRegisters(Visit& visit, GuildHall& guild, GuildDungeonRun& run);
 void tellGuildDungeonStates(Visit& visit, const GuildHall& guild, const GuildDungeons& event,
                             const std::vector<const GuildDungeonRun*>& runs);
 
+/// Begins a dungeon's relay at `startMillis`: its teams are taken as they stand.
+void beginGuildDungeonRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run,
+                            std::int64_t startMillis);
 /// Ends a dungeon's fight: its relay is fought through if no one watched it to its end, the spoils
 /// of the levels that it took go into the guild's storehouse and the damage ranking is kept.
 void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run);

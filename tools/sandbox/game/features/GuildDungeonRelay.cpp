@@ -1,5 +1,6 @@
-// The guild dungeon's relay: the registered teams fight the dungeon's levels one after another,
-// as a watcher sees it or fought through unseen, and its result, spoils and damage ranking.
+// The guild dungeon's relay: the teams registered as the fights begin fight the dungeon's levels
+// one after another by the server's clock, watched or not, and its result, spoils and damage
+// ranking.
 
 #include <algorithm>
 #include <climits>
@@ -107,12 +108,6 @@ RecordList<PlayerDamageDB> damageOf(const GuildHall& guild, const GuildDungeonRu
   return ranking;
 }
 
-/// A team of the relay as the server fields it: its member, and the heroes that fight for it.
-struct RelayTeam {
-  Ref<GuildCombatDB> fighter;
-  RecordList<CombatRoleDB> heroes;
-};
-
 Ref<GuildCombatDB> fighterOf(EntityId id, const std::string& name, int sex, int level) {
   const auto fighter = make<GuildCombatDB>();
   fighter->PlayerId = id;
@@ -124,9 +119,9 @@ Ref<GuildCombatDB> fighterOf(EntityId id, const std::string& name, int sex, int 
 
 /// The registered teams in the order in which they registered, a player's with its heroes as they
 /// stand, a townsperson's at the townsperson's level.
-std::vector<RelayTeam> fieldedTeams(Visit& visit, const GuildHall& guild,
-                                    const GuildDungeonRun& run) {
-  std::vector<RelayTeam> relay;
+std::vector<GuildRelayTeam> fieldedTeams(Visit& visit, const GuildHall& guild,
+                                         const GuildDungeonRun& run) {
+  std::vector<GuildRelayTeam> relay;
   for (const GuildDungeonTeam& team : run.teams) {
     if (const auto character = characterOf(visit.world, team.member)) {
       const Player& player = *character->player;
@@ -136,8 +131,8 @@ std::vector<RelayTeam> fieldedTeams(Visit& visit, const GuildHall& guild,
     }
     const auto member = memberOf(guild, team.member);
     if (!member) continue;
-    RelayTeam& fielded = relay.emplace_back(
-        RelayTeam{.fighter = fighterOf(member->Id, member->Name, member->Sex, member->Level)});
+    GuildRelayTeam& fielded = relay.emplace_back(
+        GuildRelayTeam{.fighter = fighterOf(member->Id, member->Name, member->Sex, member->Level)});
     for (const int hero : team.roles) {
       if (auto role = opponentRole(hero, member->Level.value())) fielded.heroes.push_back(role);
     }
@@ -158,17 +153,29 @@ void inspire(CombatRoleDB& hero, int percent) {
   }
 }
 
-/// The dungeon's relay: every registered team in the order in which it registered, a player's
-/// with its heroes as they stand, a townsperson's at the townsperson's level, each hero the
-/// stronger by the guild's inspiration. A watcher who registered no team only watches: the relay
-/// fields the registered teams alone.
-std::vector<RelayTeam> relayOf(Visit& visit, const GuildHall& guild, const GuildDungeonRun& run) {
-  std::vector<RelayTeam> relay = fieldedTeams(visit, guild, run);
+/// The dungeon's relay as its fights begin: every registered team in the order in which it
+/// registered, a player's with its heroes as they stand, a townsperson's at the townsperson's
+/// level, each hero the stronger by the guild's inspiration. A watcher who registered no team only
+/// watches: the relay fields the registered teams alone.
+std::vector<GuildRelayTeam> takeRelay(Visit& visit, const GuildHall& guild,
+                                      const GuildDungeonRun& run) {
+  std::vector<GuildRelayTeam> relay = fieldedTeams(visit, guild, run);
   const int percent = guildInspiration(dungeonsOf(visit.world, guild)).percent;
-  for (RelayTeam& team : relay) {
+  for (GuildRelayTeam& team : relay) {
     for (const auto& hero : team.heroes) inspire(*hero, percent);
   }
   return relay;
+}
+
+/// The relay of a dungeon being fought, as its fights began. One kept by an older sandbox, which
+/// took its teams as they stood at each watch, takes them at the first ask.
+const std::vector<GuildRelayTeam>& relayOf(Visit& visit, const GuildHall& guild,
+                                           GuildDungeonRun& run) {
+  if (run.relay.empty() && !run.teams.empty() && run.state == fighting) {
+    beginGuildDungeonRelay(visit, guild, run,
+                           run.relayStart != 0 ? run.relayStart : visit.world.nowMillis());
+  }
+  return run.relay;
 }
 
 /// The server settles each fight of the relay as it pushes it: a team that wins goes on to the
@@ -244,8 +251,8 @@ RelayFight fightLevel(const RecordList<CombatRoleDB>& heroes, int levelId, int s
 
 /// Keeps how a relay ended, with `lastTeam` the last team that it fielded: the teams up to it have
 /// fought, those after it never will.
-void relayEnded(GuildDungeonRun& run, const std::vector<RelayTeam>& relay, std::size_t lastTeam,
-                std::size_t levelsTaken, const Dealt& dealt) {
+void relayEnded(GuildDungeonRun& run, const std::vector<GuildRelayTeam>& relay,
+                std::size_t lastTeam, std::size_t levelsTaken, const Dealt& dealt) {
   run.fielded.clear();
   run.dealt.clear();
   for (std::size_t team = 0; team <= lastTeam && team < relay.size(); ++team) {
@@ -305,35 +312,9 @@ void settleRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run) {
   relayEnded(run, relay, std::min(course.team, relay.size() - 1), course.level, course.dealt);
 }
 
-/// The foes that stand at the fight of that team and level of a relay watched again, as its course
-/// left them; none, so the level's own, where the course as it runs now does not come to it.
-RecordList<RoleDyncDB> foesAt(const std::vector<RelayTeam>& relay,
-                              const Rows<SheetGuildDungeonLevelData>& levels, int seed,
-                              std::size_t team, std::size_t level) {
-  Course course;
-  while (course.team + course.level < team + level && course.team < relay.size() &&
-         course.level < levels.size()) {
-    const int levelId = levels[course.level]->LevelId;
-    moveOn(course, fightLevel(relay[course.team].heroes, levelId,
-                              fightSeed(seed, course.team, course.level), course.foes));
-  }
-  if (course.team != team || course.level != level) return {};
-  return course.foes;
-}
-
-/// What the progress of a watched relay is kept under: its seed and the members whose teams it
-/// fields, in their order, so that a relay whose teams changed since it was left, as after a member
-/// left the guild, is not joined where it was with fights and damage of other teams; never 0.
-int watchedKeyOf(int seed, const std::vector<RelayTeam>& relay) {
-  std::uint64_t key = static_cast<std::uint32_t>(seed);
-  for (const RelayTeam& team : relay) key = key * 1'000'003 + team.fighter->PlayerId.value();
-  constexpr std::uint64_t range = INT_MAX;
-  return static_cast<int>(key % range) + 1;
-}
-
 /// Sends the fight of that team at that level against `foes`, as the last team left them (the
 /// level's own when none), and the next one after it.
-void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& relay, int seed,
+void pushGuildFight(Visit& visit, int dungeonId, const std::vector<GuildRelayTeam>& relay, int seed,
                     std::size_t teamIndex, std::size_t levelIndex, Dealt dealt,
                     const RecordList<RoleDyncDB>& foes) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(dungeonId);
@@ -357,20 +338,6 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
       guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, dungeonId) : nullptr;
   // A fight already over, or another one begun since this relay did, is not this relay's.
   const bool ours = run && run->state == fighting && run->relaySeed == seed;
-  // Each fight moves on the team or the level: their sum counts the fights sent.
-  const auto sent = [](std::size_t team, std::size_t level) { return team + level; };
-  const int key = watchedKeyOf(seed, relay);
-  if (ours && (run->watchedSeed != key ||
-               sent(nextTeam, nextLevel) > sent(static_cast<std::size_t>(run->watchedTeam),
-                                                static_cast<std::size_t>(run->watchedLevel)))) {
-    run->watchedSeed = key;
-    run->watchedTeam = static_cast<int>(nextTeam);
-    run->watchedLevel = static_cast<int>(nextLevel);
-    run->watchedDealt = dealt;
-    // No request brings a fight, so the world is written down as the relay moves on: a sandbox
-    // stopped while it is watched joins it after a restart at the fight after this one.
-    visit.world.onChange();
-  }
   if (nextLevel >= levels.size() || nextTeam >= relay.size()) {
     if (!ours) return;
     relayEnded(*run, relay, teamIndex, nextLevel, dealt);
@@ -392,6 +359,32 @@ void pushGuildFight(Visit& visit, int dungeonId, const std::vector<RelayTeam>& r
        }});
 }
 
+/// Where the server's clock has brought a relay: the fight that it has come to, the first that is
+/// not over, and when that one begins, in the server's milliseconds. Past its last fight, the
+/// course stands at its end.
+struct CourseNow {
+  Course course;
+  std::int64_t begins = 0;
+};
+
+CourseNow courseAt(const std::vector<GuildRelayTeam>& relay,
+                   const Rows<SheetGuildDungeonLevelData>& levels, int seed,
+                   std::int64_t startMillis, std::int64_t nowMillis) {
+  CourseNow now{.begins = startMillis};
+  Course& course = now.course;
+  while (course.team < relay.size() && course.level < levels.size()) {
+    const RelayFight fight = fightLevel(relay[course.team].heroes, levels[course.level]->LevelId,
+                                        fightSeed(seed, course.team, course.level), course.foes);
+    if (now.begins + fight.millis > nowMillis) break;
+    moveOn(course, fight);
+    now.begins += fight.millis + nextFightMillis;
+  }
+  return now;
+}
+
+/// A member who comes to watch joins the relay where the server's clock has brought it: the fight
+/// under way, from its start, or the next one as it begins. A relay whose fights are all over by
+/// then ends, its results as the server has them.
 void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
   const auto levels = SheetGuildDungeonLevelData::findByDungeonId(asked.id);
   GuildHall* guild = guildOf(visit);
@@ -399,36 +392,34 @@ void watchFight(Visit& visit, const request::RegisterGuildLevel& asked) {
       guild ? guildDungeonOf(dungeonsOf(visit.world, *guild), *guild, asked.id) : nullptr;
   if (levels.empty() || !run) return asked.reply(refused, 0, 0, {}, 0);
   if (run->state != fighting) return asked.reply(fightOver, 0, 0, {}, 0);
-  auto relay = relayOf(visit, *guild, *run);
+  std::vector<GuildRelayTeam> relay = relayOf(visit, *guild, *run);
   // With no team to field, there is no fight to watch.
   if (relay.empty()) return asked.reply(fightOver, 0, 0, {}, 0);
   const int seed = relaySeedOf(visit.world, *run);
-  // A relay already under way is joined at its next fight, as the fights that it has sent are
-  // fought.
-  // One whose teams are no longer those that it fielded, as after a member left the guild, is
-  // watched from its start.
-  const bool underWay = run->watchedSeed == watchedKeyOf(seed, relay) && run->watchedTeam >= 0 &&
-                        run->watchedLevel >= 0 && std::cmp_less(run->watchedTeam, relay.size()) &&
-                        std::cmp_less(run->watchedLevel, levels.size());
-  const auto team = static_cast<std::size_t>(underWay ? run->watchedTeam : 0);
-  const auto level = static_cast<std::size_t>(underWay ? run->watchedLevel : 0);
-  Dealt dealt = underWay ? run->watchedDealt : Dealt{};
-  // The foes of that fight as the teams before left them, which the course of the relay tells.
-  RecordList<RoleDyncDB> foes =
-      underWay ? foesAt(relay, levels, seed, team, level) : RecordList<RoleDyncDB>{};
+  const std::int64_t now = visit.world.nowMillis();
+  CourseNow reached = courseAt(relay, levels, seed, run->relayStart, now);
+  Course& course = reached.course;
+  if (course.team >= relay.size() || course.level >= levels.size()) {
+    relayEnded(*run, relay, std::min(course.team, relay.size() - 1), course.level, course.dealt);
+    endGuildDungeonFight(visit, *guild, *run);
+    tellGuildDungeonStates(visit, *guild, dungeonsOf(visit.world, *guild), {run});
+    return asked.reply(fightOver, 0, 0, {}, 0);
+  }
   RecordList<GuildCombatDB> fighters;
-  for (const RelayTeam& fielded : relay) fighters.push_back(fielded.fighter);
-  asked.reply(0, static_cast<int>(team), static_cast<int>(level), fighters,
-              visit.world.now() + guildCoverSeconds);
+  for (const GuildRelayTeam& fielded : relay) fighters.push_back(fielded.fighter);
+  // The cover counts down to the fight: at least its own few seconds.
+  const std::int64_t begins = std::max(reached.begins, now + guildCoverSeconds * 1000);
+  asked.reply(0, static_cast<int>(course.team), static_cast<int>(course.level), fighters,
+              static_cast<int>(begins / 1000));
   const int dungeonId = asked.id;
   EventLoop::current().setTimeout(
-      guildCoverSeconds * 1000,
-      {&visit, [&visit, dungeonId, relay = std::move(relay), seed, team, level,
-                dealt = std::move(dealt), foes = std::move(foes), watched = ++visit.guildRelay] {
-         const CountedApart served;
-         if (visit.guildRelay == watched)
-           pushGuildFight(visit, dungeonId, relay, seed, team, level, dealt, foes);
-       }});
+      begins - now, {&visit, [&visit, dungeonId, relay = std::move(relay), seed,
+                              course = std::move(course), watched = ++visit.guildRelay] {
+                       const CountedApart served;
+                       if (visit.guildRelay == watched)
+                         pushGuildFight(visit, dungeonId, relay, seed, course.team, course.level,
+                                        course.dealt, course.foes);
+                     }});
 }
 
 /// The level that a relay reached, as its result tells it: the one that it fought last, after
@@ -456,6 +447,12 @@ void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
 
 }  // namespace
 
+void beginGuildDungeonRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run,
+                            std::int64_t startMillis) {
+  run.relay = takeRelay(visit, guild, run);
+  run.relayStart = startMillis;
+}
+
 void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run) {
   World& world = visit.world;
   settleRelay(visit, guild, run);
@@ -481,6 +478,8 @@ void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run) 
   run.fielded.clear();
   run.dealt.clear();
   run.relaySeed = 0;
+  run.relay.clear();
+  run.relayStart = 0;
 }
 
 void serveGuildDungeonRelay(Visit& visit) {
