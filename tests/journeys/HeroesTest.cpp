@@ -315,7 +315,7 @@ TEST_F(Heroes, AVeteranEvolvesAHeroAndRaisesItsStars) {
   sandbox.game->act("heroes.set", {"101", "20", "2", "10", "2"});
   enterAgain();
   openHero(brannoc);
-  EXPECT_EQ(heroWindow()->starButton()->label(), "Raise star");
+  EXPECT_EQ(heroWindow()->starButton()->label(), "Star up");
   tap(heroWindow()->starButton());
   waitFor("The next star costs 6K silver. Raise it?");
   tap("OK");

@@ -2,7 +2,9 @@
 
 #include "engine/controls/Label.h"
 #include "engine/display/text/TextField.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetPartnerStarLevelInfoData.h"
 #include "game/model/DataManager.h"
@@ -146,7 +148,7 @@ TEST_F(HeroWindow, AStepOfSoulStonesAsksOnceForWanderingSoulsAndFlashesTheFigure
 TEST_F(HeroWindow, TheStepThatMakesAStarCostsSilverAndEndsWithTheStarTip) {
   hero()->StarExp = 10;
   const auto window = open();
-  EXPECT_EQ(window->starButton()->label(), "Raise star");
+  EXPECT_EQ(window->starButton()->label(), "Star up");
   tap(window->starButton());
   EXPECT_TRUE(shows("The next star costs 3K silver"));
   tap("OK");
@@ -286,6 +288,19 @@ TEST_F(HeroWindow, EveryButtonReadsWithinItsRims) {
   check();
   tap("Stats");
   check();
+}
+
+// The star button, alone under Evolve, reads in the buttons' own size in both its words.
+TEST_F(HeroWindow, TheStarButtonReadsInTheSizeOfTheButtonsAboveIt) {
+  const auto window = open();
+  for (const int step : {1, 10}) {
+    hero()->StarExp = step;
+    Global::dataMgr()->dispatch(GameEvent::UPDATE_TALENT, Value(hero()));
+    settle();
+    const auto label = findAll<Label>(window->starButton()).at(0);
+    EXPECT_EQ(label->textFormat().size, AssetsPack::lable_size3) << label->text();
+  }
+  EXPECT_EQ(window->starButton()->label(), Lang::Ascending_Star());
 }
 
 }  // namespace
