@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGMonsterData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
@@ -51,6 +52,9 @@ class GuildRaceTest : public testing::Test, public SandboxClient {
                                   {.ID = 3, .Type = 2}});
     sheets.add<SheetZMGMonsterData>({{.ID = 1, .Quality = 1}, {.ID = 2, .Quality = 2}});
     sheets.add(SheetRoleLevelData{.Level = 60, .ZMGBetMoney = 3, .ZMGBetGuildMoney = prize});
+    sheets.add<SheetResourceTypeData>(
+        {{.ID = Enums::eResourceType_Money, .Name = "Silver"},
+         {.ID = Enums::eResourceType_guildMoney, .Name = "Guild seals"}});
     using namespace std::chrono;
     const auto morning = sys_days(year(2030) / March / 5) + hours(10);
     world.clockOffsetMillis =
@@ -349,7 +353,7 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   ASSERT_EQ(mails.size(), mailed + 1);
   EXPECT_EQ(mails.back()->Body,
             "Emberwatch has won the guild race. Your stake of 30000 silver on it "
-            "wins you:");
+            "wins you 250 guild seals:");
   ASSERT_EQ(mails.back()->Resources.size(), 1u);
   EXPECT_EQ(mails.back()->Resources[0]->Type, Enums::eResourceType_guildMoney);
   EXPECT_EQ(mails.back()->Resources[0]->Num, prize);

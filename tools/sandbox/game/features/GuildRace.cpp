@@ -7,6 +7,7 @@
 
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
+#include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGMonsterData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
@@ -269,6 +270,12 @@ std::string nameOf(GuildRace& race, EntityId id) {
   return guild ? guild->Name : std::string();
 }
 
+/// A currency's name, as the sheet gives it; none for a currency that the sheet lacks.
+std::string currencyName(int type) {
+  const auto currency = ResourceDB::create(type);
+  return currency->sheet() ? currency->name() : std::string();
+}
+
 /// Settles the player's bet once its race has ended, by a mail that says who won and what became
 /// of the stake: a bet on the winner brings its prize, in guild seals, enclosed.
 void settle(Visit& visit, GuildRace& race) {
@@ -277,14 +284,18 @@ void settle(Visit& visit, GuildRace& race) {
   const auto winner = race.winners.find(bet->second.race);
   if (winner == race.winners.end()) return;
   bet->second.settled = true;
-  // In the digits of the stake's pop-up and of every sum the client writes: "70000 silver".
-  const std::string stake = std::to_string(bet->second.stake) + " silver";
+  // In the words of the stake's pop-up: "70000 silver", "700 guild seals". The prize is named, as
+  // the pop-up named it, where the enclosure shows only its picture and count.
+  const std::string stake =
+      Common::amountOfCurrency(bet->second.stake, currencyName(Enums::eResourceType_Money));
   const std::string backed = nameOf(race, bet->second.guild);
   const auto mail = make<MailInfo>();
   mail->Subject = "Your stake in the guild race";
   if (winner->second == bet->second.guild) {
-    mail->Body =
-        fmt::format("{} has won the guild race. Your stake of {} on it wins you:", backed, stake);
+    const std::string prize =
+        Common::amountOfCurrency(bet->second.prize, currencyName(Enums::eResourceType_guildMoney));
+    mail->Body = fmt::format(
+        "{} has won the guild race. Your stake of {} on it wins you {}:", backed, stake, prize);
     mail->Resources = {ResourceDB::create(Enums::eResourceType_guildMoney, bet->second.prize)};
   } else {
     mail->Body = fmt::format("{} has won the guild race. Your stake of {} on {} is lost.",
