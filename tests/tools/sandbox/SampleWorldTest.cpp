@@ -80,6 +80,7 @@
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/fight/FightPlayer.h"
 #include "tools/protocol/ClientSession.h"
+#include "tools/sandbox/WorldFile.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Achievements.h"
@@ -447,6 +448,67 @@ TEST_F(SampleWorldTest, TheVeteransHeroesEnterWithEveryOpenSpellSlotAtLevelOneAt
     }
   }
   EXPECT_GT(opened, std::ssize(entered)) << "Aldous's, at quality 11, are all open";
+}
+
+// The player's list of timed events keeps the order in which they are told, so they are told in one
+// order at every entry: at the first entry of the week, as the calendar opens the festival of
+// bargains and offers the run's quests, after a reconnection and after a restart of the sandbox.
+// Each entry is what the client hears that feeds the list; two pushes of one entry in a row place
+// it as one does.
+TEST_F(SampleWorldTest, TheTimedEventsAreToldInOneOrderAtEveryEntry) {
+  struct Veteran : SandboxClient {
+    Veteran() {
+      world.movesByItself = true;
+      visit->character = world.find(World::veteranServer, "veteran");
+      visit->serverId = World::veteranServer;
+      serveSession(*visit);
+      serveQuests(*visit);
+#define PELOR_NOTE(push, entry) rpc->handle_##push(owner, [this] { note(entry); })
+      PELOR_NOTE(UpdateGamblePro, "summons promotion");
+      PELOR_NOTE(UpdateLimitGambleInfo, "limited summons");
+      PELOR_NOTE(UpdateTradingGachaInfo, "trading draw");
+      PELOR_NOTE(UpdateTurntableInfo, "prize wheel");
+      PELOR_NOTE(UpdateBoxGachaInfo, "treasure boxes");
+      PELOR_NOTE(UpdateGambleActivity, "count of summons");
+      PELOR_NOTE(UpdateActivityBackInfo, "homecoming");
+      PELOR_NOTE(UpdateLinkUrlInfo, "link");
+      PELOR_NOTE(UpdateBannerActivitysInfo, "banner");
+      PELOR_NOTE(UpdateArenaActivity, "arena rank");
+      PELOR_NOTE(UpdateVipRechargeInfo, "vip recharge");
+      PELOR_NOTE(UpdateMultipleVipExpInfo, "vip experience");
+      PELOR_NOTE(UpdateInvestInfo, "investment");
+      PELOR_NOTE(UpdateDiscountActions, "discounts");
+      PELOR_NOTE(UpdateDailyQuestByBackground, "daily quests");
+      PELOR_NOTE(InitQuests, "quests");
+      PELOR_NOTE(UpdateQuest, "quests");
+      PELOR_NOTE(BackgroundQuestStatesUpdated, "quests");
+      PELOR_NOTE(UpdateDiscountShopInfo, "festival");
+      PELOR_NOTE(ClearDiscountShopInfo, "festival over");
+#undef PELOR_NOTE
+      rpc->handle_UpdateWeekMonthGiftInfo(owner,
+                                          [this](int type) { note(fmt::format("gift {}", type)); });
+    }
+    void note(std::string entry) {
+      if (told.empty() || told.back() != entry) told.push_back(std::move(entry));
+    }
+    std::vector<std::string> enter() {
+      told.clear();
+      rpc->ReqestEnterGame(World::veteranServer, 0);
+      flush();
+      return told;
+    }
+    std::vector<std::string> told;
+  };
+  Veteran veteran;
+  const auto atFirst = veteran.enter();
+  ASSERT_TRUE(veteran.world.timedEvents);
+  EXPECT_THAT(atFirst, testing::IsSupersetOf({"festival", "quests", "treasure boxes", "homecoming",
+                                              "banner", "prize wheel", "investment"}));
+  EXPECT_EQ(veteran.enter(), atFirst) << "after a reconnection";
+  Veteran restarted;
+  decodeWorld(encodeWorld(veteran.world, {}), restarted.world);
+  restarted.visit->character = restarted.world.find(World::veteranServer, "veteran");
+  EXPECT_EQ(restarted.enter(), atFirst) << "after a restart";
 }
 
 // A name is taken whatever its capitals: a newcomer called "rowan" would be read as the townsperson

@@ -67,7 +67,14 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
     if (hero) openSpellSlots(*hero);
   }
   visit.push().EnterGame(visit.character->player, visit.character->roles);
+  // The timed events are told in one order at every entry, as the player's list of them keeps the
+  // order in which they come: the calendar first opens what is due, and what it opens now is told
+  // where the sales it opened before are, and a run's quests, offered at the first entry, beside
+  // the quests that the later entries bring.
+  enterCalendar(visit);
+  enterTimedShops(visit);
   enterQuests(visit);
+  enterEvents(visit);
   enterCombat(visit);
   enterGamble(visit);
   enterBoxGacha(visit);
@@ -83,12 +90,9 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterGuildDungeon(visit);
   enterSpanRank(visit);
   enterWelfare(visit);
-  enterCalendar(visit);
-  enterEvents(visit);
   enterRechargeOffers(visit);
   enterShops(visit);
   enterInvest(visit);
-  enterTimedShops(visit);
   enterTradingGacha(visit);
   enterTurntable(visit);
   watchMines(visit);
