@@ -102,8 +102,9 @@ TEST_F(Campaign, TheVeteranWalksToTheMapSweepsABossLevelAndGoesIntoItsFight) {
 }
 
 // The tasks send the veteran to the last level of the campaign, the map's mark over it. Once it
-// is won, the map comes back on it with no mark: there is no normal level left to play.
-TEST_F(Campaign, TheLastLevelWonFromTheTasksKeepsNoMarkOfTheLevelToPlay) {
+// is won, the map comes back on it with no mark: there is no normal level left to play. That map
+// closes back to the tasks, as the map that they opened does.
+TEST_F(Campaign, TheLastLevelWonFromTheTasksKeepsNoMarkAndItsMapClosesBackToTheTasks) {
   enterAsVeteran();
   wait(0.5);
   tapPicture("hall/menu2");
@@ -156,6 +157,9 @@ TEST_F(Campaign, TheLastLevelWonFromTheTasksKeepsNoMarkOfTheLevelToPlay) {
   wait(1);
   EXPECT_EQ(player()->MaxNormalDungeonId, 10);
   EXPECT_EQ(marked(), 0);
+
+  tapOn(shown<LevelLayer>().front()->windowClose());
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ void LevelLayer::setData(Value data) {
 }
 
 void LevelLayer::initialize() {
+  // The way back rides on the argument, which goes with the player into the fights and back: the
+  // map that a fight opens again has no return chain of its own, and would close to the town.
+  if (windowData_ && windowData_->lastwindowId == 0 && !lastAction().empty() &&
+      lastAction().front().id > 0) {
+    const ReturnChain& chain = lastAction();
+    windowData_->lastwindowId = chain.front().id;
+    windowData_->arg = chain.front().data;
+    windowData_->lastArg = {chain.begin() + 1, chain.end()};
+  }
   // The frame's title tabs have no place here.
   maxDungonID_ = Chapters::count();
   elite_.container = add<Sprite>({.alpha = 0, .touchable = false});

@@ -266,6 +266,16 @@ TEST_F(LevelMap, ClosingOpensTheWindowThatTheArgumentNamesOrElseFollowsTheChain)
   findAll<LevelLayer>(frame).front()->close();
   settle();
   EXPECT_EQ(OtherWindow::shownWith.valueOr(0), 7);
+
+  // The chain rides on the argument, which a fight's way back opens the map with, and no chain.
+  OtherWindow::shownWith = {};
+  const auto sent = make<LevelWindowData>(2, LevelWindowData::PLAY_ANIMATION);
+  windows()->open(WindowIds::WINDOW_LEVELLAYER, sent, {{WindowIds::WINDOW_TASK, 9}});
+  settle();
+  open(sent)->close();
+  settle();
+  EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_TASK);
+  EXPECT_EQ(OtherWindow::shownWith.valueOr(0), 9);
 }
 
 }  // namespace
