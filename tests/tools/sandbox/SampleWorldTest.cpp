@@ -62,6 +62,7 @@
 #include "game/records/GuildMercenaryDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
+#include "game/records/KingsWarShopItemDB.h"
 #include "game/records/LadderTeam.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
@@ -1637,7 +1638,8 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
 // than the market, which is always open, and about as much as the other such shop; the fights'
 // three currencies buy at prices of one scale. A bargain is one: the festival sold an Elixir pair
 // for 160 gold at its first rate, where the market asks 40, and the gold shop's weekend sale asked
-// more than the market for half of its goods.
+// more than the market for half of its goods. The king's war shop, open some days of the month, is
+// one more such shop: it sold one Sweet Carrot for 20 gold where the market sells five for 20.
 TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
   enum class Kind { always, forAWhile, fights, bargain, weekendBargain };
   constexpr int fights = 0;
@@ -1674,6 +1676,18 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
   client.world.movesByItself = true;
   client.visit->serverId = World::newServer;
   client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
+  // The king's war shop, which sells for some days of the month, its goods for gold among them.
+  client.rpc->handle_UpdateKingsWarShopInfo(
+      client.owner, [&](int, int, const RecordList<KingsWarShopItemDB>& shelf) {
+        for (const auto& offer : shelf) {
+          if (!offer || offer->Type != 0) continue;
+          const double piece = offer->ItemPrice.value();
+          prices.push_back({"war shop", Kind::forAWhile, offer->ItemId, gold, piece, piece});
+        }
+      });
+  enterKingWar(*client.visit);
+  client.flush();
+  ASSERT_TRUE(std::ranges::any_of(prices, [](const Price& p) { return p.shop == "war shop"; }));
   enterCalendar(*client.visit);
   const auto festival = client.visit->character->timedShops.discountShop;
   ASSERT_TRUE(festival && !festival->ShopInfo.empty());

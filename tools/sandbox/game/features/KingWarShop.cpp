@@ -34,8 +34,9 @@ struct Goods {
   int currency;
 };
 
-/// An elixir for gold, and a spice pouch for war score.
-constexpr std::array goods = {Goods{17, 20, priceInGold}, Goods{80, 100, priceInScore}};
+/// A sweet carrot for gold, at what the market asks a piece, as a shop that opens only for a while
+/// asks no more; and a spice pouch for war score.
+constexpr std::array goods = {Goods{17, 4, priceInGold}, Goods{80, 100, priceInScore}};
 
 RecordList<KingsWarShopItemDB> shelf() {
   RecordList<KingsWarShopItemDB> items;
