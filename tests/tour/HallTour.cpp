@@ -78,6 +78,18 @@ class HallTour : public Tour {
 
   Ref<SceneManager> director() const { return Global::sceneMgr(); }
 
+  /// How far the player's own name stands over where its figure puts it, over its feet, on the
+  /// screen.
+  double riseOfTheOwnName() const {
+    const auto scene = director()->combatScene();
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    if (!figure || !figure->unitTitle()) return 0;
+    const auto& name = figure->unitTitle();
+    const Rect shown = name->globalBounds();
+    const double scale = shown.height / name->boundsIn(*name->parent()).height;
+    return figure->localToGlobal({0, 0}).y - name->pivotY() * scale - shown.y;
+  }
+
   /// The new player, of the given sex, stands on foot in the harbour: the own name is shown within
   /// a plate's height of where its figure puts it, clear of every plate shown.
   void standOnFootInTheHarbour(int sex, Point at) {
@@ -94,10 +106,8 @@ class HallTour : public Tour {
     ASSERT_TRUE(figure && figure->unitTitle());
     const auto& name = figure->unitTitle();
     EXPECT_EQ(name->alpha(), 1);
-    // How far it stands over where its figure puts it, over its feet, on the screen.
     const Rect shown = name->globalBounds();
-    const double scale = shown.height / name->boundsIn(*name->parent()).height;
-    const double rise = figure->localToGlobal({0, 0}).y - name->pivotY() * scale - shown.y;
+    const double rise = riseOfTheOwnName();
     double plateHeight = 0;
     for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
       const auto& plate = npc->textName();
@@ -142,6 +152,22 @@ TEST_P(HallTour, OnFootInTheHarbourBeforeWen) {
       figures, [](const auto& npc) { return npc->npcData() && npc->npcData()->ID == 25; });
   ASSERT_TRUE(wen != figures.end() && (*wen)->textName());
   EXPECT_EQ((*wen)->textName()->alpha(), 1) << "Wen's plate is read";
+}
+
+// Between Wen and Tamsin at the foot of the stairs, Wen's plate swaying over the edge of the name's
+// room as the name stands lifted over Tamsin's: the name stays where it stands, frame after frame,
+// where it went up over Wen's plate and down again a few times a second.
+TEST_P(HallTour, OnFootAtTheFootOfTheStairs) {
+  standOnFootInTheHarbour(0, Point{450, 250});
+  double lowest = riseOfTheOwnName();
+  double highest = lowest;
+  for (int frame = 0; frame < 60; ++frame) {
+    advance(1.0 / 30);
+    lowest = std::min(lowest, riseOfTheOwnName());
+    highest = std::max(highest, riseOfTheOwnName());
+  }
+  EXPECT_LE(highest - lowest, 3) << "the name stands still";
+  picture("hall-on-foot-by-the-stairs");
 }
 
 // The highest mounts: the small hart, the lion, and the three that fly, each rider's name and title

@@ -121,11 +121,14 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
   // The plates that have their place, clear of the overlay and of one another, whether shown the
   // frame before or not.
   std::vector<Rect> plateBounds;
+  std::vector<const DisplayObject*> placed;
   for (const DisplayObject* plate : plates) {
     const Rect at = plate->boundsIn(scene);
     if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), taken) &&
-        !overlaps(withRoom(at), plateBounds))
+        !overlaps(withRoom(at), plateBounds)) {
       plateBounds.push_back(at);
+      placed.push_back(plate);
+    }
   }
   // It keeps the room that a plate left out needs to come back.
   const auto withMargin = [](const Rect& at) {
@@ -140,6 +143,7 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
   };
   double across = std::exchange(state.grazeAcross, 0);
   double down = std::exchange(state.grazeDown, 0);
+  const auto liftedOver = std::exchange(state.liftedOver, {});
   if (!overlaps(withMargin(bounds), plateBounds)) return;
 
   // The nearest place a few units down and along its line, down no further than onto the top of
@@ -160,11 +164,21 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
   } else {
     across = 0;
     // Just over the plates that it lies across, keeping from them the room that a plate left out
-    // needs to come back; one that it then meets gives way.
+    // needs to come back; one that it then meets gives way. A plate that meets its room by no more
+    // than that margin lies across it only where it was lifted over it at the frame before: a
+    // plate that sways over the edge of its room would otherwise lift it over that plate and let
+    // it down again, frame after frame.
     const Rect at = withRoom(bounds);
     std::optional<double> top;
-    for (const Rect& plate : plateBounds) {
-      if (!at.intersection(plate).isEmpty()) top = std::min(top.value_or(plate.y), plate.y);
+    for (std::size_t i = 0; i < plateBounds.size(); ++i) {
+      const Rect& plate = plateBounds[i];
+      const Rect met = at.intersection(plate);
+      if (met.isEmpty()) continue;
+      if (std::min(met.width, met.height) <= kReturnMargin &&
+          std::ranges::find(liftedOver, placed[i]) == liftedOver.end())
+        continue;
+      top = std::min(top.value_or(plate.y), plate.y);
+      state.liftedOver.push_back(placed[i]);
     }
     if (top) {
       down = *top - withMargin(bounds).bottom();
@@ -172,7 +186,10 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
       found = within(lifted, view) && !overlaps(withRoom(lifted), taken);
     }
   }
-  if (!found) return;
+  if (!found) {
+    state.liftedOver.clear();
+    return;
+  }
   move(scene, own, across, -down, state.name);
   if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
 }

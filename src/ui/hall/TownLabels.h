@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -32,6 +33,9 @@ struct LabelReturns {
   /// a plate that it grazes: it keeps that place while it serves, as the plate sways.
   double grazeAcross = 0;
   double grazeDown = 0;
+  /// The plates that the player's own name stood lifted over: one of them counts as lain across
+  /// while it meets the name at all, as it sways.
+  std::vector<const DisplayObject*> liftedOver;
   /// The plates slid along their line onto the screen, by plate.
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
 };
