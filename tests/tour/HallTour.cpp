@@ -170,6 +170,13 @@ TEST_P(HallTour, OnFootAtTheFootOfTheStairs) {
   picture("hall-on-foot-by-the-stairs");
 }
 
+// Behind Tamsin, below Sef's plate: the name stands just over Tamsin's plate, the plate of the
+// nearest figure, and Sef's gives way, where it went up over Sef's, some 50 units over its place.
+TEST_P(HallTour, OnFootBehindTamsinBelowSefsPlate) {
+  standOnFootInTheHarbour(0, Point{510, 250});
+  picture("hall-on-foot-behind-tamsin");
+}
+
 // The highest mounts: the small hart, the lion, and the three that fly, each rider's name and title
 // just over its head.
 TEST_P(HallTour, RidersOfTheHighestMounts) {

@@ -163,21 +163,22 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
     state.grazeDown = down;
   } else {
     across = 0;
-    // Just over the plates that it lies across, keeping from them the room that a plate left out
-    // needs to come back; one that it then meets gives way. A plate that meets its room by no more
-    // than that margin lies across it only where it was lifted over it at the frame before: a
-    // plate that sways over the edge of its room would otherwise lift it over that plate and let
-    // it down again, frame after frame.
+    // Just over the plate of the nearest figure that it lies across, keeping from it the room that
+    // a plate left out needs to come back; the others that it then meets give way, as over the
+    // highest of two plates stacked behind its figure it would stand high over the town. A plate
+    // that meets its room by no more than that margin lies across it only where it was lifted over
+    // it at the frame before: a plate that sways over the edge of its room would otherwise lift it
+    // over that plate and let it down again, frame after frame.
     const Rect at = withRoom(bounds);
     std::optional<double> top;
-    for (std::size_t i = 0; i < plateBounds.size(); ++i) {
+    for (std::size_t i = 0; i < plateBounds.size() && !top; ++i) {
       const Rect& plate = plateBounds[i];
       const Rect met = at.intersection(plate);
       if (met.isEmpty()) continue;
       if (std::min(met.width, met.height) <= kReturnMargin &&
           std::ranges::find(liftedOver, placed[i]) == liftedOver.end())
         continue;
-      top = std::min(top.value_or(plate.y), plate.y);
+      top = plate.y;
       state.liftedOver.push_back(placed[i]);
     }
     if (top) {
