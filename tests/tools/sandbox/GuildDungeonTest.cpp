@@ -535,21 +535,22 @@ TEST_F(GuildDungeonTest, ALeftRelayGoesOnByTheClockAndIsJoinedAgainWhereItStands
   ASSERT_EQ(run.damage.size(), 1u);
   EXPECT_EQ(run.damage.front()->damage.value(), watched);
 
-  // Left after its first fight, and come back once its fights are over by the clock: it has
-  // ended, with the results of the fights that it ran unseen.
+  // Left after its first fight: it ends as its fights are over by the clock, unwatched, and the
+  // window that looks at the dungeons is told so, its card offering the results of the fights
+  // that it ran unseen; come back then, the fight is over.
   fightFrom(seed);
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);
   runtime.advance(3000);
   flush();
   EXPECT_EQ(result(rpc->CancelGuildLevel(vault)), 0);
+  said.clear();
   runtime.advance(300'000);
   flush();
-  EXPECT_EQ(run.state, 2) << "until someone asks";
-  said.clear();
-  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
+  EXPECT_EQ(run.state, 0);
   EXPECT_THAT(said, ElementsAre("dungeon 1 state 0 teams 0"));
   ASSERT_EQ(run.damage.size(), 1u);
   EXPECT_EQ(run.damage.front()->damage.value(), watched);
+  EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
 
   // The same relay fought through unseen deals as much over its two fights.
   fightFrom(seed);
@@ -726,8 +727,6 @@ TEST_F(GuildDungeonTest, ARelayOfAnEndedFightLeavesTheNextFightAsItIs) {
     flush();
   }
   ASSERT_EQ(fights, 2) << "the old relay's last fight";
-  runtime.advance(60'000);
-  flush();
   EXPECT_THAT(dungeons(), testing::Contains("dungeon 1 state 2 teams 1 mine 2"));
 }
 
@@ -1088,8 +1087,9 @@ TEST_F(GuildDungeonTest, AWorldThatMovesByItselfRunsTheEventOnTuesdayThursdayAnd
   said.clear();
   world.advance(hour);
   flush();
+  // Each relay ends as its fights are over by the clock, well before 22:00 ends the event's.
   EXPECT_THAT(said,
-              ElementsAre("phase 0", "dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0"));
+              ElementsAre("dungeon 1 state 0 teams 0", "dungeon 3 state 0 teams 0", "phase 0"));
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2) << "the fight is over";
   EXPECT_FALSE(dungeonsOf(world, guild()).dungeons.front().damage.empty());
 
@@ -1133,10 +1133,10 @@ TEST_P(GuildDungeonCalendarTest, AnEntryDuringTheFightsFindsTheTownsfolksTeamsOf
   world.movesByItself = true;
   enterGuildDungeon(*visit);
   flush();
-  EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 2 teams 1 mine 0",
-                                      "dungeon 3 state 2 teams 1 mine 0"));
-  // Its relay has run from 21:00 by the server's clock, unseen, and is over: its results are those
-  // of the townsfolk's team.
+  // Its relay has run from 21:00 by the server's clock, unseen, and is over: the cards offer its
+  // results, those of the townsfolk's team, not a fight to watch.
+  EXPECT_THAT(dungeons(), ElementsAre("0 inspired 0 until 0", "dungeon 1 state 0 teams 0 mine 0",
+                                      "dungeon 3 state 0 teams 0 mine 0"));
   EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 2);
   const auto& ranking = dungeonsOf(world, guild()).dungeons.front().damage;
   ASSERT_EQ(ranking.size(), 1u);
@@ -1160,7 +1160,11 @@ TEST_F(GuildDungeonTest, AnOperatorsFightOfTheDayGoesOnWithTheDaysTeamsAsTheCale
   enterGuildDungeon(*visit);
   flush();
   EXPECT_THAT(said, ElementsAre("phase 2"));
-  EXPECT_EQ(dungeons().at(1), "dungeon 1 state 2 teams 1 mine 2") << "the member's own team";
+  // Its relay has run from 20:00 and is over by now, with the results of the member's own team.
+  EXPECT_EQ(dungeons().at(1), "dungeon 1 state 0 teams 0 mine 0");
+  const auto& ranking = dungeonsOf(world, guild()).dungeons.front().damage;
+  ASSERT_EQ(ranking.size(), 1u);
+  EXPECT_EQ(ranking.front()->player->Id, player().entityId);
 }
 
 TEST_F(GuildDungeonTest, AStillWorldKeepsTheOperatorsPhaseOnAnyDay) {

@@ -100,6 +100,9 @@ class Visit : public Object {
   /// The guild dungeon's relays that the client has begun to watch or left, counted: the fights of
   /// a relay follow one another only while it is the last one counted.
   int guildRelay = 0;
+  /// When this client's timetable next ends the guild dungeon's relays that the server's clock has
+  /// brought to their end, in the server's milliseconds; 0 when it is not set to.
+  std::int64_t guildRelaysEnd = 0;
 
  private:
   Ref<server::ClientSession> session_;

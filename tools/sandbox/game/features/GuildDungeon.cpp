@@ -198,6 +198,8 @@ void sendInfo(Visit& visit, const request::RequestGuildLevelInfor& asked) {
   GuildHall* guild = guildOf(visit);
   if (!guild) return asked.reply(noGuild, {}, 0, 0);
   visit.watchesGuildDungeons = true;
+  // A relay whose fights are over by the clock has ended: its card offers the results.
+  endRelaysByTheClock(visit, *guild);
   GuildDungeons& event = dungeonsOf(visit.world, *guild);
   const EntityId me = visit.player().entityId;
   RecordList<GuildDungeonDD> records;
@@ -422,6 +424,8 @@ void setGuildDungeonPhase(Visit& visit, GuildHall& guild, int phase, std::int64_
   event.movedAt = visit.world.nowMillis();
   for (Visit* member : onlineMembers(visit, guild)) member->push().UpdateGuildDungeonState(phase);
   tellGuildDungeonStates(visit, guild, event, changed);
+  // Relays begun in the past, as the calendar's at 21:00 for a member who comes later, may be over.
+  if (phase == fighting) endRelaysByTheClock(visit, guild);
 }
 
 void enterGuildDungeon(Visit& visit) {

@@ -120,6 +120,10 @@ void beginGuildDungeonRelay(Visit& visit, const GuildHall& guild, GuildDungeonRu
 /// Ends a dungeon's fight: its relay is fought through if no one watched it to its end, the spoils
 /// of the levels that it took go into the guild's storehouse and the damage ranking is kept.
 void endGuildDungeonFight(Visit& visit, GuildHall& guild, GuildDungeonRun& run);
+/// Ends the fight of each of the guild's dungeons whose relay is over by the server's clock, with
+/// its results, and tells the members who look at the dungeons; then has the timetable of each of
+/// them do so again as the next relay under way comes to its end.
+void endRelaysByTheClock(Visit& visit, GuildHall& guild);
 /// Answers the watching of a dungeon's relay, its leaving and the fight's result.
 void serveGuildDungeonRelay(Visit& visit);
 

@@ -445,7 +445,61 @@ void sendResult(Visit& visit, const request::RequestGuildCombatResult& asked) {
   asked.reply(0, levelReached(*run, run->damage), run->drops, run->damage);
 }
 
+/// When the relay's last fight is over by the server's clock, and the course that it has run by
+/// then.
+CourseNow relayEnd(const std::vector<GuildRelayTeam>& relay,
+                   const Rows<SheetGuildDungeonLevelData>& levels, int seed,
+                   std::int64_t startMillis) {
+  CourseNow end = courseAt(relay, levels, seed, startMillis, INT64_MAX);
+  // Each fight is followed by the wait before the next; the last one by none.
+  if (end.begins > startMillis) end.begins -= nextFightMillis;
+  return end;
+}
+
+/// Has the member's timetable end the relays over by the clock at `endMillis`, unless it is set
+/// to do so then already.
+void endRelaysAt(Visit& member, std::int64_t endMillis) {
+  if (member.guildRelaysEnd == endMillis) return;
+  member.guildRelaysEnd = endMillis;
+  member.world.timetable.at(endMillis, {&member, [&member, endMillis] {
+                                          if (member.guildRelaysEnd != endMillis) return;
+                                          member.guildRelaysEnd = 0;
+                                          if (!member.character) return;
+                                          if (GuildHall* guild = guildOf(member))
+                                            endRelaysByTheClock(member, *guild);
+                                        }});
+}
+
 }  // namespace
+
+void endRelaysByTheClock(Visit& visit, GuildHall& guild) {
+  GuildDungeons& event = dungeonsOf(visit.world, guild);
+  const std::int64_t now = visit.world.nowMillis();
+  std::int64_t next = INT64_MAX;
+  std::vector<const GuildDungeonRun*> ended;
+  for (GuildDungeonRun* run : openedGuildDungeons(event, guild)) {
+    if (run->state != fighting) continue;
+    const std::vector<GuildRelayTeam> relay = relayOf(visit, guild, *run);
+    if (relay.empty()) continue;
+    const auto levels = SheetGuildDungeonLevelData::findByDungeonId(run->id);
+    const CourseNow end = relayEnd(relay, levels, relaySeedOf(visit.world, *run), run->relayStart);
+    if (end.begins > now) {
+      next = std::min(next, end.begins);
+      continue;
+    }
+    const Course& course = end.course;
+    relayEnded(*run, relay, std::min(course.team, relay.size() - 1), course.level, course.dealt);
+    endGuildDungeonFight(visit, guild, *run);
+    ended.push_back(run);
+  }
+  tellGuildDungeonStates(visit, guild, event, ended);
+  if (next == INT64_MAX) return;
+  // Those who look at the dungeons see Watch give way to the results as the fights end; one who
+  // opens the window later finds them ended at its opening.
+  for (Visit* member : onlineMembers(visit, guild)) {
+    if (member->watchesGuildDungeons) endRelaysAt(*member, next);
+  }
+}
 
 void beginGuildDungeonRelay(Visit& visit, const GuildHall& guild, GuildDungeonRun& run,
                             std::int64_t startMillis) {
