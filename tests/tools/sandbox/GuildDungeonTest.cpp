@@ -1007,6 +1007,53 @@ TEST_F(GuildDungeonTest, ARestartDuringTheFightKeepsTheCourseOfItsRelay) {
   EXPECT_GT(courses.size(), 1u) << "the relays' luck differs";
 }
 
+// A relay under way kept over a restart, in this version's file or in one of version 39, which
+// kept not when its fights began, is over for a member who opens the dungeons once its fights are
+// over by the clock: the card offers the results that the relay ran to, those of the relay fought
+// through, and its spoils go into the storehouse once, however often the window is opened.
+TEST_F(GuildDungeonTest, ARelayKeptOverARestartEndsByTheClockWithItsSpoilsOnce) {
+  dungeons();
+  phase(1);
+  EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
+  phase(2);
+  const auto stored = [](const GuildHall& hall) {
+    int pieces = 0;
+    for (const auto& item : hall.storehouse) pieces += item->Num.value();
+    return pieces;
+  };
+  const auto damageOf = [](World& in, const GuildHall& hall) {
+    const auto& damage = dungeonsOf(in, hall).dungeons.front().damage;
+    return damage.empty() ? -1 : damage.front()->damage.value();
+  };
+  std::vector<std::pair<int, int>> ended;
+  for (const int version : {39, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    SandboxClient restarted;
+    decodeWorld(encodeWorld(world, {}, version), restarted.world);
+    restarted.visit->serverId = World::veteranServer;
+    restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+    const GuildHall& hall = *guildOf(*restarted.visit);
+    const int before = stored(hall);
+    restarted.world.advance(600'000);
+    for (int opening = 0; opening < 2; ++opening) {
+      std::vector<int> states;
+      restarted.rpc->RequestGuildLevelInfor().callback(
+          restarted.owner, [&](int, const RecordList<GuildDungeonDD>& list, int, int) {
+            for (const auto& d : list) states.push_back(d->State.value());
+          });
+      restarted.flush();
+      EXPECT_THAT(states, ElementsAre(0, 0));
+    }
+    ended.emplace_back(stored(hall) - before, damageOf(restarted.world, hall));
+  }
+  // As this world's relay, fought through as its fight ends.
+  const int before = stored(guild());
+  phase(0);
+  const std::pair fought{stored(guild()) - before, damageOf(world, guild())};
+  EXPECT_GT(fought.first, 0) << "the relay took a level";
+  EXPECT_THAT(ended, ElementsAre(fought, fought));
+}
+
 // A watcher who leaves after the relay's first fight has seen the course that the result then
 // tells, fought through unseen: the vault's first level taken, or the lone team fallen at it.
 TEST_F(GuildDungeonTest, TheResultTellsTheRelayThatItsWatcherSaw) {
