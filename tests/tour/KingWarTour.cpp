@@ -230,7 +230,7 @@ TEST_P(KingWarTour, Rules) {
 TEST_P(KingWarTour, Shop) {
   at(25, 10);
   RecordList<KingsWarShopItemDB> goods;
-  for (const auto& [item, price, type] : {std::tuple{17, 20, 0}, {80, 100, 1}, {1, 5000, 1}}) {
+  for (const auto& [item, price, type] : {std::tuple{17, 4, 0}, {80, 100, 1}, {1, 5000, 1}}) {
     const auto& offer = goods.emplace_back(make<KingsWarShopItemDB>());
     offer->ItemId = item;
     offer->ItemPrice = price;
