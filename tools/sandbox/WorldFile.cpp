@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +30,8 @@
 #include "game/records/WireValues.h"
 #include "tools/protocol/ValueWriters.h"
 #include "tools/sandbox/RecordsLayout.h"
+#include "tools/sandbox/WorldFileUpgrades.h"
+#include "tools/sandbox/WorldFileVersions.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Events.h"
@@ -39,6 +40,8 @@
 
 namespace pelor::sandbox {
 namespace {
+
+using namespace worldfile;
 
 // The file: its mark, the version and the records' layout, the world, the accounts, and a check
 // of all that comes before it.
@@ -59,89 +62,6 @@ auto& asBase(T& derived) {
 // `io.version`, so that a file of that version still reads. What is left out:
 // `Character::fight`, the test hooks, the trading gacha, which each start runs afresh, the hero
 // that a test features in `SignIns`, and `World`'s settings of a start.
-
-/// The first version that keeps the records of the day (the daily deeds and claims, the calendar's
-/// sales opened, the homecoming) and the achievements.
-constexpr int keepsTheDay = 14;
-/// The first version that keeps the recharge offers that run, and the periods of each character's
-/// part in them.
-constexpr int keepsTheOffers = 15;
-/// The first version that keeps the timed events' run, with what each player has done of it.
-constexpr int keepsTheEvents = 16;
-/// The first version that keeps each character's run of the limited gamble and period of the box
-/// gacha, so that a new start goes on with them.
-constexpr int keepsTheGachas = 17;
-/// The first version that keeps each character's offer of the investment fund.
-constexpr int keepsTheFund = 18;
-/// The first version whose townsfolk hold the arena's ranks by their levels.
-constexpr int ranksByLevel = 19;
-/// The first version that keeps the king's war's bouts fought and their recordings.
-constexpr int keepsTheBouts = 20;
-/// The first version that keeps what each character has scored in the cross-server ranking.
-constexpr int keepsTheRankingTally = 21;
-/// The first version that keeps how many levels a guild dungeon's last relay took.
-constexpr int keepsTheLevelsTaken = 22;
-/// The first version that keeps the king's war whose flowers and supports are kept.
-constexpr int keepsTheFlowersWar = 23;
-/// The first version that keeps a guild dungeon's relay under way: its seed and the teams that it
-/// has fielded, so that a restart neither fights it again otherwise nor forgets how it ended.
-constexpr int keepsTheRelay = 24;
-/// The first version that keeps whose war the king's war's registrations and qualifications are.
-constexpr int keepsTheEntriesWar = 25;
-/// The first version that keeps which achievements each character has claimed.
-constexpr int keepsTheClaims = 26;
-/// The first version whose veterans were made with a saved line-up of every kind and their
-/// first-purchase gift claimed, as the sample's are made now.
-constexpr int veteransCaughtUp = 27;
-/// The first version that keeps the damage that each team of a guild dungeon's relay under way has
-/// dealt in its fights.
-constexpr int keepsTheRelayDamage = 28;
-/// The first version whose veterans were made with the soul stones of one hero gathered, enough for
-/// the black market's cheaper offers.
-constexpr int veteransGatheredSouls = 29;
-/// The first version that keeps which run of the limited gamble has paid its place's rewards.
-constexpr int keepsTheLimitedPaid = 30;
-/// The first version that keeps how many days of its month each character has signed in on.
-constexpr int keepsTheSignInCount = 31;
-/// The first version whose characters begin a run of the limited gamble with no points: before,
-/// each began with 120.
-constexpr int limitedRunsFromNothing = 32;
-/// The first version that keeps the won fights counted towards the next shop that opens for a
-/// while.
-constexpr int keepsTheWinsToAShop = 33;
-/// The first version that keeps when the guild race last ended and whom its winner has been told.
-constexpr int keepsTheRaceNews = 34;
-/// The first version that keeps when a guild's dungeon event last moved.
-constexpr int keepsTheDungeonsMove = 35;
-/// The first version that keeps the guild mercenaries that each character has hired today and for
-/// its expedition and its climb. Files before it have none hired.
-constexpr int keepsTheHires = 36;
-/// The first version that keeps the gold that each character recharged on the calendar day, which
-/// the gold back group returns half of at midnight. Files before it count the day's recharge of
-/// their play day as the gold of their calendar day.
-constexpr int keepsTheRechargeDay = 37;
-/// The first version that keeps how far a guild dungeon's relay under way has been watched. Files
-/// before it have it watched from its start again.
-constexpr int keepsTheRelayWatched = 38;
-/// The first version all of whose files hold the market's sale of the calendar's week at its
-/// weekend alone; a file before it may hold that sale for the whole week, which keeps to the
-/// weekend as it is read.
-constexpr int salesAtTheWeekend = 38;
-/// The first version that keeps which homecoming the rewards that each character took of it are of.
-/// A file before it holds those of an ended one when the play day of the last day's reward taken
-/// was over before the homecoming under way began, and otherwise those of the one under way as it
-/// is read, with no more days taken than that one has had play days until the last day's.
-constexpr int keepsTheHomecomingsStart = 39;
-/// The first version that keeps a guild dungeon's relay by the server's clock: its teams as its
-/// fights began and when they began, in place of how far it had been watched. A relay under way in
-/// a file before it runs from its event's last move, and takes its teams as they stand at the
-/// first ask.
-constexpr int keepsTheRelaysCourse = 40;
-/// The achievements that the sample world added after books of older files were started: those
-/// books open them, and any other achievement that they lack was claimed.
-constexpr std::array achievementsAddedSince = {302};
-/// The oldest version that the sandbox still reads.
-constexpr int oldestRead = 13;
 
 void fields(auto& io, Like<DayCounters> auto& days) {
   io(days.eliteLevels, days.challenges, days.day);
@@ -592,64 +512,6 @@ void stationOwnHeroes(World& world) {
   }
 }
 
-/// Older files lost the monthly sign-in's count. What is kept proves one claim at least: a last
-/// claim on a day of the month counted. More would skip rewards never given, so the count is one
-/// then, and none otherwise.
-void countSignInsOnce(World& world) {
-  using namespace std::chrono;
-  for (const auto& [key, character] : world.characters) {
-    const auto found = world.signIns.find(key);
-    int count = 0;
-    if (found != world.signIns.end() && found->second.signInDay >= 0) {
-      const year_month_day date{sys_days{days{found->second.signInDay}}};
-      const int month = static_cast<int>(date.year()) * 12 +
-                        static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-      if (month == found->second.signInMonth) count = 1;
-    }
-    character->player->SignInTimes = count;
-  }
-}
-
-/// A kept run's score less the 120 points that each run began with then, so that only its draws
-/// count.
-void scoreLimitedRunsFromNothing(World& world) {
-  constexpr int oldFirstScore = 120;
-  for (const auto& [key, character] : world.characters) {
-    if (character->limitScore)
-      character->limitScore = std::max(0, *character->limitScore - oldFirstScore);
-  }
-}
-
-/// Older files kept not which homecoming the rewards that each character took are of. The last
-/// day's reward tells it when its play day was over before the homecoming under way began: they
-/// are of that one, and go at the next entry. Otherwise they are of the homecoming under way, so
-/// that none is given twice; and as those files carried the days taken from one homecoming into the
-/// next, the days taken are no more than the homecoming under way has had play days until the last
-/// one's, so that none is lost beyond what can't be told. A last day's reward of the play day that
-/// runs across the homecoming's start counts as its first day's: it may have been taken before.
-void placeHomecomingRewards(World& world) {
-  constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
-  const int start = homecomingStartDay(world);
-  const std::int64_t began = start * millisPerDay;
-  const int day = playDay(world);
-  for (const auto& [key, character] : world.characters) {
-    Homecoming& home = character->homecoming;
-    home.startDay = start;
-    if (home.claimDay < 0 || home.claimDay > day) continue;
-    const int daysAhead = home.claimDay - day;
-    if (playDayStartMillis(world, daysAhead + 1) <= began) {
-      home.startDay =
-          homecomingStartDay(static_cast<int>(playDayStartMillis(world, daysAhead) / millisPerDay));
-      continue;
-    }
-    int playDays = 0;
-    while (playDayStartMillis(world, daysAhead - playDays + 1) > began) ++playDays;
-    Player& player = *character->player;
-    player.ActivityBackGetDayRewardDays =
-        std::min<int>(player.ActivityBackGetDayRewardDays, playDays);
-  }
-}
-
 std::uint32_t checksum(ByteView bytes) {
   return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
 }
@@ -697,18 +559,7 @@ Passport::Accounts decodeWorld(ByteView bytes, World& world) {
   reader(accounts.tokenDigests);
   reader(read.guilds, read.guildDungeons, read.signIns);
   if (!reader.in.atEnd()) throw Error("it is damaged");
-  if (reader.version < keepsTheSignInCount) countSignInsOnce(read);
-  if (reader.version < limitedRunsFromNothing) scoreLimitedRunsFromNothing(read);
-  if (reader.version < salesAtTheWeekend && read.timedEvents)
-    keepTheWeeksSaleToItsWeekend(*read.timedEvents);
-  if (reader.version < keepsTheHomecomingsStart) placeHomecomingRewards(read);
-  for (const auto& [key, character] : read.characters) {
-    if (key.first != World::veteranServer) continue;
-    if (reader.version < veteransCaughtUp)
-      catchUpVeteran(*character);
-    else if (reader.version < veteransGatheredSouls)
-      gatherVeteransSoulStones(*character);
-  }
+  upgradeOlderWorld(read, reader.version);
 
   world.clockOffsetMillis = read.clockOffsetMillis;
   world.characters = std::move(read.characters);
