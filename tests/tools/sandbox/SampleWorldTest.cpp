@@ -1490,9 +1490,24 @@ TEST_F(SampleWorldTest, TheBlackMarketThatOpensByItselfSellsTheVeteranItsCheaper
   }
 }
 
-// Nothing in the black market's window says what an offer brings but the wares written on its
-// stall, each the count and the name of a good: they must be what its exchange gives, in order.
-TEST_F(SampleWorldTest, EachBlackMarketStallListsWhatItsOfferBrings) {
+// Nothing in the black market's window says what an offer brings but its stall: the wares written
+// on it, each the count and the name of a good, and the signs pictured above them, each as the
+// good's own icon draws it. Both must be what its exchange gives, in order: the Pedlar's bundle
+// was pictured as one green vial.
+TEST_F(SampleWorldTest, EachBlackMarketStallListsAndPicturesWhatItsOfferBrings) {
+  std::map<int, std::string> signs;
+  {
+    std::ifstream icons(test::sourcePath("sample/art/icons/items.svg"));
+    bool inTable = false;
+    static const std::regex cells(R"(^\s*(\d+)\s*\|\s*(\S+)\s*\|)");
+    for (std::string line; std::getline(icons, line);) {
+      if (line.find("<item>") != std::string::npos) inTable = true;
+      if (line.find("</item>") != std::string::npos) inTable = false;
+      std::smatch row;
+      if (inTable && std::regex_search(line, row, cells)) signs[std::stoi(row[1])] = row[2];
+    }
+  }
+  ASSERT_GT(signs.size(), 20u);
   std::ifstream art(test::sourcePath("sample/art/market/market.svg"));
   ASSERT_TRUE(art);
   std::vector<std::vector<std::string>> stalls;
@@ -1509,9 +1524,10 @@ TEST_F(SampleWorldTest, EachBlackMarketStallListsWhatItsOfferBrings) {
                           ? ""
                           : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
     }
-    if (cells.size() > 4) stalls.emplace_back(cells.begin() + 4, cells.end());
+    // The name, colour and rays, then three wares and their three signs.
+    if (cells.size() == 9) stalls.emplace_back(cells.begin() + 3, cells.end());
   }
-  ASSERT_EQ(stalls.size(), 3u) << "the stalls and their wares";
+  ASSERT_EQ(stalls.size(), 3u) << "the stalls, their wares and their signs";
 
   SandboxClient client;
   client.visit->serverId = World::veteranServer;
@@ -1528,6 +1544,7 @@ TEST_F(SampleWorldTest, EachBlackMarketStallListsWhatItsOfferBrings) {
   client.visit->addItem(hero->SoulStoneID, 170);
   for (const int offer : {0, 1, 2}) {
     std::vector<std::string> brought;
+    std::vector<std::string> pictured;
     client.rpc->BlackMarketBuyRes(offer).callback(
         client.owner, [&](int code, const RecordList<ResourceDB>& rewards) {
           EXPECT_EQ(code, 0);
@@ -1535,13 +1552,17 @@ TEST_F(SampleWorldTest, EachBlackMarketStallListsWhatItsOfferBrings) {
             if (reward->Type.value() != Enums::eResourceType_Item) continue;
             const auto item = SheetItemData::findByPK(reward->Arg.value());
             brought.push_back(fmt::format("{} {}", reward->Num.value(), item ? item->Name : "?"));
+            pictured.push_back(signs[reward->Arg.value()]);
           }
         });
     client.flush();
-    const auto& wares = stalls[static_cast<std::size_t>(offer)];
+    const auto& stall = stalls[static_cast<std::size_t>(offer)];
+    const std::vector<std::string> wares(stall.begin(), stall.begin() + 3);
+    const std::vector<std::string> drawn(stall.begin() + 3, stall.end());
     ASSERT_EQ(brought.size(), wares.size()) << "offer " << offer;
     for (std::size_t i = 0; i < wares.size(); ++i)
       EXPECT_TRUE(wares[i].starts_with(brought[i])) << wares[i] << " for " << brought[i];
+    EXPECT_EQ(drawn, pictured) << "offer " << offer;
   }
 }
 
