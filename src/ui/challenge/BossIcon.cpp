@@ -15,7 +15,8 @@
 namespace pelor::ui::challenge {
 namespace {
 
-constexpr double nameWidth = 75;
+/// As wide as "The Abyssal", the longest first line of a boss's name, at the long names' size.
+constexpr double nameWidth = 92;
 constexpr double iconX = -10;
 constexpr double iconScale = 0.8;
 /// The hero's picture, unscaled.
@@ -46,8 +47,8 @@ void BossIcon::onCreate() {
   icon_->callBackFun = {this, [this](const Ref<IiconBaseData>&) {
                           Global::windowMgr()->toopTip(make<ChallengeDetailPane>(row_));
                         }};
-  // Centred under the hero; a long name ("The Ice Dragon") breaks within the label's width, in a
-  // smaller size, so that two lines keep clear of the next boss.
+  // Centred under the hero; a long name ("The Ice Dragon", "The Abyssal Beast") breaks within the
+  // label's width, in a smaller size, so that two lines keep clear of the next boss.
   const auto name = add<NameLable>(
       {.x = iconX + (iconBox * iconScale - nameWidth) / 2, .y = 76, .touchable = false}, nameWidth);
   if (SheetRoleData::findByPK(row_->RoleId)) {
@@ -58,8 +59,8 @@ void BossIcon::onCreate() {
     if (name->textField().textWidth() > nameWidth) {
       name->setLeading(longNameLeading);
       name->setWordWrap(true);
-      // The largest size at which it takes two lines at most: "The Abyssal Beast" took three at
-      // the size that suits "The Ice Dragon".
+      // The largest size at which it takes two lines at most, which is the long names' own size
+      // for every boss of the sample world; a longer name of another world's takes less.
       for (int size = longNameSize; size >= smallestNameSize; --size) {
         name->setFontSize(size);
         name->validate();

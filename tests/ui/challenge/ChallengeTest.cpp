@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -400,8 +401,10 @@ TEST_F(Challenges, TheBossOfTheDayCountsDownToFourAndTheOthersSayWhenTheyWake) {
 }
 
 // Every boss, when it comes next, has its name within its label, a long one in two lines of a
-// smaller size: "The Abyssal Beast" took three at the size that suits "The Ice Dragon".
-TEST_F(Challenges, EachComingBosssNameKeepsWithinItsLabelInTwoLinesAtMost) {
+// smaller size, and one size for them all: "The Abyssal Beast" took three lines at the size that
+// suits "The Ice Dragon", and then stood smaller than it.
+TEST_F(Challenges, EachComingBosssNameKeepsWithinItsLabelInTwoLinesAtMostAndOneSize) {
+  std::set<double> sizes;
   for (const int today : {9, 10, 11}) {
     counters({counter(1), counter(today)});
     const auto layer = open<BossChallengeLayer>(WindowIds::WINDOW_BOSSCHALLENGE);
@@ -412,10 +415,12 @@ TEST_F(Challenges, EachComingBosssNameKeepsWithinItsLabelInTwoLinesAtMost) {
       const auto& field = name->textField();
       EXPECT_LE(field.textWidth(), name->width()) << name->text();
       EXPECT_LE(field.layout().lines().size(), 2u) << name->text();
+      sizes.insert(name->textFormat().size);
     }
     layer->close();
     settle();
   }
+  EXPECT_EQ(sizes.size(), 1u);
 }
 
 // At no tries, the boss of the day is fought for a Boss Summons, as its difficulty choice says.
