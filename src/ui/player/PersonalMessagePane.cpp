@@ -127,12 +127,14 @@ void PersonalMessagePane::addSwitches(double top) {
 }
 
 void PersonalMessagePane::addButtons(double top) {
-  const auto help = add<GameButton>({.x = 18, .y = top, .width = 74}, Lang::Assistance());
+  // The row fills the card's width up to the social login. Help and Forum take the room their
+  // short captions leave, so that the recovery's reads at the size of the others.
+  const auto help = add<GameButton>({.x = 18, .y = top, .width = 60}, Lang::Assistance());
   help->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<HelpPane>()); });
-  const auto forum = add<GameButton>({.x = 98, .y = top, .width = 74}, "Forum");
+  const auto forum = add<GameButton>({.x = 84, .y = top, .width = 68}, "Forum");
   forum->on(Event::Triggered, this, [] { PageLinks::openForum(); });
-  const auto recovery = add<GameButton>({.x = 178, .y = top, .width = 136}, Lang::Compte_Label());
-  // The row fills the card's width; a long caption takes a smaller font within the button.
+  const auto recovery = add<GameButton>({.x = 158, .y = top, .width = 156}, Lang::Compte_Label());
+  // Should a language's caption still be too long, it takes a smaller font within the button.
   recovery->setSmallestLabelSize(12);
   recovery->on(Event::Triggered, this, [] { Global::windowMgr()->popUp(make<CompteCode>()); });
 

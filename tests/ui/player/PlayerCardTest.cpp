@@ -20,6 +20,7 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/style/SoundManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -230,8 +231,9 @@ TEST(CompteCode, TakesTheAccountOnlyFromAReplyForThisGame) {
   }
 }
 
-// The card's buttons, and the one of the account code's pop-up, read within their skins' rims.
-TEST_F(PlayerCard, EveryButtonReadsWithinItsRims) {
+// The card's buttons, and the one of the account code's pop-up, read within their skins' rims, at
+// the buttons' own size: "Recover account" was drawn smaller than the rest of its row.
+TEST_F(PlayerCard, EveryButtonReadsWithinItsRimsAtTheButtonsSize) {
   enterAt(20);
   open();
   tap(Lang::Compte_Label());
@@ -244,6 +246,7 @@ TEST_F(PlayerCard, EveryButtonReadsWithinItsRims) {
     if (labels.empty() || labels[0]->text().empty()) continue;
     ++buttons;
     EXPECT_LE(labels[0]->textField().textWidth(), button->width() - 2 * rim) << button->label();
+    EXPECT_EQ(labels[0]->textFormat().size, AssetsPack::lable_size3) << button->label();
   }
   EXPECT_GE(buttons, 6);
 }
