@@ -4,6 +4,7 @@
 #include "game/data/WindowIds.h"
 #include "game/model/DataManager.h"
 #include "game/model/activities/ActivityManager.h"
+#include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/journey/Journey.h"
@@ -20,6 +21,7 @@
 #include "ui/signin/SevenLoginRewardCell.h"
 #include "ui/signin/SevenLoginRewardLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/heroes/PartnerRewardEffect.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 
@@ -32,6 +34,7 @@ using ui::signin::PayLoginRewardPaneCell;
 constexpr int lanternport = 2001;
 constexpr int harbourRoad = 6;
 constexpr int hourglassKeeper = 25;
+constexpr int corra = 113;
 
 class SignIn : public testing::Test, public Journey {
  protected:
@@ -211,6 +214,28 @@ TEST_F(SignIn, TheSevenDayRewardIsClaimedOnceAndTheNextDayBringsTheNext) {
   sandbox.game->advance(std::chrono::hours(24));
   waitUntil([&] { return button->isEnabled(); });
   EXPECT_TRUE(cellOf(today + 1)->isToday());
+}
+
+// Day 7 brings a hero: he is revealed as he joins, over the rewards pop-up that names the day's
+// reward, which stays for the player to close after him.
+TEST_F(SignIn, TheSeventhDaysHeroIsRevealedAsHeJoins) {
+  enterAsNewcomer();
+  waitUntil([&] { return hallButton(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER) != nullptr; });
+  sandbox.game->act("login.days", {"6", "0"});
+  waitUntil([&] { return Global::dataMgr()->sevenLoginGetDay() == 7; });
+  ASSERT_FALSE(Global::roleMgr()->getRoleById(corra));
+  tapPicture("hall/334");
+  waitUntil([&] { return shown<ui::signin::SevenLoginRewardLayer>() != nullptr; });
+  wait(0.5);
+  tap(findAll<GameButton>(shown<ui::signin::SevenLoginRewardLayer>()).at(0));
+  waitUntil([&] { return shown<PartnerRewardEffect>() != nullptr; });
+  EXPECT_TRUE(Global::roleMgr()->getRoleById(corra));
+  EXPECT_TRUE(shown<GetRewardPane>() != nullptr);
+  waitUntil([&] { return !findAll<GameButton>(shown<PartnerRewardEffect>()).empty(); });
+  tap(findAll<GameButton>(shown<PartnerRewardEffect>()).at(0));
+  waitUntil([&] { return shown<PartnerRewardEffect>() == nullptr; });
+  EXPECT_TRUE(shows("Your reward for today's login:"));
+  closeRewards();
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ void ActivityModel::onLoginRewardClaimed(int result, int day, bool heroOwned) {
     // A count below 0 shows a hero as the soul stones that it became.
     const auto reward = ResourceDB::create(row->ResType, heroOwned ? -1 : row->ResNum, row->ResId);
     Global::notices()->showRewards(Lang::SevenLoginMsg(), {reward});
+    // A hero is revealed over the rewards, as the new one or as the soul stones he became.
+    if (row->ResType == Enums::eResourceType_PARTNER) Global::notices()->showHeroGained(reward);
   });
   // A new day that began meanwhile is not the one claimed: it stays to be taken.
   const int taken = sevenLoginGetDay() == day ? 1 : sevenLoginGetState_;

@@ -168,11 +168,14 @@ TEST_F(TimedEventsTest, TheLoginRewardsHeroAlreadyOwnedIsShownAsItsSoulStones) {
   push().AddPartner(hero(107));
   server.take<request::GetLoginReward>().reply(0);
   EXPECT_THAT(each(host->lastRewards, &ResourceDB::Num), ElementsAre(1));
+  // The hero is revealed over the rewards pop-up, which stays for the player to close after.
+  EXPECT_THAT(host->takeShown(), ElementsAre("rewards SevenLoginMsg", "hero 107 gained"));
 
   push().UpdateLoginRewardInfo(end, 1, 0);
   data()->getLoginReward();
   server.take<request::GetLoginReward>().reply(0);
   EXPECT_THAT(each(host->lastRewards, &ResourceDB::Num), ElementsAre(-1));
+  EXPECT_THAT(host->takeShown(), ElementsAre("rewards SevenLoginMsg", "hero 106 gained"));
 }
 
 TEST_F(TimedEventsTest, APushWithoutItsRecordChangesNothing) {
