@@ -4,8 +4,10 @@
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "tests/tour/Tour.h"
+#include "ui/achievement/AchievementCell.h"
 #include "ui/achievement/AchievementLayer.h"
 #include "ui/achievement/BoxMc.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -45,6 +47,18 @@ class AchievementsTour : public Tour {
 TEST_P(AchievementsTour, FirstTab) {
   openWith(150, 0);
   picture("achievements-growth");
+}
+
+// The claim of a row that grants a designation: the pop-up names it under its line, over the
+// rewards.
+TEST_P(AchievementsTour, AClaimThatGrantsADesignation) {
+  openWith(150, 0);
+  tap(Lang::AchievementType3());
+  advance(1);
+  tap(findAll<GameImageButton>(findAll<ui::achievement::AchievementCell>(frame).at(0)).at(0));
+  server.take<request::GetAchievementTaskReward>().reply(0);
+  advance(1);
+  picture("achievements-claimed-with-a-designation");
 }
 
 TEST_P(AchievementsTour, TrialsTab) {

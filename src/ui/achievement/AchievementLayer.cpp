@@ -17,6 +17,7 @@
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetAchievementPointData.h"
 #include "game/data/sheets/SheetAchievementPropData.h"
+#include "game/data/sheets/SheetDesignationData.h"
 #include "game/model/DataManager.h"
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
@@ -55,6 +56,16 @@ int requirementOf(int boxId) {
   if (const auto box = SheetAchievementPointData::findByPK(boxId)) return box->RequieNum;
   const auto& boxes = SheetAchievementPointData::getDatas();
   return boxes.empty() ? 0 : boxes.back()->RequieNum;
+}
+
+/// The designation that comes with an achievement is no reward of the bundle: its name stands on a
+/// line of its own, in the colour of the row that named it.
+std::string designationLine(const SheetAchievementData& row) {
+  if (row.DesignationId <= 0) return "";
+  const auto designation = SheetDesignationData::findByPK(row.DesignationId);
+  if (!designation) return "";
+  return "<br>" + escapeMarkup(Lang::Designation() + ": ") +
+         Common::setColorToString(designation->Name, AssetsPack::LABEL_PURPLE);
 }
 
 }  // namespace
@@ -150,7 +161,8 @@ void AchievementLayer::GetAchievementTaskRewardCB(int result,
   if (result != 0) return;
   const std::string title =
       Common::setColorToString(achievement->sheet()->Title, AssetsPack::LABEL_YELLOW);
-  GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(), title),
+  GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(), title) +
+                          designationLine(*achievement->sheet()),
                       rewardsOf(*achievement));
   Global::dataMgr()->removeAchievement(achievement);
   refeashData();

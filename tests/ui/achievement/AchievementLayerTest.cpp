@@ -4,6 +4,7 @@
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetAchievementPointData.h"
 #include "game/data/sheets/SheetAchievementPropData.h"
+#include "game/data/sheets/SheetDesignationData.h"
 #include "game/data/sheets/SheetPropTypeData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/records/ActivityRankDB.h"
@@ -170,6 +171,34 @@ TEST_F(Achievements, AnIncompleteRowLeadsByItsUrlTypeAndBackToTheAchievements) {
   findAll<Target>(frame).at(0)->close();
   settle();
   EXPECT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_ACHIEVEMENT_LAYER));
+}
+
+// The designation that a claim brings is no reward of the bundle: the pop-up names it under its
+// line; a row without one, or naming one that the sheet lacks, shows the line alone.
+TEST_F(Achievements, AClaimNamesTheDesignationThatItGrantsUnderTheRewardsLine) {
+  sheets.add<SheetDesignationData>({.ID = 4, .Name = "Keeper of Lamps"});
+  achievement({.ID = 401, .Title = "Lanterns", .TriggerType = 9, .Arg1 = 1, .DesignationId = 4});
+  achievement({.ID = 402, .Title = "Unnamed", .TriggerType = 10, .Arg1 = 1, .DesignationId = 9});
+  openWith({pair(401, 1), pair(402, 1), pair(101, 5)});
+  const auto claimedLine = [&](int id) {
+    tap(buttonOf(cellOf(id)));
+    server.take<request::GetAchievementTaskReward>().reply(0);
+    settle();
+    const auto panes = findAll<GetRewardPane>(stage.get());
+    std::string texts;
+    if (panes.size() == 1) {
+      for (const auto& text : textsWithin(panes[0])) texts += text + "|";
+    }
+    PopUpManager::removeAll();
+    settle();
+    return texts;
+  };
+  EXPECT_THAT(claimedLine(401), testing::HasSubstr(Lang::Designation() + ": Keeper of Lamps"));
+  // Claimed again from the tab rebuilt after the first claim.
+  EXPECT_THAT(claimedLine(402), testing::Not(testing::HasSubstr(Lang::Designation())));
+  const std::string plain = claimedLine(101);
+  EXPECT_THAT(plain, testing::HasSubstr("Band"));
+  EXPECT_THAT(plain, testing::Not(testing::HasSubstr(Lang::Designation())));
 }
 
 TEST_F(Achievements, TheBarMeasuresFromZeroTowardsTheNextBoxWhichOpensOnce) {
