@@ -79,7 +79,7 @@ TEST_P(AchievementsTour, BoxOpened) {
   openWith(150, 0);
   tap(layer()->box());
   server.take<request::OpenAchievementBox>().reply(0);
-  // Its bonuses rise from the window's middle, one line after another, each for a second.
+  // Its bonuses rise from the box, one line after another, each for a second.
   advance(0.5);
   picture("achievements-box-opened");
 }

@@ -207,7 +207,9 @@ void AchievementLayer::OpenAchievementBoxCB(int result, int boxId) {
     }
   }
   if (!changes.empty()) {
-    add<PropUpPane>({.x = width() / 2, .y = height() / 2, .touchable = false})->init(changes);
+    // The bonuses rise from the top of the box that gave them, over the foot of the list.
+    add<PropUpPane>({.x = box_->x() + BoxMc::Size / 2, .y = box_->y(), .touchable = false})
+        ->init(changes);
   }
   player->addPropByachievementBoxId(boxId);
   refeashAchievementPoint();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Geometry.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetAchievementData.h"
 #include "game/data/sheets/SheetAchievementPointData.h"
@@ -226,6 +227,12 @@ TEST_F(Achievements, TheBarMeasuresFromZeroTowardsTheNextBoxWhichOpensOnce) {
   opening.reply(0);
   settle();
   EXPECT_TRUE(shows("Health +40")) << "the box's bonus rises as it opens";
+  // From the box that gave it, not from the window's middle over the list.
+  const Rect line = findText("Health +40")->globalBounds();
+  const Rect shut = box->globalBounds();
+  EXPECT_NEAR(line.x + line.width / 2, shut.x + shut.width / 2, 1);
+  EXPECT_LE(line.y + line.height, shut.y + shut.height);
+  EXPECT_GE(line.y, shut.y - 100 - line.height);
   EXPECT_EQ(player()->AchievementsBoxId, 4);
   EXPECT_EQ(player()->achievementProp().at(5), 10 + 20 + 30 + 40) << "box 4 counted once";
   EXPECT_EQ(box->achievementPointID(), 5);
