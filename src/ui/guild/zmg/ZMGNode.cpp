@@ -1,5 +1,7 @@
 #include "ui/guild/zmg/ZMGNode.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/render/Texture.h"
 #include "game/data/common/TimeText.h"
@@ -82,7 +84,9 @@ void ZMGNode::onBarsLoaded(const LatestLoad::Textures& textures) {
 
 void ZMGNode::fillHp() {
   const auto& guild = *marker_->guildInfo;
-  cutPicture(*hp_, BarWidth, static_cast<double>(guild.Hp) / static_cast<double>(guild.MaxHp));
+  const double share =
+      limitedFraction(static_cast<double>(guild.Hp) / static_cast<double>(guild.MaxHp));
+  cutPicture(*hp_, BarWidth, guild.Hp > 0 ? std::max(share, LeastLivingFill / BarWidth) : share);
 }
 
 void ZMGNode::advance(std::int64_t nowMilliseconds) {

@@ -22,6 +22,9 @@ class ZMGNode : public Sprite {
   /// The bar's left edge from the marker's position, and its whole width.
   static constexpr double BarLeft = 26;
   static constexpr double BarWidth = 2 * BarLeft;
+  /// What a guild still in the race keeps of its bar however few points it has left, so that only
+  /// a fallen guild's bar stands empty.
+  static constexpr double LeastLivingFill = 5;
 
   ~ZMGNode() override;
 
