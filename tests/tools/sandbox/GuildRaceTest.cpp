@@ -39,6 +39,7 @@ constexpr int prize = 250;
 constexpr int finishedPrompt = 9103;
 constexpr int furthestPrompt = 9104;
 constexpr int wonPrompt = 9105;
+constexpr int signUpPrompt = 9106;
 /// What the first foe, of quality 1, takes before the draw.
 constexpr int firstToll = 3300;
 
@@ -458,6 +459,29 @@ TEST_F(GuildRaceTest, AnOperatorsShortRaceIsOneUnderWayWhoseGuildsReachTheKeepBe
   advance(60);
   EXPECT_THAT(phases, testing::ElementsAre(closed, signingUp));
   EXPECT_EQ(lastWinner, "Emberwatch");
+}
+
+// The message bar holds the latest message until the next: the sign-up that follows a race tells
+// itself there, or the winner of the race before would stand over it; a sign-up told again, as its
+// end moves, says nothing more.
+TEST_F(GuildRaceTest, TheSignUpAfterARaceTakesTheLastRacesWinnerOffTheMessageBar) {
+  std::vector<int> prompts;
+  rpc->handle_UpdateZMGCombatInfo(
+      owner, [&](int prompt, const std::vector<std::string>&) { prompts.push_back(prompt); });
+  player().Level = 10'000;
+  setRacePhase(world, World::veteranServer, racing, 30 * 60);
+  enterGuildRace(*visit);
+  registe();
+  // Woken at each arrival at a node, then at the race's end.
+  for (const int leg : {601, 600, 600}) advance(leg);
+  ASSERT_THAT(phases, testing::ElementsAre(racing, closed, signingUp));
+  ASSERT_THAT(cameFirst, testing::ElementsAre("Emberwatch"));
+  EXPECT_EQ(std::ranges::count(prompts, signUpPrompt), 1);
+  EXPECT_EQ(prompts.back(), signUpPrompt);
+  setRacePhase(world, World::veteranServer, signingUp, hour);
+  tellRace(*visit);
+  flush();
+  EXPECT_EQ(std::ranges::count(prompts, signUpPrompt), 1);
 }
 
 // How long before its end an operator's race brings its standing guilds to the keep: one long

@@ -45,6 +45,8 @@ constexpr int finishedPrompt = 9103;
 constexpr int furthestPrompt = 9104;
 // The row of the error-code sheet that tells every member on the server who won the race.
 constexpr int wonPrompt = 9105;
+// The row that opens a race's sign-up in the message bar, which held the last race's news.
+constexpr int signUpPrompt = 9106;
 
 /// What the townsfolk stake at each race on each of the server's first guilds, which race; their
 /// names and levels are those of the guilds themselves.
@@ -494,6 +496,10 @@ void tellRace(Visit& visit) {
     if (phase == racing && race.phase == signingUp)
       visit.push().UpdateZMGActivity(closed, race.lastEnd, last ? last->Name : "");
     visit.push().UpdateZMGActivity(race.phase, race.end, last ? last->Name : "");
+    // The bar keeps the latest message until another comes: the last race's winner would stand
+    // over this race's sign-up.
+    if (phase != signingUp && race.phase == signingUp)
+      visit.push().UpdateZMGCombatInfo(signUpPrompt, {});
   }
   tellWinner(visit, race);
   const bool watches = race.watchers.contains(player.entityId.value());
