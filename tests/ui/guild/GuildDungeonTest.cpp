@@ -172,6 +172,11 @@ TEST_F(GuildDungeon, EachDungeonOfTheSheetOffersWhatItsStateAllows) {
 
   // Within it, but the server sent no record: nothing to offer.
   EXPECT_EQ(cell(archive)->status()->text(), "");
+  // Each card is named, whatever it offers: open, locked, or without a record.
+  for (const int id : {vault, spire, archive}) {
+    EXPECT_EQ(cell(id)->name()->text(), SheetGuildDungeonData::findByPK(id)->Name) << id;
+    EXPECT_FALSE(cell(id)->name()->text().empty()) << id;
+  }
   EXPECT_EQ(action(archive), "");
   EXPECT_FALSE(cell(archive)->countdown()->visible());
 

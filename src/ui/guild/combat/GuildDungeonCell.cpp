@@ -36,6 +36,8 @@ constexpr Rgb green = 0x00FF00;
 constexpr double pictureSize = 170;
 constexpr double pictureX = (GuildDungeonCell::Width - pictureSize) / 2;
 constexpr double pictureY = 4;
+/// The name lies on the picture's ground, below its emblem.
+constexpr double nameY = pictureY + 134;
 constexpr double statusY = 178;
 constexpr double buttonY = 206;
 constexpr double buttonWidth = 150;
@@ -53,6 +55,11 @@ void GuildDungeonCell::initialize() {
   picture_ = add<SpriteButton>(
       {.x = pictureX, .y = pictureY, .width = pictureSize, .height = pictureSize});
   picture_->on(Event::Triggered, this, &GuildDungeonCell::showTip);
+  name_ = add<GameLabel>({.x = pictureX, .y = nameY, .width = pictureSize, .touchable = false}, "",
+                         LabelStyle{.color = AssetsPack::LABEL_WHITE,
+                                    .size = 16,
+                                    .filter = FilterType::Outline,
+                                    .align = TextAlign::Center});
   status_ = add<GameLabel>({.x = 4, .y = statusY, .width = Width - 8, .touchable = false}, "",
                            LabelStyle{.size = 16, .align = TextAlign::Center});
   button_ = add<GameButton>({.x = (Width - buttonWidth) / 2, .y = buttonY, .width = buttonWidth});
@@ -71,9 +78,11 @@ void GuildDungeonCell::commitData() {
   countdown_->setVisible(false);
   showAction(Action::None, "");
   status_->setText("");
+  name_->setText("");
   const auto base = item();
   if (!base || !base->DungeonSheet) return;
   const auto& sheet = *base->DungeonSheet;
+  name_->setText(sheet.Name);
 
   if (imageId_ != sheet.ID || !image_) {
     if (image_) image_->dispose();

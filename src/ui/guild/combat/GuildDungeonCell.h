@@ -31,6 +31,8 @@ class GuildDungeonCell : public CellOf<GuildDungeonCellBase> {
   void TriggeredHander() override {}
 
   const Ref<SpriteButton>& picture() const { return picture_; }
+  /// The dungeon's name, on the ground of its picture.
+  const Ref<GameLabel>& name() const { return name_; }
   const Ref<GameLabel>& status() const { return status_; }
   const Ref<GameButton>& button() const { return button_; }
   /// Shown in the button's place while an idle dungeon waits for registration.
@@ -58,6 +60,7 @@ class GuildDungeonCell : public CellOf<GuildDungeonCellBase> {
   int imageId_ = 0;
   Ref<GameLabel> status_;
   Ref<GameButton> button_;
+  Ref<GameLabel> name_;
   Ref<GameLabel> countdownTitle_;
   Ref<GameLabel> countdown_;
   Action action_ = Action::None;
