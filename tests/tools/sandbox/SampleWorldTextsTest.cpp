@@ -1,0 +1,44 @@
+#include <ranges>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "game/data/Lang.h"
+#include "tests/tools/sandbox/SampleWorldTest.h"
+
+namespace pelor::sandbox {
+namespace {
+
+// Every English text reads as written words: a caption joined to its value in one text ends in
+// one blank, never two; no blank stands before a mark or doubles another; a placeholder is a
+// number in braces, and no escape is left for the player to see. No word holds a letter three
+// times in a row, as a name joined to "less" did.
+TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
+  // Texts that speak another language, or name the signs themselves.
+  const std::set<std::string_view> asWritten{"switch_Language8", "ContainsIllegalCharacters"};
+  const std::regex strayBlank{R"(  | [,.;:!?)]|\( )"};
+  const std::regex oddBraces{R"(\{(?!\d+\})|(^|[^{\d])\d*\})"};
+  const std::regex tripled{R"(([A-Za-z])\1\1)"};
+  int texts = 0;
+  for (const Lang::Key& key : Lang::keys()) {
+    const std::string text = Lang::textOf(key);
+    if (text == key.accessor || asWritten.contains(key.accessor)) continue;
+    ++texts;
+    SCOPED_TRACE(fmt::format("{} = \"{}\"", key.accessor, text));
+    for (const auto& line : std::views::split(text, '\n')) {
+      const std::string part(line.begin(), line.end());
+      EXPECT_FALSE(std::regex_search(part, strayBlank));
+      EXPECT_FALSE(std::regex_search(part, oddBraces));
+      EXPECT_FALSE(std::regex_search(part, tripled));
+    }
+    EXPECT_EQ(text.find('\\'), std::string::npos);
+  }
+  EXPECT_GT(texts, 1000);
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
