@@ -7,6 +7,7 @@
 #include "game/data/Lang.h"
 #include "game/model/DataManager.h"
 #include "game/model/items/BagManager.h"
+#include "game/records/GuildBankItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/features/Guild.h"
@@ -244,6 +245,71 @@ TEST_F(GuildServices, TheChairmanAsksForItemsHandsThemOutAndReadsTheRecords) {
   wait(1);
   EXPECT_TRUE(shown<GuildRecordPane>()->list());
   EXPECT_EQ(hall().handOuts.size(), 9u);
+}
+
+// Two Souls of Maelis, one picked and handed out: the storehouse keeps the other, which the pick
+// keeps for a further hand-out as the storehouse still holds it. The second hand-out gives that
+// one, and the pick empties; each gave what was picked, once, as the log says. A kind that the
+// storehouse lost meanwhile is refused, and nothing goes.
+TEST_F(GuildServices, EachHandOutGivesThePickedCountOnceAndTheKeptPickOnlyWhatIsStillThere) {
+  constexpr int soulOfMaelis = 3102;
+  const auto held = [&](int itemId) {
+    const auto entry = std::ranges::find(hall().storehouse, itemId, &ItemDB::Id);
+    return entry == hall().storehouse.end() ? 0 : (*entry)->Num.value();
+  };
+  enterAsVeteran();
+  ASSERT_EQ(held(soulOfMaelis), 2);
+  tapGuildSlot();
+  tap(Lang::Storehouse());
+  wait(1);
+  tap(shown<GuildBagPane>()->allocateButton());
+  wait(0.5);
+  const auto pane = shown<GuildAllocatePane>();
+  ASSERT_TRUE(pane && pane->stockGrid());
+  const auto tapStock = [&](int itemId) {
+    for (const auto& tile : findAll<GuildItemNeedCell>(pane->stockGrid())) {
+      if (tile->item() && tile->item()->Id == itemId) return tap(tile);
+    }
+    FAIL() << "no tile for " << itemId;
+  };
+  const auto countIn = [](const RecordList<GuildBankItemDB>& entries, int itemId) {
+    const auto entry = std::ranges::find(entries, itemId, &ItemDB::Id);
+    return entry == entries.end() ? 0 : (*entry)->Num.value();
+  };
+  const auto handOut = [&] {
+    tap(pane->allocateButton());
+    wait(0.5);
+    tap(Lang::OK());
+    wait(1);
+  };
+  const std::size_t logged = hall().handOuts.size();
+  tapStock(soulOfMaelis);
+  EXPECT_EQ(countIn(pane->pickedEntries(), soulOfMaelis), 1) << "one a tap";
+  handOut();
+  waitFor(Lang::AllocateSuccess());
+  EXPECT_EQ(held(soulOfMaelis), 1);
+  ASSERT_EQ(hall().handOuts.size(), logged + 1);
+  EXPECT_EQ(hall().handOuts.front()->ItemCount, 1);
+  EXPECT_EQ(countIn(pane->stockEntries(), soulOfMaelis), 0);
+  EXPECT_EQ(countIn(pane->pickedEntries(), soulOfMaelis), 1) << "the soul still held";
+
+  handOut();
+  EXPECT_EQ(heard<request::AllocationGuildItem>(), 2);
+  EXPECT_EQ(held(soulOfMaelis), 0);
+  ASSERT_EQ(hall().handOuts.size(), logged + 2);
+  EXPECT_EQ(hall().handOuts.front()->ItemCount, 1);
+  EXPECT_TRUE(pane->pickedEntries().empty()) << "nothing of it left to hand out";
+
+  // Another leader hands a picked kind out meanwhile: the hand-out is refused, and nothing goes.
+  const int other = pane->stockEntries().at(0)->Id;
+  const int otherHeld = held(other);
+  tapStock(other);
+  sandbox.game->act("guild.take", {std::to_string(other)});
+  handOut();
+  EXPECT_EQ(heard<request::AllocationGuildItem>(), 3);
+  EXPECT_EQ(hall().handOuts.size(), logged + 2);
+  EXPECT_EQ(countIn(pane->pickedEntries(), other), 1) << "left as it was";
+  EXPECT_GT(otherHeld, 0);
 }
 
 TEST_F(GuildServices, TheCampStationsUpToTheVipSlotsAndRecallsWithItsIncome) {
