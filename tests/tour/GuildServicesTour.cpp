@@ -99,6 +99,17 @@ TEST_P(Tour, GuildStorehouse) {
   for (int i = 0; i < 2; ++i) pane->move(1, pane->stockEntries().at(0));
   pane->move(1, pane->stockEntries().at(3));
   picture("guild-allocation");
+  // One of the two Souls of Maelis goes with the rest: the pick stays for a further hand-out, cut
+  // to what the storehouse still holds, and the toast says so.
+  const auto stock = pane->stockEntries();
+  const auto souls = std::ranges::find(stock, 3102, &ItemDB::Id);
+  ASSERT_NE(souls, stock.end());
+  pane->move(1, *souls);
+  tap(pane->allocateButton());
+  tap("OK");
+  server.take<request::AllocationGuildItem>().reply(0);
+  settle();
+  picture("guild-allocation-handed");
 
   tap(pane->closeButton());
   server.take<request::RequestGuildItems>().reply(0, storehouse(), std::vector<WireInt>{21});
