@@ -136,10 +136,6 @@ Ref<IntInt> status(int id, int value) {
 void tellRun(Visit& visit) {
   TimedEventRun* run = runOf(visit);
   if (!run || !visit.character) return;
-  // Each player is offered the quests once; one that is done does not come back.
-  if (run->offeredQuests.insert(entityOf(visit)).second) {
-    for (const int questId : run->timedQuests) offerQuest(visit, questId, run->questsEnd);
-  }
   visit.push().UpdateDailyQuestByBackground(run->quests);
   for (const auto& quest : run->quests) {
     visit.push().UpdateDailyQuestItem(quest->id, statusOf(*run, visit, quest->id));
@@ -159,6 +155,11 @@ void tellRun(Visit& visit) {
   // The run's trading draw is the fair that the player trades at, with its goods.
   if (const auto& draw = run->tradingDraw)
     runTradingGacha(visit, draw->startTime, draw->endTime, draw->title, draw->content);
+  // Each player is offered the quests once; one that is done does not come back. They come after
+  // the run's other events, where the list puts the quests with a deadline as they change.
+  if (run->offeredQuests.insert(entityOf(visit)).second) {
+    for (const int questId : run->timedQuests) offerQuest(visit, questId, run->questsEnd);
+  }
 }
 
 void tellEveryone(GameServer& server) {

@@ -105,7 +105,9 @@ void enterQuests(Visit& visit) {
           if (row->GroupId == rows.front()->GroupId) start = row;
         }
       }
-      character.player->AcceptedQuests = {accept(*character.player, start->ID)};
+      auto& quests = character.player->AcceptedQuests;
+      // Before any quest that a run offered at this entry.
+      quests.insert(quests.begin(), accept(*character.player, start->ID));
     }
   }
   for (const auto& quest : character.player->AcceptedQuests) follow(*character.player, *quest);

@@ -69,12 +69,9 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   visit.push().EnterGame(visit.character->player, visit.character->roles);
   // The timed events are told in one order at every entry, as the player's list of them keeps the
   // order in which they come: the calendar first opens what is due, and what it opens now is told
-  // where the sales it opened before are, and a run's quests, offered at the first entry, beside
-  // the quests that the later entries bring.
+  // where the sales it opened before are.
   enterCalendar(visit);
   enterTimedShops(visit);
-  enterQuests(visit);
-  enterEvents(visit);
   enterCombat(visit);
   enterGamble(visit);
   enterBoxGacha(visit);
@@ -95,6 +92,12 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterInvest(visit);
   enterTradingGacha(visit);
   enterTurntable(visit);
+  // The quests come last, after the run that offers some of them at this entry: the list puts the
+  // quests with a deadline after the other events whenever the player's quests change, as at the
+  // first claim of a task, so told before the others they would move down the list at that claim
+  // and stand higher again after the next entry.
+  enterEvents(visit);
+  enterQuests(visit);
   watchMines(visit);
   watchTownsfolk(visit);
 }
