@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "assets/res/fle/MovieClip.h"
@@ -26,6 +27,8 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
@@ -89,6 +92,8 @@ class HallTour : public Tour {
     const double scale = shown.height / name->boundsIn(*name->parent()).height;
     return figure->localToGlobal({0, 0}).y - name->pivotY() * scale - shown.y;
   }
+
+  void standAtEachFigure(int mount, const std::string& shown);
 
   /// The new player, of the given sex, stands on foot in the harbour: the own name is shown within
   /// a plate's height of where its figure puts it, clear of every plate shown.
@@ -155,8 +160,8 @@ TEST_P(HallTour, OnFootInTheHarbourBeforeWen) {
 }
 
 // Between Wen and Tamsin at the foot of the stairs, Wen's plate swaying over the edge of the name's
-// room as the name stands lifted over Tamsin's: the name stays where it stands, frame after frame,
-// where it went up over Wen's plate and down again a few times a second.
+// room as the name stands under Tamsin's: the name stays where it stands, frame after frame, where
+// it went up over Wen's plate and down again a few times a second.
 TEST_P(HallTour, OnFootAtTheFootOfTheStairs) {
   standOnFootInTheHarbour(0, Point{450, 250});
   double lowest = riseOfTheOwnName();
@@ -170,8 +175,8 @@ TEST_P(HallTour, OnFootAtTheFootOfTheStairs) {
   picture("hall-on-foot-by-the-stairs");
 }
 
-// Behind Tamsin, below Sef's plate: the name stands just over Tamsin's plate, the plate of the
-// nearest figure, and Sef's gives way, where it went up over Sef's, some 50 units over its place.
+// Behind Tamsin, below Sef's plate: the name stands just over the head, under Tamsin's plate, the
+// plate of the nearest figure, where it went up over Sef's, some 50 units over its place.
 TEST_P(HallTour, OnFootBehindTamsinBelowSefsPlate) {
   standOnFootInTheHarbour(0, Point{510, 250});
   picture("hall-on-foot-behind-tamsin");
@@ -282,6 +287,78 @@ TEST_P(HallTour, ASummonsRevealedOverTheMerchants) {
   picture("hall-summons-opening");
   advance(6);
   picture("hall-summons-revealed");
+}
+
+// Probe: the own name and the plates at each figure's stand, on foot and riding.
+/// The figures by whose plates the player's own name was met standing where it did not belong, on
+/// foot and riding: the town's host, recruiter, steward, elder, merchant and scribe, and the
+/// harbour's caravan master and hourglass keeper.
+struct Stand {
+  int npc;
+  const char* picture;
+};
+constexpr Stand kStands[] = {{40, "odo"},   {48, "hale"},   {28, "pell"}, {7, "maren"},
+                             {12, "tobin"}, {47, "wendel"}, {17, "sef"},  {25, "wen"}};
+
+/// At each figure's stand, where a walk to it ends: the player's own name stands no higher than
+/// where its figure puts it and clear of its own head, every plate shown is clear of it, and the
+/// plate of the figure stood at is read whole, over that figure.
+void HallTour::standAtEachFigure(int mount, const std::string& shown) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  int city = 0;
+  for (const auto& [id, name] : kStands) {
+    SCOPED_TRACE(name);
+    const auto npc = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(npc);
+    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
+    if (npc->SceneId != city) {
+      city = npc->SceneId;
+      director()->setHallPlayerPos(stand);
+      enterCity(city);
+      if (city == SceneManager::kMainCity) answerCityPlayers(0);
+    }
+    const auto scene = director()->combatScene();
+    scene->playerRole()->moveMgr()->Teleport(stand);
+    advance(4);
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure && figure->unitTitle());
+    const auto& own = figure->unitTitle();
+    EXPECT_EQ(own->alpha(), 1);
+    const Rect ownAt = own->globalBounds();
+    EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
+    double top = figure->roleMC()->globalBounds().y;
+    if (figure->mountRoleMC()) top = std::min(top, figure->mountRoleMC()->globalBounds().y);
+    EXPECT_LE(ownAt.bottom(), top) << "the name stands over its own head";
+    for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      const auto& plate = other->textName();
+      if (!plate || !plate->visible()) continue;
+      const Rect plateAt = plate->globalBounds();
+      if (plate->alpha() > 0) {
+        EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty()) << other->npcData()->Name;
+      }
+      if (other->npcData()->ID != id) continue;
+      EXPECT_EQ(plate->alpha(), 1) << "the plate of the figure stood at is read";
+      EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty());
+      const double at = other->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(at > plateAt.x && at < plateAt.right()) << "the plate stands over its figure";
+    }
+    picture("hall-own-name-" + shown + "-" + name);
+  }
+}
+
+// On foot, where the name stood lifted over a plate that it only grazed, hiding it, at the
+// merchant's, the scribe's, the caravan master's and the hourglass keeper's.
+TEST_P(HallTour, TheOwnNameOnFootAtEachFigure) {
+  standAtEachFigure(0, "on-foot");
+}
+
+// Riding, where the name stood 30 to 90 units over the head, lifted over the plate of the figure
+// beside, which then read as its owner.
+TEST_P(HallTour, TheOwnNameRidingAtEachFigure) {
+  standAtEachFigure(4, "riding");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));

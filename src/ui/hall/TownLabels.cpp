@@ -27,8 +27,8 @@ constexpr int kReturnFrames = 6;
 /// The steps in which the player's own name moves along its line to come clear of what stands over
 /// the town; it moves no further than its own length, so that it still stands by its figure.
 constexpr double kAsideStep = 4;
-/// How far the player's own name moves down to come clear of a plate that it only grazes: it then
-/// lies no further over the top of its figure's head.
+/// How far the player's own name moves down to come clear of a plate where the top of its figure is
+/// not known.
 constexpr double kGrazeReach = 8;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
@@ -103,26 +103,49 @@ void move(const Sprite& scene, DisplayObject& label, double across, double up,
             (again ? lifted.by : 0) + byY};
 }
 
-/// Brings the player's own name, and the title over it, clear of the plates that it would lie
-/// over, where that leaves it on the screen and off the overlay: a few units down onto the top of
-/// its figure's head or along its line, where it only grazes a plate; otherwise just over the
-/// plates that it lies across, as before the figure that the player has walked to. It climbs no
-/// further: a plate that it then meets gives way, as one climbed over too would leave the name
-/// high over the town, far from its figure. Where neither serves, it stays where its figure puts
-/// it and the plates give way.
-void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
-                 const std::vector<DisplayObject*>& plates, DisplayObject& own,
-                 DisplayObject* ownTitle, LabelReturns& state) {
+/// Where the player's own figure stands, in the scene's space.
+struct OwnFigure {
+  /// The point of the figure's feet.
+  Point feet;
+  /// The top of what the figure draws, the rider's head on a mount, or none where unknown.
+  std::optional<double> top;
+};
+
+OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
+  if (!avatar) return {};
+  OwnFigure figure{scene.globalToLocal(avatar->localToGlobal({0, 0})), std::nullopt};
+  for (const auto* clip : {avatar->roleMC().get(), avatar->mountRoleMC().get()}) {
+    if (!clip || !clip->visible()) continue;
+    const Rect drawn = clip->boundsIn(scene);
+    if (!drawn.isEmpty()) figure.top = std::min(figure.top.value_or(drawn.y), drawn.y);
+  }
+  return figure;
+}
+
+/// Keeps the player's own name, and the title over it, close over the figure's head and clear of
+/// the plates, so that the name is read as the player's and the plate of the figure that the
+/// player stands at is read whole, on foot and riding alike. The name never climbs: where a plate
+/// lies over it, it moves to the nearest place down, no further than onto the top of its figure's
+/// head, or a little along its line, where it is clear of every plate; as before the figure that
+/// the player has walked to, it then stands under that figure's plate. Where there is no such
+/// place, the plate of the nearest figure that it meets rises just over it, still over its own
+/// figure, and the other plates that it meets give way. A name that would stand over another
+/// figure's plate reads as that figure's.
+void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+                  const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
+                  DisplayObject& own, DisplayObject* ownTitle, LabelReturns& state) {
   putBack(own, state.name);
   if (ownTitle) putBack(*ownTitle, state.title);
+  const double across0 = std::exchange(state.grazeAcross, 0);
+  const double down0 = std::exchange(state.grazeDown, 0);
   const Rect bounds = own.boundsIn(scene);
   if (bounds.isEmpty()) return;
 
   // The plates that have their place, clear of the overlay and of one another, whether shown the
   // frame before or not.
   std::vector<Rect> plateBounds;
-  std::vector<const DisplayObject*> placed;
-  for (const DisplayObject* plate : plates) {
+  std::vector<DisplayObject*> placed;
+  for (DisplayObject* plate : plates) {
     const Rect at = plate->boundsIn(scene);
     if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), taken) &&
         !overlaps(withRoom(at), plateBounds)) {
@@ -141,19 +164,19 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
     return within(at, view) && !overlaps(withRoom(at), taken) &&
            !overlaps(withMargin(at), plateBounds);
   };
-  double across = std::exchange(state.grazeAcross, 0);
-  double down = std::exchange(state.grazeDown, 0);
-  const auto liftedOver = std::exchange(state.liftedOver, {});
   if (!overlaps(withMargin(bounds), plateBounds)) return;
 
-  // The nearest place a few units down and along its line, down no further than onto the top of
-  // its figure's head, along it no further than a quarter of its length, so that it still stands
-  // over its figure; where the one of the frame before still serves, it stays there.
-  const bool kept = (across != 0 || down != 0) && fits(movedBy(across, down));
-  bool found = kept;
+  // The nearest place down and along its line; where the one of the frame before still serves, it
+  // stays there, as a plate sways.
+  const double lowest =
+      figure.top ? std::max(0.0, *figure.top - kLabelRoomY - bounds.bottom()) : kGrazeReach;
   const double reach = bounds.width / 4;
+  double across = across0;
+  double down = down0;
+  const bool kept = (across != 0 || down != 0) && down <= lowest && fits(movedBy(across, down));
+  bool found = kept;
   for (double x = -reach; x <= reach && !kept; ++x) {
-    for (double y = 0; y <= kGrazeReach; ++y) {
+    for (double y = 0; y <= lowest; ++y) {
       if (!fits(movedBy(x, y)) || (found && std::hypot(x, y) >= std::hypot(across, down))) continue;
       across = x, down = y, found = true;
     }
@@ -161,38 +184,29 @@ void liftOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>&
   if (found) {
     state.grazeAcross = across;
     state.grazeDown = down;
-  } else {
-    across = 0;
-    // Just over the plate of the nearest figure that it lies across, keeping from it the room that
-    // a plate left out needs to come back; the others that it then meets give way, as over the
-    // highest of two plates stacked behind its figure it would stand high over the town. A plate
-    // that meets its room by no more than that margin lies across it only where it was lifted over
-    // it at the frame before: a plate that sways over the edge of its room would otherwise lift it
-    // over that plate and let it down again, frame after frame.
-    const Rect at = withRoom(bounds);
-    std::optional<double> top;
-    for (std::size_t i = 0; i < plateBounds.size() && !top; ++i) {
-      const Rect& plate = plateBounds[i];
-      const Rect met = at.intersection(plate);
-      if (met.isEmpty()) continue;
-      if (std::min(met.width, met.height) <= kReturnMargin &&
-          std::ranges::find(liftedOver, placed[i]) == liftedOver.end())
-        continue;
-      top = plate.y;
-      state.liftedOver.push_back(placed[i]);
-    }
-    if (top) {
-      down = *top - withMargin(bounds).bottom();
-      const Rect lifted = movedBy(0, down);
-      found = within(lifted, view) && !overlaps(withRoom(lifted), taken);
-    }
-  }
-  if (!found) {
-    state.liftedOver.clear();
+    move(scene, own, across, -down, state.name);
+    if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
     return;
   }
-  move(scene, own, across, -down, state.name);
-  if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
+
+  // No place near its head: the nearest figure's plate that it meets rises over it, where that
+  // leaves the plate on the screen and off the overlay.
+  const Rect room = withMargin(bounds);
+  DisplayObject* nearest = nullptr;
+  double nearestBy = 0;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const auto parent = placed[i]->parent();
+    if (!parent || room.intersection(plateBounds[i]).isEmpty()) continue;
+    const Point feet = scene.globalToLocal(parent->localToGlobal({0, 0}));
+    const double by = std::hypot(feet.x - figure.feet.x, feet.y - figure.feet.y);
+    if (!nearest || by < nearestBy) nearest = placed[i], nearestBy = by;
+  }
+  if (!nearest) return;
+  const Rect plate = nearest->boundsIn(scene);
+  const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
+  const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
+  if (within(risen, view) && !overlaps(withRoom(risen), taken))
+    move(scene, *nearest, 0, up, state.plates[nearest]);
 }
 
 /// Moves the player's own name, and the title over it, along its line to the nearest place where
@@ -281,11 +295,15 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (name.get() != own && name->visible()) others.push_back(name.get());
   }
   DisplayObject* ownTitle = nullptr;
+  const HallSceneUnit* ownFigure = nullptr;
   std::vector<DisplayObject*> titles;
   for (const auto& figure : figures.children()) {
     const auto avatar = refCast<HallSceneUnit>(figure);
-    if (!avatar || !avatar->visible() || !avatar->designationImg()) continue;
-    if (own && avatar->unitTitle().get() == own) {
+    if (!avatar || !avatar->visible()) continue;
+    const bool isOwn = own && avatar->unitTitle().get() == own;
+    if (isOwn) ownFigure = avatar.get();
+    if (!avatar->designationImg()) continue;
+    if (isOwn) {
       ownTitle = avatar->designationImg().get();
     } else {
       titles.push_back(avatar->designationImg().get());
@@ -306,7 +324,8 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       return std::abs(a->boundsIn(scene).center().x - at) <
              std::abs(b->boundsIn(scene).center().x - at);
     });
-    liftOwnName(scene, view, taken, plates, *own, ownTitle, returns);
+    placeOwnName(scene, view, taken, plates, ownFigureOf(scene, ownFigure), *own, ownTitle,
+                 returns);
     moveOwnNameAside(scene, view, taken, *own, ownTitle, returns);
     place(*own);
   }

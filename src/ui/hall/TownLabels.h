@@ -1,7 +1,6 @@
 #pragma once
 
 #include <unordered_map>
-#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -30,13 +29,11 @@ struct LabelReturns {
   LiftedLabel name;
   LiftedLabel title;
   /// How far the player's own name stood moved down and along its line, in the scene's units, off
-  /// a plate that it grazes: it keeps that place while it serves, as the plate sways.
+  /// the plates over it: it keeps that place while it serves, as the plates sway.
   double grazeAcross = 0;
   double grazeDown = 0;
-  /// The plates that the player's own name stood lifted over: one of them counts as lain across
-  /// while it meets the name at all, as it sways.
-  std::vector<const DisplayObject*> liftedOver;
-  /// The plates slid along their line onto the screen, by plate.
+  /// The plates slid along their line onto the screen, or risen over the player's own name, by
+  /// plate.
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
 };
 
@@ -48,9 +45,11 @@ struct LabelReturns {
 /// screen, is left out (drawn at alpha 0) until it has been clear, with a little more room, for a
 /// few frames: first the player's own name, then the figures' plates, then the player's title, the
 /// other avatars' titles and the other players' names, those shown before those left out, each from
-/// the nearest, lowest on the screen, back. The player's own name that would lie over a plate, as
-/// it does where the player stands before a figure, stands lifted over it with the title over it,
-/// so that both are read; where there is no room for it up there, it stays and the plate gives way.
+/// the nearest, lowest on the screen, back. The player's own name never climbs over a plate, on
+/// foot or riding: one that would lie under a plate, as before the figure that the player has
+/// walked to, moves down towards its figure's head or a little along its line until the plates are
+/// clear of it; where there is no room for that, the plate of the nearest figure rises over it and
+/// the others give way, so that the name reads as the player's and that plate is read whole.
 /// The player's own name that would lie over the overlay, as where the player stands by the column
 /// of buttons, stands moved along its line to the nearest place clear of it, the title with it, and
 /// is left out only where there is none near. A plate that runs off the side of the screen, as that
