@@ -484,7 +484,8 @@ TEST_F(KingWar, TheVeteranBuysInTheWarShopWithGoldAndScore) {
   waitUntil([&] { return shown<ui::kingwar::KingCombatShopLayer>() != nullptr; });
   wait(0.5);
   auto cells = findAll<KingCombatShopCell>(stage.get());
-  ASSERT_EQ(cells.size(), 2U);
+  // A good for gold, then five for score, in three columns of two.
+  ASSERT_EQ(cells.size(), 6U);
   const auto score = cells[1];
   EXPECT_EQ(score->goods()->currencyType(), 14);
   EXPECT_EQ(score->goods()->titleColor(), 0x00FF00U);

@@ -17,6 +17,7 @@
 #include "tests/support/ui/Finder.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/tour/Tour.h"
+#include "tools/sandbox/game/features/KingWar.h"
 #include "ui/kingwar/HegemonyLayer.h"
 #include "ui/kingwar/KingChampionLayer.h"
 #include "ui/kingwar/KingCombatAuditionLayer.h"
@@ -229,14 +230,8 @@ TEST_P(KingWarTour, Rules) {
 
 TEST_P(KingWarTour, Shop) {
   at(25, 10);
-  RecordList<KingsWarShopItemDB> goods;
-  for (const auto& [item, price, type] : {std::tuple{17, 4, 0}, {80, 100, 1}, {1, 5000, 1}}) {
-    const auto& offer = goods.emplace_back(make<KingsWarShopItemDB>());
-    offer->ItemId = item;
-    offer->ItemPrice = price;
-    offer->Type = type;
-  }
-  server.push().UpdateKingsWarShopInfo(now() - 60, now() + 86400, goods);
+  // The sandbox's goods: three columns of two.
+  server.push().UpdateKingsWarShopInfo(now() - 60, now() + 86400, sandbox::kingWarShopShelf());
   advance(0.3);
   windows()->open(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
   advance(1.5);

@@ -9,6 +9,7 @@
 
 #include "game/records/FlowerRecord.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
+#include "game/records/KingsWarShopItemDB.h"
 #include "tools/sandbox/game/features/Arena.h"
 
 namespace pelor::sandbox {
@@ -109,6 +110,8 @@ void startVeteranSupports(World& world, int serverId, const Character& veteran);
 void serveKingWarTeams(Visit& visit);
 /// The war shop's purchases.
 void serveKingWarShop(Visit& visit);
+/// The goods of the war shop, in the order of their places.
+RecordList<KingsWarShopItemDB> kingWarShopShelf();
 
 /// Where a player stands in the war: the stage of the table that applies and the rank; 0 for a
 /// player without one.

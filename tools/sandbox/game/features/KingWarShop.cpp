@@ -35,10 +35,16 @@ struct Goods {
 };
 
 /// A sweet carrot for gold, at what the market asks a piece, as a shop that opens only for a while
-/// asks no more; and a spice pouch for war score.
-constexpr std::array goods = {Goods{17, 4, priceInGold}, Goods{80, 100, priceInScore}};
+/// asks no more; and for war score, at about a third of what each is worth, a spice pouch, Talent
+/// Stones, Elixirs, Golden Corn and Grand Elixirs: three columns of the shop's two rows, where the
+/// two goods that it sold stood in one column of a window left empty beside them.
+constexpr std::array goods = {Goods{17, 4, priceInGold},    Goods{80, 100, priceInScore},
+                              Goods{14, 35, priceInScore},  Goods{22, 70, priceInScore},
+                              Goods{18, 130, priceInScore}, Goods{23, 330, priceInScore}};
 
-RecordList<KingsWarShopItemDB> shelf() {
+}  // namespace
+
+RecordList<KingsWarShopItemDB> kingWarShopShelf() {
   RecordList<KingsWarShopItemDB> items;
   for (const auto& offer : goods) {
     const auto item = items.emplace_back(make<KingsWarShopItemDB>());
@@ -48,6 +54,8 @@ RecordList<KingsWarShopItemDB> shelf() {
   }
   return items;
 }
+
+namespace {
 
 /// The sales period: this month's, or one that the operator has opened.
 std::pair<int, int> salesPeriod(Visit& visit) {
@@ -59,7 +67,7 @@ std::pair<int, int> salesPeriod(Visit& visit) {
 
 void tellShop(Visit& visit) {
   const auto [start, end] = salesPeriod(visit);
-  visit.push().UpdateKingsWarShopInfo(start, end, shelf());
+  visit.push().UpdateKingsWarShopInfo(start, end, kingWarShopShelf());
 }
 
 void buy(Visit& visit, const request::KingWarBuyShopItem& asked) {
