@@ -56,6 +56,14 @@ TEST_P(BagTour, Crafting) {
   picture("bag-crafting");
 }
 
+TEST_P(BagTour, Crafted) {
+  tap(findAll<GameImageButton>(findAll<BagLayer>(frame).at(0)).back());
+  tap("Craft");
+  server.take<request::ActivityComposeItem>().reply(0);
+  advance(0.5);
+  picture("bag-crafted");
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, BagTour, testing::Values(450, 600));
