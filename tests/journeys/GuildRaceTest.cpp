@@ -5,6 +5,7 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
 #include "game/model/pvp/ZMGManager.h"
@@ -316,6 +317,20 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   EXPECT_TRUE(shows(Lang::ZMG_rank_Lab1()));
   // The explanation speaks of the figure by the word that heads it in the rows.
   EXPECT_THAT(Lang::ZMG_rank_Lab1(), testing::HasSubstr("EXP"));
+
+  // The next race's sign-up opens the message bar, which held this race's last news.
+  const std::string lastNews = Global::zmgMgr()->zmgMsgList().back();
+  tap(ranking->closeButton());
+  wait(0.5);
+  setPhase(ZMGManager::SigningUp, 10);
+  tap(Lang::ZMBBtn());
+  wait(1);
+  const auto next = shown<ZMGLayer>();
+  ASSERT_TRUE(next);
+  const auto signUp = SheetErrorCodeData::findByPK(9106);
+  ASSERT_TRUE(signUp);
+  EXPECT_EQ(next->messageBar()->message()->text(), signUp->Text);
+  EXPECT_NE(next->messageBar()->message()->text(), lastNews);
 }
 
 // The operator moves the clock past the end of a race under way: the links close first, so the
