@@ -203,6 +203,9 @@ TEST_P(Tour, GuildRaceAtTheKeep) {
   WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
   RaceTour race(*this, *this);
   race.race(ZMGManager::Running, -480, {6, 16, 26, 36, 46});
+  // The Copper Crows reached it with few points left: a sliver of their bar, where the fallen Fen
+  // Wolves' stands empty.
+  Global::zmgMgr()->guildList().at(2)->Hp = 190;
   windows()->open(WindowIds::WINDOW_ZMGLAYER);
   settle();
   advance(1);
