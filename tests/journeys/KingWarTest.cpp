@@ -202,10 +202,10 @@ TEST_F(KingWar, TheVeteranRegistersATeamAndFollowsTheAuditions) {
   ASSERT_TRUE(team);
   EXPECT_EQ(team->EnabledRoles.size(), 5U);
 
-  // The shop is not open yet; the rules are.
+  // The shop is not open yet, and says when it opens; the rules are.
   // The button names the shop as its window and the war's currency do.
   tap("Royal Shop");
-  waitFor("The Royal Shop is closed now.");
+  waitFor("The Royal Shop opens on the 24th at 04:00 and closes on the 29th at 04:00.");
   tap("Rules");
   waitFor("How the war is fought");
   tap(shown<ui::kingwar::KingCombatRulePane>()->closeButton());
