@@ -1,5 +1,8 @@
 #include "ui/wonderful/WonderfulLayer.h"
 
+#include <optional>
+#include <utility>
+
 #include "assets/res/Res.h"
 #include "engine/controls/layout/Layout.h"
 #include "game/data/Config.h"
@@ -29,6 +32,18 @@ int windowFor(const Ref<Object>& entry) {
   return Ids::WINDOW_WONDERFUL_PANE;
 }
 
+/// Where the list stood when a row led away from it, for the list that the way back builds in the
+/// same entry into the game.
+struct LeftAt {
+  Weak<ActivityManager> entry;
+  double position = 0;
+};
+
+std::optional<LeftAt>& leftAt() {
+  static std::optional<LeftAt> left;
+  return left;
+}
+
 }  // namespace
 
 void WonderfulLayer::initialize() {
@@ -37,6 +52,11 @@ void WonderfulLayer::initialize() {
   list_->setLayout(VerticalLayout{.gap = 10});
   list_->setSelectable(false);
   list_->setRows<WonderfulCell>(listedEntries());
+  // Back from a window that a row opened, the list stands where the player left it; rows gone
+  // meanwhile bring it no further than its end.
+  const auto left = std::exchange(leftAt(), std::nullopt);
+  if (left && left->entry.lock() == Global::activityMgr())
+    list_->setVerticalScrollPosition(left->position);
   list_->on(Event::Triggered, this, &WonderfulLayer::onTap);
 }
 
@@ -48,6 +68,7 @@ void WonderfulLayer::onTap(Event& event) {
   Global::activityMgr()->dispatch(GameEvent::ActivityNewActivate);
   const int window = windowFor(entry);
   const Value argument = window == Ids::WINDOW_VIPREWARDLAYER ? Value() : Value(entry);
+  leftAt() = LeftAt{Global::activityMgr(), list_->verticalScrollPosition()};
   Global::windowMgr()->open(window, argument, {{Ids::WINDOW_WONDERFUL}});
 }
 

@@ -336,6 +336,53 @@ TEST_F(TimedEvents, TimedQuestsOfferTheirClaimOnlyBeforeTheirDeadline) {
   ServiceSettings::current() = {};
 }
 
+// The list is built anew on the way back from a row's window, and stands where the player left
+// it; an opening of its own, from the town or after another entry into the game, starts at its top.
+TEST_F(TimedEvents, BackFromARowsWindowTheListStandsWhereItWasLeft) {
+  const auto pushEntries = [&] {
+    RecordList<DiscountActionDB> actions;
+    for (const int action : {5, 6, 7, 8, 9, 10}) {
+      actions.push_back(record<DiscountActionDB>([&](auto& it) {
+        it.ActionId = action, it.Discount = 80, it.StartTime = now() - 5,
+        it.ExpireTime = now() + 600;
+      }));
+    }
+    server.push().UpdateDiscountActions(actions);
+    pushQuests({quest(1, 100), quest(4, 300)});
+  };
+  const auto list = [&] { return findAll<WonderfulLayer>(frame).at(0)->list(); };
+  // Scrolls the list 300 units down and taps a row that shows whole there.
+  const auto leaveAt300 = [&] {
+    ASSERT_GT(list()->maxVerticalScrollPosition(), 300);
+    list()->setVerticalScrollPosition(300);
+    settle();
+    Ref<WonderfulCell> inView;
+    for (const auto& row : rows()) {
+      if (row->y() >= 300 && row->y() + WonderfulCell::Height <= 300 + 337) inView = row;
+    }
+    ASSERT_TRUE(inView);
+    tap(inView);
+    ASSERT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL_PANE));
+  };
+  pushEntries();
+  open(WindowIds::WINDOW_WONDERFUL);
+  leaveAt300();
+  tap(findAll<WonderfulPane>(frame).at(0)->windowClose());
+  ASSERT_TRUE(windows()->windowIsOpen(WindowIds::WINDOW_WONDERFUL));
+  EXPECT_EQ(list()->verticalScrollPosition(), 300);
+
+  tap(findAll<WonderfulLayer>(frame).at(0)->windowClose());
+  open(WindowIds::WINDOW_WONDERFUL);
+  EXPECT_EQ(list()->verticalScrollPosition(), 0);
+
+  leaveAt300();
+  renewManagers();
+  enter();
+  pushEntries();
+  open(WindowIds::WINDOW_WONDERFUL);
+  EXPECT_EQ(list()->verticalScrollPosition(), 0) << "after another entry";
+}
+
 TEST_F(TimedEvents, WithoutAnArgumentTheDetailsShowTheirFrame) {
   open(WindowIds::WINDOW_WONDERFUL_PANE);
   EXPECT_TRUE(items().empty());
