@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/protocol/Requests.h"
@@ -90,12 +92,15 @@ TEST_F(GoldShop, TheHallLeadsToTheSaleWhosePiecesAreBoughtUpToTheStock) {
   EXPECT_EQ(cell()->goods()->maxCount(), 2);
   EXPECT_FALSE(cell()->showsSold());
   waitUntil([&] { return player()->Gold == 910; });
+  // The purchase says what it brought, as the other shops' do.
+  waitFor(fmt::format("You gain {} ×3", ItemDB::Item(22, 3)->name()));
 
   openSlot();
   buy(2);
   waitUntil([&] { return shown<GoldBuyContent>() == nullptr; });
   wait(0.5);
   EXPECT_TRUE(cell()->showsSold());
+  waitFor(fmt::format("You gain {} ×2", ItemDB::Item(22, 2)->name()));
   tap(Ref<DisplayObject>(cell()));
   waitFor("Already bought.");
   EXPECT_EQ(heard(), 2);

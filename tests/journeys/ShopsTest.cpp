@@ -3,8 +3,10 @@
 #include <cmath>
 #include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -18,6 +20,7 @@
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/DataManager.h"
 #include "game/model/items/BagManager.h"
+#include "game/records/ItemDB.h"
 #include "game/records/MarketItemDB.h"
 #include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
@@ -108,6 +111,11 @@ class Shops : public testing::Test, public Journey {
   int heard() const {
     return sandbox.game->visit().heard<R>();
   }
+  /// The toast that says what the goods of the cell brought.
+  static std::string boughtWord(ShopsCell& cell) {
+    const auto& goods = cell.goods()->item();
+    return fmt::format("You gain {} ×{}", goods->name(), goods->Num.value());
+  }
   Ref<DisplayObject> buyButton() const {
     return findAll<ui::shop::BuyItemContent>(stage.get()).at(0)->panel()->buttons().at(0);
   }
@@ -160,6 +168,8 @@ TEST_F(Shops, TheMarketSellsJunkBuysOnceAStampFallsAndRefreshesAgainstVoucherOrG
   EXPECT_GT(cell(1)->stamp()->scaleX(), 1);
   wait(0.5);
   EXPECT_EQ(cell(1)->stamp()->scaleX(), 1);
+  // Beside the stamp, a word of what was bought.
+  waitFor(boughtWord(*cell(1)));
 
   // A discount in force prices every goods at its rate, rounded up, with the badge.
   sandbox.game->act("events.discount", {"5", "75"});
@@ -242,6 +252,8 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   tap(buyButton());
   waitUntil([&] { return cell(0)->showsSold(); });
   EXPECT_EQ(player()->GuildMoney, seals - price);
+  // Beside the stamp, a word of what the seals bought.
+  waitFor(boughtWord(*cell(0)));
   EXPECT_FALSE(shows(Lang::Shop_Close()));
 
   tap(shown<ShopsLayer>()->refreshButton());

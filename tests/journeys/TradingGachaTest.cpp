@@ -2,6 +2,7 @@
 #include <chrono>
 #include <string>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/controls/list/ListCollection.h"
@@ -12,6 +13,7 @@
 #include "game/data/WindowIds.h"
 #include "game/model/activities/WonderfulGuideDB.h"
 #include "game/records/GuildSpanRankDB.h"
+#include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/protocol/Requests.h"
@@ -45,6 +47,8 @@ using server::request::RequestTradingGachaGuildRankInfo;
 using server::request::RequestTradingGachaPlayerRankInfo;
 
 constexpr int talentStone = 14;
+/// What the fair's first offer trades for.
+constexpr int starCrystal = 97;
 
 class TradingGachaJourney : public testing::Test, public Journey {
  protected:
@@ -149,6 +153,8 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   EXPECT_EQ(held(talentStone), 1);
   EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 1);
   EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
+  // The trade says what it brought.
+  waitFor(fmt::format("You gain {} ×2", ItemDB::Item(starCrystal, 2)->name()));
   // A number below 1 sends nothing.
   popUp = openOffer(0);
   popUp->chooser()->setCurrent(0);

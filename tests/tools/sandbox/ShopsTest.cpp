@@ -5,6 +5,7 @@
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetItemData.h"
+#include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
 #include "game/records/MarketItemDB.h"
 #include "game/records/MarketStateDB.h"
@@ -36,6 +37,10 @@ class ShopsTest : public testing::Test, public SandboxClient {
     serveShops(*visit);
     rpc->handle_UpdateOneBagItem(owner, [this](const Ref<ItemDB>& item, int) {
       pushes.push_back(fmt::format("bag {} {}", item->Id.value(), item->Num.value()));
+    });
+    rpc->handle_PushItemPrompt(owner, [this](const RecordList<IntInt>& items) {
+      for (const auto& item : items)
+        pushes.push_back(fmt::format("gained {} ×{}", item->iVal1.value(), item->iVal2.value()));
     });
     rpc->handle_GoldUpdated(
         owner, [this](int gold, int) { pushes.push_back(fmt::format("gold {}", gold)); });
@@ -91,7 +96,8 @@ TEST_F(ShopsTest, ABuyMatchesItsSlotPaysTheDiscountedPriceAndIsMarkedSold) {
   EXPECT_EQ(reply(rpc->BuyMarketGoods(0, 102, 1)), -1);  // the slot holds another goods
   EXPECT_EQ(reply(rpc->BuyMarketGoods(5, 102, 1)), -1);
   EXPECT_EQ(reply(rpc->BuyMarketGoods(1, 102, 1)), 0);
-  EXPECT_THAT(pushes, ElementsAre("gold 8", "bag 22 1"));  // ceil(15 × 0.75) = 12
+  // ceil(15 × 0.75) = 12; the purchase names what it brought.
+  EXPECT_THAT(pushes, ElementsAre("gold 8", "bag 22 1", "gained 22 ×1"));
   EXPECT_EQ(reply(rpc->BuyMarketGoods(1, 102, 1)), -3);
   EXPECT_EQ(reply(rpc->BuyMarketGoods(0, 101, 1)), -4);  // 450 silver
   EXPECT_EQ(goods(1), "0 0 101:0 102:1");

@@ -13,6 +13,7 @@
 #include "game/records/ActivityRankDB.h"
 #include "game/records/GuildMemberDB.h"
 #include "game/records/GuildSpanRankDB.h"
+#include "game/records/IntInt.h"
 #include "game/records/RankRewardDB.h"
 #include "game/records/TradingGachaDB.h"
 #include "tests/support/data/TestSheets.h"
@@ -43,6 +44,10 @@ class TradingGachaTest : public testing::Test, public SandboxClient {
     rpc->handle_GamePrompt(owner, [this](int id, const std::vector<std::string>& arguments) {
       prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
     });
+    rpc->handle_PushItemPrompt(owner, [this](const RecordList<IntInt>& items) {
+      for (const auto& item : items)
+        prompts.push_back(fmt::format("gained {} ×{}", item->iVal1.value(), item->iVal2.value()));
+    });
     flush();
   }
 
@@ -58,7 +63,7 @@ class TradingGachaTest : public testing::Test, public SandboxClient {
   std::vector<std::string> prompts;
 };
 
-TEST_F(TradingGachaTest, EachRefusalSaysWhyAndATradeThatCanBeMadeSaysNothing) {
+TEST_F(TradingGachaTest, EachRefusalSaysWhyAndATradeThatIsMadeSaysWhatItBrought) {
   visit->addItem(talentStone, 1);
   visit->addItem(elixir, 17);
   flush();
@@ -69,7 +74,7 @@ TEST_F(TradingGachaTest, EachRefusalSaysWhyAndATradeThatCanBeMadeSaysNothing) {
 
   prompts.clear();
   EXPECT_EQ(buy(dawnShards, 1), 0);
-  EXPECT_THAT(prompts, testing::IsEmpty());
+  EXPECT_THAT(prompts, ElementsAre("gained 400 ×1"));
   EXPECT_EQ(visit->countOf(talentStone), 0);
   EXPECT_EQ(visit->countOf(elixir), 7);
 }
@@ -242,7 +247,8 @@ TEST_F(TradingGachaTest, TheTimedEventsFairIsTheOneTradedAtWithItsGoodsOverItsWe
   visit->addItem(talentStone, 2);
   flush();
   EXPECT_EQ(buy(starCrystals, 1), 0);
-  EXPECT_THAT(prompts, testing::IsEmpty());
+  // Traded, not refused.
+  EXPECT_THAT(prompts, ElementsAre("gained 97 ×1"));
 }
 
 }  // namespace

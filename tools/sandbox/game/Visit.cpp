@@ -6,6 +6,7 @@
 #include "game/data/sheets/SheetPartnerLevelUpData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/records/IntInt.h"
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
@@ -77,6 +78,14 @@ void Visit::addItem(int itemId, int count) {
   item->Id = itemId;
   if (addTo(item->Num, count) == 0) std::erase(bag, item);
   push().UpdateOneBagItem(item, 0);
+}
+
+void Visit::tellBought(int itemId, int count) {
+  if (count <= 0) return;
+  const auto gained = make<IntInt>();
+  gained->iVal1 = itemId;
+  gained->iVal2 = count;
+  push().PushItemPrompt({gained});
 }
 
 void Visit::give(const ResourceDB& resource) {

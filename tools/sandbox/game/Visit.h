@@ -54,6 +54,9 @@ class Visit : public Object {
   void addGold(int amount);
   void addPower(int amount);
   void addItem(int itemId, int count);
+  /// Tells the player in a toast what a purchase has just brought into the bag: the server's
+  /// prompt of items gained, which the client shows a moment later.
+  void tellBought(int itemId, int count);
   /// Hands out one resource: a currency, player experience, an item, a hero not yet owned or the
   /// soul stones of an owned one. Other kinds give nothing.
   void give(const ResourceDB& resource);

@@ -173,7 +173,9 @@ void ChatModel::onItemPrompt(const RecordList<IntInt>& items) {
   std::string text = Lang::Gain2();
   for (const auto& pair : withoutAbsent(items)) {
     const auto item = ItemDB::Item(pair->iVal1, pair->iVal2);
-    text += fmt::format(" {} ×{}", item->name(), item->Num.value());
+    // The text of the key may end in its blank already.
+    if (!text.empty() && text.back() != ' ') text += ' ';
+    text += fmt::format("{} ×{}", item->name(), item->Num.value());
   }
   Common::delayCallFunction({&hub_, [text] { Global::notices()->showMsg(text); }},
                             itemToastSeconds);

@@ -58,6 +58,7 @@ void buy(Visit& visit, const request::BuyGoldShopItem& asked) {
     player.GoldShopItemList.push_back(bought);
   }
   bought->iVal2 = bought->iVal2 + static_cast<int>(pieces);
+  visit.tellBought(slot->ItemId, static_cast<int>(pieces));
   asked.reply(0);
 }
 

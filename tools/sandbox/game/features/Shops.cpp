@@ -326,6 +326,7 @@ void buyGoods(Visit& visit, const request::BuyMarketGoods& asked) {
   if (balance(visit, price.currency) < price.amount) return asked.reply(tooPoor);
   pay(visit, price.currency, price.amount);
   visit.addItem(row->ItemId, row->ItemNum);
+  visit.tellBought(row->ItemId, row->ItemNum);
   slot->isSold = 1;
   asked.reply(0);
 }

@@ -175,6 +175,9 @@ void buy(Visit& visit, const request::BuyTradingGachaShopGoods& asked) {
     if (needed) visit.addItem(needed->Id, static_cast<int>(-needed->Num.value() * units));
   }
   visit.give(*resource(chosen->Item->Type, static_cast<int>(units), chosen->Item->Arg));
+  // The prompt names items alone; the fair trades nothing else.
+  if (chosen->Item->Type == Enums::eResourceType_Item)
+    visit.tellBought(chosen->Item->Arg, static_cast<int>(units));
   bought += static_cast<int>(units);
   character.tradingScore += static_cast<int>(units) * pointsPerUnit;
   asked.reply(0);
