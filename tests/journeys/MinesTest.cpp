@@ -1,16 +1,22 @@
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/records/MineralMessageDB.h"
 #include "game/records/MineralResDB.h"
+#include "game/records/Player.h"
+#include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
 #include "game/records/Role.h"
 #include "game/records/RoleSimpleDB.h"
+#include "game/records/StealPlayerMineralInfoDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -314,6 +320,51 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   waitUntil([&] { return inTown(); });
   wait(1);
   EXPECT_GE(heard<request::LeaveMinarel>(), 2);
+}
+
+TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUnasked) {
+  enterAsVeteran();
+  openMines();
+  int raided = 0;
+  for (const auto& node : one<MineralLayer>()->content()->nodes()) {
+    const auto& mine = node->mine();
+    if (node->visible() && mine->State != 0 &&
+        Global::mineralMgr()->getIdentityByMindralInfo(mine) == 0 &&
+        mine->StealPlayer->PlayerInfo->Id.isEmpty() &&
+        mine->OccupationPlayer->EndTime - Common::now() / 1000 > 3600) {
+      raided = mine->ID;
+      break;
+    }
+  }
+  ASSERT_NE(raided, 0);
+  const std::string holder = nodeOf(raided)->mine()->OccupationPlayer->PlayerInfo->Name;
+  tap(nodeOf(raided)->mineArea());
+  wait(0.5);
+  tap(Lang::Mineral_steal());
+  lineUpAndStart();
+  waitFor(Lang::Mineral_StealStart());
+  closePopUp(one<MineralToop>());
+
+  // Halfway, the holder fights the veteran's band and is beaten off; at its end the raid says
+  // what it brought back. The operator's move of the clock closes the link: each is told as the
+  // veteran comes in again.
+  const auto later = [&] {
+    sandbox.game->act("clock.advance", {"15m"});
+    waitFor(Lang::ReconnectOnLoss());
+    tap("OK");
+    waitForGame();
+  };
+  later();
+  waitFor(holder + " fought your raiding band and was beaten off");
+  later();
+  waitFor("Your raid on " + holder + "'s mine is over: your band brought back");
+  openMines();
+  tap(Lang::Mineral_MsgTitle());
+  wait(1);
+  const auto& log = one<MineralMsgPane>()->list()->dataProvider();
+  ASSERT_GT(log.length(), 0);
+  EXPECT_EQ(log.at<MineralMessageDB>(0)->AtkName, holder) << "the newest fight";
+  EXPECT_EQ(log.at<MineralMessageDB>(0)->DefId, player()->entityId);
 }
 
 }  // namespace

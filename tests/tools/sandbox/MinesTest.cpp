@@ -1,5 +1,9 @@
 #include <functional>
+#include <string>
+#include <vector>
 
+#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetMineralInfoData.h"
@@ -29,6 +33,7 @@
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Mines.h"
+#include "tools/sandbox/game/features/MinesField.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -94,6 +99,9 @@ class MinesTest : public testing::Test {
         ++listsTold;
         told = {held, raided};
       });
+      rpc->handle_GamePrompt(owner, [this](int id, const std::vector<std::string>& arguments) {
+        prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
+      });
     }
 
     /// The result of a request, once answered.
@@ -146,6 +154,8 @@ class MinesTest : public testing::Test {
     }
 
     std::vector<int> changed;
+    /// The server's prompts, by row and arguments.
+    std::vector<std::string> prompts;
     int listsTold = 0;
     std::pair<Mines, Mines> told;
   };
@@ -350,6 +360,54 @@ TEST_F(MinesTest, AStealWantsHalfAnHourOfTheOccupationAndEndsWithItsLoot) {
   EXPECT_EQ(miner.listsTold, 1) << "the client hears of it unasked";
   EXPECT_TRUE(miner.told.second.empty());
   EXPECT_EQ(miner.mine(101)->StealRes, hourlySilver) << "its townsperson's steal and the player's";
+}
+
+TEST_F(MinesTest, ATownspersonFightsARaidHalfwayAndThePlayerHearsHowItWentAndWhatItBrought) {
+  Miner miner;
+  const auto holderOf = [&](int id) { return miner.mine(id)->OccupationPlayer->PlayerInfo->Name; };
+  // The player's band is the stronger at 103, and holds its occupier off.
+  ASSERT_EQ(miner.steal(103, team(106)), 0);
+  const std::string holder = holderOf(103);
+  miner.advance(15 * 60 - 1);
+  EXPECT_THAT(miner.prompts, testing::IsEmpty());
+  miner.advance(1);
+  EXPECT_THAT(miner.prompts, testing::ElementsAre("9502 " + holder)) << "told unasked";
+  EXPECT_TRUE(miner.told.second.at(0)->StealPlayer->Symbol) << "fought once";
+  const int money = miner.player().Money;
+  miner.advance(15 * 60);
+  EXPECT_EQ(miner.player().Money, money + hourlySilver / 2);
+  EXPECT_EQ(miner.prompts.back(), fmt::format("9503 {},{}", holder, hourlySilver / 2));
+
+  // At 107 the occupier is the stronger: the band serves there, and brings nothing back.
+  const auto held = mines::findMine(miner.world.mineFields.at(World::newServer), 107);
+  held->OccupationPlayer->CombatPower = 1'000'000'000;
+  ASSERT_EQ(miner.steal(107, team(111)), 0);
+  miner.prompts.clear();
+  const int before = miner.player().Money;
+  miner.advance(30 * 60);
+  EXPECT_THAT(miner.prompts, testing::ElementsAre("9501 " + holderOf(107)));
+  EXPECT_EQ(miner.player().Money, before);
+  ASSERT_EQ(miner.told.second.size(), 1u);
+  EXPECT_EQ(miner.told.second[0]->SlavePlayer.size(), 1u);
+  EXPECT_EQ(miner.ask([&] { return miner.rpc->RequestRevoltMineralCombat(107); }), 0)
+      << "it may rise";
+
+  RecordList<MineralMessageDB> log;
+  miner.rpc->RequestMineralMessage().callback(
+      miner.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
+  miner.flush();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0]->AtkName, holderOf(107));
+  EXPECT_EQ(log[0]->DefName, "Ann");
+  EXPECT_EQ(log[1]->AtkName, holder);
+}
+
+TEST_F(MinesTest, ARaidThatTheServerRefusesSaysWhy) {
+  Miner miner;
+  EXPECT_EQ(miner.steal(101, team(106)), mineTaken);
+  EXPECT_NE(miner.steal(104, team(106)), 0);
+  EXPECT_NE(miner.steal(103, {106, 107, 108, 109}), 0);
+  EXPECT_THAT(miner.prompts, testing::ElementsAre("9512 ", "9511 ", "9517 1"));
 }
 
 TEST_F(MinesTest, TownsfolkRobAMineOfThePlayersThreeTimesAtMostAsThePlayerWould) {

@@ -1,6 +1,8 @@
 #include "tools/sandbox/game/features/Mines.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetMineralTypeData.h"
@@ -24,6 +26,16 @@ constexpr int occupationTime = 4 * hour;
 constexpr int slaveBonusPercent = 10;
 constexpr std::size_t teamSize = 5;
 constexpr std::size_t longestLog = 30;
+
+/// The rows of the prompt sheet that tell a player how a raid went.
+namespace prompts {
+/// {0} the occupier.
+constexpr int caught = 9501;
+constexpr int heldOff = 9502;
+/// {0} the occupier, {1} the silver or the gold.
+constexpr int broughtSilver = 9503;
+constexpr int broughtGold = 9504;
+}  // namespace prompts
 
 /// What the mine yields in an hour: gold in the gold area, silver elsewhere.
 int hourlyYield(const MineralResDB& mine) {
@@ -165,14 +177,58 @@ void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount)
 
 namespace {
 
-/// Ends what the clock has passed: steals (the thief takes half an hour's yield), slaveries, and
-/// occupations, which townsfolk begin again at once.
-bool follow(Visit& visit, MineralResDB& mine, int now) {
-  bool changed = false;
+/// Whether a townsperson holds the mine and a player robs it, and their fight is still to come.
+bool isDefenceDue(World& world, const MineralResDB& mine) {
+  const auto& raid = mine.StealPlayer;
+  return mine.State != 0 && !isEmpty(raid) && !raid->Symbol &&
+         isTownsfolk(world, mine.OccupationPlayer->PlayerInfo->Id) &&
+         !isTownsfolk(world, raid->PlayerInfo->Id);
+}
+
+/// When the townsperson fights the band: halfway through the raid.
+int defenceTime(const MineralResDB& mine) {
+  return mine.StealPlayer->EndTime - stealTime / 2;
+}
+
+/// Halfway through a player's raid, the townsperson who holds the mine fights the band, as an
+/// occupier may: the stronger team wins, the band on a tie. A band that is caught serves at the
+/// mine for an hour, and may rise; one that holds the townsperson off robs on to the raid's end.
+/// The fight goes into the log, and the player hears how it went.
+bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
+  if (!isDefenceDue(visit.world, mine) || defenceTime(mine) > now) return false;
+  const int at = defenceTime(mine);
+  const auto& holder = *mine.OccupationPlayer;
+  const auto& raid = mine.StealPlayer;
+  record(field, *holder.PlayerInfo, *raid->PlayerInfo, mine.ID, at);
+  const bool caught = holder.CombatPower > raid->CombatPower;
+  if (raid->PlayerInfo->Id == visit.player().entityId)
+    visit.push().GamePrompt(caught ? prompts::caught : prompts::heldOff, {holder.PlayerInfo->Name});
+  if (!caught) {
+    raid->Symbol = true;
+    return true;
+  }
+  const auto slave = std::exchange(mine.StealPlayer, make<StealPlayerMineralInfoDB>());
+  slave->Symbol = false;
+  slave->EndTime = at + slaveryTime;
+  mine.SlavePlayer.push_back(slave);
+  return true;
+}
+
+/// Ends what the clock has passed: a townsperson's fight against a raid, steals (the thief takes
+/// half an hour's yield, and hears of it), slaveries, and occupations, which townsfolk begin again
+/// at once.
+bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
+  bool changed = defend(visit, field, mine, now);
   if (!isEmpty(mine.StealPlayer) && mine.StealPlayer->EndTime <= now) {
     const int stolen = hourlyYield(mine) / 2;
     addTo(mine.StealRes, stolen);
-    credit(visit, mine.StealPlayer->PlayerInfo->Id, mine, stolen);
+    const auto& thief = *mine.StealPlayer->PlayerInfo;
+    credit(visit, thief.Id, mine, stolen);
+    if (thief.Id == visit.player().entityId && stolen > 0) {
+      visit.push().GamePrompt(
+          areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
+          {mine.OccupationPlayer->PlayerInfo->Name, std::to_string(stolen)});
+    }
     mine.StealPlayer = make<StealPlayerMineralInfoDB>();
     changed = true;
   }
@@ -307,15 +363,16 @@ void record(MineField& field, const PlayerIdDB& attacker, const PlayerIdDB& defe
 
 namespace {
 
-/// The next time at which something of the player's at the mines ends, or 0.
-int nextEnd(const MineField& field, EntityId player) {
+/// The next time at which something of the player's at the mines ends or is fought, or 0.
+int nextEnd(World& world, const MineField& field, EntityId player) {
   int next = 0;
   const auto consider = [&](int time) { next = next == 0 ? time : std::min(next, time); };
   for (const auto& mine : field.mines) {
     const bool held = isHeldBy(*mine, player);
     if (held) consider(mine->OccupationPlayer->EndTime);
-    if (!isEmpty(mine->StealPlayer) && (held || mine->StealPlayer->PlayerInfo->Id == player))
-      consider(mine->StealPlayer->EndTime);
+    const bool robs = !isEmpty(mine->StealPlayer) && mine->StealPlayer->PlayerInfo->Id == player;
+    if (!isEmpty(mine->StealPlayer) && (held || robs)) consider(mine->StealPlayer->EndTime);
+    if (robs && isDefenceDue(world, *mine)) consider(defenceTime(*mine));
     for (const auto& slave : mine->SlavePlayer) {
       if (held || slave->PlayerInfo->Id == player) consider(slave->EndTime);
     }
@@ -328,7 +385,7 @@ void wake(Visit& visit, int time);
 /// Sets the next wake of the client, which overtakes any earlier one.
 void watch(Visit& visit, MineField& field) {
   const EntityId self = visit.player().entityId;
-  const int next = nextEnd(field, self);
+  const int next = nextEnd(visit.world, field, self);
   if (next == 0) return void(field.wakes.erase(self.value()));
   field.wakes[self.value()] = next;
   visit.world.timetable.at(std::int64_t{next} * 1000,
@@ -377,7 +434,7 @@ MineField& mineField(Visit& visit) {
   MineField& field = fieldOf(visit.world, visit.serverId);
   const int now = visit.world.now();
   for (const auto& mine : field.mines) {
-    if (follow(visit, *mine, now)) visit.push().UpdateMineralInfo(mine);
+    if (follow(visit, field, *mine, now)) visit.push().UpdateMineralInfo(mine);
   }
   followDay(visit, field);
   return field;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "game/data/Enums.h"
@@ -31,6 +33,19 @@ constexpr int tooMany = 6;
 constexpr int tooPoor = 7;
 /// The steal would outlast the occupation, or the fight has been fought already.
 constexpr int tooLate = 8;
+
+/// The rows of the prompt sheet that say why a raid is refused: its reply carries only its result.
+namespace prompts {
+constexpr int notOpen = 9510;
+constexpr int nobodyHolds = 9511;
+constexpr int thiefThere = 9512;
+constexpr int endsTooSoon = 9513;
+constexpr int threeRaids = 9514;
+constexpr int robbedBare = 9515;
+constexpr int noRaidsLeft = 9516;
+/// {0} the level that the mine asks of each hero.
+constexpr int unfitBand = 9517;
+}  // namespace prompts
 
 constexpr int extensionTime = 2 * hour;
 constexpr int mostExtensions = 2;
@@ -320,20 +335,28 @@ void giveUp(Visit& visit, const request::CancelOccupyMineral& asked) {
 /// A steal of half an hour: five a day, and more with the steal item; three at once, three on
 /// each mine, none from a mine that has a thief or too little time left.
 void steal(Visit& visit, const request::CreateMinarelTeam& asked) {
-  if (!isOpen(visit)) return asked.reply(closed, {});
+  const auto refuse = [&](int result, int prompt, std::vector<std::string> arguments = {}) {
+    visit.push().GamePrompt(prompt, arguments);
+    asked.reply(result, {});
+  };
+  if (!isOpen(visit)) return refuse(closed, prompts::notOpen);
   MineField& field = mineField(visit);
   const EntityId self = visit.player().entityId;
   const auto mine = findMine(field, asked.mineralId);
-  if (!mine || mine->State == 0 || isHeldBy(*mine, self)) return asked.reply(noSuchMine, {});
-  if (!isEmpty(mine->StealPlayer)) return asked.reply(mineTaken, {});
+  if (!mine || mine->State == 0 || isHeldBy(*mine, self))
+    return refuse(noSuchMine, prompts::nobodyHolds);
+  if (!isEmpty(mine->StealPlayer)) return refuse(mineTaken, prompts::thiefThere);
   if (mine->OccupationPlayer->EndTime - visit.world.now() < stealTime)
-    return asked.reply(tooLate, {});
-  if (stealsUnderWay(field, self) >= mostSteals || mine->StealTimes >= stealsPerMine)
-    return asked.reply(tooMany, {});
+    return refuse(tooLate, prompts::endsTooSoon);
+  if (stealsUnderWay(field, self) >= mostSteals) return refuse(tooMany, prompts::threeRaids);
+  if (mine->StealTimes >= stealsPerMine) return refuse(tooMany, prompts::robbedBare);
   Player& player = visit.player();
   if (player.MineralStealTimes >= freeStealsPerDay && visit.countOf(stealItem) <= 0)
-    return asked.reply(tooPoor, {});
-  if (!isFitTeam(visit, field, *mine, asked.roles)) return asked.reply(badTeam, {});
+    return refuse(tooPoor, prompts::noRaidsLeft);
+  if (!isFitTeam(visit, field, *mine, asked.roles)) {
+    const auto row = SheetMineralInfoData::findByPK(mine->ID);
+    return refuse(badTeam, prompts::unfitBand, {std::to_string(row ? row->LimitRoleLevel : 0)});
+  }
   if (player.MineralStealTimes < freeStealsPerDay) {
     ++player.MineralStealTimes;
   } else {
