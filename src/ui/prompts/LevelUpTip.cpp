@@ -24,6 +24,18 @@ SheetRoleLevelData levelRow(int level) {
   return row ? *row : SheetRoleLevelData{.Level = level};
 }
 
+/// The stamina that every level of the rise brought, so that a rise of several levels at once
+/// starts from the stamina the player had before it. Walks the sheet, not the span of levels, which
+/// comes from the server.
+int powerGained(int oldLevel, int newLevel) {
+  int gained = 0;
+  for (const auto row : SheetRoleLevelData::getDatas()) {
+    if (row->Level > oldLevel && row->Level <= newLevel)
+      gained = wrappingAdd(gained, row->AddPower);
+  }
+  return gained;
+}
+
 }  // namespace
 
 LevelUpTip::LevelUpTip(int oldLevel, int newLevel)
@@ -45,7 +57,7 @@ void LevelUpTip::addToStageHandler() {
         ->init(name, std::to_string(from), std::to_string(to), "", true);
   };
   row(0, Lang::Crop_Level(), oldLevel_, newLevel_);
-  row(1, Lang::Curr_Power(), wrappingSubtract(power, after.AddPower), power);
+  row(1, Lang::Curr_Power(), wrappingSubtract(power, powerGained(oldLevel_, newLevel_)), power);
   row(2, Lang::Power_Full_Value(), before.MaxPower, after.MaxPower);
   row(3, Lang::Hero_Level_Max_Value(), before.PartnerLevel, after.PartnerLevel);
   ScaleDisplayObjectAnimatable::addToStageHandler();

@@ -67,10 +67,14 @@ TEST_F(GrowthTips, ARowMakesRoomForWhatWasAdded) {
   EXPECT_EQ(findAll<GameLabel>(added).back()->text(), "(Might +4)");
 }
 
-TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseButOnlyTheLastLevelsPower) {
+TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseWithTheStaminaOfEveryLevelInIt) {
+  // Two levels at once: the stamina before is what the player had before the first, so the
+  // pop-up's old value is what the town showed and its new value what it shows now.
   sheets.add<SheetRoleLevelData>(
       {{.Level = 10, .PartnerLevel = 10, .MaxPower = 69, .AddPower = 20},
-       {.Level = 12, .PartnerLevel = 12, .MaxPower = 71, .AddPower = 30}});
+       {.Level = 11, .PartnerLevel = 11, .MaxPower = 70, .AddPower = 10},
+       {.Level = 12, .PartnerLevel = 12, .MaxPower = 71, .AddPower = 30},
+       {.Level = 13, .PartnerLevel = 13, .MaxPower = 72, .AddPower = 40}});
   auto ann = newPlayer();
   ann->Power = 90;
   enter(ann);
@@ -78,11 +82,23 @@ TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseButOnlyTheLastLevelsPower) 
   windows()->toopTip(tip);
   settle();
   EXPECT_THAT(rowsOf(tip), ElementsAre(ElementsAre("Player level", "10", "12"),
-                                       ElementsAre("Stamina", "60", "90"),
+                                       ElementsAre("Stamina", "50", "90"),
                                        ElementsAre("Max stamina", "69", "71"),
                                        ElementsAre("Hero level cap", "10", "12")));
   closeByButton(tip);
   EXPECT_TRUE(tip->isDisposed());
+
+  // A single level, and a span from the server that no sheet could walk, count the rows within.
+  const auto one = make<LevelUpTip>(12, 13);
+  windows()->toopTip(one);
+  settle();
+  EXPECT_THAT(rowsOf(one).at(1), ElementsAre("Stamina", "50", "90"));
+  constexpr int lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr int highest = std::numeric_limits<std::int32_t>::max();
+  const auto wide = make<LevelUpTip>(lowest, highest);
+  windows()->toopTip(wide);
+  settle();
+  EXPECT_THAT(rowsOf(wide).at(1), ElementsAre("Stamina", "-10", "90"));
 }
 
 TEST_F(GrowthTips, AStarTipShowsTheGrowthGainedAndFromTheSixthStarTheRaisedSpells) {
