@@ -1,6 +1,8 @@
 #include "ui/signin/SevenLoginRewardLayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
@@ -30,10 +32,19 @@ constexpr double cellsY = 130;
 constexpr double buttonWidth = 150;
 constexpr double buttonY = 400;
 constexpr double secondsPerDay = 86400;
+constexpr double secondsPerHour = 3600;
 
-/// Whole days, a day begun counting as one.
-int daysLeft(double endTime, double nowMillis) {
-  return static_cast<int>(std::ceil((endTime - nowMillis / 1000) / secondsPerDay));
+/// The time left in its largest whole unit, never rounded up: whole days, and on the last day the
+/// whole hours, or under an hour the whole minutes.
+std::string timeLeft(double endTime, double nowMillis) {
+  const double seconds = std::max(0.0, endTime - nowMillis / 1000);
+  if (seconds >= secondsPerDay) {
+    return std::to_string(static_cast<int>(std::floor(seconds / secondsPerDay))) + Lang::Day();
+  }
+  if (seconds >= secondsPerHour) {
+    return std::to_string(static_cast<int>(std::floor(seconds / secondsPerHour))) + Lang::Hour();
+  }
+  return std::to_string(static_cast<int>(std::floor(seconds / 60))) + Lang::Minute();
 }
 
 }  // namespace
@@ -47,9 +58,9 @@ void SevenLoginRewardLayer::initialize() {
   if (const auto title = Res::getImage("login_reward/seven_login_text")) {
     addChild({.x = 50, .y = bandY - 13, .touchable = false}, title);
   }
-  const int left = daysLeft(Global::dataMgr()->sevenLoginOpenState(), Common::now());
+  const std::string left = timeLeft(Global::dataMgr()->sevenLoginOpenState(), Common::now());
   add<GameLabel>({.x = 300, .y = bandY + 12, .touchable = false},
-                 Common::Substitute(Lang::ActivityEndTime(), left) + Lang::Day(),
+                 Common::Substitute(Lang::ActivityEndTime(), left),
                  LabelStyle{.color = AssetsPack::LABEL_GREEN, .filter = FilterType::Outline});
 
   for (int day = 1; day <= days; ++day) {
