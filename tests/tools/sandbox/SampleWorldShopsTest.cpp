@@ -272,7 +272,7 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
 // three currencies buy at prices of one scale. A bargain is one: the festival sold an Elixir pair
 // for 160 gold at its first rate, where the market asks 40, and the gold shop's weekend sale asked
 // more than the market for half of its goods. The king's war shop, open some days of the month, is
-// one more such shop: it sold one Sweet Carrot for 20 gold where the market sells five for 20.
+// one more such shop: it sold one Sweet Carrot for 20 gold where the market then sold five for 20.
 TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
   enum class Kind { always, forAWhile, fights, bargain, weekendBargain };
   constexpr int fights = 0;

@@ -42,8 +42,8 @@ constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{50, 2}};
 /// more than a third below, so that no good of the sale is a far greater bargain than the rest.
 constexpr std::array saleSlots{GoldShopSlot{22, 5, 15},  GoldShopSlot{23, 3, 80},
                                GoldShopSlot{400, 4, 70}, GoldShopSlot{97, 3, 60},
-                               GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 3},
-                               GoldShopSlot{18, 2, 35},  GoldShopSlot{41, 5, 12}};
+                               GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 15},
+                               GoldShopSlot{18, 2, 15},  GoldShopSlot{41, 5, 12}};
 
 /// Whether a sale offers the calendar's goods, each at its stock and price.
 bool offersTheCalendarsGoods(const GoldShopDB& sale) {

@@ -32,8 +32,8 @@ struct Offer {
   int count;
   int price;
 };
-constexpr Offer offers[] = {{22, 2, 40},  {23, 1, 120}, {18, 3, 135}, {14, 5, 150},
-                            {17, 10, 40}, {97, 1, 90},  {41, 3, 45},  {400, 2, 200}};
+constexpr Offer offers[] = {{22, 2, 40},   {23, 1, 120}, {18, 3, 60}, {14, 5, 150},
+                            {17, 10, 200}, {97, 1, 90},  {41, 3, 45}, {400, 2, 200}};
 
 /// Whether today is a day of the event, for its recharge days.
 bool runs(const Visit& visit, const DiscountShopDB& event) {

@@ -38,7 +38,7 @@ struct Goods {
 /// asks no more; and for war score, at about a third of what each is worth, a spice pouch, Talent
 /// Stones, Elixirs, Golden Corn and Grand Elixirs: three columns of the shop's two rows, where the
 /// two goods that it sold stood in one column of a window left empty beside them.
-constexpr std::array goods = {Goods{17, 4, priceInGold},    Goods{80, 100, priceInScore},
+constexpr std::array goods = {Goods{17, 20, priceInGold},   Goods{80, 100, priceInScore},
                               Goods{14, 35, priceInScore},  Goods{22, 70, priceInScore},
                               Goods{18, 130, priceInScore}, Goods{23, 330, priceInScore}};
 

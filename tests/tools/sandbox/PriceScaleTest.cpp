@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/data/sheets/SheetGoodsData.h"
+#include "game/data/sheets/SheetItemData.h"
+#include "game/data/sheets/SheetMountData.h"
+#include "game/records/Player.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+namespace {
+
+/// The cheapest piece of each good in the sample world's shops, by currency, and every piece that
+/// the caravan, the arena and the guild ask in their own currencies.
+struct ShopPieces {
+  std::map<int, double> gold;
+  std::map<int, double> silver;
+  std::map<int, std::vector<double>> fights;
+
+  ShopPieces() {
+    const auto keep = [](std::map<int, double>& cheapest, int item, double piece) {
+      const auto [at, added] = cheapest.emplace(item, piece);
+      if (!added) at->second = std::min(at->second, piece);
+    };
+    for (const auto& row : SheetGoodsData::getDatas()) {
+      if (row->ItemNum <= 0) continue;
+      const double count = row->ItemNum;
+      if (row->Num > 0) keep(row->Type == 2 ? gold : silver, row->ItemId, row->Num / count);
+      for (const int price : {row->ExpeditionCurrency, row->ArenaCurrency, row->GuildCurrency}) {
+        if (price > 0) fights[row->ItemId].push_back(price / count);
+      }
+    }
+  }
+
+  /// What silver buys of a gold piece: the middle one of the goods that both buy.
+  double silverPerGold() const {
+    std::vector<double> rates;
+    for (const auto& [item, piece] : gold) {
+      if (const auto inSilver = silver.find(item); inSilver != silver.end())
+        rates.push_back(inSilver->second / piece);
+    }
+    if (rates.empty()) return 0;
+    std::ranges::sort(rates);
+    return rates[rates.size() / 2];
+  }
+
+  /// A good's worth in gold: its cheapest piece for gold, or else for silver.
+  std::optional<double> worth(int item) const {
+    if (const auto inGold = gold.find(item); inGold != gold.end()) return inGold->second;
+    const double rate = silverPerGold();
+    if (const auto inSilver = silver.find(item); inSilver != silver.end() && rate > 0)
+      return inSilver->second / rate;
+    return std::nullopt;
+  }
+};
+
+std::string nameOf(int item) {
+  const auto row = SheetItemData::findByPK(item);
+  return row ? row->Name : fmt::format("item {}", item);
+}
+
+class PriceScaleTest : public testing::Test {
+ protected:
+  test::TestRuntime runtime;
+  test::TestContent content;
+};
+
+// A feed with gold asks 20 gold for each item that it stands in for; the market sold five Sweet
+// Carrots for 20 gold and the gold shop's sale ten at 3 a piece, so that "Feed with gold" asked 60
+// gold for what 9 gold bought.
+TEST_F(PriceScaleTest, AFeedWithGoldAsksWhatTheShopsAskForTheItemsThatItStandsIn) {
+  const ShopPieces shops;
+  for (const auto& [level, itemId] : {std::pair{4, 17}, {12, 18}}) {
+    SCOPED_TRACE(nameOf(itemId));
+    const auto row = SheetMountData::findByPK(level);
+    ASSERT_TRUE(row);
+    SandboxClient client;
+    client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
+    Player& player = *client.visit->character->player;
+    player.MountLevel = level;
+    player.Gold = 10000;
+    serveMount(*client.visit);
+    int result = -100;
+    client.rpc->FeedMount(1, 1).callback(client.owner,
+                                         [&](int answer, int, int) { result = answer; });
+    client.flush();
+    ASSERT_EQ(result, 0);
+    const double perItem = (10000 - player.Gold.value()) / double(row->FeedCost);
+    ASSERT_TRUE(shops.gold.contains(itemId));
+    EXPECT_DOUBLE_EQ(perItem, shops.gold.at(itemId));
+  }
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
