@@ -74,6 +74,27 @@ class PriceScaleTest : public testing::Test {
   test::TestContent content;
 };
 
+// A token, a medal and a seal are worth as much, some four a gold piece: the guild asked 110 seals
+// for a Talent Stone where the arena asked 100 medals, and the fights' goods that only silver buys
+// elsewhere stood at no rate at all (a Minor Elixir 20 medals, some eight a gold piece's worth).
+TEST_F(PriceScaleTest, TheFightShopsAskOnePriceOfAboutFourAGoldPieceForEveryGood) {
+  const ShopPieces shops;
+  EXPECT_NEAR(shops.silverPerGold(), 450, 50);
+  int rated = 0;
+  for (const auto& [item, pieces] : shops.fights) {
+    SCOPED_TRACE(nameOf(item));
+    const auto [cheapest, dearest] = std::ranges::minmax(pieces);
+    EXPECT_DOUBLE_EQ(cheapest, dearest);
+    const auto worth = shops.worth(item);
+    if (!worth) continue;
+    ++rated;
+    EXPECT_GE(dearest / *worth, 3.5) << dearest << " against a worth of " << *worth << " gold";
+    EXPECT_LE(dearest / *worth, 4.5) << dearest << " against a worth of " << *worth << " gold";
+  }
+  // Every good of the fight shops has a worth but the guild's Traveller's Gift.
+  EXPECT_EQ(rated + 1, std::ssize(shops.fights));
+}
+
 // A feed with gold asks 20 gold for each item that it stands in for; the market sold five Sweet
 // Carrots for 20 gold and the gold shop's sale ten at 3 a piece, so that "Feed with gold" asked 60
 // gold for what 9 gold bought.
