@@ -299,13 +299,13 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   stage.tap({10, 10});
   wait(0.5);
 
-  // The second difficulty brings a Death Lord whom the veteran's saved five, of level 20, do not
-  // beat: they fall, and the day's try is still there.
+  // The fourth and hardest difficulty brings a Death Lord whom the veteran's saved five, of level
+  // 20, do not beat: they fall, and the day's try is still there.
   tap(boss->enterButton());
   waitUntil([&] { return one<ChallengeDifficultyPane>() != nullptr; });
-  ASSERT_EQ(one<ChallengeDifficultyPane>()->cells().size(), 2u);
-  EXPECT_TRUE(one<ChallengeDifficultyPane>()->cells()[1]->button()->isEnabled());
-  chooseDifficulty(2);
+  ASSERT_EQ(one<ChallengeDifficultyPane>()->cells().size(), 4u);
+  EXPECT_TRUE(one<ChallengeDifficultyPane>()->cells()[3]->button()->isEnabled());
+  chooseDifficulty(4);
   startFormation();
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_DeathLord; });
   EXPECT_EQ(Global::sceneMgr()->levelId(), 31109);

@@ -232,7 +232,8 @@ TEST_F(SampleWorldTest, EveryEliteLevelFieldsWavesOfItsOwnThatTheStrongestFiveWi
 // portrait its fight's banner shows, which looks for it in the first wave, at every difficulty,
 // where it comes stronger; two more waves follow, so that the purse, which the waves fill with a
 // fifth, three tenths and two fifths of the fight's silver and its boss with the last tenth, comes
-// to what the fight gives.
+// to what the fight gives. It comes in the four strengths of its kind, one a difficulty, opening
+// at rising levels: with two difficulties, its choice stood mostly empty.
 TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnderItsOwnName) {
   const auto bosses = SheetDailyActivityTypeData::findByCombatType(2);
   ASSERT_EQ(bosses.size(), 3u);
@@ -242,8 +243,11 @@ TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnder
     EXPECT_EQ(role->Name, boss->Name);
     EXPECT_EQ(role->RoleType, Enums::RoleType_Boss) << boss->Name;
     const auto difficulties = SheetDailyDifficultyActivityData::findByType(boss->ID);
-    EXPECT_EQ(difficulties.size(), 2u) << boss->Name;
+    EXPECT_EQ(difficulties.size(), 4u) << boss->Name;
+    std::vector<int> opening;
+    std::vector<int> strength;
     for (const auto difficulty : difficulties) {
+      opening.push_back(difficulty->OpenLevel);
       std::vector<std::vector<std::string>> waves;
       for (int wave = 1; wave <= 3; ++wave) {
         const auto row = SheetLevelCombatData::findByLevelId_SerialId(difficulty->LevelId, wave);
@@ -251,14 +255,19 @@ TEST_F(SampleWorldTest, EachBossOfTheDayLeadsTheFirstOfThreeWavesOfItsFightUnder
         auto& shown = waves.emplace_back();
         for (const auto monster : SheetLevelMonsterData::findByCombatId(row->CombatId)) {
           const auto foe = SheetRoleData::findByPK(monster->MonsterId);
-          if (foe && foe->RoleType == Enums::RoleType_Boss)
-            shown.push_back(fmt::format("{} {}", foe->Name, foe->Shape));
+          if (!foe || foe->RoleType != Enums::RoleType_Boss) continue;
+          shown.push_back(fmt::format("{} {}", foe->Name, foe->Shape));
+          strength.push_back(foe->Level);
         }
       }
       const std::string shown = fmt::format("{} {}", role->Name, role->Shape);
       EXPECT_EQ(waves, (std::vector<std::vector<std::string>>{{shown}, {}, {}}))
           << boss->Name << ", difficulty " << difficulty->Difficulty;
     }
+    EXPECT_EQ(std::ranges::adjacent_find(opening, std::greater_equal<>()), opening.end())
+        << boss->Name << ": each difficulty opens at a higher level than the one before";
+    EXPECT_EQ(std::ranges::adjacent_find(strength, std::greater_equal<>()), strength.end())
+        << boss->Name << ": each difficulty's boss stronger than the one before";
   }
 }
 
@@ -317,10 +326,10 @@ TEST_F(SampleWorldTest, TheVeteransFirstFiveLoseTheHardestChallengesWhichItsStro
       {"Trial of Wisdom IV", 31103, true, won},    {"Treasure Ruins", 31002, false, won},
       {"Treasure Ruins II", 31104, false, lost},   {"Treasure Ruins II", 31104, true, won},
       {"For the Horde", 31006, false, won},        {"The Death Lord", 31009, false, won},
-      {"The Death Lord II", 31109, false, lost},   {"The Death Lord II", 31109, true, won},
-      {"The Abyssal Beast", 31010, false, won},    {"The Abyssal Beast II", 31110, false, lost},
-      {"The Abyssal Beast II", 31110, true, won},  {"The Ice Dragon", 31011, false, won},
-      {"The Ice Dragon II", 31111, false, lost},   {"the vault's keeper", 32002, false, won},
+      {"The Death Lord IV", 31109, false, lost},   {"The Death Lord IV", 31109, true, won},
+      {"The Abyssal Beast", 31010, false, won},    {"The Abyssal Beast IV", 31110, false, lost},
+      {"The Abyssal Beast IV", 31110, true, won},  {"The Ice Dragon", 31011, false, won},
+      {"The Ice Dragon IV", 31111, false, lost},   {"the vault's keeper", 32002, false, won},
       {"the Drowned Archive", 32003, false, lost}, {"the Drowned Archive", 32003, true, won},
       {"the Cinder Spire", 32004, false, lost},    {"the Cinder Spire", 32004, true, won},
   };
