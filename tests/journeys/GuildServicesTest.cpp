@@ -8,6 +8,7 @@
 #include "game/model/DataManager.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/GuildBankItemDB.h"
+#include "game/records/GuildMemberDB.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/features/Guild.h"
@@ -282,12 +283,21 @@ TEST_F(GuildServices, EachHandOutGivesThePickedCountOnceAndTheKeptPickOnlyWhatIs
     tap(Lang::OK());
     wait(1);
   };
+  // The first member is chosen at first: the chairman, who so receives into the bag shown here.
+  const auto receiver = pane->members()->selected<GuildMemberDB>();
+  ASSERT_TRUE(receiver);
+  ASSERT_EQ(receiver->Id, player()->entityId);
+  const int soulsBefore = Global::bagMgr()->getItemCountById(soulOfMaelis);
+  const auto received = [&] {
+    return Global::bagMgr()->getItemCountById(soulOfMaelis) - soulsBefore;
+  };
   const std::size_t logged = hall().handOuts.size();
   tapStock(soulOfMaelis);
   EXPECT_EQ(countIn(pane->pickedEntries(), soulOfMaelis), 1) << "one a tap";
   handOut();
   waitFor(Lang::AllocateSuccess());
   EXPECT_EQ(held(soulOfMaelis), 1);
+  EXPECT_EQ(received(), 1) << "the one picked, once";
   ASSERT_EQ(hall().handOuts.size(), logged + 1);
   EXPECT_EQ(hall().handOuts.front()->ItemCount, 1);
   EXPECT_EQ(countIn(pane->stockEntries(), soulOfMaelis), 0);
@@ -299,10 +309,12 @@ TEST_F(GuildServices, EachHandOutGivesThePickedCountOnceAndTheKeptPickOnlyWhatIs
   ASSERT_EQ(hall().handOuts.size(), logged + 2);
   EXPECT_EQ(hall().handOuts.front()->ItemCount, 1);
   EXPECT_TRUE(pane->pickedEntries().empty()) << "nothing of it left to hand out";
+  EXPECT_EQ(received(), 2) << "the storehouse's two, one at each hand-out";
 
   // Another leader hands a picked kind out meanwhile: the hand-out is refused, and nothing goes.
   const int other = pane->stockEntries().at(0)->Id;
   const int otherHeld = held(other);
+  const int otherInBag = Global::bagMgr()->getItemCountById(other);
   tapStock(other);
   sandbox.game->act("guild.take", {std::to_string(other)});
   handOut();
@@ -310,6 +322,7 @@ TEST_F(GuildServices, EachHandOutGivesThePickedCountOnceAndTheKeptPickOnlyWhatIs
   EXPECT_EQ(hall().handOuts.size(), logged + 2);
   EXPECT_EQ(countIn(pane->pickedEntries(), other), 1) << "left as it was";
   EXPECT_GT(otherHeld, 0);
+  EXPECT_EQ(Global::bagMgr()->getItemCountById(other), otherInBag) << "nothing received";
 }
 
 TEST_F(GuildServices, TheCampStationsUpToTheVipSlotsAndRecallsWithItsIncome) {
