@@ -376,7 +376,9 @@ TEST_F(MinesTest, ATownspersonFightsARaidHalfwayAndThePlayerHearsHowItWentAndWha
   const int money = miner.player().Money;
   miner.advance(15 * 60);
   EXPECT_EQ(miner.player().Money, money + hourlySilver / 2);
-  EXPECT_EQ(miner.prompts.back(), fmt::format("9503 {},{}", holder, hourlySilver / 2));
+  EXPECT_THAT(
+      miner.prompts,
+      testing::ElementsAre("9502 " + holder, fmt::format("9503 {},{}", holder, hourlySilver / 2)));
 
   // At 107 the occupier is the stronger: the band serves there, and brings nothing back.
   const auto held = mines::findMine(miner.world.mineFields.at(World::newServer), 107);
