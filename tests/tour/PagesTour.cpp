@@ -61,6 +61,19 @@ TEST_P(Tour, TaskWindow) {
   picture("tasks-timed");
 }
 
+// The main line's last task handed in: the window says that none is left.
+TEST_P(Tour, TaskWindowWithNoneLeft) {
+  WindowTable::provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);
+  enter();
+  server.push().InitQuests({accepted(8, 1)});
+  windows()->open(WindowIds::WINDOW_TASK);
+  advance(0.5);
+  tap(findAll<GameImageButton>(frame).at(0));
+  server.take<request::ComleteQuest>().reply(0, nullptr);
+  PopUpManager::removeAll();
+  picture("tasks-none-left");
+}
+
 // Every task of the sample world, one at a time: its description ends before its cell's button.
 TEST_P(Tour, EveryTaskOfTheSampleWorld) {
   WindowTable::provide<ui::task::TaskLayer>(WindowIds::WINDOW_TASK);

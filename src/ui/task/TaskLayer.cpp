@@ -16,6 +16,7 @@
 #include "ui/task/QuestClaim.h"
 #include "ui/task/QuestTimes.h"
 #include "ui/task/TaskCell.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/AssetsPack.h"
@@ -53,6 +54,14 @@ void TaskLayer::initialize() {
   list_->setSelectable(false);
   list_->setRows<TaskCell>(shownQuests());
   list_->on(GameEvent::GET_QUEST_REWARD, this, &TaskLayer::onClaim);
+  sayIfNoneLeft();
+}
+
+void TaskLayer::sayIfNoneLeft() {
+  if (noneLeft_ || list_->dataProvider().length() > 0) return;
+  noneLeft_ =
+      add<GameLabel>({.x = 30, .y = 140, .width = 730, .touchable = false}, Lang::Task_NoneLeft(),
+                     LabelStyle{.size = 22, .align = TextAlign::Center});
 }
 
 void TaskLayer::onClaim(Event& event) {
@@ -83,6 +92,7 @@ void TaskLayer::onClaim(Event& event) {
           list_->dataProvider().setItemAt(next, place);
         } else {
           list_->dataProvider().removeItemAt(place);
+          sayIfNoneLeft();
         }
       });
 }

@@ -5,6 +5,7 @@
 
 namespace pelor {
 class Event;
+class GameLabel;
 class GameList;
 }  // namespace pelor
 
@@ -14,7 +15,7 @@ namespace pelor::ui::task {
 /// one is claimed here; an unfinished one leads towards its goal.
 ///
 /// The list is made once: a claim puts the next quest in the claimed one's place, and other changes
-/// show at the next opening.
+/// show at the next opening. Without a task to show, a line says that none is left.
 class TaskLayer : public GameWindows {
  public:
   TaskLayer() : GameWindows(730, 330) {}
@@ -27,8 +28,10 @@ class TaskLayer : public GameWindows {
   void onClaim(Event& event);
   /// The first entry of the list with the quest, or -1.
   int placeOf(int questId) const;
+  void sayIfNoneLeft();
 
   Ref<GameList> list_;
+  Ref<GameLabel> noneLeft_;
   /// Rows are reused, and a row that shows the quest again gives its button back.
   InFlight claiming_;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetDungeonData.h"
 #include "game/data/sheets/SheetDungeonLevelData.h"
 #include "game/data/sheets/SheetQuestData.h"
@@ -169,6 +170,22 @@ TEST_F(Tasks, AClaimShowsTheRewardsAndPutsTheNextQuestInItsPlace) {
   claim(2, nullptr);
   EXPECT_THAT(shownIds(), ElementsAre(3, 4));
   EXPECT_THAT(modelIds(), ElementsAre(3, 4));
+}
+
+// The last task handed in, the window says why it stands empty; so does one opened with none to
+// show, a quest with a deadline being none of its own.
+TEST_F(Tasks, WithoutATaskLeftTheWindowSaysSo) {
+  enterWith({accepted(1, 1)});
+  openTasks();
+  EXPECT_FALSE(shows(Lang::Task_NoneLeft()));
+  claim(1, nullptr);
+  EXPECT_THAT(shownIds(), IsEmpty());
+  EXPECT_TRUE(shows(Lang::Task_NoneLeft()));
+
+  windows()->closeWindow();
+  server.push().InitQuests({accepted(2, 0, now() + 600)});
+  openTasks();
+  EXPECT_TRUE(shows(Lang::Task_NoneLeft()));
 }
 
 TEST_F(Tasks, EitherGuideStepOfTheFirstClaimsPointsAtTheButtonOfQuestOneOrTwo) {
