@@ -4,15 +4,18 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Error.h"
 #include "engine/controls/list/ListCollection.h"
 #include "tests/support/base/Folders.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TimedEvents.h"
 #include "tests/support/runtime/TemporaryFolder.h"
 #include "tools/sandbox/Sandbox.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/wonderful/WonderfulEntries.h"
 #include "ui/wonderful/WonderfulLayer.h"
+#include "ui/wonderful/WonderfulPane.h"
 
 namespace pelor::test {
 namespace {
@@ -96,6 +99,34 @@ TEST_F(KeptEvents, TheListReadsTheSameAtANewcomersFirstEntryAfterAReconnectionAn
   EXPECT_EQ(listed(), atFirst) << "after a reconnection";
   restart();
   EXPECT_EQ(listed(), atFirst) << "after a restart";
+}
+
+// What the player has opened of the list is kept on the device for the character, and stays
+// seen after the game and the sandbox start again.
+TEST_F(KeptEvents, EntriesOpenedStaySeenAfterARestart) {
+  enterAsNewcomer("Wenna");
+  const std::vector<std::string> opened = {"Festival of the harvest", "Through the Pass",
+                                           "Investment fund"};
+  wait(0.5);
+  tapPicture("hall/911");
+  for (const auto& name : opened) {
+    tapTimedEventRow(*this, name);
+    waitUntil([&] { return findAll<WonderfulPane>(stage.get()).size() == 1; });
+    wait(0.3);
+    tap(findAll<WonderfulPane>(stage.get()).front()->windowClose());
+  }
+  waitUntil([&] { return list() != nullptr; });
+  tap(list()->windowClose());
+
+  restart();
+  const auto isNewNamed = [&](const std::string& name) {
+    for (const auto& entry : listedEntries()) {
+      if (faceOf(entry).name == name) return isNew(entry);
+    }
+    throw Error("no timed event reads {}", name);
+  };
+  for (const auto& name : opened) EXPECT_FALSE(isNewNamed(name)) << name;
+  EXPECT_TRUE(isNewNamed("Homecoming")) << "one not opened";
 }
 
 }  // namespace
