@@ -1,8 +1,6 @@
 #include "ui/signin/SevenLoginRewardLayer.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
@@ -32,19 +30,11 @@ constexpr double cellsY = 130;
 constexpr double buttonWidth = 150;
 constexpr double buttonY = 400;
 constexpr double secondsPerDay = 86400;
-constexpr double secondsPerHour = 3600;
 
-/// The time left in its largest whole unit, never rounded up: whole days, and on the last day the
-/// whole hours, or under an hour the whole minutes.
-std::string timeLeft(double endTime, double nowMillis) {
-  const double seconds = std::max(0.0, endTime - nowMillis / 1000);
-  if (seconds >= secondsPerDay) {
-    return std::to_string(static_cast<int>(std::floor(seconds / secondsPerDay))) + Lang::Day();
-  }
-  if (seconds >= secondsPerHour) {
-    return std::to_string(static_cast<int>(std::floor(seconds / secondsPerHour))) + Lang::Hour();
-  }
-  return std::to_string(static_cast<int>(std::floor(seconds / 60))) + Lang::Minute();
+/// Whole days, a day begun counting as one: the seven days end as a day begins, so these are the
+/// days left on which a reward can be claimed, today's among them.
+int daysLeft(double endTime, double nowMillis) {
+  return static_cast<int>(std::ceil((endTime - nowMillis / 1000) / secondsPerDay));
 }
 
 }  // namespace
@@ -58,9 +48,9 @@ void SevenLoginRewardLayer::initialize() {
   if (const auto title = Res::getImage("login_reward/seven_login_text")) {
     addChild({.x = 50, .y = bandY - 13, .touchable = false}, title);
   }
-  const std::string left = timeLeft(Global::dataMgr()->sevenLoginOpenState(), Common::now());
+  const int left = daysLeft(Global::dataMgr()->sevenLoginOpenState(), Common::now());
   add<GameLabel>({.x = 300, .y = bandY + 12, .touchable = false},
-                 Common::Substitute(Lang::ActivityEndTime(), left),
+                 Common::Substitute(Lang::ActivityEndTime(), left) + Lang::Day(),
                  LabelStyle{.color = AssetsPack::LABEL_GREEN, .filter = FilterType::Outline});
 
   for (int day = 1; day <= days; ++day) {

@@ -198,18 +198,13 @@ TEST_F(RewardWindows, ALoginClaimAnsweredAfterTheDayChangedGivesTheDayClaimedAnd
   EXPECT_TRUE(button->isEnabled());
 }
 
-TEST_F(RewardWindows, TheTimeLeftIsToldInItsLargestWholeUnitAndNeverRoundedUp) {
-  // Six days and eighteen hours read "7d" when a begun day counted as a whole one. The window
-  // opens a moment after the push, so a whole unit is asked a minute over.
-  constexpr int day = 86400;
-  constexpr int hour = 3600;
-  for (const auto& [ahead, text] : {std::pair{6 * day + 18 * hour, "Time left: 6d"},
-                                    {7 * day + 60, "Time left: 7d"},
-                                    {day + 60, "Time left: 1d"},
-                                    {day - 1, "Time left: 23h"},
-                                    {hour + 60, "Time left: 1h"},
-                                    {hour - 1, "Time left: 59m"},
-                                    {30, "Time left: 0m"}}) {
+// The seven days end as a day begins, so the days left are the days on which a reward can still
+// be claimed, today's among them: on the first of the seven, six days and eighteen hours read 7d.
+TEST_F(RewardWindows, DaysLeftCountABegunDayAsWhole) {
+  for (const auto& [ahead, text] : {std::pair{1, "Time left: 1d"},
+                                    {86400, "Time left: 1d"},
+                                    {86401, "Time left: 2d"},
+                                    {6 * 86400 + 18 * 3600, "Time left: 7d"}}) {
     server.push().UpdateLoginRewardInfo(now() + ahead, 0, 0);
     open(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
     EXPECT_TRUE(shows(text)) << ahead;
