@@ -123,7 +123,9 @@ TEST_P(SignInTour, OnlineReward) {
 }
 
 TEST_P(SignInTour, SevenDayLogin) {
-  server.push().UpdateLoginRewardInfo(now() + 4 * 86400, 2, 0);
+  // Two days taken, and today's reward the third: the seven days end as the day begins five days
+  // on, so the days left read 5d beside the five rewards still to claim.
+  server.push().UpdateLoginRewardInfo(now() + 5 * 86400 - 6 * 3600, 2, 0);
   open(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER);
   picture("signin-seven-days");
 }
