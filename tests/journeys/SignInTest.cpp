@@ -183,8 +183,9 @@ TEST_F(SignIn, TheOnlineRewardCountsDownAndIsClaimedFromTheHourglassKeeper) {
 TEST_F(SignIn, TheSevenDayRewardIsClaimedOnceAndTheNextDayBringsTheNext) {
   enterAsVeteran();
   waitUntil([&] { return hallButton(WindowIds::WINDOW_SEVENLOGINREWARD_LAYER) != nullptr; });
-  // Two days taken, today's not yet.
-  sandbox.game->act("login.days", {"2", "0"});
+  // Two days taken, today's not yet, and five days to run, today's among them: the days left are
+  // the days on which a reward can still be claimed.
+  sandbox.game->act("login.days", {"2", "0", "5"});
   waitUntil([&] { return Global::dataMgr()->sevenLoginGetDay() == 3; });
   tapPicture("hall/334");
   waitUntil([&] { return shown<ui::signin::SevenLoginRewardLayer>() != nullptr; });
@@ -200,6 +201,7 @@ TEST_F(SignIn, TheSevenDayRewardIsClaimedOnceAndTheNextDayBringsTheNext) {
   EXPECT_TRUE(cellOf(2)->isTaken());
   EXPECT_TRUE(cellOf(today)->isToday());
   EXPECT_FALSE(cellOf(today)->isTaken());
+  EXPECT_TRUE(shows("Time left: 5d")) << testing::PrintToString(visibleTexts());
   const auto button = findAll<GameButton>(shown<ui::signin::SevenLoginRewardLayer>()).at(0);
   EXPECT_TRUE(button->isEnabled());
 
