@@ -25,7 +25,8 @@ using ui::shop::ShopsCell;
 using ui::shop::ShopsLayer;
 
 /// The market with a sold goods and a discount (a name as wide as its room beside the ribbon), the
-/// offer to sell junk, the hub and the notice.
+/// offer to sell junk, the hub and the notice. Its carrots, banners and guild goods cost what the
+/// sample world's shops ask.
 class ShopsTour : public Tour {
  protected:
   ShopsTour() {
@@ -42,16 +43,17 @@ class ShopsTour : public Tour {
       sheets.add(
           SheetItemData{.ID = id, .Name = name, .Quality = 2, .SellMoney = silver, .Icon = id});
     const std::tuple<int, int, int, int, int> rows[] = {
-        {101, 21, 5, 1, 6000}, {102, 17, 10, 1, 8000}, {103, 22, 2, 2, 40},   {104, 13, 5, 1, 15},
-        {105, 41, 3, 2, 60},   {106, 23, 4, 2, 75},    {107, 21, 9, 1, 9000}, {108, 17, 3, 1, 1200},
-        {109, 41, 1, 2, 25},   {110, 13, 2, 1, 99999}};
+        {101, 21, 5, 1, 6000}, {102, 17, 10, 1, 90000}, {103, 22, 2, 2, 40},
+        {104, 13, 5, 1, 4000}, {105, 41, 3, 2, 60},     {106, 23, 4, 2, 75},
+        {107, 21, 9, 1, 9000}, {108, 17, 3, 1, 27000},  {109, 41, 1, 2, 25},
+        {110, 13, 2, 1, 99999}};
     for (const auto& [id, item, count, type, price] : rows) {
       sheets.add(SheetGoodsData{
           .GoodsId = id, .ItemId = item, .ItemNum = count, .Type = type, .Num = price});
     }
     // The guild shop's, priced in guild seals.
     for (const auto& [id, item, count, seals] :
-         {std::tuple{801, 22, 2, 150}, {802, 14, 2, 260}, {803, 31, 1, 400}}) {
+         {std::tuple{801, 22, 2, 160}, {802, 14, 2, 240}, {803, 31, 1, 400}}) {
       sheets.add(
           SheetGoodsData{.GoodsId = id, .ItemId = item, .ItemNum = count, .GuildCurrency = seals});
     }
