@@ -95,6 +95,9 @@ class FirstRoad : public testing::Test, public GuidedJourney {
     const int gain = SheetRoleLevelData::findByPK(level)->AddPower;
     EXPECT_EQ(*std::next(power, 2), std::to_string(player()->Power.value())) << "level " << level;
     EXPECT_EQ(player()->Power, powerBeforeTheRise - levelCost + gain) << "level " << level;
+    // And the power before is what the player held once the level was paid, before the rise.
+    EXPECT_EQ(*std::next(power, 1), std::to_string(powerBeforeTheRise - levelCost))
+        << "level " << level;
     EXPECT_EQ(player()->Level, level);
     tap(findAll<GameImageButton>(levelUpTip()).front());
     EXPECT_FALSE(levelUpTip()) << "level " << level;
