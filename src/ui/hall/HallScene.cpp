@@ -261,7 +261,12 @@ void HallScene::loadBgHander(const Ref<ResLoadingGroup>& group) {
     if (width > 0) bgLayer_->setScale(kBackgroundWidth / width);
     bgLayer_->on(Event::Touch, this, &HallScene::onGroundTouch);
   }
-  if (awaitsUnits_) placeUnits(isFirstStage);
+  if (awaitsUnits_) {
+    placeUnits(isFirstStage);
+  } else if (camera()) {
+    // The new clips stand where the view stands now, before a still can be taken of them.
+    camera()->calcFollow();
+  }
 }
 
 void HallScene::placeUnits(bool isFirstStage) {

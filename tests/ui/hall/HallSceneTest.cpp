@@ -12,6 +12,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
+#include "tests/support/display/Pictures.h"
 #include "tests/support/model/EventLog.h"
 #include "tests/ui/hall/HallFixture.h"
 #include "ui/hall/NPCSceneUnit.h"
@@ -30,6 +31,7 @@ namespace {
 
 using test::EventLog;
 using test::findAll;
+using test::isColor;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -272,6 +274,32 @@ TEST_F(FrozenAtOnceTest, ATownFrozenBeforeItsGroundIsInBecomesItsStillOnceTheGro
   EXPECT_FALSE(scene->isFrozen());
   EXPECT_TRUE(scene->bgLayer()->visible());
   EXPECT_THAT(findAll<Image>(scene->uiLayer()), IsEmpty());
+}
+
+// Far along the town, its farther layers stand well away from where they are made, as their
+// parallax puts them: the still, taken in the frame in which the ground arrives, shows the town as
+// it is drawn live, where it showed those layers unplaced and its top right black.
+TEST_F(FrozenAtOnceTest, ATownFrozenFarAlongItShowsItsLayersInPlaceInItsStill) {
+  director()->setHallPlayerPos(Point{2250, 262});
+  director()->handle_SceneInfoCity(2000);
+  const auto scene = hall();
+  screen->addChild(scene);
+  scene->stop();
+  for (int frame = 0; frame < 100 && findAll<Image>(scene->uiLayer()).empty(); ++frame) {
+    advance(0.02);
+  }
+  ASSERT_EQ(findAll<Image>(scene->uiLayer()).size(), 1U);
+  const std::vector<Point> corners = {{796, 3}, {600, 3}, {796, 120}};
+  std::vector<Rgba> still;
+  for (const Point at : corners) still.push_back(stage.pixelAt(at.x, at.y));
+
+  scene->start();
+  advance(0.05);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Rgba live = stage.pixelAt(corners[i].x, corners[i].y);
+    EXPECT_THAT(still[i], isColor((live.red << 16) | (live.green << 8) | live.blue, 24))
+        << corners[i].x << ", " << corners[i].y;
+  }
 }
 
 /// The figures' packs are kept back until they are let through.
