@@ -10,6 +10,7 @@
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/model/activities/ActivityManager.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -32,6 +33,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -150,7 +152,7 @@ TEST_P(HallTour, OnFootInTheHarbour) {
 }
 
 TEST_P(HallTour, OnFootInTheHarbourBeforeWen) {
-  standOnFootInTheHarbour(1, Point{390, 250});
+  standOnFootInTheHarbour(1, Point{350, 272});
   picture("hall-on-foot-mage");
   const auto figures = findAll<ui::hall::NPCSceneUnit>(director()->combatScene()->unitLayer());
   const auto wen = std::ranges::find_if(
@@ -287,6 +289,40 @@ TEST_P(HallTour, ASummonsRevealedOverTheMerchants) {
   picture("hall-summons-opening");
   advance(6);
   picture("hall-summons-revealed");
+}
+
+// The gift for time online, claimed on foot from Hourglass Keeper Wen where the walk to her ends:
+// the toast that tells it stands clear of every plate shown, hers included.
+TEST_P(HallTour, TheOnlineGiftToldAtWen) {
+  enter(TestModel::newPlayer());
+  Global::sceneMgr.set(make<SceneManager>());
+  const auto wen = SheetNPCData::findByPK(25);
+  ASSERT_TRUE(wen);
+  director()->setHallPlayerPos(Point{static_cast<double>(wen->PosX), wen->PosY + 15.0});
+  enterCity(SceneManager::kOtherCity);
+  answerCityPlayers(0);
+  advance(8);
+  server.push().UpdateOnlineReward(1, now() - 1);
+  Global::activityMgr()->getOnlineReward();
+  server.take<request::GetOnlineReward>().reply(0, 2, now() + 600);
+  // The model tells its toast to the host, which shows it as the game's host does.
+  const auto told = host->takeShown();
+  ASSERT_EQ(told.size(), 1u);
+  ASSERT_TRUE(told[0].starts_with("toast 00ff00 "));
+  Global::windowMgr()->showMsg(told[0].substr(13), Notices::green);
+  advance(0.4);
+  const auto toasts = findAll<TextPopupPane>(stage.get());
+  ASSERT_EQ(toasts.size(), 1u);
+  const Rect toast = toasts[0]->globalBounds();
+  bool hersRead = false;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(director()->combatScene()->unitLayer())) {
+    const auto& plate = npc->textName();
+    if (!plate || !plate->visible() || plate->alpha() <= 0) continue;
+    EXPECT_TRUE(plate->globalBounds().intersection(toast).isEmpty()) << npc->npcData()->Name;
+    hersRead = hersRead || npc->npcData()->ID == wen->ID;
+  }
+  EXPECT_TRUE(hersRead) << "Wen's plate is read";
+  picture("hall-online-gift-told");
 }
 
 // Probe: the own name and the plates at each figure's stand, on foot and riding.
