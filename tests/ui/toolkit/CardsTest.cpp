@@ -21,6 +21,7 @@
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/IconLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
@@ -243,6 +244,32 @@ TEST_F(Cards, ALongLineOfReceivedRewardsKeepsWithinThePane) {
   // Within the panel under it, which leaves 23 of the pane on each side.
   EXPECT_GE(drawn.x, 23);
   EXPECT_LE(drawn.right(), pane->width() - 23);
+}
+
+// A caller's line of two rows, as a claim that also names the title it grants: the rewards stand
+// under it, one row of them or several, and the area still ends over the OK button.
+TEST_F(Cards, ALineOfTwoRowsStandsOverTheRewardsUnderIt) {
+  const std::string line = "For Arena Champion you receive:<br>Title: Hero of the Vale";
+  for (const int count : {1, 2, 3, 5}) {
+    SCOPED_TRACE(count);
+    RecordList<ResourceDB> rewards;
+    for (int i = 0; i < count; ++i) {
+      rewards.push_back(ResourceDB::create(Enums::eResourceType_Item, 1, 21));
+    }
+    const auto pane = GetRewardPane::show(line, rewards);
+    settle();
+    const auto labels = findAll<GameLabel>(pane);
+    const auto told = std::ranges::find_if(
+        labels, [](const auto& label) { return label->text().find("<br>") != std::string::npos; });
+    ASSERT_NE(told, labels.end());
+    const double under = (*told)->boundsIn(*pane).bottom();
+    const auto area = findAll<ScrollContainer>(pane).at(0);
+    const Rect first = findAll<IconBaseLab>(area).at(0)->boundsIn(*pane);
+    EXPECT_GE(first.y, under);
+    EXPECT_LE(area->boundsIn(*pane).bottom(), findText("OK")->boundsIn(*pane).y);
+    PopUpManager::removeAll();
+    settle();
+  }
 }
 
 TEST_F(Cards, RewardsThatAreAbsentOrUnknownLeaveAPaneThatCloses) {

@@ -96,7 +96,7 @@ void GetRewardPane::build(const Ref<AnimationPack>& pack) {
   WayOut::mark(*ok);
   offerToGuide(ok, {73, 100});
 
-  addRewards();
+  addRewards(line->y() + line->height());
   startOpen();
   if (isShowFireworks_) {
     addChild({.x = paneWidth / 2, .y = 240}, playOnce("ui/fireworks", "fireworks"));
@@ -114,12 +114,19 @@ void GetRewardPane::addPlates(AnimationPack& pack) {
   title->setY(plate->y() + (plate->height() - title->height()) / 2);
 }
 
-void GetRewardPane::addRewards() {
+void GetRewardPane::addRewards(double under) {
   const int count = static_cast<int>(rewards_.size());
   const int rows = (count + columns - 1) / columns;
   const Point offset{count == 1 ? 60.0 : 0.0, rows == 1 ? 21.0 : 0.0};
 
-  const auto area = add<ScrollContainer>({.x = 40, .y = 76, .width = 250, .height = 78});
+  // A line of two rows can reach below the area's top: the area then starts lower, so that the
+  // rewards stand under the line, and keeps its foot over the OK button, scrolling what no longer
+  // fits.
+  constexpr double areaTop = 76;
+  constexpr double areaHeight = 78;
+  const double lower = std::max(0.0, under - (areaTop + offset.y));
+  const auto area = add<ScrollContainer>(
+      {.x = 40, .y = areaTop + lower, .width = 250, .height = areaHeight - lower});
   const auto grid = area->content()->add<Control>(
       {.x = offset.x, .y = offset.y, .width = area->width() - offset.x, .height = rows * rowRoom});
   for (int i = 0; i < count; ++i) {

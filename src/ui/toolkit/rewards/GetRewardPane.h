@@ -34,7 +34,8 @@ class GetRewardPane : public ScaleDisplayObjectAnimatable {
  private:
   void build(const Ref<AnimationPack>& pack);
   void addPlates(AnimationPack& pack);
-  void addRewards();
+  /// `under` is the foot of the caller's line: the rewards stand below it.
+  void addRewards(double under);
 
   std::string text_;
   RecordList<ResourceDB> rewards_;
