@@ -274,7 +274,7 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   ASSERT_EQ(boss->coming().size(), 2u);
   EXPECT_EQ(boss->coming()[0]->row()->ID, 10);
   EXPECT_EQ(boss->coming()[1]->row()->ID, 11);
-  EXPECT_TRUE(shows("The Abyssal Beast"));
+  EXPECT_TRUE(shows("The Deep Boar"));
   EXPECT_TRUE(shows("The Ice Dragon"));
   // The coming bosses' names break within their labels, centred under their heroes.
   for (const auto& coming : boss->coming()) {

@@ -239,9 +239,9 @@ TEST_P(BattleTour, ABossChallenge) {
   picture("battle-boss");
 }
 
-// The Abyssal Beast, who shares Old Tusk's figure, drawn at its size: the largest of his fight, his
+// The Deep Boar, who shares Old Tusk's figure, drawn at its size: the largest of his fight, his
 // boars beside him, and the whole of him on the screen as they meet the band.
-TEST_P(BattleTour, TheAbyssalBeast) {
+TEST_P(BattleTour, TheDeepBoar) {
   enterAsVeteran();
   sandbox.game->act("challenges.boss", {"10"});
   ask(SceneType_AbyssalBeasts, 31010, 1);

@@ -135,9 +135,9 @@ TEST_P(ChallengeTour, BossDifficultyForATicket) {
   picture("challenge-boss-ticket");
 }
 
-// The Death Lord's day: the Abyssal Beast comes tomorrow, its long name in two lines above the day
+// The Death Lord's day: the Deep Boar comes tomorrow, its long name in two lines above the day
 // after's boss.
-TEST_P(ChallengeTour, BossOfTheDayBeforeTheAbyssalBeast) {
+TEST_P(ChallengeTour, BossOfTheDayBeforeTheDeepBoar) {
   server.push().InitDailyActivityCombatTimes(
       {record<DailyActCombatData>([](auto& c) { c.Type = 9; })});
   advance(0.1);
@@ -147,7 +147,7 @@ TEST_P(ChallengeTour, BossOfTheDayBeforeTheAbyssalBeast) {
 }
 
 TEST_P(ChallengeTour, BossOfTheDay) {
-  // The Abyssal Beast, of the longest name, is the boss of the day.
+  // The Deep Boar is the boss of the day.
   server.push().InitDailyActivityCombatTimes(
       {record<DailyActCombatData>([](auto& c) { c.Type = 10; })});
   advance(0.1);

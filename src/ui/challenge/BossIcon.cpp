@@ -15,8 +15,7 @@
 namespace pelor::ui::challenge {
 namespace {
 
-/// As wide as "The Abyssal", the longest first line of a boss's name, at the long names' size.
-constexpr double nameWidth = 92;
+constexpr double nameWidth = 75;
 constexpr double iconX = -10;
 constexpr double iconScale = 0.8;
 /// The hero's picture, unscaled.
@@ -47,7 +46,7 @@ void BossIcon::onCreate() {
   icon_->callBackFun = {this, [this](const Ref<IiconBaseData>&) {
                           Global::windowMgr()->toopTip(make<ChallengeDetailPane>(row_));
                         }};
-  // Centred under the hero; a long name ("The Ice Dragon", "The Abyssal Beast") breaks within the
+  // Centred under the hero; a long name ("The Ice Dragon", "The Deep Boar") breaks within the
   // label's width, in a smaller size, so that two lines keep clear of the next boss.
   const auto name = add<NameLable>(
       {.x = iconX + (iconBox * iconScale - nameWidth) / 2, .y = 76, .touchable = false}, nameWidth);

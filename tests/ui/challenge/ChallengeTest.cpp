@@ -401,8 +401,8 @@ TEST_F(Challenges, TheBossOfTheDayCountsDownToFourAndTheOthersSayWhenTheyWake) {
 }
 
 // Every boss, when it comes next, has its name within its label, a long one in two lines of a
-// smaller size, and one size for them all: "The Abyssal Beast" took three lines at the size that
-// suits "The Ice Dragon", and then stood smaller than it.
+// smaller size, and one size for them all: a name whose first line would not fit within the label
+// at the size that suits "The Ice Dragon" took three lines at it, and then stood smaller.
 TEST_F(Challenges, EachComingBosssNameKeepsWithinItsLabelInTwoLinesAtMostAndOneSize) {
   std::set<double> sizes;
   for (const int today : {9, 10, 11}) {
