@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/CombinedName.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -337,7 +338,10 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
     }
   }
   ASSERT_NE(raided, 0);
-  const std::string holder = nodeOf(raided)->mine()->OccupationPlayer->PlayerInfo->Name;
+  // The prompts name the holder as the window does, with the server's prefix.
+  const auto& held = *nodeOf(raided)->mine()->OccupationPlayer->PlayerInfo;
+  const std::string holderName = held.Name;
+  const std::string holder = CombinedName::getPlayerName(held.Id, holderName);
   tap(nodeOf(raided)->mineArea());
   wait(0.5);
   tap(Lang::Mineral_steal());
@@ -363,7 +367,7 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
   wait(1);
   const auto& log = one<MineralMsgPane>()->list()->dataProvider();
   ASSERT_GT(log.length(), 0);
-  EXPECT_EQ(log.at<MineralMessageDB>(0)->AtkName, holder) << "the newest fight";
+  EXPECT_EQ(log.at<MineralMessageDB>(0)->AtkName, holderName) << "the newest fight";
   EXPECT_EQ(log.at<MineralMessageDB>(0)->DefId, player()->entityId);
 }
 

@@ -364,7 +364,11 @@ TEST_F(MinesTest, AStealWantsHalfAnHourOfTheOccupationAndEndsWithItsLoot) {
 
 TEST_F(MinesTest, ATownspersonFightsARaidHalfwayAndThePlayerHearsHowItWentAndWhatItBrought) {
   Miner miner;
-  const auto holderOf = [&](int id) { return miner.mine(id)->OccupationPlayer->PlayerInfo->Name; };
+  // The prompts name the holder as the mines window does, with the server's prefix.
+  const auto holderOf = [&](int id) {
+    return fmt::format("S{}.{}", World::newServer,
+                       miner.mine(id)->OccupationPlayer->PlayerInfo->Name);
+  };
   // The player's band is the stronger at 103, and holds its occupier off.
   ASSERT_EQ(miner.steal(103, team(106)), 0);
   const std::string holder = holderOf(103);
@@ -399,9 +403,9 @@ TEST_F(MinesTest, ATownspersonFightsARaidHalfwayAndThePlayerHearsHowItWentAndWha
       miner.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
   miner.flush();
   ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0]->AtkName, holderOf(107));
+  EXPECT_EQ(log[0]->AtkName, miner.mine(107)->OccupationPlayer->PlayerInfo->Name);
   EXPECT_EQ(log[0]->DefName, "Ann");
-  EXPECT_EQ(log[1]->AtkName, holder);
+  EXPECT_EQ(log[1]->AtkName, miner.mine(103)->OccupationPlayer->PlayerInfo->Name);
 }
 
 TEST_F(MinesTest, ARaidThatTheServerRefusesSaysWhy) {

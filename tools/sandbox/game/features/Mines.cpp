@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/data/CombinedName.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetMineralTypeData.h"
 #include "game/records/CityPlayerDB.h"
@@ -185,6 +186,11 @@ bool isDefenceDue(World& world, const MineralResDB& mine) {
          !isTownsfolk(world, raid->PlayerInfo->Id);
 }
 
+/// The holder's name as the mines window shows it, with the server's prefix.
+std::string shownName(const PlayerIdDB& player) {
+  return CombinedName::getPlayerName(player.Id, player.Name);
+}
+
 /// When the townsperson fights the band: halfway through the raid.
 int defenceTime(const MineralResDB& mine) {
   return mine.StealPlayer->EndTime - stealTime / 2;
@@ -202,7 +208,8 @@ bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   record(field, *holder.PlayerInfo, *raid->PlayerInfo, mine.ID, at);
   const bool caught = holder.CombatPower > raid->CombatPower;
   if (raid->PlayerInfo->Id == visit.player().entityId)
-    visit.push().GamePrompt(caught ? prompts::caught : prompts::heldOff, {holder.PlayerInfo->Name});
+    visit.push().GamePrompt(caught ? prompts::caught : prompts::heldOff,
+                            {shownName(*holder.PlayerInfo)});
   if (!caught) {
     raid->Symbol = true;
     return true;
@@ -227,7 +234,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     if (thief.Id == visit.player().entityId && stolen > 0) {
       visit.push().GamePrompt(
           areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
-          {mine.OccupationPlayer->PlayerInfo->Name, std::to_string(stolen)});
+          {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
     }
     mine.StealPlayer = make<StealPlayerMineralInfoDB>();
     changed = true;
@@ -363,10 +370,15 @@ void record(MineField& field, const PlayerIdDB& attacker, const PlayerIdDB& defe
 
 namespace {
 
-/// The next time at which something of the player's at the mines ends or is fought, or 0.
+/// The next time after now at which something of the player's at the mines ends or is fought, or
+/// 0. What is due by now has been followed already; were anything left at or before now, a wake
+/// for it would come at once and find it again, for ever.
 int nextEnd(World& world, const MineField& field, EntityId player) {
+  const int now = world.now();
   int next = 0;
-  const auto consider = [&](int time) { next = next == 0 ? time : std::min(next, time); };
+  const auto consider = [&](int time) {
+    if (time > now) next = next == 0 ? time : std::min(next, time);
+  };
   for (const auto& mine : field.mines) {
     const bool held = isHeldBy(*mine, player);
     if (held) consider(mine->OccupationPlayer->EndTime);
