@@ -1,9 +1,13 @@
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "game/data/sheets/SheetItemData.h"
 #include "game/records/DiscountShopDB.h"
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopItemDB.h"
+#include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -61,6 +65,18 @@ TEST_F(DiscountShopTest, TheEndsOwnSecondStillSellsAndTheNextDoesNot) {
   later(1);
   EXPECT_NE(buy(), 0);
   EXPECT_EQ(player().Gold, 1000 - 170);
+}
+
+// A purchase says what it brought, as the other shops do; the offer bought again, refused, says
+// nothing.
+TEST_F(DiscountShopTest, APurchaseSaysWhatItBroughtAndARefusedOneSaysNothingOfIt) {
+  std::vector<std::pair<int, int>> gained;
+  rpc->handle_PushItemPrompt(owner, [&](const RecordList<IntInt>& items) {
+    for (const auto& item : items) gained.emplace_back(item->iVal1.value(), item->iVal2.value());
+  });
+  EXPECT_EQ(buy(), 0);
+  EXPECT_NE(buy(), 0) << "bought already";
+  EXPECT_THAT(gained, testing::ElementsAre(std::pair{itemId, 2}));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Lang.h"
+#include "game/records/IntInt.h"
 #include "game/records/KingsWarShopItemDB.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
@@ -74,6 +76,32 @@ TEST_F(KingWarShopTest, TheShopSaysWhenItOpensAndFillsColumnsOfTwoInBothCurrenci
   std::set<int> currencies;
   for (const auto& goods : shelf) currencies.insert(goods->Type.value());
   EXPECT_EQ(currencies, (std::set<int>{0, 1}));
+}
+
+// A purchase in the Royal Shop says what it brought, as the other shops do; a refused one says
+// nothing of it.
+TEST_F(KingWarShopTest, APurchaseSaysWhatItBroughtAndARefusedOneSaysNothingOfIt) {
+  at(25, 12);
+  std::vector<std::string> gained;
+  rpc->handle_PushItemPrompt(owner, [&](const RecordList<IntInt>& items) {
+    for (const auto& item : items)
+      gained.push_back(fmt::format("{} ×{}", item->iVal1.value(), item->iVal2.value()));
+  });
+  const auto buy = [&](int index, int itemId, int pieces) {
+    int code = -100;
+    rpc->KingWarBuyShopItem(index, itemId, pieces).callback(owner, [&](int result) {
+      code = result;
+    });
+    flush();
+    return code;
+  };
+  player().Gold = 100;
+  player().KingsWarScore = 0;
+  EXPECT_EQ(buy(0, 17, 3), 0) << "three at 20 gold";
+  EXPECT_THAT(gained, testing::ElementsAre("17 ×3"));
+  EXPECT_NE(buy(0, 17, 3), 0) << "40 gold is too little";
+  EXPECT_NE(buy(1, 80, 1), 0) << "no score";
+  EXPECT_THAT(gained, testing::ElementsAre("17 ×3"));
 }
 
 }  // namespace

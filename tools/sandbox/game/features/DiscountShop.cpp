@@ -84,6 +84,7 @@ void buy(Visit& visit, const request::BuyDiscountShopGoods& asked) {
   if (cost < 0 || player.Gold < cost) return asked.reply(refused);
   visit.addGold(static_cast<int>(-cost));
   visit.addItem(offer->ItemId, offer->ItemNum);
+  visit.tellBought(offer->ItemId, offer->ItemNum);
   const auto pair = make<IntInt>();
   pair->iVal1 = asked.discount;
   pair->iVal2 = asked.goodsIdx;

@@ -90,6 +90,7 @@ void buy(Visit& visit, const request::KingWarBuyShopItem& asked) {
     visit.push().KingWarScoreUpdated(addTo(player.KingsWarScore, -static_cast<int>(price)), 0);
   }
   visit.addItem(offer.itemId, asked.itemNum);
+  visit.tellBought(offer.itemId, asked.itemNum);
   asked.reply(0);
 }
 
