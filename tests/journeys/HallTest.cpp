@@ -203,7 +203,8 @@ TEST_F(Hall, EveryPartOfTheFaceInTheHeaderOpensTheProfile) {
 // The camera slides sideways as the avatar walks the square, so a plate that reaches up into the
 // row of the Bind button passes under it sooner or later; standing by the figures at the back of
 // the square (the recruiter, the map and the scout beside it), where the view rises highest, none
-// does.
+// does, but the plate over the player's figure, risen over the player's name while the camera
+// stands still, which stays clear of the button and comes back down as the player walks on.
 TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
   enterTheTown();
   Ref<ui::hall::ActivityButton> bind;
@@ -222,10 +223,15 @@ TEST_F(Hall, NoPlateOfTheTownsFiguresPassesUnderTheBindButton) {
     waitUntil([&] { return hall()->isOnStage(); });
     wait(1);
     const double bottom = bind->globalBounds().bottom();
+    const double player = hall()->findUnit(hall()->playerRole())->globalBounds().center().x;
     for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
       if (!figure->textName()) continue;
-      EXPECT_GE(figure->textName()->globalBounds().y, bottom)
-          << figure->npcData()->Name << " by " << npc;
+      const Rect plate = figure->textName()->globalBounds();
+      if (plate.x <= player && player <= plate.right()) {
+        EXPECT_TRUE(plate.intersection(bind->globalBounds()).isEmpty()) << npc;
+        continue;
+      }
+      EXPECT_GE(plate.y, bottom) << figure->npcData()->Name << " by " << npc;
     }
   }
 }
@@ -448,9 +454,10 @@ TEST_F(Hall, ThePlayersTitleGivesWayToThePlateOfTheFigureBeforeWhichItStands) {
   }
 }
 
-// The player who has walked to a figure reads both its plate and the own name, which stands lifted
-// over the plate with the title over it, and comes back down once the player walks on.
-TEST_F(Hall, ThePlayersNameStandsOverThePlateOfTheFigureThatThePlayerHasWalkedTo) {
+// The player who has walked to a figure reads its plate and the own name: the name stands no
+// higher than its figure puts it, the plate clear of it, and once the player walks on the name
+// stands where its figure puts it again.
+TEST_F(Hall, ThePlayersNameStandsUnderThePlateOfTheFigureThatThePlayerHasWalkedTo) {
   enterTheTown();
   const auto isShown = [](const Ref<DisplayObject>& object) {
     for (const DisplayObject* at = object.get(); at; at = at->parent().get()) {
@@ -482,10 +489,14 @@ TEST_F(Hall, ThePlayersNameStandsOverThePlateOfTheFigureThatThePlayerHasWalkedTo
     EXPECT_TRUE(isShown(plate)) << "the plate of " << id;
     EXPECT_TRUE(isShown(name)) << "the name before " << id;
     EXPECT_TRUE(plate->globalBounds().intersection(name->globalBounds()).isEmpty()) << id;
-    EXPECT_LT(name->globalBounds().bottom(), plate->globalBounds().y) << "over the plate of " << id;
+    EXPECT_GE(name->y(), avatar->y()) << "the name never climbs before " << id;
+    // The title over the name gives way to a plate that it meets, as the names do.
     ASSERT_TRUE(avatar->designationImg());
-    EXPECT_TRUE(isShown(avatar->designationImg())) << "the title before " << id;
-    EXPECT_LT(avatar->designationImg()->globalBounds().bottom(), name->globalBounds().y) << id;
+    if (isShown(avatar->designationImg())) {
+      const Rect title = avatar->designationImg()->globalBounds();
+      EXPECT_LT(title.bottom(), name->globalBounds().y) << id;
+      EXPECT_TRUE(title.intersection(plate->globalBounds()).isEmpty()) << id;
+    }
   }
   // Walked on, away from every figure, the name stands where its figure puts it again.
   hall()->playerMovePoint({1250, 420}, avatarAt());
