@@ -18,6 +18,7 @@
 #include "game/services/native/NativeExtension.h"
 #include "tests/support/base/Folders.h"
 #include "ui/combat/CombatUILayer.h"
+#include "ui/hall/overlay/HallUI.h"
 #include "ui/login/LoginLayer.h"
 #include "ui/root/Game.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -141,6 +142,16 @@ void ClientJourney::type(int input, const std::string& text) {
 }
 
 void ClientJourney::tapObject(const Ref<DisplayObject>& object) {
+  // As a player taps the town's buttons once they have come to rest: sliding back in after a
+  // window, they take taps only once they have stood still for a moment.
+  const auto settling = [&] {
+    for (const DisplayObject* at = object.get(); at; at = at->parent().get()) {
+      if (!at->touchable() && dynamic_cast<const ui::hall::HallUI*>(at->parent().get()))
+        return true;
+    }
+    return false;
+  };
+  for (int tries = 0; tries < 20 && settling(); ++tries) wait(0.05);
   stage.tap(object);
   wait(pauseSeconds);
 }

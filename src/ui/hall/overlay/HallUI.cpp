@@ -2,6 +2,7 @@
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -96,11 +97,24 @@ void HallUI::start() {
   cancelSlides();
   topSlide_ = juggler().tween(top_, slideSeconds).yTo(0);
   bottomSlide_ = juggler().tween(bottom_, slideSeconds).yTo(0);
+  setStripsTouchable(false);
+  settling_ = juggler().delayCall({this,
+                                   [this] {
+                                     settling_.reset();
+                                     setStripsTouchable(true);
+                                   }},
+                                  slideSeconds + settleSeconds);
+}
+
+void HallUI::setStripsTouchable(bool touchable) {
+  if (top_) top_->setTouchable(touchable);
+  if (bottom_) bottom_->setTouchable(touchable);
 }
 
 void HallUI::cancelSlides() {
   disposeAndReset(topSlide_);
   disposeAndReset(bottomSlide_);
+  disposeAndReset(settling_);
 }
 
 void HallUI::onDispose() {

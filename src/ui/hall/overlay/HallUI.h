@@ -4,6 +4,7 @@
 
 namespace pelor {
 class GameImageButton;
+class DelayedCall;
 class MovieClip;
 class SceneChatLayer;
 class Tween;
@@ -17,6 +18,9 @@ class MenuLayer;
 /// The controls over the town while no window is open: a top strip with the quest button, the
 /// player's header, the currencies and the event buttons, and a bottom strip with the menu and the
 /// chat button. Both slide out of view while a window is open, and back when the hall resumes.
+/// Coming back, they take no tap until they have stood in place for a moment: the windows' close
+/// buttons stand over the quest button and the other buttons of the town, and a tap too many on a
+/// close would otherwise open what lies under it.
 ///
 /// The strips are built once for each overlay, by `init` or the first `start`; the scene disposes
 /// the overlay with itself.
@@ -25,6 +29,8 @@ class HallUI : public CommonSceneUI {
   static constexpr double topHiddenY = -150;
   static constexpr double bottomHiddenY = 250;
   static constexpr double slideSeconds = 0.3;
+  /// How long the strips that have slid back in stand still before they take taps.
+  static constexpr double settleSeconds = 0.1;
 
   HallUI(double w, double h) : CommonSceneUI(w, h) {}
 
@@ -49,6 +55,7 @@ class HallUI : public CommonSceneUI {
   void buildTop();
   void cancelSlides();
   void onSlidOut();
+  void setStripsTouchable(bool touchable);
 
   Ref<Sprite> top_;
   Ref<Sprite> bottom_;
@@ -59,6 +66,7 @@ class HallUI : public CommonSceneUI {
   Ref<MovieClip> questClip_;
   Ref<Tween> topSlide_;
   Ref<Tween> bottomSlide_;
+  Ref<DelayedCall> settling_;
 };
 
 }  // namespace pelor::ui::hall

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls/button/Button.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
+#include "tests/ui/hall/overlay/TestWindow.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/hall/overlay/MenuLayer.h"
+#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::test {
 namespace {
@@ -80,6 +84,45 @@ TEST_F(HallUITest, AStartDuringTheSlideOutTurnsItBack) {
   advance(0.4);
   EXPECT_TRUE(overlay->bottomStrip()->visible());
   EXPECT_EQ(overlay->topStrip()->y(), 0);
+}
+
+// The windows' close buttons stand over the quest button and the event buttons: a close tapped
+// once too often, as the strips slide back in (where the quest button passes under it) and just
+// after they stand, opens nothing of the town, in the standard frame and over a full-screen window;
+// a tap there once they have stood in place for a moment is the player's own.
+TEST_F(HallUITest, ATapTooManyOnAWindowsCloseOpensNothingOfTheTown) {
+  enter();
+  provideTestWindows();
+  show();
+  overlay->init();
+  settle();
+  int tapped = 0;
+  for (const auto& button : findAll<Button>(overlay)) {
+    button->on(Event::Triggered, overlay.get(), [&] { ++tapped; });
+  }
+  for (const int id : {WindowIds::WINDOW_TASK, WindowIds::WINDOW_LEVELLAYER}) {
+    SCOPED_TRACE(id);
+    windows()->open(id);
+    overlay->stop();
+    advance(0.5);
+    const auto close = frame->window()->windowClose();
+    ASSERT_TRUE(close);
+    const Point at = close->globalBounds().center();
+    tap(at);
+    ASSERT_FALSE(frame->window());
+    overlay->start();
+    // A tap too many comes a fifth to two fifths of a second after the first.
+    advance(0.2);
+    for (int again = 0; again < 4; ++again) {
+      stage.tap(at);
+      advance(0.05 - 2 * TestStage::kFrameSeconds);
+    }
+    EXPECT_EQ(tapped, 0);
+    advance(0.2);
+    stage.tap(at);
+    EXPECT_EQ(tapped, 1) << "the town's button under the close takes a tap of its own";
+    tapped = 0;
+  }
 }
 
 TEST_F(HallUITest, TheBindingButtonShowsUntilTheAccountIsBound) {
