@@ -208,8 +208,6 @@ void DailyLivenessPane::open() {
         const auto data = Global::dataMgr();
         data->LivenessIdHaveGet = std::max(data->LivenessIdHaveGet, opened);
         if (!isDisposed()) draw();
-        // The hall's button for this window goes by the chests too.
-        data->dispatch(GameEvent::UPDATE_DAILYLIVENESS);
         if (data->LivenessIdHaveGet >= lastChest) dispatch(GameEvent::UPDATE);
         GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
                                                Common::setColorToString(Lang::Liveness(),

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "assets/storage/provider/Settings.h"
-#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
@@ -343,12 +342,9 @@ TEST_F(DailyQuests, ChestsOpenInOrderAsThePointsReachThem) {
   EXPECT_THAT(server.requests(), IsEmpty());
   // The server tells of the chest before it answers: the answer opens no further chest.
   server.push().UpdateDailyQuestLivenessGotId(1);
-  int told = 0;
-  data()->on(GameEvent::UPDATE_DAILYLIVENESS, screen, [&] { ++told; });
   claim.reply(0, {ResourceDB::create(1, 100)});
   settle();
   EXPECT_EQ(data()->LivenessIdHaveGet, 1);
-  EXPECT_EQ(told, 1) << "the hall's daily button hears of the chest taken";
   EXPECT_THAT(chestStates(), ElementsAre(1, 2, 3, 3));
 
   server.push().UpdateDailyQuestLiveness(500);

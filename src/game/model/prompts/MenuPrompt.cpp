@@ -9,7 +9,6 @@
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
-#include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetGrowthFundRewardData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
@@ -91,15 +90,6 @@ bool dailyQuestReached() {
   });
 }
 
-/// The next liveness chest, the one that the daily window offers to open, has its points: it
-/// waits there as a reward to take, as a quest does.
-bool livenessChestToOpen() {
-  const auto data = Global::dataMgr();
-  return std::ranges::any_of(SheetDailyQuestLivenessData::getDatas(), [&](const auto& tier) {
-    return tier->ID - 1 == data->LivenessIdHaveGet && data->dailyLiveness() >= tier->Liveness;
-  });
-}
-
 bool freeGamble() {
   const auto player = Global::dataMgr()->player();
   const double now = Common::nowSeconds();
@@ -167,7 +157,7 @@ bool evaluate(int windowId) {
     case WindowIds::HALLWINDOW_MAIL_LAYER:
       return data->emailCount() > 0;
     case WindowIds::WINDOW_DAY_ACTIVITY:
-      return dailyQuestReached() || livenessChestToOpen();
+      return dailyQuestReached();
     case WindowIds::WINDOW_GAMEBLEPARTNER:
       return freeGamble();
     case WindowIds::WINDOW_ARENALAYER:

@@ -132,9 +132,6 @@ void ActivityButton::listenForRule() {
   if (const auto event = ruleEvent(actionId_)) {
     Global::dataMgr()->on(*event, this, &ActivityButton::evaluate);
   }
-  // The daily window's rule counts the next liveness chest with its points as its quests.
-  if (actionId_ == Ids::WINDOW_DAY_ACTIVITY)
-    Global::dataMgr()->on(GameEvent::UPDATE_DAILYLIVENESS, this, &ActivityButton::evaluate);
 }
 
 void ActivityButton::evaluate() {

@@ -2,7 +2,6 @@
 
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
-#include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetGrowthFundRewardData.h"
 #include "game/data/sheets/SheetItemComposeData.h"
 #include "game/data/sheets/SheetItemData.h"
@@ -139,31 +138,6 @@ TEST_F(MenuPromptTest, QuestsWithoutAnEndAreTasksAndThoseWithOneAreTimedEvents) 
   EXPECT_TRUE(prompt(Ids::WINDOW_WONDERFUL));
   server.push().InitQuests({quest(2, 1, now() + 60)});
   EXPECT_FALSE(prompt(Ids::WINDOW_WONDERFUL));
-}
-
-// The next liveness chest with its points is a reward waiting in the daily window, as a quest
-// done is; a later chest is not, since they open in order, nor one already taken.
-TEST_F(MenuPromptTest, TheDailyWindowShowsForTheNextChestWhosePointsAreReached) {
-  sheets.add<SheetDailyQuestLivenessData>(
-      {{.ID = 1, .Liveness = 30}, {.ID = 2, .Liveness = 60}, {.ID = 3, .Liveness = 120}});
-  enter();
-  struct Case {
-    int points;
-    int taken;
-    bool shows;
-  };
-  for (const auto& [points, taken, shows] : {Case{0, 0, false},
-                                             {29, 0, false},
-                                             {30, 0, true},
-                                             {59, 1, false},
-                                             {60, 1, true},
-                                             {200, 2, true},
-                                             {200, 3, false},
-                                             {200, -1, false}}) {
-    server.push().UpdateDailyQuestLiveness(points);
-    server.push().UpdateDailyQuestLivenessGotId(taken);
-    EXPECT_EQ(prompt(Ids::WINDOW_DAY_ACTIVITY), shows) << points << " points, " << taken;
-  }
 }
 
 TEST_F(MenuPromptTest, AServerDailyQuestIsATimedEventOnceItsCountIsReached) {

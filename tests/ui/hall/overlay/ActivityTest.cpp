@@ -8,7 +8,6 @@
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
-#include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetOpenActionData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/DataManager.h"
@@ -126,21 +125,6 @@ TEST_F(ActivityTest, TheSignInDotFollowsItsRule) {
   EXPECT_FALSE(signIn->hasTalent());
   EXPECT_TRUE(button(Ids::WINDOW_BOUND_ACCOUNT, 107)->hasTalent());
   EXPECT_FALSE(button(Ids::WINDOW_CHALLENGE, 103)->hasTalent());
-}
-
-// The daily window's dot comes with the points of its next chest and goes once the chest is taken.
-TEST_F(ActivityTest, TheDailyDotFollowsItsNextChest) {
-  sheets.add<SheetDailyQuestLivenessData>({{.ID = 1, .Liveness = 30}, {.ID = 2, .Liveness = 60}});
-  enter();
-  const auto daily = button(Ids::WINDOW_DAY_ACTIVITY, 104);
-  EXPECT_FALSE(daily->hasTalent());
-  server.push().UpdateDailyQuestLiveness(40);
-  settle();
-  EXPECT_TRUE(daily->hasTalent());
-  // As the chest's window does once the chest is open.
-  data()->LivenessIdHaveGet = 1;
-  data()->dispatch(GameEvent::UPDATE_DAILYLIVENESS);
-  EXPECT_FALSE(daily->hasTalent());
 }
 
 TEST_F(ActivityTest, TheGambleDotComesBackWhenTheFreeDrawIsReady) {
