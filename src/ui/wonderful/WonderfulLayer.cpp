@@ -69,6 +69,10 @@ void WonderfulLayer::onTap(Event& event) {
   const int window = windowFor(entry);
   const Value argument = window == Ids::WINDOW_VIPREWARDLAYER ? Value() : Value(entry);
   leftAt() = LeftAt{Global::activityMgr(), list_->verticalScrollPosition()};
+  // A way that ends in the town forgets the place: the list opened from there starts at its top.
+  const auto windows = Global::windowMgr();
+  windows->off(GameEvent::WINDOW_CLOSE, windows.get());
+  windows->on(GameEvent::WINDOW_CLOSE, windows.get(), [] { leftAt().reset(); });
   Global::windowMgr()->open(window, argument, {{Ids::WINDOW_WONDERFUL}});
 }
 

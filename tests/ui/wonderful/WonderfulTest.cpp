@@ -337,7 +337,8 @@ TEST_F(TimedEvents, TimedQuestsOfferTheirClaimOnlyBeforeTheirDeadline) {
 }
 
 // The list is built anew on the way back from a row's window, and stands where the player left
-// it; an opening of its own, from the town or after another entry into the game, starts at its top.
+// it; an opening of its own, from the town (even after a row's window that ended there) or after
+// another entry into the game, starts at its top.
 TEST_F(TimedEvents, BackFromARowsWindowTheListStandsWhereItWasLeft) {
   const auto pushEntries = [&] {
     RecordList<DiscountActionDB> actions;
@@ -374,6 +375,13 @@ TEST_F(TimedEvents, BackFromARowsWindowTheListStandsWhereItWasLeft) {
   tap(findAll<WonderfulLayer>(frame).at(0)->windowClose());
   open(WindowIds::WINDOW_WONDERFUL);
   EXPECT_EQ(list()->verticalScrollPosition(), 0);
+
+  // A row's window that leads on and ends in the town, as after a fight.
+  leaveAt300();
+  windows()->closeWindow();
+  settle();
+  open(WindowIds::WINDOW_WONDERFUL);
+  EXPECT_EQ(list()->verticalScrollPosition(), 0) << "from the town after a row's window";
 
   leaveAt300();
   renewManagers();
