@@ -248,7 +248,7 @@ TEST_P(BattleTour, TheDeepBoar) {
   waitUntil(
       [&] { return Global::sceneMgr()->sceneType() == SceneType_AbyssalBeasts && isFighting(); });
   wait(3);
-  picture("battle-abyssal-beast");
+  picture("battle-deep-boar");
   double beast = 0;
   double largestBoar = 0;
   for (const auto& unit : findAll<SceneUnit>(stage.get())) {
