@@ -10,6 +10,7 @@
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetSceneData.h"
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
@@ -96,6 +97,39 @@ class HallTour : public Tour {
   }
 
   void standAtEachFigure(int mount, const std::string& shown);
+  /// The player comes into the harbour from the market, on foot or riding: the figure stands
+  /// beside Hourglass Keeper Wen, not over her, and her plate and Courier Tamsin's are read, clear
+  /// of it.
+  void arriveInTheHarbour(int mount, const std::string& shown) {
+    auto record = TestModel::newPlayer();
+    record->MountLevel = mount;
+    enter(record);
+    Global::sceneMgr.set(make<SceneManager>());
+    const auto harbour = SheetSceneData::findByPK(SceneManager::kOtherCity);
+    ASSERT_TRUE(harbour);
+    director()->setHallPlayerPos(
+        Point{static_cast<double>(harbour->EnterPosX), static_cast<double>(harbour->EnterPosY)});
+    enterCity(SceneManager::kOtherCity);
+    answerCityPlayers(0);
+    advance(8);
+    const auto scene = director()->combatScene();
+    const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(own && own->roleMC());
+    Rect figure = own->roleMC()->globalBounds();
+    if (own->mountRoleMC()) figure = figure.united(own->mountRoleMC()->globalBounds());
+    for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      const int id = npc->npcData()->ID;
+      if (id != 25 && id != 46) continue;
+      SCOPED_TRACE(npc->npcData()->Name);
+      ASSERT_TRUE(npc->textName());
+      EXPECT_EQ(npc->textName()->alpha(), 1);
+      EXPECT_TRUE(npc->textName()->globalBounds().intersection(figure).isEmpty());
+      if (id == 25 && npc->roleMC()) {
+        EXPECT_FALSE(figure.contains(npc->roleMC()->globalBounds().center())) << "she is seen";
+      }
+    }
+    picture("hall-harbour-arrival-" + shown);
+  }
 
   /// The new player, of the given sex, stands on foot in the harbour: the own name is shown within
   /// a plate's height of where its figure puts it, clear of every plate shown.
@@ -395,6 +429,14 @@ TEST_P(HallTour, TheOwnNameOnFootAtEachFigure) {
 // beside, which then read as its owner.
 TEST_P(HallTour, TheOwnNameRidingAtEachFigure) {
   standAtEachFigure(4, "riding");
+}
+
+TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {
+  arriveInTheHarbour(0, "on-foot");
+}
+
+TEST_P(HallTour, TheHarbourAsThePlayerArrivesRiding) {
+  arriveInTheHarbour(4, "riding");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));
