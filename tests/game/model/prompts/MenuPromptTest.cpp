@@ -2,6 +2,7 @@
 
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetGrowthFundRewardData.h"
 #include "game/data/sheets/SheetItemComposeData.h"
 #include "game/data/sheets/SheetItemData.h"
@@ -91,6 +92,20 @@ TEST_F(MenuPromptTest, CountersAreComparedAsTheyAre) {
     server.push().UpdateDailyQuestList({pair(1, count), pair(2, 1), pair(9, 3)});
     EXPECT_EQ(prompt(Ids::WINDOW_DAY_ACTIVITY), shows) << count;
   }
+}
+
+// A chest whose points are reached waits inside the daily window, where those points are won; the
+// town's dot is for the quests done.
+TEST_F(MenuPromptTest, TheDailyWindowShowsForAQuestDoneAndNotForAChestToOpen) {
+  sheets.add(SheetDailyQuestLivenessData{.ID = 1, .Liveness = 30});
+  sheets.add(SheetDailyQuestData{.ID = 1, .CounterTimes = 3});
+  enter();
+  server.push().UpdateDailyQuestLiveness(40);
+  server.push().UpdateDailyQuestLivenessGotId(0);
+  server.push().UpdateDailyQuestList({pair(1, 2)});
+  EXPECT_FALSE(prompt(Ids::WINDOW_DAY_ACTIVITY));
+  server.push().UpdateDailyQuestList({pair(1, 3)});
+  EXPECT_TRUE(prompt(Ids::WINDOW_DAY_ACTIVITY));
 }
 
 TEST_F(MenuPromptTest, FreeGambles) {
