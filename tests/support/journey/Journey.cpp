@@ -146,8 +146,8 @@ void ClientJourney::tapObject(const Ref<DisplayObject>& object) {
   // window, they take taps only once they have stood still for a moment.
   const auto settling = [&] {
     for (const DisplayObject* at = object.get(); at; at = at->parent().get()) {
-      if (!at->touchable() && dynamic_cast<const ui::hall::HallUI*>(at->parent().get()))
-        return true;
+      if (const auto* overlay = dynamic_cast<const ui::hall::HallUI*>(at))
+        return overlay->holdingTaps();
     }
     return false;
   };

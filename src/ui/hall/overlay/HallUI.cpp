@@ -27,6 +27,24 @@ constexpr int questNpc = 7;
 
 }  // namespace
 
+namespace {
+
+/// A strip of the town's buttons. While it holds, a tap on one of its buttons is taken by the strip
+/// itself: it fires nothing, and it does not pass through to the town under it, where the hero
+/// would walk off to the spot under the button.
+class Strip : public Sprite {
+ public:
+  bool holding = false;
+
+  Ref<DisplayObject> hitTest(Point local) override {
+    auto hit = Sprite::hitTest(local);
+    if (hit && holding) return this;
+    return hit;
+  }
+};
+
+}  // namespace
+
 void HallUI::init() {
   if (top_ || isDisposed()) return;
   // The top strip draws over the bottom one.
@@ -35,7 +53,7 @@ void HallUI::init() {
 }
 
 void HallUI::buildBottom() {
-  bottom_ = add<Sprite>();
+  bottom_ = add<Strip>();
   menu_ = bottom_->add<MenuLayer>();
   chatButton_ = bottom_->add<ChatOpenButton>({.x = 10, .y = viewHeight_ - 72});
   chatStrip_ = bottom_->add<SceneChatLayer>({.touchable = false}, viewWidth_, viewHeight_);
@@ -45,7 +63,7 @@ void HallUI::buildBottom() {
 }
 
 void HallUI::buildTop() {
-  top_ = add<Sprite>();
+  top_ = add<Strip>();
   questButton_ = top_->add<GameImageButton>({.x = viewWidth_ - 95, .y = 9, .scale = 0.9});
   questButton_->setUrl("hall/combat");
   questButton_->on(Event::Triggered, this, [] {
@@ -97,18 +115,19 @@ void HallUI::start() {
   cancelSlides();
   topSlide_ = juggler().tween(top_, slideSeconds).yTo(0);
   bottomSlide_ = juggler().tween(bottom_, slideSeconds).yTo(0);
-  setStripsTouchable(false);
+  holdStrips(true);
   settling_ = juggler().delayCall({this,
                                    [this] {
                                      settling_.reset();
-                                     setStripsTouchable(true);
+                                     holdStrips(false);
                                    }},
                                   slideSeconds + settleSeconds);
 }
 
-void HallUI::setStripsTouchable(bool touchable) {
-  if (top_) top_->setTouchable(touchable);
-  if (bottom_) bottom_->setTouchable(touchable);
+void HallUI::holdStrips(bool hold) {
+  for (const auto& strip : {top_, bottom_}) {
+    if (const auto held = refCast<Strip>(strip)) held->holding = hold;
+  }
 }
 
 void HallUI::cancelSlides() {

@@ -18,9 +18,10 @@ class MenuLayer;
 /// The controls over the town while no window is open: a top strip with the quest button, the
 /// player's header, the currencies and the event buttons, and a bottom strip with the menu and the
 /// chat button. Both slide out of view while a window is open, and back when the hall resumes.
-/// Coming back, they take no tap until they have stood in place for a moment: the windows' close
-/// buttons stand over the quest button and the other buttons of the town, and a tap too many on a
-/// close would otherwise open what lies under it.
+/// Coming back, their buttons take no tap until they have stood in place for a moment: the windows'
+/// close buttons stand over the quest button and the other buttons of the town, and a tap too many
+/// on a close would otherwise open what lies under it. The strips take such a tap themselves, so
+/// that it does not walk the hero to the spot in the town under the button either.
 ///
 /// The strips are built once for each overlay, by `init` or the first `start`; the scene disposes
 /// the overlay with itself.
@@ -36,6 +37,8 @@ class HallUI : public CommonSceneUI {
 
   /// Builds both strips. Again, it does nothing: a city switch keeps the overlay.
   void init();
+  /// Whether the strips, slid back in, still hold their buttons' taps.
+  bool holdingTaps() const { return settling_ != nullptr; }
   /// Slides the strips out, and then hides them. Nothing before they are built.
   void stop();
   /// Shows the strips and slides them in, building them first if need be.
@@ -55,7 +58,7 @@ class HallUI : public CommonSceneUI {
   void buildTop();
   void cancelSlides();
   void onSlidOut();
-  void setStripsTouchable(bool touchable);
+  void holdStrips(bool hold);
 
   Ref<Sprite> top_;
   Ref<Sprite> bottom_;

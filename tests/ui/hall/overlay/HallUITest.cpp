@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/button/Button.h"
@@ -113,11 +115,25 @@ TEST_F(HallUITest, ATapTooManyOnAWindowsCloseOpensNothingOfTheTown) {
     overlay->start();
     // A tap too many comes a fifth to two fifths of a second after the first.
     advance(0.2);
+    int overButton = 0;
     for (int again = 0; again < 4; ++again) {
+      // One that lands on a town's button is taken by the overlay, not let through to the town
+      // under it, where it would walk the hero off to the spot under the button.
+      const auto buttons = findAll<Button>(overlay);
+      if (std::ranges::any_of(buttons,
+                              [&](const auto& b) { return b->globalBounds().contains(at); })) {
+        ++overButton;
+        bool taken = false;
+        for (Ref<DisplayObject> hit = stage->hitTest(at); hit && !taken; hit = hit->parent()) {
+          taken = hit == overlay;
+        }
+        EXPECT_TRUE(taken) << again;
+      }
       stage.tap(at);
       advance(0.05 - 2 * TestStage::kFrameSeconds);
     }
     EXPECT_EQ(tapped, 0);
+    EXPECT_GT(overButton, 0);
     advance(0.2);
     stage.tap(at);
     EXPECT_EQ(tapped, 1) << "the town's button under the close takes a tap of its own";
