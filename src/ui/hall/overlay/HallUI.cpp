@@ -1,8 +1,9 @@
 #include "ui/hall/overlay/HallUI.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "assets/res/fle/MovieClip.h"
-#include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -50,6 +51,7 @@ void HallUI::init() {
   // The top strip draws over the bottom one.
   buildBottom();
   buildTop();
+  on(Event::EnterFrame, this, &HallUI::onFrame);
 }
 
 void HallUI::buildBottom() {
@@ -115,13 +117,16 @@ void HallUI::start() {
   cancelSlides();
   topSlide_ = juggler().tween(top_, slideSeconds).yTo(0);
   bottomSlide_ = juggler().tween(bottom_, slideSeconds).yTo(0);
+  holdLeft_ = slideSeconds + settleSeconds;
   holdStrips(true);
-  settling_ = juggler().delayCall({this,
-                                   [this] {
-                                     settling_.reset();
-                                     holdStrips(false);
-                                   }},
-                                  slideSeconds + settleSeconds);
+}
+
+void HallUI::onFrame(Event& event) {
+  if (holdLeft_ <= 0) return;
+  // A long frame, as that of the town drawn again behind a full-screen window, counts as a short
+  // one: the taps that the player made while it was drawn come after it.
+  holdLeft_ -= std::min(event.data().as<double>(), longestHeldFrame);
+  if (holdLeft_ <= 0) holdStrips(false);
 }
 
 void HallUI::holdStrips(bool hold) {
@@ -133,7 +138,6 @@ void HallUI::holdStrips(bool hold) {
 void HallUI::cancelSlides() {
   disposeAndReset(topSlide_);
   disposeAndReset(bottomSlide_);
-  disposeAndReset(settling_);
 }
 
 void HallUI::onDispose() {

@@ -4,7 +4,7 @@
 
 namespace pelor {
 class GameImageButton;
-class DelayedCall;
+class Event;
 class MovieClip;
 class SceneChatLayer;
 class Tween;
@@ -32,13 +32,15 @@ class HallUI : public CommonSceneUI {
   static constexpr double slideSeconds = 0.3;
   /// How long the strips that have slid back in stand still before they take taps.
   static constexpr double settleSeconds = 0.1;
+  /// The longest frame that counts whole towards that hold.
+  static constexpr double longestHeldFrame = 1.0 / 30;
 
   HallUI(double w, double h) : CommonSceneUI(w, h) {}
 
   /// Builds both strips. Again, it does nothing: a city switch keeps the overlay.
   void init();
   /// Whether the strips, slid back in, still hold their buttons' taps.
-  bool holdingTaps() const { return settling_ != nullptr; }
+  bool holdingTaps() const { return holdLeft_ > 0; }
   /// Slides the strips out, and then hides them. Nothing before they are built.
   void stop();
   /// Shows the strips and slides them in, building them first if need be.
@@ -59,6 +61,7 @@ class HallUI : public CommonSceneUI {
   void cancelSlides();
   void onSlidOut();
   void holdStrips(bool hold);
+  void onFrame(Event& event);
 
   Ref<Sprite> top_;
   Ref<Sprite> bottom_;
@@ -69,7 +72,8 @@ class HallUI : public CommonSceneUI {
   Ref<MovieClip> questClip_;
   Ref<Tween> topSlide_;
   Ref<Tween> bottomSlide_;
-  Ref<DelayedCall> settling_;
+  /// The time left before the strips, slid back in, take taps again.
+  double holdLeft_ = 0;
 };
 
 }  // namespace pelor::ui::hall

@@ -139,6 +139,18 @@ TEST_F(HallUITest, ATapTooManyOnAWindowsCloseOpensNothingOfTheTown) {
     EXPECT_EQ(tapped, 1) << "the town's button under the close takes a tap of its own";
     tapped = 0;
   }
+
+  // A long frame, as that of the town drawn again behind a full-screen window, does not end the
+  // hold at once: the tap too many that the player made while it was drawn comes after it.
+  windows()->open(WindowIds::WINDOW_LEVELLAYER);
+  overlay->stop();
+  advance(0.5);
+  const Point at = frame->window()->windowClose()->globalBounds().center();
+  tap(at);
+  overlay->start();
+  stage->advanceTime(0.5);
+  stage.tap(at);
+  EXPECT_EQ(tapped, 0);
 }
 
 TEST_F(HallUITest, TheBindingButtonShowsUntilTheAccountIsBound) {
