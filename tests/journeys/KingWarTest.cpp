@@ -507,6 +507,8 @@ TEST_F(KingWar, TheVeteranBuysInTheWarShopWithGoldAndScore) {
   waitUntil([&] { return player()->KingsWarScore == balance - 3 * price; });
   EXPECT_EQ(heard<KingWarBuyShopItem>(), 1);
   waitUntil([&] { return shown<BuyItemContent>() == nullptr; });
+  // The word of what was bought comes a moment after the purchase.
+  waitFor("You gain Spice Pouch ×3");
 
   // As many as the chooser allows are too dear: nothing is sent.
   tap(findAll<KingCombatShopCell>(stage.get())[1]);
