@@ -10,6 +10,8 @@
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetHelpData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetSceneData.h"
+#include "game/model/activities/ActivityManager.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -32,6 +34,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -94,6 +97,39 @@ class HallTour : public Tour {
   }
 
   void standAtEachFigure(int mount, const std::string& shown);
+  /// The player comes into the harbour from the market, on foot or riding: the figure stands
+  /// beside Hourglass Keeper Wen, not over her, and her plate and Courier Tamsin's are read, clear
+  /// of it.
+  void arriveInTheHarbour(int mount, const std::string& shown) {
+    auto record = TestModel::newPlayer();
+    record->MountLevel = mount;
+    enter(record);
+    Global::sceneMgr.set(make<SceneManager>());
+    const auto harbour = SheetSceneData::findByPK(SceneManager::kOtherCity);
+    ASSERT_TRUE(harbour);
+    director()->setHallPlayerPos(
+        Point{static_cast<double>(harbour->EnterPosX), static_cast<double>(harbour->EnterPosY)});
+    enterCity(SceneManager::kOtherCity);
+    answerCityPlayers(0);
+    advance(8);
+    const auto scene = director()->combatScene();
+    const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(own && own->roleMC());
+    Rect figure = own->roleMC()->globalBounds();
+    if (own->mountRoleMC()) figure = figure.united(own->mountRoleMC()->globalBounds());
+    for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      const int id = npc->npcData()->ID;
+      if (id != 25 && id != 46) continue;
+      SCOPED_TRACE(npc->npcData()->Name);
+      ASSERT_TRUE(npc->textName());
+      EXPECT_EQ(npc->textName()->alpha(), 1);
+      EXPECT_TRUE(npc->textName()->globalBounds().intersection(figure).isEmpty());
+      if (id == 25 && npc->roleMC()) {
+        EXPECT_FALSE(figure.contains(npc->roleMC()->globalBounds().center())) << "she is seen";
+      }
+    }
+    picture("hall-harbour-arrival-" + shown);
+  }
 
   /// The new player, of the given sex, stands on foot in the harbour: the own name is shown within
   /// a plate's height of where its figure puts it, clear of every plate shown.
@@ -150,7 +186,7 @@ TEST_P(HallTour, OnFootInTheHarbour) {
 }
 
 TEST_P(HallTour, OnFootInTheHarbourBeforeWen) {
-  standOnFootInTheHarbour(1, Point{390, 250});
+  standOnFootInTheHarbour(1, Point{350, 272});
   picture("hall-on-foot-mage");
   const auto figures = findAll<ui::hall::NPCSceneUnit>(director()->combatScene()->unitLayer());
   const auto wen = std::ranges::find_if(
@@ -290,6 +326,40 @@ TEST_P(HallTour, ASummonsRevealedOverTheMerchants) {
   picture("hall-summons-revealed");
 }
 
+// The gift for time online, claimed on foot from Hourglass Keeper Wen where the walk to her ends:
+// the toast that tells it stands clear of every plate shown, hers included.
+TEST_P(HallTour, TheOnlineGiftToldAtWen) {
+  enter(TestModel::newPlayer());
+  Global::sceneMgr.set(make<SceneManager>());
+  const auto wen = SheetNPCData::findByPK(25);
+  ASSERT_TRUE(wen);
+  director()->setHallPlayerPos(Point{static_cast<double>(wen->PosX), wen->PosY + 15.0});
+  enterCity(SceneManager::kOtherCity);
+  answerCityPlayers(0);
+  advance(8);
+  server.push().UpdateOnlineReward(1, now() - 1);
+  Global::activityMgr()->getOnlineReward();
+  server.take<request::GetOnlineReward>().reply(0, 2, now() + 600);
+  // The model tells its toast to the host, which shows it as the game's host does.
+  const auto told = host->takeShown();
+  ASSERT_EQ(told.size(), 1u);
+  ASSERT_TRUE(told[0].starts_with("toast 00ff00 "));
+  Global::windowMgr()->showMsg(told[0].substr(13), Notices::green);
+  advance(0.4);
+  const auto toasts = findAll<TextPopupPane>(stage.get());
+  ASSERT_EQ(toasts.size(), 1u);
+  const Rect toast = toasts[0]->globalBounds();
+  bool hersRead = false;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(director()->combatScene()->unitLayer())) {
+    const auto& plate = npc->textName();
+    if (!plate || !plate->visible() || plate->alpha() <= 0) continue;
+    EXPECT_TRUE(plate->globalBounds().intersection(toast).isEmpty()) << npc->npcData()->Name;
+    hersRead = hersRead || npc->npcData()->ID == wen->ID;
+  }
+  EXPECT_TRUE(hersRead) << "Wen's plate is read";
+  picture("hall-online-gift-told");
+}
+
 /// The figures by whose plates the player's own name was met standing where it did not belong, on
 /// foot and riding: the town's host, recruiter, steward, elder, merchant and scribe, and the
 /// harbour's caravan master and hourglass keeper.
@@ -359,6 +429,14 @@ TEST_P(HallTour, TheOwnNameOnFootAtEachFigure) {
 // beside, which then read as its owner.
 TEST_P(HallTour, TheOwnNameRidingAtEachFigure) {
   standAtEachFigure(4, "riding");
+}
+
+TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {
+  arriveInTheHarbour(0, "on-foot");
+}
+
+TEST_P(HallTour, TheHarbourAsThePlayerArrivesRiding) {
+  arriveInTheHarbour(4, "riding");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));
