@@ -278,8 +278,7 @@ TEST_P(HallTour, ByTheMapInACrowd) {
 }
 
 // Where the player stands at Merchant Tobin, with Steward Pell, Festival Crier Wynn and Host Odo
-// beside him: Tobin's plate is read over the player's name, and Pell's, which the name then lies
-// across, gives way while the player stands there.
+// beside him: each plate is read.
 TEST_P(HallTour, ByTheMerchants) {
   auto record = TestModel::newPlayer();
   record->Level = 30;
@@ -360,6 +359,7 @@ TEST_P(HallTour, TheOnlineGiftToldAtWen) {
   picture("hall-online-gift-told");
 }
 
+// Probe: the own name and the plates at each figure's stand, on foot and riding.
 /// The figures by whose plates the player's own name was met standing where it did not belong, on
 /// foot and riding: the town's host, recruiter, steward, elder, merchant and scribe, and the
 /// harbour's caravan master and hourglass keeper.

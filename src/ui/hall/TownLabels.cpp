@@ -128,9 +128,9 @@ OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
 /// lies over it, it moves to the nearest place down, no further than onto the top of its figure's
 /// head, or a little along its line, where it is clear of every plate; as before the figure that
 /// the player has walked to, it then stands under that figure's plate. Where there is no such
-/// place, the plate of the figure nearest the player's rises just over it, still over its own
-/// figure, and the other plates that it meets give way, as the title over the name does. A name
-/// that would stand over another figure's plate reads as that figure's.
+/// place, the plate of the nearest figure that it meets rises just over it, still over its own
+/// figure, and the other plates that it meets give way. A name that would stand over another
+/// figure's plate reads as that figure's.
 void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                   const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
                   DisplayObject& own, DisplayObject* ownTitle, LabelReturns& state) {
@@ -189,25 +189,20 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     return;
   }
 
-  // No place near its head: the plate of the figure nearest the player's, the one the player
-  // stands at, under its plate, rises over it where it meets it and where that leaves the plate on
-  // the screen and off the overlay; another figure's plate gives way.
+  // No place near its head: the nearest figure's plate that it meets rises over it, where that
+  // leaves the plate on the screen and off the overlay.
+  const Rect room = withMargin(bounds);
   DisplayObject* nearest = nullptr;
   double nearestBy = 0;
-  for (DisplayObject* plate : plates) {
-    const auto parent = plate->parent();
-    if (!parent) continue;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const auto parent = placed[i]->parent();
+    if (!parent || room.intersection(plateBounds[i]).isEmpty()) continue;
     const Point feet = scene.globalToLocal(parent->localToGlobal({0, 0}));
     const double by = std::hypot(feet.x - figure.feet.x, feet.y - figure.feet.y);
-    if (!nearest || by < nearestBy) nearest = plate, nearestBy = by;
+    if (!nearest || by < nearestBy) nearest = placed[i], nearestBy = by;
   }
-  const auto at = std::ranges::find(placed, nearest);
-  if (!nearest || at == placed.end() ||
-      withMargin(bounds).intersection(plateBounds[at - placed.begin()]).isEmpty())
-    return;
-  // The player stands under it.
+  if (!nearest) return;
   const Rect plate = nearest->boundsIn(scene);
-  if (figure.feet.x < plate.x || figure.feet.x > plate.right()) return;
   const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
   const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
   if (within(risen, view) && !overlaps(withRoom(risen), taken))
