@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/content/TestContent.h"
+#include "tests/support/runtime/TestRuntime.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+
+namespace pelor::sandbox {
+
+struct GuildHall;
+
+/// The veteran, in its guild, with what the dungeons' requests and pushes say: each push of the
+/// event's phase, of the dungeons' states and of their teams is written into `said`.
+class GuildDungeonTest : public testing::Test, public SandboxClient {
+ protected:
+  // The sample world's dungeons: the vault at guild level 1, the spire at 5, the archive at 2 with
+  // heroes from level 20. The veteran's guild is of level 2.
+  static constexpr int vault = 1;
+  static constexpr int archive = 3;
+
+  GuildDungeonTest();
+
+  GuildHall& guild();
+  /// Sets the event's phase as the operator does, and lets its pushes through.
+  void phase(int to);
+  /// The dungeons' states as the opening reply tells them.
+  std::vector<std::string> dungeons();
+  /// The code that the reply to `call` gives.
+  int result(auto&& call) {
+    int code = 99;
+    call.callback(owner, [&code](int result, auto&&...) { code = result; });
+    flush();
+    return code;
+  }
+  /// The level of the veteran's hero, 0 for one that it lacks.
+  int heroLevel(int roleId);
+
+  test::TestRuntime runtime;
+  test::TestContent content;
+  std::vector<std::string> said;
+};
+
+}  // namespace pelor::sandbox
