@@ -217,27 +217,31 @@ void attack(Visit& visit, const request::RequestOccupyMineralCombat& asked) {
   replyFight(asked, fight);
 }
 
-int catchThief(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+/// The end of the occupier's fight against the thief, in the log either way: a caught thief works
+/// the mine as a slave, one that got away has been fought for this steal.
+int endThiefFight(Visit& visit, const Fight& fight, bool caught) {
   MineField& field = mineField(visit);
   const auto mine = foughtMine(visit, fight);
   if (!mine || isEmpty(mine->StealPlayer)) return 0;
   record(field, *idOf(visit.player()), *mine->StealPlayer->PlayerInfo, mine->ID, visit.world.now());
-  const auto slave = std::exchange(mine->StealPlayer, make<StealPlayerMineralInfoDB>());
-  slave->Symbol = false;
-  slave->EndTime = visit.world.now() + slaveryTime;
-  mine->SlavePlayer.push_back(slave);
+  if (caught) {
+    const auto slave = std::exchange(mine->StealPlayer, make<StealPlayerMineralInfoDB>());
+    slave->Symbol = false;
+    slave->EndTime = visit.world.now() + slaveryTime;
+    mine->SlavePlayer.push_back(slave);
+  } else {
+    mine->StealPlayer->Symbol = true;
+  }
   tell(visit, field, mine);
   return 0;
 }
 
+int catchThief(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+  return endThiefFight(visit, fight, true);
+}
+
 int missThief(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
-  MineField& field = mineField(visit);
-  const auto mine = foughtMine(visit, fight);
-  if (!mine || isEmpty(mine->StealPlayer)) return 0;
-  record(field, *idOf(visit.player()), *mine->StealPlayer->PlayerInfo, mine->ID, visit.world.now());
-  mine->StealPlayer->Symbol = true;
-  tell(visit, field, mine);
-  return 0;
+  return endThiefFight(visit, fight, false);
 }
 
 /// The occupier fights the thief at the mine, once for each steal.
@@ -257,28 +261,30 @@ void fightThief(Visit& visit, const request::RequestBlockMineralCombat& asked) {
   replyFight(asked, fight);
 }
 
-int breakFree(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+/// The end of a held team's revolt, in the log either way: a team that won goes free, one that lost
+/// has risen once.
+int endRevolt(Visit& visit, const Fight& fight, bool freed) {
   MineField& field = mineField(visit);
   const auto mine = foughtMine(visit, fight);
   const auto slave = mine ? slaveOf(*mine, visit.player().entityId) : nullptr;
   if (!slave) return 0;
   record(field, *idOf(visit.player()), *mine->OccupationPlayer->PlayerInfo, mine->ID,
          visit.world.now());
-  std::erase(mine->SlavePlayer, slave);
+  if (freed) {
+    std::erase(mine->SlavePlayer, slave);
+  } else {
+    slave->Symbol = true;
+  }
   tell(visit, field, mine);
   return 0;
 }
 
+int breakFree(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
+  return endRevolt(visit, fight, true);
+}
+
 int stayHeld(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
-  MineField& field = mineField(visit);
-  const auto mine = foughtMine(visit, fight);
-  const auto slave = mine ? slaveOf(*mine, visit.player().entityId) : nullptr;
-  if (!slave) return 0;
-  record(field, *idOf(visit.player()), *mine->OccupationPlayer->PlayerInfo, mine->ID,
-         visit.world.now());
-  slave->Symbol = true;
-  tell(visit, field, mine);
-  return 0;
+  return endRevolt(visit, fight, false);
 }
 
 /// A team held at a mine rises once against its occupier.
