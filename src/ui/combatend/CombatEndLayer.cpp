@@ -23,7 +23,7 @@ namespace pelor::ui::combatend {
 namespace {
 
 constexpr double screenAlpha = 0.8;
-/// The failure that analytics records for a lost fight.
+/// The failure that analytics records for a lost fight: the service's own word, never shown.
 constexpr const char* lostCause = "战斗失败";
 
 bool isReplay(int kind) {

@@ -60,6 +60,8 @@ void GuidePane::onTap() {
   const int stepId = row_ ? row_->ID : 0;
   const auto tapped = tapTarget_;
   dispatch(Event::Triggered);
+  // The analytics service's own event and key, by which its reports are kept: no player sees them,
+  // and they stay as the service knows them.
   if (const auto analytics = Global::analytics())
     analytics->customEvent("任务", {{"新手引导", std::to_string(stepId)}});
   if (tapped && tapped == tapTarget_) {

@@ -68,7 +68,9 @@ int dailyActivityType(int kind) {
   }
 }
 
-/// The mission name of a daily fight, to which its difficulty is appended.
+/// The mission name of a daily fight, to which its difficulty is appended. These, like the other
+/// Chinese mission names below, are the analytics service's own names, by which its reports are
+/// kept: no player sees them, and they stay as the service knows them.
 std::string dailyMissionName(int kind) {
   switch (kind) {
     case SceneType_Exp:
