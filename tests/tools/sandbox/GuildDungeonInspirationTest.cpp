@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -82,10 +81,9 @@ TEST_F(GuildDungeonTest, TheGuildsInspirationsMakeEveryTeamOfTheRelayTheStronger
     world.advance(60'000);
   }
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
-  dungeonsOf(world, hall).inspirations.push_back({.member = (*townsperson)->Id, .count = 1});
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
+  dungeonsOf(world, hall).inspirations.push_back({.member = townsperson->Id, .count = 1});
   EXPECT_EQ(dungeons().front(), "0 inspired 4 until " + std::to_string(world.now()));
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 0);
   EXPECT_EQ(result(rpc->GuildDungeonInspire()), 3) << "the guild is inspired five times";

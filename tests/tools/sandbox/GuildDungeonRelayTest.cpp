@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -31,12 +30,11 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   dungeons();
   phase(1);
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
-  (*townsperson)->Level = 3;
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
+  townsperson->Level = 3;
   GuildDungeonRun& run = dungeonsOf(world, hall).dungeons.front();
-  run.teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  run.teams.push_back({.member = townsperson->Id, .roles = {105}});
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
   std::vector<std::string> fights;
@@ -70,7 +68,7 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   const auto again = [&] {
     phase(0);
     phase(1);
-    run.teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+    run.teams.push_back({.member = townsperson->Id, .roles = {105}});
     EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
     // The seed of the relay watched.
     run.relaySeed = seed;
@@ -97,9 +95,7 @@ TEST_F(GuildDungeonTest, TheNextTeamMeetsTheFoesAsTheFallenTeamLeftThem) {
   runtime.advance(start + nextTeamsFight + 1000 - world.nowMillis());
   flush();
   SandboxClient restarted;
-  decodeWorld(kept, restarted.world);
-  restarted.visit->serverId = World::veteranServer;
-  restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+  restartAsTheVeteran(restarted, kept);
   std::vector<std::string> afterRestart;
   restarted.rpc->handle_GuildCombat(
       restarted.owner, [&](int outcome, int, const RecordList<CombatRoleDB>&,
@@ -132,11 +128,10 @@ TEST_F(GuildDungeonTest, TheRelayFieldsTheTeamsAsTheyStoodWhenItsFightsBegan) {
   dungeons();
   phase(1);
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
-  (*townsperson)->Level = 1;
-  const EntityId gone = (*townsperson)->Id;
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
+  townsperson->Level = 1;
+  const EntityId gone = townsperson->Id;
   dungeonsOf(world, hall).dungeons.front().teams.push_back({.member = gone, .roles = {105}});
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
@@ -176,13 +171,12 @@ TEST_F(GuildDungeonTest, TheRelayFieldsEveryRegisteredTeamInTurnFromTheLevelWher
   // A townsperson of level 1 registers a hero first, then the veteran, whose team takes both
   // levels.
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
-  (*townsperson)->Level = 1;
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
+  townsperson->Level = 1;
   GuildDungeonRun& run = dungeonsOf(world, hall).dungeons.front();
   ASSERT_EQ(run.id, vault);
-  run.teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+  run.teams.push_back({.member = townsperson->Id, .roles = {105}});
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
 
@@ -203,7 +197,7 @@ TEST_F(GuildDungeonTest, TheRelayFieldsEveryRegisteredTeamInTurnFromTheLevelWher
   });
   flush();
   EXPECT_THAT(fighters,
-              ElementsAre(fmt::format("{} level 1", (*townsperson)->Name),
+              ElementsAre(fmt::format("{} level 1", townsperson->Name),
                           fmt::format("{} level {}", player().Name, player().Level.value())));
   // The townsperson's band falls at the first level, which the veteran's takes, and the second.
   for (int second = 0; second < 600 && fights.size() < 3; ++second) {
@@ -225,12 +219,11 @@ TEST_F(GuildDungeonTest, ATeamThatTheRelayNeverFieldedDealtNoDamage) {
   // fights.
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
   dungeonsOf(world, hall)
       .dungeons.front()
-      .teams.push_back({.member = (*townsperson)->Id, .roles = {101, 102, 103, 104, 105}});
+      .teams.push_back({.member = townsperson->Id, .roles = {101, 102, 103, 104, 105}});
   phase(2);
   int fights = 0;
   rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) {
@@ -249,7 +242,7 @@ TEST_F(GuildDungeonTest, ATeamThatTheRelayNeverFieldedDealtNoDamage) {
   for (const auto& entry : dungeonsOf(world, hall).dungeons.front().damage)
     ranking.push_back(fmt::format("{} {}", entry->player->Name, entry->damage.value() > 0));
   EXPECT_THAT(ranking, ElementsAre(fmt::format("{} true", player().Name),
-                                   fmt::format("{} false", (*townsperson)->Name)));
+                                   fmt::format("{} false", townsperson->Name)));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -25,9 +24,8 @@ using testing::ElementsAre;
 // after it tell one course, however the relay's luck goes.
 TEST_F(GuildDungeonTest, ARestartDuringTheFightKeepsTheCourseOfItsRelay) {
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
   const auto resultOf = [](SandboxClient& client) {
     std::string told;
     client.rpc->RequestGuildCombatResult(vault).callback(
@@ -43,16 +41,14 @@ TEST_F(GuildDungeonTest, ARestartDuringTheFightKeepsTheCourseOfItsRelay) {
     dungeons();
     phase(1);
     // Three heroes of level 1 take the vault's first level in some relays only.
-    (*townsperson)->Level = 1;
+    townsperson->Level = 1;
     dungeonsOf(world, hall)
         .dungeons.front()
-        .teams.push_back({.member = (*townsperson)->Id, .roles = {101, 102, 103}});
+        .teams.push_back({.member = townsperson->Id, .roles = {101, 102, 103}});
     phase(2);
     const std::string before = resultOf(*this);
     SandboxClient restarted;
-    decodeWorld(encodeWorld(world, {}), restarted.world);
-    restarted.visit->serverId = World::veteranServer;
-    restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+    restartAsTheVeteran(restarted, encodeWorld(world, {}));
     EXPECT_EQ(resultOf(restarted), before);
     courses.insert(before);
     phase(0);
@@ -82,9 +78,7 @@ TEST_F(GuildDungeonTest, ARelayKeptOverARestartEndsByTheClockWithItsSpoilsOnce) 
   for (const int version : {39, worldFileVersion}) {
     SCOPED_TRACE(version);
     SandboxClient restarted;
-    decodeWorld(encodeWorld(world, {}, version), restarted.world);
-    restarted.visit->serverId = World::veteranServer;
-    restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+    restartAsTheVeteran(restarted, encodeWorld(world, {}, version));
     const GuildHall& hall = *guildOf(*restarted.visit);
     const int before = stored(hall);
     restarted.world.advance(600'000);

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -34,13 +33,12 @@ TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
   // A townsperson of level 1 whose lone hero falls at the first level, then the veteran's three,
   // who take both.
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
-  (*townsperson)->Level = 1;
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
+  townsperson->Level = 1;
   dungeonsOf(world, hall)
       .dungeons.front()
-      .teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+      .teams.push_back({.member = townsperson->Id, .roles = {105}});
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   phase(2);
 
@@ -89,7 +87,7 @@ TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
   ASSERT_EQ(ranking.size(), 2u);
   EXPECT_EQ(ranking[0]->player->Id, player().entityId);
   EXPECT_EQ(ranking[0]->damage.value(), dealt[1]);
-  EXPECT_EQ(ranking[1]->player->Id, (*townsperson)->Id);
+  EXPECT_EQ(ranking[1]->player->Id, townsperson->Id);
   EXPECT_EQ(ranking[1]->damage.value(), dealt[0]);
   EXPECT_GT(dealt[0], 0) << "the lone hero struck before it fell";
   // Kept as it was to the fight's end, and after.
@@ -104,7 +102,7 @@ TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
   phase(1);
   dungeonsOf(world, hall)
       .dungeons.front()
-      .teams.push_back({.member = (*townsperson)->Id, .roles = {105}});
+      .teams.push_back({.member = townsperson->Id, .roles = {105}});
   EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
   dungeonsOf(world, hall).dungeons.front().relaySeed = seed;
   phase(2);
@@ -121,9 +119,8 @@ TEST_F(GuildDungeonTest, TheDamageRankingIsWhatTheRelaysFightsDealt) {
 // fought no dungeon.
 TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayTook) {
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
   const auto progressOf = [&] {
     std::string told;
     rpc->RequestGuildCombatResult(vault).callback(
@@ -160,11 +157,11 @@ TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayToo
     SCOPED_TRACE(c.what);
     dungeons();
     phase(1);
-    (*townsperson)->Level = c.townsLevel;
+    townsperson->Level = c.townsLevel;
     GuildDungeonRun& run = dungeonsOf(world, hall).dungeons.front();
     ASSERT_EQ(run.id, vault);
     if (!c.townsTeam.empty())
-      run.teams.push_back({.member = (*townsperson)->Id, .roles = c.townsTeam});
+      run.teams.push_back({.member = townsperson->Id, .roles = c.townsTeam});
     if (c.veteranRegisters) {
       EXPECT_EQ(result(rpc->ApplyGuildCombat(vault, {101, 102, 103, 0, 0})), 0);
     }
@@ -186,9 +183,8 @@ TEST_F(GuildDungeonTest, TheResultAndTheSpoilsAreThoseOfTheLevelsThatTheRelayToo
 // tells, fought through unseen: the vault's first level taken, or the lone team fallen at it.
 TEST_F(GuildDungeonTest, TheResultTellsTheRelayThatItsWatcherSaw) {
   GuildHall& hall = guild();
-  const auto townsperson = std::ranges::find_if(
-      hall.members, [&](const auto& member) { return !characterOf(world, member->Id); });
-  ASSERT_NE(townsperson, hall.members.end());
+  const auto townsperson = townspersonOfTheGuild();
+  ASSERT_TRUE(townsperson);
   int seen = 0;
   rpc->handle_GuildCombat(owner, [&](int outcome, auto&&...) { seen = outcome; });
   std::set<int> outcomes;
@@ -196,10 +192,10 @@ TEST_F(GuildDungeonTest, TheResultTellsTheRelayThatItsWatcherSaw) {
     SCOPED_TRACE(relay);
     dungeons();
     phase(1);
-    (*townsperson)->Level = 1;
+    townsperson->Level = 1;
     dungeonsOf(world, hall)
         .dungeons.front()
-        .teams.push_back({.member = (*townsperson)->Id, .roles = {101, 102, 103}});
+        .teams.push_back({.member = townsperson->Id, .roles = {101, 102, 103}});
     phase(2);
     seen = 0;
     EXPECT_EQ(result(rpc->RegisterGuildLevel(vault)), 0);

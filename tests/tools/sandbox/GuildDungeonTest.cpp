@@ -5,6 +5,7 @@
 #include "game/records/GuildDungeonDD.h"
 #include "game/records/IntInt.h"
 #include "game/records/Role.h"
+#include "tools/sandbox/WorldFile.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
 
@@ -54,6 +55,19 @@ int GuildDungeonTest::heroLevel(int roleId) {
     if (role->RoleId == roleId) return role->Level;
   }
   return 0;
+}
+
+Ref<GuildMemberDB> GuildDungeonTest::townspersonOfTheGuild() {
+  for (const auto& member : guild().members) {
+    if (!characterOf(world, member->Id)) return member;
+  }
+  return nullptr;
+}
+
+void GuildDungeonTest::restartAsTheVeteran(SandboxClient& restarted, const Bytes& kept) {
+  decodeWorld(kept, restarted.world);
+  restarted.visit->serverId = World::veteranServer;
+  restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
 }
 
 }  // namespace pelor::sandbox

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/records/GuildMemberDB.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -38,6 +39,11 @@ class GuildDungeonTest : public testing::Test, public SandboxClient {
   }
   /// The level of the veteran's hero, 0 for one that it lacks.
   int heroLevel(int roleId);
+  /// The first member of the veteran's guild whom no player plays; null in a guild of players.
+  Ref<GuildMemberDB> townspersonOfTheGuild();
+  /// Makes `restarted`, a client of its own world, the veteran's in the world that `kept` holds, as
+  /// a sandbox restarted from that file would have it.
+  static void restartAsTheVeteran(SandboxClient& restarted, const Bytes& kept);
 
   test::TestRuntime runtime;
   test::TestContent content;

@@ -276,9 +276,7 @@ TEST_F(GuildDungeonTest, ALeftRelayGoesOnByTheClockAndIsJoinedAgainWhereItStands
 
   // Its second fight has begun by the clock: that is where it is joined.
   SandboxClient restarted;
-  decodeWorld(kept, restarted.world);
-  restarted.visit->serverId = World::veteranServer;
-  restarted.visit->character = restarted.world.find(World::veteranServer, "vet");
+  restartAsTheVeteran(restarted, kept);
   for (SandboxClient* client : {static_cast<SandboxClient*>(this), &restarted}) {
     std::string joined;
     client->rpc->RegisterGuildLevel(vault).callback(
