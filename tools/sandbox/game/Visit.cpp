@@ -170,6 +170,15 @@ void Visit::addExperience(int amount) {
   followQuests(*this);
 }
 
+Visit* connectedVisitOf(Visit& visit, EntityId player) {
+  if (visit.character && visit.player().entityId == player) return &visit;
+  if (!visit.world.connected) return nullptr;
+  for (Visit* other : visit.world.connected()) {
+    if (other->character && other->player().entityId == player) return other;
+  }
+  return nullptr;
+}
+
 Ref<Role> heroOf(const Visit& visit, int roleId) {
   for (const auto& hero : visit.character->roles) {
     if (hero && hero->RoleId == roleId) return hero;

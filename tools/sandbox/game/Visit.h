@@ -116,6 +116,10 @@ class Visit : public Object {
 int addTo(WireInt& amount, int change);
 /// The character's hero of that id, or none.
 Ref<Role> heroOf(const Visit& visit, int roleId);
+/// The client of that player: the visit itself, another connected client, or null while the
+/// player is away. What concerns another player is pushed to this one, whichever client's request
+/// brought it about.
+Visit* connectedVisitOf(Visit& visit, EntityId player);
 /// Raises the hero's levels with the experience up to the cap, or the sheet's last level, where
 /// the bar fills and what is left over is lost, as the client foresees while the player feeds.
 void feedHero(Role& hero, std::int64_t experience, int cap);

@@ -186,15 +186,6 @@ ServerGuilds found(int serverId, int now) {
   return server;
 }
 
-Visit* connectedVisitOf(Visit& visit, EntityId id) {
-  if (visit.player().entityId == id) return &visit;
-  if (!visit.world.connected) return nullptr;
-  for (Visit* other : visit.world.connected()) {
-    if (other->player().entityId == id) return other;
-  }
-  return nullptr;
-}
-
 /// Pushes the count of waiting applications to the leaders online.
 void tellLeaders(Visit& visit, const GuildHall& guild) {
   for (Visit* member : onlineMembers(visit, guild)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/data/CombinedName.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
@@ -164,12 +165,13 @@ int earnings(const MineralResDB& mine, int until) {
   return static_cast<int>(std::clamp<std::int64_t>(earned - mine.StealRes.value(), 0, INT32_MAX));
 }
 
-/// Hands a player the silver or gold of a mine: told at once if it is the visiting player.
+/// Hands a player the silver or gold of a mine: told at once if the player is connected, by
+/// whichever client.
 void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount) {
   if (amount <= 0) return;
   const bool inGold = areaOf(mine) == goldArea;
-  if (visit.player().entityId == player)
-    return inGold ? visit.addGold(amount) : visit.addMoney(amount);
+  if (Visit* client = connectedVisitOf(visit, player))
+    return inGold ? client->addGold(amount) : client->addMoney(amount);
   for (const auto& [key, character] : visit.world.characters) {
     Player& other = *character->player;
     if (other.entityId == player) addTo(inGold ? other.Gold : other.Money, amount);
@@ -191,6 +193,13 @@ std::string shownName(const PlayerIdDB& player) {
   return CombinedName::getPlayerName(player.Id, player.Name);
 }
 
+/// Tells a raider how the raid went, by the server's prompt, through the raider's own client
+/// whichever client's request or wake has brought the mines up to the clock. A raider who is
+/// away hears nothing; the log keeps the fight.
+void tellRaider(Visit& visit, EntityId raider, int prompt, const std::vector<std::string>& words) {
+  if (Visit* client = connectedVisitOf(visit, raider)) client->push().GamePrompt(prompt, words);
+}
+
 /// When the townsperson fights the band: halfway through the raid.
 int defenceTime(const MineralResDB& mine) {
   return mine.StealPlayer->EndTime - stealTime / 2;
@@ -207,9 +216,8 @@ bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   const auto& raid = mine.StealPlayer;
   record(field, *holder.PlayerInfo, *raid->PlayerInfo, mine.ID, at);
   const bool caught = holder.CombatPower > raid->CombatPower;
-  if (raid->PlayerInfo->Id == visit.player().entityId)
-    visit.push().GamePrompt(caught ? prompts::caught : prompts::heldOff,
-                            {shownName(*holder.PlayerInfo)});
+  tellRaider(visit, raid->PlayerInfo->Id, caught ? prompts::caught : prompts::heldOff,
+             {shownName(*holder.PlayerInfo)});
   if (!caught) {
     raid->Symbol = true;
     return true;
@@ -231,10 +239,10 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     addTo(mine.StealRes, stolen);
     const auto& thief = *mine.StealPlayer->PlayerInfo;
     credit(visit, thief.Id, mine, stolen);
-    if (thief.Id == visit.player().entityId && stolen > 0) {
-      visit.push().GamePrompt(
-          areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
-          {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
+    if (stolen > 0) {
+      tellRaider(visit, thief.Id,
+                 areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
+                 {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
     }
     mine.StealPlayer = make<StealPlayerMineralInfoDB>();
     changed = true;

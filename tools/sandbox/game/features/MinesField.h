@@ -50,7 +50,8 @@ void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, MineTeam team, int start);
 void release(MineralResDB& mine);
 /// What a whole occupation earns its occupier, with the slaves' help and less what was stolen.
 int earnings(const MineralResDB& mine, int until);
-/// Hands a player the silver or gold of a mine: told at once if it is the visiting player.
+/// Hands a player the silver or gold of a mine: told at once if the player is connected, by
+/// whichever client.
 void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount);
 
 /// The mine of that id, or null.

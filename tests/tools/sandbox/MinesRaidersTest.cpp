@@ -1,0 +1,132 @@
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "game/records/MineralResDB.h"
+#include "game/records/PlayerIdDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
+#include "game/records/Role.h"
+#include "game/rpc/CppServerAPI.h"
+#include "tests/support/rpc/LoopbackConnection.h"
+#include "tests/tools/sandbox/MinesTest.h"
+#include "tools/protocol/ClientSession.h"
+#include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/MinesField.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using namespace mining;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A second player of the miner's server, Bo, in through a client of its own: what it sends
+/// reaches the sandbox at each `flush`, and it keeps the prompts and the silver it is told.
+struct Rival {
+  explicit Rival(World& world) : visit(make<Visit>(world, passport, session)) {
+    connection->opened();
+    serveCombat(*visit);
+    visit->serverId = World::newServer;
+    visit->character = world.create(World::newServer, "bo", "Bo", 0);
+    auto& roles = visit->character->roles;
+    roles.clear();
+    for (int hero = 101; hero < 131; ++hero) roles.emplace_back(newHero(hero))->Level = 20;
+    visit->player().Level = 20;
+    visit->player().Power = 100;
+    rpc->handle_GamePrompt(owner, [this](int id, const std::vector<std::string>& arguments) {
+      prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
+    });
+    rpc->handle_MoneyUpdated(owner, [this](int value, int) { silverTold = value; });
+  }
+  Rival(const Rival&) = delete;
+  Rival& operator=(const Rival&) = delete;
+  ~Rival() {
+    rpc->dispose();
+    session->dispose();
+    visit->dispose();
+  }
+
+  void flush() {
+    while (true) {
+      connection->flush(0);
+      const Bytes bytes = connection->takeWritten();
+      if (bytes.empty()) return;
+      session->receive(bytes);
+    }
+  }
+
+  int steal(int id, const Team& heroes) {
+    int result = -100;
+    rpc->CreateMinarelTeam(id, heroes).callback(owner, [&result](int code, auto&&...) {
+      result = code;
+    });
+    flush();
+    return result;
+  }
+
+  Ref<test::LoopbackConnection> connection = make<test::LoopbackConnection>();
+  Ref<CppServerAPI> rpc = make<CppServerAPI>(connection);
+  Ref<server::ClientSession> session = make<server::ClientSession>(
+      Callback<void(ByteView)>(connection, &test::LoopbackConnection::receive));
+  Passport passport;
+  Ref<Visit> visit;
+  Ref<Object> owner = make<Object>();
+  std::vector<std::string> prompts;
+  int silverTold = -1;
+};
+
+// Two players raid at once. The first one's wake comes first, and brings every mine up to the
+// clock, the second's raid with it: the second player still hears how its own raid went, and
+// what it brought, through its own client, as a server tells the player whom a raid concerns.
+TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTheClock) {
+  Miner miner;
+  Rival rival(miner.world);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), rival.visit.get()}; };
+  miner.page(1, 0);
+  MineField& field = miner.world.mineFields.at(World::newServer);
+  // Both holders are the weaker: each band holds its holder off and robs on to its end.
+  for (const int id : {103, 107}) mines::findMine(field, id)->OccupationPlayer->CombatPower = 0;
+  const auto holderOf = [&](int id) {
+    return fmt::format("S{}.{}", World::newServer,
+                       mines::findMine(field, id)->OccupationPlayer->PlayerInfo->Name);
+  };
+  ASSERT_EQ(miner.steal(103, team(101)), 0);
+  miner.advance(60);
+  ASSERT_EQ(rival.steal(107, team(101)), 0);
+  const int silver = rival.visit->player().Money;
+
+  miner.advance(31 * 60);
+  rival.flush();
+  EXPECT_THAT(miner.prompts,
+              ElementsAre("9502 " + holderOf(103),
+                          fmt::format("9503 {},{}", holderOf(103), hourlySilver / 2)));
+  EXPECT_THAT(rival.prompts,
+              ElementsAre("9502 " + holderOf(107),
+                          fmt::format("9503 {},{}", holderOf(107), hourlySilver / 2)));
+  EXPECT_EQ(rival.visit->player().Money, silver + hourlySilver / 2);
+  EXPECT_EQ(rival.silverTold, silver + hourlySilver / 2) << "the loot is told to its client";
+
+  // A raider who has left hears nothing, but the loot is the raider's all the same, and the log
+  // keeps the fight.
+  rival.prompts.clear();
+  ASSERT_EQ(rival.steal(107, team(106)), 0);
+  const Ref<Character> bo = rival.visit->character;
+  const int before = bo->player->Money;
+  const std::size_t logged = field.log.size();
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get()}; };
+  rival.visit->dispose();
+  miner.advance(31 * 60);
+  miner.page(1, 0);
+  rival.flush();
+  EXPECT_THAT(rival.prompts, IsEmpty());
+  EXPECT_EQ(bo->player->Money, before + hourlySilver / 2);
+  EXPECT_EQ(field.log.size(), logged + 1);
+  miner.world.connected = nullptr;
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
