@@ -39,6 +39,7 @@ namespace pelor::ui::mines {
 namespace {
 
 constexpr int textSize = 18;
+constexpr double tickSeconds = 0.5;
 constexpr double buttonWidth = 120;
 constexpr double buttonGap = 30;
 constexpr double buttonY = 350;
@@ -126,20 +127,34 @@ void MineralToop::draw() {
   const int currency = yieldCurrency(mine.MineralArea());
   earnings_->setValue(amountText(currency, hourlyYield(mine)) + Lang::Mineral_EveryTime());
   total_->setValue(amountText(currency, totalEarnings(mine)));
-  if (mine.State == 0 || !mine.OccupationPlayer) {
-    time_->setValue("--");
-  } else {
-    const PlayerMineralInfoDB& occupation = *mine.OccupationPlayer;
-    time_->setValue(Common::setColorToString(Common::formatTime(timeLeft(occupation), true),
-                                             timeColor, textSize) +
-                    "  " +
-                    Common::Substitute(Lang::Mineral_DelayTimeMsg(), occupation.DelayTime.value()));
-  }
+  drawTime();
   steals_->setValue(std::to_string(wrappingSubtract(stealsPerMine, mine.StealTimes.value())));
   price_->setResType(costCurrency());
   price_->setCount(cost());
   drawButtons();
   if (mine.State != 0 && !isOwn(mine)) refreshStealsToday();
+}
+
+void MineralToop::drawTime() {
+  const MineralResDB& mine = *mine_;
+  if (mine.State == 0 || !mine.OccupationPlayer) {
+    ticker_.stop();
+    time_->setValue("--");
+    return;
+  }
+  const PlayerMineralInfoDB& occupation = *mine.OccupationPlayer;
+  const int left = timeLeft(occupation);
+  time_->setValue(Common::setColorToString(Common::formatTime(left, true), timeColor, textSize) +
+                  "  " +
+                  Common::Substitute(Lang::Mineral_DelayTimeMsg(), occupation.DelayTime.value()));
+  // The occupation counts down while the pop-up stands, to its end.
+  if (left <= 0) {
+    ticker_.stop();
+  } else if (!ticker_.isRunning()) {
+    ticker_.start(tickSeconds, {this, [this] {
+                                  if (isKnown(mine_)) drawTime();
+                                }});
+  }
 }
 
 void MineralToop::drawOccupier() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/toolkit/counters/Ticker.h"
 #include "ui/toolkit/popups/DialogFrame.h"
 #include "ui/toolkit/requests/InFlight.h"
 
@@ -19,7 +20,8 @@ namespace pelor::ui::mines {
 /// A mine of the page, close up: what it yields, how long its occupation runs, how often it may
 /// still be robbed and who holds it, with what the player can do there. An empty mine is occupied
 /// without a fight and another's taken by one or robbed; an own mine is extended or given up.
-/// It follows the manager's news of its mine until it is closed.
+/// It follows the manager's news of its mine until it is closed, and counts the occupation's time
+/// down meanwhile.
 class MineralToop : public DialogFrame {
  public:
   static constexpr double Width = 380;
@@ -47,6 +49,8 @@ class MineralToop : public DialogFrame {
  private:
   void onMineralInfo(Event& event);
   void draw();
+  /// The time left of the occupation, drawn again as it counts down.
+  void drawTime();
   void drawOccupier();
   void drawButtons();
   void refreshStealsToday();
@@ -72,6 +76,7 @@ class MineralToop : public DialogFrame {
   std::vector<Ref<GameButton>> buttons_;
   Ref<GameButton> stealButton_;
   InFlight buying_;
+  Ticker ticker_;
   /// Set by an extension or a giving up until the mine comes back with another count of
   /// extensions than `delayAtTap_`, or no longer the player's.
   bool ownActionSent_ = false;

@@ -28,6 +28,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/DialogFrame.h"
 #include "ui/toolkit/windows/GameTabBar.h"
@@ -39,6 +40,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using ui::mines::MineralLayer;
 using ui::mines::MineralMsgPane;
@@ -234,6 +236,20 @@ TEST_F(Mines, TheDetailWritesItsYieldInSmallLettersAfterItsAmount) {
     EXPECT_THAT(texts, Contains(EndsWith(total))) << id;
     windows()->removePopUp(shown<MineralToop>(), true);
   }
+}
+
+TEST_F(Mines, TheDetailCountsTheOccupationsTimeDownWhileItStandsAndStopsAtItsEnd) {
+  const auto held = mine(101, rival);
+  held->OccupationPlayer->EndTime = now() + 3 * 3600;
+  windows()->popUp(make<MineralToop>(held));
+  settle();
+  const auto timeShown = [&] { return textsWithin(shown<MineralToop>()->timeLine()); };
+  EXPECT_THAT(timeShown(), Contains(HasSubstr("03:00:00")));
+  advance(61);
+  EXPECT_THAT(timeShown(), Contains(HasSubstr("02:58:59"))) << "with no news of the mine";
+  held->OccupationPlayer->EndTime = now() + 2;
+  advance(5);
+  EXPECT_THAT(timeShown(), Contains(HasSubstr("00:00:00")));
 }
 
 TEST_F(Mines, AnExtensionIsSentOnceAndTheButtonsComeBackWithTheMine) {
