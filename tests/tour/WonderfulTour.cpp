@@ -104,6 +104,20 @@ TEST_P(WonderfulTour, TimedEventListWithTheFair) {
   picture("wonderful-list-fair");
 }
 
+// The limited gamble over, its results shown for a day: no longer hot, beside the arena's rank,
+// which runs.
+TEST_P(WonderfulTour, TimedEventListWithAFinishedGamble) {
+  sheets.add<SheetActivityConfigData>({{.Type = 10, .Title = "Limited summons", .Icon = 10},
+                                       {.Type = 7, .Title = "Arena rank", .Icon = 7}});
+  server.push().UpdateLimitGambleInfo(static_cast<int>(now()) - 600,
+                                      static_cast<int>(now()) + 86400, {}, {}, "Limited summons",
+                                      "Rare heroes can be summoned for a short time.");
+  server.push().UpdateArenaActivity(10, static_cast<int>(now()) - 60,
+                                    static_cast<int>(now()) + 7200, {});
+  windows()->open(WindowIds::WINDOW_WONDERFUL);
+  picture("wonderful-list-gamble-over");
+}
+
 TEST_P(WonderfulTour, DiscountDetail) {
   windows()->open(WindowIds::WINDOW_WONDERFUL_PANE, entryOf([](const Ref<Object>& entry) {
                     return refCast<WonderfulDiscountDB>(entry) != nullptr;

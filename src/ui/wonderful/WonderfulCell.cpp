@@ -49,15 +49,20 @@ void WonderfulCell::commitData() {
   }
   name_->setText(face.name);
 
-  if (face.endTime < Common::nowSeconds()) {
+  const bool ended = face.endTime < Common::nowSeconds();
+  drawCorner(entry, face, ended);
+  if (ended) {
     onEnd();
   } else {
     countdown_->endTime(face.endTime);
   }
+}
 
+void WonderfulCell::drawCorner(const Ref<Object>& entry, const EntryFace& face, bool ended) {
   if (face.complete) {
     showCorner("activity/complete");
-  } else if (std::ranges::find(hotTypes, face.type) != hotTypes.end()) {
+  } else if (!ended && std::ranges::find(hotTypes, face.type) != hotTypes.end()) {
+    // An event that has ended, still listed while its results show, is hot no longer.
     showCorner("activity/hot");
   } else if (isNew(entry)) {
     showCorner("activity/new");
@@ -75,6 +80,8 @@ void WonderfulCell::showCorner(const std::string& picture) {
 void WonderfulCell::onEnd() {
   countdown_->stop();
   countdown_->timeLab()->setValue(Lang::ActivityEnd());
+  if (corner_ != "activity/hot") return;
+  if (const Ref<Object> entry(data().object()); entry) drawCorner(entry, faceOf(entry), true);
 }
 
 }  // namespace pelor::ui::wonderful

@@ -12,8 +12,11 @@ class Image;
 
 namespace pelor::ui::wonderful {
 
+struct EntryFace;
+
 /// One entry of the timed-event list: its banner, name and countdown, and a corner that says
-/// whether it is complete, hot or new. The detail window shows it as its header, not touchable.
+/// whether it is complete, hot (while it runs) or new. The detail window shows it as its header,
+/// not touchable.
 class WonderfulCell : public DefaultListItemRenderer {
  public:
   static constexpr double Width = 650;
@@ -32,6 +35,7 @@ class WonderfulCell : public DefaultListItemRenderer {
   void commitData() override;
 
  private:
+  void drawCorner(const Ref<Object>& entry, const EntryFace& face, bool ended);
   void showCorner(const std::string& picture);
   void onEnd();
 
