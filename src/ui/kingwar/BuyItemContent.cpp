@@ -46,7 +46,8 @@ void BuyItemContent::addToStageHandler() {
                  .buy = {(Width - 130) / 2, 292},
                  .currency = goods_->currencyType(),
                  .unitPrice = goods_->price()});
-  add<ItemTitle>({.x = 20, .y = 44})->setData(goods_->item());
+  // The count's line reads on the dark tooltip as the captions do.
+  add<ItemTitle>({.x = 20, .y = 44}, AssetsPack::LABEL_LIGHTBROWN)->setData(goods_->item());
   startOpen();
 }
 

@@ -423,6 +423,37 @@ TEST_F(KingWarScreens, APurchaseThatWaitsIsNotSentAgainFromABuyPopUpOpenedAgain)
   EXPECT_THAT(server.requests(), ElementsAre("KingWarBuyShopItem"));
 }
 
+// The buy pop-up stands on the dark tooltip: the count held reads in the light colour of its
+// captions, where it was the dark brown of the light panels, dark on dark.
+TEST_F(KingWarScreens, TheBuyPopUpsCountHeldReadsAsItsCaptionsDo) {
+  WindowTable::provide<KingCombatShopLayer>(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  sheets.add<SheetItemData>({{.ID = 80, .Name = "Pouch", .Quality = 1, .Icon = 1}});
+  server.push().UpdateKingsWarShopInfo(now() - 60, now() + 3600,
+                                       {record<KingsWarShopItemDB>([](auto& goods) {
+                                         goods.ItemId = 80;
+                                         goods.ItemPrice = 100;
+                                         goods.Type = 1;
+                                       })});
+  settle();
+  windows()->open(WindowIds::WINDOW_KINGCOMBATSHOPLAYER);
+  settle();
+  tap(findAll<KingCombatShopCell>(stage.get()).at(0));
+  advance(1);
+  const auto pop = shown<BuyItemContent>();
+  ASSERT_TRUE(pop);
+  const auto labelStarting = [&](const std::string& start) -> Ref<GameLabel> {
+    for (const auto& label : findAll<GameLabel>(pop)) {
+      if (label->text().starts_with(start)) return label;
+    }
+    return nullptr;
+  };
+  const std::string have = Lang::Have_Count();
+  const auto held = labelStarting(have.substr(0, have.find('{')));
+  const auto caption = labelStarting(Lang::Buy_Price1());
+  ASSERT_TRUE(held && caption);
+  EXPECT_EQ(held->color(), caption->color());
+}
+
 TEST_F(KingWarScreens, GoodsArePricedInTheirCurrencyByOneUnit) {
   sheets.add<SheetItemData>({{.ID = 80, .Name = "Pouch", .Quality = 1, .Icon = 1}});
   player()->Gold = 500;

@@ -10,7 +10,9 @@ class ResourceDB;
 /// The icon and name of an item or a reward, and how many of it the player has.
 class ItemTitle : public TitleBlock {
  public:
-  ItemTitle() : TitleBlock({.color = AssetsPack::LABEL_BROWN, .html = true}) {}
+  /// `countColor` is that of the count's line, which reads on a light panel by default.
+  explicit ItemTitle(Rgb countColor = AssetsPack::LABEL_BROWN)
+      : TitleBlock({.color = countColor, .html = true}) {}
 
   void setData(const Ref<ItemDB>& item);
   /// For anything but an item or a life stone, the count is the reward's own amount.
