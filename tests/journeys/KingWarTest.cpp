@@ -484,8 +484,10 @@ TEST_F(KingWar, TheVeteranBuysInTheWarShopWithGoldAndScore) {
   waitUntil([&] { return shown<ui::kingwar::KingCombatShopLayer>() != nullptr; });
   wait(0.5);
   auto cells = findAll<KingCombatShopCell>(stage.get());
-  // A good for gold, then five for score, in three columns of two.
-  ASSERT_EQ(cells.size(), 6U);
+  // A good for gold, then seven for score, in four columns of two that fill the window: none
+  // stands beyond it, and none of it is left empty.
+  ASSERT_EQ(cells.size(), 8U);
+  EXPECT_EQ(shown<ui::kingwar::KingCombatShopLayer>()->list()->maxHorizontalScrollPosition(), 0);
   const auto score = cells[1];
   EXPECT_EQ(score->goods()->currencyType(), 14);
   EXPECT_EQ(score->goods()->titleColor(), 0x00FF00U);

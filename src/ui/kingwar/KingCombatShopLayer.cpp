@@ -13,7 +13,6 @@ namespace pelor::ui::kingwar {
 namespace {
 
 constexpr double listX = 23;
-constexpr double cellGap = 8;
 
 }  // namespace
 
@@ -28,7 +27,8 @@ void KingCombatShopLayer::initialize() {
     balance->setIconScale(0.8);
     balance->addEventHandler();
   }
-  grid_ = add<ShopGrid>({.x = listX, .y = 52}, cellGap);
+  // Without a gap, as in the other shops, four columns of two fill the view from side to side.
+  grid_ = add<ShopGrid>({.x = listX, .y = 52});
   grid_->setGoods<KingCombatShopCell>(Global::kingcombatMgr()->kingShopItemList());
 }
 

@@ -70,8 +70,9 @@ TEST_F(KingWarShopTest, TheShopSaysWhenItOpensAndFillsColumnsOfTwoInBothCurrenci
   EXPECT_THAT(notice, testing::HasSubstr("opens on the " + said(period->first)));
   EXPECT_THAT(notice, testing::HasSubstr("closes on the " + said(period->second)));
 
+  // The window's 744 units take four columns of 186; three left a quarter of it empty.
   constexpr std::size_t perColumn = 2;
-  EXPECT_GE(shelf.size(), 3 * perColumn);
+  EXPECT_GE(shelf.size(), 4 * perColumn);
   EXPECT_EQ(shelf.size() % perColumn, 0u);
   std::set<int> currencies;
   for (const auto& goods : shelf) currencies.insert(goods->Type.value());
