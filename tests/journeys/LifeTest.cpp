@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetLifeData.h"
 #include "game/model/items/LifeManager.h"
 #include "game/records/LifeDB.h"
 #include "game/records/Player.h"
@@ -165,6 +167,8 @@ TEST_F(Life, AStoneIsBoughtOnceForDustThenFedInThePouchAndChosenAgain) {
   const auto first =
       *std::ranges::min_element(cells, {}, [](const auto& cell) { return cell->globalBounds().x; });
   const int price = first->good()->price;
+  const auto stone = SheetLifeData::findByPK(first->good()->info()->ID);
+  ASSERT_TRUE(stone);
   tap(first);
   waitUntil([&] { return shown<ui::life::BuyLifeContent>() != nullptr; });
   wait(0.5);
@@ -183,6 +187,8 @@ TEST_F(Life, AStoneIsBoughtOnceForDustThenFedInThePouchAndChosenAgain) {
   EXPECT_EQ(heard<request::BuyLife>(), 1);
   EXPECT_EQ(player()->LifeScore, score - price);
   EXPECT_EQ(bagSize(), held + 1);
+  // The shop says what it sold, as the other shops do.
+  waitFor(fmt::format("You gain {} ×1", stone->Name));
   tap(shown<ui::life::LifeShopLayer>()->windowClose());
   waitUntil([&] { return window() != nullptr; });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetLifeData.h"
@@ -29,6 +30,9 @@ constexpr int topGambleLevel = 5;
 constexpr int mostBought = 100;
 /// An id that names no stone, for the scripted gamble that the client must survive.
 constexpr int unknownStone = 99999;
+/// The prompt that tells what the shop sold: {0} the stone's name, {1} how many. The server's
+/// prompt of items gained names items only, and a stone is none.
+constexpr int boughtPrompt = 9601;
 
 struct GambleOffer {
   int currency;
@@ -148,6 +152,9 @@ void buy(Visit& visit, const request::BuyLife& purchase) {
   visit.push().UpdateLifeScore(player.LifeScore);
   for (int i = 0; i < purchase.num; ++i) player.LifeList.push_back(stone(purchase.id));
   sendBag(visit);
+  const auto row = SheetLifeData::findByPK(purchase.id);
+  visit.push().GamePrompt(boughtPrompt,
+                          {row ? row->Name : std::string(), std::to_string(purchase.num)});
   purchase.reply(0);
 }
 
