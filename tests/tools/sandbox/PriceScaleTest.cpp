@@ -15,6 +15,7 @@
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/TimedShops.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -118,6 +119,31 @@ TEST_F(PriceScaleTest, AFeedWithGoldAsksWhatTheShopsAskForTheItemsThatItStandsIn
     const double perItem = (10000 - player.Gold.value()) / double(row->FeedCost);
     ASSERT_TRUE(shops.gold.contains(itemId));
     EXPECT_DOUBLE_EQ(perItem, shops.gold.at(itemId));
+  }
+}
+
+// Each black market offer brings about what its soul stones would buy at the shops' gold prices,
+// a dearer one as much a stone as a cheaper one or a little more: the 20 stones of the Pedlar's
+// bundle brought 230 gold's worth, the 100 of the Broker's hoard 490, some 11.5 a stone
+// against 4.9.
+TEST_F(PriceScaleTest, TheBlackMarketsOffersBringAboutAsMuchASoulStoneTheDearerALittleMore) {
+  const ShopPieces shops;
+  // The offers' prices in soul stones, which the client fixes.
+  constexpr int prices[] = {20, 50, 100};
+  std::vector<double> perStone;
+  for (int offer = 0; offer < 3; ++offer) {
+    double worth = 0;
+    for (const auto& prize : blackMarketPrizes(offer)) {
+      const auto piece = shops.worth(prize.itemId);
+      ASSERT_TRUE(piece) << nameOf(prize.itemId);
+      worth += *piece * prize.count;
+    }
+    perStone.push_back(worth / prices[offer]);
+    EXPECT_NEAR(perStone.back(), 5, 1) << "offer " << offer << ": " << worth << " gold's worth";
+  }
+  for (std::size_t dearer = 1; dearer < perStone.size(); ++dearer) {
+    EXPECT_GE(perStone[dearer], perStone[dearer - 1]) << "offer " << dearer;
+    EXPECT_LE(perStone[dearer], perStone[dearer - 1] * 1.25) << "offer " << dearer;
   }
 }
 

@@ -20,11 +20,13 @@ constexpr int refused = -1;
 constexpr std::array prices{20, 50, 100};
 constexpr int bought = 1;
 
-/// What an offer brings: more the dearer it is, the dearest with a purple rarity. The offers'
-/// stalls (sample/art/market/market.svg) list them under their wares.
+/// What an offer brings: more the dearer it is, the dearest with a purple rarity, and about as
+/// much for each soul stone paid as the shops ask in gold for the same goods, a little more in a
+/// dearer offer (some 90, 240 and 490 gold's worth for 20, 50 and 100 stones). The offers' stalls
+/// (sample/art/market/market.svg) list them under their wares.
 constexpr std::array<std::array<MarketPrize, 3>, 3> prizes{{
-    {{{22, 2}, {14, 3}, {17, 5}}},
-    {{{23, 1}, {22, 3}, {14, 5}}},
+    {{{22, 1}, {14, 1}, {17, 2}}},
+    {{{23, 1}, {22, 3}, {14, 2}}},
     {{{23, 3}, {18, 2}, {97, 1}}},
 }};
 
