@@ -1,5 +1,7 @@
 // The black market's exchange, from the tap to the reveal's OK.
 
+#include <algorithm>
+
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/DelayedCall.h"
@@ -28,11 +30,15 @@ constexpr Point launch{400, 100};
 
 }  // namespace
 
-Point BlackMarketLayer::gridPoint(int index) {
+Point BlackMarketLayer::gridPoint(int index, int count) {
   constexpr double originX = (800 - perRow * cellWidth - (perRow - 1) * columnGap) / 2 + 40;
   constexpr double originY = 190 + (190 - cellHeight) / 2 + 40;
-  return {originX + (index % perRow) * (cellWidth + columnGap),
-          originY + (index / perRow) * (cellHeight + rowGap)};
+  // A row short of six stands in the middle of where a full row stands.
+  const int row = index / perRow;
+  const int inRow = std::clamp(count - row * perRow, 1, perRow);
+  const double shift = (perRow - inRow) * (cellWidth + columnGap) / 2;
+  return {originX + shift + (index % perRow) * (cellWidth + columnGap),
+          originY + row * (cellHeight + rowGap)};
 }
 
 void BlackMarketLayer::exchange(const Ref<BackMarketDate>& offer) {
@@ -94,6 +100,8 @@ void BlackMarketLayer::startReveal(int type) {
   disposeAndReset(firstIcon_);
   shown->removeElevent();
   placed_ = 0;
+  revealCount_ =
+      static_cast<int>(std::ranges::count_if(rewards_, [](const auto& r) { return r != nullptr; }));
   opening_ = pack_ ? pack_->createAnimation("get_type" + std::to_string(type)) : nullptr;
   if (opening_) {
     shown->addChild({.y = -30, .touchable = false}, opening_);
@@ -128,7 +136,7 @@ void BlackMarketLayer::nextIcon() {
   icon->setPosition(launch);
   icon->setType(revealType_);
   icon->targetparent = Ref<Sprite>(shown);
-  icon->setTargetPoint(gridPoint(placed_++));
+  icon->setTargetPoint(gridPoint(placed_++, revealCount_));
   icon->play();
 }
 

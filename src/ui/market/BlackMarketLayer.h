@@ -46,8 +46,8 @@ class BlackMarketLayer : public GameWindows {
   const Ref<GameLabel>& countdown() const { return countdown_; }
   const Ref<GameButton>& okButton() const { return ok_; }
   bool isRevealing() const { return revealing_; }
-  /// Where the icon of that place lands, on the page.
-  static Point gridPoint(int index);
+  /// Where the icon of that place lands, on the page, among `count` icons.
+  static Point gridPoint(int index, int count);
 
  protected:
   void initialize() override;
@@ -91,6 +91,8 @@ class BlackMarketLayer : public GameWindows {
   Ref<DelayedCall> firstIcon_;
   Ref<GameButton> ok_;
   int placed_ = 0;
+  /// The icons that the reveal places.
+  int revealCount_ = 0;
 };
 
 }  // namespace pelor::ui::market

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/Scale9Image.h"
@@ -156,8 +158,10 @@ TEST_F(BlackMarket, AnExchangeIsSentOnceThenRevealsItsRewardsAndMarksTheOfferBou
   advance(5);
   const auto icons = findAll<FlyIcon>(frame);
   ASSERT_EQ(icons.size(), 7u);
-  EXPECT_EQ(icons[6]->position(), (Point{104, 380}));
-  EXPECT_EQ(BlackMarketLayer::gridPoint(0), (Point{104, 280}));
+  // A full row of six, and the seventh alone in the middle under it.
+  EXPECT_EQ(icons[0]->position(), (Point{104, 280}));
+  EXPECT_EQ(icons[5]->position(), (Point{704, 280}));
+  EXPECT_EQ(icons[6]->position(), (Point{404, 380}));
   ASSERT_TRUE(window()->okButton());
   EXPECT_FALSE(closeButtonShown());
   tap(window()->okButton());
@@ -169,6 +173,26 @@ TEST_F(BlackMarket, AnExchangeIsSentOnceThenRevealsItsRewardsAndMarksTheOfferBou
   tap(card(2)->button());
   EXPECT_TRUE(shows("You have already made this exchange."));
   EXPECT_EQ(window()->pageKind(), BlackMarketLayer::listPage);
+}
+
+// The reveal's icons stand in the page's middle however many there are, a full row of six as a
+// shorter one; four stood at the left, where the first four places of a full row are.
+TEST_F(BlackMarket, ARowOfTheRevealShorterThanSixStandsInTheMiddle) {
+  struct Case {
+    int count;
+    std::vector<double> xs;
+  };
+  const Case cases[] = {{1, {404}},
+                        {4, {224, 344, 464, 584}},
+                        {6, {104, 224, 344, 464, 584, 704}},
+                        {8, {104, 224, 344, 464, 584, 704, 344, 464}}};
+  for (const auto& [count, xs] : cases) {
+    std::vector<double> placed;
+    for (int index = 0; index < count; ++index)
+      placed.push_back(BlackMarketLayer::gridPoint(index, count).x);
+    EXPECT_EQ(placed, xs) << count << " icons";
+    EXPECT_EQ(BlackMarketLayer::gridPoint(count - 1, count).y, count > 6 ? 380 : 280);
+  }
 }
 
 TEST_F(BlackMarket, APanelLiesBehindTheWholeWindowAndUnderEveryPage) {
