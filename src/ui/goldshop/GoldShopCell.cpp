@@ -1,5 +1,7 @@
 #include "ui/goldshop/GoldShopCell.h"
 
+#include <string>
+
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -12,6 +14,7 @@
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/shops/ShopGrid.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::goldshop {
@@ -36,6 +39,10 @@ void GoldShopCell::initialize() {
   icon_ = add<TriggeredIcon>({.x = 66, .y = 40, .touchable = false});
   icon_->setScaleOff(0.8);
   addGoodsLabels(goodsLabels);
+  // At the right end of the price's bar, after the price.
+  left_ = add<GameLabel>(
+      {.x = 96, .y = 105, .width = 72, .touchable = false}, "",
+      LabelStyle{.color = AssetsPack::LABEL_LIGHTBROWN, .size = 14, .align = TextAlign::Right});
 }
 
 void GoldShopCell::commitData() {
@@ -44,9 +51,13 @@ void GoldShopCell::commitData() {
   goods_->shopInfo = list ? list->arg().valueOr(Ref<GoldMarketState>{}) : nullptr;
   const auto& sold = goods_->item();
   const bool known = sold && sold->Model;
-  icon_->setData(known ? Ref<IiconBaseData>(sold) : nullptr);
+  // The icon's corner counts what one purchase brings, as in every shop: here one piece, which
+  // shows no count. The stock that may still be bought is written in words.
+  icon_->setData(known ? Ref<IiconBaseData>(ItemDB::Item(sold->Id, 1)) : nullptr);
   showGoods(known, known ? sold->Model->Name : "", Enums::eResourceType_Gold, goods_->price(),
             goods_->titleColor());
+  const bool forSale = known && !goods_->isSold();
+  left_->setText(forSale ? Lang::RemainItem() + std::to_string(goods_->maxCount()) : "");
   showSold(goods_->isSold(), item());
 }
 
@@ -73,6 +84,7 @@ void GoldShopCell::onBought(int index) {
 void GoldShopCell::onDispose() {
   goods_ = nullptr;
   icon_ = nullptr;
+  left_ = nullptr;
   ShopCell::onDispose();
 }
 

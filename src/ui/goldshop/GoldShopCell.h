@@ -4,6 +4,7 @@
 #include "ui/toolkit/shops/ShopCell.h"
 
 namespace pelor {
+class GameLabel;
 class TriggeredIcon;
 }  // namespace pelor
 
@@ -11,15 +12,18 @@ namespace pelor::ui::goldshop {
 
 class GoldShopGood;
 
-/// A slot of the gold shop: its item with the stock that is left, its name and its unit price,
-/// white while one piece is affordable, and the stamp once it is sold out. The list's argument is
-/// the shop's `GoldMarketState`.
+/// A slot of the gold shop: its item, its name and its unit price, white while one piece is
+/// affordable, the stock that is left in words ("Left: 5"), and the stamp once it is sold out. The
+/// icon's corner counts the pieces of one purchase, as a market's does: here one, which it does not
+/// write. The list's argument is the shop's `GoldMarketState`.
 class GoldShopCell : public ShopCellOf<GoldShopItemDB> {
  public:
   GoldShopCell();
   ~GoldShopCell() override;
 
   const Ref<GoldShopGood>& goods() const { return goods_; }
+  const Ref<TriggeredIcon>& icon() const { return icon_; }
+  const Ref<GameLabel>& stockLeft() const { return left_; }
 
  protected:
   void initialize() override;
@@ -33,6 +37,7 @@ class GoldShopCell : public ShopCellOf<GoldShopItemDB> {
 
   Ref<GoldShopGood> goods_;
   Ref<TriggeredIcon> icon_;
+  Ref<GameLabel> left_;
 };
 
 }  // namespace pelor::ui::goldshop

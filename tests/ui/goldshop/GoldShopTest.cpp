@@ -19,7 +19,9 @@
 #include "ui/goldshop/GoldShopGood.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/NumberSelectePane.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -93,17 +95,23 @@ TEST_F(GoldShop, TheStockLeftCountsThePurchasesAndSoldOutIsAtOrBelowNone) {
   EXPECT_EQ(player()->GoldShopItemList[2]->iVal2, 2);
 }
 
-TEST_F(GoldShop, EachCellCountsTheStockLeftOnItsIconAlone) {
+// The icon's corner counts what one purchase brings, as a market's does: a piece here, which it
+// does not write; the stock left is said in words. Five Elixirs in the corner beside a price of
+// 30 read as five for 30, where 30 bought one.
+TEST_F(GoldShop, EachCellSaysTheStockLeftInWordsAndItsIconCountsOnePiece) {
   auto ann = newPlayer();
-  ann->GoldShopItemList = {bought(0, 2)};
+  ann->GoldShopItemList = {bought(0, 2), bought(1, 5)};
   enter(ann);
   startSale(5, 30);
   windows()->open(WindowIds::WINDOW_GLODSHOP);
   settle();
-  ASSERT_TRUE(cell(0));
-  // The stock shows once, in the icon's corner; no line beside it says it again.
-  for (const auto& label : findAll<GameLabel>(cell(0)))
-    EXPECT_EQ(label->text().find(Lang::RemainItem()), std::string::npos) << label->text();
+  ASSERT_TRUE(cell(0) && cell(1));
+  for (const int slot : {0, 1})
+    EXPECT_TRUE(findAll<ImageNumbers>(cell(slot)->icon()).empty()) << "slot " << slot;
+  EXPECT_EQ(cell(0)->stockLeft()->text(), Lang::RemainItem() + "3");
+  // Sold out, the stamp alone says it.
+  EXPECT_TRUE(cell(1)->showsSold());
+  EXPECT_EQ(cell(1)->stockLeft()->text(), "");
 }
 
 TEST_F(GoldShop, AnEndedSaleReadsClosedAndItsWindowClosesAndTellsTheHall) {
