@@ -1,5 +1,6 @@
 #include "ui/tradinggacha/BuyItemContent.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "assets/res/Res.h"
@@ -12,7 +13,9 @@
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/rpc/CppServerAPI.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/items/ItemTitle.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/tradinggacha/TradingGoods.h"
 
@@ -20,6 +23,9 @@ namespace pelor::ui::tradinggacha {
 namespace {
 
 constexpr Rgb countColor = 0x4A2811;
+constexpr double costScale = 0.6;
+constexpr double costsX = 100;
+constexpr double costsStep = 58;
 
 /// The trading gacha's purchase in flight, from whichever pop-up sent it. It lives as long as the
 /// process; the request alone keeps it busy.
@@ -50,10 +56,32 @@ void BuyItemContent::addToStageHandler() {
                  .count = {30, 150},
                  .chooser = {50, 178},
                  .countCaption = {.color = countColor},
-                 .buy = {(Width - 130) / 2, 240}});
+                 .buy = {(Width - 130) / 2, 298}});
   if (offer_->Item && TradingGoods::isKnown(*offer_->Item))
     add<ItemTitle>({.x = 24, .y = 50})->setResourcedb(offer_->Item);
+  // What the number chosen costs, item by item, under the chooser.
+  add<GameLabel>({.x = 30, .y = 252, .touchable = false}, Lang::ChangeCost(),
+                 LabelStyle{.color = countColor});
+  for (const auto& need : offer_->NeedItems) {
+    if (!need || !SheetItemData::findByPK(need->Id)) continue;
+    const auto icon =
+        add<TriggeredIcon>({.x = costsX + costsStep * static_cast<double>(costs_.size()),
+                            .y = 238,
+                            .touchable = false});
+    icon->setScaleOff(costScale);
+    icon->itemIcon()->setMinShowCount(1);
+    costs_.emplace_back(icon, need);
+  }
+  countChanged(1);
   startOpen();
+}
+
+void BuyItemContent::countChanged(int count) {
+  for (const auto& [icon, need] : costs_) {
+    const std::int64_t total = std::int64_t{need->Num.value()} * count;
+    icon->setData(
+        ItemDB::Item(need->Id, static_cast<int>(std::clamp<std::int64_t>(total, 0, INT32_MAX))));
+  }
 }
 
 int BuyItemContent::most() const {
@@ -78,6 +106,11 @@ std::optional<std::string> BuyItemContent::refusal(int count) const {
 
 std::optional<RpcCall<WireInt>> BuyItemContent::send(int count) {
   return Global::rpc()->BuyTradingGachaShopGoods(index_, count);
+}
+
+void BuyItemContent::onDispose() {
+  costs_.clear();
+  BuyPopUp::onDispose();
 }
 
 void BuyItemContent::bought(int count) {

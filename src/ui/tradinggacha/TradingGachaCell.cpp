@@ -1,6 +1,7 @@
 #include "ui/tradinggacha/TradingGachaCell.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assets/res/Res.h"
 #include "engine/controls/list/List.h"
@@ -24,14 +25,13 @@ namespace {
 
 constexpr double neededScale = 0.6;
 constexpr double neededStep = 56;
-constexpr double neededY = 170;
+constexpr double neededY = 174;
 
-/// The offered reward with the units left in place of its stock, 0 once more than the stock was
-/// bought; null when it names nothing known.
-Ref<ResourceDB> offeredWithLeft(const TradingGachaItemsDB& offer, int index) {
+/// The offered reward as one unit brings it, a single one, which the icon shows without a count as
+/// every shop's icon counts what one purchase brings; null when it names nothing known.
+Ref<ResourceDB> offeredUnit(const TradingGachaItemsDB& offer) {
   if (!offer.Item || !TradingGoods::isKnown(*offer.Item)) return nullptr;
-  return ResourceDB::create(offer.Item->Type, std::max(0, TradingGoods::left(&offer, index)),
-                            offer.Item->Arg);
+  return ResourceDB::create(offer.Item->Type, 1, offer.Item->Arg);
 }
 
 }  // namespace
@@ -45,21 +45,26 @@ void TradingGachaCell::initialize() {
   addChild({.width = Width, .height = Height, .touchable = false},
            Res::getScale9Image("ui/ui", "fillet_rectangle"));
   // The offer's own icon takes no tap: the row's tap buys.
-  offered_ = add<TriggeredIcon>({.x = (Width - 88) / 2, .y = 18, .touchable = false});
-  offered_->itemIcon()->setMinShowCount(0);
-  name_ = add<GameLabel>({.x = 6, .y = 112, .width = Width - 12, .touchable = false}, "",
+  offered_ = add<TriggeredIcon>({.x = (Width - 88) / 2, .y = 14, .touchable = false});
+  name_ = add<GameLabel>({.x = 6, .y = 106, .width = Width - 12, .touchable = false}, "",
                          LabelStyle{.size = 16, .align = TextAlign::Center});
+  // The units that may still be bought, 0 included, in words under the name.
+  left_ = add<GameLabel>({.x = 6, .y = 128, .width = Width - 12, .touchable = false}, "",
+                         LabelStyle{.size = 14, .align = TextAlign::Center});
   add<GameLabel>(
-      {.x = 6, .y = 142, .width = Width - 12, .touchable = false}, Lang::ChangeCost(),
+      {.x = 6, .y = 150, .width = Width - 12, .touchable = false}, Lang::ChangeCost(),
       LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 14, .align = TextAlign::Center});
 }
 
 void TradingGachaCell::commitData() {
   // An absent offer keeps its place in the list, and shows nothing.
   const auto offer = item();
-  const auto shown = offer ? offeredWithLeft(*offer, index()) : nullptr;
+  const auto shown = offer ? offeredUnit(*offer) : nullptr;
   offered_->setData(shown);
   name_->setText(shown ? TradingGoods::nameOf(*offer->Item) : "");
+  left_->setText(shown ? Lang::RemainItem() +
+                             std::to_string(std::max(0, TradingGoods::left(offer.get(), index())))
+                       : "");
 
   std::vector<Ref<ItemDB>> needs;
   for (const auto& need : offer ? offer->NeedItems : RecordList<ItemDB>{}) {
@@ -107,6 +112,7 @@ void TradingGachaCell::update(int index) {
 void TradingGachaCell::onDispose() {
   offered_ = nullptr;
   name_ = nullptr;
+  left_ = nullptr;
   needed_.clear();
   CellOf<TradingGachaItemsDB>::onDispose();
 }

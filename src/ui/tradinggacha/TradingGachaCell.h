@@ -13,8 +13,9 @@ class TriggeredIcon;
 namespace pelor::ui::tradinggacha {
 
 /// One offer of the exchange, its index that of the offer in the event's list: the offered reward
-/// with the units left (0 included), its name, and the items that one unit costs. A tap on it opens
-/// the purchase, or tells that the event is over or the offer sold out.
+/// as one unit brings it, its name, the units left in words (0 included), and the items that one
+/// unit costs. A tap on it opens the purchase, or tells that the event is over or the offer sold
+/// out.
 class TradingGachaCell : public CellOf<TradingGachaItemsDB> {
  public:
   static constexpr double Width = 180;
@@ -25,6 +26,7 @@ class TradingGachaCell : public CellOf<TradingGachaItemsDB> {
 
   const Ref<TriggeredIcon>& offered() const { return offered_; }
   const Ref<GameLabel>& name() const { return name_; }
+  const Ref<GameLabel>& unitsLeft() const { return left_; }
   const std::vector<Ref<TriggeredIcon>>& needed() const { return needed_; }
 
  protected:
@@ -39,6 +41,7 @@ class TradingGachaCell : public CellOf<TradingGachaItemsDB> {
 
   Ref<TriggeredIcon> offered_;
   Ref<GameLabel> name_;
+  Ref<GameLabel> left_;
   std::vector<Ref<TriggeredIcon>> needed_;
 };
 

@@ -68,6 +68,8 @@ void TradingGachaLayer::showHoldings() {
       const auto icon =
           add<TriggeredIcon>({.x = 20 + holdingStep * static_cast<double>(i), .y = 16});
       icon->setScaleOff(holdingScale);
+      // Every count shows, 0 and 1 too: without one, an icon reads as one held.
+      icon->itemIcon()->setMinShowCount(0);
       holdings_.push_back(icon);
     }
     holdings_[i]->setData(held[i]);

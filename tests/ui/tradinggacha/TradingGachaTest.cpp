@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,7 @@
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -45,6 +47,7 @@ namespace pelor::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 using ui::tradinggacha::BuyItemContent;
 using ui::tradinggacha::TandingGachaRankCell;
@@ -212,10 +215,17 @@ TEST_F(TradingGacha, RowsShowWhatIsLeftAndRefuseASoldOutOffer) {
   // Offer 0 has 2 of 3 bought; offer 1 none of its 0; offer 2 more bought than its stock.
   push({offer(3, {need(talentStone, 2)}), offer(0, {}), offer(2, {})}, {pair(0, 2), pair(2, 5)});
   open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
-  EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
-  EXPECT_EQ(cell(1)->offered()->data()->countNum(), 0);
+  // The icon counts what one unit brings, as every shop's does, and writes no count for one; the
+  // units left are said in words. A stock of 3 in the corner beside a cost of 2 read as three
+  // for 2.
+  for (const int index : {0, 1, 2}) {
+    EXPECT_EQ(cell(index)->offered()->data()->countNum(), 1) << index;
+    EXPECT_TRUE(findAll<ImageNumbers>(cell(index)->offered()).empty()) << index;
+  }
+  EXPECT_EQ(cell(0)->unitsLeft()->text(), Lang::RemainItem() + "1");
+  EXPECT_EQ(cell(1)->unitsLeft()->text(), Lang::RemainItem() + "0");
   // More bought than the stock shows none left, not a count below 0.
-  EXPECT_EQ(cell(2)->offered()->data()->countNum(), 0);
+  EXPECT_EQ(cell(2)->unitsLeft()->text(), Lang::RemainItem() + "0");
   ASSERT_EQ(cell(0)->needed().size(), 1u);
   EXPECT_EQ(cell(0)->needed()[0]->data()->countNum(), 2);
   for (const int index : {1, 2}) {
@@ -245,7 +255,7 @@ TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsThe
     tap(popUp->buyButton());
     EXPECT_TRUE(shows(named + Lang::Not_Enough()));
     EXPECT_FALSE(shows(notNamed + Lang::Not_Enough()));
-    tap(frame);
+    tap(Point{5, 5});
     advance(5);
   }
   auto popUp = openOffer(0);
@@ -277,7 +287,7 @@ TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsThe
   tap(popUp->buyButton());
   sent = server.take<request::BuyTradingGachaShopGoods>();
   // The pop-up closed by a tap beside it while the purchase is asked for: the reply still counts.
-  tap(frame);
+  tap(Point{5, 5});
   advance(1);
   EXPECT_TRUE(findAll<BuyItemContent>(stage.get()).empty());
   sent.reply(0);
@@ -285,7 +295,7 @@ TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsThe
   ASSERT_EQ(data()->tradingGachaIsBuyInfo.size(), 1u);
   EXPECT_EQ(data()->tradingGachaIsBuyInfo[0]->iVal1, 0);
   EXPECT_EQ(units(0), 2);
-  EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
+  EXPECT_EQ(cell(0)->unitsLeft()->text(), Lang::RemainItem() + "1");
 
   // A later purchase adds to the pair.
   popUp = openOffer(0);
@@ -294,7 +304,31 @@ TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsThe
   server.take<request::BuyTradingGachaShopGoods>().reply(0);
   settle();
   EXPECT_EQ(units(0), 3);
-  EXPECT_EQ(cell(0)->offered()->data()->countNum(), 0);
+  EXPECT_EQ(cell(0)->unitsLeft()->text(), Lang::RemainItem() + "0");
+}
+
+// The purchase shows what the number chosen costs of each needed item, as the other shops show
+// the total; it showed the number alone.
+TEST_F(TradingGacha, ThePurchaseShowsWhatTheNumberChosenCostsOfEachNeededItem) {
+  enterWithItems();
+  push({offer(5, {need(talentStone, 1), need(elixir, 10)})});
+  open<TradingGachaLayer>(WindowIds::WINDOW_TRADINGGACHA);
+  const auto popUp = openOffer(0);
+  ASSERT_TRUE(popUp && popUp->chooser());
+  // The cost icons, in the offer's order of its needed items.
+  const auto costs = [&] {
+    std::vector<int> shown;
+    for (const auto& icon : findAll<TriggeredIcon>(popUp)) {
+      if (const auto& item = icon->data()) shown.push_back(item->countNum());
+    }
+    return shown;
+  };
+  EXPECT_THAT(costs(), ElementsAre(1, 10));
+  popUp->chooser()->setCurrent(3);
+  EXPECT_THAT(costs(), ElementsAre(3, 30));
+  // Each count is drawn, one included.
+  for (const auto& icon : findAll<TriggeredIcon>(popUp))
+    EXPECT_FALSE(findAll<ImageNumbers>(icon).empty());
 }
 
 TEST_F(TradingGacha, AnEventThatIsOverIsToldBeforeTheNumberIsChecked) {
@@ -321,6 +355,9 @@ TEST_F(TradingGacha, TheHoldingsShowEachNeededItemOnceAndFollowTheBag) {
   server.push().UpdateOneBagItem(need(talentStone, 1), 0);
   settle();
   EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 1);
+  // Every count is drawn, 0 and 1 too: an icon without one reads as one held.
+  for (const auto& held : exchange->holdings())
+    EXPECT_FALSE(findAll<ImageNumbers>(held).empty()) << held->data()->countNum();
 }
 
 class TradingRanks : public TradingGacha {

@@ -47,11 +47,13 @@ void BuyPopUp::addToStageCompleteHandler() {
   ScaleDisplayObjectAnimatable::addToStageCompleteHandler();
   if (!form_ || chooser_) return;
   chooser_ = add<NumberSelectePane>({.x = form_->chooser.x, .y = form_->chooser.y}, 1, most());
-  if (total_) chooser_->on(GameEvent::ADDNUMBERCHENG, this, &BuyPopUp::onCountChange);
+  chooser_->on(GameEvent::ADDNUMBERCHENG, this, &BuyPopUp::onCountChange);
 }
 
 void BuyPopUp::onCountChange() {
-  if (total_ && chooser_) total_->setCount(std::int64_t{form_->unitPrice} * chooser_->current());
+  if (!chooser_) return;
+  if (total_) total_->setCount(std::int64_t{form_->unitPrice} * chooser_->current());
+  countChanged(chooser_->current());
 }
 
 void BuyPopUp::buy(int count) {

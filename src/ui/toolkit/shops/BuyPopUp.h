@@ -111,6 +111,8 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
   virtual void bought(int /*count*/) {}
   /// The purchase has ended, whichever way; nothing runs once the pop-up has gone.
   virtual void purchaseEnded() {}
+  /// The amount form's chooser now reads `count`, for what the shop shows beside the total.
+  virtual void countChanged(int /*count*/) {}
 
   void addToStageCompleteHandler() override;
   void onDispose() override;
