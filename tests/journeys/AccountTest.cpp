@@ -14,9 +14,12 @@
 #include "tests/support/journey/Journey.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/player/PersonalMessagePane.h"
+#include "ui/prompts/ComparisonLab.h"
+#include "ui/prompts/LevelUpTip.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 
 namespace pelor::test {
 namespace {
@@ -42,6 +45,16 @@ class Account : public testing::Test, public Journey {
     visitor.data() = Json::object();
     visitor.flush();
     reachLogin();
+  }
+
+  /// Opens the game master's window as a tester does: the local world's code, typed as a gift
+  /// code on the player's card.
+  void openGmWindow(std::string_view shownInIt) {
+    tap(Ref<DisplayObject>(findAll<ui::hall::UIHeader>(stage.get()).front()->head()));
+    waitFor("Gift code:");
+    type(0, sandbox::Sandbox::gmCode);
+    tap(Lang::OK());
+    waitFor(shownInIt);
   }
 
   void logIn(const std::string& address, const std::string& password) {
@@ -99,12 +112,7 @@ TEST_F(Account, AnEmailLoginReplacesAnAccountThatHasAlreadySignedIn) {
 
 TEST_F(Account, TheGmWindowOpensWithTheLocalCodeAndSendsWhatIsTypedButNoEmptyOrZeroValue) {
   enterAsVeteran();
-  // The local world's code, typed as a gift code on the player's card.
-  tap(Ref<DisplayObject>(findAll<ui::hall::UIHeader>(stage.get()).front()->head()));
-  waitFor("Gift code:");
-  type(0, sandbox::Sandbox::gmCode);
-  tap(Lang::OK());
-  waitFor(Lang::GM_Silver());
+  openGmWindow(Lang::GM_Silver());
   tap(Lang::GM_Silver());
   for (const char* amount : {"-", "-50"}) {
     type(1, amount);
@@ -116,6 +124,30 @@ TEST_F(Account, TheGmWindowOpensWithTheLocalCodeAndSendsWhatIsTypedButNoEmptyOrZ
   EXPECT_TRUE(shows("has grown stronger"));
 }
 
+// "Stronger" lifts a player of level 16 to 60 at once: the level-up pop-up's stamina reads what the
+// player had before and has now, for the levels skipped bring their stamina as levels earned do.
+TEST_F(Account, TheGmWindowsBoostBringsTheStaminaOfTheLevelsThatItSkips) {
+  enterAsVeteran();
+  sandbox.game->visit().player().Level = 16;
+  quit();
+  reachLogin();
+  tapPicture("images/enter_game");
+  waitForGame();
+  ASSERT_EQ(player()->Level, 16);
+  const int before = player()->Power;
+  openGmWindow(Lang::GM_Stronger());
+  tap(Lang::GM_Stronger());
+  waitUntil([&] { return !findAll<ui::prompts::LevelUpTip>(stage.get()).empty(); });
+  EXPECT_EQ(player()->Level, 60);
+  const auto rows = findAll<ui::prompts::ComparisonLab>(stage.get());
+  ASSERT_EQ(rows.size(), 4);
+  std::vector<std::string> stamina;
+  for (const auto& label : findAll<GameLabel>(rows.at(1))) stamina.push_back(label->text());
+  EXPECT_THAT(stamina, testing::ElementsAre(Lang::Curr_Power(), std::to_string(before),
+                                            std::to_string(player()->Power.value())));
+  EXPECT_GT(player()->Power, before);
+}
+
 // Brannoc at White has one spell slot open; raised to Purple in the GM window, he has four, and
 // his score counts them at once, as the next entry does.
 TEST_F(Account, TheGmWindowsQualityStepCountsTheSpellSlotsThatItOpens) {
@@ -123,11 +155,7 @@ TEST_F(Account, TheGmWindowsQualityStepCountsTheSpellSlotsThatItOpens) {
   enterAsVeteran();
   const auto hero = [] { return Global::roleMgr()->getRoleById(brannoc); };
   ASSERT_EQ(hero()->QualityLevel, 1);
-  tap(Ref<DisplayObject>(findAll<ui::hall::UIHeader>(stage.get()).front()->head()));
-  waitFor("Gift code:");
-  type(0, sandbox::Sandbox::gmCode);
-  tap(Lang::OK());
-  waitFor(Lang::GM_HeroQuality());
+  openGmWindow(Lang::GM_HeroQuality());
   // The quality's row is the window's last: its two inputs are the last two.
   const auto inputs = std::ssize(findAll<TextInput>(stage.get()));
   type(static_cast<int>(inputs) - 2, std::to_string(brannoc));

@@ -82,7 +82,7 @@ TEST_F(DebugTest, APassedLevelIsToldAndCountsForTheQuests) {
   EXPECT_EQ(player().MaxNormalDungeonId, 2);
 }
 
-TEST_F(DebugTest, EachPlayerLevelReachedBringsItsPower) {
+TEST_F(DebugTest, EachPlayerLevelReachedBringsItsPowerEarnedOrBoosted) {
   sheets.add<SheetRoleLevelData>({{.Level = 1, .NeedExp = 10, .AddPower = 20},
                                   {.Level = 2, .NeedExp = 10, .AddPower = 20},
                                   {.Level = 3, .NeedExp = 10, .AddPower = 5},
@@ -101,6 +101,16 @@ TEST_F(DebugTest, EachPlayerLevelReachedBringsItsPower) {
   rpc->Debug_AddExp(4);
   flush();
   EXPECT_THAT(pushes, ElementsAre("exp 3 9")) << "no level, no power";
+  pushes.clear();
+  // The game master's boost goes as far as the sheet, level 4, and brings its power as earning it
+  // would: the level-up pop-up takes it off the power for the stamina before.
+  rpc->NBSet(0);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("exp 4 0", "power 82"));
+  pushes.clear();
+  rpc->NBSet(2);
+  flush();
+  EXPECT_THAT(pushes, ElementsAre("exp 4 0")) << "a boost to a level held brings nothing";
 }
 
 // The client empties its quests on the reply, so the new ones must come after it.

@@ -160,6 +160,11 @@ int Visit::countOf(int itemId) const {
 void Visit::addExperience(int amount) {
   const int before = player().Level;
   learn(player(), amount);
+  tellLevel(before);
+  followQuests(*this);
+}
+
+void Visit::tellLevel(int before) {
   push().UpdatedPlayerExp(player().Level, player().Exp);
   // Each level reached brings its power, which the level-up pop-up shows as gained.
   int power = 0;
@@ -167,7 +172,6 @@ void Visit::addExperience(int amount) {
     if (const auto row = SheetRoleLevelData::findByPK(level)) power += row->AddPower;
   }
   if (power > 0) addPower(power);
-  followQuests(*this);
 }
 
 Visit* connectedVisitOf(Visit& visit, EntityId player) {

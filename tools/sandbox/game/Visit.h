@@ -74,6 +74,9 @@ class Visit : public Object {
   int countOf(int itemId) const;
   /// Experience of the player turns into levels while the sheet has more.
   void addExperience(int amount);
+  /// Tells the client the player's level and experience, after a rise from `before` however it
+  /// came, with the power of each level reached.
+  void tellLevel(int before);
   /// Experience of one of the heroes turns into levels up to the heroes' cap (`heroLevelCap`).
   void addHeroExperience(int roleId, int amount);
   /// The level that the heroes may not pass at the player's level: there, a hero's bar only fills.

@@ -45,7 +45,8 @@ void setHeroQuality(Visit& visit, const request::Debug_ModifyRoleQuality& change
 }
 
 /// The GM window's four boosts, 0 to 3: the player and every hero reach these levels, as far as the
-/// sheets go, and the second brings every hero of the sheet too.
+/// sheets go, with the power of each player level reached, and the second brings every hero of the
+/// sheet too.
 constexpr std::array boostLevels{30, 60, 35, 45};
 constexpr int boostWithEveryHero = 1;
 
@@ -64,8 +65,10 @@ void boost(Visit& visit, const request::NBSet& asked) {
   }
   Player& player = visit.player();
   const int levels = static_cast<int>(SheetRoleLevelData::getDatas().size());
+  const int before = player.Level;
   setLevel(player.Level, player.Exp, std::min(boostLevels[asked.type], levels));
-  visit.push().UpdatedPlayerExp(player.Level, player.Exp);
+  // The levels skipped bring what they bring when earned.
+  visit.tellLevel(before);
   const auto row = SheetRoleLevelData::findByPK(player.Level);
   const int heroLevel = std::min(row ? row->PartnerLevel : player.Level.value(),
                                  static_cast<int>(SheetPartnerLevelUpData::getDatas().size()));
