@@ -1,5 +1,7 @@
 #include "ui/prompts/LevelUpTip.h"
 
+#include <algorithm>
+
 #include "engine/base/Numbers.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -57,7 +59,10 @@ void LevelUpTip::addToStageHandler() {
         ->init(name, std::to_string(from), std::to_string(to), "", true);
   };
   row(0, Lang::Crop_Level(), oldLevel_, newLevel_);
-  row(1, Lang::Curr_Power(), wrappingSubtract(power, powerGained(oldLevel_, newLevel_)), power);
+  // A player who holds less than the rise brought, as when a server skipped levels without their
+  // stamina, had none before it, never less.
+  row(1, Lang::Curr_Power(),
+      std::max(0, wrappingSubtract(power, powerGained(oldLevel_, newLevel_))), power);
   row(2, Lang::Power_Full_Value(), before.MaxPower, after.MaxPower);
   row(3, Lang::Hero_Level_Max_Value(), before.PartnerLevel, after.PartnerLevel);
   ScaleDisplayObjectAnimatable::addToStageHandler();

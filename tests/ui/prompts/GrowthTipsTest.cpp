@@ -88,7 +88,9 @@ TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseWithTheStaminaOfEveryLevelI
   closeByButton(tip);
   EXPECT_TRUE(tip->isDisposed());
 
-  // A single level, and a span from the server that no sheet could walk, count the rows within.
+  // A single level, and a span from the server that no sheet could walk, count the rows within;
+  // a rise that brought more than the player holds, as one that came without its stamina, starts
+  // from none, never below.
   const auto one = make<LevelUpTip>(12, 13);
   windows()->toopTip(one);
   settle();
@@ -98,7 +100,7 @@ TEST_F(GrowthTips, APlayerLevelUpComparesTheWholeRiseWithTheStaminaOfEveryLevelI
   const auto wide = make<LevelUpTip>(lowest, highest);
   windows()->toopTip(wide);
   settle();
-  EXPECT_THAT(rowsOf(wide).at(1), ElementsAre("Stamina", "-10", "90"));
+  EXPECT_THAT(rowsOf(wide).at(1), ElementsAre("Stamina", "0", "90"));
 }
 
 TEST_F(GrowthTips, AStarTipShowsTheGrowthGainedAndFromTheSixthStarTheRaisedSpells) {
