@@ -43,7 +43,9 @@ void HistoryTopScore::onCreate() {
   title->setCompleteCB({this, [] {}});
   juggler().add(title);
 
-  add<TitleImage>({.x = 40, .y = 140}, Lang::Arena_HistoryBestRank(), oldRank_);
+  // The best rank that this one beats: under the title "New best rank!", a plain "Best rank" over
+  // it read as the best held now, worse than the current rank beside it.
+  add<TitleImage>({.x = 40, .y = 140}, Lang::Arena_PreviousBestRank(), oldRank_);
   const std::string rise = " (↑" + std::to_string(wrappingSubtract(oldRank_, newRank_)) + ")";
   add<TitleImage>({.x = 40, .y = 180}, Lang::Arena_CurrentRank(), newRank_, rise);
 

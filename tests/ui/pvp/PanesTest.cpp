@@ -19,6 +19,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/labels/RankBadge.h"
+#include "ui/toolkit/labels/TitleImage.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -142,6 +143,14 @@ TEST_F(Panes, ALadderFightShowsItsPointsAndTeamAndALossIsRed) {
 TEST_F(Panes, ANewBestRankShowsTheOldAndTheNewWithTheRiseAndThePushedGold) {
   windows()->popUp(make<ui::pvp::HistoryTopScore>(40, 57, 300));
   settle();
+  // Each line's caption and number: the rank beaten is the best before, for the best is now 40.
+  std::vector<std::pair<std::string, int>> lines;
+  for (const auto& line : findAll<TitleImage>(stage.get())) {
+    lines.emplace_back(findAll<GameLabel>(line).at(0)->text(),
+                       findAll<ImageNumbers>(line).at(0)->num());
+  }
+  EXPECT_THAT(lines, ElementsAre(std::pair{std::string("Previous best: "), 57},
+                                 std::pair{std::string("Current rank: "), 40}));
   EXPECT_TRUE(shows(" (↑17)"));
   EXPECT_TRUE(shows("300"));
   tap("OK");
