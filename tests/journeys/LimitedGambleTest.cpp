@@ -78,7 +78,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   EXPECT_THAT(page->countdown()->text(), testing::HasSubstr(">59:5"));
   // A run begins with no points and no place, which the first summons earns below the ten
   // townsfolk.
-  EXPECT_EQ(page->rankLine()->value(), "0");
+  EXPECT_EQ(page->rankLine()->value(), "Not ranked");
   EXPECT_EQ(page->scoreLine()->value(), "0");
   EXPECT_EQ(page->featuredCount(), 6);
   EXPECT_TRUE(option(LimitedInfo::once)->option()->isFree());

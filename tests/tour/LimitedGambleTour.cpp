@@ -63,6 +63,16 @@ TEST_P(LimitedGambleTour, Page) {
   picture("limited-gamble");
 }
 
+// Before a first summons the player holds no place, as the prize wheel says of it.
+TEST_P(LimitedGambleTour, PageUnranked) {
+  server.push().UpdateLimitGambleScore(0, 0);
+  window()->close();
+  advance(0.5);
+  windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
+  advance(1);
+  picture("limited-gamble-unranked");
+}
+
 TEST_P(LimitedGambleTour, Ranking) {
   tap(window()->page()->rankButton());
   const auto line = [&](int rank, const char* name, int level, int score, bool own = false) {

@@ -57,8 +57,10 @@ void LimitedContent::init() {
   if (isRunning()) addOptions();
   const auto data = Global::dataMgr();
   const TitleLabelStyle style{.size = 15};
+  // A player without a place, 0 until it has summoned, is "Not ranked", as the prize wheel says.
+  const int rank = data->limitRank();
   rank_ = group_->add<TitleLabel>({.x = 50, .y = 322}, Lang::LimitedCurrentRank(),
-                                  std::to_string(data->limitRank()), style);
+                                  rank > 0 ? std::to_string(rank) : Lang::NotonRank(), style);
   score_ = group_->add<TitleLabel>({.x = 50, .y = 348}, Lang::LimitedCurrentScore(),
                                    std::to_string(data->limitScore()), style);
   rankButton_ = group_->add<GameButton>({.x = 60, .y = 382, .width = 180, .height = 44},

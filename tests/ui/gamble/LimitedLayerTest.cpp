@@ -143,6 +143,21 @@ TEST_F(Limited, ThePageShowsSixPrizesTheStandingAndTheCountdown) {
   EXPECT_EQ(page()->rankLine()->value(), "3");
 }
 
+// The server's 0 for a player who holds no place, and a place below 1 from a faulty one, read as
+// the prize wheel reads them.
+TEST_F(Limited, APlayerWithoutAPlaceReadsNotRankedAsAtThePrizeWheel) {
+  enter(newPlayer());
+  announce();
+  for (const int rank : {0, -2}) {
+    server.push().UpdateLimitGambleScore(rank, 10);
+    windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
+    settle();
+    EXPECT_EQ(page()->rankLine()->value(), "Not ranked") << rank;
+    window()->close();
+    settle();
+  }
+}
+
 TEST_F(Limited, AtTheEndTheLineSaysSoAndADrawSendsNothing) {
   enter();
   announce(2);
