@@ -186,7 +186,7 @@ TEST_F(Guild, ANewcomerFoundsAGuildOnceForAThousandGoldAndLeadsIt) {
   ASSERT_TRUE(isOpen<ui::guild::GuildLayer>());
   EXPECT_TRUE(shows("Manage"));
   EXPECT_TRUE(shows("The leaders have not written a notice yet."));
-  tap(findText("Contribution:"));
+  tap(findText("Guild contribution:"));
   waitFor("Your contribution: 0.");
 }
 

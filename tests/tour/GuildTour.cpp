@@ -89,6 +89,12 @@ TEST_P(Tour, GuildWindow) {
                                 member(13, "Mirelle", 27, 3, 5 * 3600),
                                 member(14, "Oswin", 61, 4, 0), member(15, "Rowan", 34, 4, 1800)});
   picture("guild-window");
+  // The guild's contribution towards its next level; its tip tells the player's own from it and
+  // from the seals that the shop takes.
+  tap("Guild contribution:");
+  picture("guild-contribution");
+  tap(Point{5, 5});
+  advance(0.5);
   // The marker is a glint that sweeps across the button's face, not a rim round it, which read as
   // the button's focus: it moves, and stays within the button, which stands on the window's
   // bottom edge.

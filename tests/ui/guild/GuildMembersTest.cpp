@@ -4,12 +4,14 @@
 
 #include "engine/controls/input/TextInput.h"
 #include "engine/display/text/TextField.h"
+#include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetGuildLevelData.h"
 #include "game/data/sheets/SheetGuildRechargeRewardData.h"
+#include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/model/DataManager.h"
 #include "game/model/chat/DownMenuData.h"
 #include "game/records/GuildApplyDB.h"
@@ -33,6 +35,7 @@
 #include "ui/toolkit/chat/PopFileMenu.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -248,6 +251,26 @@ TEST_F(GuildMenus, AMonthCardIsGivenOnlyWithThirtyOneDaysOfOnesOwnLeft) {
     if (asks) tap("Cancel");
     advance(5);
   }
+}
+
+// Three figures of the guild that a player met side by side: the guild's contribution towards its
+// next level, the player's own, and the seals that its shop takes. Each says which it is.
+TEST_F(GuildWindow, TheContributionFieldAndItsTipTellTheGuildsFromTheOwnAndFromTheSeals) {
+  player()->GuildContribution = 1290;
+  player()->GuildMoney = 3000;
+  open();
+  const auto field = findAll<TitleLabel>(window()).at(1);
+  EXPECT_EQ(field->title() + field->value(), "Guild contribution: 1850/3000");
+  tap(Ref<DisplayObject>(field));
+  const auto tips = findAll<ui::guild::GuildContributePane>(stage.get());
+  ASSERT_EQ(tips.size(), 1);
+  const std::string tip = findAll<GameLabel>(tips.at(0)).at(0)->text();
+  EXPECT_THAT(tip, testing::StartsWith("Your contribution: 129. "));
+  EXPECT_THAT(tip, testing::HasSubstr("never spent: the guild shop takes guild seals."));
+  const auto seals = SheetResourceTypeData::findByPK(Enums::eResourceType_guildMoney);
+  ASSERT_TRUE(seals);
+  EXPECT_EQ(seals->Name, "Guild seals");
+  EXPECT_THAT(seals->Desc, testing::HasSubstr("spent in its shop"));
 }
 
 TEST_F(GuildWindow, ADemotionTurnsTheManageButtonToLeavingForGood) {
