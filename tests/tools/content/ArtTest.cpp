@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -369,6 +370,47 @@ TEST(SampleArt, TheBoxThatCanBeOpenedStandsLitWithTheRedMarkAndTheOneFillingHasN
   EXPECT_GT(redAndLight["achievement/canget"].second, 150 * scale);
   EXPECT_EQ(redAndLight["achievement/cannotget"].first, 0);
   EXPECT_EQ(redAndLight["achievement/cannotget"].second, 0);
+}
+
+// The titles that the town shows over a name stand on a ribbon with a notch at each end and the
+// title's sign at its left: "Hero of the Vale" ran into the right notch, the longer titles further.
+// Each title's letters stand between its sign and the notch, with a little room at both.
+TEST(SampleArt, EachTitlesLettersStandWithinItsRibbon) {
+  std::vector<SourceFile> files;
+  for (const std::string folder : {"shared", "role"}) {
+    for (SourceFile file : readSources(test::sourcePath("sample/art/" + folder), ".svg")) {
+      file.name = folder / file.name;
+      files.push_back(std::move(file));
+    }
+  }
+  const PictureLibrary pictures(files);
+  int ribbons = 0;
+  for (const Picture& picture : pictures.files().at("role/avatars.svg")) {
+    if (!picture.id.starts_with("badge")) continue;
+    SCOPED_TRACE(picture.id);
+    ++ribbons;
+    const Pixmap pixmap = rasterise(picture).pixmap;
+    // The ribbon's inner notch at the right, where its edge is deepest, 22 units in from the right,
+    // and the sign's right edge; the letters are pale gold between the two stripes along it.
+    const int notch = pixmap.width - static_cast<int>(22 * kTextureScale);
+    const int sign = static_cast<int>(27 * kTextureScale);
+    const int room = static_cast<int>(2 * kTextureScale);
+    int first = pixmap.width;
+    int last = -1;
+    for (int y = static_cast<int>(11 * kTextureScale); y < static_cast<int>(24 * kTextureScale);
+         ++y) {
+      for (int x = sign; x < pixmap.width; ++x) {
+        const Pixel pixel = pixmap.at(x, y);
+        if (pixel.alpha < 200 || pixel.red < 230 || pixel.green < 200 || pixel.blue < 120) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    ASSERT_GE(last, 0) << "no letters";
+    EXPECT_LE(last, notch - room) << "the title runs into the right notch";
+    EXPECT_GE(first, sign + room) << "the title runs into its sign";
+  }
+  EXPECT_EQ(ribbons, 4);
 }
 
 }  // namespace
