@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "assets/res/fle/MovieClip.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Global.h"
@@ -97,6 +99,7 @@ class HallTour : public Tour {
   }
 
   void standAtEachFigure(int mount, const std::string& shown);
+  void standBesideAndUnderFigures(int mount);
   /// The player comes into the harbour from the market, on foot or riding: the figure stands
   /// beside Hourglass Keeper Wen, not over her, and her plate and Courier Tamsin's are read, clear
   /// of it.
@@ -437,6 +440,136 @@ TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {
 
 TEST_P(HallTour, TheHarbourAsThePlayerArrivesRiding) {
   arriveInTheHarbour(4, "riding");
+}
+
+/// A place by a figure, `across` and `down` from its feet, and the figure whose plate rises over
+/// the player's own name there, on foot and riding (0 for none), with at most how far, in the
+/// figure's units. Not all are held riding (`heldRiding`).
+struct NamePlace {
+  int npc;
+  double across;
+  double down;
+  int onFoot;
+  int riding;
+  double atMost;
+  bool heldRiding = true;
+};
+// Under each figure, where a walk to it ends: on foot no plate rises; riding, the name over the
+// rider's head stands where that figure's plate is, which rises over it. Beside figures, where the
+// plate of the one beside rose over the name on foot (the steward's 41 units beside the merchant,
+// the host's 51 by the gem cutter, the arena master's by the goldsmith) and was then left out
+// under the plate of the figure stood at: the name takes its place and that plate slides along its
+// line out of its way. Behind a figure, between two, there is no such place, and the plate of the
+// figure in front rises: the scout's behind him by the mystic trader, the herald's behind her by
+// the scribe, the courier's behind her by the caravan master.
+constexpr NamePlace kNamePlaces[] = {
+    // The market.
+    {7, 0, 15, 0, 7, 30},
+    {12, 0, 15, 0, 12, 30},
+    {28, 0, 15, 0, 28, 30},
+    {40, 0, 15, 0, 40, 30},
+    {9, 0, 15, 0, 9, 30},
+    {45, 0, 15, 0, 45, 30},
+    {47, 0, 15, 0, 47, 30},
+    {13, 0, 15, 0, 13, 30},
+    {12, -40, 15, 0, 12, 30},
+    {12, 40, 15, 0, 12, 30, false},
+    {27, 40, 15, 0, 27, 30, false},
+    {8, -60, 15, 0, 0, 0},
+    {45, 40, 15, 0, 45, 30},
+    {11, -40, 15, 9, 9, 55},
+    {47, -40, 15, 14, 14, 65},
+    // The harbour.
+    {17, 0, 15, 0, 17, 30},
+    {25, 0, 15, 0, 25, 30},
+    {46, 0, 15, 0, 46, 30},
+    {25, 60, 15, 0, 0, 0},
+    {17, -40, 15, 46, 17, 40},
+};
+
+/// At each place: the plate named rises, by no more than its bound, and no other; every plate read
+/// where the player's name is not shown is read with it, still over its figure, and clear of the
+/// name, which never climbs.
+void HallTour::standBesideAndUnderFigures(int mount) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  record->DesignationId = 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  int city = 0;
+  for (const auto& [id, across, down, onFoot, riding, atMost, heldRiding] : kNamePlaces) {
+    if (mount > 1 && !heldRiding) continue;
+    const int rises = mount > 1 ? riding : onFoot;
+    const auto npc = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(npc);
+    SCOPED_TRACE(fmt::format("{} {:+} {:+}", npc->Name, across, down));
+    const Point at{npc->PosX + across, npc->PosY + down};
+    if (npc->SceneId != city) {
+      city = npc->SceneId;
+      director()->setHallPlayerPos(at);
+      enterCity(city);
+      if (city == SceneManager::kMainCity) answerCityPlayers(0);
+    }
+    const auto scene = director()->combatScene();
+    scene->playerRole()->moveMgr()->Teleport(at);
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure && figure->unitTitle());
+    const auto& own = figure->unitTitle();
+    own->setVisible(false);
+    advance(3);
+    const auto figures = findAll<ui::hall::NPCSceneUnit>(scene->unitLayer());
+    std::vector<int> readWithout;
+    for (const auto& other : figures) {
+      if (other->textName() && other->textName()->alpha() > 0)
+        readWithout.push_back(other->npcData()->ID);
+    }
+    own->setVisible(true);
+    advance(1);
+    EXPECT_EQ(own->alpha(), 1);
+    EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
+    const Rect ownAt = own->globalBounds();
+    for (const auto& other : figures) {
+      const auto& plate = other->textName();
+      if (!plate) continue;
+      const int which = other->npcData()->ID;
+      SCOPED_TRACE(other->npcData()->Name);
+      const double risen = -150 - plate->y();
+      if (which == rises) {
+        EXPECT_GT(risen, 0);
+        EXPECT_LE(risen, atMost);
+      } else {
+        EXPECT_NEAR(risen, 0, 0.01) << "only the plate named rises";
+      }
+      if (std::ranges::find(readWithout, which) == readWithout.end()) continue;
+      const Rect plateAt = plate->globalBounds();
+      // A plate that the camera has carried off the screen meanwhile is left out for that.
+      if (plate->alpha() == 0 && plateAt.x >= 0 && plateAt.right() <= 800) {
+        // Of two plates that meet, with the room that one left out needs to come back, the one
+        // nearer the player's figure is read.
+        const Rect room = Rect::fromEdges(plateAt.x - 10, plateAt.y - 6, plateAt.right() + 10,
+                                          plateAt.bottom() + 6);
+        EXPECT_TRUE(std::ranges::any_of(figures, [&](const auto& read) {
+          const auto& by = read->textName();
+          return by && by != plate && by->alpha() > 0 &&
+                 !by->globalBounds().intersection(room).isEmpty();
+        })) << "the player's name hides no plate";
+      }
+      if (plate->alpha() == 0) continue;
+      EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty());
+      // One slid onto the screen at its edge may stand beside its figure there.
+      if (plateAt.x < 5 || plateAt.right() > 795) continue;
+      const double feet = other->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(feet > plateAt.x && feet < plateAt.right()) << "the plate stands over its figure";
+    }
+  }
+}
+
+TEST_P(HallTour, WhichPlateRisesOverTheOwnNameOnFoot) {
+  standBesideAndUnderFigures(0);
+}
+
+TEST_P(HallTour, WhichPlateRisesOverTheOwnNameRiding) {
+  standBesideAndUnderFigures(4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTour, testing::Values(450, 600));

@@ -122,14 +122,92 @@ OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
   return figure;
 }
 
+/// Where the player's own name stands beside the plates that it meets: how far it moves along its
+/// line and down, and how far each of those plates slides along its own.
+struct BesidePlates {
+  double across = 0;
+  double down = 0;
+  std::vector<std::pair<DisplayObject*, double>> slides;
+};
+
+/// The nearest place for the player's own name, within `lowest` down and `reach` along its line,
+/// where each plate that it meets slides along its line out of its way, no further than its figure
+/// still stands under it, a label's room in from its end, and then lies on the screen, off the
+/// overlay and clear of the other plates. The place of the frame before, `kept`, serves first, so
+/// that the name and the plates keep still as the plates sway; none where there is no such place.
+std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& view,
+                                              const std::vector<Rect>& taken,
+                                              const std::vector<DisplayObject*>& placed,
+                                              const std::vector<Rect>& plateBounds,
+                                              const Rect& bounds, double lowest, double reach,
+                                              Point kept) {
+  std::vector<std::optional<double>> figureAt;
+  for (DisplayObject* plate : placed) {
+    const auto figure = plate->parent();
+    figureAt.push_back(figure ? std::optional(scene.globalToLocal(figure->localToGlobal({0, 0})).x)
+                              : std::nullopt);
+  }
+  std::vector<Rect> after;
+  const auto trySpot = [&](double across, double down) -> std::optional<BesidePlates> {
+    const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
+    if (!within(at, view) || overlaps(withRoom(at), taken)) return std::nullopt;
+    const Rect room = grown(withRoom(at), kReturnMargin, kReturnMargin);
+    BesidePlates spot{across, down, {}};
+    after.assign(plateBounds.begin(), plateBounds.end());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const Rect& plate = plateBounds[i];
+      if (room.intersection(plate).isEmpty()) continue;
+      if (!figureAt[i]) return std::nullopt;
+      // Out of its way to the side that its figure stands on.
+      const double left = room.x - plate.right() - 1;
+      const double right = room.right() - plate.x + 1;
+      const double by = *figureAt[i] < at.center().x ? left : right;
+      const Rect slid{plate.x + by, plate.y, plate.width, plate.height};
+      if (std::abs(slid.center().x - *figureAt[i]) > plate.width / 2 - kLabelRoomX ||
+          !within(slid, view) || overlaps(withRoom(slid), taken))
+        return std::nullopt;
+      after[i] = slid;
+      spot.slides.emplace_back(placed[i], by);
+    }
+    if (spot.slides.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      for (std::size_t j = i + 1; j < after.size(); ++j) {
+        if (!withRoom(after[i]).intersection(after[j]).isEmpty()) return std::nullopt;
+      }
+    }
+    return spot;
+  };
+  if ((kept.x != 0 || kept.y != 0) && kept.y <= lowest) {
+    if (auto spot = trySpot(kept.x, kept.y)) return spot;
+  }
+  std::optional<BesidePlates> best;
+  double bestCost = 0;
+  for (double x = -reach; x <= reach; ++x) {
+    for (double y = 0; y <= lowest; ++y) {
+      const double cost = std::hypot(x, y);
+      if (best && cost >= bestCost) continue;
+      auto spot = trySpot(x, y);
+      if (!spot) continue;
+      double slid = 0;
+      for (const auto& [plate, by] : spot->slides) slid += std::abs(by);
+      if (best && cost + slid >= bestCost) continue;
+      best = std::move(spot);
+      bestCost = cost + slid;
+    }
+  }
+  return best;
+}
+
 /// Keeps the player's own name, and the title over it, close over the figure's head and clear of
 /// the plates, so that the name is read as the player's and the plate of the figure that the
 /// player stands at is read whole, on foot and riding alike. The name never climbs: where a plate
 /// lies over it, it moves to the nearest place down, no further than onto the top of its figure's
 /// head, or a little along its line, where it is clear of every plate; as before the figure that
-/// the player has walked to, it then stands under that figure's plate. Where there is no such
-/// place, the plate of the nearest figure that it meets rises just over it, still over its own
-/// figure, and the other plates that it meets give way. A name that would stand over another
+/// the player has walked to, it then stands under that figure's plate. Beside a figure, where the
+/// name meets its plate from the side, that plate slides along its line out of the way, still over
+/// its figure. Where there is no such place, as behind a figure or riding under one, the plate of
+/// the nearest figure that it meets rises just over it, still over its own figure, and the other
+/// plates that it meets give way. A name that would stand over another
 /// figure's plate reads as that figure's.
 void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                   const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
@@ -186,6 +264,21 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     state.grazeDown = down;
     move(scene, own, across, -down, state.name);
     if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
+    return;
+  }
+
+  // Beside a figure, its plate makes room: the name takes the nearest place down and along its
+  // line where the plates that it meets slide along theirs out of its way, each still over its own
+  // figure and clear of the others.
+  if (const auto aside = placeBesidePlates(scene, view, taken, placed, plateBounds, bounds, lowest,
+                                           reach, {across0, down0})) {
+    state.grazeAcross = aside->across;
+    state.grazeDown = aside->down;
+    move(scene, own, aside->across, -aside->down, state.name);
+    if (ownTitle) move(scene, *ownTitle, aside->across, -aside->down, state.title);
+    for (const auto& [plate, by] : aside->slides) {
+      move(scene, *plate, by, 0, state.plates[plate]);
+    }
     return;
   }
 
