@@ -18,6 +18,7 @@ namespace pelor::test {
 /// The player walks about the town of the sample world, by tapping its ground and its NPCs.
 class Hall : public testing::Test, public Journey {
  protected:
+  explicit Hall(int height = 450) : Journey(height) {}
   Ref<ui::hall::HallScene> hall() const {
     const auto director = Global::sceneMgr();
     return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;

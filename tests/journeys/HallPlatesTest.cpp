@@ -373,3 +373,66 @@ TEST_F(Hall, ANameLeftOutStaysOutForAMomentAsTheWalkersAndTheCameraMove) {
 
 }  // namespace
 }  // namespace pelor::test
+
+namespace pelor::test {
+namespace {
+
+/// The veteran rides through the gate from the market into the harbour, at the screen's shape.
+class HallGate : public Hall {
+ protected:
+  explicit HallGate(int height) : Hall(height) {}
+  void arriveThroughTheHarbourGate();
+};
+class HallGateAtSixteenToNine : public HallGate {
+ protected:
+  HallGateAtSixteenToNine() : HallGate(450) {}
+};
+class HallGateAtFourToThree : public HallGate {
+ protected:
+  HallGateAtFourToThree() : HallGate(600) {}
+};
+
+/// From the first frame on which the name is drawn in the harbour, it stands clear of the plates
+/// of Hourglass Keeper Wen and Courier Tamsin, which stand beside the arrival and are read, and the
+/// name is read over the rider.
+void HallGate::arriveThroughTheHarbourGate() {
+  enterTheTown();
+  const auto own = refCast<HallSceneUnit>(hall()->findUnit(avatar()));
+  ASSERT_TRUE(own && own->mountRoleMC()) << "the veteran rides";
+  tapGround({300, 220});
+  arrive();
+  tapNpc(6);
+  waitUntil([&] { return hall()->hallsceneId() == SceneManager::kOtherCity && avatar(); });
+  const auto rider = refCast<HallSceneUnit>(hall()->findUnit(avatar()));
+  ASSERT_TRUE(rider && rider->unitTitle());
+  const auto& name = rider->unitTitle();
+  int drawn = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    wait(1.0 / 30);
+    const Rect nameAt = name->globalBounds();
+    if (nameAt.isEmpty()) continue;
+    ++drawn;
+    EXPECT_EQ(name->alpha(), 1) << "frame " << frame;
+    for (const auto& figure : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+      const int id = figure->npcData()->ID;
+      if (id != 25 && id != 46) continue;
+      const auto& plate = figure->textName();
+      ASSERT_TRUE(plate) << id;
+      EXPECT_EQ(plate->alpha(), 1) << id << " at frame " << frame;
+      EXPECT_TRUE(plate->globalBounds().intersection(nameAt).isEmpty())
+          << id << " at frame " << frame;
+    }
+  }
+  EXPECT_GT(drawn, 60);
+}
+
+TEST_F(HallGateAtSixteenToNine, RidingInTheNameStandsClearOfThePlatesBesideTheArrival) {
+  arriveThroughTheHarbourGate();
+}
+
+TEST_F(HallGateAtFourToThree, RidingInTheNameStandsClearOfThePlatesBesideTheArrival) {
+  arriveThroughTheHarbourGate();
+}
+
+}  // namespace
+}  // namespace pelor::test
