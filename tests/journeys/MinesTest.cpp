@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/runtime/Json.h"
 #include "game/data/CombinedName.h"
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
@@ -18,9 +19,13 @@
 #include "game/records/Role.h"
 #include "game/records/RoleSimpleDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
+#include "game/rpc/CppServerAPI.h"
+#include "game/rpc/client/CppServerProxy.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/MinesField.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/mines/MineFacts.h"
@@ -369,6 +374,62 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
   ASSERT_GT(log.length(), 0);
   EXPECT_EQ(log.at<MineralMessageDB>(0)->AtkName, holderName) << "the newest fight";
   EXPECT_EQ(log.at<MineralMessageDB>(0)->DefId, player()->entityId);
+}
+
+// A second player of the veteran's server is on at the same time, through a client of its own.
+// Its look at the mines, the first request to come after the holder's fight against the
+// veteran's band fell due, brings the mines up to the clock; the veteran's game still hears how
+// the raid went, as a server tells the player whom a raid concerns.
+TEST_F(Mines, ARaidIsToldToTheRaiderWhenAnotherPlayersLookAtTheMinesBringsItsFightAbout) {
+  enterAsVeteran();
+  openMines();
+  int raided = 0;
+  for (const auto& node : one<MineralLayer>()->content()->nodes()) {
+    const auto& mine = node->mine();
+    if (node->visible() && mine->State != 0 &&
+        Global::mineralMgr()->getIdentityByMindralInfo(mine) == 0 &&
+        mine->StealPlayer->PlayerInfo->Id.isEmpty() &&
+        mine->OccupationPlayer->EndTime - Common::now() / 1000 > 3600) {
+      raided = mine->ID;
+      break;
+    }
+  }
+  ASSERT_NE(raided, 0);
+  const auto& held = *nodeOf(raided)->mine()->OccupationPlayer->PlayerInfo;
+  const std::string holder = CombinedName::getPlayerName(held.Id, held.Name);
+  tap(nodeOf(raided)->mineArea());
+  wait(0.5);
+  tap(Lang::Mineral_steal());
+  lineUpAndStart();
+  waitFor(Lang::Mineral_StealStart());
+  closePopUp(one<MineralToop>());
+
+  // The raid began a quarter of an hour ago, all but a second: the fight falls due meanwhile,
+  // long before the veteran's own client is to hear of the mines again.
+  auto& field = sandbox.game->world.mineFields.at(sandbox::World::veteranServer);
+  const auto mine = sandbox::mines::findMine(field, raided);
+  ASSERT_TRUE(mine);
+  mine->StealPlayer->EndTime =
+      static_cast<int>(sandbox.game->world.now()) + sandbox::mines::stealTime / 2 + 1;
+
+  const auto signIn = Json::parse(sandbox.passport.answer("Login", Json::array({"bo"})).value());
+  ASSERT_TRUE(signIn);
+  const auto other =
+      make<CppServerAPI>(make<CppServerProxy>("127.0.0.1", sandbox.game->port(), "other-player"));
+  const Ref<Object> owner = make<Object>();
+  int loggedOn = -100;
+  other
+      ->Logon(sandbox::World::veteranServer, (*signIn)[3].toString(), (*signIn)[1].toInt(),
+              (*signIn)[5].toString())
+      .callback(owner, [&](int result, auto&&...) { loggedOn = result; });
+  waitUntil([&] { return loggedOn != -100; });
+  ASSERT_EQ(loggedOn, 0);
+  wait(1.5);
+  bool looked = false;
+  other->GetMineralInfoByIndex(1, 0).callback(owner, [&](int, auto&&...) { looked = true; });
+  waitUntil([&] { return looked; });
+  waitFor(holder + " fought your raiding band");
+  other->dispose();
 }
 
 }  // namespace
