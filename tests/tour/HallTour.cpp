@@ -455,13 +455,15 @@ struct NamePlace {
   bool heldRiding = true;
 };
 // Under each figure, where a walk to it ends: on foot no plate rises; riding, the name over the
-// rider's head stands where that figure's plate is, which rises over it. Beside figures, where the
-// plate of the one beside rose over the name on foot (the steward's 41 units beside the merchant,
-// the host's 51 by the gem cutter, the arena master's by the goldsmith) and was then left out
-// under the plate of the figure stood at: the name takes its place and that plate slides along its
-// line out of its way. Behind a figure, between two, there is no such place, and the plate of the
-// figure in front rises: the scout's behind him by the mystic trader, the herald's behind her by
-// the scribe, the courier's behind her by the caravan master.
+// rider's head stands where that figure's plate is, which rises over it, and a plate beside that it
+// then meets slides along its line out of the way (the host's beside the merchant). Beside
+// figures, where the plate of the one beside rose over the name on foot (the steward's 41 units
+// beside the merchant, the host's 51 by the gem cutter, the arena master's by the goldsmith) and
+// was then left out under the plate of the figure stood at: the name takes its place and that plate
+// slides along its line out of its way. Behind a figure, between two, there is no such place, and
+// the plate of the figure in front rises: the scout's behind him by the mystic trader, the herald's
+// behind her by the scribe, the courier's behind her by the caravan master. Riding right behind the
+// steward, by the crier, the steward's plate stands under the rider's name and gives way: not held.
 constexpr NamePlace kNamePlaces[] = {
     // The market.
     {7, 0, 15, 0, 7, 30},
@@ -473,7 +475,7 @@ constexpr NamePlace kNamePlaces[] = {
     {47, 0, 15, 0, 47, 30},
     {13, 0, 15, 0, 13, 30},
     {12, -40, 15, 0, 12, 30},
-    {12, 40, 15, 0, 12, 30, false},
+    {12, 40, 15, 0, 12, 30},
     {27, 40, 15, 0, 27, 30, false},
     {8, -60, 15, 0, 0, 0},
     {45, 40, 15, 0, 45, 30},
@@ -542,6 +544,10 @@ void HallTour::standBesideAndUnderFigures(int mount) {
       }
       if (std::ranges::find(readWithout, which) == readWithout.end()) continue;
       const Rect plateAt = plate->globalBounds();
+      printf("DBG %s own %g %g %g %g | %s %g %g %g %g a=%g feet=%g\n",
+             std::string(npc->Name).c_str(), ownAt.x, ownAt.y, ownAt.right(), ownAt.bottom(),
+             std::string(other->npcData()->Name).c_str(), plateAt.x, plateAt.y, plateAt.right(),
+             plateAt.bottom(), plate->alpha(), other->localToGlobal({0, 0}).x);
       // A plate that the camera has carried off the screen meanwhile is left out for that.
       if (plate->alpha() == 0 && plateAt.x >= 0 && plateAt.right() <= 800) {
         // Of two plates that meet, with the room that one left out needs to come back, the one

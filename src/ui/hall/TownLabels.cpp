@@ -207,8 +207,8 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
 /// name meets its plate from the side, that plate slides along its line out of the way, still over
 /// its figure. Where there is no such place, as behind a figure or riding under one, the plate of
 /// the nearest figure that it meets rises just over it, still over its own figure, and the other
-/// plates that it meets give way. A name that would stand over another
-/// figure's plate reads as that figure's.
+/// plates that the two meet slide along their lines out of the way, or give way. A name that would
+/// stand over another figure's plate reads as that figure's.
 void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                   const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
                   DisplayObject& own, DisplayObject* ownTitle, LabelReturns& state) {
@@ -298,8 +298,44 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
   const Rect plate = nearest->boundsIn(scene);
   const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
   const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
-  if (within(risen, view) && !overlaps(withRoom(risen), taken))
-    move(scene, *nearest, 0, up, state.plates[nearest]);
+  if (!within(risen, view) || overlaps(withRoom(risen), taken)) return;
+  move(scene, *nearest, 0, up, state.plates[nearest]);
+  // A plate beside that the name or the risen plate now meets slides along its line out of their
+  // way where it still stands over its own figure, clear of the others; else it gives way.
+  std::vector<Rect> standing{risen, bounds};
+  std::vector<std::size_t> moving;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (placed[i] == nearest) continue;
+    const bool meets = !withRoom(risen).intersection(plateBounds[i]).isEmpty() ||
+                       !room.intersection(plateBounds[i]).isEmpty();
+    if (meets) {
+      moving.push_back(i);
+    } else {
+      standing.push_back(plateBounds[i]);
+    }
+  }
+  for (const std::size_t i : moving) {
+    const Rect& at = plateBounds[i];
+    const auto parent = placed[i]->parent();
+    if (!parent) continue;
+    const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
+    const bool left = feet < bounds.center().x;
+    Rect slid = at;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Rect& other : standing) {
+        const Rect from = grown(withRoom(other), kReturnMargin, kReturnMargin);
+        if (from.intersection(slid).isEmpty()) continue;
+        slid.x = left ? from.x - slid.width - 1 : from.right() + 1;
+        moved = true;
+      }
+    }
+    if (std::abs(slid.center().x - feet) > at.width / 2 - kLabelRoomX || !within(slid, view) ||
+        overlaps(withRoom(slid), taken))
+      continue;
+    move(scene, *placed[i], slid.x - at.x, 0, state.plates[placed[i]]);
+    standing.push_back(slid);
+  }
 }
 
 /// Moves the player's own name, and the title over it, along its line to the nearest place where
