@@ -11,10 +11,12 @@
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetMountData.h"
+#include "game/records/KingsWarShopItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/TimedShops.h"
 
 namespace pelor::sandbox {
@@ -145,6 +147,25 @@ TEST_F(PriceScaleTest, TheBlackMarketsOffersBringAboutAsMuchASoulStoneTheDearerA
     EXPECT_GE(perStone[dearer], perStone[dearer - 1]) << "offer " << dearer;
     EXPECT_LE(perStone[dearer], perStone[dearer - 1] * 1.25) << "offer " << dearer;
   }
+}
+
+// The Royal Shop asks one rate of war score for what its goods are worth at the shops' gold prices:
+// Golden Corn asked 130 beside Elixirs at 70 and Talent Stones at 35, where the shops ask 20 gold
+// a piece for both of the first and 30 for the last.
+TEST_F(PriceScaleTest, TheRoyalShopAsksOneRateOfWarScoreForWhatEachGoodIsWorth) {
+  const ShopPieces shops;
+  std::vector<double> rates;
+  for (const auto& goods : kingWarShopShelf()) {
+    if (goods->Type == 0) continue;
+    const auto worth = shops.worth(goods->ItemId);
+    if (!worth) continue;
+    rates.push_back(goods->ItemPrice.value() / *worth);
+    SCOPED_TRACE(nameOf(goods->ItemId));
+    EXPECT_NEAR(rates.back(), 3.5, 0.25)
+        << goods->ItemPrice.value() << " for a worth of " << *worth;
+  }
+  // Every good for score but the spice pouch, which no shop sells, has a worth.
+  EXPECT_GE(rates.size(), 6u);
 }
 
 }  // namespace

@@ -35,13 +35,14 @@ struct Goods {
 };
 
 /// A sweet carrot for gold, at what the market asks a piece, as a shop that opens only for a while
-/// asks no more; and for war score, at about a third of what each is worth, a spice pouch, Talent
-/// Stones, Elixirs, Golden Corn, Grand Elixirs, Gem Shards and Star Crystals: four columns of the
-/// shop's two rows, which fill its window from side to side.
+/// asks no more; and for war score a spice pouch, Talent Stones, Elixirs, Golden Corn, Grand
+/// Elixirs, Gem Shards and Star Crystals, each at some three and a half points for every gold piece
+/// that the shops ask for it: four columns of the shop's two rows, which fill its window from side
+/// to side.
 constexpr std::array goods = {Goods{17, 20, priceInGold},   Goods{80, 100, priceInScore},
-                              Goods{14, 35, priceInScore},  Goods{22, 70, priceInScore},
-                              Goods{18, 130, priceInScore}, Goods{23, 330, priceInScore},
-                              Goods{41, 55, priceInScore},  Goods{97, 280, priceInScore}};
+                              Goods{14, 105, priceInScore}, Goods{22, 70, priceInScore},
+                              Goods{18, 70, priceInScore},  Goods{23, 420, priceInScore},
+                              Goods{41, 55, priceInScore},  Goods{97, 315, priceInScore}};
 
 }  // namespace
 
