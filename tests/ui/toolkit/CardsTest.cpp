@@ -292,12 +292,22 @@ TEST_F(Cards, PropertyChangesRiseInTurnAndThePaneGoes) {
     changes.back()->iVal2 = amount;
   }
   screen->add<PropUpPane>(true)->init(changes);
-  advance(0.5);
-  // Each line tells a change as the item cards tell what a piece adds, not a property's value.
-  EXPECT_THAT(texts(), ElementsAre("Health +120", "Attack +0"));
   advance(1);
+  // Each line tells a change as the item cards tell what a piece adds, not a property's value;
+  // the next one follows a line's height under it.
+  EXPECT_THAT(texts(), ElementsAre("Health +120", "Attack +0"));
+  const auto lines = findAll<GameLabel>(screen);
+  EXPECT_LE(lines.at(0)->boundsIn(*screen).bottom(), lines.at(1)->boundsIn(*screen).y);
+  // Each stands long enough to be read: the first is still there, whole, two seconds on.
+  advance(1);
+  EXPECT_THAT(texts(), ElementsAre("Health +120", "Attack +0", "Armour -5"));
+  EXPECT_EQ(lines.at(0)->alpha(), 1);
+  advance(0.8);
+  EXPECT_THAT(texts(), ElementsAre("Attack +0", "Armour -5"));
+  advance(0.7);
   EXPECT_THAT(texts(), ElementsAre("Armour -5"));
-  advance(0.3);
+  EXPECT_LT(findAll<GameLabel>(screen).at(0)->alpha(), 1);
+  advance(0.5);
   EXPECT_EQ(screen->numChildren(), 0);
 
   screen->add<PropUpPane>()->init({changes[1], changes[2]});

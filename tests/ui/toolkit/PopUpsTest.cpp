@@ -318,6 +318,30 @@ TEST_F(PopUps, AToastReplacesTheLastAndRunsItsFullTime) {
   EXPECT_EQ(onLayer(), 0);
 }
 
+TEST_F(PopUps, AToastStandsLongEnoughToBeRead) {
+  // A word or two for the toast's shortest time, a sentence of fifteen words for some 3 s; the
+  // markup around the words adds nothing.
+  const struct {
+    std::string text;
+    double shownFor;
+  } cases[] = {
+      {"Crafted!", 1.7},
+      {"<font color='#ff0000' size='14'>Crafted!</font>", 1.7},
+      {"The Royal Shop opens on the 24th at 04:00 and closes on the 29th at 04:00.", 3.7},
+  };
+  for (const auto& [text, shownFor] : cases) {
+    SCOPED_TRACE(text);
+    windows()->showMsg(text);
+    advance(shownFor - 0.55);
+    ASSERT_EQ(onLayer(), 1);
+    EXPECT_EQ(PopUpManager::popUps().back()->alpha(), 1);
+    advance(0.45);
+    EXPECT_EQ(onLayer(), 1);
+    advance(0.15);
+    EXPECT_EQ(onLayer(), 0);
+  }
+}
+
 TEST_F(PopUps, AToastThatReplacesOneStillShownStandsInItsPlaceAtFullStrength) {
   // Toasts that come faster than a fade-in, as a mount's luck while it feeds by itself.
   const auto shownToast = [] { return PopUpManager::popUps().back(); };

@@ -12,9 +12,13 @@
 namespace pelor {
 namespace {
 
-constexpr double secondsBetweenLines = 0.2;
-constexpr double riseSeconds = 1;
+constexpr double firstLineSeconds = 0.2;
+/// Each line rises slowly enough to be read on its way, and a line's height under the one before.
+constexpr double riseSeconds = 2.5;
 constexpr double riseHeight = 100;
+constexpr double secondsBetweenLines = 0.6;
+/// The last part of its way, over which a line fades.
+constexpr double fadeSeconds = 0.5;
 
 }  // namespace
 
@@ -24,7 +28,7 @@ void PropUpPane::init(const RecordList<IntInt>& changes) {
     const auto start = [this, id = change->iVal1, amount = change->iVal2] {
       startLine(id, amount);
     };
-    juggler().delayCall({this, start}, secondsBetweenLines * ++linesLeft_);
+    juggler().delayCall({this, start}, firstLineSeconds + secondsBetweenLines * linesLeft_++);
   }
   if (linesLeft_ == 0) dispose();
 }
@@ -44,6 +48,7 @@ void PropUpPane::startLine(int propId, int change) {
     if (--linesLeft_ == 0) dispose();
   };
   juggler().tween(line, riseSeconds).yTo(-riseHeight).onComplete({this, end});
+  juggler().tween(line, fadeSeconds).delay(riseSeconds - fadeSeconds).fadeTo(0);
 }
 
 }  // namespace pelor

@@ -7,8 +7,8 @@ namespace pelor {
 
 class IntInt;
 
-/// Lets the changes of a hero's properties rise from its origin, one line after the other, and then
-/// disposes itself.
+/// Lets the changes of a hero's properties rise from its origin, one line after the other, each
+/// slowly enough to be read (2.5 s, fading at the end), and then disposes itself.
 ///
 ///     add<PropUpPane>({.x = 200, .y = 180})->init(Global::roleMgr()->contrastProp(id));
 class PropUpPane : public Sprite {

@@ -1,9 +1,12 @@
 #include "ui/toolkit/messages/TextPopupPane.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/base/Numbers.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/display/text/MarkupParser.h"
 #include "game/model/host/Notices.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -13,7 +16,10 @@ namespace {
 
 constexpr double rise = 10;
 constexpr double fadeInSeconds = 0.2;
-constexpr double holdSeconds = 1;
+/// The least time that a toast stands whole, enough for a word or two.
+constexpr double shortestHold = 1;
+/// How fast a player reads: a sentence of some fifteen words, 75 characters, stands 3 s.
+constexpr double charactersPerSecond = 25;
 constexpr double fadeOutSeconds = 0.5;
 
 /// A list of lines, each ending in a break, ends with an empty line that the box would make room
@@ -51,6 +57,9 @@ void TextPopupPane::onCreate() {
            AssetsPack::getScale9("black_bg", text_->width() + 40, text_->height() + 10));
   addChild({.x = left, .y = 3}, text_);
   place({.y = roundHalfUp(designArea().height / 2), .alpha = 0, .touchable = false});
+  // What a player reads, not the markup around it.
+  const auto read = static_cast<double>(parseMarkup(text_->text(), {}).size());
+  hold_ = std::max(shortestHold, read / charactersPerSecond);
 }
 
 void TextPopupPane::onAddedToStage() {
@@ -69,7 +78,7 @@ void TextPopupPane::onAddedToStage() {
 void TextPopupPane::fadeOut(double longer) {
   juggler()
       .tween(this, fadeOutSeconds)
-      .delay(holdSeconds + longer)
+      .delay(hold_ + longer)
       .fadeTo(0)
       .onComplete({this, &TextPopupPane::dispose});
 }

@@ -8,8 +8,9 @@ namespace pelor {
 
 class GameLabel;
 
-/// A toast: a line of markup, or a few, that rises from the middle of the screen, stays a second
-/// and fades. It starts on entering the stage, and disposes itself.
+/// A toast: a line of markup, or a few, that rises from the middle of the screen, stays long enough
+/// to be read (a second for a word or two, 3 s for a sentence of fifteen words) and fades. It
+/// starts on entering the stage, and disposes itself.
 class TextPopupPane : public Sprite {
  public:
   TextPopupPane(std::string text, Rgb color);
@@ -27,6 +28,7 @@ class TextPopupPane : public Sprite {
   void fadeOut(double longer);
 
   Ref<GameLabel> text_;
+  double hold_ = 0;
   bool takesOver_ = false;
 };
 
