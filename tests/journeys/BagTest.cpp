@@ -126,7 +126,7 @@ TEST_F(Bag, ANewcomerSellsAnUrnAndCraftsALanternOnce) {
   const auto craft = findText("Craft");
   tap(craft);
   tap(craft);
-  waitFor("Crafted!");
+  waitFor("Crafted: Festival Lantern ×1");
   sandbox.game->delayMillis = 0;
   wait(0.5);
   EXPECT_EQ(heard<server::request::ActivityComposeItem>(), 1);

@@ -11,6 +11,8 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/TableConfig.h"
+#include "game/data/common/NumberText.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetActivityItemComposeData.h"
 #include "game/model/items/BagManager.h"
 #include "game/records/ItemDB.h"
@@ -35,6 +37,8 @@ constexpr double needStep = 90;
 constexpr double resultY = 70;
 constexpr double titleY = 168;
 constexpr double needY = 250;
+/// A craft makes one of its product.
+constexpr int craftedAtOnce = 1;
 
 RecordList<ItemDB>& shared() {
   static RecordList<ItemDB> products;
@@ -150,16 +154,19 @@ void ActivityComposeItem::craft() {
       return;
     }
   }
+  // The success names what was made, as it was asked for: the list may show another by then.
   crafting_.hold(Global::rpc()->ActivityComposeItem(product->Id))
-      .callback(this, &ActivityComposeItem::onCrafted);
+      .callback(this, [this, made = Common::timesOf(product->name(), craftedAtOnce)](int result) {
+        onCrafted(result, made);
+      });
 }
 
-void ActivityComposeItem::onCrafted(int result) {
+void ActivityComposeItem::onCrafted(int result, const std::string& made) {
   if (result != 0) {
     Global::windowMgr()->showMsg(Lang::ActivityComposeError1());
     return;
   }
-  Global::windowMgr()->showMsg(Lang::ActivitySuccess());
+  Global::windowMgr()->showMsg(Common::Substitute(Lang::ActivitySuccess(), made));
   if (isDisposed()) return;
   list_->updateAllItems();
   showSelected();

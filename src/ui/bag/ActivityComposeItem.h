@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/records/ObjBase.h"
@@ -46,7 +47,7 @@ class ActivityComposeItem : public GameWindows {
  private:
   void showSelected();
   void craft();
-  void onCrafted(int result);
+  void onCrafted(int result, const std::string& made);
   Ref<ItemDB> selected() const;
 
   Ref<GameList> list_;

@@ -278,12 +278,24 @@ TEST_F(Bag, ACraftIsAskedForOnceAndTheMarkersFollowTheBagAtTheReply) {
   server.push().UpdateOneBagItem(ItemDB::Item(lantern, 1), 0);
   asked.reply(0);
   settle();
-  EXPECT_TRUE(shows("Crafted!"));
+  EXPECT_TRUE(shows("Crafted: Festival Lantern ×1"));
   EXPECT_FALSE(cells[0]->promptIcon());
   EXPECT_THAT(needCounts(), ElementsAre("0/2", "0/1"));
   // Tapping the selected product keeps it selected.
   tap(cells[0]);
   EXPECT_EQ(crafting()->list()->selectedIndex(), 0);
+}
+
+TEST_F(Bag, ASuccessNamesWhatWasCraftedThoughAnotherIsPickedByTheReply) {
+  give(spice, 2);
+  give(glass, 1);
+  openCrafting();
+  tap("Craft");
+  auto asked = server.take<request::ActivityComposeItem>();
+  tap(findAll<ui::bag::ActivityComposeItemCell>(crafting()).at(1));
+  asked.reply(0);
+  settle();
+  EXPECT_TRUE(shows("Crafted: Festival Lantern ×1"));
 }
 
 TEST_F(Bag, ARefusedCraftSaysSoAndFreesTheButton) {
