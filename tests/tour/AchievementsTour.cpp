@@ -79,8 +79,8 @@ TEST_P(AchievementsTour, BoxOpened) {
   openWith(150, 0);
   tap(layer()->box());
   server.take<request::OpenAchievementBox>().reply(0);
-  // Its bonuses rise from the box, one line after another, each for a second.
-  advance(0.5);
+  // Its bonuses rise from the box, one line after another, each slowly enough to be read.
+  advance(1.5);
   picture("achievements-box-opened");
 }
 
