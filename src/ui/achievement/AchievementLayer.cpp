@@ -59,13 +59,14 @@ int requirementOf(int boxId) {
 }
 
 /// The designation that comes with an achievement is no reward of the bundle: its name stands on a
-/// line of its own, in the colour of the row that named it.
+/// line of its own, in the colour of the row that named it. The line's names keep its size, which
+/// a long title shrinks.
 std::string designationLine(const SheetAchievementData& row) {
   if (row.DesignationId <= 0) return "";
   const auto designation = SheetDesignationData::findByPK(row.DesignationId);
   if (!designation) return "";
   return "<br>" + escapeMarkup(Lang::Designation() + ": ") +
-         Common::setColorToString(designation->Name, AssetsPack::LABEL_PURPLE);
+         Common::setColorKeepingSize(designation->Name, AssetsPack::LABEL_PURPLE);
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ void AchievementLayer::GetAchievementTaskRewardCB(int result,
                                                   const Ref<AchievementInfo>& achievement) {
   if (result != 0) return;
   const std::string title =
-      Common::setColorToString(achievement->sheet()->Title, AssetsPack::LABEL_YELLOW);
+      Common::setColorKeepingSize(achievement->sheet()->Title, AssetsPack::LABEL_YELLOW);
   GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(), title) +
                           designationLine(*achievement->sheet()),
                       rewardsOf(*achievement));

@@ -76,7 +76,7 @@ void TaskLayer::onClaim(Event& event) {
         claim.enable();
         if (result != 0) return;
         const std::string title =
-            Common::setColorToString(claim.quest->Model->Title, AssetsPack::LABEL_YELLOW);
+            Common::setColorKeepingSize(claim.quest->Model->Title, AssetsPack::LABEL_YELLOW);
         GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(), title),
                             claim.rewards);
         const int questId = claim.quest->QuestId;

@@ -1,5 +1,9 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetAchievementData.h"
@@ -21,6 +25,7 @@
 #include "ui/achievement/ExpBar.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/popups/TextMsgPane.h"
@@ -200,6 +205,36 @@ TEST_F(Achievements, AClaimNamesTheDesignationThatItGrantsUnderTheRewardsLine) {
   const std::string plain = claimedLine(101);
   EXPECT_THAT(plain, testing::HasSubstr("Band"));
   EXPECT_THAT(plain, testing::Not(testing::HasSubstr(Lang::Designation())));
+}
+
+TEST_F(Achievements, AClaimsLineReadsInOneSizeThoughALongTitleShrinksIt) {
+  sheets.add<SheetDesignationData>({.ID = 4, .Name = "Keeper of Lamps"});
+  achievement({.ID = 401,
+               .Title = "The Long Road Through the Marches",
+               .TriggerType = 9,
+               .Arg1 = 1,
+               .DesignationId = 4});
+  achievement({.ID = 402, .Title = "Lanterns", .TriggerType = 10, .Arg1 = 1, .DesignationId = 4});
+  openWith({pair(401, 1), pair(402, 1)});
+  const auto sizesOfTheLine = [&](int id) {
+    tap(buttonOf(cellOf(id)));
+    server.take<request::GetAchievementTaskReward>().reply(0);
+    settle();
+    std::set<double> sizes;
+    for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(stage.get()).at(0))) {
+      if (label->text().find("<br>") == std::string::npos) continue;
+      for (const auto& run : label->textField().layout().text().runs())
+        sizes.insert(run.format.size);
+    }
+    PopUpManager::removeAll();
+    settle();
+    return sizes;
+  };
+  const auto shrunk = sizesOfTheLine(401);
+  ASSERT_EQ(shrunk.size(), 1u);
+  const auto whole = sizesOfTheLine(402);
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_LT(*shrunk.begin(), *whole.begin());
 }
 
 TEST_F(Achievements, TheBarMeasuresFromZeroTowardsTheNextBoxWhichOpensOnce) {

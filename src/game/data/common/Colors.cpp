@@ -58,6 +58,10 @@ std::string setColorToString(std::string_view markup, std::uint32_t color, int s
   return fmt::format("<font color='#{:x}' size='{}'>{}</font>", color, size, markup);
 }
 
+std::string setColorKeepingSize(std::string_view markup, std::uint32_t color) {
+  return fmt::format("<font color='#{:x}'>{}</font>", color, markup);
+}
+
 std::string formatTextColor(std::string_view markup, int quality) {
   return setColorToString(markup, ItemColor(quality));
 }

@@ -20,6 +20,9 @@ std::uint32_t getTalentProColor(int propId, int value);
 
 /// Wraps markup in a colour and size. It escapes nothing, so markup may nest.
 std::string setColorToString(std::string_view markup, std::uint32_t color, int size = 14);
+/// Wraps markup in a colour alone, so that it keeps the size of the text around it, also where a
+/// label shrinks its text to fit its room.
+std::string setColorKeepingSize(std::string_view markup, std::uint32_t color);
 
 /// Wraps markup in the colour of a quality.
 std::string formatTextColor(std::string_view markup, int quality);
