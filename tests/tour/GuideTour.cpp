@@ -67,6 +67,11 @@ TEST_P(Tour, StoryDialogues) {
   const auto town = screen->add<DramaLayer>(20001, Callback<void()>());
   advance(1);
   picture("drama-town");
+  // Recruiter Hale, who speaks next, as the town's figure of him looks.
+  tap(Point{400, 100});
+  tap(Point{400, 100});
+  advance(4);
+  picture("drama-town-hale");
   town->dispose();
 
   // The sample world's dialogues hold no card; one of this tour's own.
