@@ -90,6 +90,8 @@ TEST(InviteCode, TenDigitsWrapAsTheServerReadsThemAndLargerNumbersAreRefused) {
 TEST_F(AccountWindows, AnInviteCodeIsSentOnceUntilItsAnswerAndTheInvitedSeeTheirCodeAlone) {
   enterWith(50007, false);
   auto window = open<AccountsLayer>(WindowIds::WINDOW_ACCOUNTS_LAYER);
+  // Named for what it holds: the player's own invite code and a friend's.
+  EXPECT_TRUE(shows("Invite Codes"));
   EXPECT_TRUE(shows("Your invite code: 50007"));
   typeInto(window->input(), "12x345678901");
   EXPECT_EQ(window->input()->text(), "1234567890");
