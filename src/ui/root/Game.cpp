@@ -1,5 +1,6 @@
 #include "ui/root/Game.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Trace.h"
@@ -59,6 +60,9 @@ void Game::listen() {
   windows->on(GameEvent::WINDOW_CLOSE, this, &Game::onWindowClose);
   windows->on(GameEvent::WINDOW_POPUP, this, &Game::snapShot);
   windows->on(GameEvent::WINDOW_POPUP_REMOVE, this, &Game::dropStillImage);
+  if (const auto popUps = Global::propUpSp()) {
+    popUps->on(PopUpManager::Changed, this, &Game::showNotesOverTheTownAlone);
+  }
   const auto scenes = Global::sceneMgr();
   scenes->on(GameEvent::INIT_ENTER_SCENE, this, &Game::onCombatScene);
   scenes->on(GameEvent::ENTER_HALL, this, &Game::onEnterHall);
@@ -108,10 +112,10 @@ void Game::onCombatScene() {
   dropStillImage();
   // All pop-ups, dialogs, tooltips and toasts go; they leave their managers as they go.
   PopUpManager::removeAllPopUp();
-  if (const auto notes = Global::noteSp()) notes->setVisible(false);
   sceneLayer_ = make<SceneLayer>();
   sceneLayer_->init();
   addChild(sceneLayer_);
+  showNotesOverTheTownAlone();
 }
 
 void Game::onWindowOpen(Event& event) {
@@ -132,6 +136,7 @@ void Game::onWindowOpen(Event& event) {
   // What was left for a window that cannot be built comes back as the hall.
   if (!windowsPane_->addWindow(request)) return onWindowClose();
   if (const auto hall = hallScene()) hall->stop();
+  showNotesOverTheTownAlone();
 }
 
 void Game::onWindowClose() {
@@ -144,10 +149,22 @@ void Game::onWindowClose() {
     hall->start();
   }
   windowsPane_->clear();
+  showNotesOverTheTownAlone();
 }
 
 void Game::disposeSceneLayer() {
   disposeAndReset(sceneLayer_);
+  showNotesOverTheTownAlone();
+}
+
+void Game::showNotesOverTheTownAlone() {
+  const auto notes = Global::noteSp();
+  if (!notes) return;
+  const auto popUps = PopUpManager::popUps();
+  const bool isCovered =
+      sceneLayer_ || (windowsPane_ && windowsPane_->window()) ||
+      std::ranges::any_of(popUps, [](const auto& popUp) { return PopUpManager::isModal(*popUp); });
+  notes->setVisible(!isCovered);
 }
 
 void Game::snapShot() {
@@ -179,6 +196,7 @@ void Game::dropStillImage() {
 
 void Game::onDispose() {
   dropStillImage();
+  if (const auto notes = Global::noteSp()) notes->setVisible(true);
   scenePane_ = nullptr;
   windowsPane_ = nullptr;
   sceneLayer_ = nullptr;

@@ -52,6 +52,9 @@ class Game : public Sprite {
   void onWindowOpen(Event& event);
   void onWindowClose();
   void disposeSceneLayer();
+  /// The world's notices scroll over the town alone, where they cover none of a window's words:
+  /// a fight, a window or a modal pop-up hides them, and they wait until the town is back.
+  void showNotesOverTheTownAlone();
   void takeStill();
   void dropStillImage();
 

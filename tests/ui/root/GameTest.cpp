@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
@@ -175,7 +177,8 @@ TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
   // The fight leads back to the window that started it.
   windows()->open(Ids::WINDOW_TASK);
   EXPECT_FALSE(game->sceneLayer());
-  EXPECT_TRUE(Global::noteSp()->visible());
+  // The notices wait for the town: the window covers it.
+  EXPECT_FALSE(Global::noteSp()->visible());
   EXPECT_TRUE(windows()->windowIsOpen(Ids::WINDOW_TASK));
 
   // Without a hall behind the window, the city that the fight was left from is built.
@@ -183,6 +186,44 @@ TEST_F(GameTest, AFightTakesOverAndAWindowAfterItCountsAsOpen) {
   advance(0.5);
   EXPECT_TRUE(showsHall());
   EXPECT_EQ(hall()->hallsceneId(), SceneManager::kOtherCity);
+}
+
+TEST_F(GameTest, TheWorldsNoticesScrollOverTheTownAloneAndWaitWhileItIsCovered) {
+  start();
+  windows()->worldNotic("Ann has found a dragon's egg in the Marches!");
+  advance(1);
+  const auto line = findAll<GameLabel>(Global::noteSp()).at(0);
+  const auto movesOn = [&] {
+    const double before = line->x();
+    advance(1);
+    return line->x() < before;
+  };
+  EXPECT_TRUE(Global::noteSp()->visible());
+  EXPECT_TRUE(movesOn());
+  // A toast stands clear of the notice, in the middle of the screen.
+  windows()->showMsg("a toast");
+  EXPECT_TRUE(Global::noteSp()->visible());
+
+  // Over a window's words or a dialog's, the notice would cover them: it waits where it stands.
+  const struct {
+    const char* cover;
+    std::function<void()> open;
+    std::function<void()> close;
+  } covers[] = {
+      {"a window", [&] { windows()->open(Ids::WINDOW_TASK); }, [&] { windows()->closeWindow(); }},
+      {"a dialog", [&] { windows()->confirmMsg("Sure?", {}); }, [&] { PopUpManager::removeAll(); }},
+  };
+  for (const auto& [cover, open, close] : covers) {
+    SCOPED_TRACE(cover);
+    open();
+    advance(0.5);
+    EXPECT_FALSE(Global::noteSp()->visible());
+    EXPECT_FALSE(movesOn());
+    close();
+    advance(0.5);
+    EXPECT_TRUE(Global::noteSp()->visible());
+    EXPECT_TRUE(movesOn());
+  }
 }
 
 TEST_F(GameTest, AWindowAfterAFightStandsOverTheHallUnlessTheNextFightIsOnItsWay) {

@@ -14,6 +14,13 @@ constexpr double fadeSeconds = 0.5;
 /// Each takes a quarter of a minute to pass; older ones than these would be stale when they came.
 constexpr std::size_t keptNotices = 5;
 
+bool isShownOnStage(const DisplayObject& object) {
+  for (Ref<Sprite> parent = object.parent(); parent; parent = parent->parent()) {
+    if (!parent->visible()) return false;
+  }
+  return object.visible();
+}
+
 }  // namespace
 
 MarqueeSprite::MarqueeSprite() : SpritePane(368, strip.height) {}
@@ -67,7 +74,8 @@ void MarqueeSprite::showNext() {
 }
 
 void MarqueeSprite::onFrame(Event& event) {
-  if (!line_->visible()) return;
+  // A notice waits where it stands while its layer is hidden, to be read once it shows again.
+  if (!line_->visible() || !isShownOnStage(*this)) return;
   if (line_->x() + line_->width() < 0) return showNext();
   line_->setX(line_->x() - unitsPerSecond * event.data().as<double>());
 }

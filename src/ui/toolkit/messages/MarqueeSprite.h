@@ -10,7 +10,8 @@ namespace pelor {
 class GameLabel;
 
 /// The banner through which the server's notices scroll, one after the other. It fades in on
-/// entering the stage, and fades out and leaves, undisposed, when it has none left. Of the notices
+/// entering the stage, and fades out and leaves, undisposed, when it has none left. While its layer
+/// is hidden its notice stands still, and goes on as the layer shows again. Of the notices
 /// that wait, it keeps the newest five.
 class MarqueeSprite : public SpritePane {
  public:
