@@ -27,6 +27,7 @@
 #include "ui/guide/HelpManager.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
@@ -36,6 +37,8 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/messages/MarqueeSprite.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -178,6 +181,41 @@ TEST_P(HallTour, BothCities) {
   enterCity(SceneManager::kOtherCity);
   advance(8);
   picture("hall-other-city");
+}
+
+// The notices of the world and of every world scroll over the town, where no window stands, under
+// the row of its buttons and over its figures' plates.
+TEST_P(HallTour, AWorldNoticeOverTheTown) {
+  enter();
+  Global::sceneMgr.set(make<SceneManager>());
+  director()->setHallPlayerPos(Point{400, 262});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(0);
+  windows()->worldNotic("Ann has found a dragon's egg in the Marches!");
+  windows()->globalworldNotic("The King's War begins at dusk!");
+  advance(6);
+  picture("hall-world-notice");
+  const auto banners = findAll<MarqueeSprite>(Global::noteSp());
+  ASSERT_EQ(banners.size(), 2u);
+  std::vector<std::pair<std::string, Rect>> read;
+  // The town's buttons, their names drawn under their pictures, and its labels.
+  const auto overlay = findAll<ui::hall::HallUI>(stage.get()).at(0);
+  for (const auto& button : findAll<ui::hall::ActivityButton>(overlay)) {
+    read.emplace_back("a button of the town", button->globalBounds());
+  }
+  for (const auto& label : findAll<GameLabel>(overlay)) {
+    if (!label->text().empty()) read.emplace_back(label->text(), label->globalBounds());
+  }
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(director()->combatScene()->unitLayer())) {
+    if (const auto& plate = npc->textName(); plate && plate->alpha() > 0)
+      read.emplace_back(npc->npcData()->Name, plate->globalBounds());
+  }
+  EXPECT_GT(read.size(), 5u);
+  for (const auto& banner : banners) {
+    for (const auto& [text, at] : read) {
+      EXPECT_TRUE(banner->globalBounds().intersection(at).isEmpty()) << text;
+    }
+  }
 }
 
 // On foot in the harbour, where the plates of Wen, Tamsin and Sef stand close above one another:

@@ -211,7 +211,7 @@ TEST_P(Tour, LabelsBarsAndCounters) {
 TEST_P(Tour, ADimmedWindowWithMessages) {
   WindowTable::provide<PanelWindow>(WindowIds::HALLWINDOW_MAIL_LAYER);
   windows()->open(WindowIds::HALLWINDOW_MAIL_LAYER);
-  windows()->globalworldNotic("The king-war begins at dusk!");
+  // The notices of the world wait for the town, which a window covers (hall-world-notice).
   advance(10.5);
   windows()->showImgMsg("victory");
   advance(0.5);

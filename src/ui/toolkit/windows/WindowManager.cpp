@@ -25,8 +25,11 @@ namespace pelor {
 namespace {
 
 constexpr const char* dialogSound = "sound/ui/tip";
-constexpr double worldMarqueeY = 90;
-constexpr double globalMarqueeY = 50;
+/// The notices scroll over the town alone (the game's root hides them under windows), under the
+/// labels of the town's row of buttons, which ends 120 units down, and over the plates of its
+/// figures: the world's first, the rarer ones of every world under it.
+constexpr double worldMarqueeY = 126;
+constexpr double globalMarqueeY = 160;
 constexpr double tooltipBackdropAlpha = 0.8;
 
 /// Makes an overlay that looks like the plain one, and closes the pop-up when it is tapped.
