@@ -108,6 +108,18 @@ TEST_P(ActivitiesTour, TheVipPurseTakenToday) {
   picture("activities-vip-claimed");
 }
 
+// The purse of VIP 6 claimed: its three rewards two to a row, as in every rewards pop-up.
+TEST_P(ActivitiesTour, TheVipPurseClaimed) {
+  player()->VipLevel = 6;
+  server.push().InitActivitys({group(11, {}, 0)});
+  windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+  advance(1);
+  tap(Lang::Receive());
+  server.take<request::GetActivityExpireGroupReward>().reply(0);
+  advance(1);
+  picture("activities-vip-purse-claimed");
+}
+
 // VIP 9 sees its own purse alone, as the top level, 15, which has no level above it to show.
 TEST_P(ActivitiesTour, TheVipPursesNearTheTop) {
   for (const int level : {9, 15}) {
