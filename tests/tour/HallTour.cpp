@@ -582,10 +582,6 @@ void HallTour::standBesideAndUnderFigures(int mount) {
       }
       if (std::ranges::find(readWithout, which) == readWithout.end()) continue;
       const Rect plateAt = plate->globalBounds();
-      printf("DBG %s own %g %g %g %g | %s %g %g %g %g a=%g feet=%g\n",
-             std::string(npc->Name).c_str(), ownAt.x, ownAt.y, ownAt.right(), ownAt.bottom(),
-             std::string(other->npcData()->Name).c_str(), plateAt.x, plateAt.y, plateAt.right(),
-             plateAt.bottom(), plate->alpha(), other->localToGlobal({0, 0}).x);
       // A plate that the camera has carried off the screen meanwhile is left out for that.
       if (plate->alpha() == 0 && plateAt.x >= 0 && plateAt.right() <= 800) {
         // Of two plates that meet, with the room that one left out needs to come back, the one
