@@ -83,6 +83,9 @@ inline constexpr int keepsTheHomecomingsStart = 39;
 /// a file before it runs from its event's last move, and takes its teams as they stand at the
 /// first ask.
 inline constexpr int keepsTheRelaysCourse = 40;
+/// The first version that keeps, for each player away as its raid at the mines was fought or came
+/// back, the prompts that it is still to be told of.
+inline constexpr int keepsTheUntoldRaids = 41;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 inline constexpr std::array achievementsAddedSince = {302};

@@ -23,20 +23,25 @@ namespace {
 using namespace mining;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// A second player of the miner's server, Bo, in through a client of its own: what it sends
-/// reaches the sandbox at each `flush`, and it keeps the prompts and the silver it is told.
+/// reaches the sandbox at each `flush`, and it keeps the prompts and the silver it is told. Given
+/// Bo's character, it is Bo coming in again, through another client.
 struct Rival {
-  explicit Rival(World& world) : visit(make<Visit>(world, passport, session)) {
+  explicit Rival(World& world, Ref<Character> again = nullptr)
+      : visit(make<Visit>(world, passport, session)) {
     connection->opened();
     serveCombat(*visit);
     visit->serverId = World::newServer;
-    visit->character = world.create(World::newServer, "bo", "Bo", 0);
-    auto& roles = visit->character->roles;
-    roles.clear();
-    for (int hero = 101; hero < 131; ++hero) roles.emplace_back(newHero(hero))->Level = 20;
-    visit->player().Level = 20;
-    visit->player().Power = 100;
+    visit->character = again ? again : world.create(World::newServer, "bo", "Bo", 0);
+    if (!again) {
+      auto& roles = visit->character->roles;
+      roles.clear();
+      for (int hero = 101; hero < 131; ++hero) roles.emplace_back(newHero(hero))->Level = 20;
+      visit->player().Level = 20;
+      visit->player().Power = 100;
+    }
     rpc->handle_GamePrompt(owner, [this](int id, const std::vector<std::string>& arguments) {
       prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
     });
@@ -110,8 +115,8 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
   EXPECT_EQ(rival.visit->player().Money, silver + hourlySilver / 2);
   EXPECT_EQ(rival.silverTold, silver + hourlySilver / 2) << "the loot is told to its client";
 
-  // A raider who has left hears nothing, but the loot is the raider's all the same, and the log
-  // keeps the fight.
+  // A raider who has left is told as it comes in again, in order, and only then; the loot is the
+  // raider's meanwhile, and the log keeps the fight.
   rival.prompts.clear();
   ASSERT_EQ(rival.steal(107, team(106)), 0);
   const Ref<Character> bo = rival.visit->character;
@@ -125,6 +130,20 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
   EXPECT_THAT(rival.prompts, IsEmpty());
   EXPECT_EQ(bo->player->Money, before + hourlySilver / 2);
   EXPECT_EQ(field.log.size(), logged + 1);
+  EXPECT_THAT(miner.prompts, SizeIs(2)) << "the miner hears nothing of Bo's raid";
+
+  Rival back(miner.world, bo);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), back.visit.get()}; };
+  watchMines(*back.visit);
+  back.flush();
+  EXPECT_THAT(back.prompts,
+              ElementsAre("9502 " + holderOf(107),
+                          fmt::format("9503 {},{}", holderOf(107), hourlySilver / 2)));
+  back.prompts.clear();
+  watchMines(*back.visit);
+  miner.page(1, 0);
+  back.flush();
+  EXPECT_THAT(back.prompts, IsEmpty()) << "told once";
   miner.world.connected = nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
+#include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/game/features/Welfare.h"
 #include "tools/sandbox/web/Passport.h"
 
@@ -274,6 +275,20 @@ TEST_F(WorldFileTest, AFileOfAnOlderVersionStillReadsAndBeginsAfreshWhatItDidNot
   EXPECT_EQ(beforeTheShopsWins.find(World::newServer, "fr01_g:ann")->shops.winsToAShop, 0);
   EXPECT_EQ(current.kingWars[World::newServer].entriesMonth, 24'361);
   EXPECT_EQ(current.kingWars[World::newServer].lastQualified, std::set<std::uint64_t>{4});
+}
+
+// How a raid went, for a raider who was away, is still to be told after a restart; an older file
+// kept none.
+TEST_F(WorldFileTest, WhatARaiderAwayIsStillToBeToldIsKeptOverARestart) {
+  auto& untold = world.mineFields.at(World::veteranServer).untold;
+  untold[42] = {{9502, {"S2.Isolde"}}, {9503, {"S2.Isolde", "900"}}};
+  for (const int version : {40, worldFileVersion}) {
+    SCOPED_TRACE(version);
+    World read;
+    decodeWorld(encodeWorld(world, someAccounts(), version), read);
+    EXPECT_EQ(read.mineFields.at(World::veteranServer).untold,
+              version >= 41 ? untold : MineField().untold);
+  }
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -194,10 +194,14 @@ std::string shownName(const PlayerIdDB& player) {
 }
 
 /// Tells a raider how the raid went, by the server's prompt, through the raider's own client
-/// whichever client's request or wake has brought the mines up to the clock. A raider who is
-/// away hears nothing; the log keeps the fight.
-void tellRaider(Visit& visit, EntityId raider, int prompt, const std::vector<std::string>& words) {
-  if (Visit* client = connectedVisitOf(visit, raider)) client->push().GamePrompt(prompt, words);
+/// whichever client's request or wake has brought the mines up to the clock. A raider who is away
+/// is told as it comes in again; the log keeps the fight meanwhile.
+void tellRaider(Visit& visit, MineField& field, EntityId raider, int prompt,
+                std::vector<std::string> words) {
+  if (Visit* client = connectedVisitOf(visit, raider))
+    return client->push().GamePrompt(prompt, words);
+  if (characterOf(visit.world, raider))
+    field.untold[raider.value()].emplace_back(prompt, std::move(words));
 }
 
 /// When the townsperson fights the band: halfway through the raid.
@@ -216,7 +220,7 @@ bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   const auto& raid = mine.StealPlayer;
   record(field, *holder.PlayerInfo, *raid->PlayerInfo, mine.ID, at);
   const bool caught = holder.CombatPower > raid->CombatPower;
-  tellRaider(visit, raid->PlayerInfo->Id, caught ? prompts::caught : prompts::heldOff,
+  tellRaider(visit, field, raid->PlayerInfo->Id, caught ? prompts::caught : prompts::heldOff,
              {shownName(*holder.PlayerInfo)});
   if (!caught) {
     raid->Symbol = true;
@@ -240,7 +244,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     const auto& thief = *mine.StealPlayer->PlayerInfo;
     credit(visit, thief.Id, mine, stolen);
     if (stolen > 0) {
-      tellRaider(visit, thief.Id,
+      tellRaider(visit, field, thief.Id,
                  areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
                  {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
     }
@@ -462,6 +466,12 @@ MineField& mineField(Visit& visit) {
 
 void watchMines(Visit& visit) {
   if (!isOpen(visit)) return;
+  // First how the raids went that were fought or came back while the player was away, then what
+  // has come due since.
+  MineField& field = fieldOf(visit.world, visit.serverId);
+  if (const auto untold = field.untold.extract(visit.player().entityId.value())) {
+    for (const auto& [prompt, words] : untold.mapped()) visit.push().GamePrompt(prompt, words);
+  }
   watch(visit, mineField(visit));
   // A new play day counts the extensions from none, and says so.
   atPlayDayStarts(visit, [&visit] { mineField(visit); });

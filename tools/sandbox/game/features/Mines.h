@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "game/records/MineralMessageDB.h"
 #include "game/records/MineralResDB.h"
@@ -27,6 +30,9 @@ struct MineField {
   /// When each player's client is next told of its mines, by entity id; an earlier call that
   /// finds another time here has been overtaken.
   std::map<std::uint64_t, int> wakes;
+  /// For each player away as its raid was fought or came back, by entity id: the prompts that
+  /// tell how it went, with their words, in order, to be told as the player comes in again.
+  std::map<std::uint64_t, std::vector<std::tuple<int, std::vector<std::string>>>> untold;
 };
 
 /// The server's mines, made when first needed, and brought up to the server's clock: what has
