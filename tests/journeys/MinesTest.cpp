@@ -25,7 +25,6 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
-#include "tools/sandbox/game/features/MinesField.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/mines/MineFacts.h"
@@ -376,11 +375,11 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
   EXPECT_EQ(log.at<MineralMessageDB>(0)->DefId, player()->entityId);
 }
 
-// A second player of the veteran's server is on at the same time, through a client of its own.
-// Its look at the mines, the first request to come after the holder's fight against the
-// veteran's band fell due, brings the mines up to the clock; the veteran's game still hears how
-// the raid went, as a server tells the player whom a raid concerns.
-TEST_F(Mines, ARaidIsToldToTheRaiderWhenAnotherPlayersLookAtTheMinesBringsItsFightAbout) {
+// The operator moves the clock past the holder's fight against the veteran's band, which closes
+// every link. A second player of the veteran's server comes in first, through a client of its own,
+// and its look at the mines brings the fight about while the veteran's game still shows its
+// reconnect box: the veteran is told how the raid went as it comes in again.
+TEST_F(Mines, ARaidThatAnotherPlayersLookBringsAboutIsToldAsTheRaiderComesInAgain) {
   enterAsVeteran();
   openMines();
   int raided = 0;
@@ -404,14 +403,8 @@ TEST_F(Mines, ARaidIsToldToTheRaiderWhenAnotherPlayersLookAtTheMinesBringsItsFig
   waitFor(Lang::Mineral_StealStart());
   closePopUp(one<MineralToop>());
 
-  // The raid began a quarter of an hour ago, all but a second: the fight falls due meanwhile,
-  // long before the veteran's own client is to hear of the mines again.
-  auto& field = sandbox.game->world.mineFields.at(sandbox::World::veteranServer);
-  const auto mine = sandbox::mines::findMine(field, raided);
-  ASSERT_TRUE(mine);
-  mine->StealPlayer->EndTime =
-      static_cast<int>(sandbox.game->world.now()) + sandbox::mines::stealTime / 2 + 1;
-
+  sandbox.game->act("clock.advance", {"20m"});
+  waitFor(Lang::ReconnectOnLoss());
   const auto signIn = Json::parse(sandbox.passport.answer("Login", Json::array({"bo"})).value());
   ASSERT_TRUE(signIn);
   const auto other =
@@ -424,10 +417,12 @@ TEST_F(Mines, ARaidIsToldToTheRaiderWhenAnotherPlayersLookAtTheMinesBringsItsFig
       .callback(owner, [&](int result, auto&&...) { loggedOn = result; });
   waitUntil([&] { return loggedOn != -100; });
   ASSERT_EQ(loggedOn, 0);
-  wait(1.5);
   bool looked = false;
   other->GetMineralInfoByIndex(1, 0).callback(owner, [&](int, auto&&...) { looked = true; });
   waitUntil([&] { return looked; });
+
+  tap("OK");
+  waitForGame();
   waitFor(holder + " fought your raiding band");
   other->dispose();
 }
