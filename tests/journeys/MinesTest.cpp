@@ -1,4 +1,7 @@
+#include <chrono>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -157,6 +160,57 @@ class Mines : public testing::Test, public Journey {
     tap(pane->closeButton());
     wait(0.5);
   }
+
+  /// The mines of the page that a townsperson holds for more than an hour yet, with no thief.
+  std::vector<int> raidableMines() const {
+    std::vector<int> ids;
+    for (const auto& node : one<MineralLayer>()->content()->nodes()) {
+      const auto& mine = node->mine();
+      if (node->visible() && mine->State != 0 &&
+          Global::mineralMgr()->getIdentityByMindralInfo(mine) == 0 &&
+          mine->StealPlayer->PlayerInfo->Id.isEmpty() &&
+          mine->OccupationPlayer->EndTime - Common::now() / 1000 > 3600) {
+        ids.push_back(mine->ID);
+      }
+    }
+    return ids;
+  }
+
+  /// The holder of the mine, as the prompts name it, with the server's prefix.
+  std::string holderOf(int id) const {
+    const auto& held = *nodeOf(id)->mine()->OccupationPlayer->PlayerInfo;
+    return CombinedName::getPlayerName(held.Id, held.Name);
+  }
+
+  /// Sends a band of the veteran's to the mine, by taps, and closes the mine's detail.
+  void raid(int id) {
+    tap(nodeOf(id)->mineArea());
+    wait(0.5);
+    tap(Lang::Mineral_steal());
+    lineUpAndStart();
+    waitFor(Lang::Mineral_StealStart());
+    closePopUp(one<MineralToop>());
+  }
+
+  /// A second player of the veteran's server, Bo, on through a client of its own; its replies are
+  /// bound with `owner`.
+  Ref<CppServerAPI> logOnAnotherPlayer(const Ref<Object>& owner) {
+    const auto signIn = Json::parse(sandbox.passport.answer("Login", Json::array({"bo"})).value());
+    if (!signIn) return nullptr;
+    const auto other =
+        make<CppServerAPI>(make<CppServerProxy>("127.0.0.1", sandbox.game->port(), "other-player"));
+    int loggedOn = -100;
+    other
+        ->Logon(sandbox::World::veteranServer, (*signIn)[3].toString(), (*signIn)[1].toInt(),
+                (*signIn)[5].toString())
+        .callback(owner, [&](int result, auto&&...) { loggedOn = result; });
+    waitUntil([&] { return loggedOn != -100; });
+    bo = sandbox.game->world.find(sandbox::World::veteranServer, (*signIn)[3].toString());
+    return loggedOn == 0 ? other : nullptr;
+  }
+
+  /// Bo's character, once logged on.
+  Ref<sandbox::Character> bo;
 };
 
 TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
@@ -375,6 +429,53 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
   EXPECT_EQ(log.at<MineralMessageDB>(0)->DefId, player()->entityId);
 }
 
+// A second player of the veteran's server, on through a client of its own, raids a minute before
+// the veteran. As the clock runs on, its client's wake comes first and brings every mine up to the
+// clock, the holder's fight against the veteran's band with them: the veteran's game still tells
+// how the raid went, as a server tells the player whom a raid concerns.
+TEST_F(Mines, ARaidThatAnotherPlayersWakeBringsAboutIsToldToTheRaiderWhoIsOn) {
+  enterAsVeteran();
+  openMines();
+  const auto raidable = raidableMines();
+  ASSERT_FALSE(raidable.empty());
+  const Ref<Object> owner = make<Object>();
+  const auto other = logOnAnotherPlayer(owner);
+  ASSERT_TRUE(other);
+  // Bo raids a townsperson's mine of the next page with the five heroes after those that hold its
+  // own mine.
+  int theirs = 0;
+  other->GetMineralInfoByIndex(1, 1).callback(
+      owner, [&](int, const RecordList<MineralResDB>& page) {
+        for (const auto& mine : page) {
+          const EntityId held = mine->OccupationPlayer->PlayerInfo->Id;
+          if (mine->State != 0 && held != player()->entityId && held != bo->player->entityId &&
+              mine->StealPlayer->PlayerInfo->Id.isEmpty() &&
+              mine->OccupationPlayer->EndTime - Common::now() / 1000 > 3600) {
+            theirs = mine->ID;
+          }
+        }
+        theirs = theirs == 0 ? -1 : theirs;
+      });
+  waitUntil([&] { return theirs != 0; });
+  ASSERT_GT(theirs, 0);
+  std::vector<int> band;
+  for (std::size_t hero = 5; hero < 10 && hero < bo->roles.size(); ++hero)
+    band.push_back(bo->roles[hero]->RoleId);
+  int stole = -100;
+  other->CreateMinarelTeam(theirs, band).callback(owner, [&](int result, auto&&...) {
+    stole = result;
+  });
+  waitUntil([&] { return stole != -100; });
+  ASSERT_EQ(stole, 0);
+  sandbox.game->advance(std::chrono::minutes(1));
+
+  const std::string holder = holderOf(raidable[0]);
+  raid(raidable[0]);
+  sandbox.game->advance(std::chrono::minutes(16));
+  waitFor(holder + " fought your raiding band");
+  other->dispose();
+}
+
 // The operator moves the clock past the holder's fight against the veteran's band, which closes
 // every link. A second player of the veteran's server comes in first, through a client of its own,
 // and its look at the mines brings the fight about while the veteran's game still shows its
@@ -382,41 +483,16 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
 TEST_F(Mines, ARaidThatAnotherPlayersLookBringsAboutIsToldAsTheRaiderComesInAgain) {
   enterAsVeteran();
   openMines();
-  int raided = 0;
-  for (const auto& node : one<MineralLayer>()->content()->nodes()) {
-    const auto& mine = node->mine();
-    if (node->visible() && mine->State != 0 &&
-        Global::mineralMgr()->getIdentityByMindralInfo(mine) == 0 &&
-        mine->StealPlayer->PlayerInfo->Id.isEmpty() &&
-        mine->OccupationPlayer->EndTime - Common::now() / 1000 > 3600) {
-      raided = mine->ID;
-      break;
-    }
-  }
-  ASSERT_NE(raided, 0);
-  const auto& held = *nodeOf(raided)->mine()->OccupationPlayer->PlayerInfo;
-  const std::string holder = CombinedName::getPlayerName(held.Id, held.Name);
-  tap(nodeOf(raided)->mineArea());
-  wait(0.5);
-  tap(Lang::Mineral_steal());
-  lineUpAndStart();
-  waitFor(Lang::Mineral_StealStart());
-  closePopUp(one<MineralToop>());
+  const auto raidable = raidableMines();
+  ASSERT_FALSE(raidable.empty());
+  const std::string holder = holderOf(raidable[0]);
+  raid(raidable[0]);
 
   sandbox.game->act("clock.advance", {"20m"});
   waitFor(Lang::ReconnectOnLoss());
-  const auto signIn = Json::parse(sandbox.passport.answer("Login", Json::array({"bo"})).value());
-  ASSERT_TRUE(signIn);
-  const auto other =
-      make<CppServerAPI>(make<CppServerProxy>("127.0.0.1", sandbox.game->port(), "other-player"));
   const Ref<Object> owner = make<Object>();
-  int loggedOn = -100;
-  other
-      ->Logon(sandbox::World::veteranServer, (*signIn)[3].toString(), (*signIn)[1].toInt(),
-              (*signIn)[5].toString())
-      .callback(owner, [&](int result, auto&&...) { loggedOn = result; });
-  waitUntil([&] { return loggedOn != -100; });
-  ASSERT_EQ(loggedOn, 0);
+  const auto other = logOnAnotherPlayer(owner);
+  ASSERT_TRUE(other);
   bool looked = false;
   other->GetMineralInfoByIndex(1, 0).callback(owner, [&](int, auto&&...) { looked = true; });
   waitUntil([&] { return looked; });
