@@ -22,6 +22,7 @@
 #include "ui/login/LoginLayer.h"
 #include "ui/root/Game.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/windows/CloseHold.h"
 
 namespace pelor::test {
 namespace {
@@ -152,6 +153,10 @@ void ClientJourney::tapObject(const Ref<DisplayObject>& object) {
     return false;
   };
   for (int tries = 0; tries < 20 && settling(); ++tries) wait(0.05);
+  // Nor on the spot of a close just tapped, which holds for a moment against a tap too many.
+  stage->validate();
+  const Point at = object->globalBounds().center();
+  for (int tries = 0; tries < 20 && CloseHold::holds(at); ++tries) wait(0.05);
   stage.tap(object);
   wait(pauseSeconds);
 }

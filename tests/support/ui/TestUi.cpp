@@ -6,6 +6,7 @@
 #include "game/data/GameEvent.h"
 #include "tests/support/base/Folders.h"
 #include "ui/toolkit/style/Cartoon.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowRequest.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -53,6 +54,10 @@ void TestUi::tap(const Ref<DisplayObject>& object) {
 }
 
 void TestUi::tap(Point at) {
+  // As a player taps again once a close is gone, not on its spot while it holds against a tap too
+  // many; `stage.tap` taps at once.
+  for (int frames = 0; frames < 60 && CloseHold::holds(at); ++frames)
+    advance(TestStage::kFrameSeconds);
   stage.tap(at);
   settle();
 }

@@ -26,7 +26,8 @@ class TestUi : public TestModel {
   /// Long enough for a pop-up to open or close.
   void settle() { advance(0.3); }
 
-  /// Taps the middle of an object, or of the topmost text that reads so, and settles.
+  /// Taps the middle of an object, or of the topmost text that reads so, and settles. On the spot
+  /// of a close just tapped, it waits for the spot to take taps again, as a player does.
   void tap(const Ref<DisplayObject>& object);
   void tap(std::string_view text) { tap(findText(text)); }
   void tap(Point at);

@@ -10,6 +10,7 @@
 #include "game/data/Global.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor {
@@ -45,6 +46,15 @@ void GameImageButton::packImage(const std::string& partUrl, const std::string& p
                            return traceFault("the pack \"{}\" has no image \"{}\"", partUrl, part);
                          setDefaultIcon(image);
                        }});
+}
+
+void GameImageButton::onCreate() {
+  Button::onCreate();
+  on(Event::Triggered, this, &GameImageButton::holdIfClose);
+}
+
+void GameImageButton::holdIfClose() {
+  if (WayOut::isMarked(*this)) CloseHold::hold(*this);
 }
 
 void GameImageButton::touchHandler(TouchEvent& event) {

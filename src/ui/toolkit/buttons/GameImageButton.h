@@ -8,7 +8,8 @@
 
 namespace pelor {
 
-/// A button that is only a picture, darkened while pressed and greyed while disabled.
+/// A button that is only a picture, darkened while pressed and greyed while disabled. One that
+/// `WayOut` marks as a close holds its spot against a tap too many as it triggers (`CloseHold`).
 class GameImageButton : public Button, public ClickSound {
  public:
   /// The logical path of the picture. The last one set wins.
@@ -39,6 +40,7 @@ class GameImageButton : public Button, public ClickSound {
   LatestLoad& load() { return load_; }
 
   void touchHandler(TouchEvent& event) override;
+  void onCreate() override;
   void setCurrentState(ButtonState state) override;
   void refreshIcon() override;
   void onAddedToStage() override;
@@ -49,6 +51,8 @@ class GameImageButton : public Button, public ClickSound {
   /// Follows the pop-up stack while the button is a close on the stage, and only then.
   void followPopUps(bool follows);
   void showAsWanted();
+  /// Bound before anyone else hears of the trigger: a close holds its spot before it closes.
+  void holdIfClose();
 
   std::string url_;
   std::string packPart_;

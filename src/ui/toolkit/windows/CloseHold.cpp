@@ -1,0 +1,59 @@
+#include "ui/toolkit/windows/CloseHold.h"
+
+#include <algorithm>
+
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+
+namespace pelor::CloseHold {
+namespace {
+
+/// One held spot, the stage's topmost child while it holds. It draws nothing and has no bounds of
+/// its own, so that it changes no picture; only its hit test covers the spot.
+class HeldSpot : public Sprite {
+ public:
+  explicit HeldSpot(Rect spot) : spot_(spot) {}
+
+  bool covers(Point global) const { return spot_.contains(global); }
+
+  Ref<DisplayObject> hitTest(Point local) override {
+    return spot_.contains(local) ? this : nullptr;
+  }
+
+ protected:
+  void onCreate() override {
+    Sprite::onCreate();
+    on(Event::EnterFrame, this, &HeldSpot::onFrame);
+  }
+
+ private:
+  void onFrame(Event& event) {
+    left_ -= std::min(event.data().as<double>(), longestFrame);
+    if (left_ > 0) return;
+    removeFromParent();
+    dispose();
+  }
+
+  Rect spot_;
+  double left_ = holdSeconds;
+};
+
+}  // namespace
+
+void hold(const DisplayObject& close) {
+  const Ref<Stage> stage = close.stage();
+  const Rect bounds = close.globalBounds();
+  if (!stage || bounds.isEmpty()) return;
+  stage->addChild(make<HeldSpot>(Rect::fromEdges(
+      bounds.x - margin, bounds.y - margin, bounds.right() + margin, bounds.bottom() + margin)));
+}
+
+bool holds(Point global) {
+  const Stage& stage = Stage::current();
+  return std::ranges::any_of(stage.children(), [&](const Ref<DisplayObject>& child) {
+    const auto* spot = dynamic_cast<const HeldSpot*>(child.get());
+    return spot && !spot->isDisposed() && spot->covers(global);
+  });
+}
+
+}  // namespace pelor::CloseHold

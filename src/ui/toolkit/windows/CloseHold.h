@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Geometry.h"
+
+namespace pelor {
+
+class DisplayObject;
+
+/// A tap too many on a close. An impatient player taps a close again before seeing it go, a fifth
+/// to two fifths of a second after the first tap. What the close leaves under its spot would take
+/// that tap: the town's Quest button and event buttons, a townsperson's figure, the town's ground,
+/// or the close of the window that the closed one goes back to; and so it would walk off, open the
+/// tasks, or close one window more. So the spot of a close that has just closed takes no tap for a
+/// moment: a tap there goes nowhere, however the screen under it was built again meanwhile.
+///
+/// Every close reaches it by itself, before it closes anything: a `GameImageButton` that `WayOut`
+/// marks (the close picture of "ui/ui": the frame's close of every kind of window, and a pop-up's;
+/// any window's own close of another look) holds its bounds as it triggers.
+///
+/// The hold lies over every layer of the stage, and takes the press and its release. Its time is
+/// counted in frames, a long one as a short one: the taps that the player made while a screen was
+/// built come after that frame.
+namespace CloseHold {
+
+/// How long the spot holds, from the close's trigger.
+inline constexpr double holdSeconds = 0.5;
+/// The longest frame that counts in full.
+inline constexpr double longestFrame = 1.0 / 30;
+/// How far around the close a tap still counts as one on it: a finger's width, about.
+inline constexpr double margin = 16;
+
+/// Holds the close's bounds, as it triggers.
+void hold(const DisplayObject& close);
+/// Whether a tap at the stage point would go nowhere now.
+bool holds(Point global);
+
+}  // namespace CloseHold
+
+}  // namespace pelor
