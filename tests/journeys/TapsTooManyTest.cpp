@@ -98,8 +98,8 @@ class TapsTooMany : public testing::Test, public Journey {
     tap(Lang::Return());
   }
 
-  /// Taps the close, and again at the same spot a third of a second later.
-  void tapTwice(const Ref<DisplayObject>& close, double apart = 0.33) {
+  /// Taps the close, and again at the same spot a moment later: a fifth to two fifths of a second.
+  void tapTwice(const Ref<DisplayObject>& close, double apart) {
     ASSERT_TRUE(close);
     wait(1);
     stage->validate();
@@ -112,12 +112,12 @@ class TapsTooMany : public testing::Test, public Journey {
 
   /// The close tapped twice leaves the player in the town, standing where it stood, with no window
   /// open: neither the Quest button's walk to the tasks nor a walk to a figure or spot.
-  void expectLeftInTheTown(const Ref<DisplayObject>& close) {
+  void expectLeftInTheTown(const Ref<DisplayObject>& close, double apart) {
     // A town that the close builds again puts the player where it left it for the fight.
     const std::optional<Point> before =
         hall() ? std::optional(avatarAt()) : Global::sceneMgr()->hallPlayerPos();
     ASSERT_TRUE(before);
-    tapTwice(close);
+    tapTwice(close, apart);
     waitUntil([&] { return hall() && hall()->isOnStage() && hall()->playerRole(); });
     EXPECT_FALSE(Global::windowMgr()->isOen) << Global::windowMgr()->currentAction;
     const Point after = avatarAt();
@@ -126,8 +126,8 @@ class TapsTooMany : public testing::Test, public Journey {
   }
 };
 
-// A pane over the town, and full-screen windows: the tower from the challenge hub, and the
-// campaign's map from the scout, each before and after a fight.
+// A pane over the town, and full-screen windows: the tower from the challenge hub, before and after
+// a fight, and the campaign's map from the scout.
 TEST_F(TapsTooMany, AWindowsCloseTappedTwiceLeavesThePlayerInTheTown) {
   enterTheTown();
   {
@@ -138,12 +138,12 @@ TEST_F(TapsTooMany, AWindowsCloseTappedTwiceLeavesThePlayerInTheTown) {
     wait(0.5);
     tapPicture("hall/7");
     waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
-    expectLeftInTheTown(windowsClose());
+    expectLeftInTheTown(windowsClose(), 0.2);
   }
   {
     SCOPED_TRACE("the tower from the challenges");
     openTower();
-    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose());
+    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose(), 0.33);
   }
   {
     // A fight takes the town down, and the tower it comes back to leaves it down: its close
@@ -155,14 +155,14 @@ TEST_F(TapsTooMany, AWindowsCloseTappedTwiceLeavesThePlayerInTheTown) {
     waitUntil([&] { return shown<ui::climb::ClimbLayer>() != nullptr; });
     wait(1);
     ASSERT_FALSE(hall());
-    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose());
+    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose(), 0.4);
   }
   {
     SCOPED_TRACE("the map from the scout");
     ASSERT_TRUE(visitNpc(*this, scout));
     waitUntil([&] { return shown<ui::level::LevelLayer>() != nullptr; });
     wait(1);
-    expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose());
+    expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose(), 0.33);
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(TapsTooMany, TheKnockoutsCloseTappedTwiceLeavesTheKingsWarOpen) {
   wait(1);
   const auto knockout = shown<ui::kingwar::KingChampionLayer>();
   const auto warsClose = knockout->windowClose();
-  tapTwice(warsClose);
+  tapTwice(warsClose, 0.33);
   EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_KINGCOMBATLAYER))
       << Global::windowMgr()->currentAction;
 }
@@ -215,7 +215,7 @@ TEST_P(TapsTooManyOverTheTown, ATownspersonsCloseTappedTwiceWalksNowhere) {
     const auto close = windowsClose();
     stage->validate();
     const Point at = close->globalBounds().center();
-    expectLeftInTheTown(close);
+    expectLeftInTheTown(close, 0.3);
     // What the close left under its spot is the town's own: a tap there now is the player's.
     const auto under = stage->hitTest(at);
     ASSERT_TRUE(under && hall()->bgLayer()->contains(under));
