@@ -1,5 +1,7 @@
 #include "ui/pvp/ArenaRulePane.h"
 
+#include <algorithm>
+
 #include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -23,6 +25,14 @@ constexpr double textWidth = ArenaRulePane::Width - 2 * areaX;
 constexpr double gap = 10;
 constexpr Rgb headingColor = 0xFFDE00;
 
+/// The best rank to show beside the rank held: the record holds none, 0, until the server records
+/// one, as for a player placed in the arena since entering, whose rank held is the best so far;
+/// and no best is worse than the rank held.
+int bestRank(int rank) {
+  const int recorded = Global::dataMgr()->player()->ArenaHighestRank;
+  return recorded > 0 ? std::min(recorded, rank) : rank;
+}
+
 }  // namespace
 
 ArenaRulePane::ArenaRulePane(int rank)
@@ -43,8 +53,7 @@ void ArenaRulePane::onCreate() {
   const auto& content = area->content();
   double y = 0;
   content->add<LaceBg>({.y = y}, static_cast<int>(textWidth), 40);
-  content->add<TitleImage>({.x = 16, .y = y + 6}, Lang::Arena_HistoryBestRank(),
-                           Global::dataMgr()->player()->ArenaHighestRank);
+  content->add<TitleImage>({.x = 16, .y = y + 6}, Lang::Arena_HistoryBestRank(), bestRank(rank_));
   y += 40 + gap;
 
   if (const auto row = Global::dataMgr()->getArenaRankRewardByRank(rank_)) {

@@ -80,6 +80,20 @@ TEST_F(Panes, TheRulesNameTheBandOfTheRankAndARankWithoutOneShowsNoBand) {
   EXPECT_FALSE(gap->reward());
 }
 
+// The best rank beside the rank held: a newcomer placed in the arena since entering has no best
+// recorded yet, and read "Best rank: 0" beside "Current rank: 60".
+TEST_F(Panes, TheRulesBestRankIsTheRecordedOneAndNeverWorseThanOrNoneBesideTheRankHeld) {
+  for (const auto& [recorded, held, shown] :
+       {std::tuple{9, 12, 9}, {12, 12, 12}, {0, 60, 60}, {20, 12, 12}}) {
+    player()->ArenaHighestRank = recorded;
+    const auto rules = screen->add<ui::pvp::ArenaRulePane>(held);
+    const auto line = findAll<TitleImage>(rules).at(0);
+    EXPECT_EQ(findAll<GameLabel>(line).at(0)->text(), Lang::Arena_HistoryBestRank());
+    EXPECT_EQ(findAll<ImageNumbers>(line).at(0)->num(), shown) << recorded << " " << held;
+    rules->removeFromParent();
+  }
+}
+
 TEST_F(Panes, TheRankingShowsMedalsThenDigitsTheOwnNameGreenAndNoRewardOutsideTheBands) {
   windows()->popUp(make<ui::pvp::ArenaRankPane>());
   settle();
