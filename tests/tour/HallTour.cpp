@@ -481,15 +481,16 @@ TEST_P(HallTour, TheHarbourAsThePlayerArrivesRiding) {
 }
 
 /// A place by a figure, `across` and `down` from its feet, and the figure whose plate rises over
-/// the player's own name there, on foot and riding (0 for none), with at most how far, in the
+/// the player's own name there, on foot and riding (0 for none), each with at most how far, in the
 /// figure's units. Not all are held riding (`heldRiding`).
 struct NamePlace {
   int npc;
   double across;
   double down;
   int onFoot;
+  double onFootAtMost;
   int riding;
-  double atMost;
+  double ridingAtMost;
   bool heldRiding = true;
 };
 // Under each figure, where a walk to it ends: on foot no plate rises; riding, the name over the
@@ -504,27 +505,27 @@ struct NamePlace {
 // steward, by the crier, the steward's plate stands under the rider's name and gives way: not held.
 constexpr NamePlace kNamePlaces[] = {
     // The market.
-    {7, 0, 15, 0, 7, 30},
-    {12, 0, 15, 0, 12, 30},
-    {28, 0, 15, 0, 28, 30},
-    {40, 0, 15, 0, 40, 30},
-    {9, 0, 15, 0, 9, 30},
-    {45, 0, 15, 0, 45, 30},
-    {47, 0, 15, 0, 47, 30},
-    {13, 0, 15, 0, 13, 30},
-    {12, -40, 15, 0, 12, 30},
-    {12, 40, 15, 0, 12, 30},
-    {27, 40, 15, 0, 27, 30, false},
-    {8, -60, 15, 0, 0, 0},
-    {45, 40, 15, 0, 45, 30},
-    {11, -40, 15, 9, 9, 55},
-    {47, -40, 15, 14, 14, 65},
+    {7, 0, 15, 0, 0, 7, 30},
+    {12, 0, 15, 0, 0, 12, 30},
+    {28, 0, 15, 0, 0, 28, 30},
+    {40, 0, 15, 0, 0, 40, 30},
+    {9, 0, 15, 0, 0, 9, 30},
+    {45, 0, 15, 0, 0, 45, 30},
+    {47, 0, 15, 0, 0, 47, 30},
+    {13, 0, 15, 0, 0, 13, 30},
+    {12, -40, 15, 0, 0, 12, 30},
+    {12, 40, 15, 0, 0, 12, 30},
+    {27, 40, 15, 0, 0, 27, 30, false},
+    {8, -60, 15, 0, 0, 0, 0},
+    {45, 40, 15, 0, 0, 45, 30},
+    {11, -40, 15, 9, 30, 9, 55},
+    {47, -40, 15, 14, 38, 14, 65},
     // The harbour.
-    {17, 0, 15, 0, 17, 30},
-    {25, 0, 15, 0, 25, 30},
-    {46, 0, 15, 0, 46, 30},
-    {25, 60, 15, 0, 0, 0},
-    {17, -40, 15, 46, 17, 40},
+    {17, 0, 15, 0, 0, 17, 30},
+    {25, 0, 15, 0, 0, 25, 30},
+    {46, 0, 15, 0, 0, 46, 30},
+    {25, 60, 15, 0, 0, 0, 0},
+    {17, -40, 15, 46, 40, 17, 32},
 };
 
 /// At each place: the plate named rises, by no more than its bound, and no other; every plate read
@@ -537,9 +538,11 @@ void HallTour::standBesideAndUnderFigures(int mount) {
   enter(record);
   Global::sceneMgr.set(make<SceneManager>());
   int city = 0;
-  for (const auto& [id, across, down, onFoot, riding, atMost, heldRiding] : kNamePlaces) {
+  for (const auto& [id, across, down, onFoot, onFootAtMost, riding, ridingAtMost, heldRiding] :
+       kNamePlaces) {
     if (mount > 1 && !heldRiding) continue;
     const int rises = mount > 1 ? riding : onFoot;
+    const double atMost = mount > 1 ? ridingAtMost : onFootAtMost;
     const auto npc = SheetNPCData::findByPK(id);
     ASSERT_TRUE(npc);
     SCOPED_TRACE(fmt::format("{} {:+} {:+}", npc->Name, across, down));
