@@ -1,0 +1,354 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/render/Geometry.h"
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetSceneData.h"
+#include "game/records/Player.h"
+#include "tests/tour/HallTour.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/scene/base/CommonScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+
+namespace pelor::test {
+
+double HallTour::riseOfTheOwnName() const {
+  const auto scene = director()->combatScene();
+  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  if (!figure || !figure->unitTitle()) return 0;
+  const auto& name = figure->unitTitle();
+  const Rect shown = name->globalBounds();
+  const double scale = shown.height / name->boundsIn(*name->parent()).height;
+  return figure->localToGlobal({0, 0}).y - name->pivotY() * scale - shown.y;
+}
+
+void HallTour::standOnFootInTheHarbour(int sex, Point at) {
+  auto record = TestModel::newPlayer();
+  record->Sex = sex;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  director()->setHallPlayerPos(at);
+  enterCity(SceneManager::kOtherCity);
+  answerCityPlayers(0);
+  advance(8);
+  const auto scene = director()->combatScene();
+  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(figure && figure->unitTitle());
+  const auto& name = figure->unitTitle();
+  EXPECT_EQ(name->alpha(), 1);
+  const Rect shown = name->globalBounds();
+  const double rise = riseOfTheOwnName();
+  double plateHeight = 0;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    const auto& plate = npc->textName();
+    if (!plate || plate->alpha() <= 0) continue;
+    EXPECT_TRUE(plate->globalBounds().intersection(shown).isEmpty()) << npc->npcData()->Name;
+    plateHeight = plate->globalBounds().height;
+  }
+  EXPECT_LE(rise, plateHeight) << "the name stands over its figure";
+}
+
+void HallTour::arriveInTheHarbour(int mount, const std::string& shown) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  const auto harbour = SheetSceneData::findByPK(SceneManager::kOtherCity);
+  ASSERT_TRUE(harbour);
+  director()->setHallPlayerPos(
+      Point{static_cast<double>(harbour->EnterPosX), static_cast<double>(harbour->EnterPosY)});
+  enterCity(SceneManager::kOtherCity);
+  answerCityPlayers(0);
+  advance(8);
+  const auto scene = director()->combatScene();
+  const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(own && own->roleMC());
+  Rect figure = own->roleMC()->globalBounds();
+  if (own->mountRoleMC()) figure = figure.united(own->mountRoleMC()->globalBounds());
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    const int id = npc->npcData()->ID;
+    if (id != 25 && id != 46) continue;
+    SCOPED_TRACE(npc->npcData()->Name);
+    ASSERT_TRUE(npc->textName());
+    EXPECT_EQ(npc->textName()->alpha(), 1);
+    EXPECT_TRUE(npc->textName()->globalBounds().intersection(figure).isEmpty());
+    if (id == 25 && npc->roleMC()) {
+      EXPECT_FALSE(figure.contains(npc->roleMC()->globalBounds().center())) << "she is seen";
+    }
+  }
+  picture("hall-harbour-arrival-" + shown);
+}
+
+namespace {
+
+// Probe: the own name and the plates at each figure's stand, on foot and riding.
+/// The figures by whose plates the player's own name was met standing where it did not belong, on
+/// foot and riding: the town's host, recruiter, steward, elder, merchant and scribe, and the
+/// harbour's caravan master and hourglass keeper.
+struct Stand {
+  int npc;
+  const char* picture;
+};
+constexpr Stand kStands[] = {{40, "odo"},   {48, "hale"},   {28, "pell"}, {7, "maren"},
+                             {12, "tobin"}, {47, "wendel"}, {17, "sef"},  {25, "wen"}};
+
+/// A place by a figure, `across` and `down` from its feet, and the figure whose plate rises over
+/// the player's own name there, on foot and riding (0 for none), each with at most how far, in the
+/// figure's units. Not all are held riding (`heldRiding`).
+struct NamePlace {
+  int npc;
+  double across;
+  double down;
+  int onFoot;
+  double onFootAtMost;
+  int riding;
+  double ridingAtMost;
+  bool heldRiding = true;
+};
+// Under each figure, where a walk to it ends: on foot no plate rises; riding, the name over the
+// rider's head stands where that figure's plate is, which rises over it, and a plate beside that it
+// then meets slides along its line out of the way (the host's beside the merchant). Beside
+// figures, where the plate of the one beside rose over the name on foot (the steward's 41 units
+// beside the merchant, the host's 51 by the gem cutter, the arena master's by the goldsmith) and
+// was then left out under the plate of the figure stood at: the name takes its place and that plate
+// slides along its line out of its way. Behind a figure, between two, there is no such place, and
+// the plate of the figure in front rises: the scout's behind him by the mystic trader, the herald's
+// behind her by the scribe, the courier's behind her by the caravan master. Riding right behind the
+// steward, by the crier, the steward's plate stands under the rider's name and gives way: not held.
+constexpr NamePlace kNamePlaces[] = {
+    // The market.
+    {7, 0, 15, 0, 0, 7, 30},
+    {12, 0, 15, 0, 0, 12, 30},
+    {28, 0, 15, 0, 0, 28, 30},
+    {40, 0, 15, 0, 0, 40, 30},
+    {9, 0, 15, 0, 0, 9, 30},
+    {45, 0, 15, 0, 0, 45, 30},
+    {47, 0, 15, 0, 0, 47, 30},
+    {13, 0, 15, 0, 0, 13, 30},
+    {12, -40, 15, 0, 0, 12, 30},
+    {12, 40, 15, 0, 0, 12, 30},
+    {27, 40, 15, 0, 0, 27, 30, false},
+    {8, -60, 15, 0, 0, 0, 0},
+    {45, 40, 15, 0, 0, 45, 30},
+    {11, -40, 15, 9, 30, 9, 55},
+    {47, -40, 15, 14, 38, 14, 65},
+    // The harbour.
+    {17, 0, 15, 0, 0, 17, 30},
+    {25, 0, 15, 0, 0, 25, 30},
+    {46, 0, 15, 0, 0, 46, 30},
+    {25, 60, 15, 0, 0, 0, 0},
+    {17, -40, 15, 46, 40, 17, 32},
+};
+
+}  // namespace
+
+/// At each figure's stand, where a walk to it ends: the player's own name stands no higher than
+/// where its figure puts it and clear of its own head, every plate shown is clear of it, and the
+/// plate of the figure stood at is read whole, over that figure.
+void HallTour::standAtEachFigure(int mount, const std::string& shown) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  int city = 0;
+  for (const auto& [id, name] : kStands) {
+    SCOPED_TRACE(name);
+    const auto npc = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(npc);
+    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
+    if (npc->SceneId != city) {
+      city = npc->SceneId;
+      director()->setHallPlayerPos(stand);
+      enterCity(city);
+      if (city == SceneManager::kMainCity) answerCityPlayers(0);
+    }
+    const auto scene = director()->combatScene();
+    scene->playerRole()->moveMgr()->Teleport(stand);
+    advance(4);
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure && figure->unitTitle());
+    const auto& own = figure->unitTitle();
+    EXPECT_EQ(own->alpha(), 1);
+    const Rect ownAt = own->globalBounds();
+    EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
+    double top = figure->roleMC()->globalBounds().y;
+    if (figure->mountRoleMC()) top = std::min(top, figure->mountRoleMC()->globalBounds().y);
+    EXPECT_LE(ownAt.bottom(), top) << "the name stands over its own head";
+    for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      const auto& plate = other->textName();
+      if (!plate || !plate->visible()) continue;
+      const Rect plateAt = plate->globalBounds();
+      if (plate->alpha() > 0) {
+        EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty()) << other->npcData()->Name;
+      }
+      if (other->npcData()->ID != id) continue;
+      EXPECT_EQ(plate->alpha(), 1) << "the plate of the figure stood at is read";
+      EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty());
+      const double at = other->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(at > plateAt.x && at < plateAt.right()) << "the plate stands over its figure";
+    }
+    picture("hall-own-name-" + shown + "-" + name);
+  }
+}
+
+/// At each place: the plate named rises, by no more than its bound, and no other; every plate read
+/// where the player's name is not shown is read with it, still over its figure, and clear of the
+/// name, which never climbs.
+void HallTour::standBesideAndUnderFigures(int mount) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  record->DesignationId = 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  int city = 0;
+  for (const auto& [id, across, down, onFoot, onFootAtMost, riding, ridingAtMost, heldRiding] :
+       kNamePlaces) {
+    if (mount > 1 && !heldRiding) continue;
+    const int rises = mount > 1 ? riding : onFoot;
+    const double atMost = mount > 1 ? ridingAtMost : onFootAtMost;
+    const auto npc = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(npc);
+    SCOPED_TRACE(fmt::format("{} {:+} {:+}", npc->Name, across, down));
+    const Point at{npc->PosX + across, npc->PosY + down};
+    if (npc->SceneId != city) {
+      city = npc->SceneId;
+      director()->setHallPlayerPos(at);
+      enterCity(city);
+      if (city == SceneManager::kMainCity) answerCityPlayers(0);
+    }
+    const auto scene = director()->combatScene();
+    scene->playerRole()->moveMgr()->Teleport(at);
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure && figure->unitTitle());
+    const auto& own = figure->unitTitle();
+    own->setVisible(false);
+    advance(3);
+    const auto figures = findAll<ui::hall::NPCSceneUnit>(scene->unitLayer());
+    std::vector<int> readWithout;
+    for (const auto& other : figures) {
+      if (other->textName() && other->textName()->alpha() > 0)
+        readWithout.push_back(other->npcData()->ID);
+    }
+    own->setVisible(true);
+    advance(1);
+    EXPECT_EQ(own->alpha(), 1);
+    EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
+    const Rect ownAt = own->globalBounds();
+    for (const auto& other : figures) {
+      const auto& plate = other->textName();
+      if (!plate) continue;
+      const int which = other->npcData()->ID;
+      SCOPED_TRACE(other->npcData()->Name);
+      const double risen = -150 - plate->y();
+      if (which == rises) {
+        EXPECT_GT(risen, 0);
+        EXPECT_LE(risen, atMost);
+      } else {
+        EXPECT_NEAR(risen, 0, 0.01) << "only the plate named rises";
+      }
+      if (std::ranges::find(readWithout, which) == readWithout.end()) continue;
+      const Rect plateAt = plate->globalBounds();
+      // A plate that the camera has carried off the screen meanwhile is left out for that.
+      if (plate->alpha() == 0 && plateAt.x >= 0 && plateAt.right() <= 800) {
+        // Of two plates that meet, with the room that one left out needs to come back, the one
+        // nearer the player's figure is read.
+        const Rect room = Rect::fromEdges(plateAt.x - 10, plateAt.y - 6, plateAt.right() + 10,
+                                          plateAt.bottom() + 6);
+        EXPECT_TRUE(std::ranges::any_of(figures, [&](const auto& read) {
+          const auto& by = read->textName();
+          return by && by != plate && by->alpha() > 0 &&
+                 !by->globalBounds().intersection(room).isEmpty();
+        })) << "the player's name hides no plate";
+      }
+      if (plate->alpha() == 0) continue;
+      EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty());
+      // One slid onto the screen at its edge may stand beside its figure there.
+      if (plateAt.x < 5 || plateAt.right() > 795) continue;
+      const double feet = other->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(feet > plateAt.x && feet < plateAt.right()) << "the plate stands over its figure";
+    }
+  }
+}
+
+namespace {
+
+// On foot in the harbour, where the plates of Wen, Tamsin and Sef stand close above one another:
+// the player's own name stands just over the head, within a plate's height of where its figure
+// puts it, the knight behind Tamsin and the mage before Wen, whose plate is read beside the name.
+TEST_P(HallTour, OnFootInTheHarbour) {
+  standOnFootInTheHarbour(0, Point{560, 262});
+  picture("hall-on-foot-knight");
+}
+
+TEST_P(HallTour, OnFootInTheHarbourBeforeWen) {
+  standOnFootInTheHarbour(1, Point{350, 272});
+  picture("hall-on-foot-mage");
+  const auto figures = findAll<ui::hall::NPCSceneUnit>(director()->combatScene()->unitLayer());
+  const auto wen = std::ranges::find_if(
+      figures, [](const auto& npc) { return npc->npcData() && npc->npcData()->ID == 25; });
+  ASSERT_TRUE(wen != figures.end() && (*wen)->textName());
+  EXPECT_EQ((*wen)->textName()->alpha(), 1) << "Wen's plate is read";
+}
+
+// Between Wen and Tamsin at the foot of the stairs, Wen's plate swaying over the edge of the name's
+// room as the name stands under Tamsin's: the name stays where it stands, frame after frame, where
+// it went up over Wen's plate and down again a few times a second.
+TEST_P(HallTour, OnFootAtTheFootOfTheStairs) {
+  standOnFootInTheHarbour(0, Point{450, 250});
+  double lowest = riseOfTheOwnName();
+  double highest = lowest;
+  for (int frame = 0; frame < 60; ++frame) {
+    advance(1.0 / 30);
+    lowest = std::min(lowest, riseOfTheOwnName());
+    highest = std::max(highest, riseOfTheOwnName());
+  }
+  EXPECT_LE(highest - lowest, 3) << "the name stands still";
+  picture("hall-on-foot-by-the-stairs");
+}
+
+// Behind Tamsin, below Sef's plate: the name stands just over the head, under Tamsin's plate, the
+// plate of the nearest figure, where it went up over Sef's, some 50 units over its place.
+TEST_P(HallTour, OnFootBehindTamsinBelowSefsPlate) {
+  standOnFootInTheHarbour(0, Point{510, 250});
+  picture("hall-on-foot-behind-tamsin");
+}
+
+// On foot, where the name stood lifted over a plate that it only grazed, hiding it, at the
+// merchant's, the scribe's, the caravan master's and the hourglass keeper's.
+TEST_P(HallTour, TheOwnNameOnFootAtEachFigure) {
+  standAtEachFigure(0, "on-foot");
+}
+
+// Riding, where the name stood 30 to 90 units over the head, lifted over the plate of the figure
+// beside, which then read as its owner.
+TEST_P(HallTour, TheOwnNameRidingAtEachFigure) {
+  standAtEachFigure(4, "riding");
+}
+
+TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {
+  arriveInTheHarbour(0, "on-foot");
+}
+
+TEST_P(HallTour, TheHarbourAsThePlayerArrivesRiding) {
+  arriveInTheHarbour(4, "riding");
+}
+
+TEST_P(HallTour, WhichPlateRisesOverTheOwnNameOnFoot) {
+  standBesideAndUnderFigures(0);
+}
+
+TEST_P(HallTour, WhichPlateRisesOverTheOwnNameRiding) {
+  standBesideAndUnderFigures(4);
+}
+
+}  // namespace
+}  // namespace pelor::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Geometry.h"
+#include "tests/tour/Tour.h"
+
+namespace pelor {
+class SceneManager;
+}
+
+namespace pelor::test {
+
+/// Both cities of the sample world, each with a crowd of other players about. The town's pages
+/// stand in HallTour.cpp, the places of the player's own name among the townsfolk's plates in
+/// HallNamesTour.cpp.
+class HallTour : public Tour {
+ protected:
+  /// The town with its overlay, as the game builds it: the names and plates are laid out round
+  /// the overlay's buttons, the guide's bubble and one another only where it stands.
+  HallTour();
+  ~HallTour() override;
+
+  void enterCity(int city);
+  /// Every third rides a mount: of its turn in `mounts` when given, else one of levels 2 to 5.
+  void answerCityPlayers(int count, const std::vector<int>& mounts = {});
+  Ref<SceneManager> director() const;
+
+  /// How far the player's own name stands over where its figure puts it, over its feet, on the
+  /// screen.
+  double riseOfTheOwnName() const;
+
+  void standAtEachFigure(int mount, const std::string& shown);
+  void standBesideAndUnderFigures(int mount);
+  /// The player comes into the harbour from the market, on foot or riding: the figure stands
+  /// beside Hourglass Keeper Wen, not over her, and her plate and Courier Tamsin's are read, clear
+  /// of it.
+  void arriveInTheHarbour(int mount, const std::string& shown);
+  /// The new player, of the given sex, stands on foot in the harbour: the own name is shown within
+  /// a plate's height of where its figure puts it, clear of every plate shown.
+  void standOnFootInTheHarbour(int sex, Point at);
+};
+
+}  // namespace pelor::test
