@@ -154,11 +154,11 @@ void ActivityComposeItem::craft() {
       return;
     }
   }
-  // The success names what was made, as it was asked for: the list may show another by then.
+  // The success names what was made, as it was asked for: the list may show another by then. A
+  // product that the items do not hold has no name to give.
+  std::string made = product->Model ? Common::timesOf(product->name(), craftedAtOnce) : "";
   crafting_.hold(Global::rpc()->ActivityComposeItem(product->Id))
-      .callback(this, [this, made = Common::timesOf(product->name(), craftedAtOnce)](int result) {
-        onCrafted(result, made);
-      });
+      .callback(this, [this, made = std::move(made)](int result) { onCrafted(result, made); });
 }
 
 void ActivityComposeItem::onCrafted(int result, const std::string& made) {

@@ -298,6 +298,26 @@ TEST_F(Bag, ASuccessNamesWhatWasCraftedThoughAnotherIsPickedByTheReply) {
   EXPECT_TRUE(shows("Crafted: Festival Lantern ×1"));
 }
 
+// A product that the items do not hold is listed without a name; crafting it still ends in the
+// success, which has no name to give.
+TEST_F(Bag, AProductMissingFromTheItemsCraftsLikeAnyOther) {
+  constexpr int unknown = 699;
+  sheets.add<SheetActivityItemComposeData>(
+      {.ItemId = unknown, .NeedItemId = spice, .NeedItemNum = 1});
+  give(spice, 1);
+  openCrafting();
+  const auto& products = ui::bag::ActivityComposeItem::craftable();
+  ASSERT_EQ(products.back()->Id, unknown);
+  crafting()->list()->setSelectedIndex(static_cast<int>(products.size()) - 1);
+  settle();
+  tap("Craft");
+  auto asked = server.take<request::ActivityComposeItem>();
+  EXPECT_EQ(asked.itemId, unknown);
+  asked.reply(0);
+  settle();
+  EXPECT_TRUE(shows("Crafted: "));
+}
+
 TEST_F(Bag, ARefusedCraftSaysSoAndFreesTheButton) {
   give(spice, 2);
   give(glass, 1);
