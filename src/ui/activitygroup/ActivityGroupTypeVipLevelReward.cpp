@@ -158,7 +158,7 @@ void ActivityGroupTypeVipLevelReward::claim() {
         if (result == 0) {
           group->iVal1 = ActivityManager::VipPurseTaken;
           GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
-                                                 Common::setColorToString(name, nameColor)),
+                                                 Common::setColorKeepingSize(name, nameColor)),
                               purse);
         } else if (const std::string refusal =
                        Lang::textByName("GetActivityExpireGroupReward_neg_" +

@@ -165,7 +165,7 @@ void DayActivityCell::claim(const Ref<DailyClaims>& claims) {
         if (result != 0) return;
         GetRewardPane::show(
             Common::Substitute(Lang::Activity_FinishAndGet(),
-                               Common::setColorToString(quest->Name, AssetsPack::LABEL_YELLOW)),
+                               Common::setColorKeepingSize(quest->Name, AssetsPack::LABEL_YELLOW)),
             rewards);
       });
 }

@@ -1,9 +1,12 @@
 #include <limits>
+#include <set>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetActivityDungeonLevelData.h"
 #include "game/data/sheets/SheetActivityGroupData.h"
@@ -460,6 +463,24 @@ TEST_F(VipPurses, TheClaimShowsThePurseOfTheLevelAtTheClaim) {
   std::vector<int> given;
   for (const auto& reward : shown.at(0)->rewards()) given.push_back(reward->Num);
   EXPECT_THAT(given, ElementsAre(4000));
+}
+
+TEST_F(VipPurses, TheClaimsLineReadsInOneSizeThoughALongNameShrinksIt) {
+  sheets.setText("Activity_FinishAndGet", "For {0} you receive:");
+  sheets.add<SheetActivityGroupData>({.GroupId = patrons,
+                                      .GroupName = "Patronage of the Oldest Houses of the Vale",
+                                      .Type = vipType});
+  openWith({group(patrons)});
+  tap(pane()->claimButton());
+  server.take<request::GetActivityExpireGroupReward>().reply(0);
+  settle();
+  std::set<double> sizes;
+  for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(stage.get()).at(0))) {
+    if (!label->text().starts_with("For ")) continue;
+    for (const auto& run : label->textField().layout().text().runs()) sizes.insert(run.format.size);
+  }
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_LT(*sizes.begin(), 14);
 }
 
 TEST_F(ActivityGroups, TheDungeonPaneListsDoubleExperienceAndOneDropAnItem) {

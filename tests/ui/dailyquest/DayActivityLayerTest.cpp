@@ -1,6 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "assets/storage/provider/Settings.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Clock.h"
@@ -288,6 +292,29 @@ TEST_F(DailyQuests, AClaimIsSentOnceAndItsAnswerRedrawsWhatTheRowShowsThen) {
   EXPECT_FALSE(rowOf(fights));
   EXPECT_TRUE(buttonOf(rowOf(spending))->isEnabled());
   EXPECT_EQ(findAll<GetRewardPane>(stage.get()).size(), 1U);
+}
+
+TEST_F(DailyQuests, AClaimsLineReadsInOneSizeThoughALongNameShrinksIt) {
+  constexpr int longRoad = 400;
+  sheets.setText("Activity_FinishAndGet", "For {0} you receive:");
+  sheets.add<SheetDailyQuestData>({.ID = longRoad,
+                                   .Name = "The Long Road Through the Marches",
+                                   .Icon = 1,
+                                   .CounterType = 2,
+                                   .CounterTimes = 3});
+  server.push().UpdateDailyQuestList({status(longRoad, 3)});
+  open();
+  showRow(longRoad);
+  tap(buttonOf(rowOf(longRoad)));
+  server.take<request::GetDailyQuestReward>().reply(0, {ResourceDB::create(1, 100)});
+  settle();
+  std::set<double> sizes;
+  for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(stage.get()).at(0))) {
+    if (!label->text().starts_with("For ")) continue;
+    for (const auto& run : label->textField().layout().text().runs()) sizes.insert(run.format.size);
+  }
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_LT(*sizes.begin(), 14);
 }
 
 TEST_F(DailyQuests, ARefusedClaimGivesTheButtonBack) {
