@@ -11,6 +11,7 @@
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LevelWin.h"
 #include "tests/support/journey/TownWalk.h"
 #include "ui/climb/ClimbLayer.h"
 #include "ui/climb/ClimbMonster.h"
@@ -162,6 +163,16 @@ TEST_F(TapsTooMany, AWindowsCloseTappedTwiceLeavesThePlayerInTheTown) {
     ASSERT_TRUE(visitNpc(*this, scout));
     waitUntil([&] { return shown<ui::level::LevelLayer>() != nullptr; });
     wait(1);
+    expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose(), 0.33);
+  }
+  {
+    // A level's fight comes back to the map, which leaves the town down as the tower does.
+    SCOPED_TRACE("the map after a fight");
+    ASSERT_TRUE(visitNpc(*this, scout));
+    winALevelFromTheMap(*this);
+    waitUntil([&] { return shown<ui::level::LevelLayer>() != nullptr; });
+    wait(1);
+    ASSERT_FALSE(hall());
     expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose(), 0.33);
   }
 }

@@ -42,6 +42,10 @@ Ref<ui::formation::FormationLayer> formation(ClientJourney& journey) {
 
 void winALevel(ClientJourney& journey) {
   Global::sceneMgr()->MoveToNpc(mapOfTheRealm);
+  winALevelFromTheMap(journey);
+}
+
+void winALevelFromTheMap(ClientJourney& journey) {
   journey.waitUntil([&] { return nextFlag(journey) != nullptr; });
   // The map may still slide to its page: tap the flag again until its level opens.
   for (int tries = 0; tries < 10 && !showsPicture(journey, "combat/continue"); ++tries) {
