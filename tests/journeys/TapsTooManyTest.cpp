@@ -87,6 +87,12 @@ class TapsTooMany : public testing::Test, public Journey {
 
   /// Fights the tower's next floor from the veteran's line-up, and comes back to the tower.
   void winNextFloor() {
+    fightNextFloor();
+    tap(Lang::Return());
+  }
+
+  /// Fights the tower's next floor from the veteran's line-up, up to the victory's Return.
+  void fightNextFloor() {
     const auto tower = shown<ui::climb::ClimbLayer>();
     const int next = tower->position().value_or(0) + 1;
     for (const auto& monster : tower->monsters()) {
@@ -96,7 +102,6 @@ class TapsTooMany : public testing::Test, public Journey {
     tap(shown<ui::formation::FormationLayer>()->startButton());
     waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_Cilmb; });
     for (int second = 0; second < 300 && !shows(Lang::Return()); ++second) wait(1);
-    tap(Lang::Return());
   }
 
   /// Taps the close, and again at the same spot a moment later: a fifth to two fifths of a second.
@@ -204,6 +209,22 @@ TEST_F(TapsTooMany, TheKnockoutsCloseTappedTwiceLeavesTheKingsWarOpen) {
   tapTwice(warsClose, 0.33);
   EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_KINGCOMBATLAYER))
       << Global::windowMgr()->currentAction;
+}
+
+// The victory's Return goes back to the tower, whose sweep stands under it: a tap too many sweeps
+// nothing.
+TEST_F(TapsTooMany, TheTowersVictoryReturnTappedTwiceSweepsNothing) {
+  enterTheTown();
+  sandbox.game->act("tower.set", {"1", "10"});
+  openTower();
+  fightNextFloor();
+  tapTwice(findText(Lang::Return()), 0.33);
+  waitUntil([&] { return shown<ui::climb::ClimbLayer>() != nullptr; });
+  wait(1);
+  const auto tower = shown<ui::climb::ClimbLayer>();
+  ASSERT_TRUE(tower->sweepButton()) << "the sweep stands under the Return";
+  EXPECT_EQ(tower->position(), 2) << "no floor swept";
+  EXPECT_FALSE(shows(Lang::Bonus()));
 }
 
 /// The same at both shapes of the screen, where the closes stand elsewhere over the town.

@@ -6,6 +6,7 @@
 #include "game/data/Global.h"
 #include "game/model/DataManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
+#include "ui/toolkit/windows/CloseHold.h"
 
 namespace pelor::ui::combatend {
 namespace {
@@ -36,7 +37,13 @@ void ResultScreen::playOnceAndStay(const std::string& pack, const std::string& c
 }
 
 Ref<GameButton> ResultScreen::addButton(const std::string& label, double x, double y) {
-  return add<GameButton>({.x = x - buttonWidth / 2, .y = y, .width = buttonWidth}, label);
+  const auto button =
+      add<GameButton>({.x = x - buttonWidth / 2, .y = y, .width = buttonWidth}, label);
+  // Each leaves the fight for the screen it came from, whose own buttons may stand under it (the
+  // tower's sweep under the victory's Return): its spot holds against a tap too many, before the
+  // screen goes.
+  button->on(Event::Triggered, this, [spot = button.get()] { CloseHold::hold(*spot); });
+  return button;
 }
 
 void ResultScreen::showPendingNotices() {

@@ -41,7 +41,7 @@ class ResultScreen : public Sprite {
   /// A clip that plays once and stays on its last frame; then `done`.
   void playOnceAndStay(const std::string& pack, const std::string& clip, double x, double y,
                        Callback<void()> done = {});
-  /// A text button centred on `x`.
+  /// A text button centred on `x`. Its spot holds against a tap too many as it triggers.
   Ref<GameButton> addButton(const std::string& label, double x, double y);
   /// The shop notices that waited for the fight to end.
   static void showPendingNotices();

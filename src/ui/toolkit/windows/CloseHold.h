@@ -15,7 +15,8 @@ class DisplayObject;
 ///
 /// Every close reaches it by itself, before it closes anything: a `GameImageButton` that `WayOut`
 /// marks (the close picture of "ui/ui": the frame's close of every kind of window, and a pop-up's;
-/// any window's own close of another look) holds its bounds as it triggers.
+/// any window's own close of another look) holds its bounds as it triggers, and so does each button
+/// of a fight's result screen, which leaves it for the screen that the fight came from.
 ///
 /// The hold lies over every layer of the stage, and takes the press and its release. Its time is
 /// counted in frames, a long one as a short one: the taps that the player made while a screen was
