@@ -2,7 +2,11 @@
 #include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "game/data/sheets/SheetKingWarRewardData.h"
+#include "game/records/Player.h"
+#include "tests/support/data/TestSheets.h"
 #include "tests/tools/sandbox/KingWarTest.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/KingWar.h"
@@ -29,6 +33,22 @@ TEST_F(KingWarTest, AChampionClaimsTheRewardOfItsRankOnceAWar) {
   EXPECT_NE(claim(), 0) << "not of the next war's 32";
   world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
   EXPECT_EQ(claim(), 0) << "the next war's";
+}
+
+// A band that lists a title with its prizes, as the champion's lists the title of the Vale, grants
+// it with them.
+TEST_F(KingWarTest, ARankThatListsATitleGrantsItWithItsPrizes) {
+  world.kingWars[World::newServer].qualified.insert(visit->player().entityId.value());
+  at(28, 23);
+  const auto [stage, place] = ownRank(*visit);
+  ASSERT_GT(place, 0);
+  const test::ReplacedSheet rewards(std::vector<SheetKingWarRewardData>{
+      {.Level = stage, .MaxRank = place, .MinRank = place, .Gold = 1, .DesignationId = 1}});
+  int code = -100;
+  rpc->KingWarRequestRankReward().callback(owner, [&](int result, const auto&) { code = result; });
+  flush();
+  EXPECT_EQ(code, 0);
+  EXPECT_THAT(visit->player().Designations, testing::Contains(1));
 }
 
 // The rank pane lists the table of the stage that the server names with the rank: whichever stage

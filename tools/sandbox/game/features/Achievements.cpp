@@ -61,12 +61,6 @@ void raisePoints(Visit& visit, int points) {
   visit.push().AchievementsPointUpdated(player.AchievementsPoint, 0);
 }
 
-void grantDesignation(Visit& visit, int id) {
-  auto& owned = visit.player().Designations;
-  if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
-  visit.push().UpdateDesignation(id);
-}
-
 void claim(Visit& visit, const request::GetAchievementTaskReward& claiming) {
   auto& progress = visit.character->achievements.progress;
   const auto found = progress.find(claiming.id);
@@ -187,6 +181,12 @@ void grant(GameServer& server, const Controls::Arguments& arguments) {
 }
 
 }  // namespace
+
+void grantDesignation(Visit& visit, int id) {
+  auto& owned = visit.player().Designations;
+  if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
+  visit.push().UpdateDesignation(id);
+}
 
 void countFeat(Visit& visit, int kind, int amount) {
   if (amount <= 0) return;

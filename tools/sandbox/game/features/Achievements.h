@@ -60,5 +60,7 @@ void countGuildDay(Visit& visit);
 /// The hero has risen from that level and quality: counted for the achievements of heroes raised
 /// so far, one for each that it has now reached.
 void countHeroRaised(Visit& visit, const Role& hero, int levelBefore, int qualityBefore);
+/// The player owns that designation from now on, and the client hears of it.
+void grantDesignation(Visit& visit, int id);
 
 }  // namespace pelor::sandbox

@@ -12,6 +12,7 @@
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/KingWar.h"
 
 namespace pelor::sandbox {
@@ -159,17 +160,21 @@ void rankReward(Visit& visit, const request::KingWarRequestRankReward& asked) {
   KingWar& war = kingWarOf(visit);
   if (war.rankClaimed.contains(selfOf(visit))) return asked.reply(claimedAlready, {});
   RecordList<ResourceDB> rewards;
+  int designation = 0;
   for (const auto row : SheetKingWarRewardData::findByLevel(step)) {
     const bool within = place >= row->MinRank && (row->MaxRank == 0 || place <= row->MaxRank);
     if (!within) continue;
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Gold, row->Gold));
     rewards.push_back(ResourceDB::create(Enums::eResourceType_Money, row->Money));
     rewards.push_back(ResourceDB::create(Enums::eResourceType_KingWarScore, row->KingMoney));
+    // The rank pane lists the title of a band with its prizes: the champion's.
+    designation = row->DesignationId;
     break;
   }
   if (rewards.empty()) return asked.reply(noRank, {});
   war.rankClaimed.insert(selfOf(visit));
   for (const auto& reward : rewards) visit.give(*reward);
+  if (designation > 0) grantDesignation(visit, designation);
   asked.reply(0, rewards);
 }
 
