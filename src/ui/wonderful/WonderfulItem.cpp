@@ -96,7 +96,7 @@ RecordList<ResourceDB> bundleOf(int rewardId) {
 
 std::string finishText(const std::string& name) {
   return Common::Substitute(Lang::Activity_FinishAndGet(),
-                            Common::setColorToString(name, questNameColor));
+                            Common::setColorKeepingSize(name, questNameColor));
 }
 
 /// Takes the entry off the timed-event list once the rewards have been looked at.

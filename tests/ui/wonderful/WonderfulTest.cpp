@@ -1,5 +1,9 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
@@ -189,6 +193,26 @@ TEST_F(TimedEvents, TheGroupListShowsEveryQuestOfTheGroupWithItsProgressAndClaim
   tap("OK");
   settle();
   EXPECT_EQ(data()->activityList().size(), 3U);
+}
+
+TEST_F(TimedEvents, AClaimsLineReadsInOneSizeThoughALongNameShrinksIt) {
+  sheets.setText("Activity_FinishAndGet", "For {0} you receive:");
+  auto longOne = quest(1, 100);
+  longOne->questName = "The Great Recharge of the Oldest Houses of the Vale";
+  pushQuests({longOne});
+  server.push().UpdateDailyQuestItem(1, 120);
+  open(WindowIds::WINDOW_WONDERFUL_PARTICULAR, data()->activityList()[0]);
+  ASSERT_FALSE(items().empty());
+  tap(items()[0]->claim());
+  server.take<request::GetDailyQuestReward>().reply(0, {ResourceDB::create(1, 500)});
+  settle();
+  std::set<double> sizes;
+  for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(Global::propUpSp()).at(0))) {
+    if (!label->text().starts_with("For ")) continue;
+    for (const auto& run : label->textField().layout().text().runs()) sizes.insert(run.format.size);
+  }
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_LT(*sizes.begin(), 14);
 }
 
 TEST_F(TimedEvents, ARefusedClaimGivesTheButtonBack) {
