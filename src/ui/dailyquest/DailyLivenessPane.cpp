@@ -210,8 +210,8 @@ void DailyLivenessPane::open() {
         if (!isDisposed()) draw();
         if (data->LivenessIdHaveGet >= lastChest) dispatch(GameEvent::UPDATE);
         GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
-                                               Common::setColorToString(Lang::Liveness(),
-                                                                        AssetsPack::LABEL_YELLOW)),
+                                               Common::setColorKeepingSize(
+                                                   Lang::Liveness(), AssetsPack::LABEL_YELLOW)),
                             rewards);
       });
 }

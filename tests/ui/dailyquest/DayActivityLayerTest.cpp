@@ -184,6 +184,18 @@ class DailyQuests : public testing::Test, public TestUi {
     return states;
   }
 
+  /// The font sizes of the rewards pop-up's line, which starts "For ".
+  std::set<double> claimLineSizes() const {
+    std::set<double> sizes;
+    for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(stage.get()).at(0))) {
+      if (!label->text().starts_with("For ")) continue;
+      for (const auto& run : label->textField().layout().text().runs()) {
+        sizes.insert(run.format.size);
+      }
+    }
+    return sizes;
+  }
+
   /// The chest of the tier, counting from 0.
   Ref<SpriteButton> chest(int tier) const {
     for (const auto& button : findAll<SpriteButton>(liveness())) {
@@ -308,11 +320,21 @@ TEST_F(DailyQuests, AClaimsLineReadsInOneSizeThoughALongNameShrinksIt) {
   tap(buttonOf(rowOf(longRoad)));
   server.take<request::GetDailyQuestReward>().reply(0, {ResourceDB::create(1, 100)});
   settle();
-  std::set<double> sizes;
-  for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(stage.get()).at(0))) {
-    if (!label->text().starts_with("For ")) continue;
-    for (const auto& run : label->textField().layout().text().runs()) sizes.insert(run.format.size);
-  }
+  const auto sizes = claimLineSizes();
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_LT(*sizes.begin(), 14);
+}
+
+// The chest's line names the points in the line's size as well.
+TEST_F(DailyQuests, AChestsClaimLineReadsInOneSizeThoughALongNameShrinksIt) {
+  sheets.setText("Activity_FinishAndGet", "For {0} you receive:");
+  sheets.setText("Liveness", "the day's deeds in the service of the Vale");
+  server.push().UpdateDailyQuestLiveness(70);
+  open();
+  tap(chest(0));
+  server.take<request::GetDailyQuestLivenessReward>().reply(0, {ResourceDB::create(1, 100)});
+  settle();
+  const auto sizes = claimLineSizes();
   ASSERT_EQ(sizes.size(), 1u);
   EXPECT_LT(*sizes.begin(), 14);
 }
