@@ -329,9 +329,10 @@ void GoldGroupLayer::endRun() {
 
 void GoldGroupLayer::showReward(const Ref<ResourceDB>& reward) {
   if (!reward) return;
-  GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
-                                         {Common::setColorToString(Lang::GoldGroup(), titleColor)}),
-                      {reward});
+  GetRewardPane::show(
+      Common::Substitute(Lang::Activity_FinishAndGet(),
+                         {Common::setColorKeepingSize(Lang::GoldGroup(), titleColor)}),
+      {reward});
 }
 
 std::optional<KeptBy> GoldGroupLayer::keptFor() const {

@@ -304,7 +304,7 @@ void WeekMonthGiftLayer::onClaimed(int tierIndex, Gift gift, const Ref<GiftItemD
   if (!isDisposed() && shown_ == tierIndex) showHalf(gift);
   const std::string name = kind_ == weekKind ? Lang::WeekGift() : Lang::MonthGift();
   GetRewardPane::show(Common::Substitute(Lang::Activity_FinishAndGet(),
-                                         Common::setColorToString(name, giftNameColor)),
+                                         Common::setColorKeepingSize(name, giftNameColor)),
                       withoutAbsent(item->res));
 }
 

@@ -1,6 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/Scale9Image.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
@@ -234,6 +238,26 @@ TEST_F(GoldGroup, AJoinWhileTheLastRunsClipPlaysLeavesThatRunsPopUpItsOwnReward)
   ASSERT_EQ(panes[0]->rewards().size(), 1u);
   EXPECT_EQ(panes[0]->rewards()[0]->Arg, 97);
   EXPECT_EQ(layer->highlight(), 2);
+}
+
+TEST_F(GoldGroup, TheRewardsLineReadsInOneSizeThoughALongNameShrinksIt) {
+  sheets.setText("Activity_FinishAndGet", "For {0} you receive:");
+  sheets.setText("GoldGroup", "the gold group of the merchants of the Vale");
+  auto ann = newPlayer();
+  ann->Gold = 1000;
+  enter(ann);
+  const auto layer = open();
+  tap(layer->joinButton());
+  server.take<request::JoinGoldGroup>().reply(0, {ResourceDB::create(2, 200)});
+  advance(7);
+  ASSERT_TRUE(rewardShown());
+  std::set<double> sizes;
+  for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(stage.get()).at(0))) {
+    if (!label->text().starts_with("For ")) continue;
+    for (const auto& run : label->textField().layout().text().runs()) sizes.insert(run.format.size);
+  }
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_LT(*sizes.begin(), 14);
 }
 
 TEST_F(GoldGroup, ARewardOutsideTheFirstEightRowsOrARefusalRunsNothing) {

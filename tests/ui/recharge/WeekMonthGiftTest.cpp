@@ -1,6 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/button/Button.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/layout/TextLayout.h"
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
@@ -190,6 +194,23 @@ TEST_F(WeekMonthGift, TheFreeGiftIsClaimedOnceAndItsAnswerMarksIt) {
   tap(Lang::OK());
   tap(layer->leftArrow());
   EXPECT_EQ(face(*layer, Gift::Free), std::pair(Lang::Received(), false));
+}
+
+TEST_F(WeekMonthGift, TheClaimsLineReadsInOneSizeThoughALongNameShrinksIt) {
+  sheets.setText("Activity_FinishAndGet", "For {0} you receive:");
+  sheets.setText("WeekGift", "the gift of the week for the patrons of the Vale");
+  enterWith(week, {tier(100, 300, 50)}, 120);
+  const auto layer = open(week);
+  tap(layer->button(Gift::Free));
+  server.take<request::GetWeekMonthGiftReward>().reply(0, taken(week, 100, 0));
+  settle();
+  std::set<double> sizes;
+  for (const auto& label : findAll<GameLabel>(findAll<GetRewardPane>(stage.get()).at(0))) {
+    if (!label->text().starts_with("For ")) continue;
+    for (const auto& run : label->textField().layout().text().runs()) sizes.insert(run.format.size);
+  }
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_LT(*sizes.begin(), 14);
 }
 
 TEST_F(WeekMonthGift, AClaimAnsweredAfterTheWindowClosedIsStillKept) {
