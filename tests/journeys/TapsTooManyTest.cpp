@@ -39,7 +39,7 @@ namespace {
 /// The scout, who opens the campaign's map.
 constexpr int scout = 13;
 
-/// An impatient hand taps a window's close twice, a third of a second apart; the second tap lands
+/// An impatient hand taps a window's close twice, up to half a second apart; the second tap lands
 /// on whatever the close leaves under it: the town's buttons, its figures, or the window that the
 /// closed one goes back to.
 class TapsTooMany : public testing::Test, public Journey {
@@ -104,14 +104,18 @@ class TapsTooMany : public testing::Test, public Journey {
     for (int second = 0; second < 300 && !shows(Lang::Return()); ++second) wait(1);
   }
 
-  /// Taps the close, and again at the same spot a moment later: a fifth to two fifths of a second.
+  /// Taps the close, and again at the same spot a moment later. The moment runs from the lift of
+  /// the first tap, which closes, to the press of the second: a hand that taps twice two fifths of
+  /// a second apart lifts and presses again a tenth of a second more after its pause, so that it
+  /// comes down again up to more than half a second after the close has closed.
   void tapTwice(const Ref<DisplayObject>& close, double apart) {
     ASSERT_TRUE(close);
     wait(1);
     stage->validate();
     const Point at = close->globalBounds().center();
-    stage.tap(at);
-    wait(apart - 2 * TestStage::kFrameSeconds);
+    stage.press(at);
+    stage.release(at);
+    wait(apart);
     stage.tap(at);
     wait(1.5);
   }
@@ -144,12 +148,12 @@ TEST_F(TapsTooMany, AWindowsCloseTappedTwiceLeavesThePlayerInTheTown) {
     wait(0.5);
     tapPicture("hall/7");
     waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
-    expectLeftInTheTown(windowsClose(), 0.2);
+    expectLeftInTheTown(windowsClose(), 0.3);
   }
   {
     SCOPED_TRACE("the tower from the challenges");
     openTower();
-    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose(), 0.33);
+    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose(), 0.55);
   }
   {
     // A fight takes the town down, and the tower it comes back to leaves it down: its close
@@ -161,14 +165,14 @@ TEST_F(TapsTooMany, AWindowsCloseTappedTwiceLeavesThePlayerInTheTown) {
     waitUntil([&] { return shown<ui::climb::ClimbLayer>() != nullptr; });
     wait(1);
     ASSERT_FALSE(hall());
-    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose(), 0.4);
+    expectLeftInTheTown(shown<ui::climb::ClimbLayer>()->windowClose(), 0.55);
   }
   {
     SCOPED_TRACE("the map from the scout");
     ASSERT_TRUE(visitNpc(*this, scout));
     waitUntil([&] { return shown<ui::level::LevelLayer>() != nullptr; });
     wait(1);
-    expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose(), 0.33);
+    expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose(), 0.45);
   }
   {
     // A level's fight comes back to the map, which leaves the town down as the tower does.
@@ -178,7 +182,7 @@ TEST_F(TapsTooMany, AWindowsCloseTappedTwiceLeavesThePlayerInTheTown) {
     waitUntil([&] { return shown<ui::level::LevelLayer>() != nullptr; });
     wait(1);
     ASSERT_FALSE(hall());
-    expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose(), 0.33);
+    expectLeftInTheTown(shown<ui::level::LevelLayer>()->windowClose(), 0.55);
   }
 }
 
@@ -206,7 +210,7 @@ TEST_F(TapsTooMany, TheKnockoutsCloseTappedTwiceLeavesTheKingsWarOpen) {
   wait(1);
   const auto knockout = shown<ui::kingwar::KingChampionLayer>();
   const auto warsClose = knockout->windowClose();
-  tapTwice(warsClose, 0.33);
+  tapTwice(warsClose, 0.55);
   EXPECT_TRUE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_KINGCOMBATLAYER))
       << Global::windowMgr()->currentAction;
 }
@@ -218,7 +222,7 @@ TEST_F(TapsTooMany, TheTowersVictoryReturnTappedTwiceSweepsNothing) {
   sandbox.game->act("tower.set", {"1", "10"});
   openTower();
   fightNextFloor();
-  tapTwice(findText(Lang::Return()), 0.33);
+  tapTwice(findText(Lang::Return()), 0.55);
   waitUntil([&] { return shown<ui::climb::ClimbLayer>() != nullptr; });
   wait(1);
   const auto tower = shown<ui::climb::ClimbLayer>();
@@ -247,7 +251,7 @@ TEST_P(TapsTooManyOverTheTown, ATownspersonsCloseTappedTwiceWalksNowhere) {
     const auto close = windowsClose();
     stage->validate();
     const Point at = close->globalBounds().center();
-    expectLeftInTheTown(close, 0.3);
+    expectLeftInTheTown(close, 0.55);
     // What the close left under its spot is the town's own: a tap there now is the player's.
     const auto under = stage->hitTest(at);
     ASSERT_TRUE(under && hall()->bgLayer()->contains(under));

@@ -36,9 +36,9 @@ class CloseHoldTest : public testing::Test, public TestUi {
   int reached = 0;
 };
 
-// A tap too many comes a fifth to two fifths of a second after the first; a tap after the hold is
-// the player's own. A long frame in between, as the town built again behind the close, counts as
-// a short one.
+// A tap too many comes a fifth to two fifths of a second after the first, and so up to more than
+// half a second after the lift that closed; a tap after the hold is the player's own. A long frame
+// in between, as the town built again behind the close, counts as a short one.
 TEST_F(CloseHoldTest, TheSpotOfAClosedCloseTakesNoTapForAMoment) {
   struct Case {
     const char* name;
@@ -46,9 +46,10 @@ TEST_F(CloseHoldTest, TheSpotOfAClosedCloseTakesNoTapForAMoment) {
     double after;
     int reaches;
   };
-  for (const Case& again : {Case{"a fifth of a second", 0, 0.2, 0}, Case{"a third", 0, 0.33, 0},
-                            Case{"two fifths", 0, 0.4, 0}, Case{"after a long frame", 1.5, 0.2, 0},
-                            Case{"once the hold is over", 0, 0.6, 1}}) {
+  for (const Case& again :
+       {Case{"a fifth of a second", 0, 0.2, 0}, Case{"a third", 0, 0.33, 0},
+        Case{"two fifths", 0, 0.4, 0}, Case{"two fifths and the lift and press again", 0, 0.56, 0},
+        Case{"after a long frame", 1.5, 0.2, 0}, Case{"once the hold is over", 0, 0.8, 1}}) {
     SCOPED_TRACE(again.name);
     build();
     stage.tap(at);

@@ -7,11 +7,13 @@ namespace pelor {
 class DisplayObject;
 
 /// A tap too many on a close. An impatient player taps a close again before seeing it go, a fifth
-/// to two fifths of a second after the first tap. What the close leaves under its spot would take
-/// that tap: the town's Quest button and event buttons, a townsperson's figure, the town's ground,
-/// or the close of the window that the closed one goes back to; and so it would walk off, open the
-/// tasks, or close one window more. So the spot of a close that has just closed takes no tap for a
-/// moment: a tap there goes nowhere, however the screen under it was built again meanwhile.
+/// to two fifths of a second after the first tap; counted from the lift of the first, which is
+/// when the close closes, to the press of the second, that is up to more than half a second. What
+/// the close leaves under its spot would take that tap: the town's Quest button and event buttons,
+/// a townsperson's figure, the town's ground, or the close of the window that the closed one goes
+/// back to; and so it would walk off, open the tasks, or close one window more. So the spot of a
+/// close that has just closed takes no tap for a moment: a tap there goes nowhere, however the
+/// screen under it was built again meanwhile.
 ///
 /// Every close reaches it by itself, before it closes anything: a `GameImageButton` that `WayOut`
 /// marks (the close picture of "ui/ui": the frame's close of every kind of window, and a pop-up's;
@@ -23,8 +25,8 @@ class DisplayObject;
 /// built come after that frame.
 namespace CloseHold {
 
-/// How long the spot holds, from the close's trigger.
-inline constexpr double holdSeconds = 0.5;
+/// How long the spot holds, from the close's trigger: past the latest press of a tap too many.
+inline constexpr double holdSeconds = 0.7;
 /// The longest frame that counts in full.
 inline constexpr double longestFrame = 1.0 / 30;
 /// How far around the close a tap still counts as one on it: a finger's width, about.
