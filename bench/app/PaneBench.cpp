@@ -226,7 +226,7 @@ const Pane arenaDefence{"arenaDefence", WindowIds::WINDOW_ARENALAYER, defence,
 const Pane bestRank{
     "bestRank", WindowIds::WINDOW_ARENALAYER,
     []() -> Ref<DisplayObject> { return make<ui::pvp::HistoryTopScore>(9, 12, 30); },
-    Lang::Arena_HistoryBestRank};
+    Lang::Arena_PreviousBestRank};
 const Pane ladderRanks{"ladderRanks", WindowIds::WINDOW_LADDERTEAMLAYER,
                        plain<ui::pvp::LadderRankPane>, Lang::LadderRank};
 const Pane ladderLog{"ladderLog", WindowIds::WINDOW_LADDERTEAMLAYER,
