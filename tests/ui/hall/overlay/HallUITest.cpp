@@ -13,6 +13,7 @@
 #include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/hall/overlay/MenuLayer.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowsPane.h"
 
@@ -117,13 +118,14 @@ TEST_F(HallUITest, ATapTooManyOnAWindowsCloseOpensNothingOfTheTown) {
     advance(0.2);
     int overButton = 0;
     for (int again = 0; again < 4; ++again) {
-      // One that lands on a town's button is taken by the overlay, not let through to the town
-      // under it, where it would walk the hero off to the spot under the button.
+      // One that lands on a town's button is taken by the close's held spot or by the overlay,
+      // not let through to the town under it, where it would walk the hero off to the spot under
+      // the button.
       const auto buttons = findAll<Button>(overlay);
       if (std::ranges::any_of(buttons,
                               [&](const auto& b) { return b->globalBounds().contains(at); })) {
         ++overButton;
-        bool taken = false;
+        bool taken = CloseHold::holds(at);
         for (Ref<DisplayObject> hit = stage->hitTest(at); hit && !taken; hit = hit->parent()) {
           taken = hit == overlay;
         }
