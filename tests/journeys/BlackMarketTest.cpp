@@ -99,7 +99,7 @@ TEST_F(BlackMarket, AWinOpensTheMarketWhoseHeroSoulStonesBuyAnOfferAndItsReveal)
   sandbox.game->act("market.afterwin", {"7300", std::to_string(brannoc)});
   winALevel(*this);
   waitUntil([&] { return shown<ui::market::BlackMarketOpenPane>() != nullptr; });
-  EXPECT_TRUE(shows("set up her stall for 2h. "));
+  EXPECT_TRUE(shows("open for at least 2h more. "));
   tap(Ref<DisplayObject>(shown<ui::market::BlackMarketOpenPane>()->goButton()));
   waitUntil([&] { return card(3) != nullptr; });
   closeLevelUp();
@@ -150,7 +150,7 @@ TEST_F(BlackMarket, TheServerOpensTheMarketByItselfAfterEveryThirdWonFight) {
   waitUntil([&] { return shown<ui::market::BlackMarketOpenPane>() != nullptr; });
   // Two hours and ten minutes from the fight's end, told in whole hours a little later: the two
   // hours that the sandbox's guide gives.
-  EXPECT_TRUE(shows("set up her stall for 2h. "));
+  EXPECT_TRUE(shows("open for at least 2h more. "));
   tap(Ref<DisplayObject>(shown<ui::market::BlackMarketOpenPane>()->goButton()));
   waitUntil([&] { return card(1) != nullptr; });
 }

@@ -22,6 +22,7 @@
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/FlyIcon.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -107,6 +108,22 @@ TEST_F(BlackMarket, TheNoticeTellsTheTimeLeftInItsLargestWholeUnit) {
     const char* shown;
   } cases[] = {{7300, "2h"}, {3599, "59\u00A0min"}, {59, "59s"}, {0, "0s"}, {-40, "0s"}};
   for (const auto& c : cases) EXPECT_EQ(BlackMarketOpenPane::timeLeft(c.seconds), c.shown);
+}
+
+// The notice counts whole units down, so at 02:09:17 it names 2h: its words must not make that
+// the market's whole stay, which the window's countdown then contradicts.
+TEST_F(BlackMarket, TheNoticeAndTheWindowTellTheSameTimeLeft) {
+  enterWith(0);
+  auto market = make<BlackMarketDB>();
+  market->Time = now() + 2 * 3600 + 9 * 60 + 17;
+  market->RoleId = brannoc;
+  server.push().UpdateBlackMarket(market);
+  windows()->toopTip(make<BlackMarketOpenPane>());
+  settle();
+  EXPECT_TRUE(shows("open for at least 2h more."));
+  PopUpManager::removeAll();
+  open();
+  EXPECT_TRUE(shows("The market packs up in 02:09:1"));
 }
 
 TEST_F(BlackMarket, PricesTurnRedBeyondTheSoulStonesHeldAndADearOfferIsRefused) {
