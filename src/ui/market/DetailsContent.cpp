@@ -44,8 +44,11 @@ void DetailsContent::init() {
   group_->add<GameLabel>({.x = 370, .y = 120, .touchable = false}, Lang::Mystical_Hero(),
                          LabelStyle{.color = heroColor});
   if (SheetRoleData::findByPK(BackMarketDate::marketToRoleId)) {
-    const auto hero =
-        group_->add<TriggeredIcon>({.x = 480, .y = 105, .scale = 0.7}, make<RoleIcon>());
+    // The keeper is a townsperson, no hero of the player's: her face goes without a level or stars.
+    const auto face = make<RoleIcon>();
+    face->setShowLevel(false);
+    face->setShowStar(false);
+    const auto hero = group_->add<TriggeredIcon>({.x = 480, .y = 105, .scale = 0.7}, face);
     hero->setData(Role::RoleDB(BackMarketDate::marketToRoleId));
     hero->callBackFun = {this, [](Ref<IiconBaseData> shown) {
                            if (shown) Global::windowMgr()->toopTip(make<MonsterTooltip>(shown));

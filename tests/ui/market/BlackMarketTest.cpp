@@ -21,9 +21,13 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/icons/IconBaseLab.h"
+#include "ui/toolkit/icons/RoleIcon.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/ImageNumbers.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/FlyIcon.h"
+#include "ui/toolkit/tooltips/MonsterTooltip.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -190,6 +194,21 @@ TEST_F(BlackMarket, AnExchangeIsSentOnceThenRevealsItsRewardsAndMarksTheOfferBou
   tap(card(2)->button());
   EXPECT_TRUE(shows("You have already made this exchange."));
   EXPECT_EQ(window()->pageKind(), BlackMarketLayer::listPage);
+}
+
+// The stall's keeper is a townsperson: her face on the offer page bears no hero's level or stars,
+// and still opens her card.
+TEST_F(BlackMarket, TheKeeperShowsWithoutAHerosMarks) {
+  enterWith(50);
+  open();
+  choose(1);
+  const auto faces = findAll<RoleIcon>(details());
+  ASSERT_EQ(faces.size(), 1u);
+  EXPECT_TRUE(findAll<ImageNumbers>(faces[0]).empty());
+  EXPECT_FALSE(faces[0]->showStar());
+  tap(findAll<TriggeredIcon>(details()).at(0));
+  settle();
+  EXPECT_FALSE(findAll<MonsterTooltip>(stage.get()).empty());
 }
 
 // The reveal's icons stand in the page's middle however many there are, a full row of six as a
