@@ -1,5 +1,7 @@
 #include "app/ModelHost.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/base/Trace.h"
 #include "engine/display/DelayedCall.h"
@@ -72,10 +74,12 @@ void ModelHost::showLevelUpWhenFree() {
   if (!pendingLevelUp_) return;
   // A fight, with its result, and a step of the guide, which would cover the tip and take its
   // taps, keep it back: it shows where the player lands after them. So does the notice of a shop
-  // that the fight opened, which the tip would replace in the one tooltip slot unread.
+  // that the fight opened, which the tip would replace in the one tooltip slot unread, and a
+  // rewards pop-up (a claim's experience), whose OK the tip would take and so close unread.
   const auto guide = Global::helpMgr();
   const auto notice = shopNotice_.lock();
-  if (isCombat() || (guide && guide->showsStep()) || (notice && PopUpManager::isPopUp(notice))) {
+  if (isCombat() || (guide && guide->showsStep()) || (notice && PopUpManager::isPopUp(notice)) ||
+      showsRewards()) {
     if (!levelUpTimer_ || levelUpTimer_->isDisposed())
       levelUpTimer_ =
           juggler().repeatCall({this, &ModelHost::showLevelUpWhenFree}, levelUpRetrySeconds);
@@ -90,6 +94,12 @@ void ModelHost::showLevelUpWhenFree() {
 void ModelHost::onDispose() {
   disposeAndReset(levelUpTimer_);
   Object::onDispose();
+}
+
+bool ModelHost::showsRewards() {
+  return std::ranges::any_of(PopUpManager::popUps(), [](const Ref<DisplayObject>& popUp) {
+    return refCast<GetRewardPane>(popUp) != nullptr;
+  });
 }
 
 bool ModelHost::isCombat() const {

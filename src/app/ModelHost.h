@@ -49,6 +49,8 @@ class ModelHost : public Object, public Notices, public Shell, public Sounds {
  private:
   /// Shows the level-up tip once nothing holds it back; until then looks again now and then.
   void showLevelUpWhenFree();
+  /// Whether a pop-up of rewards received stands on the pop-up stack.
+  static bool showsRewards();
 
   /// The levels of the rise that waits to be shown, from the first to the last.
   std::optional<std::pair<int, int>> pendingLevelUp_;
