@@ -150,7 +150,7 @@ void ActivityComposeItem::craft() {
   // Each row on its own: a material listed twice is held against each of its rows.
   for (const auto row : SheetActivityItemComposeData::findByItemId(product->Id)) {
     if (Global::bagMgr()->getItemCountById(row->NeedItemId) < row->NeedItemNum) {
-      Global::windowMgr()->showMsg(Lang::ActivityComposeError());
+      say(Lang::ActivityComposeError());
       return;
     }
   }
@@ -163,13 +163,20 @@ void ActivityComposeItem::craft() {
 
 void ActivityComposeItem::onCrafted(int result, const std::string& made) {
   if (result != 0) {
-    Global::windowMgr()->showMsg(Lang::ActivityComposeError1());
+    say(Lang::ActivityComposeError1());
     return;
   }
-  Global::windowMgr()->showMsg(Common::Substitute(Lang::ActivitySuccess(), made));
+  say(Common::Substitute(Lang::ActivitySuccess(), made));
   if (isDisposed()) return;
   list_->updateAllItems();
   showSelected();
+}
+
+void ActivityComposeItem::say(const std::string& text) {
+  // Over the product's panel, clear of the list beside it and of the gap between them. A reply
+  // that comes after the window has gone speaks from the middle of the screen.
+  if (isDisposed() || !isOnStage()) return Global::windowMgr()->showMsg(text);
+  Global::windowMgr()->showMsgAt(localToGlobal({panelX + panelWidth / 2, 0}).x, text);
 }
 
 void ActivityComposeItem::onDispose() {

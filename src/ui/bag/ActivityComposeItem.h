@@ -48,6 +48,8 @@ class ActivityComposeItem : public GameWindows {
   void showSelected();
   void craft();
   void onCrafted(int result, const std::string& made);
+  /// A toast over the product's panel.
+  void say(const std::string& text);
   Ref<ItemDB> selected() const;
 
   Ref<GameList> list_;

@@ -17,6 +17,7 @@
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -316,6 +317,26 @@ TEST_F(Bag, AProductMissingFromTheItemsCraftsLikeAnyOther) {
   asked.reply(0);
   settle();
   EXPECT_TRUE(shows("Crafted: "));
+}
+
+// The toasts of the crafting stand over the product's panel, clear of the list and of the gap
+// between the two, the success's as the refusal's.
+TEST_F(Bag, TheCraftingsToastsStandOverTheProductsPanel) {
+  give(spice, 2);
+  give(glass, 1);
+  openCrafting();
+  const double listRight = crafting()->list()->globalBounds().right();
+  const double panelRight = crafting()->globalBounds().right();
+  for (const int result : {0, 3}) {
+    tap("Craft");
+    server.take<request::ActivityComposeItem>().reply(result);
+    settle();
+    const auto toasts = findAll<TextPopupPane>(stage.get());
+    ASSERT_EQ(toasts.size(), 1u) << result;
+    const Rect shown = toasts.at(0)->globalBounds();
+    EXPECT_GT(shown.x, listRight + 20) << result;
+    EXPECT_LT(shown.right(), panelRight) << result;
+  }
 }
 
 TEST_F(Bag, ARefusedCraftSaysSoAndFreesTheButton) {

@@ -49,6 +49,13 @@ void TextPopupPane::setColor(Rgb color) {
   text_->setColor(color);
 }
 
+void TextPopupPane::centreAt(double x) {
+  const double screen = designArea().width;
+  const double half = (text_->width() + 40) / 2;
+  const double middle = half * 2 >= screen ? screen / 2 : std::clamp(x, half, screen - half);
+  setX(roundHalfUp(middle - screen / 2));
+}
+
 void TextPopupPane::onCreate() {
   Sprite::onCreate();
   text_->validate();

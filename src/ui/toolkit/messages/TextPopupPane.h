@@ -16,6 +16,9 @@ class TextPopupPane : public Sprite {
   TextPopupPane(std::string text, Rgb color);
 
   void setColor(Rgb color);
+  /// Moves the box sideways so that its middle stands at `x` of the screen, as near as the
+  /// screen's edges let it; it is made standing in the screen's middle.
+  void centreAt(double x);
   /// Before it is shown in place of a toast still on the screen: it stands risen and whole at
   /// once, for the same time in all, so that toasts coming faster than a fade-in stay readable.
   void takeOver() { takesOver_ = true; }

@@ -102,10 +102,15 @@ void WindowManager::lastWindow(int sceneType) {
 }
 
 void WindowManager::showMsg(const std::string& text, Rgb color) {
+  showMsgAt(designArea().width / 2, text, color);
+}
+
+void WindowManager::showMsgAt(double centreX, const std::string& text, Rgb color) {
   const auto last = toast_.lock();
   const bool shown = last && last->isOnStage() && last->alpha() > 0;
   PopUpManager::removePopUp(last);
   const auto toast = make<TextPopupPane>(text, color);
+  toast->centreAt(centreX);
   if (shown) toast->takeOver();
   toast_ = toast;
   PopUpManager::addPopUp(toast, {.isModal = false, .isCentered = false});

@@ -91,6 +91,9 @@ class WindowManager : public EventDispatcher, public WindowIds {
 
   /// A toast, in place of the one shown.
   void showMsg(const std::string& text, Rgb color = kWhite);
+  /// The same, centred on `centreX` of the screen rather than on its middle, so that it keeps to a
+  /// window's panel; kept within the screen.
+  void showMsgAt(double centreX, const std::string& text, Rgb color = kWhite);
   /// The picture of that name in "combat/message/" drifts up from the middle of the screen.
   void showImgMsg(const std::string& name);
   void confirmMsg(const std::string& text, StrongCallback<void(bool)> answer,
