@@ -208,6 +208,47 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   waitUntil([&] { return shown<ui::wonderful::WonderfulLayer>() != nullptr; });
 }
 
+// The calendar's week of events holds the fair: a newcomer and the veteran meet it in the events
+// list with no operator's run, also on the Thursday, when the fair that each is told at its first
+// entry has long gone from the list, and trade at it.
+TEST_F(TradingGachaJourney, TheWeeksFairIsMetFromTheTownByNewcomerAndVeteranAlike) {
+  sandbox.game->world.movesByItself = true;
+  const auto meetTheFair = [&] {
+    openHub();
+    const auto hub = shown<TradingGachaPane>();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->title()->text(), "Traders' Fair");
+    ASSERT_TRUE(hub->exchangeButton());
+    tap(Ref<DisplayObject>(hub->exchangeButton()));
+    waitUntil([&] { return shown<TradingGachaLayer>() != nullptr; });
+    wait(0.5);
+    EXPECT_TRUE(cell(0) && cell(1)) << "the fair's two offers";
+    EXPECT_FALSE(shows(Lang::Shop_Close()));
+    tap(Ref<DisplayObject>(shown<TradingGachaLayer>()->windowClose()));
+    waitUntil([&] { return shown<TradingGachaPane>() != nullptr; });
+    wait(0.5);
+    tap(Ref<DisplayObject>(shown<TradingGachaPane>()->windowClose()));
+    waitUntil([&] { return shown<ui::wonderful::WonderfulLayer>() != nullptr; });
+  };
+  for (const bool veteran : {false, true}) {
+    SCOPED_TRACE(veteran ? "the veteran" : "a newcomer");
+    if (veteran) {
+      quit();
+      enterAsVeteran();
+    } else {
+      enterAsNewcomer();
+    }
+    meetTheFair();
+    // From Monday noon to Thursday noon of the journey's week.
+    sandbox.game->advance(std::chrono::hours(72));
+    quit();
+    reachLogin();
+    tapPicture("images/enter_game");
+    waitForGame();
+    meetTheFair();
+  }
+}
+
 TEST_F(TradingGachaJourney, ATradeThatTheFairRefusesSaysWhy) {
   enterAsVeteran();
   openHub();
