@@ -2,6 +2,7 @@
 
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
