@@ -44,6 +44,24 @@ TEST_P(Tour, GuildDungeons) {
   picture("guild-dungeon-tip");
 }
 
+// On a Saturday evening after the fight, the next registration opens on Tuesday: the card counts
+// days and hours.
+TEST_P(Tour, GuildDungeonsOverTheWeekend) {
+  constexpr std::int64_t saturday = 1'704'067'200'000 + 5 * 24 * 3'600'000;
+  environment.setWallMillis(saturday + 21 * 3'600'000 + 30 * 60'000 + 11'000);
+  WindowTable::provide<ui::guild::GuildCombatLayer>(WindowIds::WINDOW_GUILDCOMBATLAYER);
+  const auto record = newPlayer();
+  record->GuildId = EntityId{0x0040'0000'0000'0900};
+  enter(record);
+  player()->GuildLevel = 2;
+  windows()->open(WindowIds::WINDOW_GUILDCOMBATLAYER);
+  settle();
+  server.take<request::RequestGuildLevelInfor>().reply(
+      0, RecordList<GuildDungeonDD>{dungeon(1, 0, 0), dungeon(3, 0, 0)}, 0, 0);
+  settle();
+  picture("guild-dungeons-weekend");
+}
+
 TEST_P(Tour, GuildDungeonsFought) {
   WindowTable::provide<ui::guild::GuildCombatLayer>(WindowIds::WINDOW_GUILDCOMBATLAYER);
   const auto record = newPlayer();
