@@ -3,6 +3,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/records/MineralMessageDB.h"
@@ -28,9 +29,11 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/popups/DialogFrame.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -402,6 +405,26 @@ TEST_F(Mines, AStealIsRefusedForEachLimitBeforeTheFormationOpens) {
   EXPECT_THAT(formations, IsEmpty());
 }
 
+TEST_F(Mines, TheRaidsLeftTodayReadRedOnlyOnceNoneIsLeft) {
+  struct Case {
+    int taken;
+    int left;
+    Rgb color;
+  };
+  for (const auto& c :
+       {Case{0, 5, kWhite}, Case{4, 1, kWhite}, Case{5, 0, AssetsPack::LABEL_RED}}) {
+    player()->MineralStealTimes = c.taken;
+    const auto detail = make<MineralToop>(mine(103, rival));
+    windows()->popUp(detail);
+    settle();
+    ASSERT_TRUE(detail->stealsToday());
+    EXPECT_EQ(detail->stealsToday()->text(),
+              Common::Substitute(Lang::Mineral_PlayerHaveStealTime(), c.left));
+    EXPECT_EQ(detail->stealsToday()->color(), c.color) << c.taken << " taken";
+    windows()->removePopUp(detail, true);
+  }
+}
+
 TEST_F(Mines, RaidsAreBoughtOnceAtATimeAndNotBeyondTheVipLevelsOffer) {
   player()->VipLevel = 4;
   player()->Gold = 100;
@@ -418,6 +441,9 @@ TEST_F(Mines, RaidsAreBoughtOnceAtATimeAndNotBeyondTheVipLevelsOffer) {
   EXPECT_EQ(player()->MineralBuyTimes, 1);
   EXPECT_EQ(player()->MineralStealTimes, 0);
   EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_PlayerHaveStealTime(), 5)));
+  const auto detail = findAll<MineralToop>(stage.get());
+  ASSERT_FALSE(detail.empty());
+  EXPECT_EQ(detail.back()->stealsToday()->color(), kWhite) << "raids bought are raids left";
   EXPECT_THAT(formations, IsEmpty());
 
   // A VIP level without a row offers no purchase.
