@@ -274,10 +274,14 @@ TEST_F(MinesTest, ATownspersonFightsARaidHalfwayAndThePlayerHearsHowItWentAndWha
   miner.rpc->RequestMineralMessage().callback(
       miner.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
   miner.flush();
-  ASSERT_EQ(log.size(), 2u);
+  // Each raid as it began, and the holder's fight against it.
+  ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0]->AtkName, miner.mine(107)->OccupationPlayer->PlayerInfo->Name);
   EXPECT_EQ(log[0]->DefName, "Ann");
-  EXPECT_EQ(log[1]->AtkName, miner.mine(103)->OccupationPlayer->PlayerInfo->Name);
+  EXPECT_EQ(log[1]->AtkName, "Ann");
+  EXPECT_EQ(log[1]->DefName, miner.mine(107)->OccupationPlayer->PlayerInfo->Name);
+  EXPECT_EQ(log[2]->AtkName, miner.mine(103)->OccupationPlayer->PlayerInfo->Name);
+  EXPECT_EQ(log[3]->AtkName, "Ann");
 }
 
 TEST_F(MinesTest, ARaidThatTheServerRefusesSaysWhy) {
@@ -388,7 +392,8 @@ TEST_F(MinesTest, FightsAtTheMinesAreLoggedAndALostOneIsFoughtOnce) {
   ASSERT_TRUE(townsfolkSteal(*miner.visit));
   miner.flush();
   ASSERT_EQ(miner.listsTold, 1);
-  EXPECT_FALSE(miner.told.first[0]->StealPlayer->PlayerInfo->Id.isEmpty());
+  const EntityId thief = miner.told.first[0]->StealPlayer->PlayerInfo->Id;
+  EXPECT_FALSE(thief.isEmpty());
   const auto block = [&] {
     return miner.ask([&] { return miner.rpc->RequestBlockMineralCombat(1, 102, team(101)); });
   };
@@ -417,9 +422,14 @@ TEST_F(MinesTest, FightsAtTheMinesAreLoggedAndALostOneIsFoughtOnce) {
   miner.rpc->RequestMineralMessage().callback(
       miner.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
   miner.flush();
-  ASSERT_EQ(log.size(), 4u);
-  EXPECT_EQ(log[3]->AtkName, "Ann") << "the newest first";
-  EXPECT_EQ(log[3]->DefName, "Isolde");
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_EQ(log[5]->AtkName, "Ann") << "the newest first";
+  EXPECT_EQ(log[5]->DefName, "Isolde");
+  EXPECT_EQ(log[4]->AtkId, thief) << "a townsperson's raid on the player's mine";
+  EXPECT_EQ(log[4]->DefName, "Ann");
+  EXPECT_EQ(log[3]->DefId, thief) << "the occupier's fight against the thief";
+  EXPECT_EQ(log[2]->AtkName, "Ann") << "the player's own raid";
+  EXPECT_EQ(log[2]->DefName, "Isolde");
   EXPECT_EQ(log[0]->AtkName, "Ann") << "the uprising";
   EXPECT_EQ(log[1]->DefName, "Ann") << "caught by the occupier";
 }

@@ -372,6 +372,8 @@ void steal(Visit& visit, const request::CreateMinarelTeam& asked) {
       raidBy(idOf(player), teamOf(*visit.character, *ownedLineUp(visit, asked.roles)),
              visit.world.now() + stealTime);
   ++mine->StealTimes;
+  record(field, *mine->StealPlayer->PlayerInfo, *mine->OccupationPlayer->PlayerInfo, mine->ID,
+         visit.world.now());
   asked.reply(0, raidedBy(field, self));
   tell(visit, field, mine);
 }
