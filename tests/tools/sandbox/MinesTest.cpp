@@ -434,6 +434,20 @@ TEST_F(MinesTest, FightsAtTheMinesAreLoggedAndALostOneIsFoughtOnce) {
   EXPECT_EQ(log[1]->DefName, "Ann") << "caught by the occupier";
 }
 
+TEST_F(MinesTest, APlayerAtAMineIsNamedWithTheLevelReachedSince) {
+  Miner miner;
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  ASSERT_EQ(miner.steal(103, team(106)), 0);
+  miner.player().Level = 21;
+  const auto [held, raided] = miner.own();
+  ASSERT_EQ(held.size(), 1u);
+  ASSERT_EQ(raided.size(), 1u);
+  EXPECT_EQ(held[0]->OccupationPlayer->PlayerInfo->Level, 21);
+  EXPECT_EQ(raided[0]->StealPlayer->PlayerInfo->Level, 21);
+  EXPECT_EQ(miner.mine(102)->OccupationPlayer->PlayerInfo->Level, 21) << "on the area's page too";
+  EXPECT_NE(miner.mine(103)->OccupationPlayer->PlayerInfo->Level, 21) << "townsfolk keep theirs";
+}
+
 TEST_F(MinesTest, TheVeteranHoldsARobbedMineWithASlaveUntilOthersAct) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "vet");

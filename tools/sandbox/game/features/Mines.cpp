@@ -454,10 +454,29 @@ constexpr std::size_t weak = 9;
 
 }  // namespace
 
+namespace {
+
+/// A player at a mine is named with the level reached since, as the client shows its head: the
+/// entry was written when the player came to the mine. Townsfolk keep theirs.
+void followLevels(World& world, MineralResDB& mine) {
+  const auto follow = [&world](const Ref<PlayerIdDB>& who) {
+    if (!who || who->Id.isEmpty()) return;
+    if (const auto character = characterOf(world, who->Id)) who->Level = character->player->Level;
+  };
+  if (mine.OccupationPlayer) follow(mine.OccupationPlayer->PlayerInfo);
+  if (mine.StealPlayer) follow(mine.StealPlayer->PlayerInfo);
+  for (const auto& slave : mine.SlavePlayer) {
+    if (slave) follow(slave->PlayerInfo);
+  }
+}
+
+}  // namespace
+
 MineField& mineField(Visit& visit) {
   MineField& field = fieldOf(visit.world, visit.serverId);
   const int now = visit.world.now();
   for (const auto& mine : field.mines) {
+    followLevels(visit.world, *mine);
     if (follow(visit, field, *mine, now)) visit.push().UpdateMineralInfo(mine);
   }
   followDay(visit, field);
