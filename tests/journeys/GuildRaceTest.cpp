@@ -32,6 +32,7 @@
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
+#include "ui/toolkit/messages/MarqueeSprite.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/GameWindows.h"
 
@@ -91,6 +92,34 @@ class GuildRace : public testing::Test, public Journey {
   }
 
   static std::string before(const std::string& text) { return text.substr(0, text.find("{0}")); }
+
+  /// Whether a world notice that reads so has scrolled into its banner, over the town that no
+  /// window covers, within the screen: where a player reads it, not only somewhere on the stage.
+  bool noticeInSight(const std::string& text) const {
+    if (Global::sceneMgr()->sceneType() != Enums::SceneType_City || shown<GameWindows>())
+      return false;
+    const Rect screen = stage->globalBounds();
+    for (const auto& banner : findAll<MarqueeSprite>(Global::noteSp())) {
+      bool drawn = banner->isOnStage();
+      for (const DisplayObject* holder = banner.get(); holder; holder = holder->parent().get())
+        drawn = drawn && holder->visible();
+      const Rect strip = banner->globalBounds();
+      if (!drawn || strip.intersection(screen) != strip) continue;
+      for (const auto& line : findAll<GameLabel>(banner)) {
+        const Rect at = line->globalBounds();
+        if (line->visible() && line->text() == text && at.x < strip.right() - 40 &&
+            at.right() > strip.x + 20)
+          return true;
+      }
+    }
+    return false;
+  }
+
+  /// Lets a race of `minutes` run out by the clock.
+  void runOut(int minutes) {
+    for (int minute = 0; minute < minutes; ++minute) wait(60);
+    wait(2);
+  }
 };
 
 TEST_F(GuildRace, TheVeteranSignsUpInspiresAndBets) {
@@ -331,6 +360,30 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   ASSERT_TRUE(signUp);
   EXPECT_EQ(next->messageBar()->message()->text(), signUp->Text);
   EXPECT_NE(next->messageBar()->message()->text(), lastNews);
+}
+
+// A race played to its end by the clock: the window closes by itself, and the winner scrolls over
+// the town as a world notice, for the member who watched and for one who stayed in the town; a
+// second race of the day tells its own winner.
+TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatchedOrNot) {
+  enterAsVeteran();
+  setPhase(ZMGManager::SigningUp, 10);
+  ASSERT_TRUE(openRace());
+  setPhase(ZMGManager::Running, 2);
+  ASSERT_TRUE(shown<ZMGLayer>());
+  runOut(2);
+  EXPECT_FALSE(shown<ZMGLayer>()) << "the window closes at the race's end";
+  const std::string first = Global::zmgMgr()->winGuildName();
+  ASSERT_FALSE(first.empty());
+  waitUntil([&] { return noticeInSight(first + " has won the guild race."); });
+
+  // The next race, followed from the town alone.
+  setPhase(ZMGManager::Running, 2);
+  EXPECT_FALSE(shown<ZMGLayer>());
+  runOut(2);
+  const std::string second = Global::zmgMgr()->winGuildName();
+  ASSERT_FALSE(second.empty());
+  waitUntil([&] { return noticeInSight(second + " has won the guild race."); });
 }
 
 // The operator moves the clock past the end of a race under way: the links close first, so the
