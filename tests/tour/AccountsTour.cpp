@@ -79,6 +79,12 @@ TEST_P(AccountsTour, InviteCodeTaken) {
   EXPECT_TRUE(toast.intersection(window->caption()->globalBounds()).isEmpty());
 }
 
+TEST_P(AccountsTour, InviteCodeUsed) {
+  server.push().UpdatePlayerState(Player::PlayerState_InviteCode, 1);
+  open<ui::accounts::AccountsLayer>(WindowIds::WINDOW_ACCOUNTS_LAYER);
+  picture("accounts-invite-used");
+}
+
 TEST_P(AccountsTour, GiftCode) {
   const auto window = open<ui::accounts::GiftBagLayer>(WindowIds::WINDOW_GIFTBAG_LAYER);
   window->input()->setText("SPRING");
