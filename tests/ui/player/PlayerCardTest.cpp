@@ -231,6 +231,27 @@ TEST(CompteCode, TakesTheAccountOnlyFromAReplyForThisGame) {
   }
 }
 
+// The FAQ sends a player who has lost an account to the card's recovery, which the login's account
+// pane does not hold: its words name the card's button as it reads and how to reach the card.
+TEST_F(PlayerCard, TheFaqSendsALostAccountToTheCardsRecoveryByTheButtonsName) {
+  enterAt(20);
+  open();
+  tap(Lang::Assistance());
+  EXPECT_TRUE(shows("I have lost my account."));
+  const std::string faq = Lang::FAQDes();
+  const auto lost = faq.find("I have lost my account.");
+  ASSERT_NE(lost, std::string::npos);
+  const std::string answer = faq.substr(lost);
+  EXPECT_THAT(answer, testing::HasSubstr("under \"" + Lang::Compte_Label() + "\""));
+  EXPECT_THAT(answer, testing::HasSubstr("tap your portrait"));
+  // The e-mail login that it names is the login screen's, with its way to a new password.
+  EXPECT_THAT(answer, testing::HasSubstr("under " + Lang::Account_Bound2() + " on the login"));
+  EXPECT_THAT(answer, testing::HasSubstr("\"" + Lang::Account_Bound9() + "\""));
+  removeCard();
+  open();
+  EXPECT_TRUE(shows(Lang::Compte_Label()));
+}
+
 // The card's buttons, and the one of the account code's pop-up, read within their skins' rims, at
 // the buttons' own size: "Recover account" was drawn smaller than the rest of its row.
 TEST_F(PlayerCard, EveryButtonReadsWithinItsRimsAtTheButtonsSize) {
