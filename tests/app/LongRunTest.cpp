@@ -71,7 +71,9 @@ class LongSession : public testing::Test, public Journey {
   }
 
   /// A mine of the veteran's, extended today, that lasts until after the next 04:00: the one that
-  /// ends last, extended as far as it needs, or else a free mine taken in its place and extended.
+  /// ends last, extended as far as it needs and at least once, or else a free mine taken in its
+  /// place and extended. The mix gives up the mines and takes a new one whenever it needs one for a
+  /// thief to rob, so the one that ends last may be a new one that lasts without an extension.
   void holdAnExtendedMine() {
     const auto mines = Global::mineralMgr();
     const int until =
@@ -87,7 +89,8 @@ class LongSession : public testing::Test, public Journey {
     wait(1);
     auto mine = lasting();
     for (int extension = 0;
-         extension < mostExtensions && mine && mine->OccupationPlayer->EndTime < until &&
+         extension < mostExtensions && mine &&
+         (mine->OccupationPlayer->EndTime < until || mine->OccupationPlayer->DelayTime == 0) &&
          mine->OccupationPlayer->DelayTime < mostExtensions;
          ++extension) {
       mines->extendedOccupy(mine->ID);
