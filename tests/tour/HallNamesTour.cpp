@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -103,15 +104,23 @@ constexpr Stand kStands[] = {{40, "odo"},   {48, "hale"},   {28, "pell"}, {7, "m
 
 /// A place by a figure, `across` and `down` from its feet, and the figure whose plate rises over
 /// the player's own name there, on foot and riding (0 for none), each with at most how far, in the
-/// figure's units. Not all are held riding (`heldRiding`).
-struct NamePlace {
-  int npc;
-  double across;
-  double down;
+/// figure's units; then the same for the player who wears a title over the name (`titled`). Not
+/// all are held riding (`heldRiding`).
+struct Rise {
   int onFoot;
   double onFootAtMost;
   int riding;
   double ridingAtMost;
+  /// The plates beside that find no room and give way, on foot and riding.
+  std::array<int, 2> givesWay{};
+  bool heldRiding = true;
+};
+struct NamePlace {
+  int npc;
+  double across;
+  double down;
+  Rise bare;
+  Rise titled;
   bool heldRiding = true;
 };
 // Under each figure, where a walk to it ends: on foot no plate rises; riding, the name over the
@@ -124,29 +133,42 @@ struct NamePlace {
 // the plate of the figure in front rises: the scout's behind him by the mystic trader, the herald's
 // behind her by the scribe, the courier's behind her by the caravan master. Riding right behind the
 // steward, by the crier, the steward's plate stands under the rider's name and gives way: not held.
+// With a title, which the plates make room for as for the name, there is no room between the
+// name and a plate over it: under a figure, and beside one where its plate cannot slide far enough
+// while it still stands over its figure, that figure's plate rises over the title, on foot by some
+// 30 to 50 units, riding by 60 to 80, and behind a figure the plate in front rises over both. A
+// plate beside that then finds no room, still over its figure, gives way: the steward's by the
+// merchant and by the crier, the host's right of the merchant, the arena master's by the
+// goldsmith, the herald's by the scribe and the courier's by the caravan master. At the scribe's
+// end of the town the plate that would rise over a rider's title runs under the buttons: there the
+// title gives way and the name has its place alone (the stand at each figure reads it): not held.
+// At the fountain, where every entry puts the player and where the veteran starts riding with a
+// title, no plate meets either.
 constexpr NamePlace kNamePlaces[] = {
     // The market.
-    {7, 0, 15, 0, 0, 7, 30},
-    {12, 0, 15, 0, 0, 12, 30},
-    {28, 0, 15, 0, 0, 28, 30},
-    {40, 0, 15, 0, 0, 40, 30},
-    {9, 0, 15, 0, 0, 9, 30},
-    {45, 0, 15, 0, 0, 45, 30},
-    {47, 0, 15, 0, 0, 47, 30},
-    {13, 0, 15, 0, 0, 13, 30},
-    {12, -40, 15, 0, 0, 12, 30},
-    {12, 40, 15, 0, 0, 12, 30},
-    {27, 40, 15, 0, 0, 27, 30, false},
-    {8, -60, 15, 0, 0, 0, 0},
-    {45, 40, 15, 0, 0, 45, 30},
-    {11, -40, 15, 9, 30, 9, 55},
-    {47, -40, 15, 14, 38, 14, 65},
+    {7, 0, 15, {0, 0, 7, 30}, {7, 44, 7, 73}},
+    {12, 0, 15, {0, 0, 12, 30}, {12, 37, 12, 65}},
+    {28, 0, 15, {0, 0, 28, 30}, {28, 50, 28, 80}},
+    {40, 0, 15, {0, 0, 40, 30}, {40, 47, 40, 76}},
+    {9, 0, 15, {0, 0, 9, 30}, {9, 41, 9, 70}},
+    {45, 0, 15, {0, 0, 45, 30}, {45, 44, 45, 73}},
+    {47, 0, 15, {0, 0, 47, 30}, {47, 47, 0, 0, {14, 0}, false}},
+    {13, 0, 15, {0, 0, 13, 30}, {13, 35, 13, 62}},
+    {12, -40, 15, {0, 0, 12, 30}, {12, 37, 12, 65, {28, 0}}},
+    {12, 40, 15, {0, 0, 12, 30}, {12, 37, 12, 65, {40, 0}}},
+    {27, 40, 15, {0, 0, 27, 30}, {27, 41, 0, 0, {28, 0}}, false},
+    {8, -60, 15, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {45, 40, 15, {0, 0, 45, 30}, {45, 44, 45, 73, {10, 0}}},
+    {11, -40, 15, {9, 30, 9, 55}, {9, 72, 9, 99}},
+    {47, -40, 15, {14, 38, 14, 65}, {14, 85, 0, 0, {47, 0}, false}},
+    // The fountain.
+    {7, 80, 12, {0, 0, 0, 0}, {0, 0, 0, 0}},
     // The harbour.
-    {17, 0, 15, 0, 0, 17, 30},
-    {25, 0, 15, 0, 0, 25, 30},
-    {46, 0, 15, 0, 0, 46, 30},
-    {25, 60, 15, 0, 0, 0, 0},
-    {17, -40, 15, 46, 40, 17, 32},
+    {17, 0, 15, {0, 0, 17, 30}, {17, 52, 17, 83, {46, 0}}},
+    {25, 0, 15, {0, 0, 25, 30}, {25, 52, 25, 83}},
+    {46, 0, 15, {0, 0, 46, 30}, {46, 52, 46, 83}},
+    {25, 60, 15, {0, 0, 0, 0}, {25, 52, 25, 83}},
+    {17, -40, 15, {46, 40, 17, 32}, {17, 52, 17, 83, {46, 0}}},
 };
 
 }  // namespace
@@ -157,6 +179,7 @@ constexpr NamePlace kNamePlaces[] = {
 void HallTour::standAtEachFigure(int mount, const std::string& shown) {
   auto record = TestModel::newPlayer();
   record->MountLevel = mount;
+  record->DesignationId = 1;
   enter(record);
   Global::sceneMgr.set(make<SceneManager>());
   int city = 0;
@@ -203,18 +226,18 @@ void HallTour::standAtEachFigure(int mount, const std::string& shown) {
 /// At each place: the plate named rises, by no more than its bound, and no other; every plate read
 /// where the player's name is not shown is read with it, still over its figure, and clear of the
 /// name, which never climbs.
-void HallTour::standBesideAndUnderFigures(int mount) {
+void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
   auto record = TestModel::newPlayer();
   record->MountLevel = mount;
-  record->DesignationId = 1;
+  record->DesignationId = titled ? 1 : 0;
   enter(record);
   Global::sceneMgr.set(make<SceneManager>());
   int city = 0;
-  for (const auto& [id, across, down, onFoot, onFootAtMost, riding, ridingAtMost, heldRiding] :
-       kNamePlaces) {
-    if (mount > 1 && !heldRiding) continue;
-    const int rises = mount > 1 ? riding : onFoot;
-    const double atMost = mount > 1 ? ridingAtMost : onFootAtMost;
+  for (const auto& [id, across, down, bare, withTitle, heldRiding] : kNamePlaces) {
+    const Rise& rise = titled ? withTitle : bare;
+    if (mount > 1 && !(heldRiding && rise.heldRiding)) continue;
+    const int rises = mount > 1 ? rise.riding : rise.onFoot;
+    const double atMost = mount > 1 ? rise.ridingAtMost : rise.onFootAtMost;
     const auto npc = SheetNPCData::findByPK(id);
     ASSERT_TRUE(npc);
     SCOPED_TRACE(fmt::format("{} {:+} {:+}", npc->Name, across, down));
@@ -243,6 +266,16 @@ void HallTour::standBesideAndUnderFigures(int mount) {
     EXPECT_EQ(own->alpha(), 1);
     EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
     const Rect ownAt = own->globalBounds();
+    // The title is read right over the name, moved with it: the plates make room for both.
+    const auto& title = figure->designationImg();
+    ASSERT_EQ(title != nullptr, titled);
+    const Rect titleAt = title ? title->globalBounds() : Rect{};
+    if (title) {
+      EXPECT_EQ(title->alpha(), 1) << "the title is read";
+      EXPECT_LE(titleAt.bottom(), ownAt.y + 1) << "the title stands over the name";
+      EXPECT_GE(titleAt.bottom(), ownAt.y - 30) << "the title stands over the name";
+      EXPECT_NEAR(titleAt.center().x, ownAt.center().x, 1) << "the title stands over the name";
+    }
     for (const auto& other : figures) {
       const auto& plate = other->textName();
       if (!plate) continue;
@@ -258,7 +291,8 @@ void HallTour::standBesideAndUnderFigures(int mount) {
       if (std::ranges::find(readWithout, which) == readWithout.end()) continue;
       const Rect plateAt = plate->globalBounds();
       // A plate that the camera has carried off the screen meanwhile is left out for that.
-      if (plate->alpha() == 0 && plateAt.x >= 0 && plateAt.right() <= 800) {
+      const bool givesWay = std::ranges::find(rise.givesWay, which) != rise.givesWay.end();
+      if (plate->alpha() == 0 && plateAt.x >= 0 && plateAt.right() <= 800 && !givesWay) {
         // Of two plates that meet, with the room that one left out needs to come back, the one
         // nearer the player's figure is read.
         const Rect room = Rect::fromEdges(plateAt.x - 10, plateAt.y - 6, plateAt.right() + 10,
@@ -271,6 +305,7 @@ void HallTour::standBesideAndUnderFigures(int mount) {
       }
       if (plate->alpha() == 0) continue;
       EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty());
+      EXPECT_TRUE(plateAt.intersection(titleAt).isEmpty()) << "the plate is clear of the title";
       // One slid onto the screen at its edge may stand beside its figure there.
       if (plateAt.x < 5 || plateAt.right() > 795) continue;
       const double feet = other->localToGlobal({0, 0}).x;
@@ -343,11 +378,21 @@ TEST_P(HallTour, TheHarbourAsThePlayerArrivesRiding) {
 }
 
 TEST_P(HallTour, WhichPlateRisesOverTheOwnNameOnFoot) {
-  standBesideAndUnderFigures(0);
+  standBesideAndUnderFigures(0, false);
 }
 
 TEST_P(HallTour, WhichPlateRisesOverTheOwnNameRiding) {
-  standBesideAndUnderFigures(4);
+  standBesideAndUnderFigures(4, false);
+}
+
+// The title stood over the name where no plate met it and was left out wherever one did: by every
+// figure, at the fountain, and where the veteran starts.
+TEST_P(HallTour, WhichPlateRisesOverTheOwnNameAndTitleOnFoot) {
+  standBesideAndUnderFigures(0, true);
+}
+
+TEST_P(HallTour, WhichPlateRisesOverTheOwnNameAndTitleRiding) {
+  standBesideAndUnderFigures(4, true);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class HallTour : public Tour {
   double riseOfTheOwnName() const;
 
   void standAtEachFigure(int mount, const std::string& shown);
-  void standBesideAndUnderFigures(int mount);
+  /// By and under the townsfolk, with or without a title worn over the name.
+  void standBesideAndUnderFigures(int mount, bool titled);
   /// The player comes into the harbour from the market, on foot or riding: the figure stands
   /// beside Hourglass Keeper Wen, not over her, and her plate and Courier Tamsin's are read, clear
   /// of it.

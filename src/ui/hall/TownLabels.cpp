@@ -122,6 +122,16 @@ OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
   return figure;
 }
 
+/// What the player's own name and the title over it cover together: they move as one, so that a
+/// plate that makes room for the name makes room for the title too, and neither is left out for
+/// the other.
+Rect ownBlock(const Sprite& scene, const DisplayObject& own, const DisplayObject* ownTitle) {
+  const Rect name = own.boundsIn(scene);
+  if (name.isEmpty() || !ownTitle || !ownTitle->visible()) return name;
+  const Rect title = ownTitle->boundsIn(scene);
+  return title.isEmpty() ? name : name.united(title);
+}
+
 /// Where the player's own name stands beside the plates that it meets: how far it moves along its
 /// line and down, and how far each of those plates slides along its own.
 struct BesidePlates {
@@ -208,16 +218,18 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
 /// its figure. Where there is no such place, as behind a figure or riding under one, the plate of
 /// the nearest figure that it meets rises just over it, still over its own figure, and the other
 /// plates that the two meet slide along their lines out of the way, or give way. A name that would
-/// stand over another figure's plate reads as that figure's.
-void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+/// stand over another figure's plate reads as that figure's. With `withTitle`, the name and the
+/// title over it are placed as one; false where that finds no place, nothing then moved.
+bool placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                   const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
-                  DisplayObject& own, DisplayObject* ownTitle, LabelReturns& state) {
+                  DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
+                  LabelReturns& state) {
   putBack(own, state.name);
   if (ownTitle) putBack(*ownTitle, state.title);
   const double across0 = std::exchange(state.grazeAcross, 0);
   const double down0 = std::exchange(state.grazeDown, 0);
-  const Rect bounds = own.boundsIn(scene);
-  if (bounds.isEmpty()) return;
+  const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
+  if (bounds.isEmpty()) return true;
 
   // The plates that have their place, clear of the overlay and of one another, whether shown the
   // frame before or not.
@@ -242,7 +254,7 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     return within(at, view) && !overlaps(withRoom(at), taken) &&
            !overlaps(withMargin(at), plateBounds);
   };
-  if (!overlaps(withMargin(bounds), plateBounds)) return;
+  if (!overlaps(withMargin(bounds), plateBounds)) return true;
 
   // The nearest place down and along its line; where the one of the frame before still serves, it
   // stays there, as a plate sways.
@@ -264,7 +276,7 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     state.grazeDown = down;
     move(scene, own, across, -down, state.name);
     if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
-    return;
+    return true;
   }
 
   // Beside a figure, its plate makes room: the name takes the nearest place down and along its
@@ -279,7 +291,7 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     for (const auto& [plate, by] : aside->slides) {
       move(scene, *plate, by, 0, state.plates[plate]);
     }
-    return;
+    return true;
   }
 
   // No place near its head: the nearest figure's plate that it meets rises over it, where that
@@ -294,11 +306,11 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     const double by = std::hypot(feet.x - figure.feet.x, feet.y - figure.feet.y);
     if (!nearest || by < nearestBy) nearest = placed[i], nearestBy = by;
   }
-  if (!nearest) return;
+  if (!nearest) return false;
   const Rect plate = nearest->boundsIn(scene);
   const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
   const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
-  if (!within(risen, view) || overlaps(withRoom(risen), taken)) return;
+  if (!within(risen, view) || overlaps(withRoom(risen), taken)) return false;
   move(scene, *nearest, 0, up, state.plates[nearest]);
   // A plate beside that the name or the risen plate now meets slides along its line out of their
   // way where it still stands over its own figure, clear of the others; else it gives way.
@@ -336,15 +348,17 @@ void placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     move(scene, *placed[i], slid.x - at.x, 0, state.plates[placed[i]]);
     standing.push_back(slid);
   }
+  return true;
 }
 
 /// Moves the player's own name, and the title over it, along its line to the nearest place where
 /// it lies wholly on the screen and clear of what stands over the town, so that the player reads it
 /// where the figure stands by the buttons, as at the gate from the harbour; where there is no such
-/// place near it, it stays, and is left out.
+/// place near it, it stays, and is left out. With `withTitle`, the title keeps clear with it.
 void moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
-                      DisplayObject& own, DisplayObject* ownTitle, LabelReturns& state) {
-  const Rect bounds = own.boundsIn(scene);
+                      DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
+                      LabelReturns& state) {
+  const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
   if (bounds.isEmpty()) return;
   const auto clearAt = [&](double across) {
     const Rect at{bounds.x + across, bounds.y, bounds.width, bounds.height};
@@ -445,6 +459,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     slideOnScreen(scene, view, *plate, lifted);
   }
   returns.plates = std::move(slid);
+  bool titlePlaced = false;
   // Of two plates that meet, the one nearer the player's figure is shown: the plate of the figure
   // that the player has walked to, not its neighbour's.
   if (own && own->visible()) {
@@ -453,14 +468,26 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       return std::abs(a->boundsIn(scene).center().x - at) <
              std::abs(b->boundsIn(scene).center().x - at);
     });
-    placeOwnName(scene, view, taken, plates, ownFigureOf(scene, ownFigure), *own, ownTitle,
-                 returns);
-    moveOwnNameAside(scene, view, taken, *own, ownTitle, returns);
+    // Where no plate can make room for the title too, as where the plate that would rise over it
+    // would run under the overlay, the name has its place alone and the title gives way.
+    const OwnFigure stands = ownFigureOf(scene, ownFigure);
+    const double grazeAcross = returns.grazeAcross;
+    const double grazeDown = returns.grazeDown;
+    titlePlaced =
+        ownTitle && placeOwnName(scene, view, taken, plates, stands, *own, ownTitle, true, returns);
+    if (!titlePlaced) {
+      returns.grazeAcross = grazeAcross;
+      returns.grazeDown = grazeDown;
+      placeOwnName(scene, view, taken, plates, stands, *own, ownTitle, false, returns);
+    }
+    moveOwnNameAside(scene, view, taken, *own, ownTitle, titlePlaced, returns);
     place(*own);
+    // The title over the name has its place with it, the plates having made room for both.
+    if (titlePlaced) place(*ownTitle);
   }
   for (DisplayObject* plate : plates) place(*plate);
-  // A title over its name gives way to the plates, as the names do.
-  if (ownTitle) place(*ownTitle);
+  // Else the title gives way to the plates, as the other titles do.
+  if (ownTitle && !titlePlaced) place(*ownTitle);
   placeInTurn(titles);
   placeInTurn(others);
   returns.clearFor = std::move(waiting);

@@ -43,9 +43,12 @@ struct LabelReturns {
 /// with a little room between two, so that the overlay stays readable and no two names read as one.
 /// One that lies over what the overlay draws, too near one kept before it, or not wholly on the
 /// screen, is left out (drawn at alpha 0) until it has been clear, with a little more room, for a
-/// few frames: first the player's own name, then the figures' plates, then the player's title, the
-/// other avatars' titles and the other players' names, those shown before those left out, each from
-/// the nearest, lowest on the screen, back. The player's own name never climbs over a plate, on
+/// few frames: first the player's own name and the title over it, then the figures' plates, then
+/// the other avatars' titles and the other players' names, those shown before those left out, each
+/// from the nearest, lowest on the screen, back. The player's own name and title are placed as one:
+/// what follows for the name holds for the two together, so that the plates make room for the
+/// title as for the name, and a plate that rises over the name rises over the title. The player's
+/// own name never climbs over a plate, on
 /// foot or riding: one that would lie under a plate, as before the figure that the player has
 /// walked to, moves down towards its figure's head or a little along its line until the plates are
 /// clear of it; beside a figure, its plate slides along its line out of the way as far as it still
