@@ -79,7 +79,8 @@ TEST_P(AchievementsTour, BoxOpened) {
   openWith(150, 0);
   tap(layer()->box());
   server.take<request::OpenAchievementBox>().reply(0);
-  // Its bonuses rise from the box, one line after another, each slowly enough to be read.
+  // Its bonuses rise from the box, one line after another, each slowly enough to be read, under the
+  // rewards pop-up that says them.
   advance(1.5);
   picture("achievements-box-opened");
 }
@@ -89,6 +90,13 @@ TEST_P(AchievementsTour, Bonus) {
   tap(Lang::AchievementPropAdd());
   advance(1);
   picture("achievements-bonus");
+}
+
+TEST_P(AchievementsTour, BonusBeforeTheFirstBox) {
+  openWith(310, 0);
+  tap(Lang::AchievementPropAdd());
+  advance(1);
+  picture("achievements-bonus-none");
 }
 
 TEST_P(AchievementsTour, Ranking) {

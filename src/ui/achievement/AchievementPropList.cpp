@@ -51,6 +51,11 @@ void AchievementPropList::addToStageHandler() {
   for (std::size_t id = 0; id < bonus.size(); ++id) {
     if (bonus[id] > 0) shown.emplace_back(static_cast<int>(id), bonus[id]);
   }
+  if (shown.empty()) {
+    area->content()->add<GameLabel>(
+        {.width = areaWidth}, Lang::AchievementPropNone(),
+        LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 16, .wrap = true});
+  }
   const auto grid = area->content()->add<Control>(
       {.width = areaWidth, .height = lineHeight * static_cast<double>((shown.size() + 1) / 2)});
   for (std::size_t i = 0; i < shown.size(); ++i) {

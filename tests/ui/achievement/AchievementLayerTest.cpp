@@ -268,11 +268,45 @@ TEST_F(Achievements, TheBarMeasuresFromZeroTowardsTheNextBoxWhichOpensOnce) {
   EXPECT_NEAR(line.x + line.width / 2, shut.x + shut.width / 2, 1);
   EXPECT_LE(line.y + line.height, shut.y + shut.height);
   EXPECT_GE(line.y, shut.y - 100 - line.height);
+  // And the rewards pop-up says it, as a claim's rewards are said.
+  const auto said = findAll<GetRewardPane>(stage.get());
+  ASSERT_EQ(said.size(), 1u);
+  std::string words;
+  for (const auto& text : textsWithin(said.at(0))) words += text + "|";
+  EXPECT_THAT(words, testing::HasSubstr(Lang::AchievementProp()));
+  EXPECT_THAT(words, testing::HasSubstr("Health +40"));
   EXPECT_EQ(player()->AchievementsBoxId, 4);
   EXPECT_EQ(player()->achievementProp().at(5), 10 + 20 + 30 + 40) << "box 4 counted once";
   EXPECT_EQ(box->achievementPointID(), 5);
   EXPECT_THAT(layer()->bar()->percent(), DoubleEq(0.8));
   EXPECT_TRUE(shows("400/500"));
+}
+
+// The bonus lists what the boxes opened so far add, the one just opened included, and before the
+// first one says that there is none yet.
+TEST_F(Achievements, TheBonusListsWhatTheOpenedBoxesAddOrSaysThatNoneIsOpen) {
+  openWith({}, 250);
+  tap(Lang::AchievementPropAdd());
+  settle();
+  EXPECT_TRUE(shows(Lang::AchievementPropNone()));
+  EXPECT_FALSE(shows("Health"));
+  PopUpManager::removeAll();
+
+  for (const int box : {1, 2}) {
+    settle();
+    tap(layer()->box());
+    auto opening = server.take<request::OpenAchievementBox>();
+    EXPECT_EQ(opening.id, box);
+    opening.reply(0);
+    settle();
+    PopUpManager::removeAll();
+  }
+  settle();
+  tap(Lang::AchievementPropAdd());
+  settle();
+  EXPECT_FALSE(shows(Lang::AchievementPropNone()));
+  EXPECT_TRUE(shows("Health:"));
+  EXPECT_TRUE(shows("+30")) << "boxes 1 and 2";
 }
 
 TEST_F(Achievements, PastTheLastBoxOrWithoutARequirementTheBarIsFullAndTheBoxShut) {
