@@ -413,5 +413,33 @@ TEST(SampleArt, EachTitlesLettersStandWithinItsRibbon) {
   EXPECT_EQ(ribbons, 4);
 }
 
+// The countdown under the black market's button, "1h", stood in bare digits on whatever the town
+// showed under the column, on the harbour gate's banner at the fountain. Each of its glyphs stands
+// on a dark band of its whole width and height, so that a word of them stands on one band.
+TEST(SampleArt, EachCountdownGlyphStandsOnADarkBandOfItsWholeBox) {
+  std::vector<SourceFile> files;
+  for (const std::string folder : {"shared", "overlay"}) {
+    for (SourceFile file : readSources(test::sourcePath("sample/art/" + folder), ".svg")) {
+      file.name = folder / file.name;
+      files.push_back(std::move(file));
+    }
+  }
+  const PictureLibrary pictures(files);
+  int glyphs = 0;
+  for (const Picture& picture : pictures.files().at("overlay/countdown.svg")) {
+    if (!picture.canvas) continue;
+    SCOPED_TRACE(picture.id);
+    ++glyphs;
+    const Pixmap pixmap = rasterise(picture).pixmap;
+    int bare = 0;
+    // Within a texel of the edges, where smoothing thins any picture.
+    for (int y = 1; y + 1 < pixmap.height; ++y) {
+      for (int x = 1; x + 1 < pixmap.width; ++x) bare += pixmap.at(x, y).alpha < 180 ? 1 : 0;
+    }
+    EXPECT_EQ(bare, 0) << "the ground shows through the countdown";
+  }
+  EXPECT_EQ(glyphs, 13);
+}
+
 }  // namespace
 }  // namespace pelor::content
