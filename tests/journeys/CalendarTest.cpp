@@ -196,7 +196,7 @@ TEST_F(Calendar, FridaysGoldShopSaleComesToTheHallAndGoesWithTheWeek) {
   wait(0.3);
   tap(Ref<DisplayObject>(shown<ui::goldshop::GoldBuyContent>()->buyButton()));
   waitUntil([&] { return shown<ui::goldshop::GoldBuyContent>() == nullptr; });
-  waitUntil([&] { return player()->Gold == gold - 15; });
+  waitUntil([&] { return player()->Gold == gold - 20; });
   closeWindow();
 
   // Monday's midnight ends it.

@@ -11,6 +11,9 @@
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetMountData.h"
+#include "game/records/DiscountShopDB.h"
+#include "game/records/DiscountShopInfoDB.h"
+#include "game/records/GoldShopItemDB.h"
 #include "game/records/KingsWarShopItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/content/TestContent.h"
@@ -22,25 +25,51 @@
 namespace pelor::sandbox {
 namespace {
 
+/// A price in gold of a piece of a good, and the shop that asks it.
+struct GoldPiece {
+  double price;
+  std::string shop;
+};
+
 /// The cheapest piece of each good in the sample world's shops, by currency, and every piece that
-/// the caravan, the arena and the guild ask in their own currencies.
+/// the caravan, the arena and the guild ask in their own currencies. Gold counts every shop that
+/// takes it: the refreshable shops' packs, the gold shop's sale and the Royal Shop, and the
+/// festival's list prices, which it strikes through.
 struct ShopPieces {
   std::map<int, double> gold;
   std::map<int, double> silver;
   std::map<int, std::vector<double>> fights;
+  std::map<int, std::vector<GoldPiece>> goldPieces;
 
   ShopPieces() {
     const auto keep = [](std::map<int, double>& cheapest, int item, double piece) {
       const auto [at, added] = cheapest.emplace(item, piece);
       if (!added) at->second = std::min(at->second, piece);
     };
+    const auto keepGold = [&](int item, double piece, std::string shop) {
+      keep(gold, item, piece);
+      goldPieces[item].push_back({piece, std::move(shop)});
+    };
     for (const auto& row : SheetGoodsData::getDatas()) {
       if (row->ItemNum <= 0) continue;
       const double count = row->ItemNum;
-      if (row->Num > 0) keep(row->Type == 2 ? gold : silver, row->ItemId, row->Num / count);
+      if (row->Num > 0 && row->Type == 2) {
+        keepGold(row->ItemId, row->Num / count, fmt::format("goods {}", row->GoodsId));
+      } else if (row->Num > 0) {
+        keep(silver, row->ItemId, row->Num / count);
+      }
       for (const int price : {row->ExpeditionCurrency, row->ArenaCurrency, row->GuildCurrency}) {
         if (price > 0) fights[row->ItemId].push_back(price / count);
       }
+    }
+    for (const auto& slot : calendarSaleSlots()) keepGold(slot.itemId, slot.price, "the gold shop");
+    for (const auto& goods : kingWarShopShelf()) {
+      if (goods->Type == 0) keepGold(goods->ItemId, goods->ItemPrice.value(), "the Royal Shop");
+    }
+    const auto festival = discountEvent(0, 1, calendarFestivalTiers());
+    for (const auto& slot : festival->ShopInfo.at(0)->Items) {
+      keepGold(slot->ItemId, slot->ItemPrice.value() / double(slot->ItemNum.value()),
+               "the festival's list");
     }
   }
 
@@ -96,6 +125,37 @@ TEST_F(PriceScaleTest, TheFightShopsAskOnePriceOfAboutFourAGoldPieceForEveryGood
   }
   // Every good of the fight shops has a worth but the guild's Traveller's Gift.
   EXPECT_EQ(rated + 1, std::ssize(shops.fights));
+}
+
+// One good costs about as much a piece in every shop that takes gold, a larger pack a little less,
+// and a shop that shows a price alone asks no less than the cheapest pack elsewhere: the gold
+// shop's sale asked 15 gold a Sweet Carrot and Golden Corn, 12 a Gem Shard and 80 a Grand Elixir,
+// below every other shop with nothing to say it was a discount, so that it was the cheapest shop
+// for every good it sold.
+TEST_F(PriceScaleTest, EveryShopThatTakesGoldAsksAboutThePriceThatTheOthersAskForAGood) {
+  const ShopPieces shops;
+  for (const auto& [item, pieces] : shops.goldPieces) {
+    SCOPED_TRACE(nameOf(item));
+    const auto [cheapest, dearest] =
+        std::ranges::minmax(pieces, {}, [](const GoldPiece& piece) { return piece.price; });
+    EXPECT_LE(dearest.price, cheapest.price * 1.35)
+        << dearest.shop << " asks " << dearest.price << ", " << cheapest.shop << " "
+        << cheapest.price;
+    double packs = dearest.price;
+    for (const auto& piece : pieces) {
+      if (piece.shop.starts_with("goods ")) packs = std::min(packs, piece.price);
+    }
+    for (const auto& piece : pieces) {
+      if (piece.shop.starts_with("goods ")) continue;
+      EXPECT_GE(piece.price, packs) << piece.shop << " asks less than every shop's pack";
+    }
+  }
+  // The sale's and the festival's eight goods, and the Royal Shop's Sweet Carrot, have a price in
+  // a refreshable shop to agree with.
+  for (const auto& slot : calendarSaleSlots()) {
+    ASSERT_TRUE(shops.goldPieces.contains(slot.itemId));
+    EXPECT_GE(shops.goldPieces.at(slot.itemId).size(), 3u) << nameOf(slot.itemId);
+  }
 }
 
 // A feed with gold asks 20 gold for each item that it stands in for; the market sold five Sweet

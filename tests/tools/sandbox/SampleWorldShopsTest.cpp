@@ -269,12 +269,13 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
 // the arena sells five for 150 medals, and the caravan's Talent Stone cost three of its Elixirs,
 // the arena's one. A shop that opens only for a while (the mystic shop, the gem shop) asks no more
 // than the market, which is always open, and about as much as the other such shop; the fights'
-// three currencies buy at prices of one scale. A bargain is one: the festival sold an Elixir pair
-// for 160 gold at its first rate, where the market asks 40, and the gold shop's weekend sale asked
-// more than the market for half of its goods. The king's war shop, open some days of the month, is
-// one more such shop: it sold one Sweet Carrot for 20 gold where the market then sold five for 20.
+// three currencies buy at prices of one scale. A bargain is one, and shows its list price struck
+// through: the festival sold an Elixir pair for 160 gold at its first rate, where the market asks
+// 40. The king's war shop, open some days of the month, is one more such shop: it sold one Sweet
+// Carrot for 20 gold where the market then sold five for 20; and so is the gold shop's weekend
+// sale, whose cells show a price alone: it asked a quarter to a third less than every other shop.
 TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
-  enum class Kind { always, forAWhile, fights, bargain, weekendBargain };
+  enum class Kind { always, forAWhile, fights, bargain };
   constexpr int fights = 0;
   constexpr int silver = 1;
   constexpr int gold = 2;
@@ -304,7 +305,7 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
       if (price > 0) add(fights, price);
     }
   }
-  // The calendar's festival of bargains at each of its rates, then its weekend sale.
+  // The calendar's festival of bargains at each of its rates, then the gold shop's weekend sale.
   SandboxClient client;
   client.world.movesByItself = true;
   client.visit->serverId = World::newServer;
@@ -337,14 +338,8 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
   ASSERT_TRUE(sale && !sale->Items.empty());
   for (const auto& slot : sale->Items) {
     const double piece = slot->ItemPrice.value();
-    prices.push_back({"gold shop's sale", Kind::weekendBargain, slot->ItemId, gold, piece, piece});
+    prices.push_back({"gold shop's sale", Kind::forAWhile, slot->ItemId, gold, piece, piece});
   }
-  // The market's own sale at the weekend, which the gold shop's runs beside.
-  ASSERT_TRUE(client.world.timedEvents);
-  int marketSale = 100;
-  for (const auto& discount : client.world.timedEvents->discounts)
-    marketSale = std::min(marketSale, discount->Discount.value());
-  ASSERT_LT(marketSale, 100);
 
   // The cheapest and the dearest piece of a good in a currency among the shops that `among` takes.
   const auto range = [&](int item, int currency, const auto& among) {
@@ -386,20 +381,12 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
         EXPECT_LE(all->second, 1.25 * all->first);
         break;
       }
-      case Kind::bargain:
-      case Kind::weekendBargain: {
+      case Kind::bargain: {
         const auto elsewhere = range(price.item, gold, of({Kind::always, Kind::forAWhile}));
         ASSERT_TRUE(elsewhere) << "a bargain that no shop's price shows to be one";
         // The price struck through is no more than a shop asks.
         EXPECT_LE(price.listed, elsewhere->first);
-        if (price.kind == Kind::bargain) {
-          EXPECT_LT(price.piece, elsewhere->first);
-        } else {
-          EXPECT_LE(price.piece, marketSale / 100.0 * elsewhere->first);
-          // And takes off about as much from every good: the weekend sale sold a Dawn Shard for
-          // 45 where the shops ask 100, and its other goods at a third off or less.
-          EXPECT_GE(3 * price.piece, 2 * elsewhere->first);
-        }
+        EXPECT_LT(price.piece, elsewhere->first);
         break;
       }
     }

@@ -36,14 +36,14 @@ constexpr int festivalDays = 4;
 /// the shop's hub has room for: it steps each title down onto the row of the tiers' cards, whose
 /// third would stand past the window's edge.
 constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{50, 2}};
-/// What the sale offers: eight goods, so that two rows of four fill the shop's grid, each at a
-/// price a piece below what the market asks in its weekend sale, or the cheapest shop where the
-/// market has no such good for gold, so that the sale is a bargain on every day it runs; and no
-/// more than a third below, so that no good of the sale is a far greater bargain than the rest.
-constexpr std::array saleSlots{GoldShopSlot{22, 5, 15},  GoldShopSlot{23, 3, 80},
-                               GoldShopSlot{400, 4, 70}, GoldShopSlot{97, 3, 60},
-                               GoldShopSlot{14, 5, 20},  GoldShopSlot{17, 10, 15},
-                               GoldShopSlot{18, 2, 15},  GoldShopSlot{41, 5, 12}};
+/// What the sale offers: eight goods, so that two rows of four fill the shop's grid, each piece at
+/// what the shops that sell it for gold ask at the cheapest, as the festival lists it: the shop
+/// shows a price alone, with nothing struck through, so it asks what a player pays elsewhere, and
+/// the Royal Shop's war score, worked from those prices, buys as much as the gold would here.
+constexpr std::array saleSlots{GoldShopSlot{22, 5, 20},   GoldShopSlot{23, 3, 120},
+                               GoldShopSlot{400, 4, 100}, GoldShopSlot{97, 3, 90},
+                               GoldShopSlot{14, 5, 30},   GoldShopSlot{17, 10, 20},
+                               GoldShopSlot{18, 2, 20},   GoldShopSlot{41, 5, 15}};
 
 /// Whether a sale offers the calendar's goods, each at its stock and price.
 bool offersTheCalendarsGoods(const GoldShopDB& sale) {
