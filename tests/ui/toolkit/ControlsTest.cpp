@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/input/TextInput.h"
@@ -87,6 +90,31 @@ TEST_F(Chooser, StepsWithinItsBoundsWhileMinGivesZero) {
   // The first report comes from the input losing the focus.
   EXPECT_THAT(reported, ElementsAre(1, 2, 120, 0));
   EXPECT_TRUE(shows("MAX"));
+}
+
+// Its four controls stand apart within its strip of 200 units: "+" and "MAX" touched, the first
+// reaching four units into the second, in the Royal Shop's, the gold shop's and every other buy
+// pop-up.
+TEST_F(Chooser, ItsControlsStandApartWithinItsStripWhicheverTheLastButtonSays) {
+  for (const char* last : {"MAX", "MIN"}) {
+    SCOPED_TRACE(last);
+    if (!shows(last)) tap("MAX");
+    ASSERT_TRUE(shows(last));
+    std::vector<Rect> controls;
+    for (const auto& button : findAll<GameButton>(chooser))
+      controls.push_back(button->globalBounds());
+    for (const auto& input : findAll<TextInput>(chooser)) controls.push_back(input->globalBounds());
+    ASSERT_EQ(controls.size(), 4u);
+    std::ranges::sort(controls, {}, &Rect::x);
+    const Rect strip = chooser->globalBounds();
+    EXPECT_GE(controls.front().x, strip.x);
+    EXPECT_LE(controls.back().right(), strip.x + 200);
+    for (std::size_t next = 1; next < controls.size(); ++next) {
+      EXPECT_GE(controls[next].x - controls[next - 1].right(), 3)
+          << "control " << next << " at " << controls[next].x << ", the one before it ends at "
+          << controls[next - 1].right();
+    }
+  }
 }
 
 TEST_F(Chooser, CutsATypedNumberToTheMaximumAndReportsTheRestOnLeaving) {

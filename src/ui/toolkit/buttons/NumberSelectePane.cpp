@@ -15,6 +15,15 @@ namespace pelor {
 namespace {
 
 constexpr double repeatSeconds = 0.1;
+/// The strip, left to right: minus, the number, plus, and MAX or MIN, each a few units clear of the
+/// next, so that no button reaches into its neighbour and a tap between two takes neither.
+constexpr double stepWidth = 43;
+constexpr double minusX = 1;
+constexpr double inputX = 47;
+constexpr double inputWidth = 46;
+constexpr double plusX = 96;
+constexpr double extremeX = 144;
+constexpr double extremeWidth = 55;
 
 }  // namespace
 
@@ -37,17 +46,17 @@ void NumberSelectePane::onCreate() {
   SpritePane::onCreate();
   addChild({.width = width(), .height = height(), .alpha = 0.45},
            Res::getScale9Image("ui/ui", "descrip_pane"));
-  addStepButton(1, "-", -1);
+  addStepButton(minusX, "-", -1);
   addInput();
-  addStepButton(98, "+", 1);
+  addStepButton(plusX, "+", 1);
 
-  extremeButton_ = add<GameButton>({.x = 139, .y = 1, .width = 60}, "MAX");
+  extremeButton_ = add<GameButton>({.x = extremeX, .y = 1, .width = extremeWidth}, "MAX");
   extremeButton_->arg = max_;
   extremeButton_->on(Event::Triggered, this, [this] { setCurrent(extremeButton_->arg.as<int>()); });
 }
 
 void NumberSelectePane::addStepButton(double x, const char* label, int direction) {
-  const auto button = add<LongPressButton>({.x = x, .y = 1, .width = 45}, label);
+  const auto button = add<LongPressButton>({.x = x, .y = 1, .width = stepWidth}, label);
   button->setPaddingBottom(7);
   button->setPaddingLeft(10);
 
@@ -59,7 +68,7 @@ void NumberSelectePane::addStepButton(double x, const char* label, int direction
 }
 
 void NumberSelectePane::addInput() {
-  input_ = add<TextInput>({.x = 45, .y = 6, .width = 54, .height = 38});
+  input_ = add<TextInput>({.x = inputX, .y = 6, .width = inputWidth, .height = 38});
   input_->setAllowedCharacters("\\- 0-9");
   input_->setMaxChars(std::to_string(max_).size());
   input_->setTextAlign(TextAlign::Center);
