@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/text/TextField.h"
+#include "game/data/Environment.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Clock.h"
 #include "game/records/Player.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/shop/ShopListCell.h"
@@ -115,6 +117,24 @@ TEST_F(ShopHub, ATemporaryOpeningsTimeLeftStandsInTheMiddleOfItsCardAsTheOtherLi
   const int size = refCast<GameLabel>(hub->cards()[0]->line())->fontSize();
   for (const auto& field : findAll<TextField>(countdown))
     EXPECT_EQ(field->format().size, size) << field->text();
+}
+
+// The card and the notice count from the server's clock, which the operator may have moved far
+// from the device's: a shop opened by a win for two hours and a minute, a few seconds before the
+// result screen closes, reads two hours on both.
+TEST_F(ShopHub, ATemporaryOpeningCountsFromTheServersClockMovedAsItMayBe) {
+  enterWith(0);
+  const double device = Environment::current().wallMillis();
+  Common::setTimeOff(device, device + (86400.0 + 600) * 1000, device);
+  const int opened = now();
+  ASSERT_GT(opened, device / 1000 + 86400);
+  pushState(2, MarketStateDB::openForATime, opened + 2 * 3600 + 60);
+  advance(5);
+  open();
+  EXPECT_TRUE(shows("Time left:"));
+  EXPECT_TRUE(shows("02:00:5")) << "counted from the server's clock, to what it said";
+  sheets.setText("Hour", "h ");
+  EXPECT_EQ(ShopOpenPane::timeLeft(opened + 2 * 3600 + 60), "2h");
 }
 
 TEST_F(ShopHub, ALimitedVipHighEnoughMayBuyTheOpening) {
