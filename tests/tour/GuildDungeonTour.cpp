@@ -44,8 +44,8 @@ TEST_P(Tour, GuildDungeons) {
   picture("guild-dungeon-tip");
 }
 
-// On a Saturday evening after the fight, the next registration opens on Tuesday: the card counts
-// days and hours.
+// On a Saturday evening after the fight, the next registration opens on Tuesday: the card's clock
+// counts on past a day.
 TEST_P(Tour, GuildDungeonsOverTheWeekend) {
   constexpr std::int64_t saturday = 1'704'067'200'000 + 5 * 24 * 3'600'000;
   environment.setWallMillis(saturday + 21 * 3'600'000 + 30 * 60'000 + 11'000);

@@ -213,15 +213,15 @@ TEST_F(GuildDungeon, AnUnfoughtIdleDungeonCountsDownToTheNextRegistration) {
     std::string shown;
   };
   constexpr std::int64_t day = 24 * hour;
-  // A day or more is written in days and hours, not as a clock past 24 hours.
-  for (const auto& c : {Case{monday + 10 * hour, "18:00:00"},               // to Tuesday 04:00
-                        Case{monday + 4 * hour + 1000, "23:59:59"},         // Monday 04:00:01
-                        Case{monday + 4 * hour, "1d 0h 0m 0s"},             // Monday 04:00
-                        Case{monday + 3 * day + 5 * hour, "1d 23h 0m 0s"},  // Thursday 05:00
-                        Case{monday + 5 * day + 21 * hour + 30 * 60'000 + 11'000,
-                             "2d 6h 29m 49s"},                             // Saturday 21:30:11
-                        Case{monday + day + 3 * hour, "01:00:00"},         // Tuesday 03:00
-                        Case{monday + 2 * day + 5 * hour, "23:00:00"}}) {  // Wednesday 05:00
+  // The hours run on past a day: over a weekend the next registration is days off.
+  for (const auto& c :
+       {Case{monday + 10 * hour, "18:00:00"},                                   // to Tuesday 04:00
+        Case{monday + 4 * hour + 1000, "23:59:59"},                             // Monday 04:00:01
+        Case{monday + 4 * hour, "24:00:00"},                                    // Monday 04:00
+        Case{monday + 3 * day + 5 * hour, "47:00:00"},                          // Thursday 05:00
+        Case{monday + 5 * day + 21 * hour + 30 * 60'000 + 11'000, "54:29:49"},  // Saturday 21:30:11
+        Case{monday + day + 3 * hour, "01:00:00"},                              // Tuesday 03:00
+        Case{monday + 2 * day + 5 * hour, "23:00:00"}}) {                       // Wednesday 05:00
     environment.setWallMillis(c.at);
     open({dungeon(vault, 0)});
     EXPECT_EQ(action(vault), "");

@@ -41,7 +41,6 @@ constexpr double nameY = pictureY + 134;
 constexpr double statusY = 178;
 constexpr double buttonY = 206;
 constexpr double buttonWidth = 150;
-constexpr int secondsPerDay = 24 * 3600;
 
 }  // namespace
 
@@ -135,11 +134,7 @@ void GuildDungeonCell::showCountdown() {
 
 void GuildDungeonCell::tick() {
   const int left = endTime_ - static_cast<int>(Common::nowSeconds());
-  // Over a weekend the next registration is up to three days off: a clock past 24 hours would
-  // read as a time of day, so a day or more is written in days and hours, and the minutes and
-  // seconds after them, as the countdowns in words are.
-  countdown_->setText(left >= secondsPerDay ? Common::formatZhCNTime(left)
-                                            : Common::formatTime(left));
+  countdown_->setText(Common::formatTime(left));
   if (left <= 0) ticker_.stop();
 }
 
