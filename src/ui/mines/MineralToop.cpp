@@ -225,8 +225,6 @@ void MineralToop::refreshStealsToday() {
   const int left =
       wrappingSubtract(MineralManager::FreeStealsPerDay, player().MineralStealTimes.value());
   stealsToday_->setText(Common::Substitute(Lang::Mineral_PlayerHaveStealTime(), left));
-  // Red warns that the day's free raids are spent; while some are left it reads as the rest.
-  stealsToday_->setColor(left > 0 ? kWhite : AssetsPack::LABEL_RED);
 }
 
 Ref<EnterCombatBase> MineralToop::fightRequest() {

@@ -3,7 +3,6 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
-#include "game/data/common/Colors.h"
 #include "game/data/common/Substitute.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/records/MineralMessageDB.h"
@@ -405,22 +404,16 @@ TEST_F(Mines, AStealIsRefusedForEachLimitBeforeTheFormationOpens) {
   EXPECT_THAT(formations, IsEmpty());
 }
 
-TEST_F(Mines, TheRaidsLeftTodayReadRedOnlyOnceNoneIsLeft) {
-  struct Case {
-    int taken;
-    int left;
-    Rgb color;
-  };
-  for (const auto& c :
-       {Case{0, 5, kWhite}, Case{4, 1, kWhite}, Case{5, 0, AssetsPack::LABEL_RED}}) {
-    player()->MineralStealTimes = c.taken;
+TEST_F(Mines, TheRaidsLeftTodayCountDownInRed) {
+  for (const auto& [taken, left] : {std::pair{0, 5}, std::pair{4, 1}, std::pair{5, 0}}) {
+    player()->MineralStealTimes = taken;
     const auto detail = make<MineralToop>(mine(103, rival));
     windows()->popUp(detail);
     settle();
     ASSERT_TRUE(detail->stealsToday());
     EXPECT_EQ(detail->stealsToday()->text(),
-              Common::Substitute(Lang::Mineral_PlayerHaveStealTime(), c.left));
-    EXPECT_EQ(detail->stealsToday()->color(), c.color) << c.taken << " taken";
+              Common::Substitute(Lang::Mineral_PlayerHaveStealTime(), left));
+    EXPECT_EQ(detail->stealsToday()->color(), AssetsPack::LABEL_RED) << taken << " taken";
     windows()->removePopUp(detail, true);
   }
 }
@@ -441,9 +434,6 @@ TEST_F(Mines, RaidsAreBoughtOnceAtATimeAndNotBeyondTheVipLevelsOffer) {
   EXPECT_EQ(player()->MineralBuyTimes, 1);
   EXPECT_EQ(player()->MineralStealTimes, 0);
   EXPECT_TRUE(shows(Common::Substitute(Lang::Mineral_PlayerHaveStealTime(), 5)));
-  const auto detail = findAll<MineralToop>(stage.get());
-  ASSERT_FALSE(detail.empty());
-  EXPECT_EQ(detail.back()->stealsToday()->color(), kWhite) << "raids bought are raids left";
   EXPECT_THAT(formations, IsEmpty());
 
   // A VIP level without a row offers no purchase.
