@@ -114,6 +114,9 @@ struct Rise {
   /// The plates beside that find no room and give way, on foot and riding.
   std::array<int, 2> givesWay{};
   bool heldRiding = true;
+  /// The plate beside, riding, that finds no room along its line and drops towards its figure's
+  /// head instead, by no more than 12 units.
+  int dropsRiding = 0;
 };
 struct NamePlace {
   int npc;
@@ -131,8 +134,10 @@ struct NamePlace {
 // was then left out under the plate of the figure stood at: the name takes its place and that plate
 // slides along its line out of its way. Behind a figure, between two, there is no such place, and
 // the plate of the figure in front rises: the scout's behind him by the mystic trader, the herald's
-// behind her by the scribe, the courier's behind her by the caravan master. Riding right behind the
-// steward, by the crier, the steward's plate stands under the rider's name and gives way: not held.
+// behind her by the scribe on foot, the courier's behind her by the caravan master. Riding right
+// behind the steward, by the crier, the crier's plate rises and the steward's, which stood just
+// under the rider's name and gave way, drops towards his head, clear of it; so does the herald's
+// by the scribe, riding, whose plate rises.
 // With a title, which the plates make room for as for the name, there is no room between the
 // name and a plate over it: under a figure, and beside one where its plate cannot slide far enough
 // while it still stands over its figure, that figure's plate rises over the title, on foot by some
@@ -155,12 +160,12 @@ constexpr NamePlace kNamePlaces[] = {
     {47, 0, 15, {0, 0, 47, 30}, {47, 47, 0, 0, {14, 0}, false}},
     {13, 0, 15, {0, 0, 13, 30}, {13, 35, 13, 62}},
     {12, -40, 15, {0, 0, 12, 30}, {12, 37, 12, 65, {28, 0}}},
-    {12, 40, 15, {0, 0, 12, 30}, {12, 37, 12, 65, {40, 0}}},
-    {27, 40, 15, {0, 0, 27, 30}, {27, 41, 0, 0, {28, 0}}, false},
+    {12, 40, 15, {0, 0, 12, 30}, {12, 37, 12, 65, {40, 0}, true, 40}},
+    {27, 40, 15, {0, 0, 27, 30, {}, true, 28}, {27, 41, 27, 70, {28, 0}, true, 28}},
     {8, -60, 15, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {45, 40, 15, {0, 0, 45, 30}, {45, 44, 45, 73, {10, 0}}},
     {11, -40, 15, {9, 30, 9, 55}, {9, 72, 9, 99}},
-    {47, -40, 15, {14, 38, 14, 65}, {14, 85, 0, 0, {47, 0}, false}},
+    {47, -40, 15, {14, 38, 47, 30, {}, true, 14}, {14, 85, 0, 0, {47, 0}, false}},
     // The fountain.
     {7, 80, 12, {0, 0, 0, 0}, {0, 0, 0, 0}},
     // The harbour.
@@ -285,6 +290,9 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
       if (which == rises) {
         EXPECT_GT(risen, 0);
         EXPECT_LE(risen, atMost);
+      } else if (mount > 1 && which == rise.dropsRiding) {
+        EXPECT_LT(risen, 0) << "it drops";
+        EXPECT_GE(risen, -12) << "it drops";
       } else {
         EXPECT_NEAR(risen, 0, 0.01) << "only the plate named rises";
       }

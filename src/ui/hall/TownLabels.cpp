@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,9 @@ constexpr double kAsideStep = 4;
 /// How far the player's own name moves down to come clear of a plate where the top of its figure is
 /// not known.
 constexpr double kGrazeReach = 8;
+/// How far a plate beside that finds no room along its line drops towards its figure's head to
+/// come clear of the player's own name over it.
+constexpr double kDropReach = 12;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
 /// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
@@ -130,6 +134,29 @@ Rect ownBlock(const Sprite& scene, const DisplayObject& own, const DisplayObject
   if (name.isEmpty() || !ownTitle || !ownTitle->visible()) return name;
   const Rect title = ownTitle->boundsIn(scene);
   return title.isEmpty() ? name : name.united(title);
+}
+
+/// How far down, within `kDropReach` and no lower than onto its figure's head, the plate `at`
+/// comes clear of what stands, with the room that a label left out needs; none where it does not.
+std::optional<double> dropClear(const Sprite& scene, const Rect& view,
+                                const std::vector<Rect>& taken, const std::vector<Rect>& standing,
+                                const DisplayObject& plate, const Rect& at) {
+  const auto figure = refCast<SceneUnit>(plate.parent());
+  if (!figure || !figure->roleMC()) return std::nullopt;
+  const Rect drawn = figure->roleMC()->boundsIn(scene);
+  if (drawn.isEmpty()) return std::nullopt;
+  for (double down = 1; down <= kDropReach; ++down) {
+    const Rect dropped{at.x, at.y + down, at.width, at.height};
+    if (dropped.bottom() > drawn.y - kLabelRoomY) break;
+    if (!within(dropped, view) || overlaps(withRoom(dropped), taken)) continue;
+    if (std::ranges::none_of(standing, [&](const Rect& other) {
+          return !grown(withRoom(other), kReturnMargin, kReturnMargin)
+                      .intersection(dropped)
+                      .isEmpty();
+        }))
+      return down;
+  }
+  return std::nullopt;
 }
 
 /// Where the player's own name stands beside the plates that it meets: how far it moves along its
@@ -294,59 +321,88 @@ bool placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     return true;
   }
 
-  // No place near its head: the nearest figure's plate that it meets rises over it, where that
-  // leaves the plate on the screen and off the overlay.
+  // No place near its head: the plate of a figure that it meets rises over it, where that leaves
+  // the plate on the screen and off the overlay, and a plate beside that the name or the risen
+  // plate now meets slides along its line out of their way where it still stands over its own
+  // figure, clear of the others; else it gives way. Of the figures, the nearest rises, unless
+  // another's rising leaves fewer plates giving way, as riding right behind one figure by
+  // another, where the plate of the one behind rose and the one in front gave way.
   const Rect room = withMargin(bounds);
-  DisplayObject* nearest = nullptr;
-  double nearestBy = 0;
+  struct Rising {
+    std::size_t plate = 0;
+    double up = 0;
+    /// Each plate beside that moves, how far along its line and how far down.
+    std::vector<std::tuple<std::size_t, double, double>> slides;
+    int givingWay = 0;
+  };
+  const auto riseOf = [&](std::size_t risingAt) -> std::optional<Rising> {
+    const Rect& plate = plateBounds[risingAt];
+    const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
+    const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
+    if (!within(risen, view) || overlaps(withRoom(risen), taken)) return std::nullopt;
+    Rising rising{risingAt, up, {}, 0};
+    std::vector<Rect> standing{risen, bounds};
+    std::vector<std::size_t> moving;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      if (i == risingAt) continue;
+      const bool meets = !withRoom(risen).intersection(plateBounds[i]).isEmpty() ||
+                         !room.intersection(plateBounds[i]).isEmpty();
+      if (meets) {
+        moving.push_back(i);
+      } else {
+        standing.push_back(plateBounds[i]);
+      }
+    }
+    for (const std::size_t i : moving) {
+      const Rect& at = plateBounds[i];
+      const auto parent = placed[i]->parent();
+      if (!parent) continue;
+      const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
+      const bool left = feet < bounds.center().x;
+      Rect slid = at;
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : standing) {
+          const Rect from = grown(withRoom(other), kReturnMargin, kReturnMargin);
+          if (from.intersection(slid).isEmpty()) continue;
+          slid.x = left ? from.x - slid.width - 1 : from.right() + 1;
+          moved = true;
+        }
+      }
+      if (std::abs(slid.center().x - feet) <= at.width / 2 - kLabelRoomX && within(slid, view) &&
+          !overlaps(withRoom(slid), taken)) {
+        rising.slides.emplace_back(i, slid.x - at.x, 0);
+        standing.push_back(slid);
+        continue;
+      }
+      // Where it cannot slide far enough, a plate that stands just under the name drops towards
+      // its figure's head, no lower than onto it, where that clears it.
+      if (const auto dropped = dropClear(scene, view, taken, standing, *placed[i], at)) {
+        rising.slides.emplace_back(i, 0, *dropped);
+        standing.push_back(Rect{at.x, at.y + *dropped, at.width, at.height});
+        continue;
+      }
+      ++rising.givingWay;
+    }
+    return rising;
+  };
+  std::vector<std::pair<double, std::size_t>> meeting;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const auto parent = placed[i]->parent();
     if (!parent || room.intersection(plateBounds[i]).isEmpty()) continue;
     const Point feet = scene.globalToLocal(parent->localToGlobal({0, 0}));
-    const double by = std::hypot(feet.x - figure.feet.x, feet.y - figure.feet.y);
-    if (!nearest || by < nearestBy) nearest = placed[i], nearestBy = by;
+    meeting.emplace_back(std::hypot(feet.x - figure.feet.x, feet.y - figure.feet.y), i);
   }
-  if (!nearest) return false;
-  const Rect plate = nearest->boundsIn(scene);
-  const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
-  const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
-  if (!within(risen, view) || overlaps(withRoom(risen), taken)) return false;
-  move(scene, *nearest, 0, up, state.plates[nearest]);
-  // A plate beside that the name or the risen plate now meets slides along its line out of their
-  // way where it still stands over its own figure, clear of the others; else it gives way.
-  std::vector<Rect> standing{risen, bounds};
-  std::vector<std::size_t> moving;
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    if (placed[i] == nearest) continue;
-    const bool meets = !withRoom(risen).intersection(plateBounds[i]).isEmpty() ||
-                       !room.intersection(plateBounds[i]).isEmpty();
-    if (meets) {
-      moving.push_back(i);
-    } else {
-      standing.push_back(plateBounds[i]);
-    }
+  std::ranges::stable_sort(meeting, {}, &std::pair<double, std::size_t>::first);
+  std::optional<Rising> best;
+  for (const auto& [by, i] : meeting) {
+    auto rising = riseOf(i);
+    if (rising && (!best || rising->givingWay < best->givingWay)) best = std::move(rising);
   }
-  for (const std::size_t i : moving) {
-    const Rect& at = plateBounds[i];
-    const auto parent = placed[i]->parent();
-    if (!parent) continue;
-    const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
-    const bool left = feet < bounds.center().x;
-    Rect slid = at;
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const Rect& other : standing) {
-        const Rect from = grown(withRoom(other), kReturnMargin, kReturnMargin);
-        if (from.intersection(slid).isEmpty()) continue;
-        slid.x = left ? from.x - slid.width - 1 : from.right() + 1;
-        moved = true;
-      }
-    }
-    if (std::abs(slid.center().x - feet) > at.width / 2 - kLabelRoomX || !within(slid, view) ||
-        overlaps(withRoom(slid), taken))
-      continue;
-    move(scene, *placed[i], slid.x - at.x, 0, state.plates[placed[i]]);
-    standing.push_back(slid);
+  if (!best) return false;
+  move(scene, *placed[best->plate], 0, best->up, state.plates[placed[best->plate]]);
+  for (const auto& [i, across, down] : best->slides) {
+    move(scene, *placed[i], across, -down, state.plates[placed[i]]);
   }
   return true;
 }

@@ -53,8 +53,10 @@ struct LabelReturns {
 /// walked to, moves down towards its figure's head or a little along its line until the plates are
 /// clear of it; beside a figure, its plate slides along its line out of the way as far as it still
 /// stands over it; where there is no room for either, the plate of the nearest figure rises over it
-/// and the others slide out of the way as far as they still stand over their figures, or give way,
-/// so that the name reads as the player's and that plate is read whole.
+/// and the others slide out of the way as far as they still stand over their figures, or, standing
+/// just under the name, drop a little towards their figures' heads, or give way, so that the name
+/// reads as the player's and that plate is read whole; of the plates that could rise, the one that
+/// leaves fewest giving way does, the nearest of those.
 /// The player's own name that would lie over the overlay, as where the player stands by the column
 /// of buttons, stands moved along its line to the nearest place clear of it, the title with it, and
 /// is left out only where there is none near. A plate that runs off the side of the screen, as that
