@@ -148,18 +148,16 @@ TEST_F(Achievements, TheVeteranClaimsOneFollowsTwoOpensABoxAndLooksAtTheRanking)
   stage.tap({5, 5});
   wait(0.5);
 
-  // The first box: its bonus floats up, a line a property, the rewards pop-up says it, and the
-  // bar measures towards the second.
+  // The first box: its bonus floats up, a line a property, and the bar measures towards the second.
   tap(layer()->box());
-  waitFor("Your heroes gain, for good:\nHealth +200\nAttack +10");
+  waitFor("Health +200");
+  waitFor("Attack +10");
   waitUntil([&] { return player()->AchievementsBoxId == 1; });
-  wait(3);
-  tap("OK");
   waitFor("230/300");
   EXPECT_EQ(layer()->box()->achievementPointID(), 2);
   EXPECT_FALSE(layer()->box()->canGetReward());
   EXPECT_NEAR(layer()->bar()->percent(), 230.0 / 300, 1e-9);
-  wait(0.5);
+  wait(3);
   tap("Bonus");
   waitFor("What the boxes that your achievement points have opened add");
   EXPECT_TRUE(shows("+200"));

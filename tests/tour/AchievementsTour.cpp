@@ -79,8 +79,7 @@ TEST_P(AchievementsTour, BoxOpened) {
   openWith(150, 0);
   tap(layer()->box());
   server.take<request::OpenAchievementBox>().reply(0);
-  // Its bonuses rise from the box, one line after another, each slowly enough to be read, under the
-  // rewards pop-up that says them.
+  // Its bonuses rise from the box, one line after another, each slowly enough to be read.
   advance(1.5);
   picture("achievements-box-opened");
 }

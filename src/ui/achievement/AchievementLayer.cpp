@@ -36,7 +36,6 @@
 #include "ui/toolkit/messages/PropUpPane.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/style/AssetsPack.h"
-#include "ui/toolkit/tooltips/PropTool.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -68,19 +67,6 @@ std::string designationLine(const SheetAchievementData& row) {
   if (!designation) return "";
   return "<br>" + escapeMarkup(Lang::Designation() + ": ") +
          Common::setColorKeepingSize(designation->Name, AssetsPack::LABEL_PURPLE);
-}
-
-/// What an opened box adds, under the words that say it: a line a property, as the floating
-/// lines read, in their green.
-std::string bonusLines(const RecordList<IntInt>& changes) {
-  std::string lines = escapeMarkup(Lang::AchievementProp());
-  for (const auto& change : changes) {
-    if (!change || change->iVal2 <= 0) continue;
-    const std::string line =
-        PropTool(change->iVal1).porpName() + " +" + std::to_string(change->iVal2.value());
-    lines += "<br>" + Common::setColorKeepingSize(escapeMarkup(line), AssetsPack::LABEL_GREEN);
-  }
-  return lines;
 }
 
 }  // namespace
@@ -222,11 +208,9 @@ void AchievementLayer::OpenAchievementBoxCB(int result, int boxId) {
     }
   }
   if (!changes.empty()) {
-    // The bonuses rise from the top of the box that gave them, over the foot of the list, and
-    // the rewards pop-up says them in words, as a claim's rewards are said.
+    // The bonuses rise from the top of the box that gave them, over the foot of the list.
     add<PropUpPane>({.x = box_->x() + BoxMc::Size / 2, .y = box_->y(), .touchable = false})
         ->init(changes);
-    GetRewardPane::show(bonusLines(changes), {});
   }
   player->addPropByachievementBoxId(boxId);
   refeashAchievementPoint();

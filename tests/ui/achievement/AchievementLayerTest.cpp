@@ -268,13 +268,8 @@ TEST_F(Achievements, TheBarMeasuresFromZeroTowardsTheNextBoxWhichOpensOnce) {
   EXPECT_NEAR(line.x + line.width / 2, shut.x + shut.width / 2, 1);
   EXPECT_LE(line.y + line.height, shut.y + shut.height);
   EXPECT_GE(line.y, shut.y - 100 - line.height);
-  // And the rewards pop-up says it, as a claim's rewards are said.
-  const auto said = findAll<GetRewardPane>(stage.get());
-  ASSERT_EQ(said.size(), 1u);
-  std::string words;
-  for (const auto& text : textsWithin(said.at(0))) words += text + "|";
-  EXPECT_THAT(words, testing::HasSubstr(Lang::AchievementProp()));
-  EXPECT_THAT(words, testing::HasSubstr("Health +40"));
+  // Nothing dims the window over them while they rise.
+  EXPECT_FALSE(PopUpManager::isCovered(*findText("Health +40")));
   EXPECT_EQ(player()->AchievementsBoxId, 4);
   EXPECT_EQ(player()->achievementProp().at(5), 10 + 20 + 30 + 40) << "box 4 counted once";
   EXPECT_EQ(box->achievementPointID(), 5);
