@@ -177,6 +177,14 @@ void AchievementLayer::refeashAchievementPoint() {
   // Past the last box, and for a requirement of nothing, the bar stands full.
   const bool isFull = !box_->sheet() || requirement <= 0;
   bar_->setPercent(isFull ? 1.0 : static_cast<double>(points) / requirement);
+  // Once every box is open no box needs anything: the label says so, over the points held.
+  if (!box_->sheet()) {
+    points_->setText(escapeMarkup(Lang::AchievementMax()) + "<br>" +
+                     Common::setColorToString(
+                         escapeMarkup(Lang::AchievementPointTitle()) + " " + std::to_string(points),
+                         kWhite, 18));
+    return;
+  }
   points_->setText(escapeMarkup(Lang::AchievementTarget()) + "<br>" +
                    Common::setColorToString(
                        std::to_string(points) + "/" + std::to_string(requirement), kWhite, 18));

@@ -313,14 +313,19 @@ TEST_F(Achievements, PastTheLastBoxOrWithoutARequirementTheBarIsFullAndTheBoxShu
     windows()->open(WindowIds::WINDOW_ACHIEVEMENT_LAYER);
     settle();
     EXPECT_THAT(layer()->bar()->percent(), DoubleEq(1.0));
-    EXPECT_TRUE(shows(std::string("50/") + requirement));
     if (boxesOpen == 5) {
+      // No box is left to need points: the label holds no requirement, which read "50/500" under a
+      // full bar.
+      EXPECT_FALSE(shows(std::string("50/") + requirement));
+      EXPECT_TRUE(shows(Lang::AchievementMax() + "\nPoints: 50"));
       EXPECT_FALSE(layer()->box()->canGetReward());
       tap(layer()->box());
       settle();
       EXPECT_TRUE(shows(Lang::AchievementMax()));
       EXPECT_THAT(server.requests(), IsEmpty());
       PopUpManager::removeAll();
+    } else {
+      EXPECT_TRUE(shows(std::string("50/") + requirement));
     }
     windows()->closeWindow();
     settle();
