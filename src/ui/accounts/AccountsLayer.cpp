@@ -37,13 +37,7 @@ void AccountsLayer::initialize() {
   add<GameLabel>({.x = 40, .y = 40, .width = width() - 80, .touchable = false},
                  Lang::Mine_Invite_Code() + std::to_string(player->InviteCode.value()),
                  LabelStyle{.color = codeColor, .size = 20, .align = TextAlign::Right});
-  if (player->getPlayerState(Player::PlayerState_InviteCode)) {
-    // Where the friend's code was typed, the reason that it no longer can be.
-    add<GameLabel>({.x = 60, .y = inputY - 36, .width = width() - 120, .touchable = false},
-                   Lang::Invite_Code_Used(),
-                   LabelStyle{.size = 18, .align = TextAlign::Center, .wrap = true});
-    return;
-  }
+  if (player->getPlayerState(Player::PlayerState_InviteCode)) return;
 
   caption_ = add<GameLabel>({.x = inputX, .y = inputY - 36, .touchable = false},
                             Lang::Write_Invite_Code(), LabelStyle{.size = 18});
@@ -65,8 +59,7 @@ void AccountsLayer::initialize() {
 
 void AccountsLayer::submit() {
   const std::string digits = input_->text();
-  if (submitting_.isBusy()) return;
-  if (digits.empty()) return Global::windowMgr()->showMsg(Lang::Input_Empty());
+  if (digits.empty() || submitting_.isBusy()) return;
   const auto code = inviteCodeOf(digits);
   if (!code) return Global::windowMgr()->showMsg(Lang::Invite_Code_Invalid());
   submitting_.hold(Global::rpc()->SubmitInviteCode(*code))

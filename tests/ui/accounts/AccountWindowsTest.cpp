@@ -93,10 +93,11 @@ TEST_F(AccountWindows, AnInviteCodeIsSentOnceUntilItsAnswerAndTheInvitedSeeTheir
   // Named for what it holds: the player's own invite code and a friend's.
   EXPECT_TRUE(shows("Invite Codes"));
   EXPECT_TRUE(shows("Your invite code: 50007"));
-  // OK with nothing typed sends nothing, and says so.
+  // OK with nothing typed does nothing: no request, no words.
   tap(window->okButton());
-  EXPECT_TRUE(shows("Type a code first."));
+  settle();
   EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_FALSE(shows("Type a code first."));
 
   typeInto(window->input(), "12x345678901");
   EXPECT_EQ(window->input()->text(), "1234567890");
@@ -125,8 +126,6 @@ TEST_F(AccountWindows, AnInviteCodeIsSentOnceUntilItsAnswerAndTheInvitedSeeTheir
   window = open<AccountsLayer>(WindowIds::WINDOW_ACCOUNTS_LAYER);
   EXPECT_TRUE(shows("Your invite code: 50007"));
   EXPECT_FALSE(window->input());
-  // Where the input stood, why it is gone.
-  EXPECT_TRUE(shows("You have used a friend's invite code already"));
 }
 
 TEST_F(AccountWindows, AGiftCodeShowsItsRefusalInTheLineAndItsGiftsAsAToast) {
