@@ -68,7 +68,9 @@ void walkToTheWheel(Journey& journey) {
     return;
   journey.wait(0.5);
   const auto pane = shown<ui::wonderful::WonderfulPane>(journey);
-  if (pane && pane->item() && pane->item()->goTo()) journey.stage.tap(pane->item()->goTo());
+  // The row that opened the detail in place of the list holds its spot for a moment: tapped as a
+  // player does, once the spot takes taps again.
+  if (pane && pane->item() && pane->item()->goTo()) journey.tap(pane->item()->goTo());
   journey.wait(1);
 }
 

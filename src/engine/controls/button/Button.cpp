@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/controls/Label.h"
+#include "engine/controls/TriggeringControl.h"
 #include "engine/display/TouchEvent.h"
 
 namespace pelor {
@@ -179,7 +180,10 @@ void Button::followPress(const Touch& touch) {
 
   cancelPress();
   if (!inside || touch.phase == TouchPhase::Cancelled) return;
-  dispatch(Event::Triggered);
+  {
+    const TriggerScope tapped(*this);
+    dispatch(Event::Triggered);
+  }
   if (toggle_ && !isDisposed()) toggle();
 }
 

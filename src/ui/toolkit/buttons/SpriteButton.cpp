@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/controls/TriggeringControl.h"
 #include "engine/display/TouchEvent.h"
 
 namespace pelor {
@@ -33,7 +34,10 @@ void SpriteButton::touchHandler(TouchEvent& event) {
   const Point way = touch.position - startPoint;
   const bool rested = std::abs(way.x) < tapTolerance.x && std::abs(way.y) < tapTolerance.y;
   if (touch.phase != TouchPhase::Ended || !rested || !isOnStage() || !touch.isInside(this)) return;
-  dispatch(Event::Triggered, touch.position);
+  {
+    const TriggerScope tapped(*this);
+    dispatch(Event::Triggered, touch.position);
+  }
   playClickSound();
 }
 

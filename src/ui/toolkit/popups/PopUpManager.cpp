@@ -11,6 +11,7 @@
 #include "game/data/Global.h"
 #include "ui/toolkit/common/DesignArea.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WayOut.h"
 
 namespace pelor::PopUpManager {
@@ -65,6 +66,8 @@ void checkWayOut(DisplayObject& popUp, const Sprite* layer) {
 }
 
 void onLeftStage(DisplayObject& popUp, const Sprite* layer) {
+  // Still on the stage, and so is the button within it whose tap may take it down.
+  CloseHold::holdTheTapWithin(popUp);
   popUp.off(layer);
   const auto entry = entryOf(&popUp);
   if (entry == entries.end()) return;

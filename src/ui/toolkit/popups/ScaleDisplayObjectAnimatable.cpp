@@ -3,6 +3,7 @@
 #include "engine/display/Juggler.h"
 #include "game/data/Global.h"
 #include "ui/toolkit/common/DesignArea.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor {
@@ -34,6 +35,8 @@ void ScaleDisplayObjectAnimatable::startOpen() {
 
 void ScaleDisplayObjectAnimatable::remove() {
   if (std::exchange(isClosing_, true)) return;
+  // It goes from now on, though it leaves the stage only as it has shrunk.
+  CloseHold::holdTheTapWithin(*this);
   isRun_ = true;
   setTouchable(false);
   const Point center = centeredOnScreen(0, 0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/controls/Control.h"
+#include "engine/controls/TriggeringControl.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 
@@ -38,14 +40,35 @@ class HeldSpot : public Sprite {
   double left_ = holdSeconds;
 };
 
+/// What the control covers on the stage: its own bounds, or those of its children for one without
+/// a size of its own, as a sprite button that reports a tap on what it holds.
+Rect coveredBy(const DisplayObject& control) {
+  Rect bounds = control.globalBounds();
+  const auto* sprite = dynamic_cast<const Sprite*>(&control);
+  if (!bounds.isEmpty() || !sprite) return bounds;
+  for (const auto& child : sprite->children()) {
+    const Rect part = child->globalBounds();
+    if (!part.isEmpty()) bounds = bounds.isEmpty() ? part : bounds.united(part);
+  }
+  return bounds;
+}
+
 }  // namespace
 
 void hold(const DisplayObject& close) {
   const Ref<Stage> stage = close.stage();
-  const Rect bounds = close.globalBounds();
+  const Rect bounds = coveredBy(close);
   if (!stage || bounds.isEmpty()) return;
   stage->addChild(make<HeldSpot>(Rect::fromEdges(
       bounds.x - margin, bounds.y - margin, bounds.right() + margin, bounds.bottom() + margin)));
+}
+
+void holdTheTapWithin(const DisplayObject& screen) {
+  const Ref<Control> tapped = triggeringControl();
+  if (!tapped) return;
+  for (const DisplayObject* holder = tapped.get(); holder; holder = holder->parent().get()) {
+    if (holder == &screen) return hold(*tapped);
+  }
 }
 
 bool holds(Point global) {

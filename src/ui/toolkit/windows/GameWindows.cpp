@@ -6,6 +6,7 @@
 #include "game/data/Global.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -112,6 +113,8 @@ void GameWindows::onAddedToStage() {
 }
 
 void GameWindows::onRemovedFromStage() {
+  // Still on the stage, and so is the button within it whose tap may take it down.
+  CloseHold::holdTheTapWithin(*this);
   // It listens to the pop-up stack only while it is shown: one kept for later leaves no listener.
   if (const auto layer = Global::propUpSp()) layer->off(PopUpManager::Changed, this);
   SpritePane::onRemovedFromStage();
