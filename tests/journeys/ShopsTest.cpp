@@ -375,7 +375,7 @@ TEST_P(ShopNotices, AWinOpensTheShopForAWhileAndItsNoticeLeadsToItsKeeper) {
   waitUntil([&] { return shown<ShopOpenPane>() != nullptr; });
   wait(0.5);
   EXPECT_TRUE(shows(ShopOpenPane::nameOf(notice.shopType) + Lang::Open_At_Time()));
-  EXPECT_TRUE(shows("stays open for 2h. "));
+  EXPECT_TRUE(shows("stays open for at least 2h more. "));
   // It sends the player to the hub by the hub's own title.
   EXPECT_EQ(Lang::Shop_Interface(), Lang::BurningExpedition_Shop());
 

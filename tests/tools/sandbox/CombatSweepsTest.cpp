@@ -78,10 +78,9 @@ TEST_F(CombatTest, ASweepsRunsAreWonFightsToTheBlackMarket) {
 }
 
 // In a world that moves by itself, every fifth won fight (a sweep's runs among them) opens the
-// mystic or the gem shop for two hours and a minute from the win by the server's clock, moved as it
-// may be, the one closed the longer first, while one of them is closed; a world that a test moves
-// opens them only when told. Two hours and ten minutes had the card count 02:09 beside a notice
-// of two hours.
+// mystic or the gem shop for two hours and ten minutes from the win by the server's clock, moved as
+// it may be, the one closed the longer first, while one of them is closed; a world that a test
+// moves opens them only when told.
 TEST_F(CombatTest, EveryFifthWonFightOpensTheMysticOrTheGemShopForAWhileInTurn) {
   test::TestRuntime runtime;
   std::vector<std::tuple<int, int, int>> opened;
@@ -104,18 +103,18 @@ TEST_F(CombatTest, EveryFifthWonFightOpensTheMysticOrTheGemShopForAWhileInTurn) 
   // The operator moved the server's clock a day and a while on.
   world.advance((86400LL + 600) * 1000);
   win(1);
-  const int first = world.now() + 7260;
+  const int first = world.now() + 7800;
   EXPECT_THAT(opened, testing::ElementsAre(std::tuple(Enums::ShopType_Mystical, forAWhile, first)));
   world.advance(60 * 1000);
   win(5);
-  const int second = world.now() + 7260;
+  const int second = world.now() + 7800;
   ASSERT_EQ(opened.size(), 2U);
   EXPECT_EQ(opened[1], std::tuple(Enums::ShopType_Gem, forAWhile, second));
   win(5);
   EXPECT_EQ(opened.size(), 2U) << "both are open";
   // Both have closed: the mystic shop, closed the longer, opens at the next win, as the wins were
   // counted meanwhile; then the five runs of a sweep open the gem shop.
-  world.advance((7260LL + 1) * 1000);
+  world.advance((7800LL + 1) * 1000);
   win(1);
   ASSERT_EQ(opened.size(), 3U);
   EXPECT_EQ(std::get<0>(opened[2]), Enums::ShopType_Mystical);

@@ -120,21 +120,28 @@ TEST_F(ShopHub, ATemporaryOpeningsTimeLeftStandsInTheMiddleOfItsCardAsTheOtherLi
 }
 
 // The card and the notice count from the server's clock, which the operator may have moved far
-// from the device's: a shop opened by a win for two hours and a minute, a few seconds before the
-// result screen closes, reads two hours on both.
-TEST_F(ShopHub, ATemporaryOpeningCountsFromTheServersClockMovedAsItMayBe) {
+// from the device's, and tell the same time: the notice counts whole hours down, so its words make
+// them the least that is left, which the card's 02:09 then bears out rather than contradicts.
+TEST_F(ShopHub, TheNoticeAndTheCardTellOneTimeLeftByTheServersClockMovedAsItMayBe) {
   enterWith(0);
   const double device = Environment::current().wallMillis();
   Common::setTimeOff(device, device + (86400.0 + 600) * 1000, device);
   const int opened = now();
   ASSERT_GT(opened, device / 1000 + 86400);
-  pushState(2, MarketStateDB::openForATime, opened + 2 * 3600 + 60);
-  advance(5);
+  const int closes = opened + 2 * 3600 + 10 * 60;
+  pushState(2, MarketStateDB::openForATime, closes);
+  advance(40);
+  windows()->toopTip(make<ShopOpenPane>(record<MarketStateDB>([&](auto& m) {
+    m.Type = 2;
+    m.MarketState = MarketStateDB::openForATime;
+    m.MarketCloseTime = closes;
+  })));
+  settle();
+  EXPECT_TRUE(shows("the Mystic Shop stays open for at least 2h more."));
+  tap(Lang::Go_After());
   open();
   EXPECT_TRUE(shows("Time left:"));
-  EXPECT_TRUE(shows("02:00:5")) << "counted from the server's clock, to what it said";
-  sheets.setText("Hour", "h ");
-  EXPECT_EQ(ShopOpenPane::timeLeft(opened + 2 * 3600 + 60), "2h");
+  EXPECT_TRUE(shows("02:09:1")) << "counted from the server's clock, to what it said";
 }
 
 TEST_F(ShopHub, ALimitedVipHighEnoughMayBuyTheOpening) {

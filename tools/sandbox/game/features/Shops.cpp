@@ -34,11 +34,12 @@ constexpr int goodsPerCycle = 8;
 constexpr int fullPrice = 100;
 constexpr std::array ladder{10, 20, 50, 100, 200};
 /// In a world that moves by itself, every so many won fights open the mystic or the gem shop for
-/// a while, the one closed the longer first: for two hours from the win by the server's clock, and
-/// the minute that the result screen stands before the notice, which counts whole hours, says "2h".
-/// Ten minutes more had the shop's card count 02:09 beside a notice of two hours.
+/// a while, the one closed the longer first: for two hours and ten minutes from the win by the
+/// server's clock, as long as the black market stays, so that the notice, which counts whole hours
+/// down and names them as the least that is left, still says "at least 2h" after a long result
+/// screen, and the shop's card, counting 02:09 down, bears it out.
 constexpr int winsPerShop = 5;
-constexpr int shopOpenSeconds = 2 * 3600 + 60;
+constexpr int shopOpenSeconds = 2 * 3600 + 10 * 60;
 
 Shops& shopsOf(Visit& visit) {
   return visit.character->shops;
