@@ -11,6 +11,7 @@
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/popups/SidePanePopUp.h"
 #include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WayOut.h"
@@ -28,6 +29,29 @@ class DoneWindow : public GameWindows {
   void initialize() override {
     done = add<GameButton>({.x = 100, .y = 80, .width = 110}, "Done");
     done->on(Event::Triggered, this, [this] { removeFromParent(); });
+  }
+};
+
+/// A panel whose one button, filling it, slides a pane out beside it; the pane's own text button,
+/// as wide as the pane, slides it back. The pane's left part comes to lie over the panel's button.
+class PanelWithSidePane : public SidePanePopUp {
+ public:
+  PanelWithSidePane() : SidePanePopUp(400, 200) {}
+  Ref<GameButton> back;
+  int opened = 0;
+
+ protected:
+  void onCreate() override {
+    SidePanePopUp::onCreate();
+    const auto open = add<GameButton>({.width = 400, .height = 200}, "Recipe");
+    open->on(Event::Triggered, this, [this] {
+      if (sidePane()) return;
+      ++opened;
+      const auto pane = make<Sprite>();
+      back = pane->add<GameButton>({.width = 200, .height = 200}, "Return");
+      back->on(Event::Triggered, this, [this] { closeSidePane(); });
+      openSidePane(pane);
+    });
   }
 };
 
@@ -163,6 +187,29 @@ TEST_F(TakenDownHoldTest, AScreenThatGoesOtherwiseHoldsNothing) {
     stage.tap(at);
     EXPECT_EQ(reached, 1);
   }
+}
+
+// A side pane that its own button slides back holds that button's spot: the tap too many, on the
+// left of the pane's Return, lands where the panel's button has come back, and must not open the
+// pane again.
+TEST_F(TakenDownHoldTest, APaneSlidBackByItsOwnButtonHoldsItsSpot) {
+  const auto panel = make<PanelWithSidePane>();
+  windows()->toopTip(panel);
+  settle();
+  tap("Recipe");
+  advance(1);
+  ASSERT_EQ(panel->opened, 1);
+  ASSERT_TRUE(panel->back);
+  stage->validate();
+  const Rect back = panel->back->globalBounds();
+  const Point at{back.x + 40, back.center().y};
+  stage.tap(at);
+  stage.advance(0.4);
+  ASSERT_FALSE(panel->sidePane()) << "the pane has slid back";
+  stage.tap(at);
+  advance(1);
+  EXPECT_EQ(panel->opened, 1);
+  EXPECT_EQ(reached, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Juggler.h"
+#include "ui/toolkit/windows/CloseHold.h"
 
 namespace pelor {
 namespace {
@@ -48,6 +49,8 @@ void SidePanePopUp::slidOut() {
 void SidePanePopUp::closeSidePane(Callback<void()> done) {
   if (!side_) return done();
   if (closing_) return;
+  // A pane slid back by a button of its own holds that spot: the panel comes back under it.
+  CloseHold::holdTheTapWithin(*side_);
   waitsForOpening_ = false;
   if (!isOut_ && !sliding_) {
     dropSidePane();
