@@ -1,7 +1,7 @@
 #include "ui/toolkit/items/EquipDecompositionPane.h"
 
 #include "assets/res/Res.h"
-#include "engine/display/Scale9Image.h"
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -38,18 +38,19 @@ int EquipDecompositionPane::value() const {
 }
 
 void EquipDecompositionPane::addToStageHandler() {
-  addChild({.width = Width, .height = Height}, Res::getScale9Image("ui/ui", "sell_bg"));
+  // The parchment of the buy pop-ups: the worth of one and the stones gained stand on its two
+  // bands, as a shop's price and total do, and the count's dark caption on the parchment between.
+  addChild({.touchable = false}, Res::getMovieClip("ui/ui", "sell_bg"));
   add<GameLabel>(
-      {.y = 14, .width = Width}, Lang::EquipDecomposition(),
+      {.y = 30, .width = Width}, Lang::EquipDecomposition(),
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
   add<ItemTitle>({.x = 24, .y = 48})->setData(item_);
-  add<TitleLabel>({.x = 24, .y = 142}, Lang::DecompositionValue(), std::to_string(value()));
-  add<GameLabel>({.x = 24, .y = 170}, Lang::DecompositionNum(),
+  add<TitleLabel>({.x = 32, .y = 152}, Lang::DecompositionValue(), std::to_string(value()));
+  add<GameLabel>({.x = 32, .y = 184}, Lang::DecompositionNum(),
                  LabelStyle{.color = AssetsPack::TITLE2, .size = AssetsPack::lable_size3});
   total_ =
-      add<TitleLabel>({.x = 24, .y = 250}, Lang::GetDecompositionValue(), std::to_string(value()));
-  const auto ok =
-      add<GameButton>({.x = (Width - 120) / 2, .y = Height - 70, .width = 120}, Lang::OK());
+      add<TitleLabel>({.x = 32, .y = 269}, Lang::GetDecompositionValue(), std::to_string(value()));
+  const auto ok = add<GameButton>({.x = (Width - 120) / 2, .y = 299, .width = 120}, Lang::OK());
   ok->on(Event::Triggered, this, &EquipDecompositionPane::onOk);
   ScaleDisplayObjectAnimatable::addToStageHandler();
 }
@@ -57,7 +58,7 @@ void EquipDecompositionPane::addToStageHandler() {
 void EquipDecompositionPane::addToStageCompleteHandler() {
   ScaleDisplayObjectAnimatable::addToStageCompleteHandler();
   const int held = heldOf(*item_);
-  selector_ = add<NumberSelectePane>({.x = 17, .y = 194}, 0, held);
+  selector_ = add<NumberSelectePane>({.x = 26, .y = 208}, 0, held);
   selector_->on(GameEvent::ADDNUMBERCHENG, this, &EquipDecompositionPane::onNumberChange);
   selector_->setCurrent(held);
   onNumberChange();
