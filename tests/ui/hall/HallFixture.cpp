@@ -14,7 +14,9 @@
 
 namespace pelor::ui::hall {
 
-HallFixture::HallFixture() {
+HallFixture::HallFixture() : HallFixture([](std::vector<SheetNPCData>&) {}) {}
+
+HallFixture::HallFixture(const std::function<void(std::vector<SheetNPCData>&)>& adjust) {
   npcRows = {
       {.ID = 6, .Shape = 2006, .Type = 4, .SceneId = 2000, .PosX = 170, .PosY = 196},
       {.ID = 7, .Shape = 2007, .Type = 1, .SceneId = 2000, .PosX = 700, .PosY = 260},
@@ -50,6 +52,7 @@ HallFixture::HallFixture() {
        .PosY = 250,
        .ActionId = 801},
   };
+  adjust(npcRows);
   sheets.add(npcRows);
   sheets.add<SheetSceneData>({{.ID = 2000, .SceneType = 9, .EnterPosX = 640, .EnterPosY = 262},
                               {.ID = 2001, .SceneType = 9, .EnterPosX = 330, .EnterPosY = 236}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/data/sheets/SheetNPCData.h"
@@ -24,6 +25,8 @@ class HallFixture : public test::TestUi {
   static constexpr Point kOtherEntry{330, 236};
 
   HallFixture();
+  /// With the NPC rows as `adjust` leaves them.
+  explicit HallFixture(const std::function<void(std::vector<SheetNPCData>&)>& adjust);
   ~HallFixture();
 
   /// Enters a city through the director, shows the scene and lets its packs arrive.

@@ -15,7 +15,8 @@ namespace pelor::ui::hall {
 class MovearoundController;
 
 /// Shows the other players of the world as avatars that stroll about the town. The server only
-/// lists them; where they stand and walk is made up here and never reported.
+/// lists them; where they stand and walk is made up here and never reported. One placed behind the
+/// Map of the Realm stands straight before it instead.
 ///
 /// Lifetime: the hall makes one for each city it shows, and disposes it with the city or the
 /// scene. A list that arrives after that is ignored.

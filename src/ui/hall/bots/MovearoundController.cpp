@@ -16,10 +16,27 @@ double randomBetween(double low, double high) {
   return low + static_cast<double>(Common::random(0, steps)) / kSteps;
 }
 
+namespace {
+
+int currentCity() {
+  const auto director = Global::sceneMgr();
+  return director ? director->hallSceneId() : SceneManager::kMainCity;
+}
+
+}  // namespace
+
+void MovearoundController::init(const Ref<SceneManager>& sceneManager) {
+  BotController::init(sceneManager);
+  behindTheMap_ = GroundBehindTheMap::of(currentCity());
+}
+
+Point MovearoundController::standingSpot(Point spot) const {
+  return behindTheMap_ ? behindTheMap_->before(spot) : spot;
+}
+
 void MovearoundController::onBotAdded(const Ref<BotState>& bt) {
   posAll_.clear();
-  const auto director = Global::sceneMgr();
-  const int city = director ? director->hallSceneId() : SceneManager::kMainCity;
+  const int city = currentCity();
   for (const auto npc : SheetNPCData::getDatas()) {
     if (npc->SceneId == city) posAll_.push_back({double(npc->PosX), double(npc->PosY)});
   }
@@ -27,7 +44,9 @@ void MovearoundController::onBotAdded(const Ref<BotState>& bt) {
 }
 
 void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*arg*/) {
-  bt->unitData->moveMgr()->moveTo(chooseTarget());
+  const auto& move = bt->unitData->moveMgr();
+  const Point target = chooseTarget();
+  move->moveTo(behindTheMap_ ? behindTheMap_->walkTo(move->position(), target) : target);
   scheduleTask(bt, randomBetween(0, kNextDelay), {this, &MovearoundController::randomMove});
 }
 

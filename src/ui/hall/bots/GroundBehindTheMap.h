@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Geometry.h"
+
+namespace pelor::ui::hall {
+
+/// The ground behind the Map of the Realm's board and the townsfolk standing before it, as far to
+/// its sides as a walker's figure reaches. Every townsperson is drawn behind every walker, so a
+/// walker standing there, or passing through, would be drawn over the board and the plates on it
+/// and beside it; the walkers keep to the ground before it. It stretches back to the wall.
+class GroundBehindTheMap {
+ public:
+  /// How far a walker's figure, a rider's too, reaches to either side of its feet.
+  static constexpr double kFigureReach = 60;
+  /// How far before the foremost foot there a walker's feet stay.
+  static constexpr double kBefore = 5;
+
+  /// The ground behind the map of `city`, or none when the map stands elsewhere.
+  static std::optional<GroundBehindTheMap> of(int city);
+
+  double left() const { return left_; }
+  double right() const { return right_; }
+  /// The least y of the ground before it.
+  double front() const { return front_; }
+
+  bool contains(Point at) const { return at.x > left_ && at.x < right_ && at.y < front_; }
+  /// Whether a straight walk from `from` to `to` passes over it.
+  bool crosses(Point from, Point to) const;
+  /// `at`, or the spot straight before it on the ground before it.
+  Point before(Point at) const;
+  /// Where a walker standing at `from` goes instead of `to` without passing over it: `to` when the
+  /// way is clear; the spot straight before itself when it stands to one side, further back; else
+  /// the spot straight before `to`.
+  Point walkTo(Point from, Point to) const;
+
+ private:
+  GroundBehindTheMap(double left, double right, double front)
+      : left_(left), right_(right), front_(front) {}
+
+  double left_;
+  double right_;
+  double front_;
+};
+
+}  // namespace pelor::ui::hall

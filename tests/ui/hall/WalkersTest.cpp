@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "game/data/common/Random.h"
+#include "game/records/CityPlayerDB.h"
+#include "tests/ui/hall/HallFixture.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/MovearoundController.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+
+namespace pelor::ui::hall {
+namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+/// The sample town's Map of the Realm and Scout Corin before its right end, where the ground runs
+/// back to the wall at y 110 behind them.
+class WalkersTest : public testing::Test, public HallFixture {
+ protected:
+  static void sampleMap(std::vector<SheetNPCData>& rows) {
+    std::erase_if(rows, [](const SheetNPCData& row) { return row.ID == 13 || row.ID == 9; });
+    rows.push_back(
+        {.ID = 13, .Shape = 2013, .Type = 2, .SceneId = 2000, .PosX = 1560, .PosY = 212});
+    rows.push_back({.ID = 9, .Shape = 2048, .Type = 2, .SceneId = 2000, .PosX = 1700, .PosY = 240});
+  }
+
+  WalkersTest() : HallFixture(sampleMap) {
+    Common::seedRandom(11);
+    director()->setHallPlayerPos(Point{300, 250});
+    for (int i = 0; i < 40; ++i) {
+      // Every other one rides the widest mount.
+      players.push_back(
+          cityPlayer(EntityId{static_cast<std::uint64_t>(100 + i)}, i % 2, i % 2 == 0 ? 5 : 0));
+    }
+  }
+
+  /// Each walker that stands behind the figure, its feet further back than the figure's, and is
+  /// drawn over it or its plate.
+  std::vector<std::string> walkersOver(int npcId) const {
+    std::vector<std::string> found;
+    const auto figure = npc(npcId);
+    if (!figure) return found;
+    const Rect seen = figure->boundsIn(*hall()->unitLayer());
+    for (const auto& walker : avatars()) {
+      if (walker->unitData() == avatar()) continue;
+      const Point feet = walker->unitData()->moveMgr()->position();
+      if (feet.y >= figure->y()) continue;
+      if (overlap(walker->boundsIn(*hall()->unitLayer()), seen)) {
+        found.push_back(std::to_string(feet.x) + "," + std::to_string(feet.y));
+      }
+    }
+    return found;
+  }
+
+  RecordList<CityPlayerDB> players;
+};
+
+// Every townsperson is drawn behind every walker, so a walker placed or walking behind the Map of
+// the Realm's board or the scout before it is drawn over them and over their plates. The town is
+// built anew, its walkers placed anew, each time a full-screen window closes: over many such
+// placings, and the walks after each, none stands or passes there. Elsewhere the walkers keep the
+// whole ground.
+TEST_F(WalkersTest, NoneIsDrawnOverTheMapOfTheRealmOrTheScoutBeforeIt) {
+  enterHall();
+  answerCityPlayers(players);
+  ASSERT_TRUE(npc(13) && npc(9));
+  ASSERT_FALSE(npc(13)->boundsIn(*hall()->unitLayer()).isEmpty());
+  bool behindElsewhere = false;
+  for (int placing = 0; placing < 6; ++placing) {
+    SCOPED_TRACE(placing);
+    hall()->enableBot();
+    // The list is asked again once the one held is 30 s old.
+    const auto asked = server.requests();
+    if (std::ranges::find(asked, "RequestCityPlayers") != asked.end()) answerCityPlayers(players);
+    ASSERT_EQ(hall()->bots()->controller()->bots().size(), players.size());
+    for (double t = 0; t < 40; t += 0.5) {
+      advance(0.5);
+      EXPECT_THAT(walkersOver(13), testing::IsEmpty()) << t;
+      EXPECT_THAT(walkersOver(9), testing::IsEmpty()) << t;
+      for (const auto& walker : avatars()) {
+        const Point feet = walker->unitData()->moveMgr()->position();
+        behindElsewhere = behindElsewhere || (feet.x < 1200 && feet.y < 200);
+      }
+    }
+  }
+  EXPECT_TRUE(behindElsewhere);
+
+  // The harbour has no map: its walkers go back to the wall there too.
+  enterHall(2001);
+  answerCityPlayers(players);
+  bool behindInTheHarbour = false;
+  for (double t = 0; t < 40 && !behindInTheHarbour; t += 0.5) {
+    advance(0.5);
+    for (const auto& walker : avatars()) {
+      const Point feet = walker->unitData()->moveMgr()->position();
+      behindInTheHarbour = behindInTheHarbour || (feet.x > 1400 && feet.x < 1720 && feet.y < 200);
+    }
+  }
+  EXPECT_TRUE(behindInTheHarbour);
+}
+
+}  // namespace
+}  // namespace pelor::ui::hall
