@@ -31,6 +31,7 @@
 #include "ui/toolkit/compose/ComposeTrailPane.h"
 #include "ui/toolkit/compose/MaterialIcon.h"
 #include "ui/toolkit/rewards/OnHookPane.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowsPane.h"
 
@@ -107,6 +108,21 @@ class Compose : public testing::Test, public Journey {
     stage.tap(slot(index)->globalBounds().center());
     waitUntil([&] { return shown<ComposeItem>() != nullptr; });
     wait(0.5);
+  }
+
+  /// Taps the trail's Return, and again at its spot a little under half a second after the first
+  /// lift, as an impatient hand does. Whether the second press went nowhere.
+  bool tapReturnTwice() {
+    wait(1);
+    stage->validate();
+    const Point at = findText(Lang::Return())->globalBounds().center();
+    stage.press(at);
+    stage.release(at);
+    wait(0.45);
+    const bool held = CloseHold::holds(at);
+    stage.tap(at);
+    wait(1.5);
+    return held;
   }
 
   Ref<Role> hero() const { return Global::roleMgr()->getRoleById(brannoc); }
@@ -236,6 +252,52 @@ TEST_F(Compose, TheVeteranComposesASlotsItemFromWhatALevelDrops) {
   wait(0.5);
   EXPECT_FALSE(hero()->haveEmptyEquip());
   EXPECT_TRUE(evolve->glows());
+}
+
+// The trail's Return, tapped twice: once back from where the fragment is found, the second tap
+// falls where the axe's Compose comes back, and composes nothing; once back from the only item of
+// the trail, it falls where the tooltip's "Found in" comes back, and opens no trail again.
+TEST_F(Compose, TheTrailsReturnTappedTwiceTakesNothingThatComesBackUnderIt) {
+  enterAsVeteran();
+  sandbox.game->act("heroes.set", {std::to_string(brannoc), "20", "2", "0", "2"});
+  // Five fragments make the axe, and no helm is held: the helm's tooltip tells where one is found.
+  sandbox.game->act("heroes.give", {std::to_string(axe), "-5"});
+  sandbox.game->act("heroes.give", {std::to_string(helm), "-5"});
+  enterAgain();
+  ASSERT_EQ(held(axeFragment), 5);
+  openBrannoc();
+
+  tapSlot(axeSlot);
+  tap(Lang::Synthetic_Formula());
+  wait(0.5);
+  const auto tooltip = shown<ComposeItem>();
+  ASSERT_TRUE(tooltip->trailPane());
+  tap(findAll<MaterialIcon>(tooltip->trailPane()).at(0));
+  waitFor("1: Wolf Run\n");
+  const int money = player()->Money;
+  EXPECT_TRUE(tapReturnTwice()) << "the second tap reached the axe's Compose";
+  EXPECT_EQ(held(axe), 0);
+  EXPECT_EQ(held(axeFragment), 5);
+  EXPECT_EQ(player()->Money, money);
+  ASSERT_TRUE(tooltip->trailPane());
+  EXPECT_EQ(tooltip->trailPane()->trail().size(), 1U) << "back at the axe's recipe";
+}
+
+TEST_F(Compose, TheTrailsLastReturnTappedTwiceOpensNoTrailAgain) {
+  enterAsVeteran();
+  sandbox.game->act("heroes.set", {std::to_string(brannoc), "20", "2", "0", "2"});
+  sandbox.game->act("heroes.give", {std::to_string(helm), "-5"});
+  enterAgain();
+  openBrannoc();
+
+  tapSlot(helmSlot);
+  tap(Lang::Gain_Method1());
+  wait(0.5);
+  const auto tooltip = shown<ComposeItem>();
+  ASSERT_TRUE(tooltip->trailPane());
+  EXPECT_TRUE(tapReturnTwice()) << "the second tap reached the tooltip's button";
+  EXPECT_FALSE(tooltip->trailPane()) << "the trail opened again";
+  EXPECT_TRUE(shown<ComposeItem>());
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ void GetItemPane::refresh() {
   }
   const bool composes = selected && selected->Model && !selected->matarialList().empty();
   if (composes && !refCast<ComposeItemPane>(content_)) {
-    disposeAndReset(content_);
+    dropContent(content_);
     content_ =
         make<ComposeItemPane>(Callback<void(const Ref<ItemDB>&)>{this, &GetItemPane::descend},
                               Callback<void()>{this, &GetItemPane::composed});
   } else if (!composes && !refCast<CombatItemPane>(content_)) {
-    disposeAndReset(content_);
+    dropContent(content_);
     content_ =
         make<CombatItemPane>(Callback<void(const GainSource&)>{this, &GetItemPane::onReturn});
   }

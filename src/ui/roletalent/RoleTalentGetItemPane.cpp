@@ -66,14 +66,14 @@ void RoleTalentGetItemPane::showContent(const Ref<IiconBaseData>& selected) {
   const auto* materials = materialsOf(selected);
   if (materials && !materials->empty()) {
     if (!refCast<ComposeItemPane>(content_)) {
-      disposeAndReset(content_);
+      dropContent(content_);
       content_ = make<ComposeItemPane>(
           Callback<void(const Ref<ItemDB>&)>{this, &RoleTalentGetItemPane::drillDown},
           Callback<void()>{this, &RoleTalentGetItemPane::completed});
     }
   } else if (refCast<ItemDB>(selected)) {
     if (!refCast<CombatItemPane>(content_)) {
-      disposeAndReset(content_);
+      dropContent(content_);
       content_ = make<CombatItemPane>(
           Callback<void(const GainSource&)>{this, &RoleTalentGetItemPane::onSource});
     }

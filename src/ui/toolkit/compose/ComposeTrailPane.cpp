@@ -8,7 +8,9 @@
 #include "engine/display/Image.h"
 #include "game/records/ItemDB.h"
 #include "game/records/RoleTalent.h"
+#include "ui/toolkit/compose/ComposeContend.h"
 #include "ui/toolkit/icons/IconBase.h"
+#include "ui/toolkit/windows/CloseHold.h"
 
 namespace pelor {
 namespace {
@@ -75,6 +77,11 @@ void ComposeTrailPane::onDispose() {
   strip_ = nullptr;
   crumbs_.clear();
   SpritePane::onDispose();
+}
+
+void ComposeTrailPane::dropContent(Ref<ComposeContend>& content) {
+  if (content) CloseHold::holdTheTapWithin(*content);
+  disposeAndReset(content);
 }
 
 }  // namespace pelor

@@ -9,6 +9,7 @@
 
 namespace pelor {
 
+class ComposeContend;
 class IconBase;
 class IiconBaseData;
 class Image;
@@ -67,6 +68,10 @@ class ComposeTrailPane : public SpritePane {
   void showCrumbs(const std::vector<Ref<IiconBaseData>>& entries);
   /// A tap on the icon at that place of the trail.
   virtual void onCrumb(int position) = 0;
+  /// Takes the content under the strip down, as another takes its place. Replaced for a tap on a
+  /// button of its own, it holds that button's spot: a recipe's Compose comes back where the
+  /// sources' Return stood.
+  static void dropContent(Ref<ComposeContend>& content);
 
  private:
   Ref<ScrollContainer> strip_;
