@@ -29,6 +29,7 @@
 #include "ui/toolkit/compose/MaterialIcon.h"
 #include "ui/toolkit/items/TalentStoneGetPane.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowsPane.h"
 
@@ -191,6 +192,38 @@ TEST_F(RoleTalents, TheVeteranRaisesATalentAndSeeksItsStonesAndSoulStones) {
   closeWindow();
   waitUntil([&] { return windowShown() == WindowIds::WINDOW_PARTNERLIST; });
   EXPECT_EQ(sandbox.game->visit().heard<request::PartnerUpgradeTalent>(), 4);
+}
+
+// Return from where the stones are found, tapped twice as a hand does: the second tap falls where
+// the talent's raise comes back under it, and raises nothing.
+TEST_F(RoleTalents, TheChainsReturnTappedTwiceRaisesNothing) {
+  enterAsVeteran();
+  openBrannoc();
+  tapPicture("images/endowment");
+  wait(0.5);
+  tap(tree()->nodes()[0]->icon());
+  wait(0.5);
+  tap(Lang::RoleTalentUpLevel_Formula());
+  wait(1);
+  ASSERT_TRUE(chain());
+  ASSERT_TRUE(shows("5/2")) << "the stones are there to raise it";
+  tapMaterial(0);
+  ASSERT_TRUE(refCast<CombatItemPane>(chain()->content()));
+  const int money = player()->Money;
+
+  wait(1);
+  stage->validate();
+  const Point at = findText(Lang::Return())->globalBounds().center();
+  stage.press(at);
+  stage.release(at);
+  wait(0.45);
+  EXPECT_TRUE(CloseHold::holds(at)) << "the second tap reached the raise";
+  stage.tap(at);
+  wait(1.5);
+  EXPECT_EQ(heard<request::PartnerUpgradeTalent>(), 0);
+  EXPECT_EQ(hardiness()->level(), 0);
+  EXPECT_EQ(player()->Money, money);
+  EXPECT_EQ(chain()->chain().size(), 1U) << "back at the talent";
 }
 
 }  // namespace
