@@ -117,6 +117,9 @@ struct Rise {
   /// The plate beside, riding, that finds no room along its line and drops towards its figure's
   /// head instead, by no more than 12 units.
   int dropsRiding = 0;
+  /// With a title, on foot and riding: the plate that would give way to the title, to which the
+  /// title gives way, the name standing as it does alone; 0 where the title is read.
+  std::array<int, 2> titleGivesWay{};
 };
 struct NamePlace {
   int npc;
@@ -141,12 +144,14 @@ struct NamePlace {
 // With a title, which the plates make room for as for the name, there is no room between the
 // name and a plate over it: under a figure, and beside one where its plate cannot slide far enough
 // while it still stands over its figure, that figure's plate rises over the title, on foot by some
-// 30 to 50 units, riding by 60 to 80, and behind a figure the plate in front rises over both. A
-// plate beside that then finds no room, still over its figure, gives way: the steward's by the
-// merchant and by the crier, the host's right of the merchant, the arena master's by the
-// goldsmith, the herald's by the scribe and the courier's by the caravan master. At the scribe's
-// end of the town the plate that would rise over a rider's title runs under the buttons: there the
-// title gives way and the name has its place alone (the stand at each figure reads it): not held.
+// 30 to 50 units, riding by 60 to 80, and behind a figure the plate in front rises over both. Where
+// a plate beside would then find no room and give way, on foot (the steward's by the merchant and
+// by the crier, the host's right of the merchant, the arena master's by the goldsmith, the
+// herald's under the scribe, the scribe's 40 left of him, the courier's by the caravan master),
+// the title gives way to it instead and the name stands as it does alone: the player looks for the
+// townsfolk by their plates. At the scribe's end of the town the plate that would rise over a
+// rider's title runs under the buttons on a wide screen, not on a 4:3 one: there too the title
+// gives way and the name has its place alone (the stand at each figure reads it): not held riding.
 // At the fountain, where every entry puts the player and where the veteran starts riding with a
 // title, no plate meets either.
 constexpr NamePlace kNamePlaces[] = {
@@ -157,23 +162,23 @@ constexpr NamePlace kNamePlaces[] = {
     {40, 0, 15, {0, 0, 40, 30}, {40, 47, 40, 76}},
     {9, 0, 15, {0, 0, 9, 30}, {9, 41, 9, 70}},
     {45, 0, 15, {0, 0, 45, 30}, {45, 44, 45, 73}},
-    {47, 0, 15, {0, 0, 47, 30}, {47, 47, 0, 0, {14, 0}, false}},
+    {47, 0, 15, {0, 0, 47, 30}, {0, 0, 0, 0, {}, false, 0, {14, 0}}},
     {13, 0, 15, {0, 0, 13, 30}, {13, 35, 13, 62}},
-    {12, -40, 15, {0, 0, 12, 30}, {12, 37, 12, 65, {28, 0}}},
-    {12, 40, 15, {0, 0, 12, 30}, {12, 37, 12, 65, {40, 0}, true, 40}},
-    {27, 40, 15, {0, 0, 27, 30, {}, true, 28}, {27, 41, 27, 70, {28, 0}, true, 28}},
+    {12, -40, 15, {0, 0, 12, 30}, {0, 0, 12, 65, {}, true, 0, {28, 0}}},
+    {12, 40, 15, {0, 0, 12, 30}, {0, 0, 12, 65, {}, true, 40, {40, 0}}},
+    {27, 40, 15, {0, 0, 27, 30, {}, true, 28}, {0, 0, 27, 70, {}, true, 28, {28, 0}}},
     {8, -60, 15, {0, 0, 0, 0}, {0, 0, 0, 0}},
-    {45, 40, 15, {0, 0, 45, 30}, {45, 44, 45, 73, {10, 0}}},
+    {45, 40, 15, {0, 0, 45, 30}, {0, 0, 45, 73, {}, true, 0, {10, 0}}},
     {11, -40, 15, {9, 30, 9, 55}, {9, 72, 9, 99}},
-    {47, -40, 15, {14, 38, 47, 30, {}, true, 14}, {14, 85, 0, 0, {47, 0}, false}},
+    {47, -40, 15, {14, 38, 47, 30, {}, true, 14}, {14, 38, 0, 0, {}, false, 0, {47, 0}}},
     // The fountain.
     {7, 80, 12, {0, 0, 0, 0}, {0, 0, 0, 0}},
     // The harbour.
-    {17, 0, 15, {0, 0, 17, 30}, {17, 52, 17, 83, {46, 0}}},
+    {17, 0, 15, {0, 0, 17, 30}, {0, 0, 17, 83, {}, true, 0, {46, 0}}},
     {25, 0, 15, {0, 0, 25, 30}, {25, 52, 25, 83}},
     {46, 0, 15, {0, 0, 46, 30}, {46, 52, 46, 83}},
     {25, 60, 15, {0, 0, 0, 0}, {25, 52, 25, 83}},
-    {17, -40, 15, {46, 40, 17, 32}, {17, 52, 17, 83, {46, 0}}},
+    {17, -40, 15, {46, 40, 17, 32}, {46, 40, 17, 83, {}, true, 0, {46, 0}}},
 };
 
 }  // namespace
@@ -271,11 +276,15 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
     EXPECT_EQ(own->alpha(), 1);
     EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
     const Rect ownAt = own->globalBounds();
-    // The title is read right over the name, moved with it: the plates make room for both.
+    // The title is read right over the name, moved with it: the plates make room for both, unless
+    // it gives way.
     const auto& title = figure->designationImg();
     ASSERT_EQ(title != nullptr, titled);
-    const Rect titleAt = title ? title->globalBounds() : Rect{};
-    if (title) {
+    const int titleGivesWay = rise.titleGivesWay[mount > 1 ? 1 : 0];
+    const Rect titleAt = title && title->alpha() > 0 ? title->globalBounds() : Rect{};
+    if (title && titleGivesWay) {
+      EXPECT_EQ(title->alpha(), 0) << "the title gives way";
+    } else if (title) {
       EXPECT_EQ(title->alpha(), 1) << "the title is read";
       EXPECT_LE(titleAt.bottom(), ownAt.y + 1) << "the title stands over the name";
       EXPECT_GE(titleAt.bottom(), ownAt.y - 30) << "the title stands over the name";
@@ -297,6 +306,9 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
         EXPECT_NEAR(risen, 0, 0.01) << "only the plate named rises";
       }
       if (std::ranges::find(readWithout, which) == readWithout.end()) continue;
+      if (which == titleGivesWay) {
+        EXPECT_EQ(plate->alpha(), 1) << "the title gives way to it";
+      }
       const Rect plateAt = plate->globalBounds();
       // A plate that the camera has carried off the screen meanwhile is left out for that.
       const bool givesWay = std::ranges::find(rise.givesWay, which) != rise.givesWay.end();

@@ -235,6 +235,17 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
   return best;
 }
 
+/// Where `placeOwnName` puts the player's own name: how far it moves along its line and down, how
+/// far each plate that makes room for it moves across and up, and how many plates that it meets are
+/// left to give way.
+struct OwnPlace {
+  int givingWay = 0;
+  bool moved = false;
+  double across = 0;
+  double down = 0;
+  std::vector<std::tuple<DisplayObject*, double, double>> plates;
+};
+
 /// Keeps the player's own name, and the title over it, close over the figure's head and clear of
 /// the plates, so that the name is read as the player's and the plate of the figure that the
 /// player stands at is read whole, on foot and riding alike. The name never climbs: where a plate
@@ -246,17 +257,17 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
 /// the nearest figure that it meets rises just over it, still over its own figure, and the other
 /// plates that the two meet slide along their lines out of the way, or give way. A name that would
 /// stand over another figure's plate reads as that figure's. With `withTitle`, the name and the
-/// title over it are placed as one; false where that finds no place, nothing then moved.
-bool placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
-                  const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
-                  DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
-                  LabelReturns& state) {
-  putBack(own, state.name);
-  if (ownTitle) putBack(*ownTitle, state.title);
-  const double across0 = std::exchange(state.grazeAcross, 0);
-  const double down0 = std::exchange(state.grazeDown, 0);
+/// title over it are placed as one. `before` is where the name stood moved down and along its line
+/// at the frame before. Gives the place, none where there is none; nothing is moved yet.
+std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
+                                     const std::vector<Rect>& taken,
+                                     const std::vector<DisplayObject*>& plates,
+                                     const OwnFigure& figure, const DisplayObject& own,
+                                     const DisplayObject* ownTitle, bool withTitle, Point before) {
+  const double across0 = before.x;
+  const double down0 = before.y;
   const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
-  if (bounds.isEmpty()) return true;
+  if (bounds.isEmpty()) return OwnPlace{};
 
   // The plates that have their place, clear of the overlay and of one another, whether shown the
   // frame before or not.
@@ -281,7 +292,7 @@ bool placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     return within(at, view) && !overlaps(withRoom(at), taken) &&
            !overlaps(withMargin(at), plateBounds);
   };
-  if (!overlaps(withMargin(bounds), plateBounds)) return true;
+  if (!overlaps(withMargin(bounds), plateBounds)) return OwnPlace{};
 
   // The nearest place down and along its line; where the one of the frame before still serves, it
   // stays there, as a plate sways.
@@ -298,27 +309,16 @@ bool placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
       across = x, down = y, found = true;
     }
   }
-  if (found) {
-    state.grazeAcross = across;
-    state.grazeDown = down;
-    move(scene, own, across, -down, state.name);
-    if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
-    return true;
-  }
+  if (found) return OwnPlace{0, true, across, down, {}};
 
   // Beside a figure, its plate makes room: the name takes the nearest place down and along its
   // line where the plates that it meets slide along theirs out of its way, each still over its own
   // figure and clear of the others.
   if (const auto aside = placeBesidePlates(scene, view, taken, placed, plateBounds, bounds, lowest,
                                            reach, {across0, down0})) {
-    state.grazeAcross = aside->across;
-    state.grazeDown = aside->down;
-    move(scene, own, aside->across, -aside->down, state.name);
-    if (ownTitle) move(scene, *ownTitle, aside->across, -aside->down, state.title);
-    for (const auto& [plate, by] : aside->slides) {
-      move(scene, *plate, by, 0, state.plates[plate]);
-    }
-    return true;
+    OwnPlace at{0, true, aside->across, aside->down, {}};
+    for (const auto& [plate, by] : aside->slides) at.plates.emplace_back(plate, by, 0);
+    return at;
   }
 
   // No place near its head: the plate of a figure that it meets rises over it, where that leaves
@@ -399,12 +399,26 @@ bool placeOwnName(const Sprite& scene, const Rect& view, const std::vector<Rect>
     auto rising = riseOf(i);
     if (rising && (!best || rising->givingWay < best->givingWay)) best = std::move(rising);
   }
-  if (!best) return false;
-  move(scene, *placed[best->plate], 0, best->up, state.plates[placed[best->plate]]);
-  for (const auto& [i, across, down] : best->slides) {
-    move(scene, *placed[i], across, -down, state.plates[placed[i]]);
+  if (!best) return std::nullopt;
+  OwnPlace at{best->givingWay, false, 0, 0, {{placed[best->plate], 0, best->up}}};
+  for (const auto& [i, across, down] : best->slides)
+    at.plates.emplace_back(placed[i], across, -down);
+  return at;
+}
+
+/// Moves the player's own name, the title over it and the plates that make room for them to
+/// their place.
+void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
+                 DisplayObject* ownTitle, LabelReturns& state) {
+  if (at.moved) {
+    state.grazeAcross = at.across;
+    state.grazeDown = at.down;
+    move(scene, own, at.across, -at.down, state.name);
+    if (ownTitle) move(scene, *ownTitle, at.across, -at.down, state.title);
   }
-  return true;
+  for (const auto& [plate, across, up] : at.plates) {
+    move(scene, *plate, across, up, state.plates[plate]);
+  }
 }
 
 /// Moves the player's own name, and the title over it, along its line to the nearest place where
@@ -524,18 +538,26 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       return std::abs(a->boundsIn(scene).center().x - at) <
              std::abs(b->boundsIn(scene).center().x - at);
     });
-    // Where no plate can make room for the title too, as where the plate that would rise over it
-    // would run under the overlay, the name has its place alone and the title gives way.
+    // The title has its place with the name where the plates make room for both, as for the name
+    // alone. Where they cannot, as where the plate that would rise over it would run under the
+    // overlay, or where a plate beside that makes room for the name alone would give way to the
+    // title, the name has its place alone and the title gives way: a townsperson's plate is how
+    // the player finds the figure, while the title is the player's own and read elsewhere.
     const OwnFigure stands = ownFigureOf(scene, ownFigure);
-    const double grazeAcross = returns.grazeAcross;
-    const double grazeDown = returns.grazeDown;
-    titlePlaced =
-        ownTitle && placeOwnName(scene, view, taken, plates, stands, *own, ownTitle, true, returns);
-    if (!titlePlaced) {
-      returns.grazeAcross = grazeAcross;
-      returns.grazeDown = grazeDown;
-      placeOwnName(scene, view, taken, plates, stands, *own, ownTitle, false, returns);
+    putBack(*own, returns.name);
+    if (ownTitle) putBack(*ownTitle, returns.title);
+    const Point kept{std::exchange(returns.grazeAcross, 0), std::exchange(returns.grazeDown, 0)};
+    const auto placing = [&](bool withTitle) {
+      return placeOwnName(scene, view, taken, plates, stands, *own, ownTitle, withTitle, kept);
+    };
+    auto spot = ownTitle ? placing(true) : std::nullopt;
+    titlePlaced = spot.has_value();
+    if (spot && spot->givingWay > 0) {
+      auto alone = placing(false);
+      if (alone && alone->givingWay < spot->givingWay) spot = std::move(alone), titlePlaced = false;
     }
+    if (!spot) spot = placing(false);
+    if (spot) moveToPlace(scene, *spot, *own, ownTitle, returns);
     moveOwnNameAside(scene, view, taken, *own, ownTitle, titlePlaced, returns);
     place(*own);
     // The title over the name has its place with it, the plates having made room for both.
