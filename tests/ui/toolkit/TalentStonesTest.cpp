@@ -180,5 +180,24 @@ TEST_F(TalentStones, NothingConvertibleSaysSo) {
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+// The picker's parchment is its own: a tap on it between the controls leaves the picker open, and
+// only a tap on the dark beside it dismisses it, choosing nothing.
+TEST_F(TalentStones, ATapOnThePickersParchmentLeavesItOpenAndOneBesideItDismissesIt) {
+  give(bow, 4);
+  int chosen = -1;
+  const auto owner = make<Object>();
+  const auto picker = make<EquipDecompositionPane>(
+      ItemDB::Item(bow, 4), Callback<void(int)>(owner, [&](int n) { chosen = n; }));
+  windows()->toopTip(picker);
+  advance(0.5);
+  tap(picker->localToGlobal({230, 120}));
+  advance(0.5);
+  EXPECT_TRUE(PopUpManager::isPopUp(picker));
+  tap(Point{10, 10});
+  advance(0.5);
+  EXPECT_FALSE(PopUpManager::isPopUp(picker));
+  EXPECT_EQ(chosen, -1);
+}
+
 }  // namespace
 }  // namespace pelor::test

@@ -40,7 +40,7 @@ int EquipDecompositionPane::value() const {
 void EquipDecompositionPane::addToStageHandler() {
   // The parchment of the buy pop-ups: the worth of one and the stones gained stand on its two
   // bands, as a shop's price and total do, and the count's dark caption on the parchment between.
-  addChild({.touchable = false}, Res::getMovieClip("ui/ui", "sell_bg"));
+  addChild(Res::getMovieClip("ui/ui", "sell_bg"));
   add<GameLabel>(
       {.y = 30, .width = Width}, Lang::EquipDecomposition(),
       LabelStyle{.color = AssetsPack::LABEL_RED, .size = 18, .align = TextAlign::Center});
