@@ -196,5 +196,23 @@ TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
   EXPECT_TRUE(shows(Lang::Shop_Close()));
 }
 
+// A tap on the buy pop-up's parchment between its lines keeps it, as a slip beside "+" would
+// meet; only a tap on the dark beside it closes it.
+TEST_F(GoldShop, TheBuyPopUpClosesByATapBesideItAndNotByOneOnItsParchment) {
+  enter(newPlayer());
+  startSale(5, 30);
+  windows()->open(WindowIds::WINDOW_GLODSHOP);
+  settle();
+  const auto popUp = openSlot(0);
+  for (const Point within : {Point{230, 120}, Point{20, 250}}) {
+    tap(popUp->localToGlobal(within));
+    advance(1);
+    EXPECT_EQ(findAll<GoldBuyContent>(stage.get()).size(), 1u) << within.x << "," << within.y;
+  }
+  tap(Point{10, 10});
+  advance(1);
+  EXPECT_TRUE(findAll<GoldBuyContent>(stage.get()).empty());
+}
+
 }  // namespace
 }  // namespace pelor::test
