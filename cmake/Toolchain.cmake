@@ -46,7 +46,9 @@ endif()
 
 find_program(PELOR_MOLD mold)
 if(PELOR_MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Without its own child process mold is done with the file when it returns, so a step that runs
+  # the program just linked never finds it still open for writing ("Text file busy").
+  add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
 
 find_program(PELOR_CCACHE ccache)
