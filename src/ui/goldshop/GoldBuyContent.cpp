@@ -8,7 +8,6 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
-#include "game/model/DataManager.h"
 #include "game/records/GoldShopItemDB.h"
 #include "game/records/ItemDB.h"
 #include "game/rpc/CppServerAPI.h"
@@ -85,9 +84,6 @@ std::optional<RpcCall<WireInt>> GoldBuyContent::send(int count) {
 void GoldBuyContent::bought(int count) {
   // The pop-up's goods are its own: the slot is the one asked for, whatever the cell shows now.
   GoldShopGood::buyGood(goods_->index(), count);
-  // A slot sold out says what the purchase brought as its stamp lands; one with stock left stamps
-  // nothing, and its pop-up's going and its new count show the purchase at once.
-  if (!goods_->isSold()) Global::dataMgr()->hastenItemPrompt();
   if (bought_) bought_(goods_->index());
 }
 

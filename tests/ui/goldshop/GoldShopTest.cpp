@@ -175,18 +175,6 @@ TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
   tap(cell(0));
   EXPECT_TRUE(shows("Already bought."));
 
-  // A purchase that leaves some of the stock stamps nothing: its words come with the answer.
-  popUp = openSlot(1);
-  tap(popUp->buyButton());
-  sent = server.take<request::BuyGoldShopItem>();
-  EXPECT_EQ(sent.itemNum, 1);
-  server.push().PushItemPrompt({bought(elixir, 1)});
-  sent.reply(0);
-  settle();
-  EXPECT_FALSE(cell(1)->showsSold());
-  EXPECT_THAT(host->takeShown(),
-              Contains("toast ffffff You gain " + ItemDB::Item(elixir, 1)->name() + " ×1"));
-
   // Once the sale has closed, its word comes before the number is checked.
   popUp = openSlot(1);
   popUp->chooser()->setCurrent(0);
