@@ -116,9 +116,6 @@ void BuyItemContent::onDispose() {
 void BuyItemContent::bought(int count) {
   // The units are counted for the offer asked for, whatever the rows show by then.
   TradingGoods::addBought(index_, count);
-  // The exchange stamps nothing: the pop-up's going and the row's new count show the purchase, and
-  // the server's words of what it brought come with them rather than a moment later.
-  Global::dataMgr()->hastenItemPrompt();
   if (bought_) bought_(index_);
 }
 

@@ -286,20 +286,12 @@ TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsThe
 
   tap(popUp->buyButton());
   sent = server.take<request::BuyTradingGachaShopGoods>();
-  // The pop-up closed by a tap beside it while the purchase is asked for: the reply still counts,
-  // and the server's words of what it brought, pushed with it, come with it, not 1.5 s later.
+  // The pop-up closed by a tap beside it while the purchase is asked for: the reply still counts.
   tap(Point{5, 5});
   advance(1);
   EXPECT_TRUE(findAll<BuyItemContent>(stage.get()).empty());
-  host->takeShown();
-  server.push().PushItemPrompt({record<IntInt>([](auto& gained) {
-    gained.iVal1 = starCrystal;
-    gained.iVal2 = 2;
-  })});
   sent.reply(0);
   settle();
-  EXPECT_THAT(host->takeShown(),
-              Contains("toast ffffff You gain " + ItemDB::Item(starCrystal, 2)->name() + " ×2"));
   ASSERT_EQ(data()->tradingGachaIsBuyInfo.size(), 1u);
   EXPECT_EQ(data()->tradingGachaIsBuyInfo[0]->iVal1, 0);
   EXPECT_EQ(units(0), 2);
