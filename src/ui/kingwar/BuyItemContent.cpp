@@ -6,7 +6,6 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
-#include "game/model/DataManager.h"
 #include "game/model/pvp/KingCombatManager.h"
 #include "game/records/ItemDB.h"
 #include "game/records/KingsWarShopItemDB.h"
@@ -76,9 +75,6 @@ std::optional<RpcCall<WireInt>> BuyItemContent::send(int count) {
 }
 
 void BuyItemContent::bought(int /*count*/) {
-  // The shop stamps nothing: the pop-up's going shows the purchase, and the server's words of
-  // what it brought come with it rather than a moment later.
-  Global::dataMgr()->hastenItemPrompt();
   callCb_();
 }
 

@@ -8,7 +8,6 @@
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopItemDB.h"
 #include "game/records/IntInt.h"
-#include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/discountshop/DiscountBuyContent.h"
@@ -216,15 +215,11 @@ TEST_F(DiscountShop, ABuyIsSentOnceAndMarksTheOfferItWasSentFor) {
   EXPECT_EQ(sent.goodsId, elixir);
   EXPECT_EQ(sent.discount, 85);
   EXPECT_THAT(server.requests(), Not(Contains("BuyDiscountShopGoods")));
-  // Closed beside it before the answer: the answer still marks what was bought, and the stamp
-  // that lands says the server's words of what it brought, not 1.5 s after the answer.
+  // Closed beside it before the answer: the answer still marks what was bought.
   stage.tap(Point{2, 2});
   settle();
-  server.push().PushItemPrompt({pair(elixir, 2)});
   sent.reply(0);
   settle();
-  EXPECT_THAT(host->takeShown(),
-              Contains("toast ffffff You gain " + ItemDB::Item(elixir, 2)->name() + " ×2"));
   ASSERT_EQ(player()->DiscountShopItemList.size(), 1u);
   EXPECT_EQ(player()->DiscountShopItemList[0]->iVal1, 85);
   EXPECT_EQ(player()->DiscountShopItemList[0]->iVal2, 1);

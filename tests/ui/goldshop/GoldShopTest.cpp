@@ -159,15 +159,8 @@ TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
   EXPECT_EQ(sent.index, 0);
   EXPECT_EQ(sent.itemNum, 3);
   EXPECT_THAT(server.requests(), Not(Contains("BuyGoldShopItem")));
-  // The server's words of the pieces gained come with the answer, and the stamp that lands says
-  // them, not 1.5 s after the answer.
-  server.push().PushItemPrompt({bought(elixir, 3)});
   sent.reply(0);
-  advance(0.1);
-  const std::string gained = "toast ffffff You gain " + ItemDB::Item(elixir, 3)->name() + " ×3";
-  EXPECT_THAT(host->takeShown(), Not(Contains(gained))) << "the stamp is still falling";
   settle();
-  EXPECT_THAT(host->takeShown(), Contains(gained));
   EXPECT_TRUE(findAll<GoldBuyContent>(stage.get()).empty());
   EXPECT_EQ(player()->GoldShopItemList[0]->iVal2, 5);
   EXPECT_TRUE(cell(0)->showsSold());

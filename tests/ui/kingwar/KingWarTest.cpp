@@ -17,7 +17,6 @@
 #include "game/records/CombatConfigDB.h"
 #include "game/records/FlowerRecord.h"
 #include "game/records/IntInt.h"
-#include "game/records/ItemDB.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
 #include "game/records/KingsWarFlowerRankDB.h"
 #include "game/records/KingsWarShopItemDB.h"
@@ -525,16 +524,9 @@ TEST_F(KingWarScreens, APurchaseTotalsItsAmountExactlyAndRecoloursThePricesOnceB
   EXPECT_EQ(bought.itemId, 80);
   EXPECT_EQ(bought.itemNum, 3);
   server.push().KingWarScoreUpdated(100, 0);
-  // The server's words of what the purchase brought come as the pop-up goes, not 1.5 s later.
-  server.push().PushItemPrompt({record<IntInt>([](auto& gained) {
-    gained.iVal1 = 80;
-    gained.iVal2 = 3;
-  })});
   bought.reply(0);
   settle();
   EXPECT_FALSE(shown<BuyItemContent>());
-  EXPECT_THAT(host->takeShown(),
-              testing::Contains("toast ffffff You gain " + ItemDB::Item(80, 3)->name() + " ×3"));
   for (const auto& cell : cells()) {
     EXPECT_EQ(cell->price()->iconLabel()->label()->color(), Rgb(0xFF0000)) << cell->index();
   }

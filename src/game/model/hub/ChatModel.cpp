@@ -1,7 +1,5 @@
 #include "game/model/hub/ChatModel.h"
 
-#include <utility>
-
 #include "engine/base/Numbers.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -179,35 +177,8 @@ void ChatModel::onItemPrompt(const RecordList<IntInt>& items) {
     if (!text.empty() && text.back() != ' ') text += ' ';
     text += fmt::format("{} ×{}", item->name(), item->Num.value());
   }
-  if (hastening_) {
-    std::exchange(hastening_, nullptr)->dispose();
-    return Global::notices()->showMsg(text);
-  }
-  heldItemPrompts_.push_back(
-      {Common::delayCallFunction({&hub_, [this] { showHeldItemPrompt(); }}, itemToastSeconds),
-       std::move(text)});
-}
-
-void ChatModel::showHeldItemPrompt() {
-  // The delayed calls come in the order of their pushes, all of one length.
-  if (heldItemPrompts_.empty()) return;
-  const std::string text = std::move(heldItemPrompts_.front().text);
-  heldItemPrompts_.erase(heldItemPrompts_.begin());
-  Global::notices()->showMsg(text);
-}
-
-void ChatModel::hastenItemPrompt() {
-  if (heldItemPrompts_.empty()) {
-    if (hastening_) hastening_->dispose();
-    hastening_ =
-        Common::delayCallFunction({&hub_, [this] { hastening_ = nullptr; }}, itemToastSeconds);
-    return;
-  }
-  // Toasts replace one another: the newest stays.
-  for (auto& held : std::exchange(heldItemPrompts_, {})) {
-    if (held.call) held.call->dispose();
-    Global::notices()->showMsg(held.text);
-  }
+  Common::delayCallFunction({&hub_, [text] { Global::notices()->showMsg(text); }},
+                            itemToastSeconds);
 }
 
 void ChatModel::addLine(const std::vector<int>& lists, const Ref<ChatBase>& line) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
 #include "game/data/EntityId.h"
 #include "game/model/hub/Topic.h"
@@ -51,12 +49,6 @@ class ChatModel {
   /// Oldest first. The prompt window takes them out.
   RecordList<PromptDB>& prompLists() { return prompts_; }
 
-  /// The server's word of the items gained waits a moment before its toast, so that what brought
-  /// them plays first. A purchase that has shown itself (a shop's stamp landing) says it now: the
-  /// words waiting are shown at once, or, while none has come yet, the next that comes within that
-  /// moment is.
-  void hastenItemPrompt();
-
  protected:
   explicit ChatModel(DataManager& hub) : hub_(hub) {}
   void bindPushes(CppServerAPI& rpc);
@@ -73,7 +65,6 @@ class ChatModel {
   void onPrompts(const RecordList<PromptDB>& prompts);
   void onPrompt(const Ref<PromptDB>& prompt);
   void onItemPrompt(const RecordList<IntInt>& items);
-  void showHeldItemPrompt();
   void addLine(const std::vector<int>& lists, const Ref<ChatBase>& line);
 
   DataManager& hub_;
@@ -82,14 +73,6 @@ class ChatModel {
   Ref<PlayerNameDB> partner_;
   RecordList<PlayerNameDB> recentPartners_;
   RecordList<PromptDB> prompts_;
-  /// The toasts of items gained that wait, oldest first, each with its delayed call.
-  struct HeldPrompt {
-    Ref<Object> call;
-    std::string text;
-  };
-  std::vector<HeldPrompt> heldItemPrompts_;
-  /// While it runs, the next word of items gained is shown at once.
-  Ref<Object> hastening_;
 };
 
 }  // namespace pelor

@@ -6,8 +6,6 @@
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
-#include "game/data/Global.h"
-#include "game/model/DataManager.h"
 #include "ui/toolkit/common/DisplayHelpers.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
@@ -90,13 +88,7 @@ void ShopCell::showSold(bool sold, const Ref<Object>& goods) {
   }
   stamp_->setScale(stampFromScale);
   stamp_->setPosition(stampFrom.x, stampFrom.y);
-  // The server's words of what the purchase brought wait for their toast; the stamp that lands
-  // says them.
-  juggler()
-      .tween(stamp_, stampSeconds)
-      .scaleTo(1)
-      .moveTo(stampAt.x, stampAt.y)
-      .onComplete({this, [] { Global::dataMgr()->hastenItemPrompt(); }});
+  juggler().tween(stamp_, stampSeconds).scaleTo(1).moveTo(stampAt.x, stampAt.y);
 }
 
 void ShopCell::showBadge(const std::string& path, Point at) {

@@ -23,9 +23,8 @@ class ShopGrid;
 ///
 /// Sold goods lie under the dark cover "shops/black_bg" with the stamp "shops/sold_out" at
 /// (37, 22). A stamp that the grid asked to fall (`ShopGrid::stampNext`) starts at scale 1.8 at
-/// (-15, -20) and lands there in 0.2 s, when the words of the items gained that wait for their
-/// toast are said (`ChatModel::hastenItemPrompt`); a cell that is reused for goods that are not
-/// sold drops cover and stamp.
+/// (-15, -20) and lands there in 0.2 s; a cell that is reused for goods that are not sold drops
+/// cover and stamp.
 class ShopCell : public DefaultListItemRenderer {
  public:
   static constexpr double Width = 186;

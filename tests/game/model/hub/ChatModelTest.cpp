@@ -168,41 +168,6 @@ TEST_F(ChatModelTest, PromptsBecomeMarqueesAndToasts) {
                           "marquee news", "toast ffffff Gain2 Sword ×2 Sword ×1"));
 }
 
-// A purchase's words of the items gained came 1.5 s after its reply, some 1.4 s after the shop's
-// stamp had landed: a stamp says them at once, whether they came before it or just after it, and
-// only once.
-TEST_F(ChatModelTest, AStampSaysTheItemsGainedAtOnceThatWouldWaitForTheirToast) {
-  sheets.add<SheetItemData>({{.ID = 5, .Name = "Sword"}, {.ID = 6, .Name = "Shield"}});
-  push().PushItemPrompt({makeIntInt(5, 2)});
-  push().PushItemPrompt({makeIntInt(6, 1)});
-  advance(0.4);
-  EXPECT_THAT(host->takeShown(), IsEmpty()) << "the words wait for what brought them";
-  data()->hastenItemPrompt();
-  EXPECT_THAT(host->takeShown(),
-              ElementsAre("toast ffffff Gain2 Sword ×2", "toast ffffff Gain2 Shield ×1"));
-  advance(2);
-  EXPECT_THAT(host->takeShown(), IsEmpty()) << "said once";
-
-  // The words that come just after the stamp are said as they come, once.
-  data()->hastenItemPrompt();
-  advance(1);
-  push().PushItemPrompt({makeIntInt(5, 1)});
-  EXPECT_THAT(host->takeShown(), ElementsAre("toast ffffff Gain2 Sword ×1"));
-  push().PushItemPrompt({makeIntInt(6, 3)});
-  EXPECT_THAT(host->takeShown(), IsEmpty()) << "only the next words are the stamp's";
-  advance(1.5);
-  EXPECT_THAT(host->takeShown(), ElementsAre("toast ffffff Gain2 Shield ×3"));
-
-  // A stamp long before them leaves the words their wait.
-  data()->hastenItemPrompt();
-  advance(1.6);
-  push().PushItemPrompt({makeIntInt(5, 4)});
-  advance(1.4);
-  EXPECT_THAT(host->takeShown(), IsEmpty());
-  advance(0.1);
-  EXPECT_THAT(host->takeShown(), ElementsAre("toast ffffff Gain2 Sword ×4"));
-}
-
 TEST_F(ChatModelTest, NamesInThePromptsOfTheServerShowAsTheyAreWritten) {
   sheets.add<SheetErrorCodeData>({{.ID = 3, .Text = "<b>{0}</b> met {1}"}});
   sheets.add<SheetItemData>({{.ID = 5, .Name = "Sword"}});
