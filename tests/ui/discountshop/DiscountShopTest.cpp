@@ -8,6 +8,7 @@
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopItemDB.h"
 #include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
 #include "game/records/Player.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/discountshop/DiscountBuyContent.h"
@@ -215,11 +216,18 @@ TEST_F(DiscountShop, ABuyIsSentOnceAndMarksTheOfferItWasSentFor) {
   EXPECT_EQ(sent.goodsId, elixir);
   EXPECT_EQ(sent.discount, 85);
   EXPECT_THAT(server.requests(), Not(Contains("BuyDiscountShopGoods")));
-  // Closed beside it before the answer: the answer still marks what was bought.
+  // Closed beside it before the answer: the answer still marks what was bought, and the server's
+  // words of what it brought keep their 1.5 s wait past the stamp.
   stage.tap(Point{2, 2});
   settle();
+  server.push().PushItemPrompt({pair(elixir, 2)});
   sent.reply(0);
   settle();
+  const std::string gained = "toast ffffff You gain " + ItemDB::Item(elixir, 2)->name() + " ×2";
+  advance(1.1);
+  EXPECT_THAT(host->takeShown(), Not(Contains(gained)));
+  advance(0.2);
+  EXPECT_THAT(host->takeShown(), Contains(gained));
   ASSERT_EQ(player()->DiscountShopItemList.size(), 1u);
   EXPECT_EQ(player()->DiscountShopItemList[0]->iVal1, 85);
   EXPECT_EQ(player()->DiscountShopItemList[0]->iVal2, 1);

@@ -168,6 +168,25 @@ TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
   tap(cell(0));
   EXPECT_TRUE(shows("Already bought."));
 
+  // A purchase that leaves some of the stock stamps nothing; the server's words of what it
+  // brought keep their 1.5 s wait all the same.
+  popUp = openSlot(1);
+  tap(popUp->buyButton());
+  sent = server.take<request::BuyGoldShopItem>();
+  EXPECT_EQ(sent.itemNum, 1);
+  server.push().PushItemPrompt({record<IntInt>([](auto& gained) {
+    gained.iVal1 = elixir;
+    gained.iVal2 = 1;
+  })});
+  sent.reply(0);
+  const std::string gained = "toast ffffff You gain " + ItemDB::Item(elixir, 1)->name() + " ×1";
+  advance(1.4);
+  EXPECT_TRUE(findAll<GoldBuyContent>(stage.get()).empty());
+  EXPECT_FALSE(cell(1)->showsSold());
+  EXPECT_THAT(host->takeShown(), Not(Contains(gained)));
+  advance(0.2);
+  EXPECT_THAT(host->takeShown(), Contains(gained));
+
   // Once the sale has closed, its word comes before the number is checked.
   popUp = openSlot(1);
   popUp->chooser()->setCurrent(0);

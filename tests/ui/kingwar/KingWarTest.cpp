@@ -17,6 +17,7 @@
 #include "game/records/CombatConfigDB.h"
 #include "game/records/FlowerRecord.h"
 #include "game/records/IntInt.h"
+#include "game/records/ItemDB.h"
 #include "game/records/KingsWarCombatPlayerDB.h"
 #include "game/records/KingsWarFlowerRankDB.h"
 #include "game/records/KingsWarShopItemDB.h"
@@ -524,9 +525,19 @@ TEST_F(KingWarScreens, APurchaseTotalsItsAmountExactlyAndRecoloursThePricesOnceB
   EXPECT_EQ(bought.itemId, 80);
   EXPECT_EQ(bought.itemNum, 3);
   server.push().KingWarScoreUpdated(100, 0);
+  // The server's words of what the purchase brought keep their 1.5 s wait past the pop-up's going.
+  server.push().PushItemPrompt({record<IntInt>([](auto& gained) {
+    gained.iVal1 = 80;
+    gained.iVal2 = 3;
+  })});
   bought.reply(0);
   settle();
   EXPECT_FALSE(shown<BuyItemContent>());
+  const std::string gained = "toast ffffff You gain " + ItemDB::Item(80, 3)->name() + " ×3";
+  advance(1.1);
+  EXPECT_THAT(host->takeShown(), testing::Not(testing::Contains(gained)));
+  advance(0.2);
+  EXPECT_THAT(host->takeShown(), testing::Contains(gained));
   for (const auto& cell : cells()) {
     EXPECT_EQ(cell->price()->iconLabel()->label()->color(), Rgb(0xFF0000)) << cell->index();
   }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
+#include "game/records/IntInt.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/shop/BuyItemContent.h"
 #include "ui/shop/ShopsCell.h"
@@ -17,8 +18,11 @@
 namespace pelor::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using ui::shop::BuyItemContent;
 using ui::shop::ShopsCell;
 using ui::shop::ShopsLayer;
@@ -147,6 +151,26 @@ TEST_F(ShopsWindow, APurchaseLetsItsStampFallOnceTheTooltipHasShrunk) {
   tap("Buy");
   EXPECT_TRUE(shows("Silver: you do not have enough."));
   EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+// The server's words of the items gained, pushed with the purchase, keep their 1.5 s wait: the
+// stamp that lands long before says nothing of them.
+TEST_F(ShopsWindow, TheWordsOfWhatAPurchaseBroughtWaitTheirMomentPastTheStamp) {
+  enterWith(100, 1000);
+  const auto layer = open(1);
+  tap(cell(layer, 1));
+  tap("Buy");
+  server.push().PushItemPrompt({record<IntInt>([](auto& gained) {
+    gained.iVal1 = 22;
+    gained.iVal2 = 2;
+  })});
+  server.take<request::BuyMarketGoods>().reply(0);
+  advance(0.4);
+  ASSERT_EQ(cell(layer, 1)->stamp()->scaleX(), 1) << "the stamp has landed";
+  advance(1);
+  EXPECT_THAT(host->takeShown(), Not(Contains(HasSubstr("Elixir ×2"))));
+  advance(0.2);
+  EXPECT_THAT(host->takeShown(), Contains("toast ffffff You gain Elixir ×2"));
 }
 
 TEST_F(ShopsWindow, ARefreshSpendsAVoucherAtOnceOrAsksThePriceUpToTheDaysLimit) {

@@ -287,11 +287,22 @@ TEST_F(TradingGacha, BuySendsOnceForANumberInRangeThatTheItemsCoverAndCreditsThe
   tap(popUp->buyButton());
   sent = server.take<request::BuyTradingGachaShopGoods>();
   // The pop-up closed by a tap beside it while the purchase is asked for: the reply still counts.
+  // The server's words of what it brought, pushed with it, keep their 1.5 s wait.
   tap(Point{5, 5});
   advance(1);
   EXPECT_TRUE(findAll<BuyItemContent>(stage.get()).empty());
+  host->takeShown();
+  server.push().PushItemPrompt({record<IntInt>([](auto& gained) {
+    gained.iVal1 = starCrystal;
+    gained.iVal2 = 2;
+  })});
   sent.reply(0);
-  settle();
+  const std::string gained =
+      "toast ffffff You gain " + ItemDB::Item(starCrystal, 2)->name() + " ×2";
+  advance(1.4);
+  EXPECT_THAT(host->takeShown(), Not(Contains(gained)));
+  advance(0.2);
+  EXPECT_THAT(host->takeShown(), Contains(gained));
   ASSERT_EQ(data()->tradingGachaIsBuyInfo.size(), 1u);
   EXPECT_EQ(data()->tradingGachaIsBuyInfo[0]->iVal1, 0);
   EXPECT_EQ(units(0), 2);

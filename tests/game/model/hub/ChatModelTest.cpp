@@ -162,10 +162,12 @@ TEST_F(ChatModelTest, PromptsBecomeMarqueesAndToasts) {
   push().GameNoticeText(1, 1, "news");
   push().AddNoticeChatText(2, 3, {"Eve"});
   EXPECT_EQ(lastAdded().line->desc(), "Eve won");
-  advance(1.5);
-  EXPECT_THAT(host->takeShown(),
-              ElementsAre("marquee Bob won", "toast 00ff00 Ann won", "upper marquee en",
-                          "marquee news", "toast ffffff Gain2 Sword ×2 Sword ×1"));
+  // The words of the items gained wait 1.5 s, so that what brought them plays first.
+  advance(1.4);
+  EXPECT_THAT(host->takeShown(), ElementsAre("marquee Bob won", "toast 00ff00 Ann won",
+                                             "upper marquee en", "marquee news"));
+  advance(0.1);
+  EXPECT_THAT(host->takeShown(), ElementsAre("toast ffffff Gain2 Sword ×2 Sword ×1"));
 }
 
 TEST_F(ChatModelTest, NamesInThePromptsOfTheServerShowAsTheyAreWritten) {
