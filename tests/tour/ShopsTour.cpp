@@ -32,16 +32,24 @@ class ShopsTour : public Tour {
   ShopsTour() {
     WindowTable::provide<ShopsLayer>(WindowIds::WINDOW_SHOPS);
     WindowTable::provide<ShopListLayer>(WindowIds::WINDOW_SHOPLIST);
-    const std::tuple<int, const char*, int> items[] = {
-        {21, "Minor Elixir", 0},         {22, "Elixir", 0},
-        {13, "Raid Banner", 0},          {41, "Gem Shard", 0},
-        {17, "Sweet Carrot", 0},         {10, "Rusty Nail", 100},
-        {11, "Cracked Bead", 250},       {12, "Torn Banner", 500},
-        {14, "Talent Stone", 0},         {31, "Traveller's Gift", 0},
-        {23, "Cinder of the Academy", 0}};
-    for (const auto& [id, name, silver] : items)
-      sheets.add(
-          SheetItemData{.ID = id, .Name = name, .Quality = 2, .SellMoney = silver, .Icon = id});
+    // Described as the sample world describes them, so that the buy pop-up shows what a player
+    // reads there. Item 23 bears the longest name of the sample's goods.
+    const std::tuple<int, const char*, int, const char*> items[] = {
+        {21, "Minor Elixir", 0, "Gives a hero 60 experience."},
+        {22, "Elixir", 0, "Gives a hero 300 experience."},
+        {13, "Raid Banner", 0, "Wins a mastered level again, without a fight."},
+        {41, "Gem Shard", 0, "Sets a gem, or polishes one that is set."},
+        {17, "Sweet Carrot", 0, "Your mount's favourite."},
+        {10, "Rusty Nail", 100, "Worth a copper to a pedlar, and nothing to you."},
+        {11, "Cracked Bead", 250, "Once it was part of a necklace."},
+        {12, "Torn Banner", 500, "The colours of a house nobody remembers."},
+        {14, "Talent Stone", 0, "Wakes and strengthens a hero's talents."},
+        {31, "Traveller's Gift", 0, "Holds all that one needs for the road."},
+        {23, "Cinder of the Academy", 0, "Sixty of these awaken Maelis."}};
+    for (const auto& [id, name, silver, desc] : items) {
+      sheets.add(SheetItemData{
+          .ID = id, .Name = name, .Quality = 2, .SellMoney = silver, .Icon = id, .Desc = desc});
+    }
     const std::tuple<int, int, int, int, int> rows[] = {
         {101, 21, 5, 1, 6000}, {102, 17, 10, 1, 90000}, {103, 22, 2, 2, 40},
         {104, 13, 5, 1, 4000}, {105, 41, 3, 2, 60},     {106, 23, 4, 2, 75},
