@@ -22,7 +22,8 @@ class DisplayObject;
 /// those, one rule: a button that takes its own window or pop-up down holds its spot, whatever its
 /// kind (a dialog's OK or Cancel, a text button's Exit or Back, a caption, a list's cell). The
 /// window and the pop-up stack ask for it as a window or a pop-up begins to go, while the tap that
-/// takes it down is still heard.
+/// takes it down is still heard; so do a pop-up's side pane as it slides back, and a pane whose
+/// content a tap on its own button swaps for another, as a compose trail's.
 ///
 /// The hold lies over every layer of the stage, and takes the press and its release. Its time is
 /// counted in frames, a long one as a short one: the taps that the player made while a screen was
@@ -38,9 +39,9 @@ inline constexpr double margin = 16;
 
 /// Holds the close's bounds, as it triggers.
 void hold(const DisplayObject& close);
-/// `screen`, a window or a pop-up, begins to go: if it goes for the tap on a button within it that
-/// is being heard now, that button holds its spot. Nothing otherwise, as when a reply, a timer or
-/// a tap elsewhere takes the screen down.
+/// `screen`, a window, a pop-up, a side pane or a pane's content, begins to go: if it goes for the
+/// tap on a button within it that is being heard now, that button holds its spot. Nothing
+/// otherwise, as when a reply, a timer or a tap elsewhere takes the screen down.
 void holdTheTapWithin(const DisplayObject& screen);
 /// Whether a tap at the stage point would go nowhere now.
 bool holds(Point global);
