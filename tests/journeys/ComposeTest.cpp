@@ -256,7 +256,7 @@ TEST_F(Compose, TheVeteranComposesASlotsItemFromWhatALevelDrops) {
 
 // The trail's Return, tapped twice: once back from where the fragment is found, the second tap
 // falls where the axe's Compose comes back, and composes nothing; once back from the only item of
-// the trail, it falls where the tooltip's "Found in" comes back, and opens no trail again.
+// the trail, it falls beside the tooltip once that has slid back, and dismisses nothing.
 TEST_F(Compose, TheTrailsReturnTappedTwiceTakesNothingThatComesBackUnderIt) {
   enterAsVeteran();
   sandbox.game->act("heroes.set", {std::to_string(brannoc), "20", "2", "0", "2"});
@@ -283,7 +283,7 @@ TEST_F(Compose, TheTrailsReturnTappedTwiceTakesNothingThatComesBackUnderIt) {
   EXPECT_EQ(tooltip->trailPane()->trail().size(), 1U) << "back at the axe's recipe";
 }
 
-TEST_F(Compose, TheTrailsLastReturnTappedTwiceOpensNoTrailAgain) {
+TEST_F(Compose, TheTrailsLastReturnTappedTwiceLeavesTheTooltipAlone) {
   enterAsVeteran();
   sandbox.game->act("heroes.set", {std::to_string(brannoc), "20", "2", "0", "2"});
   sandbox.game->act("heroes.give", {std::to_string(helm), "-5"});
@@ -295,9 +295,9 @@ TEST_F(Compose, TheTrailsLastReturnTappedTwiceOpensNoTrailAgain) {
   wait(0.5);
   const auto tooltip = shown<ComposeItem>();
   ASSERT_TRUE(tooltip->trailPane());
-  EXPECT_TRUE(tapReturnTwice()) << "the second tap reached the tooltip's button";
+  EXPECT_TRUE(tapReturnTwice()) << "the second tap reached what lies under Return";
   EXPECT_FALSE(tooltip->trailPane()) << "the trail opened again";
-  EXPECT_TRUE(shown<ComposeItem>());
+  EXPECT_TRUE(shown<ComposeItem>()) << "the tap fell beside the tooltip and dismissed it";
 }
 
 }  // namespace
