@@ -170,6 +170,10 @@ TEST_F(ShopHub, TheNoticeGoesLaterOrNowClosingTheWindowAndEveryPopUp) {
     EXPECT_EQ(findAll<ShopOpenPane>(stage.get()).size(), 1U);
   };
   notice(2);
+  // A tap on the notice itself, beside its words and buttons, leaves it standing.
+  tap(findAll<ShopOpenPane>(stage.get()).at(0)->localToGlobal({30, 30}));
+  advance(1);
+  EXPECT_EQ(findAll<ShopOpenPane>(stage.get()).size(), 1U);
   tap(Lang::Go_After());
   EXPECT_THAT(findAll<ShopOpenPane>(stage.get()), IsEmpty());
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPLIST);

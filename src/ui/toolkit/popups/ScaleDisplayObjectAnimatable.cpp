@@ -33,6 +33,13 @@ void ScaleDisplayObjectAnimatable::startOpen() {
       .onComplete({this, &ScaleDisplayObjectAnimatable::addToStageCompleteHandler});
 }
 
+Ref<DisplayObject> ScaleDisplayObjectAnimatable::hitTest(Point local) {
+  if (auto hit = SpritePane::hitTest(local)) return hit;
+  if (!closesOnOverlayTap() || !visible() || !touchable()) return nullptr;
+  const bool within = local.x >= 0 && local.y >= 0 && local.x < width() && local.y < height();
+  return within ? this : nullptr;
+}
+
 void ScaleDisplayObjectAnimatable::remove() {
   if (std::exchange(isClosing_, true)) return;
   // It goes from now on, though it leaves the stage only as it has shrunk.

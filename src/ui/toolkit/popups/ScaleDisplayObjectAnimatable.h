@@ -17,6 +17,9 @@ class ScaleDisplayObjectAnimatable : public SpritePane {
   bool isClosing() const { return isClosing_; }
   /// Whether a tap beside it closes it even where it is shown as a pop-up, and not as a tooltip.
   virtual bool closesOnOverlayTap() const { return false; }
+  /// Of one that a tap beside it closes, a tap within its place that meets none of its controls is
+  /// its own, whatever its background takes: only a tap on the dark beside it closes it.
+  Ref<DisplayObject> hitTest(Point local) override;
 
   /// Shrinks away, takes no more touches meanwhile, and is then disposed. Harmless to repeat.
   virtual void remove();

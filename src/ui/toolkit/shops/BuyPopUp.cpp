@@ -43,12 +43,6 @@ void BuyPopUp::addAmountForm(const AmountForm& form) {
   });
 }
 
-Ref<DisplayObject> BuyPopUp::hitTest(Point local) {
-  if (auto hit = ScaleDisplayObjectAnimatable::hitTest(local)) return hit;
-  const bool within = local.x >= 0 && local.y >= 0 && local.x < width() && local.y < height();
-  return within && visible() && touchable() ? this : nullptr;
-}
-
 void BuyPopUp::addToStageCompleteHandler() {
   ScaleDisplayObjectAnimatable::addToStageCompleteHandler();
   if (!form_ || chooser_) return;

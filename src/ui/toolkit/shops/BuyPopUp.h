@@ -72,9 +72,6 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
   ~BuyPopUp() override;
 
   bool closesOnOverlayTap() const override { return true; }
-  /// A tap within the pop-up's place that meets none of its controls is its own, whatever its
-  /// background takes: only a tap beside it closes it.
-  Ref<DisplayObject> hitTest(Point local) override;
 
   /// The amount form's parts; empty in the other form, and the chooser until the pop-up has
   /// grown in.
