@@ -21,6 +21,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::guild {
@@ -96,6 +97,9 @@ void GuildMercenaryLayer::rebuild(bool toEnd) {
 }
 
 void GuildMercenaryLayer::onToggle() {
+  // The button stays where it is and takes the other meaning: a hand's tap too many would swap the
+  // lists straight back.
+  CloseHold::hold(*toggle_);
   showsAll_ = !showsAll_;
   own_->setVisible(!showsAll_);
   toggle_->setLabel(showsAll_ ? Lang::Mine_Camp() : Lang::All_Camp());

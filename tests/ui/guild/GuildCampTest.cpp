@@ -19,6 +19,7 @@
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -191,6 +192,29 @@ TEST_F(GuildCamp, TheGuildsViewIsAskedForOnceAndClosingLeadsBackToTheGuild) {
   openCamp({})->close();
   settle();
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_GUILDLIST_LAYER);
+}
+
+TEST_F(GuildCamp, TheToggleTappedTwiceByAHandSwapsOnceAndADeliberateTapSwapsBack) {
+  const auto camp = openCamp({});
+  const Point at = camp->toggleButton()->globalBounds().center();
+  // The second press comes 0.3 to 0.55 s after the first lift, on the button's new meaning.
+  for (const double apart : {0.3, 0.55}) {
+    SCOPED_TRACE(apart);
+    const bool toAll = !camp->allList() || !camp->allList()->visible();
+    stage.tap(at);
+    advance(apart);
+    stage.tap(at);
+    settle();
+    EXPECT_EQ(camp->allList()->visible(), toAll);
+    EXPECT_EQ(camp->ownList()->visible(), !toAll);
+    EXPECT_EQ(camp->toggleButton()->label(), toAll ? Lang::Mine_Camp() : Lang::All_Camp());
+    advance(CloseHold::holdSeconds);
+  }
+  // Once the hold is over, a tap of the player's own is heard at once.
+  stage.tap(at);
+  settle();
+  EXPECT_TRUE(camp->allList()->visible());
+  EXPECT_FALSE(camp->ownList()->visible());
 }
 
 }  // namespace
