@@ -2,6 +2,7 @@
 #include "game/records/ItemDB.h"
 #include "tests/tour/Tour.h"
 #include "ui/bag/ActivityComposeItem.h"
+#include "ui/bag/ActivityComposeItemCell.h"
 #include "ui/bag/BagIcon.h"
 #include "ui/bag/BagLayer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -54,6 +55,16 @@ TEST_P(BagTour, AnItemSelected) {
 TEST_P(BagTour, Crafting) {
   tap(findAll<GameImageButton>(findAll<BagLayer>(frame).at(0)).back());
   picture("bag-crafting");
+}
+
+// The wreath's three materials, each named once: the spoons held in part, the others short or
+// plenty.
+TEST_P(BagTour, CraftingTheWreath) {
+  server.push().UpdateOneBagItem(ItemDB::Item(1, 4), 0);
+  tap(findAll<GameImageButton>(findAll<BagLayer>(frame).at(0)).back());
+  tap(findAll<ui::bag::ActivityComposeItemCell>(stage.get()).at(1));
+  advance(0.5);
+  picture("bag-crafting-wreath");
 }
 
 TEST_P(BagTour, Crafted) {

@@ -249,15 +249,24 @@ TEST_F(Bag, CraftingWithAMaterialShortSendsNothing) {
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+// The sample world names each material once in a recipe; game data that lists one twice has each
+// row held against the whole stock, and the server judges the sum.
 TEST_F(Bag, AMaterialListedTwiceIsHeldAgainstEachRowOnItsOwn) {
+  constexpr int charm = 698;
+  sheets.add<SheetActivityItemComposeData>(
+      {{.ItemId = charm, .NeedItemId = spoon, .NeedItemNum = 3},
+       {.ItemId = charm, .NeedItemId = amber, .NeedItemNum = 1},
+       {.ItemId = charm, .NeedItemId = spoon, .NeedItemNum = 2}});
   give(spoon, 3);
   give(amber, 1);
   openCrafting();
-  crafting()->list()->setSelectedIndex(1);
+  const auto& products = ui::bag::ActivityComposeItem::craftable();
+  ASSERT_EQ(products.back()->Id, charm);
+  crafting()->list()->setSelectedIndex(static_cast<int>(products.size()) - 1);
   settle();
   EXPECT_THAT(needCounts(), ElementsAre("3/3", "1/1", "3/2"));
   tap("Craft");
-  EXPECT_EQ(server.take<request::ActivityComposeItem>().itemId, wreath);
+  EXPECT_EQ(server.take<request::ActivityComposeItem>().itemId, charm);
 }
 
 TEST_F(Bag, ACraftIsAskedForOnceAndTheMarkersFollowTheBagAtTheReply) {
