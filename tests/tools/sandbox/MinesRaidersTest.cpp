@@ -147,5 +147,22 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
   miner.world.connected = nullptr;
 }
 
+// A townsperson's raid on a mine that the page shows ends while the player looks at it: the client
+// hears of the mine as the raid ends, with no thief, so that it lets the player raid it then and
+// does not refuse as if the thief were still there.
+TEST_F(MinesTest, TheEndOfARaidOnAShownMineIsToldAsItEnds) {
+  Miner miner;
+  const auto shown = miner.page(1, 0);
+  ASSERT_FALSE(shown.at(0)->StealPlayer->PlayerInfo->Id.isEmpty()) << "101 is robbed";
+  miner.advance(19 * 60);
+  EXPECT_THAT(miner.changed, IsEmpty()) << "the raid runs on";
+
+  miner.advance(2 * 60);
+  ASSERT_TRUE(miner.lastTold.contains(101));
+  EXPECT_TRUE(miner.lastTold[101]->StealPlayer->PlayerInfo->Id.isEmpty());
+  EXPECT_EQ(miner.lastTold[101]->StealTimes, 1) << "robbed once";
+  EXPECT_EQ(miner.steal(101, team(101)), 0);
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

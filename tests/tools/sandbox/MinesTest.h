@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,10 @@ class MinesTest : public testing::Test {
       player().Level = 20;
       player().Power = 100;
       player().Gold = 100;
-      rpc->handle_UpdateMineralInfo(
-          owner, [this](const Ref<MineralResDB>& mine) { changed.push_back(mine->ID); });
+      rpc->handle_UpdateMineralInfo(owner, [this](const Ref<MineralResDB>& mine) {
+        changed.push_back(mine->ID);
+        lastTold[mine->ID] = mine;
+      });
       rpc->handle_UpdateSelfMineralInfo(owner, [this](const Mines& held, const Mines& raided) {
         ++listsTold;
         told = {held, raided};
@@ -155,6 +158,8 @@ class MinesTest : public testing::Test {
     }
 
     std::vector<int> changed;
+    /// The last state of each mine pushed, by id.
+    std::map<int, Ref<MineralResDB>> lastTold;
     /// The server's prompts, by row and arguments.
     std::vector<std::string> prompts;
     int listsTold = 0;

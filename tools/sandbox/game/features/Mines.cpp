@@ -401,6 +401,18 @@ int nextEnd(World& world, const MineField& field, EntityId player) {
       if (held || slave->PlayerInfo->Id == player) consider(slave->EndTime);
     }
   }
+  // What ends on the page that the client shows: without word of it the client would hold a
+  // raid over as under way, and refuse a raid of its own there.
+  if (const auto shown = field.shown.find(player.value()); shown != field.shown.end()) {
+    for (const int id : shown->second) {
+      const auto found =
+          std::ranges::find_if(field.mines, [id](const auto& m) { return m->ID == id; });
+      if (found == field.mines.end()) continue;
+      const MineralResDB& mine = **found;
+      if (mine.State != 0) consider(mine.OccupationPlayer->EndTime);
+      if (!isEmpty(mine.StealPlayer)) consider(mine.StealPlayer->EndTime);
+    }
+  }
   return next;
 }
 
@@ -434,6 +446,13 @@ void tell(Visit& visit, MineField& field, const Ref<MineralResDB>& mine) {
   visit.push().UpdateMineralInfo(mine);
   const EntityId self = visit.player().entityId;
   visit.push().UpdateSelfMineralInfo(heldBy(field, self), raidedBy(field, self));
+  watch(visit, field);
+}
+
+void show(Visit& visit, MineField& field, const Mines& page) {
+  std::vector<int>& shown = field.shown[visit.player().entityId.value()];
+  shown.clear();
+  for (const auto& mine : page) shown.push_back(mine->ID);
   watch(visit, field);
 }
 

@@ -30,6 +30,10 @@ struct MineField {
   /// When each player's client is next told of its mines, by entity id; an earlier call that
   /// finds another time here has been overtaken.
   std::map<std::uint64_t, int> wakes;
+  /// The mines of the page that each player's client was sent last, by entity id: the client is
+  /// told of each raid and occupation there as it ends, as of the player's own (not kept in the
+  /// file: a client coming in again asks for its page anew).
+  std::map<std::uint64_t, std::vector<int>> shown;
   /// For each player away as its raid was fought or came back, by entity id: the prompts that
   /// tell how it went, with their words, in order, to be told as the player comes in again.
   std::map<std::uint64_t, std::vector<std::tuple<int, std::vector<std::string>>>> untold;

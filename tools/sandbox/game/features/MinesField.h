@@ -69,6 +69,8 @@ void record(MineField& field, const PlayerIdDB& attacker, const PlayerIdDB& defe
 /// Tells the client of a mine that has changed and of the player's lists; and when it will next
 /// hear of them.
 void tell(Visit& visit, MineField& field, const Ref<MineralResDB>& mine);
+/// Notes the page of mines sent to the client, which is told of what ends there as it ends.
+void show(Visit& visit, MineField& field, const Mines& page);
 /// Whether the player has reached the mines.
 bool isOpen(Visit& visit);
 

@@ -112,16 +112,20 @@ void ownMines(Visit& visit, const request::GetSelfMineralInfo& asked) {
 
 void page(Visit& visit, const request::GetMineralInfoByIndex& asked) {
   if (!isOpen(visit)) return asked.reply(closed, {});
-  const Mines area = minesOfArea(mineField(visit), asked.type);
+  MineField& field = mineField(visit);
+  const Mines area = minesOfArea(field, asked.type);
   if (asked.page < 0 || static_cast<std::size_t>(asked.page) * minesPerPage >= area.size())
     return asked.reply(noSuchMine, {});
-  asked.reply(0, pageOf(area, asked.page));
+  const Mines shown = pageOf(area, asked.page);
+  asked.reply(0, shown);
+  show(visit, field, shown);
 }
 
 /// Finds a free mine in the area, or else one that the player may steal from.
 void search(Visit& visit, const request::SearchMineral& asked) {
   if (!isOpen(visit)) return asked.reply(closed, 0, 0, {});
-  const Mines area = minesOfArea(mineField(visit), asked.type);
+  MineField& field = mineField(visit);
+  const Mines area = minesOfArea(field, asked.type);
   if (area.empty()) return asked.reply(noSuchMine, 0, 0, {});
   const int now = visit.world.now();
   const EntityId self = visit.player().entityId;
@@ -134,7 +138,9 @@ void search(Visit& visit, const request::SearchMineral& asked) {
   }
   if (found == area.end()) return asked.reply(0, 0, 0, {});
   const auto page = static_cast<std::size_t>(found - area.begin()) / minesPerPage;
-  asked.reply(0, (*found)->ID, static_cast<int>(page), pageOf(area, page));
+  const Mines shown = pageOf(area, page);
+  asked.reply(0, (*found)->ID, static_cast<int>(page), shown);
+  show(visit, field, shown);
 }
 
 /// What refuses the player a mine of that area to attack or take, or 0.
