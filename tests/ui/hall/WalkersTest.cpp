@@ -9,6 +9,7 @@
 #include "tests/ui/hall/HallFixture.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/GroundBehindTheMap.h"
 #include "ui/hall/bots/MovearoundController.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
@@ -107,6 +108,30 @@ TEST_F(WalkersTest, NoneIsDrawnOverTheMapOfTheRealmOrTheScoutBeforeIt) {
     }
   }
   EXPECT_TRUE(behindInTheHarbour);
+}
+
+// Wherever a walker may stand, placed or at the end of a walk, beside the ground behind the map
+// too, as just behind the scout's shoulder where a walk to the Mystic Trader ends: on foot or
+// riding, none is drawn over the board or the scout from behind. A walk passes nowhere else.
+TEST_F(WalkersTest, NoneStandsDrawnOverTheMapOrTheScoutFromItsSide) {
+  players.resize(2);
+  enterHall();
+  answerCityPlayers(players);
+  hall()->bots()->controller()->stopBots();
+  const auto ground = GroundBehindTheMap::of(2000);
+  ASSERT_TRUE(ground);
+  for (const auto& walker : avatars()) {
+    if (walker->unitData() == avatar()) continue;
+    const auto& move = walker->unitData()->moveMgr();
+    for (double x = 1300; x <= 1900; x += 4) {
+      for (double y = 150; y < 245; y += 15) {
+        move->setPosition(ground->before({x, y}));
+        advance(0);
+        EXPECT_THAT(walkersOver(13), testing::IsEmpty());
+        EXPECT_THAT(walkersOver(9), testing::IsEmpty());
+      }
+    }
+  }
 }
 
 }  // namespace

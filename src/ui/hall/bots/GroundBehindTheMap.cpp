@@ -10,19 +10,26 @@ namespace {
 constexpr int kTheMap = 13;
 /// How far the board reaches to either side of its foot, as a tap on it does.
 constexpr double kBoardReach = 160;
+/// How far a townsperson's figure, or the plate over it, reaches to either side of its feet.
+constexpr double kFolkReach = 60;
 
 }  // namespace
 
 std::optional<GroundBehindTheMap> GroundBehindTheMap::of(int city) {
   const auto map = SheetNPCData::findByPK(kTheMap);
   if (!map || map->SceneId != city) return std::nullopt;
-  const double left = map->PosX - kBoardReach - kFigureReach;
-  const double right = map->PosX + kBoardReach + kFigureReach;
-  // A townsperson before the board, as the scout beside it, hides its ground too.
+  const double boardLeft = map->PosX - kBoardReach - kFigureReach;
+  const double boardRight = map->PosX + kBoardReach + kFigureReach;
+  // A townsperson before the board, as the scout beside it, hides its ground too, as far back as
+  // its feet and as far to its sides as it and its plate reach.
+  double left = boardLeft;
+  double right = boardRight;
   double foremost = map->PosY;
   for (const auto npc : SheetNPCData::getDatas()) {
-    if (npc->SceneId == city && npc->PosX > left && npc->PosX < right) {
+    if (npc->SceneId == city && npc->PosX > boardLeft && npc->PosX < boardRight) {
       foremost = std::max<double>(foremost, npc->PosY);
+      left = std::min(left, npc->PosX - kFolkReach - kFigureReach);
+      right = std::max(right, npc->PosX + kFolkReach + kFigureReach);
     }
   }
   return GroundBehindTheMap(left, right, foremost + kBefore);

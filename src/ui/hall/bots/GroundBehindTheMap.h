@@ -7,9 +7,10 @@
 namespace pelor::ui::hall {
 
 /// The ground behind the Map of the Realm's board and the townsfolk standing before it, as far to
-/// its sides as a walker's figure reaches. Every townsperson is drawn behind every walker, so a
-/// walker standing there, or passing through, would be drawn over the board and the plates on it
-/// and beside it; the walkers keep to the ground before it. It stretches back to the wall.
+/// the sides of the board and of each of them, plate included, as a walker's figure reaches. Every
+/// townsperson is drawn behind every walker, so a walker standing there, or passing through, would
+/// be drawn over the board and the plates on it and beside it; the walkers keep to the ground
+/// before it. It stretches back to the wall.
 class GroundBehindTheMap {
  public:
   /// How far a walker's figure, a rider's too, reaches to either side of its feet.
