@@ -124,6 +124,11 @@ TEST_F(Guild, ANewcomerPagesFindsAppliesWithdrawsAndIsTakenIn) {
       for (const auto& button : findAll<GameButton>(name->parent())) {
         if (button->label() != label) continue;
         for (int i = 0; i < taps; ++i) stage.tap(button);
+        // And once more as a hand taps too many, after the server's answer turned the button.
+        if (taps > 1) {
+          wait(0.45);
+          stage.tap(button);
+        }
         wait(0.5);
         return;
       }
@@ -131,10 +136,10 @@ TEST_F(Guild, ANewcomerPagesFindsAppliesWithdrawsAndIsTakenIn) {
     FAIL() << "no " << label;
   };
   applyTo("Apply", 2);
-  EXPECT_EQ(heard<request::ApplyJoinGuild>(), 1) << "one application for a double tap";
+  EXPECT_EQ(heard<request::ApplyJoinGuild>(), 1) << "one application for taps too many";
   EXPECT_TRUE(shows("Withdraw"));
   applyTo("Withdraw", 2);
-  EXPECT_EQ(heard<request::ApplyJoinGuild>(), 2) << "one withdrawal for a double tap";
+  EXPECT_EQ(heard<request::ApplyJoinGuild>(), 2) << "one withdrawal for taps too many";
   EXPECT_TRUE(shows("Apply"));
   applyTo("Apply");
   EXPECT_EQ(heard<request::ApplyJoinGuild>(), 3);

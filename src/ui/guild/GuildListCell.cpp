@@ -14,6 +14,7 @@
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
+#include "ui/toolkit/windows/CloseHold.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::guild {
@@ -79,6 +80,9 @@ void GuildListSmallCell::onApply() {
   const Ref<GuildDD> guild = guild_;
   const int answer = answer_;
   if (!guild || pending_->isBusy(guild->Id)) return;
+  // The answer turns the button to the other request under the same finger, often before a hand's
+  // tap too many.
+  CloseHold::hold(*apply_);
   pending_->hold(guild->Id, Global::rpc()->ApplyJoinGuild(guild->Id, answer))
       .callback(this, [this, guild, answer](int result) {
         if (result != 0) {

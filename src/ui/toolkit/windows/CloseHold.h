@@ -24,7 +24,8 @@ class DisplayObject;
 /// window and the pop-up stack ask for it as a window or a pop-up begins to go, while the tap that
 /// takes it down is still heard; so do a pop-up's side pane as it slides back, and a pane whose
 /// content a tap on its own button swaps for another, as a compose trail's, and a button that swaps
-/// its own label and the content under it in place, as the guild camp's Mine / Guild toggle.
+/// its own label and the content under it in place, as the guild camp's Mine / Guild toggle, or
+/// that the answer to its request turns to the opposite one, as a guild row's Apply / Withdraw.
 ///
 /// The hold lies over every layer of the stage, and takes the press and its release. Its time is
 /// counted in frames, a long one as a short one: the taps that the player made while a screen was
