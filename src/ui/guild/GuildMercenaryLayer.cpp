@@ -150,6 +150,8 @@ void GuildMercenaryLayer::onRecall(Event& event) {
   }
   const int roleId = record->role->RoleId;
   if (!recalling_.insert(roleId).second) return;
+  // The answer takes the row away, and the next hero's Recall comes up under the finger.
+  CloseHold::holdTheTapWithin(*own_);
   Global::rpc()
       ->RecallGuildMercenary(roleId)
       .exception(this, [this, roleId] { recalling_.erase(roleId); })

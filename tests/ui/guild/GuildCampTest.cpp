@@ -173,6 +173,23 @@ TEST_F(GuildCamp, RecallWaitsForMoreThanThirtyWholeMinutesAndPaysOnce) {
   EXPECT_EQ(camp->counter()->value(), "1 / 2");
 }
 
+TEST_F(GuildCamp, ARecallTappedTwiceByAHandRecallsOnlyTheHeroTapped) {
+  const auto camp = openCamp({stationed(maelis, 40), stationed(brannoc, 50)});
+  const Point at = rows(camp).at(0)->button()->globalBounds().center();
+  stage.tap(at);
+  // A quick answer: the next hero's row, with its own Recall, soon stands where the first one did.
+  server.take<request::RecallGuildMercenary>().reply(100);
+  advance(0.1);
+  EXPECT_EQ(itemAs<GuildMercenaryDB>(rows(camp).at(0)->data())->role->RoleId, brannoc);
+  advance(0.3);
+  stage.tap(at);
+  settle();
+  EXPECT_THAT(server.requests(), IsEmpty());
+  advance(CloseHold::holdSeconds);
+  stage.tap(at);
+  EXPECT_EQ(server.take<request::RecallGuildMercenary>().roleId, brannoc);
+}
+
 TEST_F(GuildCamp, TheGuildsViewIsAskedForOnceAndClosingLeadsBackToTheGuild) {
   const auto camp = openCamp({});
   tap(camp->toggleButton());
