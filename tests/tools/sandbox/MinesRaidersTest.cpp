@@ -164,5 +164,23 @@ TEST_F(MinesTest, TheEndOfARaidOnAShownMineIsToldAsItEnds) {
   EXPECT_EQ(miner.steal(101, team(101)), 0);
 }
 
+// Another player's raid on a mine that the page shows ends, and that player's client hears of it
+// first: the client that looks at the page is told of the mine all the same.
+TEST_F(MinesTest, TheEndOfAnothersRaidOnAShownMineIsToldWhicheverClientFollowsItFirst) {
+  Miner miner;
+  Rival rival(miner.world);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), rival.visit.get()}; };
+  miner.page(1, 0);
+  MineField& field = miner.world.mineFields.at(World::newServer);
+  mines::findMine(field, 103)->OccupationPlayer->CombatPower = 0;
+  ASSERT_EQ(rival.steal(103, team(101)), 0);
+  miner.advance(31 * 60);
+  rival.flush();
+  ASSERT_TRUE(mines::findMine(field, 103)->StealPlayer->PlayerInfo->Id.isEmpty()) << "it is over";
+  ASSERT_TRUE(miner.lastTold.contains(103));
+  EXPECT_TRUE(miner.lastTold[103]->StealPlayer->PlayerInfo->Id.isEmpty());
+  miner.world.connected = nullptr;
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

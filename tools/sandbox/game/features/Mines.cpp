@@ -489,6 +489,19 @@ void followLevels(World& world, MineralResDB& mine) {
   }
 }
 
+/// Tells the client whose request or wake has followed the change of a mine, and every other
+/// client whose page shows it: whichever of them comes first, the others hear of it too.
+void tellOfChange(Visit& visit, const MineField& field, const Ref<MineralResDB>& mine) {
+  visit.push().UpdateMineralInfo(mine);
+  if (!visit.world.connected) return;
+  for (Visit* other : visit.world.connected()) {
+    if (other == &visit || other->serverId != visit.serverId) continue;
+    const auto shown = field.shown.find(other->player().entityId.value());
+    if (shown != field.shown.end() && std::ranges::count(shown->second, mine->ID) > 0)
+      other->push().UpdateMineralInfo(mine);
+  }
+}
+
 }  // namespace
 
 MineField& mineField(Visit& visit) {
@@ -496,7 +509,7 @@ MineField& mineField(Visit& visit) {
   const int now = visit.world.now();
   for (const auto& mine : field.mines) {
     followLevels(visit.world, *mine);
-    if (follow(visit, field, *mine, now)) visit.push().UpdateMineralInfo(mine);
+    if (follow(visit, field, *mine, now)) tellOfChange(visit, field, mine);
   }
   followDay(visit, field);
   return field;
