@@ -69,6 +69,9 @@ TEST_P(Tour, GuildList) {
       RecordList<GuildDD>{guild(1, "Emberwatch", 2, 10), guild(2, "Lanternwardens", 3, 3, true),
                           guild(3, "Copper Crows", 1, 2), guild(4, "Fen Wolves", 2, 2)},
       6);
+  // The count is titled as a count of members, not by the name of the lowest rank.
+  EXPECT_TRUE(shows(Lang::Member_Count() + ":"));
+  EXPECT_FALSE(shows(Lang::Member() + ":"));
   picture("guild-list");
   windows()->popUp(make<ui::guild::CreatGuild>(Callback<void()>()));
   picture("guild-found");
@@ -88,6 +91,10 @@ TEST_P(Tour, GuildWindow) {
                                 member(11, "Isolde", 52, 2, 0), member(12, "Thorne", 18, 3, 0),
                                 member(13, "Mirelle", 27, 3, 5 * 3600),
                                 member(14, "Oswin", 61, 4, 0), member(15, "Rowan", 34, 4, 1800)});
+  // "Members: 6/20" over the list, where Oswin and Rowan bear the rank of Member.
+  EXPECT_TRUE(shows(Lang::Member_Count() + ":"));
+  EXPECT_FALSE(shows(Lang::Member() + ":"));
+  EXPECT_NO_THROW(findText(Lang::Member()));
   picture("guild-window");
   // The guild's contribution towards its next level; its tip tells the player's own from it and
   // from the seals that the shop takes.

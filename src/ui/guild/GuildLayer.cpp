@@ -63,7 +63,7 @@ void GuildLayer::initialize() {
   emblem_ = addChild({.x = 16, .y = 2, .touchable = false}, Res::getImage("guild/level/1"));
   name_ = add<GameLabel>({.x = 90, .y = 8, .width = 180}, guild_->Name(),
                          LabelStyle{.color = AssetsPack::LABEL_YELLOW, .size = 18});
-  memberCount_ = add<TitleLabel>({.x = 16, .y = 72}, Lang::Member() + ": ", "");
+  memberCount_ = add<TitleLabel>({.x = 16, .y = 72}, Lang::Member_Count() + ": ", "");
   const auto field =
       add<GameButton>({.x = 12, .y = 112, .width = columnWidth}, "", GameButton::NoSkin);
   contribution_ = field->add<TitleLabel>({.x = 4, .y = 4}, Lang::Contribution() + ": ", "");

@@ -51,8 +51,8 @@ void GuildListSmallCell::onCreate() {
            Res::getScale9Image("ui/ui", "list_bg"));
   name_ = add<GameLabel>({.x = 24, .y = 15, .width = 300}, "",
                          LabelStyle{.color = AssetsPack::LABEL_WHITE, .size = 18});
-  members_ =
-      add<TitleLabel>({.x = 330, .y = 17}, Lang::Member() + ": ", "", TitleLabelStyle{.size = 16});
+  members_ = add<TitleLabel>({.x = 330, .y = 17}, Lang::Member_Count() + ": ", "",
+                             TitleLabelStyle{.size = 16});
   apply_ = add<GameButton>({.x = GuildListCell::Width - 150, .y = 7, .width = 130});
   apply_->on(Event::Triggered, this, &GuildListSmallCell::onApply);
 }
