@@ -60,6 +60,31 @@ TEST_F(ChatLayerTest, TheGuildTabIsRefusedWithoutAGuild) {
   EXPECT_TRUE(shows("You are not in a guild."));
 }
 
+// The FAQ's answer on the channels says what the window does: the world opens at its level, a
+// partner is there from the start, and the guild's tab only once the player is in a guild. It once
+// said the guild was open from the start, where a new player is refused it.
+TEST_F(ChatLayerTest, TheFaqTellsWhenEachChannelOpensAsTheWindowDoes) {
+  const std::string faq = Lang::FAQDes();
+  const auto asked = faq.find("Why can I not write to the world?");
+  ASSERT_NE(asked, std::string::npos);
+  const std::string answer = faq.substr(asked, faq.find("\n\n", asked) - asked);
+  const std::string openLevel = std::to_string(ui::chat::ChatLayer::worldChatLevel);
+  EXPECT_THAT(answer, testing::HasSubstr("The world channel opens at level " + openLevel + "."));
+  EXPECT_THAT(Lang::ChatError(), testing::HasSubstr("level " + openLevel));
+  EXPECT_THAT(answer, testing::HasSubstr("Private chat is open from the start"));
+  EXPECT_THAT(answer, testing::HasSubstr("guild chat once you are in a guild"));
+
+  // A new player of level 1 without a guild: the guild's tab is refused, a partner is not.
+  enterAt(1);
+  openChat(1);
+  EXPECT_EQ(chat()->selectedTab(), 0);
+  EXPECT_TRUE(shows(Lang::No_Guild()));
+  data()->updateLastPrivatePlayerInfo("S2.Bob", bob);
+  settle();
+  write("hello");
+  EXPECT_EQ(server.take<request::PrivateChat>().text, "hello");
+}
+
 TEST_F(ChatLayerTest, WhatIsSentAndWhatIsRefused) {
   struct Case {
     int level;
