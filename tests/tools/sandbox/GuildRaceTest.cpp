@@ -235,7 +235,8 @@ TEST_F(GuildRaceTest, AGuildThatFallsStaysOnTheNodeThatItLeft) {
   const auto winner =
       std::ranges::find(race.guilds, race.winners.begin()->second, &ZMGGuildInfo::GuildId);
   ASSERT_NE(winner, race.guilds.end());
-  EXPECT_EQ((*winner)->Name, wonFallen.front());
+  // Named as the race's marker and list name it, with its server.
+  EXPECT_EQ((*winner)->guildName(), wonFallen.front());
 }
 
 // The drawer's score of a guild is its hit points, and the muster's might is what they are: the
@@ -345,7 +346,8 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   advance(hour);
   EXPECT_THAT(phases, testing::ElementsAre(racing, closed));
   EXPECT_EQ(lastWinner, "Emberwatch");
-  EXPECT_THAT(cameFirst, testing::ElementsAre("Emberwatch"))
+  // The message bar names the guild as its marker on the track and its row in the list do.
+  EXPECT_THAT(cameFirst, testing::ElementsAre("S2.Emberwatch"))
       << "no other guild is told it came first";
   EXPECT_THAT(wonFallen, testing::IsEmpty()) << "a guild reached the keep";
   // The race's window closes without a word: the server tells the members who won, and the
@@ -454,7 +456,7 @@ TEST_F(GuildRaceTest, AnOperatorsShortRaceIsOneUnderWayWhoseGuildsReachTheKeepBe
     EXPECT_EQ(guild->StartTime + 600, end - 60) << guild->Name << " at the keep a minute early";
   }
   advance(121);
-  EXPECT_THAT(cameFirst, testing::ElementsAre("Emberwatch"));
+  EXPECT_THAT(cameFirst, testing::ElementsAre("S2.Emberwatch"));
   phases.clear();
   advance(60);
   EXPECT_THAT(phases, testing::ElementsAre(closed, signingUp));
@@ -475,7 +477,7 @@ TEST_F(GuildRaceTest, TheSignUpAfterARaceTakesTheLastRacesWinnerOffTheMessageBar
   // Woken at each arrival at a node, then at the race's end.
   for (const int leg : {601, 600, 600}) advance(leg);
   ASSERT_THAT(phases, testing::ElementsAre(racing, closed, signingUp));
-  ASSERT_THAT(cameFirst, testing::ElementsAre("Emberwatch"));
+  ASSERT_THAT(cameFirst, testing::ElementsAre("S2.Emberwatch"));
   EXPECT_EQ(std::ranges::count(prompts, signUpPrompt), 1);
   EXPECT_EQ(prompts.back(), signUpPrompt);
   setRacePhase(world, World::veteranServer, signingUp, hour);

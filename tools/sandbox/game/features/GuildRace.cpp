@@ -410,21 +410,21 @@ void tellLatestFight(Visit& visit, GuildRace& race) {
   const auto foe = SheetZMGMonsterData::findByPK(fought.foughtAt->Type);
   const std::string foeName = foe ? foe->Name : "";
   if (fought.hp <= 0) {
-    visit.push().UpdateZMGCombatInfo(fellPrompt, {latest->Name, foeName});
+    visit.push().UpdateZMGCombatInfo(fellPrompt, {latest->guildName(), foeName});
     // The last guild standing has fallen: the race is decided, and no guild reaches the keep to
     // say who won. The one that got furthest has.
     const bool allFell = std::ranges::none_of(race.guilds, [&](const auto& guild) {
       return standingAt(placeOf(race, *guild), *guild, race.raceStart, now).hp > 0;
     });
     if (const auto winner = findGuild(race, leader); allFell && winner)
-      visit.push().UpdateZMGCombatInfo(furthestPrompt, {winner->Name});
+      visit.push().UpdateZMGCombatInfo(furthestPrompt, {winner->guildName()});
     return;
   }
   // Only the guild that leads at the keep came first; any other there only beat its foe.
   if (!SheetZMGNodeData::findByPK(fought.foughtAt->NextId) && leader == latest->GuildId)
-    return visit.push().UpdateZMGCombatInfo(finishedPrompt, {latest->Name, foeName});
+    return visit.push().UpdateZMGCombatInfo(finishedPrompt, {latest->guildName(), foeName});
   visit.push().UpdateZMGCombatInfo(beatPrompt,
-                                   {latest->Name, foeName, std::to_string(fought.lost)});
+                                   {latest->guildName(), foeName, std::to_string(fought.lost)});
 }
 
 }  // namespace
