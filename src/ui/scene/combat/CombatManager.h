@@ -59,6 +59,10 @@ class CombatManager : public EventDispatcher {
 
   /// Ends the wave as won: the HUD's win button.
   void CombatWavesEnd();
+  /// The wave's simulation starts now: the tally's fight time counts on the simulation's clock
+  /// from here to the wave's stop, so neither the loading cover nor the walk onto the field
+  /// counts, and a fight and its replay tell the same time.
+  void onWaveStart();
   /// Plays "bgm/" followed by the name.
   void playBGM(const std::string& name);
   void stopBGM();

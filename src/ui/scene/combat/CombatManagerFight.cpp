@@ -48,6 +48,13 @@ double viewSeconds() {
   return clock && clock->juggler() ? clock->juggler()->elapsedTime() : 0;
 }
 
+/// The simulation's clock: it runs at the combat speed and, unlike the view's, goes on while an
+/// ultimate is shown, so a fight takes as long on it however many ultimates were shown.
+double fightSeconds() {
+  const auto clock = Global::vornCombatMgr();
+  return clock && clock->mainJuggler() ? clock->mainJuggler()->elapsedTime() : 0;
+}
+
 int sceneType() {
   const auto scenes = Global::sceneMgr();
   return scenes ? scenes->sceneType() : 0;
@@ -136,9 +143,13 @@ void CombatManager::onEntityPolymorph(int entityId, int /*phase*/, int spellId, 
   }
 }
 
+void CombatManager::onWaveStart() {
+  if (damageValueBase_) damageValueBase_->combatStartTimes = fightSeconds();
+}
+
 void CombatManager::onCombatStop(int result) {
   if (damageValueBase_) {
-    const double now = viewSeconds();
+    const double now = fightSeconds();
     damageValueBase_->combatTimes += now - damageValueBase_->combatStartTimes;
     damageValueBase_->combatStartTimes = now;
   }

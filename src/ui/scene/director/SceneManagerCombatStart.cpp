@@ -153,6 +153,7 @@ void SceneManager::sceneCompleteHander() {
     return;
   }
   if (CombatPassId_ <= 1) dispatch(GameEvent::COMBAT_START);
+  if (const auto relay = Global::combatMgr()) relay->onWaveStart();
   if (const auto clock = Global::vornCombatMgr()) clock->LocalCombatStart();
 }
 

@@ -22,9 +22,10 @@ class DamageValueBase : public Object {
   /// In the order of registration.
   const std::vector<Ref<DamageValueRole>>& damageList() const { return damageList_; }
 
-  /// Fight time so far, in seconds of the combat clock.
+  /// Fight time so far, in seconds of the simulation's clock (at the combat speed, and going on
+  /// while an ultimate is shown): the waves' times from each start to its stop.
   double combatTimes = 0;
-  /// The view clock's time at the last stop of the fight.
+  /// The simulation clock's time at the start of the wave under way.
   double combatStartTimes = 0;
 
  private:

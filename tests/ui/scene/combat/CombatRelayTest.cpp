@@ -160,15 +160,24 @@ TEST_F(CombatRelay, TheOpeningFightWithoutAHeroRewardGoesToTheHall) {
   EXPECT_THAT(outcomes(), IsEmpty());
 }
 
-TEST_F(CombatRelay, TheFightTimeIsTheViewClocksTimeAtTheLastStop) {
+// The fight time is what the simulation took, from each wave's start to its stop: neither the
+// walk onto the field before a wave counts, nor the view standing still while an ultimate is
+// shown takes anything off, so a fight and its replay tell one time.
+TEST_F(CombatRelay, TheFightTimeIsTheSimulationsTimeFromEachWavesStartToItsStop) {
   enterFight(Enums::SceneType_Dungeon);
-  Global::vornCombatMgr()->AddSpeed(2);
-  for (int stop = 0; stop < 3; ++stop) {
-    advance(1.5);
+  const auto clock = Global::vornCombatMgr();
+  clock->AddSpeed(2);
+  for (int wave = 0; wave < 3; ++wave) {
+    advance(0.5);
+    relay->onWaveStart();
+    advance(1);
+    clock->stopCombat();
+    advance(0.25);
+    clock->resumeView();
     bridge->CombatStop(1);
     bridge->pump();
   }
-  EXPECT_NEAR(relay->damageValueBase()->combatTimes, 9, 0.11);
+  EXPECT_NEAR(relay->damageValueBase()->combatTimes, 3 * (1 + 0.25) * 2, 0.11);
 }
 
 }  // namespace
