@@ -434,17 +434,29 @@ TEST_F(MinesTest, FightsAtTheMinesAreLoggedAndALostOneIsFoughtOnce) {
   EXPECT_EQ(log[1]->DefName, "Ann") << "caught by the occupier";
 }
 
-TEST_F(MinesTest, APlayerAtAMineIsNamedWithTheLevelReachedSince) {
+// A player at a mine is shown as it stands now: its level, and its heroes there as they stand now
+// (their score too: the sample world's test, where heroes score). Townsfolk keep theirs.
+TEST_F(MinesTest, APlayerAtAMineIsShownWithTheLevelAndTheHeroesReachedSince) {
   Miner miner;
   ASSERT_EQ(miner.occupy(102, team(101)), 0);
   ASSERT_EQ(miner.steal(103, team(106)), 0);
   miner.player().Level = 21;
+  const auto& grown = miner.visit->character->roles.front();
+  ASSERT_EQ(grown->RoleId, 101);
+  grown->Level = 24;
+  grown->QualityLevel = 2;
   const auto [held, raided] = miner.own();
   ASSERT_EQ(held.size(), 1u);
   ASSERT_EQ(raided.size(), 1u);
-  EXPECT_EQ(held[0]->OccupationPlayer->PlayerInfo->Level, 21);
+  const PlayerMineralInfoDB& occupation = *held[0]->OccupationPlayer;
+  EXPECT_EQ(occupation.PlayerInfo->Level, 21);
+  ASSERT_EQ(occupation.RoleInfo.size(), 5u);
+  EXPECT_EQ(occupation.RoleInfo[0]->Level, 24);
+  EXPECT_EQ(occupation.RoleInfo[0]->Quality, 2);
   EXPECT_EQ(raided[0]->StealPlayer->PlayerInfo->Level, 21);
-  EXPECT_EQ(miner.mine(102)->OccupationPlayer->PlayerInfo->Level, 21) << "on the area's page too";
+  const auto shown = miner.mine(102)->OccupationPlayer;
+  EXPECT_EQ(shown->PlayerInfo->Level, 21) << "on the area's page too";
+  EXPECT_EQ(shown->RoleInfo[0]->Level, 24) << "on the area's page too";
   EXPECT_NE(miner.mine(103)->OccupationPlayer->PlayerInfo->Level, 21) << "townsfolk keep theirs";
 }
 

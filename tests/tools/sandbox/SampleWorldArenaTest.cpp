@@ -15,7 +15,11 @@
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/FormationRoleData.h"
+#include "game/records/MineralResDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
 #include "game/records/Role.h"
+#include "game/records/RoleSimpleDB.h"
+#include "game/rpc/CppServerAPI.h"
 #include "game/simulator/CombatInfo.h"
 #include "tests/tools/sandbox/SampleWorldTest.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -260,6 +264,37 @@ TEST_F(SampleWorldTest, ANewcomersFirstClimbRisesFromTheRankThatItHeld) {
   climb();
   using Notice = std::array<int, 3>;
   EXPECT_THAT(notices, testing::ElementsAre(Notice{57, 60, 30}, Notice{54, 57, 30}));
+}
+
+// The veteran holds a mine with the five heroes of its arena defence: the mine scores them as the
+// defence does, also once they have grown since they came to the mine.
+TEST_F(SampleWorldTest, TheVeteransMineScoresItsHeroesAsItsArenaDefenceDoes) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  Character& veteran = *client.visit->character;
+  const auto held = [&] {
+    RecordList<MineralResDB> mines;
+    client.rpc->GetSelfMineralInfo().callback(
+        client.owner, [&](int, const RecordList<MineralResDB>& got, const auto&) { mines = got; });
+    client.flush();
+    return mines.size() == 1 ? mines[0]->OccupationPlayer : nullptr;
+  };
+  const auto before = held();
+  ASSERT_NE(before, nullptr);
+  std::vector<int> team;
+  for (const auto& hero : before->RoleInfo) team.push_back(hero->RoleId);
+  ASSERT_EQ(team, arenaDefence(veteran));
+  const int score = before->CombatPower;
+  EXPECT_EQ(score, arenaDefenceScore(veteran));
+
+  for (const auto& hero : veteran.roles) {
+    if (hero->RoleId == team.front()) hero->Level = hero->Level + 10;
+  }
+  const auto grown = held();
+  ASSERT_NE(grown, nullptr);
+  EXPECT_GT(arenaDefenceScore(veteran), score);
+  EXPECT_EQ(grown->CombatPower, arenaDefenceScore(veteran));
 }
 
 }  // namespace

@@ -475,17 +475,28 @@ constexpr std::size_t weak = 9;
 
 namespace {
 
-/// A player at a mine is named with the level reached since, as the client shows its head: the
-/// entry was written when the player came to the mine. Townsfolk keep theirs.
-void followLevels(World& world, MineralResDB& mine) {
-  const auto follow = [&world](const Ref<PlayerIdDB>& who) {
-    if (!who || who->Id.isEmpty()) return;
-    if (const auto character = characterOf(world, who->Id)) who->Level = character->player->Level;
+/// A player at a mine is named with the level reached since, as the client shows its head, and its
+/// team there is its heroes as they stand now, with the score that they have now, as the line-ups
+/// and the arena's defence show the same heroes: the entry was written when the player came to the
+/// mine. Townsfolk keep theirs.
+void followPlayers(World& world, MineralResDB& mine) {
+  const auto follow = [&world](auto& entry) {
+    if (!entry.PlayerInfo || entry.PlayerInfo->Id.isEmpty()) return;
+    const auto character = characterOf(world, entry.PlayerInfo->Id);
+    if (!character) return;
+    entry.PlayerInfo->Level = character->player->Level;
+    std::vector<int> roleIds;
+    for (const auto& hero : entry.RoleInfo) {
+      if (hero) roleIds.push_back(hero->RoleId);
+    }
+    MineTeam team = teamOf(*character, roleIds);
+    entry.RoleInfo = std::move(team.heroes);
+    entry.CombatPower = team.power;
   };
-  if (mine.OccupationPlayer) follow(mine.OccupationPlayer->PlayerInfo);
-  if (mine.StealPlayer) follow(mine.StealPlayer->PlayerInfo);
+  if (mine.OccupationPlayer) follow(*mine.OccupationPlayer);
+  if (mine.StealPlayer) follow(*mine.StealPlayer);
   for (const auto& slave : mine.SlavePlayer) {
-    if (slave) follow(slave->PlayerInfo);
+    if (slave) follow(*slave);
   }
 }
 
@@ -508,7 +519,7 @@ MineField& mineField(Visit& visit) {
   MineField& field = fieldOf(visit.world, visit.serverId);
   const int now = visit.world.now();
   for (const auto& mine : field.mines) {
-    followLevels(visit.world, *mine);
+    followPlayers(visit.world, *mine);
     if (follow(visit, field, *mine, now)) tellOfChange(visit, field, mine);
   }
   followDay(visit, field);
