@@ -77,6 +77,36 @@ TEST_F(CommonTest, ATimeInOneUnitEndsAtItsUnitWithoutTheBlankThatPartsUnits) {
                {formatZhCNTime(90'061), "1d 1h 1m 1s"}});
 }
 
+// How long ago counts whole units down, as the arena's and the guild's logs read it: 4 days and 40
+// minutes are "4d", until the fifth day has passed whole. Each unit begins just past the whole
+// larger one: an hour is still "60 min", a day "24h".
+TEST_F(CommonTest, HowLongAgoCountsWholeUnitsDown) {
+  sheets.setText("Day", "d ");
+  sheets.setText("Hour", "h ");
+  sheets.setText("Minutes", " min");
+  constexpr int minute = 60;
+  constexpr int hour = 60 * minute;
+  constexpr int day = 24 * hour;
+  struct Case {
+    int elapsed;
+    const char* days;
+    const char* hours;  ///< without the day form, as the guild's mercenaries read it
+  };
+  for (const Case& each :
+       {Case{-30, "0 min", "0 min"}, Case{0, "1 min", "1 min"}, Case{minute, "1 min", "1 min"},
+        Case{2 * minute - 1, "1 min", "1 min"}, Case{hour - 1, "59 min", "59 min"},
+        Case{hour, "60 min", "60 min"}, Case{hour + 1, "1h", "1h"}, Case{2 * hour - 1, "1h", "1h"},
+        Case{day, "24h", "24h"}, Case{day + 1, "1d", "24h"}, Case{2 * day - 1, "1d", "47h"},
+        Case{4 * day + 40 * minute, "4d", "96h"}, Case{5 * day - 1, "4d", "119h"},
+        Case{5 * day, "5d", "120h"}}) {
+    SCOPED_TRACE(each.elapsed);
+    // Partway through the present second, as the clock reads between two of them.
+    const double time = now() / 1000 - each.elapsed - 0.25;
+    EXPECT_EQ(getTimeHavePass(time), each.days);
+    EXPECT_EQ(getTimeHavePass(time, false), each.hours);
+  }
+}
+
 TEST_F(CommonTest, DatesAndTheDailyResetFollowTheTimeZone) {
   environment.setUtcOffsetMillis(-5 * hourMillis);
   EXPECT_EQ(timeForm(1'709'258'700), "02/29  21:05");
