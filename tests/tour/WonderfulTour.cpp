@@ -104,8 +104,8 @@ TEST_P(WonderfulTour, TimedEventListWithTheFair) {
   picture("wonderful-list-fair");
 }
 
-// The limited gamble over, its results shown for a day: no longer hot, beside the arena's rank,
-// which runs.
+// The limited gamble over, its results shown for a day: neither hot nor new, beside the arena's
+// rank, which runs.
 TEST_P(WonderfulTour, TimedEventListWithAFinishedGamble) {
   sheets.add<SheetActivityConfigData>({{.Type = 10, .Title = "Limited summons", .Icon = 10},
                                        {.Type = 7, .Title = "Arena rank", .Icon = 7}});

@@ -6,6 +6,7 @@
 
 #include "game/data/Config.h"
 #include "game/data/Global.h"
+#include "game/data/common/Clock.h"
 #include "game/data/common/DiscountActions.h"
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
@@ -133,6 +134,7 @@ std::vector<Ref<Object>> listedEntries() {
 }
 
 bool isNew(const Ref<Object>& entry) {
+  if (TimedEvents::hasEnded(entry, Common::nowSeconds())) return false;
   return std::ranges::any_of(
       TimedEvents::seenWith(entry, Global::activityMgr()->getWonderfulData()), isUnseen);
 }

@@ -38,7 +38,7 @@ RecordList<DailyQuestDB> groupOf(const DailyQuestDB& quest, bool sameType);
 std::vector<Ref<Object>> listedEntries();
 
 /// A daily quest is new while any quest of its group and counter type is; any other entry while
-/// its own key carries no mark.
+/// its own key carries no mark. An entry that has ended is not new, seen or not.
 bool isNew(const Ref<Object>& entry);
 /// Marks the entry seen, a daily quest with every quest of its group and counter type.
 void markSeen(const Ref<Object>& entry);

@@ -254,21 +254,21 @@ TEST_F(EventRoutes, HotAndCompleteCornersAndAnEndedRowWhileItIsStillListed) {
   EXPECT_EQ(item()->progress()->text(), Lang::CurrentFree());
   EXPECT_DOUBLE_EQ(item()->progressFraction(), 1);
 
-  // A prize wheel past its end, shown until its display end, is hot no longer; nor is a limited
-  // gamble that ends while it is shown.
+  // A prize wheel past its end, shown until its display end, is neither hot nor new, though never
+  // seen; nor is a limited gamble that ends while it is shown.
   const auto wheel = announced(Config::TurntableActivity);
   wheel->endTime = now() - 5;
   wheel->delayTime = 3600;
   detail(wheel);
   EXPECT_TRUE(shows(Lang::ActivityEnd()));
-  EXPECT_EQ(header()->corner(), "activity/new");
+  EXPECT_EQ(header()->corner(), "");
   const auto gamble = announced(Config::LimitTimeActivity);
   gamble->endTime = now() + 2;
   detail(gamble);
   EXPECT_EQ(header()->corner(), "activity/hot");
   advance(3);
   EXPECT_TRUE(shows(Lang::ActivityEnd()));
-  EXPECT_EQ(header()->corner(), "activity/new");
+  EXPECT_EQ(header()->corner(), "");
 }
 
 TEST_F(EventRoutes, TheTradingDrawsRowOpensItsWindowWithTheEntry) {

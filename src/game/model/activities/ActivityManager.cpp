@@ -4,6 +4,7 @@
 
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetActivityDungeonLevelData.h"
 #include "game/data/sheets/SheetActivityTargetData.h"
 #include "game/data/sheets/SheetActivitysData.h"
@@ -156,8 +157,10 @@ bool ActivityManager::isWonderful() const {
   const auto unseen = [](const auto& entry) {
     return !Global::shell()->getActivityNew(TimedEvents::getNewkey(entry));
   };
+  const double now = Common::nowSeconds();
   return std::ranges::any_of(TimedEvents::listedEntries(merged), [&](const auto& entry) {
-    return std::ranges::any_of(TimedEvents::seenWith(entry, merged), unseen);
+    return !TimedEvents::hasEnded(entry, now) &&
+           std::ranges::any_of(TimedEvents::seenWith(entry, merged), unseen);
   });
 }
 

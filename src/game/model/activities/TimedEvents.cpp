@@ -58,6 +58,18 @@ bool isEarlierStep(const Ref<Object>& first, const Ref<Object>& second) {
   return std::tie(b->startTime, a->targetNum) < std::tie(a->startTime, b->targetNum);
 }
 
+/// The end that the entry's row counts down to, in Unix seconds; 0 without one.
+double endOf(const Ref<Object>& entry) {
+  if (const auto quest = refCast<DailyQuestDB>(entry)) return quest->endTime;
+  if (const auto quest = refCast<AcceptedQuestDB>(entry)) return quest->Time;
+  if (const auto event = refCast<WonderfulDiscountDB>(entry)) {
+    return event->discountDB()->ExpireTime;
+  }
+  if (const auto event = refCast<WonderfulDB>(entry)) return event->endTime;
+  if (const auto event = refCast<WonderfulGuideDB>(entry)) return event->endTime;
+  return 0;
+}
+
 }  // namespace
 
 std::string getNewkey(const Ref<Object>& entry) {
@@ -78,6 +90,11 @@ std::string getNewkey(const Ref<Object>& entry) {
     return key(event->startTime, Announced, event->type);
   }
   return {};
+}
+
+bool hasEnded(const Ref<Object>& entry, double now) {
+  const double end = endOf(entry);
+  return end > 0 && end <= now;
 }
 
 bool isShown(const Ref<Object>& entry) {

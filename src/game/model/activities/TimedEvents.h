@@ -13,6 +13,12 @@ namespace pelor::TimedEvents {
 /// time, so the next run of an event is new again. Empty for an object that is no entry.
 std::string getNewkey(const Ref<Object>& entry);
 
+/// Whether the end that the entry's row counts down to has come, by `now` in Unix seconds; never
+/// for an entry without an end. An ended entry may stay listed a while, as a finished prize wheel
+/// does while its results show, but is news no longer: neither its row nor the hall marks it as
+/// unseen.
+bool hasEnded(const Ref<Object>& entry, double now);
+
 /// Whether the list can show the entry: a daily quest or a quest needs its sheet row, and any
 /// other entry a presentation for its type. The others are left out everywhere, so that no entry
 /// that nobody sees keeps the hall asking for attention.

@@ -262,5 +262,20 @@ TEST_F(ActivityManagerTest, AGroupOfTwoCounterTypesIsSeenOnceItsRowsQuestsAreSee
   EXPECT_FALSE(activities->isWonderful());
 }
 
+// A finished limited summons stays listed for a day while its results show: unseen, it asks for
+// no attention once it is over.
+TEST_F(ActivityManagerTest, AnEntryThatIsOverIsNewsNoLonger) {
+  sheets.add(SheetActivityConfigData{.Type = Config::LimitTimeActivity});
+  server.push().UpdateLimitGambleInfo(static_cast<int>(now()) + 5, static_cast<int>(now()) + 3600,
+                                      {}, {}, "Eclipse summons", "");
+  ASSERT_EQ(activities->getWonderfulData().size(), 1U);
+  EXPECT_FALSE(TimedEvents::hasEnded(activities->getWonderfulData()[0], now()));
+  EXPECT_TRUE(activities->isWonderful());
+  advance(6);
+  ASSERT_EQ(activities->getWonderfulData().size(), 1U);
+  EXPECT_TRUE(TimedEvents::hasEnded(activities->getWonderfulData()[0], now()));
+  EXPECT_FALSE(activities->isWonderful());
+}
+
 }  // namespace
 }  // namespace pelor::test
