@@ -21,6 +21,7 @@
 #include "ui/recharge/RechargeLoading.h"
 #include "ui/recharge/RechargeReward.h"
 #include "ui/recharge/VIPLayer.h"
+#include "ui/recharge/VipHallButton.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -177,6 +178,29 @@ TEST_F(Recharge, WithoutABrowserThePlayerIsToldAndTheGoodsCanBeBoughtAgain) {
   waitUntil([&] { return runtime.application().openedAddresses.size() == 2; });
   wait(1);
   EXPECT_TRUE(shows(Lang::CreateOrder()));
+}
+
+// A newcomer taps the first purchase's gift in the town: its "Buy gold" leads to the goods, the
+// gift's window giving way to them as it is made to. A pack bought there without a browser says so,
+// and the goods stay under the player, ready to be bought again.
+TEST_F(Recharge, FromTheFirstPurchasesGiftAPackWithoutABrowserIsToldOverTheGoods) {
+  runtime.application().hasBrowser = false;
+  enterAsNewcomer();
+  ASSERT_EQ(player()->FirstRecharge, 0);
+  const auto gift = findAll<ui::recharge::VipHallButton>(stage.get());
+  ASSERT_EQ(gift.size(), 1u);
+  tap(gift[0]);
+  waitUntil(
+      [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_FIRST_RECHARGE_LAYER); });
+  tap(Lang::Activity_GotoCharge());
+  waitFor("180 gold");
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_FIRST_RECHARGE_LAYER));
+  tap("180 gold");
+  waitFor(Lang::BrowserNotOpened());
+  EXPECT_EQ(runtime.application().openedAddresses.size(), 1u);
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(findAll<ui::recharge::VIPLayer>(stage.get()).size(), 1u);
+  EXPECT_TRUE(shows("180 gold"));
 }
 
 TEST_F(Recharge, TheStoreBuysTheMonthCardAndAFailedPurchaseLeavesNothingPending) {
