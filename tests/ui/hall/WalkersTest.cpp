@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "game/data/common/Random.h"
 #include "game/records/CityPlayerDB.h"
 #include "tests/ui/hall/HallFixture.h"
@@ -11,6 +12,7 @@
 #include "ui/hall/bots/BotManager.h"
 #include "ui/hall/bots/GroundBehindTheMap.h"
 #include "ui/hall/bots/MovearoundController.h"
+#include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
@@ -132,6 +134,46 @@ TEST_F(WalkersTest, NoneStandsDrawnOverTheMapOrTheScoutFromItsSide) {
       }
     }
   }
+}
+
+// The walkers stroll to spots just before the townsfolk, where the names over their heads stood
+// across the townsfolk's faces: Kestrel's over Nell's, Tegan's over Pell's. A name or title over a
+// townsperson's head or body is left out until its walker moves on; the others are read.
+TEST_F(WalkersTest, NoOtherPlayersNameIsReadAcrossATownsperson) {
+  // The names keep clear of what the overlay draws, which lays them out.
+  CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
+    return make<HallUI>(width, height);
+  };
+  enterHall();
+  CommonScene::hallUIFactory = nullptr;
+  hall()->HallUIInit();
+  answerCityPlayers(players);
+  int read = 0;
+  for (double t = 0; t < 60; t += 0.5) {
+    advance(0.5);
+    std::vector<std::pair<std::string, Rect>> townsfolk;
+    for (const auto& figure : hall()->unitLayer()->children()) {
+      const auto townsperson = refCast<NPCSceneUnit>(figure);
+      if (!townsperson || !townsperson->roleMC()) continue;
+      const Rect drawn = townsperson->roleMC()->globalBounds();
+      townsfolk.emplace_back(std::to_string(townsperson->npcData()->ID),
+                             Rect{drawn.x, drawn.y, drawn.width, drawn.height * 0.75});
+    }
+    ASSERT_FALSE(townsfolk.empty());
+    for (const auto& walker : avatars()) {
+      if (walker->unitData() == avatar()) continue;
+      for (const DisplayObject* label :
+           {walker->unitTitle().get(),
+            static_cast<DisplayObject*>(walker->designationImg().get())}) {
+        if (!label || !label->visible() || label->alpha() <= 0) continue;
+        ++read;
+        for (const auto& [who, at] : townsfolk) {
+          EXPECT_FALSE(overlap(label->globalBounds(), at)) << who << " at " << t;
+        }
+      }
+    }
+  }
+  EXPECT_GT(read, 100) << "the names clear of the townsfolk are read";
 }
 
 }  // namespace
