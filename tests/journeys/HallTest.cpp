@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/button/Button.h"
@@ -15,6 +18,7 @@
 #include "ui/hall/HallScene.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/ActivityResIconLable.h"
+#include "ui/hall/overlay/HallScrollUI.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/scene/director/SceneManager.h"
@@ -174,6 +178,35 @@ TEST_F(Hall, AReconnectionWhileWalkingBringsBackTheTownWithANewAvatar) {
   tapGround({500, 280});
   arrive();
   expectNear(avatarAt(), {500, 281});
+}
+
+// The column of event buttons at the town's left keeps its order through reconnections, with the
+// black market opened during the visit: each button stands where it stood, whichever of the
+// game's pushes and the notice's reply comes first.
+TEST_F(Hall, TheColumnOfEventButtonsKeepsItsOrderThroughReconnections) {
+  enterTheTown();
+  sandbox.game->act("market.open", {"7300", "101"});
+  const auto column = [&] {
+    const auto found = findAll<ui::hall::HallScrollUI>(stage.get());
+    return found.empty() ? std::vector<int>() : found.front()->btns();
+  };
+  waitUntil([&] { return std::ranges::count(column(), WindowIds::WINDOW_MARKET_LAYER) == 1; });
+  const std::vector<int> order = column();
+  EXPECT_THAT(order,
+              ElementsAre(WindowIds::WINDOW_VIP_LAYER, WindowIds::WINDOW_LOGINREWARD_LAYER,
+                          WindowIds::WINDOW_MARKET_LAYER, WindowIds::WIDNOW_NOTICE,
+                          WindowIds::WINDOW_WONDERFUL, WindowIds::WINDOW_SEVENLOGINREWARD_LAYER));
+  for (int reconnection = 1; reconnection <= 2; ++reconnection) {
+    SCOPED_TRACE(reconnection);
+    const Weak<ui::hall::HallScene> before = hall();
+    sandbox.game->dropConnections();
+    waitFor(Lang::ReconnectOnLoss());
+    tap("OK");
+    waitForGame();
+    waitUntil([&] { return avatar() && hall() != before.lock() && hall()->isOnStage(); });
+    wait(2);
+    EXPECT_EQ(column(), order);
+  }
 }
 
 TEST_F(Hall, TheStaminaOfTheTopStripTellsWhenItComesBackUntilATapBesideIt) {

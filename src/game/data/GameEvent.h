@@ -103,6 +103,8 @@ inline constexpr EventType UPDATE_DAILYLIVENESS = "updata_dailyLiveness";
 inline constexpr EventType ACTIVITY_UPDATE = "activity_update";
 inline constexpr EventType UPDATE_SIGN = "update_Sign";
 inline constexpr EventType UPDATE_SENVENLOGINSTATE = "update_SenvenLoginState";
+/// The server's notice has been stored in `Setting`: it may come after the town was built.
+inline constexpr EventType UPDATE_NOTICE = "update_notice";
 inline constexpr EventType UPDATA_ACHIEVEMENT_DATA = "updata_Achievement_data";
 inline constexpr EventType UPDATA_COLLECTION_SPANE = "updata_collection_spane";
 inline constexpr EventType UPDATA_EMAIL_DATA = "updata_eMail_data";

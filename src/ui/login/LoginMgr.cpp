@@ -1,8 +1,10 @@
 #include "ui/login/LoginMgr.h"
 
 #include "game/data/CombinedName.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/common/Substitute.h"
+#include "game/model/DataManager.h"
 #include "game/services/Analyze.h"
 #include "game/services/Setting.h"
 #include "game/services/native/HWInfo.h"
@@ -21,6 +23,8 @@ constexpr int resultStopped = 2;
 void storeNotice(const Json& values) {
   Setting::noticeTitle = Common::replaceString(values[0].toString());
   Setting::noticeText = Common::replaceString(values[1].toString());
+  // The game may have come first: its town shows the notice's button as soon as it is known.
+  if (const auto data = Global::dataMgr()) data->announce(GameEvent::UPDATE_NOTICE);
 }
 
 }  // namespace

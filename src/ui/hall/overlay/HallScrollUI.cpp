@@ -57,6 +57,9 @@ void HallScrollUI::onCreate() {
   const auto data = Global::dataMgr();
   data->on(GameEvent::ACTIVITY_UPDATE, this, &HallScrollUI::build);
   data->on(GameEvent::UPDATE_GLODSHOPINFO, this, &HallScrollUI::build);
+  // What comes after the column was built takes the place that it has when it comes first, so
+  // that the order does not depend on which reply came first.
+  data->on(GameEvent::UPDATE_NOTICE, this, &HallScrollUI::build);
   build();
 }
 
@@ -157,9 +160,7 @@ void HallScrollUI::onLateSevenLogin() {
       std::ranges::count(btns_, Ids::WINDOW_SEVENLOGINREWARD_LAYER) != 0) {
     return;
   }
-  container_->addChild(makeButton({Ids::WINDOW_SEVENLOGINREWARD_LAYER, 334}));
-  btns_.push_back(Ids::WINDOW_SEVENLOGINREWARD_LAYER);
-  layOut();
+  build();
 }
 
 void HallScrollUI::onCountdownOver(Event& event) {

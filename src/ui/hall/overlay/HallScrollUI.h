@@ -15,8 +15,10 @@ namespace pelor::ui::hall {
 /// the timed events, the 7-day login, the gold shop, the growth fund and the black market, three
 /// to a column from the top, the columns filled left to right.
 ///
-/// It builds at once, and rebuilds whenever the timed events or the gold shop change. In between,
-/// only the black market comes and goes and the 7-day login comes.
+/// It builds at once, and rebuilds whenever the timed events or the gold shop change, and as the
+/// server's notice or the 7-day login comes late: each button stands where it would had it been
+/// there at the build, whichever reply comes first. In between, the black market comes into its
+/// place, the third, and goes.
 class HallScrollUI : public Sprite {
  public:
   /// The window ids of the buttons, in their order.

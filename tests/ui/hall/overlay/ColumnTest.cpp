@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "game/data/GameEvent.h"
@@ -90,12 +92,56 @@ TEST_F(ColumnTest, ALateBlackMarketIsInsertedThird) {
   EXPECT_EQ(places().size(), 4u);
 }
 
-TEST_F(ColumnTest, ASevenDayLoginThatStartsLaterIsAppended) {
-  Setting::noticeTitle = "News";
+// The server's notice comes by its own request, and the 7-day login and the black market by
+// pushes, any of them before or after the column is built, as a reconnection or a slow link
+// decides: each takes the place that it has when it comes first, so the buttons do not move from
+// one visit to the next. A late notice was shown only at the next rebuild, a place further on,
+// and a late 7-day login went after the gold shop.
+TEST_F(ColumnTest, WhatComesAfterTheBuildTakesThePlaceThatItHasWhenItComesFirst) {
+  auto shop = make<GoldShopDB>();
+  shop->StartTime = now() - 5;
+  shop->EndTime = now() + 9999;
+  server.push().UpdateGoldShopInfo(shop);
+  listTimedEvent();
+  const auto notice = [&](bool comes) {
+    Setting::noticeTitle = comes ? "News" : "";
+    data()->announce(GameEvent::UPDATE_NOTICE);
+  };
+  const auto sevenDays = [&](bool comes) {
+    server.push().UpdateLoginRewardInfo(comes ? now() + 9999 : now() - 1, 0, 0);
+  };
+  const auto market = [&](bool comes) {
+    if (comes) return openBlackMarket();
+    server.push().UpdateBlackMarket(nullptr);
+  };
+  const struct {
+    int id;
+    std::function<void(bool)> arrive;
+  } arrivals[] = {{Ids::WIDNOW_NOTICE, notice},
+                  {Ids::WINDOW_SEVENLOGINREWARD_LAYER, sevenDays},
+                  {Ids::WINDOW_MARKET_LAYER, market}};
+  for (const auto& each : arrivals) each.arrive(true);
+  settle();
   show();
-  server.push().UpdateLoginRewardInfo(now() + 999, 0, 0);
-  EXPECT_THAT(column->btns(), ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE,
-                                          Ids::WINDOW_SEVENLOGINREWARD_LAYER));
+  const std::vector<int> together = column->btns();
+  ASSERT_THAT(together, ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE,
+                                    Ids::WINDOW_MARKET_LAYER, Ids::WINDOW_WONDERFUL,
+                                    Ids::WINDOW_SEVENLOGINREWARD_LAYER, Ids::WINDOW_GLODSHOP));
+  const std::vector<Point> placed = places();
+  column->dispose();
+
+  for (const auto& [late, arrive] : arrivals) {
+    SCOPED_TRACE(late);
+    arrive(false);
+    settle();
+    show();
+    ASSERT_THAT(column->btns(), testing::Not(testing::Contains(late)));
+    arrive(true);
+    settle();
+    EXPECT_EQ(column->btns(), together);
+    EXPECT_EQ(places(), placed);
+    column->dispose();
+  }
 }
 
 TEST_F(ColumnTest, TheGoldShopShowsUpToItsEnd) {
