@@ -13,6 +13,7 @@
 #include "game/records/Player.h"
 #include "tests/tour/HallTour.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
@@ -395,6 +396,82 @@ TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {
 
 TEST_P(HallTour, TheHarbourAsThePlayerArrivesRiding) {
   arriveInTheHarbour(4, "riding");
+}
+
+// At the harbour's far left, under the column of buttons by its gate, the player's own name and
+// title were both left out: beside the column they stood at the screen's edge without the room that
+// a label left out needs to come back, and right under its first button the two found no place
+// together. The name is read there, clear of the buttons and on the screen, and the title with it,
+// or, where the two find no place together, the title gives way as it does to a plate.
+struct ByTheGate {
+  int mount;
+  Point at;
+  /// Whether the title is read, at 16:9 and at 4:3.
+  std::array<bool, 2> titleRead;
+};
+constexpr ByTheGate kByTheGate[] = {
+    {4, {40, 240}, {true, true}},
+    {0, {40, 200}, {true, true}},
+    {4, {40, 200}, {true, true}},
+    {4, {40, 160}, {false, true}},
+};
+
+}  // namespace
+
+void HallTour::standUnderTheButtonsByTheHarboursGate(int mount) {
+  const bool wide = GetParam() == 450;
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  record->DesignationId = 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  bool entered = false;
+  for (const auto& [rowMount, at, titleRead] : kByTheGate) {
+    if (rowMount != mount) continue;
+    SCOPED_TRACE(fmt::format("at {} {}", at.x, at.y));
+    if (!entered) {
+      director()->setHallPlayerPos(at);
+      enterCity(SceneManager::kOtherCity);
+      answerCityPlayers(0);
+      entered = true;
+    }
+    const auto scene = director()->combatScene();
+    scene->playerRole()->moveMgr()->Teleport(at);
+    advance(3);
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure && figure->unitTitle() && figure->designationImg());
+    std::vector<Rect> buttons;
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      buttons.push_back(button->globalBounds());
+    }
+    ASSERT_FALSE(buttons.empty());
+    const Rect screen{0, 0, 800, static_cast<double>(GetParam())};
+    for (const DisplayObject* label :
+         {figure->unitTitle().get(), static_cast<DisplayObject*>(figure->designationImg().get())}) {
+      const bool isTitle = label != figure->unitTitle().get();
+      if (isTitle && !titleRead[wide ? 0 : 1]) {
+        EXPECT_EQ(label->alpha(), 0) << "the title gives way";
+        continue;
+      }
+      EXPECT_EQ(label->alpha(), 1) << (isTitle ? "the title is read" : "the name is read");
+      const Rect shown = label->globalBounds();
+      EXPECT_TRUE(shown.x >= screen.x && shown.right() <= screen.right() && shown.y >= screen.y &&
+                  shown.bottom() <= screen.bottom())
+          << "on the screen";
+      for (const Rect& button : buttons) EXPECT_TRUE(button.intersection(shown).isEmpty());
+    }
+    picture(fmt::format("hall-own-name-by-the-harbours-gate-{}-{}", mount, at.y));
+  }
+}
+
+namespace {
+
+TEST_P(HallTour, TheOwnNameAndTitleUnderTheButtonsByTheHarboursGateOnFoot) {
+  standUnderTheButtonsByTheHarboursGate(0);
+}
+
+TEST_P(HallTour, TheOwnNameAndTitleUnderTheButtonsByTheHarboursGateRiding) {
+  standUnderTheButtonsByTheHarboursGate(4);
 }
 
 TEST_P(HallTour, WhichPlateRisesOverTheOwnNameOnFoot) {

@@ -42,6 +42,9 @@ class HallTour : public Tour {
   /// The new player, of the given sex, stands on foot in the harbour: the own name is shown within
   /// a plate's height of where its figure puts it, clear of every plate shown.
   void standOnFootInTheHarbour(int sex, Point at);
+  /// At the harbour's far left, under the column of buttons by its gate, on foot or riding, with a
+  /// title: the name is read clear of the buttons, and the title with it where the two find room.
+  void standUnderTheButtonsByTheHarboursGate(int mount);
 };
 
 }  // namespace pelor::test

@@ -427,25 +427,30 @@ void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
 /// Moves the player's own name, and the title over it, along its line to the nearest place where
 /// it lies wholly on the screen and clear of what stands over the town, so that the player reads it
 /// where the figure stands by the buttons, as at the gate from the harbour; where there is no such
-/// place near it, it stays, and is left out. With `withTitle`, the title keeps clear with it.
-void moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+/// place near it, it stays, and is left out. With `withTitle`, the title keeps clear with it. Says
+/// whether it stands clear.
+bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                       DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
                       LabelReturns& state) {
   const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
-  if (bounds.isEmpty()) return;
+  if (bounds.isEmpty()) return false;
   const auto clearAt = [&](double across) {
     const Rect at{bounds.x + across, bounds.y, bounds.width, bounds.height};
-    return within(at, view) && !overlaps(grown(withRoom(at), kReturnMargin, kReturnMargin), taken);
+    // With the room that a label left out needs to come back, so that one left out at the frame
+    // before, as the title that came in over the screen's edge, is read there.
+    return within(grown(at, kReturnMargin, kReturnMargin), view) &&
+           !overlaps(grown(withRoom(at), kReturnMargin, kReturnMargin), taken);
   };
-  if (clearAt(0)) return;
+  if (clearAt(0)) return true;
   for (double by = kAsideStep; by <= bounds.width; by += kAsideStep) {
     for (const double across : {by, -by}) {
       if (!clearAt(across)) continue;
       move(scene, own, across, 0, state.name);
       if (ownTitle) move(scene, *ownTitle, across, 0, state.title);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 /// Slides a plate that runs off the side of the screen along its line onto it, with the room that
@@ -562,7 +567,12 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     }
     if (!spot) spot = placing(false);
     if (spot) moveToPlace(scene, *spot, *own, ownTitle, returns);
-    moveOwnNameAside(scene, view, taken, *own, ownTitle, titlePlaced, returns);
+    // Where the name and the title find no place together clear of the overlay, as under the
+    // column of buttons by the harbour's gate, the name has its place alone and the title gives
+    // way, as it does to a plate.
+    if (!moveOwnNameAside(scene, view, taken, *own, ownTitle, titlePlaced, returns) &&
+        titlePlaced && moveOwnNameAside(scene, view, taken, *own, ownTitle, false, returns))
+      titlePlaced = false;
     place(*own);
     // The title over the name has its place with it, the plates having made room for both.
     if (titlePlaced) place(*ownTitle);

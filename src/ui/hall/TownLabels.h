@@ -62,11 +62,12 @@ struct LabelReturns {
 /// reads as the player's and that plate is read whole; of the plates that could rise, the one that
 /// leaves fewest giving way does, the nearest of those.
 /// The player's own name that would lie over the overlay, as where the player stands by the column
-/// of buttons, stands moved along its line to the nearest place clear of it, the title with it, and
-/// is left out only where there is none near. A plate that runs off the side of the screen, as that
-/// of a figure standing at its edge, slides along its line onto it as far as it still stands over
-/// its figure, so that the figure that a tap there walks to is named; that of a figure off the
-/// screen stays off it. What hides a name for other reasons is left as it is.
+/// of buttons, stands moved along its line to the nearest place clear of it, the title with it;
+/// where the two find none near, the name takes one alone and the title gives way, and the name is
+/// left out only where there is none near for it either. A plate that runs off the side of the
+/// screen, as that of a figure standing at its edge, slides along its line onto it as far as it
+/// still stands over its figure, so that the figure that a tap there walks to is named; that of a
+/// figure off the screen stays off it. What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `above` is what stands over the town besides the overlay, such as
