@@ -9,9 +9,11 @@
 #include "ui/designation/DesignationLayer.h"
 #include "ui/designation/DesignationList.h"
 #include "ui/hall/overlay/UIHeader.h"
+#include "ui/player/PersonalMessagePane.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -47,6 +49,8 @@ TEST_F(Designations, TheVeteranWearsAGrantedDesignationAndTakesItOff) {
   tap(Lang::Designation());
   waitUntil([&] { return layer() != nullptr; });
   wait(0.5);
+  // The card's button takes the card down as it opens the designations, which close to the town.
+  EXPECT_EQ(findAll<ui::player::PersonalMessagePane>(stage.get()).size(), 0u);
   EXPECT_EQ(layer()->content()->sheet()->ID, 1);
   EXPECT_TRUE(cellOf(1)->wornMark());
   EXPECT_TRUE(cellOf(2)->lock());
@@ -77,6 +81,11 @@ TEST_F(Designations, TheVeteranWearsAGrantedDesignationAndTakesItOff) {
   waitFor("Keeper of the Flame");
   EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), -1);
   EXPECT_EQ(layer()->content()->sheet()->ID, 2);
+
+  tap(layer()->windowClose());
+  waitUntil([&] { return layer() == nullptr && !WindowManager::isOen; });
+  wait(1);
+  EXPECT_EQ(findAll<ui::player::PersonalMessagePane>(stage.get()).size(), 0u);
 }
 
 }  // namespace

@@ -265,6 +265,12 @@ TEST_F(Shops, AGuildMemberBuysAndRefreshesInTheGuildShop) {
   EXPECT_FALSE(shows(Lang::Shop_Close()));
   // New goods, not the eight of before in other places.
   EXPECT_GE(newAmong(before, shownGoods()), 4);
+
+  // The guild window opens its shop without a way back to it: the close leads to the town.
+  tap(shown<ShopsLayer>()->windowClose());
+  waitUntil([&] { return !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPS); });
+  wait(1);
+  EXPECT_EQ(shown<ui::guild::GuildLayer>(), nullptr);
 }
 
 TEST_F(Shops, TheHubOpensTheMysticShopForGoodAndLeadsToIt) {
