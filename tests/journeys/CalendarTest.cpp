@@ -196,7 +196,8 @@ TEST_F(Calendar, FridaysGoldShopSaleComesToTheHallAndGoesWithTheWeek) {
   wait(0.3);
   tap(Ref<DisplayObject>(shown<ui::goldshop::GoldBuyContent>()->buyButton()));
   waitUntil([&] { return shown<ui::goldshop::GoldBuyContent>() == nullptr; });
-  waitUntil([&] { return player()->Gold == gold - 20; });
+  // An Elixir at what the market's sale of those days asks a piece.
+  waitUntil([&] { return player()->Gold == gold - 16; });
   closeWindow();
 
   // Monday's midnight ends it.

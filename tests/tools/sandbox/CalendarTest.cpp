@@ -35,7 +35,6 @@ using testing::IsEmpty;
 /// the Monday after it.
 constexpr int monday = 1'705'276'800;
 constexpr int friday = monday + 4 * 86400;
-constexpr int saturday = monday + 5 * 86400;
 constexpr int nextMonday = monday + 7 * 86400;
 /// Midnight (UTC) of the 1st of January and of February 2024.
 constexpr int january = 1'704'067'200;
@@ -136,10 +135,13 @@ TEST_F(CalendarTest, AKeptFestivalOrSaleOfTheWeekWithOtherGoodsOpensAgainWithThe
   EXPECT_THAT(player().GoldShopItemList, IsEmpty());
 }
 
-// The market's sale comes for the weekend and goes with the week: for five days its goods keep the
-// list price. The client lists a discount only while it is in force, so it is told again as the
+// The market's sale comes with the gold shop's sale, from Friday to the week's end, and goes with
+// the week: for four days its goods keep the list price. The gold shop's sale asks the market's
+// sale prices, so the two run on the same days: a market at its list price on the sale's Friday
+// asked a quarter more than the gold shop, and one on sale beside a gold shop at its list price a
+// quarter less. The client lists a discount only while it is in force, so it is told again as the
 // sale begins, with the player in.
-TEST_F(CalendarTest, TheMarketsSaleComesForTheWeekendAndGoesWithTheWeek) {
+TEST_F(CalendarTest, TheMarketsSaleRunsOnTheGoldShopSalesDaysAndGoesWithTheWeek) {
   std::vector<std::string> discounts;
   rpc->handle_UpdateDiscountActions(owner, [&](const RecordList<DiscountActionDB>& actions) {
     std::string line = "discounts";
@@ -150,7 +152,7 @@ TEST_F(CalendarTest, TheMarketsSaleComesForTheWeekendAndGoesWithTheWeek) {
     discounts.push_back(line);
   });
   const auto market =
-      fmt::format("discounts {}:80%{}-{}", Enums::DiscountAction_Money, saturday, nextMonday);
+      fmt::format("discounts {}:80%{}-{}", Enums::DiscountAction_Money, friday, nextMonday);
   enterCalendar(*visit);
   enterEvents(*visit);
   flush();
@@ -159,22 +161,26 @@ TEST_F(CalendarTest, TheMarketsSaleComesForTheWeekendAndGoesWithTheWeek) {
   EXPECT_FALSE(world.timedEvents->discounts[0]->isActive(world.now()));
 
   discounts.clear();
-  world.advance(std::chrono::milliseconds(4 * 24h).count());
+  // Thursday, a minute before midnight, and Friday, a minute after.
+  world.advance(std::chrono::milliseconds(3 * 24h + 12h - 1min).count());
   flush();
-  EXPECT_THAT(discounts, ElementsAre(market)) << "the gold shop's sale begins on Friday";
-  discounts.clear();
-  // Saturday's midnight.
-  world.advance(std::chrono::milliseconds(24h).count());
+  EXPECT_THAT(discounts, IsEmpty());
+  EXPECT_FALSE(world.timedEvents->discounts[0]->isActive(world.now()));
+  world.advance(std::chrono::milliseconds(2min).count());
   flush();
   EXPECT_THAT(discounts, ElementsAre(market));
   EXPECT_TRUE(world.timedEvents->discounts[0]->isActive(world.now()));
+  const auto& sale = visit->character->timedShops.goldShop;
+  ASSERT_TRUE(sale);
+  EXPECT_EQ(sale->StartTime.value(), friday);
+  EXPECT_EQ(sale->EndTime.value(), nextMonday);
 
   discounts.clear();
-  world.advance(std::chrono::milliseconds(48h).count());
+  world.advance(std::chrono::milliseconds(3 * 24h).count());
   flush();
   EXPECT_THAT(discounts,
               ElementsAre(fmt::format("discounts {}:80%{}-{}", Enums::DiscountAction_Money,
-                                      nextMonday + 5 * 86400, nextMonday + 7 * 86400)));
+                                      nextMonday + 4 * 86400, nextMonday + 7 * 86400)));
   EXPECT_FALSE(world.timedEvents->discounts[0]->isActive(world.now()));
 }
 

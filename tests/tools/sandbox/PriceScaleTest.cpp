@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,9 +9,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetGoodsData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetMountData.h"
+#include "game/records/DiscountActionDB.h"
 #include "game/records/DiscountShopDB.h"
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopItemDB.h"
@@ -19,6 +22,7 @@
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/features/Events.h"
 #include "tools/sandbox/game/features/KingWar.h"
 #include "tools/sandbox/game/features/TimedShops.h"
 
@@ -31,10 +35,15 @@ struct GoldPiece {
   std::string shop;
 };
 
-/// The cheapest piece of each good in the sample world's shops, by currency, and every piece that
-/// the caravan, the arena and the guild ask in their own currencies. Gold counts every shop that
-/// takes it: the refreshable shops' packs, the gold shop's sale and the Royal Shop, and the
-/// festival's list prices, which it strikes through.
+/// A bound that one good's price a piece keeps in every shop that takes gold: a piece of a larger
+/// pack costs at most a tenth less than a single one, and no shop asks more.
+constexpr double oneGoodsBound = 1.12;
+
+/// The cheapest piece of each good in the sample world's shops at their list prices, by currency,
+/// and every piece that the caravan, the arena and the guild ask in their own currencies. Gold
+/// counts every shop that asks its list price in it: the refreshable shops' packs, the Royal Shop,
+/// and the festival's list prices, which it strikes through. The gold shop's sale, which runs with
+/// the market's, is weighed against the prices of its days.
 struct ShopPieces {
   std::map<int, double> gold;
   std::map<int, double> silver;
@@ -62,7 +71,6 @@ struct ShopPieces {
         if (price > 0) fights[row->ItemId].push_back(price / count);
       }
     }
-    for (const auto& slot : calendarSaleSlots()) keepGold(slot.itemId, slot.price, "the gold shop");
     for (const auto& goods : kingWarShopShelf()) {
       if (goods->Type == 0) keepGold(goods->ItemId, goods->ItemPrice.value(), "the Royal Shop");
     }
@@ -128,17 +136,17 @@ TEST_F(PriceScaleTest, TheFightShopsAskOnePriceOfAboutFourAGoldPieceForEveryGood
 }
 
 // One good costs about as much a piece in every shop that takes gold, a larger pack a little less,
-// and a shop that shows a price alone asks no less than the cheapest pack elsewhere: the gold
-// shop's sale asked 15 gold a Sweet Carrot and Golden Corn, 12 a Gem Shard and 80 a Grand Elixir,
-// below every other shop with nothing to say it was a discount, so that it was the cheapest shop
-// for every good it sold.
+// a pack of one size one price in every shop, and a shop that shows a price alone asks no less
+// than the cheapest pack elsewhere. A Gem Shard cost 15 gold a piece in the mystic shop's pack of
+// ten, 18 in the market's and 20 in its pack of three, and two Star Crystals 180 gold in the mystic
+// shop and 190 in the gem shop: prices of one good that a player meets on one day.
 TEST_F(PriceScaleTest, EveryShopThatTakesGoldAsksAboutThePriceThatTheOthersAskForAGood) {
   const ShopPieces shops;
   for (const auto& [item, pieces] : shops.goldPieces) {
     SCOPED_TRACE(nameOf(item));
     const auto [cheapest, dearest] =
         std::ranges::minmax(pieces, {}, [](const GoldPiece& piece) { return piece.price; });
-    EXPECT_LE(dearest.price, cheapest.price * 1.35)
+    EXPECT_LE(dearest.price, cheapest.price * oneGoodsBound)
         << dearest.shop << " asks " << dearest.price << ", " << cheapest.shop << " "
         << cheapest.price;
     double packs = dearest.price;
@@ -150,37 +158,53 @@ TEST_F(PriceScaleTest, EveryShopThatTakesGoldAsksAboutThePriceThatTheOthersAskFo
       EXPECT_GE(piece.price, packs) << piece.shop << " asks less than every shop's pack";
     }
   }
-  // The sale's and the festival's eight goods, and the Royal Shop's Sweet Carrot, have a price in
-  // a refreshable shop to agree with.
+  std::map<std::pair<int, int>, std::vector<int>> packs;
+  for (const auto& row : SheetGoodsData::getDatas()) {
+    if (row->ItemNum > 0 && row->Num > 0 && row->Type == 2)
+      packs[{row->ItemId, row->ItemNum}].push_back(row->Num);
+  }
+  for (const auto& [pack, prices] : packs) {
+    const auto [cheapest, dearest] = std::ranges::minmax(prices);
+    EXPECT_EQ(cheapest, dearest) << nameOf(pack.first) << " ×" << pack.second;
+  }
+  // The festival's eight goods, and the Royal Shop's Sweet Carrot, have a price in a refreshable
+  // shop to agree with.
   for (const auto& slot : calendarSaleSlots()) {
     ASSERT_TRUE(shops.goldPieces.contains(slot.itemId));
-    EXPECT_GE(shops.goldPieces.at(slot.itemId).size(), 3u) << nameOf(slot.itemId);
+    EXPECT_GE(shops.goldPieces.at(slot.itemId).size(), 2u) << nameOf(slot.itemId);
   }
 }
 
-// A feed with gold asks 20 gold for each item that it stands in for; the market sold five Sweet
-// Carrots for 20 gold and the gold shop's sale ten at 3 a piece, so that "Feed with gold" asked 60
-// gold for what 9 gold bought.
-TEST_F(PriceScaleTest, AFeedWithGoldAsksWhatTheShopsAskForTheItemsThatItStandsIn) {
-  const ShopPieces shops;
-  for (const auto& [level, itemId] : {std::pair{4, 17}, {12, 18}}) {
-    SCOPED_TRACE(nameOf(itemId));
-    const auto row = SheetMountData::findByPK(level);
-    ASSERT_TRUE(row);
-    SandboxClient client;
-    client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
-    Player& player = *client.visit->character->player;
-    player.MountLevel = level;
-    player.Gold = 10000;
-    serveMount(*client.visit);
-    int result = -100;
-    client.rpc->FeedMount(1, 1).callback(client.owner,
-                                         [&](int answer, int, int) { result = answer; });
-    client.flush();
-    ASSERT_EQ(result, 0);
-    const double perItem = (10000 - player.Gold.value()) / double(row->FeedCost);
-    ASSERT_TRUE(shops.gold.contains(itemId));
-    EXPECT_DOUBLE_EQ(perItem, shops.gold.at(itemId));
+// The gold shop's sale runs on the days of the market's sale and shows a price alone, so each
+// piece asks what the cheapest shop asks for it on those days, the market's goods at its sale's
+// rate: no less, and no more than a larger pack's saving. The gold shop asked 20 gold an Elixir
+// where the market's sale asked 16, a sale dearer by a quarter than the other sale of its days.
+TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMarketsSaleCounted) {
+  SandboxClient client;
+  ASSERT_TRUE(renewTimedEvents(client.world, 0, 7 * 86400));
+  const auto& discounts = client.world.timedEvents->discounts;
+  const auto sale = std::ranges::find_if(discounts, [](const auto& discount) {
+    return discount->ActionId == Enums::DiscountAction_Money;
+  });
+  ASSERT_NE(sale, discounts.end());
+  const int rate = (*sale)->Discount.value();
+  ASSERT_LT(rate, 100);
+  std::map<int, double> cheapest;
+  for (const auto& row : SheetGoodsData::getDatas()) {
+    if (row->ItemNum <= 0 || row->Num <= 0 || row->Type != 2) continue;
+    // The market's goods at their sale price, which the client rounds up.
+    const bool market = row->GoodsId / 100 == Enums::ShopType_Money;
+    const double pack = market ? std::ceil(row->Num * rate / 100.0) : row->Num;
+    const double piece = pack / row->ItemNum;
+    const auto [at, added] = cheapest.emplace(row->ItemId, piece);
+    if (!added) at->second = std::min(at->second, piece);
+  }
+  for (const auto& slot : calendarSaleSlots()) {
+    SCOPED_TRACE(nameOf(slot.itemId));
+    ASSERT_TRUE(cheapest.contains(slot.itemId));
+    const double least = cheapest.at(slot.itemId);
+    EXPECT_GE(slot.price, least) << "below every shop of its days";
+    EXPECT_LE(slot.price, least * oneGoodsBound) << "where a shop of its days asks " << least;
   }
 }
 

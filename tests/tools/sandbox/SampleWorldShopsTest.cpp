@@ -305,7 +305,7 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
       if (price > 0) add(fights, price);
     }
   }
-  // The calendar's festival of bargains at each of its rates, then the gold shop's weekend sale.
+  // The calendar's festival of bargains at each of its rates, then the gold shop's sale.
   SandboxClient client;
   client.world.movesByItself = true;
   client.visit->serverId = World::newServer;
@@ -382,7 +382,11 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
         break;
       }
       case Kind::bargain: {
-        const auto elsewhere = range(price.item, gold, of({Kind::always, Kind::forAWhile}));
+        // The gold shop's sale runs on other days than the festival's, at the market's sale
+        // prices: the festival's bargains are weighed against the shops of their own days.
+        const auto elsewhere = range(price.item, gold, [&](const Price& other) {
+          return of({Kind::always, Kind::forAWhile})(other) && other.shop != "gold shop's sale";
+        });
         ASSERT_TRUE(elsewhere) << "a bargain that no shop's price shows to be one";
         // The price struck through is no more than a shop asks.
         EXPECT_LE(price.listed, elsewhere->first);

@@ -49,19 +49,20 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
   EXPECT_EQ(counts(after), counted);
 }
 
-// A world kept before the market's sale came for the weekend held it for the calendar's whole week,
-// and went on with it until the week turned: read again, that sale keeps to the weekend. The
-// operator's run, which begins when it is started, and a file of this version keep theirs.
+// A world kept before the market's sale came for the end of the week held it for the calendar's
+// whole week, and went on with it until the week turned: read again, that sale keeps to the gold
+// shop sale's days, from Friday. The operator's run, which begins when it is started, and a file of
+// this version keep theirs.
 TEST_F(WorldFileTest, AnOlderFilesWholeWeekSaleOfTheCalendarKeepsToItsWeekend) {
-  // Midnight (UTC) of Monday 15 January 2024, and of the Saturday after it.
+  // Midnight (UTC) of Monday 15 January 2024, and of the Friday after it.
   constexpr int monday = 1'705'276'800;
-  constexpr int saturday = monday + 5 * 86400;
+  constexpr int friday = monday + 4 * 86400;
   const struct {
     int version;
     int start;
     int saleStart;
-  } cases[] = {{37, monday, saturday},
-               {16, monday, saturday},
+  } cases[] = {{37, monday, friday},
+               {16, monday, friday},
                {37, monday + 3600, monday + 3600},
                {worldFileVersion, monday, monday}};
   for (const auto& c : cases) {

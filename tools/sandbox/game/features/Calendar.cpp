@@ -19,7 +19,7 @@
 // recharge event and the week's gifts run every week, from Monday's midnight (UTC) to the next, the
 // month's gifts every month, from the 1st's midnight (UTC) to the next, and the sales take turns
 // in the week, the festival of bargains from Monday to Thursday and the gold shop's sale from
-// Friday to Sunday; the market's sale, among the timed events, comes for the weekend.
+// Friday to Sunday; the market's sale, among the timed events, comes with the gold shop's sale.
 
 namespace pelor::sandbox {
 namespace {
@@ -36,14 +36,17 @@ constexpr int festivalDays = 4;
 /// the shop's hub has room for: it steps each title down onto the row of the tiers' cards, whose
 /// third would stand past the window's edge.
 constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{50, 2}};
-/// What the sale offers: eight goods, so that two rows of four fill the shop's grid, each piece at
-/// what the shops that sell it for gold ask at the cheapest, as the festival lists it: the shop
-/// shows a price alone, with nothing struck through, so it asks what a player pays elsewhere, and
-/// the Royal Shop's war score, worked from those prices, buys as much as the gold would here.
-constexpr std::array saleSlots{GoldShopSlot{22, 5, 20},   GoldShopSlot{23, 3, 120},
+/// What the sale offers: eight goods, so that two rows of four fill the shop's grid. The sale runs
+/// on the days of the market's sale, and the shop shows a price alone, with nothing struck through:
+/// so each piece asks what a player pays for it on those days at the cheapest, the market's sale
+/// price of its smallest pack where the market sells it (Elixirs, Grand Elixirs, Sweet Carrots,
+/// Golden Corn and Gem Shards, at four fifths of their list price), elsewhere the other shops'
+/// list price. Neither sale then asks a quarter more than the other, and the Royal Shop's war
+/// score, worked from the list prices, buys as much as the gold would in the other shops.
+constexpr std::array saleSlots{GoldShopSlot{22, 5, 16},   GoldShopSlot{23, 3, 96},
                                GoldShopSlot{400, 4, 100}, GoldShopSlot{97, 3, 90},
-                               GoldShopSlot{14, 5, 30},   GoldShopSlot{17, 10, 20},
-                               GoldShopSlot{18, 2, 20},   GoldShopSlot{41, 5, 15}};
+                               GoldShopSlot{14, 5, 30},   GoldShopSlot{17, 10, 16},
+                               GoldShopSlot{18, 2, 16},   GoldShopSlot{41, 5, 16}};
 
 /// Whether a sale offers the calendar's goods, each at its stock and price.
 bool offersTheCalendarsGoods(const GoldShopDB& sale) {

@@ -33,7 +33,7 @@ struct Offer {
   int price;
 };
 constexpr Offer offers[] = {{22, 2, 40},   {23, 1, 120}, {18, 3, 60}, {14, 5, 150},
-                            {17, 10, 200}, {97, 1, 90},  {41, 3, 45}, {400, 2, 200}};
+                            {17, 10, 200}, {97, 1, 90},  {41, 3, 54}, {400, 2, 200}};
 
 /// Whether today is a day of the event, for its recharge days.
 bool runs(const Visit& visit, const DiscountShopDB& event) {

@@ -31,9 +31,10 @@ constexpr int weekSeconds = 7 * 86400;
 /// player may buy; a shop that opens only for a while would turn its week's sale away.
 constexpr int sampleAction = 5;
 constexpr int sampleDiscount = 80;
-/// The market's sale lasts two days: the weekend of the calendar's week, where the goods keep their
-/// list price the other five, and the first two days of an operator's run, which shows it at once.
-constexpr int saleSeconds = 2 * 86400;
+/// The market's sale lasts three days: from Friday to Sunday of the calendar's week, the days of
+/// the gold shop's sale, which asks the market's sale prices, where the goods keep their list price
+/// the other four; and the first three days of an operator's run, which shows it at once.
+constexpr int saleSeconds = 3 * 86400;
 /// The gold that the other members of a guild have recharged for a quest, by their place among
 /// the members that are no player; those further down have recharged nothing. Together they stay
 /// well under the sample world's target, so that the guild's quest waits for the players' gold.
@@ -167,7 +168,7 @@ void tellEveryone(GameServer& server) {
 }
 
 /// The run of the sample world from `start` to `end`: its daily quests that the server opens, the
-/// market's discount from `saleStart` for two days, a banner, two quests with that deadline, a
+/// market's discount from `saleStart` for three days, a banner, two quests with that deadline, a
 /// count of summons, an arena rank to hold and a trading draw.
 TimedEventRun sampleRun(int start, int end, int saleStart) {
   TimedEventRun run;

@@ -42,7 +42,7 @@ struct Goods {
 constexpr std::array goods = {Goods{17, 20, priceInGold},   Goods{80, 100, priceInScore},
                               Goods{14, 105, priceInScore}, Goods{22, 70, priceInScore},
                               Goods{18, 70, priceInScore},  Goods{23, 420, priceInScore},
-                              Goods{41, 55, priceInScore},  Goods{97, 315, priceInScore}};
+                              Goods{41, 63, priceInScore},  Goods{97, 315, priceInScore}};
 
 }  // namespace
 
