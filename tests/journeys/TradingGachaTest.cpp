@@ -139,10 +139,10 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   ASSERT_EQ(exchange->holdings().size(), 2u);
   EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 5);
 
-  // Two units, asked for twice quickly, are bought once.
+  // A unit, asked for twice quickly, is bought once: three Talent Stones of the five held.
   ASSERT_TRUE(cell(0));
   auto popUp = openOffer(0);
-  popUp->chooser()->setCurrent(2);
+  popUp->chooser()->setCurrent(1);
   // The second tap comes before the reply.
   const Ref<GameButton> buy = popUp->buyButton();
   stage.tap(buy);
@@ -150,11 +150,11 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   waitUntil([&] { return shown<BuyItemContent>() == nullptr; });
   wait(0.5);
   EXPECT_EQ(heard<BuyTradingGachaShopGoods>(), 1);
-  EXPECT_EQ(held(talentStone), 1);
-  EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 1);
+  EXPECT_EQ(held(talentStone), 2);
+  EXPECT_EQ(exchange->holdings()[0]->data()->countNum(), 2);
   EXPECT_EQ(cell(0)->offered()->data()->countNum(), 1);
   // The trade says what it brought.
-  waitFor(fmt::format("You gain {} ×2", ItemDB::Item(starCrystal, 2)->name()));
+  waitFor(fmt::format("You gain {} ×1", ItemDB::Item(starCrystal, 1)->name()));
   // A number below 1 sends nothing.
   popUp = openOffer(0);
   popUp->chooser()->setCurrent(0);
@@ -164,8 +164,9 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   stage.tap(Point{5, 5});
   wait(0.5);
 
-  // The second offer takes ten Elixirs a unit, of the five held.
+  // The second offer takes five Elixirs a unit: two take ten, of the five held.
   popUp = openOffer(1);
+  popUp->chooser()->setCurrent(2);
   tap(Ref<DisplayObject>(popUp->buyButton()));
   waitFor("Elixir");
   EXPECT_EQ(heard<BuyTradingGachaShopGoods>(), 1);
@@ -182,7 +183,7 @@ TEST_F(TradingGachaJourney, TheHubLeadsToTheExchangeWhereAnOfferIsBoughtOnceAndT
   wait(0.5);
   const auto ranks = shown<TradingGachaRankLayer>();
   EXPECT_EQ(heard<RequestTradingGachaPlayerRankInfo>(), 1);
-  EXPECT_EQ(ranks->myScore()->text(), "20");
+  EXPECT_EQ(ranks->myScore()->text(), "10");
   EXPECT_GT(ranks->ownBadge()->rank(), 0);
   // The fair ranks the guilds too: the player's guild stands on their board with its points.
   tap(findAll<GameTabBar>(ranks.get()).at(0)->tabs().at(1));

@@ -66,9 +66,8 @@ class TradingGachaTour : public Tour {
     gacha->Des =
         "Trade the stones and elixirs you can spare for rarer goods.\nEvery unit you trade "
         "scores ten points; the best traders of the fair win a prize.";
-    gacha->Items = {offer(7, 97, 3, {item(talentStone, 2)}),
-                    offer(7, 400, 5, {item(talentStone, 1), item(elixir, 10)}),
-                    offer(7, 23, 10, {item(elixir, 1)}), offer(2, 0, 2, {item(talentStone, 3)})};
+    gacha->Items = {offer(7, 97, 3, {item(talentStone, 3)}), offer(7, 400, 5, {item(elixir, 5)}),
+                    offer(7, 23, 10, {item(elixir, 6)}), offer(2, 0, 2, {item(talentStone, 3)})};
     gacha->PlayerReward = {band(1, 1,
                                 {ResourceDB::create(2, 500), ResourceDB::create(1, 100000),
                                  ResourceDB::create(7, 2, 97), ResourceDB::create(7, 2, 18)}),

@@ -17,8 +17,12 @@
 #include "game/records/DiscountShopDB.h"
 #include "game/records/DiscountShopInfoDB.h"
 #include "game/records/GoldShopItemDB.h"
+#include "game/records/ItemDB.h"
 #include "game/records/KingsWarShopItemDB.h"
 #include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
+#include "game/records/TradingGachaDB.h"
+#include "game/records/TradingGachaItemsDB.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -205,6 +209,62 @@ TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMa
     const double least = cheapest.at(slot.itemId);
     EXPECT_GE(slot.price, least) << "below every shop of its days";
     EXPECT_LE(slot.price, least * oneGoodsBound) << "where a shop of its days asks " << least;
+  }
+}
+
+// A trade at the Traders' Fair asks goods worth about what the shops ask in gold for what it
+// brings, within the bound of one good's prices: a Dawn Shard, 100 gold in the shops, took a
+// Talent Stone and ten Elixirs, 230 gold's worth, and a Star Crystal, 90 gold at the least, two
+// Talent Stones, 60.
+TEST_F(PriceScaleTest, ATradeAtTheFairAsksGoodsWorthWhatItBringsCostsInGold) {
+  const ShopPieces shops;
+  SandboxClient client;
+  client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
+  const int now = client.world.now();
+  runTradingGacha(*client.visit, now, now + 3600, "Traders' Fair", "");
+  const auto& fair = client.visit->character->tradingGacha;
+  ASSERT_TRUE(fair);
+  ASSERT_FALSE(fair->Items.empty());
+  for (const auto& offer : fair->Items) {
+    ASSERT_EQ(offer->Item->Type.value(), Enums::eResourceType_Item);
+    const int item = offer->Item->Arg.value();
+    SCOPED_TRACE(nameOf(item));
+    const auto brought = shops.worth(item);
+    ASSERT_TRUE(brought);
+    double asked = 0;
+    for (const auto& need : offer->NeedItems) {
+      const auto piece = shops.worth(need->Id.value());
+      ASSERT_TRUE(piece) << nameOf(need->Id.value());
+      asked += *piece * need->Num.value();
+    }
+    EXPECT_LE(asked, *brought * oneGoodsBound) << asked << " gold's worth for " << *brought;
+    EXPECT_GE(asked * oneGoodsBound, *brought) << asked << " gold's worth for " << *brought;
+  }
+}
+
+// A feed with gold asks 20 gold for each item that it stands in for; the market sold five Sweet
+// Carrots for 20 gold and the gold shop's sale ten at 3 a piece, so that "Feed with gold" asked 60
+// gold for what 9 gold bought.
+TEST_F(PriceScaleTest, AFeedWithGoldAsksWhatTheShopsAskForTheItemsThatItStandsIn) {
+  const ShopPieces shops;
+  for (const auto& [level, itemId] : {std::pair{4, 17}, {12, 18}}) {
+    SCOPED_TRACE(nameOf(itemId));
+    const auto row = SheetMountData::findByPK(level);
+    ASSERT_TRUE(row);
+    SandboxClient client;
+    client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
+    Player& player = *client.visit->character->player;
+    player.MountLevel = level;
+    player.Gold = 10000;
+    serveMount(*client.visit);
+    int result = -100;
+    client.rpc->FeedMount(1, 1).callback(client.owner,
+                                         [&](int answer, int, int) { result = answer; });
+    client.flush();
+    ASSERT_EQ(result, 0);
+    const double perItem = (10000 - player.Gold.value()) / double(row->FeedCost);
+    ASSERT_TRUE(shops.gold.contains(itemId));
+    EXPECT_DOUBLE_EQ(perItem, shops.gold.at(itemId));
   }
 }
 

@@ -64,19 +64,19 @@ class TradingGachaTest : public testing::Test, public SandboxClient {
 };
 
 TEST_F(TradingGachaTest, EachRefusalSaysWhyAndATradeThatIsMadeSaysWhatItBrought) {
-  visit->addItem(talentStone, 1);
-  visit->addItem(elixir, 17);
+  visit->addItem(talentStone, 3);
+  visit->addItem(elixir, 7);
   flush();
   EXPECT_EQ(buy(dawnShards, 2), -1);
   EXPECT_EQ(buy(starCrystals, 4), -1);
   EXPECT_EQ(buy(7, 1), -1);
-  EXPECT_THAT(prompts, ElementsAre("9204 2,Talent Stone,1", "9203 4,3", "9202 "));
+  EXPECT_THAT(prompts, ElementsAre("9204 10,Elixir,7", "9203 4,3", "9202 "));
 
   prompts.clear();
   EXPECT_EQ(buy(dawnShards, 1), 0);
   EXPECT_THAT(prompts, ElementsAre("gained 400 ×1"));
-  EXPECT_EQ(visit->countOf(talentStone), 0);
-  EXPECT_EQ(visit->countOf(elixir), 7);
+  EXPECT_EQ(visit->countOf(talentStone), 3);
+  EXPECT_EQ(visit->countOf(elixir), 2);
 }
 
 TEST_F(TradingGachaTest, ThePlayerStandsOnTheBoardOnceItHasTraded) {
@@ -92,7 +92,7 @@ TEST_F(TradingGachaTest, ThePlayerStandsOnTheBoardOnceItHasTraded) {
     return std::pair{std::ranges::count(names, visit->player().Name), own};
   };
   EXPECT_EQ(board(), std::pair(std::ptrdiff_t{0}, 0)) << "no place on the board at 0 points";
-  visit->addItem(talentStone, 2);
+  visit->addItem(talentStone, 3);
   flush();
   ASSERT_EQ(buy(starCrystals, 1), 0);
   EXPECT_EQ(board(), std::pair(std::ptrdiff_t{1}, 10));
@@ -139,7 +139,7 @@ TEST_F(TradingGachaTest, EachGuildScoresThePointsOfAllItsMembers) {
                     : member->Level.value() * 2 + member->VipLevel.value() * 5;
     EXPECT_EQ(before.at(guild.name), points) << guild.name;
   }
-  visit->addItem(talentStone, 2);
+  visit->addItem(talentStone, 3);
   flush();
   ASSERT_EQ(buy(starCrystals, 1), 0);
   const auto after = board();
@@ -162,7 +162,7 @@ TEST_F(TradingGachaTest, TheFairsPrizesComeByMailOnceAtItsEndToThoseWhoTraded) {
   flush();
   auto& mails = visit->character->mail.mails;
   const std::size_t mailed = mails.size();
-  visit->addItem(talentStone, 2);
+  visit->addItem(talentStone, 3);
   flush();
   ASSERT_EQ(buy(starCrystals, 1), 0);
   int place = 0;
@@ -244,7 +244,7 @@ TEST_F(TradingGachaTest, TheTimedEventsFairIsTheOneTradedAtWithItsGoodsOverItsWe
   EXPECT_EQ(told->Items.size(), 2U) << "the week's fair offers the fair's goods";
 
   world.clockOffsetMillis += std::int64_t{3} * 3600 * 1000;  // past the entry fair's two hours
-  visit->addItem(talentStone, 2);
+  visit->addItem(talentStone, 3);
   flush();
   EXPECT_EQ(buy(starCrystals, 1), 0);
   // Traded, not refused.

@@ -26,10 +26,11 @@ namespace pelor::sandbox {
 namespace {
 
 // The trading gacha. Each character is told one at its first entry of a start, running for two
-// hours, or the timed events' fair over its period while they run: a Star Crystal for two Talent
-// Stones, three times at most, and Dawn Shards for a Talent Stone and ten Elixirs each, with
-// prizes for the players' board and the guilds'. Each unit bought scores ten points, for the
-// player and for its guild.
+// hours, or the timed events' fair over its period while they run: a Star Crystal for three Talent
+// Stones, three times at most, and Dawn Shards for five Elixirs each, with prizes for the players'
+// board and the guilds'. A trade asks goods worth what the shops ask in gold for what it brings:
+// three Talent Stones are 90 gold, what a Star Crystal costs in a pack of three, and five Elixirs
+// 100, a Dawn Shard's price. Each unit bought scores ten points, for the player and for its guild.
 
 constexpr int refused = -1;
 constexpr int runSeconds = 2 * 60 * 60;
@@ -81,9 +82,8 @@ Ref<TradingGachaDB> sampleGacha(int start, int end) {
       "Trade the stones and elixirs you can spare for rarer goods.\n"
       "Every unit you trade scores ten points for you and for your guild; the best traders and "
       "guilds of the fair win a prize, which comes by mail when the fair ends.";
-  gacha->Items = {
-      offer(resource(eResourceType_Item, 3, starCrystal), {need(talentStone, 2)}),
-      offer(resource(eResourceType_Item, 5, dawnShard), {need(talentStone, 1), need(elixir, 10)})};
+  gacha->Items = {offer(resource(eResourceType_Item, 3, starCrystal), {need(talentStone, 3)}),
+                  offer(resource(eResourceType_Item, 5, dawnShard), {need(elixir, 5)})};
   gacha->PlayerReward = {
       band(1, 1,
            {resource(eResourceType_Gold, 500), resource(eResourceType_Money, 100000),
