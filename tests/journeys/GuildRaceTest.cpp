@@ -95,6 +95,15 @@ class GuildRace : public testing::Test, public Journey {
 
   /// Whether a world notice that reads so has scrolled into its banner, over the town that no
   /// window covers, within the screen: where a player reads it, not only somewhere on the stage.
+  /// The last race's winner as the town's notice and the race's window name it, with its server.
+  static std::string winnerShown() {
+    const auto race = Global::zmgMgr();
+    for (const auto& guild : race->guildList()) {
+      if (guild->Name == race->winGuildName()) return guild->guildName();
+    }
+    return race->winGuildName();
+  }
+
   bool noticeInSight(const std::string& text) const {
     if (Global::sceneMgr()->sceneType() != Enums::SceneType_City || shown<GameWindows>())
       return false;
@@ -330,7 +339,7 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   EXPECT_EQ(heard<request::ZMGLogout>(), 1);
   // The window closes without a word of the winner: the server names it to every member.
   ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
-  waitFor(Global::zmgMgr()->winGuildName() + " has won the guild race.");
+  waitFor(winnerShown() + " has won the guild race.");
 
   tapGuildSlot();
   tap(Lang::ZMG_rank_bt());
@@ -373,16 +382,16 @@ TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatched
   ASSERT_TRUE(shown<ZMGLayer>());
   runOut(2);
   EXPECT_FALSE(shown<ZMGLayer>()) << "the window closes at the race's end";
-  const std::string first = Global::zmgMgr()->winGuildName();
-  ASSERT_FALSE(first.empty());
+  const std::string first = winnerShown();
+  ASSERT_THAT(first, testing::StartsWith("S2."));
   waitUntil([&] { return noticeInSight(first + " has won the guild race."); });
 
   // The next race, followed from the town alone.
   setPhase(ZMGManager::Running, 2);
   EXPECT_FALSE(shown<ZMGLayer>());
   runOut(2);
-  const std::string second = Global::zmgMgr()->winGuildName();
-  ASSERT_FALSE(second.empty());
+  const std::string second = winnerShown();
+  ASSERT_THAT(second, testing::StartsWith("S2."));
   waitUntil([&] { return noticeInSight(second + " has won the guild race."); });
 }
 
@@ -396,7 +405,7 @@ TEST_F(GuildRace, TheWinnerOfARaceThatTheClockPassesIsToldAsTheVeteranComesInAga
   tap("OK");
   waitForGame();
   ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
-  waitFor(Global::zmgMgr()->winGuildName() + " has won the guild race.");
+  waitFor(winnerShown() + " has won the guild race.");
 }
 
 }  // namespace

@@ -352,10 +352,10 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_THAT(wonFallen, testing::IsEmpty()) << "a guild reached the keep";
   // The race's window closes without a word: the server tells the members who won, and the
   // stake's mail what became of it.
-  EXPECT_THAT(notices, testing::ElementsAre("Emberwatch"));
+  EXPECT_THAT(notices, testing::ElementsAre("S2.Emberwatch"));
   ASSERT_EQ(mails.size(), mailed + 1);
   EXPECT_EQ(mails.back()->Body,
-            "Emberwatch has won the guild race. Your stake of 30000 silver on it "
+            "S2.Emberwatch has won the guild race. Your stake of 30000 silver on it "
             "wins you 250 guild seals:");
   ASSERT_EQ(mails.back()->Resources.size(), 1u);
   EXPECT_EQ(mails.back()->Resources[0]->Type, Enums::eResourceType_guildMoney);
@@ -388,8 +388,8 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   advance(10 * hour);
   ASSERT_EQ(mails.size(), mailed + 2);
   EXPECT_EQ(mails.back()->Body,
-            "Emberwatch has won the guild race. Your stake of 30000 silver on "
-            "Lanternwardens is lost.");
+            "S2.Emberwatch has won the guild race. Your stake of 30000 silver on "
+            "S2.Lanternwardens is lost.");
   EXPECT_THAT(mails.back()->Resources, testing::IsEmpty());
 }
 
@@ -444,8 +444,8 @@ TEST_F(GuildRaceTest, AnOperatorsShortRaceIsOneUnderWayWhoseGuildsReachTheKeepBe
   // As the operator's control does, it is woken at the race's next news.
   enterGuildRace(*visit);
   EXPECT_EQ(mails.back()->Body,
-            "Emberwatch has won the guild race. Your stake of 30000 silver on "
-            "Lanternwardens is lost.");
+            "S2.Emberwatch has won the guild race. Your stake of 30000 silver on "
+            "S2.Lanternwardens is lost.");
 
   const int end = phaseEnd;
   ASSERT_EQ(end, world.now() + 3 * 60);

@@ -266,10 +266,11 @@ Ref<ZMGGuildInfo> findGuild(GuildRace& race, EntityId id) {
   return found == race.guilds.end() ? nullptr : *found;
 }
 
-/// The name of a guild of the race, or an empty text for one that has left it.
+/// The name of a guild of the race with its server, as the race's window and the town's notices
+/// name it, or an empty text for one that has left it.
 std::string nameOf(GuildRace& race, EntityId id) {
   const auto guild = findGuild(race, id);
-  return guild ? guild->Name : std::string();
+  return guild ? guild->guildName() : std::string();
 }
 
 /// A currency's name, as the sheet gives it; none for a currency that the sheet lacks.
