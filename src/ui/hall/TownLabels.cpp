@@ -11,6 +11,7 @@
 #include "engine/base/Sort.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
+#include "game/data/sheets/SheetNPCData.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/chat/SceneChatLayer.h"
@@ -34,9 +35,10 @@ constexpr double kGrazeReach = 8;
 /// How far a plate beside that finds no room along its line drops towards its figure's head to
 /// come clear of the player's own name over it.
 constexpr double kDropReach = 12;
-/// The part of a townsperson, from the top of its figure down, that the other players' names keep
-/// off: its head and body, not its legs and shadow, before which a walker may stand.
+/// How much of a townsperson, from the top down, the other players' names keep off: not its legs.
 constexpr double kAboveTheKnees = 0.75;
+/// The town's gates, figures of this type, are no one's face: a name may stand across the arch.
+constexpr int kGate = 4;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
 /// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
@@ -436,8 +438,7 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
   if (bounds.isEmpty()) return false;
   const auto clearAt = [&](double across) {
     const Rect at{bounds.x + across, bounds.y, bounds.width, bounds.height};
-    // With the room that a label left out needs to come back, so that one left out at the frame
-    // before, as the title that came in over the screen's edge, is read there.
+    // With the room that a label left out needs to come back, as one that came over the edge.
     return within(grown(at, kReturnMargin, kReturnMargin), view) &&
            !overlaps(grown(withRoom(at), kReturnMargin, kReturnMargin), taken);
   };
@@ -567,9 +568,8 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     }
     if (!spot) spot = placing(false);
     if (spot) moveToPlace(scene, *spot, *own, ownTitle, returns);
-    // Where the name and the title find no place together clear of the overlay, as under the
-    // column of buttons by the harbour's gate, the name has its place alone and the title gives
-    // way, as it does to a plate.
+    // Where the two find no place together, as right under the column of buttons, the name has
+    // its place alone and the title gives way, as it does to a plate.
     if (!moveOwnNameAside(scene, view, taken, *own, ownTitle, titlePlaced, returns) &&
         titlePlaced && moveOwnNameAside(scene, view, taken, *own, ownTitle, false, returns))
       titlePlaced = false;
@@ -580,14 +580,15 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   for (DisplayObject* plate : plates) place(*plate);
   // Else the title gives way to the plates, as the other titles do.
   if (ownTitle && !titlePlaced) place(*ownTitle);
-  // The other players' titles and names keep off the townsfolk, down to their knees: one across a
-  // townsperson's face hides whom the player looks for to tap, and reads as that figure's name.
+  // The other players' titles and names keep off the townsfolk: one across a townsperson's face
+  // hides whom the player looks for to tap, and reads as that figure's name.
   std::vector<Rect> townsfolk;
   for (const auto& figure : figures.children()) {
     const auto npc = refCast<NPCSceneUnit>(figure);
-    if (!npc || !npc->visible() || !npc->roleMC()) continue;
-    const Rect drawn = npc->roleMC()->boundsIn(scene);
-    if (!drawn.isEmpty())
+    if (!npc || !npc->visible() || !npc->roleMC() || !npc->npcData() ||
+        npc->npcData()->Type == kGate)
+      continue;
+    if (const Rect drawn = npc->roleMC()->boundsIn(scene); !drawn.isEmpty())
       townsfolk.push_back({drawn.x, drawn.y, drawn.width, drawn.height * kAboveTheKnees});
   }
   placeInTurn(titles, townsfolk);

@@ -138,7 +138,8 @@ TEST_F(WalkersTest, NoneStandsDrawnOverTheMapOrTheScoutFromItsSide) {
 
 // The walkers stroll to spots just before the townsfolk, where the names over their heads stood
 // across the townsfolk's faces: Kestrel's over Nell's, Tegan's over Pell's. A name or title over a
-// townsperson's head or body is left out until its walker moves on; the others are read.
+// townsperson's head or body is left out until its walker moves on; the others are read, also
+// across a gate's arch.
 TEST_F(WalkersTest, NoOtherPlayersNameIsReadAcrossATownsperson) {
   // The names keep clear of what the overlay draws, which lays them out.
   CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
@@ -154,7 +155,8 @@ TEST_F(WalkersTest, NoOtherPlayersNameIsReadAcrossATownsperson) {
     std::vector<std::pair<std::string, Rect>> townsfolk;
     for (const auto& figure : hall()->unitLayer()->children()) {
       const auto townsperson = refCast<NPCSceneUnit>(figure);
-      if (!townsperson || !townsperson->roleMC()) continue;
+      // The gates are no one's face.
+      if (!townsperson || !townsperson->roleMC() || townsperson->npcData()->Type == 4) continue;
       const Rect drawn = townsperson->roleMC()->globalBounds();
       townsfolk.emplace_back(std::to_string(townsperson->npcData()->ID),
                              Rect{drawn.x, drawn.y, drawn.width, drawn.height * 0.75});
