@@ -78,8 +78,8 @@ bool renewTimedEvents(World& world, int start, int end);
 /// none is to come. The client lists a discount only while it is in force, so it is told then.
 int nextDiscountStart(const World& world);
 
-/// Keeps the market's sale of a calendar's run to the week's weekend, as the calendar puts it: a
-/// world kept before held it for the whole week. A run of the operator's, which begins when it is
+/// Keeps the market's sale of a calendar's run to the end of the week, the days of the gold shop's
+/// sale, as the calendar puts it: a world kept before held it for the whole week. A run of the operator's, which begins when it is
 /// started, and its discounts stay as they are.
 void keepTheWeeksSaleToItsWeekend(TimedEventRun& run);
 
