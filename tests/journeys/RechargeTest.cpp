@@ -13,6 +13,7 @@
 #include "game/records/PushRechargeDB.h"
 #include "game/records/PushRechargeInfoDB.h"
 #include "game/records/ResourceDB.h"
+#include "game/services/passport/PHPrpc.h"
 #include "tests/support/journey/HallStandstill.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ScriptedStore.h"
@@ -160,6 +161,40 @@ TEST_F(Recharge, ARefusedCheckoutOrOneThatIsNoWebPageLeavesNothingOverTheGoods) 
     EXPECT_FALSE(waiting()) << reply;
   }
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
+}
+
+// A pay service that does not answer, or answers what no one can read, may still be making the
+// order: the goods stay under "Making your order…", never bare as if nothing had been asked, until
+// the player closes the window. Opened again, they can be bought.
+TEST_F(Recharge, APayServiceThatDoesNotAnswerLeavesTheOrderBeingMadeUntilTheWindowCloses) {
+  enterAsVeteran();
+  openGoods();
+  const auto payService = Global::php()->payURLs;
+  for (auto& [world, address] : Global::php()->payURLs) address = "http://127.0.0.1:1/pay";
+  tap("620 gold");
+  wait(2);
+  EXPECT_TRUE(waiting());
+  EXPECT_TRUE(shows(Lang::CreateOrder()));
+
+  Global::php()->payURLs = payService;
+  sandbox.web.setCheckoutReply("<html>Down for repairs</html>");
+  tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+  wait(1);
+  openGoods();
+  EXPECT_FALSE(waiting());
+  tap("620 gold");
+  waitUntil([&] { return !sandbox.web.lastCheckoutForm().empty(); });
+  wait(2);
+  EXPECT_TRUE(waiting());
+  EXPECT_TRUE(shows(Lang::CreateOrder()));
+  EXPECT_TRUE(runtime.application().openedAddresses.empty());
+
+  sandbox.web.setCheckoutReply("");
+  tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+  wait(1);
+  openGoods();
+  tap("620 gold");
+  waitUntil([&] { return runtime.application().openedAddresses.size() == 1; });
 }
 
 TEST_F(Recharge, WithoutABrowserThePlayerIsToldAndTheGoodsCanBeBoughtAgain) {

@@ -90,9 +90,16 @@ void PurchaseRoad::pays(const RechargeGoods& goods) {
   setStatus(5);
   if (usesWebCheckout()) {
     const auto call = Global::php()->PayPal(goods.id, goods.name);
-    // Whatever the answer, the overlay goes; an opened checkout brings it back.
+    // Whatever the answer, the overlay goes; an opened checkout brings it back. So does a pay
+    // service that does not answer, or answers what can't be read: the order may still be under
+    // way, and the goods stay covered with its status until the window closes, as they do while
+    // the player pays on the page.
     call->on(Event::Complete, this, [this] { purchaseAnim(0); });
     call->callback({this, &PurchaseRoad::PayPalCallback});
+    call->onError({this, [this] {
+                     purchaseAnim(1);
+                     updateCzdesc(5);
+                   }});
     return;
   }
   // The bridge holds the road until its answer, so an answer after the screen has gone still
