@@ -79,8 +79,8 @@ bool renewTimedEvents(World& world, int start, int end);
 int nextDiscountStart(const World& world);
 
 /// Keeps the market's sale of a calendar's run to the end of the week, the days of the gold shop's
-/// sale, as the calendar puts it: a world kept before held it for the whole week. A run of the operator's, which begins when it is
-/// started, and its discounts stay as they are.
+/// sale, as the calendar puts it: a world kept before held it for the whole week. A run of the
+/// operator's, which begins when it is started, and its discounts stay as they are.
 void keepTheWeeksSaleToItsWeekend(TimedEventRun& run);
 
 /// When the harvest festival that the run's banner announces ends, in seconds since 1970; 0 while
