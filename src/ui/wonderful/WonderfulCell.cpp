@@ -80,7 +80,8 @@ void WonderfulCell::showCorner(const std::string& picture) {
 void WonderfulCell::onEnd() {
   countdown_->stop();
   countdown_->timeLab()->setValue(Lang::ActivityEnd());
-  if (corner_ != "activity/hot") return;
+  // Neither hot nor new once over: a row that ends while it is shown drops either mark then.
+  if (corner_ != "activity/hot" && corner_ != "activity/new") return;
   if (const Ref<Object> entry(data().object()); entry) drawCorner(entry, faceOf(entry), true);
 }
 

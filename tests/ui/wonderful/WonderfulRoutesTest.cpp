@@ -269,6 +269,14 @@ TEST_F(EventRoutes, HotAndCompleteCornersAndAnEndedRowWhileItIsStillListed) {
   advance(3);
   EXPECT_TRUE(shows(Lang::ActivityEnd()));
   EXPECT_EQ(header()->corner(), "");
+  // An event that is not hot loses its NEW as it ends while shown, never seen.
+  const auto banner = announced(Config::BannerActivity);
+  banner->endTime = now() + 2;
+  detail(banner);
+  EXPECT_EQ(header()->corner(), "activity/new");
+  advance(3);
+  EXPECT_TRUE(shows(Lang::ActivityEnd()));
+  EXPECT_EQ(header()->corner(), "");
 }
 
 TEST_F(EventRoutes, TheTradingDrawsRowOpensItsWindowWithTheEntry) {
