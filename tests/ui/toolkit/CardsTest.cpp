@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
@@ -115,6 +116,35 @@ TEST_F(Cards, TheStaminaCardCountsDownAndStopsAtZero) {
 
   player()->VipLevel = 99;
   EXPECT_EQ(read(make<PowerToolTip>()).at(1), "Bought today: 0/0") << "a level without its row";
+}
+
+// "Full in" counts every missing point at the rate that the card states, the first from when the
+// server last counted one.
+TEST_F(Cards, TheStaminaCardCountsEveryMissingPointAtOneEverySixMinutes) {
+  sheets.add(SheetRoleLevelData{.Level = 60, .MaxPower = 119});
+  struct Case {
+    int power;
+    int counted;
+    std::string next;
+    std::string full;
+  };
+  const auto ann = newPlayer();
+  ann->Level = 60;
+  enter(ann);
+  for (const auto& [power, counted, next, full] :
+       {Case{118, 0, "00:06:00", "00:06:00"}, Case{118, 180, "00:03:00", "00:03:00"},
+        Case{60, 0, "00:06:00", "05:54:00"}, Case{60, 180, "00:03:00", "05:51:00"},
+        Case{60, 359, "00:00:01", "05:48:01"}}) {
+    SCOPED_TRACE(fmt::format("{} points, the next {} s on its way", power, counted));
+    player()->Power = power;
+    player()->PowerUpdateTime = now() - counted;
+    const auto lines = read(make<PowerToolTip>());
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "Next point in " + next);
+    EXPECT_EQ(lines[3], "Full in " + full);
+    tap(beside);
+    settle();
+  }
 }
 
 TEST_F(Cards, AMercenaryShowsItsOpenSpellsWithTheStarsBonus) {

@@ -13,6 +13,7 @@
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Deeds.h"
+#include "tools/sandbox/game/features/Stamina.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -68,7 +69,12 @@ void Visit::addGold(int amount) {
 }
 
 void Visit::addPower(int amount) {
-  push().PowerUpdated(addTo(player().Power, amount), world.now());
+  // What has come due counts before the change; a fall from the maximum starts the count.
+  settlePower(player(), world.now());
+  addTo(player().Power, amount);
+  settlePower(player(), world.now());
+  push().PowerUpdated(player().Power, player().PowerUpdateTime);
+  watchPower(*this);
 }
 
 void Visit::addItem(int itemId, int count) {
@@ -171,7 +177,12 @@ void Visit::tellLevel(int before) {
   for (int level = before + 1; level <= player().Level; ++level) {
     if (const auto row = SheetRoleLevelData::findByPK(level)) power += row->AddPower;
   }
-  if (power > 0) addPower(power);
+  if (power > 0) {
+    addPower(power);
+  } else if (player().Level > before) {
+    // A higher maximum without power of its own may start the count.
+    followPower(*this);
+  }
 }
 
 Visit* connectedVisitOf(Visit& visit, EntityId player) {

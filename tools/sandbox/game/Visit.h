@@ -49,7 +49,8 @@ class Visit : public Object {
   /// Throws before the logon has found or made a character.
   Player& player() const { return *character->player; }
 
-  // Each changes the player, never below 0, and tells the client.
+  // Each changes the player, never below 0, and tells the client. Power may pass its maximum;
+  // it regenerates while below it (`settlePower`).
   void addMoney(int amount);
   void addGold(int amount);
   void addPower(int amount);
@@ -109,6 +110,9 @@ class Visit : public Object {
   /// When this client's timetable next ends the guild dungeon's relays that the server's clock has
   /// brought to their end, in the server's milliseconds; 0 when it is not set to.
   std::int64_t guildRelaysEnd = 0;
+  /// When this client's timetable next brings in a point of power, in the server's milliseconds;
+  /// 0 when it is not set to.
+  std::int64_t powerPointDue = 0;
 
  private:
   Ref<server::ClientSession> session_;

@@ -11,6 +11,7 @@
 #include "tools/sandbox/game/features/Mail.h"
 #include "tools/sandbox/game/features/Mines.h"
 #include "tools/sandbox/game/features/Shops.h"
+#include "tools/sandbox/game/features/Stamina.h"
 #include "tools/sandbox/game/features/TimedShops.h"
 #include "tools/sandbox/web/Passport.h"
 
@@ -66,7 +67,9 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   for (const auto& hero : visit.character->roles) {
     if (hero) openSpellSlots(*hero);
   }
+  settlePower(visit.player(), visit.world.now());
   visit.push().EnterGame(visit.character->player, visit.character->roles);
+  watchPower(visit);
   // The timed events are told in one order at every entry, as the player's list of them keeps the
   // order in which they come: the calendar first opens what is due, and what it opens now is told
   // where the sales it opened before are.
