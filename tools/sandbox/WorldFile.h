@@ -9,7 +9,7 @@ struct World;
 
 /// The layout of what `encodeWorld` writes. It goes up with each change to what the world keeps;
 /// the fields of the records are told apart without it.
-inline constexpr int worldFileVersion = 41;
+inline constexpr int worldFileVersion = 42;
 
 /// The world and the passport's accounts, as the sandbox keeps them from one start to the next:
 /// every character and what the features keep, the records of its day among them, and how far the

@@ -79,6 +79,8 @@ void upgradeOlderWorld(World& world, int version) {
   if (version < limitedRunsFromNothing) scoreLimitedRunsFromNothing(world);
   if (version < salesAtTheWeekend && world.timedEvents)
     keepTheWeeksSaleToItsWeekend(*world.timedEvents);
+  if (version < salesWithTheGoldShops && world.timedEvents)
+    startTheWeeksSaleOnFriday(*world.timedEvents);
   if (version < keepsTheHomecomingsStart) placeHomecomingRewards(world);
   for (const auto& [key, character] : world.characters) {
     if (key.first != World::veteranServer) continue;

@@ -86,6 +86,10 @@ inline constexpr int keepsTheRelaysCourse = 40;
 /// The first version that keeps, for each player away as its raid at the mines was fought or came
 /// back, the prompts that it is still to be told of.
 inline constexpr int keepsTheUntoldRaids = 41;
+/// The first version all of whose files hold the market's sale of the calendar's week from Friday,
+/// with the gold shop's sale; a file before it may hold that sale from Saturday, which begins on
+/// Friday as it is read.
+inline constexpr int salesWithTheGoldShops = 42;
 /// The achievements that the sample world added after books of older files were started: those
 /// books open them, and any other achievement that they lack was claimed.
 inline constexpr std::array achievementsAddedSince = {302};

@@ -50,30 +50,39 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
 }
 
 // A world kept before the market's sale came for the end of the week held it for the calendar's
-// whole week, and went on with it until the week turned: read again, that sale keeps to the gold
-// shop sale's days, from Friday. The operator's run, which begins when it is started, and a file of
-// this version keep theirs.
-TEST_F(WorldFileTest, AnOlderFilesWholeWeekSaleOfTheCalendarKeepsToItsWeekend) {
-  // Midnight (UTC) of Monday 15 January 2024, and of the Friday after it.
+// whole week, and one kept before it came with the gold shop's sale held it from Saturday, so that
+// on Friday the gold shop's sale asked 16 gold an Elixir where the market asked its list price of
+// 20: read again, either sale keeps to the gold shop sale's days, from Friday. The operator's run,
+// which begins when it is started, and a file of this version keep theirs.
+TEST_F(WorldFileTest, AnOlderFilesSaleOfTheCalendarKeepsToTheGoldShopSalesDays) {
+  // Midnight (UTC) of Monday 15 January 2024, and of the Friday and the Saturday after it.
   constexpr int monday = 1'705'276'800;
   constexpr int friday = monday + 4 * 86400;
+  constexpr int saturday = monday + 5 * 86400;
   const struct {
     int version;
     int start;
+    int saleFrom;
     int saleStart;
-  } cases[] = {{37, monday, friday},
-               {16, monday, friday},
-               {37, monday + 3600, monday + 3600},
-               {worldFileVersion, monday, monday}};
+  } cases[] = {{37, monday, monday, friday},
+               {16, monday, monday, friday},
+               {37, monday + 3600, monday + 3600, monday + 3600},
+               {worldFileVersion, monday, monday, monday},
+               {41, monday, saturday, friday},
+               {38, monday, saturday, friday},
+               {41, monday + 3600, saturday + 3600, saturday + 3600},
+               {41, monday, friday, friday},
+               {worldFileVersion, monday, saturday, saturday}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(fmt::format("version {}, from {}", c.version, c.start));
+    SCOPED_TRACE(
+        fmt::format("version {}, from {}, its sale from {}", c.version, c.start, c.saleFrom));
     TimedEventRun run;
     run.questsStart = c.start;
     run.questsEnd = c.start + 7 * 86400;
     const auto sale = run.discounts.emplace_back(make<DiscountActionDB>());
     sale->ActionId = 5;
     sale->Discount = 80;
-    sale->StartTime = c.start;
+    sale->StartTime = c.saleFrom;
     sale->ExpireTime = run.questsEnd;
     world.timedEvents = run;
     World read;

@@ -320,18 +320,37 @@ int nextDiscountStart(const World& world) {
   return next;
 }
 
-void keepTheWeeksSaleToItsWeekend(TimedEventRun& run) {
-  // A calendar's run lasts a week from Monday's midnight (UTC); the 5th of January 1970 was a
-  // Monday.
+namespace {
+
+/// Whether a run is a calendar's, a week from Monday's midnight (UTC); the 5th of January 1970 was
+/// a Monday.
+bool isACalendarsWeek(const TimedEventRun& run) {
   constexpr int firstMonday = 4 * 86400;
   const int intoItsWeek =
       ((run.questsStart - firstMonday) % weekSeconds + weekSeconds) % weekSeconds;
-  if (intoItsWeek != 0 || run.questsEnd - run.questsStart != weekSeconds) return;
+  return intoItsWeek == 0 && run.questsEnd - run.questsStart == weekSeconds;
+}
+
+/// Lets the market's sale of a calendar's run that began at `from` begin on the days of the gold
+/// shop's sale.
+void startTheWeeksSaleFrom(TimedEventRun& run, int from) {
+  if (!isACalendarsWeek(run)) return;
   for (const auto& discount : run.discounts) {
-    if (discount->ActionId == sampleAction && discount->StartTime == run.questsStart &&
+    if (discount->ActionId == sampleAction && discount->StartTime == from &&
         discount->ExpireTime == run.questsEnd)
       discount->StartTime = run.questsEnd - saleSeconds;
   }
+}
+
+}  // namespace
+
+void keepTheWeeksSaleToItsWeekend(TimedEventRun& run) {
+  startTheWeeksSaleFrom(run, run.questsStart);
+}
+
+void startTheWeeksSaleOnFriday(TimedEventRun& run) {
+  constexpr int weekendSeconds = 2 * 86400;
+  startTheWeeksSaleFrom(run, run.questsEnd - weekendSeconds);
 }
 
 int harvestFestivalEnd(const World& world) {

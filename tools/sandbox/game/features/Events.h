@@ -82,6 +82,10 @@ int nextDiscountStart(const World& world);
 /// sale, as the calendar puts it: a world kept before held it for the whole week. A run of the
 /// operator's, which begins when it is started, and its discounts stay as they are.
 void keepTheWeeksSaleToItsWeekend(TimedEventRun& run);
+/// Starts the market's sale of a calendar's run on Friday, with the gold shop's sale, which asks
+/// the market's sale prices: a world kept before held it from Saturday, so that on Friday the gold
+/// shop asked less than the market. A run of the operator's stays as it is.
+void startTheWeeksSaleOnFriday(TimedEventRun& run);
 
 /// When the harvest festival that the run's banner announces ends, in seconds since 1970; 0 while
 /// none runs.
