@@ -211,8 +211,7 @@ TEST_F(Hall, TheTownsNamesAndPlatesStayOffTheButtonsAndOffOneAnother) {
   const Rect screen{0, 0, stage->width(), stage->height()};
   int shown = 0;
   int titlesShown = 0;
-  for (const Point target :
-       {Point{300, 450}, Point{1500, 420}, Point{900, 480}, Point{2000, 430}}) {
+  for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}}) {
     hall()->playerMovePoint(target, target);
     for (int moment = 0; moment < 6; ++moment) {
       wait(0.7);
@@ -345,8 +344,7 @@ TEST_F(Hall, ANameLeftOutStaysOutForAMomentAsTheWalkersAndTheCameraMove) {
   double now = 0;
   std::map<const DisplayObject*, double> leftOutAt;
   int returns = 0;
-  for (const Point target :
-       {Point{300, 450}, Point{1500, 420}, Point{900, 480}, Point{2000, 430}}) {
+  for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}}) {
     hall()->playerMovePoint(target, target);
     for (int moment = 0; moment < 800; ++moment) {
       wait(step);

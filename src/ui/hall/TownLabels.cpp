@@ -11,7 +11,6 @@
 #include "engine/base/Sort.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
-#include "game/data/sheets/SheetNPCData.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/chat/SceneChatLayer.h"
@@ -35,10 +34,6 @@ constexpr double kGrazeReach = 8;
 /// How far a plate beside that finds no room along its line drops towards its figure's head to
 /// come clear of the player's own name over it.
 constexpr double kDropReach = 12;
-/// How much of a townsperson, from the top down, the other players' names keep off: not its legs.
-constexpr double kAboveTheKnees = 0.75;
-/// The town's gates, figures of this type, are no one's face: a name may stand across the arch.
-constexpr int kGate = 4;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
 /// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
@@ -482,15 +477,14 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   std::vector<Rect> taken;
   collectDrawn(scene, overlay, taken);
   if (above) collectDrawn(scene, *above, taken);
-  const auto place = [&](DisplayObject& label, const std::vector<Rect>* keptOff = nullptr) {
+  const auto place = [&](DisplayObject& label) {
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;
     const Rect room = withRoom(bounds);
     const bool shown = label.alpha() > 0;
     const double margin = shown ? 0 : kReturnMargin;
     bool clear = within(grown(bounds, margin, margin), view) &&
-                 !overlaps(grown(room, margin, margin), taken) &&
-                 !(keptOff && overlaps(grown(bounds, margin, margin), *keptOff));
+                 !overlaps(grown(room, margin, margin), taken);
     if (clear && !shown) {
       const auto found = returns.clearFor.find(&label);
       const int frames = (found == returns.clearFor.end() ? 0 : found->second) + 1;
@@ -503,14 +497,14 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
 
   // One shown keeps its place before one that is not, so that two walkers that pass each other do
   // not take turns; among them the nearest stand lowest, and a tie keeps the order of the layer.
-  const auto placeInTurn = [&](std::vector<DisplayObject*>& labels, const std::vector<Rect>& off) {
+  const auto placeInTurn = [&](std::vector<DisplayObject*>& labels) {
     stableSort(labels, [&](const DisplayObject* a, const DisplayObject* b) {
       const bool aShown = a->alpha() > 0;
       const bool bShown = b->alpha() > 0;
       if (aShown != bShown) return aShown;
       return a->boundsIn(scene).y > b->boundsIn(scene).y;
     });
-    for (DisplayObject* label : labels) place(*label, &off);
+    for (DisplayObject* label : labels) place(*label);
   };
 
   std::vector<DisplayObject*> others;
@@ -580,19 +574,8 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   for (DisplayObject* plate : plates) place(*plate);
   // Else the title gives way to the plates, as the other titles do.
   if (ownTitle && !titlePlaced) place(*ownTitle);
-  // The other players' titles and names keep off the townsfolk: one across a townsperson's face
-  // hides whom the player looks for to tap, and reads as that figure's name.
-  std::vector<Rect> townsfolk;
-  for (const auto& figure : figures.children()) {
-    const auto npc = refCast<NPCSceneUnit>(figure);
-    if (!npc || !npc->visible() || !npc->roleMC() || !npc->npcData() ||
-        npc->npcData()->Type == kGate)
-      continue;
-    if (const Rect drawn = npc->roleMC()->boundsIn(scene); !drawn.isEmpty())
-      townsfolk.push_back({drawn.x, drawn.y, drawn.width, drawn.height * kAboveTheKnees});
-  }
-  placeInTurn(titles, townsfolk);
-  placeInTurn(others, townsfolk);
+  placeInTurn(titles);
+  placeInTurn(others);
   returns.clearFor = std::move(waiting);
 }
 

@@ -45,9 +45,7 @@ struct LabelReturns {
 /// screen, is left out (drawn at alpha 0) until it has been clear, with a little more room, for a
 /// few frames: first the player's own name and the title over it, then the figures' plates, then
 /// the other avatars' titles and the other players' names, those shown before those left out, each
-/// from the nearest, lowest on the screen, back; these last keep off the townsfolk's figures too,
-/// down to the knees, as a name across a townsperson's face hides whom the player looks for and
-/// reads as that figure's. The player's own name and title are placed as one:
+/// from the nearest, lowest on the screen, back. The player's own name and title are placed as one:
 /// what follows for the name holds for the two together, so that the plates make room for the
 /// title as for the name, and a plate that rises over the name rises over the title; where the
 /// plates cannot make room for both, or where a plate beside that makes room for the name alone

@@ -136,11 +136,11 @@ TEST_F(WalkersTest, NoneStandsDrawnOverTheMapOrTheScoutFromItsSide) {
   }
 }
 
-// The walkers stroll to spots just before the townsfolk, where the names over their heads stood
-// across the townsfolk's faces: Kestrel's over Nell's, Tegan's over Pell's. A name or title over a
-// townsperson's head or body is left out until its walker moves on; the others are read, also
-// across a gate's arch.
-TEST_F(WalkersTest, NoOtherPlayersNameIsReadAcrossATownsperson) {
+// A walker strolls to spots just before the townsfolk, where the name over its head stands across
+// the townsperson's figure. The town shows every avatar's name but where the overlay, a plate or
+// another name takes its place: one across a townsperson is read, the townsperson keeping its plate
+// and its figure, which a tap reaches through the name.
+TEST_F(WalkersTest, AWalkerWhoStopsBeforeATownspersonKeepsItsName) {
   // The names keep clear of what the overlay draws, which lays them out.
   CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
     return make<HallUI>(width, height);
@@ -148,34 +148,23 @@ TEST_F(WalkersTest, NoOtherPlayersNameIsReadAcrossATownsperson) {
   enterHall();
   CommonScene::hallUIFactory = nullptr;
   hall()->HallUIInit();
-  answerCityPlayers(players);
-  int read = 0;
-  for (double t = 0; t < 60; t += 0.5) {
-    advance(0.5);
-    std::vector<std::pair<std::string, Rect>> townsfolk;
-    for (const auto& figure : hall()->unitLayer()->children()) {
-      const auto townsperson = refCast<NPCSceneUnit>(figure);
-      // The gates are no one's face.
-      if (!townsperson || !townsperson->roleMC() || townsperson->npcData()->Type == 4) continue;
-      const Rect drawn = townsperson->roleMC()->globalBounds();
-      townsfolk.emplace_back(std::to_string(townsperson->npcData()->ID),
-                             Rect{drawn.x, drawn.y, drawn.width, drawn.height * 0.75});
-    }
-    ASSERT_FALSE(townsfolk.empty());
-    for (const auto& walker : avatars()) {
-      if (walker->unitData() == avatar()) continue;
-      for (const DisplayObject* label :
-           {walker->unitTitle().get(),
-            static_cast<DisplayObject*>(walker->designationImg().get())}) {
-        if (!label || !label->visible() || label->alpha() <= 0) continue;
-        ++read;
-        for (const auto& [who, at] : townsfolk) {
-          EXPECT_FALSE(overlap(label->globalBounds(), at)) << who << " at " << t;
-        }
-      }
-    }
+  answerCityPlayers({cityPlayer(EntityId{std::uint64_t{100}})});
+  const auto townsperson = npc(23);
+  ASSERT_TRUE(townsperson && townsperson->roleMC());
+  Ref<HallSceneUnit> walker;
+  for (const auto& figure : avatars()) {
+    if (figure->unitData() != avatar()) walker = figure;
   }
-  EXPECT_GT(read, 100) << "the names clear of the townsfolk are read";
+  ASSERT_TRUE(walker && walker->unitTitle());
+  // Where the stroll to the townsperson at (550, 280) may end, held there.
+  for (int frame = 0; frame < 60; ++frame) {
+    walker->unitData()->moveMgr()->Teleport(Point{560, 300});
+    advance(1.0 / 60);
+  }
+  const Rect name = walker->unitTitle()->globalBounds();
+  ASSERT_TRUE(overlap(name, townsperson->roleMC()->globalBounds())) << "it stands across";
+  EXPECT_TRUE(walker->unitTitle()->visible());
+  EXPECT_EQ(walker->unitTitle()->alpha(), 1);
 }
 
 }  // namespace
