@@ -181,8 +181,9 @@ TEST_F(PriceScaleTest, EveryShopThatTakesGoldAsksAboutThePriceThatTheOthersAskFo
 
 // The gold shop's sale runs on the days of the market's sale and shows a price alone, so each
 // piece asks what the cheapest shop asks for it on those days, the market's goods at its sale's
-// rate: no less, and no more than a larger pack's saving. The gold shop asked 20 gold an Elixir
-// where the market's sale asked 16, a sale dearer by a quarter than the other sale of its days.
+// rate: no less, no more than a larger pack's saving, and for a good of the market no more than its
+// sale asks. The gold shop asked 20 gold an Elixir where the market's sale asked 16, a sale dearer
+// by a quarter than the other sale of its days.
 TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMarketsSaleCounted) {
   SandboxClient client;
   ASSERT_TRUE(renewTimedEvents(client.world, 0, 7 * 86400));
@@ -194,6 +195,8 @@ TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMa
   const int rate = (*sale)->Discount.value();
   ASSERT_LT(rate, 100);
   std::map<int, double> cheapest;
+  // The size of the market's smallest pack of a good, and what its sale asks a piece of it.
+  std::map<int, std::pair<int, double>> marketsSale;
   for (const auto& row : SheetGoodsData::getDatas()) {
     if (row->ItemNum <= 0 || row->Num <= 0 || row->Type != 2) continue;
     // The market's goods at their sale price, which the client rounds up.
@@ -202,6 +205,11 @@ TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMa
     const double piece = pack / row->ItemNum;
     const auto [at, added] = cheapest.emplace(row->ItemId, piece);
     if (!added) at->second = std::min(at->second, piece);
+    if (market) {
+      const auto [smallest, first] =
+          marketsSale.emplace(row->ItemId, std::pair{row->ItemNum, piece});
+      if (!first && row->ItemNum < smallest->second.first) smallest->second = {row->ItemNum, piece};
+    }
   }
   for (const auto& slot : calendarSaleSlots()) {
     SCOPED_TRACE(nameOf(slot.itemId));
@@ -209,6 +217,11 @@ TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMa
     const double least = cheapest.at(slot.itemId);
     EXPECT_GE(slot.price, least) << "below every shop of its days";
     EXPECT_LE(slot.price, least * oneGoodsBound) << "where a shop of its days asks " << least;
+    // Beside the market's sale of the same days, the gold shop's is no dearer for a piece.
+    if (const auto market = marketsSale.find(slot.itemId); market != marketsSale.end()) {
+      EXPECT_LE(slot.price, market->second.second)
+          << "where the market's sale asks " << market->second.second;
+    }
   }
 }
 
