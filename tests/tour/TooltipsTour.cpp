@@ -61,8 +61,11 @@ TEST_P(TooltipsTour, TheTooltipsOfIcons) {
 }
 
 TEST_P(TooltipsTour, CardsOfTheHallAndTheirRewards) {
+  // A level's gift has taken the stamina past its maximum of 61: the card says it is full.
   auto ann = newPlayer();
-  ann->Power = 40;
+  ann->Level = 2;
+  ann->Power = 74;
+  ann->PowerUpdateTime = 0;
   enter(ann);
   windows()->toopTip(make<PowerToolTip>());
   pictureAndClear("tooltip-stamina");
