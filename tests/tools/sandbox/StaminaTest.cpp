@@ -78,6 +78,7 @@ TEST_F(StaminaTest, APointComesBackEverySixMinutesUntilTheMaximumAndSpendingKeep
   // An hour's wait brings ten points, however the clock got there.
   wait(60 * minute);
   EXPECT_EQ(player().Power, 36);
+  ASSERT_FALSE(pushes.empty());
   EXPECT_EQ(pushes.back(), fmt::format("36 +{}", 12 * point));
   pushes.clear();
 
