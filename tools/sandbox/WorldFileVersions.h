@@ -69,9 +69,9 @@ inline constexpr int keepsTheRechargeDay = 37;
 /// The first version that keeps how far a guild dungeon's relay under way has been watched. Files
 /// before it have it watched from its start again.
 inline constexpr int keepsTheRelayWatched = 38;
-/// The first version all of whose files hold the market's sale of the calendar's week at its
-/// weekend alone; a file before it may hold that sale for the whole week, which keeps to the
-/// weekend as it is read.
+/// The first version all of whose files hold the market's sale of the calendar's week at its end
+/// alone; a file before it may hold that sale for the whole week, which keeps to the days of the
+/// gold shop's sale, from Friday, as it is read.
 inline constexpr int salesAtTheWeekend = 38;
 /// The first version that keeps which homecoming the rewards that each character took of it are of.
 /// A file before it holds those of an ended one when the play day of the last day's reward taken
