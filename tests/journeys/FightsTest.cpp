@@ -6,6 +6,7 @@
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/model/DataManager.h"
 #include "game/model/pvp/MineralManager.h"
@@ -30,6 +31,10 @@
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combatend/CombatSuccess.h"
 #include "ui/combatend/PlayerDetailPane.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/pvp/ArenaLogCell.h"
+#include "ui/pvp/EnterLayer.h"
+#include "ui/pvp/LadderteamLayer.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/clock/VornCombatManager.h"
 #include "ui/scene/combat/CombatManager.h"
@@ -38,9 +43,11 @@
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TextBgPane.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -68,6 +75,50 @@ class Fights : public testing::Test, public Journey {
   bool isFighting() const {
     const auto simulator = Global::localCombatMgr();
     return simulator && simulator->isCombating();
+  }
+
+  template <class T>
+  Ref<T> shown() const {
+    const auto found = findAll<T>(stage.get());
+    return found.empty() ? nullptr : found.front();
+  }
+
+  /// From the town, as a player goes: the PvP window, the ladder, its fight log, and the line's
+  /// Watch.
+  void watchFromTheLadder(const LadderMessageDB& line) {
+    wait(0.5);
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      if (button->actionId() == WindowIds::WINDOW_ARENALAYER) tap(button);
+    }
+    waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+    wait(0.5);
+    tapPicture("images/ladderteam");
+    waitUntil([&] { return shown<ui::pvp::LadderteamLayer>() != nullptr; });
+    wait(0.5);
+    tap("Fight log");
+    Ref<ui::pvp::ArenaLogCell> row;
+    waitUntil([&] {
+      for (const auto& cell : findAll<ui::pvp::ArenaLogCell>(stage.get())) {
+        if (cell->item() && cell->item()->VideoId.value() == line.VideoId.value()) row = cell;
+      }
+      return row != nullptr;
+    });
+    tap(row->watchButton());
+    waitUntil([&] {
+      return director()->sceneType() == SceneType_LadderVideo && Global::localCombatMgr();
+    });
+  }
+
+  /// The replay's Leave, back to the ladder, and its windows closed to the town.
+  void leaveTheReplay() {
+    tap("Leave");
+    waitUntil([&] { return shown<ui::pvp::LadderteamLayer>() != nullptr; });
+    wait(0.5);
+    tap(shown<ui::pvp::LadderteamLayer>()->windowClose());
+    waitUntil([&] { return shown<ui::pvp::EnterLayer>() != nullptr; });
+    wait(0.5);
+    tap(shown<ui::pvp::EnterLayer>()->windowClose());
+    waitUntil([&] { return director()->sceneType() == SceneType_City && !WindowManager::isOen; });
   }
 
   void leaveToTheHall() {
@@ -238,8 +289,8 @@ TEST_F(Fights, ASeededFightEndsAsTheHeadlessFightAtEverySpeedAndFrameRate) {
 }
 
 // A ladder replay plays the fight that its line tells of: the seeded line's recording and that of a
-// fight just fought, watched, end as their lines say, event for event as the server played them,
-// and their results name the side that won.
+// fight just fought, watched from the ladder's log, end as their lines say, event for event as the
+// server played them, and their results name the side that won.
 TEST_F(Fights, ALadderReplayPlaysTheFightOfItsLine) {
   enterAsVeteran();
   const auto watch = [&](const Ref<LadderMessageDB>& line) {
@@ -254,7 +305,7 @@ TEST_F(Fights, ALadderReplayPlaysTheFightOfItsLine) {
     expected->defendRoles = recorded->second.defendRoles;
     const auto trace = make<fight::TraceWriter>();
     trace->listenTo(*Global::localRpc());
-    enterFight(SceneType_LadderVideo, 0, line->VideoId.value());
+    watchFromTheLadder(*line);
     std::optional<int> result;
     Global::combatMgr()->on(GameEvent::COMBAT_STOP, trace,
                             [&](Event& event) { result = event.data().as<int>(); });
@@ -270,7 +321,7 @@ TEST_F(Fights, ALadderReplayPlaysTheFightOfItsLine) {
     ASSERT_EQ(sides.size(), 2U);
     EXPECT_EQ(sides[0]->combatResult(), line->CombatResult.value());
     EXPECT_NE(sides[1]->combatResult(), line->CombatResult.value());
-    leaveToTheHall();
+    leaveTheReplay();
     trace->dispose();
   };
   const auto& log = Global::dataMgr()->ladderCombatLogs();
