@@ -160,7 +160,10 @@ void HallScrollUI::onLateSevenLogin() {
       std::ranges::count(btns_, Ids::WINDOW_SEVENLOGINREWARD_LAYER) != 0) {
     return;
   }
-  build();
+  // A 7-day login that starts while the town is shown goes at the end, moving no other button.
+  container_->addChild(makeButton({Ids::WINDOW_SEVENLOGINREWARD_LAYER, 334}));
+  btns_.push_back(Ids::WINDOW_SEVENLOGINREWARD_LAYER);
+  layOut();
 }
 
 void HallScrollUI::onCountdownOver(Event& event) {

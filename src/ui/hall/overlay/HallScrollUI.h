@@ -16,9 +16,9 @@ namespace pelor::ui::hall {
 /// to a column from the top, the columns filled left to right.
 ///
 /// It builds at once, and rebuilds whenever the timed events or the gold shop change, and as the
-/// server's notice or the 7-day login comes late: each button stands where it would had it been
-/// there at the build, whichever reply comes first. In between, the black market comes into its
-/// place, the third, and goes.
+/// server's notice comes late: News stands where it would had the notice been there at the build,
+/// whichever reply comes first. In between, the black market comes into its place, the third, and
+/// goes, and a 7-day login that starts goes at the end.
 class HallScrollUI : public Sprite {
  public:
   /// The window ids of the buttons, in their order.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -92,23 +93,20 @@ TEST_F(ColumnTest, ALateBlackMarketIsInsertedThird) {
   EXPECT_EQ(places().size(), 4u);
 }
 
-// The server's notice comes by its own request, and the 7-day login and the black market by
-// pushes, any of them before or after the column is built, as a reconnection or a slow link
-// decides: each takes the place that it has when it comes first, so the buttons do not move from
-// one visit to the next. A late notice was shown only at the next rebuild, a place further on,
-// and a late 7-day login went after the gold shop.
+// The server's notice comes by its own request, and the black market by a push, either before or
+// after the column is built, as a reconnection or a slow link decides: each takes the place that it
+// has when it comes first, so the buttons do not move from one visit to the next. A late notice was
+// shown only at the next rebuild, a place further on.
 TEST_F(ColumnTest, WhatComesAfterTheBuildTakesThePlaceThatItHasWhenItComesFirst) {
   auto shop = make<GoldShopDB>();
   shop->StartTime = now() - 5;
   shop->EndTime = now() + 9999;
   server.push().UpdateGoldShopInfo(shop);
+  server.push().UpdateLoginRewardInfo(now() + 9999, 0, 0);
   listTimedEvent();
   const auto notice = [&](bool comes) {
     Setting::noticeTitle = comes ? "News" : "";
     data()->announce(GameEvent::UPDATE_NOTICE);
-  };
-  const auto sevenDays = [&](bool comes) {
-    server.push().UpdateLoginRewardInfo(comes ? now() + 9999 : now() - 1, 0, 0);
   };
   const auto market = [&](bool comes) {
     if (comes) return openBlackMarket();
@@ -117,9 +115,7 @@ TEST_F(ColumnTest, WhatComesAfterTheBuildTakesThePlaceThatItHasWhenItComesFirst)
   const struct {
     int id;
     std::function<void(bool)> arrive;
-  } arrivals[] = {{Ids::WIDNOW_NOTICE, notice},
-                  {Ids::WINDOW_SEVENLOGINREWARD_LAYER, sevenDays},
-                  {Ids::WINDOW_MARKET_LAYER, market}};
+  } arrivals[] = {{Ids::WIDNOW_NOTICE, notice}, {Ids::WINDOW_MARKET_LAYER, market}};
   for (const auto& each : arrivals) each.arrive(true);
   settle();
   show();
@@ -142,6 +138,27 @@ TEST_F(ColumnTest, WhatComesAfterTheBuildTakesThePlaceThatItHasWhenItComesFirst)
     EXPECT_EQ(places(), placed);
     column->dispose();
   }
+}
+
+// A 7-day login that starts while the town is shown joins the column at its end, behind the gold
+// shop, and no button that the player sees moves for it.
+TEST_F(ColumnTest, ASevenDayLoginThatStartsLaterIsAppended) {
+  auto shop = make<GoldShopDB>();
+  shop->StartTime = now() - 5;
+  shop->EndTime = now() + 9999;
+  server.push().UpdateGoldShopInfo(shop);
+  Setting::noticeTitle = "News";
+  settle();
+  show();
+  const std::vector<Point> before = places();
+  server.push().UpdateLoginRewardInfo(now() + 999, 0, 0);
+  settle();
+  EXPECT_THAT(column->btns(),
+              ElementsAre(Ids::WINDOW_LOGINREWARD_LAYER, Ids::WIDNOW_NOTICE, Ids::WINDOW_GLODSHOP,
+                          Ids::WINDOW_SEVENLOGINREWARD_LAYER));
+  const std::vector<Point> after = places();
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
 }
 
 TEST_F(ColumnTest, TheGoldShopShowsUpToItsEnd) {
