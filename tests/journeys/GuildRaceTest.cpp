@@ -93,8 +93,6 @@ class GuildRace : public testing::Test, public Journey {
 
   static std::string before(const std::string& text) { return text.substr(0, text.find("{0}")); }
 
-  /// Whether a world notice that reads so has scrolled into its banner, over the town that no
-  /// window covers, within the screen: where a player reads it, not only somewhere on the stage.
   /// The last race's winner as the town's notice and the race's window name it, with its server.
   static std::string winnerShown() {
     const auto race = Global::zmgMgr();
@@ -104,6 +102,8 @@ class GuildRace : public testing::Test, public Journey {
     return race->winGuildName();
   }
 
+  /// Whether a world notice that reads so has scrolled into its banner, over the town that no
+  /// window covers, within the screen: where a player reads it, not only somewhere on the stage.
   bool noticeInSight(const std::string& text) const {
     if (Global::sceneMgr()->sceneType() != Enums::SceneType_City || shown<GameWindows>())
       return false;
