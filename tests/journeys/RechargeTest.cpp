@@ -187,6 +187,15 @@ TEST_F(Recharge, APayServiceThatDoesNotAnswerLeavesTheOrderBeingMadeUntilTheWind
   wait(2);
   EXPECT_TRUE(waiting());
   EXPECT_TRUE(shows(Lang::CreateOrder()));
+  // Nor can a reply that is JSON but no list of values.
+  sandbox.web.setCheckoutReply(R"({"order":"made"})");
+  tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+  wait(1);
+  openGoods();
+  tap("620 gold");
+  wait(2);
+  EXPECT_TRUE(waiting()) << "a reply that is no list";
+  EXPECT_TRUE(shows(Lang::CreateOrder())) << "a reply that is no list";
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
 
   sandbox.web.setCheckoutReply("");
