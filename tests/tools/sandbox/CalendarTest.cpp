@@ -103,8 +103,10 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
 
 // A world kept from an older sandbox may hold the week's festival or sale with other goods, such as
 // an Elixir pair listed at 199 gold, or Elixirs at 30 a piece, where the market asks 20: at the
-// next entry it opens again with the calendar's goods, the sale's stock whole. With the calendar's
-// own goods it goes on as it was, with what was bought of it.
+// next entry it opens again with the calendar's goods. A sale of the calendar's goods at other
+// prices keeps what was bought of each, where a player who had bought the Elixirs could buy them
+// all again; one of other goods opens with its stock whole. With the calendar's own goods it goes
+// on as it was, with what was bought of it.
 TEST_F(CalendarTest, AKeptFestivalOrSaleOfTheWeekWithOtherGoodsOpensAgainWithTheCalendars) {
   const auto festival = [&] { return visit->character->timedShops.discountShop; };
   const auto sale = [&] { return visit->character->timedShops.goldShop; };
@@ -129,6 +131,12 @@ TEST_F(CalendarTest, AKeptFestivalOrSaleOfTheWeekWithOtherGoodsOpensAgainWithThe
   EXPECT_THAT(heard(), IsEmpty());
   EXPECT_EQ(player().GoldShopItemList.size(), 1U);
   sale()->Items[0]->ItemPrice = 30;
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), ElementsAre(fmt::format("sale {} {} of 8", friday, nextMonday)));
+  EXPECT_EQ(sale()->Items[0]->ItemPrice.value(), calendars);
+  ASSERT_EQ(player().GoldShopItemList.size(), 1U);
+  EXPECT_EQ(player().GoldShopItemList[0]->iVal2.value(), 2);
+  sale()->Items[0]->ItemId = sale()->Items[1]->ItemId.value();
   enterCalendar(*visit);
   EXPECT_THAT(heard(), ElementsAre(fmt::format("sale {} {} of 8", friday, nextMonday)));
   EXPECT_EQ(sale()->Items[0]->ItemPrice.value(), calendars);

@@ -48,12 +48,14 @@ constexpr std::array saleSlots{GoldShopSlot{22, 5, 16},   GoldShopSlot{23, 3, 96
                                GoldShopSlot{14, 5, 30},   GoldShopSlot{17, 10, 16},
                                GoldShopSlot{18, 2, 16},   GoldShopSlot{41, 5, 16}};
 
-/// Whether a sale offers the calendar's goods, each at its stock and price.
-bool offersTheCalendarsGoods(const GoldShopDB& sale) {
-  return std::ranges::equal(sale.Items, saleSlots, [](const auto& item, const GoldShopSlot& slot) {
-    return item && item->ItemId == slot.itemId && item->ItemNum == slot.stock &&
-           item->ItemPrice == slot.price;
-  });
+/// Whether a sale offers the calendar's goods in their places, each at its stock, and with
+/// `priced` at its price too.
+bool offersTheCalendarsGoods(const GoldShopDB& sale, bool priced) {
+  return std::ranges::equal(
+      sale.Items, saleSlots, [priced](const auto& item, const GoldShopSlot& slot) {
+        return item && item->ItemId == slot.itemId && item->ItemNum == slot.stock &&
+               (!priced || item->ItemPrice == slot.price);
+      });
 }
 
 /// The calendar's periods of the current week, in seconds since 1970.
@@ -116,10 +118,18 @@ void follow(Visit& visit, bool tell) {
     if (!offersTheDiscountGoods(*shops.discountShop))
       startDiscountEvent(visit, week.start, week.festivalEnd, festivalTiers);
   }
+  // A sale of the calendar's goods at other prices keeps what was bought of each, so that a
+  // restart gives no stock twice.
   if (shops.goldShop && shops.goldShop->StartTime == week.festivalEnd) {
     shops.calendarSale = week.festivalEnd;
-    if (!offersTheCalendarsGoods(*shops.goldShop))
+    if (offersTheCalendarsGoods(*shops.goldShop, false)) {
+      if (!offersTheCalendarsGoods(*shops.goldShop, true)) {
+        shops.goldShop = goldShopSale(week.festivalEnd, week.end, saleSlots);
+        visit.push().UpdateGoldShopInfo(shops.goldShop);
+      }
+    } else {
       startGoldShopSale(visit, week.festivalEnd, week.end, saleSlots);
+    }
   }
   if (now < week.festivalEnd) {
     if (shops.calendarDiscounts != week.start) {
