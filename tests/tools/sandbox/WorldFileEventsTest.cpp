@@ -52,8 +52,9 @@ TEST_F(WorldFileTest, TheWeeksTimedEventsGoOnAfterARestartWithTheirCounts) {
 // A world kept before the market's sale came for the end of the week held it for the calendar's
 // whole week, and one kept before it came with the gold shop's sale held it from Saturday, so that
 // on Friday the gold shop's sale asked 16 gold an Elixir where the market asked its list price of
-// 20: read again, either sale keeps to the gold shop sale's days, from Friday. The operator's run,
-// which begins when it is started, and a file of this version keep theirs.
+// 20, in files from the last of version 37 on: read again, either sale keeps to the gold shop
+// sale's days, from Friday. The operator's run, which begins when it is started, and a file of this
+// version keep theirs.
 TEST_F(WorldFileTest, AnOlderFilesSaleOfTheCalendarKeepsToTheGoldShopSalesDays) {
   // Midnight (UTC) of Monday 15 January 2024, and of the Friday and the Saturday after it.
   constexpr int monday = 1'705'276'800;
@@ -70,6 +71,7 @@ TEST_F(WorldFileTest, AnOlderFilesSaleOfTheCalendarKeepsToTheGoldShopSalesDays) 
                {worldFileVersion, monday, monday, monday},
                {41, monday, saturday, friday},
                {38, monday, saturday, friday},
+               {37, monday, saturday, friday},
                {41, monday + 3600, saturday + 3600, saturday + 3600},
                {41, monday, friday, friday},
                {worldFileVersion, monday, saturday, saturday}};
