@@ -182,14 +182,22 @@ TEST_F(Hall, AReconnectionWhileWalkingBringsBackTheTownWithANewAvatar) {
 
 // The column of event buttons at the town's left keeps its order through reconnections, with the
 // black market opened during the visit: each button stands where it stood, whichever of the
-// game's pushes and the notice's reply comes first.
+// game's pushes and the notice's reply comes first. Here the notice comes after the first town
+// was built, as over a slow link, and its News takes the place that it has in the towns after.
 TEST_F(Hall, TheColumnOfEventButtonsKeepsItsOrderThroughReconnections) {
-  enterTheTown();
-  sandbox.game->act("market.open", {"7300", "101"});
   const auto column = [&] {
     const auto found = findAll<ui::hall::HallScrollUI>(stage.get());
     return found.empty() ? std::vector<int>() : found.front()->btns();
   };
+  const auto hasNews = [&] { return std::ranges::count(column(), WindowIds::WIDNOW_NOTICE) == 1; };
+  sandbox.web.holdsNotice = true;
+  runtime.neverWaitFor("A=UpdateNotice");
+  enterTheTown();
+  ASSERT_FALSE(hasNews());
+  sandbox.web.holdsNotice = false;
+  runtime.resumeWaiting();
+  waitUntil(hasNews);
+  sandbox.game->act("market.open", {"7300", "101"});
   waitUntil([&] { return std::ranges::count(column(), WindowIds::WINDOW_MARKET_LAYER) == 1; });
   const std::vector<int> order = column();
   EXPECT_THAT(order,

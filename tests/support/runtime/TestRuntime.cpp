@@ -124,7 +124,12 @@ bool TestRuntime::settlePeer() {
 
 std::vector<PendingWork> TestRuntime::awaitedWork() const {
   auto pending = loop_.pendingWork();
-  std::erase_if(pending, [&](const PendingWork& work) { return excusedWork_.contains(work.id); });
+  std::erase_if(pending, [&](const PendingWork& work) {
+    return excusedWork_.contains(work.id) ||
+           std::ranges::any_of(excusedEndings_, [&](const std::string& ending) {
+             return work.description.ends_with(ending);
+           });
+  });
   if (!peer_) return pending;
   for (const SocketTraffic& mine : loop_.socketTraffic()) {
     for (const SocketTraffic& theirs : peerReport_.traffic) {

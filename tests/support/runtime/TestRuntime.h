@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Application.h"
@@ -94,8 +95,14 @@ class TestRuntime : public Current<TestRuntime> {
   /// Lets time pass although the oldest awaited transfer whose address ends in `urlEnding` is not
   /// done. For a server that holds back its reply on purpose.
   void stopWaitingFor(const std::string& urlEnding);
-  /// Takes back every `stopWaitingFor`.
-  void resumeWaiting() { excusedWork_.clear(); }
+  /// Lets time pass although any transfer, asked for now or later, whose address ends in
+  /// `urlEnding` is not done: for a server that is slow to answer it.
+  void neverWaitFor(std::string urlEnding) { excusedEndings_.insert(std::move(urlEnding)); }
+  /// Takes back every `stopWaitingFor` and `neverWaitFor`.
+  void resumeWaiting() {
+    excusedWork_.clear();
+    excusedEndings_.clear();
+  }
 
   /// From now on time also waits for the peer, which must outlive the runtime or be taken back
   /// with null: while it is busy, while bytes are on their way to or from it, and until its next
@@ -114,6 +121,7 @@ class TestRuntime : public Current<TestRuntime> {
   TestTextInputHost textInput_;
   Ref<TestApplication> application_;
   std::set<std::uint64_t> excusedWork_;
+  std::set<std::string> excusedEndings_;
   LoopPeer* peer_ = nullptr;
   LoopPeer::Report peerReport_;
   EventLoop loop_{clock_};

@@ -146,6 +146,7 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
                                                                     : request.get_param_value("A");
                   if (request.path == "/pay" && action == "paypal")
                     return response.set_content(openCheckout(arguments), "text/plain");
+                  if (action == "UpdateNotice") waitWhileNoticeHeld();
                   if (const auto body = passport.answer(action, arguments))
                     return response.set_content(*body, "text/plain");
                   traceFault("The sandbox has no web action \"{}\"", action);
@@ -164,9 +165,17 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
 }
 
 WebServer::~WebServer() {
+  holdsNotice = false;
   server_->stop();
   thread_.join();
   *isServing_ = false;
+}
+
+void WebServer::waitWhileNoticeHeld() const {
+  constexpr std::chrono::milliseconds step{10};
+  const auto giveUp = std::chrono::steady_clock::now() + noticePatience;
+  while (holdsNotice && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(step);
 }
 
 void WebServer::listEditions(std::vector<std::string> areas) {

@@ -66,6 +66,10 @@ class WebServer {
   /// A service that is down answers 503.
   std::atomic<bool> isContentDown = false;
   std::atomic<bool> isPassportDown = false;
+  /// For tests: while set, the passport's notice of a server waits to be answered, as over a slow
+  /// link, at most `noticePatience`; the other actions are answered at once.
+  std::atomic<bool> holdsNotice = false;
+  static constexpr std::chrono::seconds noticePatience{20};
   /// How many pool files have been asked for.
   std::atomic<int> poolDownloads = 0;
 
@@ -96,6 +100,8 @@ class WebServer {
   std::string openCheckout(const Json& arguments);
   /// Whether the order was open; it is paid at most once.
   bool pay(const std::string& orderId);
+  /// On a thread of the server: returns once the notice is no longer held.
+  void waitWhileNoticeHeld() const;
   void control(const httplib::Request& request, const std::string& line,
                httplib::Response& response);
 
