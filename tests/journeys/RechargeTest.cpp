@@ -196,6 +196,14 @@ TEST_F(Recharge, APayServiceThatDoesNotAnswerLeavesTheOrderBeingMadeUntilTheWind
   wait(2);
   EXPECT_TRUE(waiting()) << "a reply that is no list";
   EXPECT_TRUE(shows(Lang::CreateOrder())) << "a reply that is no list";
+  // The pay service's own error is told, and the order may still be under way as well.
+  sandbox.web.setCheckoutReply(R"(["err10000","Closed today"])");
+  tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+  wait(1);
+  openGoods();
+  tap("620 gold");
+  waitFor("Closed today");
+  EXPECT_TRUE(waiting()) << "the pay service's own error";
   EXPECT_TRUE(runtime.application().openedAddresses.empty());
 
   sandbox.web.setCheckoutReply("");

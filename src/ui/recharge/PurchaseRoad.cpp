@@ -89,17 +89,10 @@ void PurchaseRoad::pays(const RechargeGoods& goods) {
   purchaseAnim(1);
   setStatus(5);
   if (usesWebCheckout()) {
-    const auto call = Global::php()->PayPal(goods.id, goods.name);
-    // Whatever the answer, the overlay goes; an opened checkout brings it back. So does a pay
-    // service that does not answer, or answers what can't be read: the order may still be under
-    // way, and the goods stay covered with its status until the window closes, as they do while
-    // the player pays on the page.
-    call->on(Event::Complete, this, [this] { purchaseAnim(0); });
-    call->callback({this, &PurchaseRoad::PayPalCallback});
-    call->onError({this, [this] {
-                     purchaseAnim(1);
-                     updateCzdesc(5);
-                   }});
+    // Only a refusal takes the overlay away. A pay service that does not answer, or answers what
+    // can't be read, may still be making the order: the goods stay covered with its status until
+    // the window closes, as they do while the player pays on the page.
+    Global::php()->PayPal(goods.id, goods.name)->callback({this, &PurchaseRoad::PayPalCallback});
     return;
   }
   // The bridge holds the road until its answer, so an answer after the screen has gone still
@@ -120,14 +113,13 @@ void PurchaseRoad::PayPalCallback(const Json& values) {
     if (!isPrivateWebAddress(page) ||
         !Application::current().openInBrowser(page, {this, &PurchaseRoad::onBrowserFailed})) {
       Global::windowMgr()->showMsg(Lang::RechargeFaild());
-      return;
+      purchaseAnim(0);
     }
-    purchaseAnim(1);
-    updateCzdesc(5);
     return;
   }
   Global::windowMgr()->showMsg(Lang::RechargeFaild() +
                                "e:" + (code.isString() ? code.toString() : code.dump()));
+  purchaseAnim(0);
 }
 
 void PurchaseRoad::onBrowserFailed() {

@@ -23,7 +23,7 @@ TEST_F(Passport, EveryKindOfReplyEndsTheWait) {
       {{""}, "reply "},
       {{"<html>"}, "error"},
       {{R"(["yes"])", 500}, "error"},
-      {{R"({"not":"a list"})"}, "error"},
+      {{R"({"not":"a list"})"}, "none"},
       {{R"(["err10000","Closed today"])"}, "none"},
   };
   for (const auto& [reply, outcome] : cases) {

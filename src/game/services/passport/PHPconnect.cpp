@@ -42,9 +42,9 @@ void PHPconnect::deliver(const HttpResponse& response) {
   if (wasRefused) return Global::notices()->showMsg(Lang::TimeOutPleaseRelogin());
   if (!response.ok()) return failed_();
 
-  // A reply that is JSON but no list of values is as unreadable as one that is not JSON.
   const auto values = valuesOf(response.text());
-  if (!values || !values->isArray()) return failed_();
+  if (!values) return failed_();
+  if (!values->isArray()) return;
   if ((*values)[0] == Json(errorMarker)) return Global::notices()->showMsg((*values)[1].toString());
   reply_(*values);
 }

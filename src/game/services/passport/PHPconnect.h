@@ -26,7 +26,7 @@ class PHPconnect : public EventDispatcher {
   static std::optional<Json> valuesOf(std::string_view body);
 
   PHPconnect* callback(Reply reply);
-  /// For a failed transfer, or a reply that is not a JSON list.
+  /// For a failed transfer, or a reply that is not JSON.
   PHPconnect* onError(StrongCallback<void()> failed);
 
  protected:
