@@ -1,7 +1,7 @@
 #pragma once
 
 namespace pelor {
-struct Player;
+class Player;
 }
 
 namespace pelor::sandbox {
