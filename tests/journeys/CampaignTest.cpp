@@ -4,11 +4,18 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetDungeonLevelData.h"
+#include "game/data/sheets/SheetRewardData.h"
 #include "game/model/items/BagManager.h"
+#include "game/model/levels/NormalLevelManager.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LevelWin.h"
 #include "tests/support/journey/LineUps.h"
+#include "tests/support/journey/TownWalk.h"
+#include "tools/sandbox/game/World.h"
 #include "ui/combat/PlayerSpellIcon.h"
+#include "ui/combatend/CombatSuccess.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/level/LevelCell.h"
@@ -18,6 +25,7 @@
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/buttons/SwichtButton.h"
 #include "ui/toolkit/rewards/OnHookPane.h"
 #include "ui/toolkit/rewards/OnHookRewardCell.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -41,6 +49,21 @@ class Campaign : public testing::Test, public Journey {
   void tapOn(const Ref<DisplayObject>& object) {
     stage.tap(object->globalBounds().center());
     wait(0.3);
+  }
+
+  /// From the line-up shown, the fight of the five heroes listed first, the veteran's strongest.
+  void startWithTheFirstFive() {
+    waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
+    wait(0.5);
+    const auto formation = shown<ui::formation::FormationLayer>().front();
+    clearLineUp(*this, *formation);
+    const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
+    for (std::size_t i = 0; i < 5 && i < heroes.size(); ++i) {
+      tapOn(heroes[i]);
+      wait(0.3);
+    }
+    tapOn(formation->startButton());
+    waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
   }
 
   /// The flag of a level on the page in view.
@@ -127,29 +150,9 @@ TEST_F(Campaign, TheLastLevelWonFromTheTasksKeepsNoMarkAndItsMapClosesBackToTheT
   waitUntil([&] { return !shown<LevelDescPane>().empty(); });
   wait(0.5);
   tapOn(shown<LevelDescPane>().front()->enterButton());
-  waitUntil([&] { return !shown<ui::formation::FormationLayer>().empty(); });
-  wait(0.5);
   // His saved five fall at the Warden; the five first listed, his strongest, win.
-  const auto formation = shown<ui::formation::FormationLayer>().front();
-  clearLineUp(*this, *formation);
-  const auto heroes = findAll<ui::formation::RoleIconCell>(formation);
-  for (std::size_t i = 0; i < 5 && i < heroes.size(); ++i) {
-    tapOn(heroes[i]);
-    wait(0.3);
-  }
-  tapOn(formation->startButton());
-  waitUntil([&] { return refCast<CombatScene>(Global::sceneMgr()->combatScene()) != nullptr; });
-  for (int step = 0; step < 3000 && !shows(Lang::Return()) && !shows(Lang::OK()); ++step) {
-    wait(0.1);
-    for (const auto& icon : findAll<ui::combat::PlayerSpellIcon>(stage.get())) {
-      if (icon->isReady()) stage.tap(icon->globalBounds().center());
-    }
-    const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
-    if (scene && scene->passButton() && scene->passButton()->isOnStage() &&
-        scene->passButton()->numChildren() > 0) {
-      stage.tap(scene->passButton()->childAt(0));
-    }
-  }
+  startWithTheFirstFive();
+  playToTheResult(*this);
   ASSERT_TRUE(shows(Lang::Return()));
   wait(0.5);
   tap(Lang::Return());
@@ -160,6 +163,91 @@ TEST_F(Campaign, TheLastLevelWonFromTheTasksKeepsNoMarkAndItsMapClosesBackToTheT
 
   tapOn(shown<LevelLayer>().front()->windowClose());
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
+}
+
+// The Warden's Barrow won opens the last elite level, The Warden Wakes, on the map's elite page:
+// its fight costs the level's power, takes one of the day's three tries and wins the stars that the
+// server records, and its result leads back to the elite page, whose map closes to the town.
+TEST_F(Campaign, TheVeteranWinsTheLastEliteLevelForTheStarsAndTheTryThatTheServerCounts) {
+  enterAsVeteran();
+  ASSERT_TRUE(visitNpc(*this, 13));
+  waitUntil([&] { return flagOf(10) != nullptr; });
+  wait(1);
+  tapOn(flagOf(10));
+  waitUntil([&] { return !shown<LevelDescPane>().empty(); });
+  wait(0.5);
+  tapOn(shown<LevelDescPane>().front()->enterButton());
+  startWithTheFirstFive();
+  playToTheResult(*this);
+  ASSERT_TRUE(shows(Lang::Return()));
+  tap(Lang::Return());
+  waitUntil([&] { return !shown<LevelLayer>().empty() && flagOf(10) != nullptr; });
+  wait(1);
+
+  constexpr int theWardenWakes = 10005;
+  const auto map = shown<LevelLayer>().front();
+  ASSERT_TRUE(map->modeSwitch());
+  tapOn(Ref<DisplayObject>(map->modeSwitch()));
+  waitUntil([&] { return map->mode() == LevelLayer::EliteMode && flagOf(theWardenWakes); });
+  wait(1);
+  tapOn(flagOf(theWardenWakes));
+  waitUntil([&] { return !shown<LevelDescPane>().empty(); });
+  wait(0.5);
+  EXPECT_TRUE(shows("Tries today: 3/3"));
+  const auto level = SheetDungeonLevelData::findByPK(theWardenWakes);
+  ASSERT_TRUE(level);
+  const auto& server = sandbox.game->visit();
+  const int power = server.player().Power;
+  EXPECT_EQ(player()->Power, power);
+  tapOn(shown<LevelDescPane>().front()->enterButton());
+  startWithTheFirstFive();
+  EXPECT_EQ(Global::sceneMgr()->sceneType(), Enums::SceneType_Elite);
+  EXPECT_EQ(Global::sceneMgr()->levelId(), theWardenWakes);
+  playToTheResult(*this);
+  ASSERT_TRUE(shows(Lang::Return()));
+
+  // The result lights the stars that the server kept, and counts what it paid: the level's
+  // experience, and its silver with the purses of its bundles.
+  const auto result = findAll<ui::combatend::CombatSuccess>(stage.get());
+  ASSERT_EQ(result.size(), 1u);
+  ASSERT_TRUE(result.front()->hasStars());
+  const int stars = server.character->stars.at(theWardenWakes);
+  EXPECT_GE(stars, 1);
+  EXPECT_EQ(result.front()->stars(), stars);
+  EXPECT_EQ(Global::normalMgr()->getDungeonLevelGetStar(theWardenWakes), stars);
+  int silver = level->Money;
+  for (const int bundle : {level->LevelRewardId, level->WorldRewardId}) {
+    for (const auto& reward : SheetRewardData::findByID(bundle)) {
+      if (reward->rewardType == Enums::eResourceType_Money) silver += reward->RewardNum;
+    }
+  }
+  const auto amounts = resultAmounts(*this);
+  EXPECT_EQ(amounts.at(Enums::eResourceType_Money), silver);
+  EXPECT_EQ(amounts.at(Enums::eResourceType_PlayerExp), level->Exp);
+  // The level's power spent, and one try of the day's three, on both sides.
+  EXPECT_EQ(server.player().Power, power - level->CostPower);
+  EXPECT_EQ(player()->Power, power - level->CostPower);
+  EXPECT_EQ(player()->MaxEliteDungeonId, theWardenWakes);
+  EXPECT_EQ(server.player().MaxEliteDungeonId, theWardenWakes);
+  EXPECT_EQ(NormalLevelManager::getEliteLevelCombatRemainTimes(
+                Global::normalMgr()->getEliteLevelsById(theWardenWakes)),
+            2);
+
+  // Back on the elite page, the level's pop-up tells of the tries left; the map closes to the town.
+  tap(Lang::Return());
+  waitUntil([&] { return !shown<LevelLayer>().empty() && flagOf(theWardenWakes) != nullptr; });
+  wait(1);
+  EXPECT_EQ(shown<LevelLayer>().front()->mode(), LevelLayer::EliteMode);
+  tapOn(flagOf(theWardenWakes));
+  waitUntil([&] { return !shown<LevelDescPane>().empty(); });
+  wait(0.5);
+  EXPECT_TRUE(shows("Tries today: 2/3"));
+  tapOn(shown<LevelDescPane>().front()->closeButton());
+  waitUntil([&] { return shown<LevelDescPane>().empty(); });
+  tapOn(shown<LevelLayer>().front()->windowClose());
+  waitUntil([] {
+    return Global::sceneMgr()->sceneType() == Enums::SceneType_City && !WindowManager::isOen;
+  });
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ class CombatSuccess : public ResultScreen {
   const std::vector<int>& roles() const { return roles_; }
   /// Whether the level is rated with stars, rather than shown with a title.
   bool hasStars() const;
+  /// The stars that a rated level's result lights.
+  int stars() const { return hasStars() ? starCount_ : 0; }
   /// Present once the presentation is over.
   const Ref<GameButton>& returnButton() const { return return_; }
   const Ref<GameButton>& againButton() const { return again_; }

@@ -172,6 +172,7 @@ void LevelDescPane::addButtons() {
   const auto close = add<GameImageButton>({.x = paneWidth - 46, .y = -6});
   close->packImage("ui/ui", "close");
   close->on(Event::Triggered, this, &LevelDescPane::closePane);
+  close_ = close;
 }
 
 void LevelDescPane::updata() {
@@ -225,7 +226,7 @@ void LevelDescPane::onDispose() {
   tickets_ = nullptr;
   batch_ = single_ = reset_ = nullptr;
   tries_ = nullptr;
-  enter_ = nullptr;
+  enter_ = close_ = nullptr;
   ScaleDisplayObjectAnimatable::onDispose();
 }
 

@@ -44,6 +44,7 @@ class LevelDescPane : public ScaleDisplayObjectAnimatable {
   const Ref<GameButton>& singleButton() const { return single_; }
   const Ref<GameButton>& resetButton() const { return reset_; }
   const Ref<DisplayObject>& enterButton() const { return enter_; }
+  const Ref<DisplayObject>& closeButton() const { return close_; }
 
  protected:
   void onDispose() override;
@@ -80,6 +81,7 @@ class LevelDescPane : public ScaleDisplayObjectAnimatable {
   Ref<GameLabel> tries_;
   Ref<GameButton> reset_;
   Ref<DisplayObject> enter_;
+  Ref<DisplayObject> close_;
   /// After a reset, until a refresh finds tries left again.
   bool resetDone_ = false;
   /// A sweep or a reset: each is paid for.

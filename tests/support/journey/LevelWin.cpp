@@ -6,6 +6,7 @@
 #include "game/data/Lang.h"
 #include "tests/support/ui/Finder.h"
 #include "ui/combat/PlayerSpellIcon.h"
+#include "ui/combatend/CombatSuccess.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/level/LevelCell.h"
@@ -13,6 +14,7 @@
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/counters/ResIconRiseLab.h"
 
 namespace pelor::test {
 namespace {
@@ -64,7 +66,14 @@ void winALevelFromTheMap(ClientJourney& journey) {
       journey.tap(Ref<DisplayObject>(heroes[i]));
   }
   journey.tap(Ref<DisplayObject>(lineUp->startButton()));
-  for (int step = 0; step < 3000 && !shows(Lang::Return()); ++step) {
+  playToTheResult(journey);
+  journey.waitFor(Lang::Return());
+  journey.wait(0.5);
+  journey.tap(Lang::Return());
+}
+
+void playToTheResult(ClientJourney& journey) {
+  for (int step = 0; step < 3000 && !shows(Lang::Return()) && !shows(Lang::OK()); ++step) {
     journey.wait(0.1);
     for (const auto& icon : findAll<ui::combat::PlayerSpellIcon>(journey.stage.get())) {
       if (icon->isReady()) journey.stage.tap(icon->globalBounds().center());
@@ -76,9 +85,18 @@ void winALevelFromTheMap(ClientJourney& journey) {
       journey.stage.tap(scene->passButton()->childAt(0));
     }
   }
-  journey.waitFor(Lang::Return());
-  journey.wait(0.5);
-  journey.tap(Lang::Return());
+}
+
+std::map<int, std::int64_t> resultAmounts(ClientJourney& journey) {
+  const auto screens = findAll<ui::combatend::CombatSuccess>(journey.stage.get());
+  std::map<int, std::int64_t> amounts;
+  if (screens.empty()) return amounts;
+  // The buttons come once the counts have risen.
+  journey.waitUntil([&] { return screens.front()->returnButton() != nullptr; });
+  for (const auto& label : findAll<ResIconRiseLab>(screens.front())) {
+    amounts[label->resType()] += label->count();
+  }
+  return amounts;
 }
 
 }  // namespace pelor::test
