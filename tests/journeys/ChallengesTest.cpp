@@ -17,7 +17,10 @@
 #include "game/records/Player.h"
 #include "game/records/Role.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/LevelWin.h"
 #include "tests/support/journey/LineUps.h"
+#include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "ui/challenge/BossChallengeLayer.h"
 #include "ui/challenge/BossIcon.h"
 #include "ui/challenge/ChallengeCell.h"
@@ -35,6 +38,7 @@
 #include "ui/root/Game.h"
 #include "ui/scene/battle/BossChallengeUI.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
@@ -361,6 +365,69 @@ TEST_F(Challenges, TheVeteranFightsTheBossOfTheDayAndSeesWhoComesNext) {
   EXPECT_FALSE(boss->boss());
   tap(boss->enterButton());
   EXPECT_TRUE(shows("No tries left today"));
+}
+
+// The Ice Dragon, boss of the day, fought at its first difficulty by the veteran's saved five: the
+// boss falls, the result gives what the server gave, the day's try is spent on both sides, and the
+// boss window that the fight reopens closes to the town, as the hub opened it with no way back.
+TEST_F(Challenges, TheVeteranBringsDownTheIceDragonAndIsPaidWhatTheServerGave) {
+  enterAsVeteran();
+  sandbox.game->act("challenges.boss", {"11"});
+  tapChallengeButton();
+  waitUntil([&] { return one<ChallengeClassificationLayer>() != nullptr; });
+  tapPicture("challenge/challenge_boss");
+  waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
+  wait(1);
+  ASSERT_TRUE(one<BossChallengeLayer>()->boss());
+  EXPECT_EQ(one<BossChallengeLayer>()->boss()->ID, 11);
+  EXPECT_EQ(one<BossChallengeLayer>()->tries()->timeLab()->value(), "1");
+
+  tap(one<BossChallengeLayer>()->enterButton());
+  chooseDifficulty(1);
+  startFormation();
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_IceDragon; });
+  EXPECT_EQ(Global::sceneMgr()->levelId(), 31011);
+  ASSERT_TRUE(sandbox.game->visit().character->fight);
+  EXPECT_EQ(sandbox.game->visit().character->fight->levelId, 31011);
+  waitUntil([&] { return one<BossChallengeUI>() && one<BossChallengeUI>()->boss(); });
+  const auto boss = one<BossChallengeUI>()->boss();
+  EXPECT_EQ(boss->Model->Name, "The Ice Dragon");
+  const std::int64_t silver = sandbox.game->visit().player().Money.value();
+  // The silver of the level and of its bundles' purses, as the server pays a won level.
+  const auto level = SheetDungeonLevelData::findByPK(31011);
+  ASSERT_TRUE(level);
+  int paid = level->Money;
+  for (const int bundle : {level->LevelRewardId, level->WorldRewardId}) {
+    for (const auto& reward : SheetRewardData::findByID(bundle)) {
+      if (reward->rewardType == Enums::eResourceType_Money) paid += reward->RewardNum;
+    }
+  }
+  winTheFight([&] {
+    const auto result = one<ui::combatend::CombatSuccess>();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->hasStars());
+    // The dragon is down: the whole of its hit points taken, its bar empty.
+    const auto ui = one<BossChallengeUI>();
+    ASSERT_TRUE(ui && ui->tracked());
+    EXPECT_GT(ui->tracked()->maxHp(), 0);
+    EXPECT_EQ(ui->tracked()->hp(), 0);
+    EXPECT_NEAR(ui->hpBar()->width(), 0, 0.5);
+    // The purse and the silver counted on the result are the server's payment.
+    waitUntil([&] { return sandbox.game->visit().player().Money.value() == silver + paid; });
+    EXPECT_EQ(player()->Money.value(), silver + paid);
+    EXPECT_EQ(shown<ui::combat::CombatUILayer>().at(0)->moneyCounter()->lab()->text(),
+              std::to_string(paid));
+    EXPECT_EQ(resultAmounts(*this).at(Enums::eResourceType_Money), paid);
+    EXPECT_TRUE(shows("Lv." + std::to_string(Global::dataMgr()->playerLevel().value())));
+  });
+  EXPECT_EQ(sandbox::challengeCounter(sandbox.game->visit(), 11)->Times, 1);
+  waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
+  EXPECT_EQ(one<BossChallengeLayer>()->tries()->timeLab()->value(), "0");
+
+  tap(one<BossChallengeLayer>()->windowClose());
+  waitUntil([&] { return inTown() && !one<BossChallengeLayer>(); });
+  wait(1);
+  EXPECT_FALSE(one<ChallengeClassificationLayer>());
 }
 
 }  // namespace
