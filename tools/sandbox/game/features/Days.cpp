@@ -34,24 +34,6 @@ constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
 constexpr int playDayStartHour = 4;
 constexpr std::int64_t millisPerHour = 60 * 60 * 1000;
 
-/// `startDay` during a visit, which then tells the client that every counter begins again.
-void followDay(Visit& visit) {
-  if (!startDay(visit)) return;
-  visit.push().UpdateArenaCombatTimes(visit.player().ArenaCombatTime);
-  visit.push().UpdateLadderAllTeam(visit.player().LadderTeamList);
-  visit.push().UpdateGoldGroupTimes();
-  visit.push().UpdateArenaResetTimes(visit.player().ArenaResetCombatTime);
-  visit.push().BoughtPowerTimesUpdated(visit.player().BoughtPowerTime);
-  visit.push().BoughtMoneyTimesUpdated(visit.player().BoughtMoneyTime);
-  visit.push().UpdateGambleFreeTimes(visit.player().GambleFreeTimes);
-  visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
-  visit.push().ClearEliteLevelInfo();
-  visit.push().NullBuySpellPoint(0);
-  visit.push().ClearActivityInfo();
-  visit.push().UpdateGetSupplyTimes();
-  visit.push().UpdateShopRefreshTimes();
-}
-
 /// The local day, counted from 1970, as it turns at the hour.
 int dayTurningAt(const World& world, int hour) {
   const std::int64_t now = world.nowMillis();
@@ -69,6 +51,23 @@ std::int64_t dayStartMillis(const World& world, int hour, int daysAhead) {
 }
 
 }  // namespace
+
+void followDay(Visit& visit) {
+  if (!startDay(visit)) return;
+  visit.push().UpdateArenaCombatTimes(visit.player().ArenaCombatTime);
+  visit.push().UpdateLadderAllTeam(visit.player().LadderTeamList);
+  visit.push().UpdateGoldGroupTimes();
+  visit.push().UpdateArenaResetTimes(visit.player().ArenaResetCombatTime);
+  visit.push().BoughtPowerTimesUpdated(visit.player().BoughtPowerTime);
+  visit.push().BoughtMoneyTimesUpdated(visit.player().BoughtMoneyTime);
+  visit.push().UpdateGambleFreeTimes(visit.player().GambleFreeTimes);
+  visit.push().InitDailyActivityCombatTimes(visit.character->days.challenges);
+  visit.push().ClearEliteLevelInfo();
+  visit.push().NullBuySpellPoint(0);
+  visit.push().ClearActivityInfo();
+  visit.push().UpdateGetSupplyTimes();
+  visit.push().UpdateShopRefreshTimes();
+}
 
 const Challenge* challengeOfType(int activityType) {
   const auto found = std::ranges::find(challenges, activityType, &Challenge::activityType);

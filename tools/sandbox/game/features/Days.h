@@ -68,6 +68,8 @@ void atMidnights(Visit& visit, std::function<void()> then);
 /// spell-point purchases again, at none used, and the free silver summons at five, when the play
 /// day has changed since they began. True if it did.
 bool startDay(Visit& visit);
+/// `startDay` during a visit, which then tells the client that every counter begins again.
+void followDay(Visit& visit);
 /// As a real server does, begins the counters again at each start of a play day and tells the
 /// client without being asked, until the visit ends.
 void watchDay(Visit& visit);

@@ -1,10 +1,16 @@
+#include "game/data/Enums.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Days.h"
+#include "tools/sandbox/game/features/Shops.h"
 #include "tools/sandbox/web/Passport.h"
 
 namespace pelor::sandbox {
 namespace {
 
 constexpr int refused = -1;
+/// The VIP level's purchases of power for the day are used up.
+constexpr int noPowerPurchaseLeft = -2;
 constexpr int bindingRewardId = 80020;
 constexpr int powerPortion = 120;
 
@@ -13,9 +19,16 @@ int powerPrice(int boughtToday) {
   return boughtToday < 6 ? 100 : boughtToday < 10 ? 200 : 400;
 }
 
+/// As often a day as the VIP level allows, at the price of the day's next purchase under the
+/// discount of the power purchase.
 void buyPower(Visit& visit, const request::BuyPower& purchase) {
+  followDay(visit);
   Player& player = visit.player();
-  const int price = powerPrice(player.BoughtPowerTime);
+  const auto allowance = SheetVipLevelData::findByPK(visit.vipLevel());
+  if (!allowance || player.BoughtPowerTime >= allowance->BuyPowerTime)
+    return purchase.reply(noPowerPurchaseLeft);
+  const auto price = static_cast<int>(
+      discounted(visit.world, Enums::DiscountAction_BuyPower, powerPrice(player.BoughtPowerTime)));
   if (player.Gold < price) return purchase.reply(refused);
   visit.addGold(-price);
   visit.addPower(powerPortion);

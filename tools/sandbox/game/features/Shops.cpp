@@ -152,7 +152,8 @@ const RecordList<MarketItemDB>& goodsNow(Visit& visit, int type) {
   return shops.goods[type];
 }
 
-/// The price under the first discount in force on the action, as the client reckons it.
+}  // namespace
+
 std::int64_t discounted(const World& world, int action, std::int64_t cost) {
   if (!world.timedEvents) return cost;
   const int now = world.now();
@@ -167,6 +168,8 @@ std::int64_t discounted(const World& world, int action, std::int64_t cost) {
   }
   return cost;
 }
+
+namespace {
 
 std::int64_t balance(Visit& visit, int currency) {
   Player& player = visit.player();

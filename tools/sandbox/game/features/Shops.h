@@ -12,6 +12,7 @@
 namespace pelor::sandbox {
 
 class Visit;
+struct World;
 
 /// The items that a shop buys back as junk.
 inline constexpr int junkItems[] = {10, 11, 12};
@@ -38,6 +39,10 @@ struct Shops {
   /// kept in the file).
   std::vector<std::pair<int, int>> openAfterWin;
 };
+
+/// The price under the first discount in force on the action, as the client reckons it: the
+/// discount's per cent of it, rounded up; one of 100 or more leaves it whole.
+std::int64_t discounted(const World& world, int action, std::int64_t cost);
 
 /// What the shops tell at game entry.
 void enterShops(Visit& visit);
