@@ -6,11 +6,14 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
 #include "game/model/DataManager.h"
+#include "game/model/common/PlayerRules.h"
 #include "game/records/Player.h"
 #include "tests/journeys/HallJourney.h"
 #include "tests/support/ui/Finder.h"
 #include "ui/hall/overlay/ActivityResIconLable.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/tooltips/PowerToolTip.h"
 
 namespace pelor::test {
@@ -74,6 +77,48 @@ TEST_F(Stamina, TheVeteransPointsComeBackOnTheTopStripAsTheCardTells) {
   waitForGame();
   EXPECT_EQ(player()->Power.value(), 71);
   waitUntil([&] { return bar() && shows("71/119"); });
+}
+
+// The veteran, at VIP 6, may buy stamina seven times a day. Under a discount of 85 per cent the
+// town's "+" asks 43 gold for each of the day's first two purchases and 85 for the third, and what
+// the sandbox takes is what the dialog asked.
+TEST_F(Stamina, TheTownsPlusBuysStaminaAtThePriceItAsksAndCountsWhatIsLeftToday) {
+  enterTheTown();
+  ASSERT_TRUE(bar());
+  sandbox.game->act("events.discount", {std::to_string(Enums::DiscountAction_BuyPower), "85"});
+  waitUntil([] { return Common::buyPowerCost() == 43; });
+  const int gold = player()->Gold;
+
+  const auto buy = [&](int power, int left, int price) {
+    tap(bar()->plus());
+    waitFor(Common::Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), power, left, price));
+    tap(Lang::OK());
+    waitFor(Lang::GotSomePower());
+    EXPECT_EQ(player()->Power.value(), power + 120);
+    waitUntil([&] { return shows(std::to_string(power + 120) + "/119"); });
+  };
+  buy(60, 7, 43);
+  EXPECT_EQ(player()->Gold.value(), gold - 43);
+  EXPECT_EQ(player()->BoughtPowerTime.value(), 1);
+
+  // Full, the "+" sells nothing; spent down, it sells the day's second at the same price.
+  tap(bar()->plus());
+  waitFor(Lang::Activity_PowerFull());
+  sandbox.game->act("heroes.power", {"30"});
+  waitUntil([&] { return player()->Power == 30; });
+  wait(3);
+  buy(30, 6, 43);
+  EXPECT_EQ(player()->Gold.value(), gold - 86);
+
+  // The third costs the next step, and a "no" buys nothing.
+  sandbox.game->act("heroes.power", {"20"});
+  waitUntil([&] { return player()->Power == 20; });
+  tap(bar()->plus());
+  waitFor(Common::Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), 20, 5, 85));
+  tap(Lang::Cancel());
+  wait(1);
+  EXPECT_EQ(player()->Gold.value(), gold - 86);
+  EXPECT_EQ(player()->BoughtPowerTime.value(), 2);
 }
 
 }  // namespace

@@ -304,6 +304,14 @@ void setWealth(GameServer& server, const Controls::Arguments& arguments) {
   visit.addGold(integerArgument(arguments, 1) - visit.player().Gold);
 }
 
+/// `heroes.power COUNT`: the stamina of the player who entered last, told at once, as a fight's or
+/// a gift's change would be.
+void setPower(GameServer& server, const Controls::Arguments& arguments) {
+  if (arguments.size() != 1) throw Error("it takes a count");
+  Visit& visit = enteredLast(server);
+  visit.addPower(std::max(0, integerArgument(arguments, 0)) - visit.player().Power);
+}
+
 /// `heroes.set ROLE LEVEL STAR STEP QUALITY`: a real server would never do it at once, so the
 /// client hears of it at its next entry, or through the pushes of level and equipment.
 void setHero(GameServer& server, const Controls::Arguments& arguments) {
@@ -370,6 +378,8 @@ void controlHeroes(GameServer& server) {
                       [&server](const Controls::Arguments& a) { giveItems(server, a); });
   server.controls.add("heroes.wealth", "SILVER GOLD", "sets the silver and gold of that player",
                       [&server](const Controls::Arguments& a) { setWealth(server, a); });
+  server.controls.add("heroes.power", "COUNT", "sets the stamina of that player",
+                      [&server](const Controls::Arguments& a) { setPower(server, a); });
   server.controls.add("heroes.set", "ROLE LEVEL STAR STEP QUALITY",
                       "sets a hero of that player, with its slots emptied",
                       [&server](const Controls::Arguments& a) { setHero(server, a); });
