@@ -105,8 +105,8 @@ TEST_F(CalendarTest, TheWeekRunsItsEventsAndTheFestivalThenTheSaleAndBeginsAgain
 // an Elixir pair listed at 199 gold, or Elixirs at 30 a piece, where the market asks 20: at the
 // next entry it opens again with the calendar's goods. A sale of the calendar's goods at other
 // prices keeps what was bought of each, where a player who had bought the Elixirs could buy them
-// all again; one of other goods opens with its stock whole. With the calendar's own goods it goes
-// on as it was, with what was bought of it.
+// all again, and so does one that held another good in some place, for the places of the same
+// good. With the calendar's own goods it goes on as it was, with what was bought of it.
 TEST_F(CalendarTest, AKeptFestivalOrSaleOfTheWeekWithOtherGoodsOpensAgainWithTheCalendars) {
   const auto festival = [&] { return visit->character->timedShops.discountShop; };
   const auto sale = [&] { return visit->character->timedShops.goldShop; };
@@ -136,10 +136,20 @@ TEST_F(CalendarTest, AKeptFestivalOrSaleOfTheWeekWithOtherGoodsOpensAgainWithThe
   EXPECT_EQ(sale()->Items[0]->ItemPrice.value(), calendars);
   ASSERT_EQ(player().GoldShopItemList.size(), 1U);
   EXPECT_EQ(player().GoldShopItemList[0]->iVal2.value(), 2);
+  // An older sale held another good in one place: what was bought of the others stays bought.
+  const auto alsoBought = player().GoldShopItemList.emplace_back(make<IntInt>());
+  alsoBought->iVal1 = 4;
+  alsoBought->iVal2 = 1;
   sale()->Items[0]->ItemId = sale()->Items[1]->ItemId.value();
   enterCalendar(*visit);
   EXPECT_THAT(heard(), ElementsAre(fmt::format("sale {} {} of 8", friday, nextMonday)));
   EXPECT_EQ(sale()->Items[0]->ItemPrice.value(), calendars);
+  ASSERT_EQ(player().GoldShopItemList.size(), 1U);
+  EXPECT_EQ(player().GoldShopItemList[0]->iVal1.value(), 4);
+  EXPECT_EQ(player().GoldShopItemList[0]->iVal2.value(), 1);
+  sale()->Items[4]->ItemId = sale()->Items[1]->ItemId.value();
+  enterCalendar(*visit);
+  EXPECT_THAT(heard(), ElementsAre(fmt::format("sale {} {} of 8", friday, nextMonday)));
   EXPECT_THAT(player().GoldShopItemList, IsEmpty());
 }
 

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "game/records/DiscountShopDB.h"
 #include "game/records/GoldShopDB.h"
 #include "game/records/GoldShopItemDB.h"
+#include "game/records/IntInt.h"
+#include "game/records/Player.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Days.h"
@@ -48,14 +51,12 @@ constexpr std::array saleSlots{GoldShopSlot{22, 5, 16},   GoldShopSlot{23, 3, 96
                                GoldShopSlot{14, 5, 30},   GoldShopSlot{17, 10, 16},
                                GoldShopSlot{18, 2, 16},   GoldShopSlot{41, 5, 16}};
 
-/// Whether a sale offers the calendar's goods in their places, each at its stock, and with
-/// `priced` at its price too.
-bool offersTheCalendarsGoods(const GoldShopDB& sale, bool priced) {
-  return std::ranges::equal(
-      sale.Items, saleSlots, [priced](const auto& item, const GoldShopSlot& slot) {
-        return item && item->ItemId == slot.itemId && item->ItemNum == slot.stock &&
-               (!priced || item->ItemPrice == slot.price);
-      });
+/// Whether a sale offers the calendar's goods, each at its stock and price.
+bool offersTheCalendarsGoods(const GoldShopDB& sale) {
+  return std::ranges::equal(sale.Items, saleSlots, [](const auto& item, const GoldShopSlot& slot) {
+    return item && item->ItemId == slot.itemId && item->ItemNum == slot.stock &&
+           item->ItemPrice == slot.price;
+  });
 }
 
 /// The calendar's periods of the current week, in seconds since 1970.
@@ -71,6 +72,30 @@ Week weekOf(const World& world) {
   return {.start = monday * daySeconds,
           .festivalEnd = (monday + festivalDays) * daySeconds,
           .end = (monday + weekDays) * daySeconds};
+}
+
+/// Opens the week's sale again with the calendar's goods, where the world's file kept it with
+/// others. What was bought of a place that holds the same good stays bought, up to its stock, so
+/// that a restart gives nothing twice; what was bought of another good is forgotten. The client
+/// keeps the purchases it was given at the entry, and is told to forget them when none is left.
+void reopenKeptSale(Visit& visit, const Week& week) {
+  const auto kept = visit.character->timedShops.goldShop;
+  auto& bought = visit.player().GoldShopItemList;
+  const bool hadBought = !bought.empty();
+  const auto sameGood = [&](std::ptrdiff_t index) {
+    if (index < 0 || index >= std::ssize(saleSlots) || index >= std::ssize(kept->Items))
+      return false;
+    const auto& item = kept->Items[static_cast<std::size_t>(index)];
+    return item && item->ItemId == saleSlots[static_cast<std::size_t>(index)].itemId;
+  };
+  std::erase_if(bought, [&](const auto& pair) { return !pair || !sameGood(pair->iVal1.value()); });
+  for (const auto& pair : bought) {
+    const int stock = saleSlots[static_cast<std::size_t>(pair->iVal1.value())].stock;
+    pair->iVal2 = std::min(pair->iVal2.value(), stock);
+  }
+  visit.character->timedShops.goldShop = goldShopSale(week.festivalEnd, week.end, saleSlots);
+  if (hadBought && bought.empty()) visit.push().ClearGoldShopItemList();
+  visit.push().UpdateGoldShopInfo(visit.character->timedShops.goldShop);
 }
 
 /// The current month, in seconds since 1970.
@@ -118,18 +143,9 @@ void follow(Visit& visit, bool tell) {
     if (!offersTheDiscountGoods(*shops.discountShop))
       startDiscountEvent(visit, week.start, week.festivalEnd, festivalTiers);
   }
-  // A sale of the calendar's goods at other prices keeps what was bought of each, so that a
-  // restart gives no stock twice.
   if (shops.goldShop && shops.goldShop->StartTime == week.festivalEnd) {
     shops.calendarSale = week.festivalEnd;
-    if (offersTheCalendarsGoods(*shops.goldShop, false)) {
-      if (!offersTheCalendarsGoods(*shops.goldShop, true)) {
-        shops.goldShop = goldShopSale(week.festivalEnd, week.end, saleSlots);
-        visit.push().UpdateGoldShopInfo(shops.goldShop);
-      }
-    } else {
-      startGoldShopSale(visit, week.festivalEnd, week.end, saleSlots);
-    }
+    if (!offersTheCalendarsGoods(*shops.goldShop)) reopenKeptSale(visit, week);
   }
   if (now < week.festivalEnd) {
     if (shops.calendarDiscounts != week.start) {
