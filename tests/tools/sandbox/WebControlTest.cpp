@@ -30,8 +30,10 @@ class TheWebServer : public testing::Test {
 
   /// Sends `request` over a plain socket, as any program on this machine may, while the loop runs;
   /// the whole answer.
-  std::string send(const std::string& request) {
-    const int port = std::stoi(web.url().substr(web.url().rfind(':') + 1));
+  std::string send(const std::string& request) { return sendTo(web, request); }
+
+  std::string sendTo(const WebServer& server, const std::string& request) {
+    const int port = server.port();
     auto answer = std::async(std::launch::async, [port, request] {
       const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
@@ -59,6 +61,27 @@ class TheWebServer : public testing::Test {
                     head, body.size(), body));
     return answer.substr(0, answer.find("\r\n"));
   }
+
+  /// Has `server` open a checkout, as the pay service's "paypal" does; the order of its page.
+  std::string openCheckout(const WebServer& server) {
+    const std::string opened = sendTo(
+        server, withBody("POST /pay HTTP/1.1\r\n" + form,
+                         "G=%5B%22paypal%22%2C2%2C%22a%22%2C1%2C%22g%22%2C%22%22%2C%22USD%22%5D"));
+    const std::size_t at = opened.find("order=");
+    if (at == std::string::npos) return "";
+    return opened.substr(at + 6, opened.find('"', at) - at - 6);
+  }
+
+  static std::string withBody(const std::string& head, const std::string& body) {
+    return fmt::format("{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", head, body.size(),
+                       body);
+  }
+
+  static std::string visit(const std::string& order) {
+    return fmt::format("GET /checkout?order={} HTTP/1.1\r\nConnection: close\r\n\r\n", order);
+  }
+
+  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
 
   std::string ownHost() const { return fmt::format("Host: {}\r\n", web.url().substr(7)); }
 
@@ -91,19 +114,11 @@ TEST_F(TheWebControl, TakesTheOperatorsLinesButNoneThatABrowsersPageSends) {
 /// The page of a checkout takes its order however a pay page's form or a program on this machine
 /// sends it, and pays each order once.
 TEST_F(TheWebServer, ACheckoutIsPaidOnceByAVisitOrByAPostOfItsOrderInAnyForm) {
-  const auto withBody = [](const std::string& head, const std::string& body) {
-    return fmt::format("{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", head, body.size(),
-                       body);
-  };
-  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
   const struct {
     std::string how;
     std::function<std::string(const std::string& order)> request;
   } ways[] = {
-      {"a visit",
-       [](const std::string& order) {
-         return fmt::format("GET /checkout?order={} HTTP/1.1\r\nConnection: close\r\n\r\n", order);
-       }},
+      {"a visit", visit},
       {"a form",
        [&](const std::string& order) {
          return withBody("POST /checkout HTTP/1.1\r\n" + form, "order=" + order);
@@ -125,18 +140,33 @@ TEST_F(TheWebServer, ACheckoutIsPaidOnceByAVisitOrByAPostOfItsOrderInAnyForm) {
        }},
   };
   for (const auto& way : ways) {
-    const std::string opened =
-        send(withBody("POST /pay HTTP/1.1\r\n" + form,
-                      "G=%5B%22paypal%22%2C2%2C%22a%22%2C1%2C%22g%22%2C%22%22%2C%22USD%22%5D"));
-    const std::size_t at = opened.find("order=");
-    ASSERT_NE(at, std::string::npos) << opened;
-    const std::string order = opened.substr(at + 6, opened.find('"', at) - at - 6);
+    const std::string order = openCheckout(web);
+    ASSERT_FALSE(order.empty());
 
     EXPECT_THAT(send(way.request(order)), testing::HasSubstr("Thank you")) << way.how;
     EXPECT_THAT(send(way.request(order)), testing::HasSubstr("Nothing to pay")) << way.how;
     EXPECT_THAT(paid, testing::ElementsAre(order)) << way.how;
     paid.clear();
   }
+}
+
+/// The count of orders begins again with each start of the server, on a world that is kept: the
+/// page of an order left open before a restart pays none of the orders made after it.
+TEST_F(TheWebServer, AnOrderPageOfAnEarlierRunPaysNoOrderOfALaterOne) {
+  const std::string stale = openCheckout(web);
+  ASSERT_FALSE(stale.empty());
+
+  WebServer again{content.path(), passport, 1};
+  std::vector<std::string> paidAgain;
+  again.onPaid = [&](const CheckoutOrder& order) { paidAgain.push_back(order.orderId); };
+  const std::string fresh = openCheckout(again);
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_NE(fresh, stale);
+
+  EXPECT_THAT(sendTo(again, visit(stale)), testing::HasSubstr("Nothing to pay"));
+  EXPECT_THAT(paidAgain, testing::IsEmpty());
+  EXPECT_THAT(sendTo(again, visit(fresh)), testing::HasSubstr("Thank you"));
+  EXPECT_THAT(paidAgain, testing::ElementsAre(fresh));
 }
 
 }  // namespace

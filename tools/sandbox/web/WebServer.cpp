@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <random>
 #include <string_view>
 
 #include <httplib.h>
@@ -66,6 +67,13 @@ std::string page(std::string_view title, std::string_view text) {
       title, text);
 }
 
+/// A mark of this run of the server, which its order ids carry: the count of orders begins again
+/// with each start, and an order's page left open from an earlier run must not pay one of this.
+std::string runMark() {
+  std::random_device random;
+  return fmt::format("{:08x}{:08x}", random(), random());
+}
+
 std::string paidPage(bool paid) {
   return paid ? page("Thank you", "Your gold is on its way. You may go back to the game.")
               : page("Nothing to pay", "This order has been paid already, or was never made.");
@@ -78,6 +86,7 @@ struct WebServer::Server : httplib::Server {};
 WebServer::WebServer(const std::filesystem::path& content, Passport& passport, int gamePort,
                      int port)
     : content_(content),
+      run_(runMark()),
       loop_(EventLoop::current().mailbox()),
       server_(std::make_unique<Server>()) {
   // A port that another server holds is refused, rather than shared with it; one that a killed
@@ -239,7 +248,7 @@ std::string WebServer::openCheckout(const Json& arguments) {
   const std::scoped_lock lock(mutex_);
   lastCheckoutForm_ = arguments.dump();
   if (!checkoutReply_.empty()) return checkoutReply_;
-  CheckoutOrder order{.orderId = fmt::format("web-{}", ++lastOrder_),
+  CheckoutOrder order{.orderId = fmt::format("web-{}-{}", run_, ++lastOrder_),
                       .serverId = arguments[1].toInt(),
                       .account = arguments[2].toString(),
                       .goodsId = arguments[3].toInt()};

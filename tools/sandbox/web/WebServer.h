@@ -115,6 +115,8 @@ class WebServer {
   std::map<std::string, CheckoutOrder> checkouts_;
   std::string checkoutReply_;
   std::string lastCheckoutForm_;
+  /// Set apart the orders of this run from those of any other, which counted from 1 too.
+  std::string run_;
   int lastOrder_ = 0;
   std::shared_ptr<Mailbox> loop_;
   /// False once the server has stopped, for the payments still on their way to the loop.
