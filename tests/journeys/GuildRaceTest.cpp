@@ -5,12 +5,14 @@
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
 #include "game/model/pvp/ZMGManager.h"
 #include "game/records/ZMGGuildInfo.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
 #include "ui/guild/GuildLayer.h"
 #include "ui/guild/zmg/BetPane.h"
 #include "ui/guild/zmg/ZMGGuildCell.h"
@@ -35,6 +37,7 @@
 #include "ui/toolkit/messages/MarqueeSprite.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/GameWindows.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -393,6 +396,15 @@ TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatched
   const std::string second = winnerShown();
   ASSERT_THAT(second, testing::StartsWith("S2."));
   waitUntil([&] { return noticeInSight(second + " has won the guild race."); });
+
+  // The notices have scrolled by; the courier of the harbour kept both words.
+  constexpr int courier = 46;
+  ASSERT_TRUE(visitNpc(*this, courier));
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_PROMPMSG_LAYER); });
+  wait(0.5);
+  waitFor(Lang::Message());
+  EXPECT_TRUE(shows(first + " has won the guild race."));
+  EXPECT_TRUE(shows(second + " has won the guild race."));
 }
 
 // The operator moves the clock past the end of a race under way: the links close first, so the

@@ -11,6 +11,7 @@
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGMonsterData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
+#include "game/records/PromptDB.h"
 #include "game/records/ResourceDB.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/features/Mail.h"
@@ -320,6 +321,11 @@ void tellWinner(Visit& visit, GuildRace& race) {
   if (const std::string name = nameOf(race, winner); !name.empty()) {
     told = won;
     visit.push().GameNotice(wonPrompt, {name});
+    // The notice scrolls by once; the courier keeps the word for the member to read later.
+    const auto kept = make<PromptDB>();
+    kept->StrId = wonPrompt;
+    kept->Args = {name};
+    visit.push().AddShowPrompt(kept);
   }
 }
 
