@@ -232,6 +232,38 @@ TEST_F(Recharge, WithoutABrowserThePlayerIsToldAndTheGoodsCanBeBoughtAgain) {
   EXPECT_TRUE(shows(Lang::CreateOrder()));
 }
 
+// The page that no browser could show is still the order's: the player who pays it there is told
+// of the gold, both while the goods are shown and once back in the town.
+TEST_F(Recharge, AnOrderPaidOnItsPageAfterTheBrowserFailedIsToldWhenItIsCredited) {
+  runtime.application().hasBrowser = false;
+  enterAsVeteran();
+  for (const bool goodsShown : {true, false}) {
+    SCOPED_TRACE(goodsShown ? "over the goods" : "in the town");
+    const int before = gold();
+    openGoods();
+    // Once gold has been bought, the goods open with the rewards of the bigger purchases over them.
+    wait(1);
+    for (const auto& rewards : findAll<ui::recharge::RechargeReward>(stage.get())) {
+      tap(WayOut::find(*rewards));
+    }
+    wait(1);
+    tap("620 gold");
+    waitFor(Lang::BrowserNotOpened());
+    const std::string page = runtime.application().openedAddresses.back();
+    if (!goodsShown) {
+      tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+      waitUntil([&] { return findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
+    }
+    wait(3);
+    visit(page);
+    waitUntil([&] { return gold() == before + 700; });
+    waitFor(Lang::RechargeSuccess());
+    if (!goodsShown) continue;
+    tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+    wait(1);
+  }
+}
+
 // A newcomer taps the first purchase's gift in the town: its "Buy gold" leads to the goods, the
 // gift's window giving way to them as it is made to. A pack bought there without a browser says so,
 // and the goods stay under the player, ready to be bought again.
