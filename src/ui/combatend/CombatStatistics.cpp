@@ -73,9 +73,14 @@ void CombatStatistics::onCreate() {
 
   const LabelStyle head{.color = yellow, .size = 14};
   sideLabel_ = add<GameLabel>({.x = rowsX, .y = 62}, "", head);
-  add<GameLabel>({.x = rowsX + 190, .y = 62}, Lang::Total_Damage(), head);
-  add<GameLabel>({.x = rowsX + 270, .y = 62}, "(" + Lang::Second_Injury(), head);
-  add<GameLabel>({.x = rowsX + 370, .y = 62}, Lang::Injury_Pre() + ")", head);
+  // Each head over its column, the bracket's two halves a space apart as in the rows.
+  using Row = DamageDetailCell;
+  add<GameLabel>({.x = rowsX + Row::TotalX, .y = 62}, Lang::Total_Damage(), head);
+  add<GameLabel>(
+      {.x = rowsX + Row::PerSecondX, .y = 62, .width = Row::PerSecondRight - Row::PerSecondX},
+      "(" + Lang::Second_Injury(),
+      LabelStyle{.color = yellow, .size = 14, .align = TextAlign::Right});
+  add<GameLabel>({.x = rowsX + Row::ShareX, .y = 62}, Lang::Injury_Pre() + ")", head);
 
   if (sides) {
     tabs_ = add<GameTabBar>({.x = Width / 2 - 110, .y = tabsY}, this);

@@ -42,11 +42,13 @@ void DamageDetailCell::onCreate() {
   const LabelStyle style{.color = kWhite, .size = 14};
   name_ = add<GameLabel>({.x = textX, .y = 4}, "", style);
   totalLab_ =
-      add<GameNumRiseLab>({.x = 190, .y = 4}, 0, 0, LabelStyle{.color = yellow, .size = 14});
-  perSecondLab_ = add<GameNumRiseLab>({.x = 270, .y = 4}, 0, 1, style);
+      add<GameNumRiseLab>({.x = TotalX, .y = 4}, 0, 0, LabelStyle{.color = yellow, .size = 14});
+  perSecondLab_ =
+      add<GameNumRiseLab>({.x = PerSecondX, .y = 4, .width = PerSecondRight - PerSecondX}, 0, 1,
+                          LabelStyle{.color = kWhite, .size = 14, .align = TextAlign::Right});
   perSecondLab_->setFrontStr(" (");
   perSecondLab_->setBehindStr("/s");
-  shareLab_ = add<GameNumRiseLab>({.x = 370, .y = 4}, 0, 1, style);
+  shareLab_ = add<GameNumRiseLab>({.x = ShareX, .y = 4}, 0, 1, style);
   shareLab_->setBehindStr("%)");
   load_.image("combat/damages_bar", {this, &DamageDetailCell::onBarLoaded});
 }

@@ -23,6 +23,12 @@ class DamageDetailCell : public Sprite {
   static constexpr double Width = 460;
   static constexpr double Height = 50;
   static constexpr double BarWidth = 410;
+  /// The columns, which the heads over the rows keep too. The damage a second ends where the
+  /// share begins but for a space, so that the two, and their heads, read as one bracket.
+  static constexpr double TotalX = 190;
+  static constexpr double PerSecondX = 250;
+  static constexpr double PerSecondRight = 364;
+  static constexpr double ShareX = 370;
 
   /// The fight time counts in whole seconds, and at least one, so a short fight has a rate too.
   DamageDetailCell(double time, int totalvalue);

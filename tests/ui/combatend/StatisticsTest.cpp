@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/display/text/TextField.h"
 #include "tests/support/ui/SampleHeroes.h"
 #include "tests/support/ui/TestUi.h"
 #include "ui/combatend/CombatStatistics.h"
@@ -58,6 +59,25 @@ class Statistics : public testing::Test, public TestUi {
     return rows;
   }
 
+  /// Where a label's letters stand in the pane, whichever way it is aligned.
+  struct Ink {
+    double left;
+    double right;
+  };
+  static Ink inkOf(const Ref<GameLabel>& label, const DisplayObject& pane) {
+    label->validate();
+    const Rect box = label->boundsIn(pane);
+    const double letters = label->textField().textWidth();
+    if (label->textFormat().align == TextAlign::Right) return {box.right() - letters, box.right()};
+    return {box.x, box.x + letters};
+  }
+  static Ref<GameLabel> labelOf(const Ref<DisplayObject>& in, std::string_view text) {
+    for (const auto& label : findAll<GameLabel>(in)) {
+      if (label->text() == text) return label;
+    }
+    return nullptr;
+  }
+
   static double barOf(const Ref<DamageDetailCell>& row) {
     return findAll<Image>(row).back()->width();
   }
@@ -109,6 +129,31 @@ TEST_F(Statistics, AFullTeamFitsBetweenTheHeadsAndTheFrame) {
   for (const auto& row : pane->rows()) {
     EXPECT_GE(row->y(), heads.bottom());
     EXPECT_LE(row->y() + row->height(), pane->height() - frame);
+  }
+}
+
+// The two heads of the bracket read as one, "(per second, share)", a space apart, each over its
+// figures, which read as one bracket too: short and long rates end where their head ends.
+TEST_F(Statistics, TheRateAndTheShareAndTheirHeadsReadAsOneBracketEach) {
+  tally->combatTimes = 10;
+  entry(brannoc, 1, 7);
+  entry(maelis, 1, 9'876'543);
+  const auto pane = open(1);
+  const auto rateHead = labelOf(pane, "(per second,");
+  const auto shareHead = labelOf(pane, "share)");
+  ASSERT_TRUE(rateHead && shareHead);
+  const Ink rate = inkOf(rateHead, *pane);
+  const Ink share = inkOf(shareHead, *pane);
+  EXPECT_GT(share.left - rate.right, 1);
+  EXPECT_LT(share.left - rate.right, 8);
+  EXPECT_GE(rate.left, inkOf(labelOf(pane, "Damage"), *pane).right + 8);
+  for (const auto& row : pane->rows()) {
+    const auto labels = findAll<GameLabel>(row);
+    ASSERT_EQ(labels.size(), 4u);
+    SCOPED_TRACE(labels[2]->text());
+    EXPECT_NEAR(inkOf(labels[2], *pane).right, rate.right, 1);
+    EXPECT_NEAR(inkOf(labels[3], *pane).left, share.left, 1);
+    EXPECT_GE(inkOf(labels[2], *pane).left, inkOf(labels[1], *pane).right + 8);
   }
 }
 
