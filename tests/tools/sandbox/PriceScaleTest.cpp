@@ -180,12 +180,15 @@ TEST_F(PriceScaleTest, EveryShopThatTakesGoldAsksAboutThePriceThatTheOthersAskFo
 }
 
 // The gold shop's sale runs on the days of the market's sale and shows a price alone, so each
-// piece asks what the cheapest shop asks for it on those days, the market's goods at its sale's
-// rate: no less, no more than a larger pack's saving, and for a good of the market no more than its
-// sale asks. The gold shop asked 20 gold an Elixir where the market's sale asked 16, a sale dearer
-// by a quarter than the other sale of its days.
+// piece asks what a player pays for it at the cheapest on those days, in a shop, the market's goods
+// at its sale's rate, or at the Traders' Fair, which runs all week, for goods bought at those
+// prices: no less, no more than a larger pack's saving, and for a good of the market no more than
+// its sale asks. The gold shop asked 20 gold an Elixir where the market's sale asked 16, a sale
+// dearer by a quarter than the other sale of its days; and 100 for a Dawn Shard beside its own
+// Elixirs at 16, five of which the fair takes for one: 80 gold.
 TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMarketsSaleCounted) {
   SandboxClient client;
+  client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
   ASSERT_TRUE(renewTimedEvents(client.world, 0, 7 * 86400));
   const auto& discounts = client.world.timedEvents->discounts;
   const auto sale = std::ranges::find_if(discounts, [](const auto& discount) {
@@ -211,12 +214,27 @@ TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMa
       if (!first && row->ItemNum < smallest->second.first) smallest->second = {row->ItemNum, piece};
     }
   }
+  // What a trade of the fair costs in the goods that it takes, bought where they cost the least.
+  const int now = client.world.now();
+  runTradingGacha(*client.visit, now, now + 3600, "Traders' Fair", "");
+  const auto& fair = client.visit->character->tradingGacha;
+  ASSERT_TRUE(fair);
+  for (const auto& offer : fair->Items) {
+    double asked = 0;
+    for (const auto& need : offer->NeedItems) {
+      ASSERT_TRUE(cheapest.contains(need->Id.value())) << nameOf(need->Id.value());
+      asked += cheapest.at(need->Id.value()) * need->Num.value();
+    }
+    const auto [at, added] = cheapest.emplace(offer->Item->Arg.value(), asked);
+    if (!added) at->second = std::min(at->second, asked);
+  }
   for (const auto& slot : calendarSaleSlots()) {
     SCOPED_TRACE(nameOf(slot.itemId));
     ASSERT_TRUE(cheapest.contains(slot.itemId));
     const double least = cheapest.at(slot.itemId);
-    EXPECT_GE(slot.price, least) << "below every shop of its days";
-    EXPECT_LE(slot.price, least * oneGoodsBound) << "where a shop of its days asks " << least;
+    EXPECT_GE(slot.price, least) << "below every shop and trade of its days";
+    EXPECT_LE(slot.price, least * oneGoodsBound)
+        << "where a shop or a trade of its days asks " << least;
     // Beside the market's sale of the same days, the gold shop's is no dearer for a piece.
     if (const auto market = marketsSale.find(slot.itemId); market != marketsSale.end()) {
       EXPECT_LE(slot.price, market->second.second)

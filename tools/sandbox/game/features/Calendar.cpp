@@ -44,12 +44,15 @@ constexpr std::array festivalTiers{DiscountTier{80, 0}, DiscountTier{50, 2}};
 /// so each piece asks what a player pays for it on those days at the cheapest, the market's sale
 /// price of its smallest pack where the market sells it (Elixirs, Grand Elixirs, Sweet Carrots,
 /// Golden Corn and Gem Shards, at four fifths of their list price), elsewhere the other shops'
-/// list price. Neither sale then asks a quarter more than the other, and the Royal Shop's war
-/// score, worked from the list prices, buys as much as the gold would in the other shops.
-constexpr std::array saleSlots{GoldShopSlot{22, 5, 16},   GoldShopSlot{23, 3, 96},
-                               GoldShopSlot{400, 4, 100}, GoldShopSlot{97, 3, 90},
-                               GoldShopSlot{14, 5, 30},   GoldShopSlot{17, 10, 16},
-                               GoldShopSlot{18, 2, 16},   GoldShopSlot{41, 5, 16}};
+/// list price, and a Dawn Shard what the Traders' Fair of the week takes for it in Elixirs at the
+/// sale's price, five at 16. Neither sale then asks a quarter more than the other, no trade of the
+/// fair makes a good of the sale cheaper out of the sale's own goods, and the Royal Shop's war
+/// score, worked from the list prices, buys as much as the gold would in the other shops. What the
+/// other shops ask on those days stays at their list price, as a shop that is not on sale does.
+constexpr std::array saleSlots{GoldShopSlot{22, 5, 16},  GoldShopSlot{23, 3, 96},
+                               GoldShopSlot{400, 4, 80}, GoldShopSlot{97, 3, 90},
+                               GoldShopSlot{14, 5, 30},  GoldShopSlot{17, 10, 16},
+                               GoldShopSlot{18, 2, 16},  GoldShopSlot{41, 5, 16}};
 
 /// Whether a sale offers the calendar's goods, each at its stock and price.
 bool offersTheCalendarsGoods(const GoldShopDB& sale) {

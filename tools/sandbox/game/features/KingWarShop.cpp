@@ -35,7 +35,8 @@ struct Goods {
 };
 
 /// A sweet carrot for gold, at what the market asks a piece, as a shop that opens only for a while
-/// asks no more; and for war score a spice pouch, Talent Stones, Elixirs, Golden Corn, Grand
+/// asks no more: its list price, which the sales of the weekend's days undercut, as goods on sale
+/// are cheaper; and for war score a spice pouch, Talent Stones, Elixirs, Golden Corn, Grand
 /// Elixirs, Gem Shards and Star Crystals, each at some three and a half points for every gold piece
 /// that the shops ask for it: four columns of the shop's two rows, which fill its window from side
 /// to side.
