@@ -10,6 +10,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
 #include "game/data/Enums.h"
+#include "game/data/Environment.h"
+#include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/GuildMercenaryDB.h"
@@ -103,7 +105,7 @@ TEST_F(Cards, TheStaminaCardCountsDownAndStopsAtZero) {
   ann->PowerUpdateTime = now() - 357;
   enter(ann);
   EXPECT_THAT(read(make<PowerToolTip>()),
-              ElementsAre("Time: 12:00:00", "Bought today: 0/1", "Next point in 00:00:03",
+              ElementsAre("Server time: 12:00:00", "Bought today: 0/1", "Next point in 00:00:03",
                           "Full in 00:06:03", "One point every 6 minutes"));
   advance(5);
   EXPECT_TRUE(shows("Next point in 00:00:00"));
@@ -116,6 +118,17 @@ TEST_F(Cards, TheStaminaCardCountsDownAndStopsAtZero) {
 
   player()->VipLevel = 99;
   EXPECT_EQ(read(make<PowerToolTip>()).at(1), "Bought today: 0/0") << "a level without its row";
+}
+
+// The card's clock is the server's, five hours from the device's after a move of the server's
+// clock, shown in the device's time zone as the game's other times are, and it says whose it is:
+// its "Time:" read as the device's own clock.
+TEST_F(Cards, TheStaminaCardsClockIsTheServersInTheDevicesZone) {
+  enter(newPlayer());
+  const double device = Environment::current().wallMillis();
+  Common::setTimeOff(device, device + 5 * 3'600'000.0, device);
+  environment.setUtcOffsetMillis(2 * 3'600'000);
+  EXPECT_EQ(read(make<PowerToolTip>()).front(), "Server time: 19:00:00");
 }
 
 // "Full in" counts every missing point at the rate that the card states, the first from when the
