@@ -32,12 +32,16 @@
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combatend/CombatFail.h"
 #include "ui/combatend/CombatSuccess.h"
+#include "ui/combatend/DamageDetailCell.h"
 #include "ui/combatend/ExperienceReel.h"
 #include "ui/formation/FormationLayer.h"
 #include "ui/formation/RoleIconCell.h"
 #include "ui/root/Game.h"
 #include "ui/scene/battle/BossChallengeUI.h"
+#include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/text/DamageValueBase.h"
+#include "ui/scene/text/DamageValueRole.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -428,6 +432,74 @@ TEST_F(Challenges, TheVeteranBringsDownTheIceDragonAndIsPaidWhatTheServerGave) {
   waitUntil([&] { return inTown() && !one<BossChallengeLayer>(); });
   wait(1);
   EXPECT_FALSE(one<ChallengeClassificationLayer>());
+}
+
+// The boss of the day comes in three waves, and the fight's countdown gives each wave its own 90
+// seconds, starting again at 01:30 as the next wave comes. The damage statistics time the whole
+// fight, every wave from its start to its stop: the seconds that the three countdowns ran come to
+// the statistics' time, and each hero's damage a second is its damage over those whole seconds.
+TEST_F(Challenges, TheBossOfTheDaysWavesCountDownEachAnewAndTheStatisticsTimeThemAll) {
+  enterAsVeteran();
+  sandbox.game->act("challenges.boss", {"11"});
+  tapChallengeButton();
+  waitUntil([&] { return one<ChallengeClassificationLayer>() != nullptr; });
+  tapPicture("challenge/challenge_boss");
+  waitUntil([&] { return one<BossChallengeLayer>() != nullptr; });
+  wait(1);
+  tap(one<BossChallengeLayer>()->enterButton());
+  chooseDifficulty(1);
+  startFormation();
+  waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_IceDragon; });
+
+  // The countdown as it reads, in seconds, sampled as the fight is played: a wave's countdown
+  // stands on its last second from its stop until the next wave starts.
+  std::vector<int> waveStarts;
+  std::vector<int> waveEnds;
+  bool isAuto = false;
+  for (int step = 0; step < 4000 && !shows("Return"); ++step) {
+    wait(0.1);
+    const auto huds = shown<ui::combat::CombatUILayer>();
+    if (huds.empty() || !huds[0]->countdown()) continue;
+    const std::string text = huds[0]->countdown()->lab()->text();
+    if (text.size() != 5 || text[2] != ':') continue;
+    const int seconds = std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3));
+    if (waveEnds.empty() || seconds > waveEnds.back()) {
+      waveStarts.push_back(seconds);
+      waveEnds.push_back(seconds);
+    }
+    waveEnds.back() = seconds;
+    // The fight plays itself once the player hands it over.
+    if (step % 10 == 5 && !isAuto &&
+        std::ranges::count(shown<GameImageButton>(), "combat/trusteeship", &GameImageButton::url) >
+            0) {
+      tapPicture("combat/trusteeship");
+      isAuto = true;
+    }
+  }
+  waitFor("Return");
+  ASSERT_EQ(waveStarts.size(), 3u) << "three waves, each with a countdown of its own";
+  double counted = 0;
+  for (std::size_t wave = 0; wave < 3; ++wave) {
+    SCOPED_TRACE(wave);
+    EXPECT_GE(waveStarts[wave], 87) << "the wave starts with a full countdown";
+    EXPECT_LT(waveEnds[wave], waveStarts[wave]);
+    counted += 90 - waveEnds[wave];
+  }
+  const double time = Global::combatMgr()->damageValueBase()->combatTimes;
+
+  // Each countdown shows whole seconds down, redrawn every 0.4 s of the fight.
+  EXPECT_NEAR(time, counted, 3 * 1.4) << "the countdowns ran " << counted << " s";
+
+  tap("Damage statistics");
+  waitFor("Your damage");
+  const auto rows = shown<ui::combatend::DamageDetailCell>();
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    ASSERT_TRUE(row->data());
+    EXPECT_DOUBLE_EQ(row->perSecond(), row->data()->damages / double(int(time)));
+  }
+  tapPicture("images/quit");
+  tap("Return");
 }
 
 }  // namespace
