@@ -8,6 +8,7 @@
 
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Lang.h"
+#include "game/data/sheets/SheetActivityGroupData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetSceneData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -108,14 +109,23 @@ TEST_F(SampleWorldTest, TheHarvestBannerNamesTheTownspersonWhoHandsOutTheBasketA
   EXPECT_EQ(figures, 1);
 }
 
-// The gold back's pane says when the gold comes back: as the calendar day that counts the gold
-// recharged turns, not the play day of the other groups.
+// The gold back's pane and its group's note say when the gold comes back: as the calendar day that
+// counts the gold recharged turns, not the play day of the other groups, whose "today" ends at
+// 04:00; the note said that the gold bought "today" came back "tomorrow", beside the hunters'
+// "today" of the play day.
 TEST_F(SampleWorldTest, TheGoldBacksWordsNameTheHourAtWhichItsDayTurns) {
+  constexpr int goldBack = 2;
   SandboxClient client;
   const LocalTime turn = LocalTime::fromMillis(calendarDayStartMillis(client.world, 1));
+  const std::string hour = fmt::format("{:02}:{:02}", turn.hour, turn.minute);
   const std::string words = Lang::RechargeReturn_Desc();
-  EXPECT_THAT(words, testing::HasSubstr(fmt::format("{:02}:{:02}", turn.hour, turn.minute)));
+  EXPECT_THAT(words, testing::HasSubstr(hour));
   EXPECT_THAT(words, testing::HasSubstr("gift pack"));
+  const auto group = SheetActivityGroupData::findByPK(goldBack);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Type, 7);
+  EXPECT_THAT(group->Desc, testing::HasSubstr(hour));
+  EXPECT_THAT(group->Desc, testing::Not(testing::HasSubstr("today")));
 }
 
 // Every VIP level of the sample's VIP sheet, up to its last, has a daily purse in the Patronage
