@@ -115,7 +115,7 @@ TEST_F(KingWarScreens, TheTableStandsRightUnderItsHeadingsAndTheChampionsRowName
   EXPECT_NEAR(band.y - wordsEnd, headingsTop - band.bottom(), 1);
   const auto title = findAll<TitleLabel>(rows[0]);
   ASSERT_EQ(title.size(), 1u);
-  EXPECT_EQ(title[0]->title(), "Title:");
+  EXPECT_EQ(title[0]->title(), "Designation:");
 }
 
 TEST_F(KingWarScreens, AClaimTurnsOffTheRewardDotsAndARefusalChangesNothing) {

@@ -292,7 +292,7 @@ TEST_F(Cards, ALongLineOfReceivedRewardsKeepsWithinThePane) {
 // A caller's line of two rows, as a claim that also names the title it grants: the rewards stand
 // under it, one row of them or several, and the area still ends over the OK button.
 TEST_F(Cards, ALineOfTwoRowsStandsOverTheRewardsUnderIt) {
-  const std::string line = "For Arena Champion you receive:<br>Title: Hero of the Vale";
+  const std::string line = "For Arena Champion you receive:<br>Designation: Hero of the Vale";
   for (const int count : {1, 2, 3, 5}) {
     SCOPED_TRACE(count);
     RecordList<ResourceDB> rewards;
