@@ -73,6 +73,20 @@ TEST_P(LimitedGambleTour, PageUnranked) {
   picture("limited-gamble-unranked");
 }
 
+// A run that is over still opens from the events list until its show time: no draw on offer, the
+// countdown's line says so, and the card's seal invites no summons.
+TEST_P(LimitedGambleTour, PageOfARunThatIsOver) {
+  const int end = now() - 60;
+  server.push().UpdateLimitGambleInfo(
+      end, end + 24 * 60 * 60, {}, {band(1, 0, 10, 50, 20000, false)}, "Eclipse summons",
+      "For an hour, gold summons that win points towards a ranking.");
+  window()->close();
+  advance(0.5);
+  windows()->open(WindowIds::WINDOW_LIMITEDLAYER);
+  advance(1);
+  picture("limited-gamble-over");
+}
+
 TEST_P(LimitedGambleTour, Ranking) {
   tap(window()->page()->rankButton());
   const auto line = [&](int rank, const char* name, int level, int score, bool own = false) {
