@@ -2,12 +2,15 @@
 
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/WindowIds.h"
 #include "game/records/Player.h"
 #include "tests/support/journey/Journey.h"
+#include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/designation/DesigationContent.h"
 #include "ui/designation/DesignationCell.h"
 #include "ui/designation/DesignationLayer.h"
 #include "ui/designation/DesignationList.h"
+#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -18,8 +21,10 @@
 namespace pelor::test {
 namespace {
 
+using ui::dailyquest::DayActivityLayer;
 using ui::designation::DesignationCell;
 using ui::designation::DesignationLayer;
+using ui::hall::ActivityButton;
 
 class Designations : public testing::Test, public Journey {
  protected:
@@ -33,6 +38,13 @@ class Designations : public testing::Test, public Journey {
       if (cell->item()->ID == id) return cell;
     }
     throw Error("no row {}", id);
+  }
+
+  Ref<ActivityButton> dailyDeedsButton() const {
+    for (const auto& button : findAll<ActivityButton>(stage.get())) {
+      if (button->actionId() == WindowIds::WINDOW_DAY_ACTIVITY) return button;
+    }
+    throw Error("no button of Daily Deeds in the town");
   }
 
   void pressButton() {
@@ -86,6 +98,18 @@ TEST_F(Designations, TheVeteranWearsAGrantedDesignationAndTakesItOff) {
   waitUntil([&] { return layer() == nullptr && !WindowManager::isOen; });
   wait(1);
   EXPECT_EQ(findAll<ui::player::PersonalMessagePane>(stage.get()).size(), 0u);
+
+  // Daily Deeds, opened from the town next, closes to the town as well: nothing of the
+  // designations' way comes back with it.
+  tap(dailyDeedsButton()->button());
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_DAY_ACTIVITY); });
+  wait(1);
+  tap(findAll<DayActivityLayer>(stage.get()).at(0)->windowClose());
+  waitUntil([] { return !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_DAY_ACTIVITY); });
+  wait(2);
+  EXPECT_EQ(layer(), nullptr);
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_DESIGNATION_LAYER));
+  EXPECT_FALSE(WindowManager::isOen);
 }
 
 }  // namespace
