@@ -83,11 +83,14 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   EXPECT_EQ(page->featuredCount(), 6);
   EXPECT_TRUE(option(LimitedInfo::once)->option()->isFree());
 
+  // The silver that the toast tells is all that a draw adds to the balance.
+  const int silver = player()->Money;
   tap(option(LimitedInfo::once)->button());
   EXPECT_FALSE(window->windowClose()->visible());
   waitFor("You also receive 1000 silver.");
   EXPECT_EQ(draws(), 1);
   playReveal();
+  EXPECT_EQ(player()->Money.value(), silver + 1000);
   tap(window->reveal()->okButton());
   wait(0.5);
   EXPECT_TRUE(window->windowClose()->visible());
@@ -100,6 +103,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   waitFor("You also receive 10000 silver.");
   waitUntil([&] { return player()->Gold == gold - 2590; });
   playReveal();
+  EXPECT_EQ(player()->Money.value(), silver + 11000);
   tap(window->reveal()->againButton());
   waitUntil([&] { return draws() == 3; });
   playReveal();

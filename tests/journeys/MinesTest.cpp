@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -418,8 +419,18 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
   };
   later();
   waitFor(holder + " fought your raiding band and was beaten off");
+  // What the band brought back is all the silver that comes in at the raid's end.
+  const int silver = player()->Money;
   later();
-  waitFor("Your raid on " + holder + "'s mine is over: your band brought back");
+  const std::string over = "Your raid on " + holder + "'s mine is over: your band brought back ";
+  waitFor(over);
+  const auto texts = visibleTexts();
+  const auto told = std::ranges::find_if(
+      texts, [&](const std::string& text) { return text.find(over) != std::string::npos; });
+  ASSERT_NE(told, texts.end());
+  const int loot = std::stoi(told->substr(told->find(over) + over.size()));
+  EXPECT_GT(loot, 0);
+  EXPECT_EQ(player()->Money.value(), silver + loot) << *told;
   openMines();
   tap(Lang::Mineral_MsgTitle());
   wait(1);
