@@ -270,16 +270,19 @@ TEST_F(SampleWorldTest, AGoodSoldForSilverInTwoShopsCostsAboutAsMuchAPieceInEach
 // the arena's one. A shop that opens only for a while (the mystic shop, the gem shop) asks no more
 // than the market, which is always open, and about as much as the other such shop; the fights'
 // three currencies buy at prices of one scale. A bargain is one, and shows its list price struck
-// through: the festival sold an Elixir pair for 160 gold at its first rate, where the market asks
-// 40. The king's war shop, open some days of the month, is one more such shop: it sold one Sweet
-// Carrot for 20 gold where the market then sold five for 20; and so is the gold shop's weekend
-// sale, whose cells show a price alone: it asked a quarter to a third less than every other shop.
+// through, what a shop asks for as many: the festival sold an Elixir pair for 160 gold at its first
+// rate, where the market asks 40, and struck through 54 gold for three Gem Shards beside the
+// market's three for 60 on the same days, 18 a piece of its pack of ten. The king's war shop, open
+// some days of the month, is one more such shop: it sold one Sweet Carrot for 20 gold where the
+// market then sold five for 20; and so is the gold shop's weekend sale, whose cells show a price
+// alone: it asked a quarter to a third less than every other shop.
 TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheShopOpensForAWhile) {
   enum class Kind { always, forAWhile, fights, bargain };
   constexpr int fights = 0;
   constexpr int silver = 1;
   constexpr int gold = 2;
-  /// What a shop asks for a piece of a good, and the price struck through beside it, if any.
+  /// What a shop asks for a piece of a good, the price struck through beside it, if any, and how
+  /// many pieces the price buys.
   struct Price {
     std::string shop;
     Kind kind;
@@ -287,6 +290,7 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
     int currency;
     double piece;
     double listed;
+    int count = 1;
   };
   std::vector<Price> prices;
   const std::map<int, std::pair<const char*, Kind>> shops = {
@@ -298,7 +302,7 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
     const auto& [shop, kind] = shops.at(row->GoodsId / 100);
     const auto add = [&](int currency, int price) {
       const double piece = 1.0 * price / row->ItemNum;
-      prices.push_back({shop, kind, row->ItemId, currency, piece, piece});
+      prices.push_back({shop, kind, row->ItemId, currency, piece, piece, row->ItemNum});
     };
     if (row->Num > 0) add(row->Type == 2 ? gold : silver, row->Num);
     for (const int price : {row->ExpeditionCurrency, row->ArenaCurrency, row->GuildCurrency}) {
@@ -330,7 +334,7 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
       const double price = std::ceil(offer->ItemPrice.value() * tier->Discount.value() / 100.0);
       prices.push_back({fmt::format("festival at {}%", tier->Discount.value()), Kind::bargain,
                         offer->ItemId, gold, price / offer->ItemNum,
-                        1.0 * offer->ItemPrice.value() / offer->ItemNum});
+                        1.0 * offer->ItemPrice.value() / offer->ItemNum, offer->ItemNum.value()});
     }
   }
   client.world.advance(std::chrono::milliseconds(std::chrono::days(4)).count());
@@ -388,8 +392,17 @@ TEST_F(SampleWorldTest, AGoodCostsAboutAsMuchAPieceInEveryShopAndNoMoreWhereTheS
           return of({Kind::always, Kind::forAWhile})(other) && other.shop != "gold shop's sale";
         });
         ASSERT_TRUE(elsewhere) << "a bargain that no shop's price shows to be one";
-        // The price struck through is no more than a shop asks.
-        EXPECT_LE(price.listed, elsewhere->first);
+        // The price struck through is what a shop of its days asks for as many, in its packs
+        // that make the count, or else as many of the cheapest piece.
+        std::optional<double> inPacks;
+        for (const Price& other : prices) {
+          if (other.item == price.item && other.currency == gold &&
+              price.count % other.count == 0 && of({Kind::always, Kind::forAWhile})(other) &&
+              other.shop != "gold shop's sale")
+            inPacks = std::min(inPacks.value_or(other.piece), other.piece);
+        }
+        EXPECT_DOUBLE_EQ(price.listed, inPacks.value_or(elsewhere->first))
+            << "a piece struck through, of " << price.count;
         EXPECT_LT(price.piece, elsewhere->first);
         break;
       }

@@ -25,15 +25,17 @@ constexpr int secondsPerDay = 86400;
 constexpr int mostDays = 35;
 
 /// What every tier offers, at its list price in gold: eight, so that two rows of four fill the
-/// tier's grid. A list price is what the shops that sell the good for gold ask at the cheapest, the
-/// market's where it has it, so that the price struck through is true and every rate is a bargain.
+/// tier's grid. A list price is what the shops that sell the good for gold ask at the cheapest for
+/// as many, the market's where it has it, in the packs that make the count (three Gem Shards 60,
+/// as the market and the gem shop ask for three, not 54 at the piece of a pack of ten), so that
+/// the price struck through is true beside the shops of its days and every rate is a bargain.
 struct Offer {
   int itemId;
   int count;
   int price;
 };
 constexpr Offer offers[] = {{22, 2, 40},   {23, 1, 120}, {18, 3, 60}, {14, 5, 150},
-                            {17, 10, 200}, {97, 1, 90},  {41, 3, 54}, {400, 2, 200}};
+                            {17, 10, 200}, {97, 1, 100}, {41, 3, 60}, {400, 2, 200}};
 
 /// Whether today is a day of the event, for its recharge days.
 bool runs(const Visit& visit, const DiscountShopDB& event) {
