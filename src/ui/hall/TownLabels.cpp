@@ -64,6 +64,17 @@ Rect withRoom(const Rect& rect) {
   return grown(rect, kLabelRoomX, kLabelRoomY);
 }
 
+/// Of `others`, those that meet `reach`: the only ones that a rect within it can overlap, kept so
+/// that a search over many places near a label tries each against a few rather than against all
+/// that the overlay draws.
+std::vector<Rect> meeting(const std::vector<Rect>& others, const Rect& reach) {
+  std::vector<Rect> near;
+  for (const Rect& other : others) {
+    if (!reach.intersection(other).isEmpty()) near.push_back(other);
+  }
+  return near;
+}
+
 bool within(const Rect& rect, const Rect& view) {
   return rect.x >= view.x && rect.y >= view.y && rect.right() <= view.right() &&
          rect.bottom() <= view.bottom();
@@ -185,9 +196,14 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
                               : std::nullopt);
   }
   std::vector<Rect> after;
+  // Every place tried lies within this, that of the frame before too where it still serves.
+  const double along = std::max(reach, std::abs(kept.x));
+  const std::vector<Rect> takenNear =
+      meeting(taken, withRoom(Rect::fromEdges(bounds.x - along, bounds.y, bounds.right() + along,
+                                              bounds.bottom() + lowest)));
   const auto trySpot = [&](double across, double down) -> std::optional<BesidePlates> {
     const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
-    if (!within(at, view) || overlaps(withRoom(at), taken)) return std::nullopt;
+    if (!within(at, view) || overlaps(withRoom(at), takenNear)) return std::nullopt;
     const Rect room = grown(withRoom(at), kReturnMargin, kReturnMargin);
     BesidePlates spot{across, down, {}};
     after.assign(plateBounds.begin(), plateBounds.end());
@@ -288,10 +304,6 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   const auto movedBy = [&](double across, double down) {
     return Rect{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
   };
-  const auto fits = [&](const Rect& at) {
-    return within(at, view) && !overlaps(withRoom(at), taken) &&
-           !overlaps(withMargin(at), plateBounds);
-  };
   if (!overlaps(withMargin(bounds), plateBounds)) return OwnPlace{};
 
   // The nearest place down and along its line; where the one of the frame before still serves, it
@@ -299,13 +311,23 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   const double lowest =
       figure.top ? std::max(0.0, *figure.top - kLabelRoomY - bounds.bottom()) : kGrazeReach;
   const double reach = bounds.width / 4;
+  // Every place tried lies within this, that of the frame before too where it still serves.
+  const Rect searched = withMargin(Rect::fromEdges(
+      bounds.x - std::max(reach, std::abs(across0)), bounds.y,
+      bounds.right() + std::max(reach, std::abs(across0)), bounds.bottom() + lowest));
+  const std::vector<Rect> takenNear = meeting(taken, searched);
+  const std::vector<Rect> platesNear = meeting(plateBounds, searched);
+  const auto fits = [&](const Rect& at) {
+    return within(at, view) && !overlaps(withRoom(at), takenNear) &&
+           !overlaps(withMargin(at), platesNear);
+  };
   double across = across0;
   double down = down0;
   const bool kept = (across != 0 || down != 0) && down <= lowest && fits(movedBy(across, down));
   bool found = kept;
   for (double x = -reach; x <= reach && !kept; ++x) {
     for (double y = 0; y <= lowest; ++y) {
-      if (!fits(movedBy(x, y)) || (found && std::hypot(x, y) >= std::hypot(across, down))) continue;
+      if ((found && std::hypot(x, y) >= std::hypot(across, down)) || !fits(movedBy(x, y))) continue;
       across = x, down = y, found = true;
     }
   }
