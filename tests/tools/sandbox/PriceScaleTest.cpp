@@ -243,6 +243,40 @@ TEST_F(PriceScaleTest, TheGoldShopsSaleAsksWhatTheCheapestShopAsksOnItsDaysTheMa
   }
 }
 
+// The festival's goods at each of its rates cost no more than a trade at the Traders' Fair of the
+// same week makes them of its other goods at that rate: a Star Crystal at 80 gold beside three
+// Talent Stones at 24, the fair's price of one.
+TEST_F(PriceScaleTest, NoTradeAtTheFairMakesAGoodOfTheFestivalCheaperOutOfItsOwnGoods) {
+  SandboxClient client;
+  client.visit->character = client.world.create(World::newServer, "ann", "Ann", 0);
+  const int now = client.world.now();
+  runTradingGacha(*client.visit, now, now + 3600, "Traders' Fair", "");
+  const auto& fair = client.visit->character->tradingGacha;
+  ASSERT_TRUE(fair);
+  const auto festival = discountEvent(0, 1, calendarFestivalTiers());
+  int weighed = 0;
+  for (const auto& tier : festival->ShopInfo) {
+    const int rate = tier->Discount.value();
+    std::map<int, double> pieces;
+    for (const auto& offer : tier->Items) {
+      pieces[offer->ItemId] =
+          std::ceil(offer->ItemPrice.value() * rate / 100.0) / offer->ItemNum.value();
+    }
+    for (const auto& offer : fair->Items) {
+      const int item = offer->Item->Arg.value();
+      if (!pieces.contains(item)) continue;
+      double asked = 0;
+      for (const auto& need : offer->NeedItems) {
+        ASSERT_TRUE(pieces.contains(need->Id.value())) << nameOf(need->Id.value());
+        asked += pieces.at(need->Id.value()) * need->Num.value();
+      }
+      ++weighed;
+      EXPECT_LE(pieces.at(item), asked) << nameOf(item) << " at " << rate << "%";
+    }
+  }
+  EXPECT_EQ(weighed, 4) << "the Star Crystal and the Dawn Shard at both rates";
+}
+
 // A trade at the Traders' Fair asks goods worth about what the shops ask in gold for what it
 // brings, within the bound of one good's prices: a Dawn Shard, 100 gold in the shops, took a
 // Talent Stone and ten Elixirs, 230 gold's worth, and a Star Crystal, 90 gold at the least, two

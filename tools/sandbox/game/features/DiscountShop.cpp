@@ -29,13 +29,15 @@ constexpr int mostDays = 35;
 /// as many, the market's where it has it, in the packs that make the count (three Gem Shards 60,
 /// as the market and the gem shop ask for three, not 54 at the piece of a pack of ten), so that
 /// the price struck through is true beside the shops of its days and every rate is a bargain.
+/// Star Crystals come by three, as the gem shop's pack, at the gold of the three Talent Stones that
+/// the Traders' Fair takes for each: at every rate neither good is cheaper made of the other.
 struct Offer {
   int itemId;
   int count;
   int price;
 };
 constexpr Offer offers[] = {{22, 2, 40},   {23, 1, 120}, {18, 3, 60}, {14, 5, 150},
-                            {17, 10, 200}, {97, 1, 100}, {41, 3, 60}, {400, 2, 200}};
+                            {17, 10, 200}, {97, 3, 270}, {41, 3, 60}, {400, 2, 200}};
 
 /// Whether today is a day of the event, for its recharge days.
 bool runs(const Visit& visit, const DiscountShopDB& event) {
