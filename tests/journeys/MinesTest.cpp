@@ -440,6 +440,32 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
   EXPECT_EQ(log.at<MineralMessageDB>(0)->DefId, player()->entityId);
 }
 
+// The veteran's mine, held since an hour before the world began and robbed meanwhile, pays its
+// yield as its hold ends; the silver comes with a word of what the hold yielded, told as the
+// veteran comes in again after the move of the clock.
+TEST_F(Mines, AHoldThatEndsSaysWhatItYieldedAsItsSilverComesIn) {
+  enterAsVeteran();
+  wait(1);
+  const int silver = player()->Money;
+  sandbox.game->act("clock.advance", {"4h"});
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  const std::string over = "Your hold on the ";
+  waitFor(over);
+  const auto texts = visibleTexts();
+  const auto told = std::ranges::find_if(
+      texts, [&](const std::string& text) { return text.find(over) != std::string::npos; });
+  ASSERT_NE(told, texts.end());
+  const std::string yielded = " is over: it yielded ";
+  const auto figure = told->find(yielded);
+  ASSERT_NE(figure, std::string::npos) << *told;
+  const int silverTold = std::stoi(told->substr(figure + yielded.size()));
+  EXPECT_GT(silverTold, 0);
+  EXPECT_THAT(*told, testing::EndsWith(" silver."));
+  EXPECT_EQ(player()->Money.value(), silver + silverTold) << *told;
+}
+
 // A second player of the veteran's server, on through a client of its own, raids a minute before
 // the veteran. As the clock runs on, its client's wake comes first and brings every mine up to the
 // clock, the holder's fight against the veteran's band with them: the veteran's game still tells

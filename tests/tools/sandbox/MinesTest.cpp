@@ -326,9 +326,13 @@ TEST_F(MinesTest, AnOccupationIsExtendedTwiceADayAndPaysItsFullHours) {
 
   const int money = miner.player().Money;
   miner.listsTold = 0;
+  miner.prompts.clear();
   miner.advance(8 * hour + 1);
   EXPECT_EQ(miner.player().Money, money + 8 * hourlySilver);
   EXPECT_EQ(miner.listsTold, 1);
+  // The silver comes with a word of what the hold yielded.
+  EXPECT_THAT(miner.prompts,
+              testing::ElementsAre(fmt::format("9505 Copper Seam,{}", 8 * hourlySilver)));
   EXPECT_TRUE(miner.told.first.empty());
   EXPECT_EQ(miner.mine(102)->State, 0);
 

@@ -72,8 +72,12 @@ class MinesTest : public testing::Test {
       sheets.add(SheetPartnerInfoData{.RoleId = hero, .InitStarLevel = 1});
       sheets.add(SheetPartnerQualityInfoData{.RoleID = hero, .Quality = 1, .MaxHp = 1000});
     }
-    sheets.add(SheetMineralTypeData{
-        .type = 1, .MoneyValue = hourlySilver, .GoldValue = 4, .CostPower = 6, .CostGold = 10});
+    sheets.add(SheetMineralTypeData{.type = 1,
+                                    .Name = "Copper Seam",
+                                    .MoneyValue = hourlySilver,
+                                    .GoldValue = 4,
+                                    .CostPower = 6,
+                                    .CostGold = 10});
     for (int mine = 101; mine <= 107; ++mine) {
       sheets.add(SheetMineralInfoData{
           .ID = mine, .MineralArea = 1, .MineralType = 1, .LimitRoleLevel = mine == 106 ? 30 : 1});

@@ -29,7 +29,7 @@ constexpr int slaveBonusPercent = 10;
 constexpr std::size_t teamSize = 5;
 constexpr std::size_t longestLog = 30;
 
-/// The rows of the prompt sheet that tell a player how a raid went.
+/// The rows of the prompt sheet that tell a player how a raid or a hold went.
 namespace prompts {
 /// {0} the occupier.
 constexpr int caught = 9501;
@@ -37,6 +37,9 @@ constexpr int heldOff = 9502;
 /// {0} the occupier, {1} the silver or the gold.
 constexpr int broughtSilver = 9503;
 constexpr int broughtGold = 9504;
+/// {0} the mine's kind, {1} the silver or the gold.
+constexpr int yieldedSilver = 9505;
+constexpr int yieldedGold = 9506;
 }  // namespace prompts
 
 /// What the mine yields in an hour: gold in the gold area, silver elsewhere.
@@ -193,15 +196,22 @@ std::string shownName(const PlayerIdDB& player) {
   return CombinedName::getPlayerName(player.Id, player.Name);
 }
 
-/// Tells a raider how the raid went, by the server's prompt, through the raider's own client
-/// whichever client's request or wake has brought the mines up to the clock. A raider who is away
-/// is told as it comes in again; the log keeps the fight meanwhile.
-void tellRaider(Visit& visit, MineField& field, EntityId raider, int prompt,
+/// Tells a player how a raid or a hold went, by the server's prompt, through the player's own
+/// client whichever client's request or wake has brought the mines up to the clock. A player who
+/// is away is told as it comes in again; the log keeps the fight meanwhile.
+void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
                 std::vector<std::string> words) {
-  if (Visit* client = connectedVisitOf(visit, raider))
+  if (Visit* client = connectedVisitOf(visit, player))
     return client->push().GamePrompt(prompt, words);
-  if (characterOf(visit.world, raider))
-    field.untold[raider.value()].emplace_back(prompt, std::move(words));
+  if (characterOf(visit.world, player))
+    field.untold[player.value()].emplace_back(prompt, std::move(words));
+}
+
+/// The name of the mine's kind, as the mines window shows it.
+std::string kindName(const MineralResDB& mine) {
+  const auto info = SheetMineralInfoData::findByPK(mine.ID);
+  const auto type = info ? SheetMineralTypeData::findByPK(info->MineralType) : nullptr;
+  return type ? type->Name : "";
 }
 
 /// When the townsperson fights the band: halfway through the raid.
@@ -220,7 +230,7 @@ bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   const auto& raid = mine.StealPlayer;
   record(field, *holder.PlayerInfo, *raid->PlayerInfo, mine.ID, at);
   const bool caught = holder.CombatPower > raid->CombatPower;
-  tellRaider(visit, field, raid->PlayerInfo->Id, caught ? prompts::caught : prompts::heldOff,
+  tellPlayer(visit, field, raid->PlayerInfo->Id, caught ? prompts::caught : prompts::heldOff,
              {shownName(*holder.PlayerInfo)});
   if (!caught) {
     raid->Symbol = true;
@@ -244,7 +254,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     const auto& thief = *mine.StealPlayer->PlayerInfo;
     credit(visit, thief.Id, mine, stolen);
     if (stolen > 0) {
-      tellRaider(visit, field, thief.Id,
+      tellPlayer(visit, field, thief.Id,
                  areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
                  {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
     }
@@ -263,7 +273,14 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     mine.StealTimes = mine.StealRes = 0;
     return true;
   }
-  credit(visit, occupier->PlayerInfo->Id, mine, earnings(mine, occupier->EndTime));
+  // The hold's end pays what it yielded, and says so: the silver or gold came in without a word.
+  const int yielded = earnings(mine, occupier->EndTime);
+  credit(visit, occupier->PlayerInfo->Id, mine, yielded);
+  if (yielded > 0) {
+    tellPlayer(visit, field, occupier->PlayerInfo->Id,
+               areaOf(mine) == goldArea ? prompts::yieldedGold : prompts::yieldedSilver,
+               {kindName(mine), std::to_string(yielded)});
+  }
   if (const auto holder = characterOf(visit.world, occupier->PlayerInfo->Id))
     countSpanScore(visit.world, *holder, SpanScore::MineHeld);
   release(mine);
