@@ -30,6 +30,7 @@
 #include "ui/challenge/ChallengeDifficultyPane.h"
 #include "ui/challenge/ChallengeLayer.h"
 #include "ui/combat/CombatUILayer.h"
+#include "ui/combat/PlayerSpellIcon.h"
 #include "ui/combatend/CombatFail.h"
 #include "ui/combatend/CombatSuccess.h"
 #include "ui/combatend/DamageDetailCell.h"
@@ -38,6 +39,7 @@
 #include "ui/formation/RoleIconCell.h"
 #include "ui/root/Game.h"
 #include "ui/scene/battle/BossChallengeUI.h"
+#include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/text/DamageValueBase.h"
@@ -438,6 +440,7 @@ TEST_F(Challenges, TheVeteranBringsDownTheIceDragonAndIsPaidWhatTheServerGave) {
 // seconds, starting again at 01:30 as the next wave comes. The damage statistics time the whole
 // fight, every wave from its start to its stop: the seconds that the three countdowns ran come to
 // the statistics' time, and each hero's damage a second is its damage over those whole seconds.
+// The ten seconds that the player waits before each next wave count in neither.
 TEST_F(Challenges, TheBossOfTheDaysWavesCountDownEachAnewAndTheStatisticsTimeThemAll) {
   enterAsVeteran();
   sandbox.game->act("challenges.boss", {"11"});
@@ -455,7 +458,7 @@ TEST_F(Challenges, TheBossOfTheDaysWavesCountDownEachAnewAndTheStatisticsTimeThe
   // stands on its last second from its stop until the next wave starts.
   std::vector<int> waveStarts;
   std::vector<int> waveEnds;
-  bool isAuto = false;
+  int offeredFor = 0;
   for (int step = 0; step < 4000 && !shows("Return"); ++step) {
     wait(0.1);
     const auto huds = shown<ui::combat::CombatUILayer>();
@@ -468,13 +471,15 @@ TEST_F(Challenges, TheBossOfTheDaysWavesCountDownEachAnewAndTheStatisticsTimeThe
       waveEnds.push_back(seconds);
     }
     waveEnds.back() = seconds;
-    // The fight plays itself once the player hands it over.
-    if (step % 10 == 5 && !isAuto &&
-        std::ranges::count(shown<GameImageButton>(), "combat/trusteeship", &GameImageButton::url) >
-            0) {
-      tapPicture("combat/trusteeship");
-      isAuto = true;
+    // The player casts each ultimate as it is ready, and looks at the field for ten seconds
+    // before going on to the next wave: no countdown runs meanwhile, and no fight is fought.
+    for (const auto& icon : shown<ui::combat::PlayerSpellIcon>()) {
+      if (icon->isReady()) stage.tap(icon->globalBounds().center());
     }
+    const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
+    const auto onward = scene ? scene->passButton() : nullptr;
+    offeredFor = onward && onward->isOnStage() && onward->numChildren() > 0 ? offeredFor + 1 : 0;
+    if (offeredFor == 100) stage.tap(onward->childAt(0));
   }
   waitFor("Return");
   ASSERT_EQ(waveStarts.size(), 3u) << "three waves, each with a countdown of its own";
