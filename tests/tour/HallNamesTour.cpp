@@ -157,7 +157,9 @@ struct NamePlace {
 // title, no plate meets either.
 constexpr NamePlace kNamePlaces[] = {
     // The market.
-    {7, 0, 15, {0, 0, 7, 30}, {7, 44, 7, 73}},
+    // Under the elder, where the Quest button walks to, her plate would rise over the title onto
+    // the quest mark over her head: the title gives way to it, the name standing as it does alone.
+    {7, 0, 15, {0, 0, 7, 30}, {0, 0, 7, 30, {}, true, 0, {7, 7}}},
     {12, 0, 15, {0, 0, 12, 30}, {12, 37, 12, 65}},
     {28, 0, 15, {0, 0, 28, 30}, {28, 50, 28, 80}},
     {40, 0, 15, {0, 0, 40, 30}, {40, 47, 40, 76}},

@@ -15,7 +15,7 @@ namespace pelor::test {
 
 /// Both cities of the sample world, each with a crowd of other players about. The town's pages
 /// stand in HallTour.cpp, the places of the player's own name among the townsfolk's plates in
-/// HallNamesTour.cpp.
+/// HallNamesTour.cpp, and beside their quest marks in HallMarksTour.cpp.
 class HallTour : public Tour {
  protected:
   /// The town with its overlay, as the game builds it: the names and plates are laid out round
@@ -45,6 +45,12 @@ class HallTour : public Tour {
   /// At the harbour's far left, under the column of buttons by its gate, on foot or riding, with a
   /// title: the name is read clear of the buttons, and the title with it where the two find room.
   void standUnderTheButtonsByTheHarboursGate(int mount);
+  /// Taps Quest where the player enters `city`, riding or not, with a title or not, and follows the
+  /// walk to Elder Maren: there the name and the title keep off the quest marks and the plates.
+  void walkWithTheQuestButton(int city, int mount, bool titled);
+  /// Stands by the fountain, on foot or riding, with a title: the name and the title keep off the
+  /// quest marks and the plates.
+  void standByTheFountain(int mount);
 };
 
 }  // namespace pelor::test

@@ -1,8 +1,15 @@
 #include "ui/hall/NPCSceneUnit.h"
 
+#include <algorithm>
+
+#include "assets/res/fle/AnimationInfo.h"
 #include "assets/res/fle/AnimationPack.h"
+#include "assets/res/fle/FrameOps.h"
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/render/Geometry.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -18,6 +25,17 @@ namespace {
 constexpr int kFunctionType = 2;
 constexpr int kShopType = 5;
 constexpr double kPlateY = -150;
+/// The anchor that spans a figure's quest mark: a unit square on it covers where the mark bobs.
+constexpr const char* kQuestMarkAnchor = "QuestMark";
+
+bool hasAnchor(const AnimationInfo& animation, const std::string& name) {
+  return std::ranges::any_of(animation.anchorFrames, [&](const KeyframeInfo& frame) {
+    return std::ranges::any_of(frame.opList, [&](const auto& op) {
+      const auto* anchor = dynamic_cast<const PlaceAnchor*>(op.get());
+      return anchor && anchor->anchorName == name;
+    });
+  });
+}
 
 }  // namespace
 
@@ -33,6 +51,7 @@ bool NPCSceneUnit::isOpen() const {
 void NPCSceneUnit::mcCompleteCB(const Ref<ResLoadingGroup>& group, bool reload) {
   SceneUnit::mcCompleteCB(group, reload);
   if (isDisposed() || !npcData_) return;
+  addQuestMark();
   if (const auto director = Global::sceneMgr()) {
     director->on(GameEvent::NPC_CLICK, this, [this](Event& event) { onNpcClick(event.data()); });
   }
@@ -44,6 +63,19 @@ void NPCSceneUnit::mcCompleteCB(const Ref<ResLoadingGroup>& group, bool reload) 
   }
   if (npcData_->ID == 9) offerToGuide(Ref<DisplayObject>(this), {78});
   if (npcData_->ID == 10) offerToGuide(Ref<DisplayObject>(this), {91});
+}
+
+void NPCSceneUnit::addQuestMark() {
+  const auto& figure = roleMC();
+  if (questMark_ || !figure || !figure->animationInfo() ||
+      !hasAnchor(*figure->animationInfo(), kQuestMarkAnchor))
+    return;
+  questMark_ = make<Quad>(1, 1);
+  questMark_->setVisible(false);
+  questMark_->setTouchable(false);
+  // Under the figure, so that the click clip still plays just below the plate.
+  addChildAt(questMark_, 0);
+  figure->bindToAnchor(kQuestMarkAnchor, questMark_);
 }
 
 void NPCSceneUnit::addTextName(bool isOpen) {
@@ -99,8 +131,19 @@ void NPCSceneUnit::endClick() {
   if (const auto clip = std::exchange(click_, nullptr)) releaseObject(clip);
 }
 
+std::vector<Rect> questMarksIn(const Sprite& figures, const DisplayObject& space) {
+  std::vector<Rect> marks;
+  for (const auto& figure : figures.children()) {
+    const auto npc = refCast<NPCSceneUnit>(figure);
+    if (!npc || !npc->visible() || !npc->questMark()) continue;
+    if (const Rect at = npc->questMark()->boundsIn(space); !at.isEmpty()) marks.push_back(at);
+  }
+  return marks;
+}
+
 void NPCSceneUnit::onDispose() {
   endClick();
+  if (const auto mark = std::exchange(questMark_, nullptr)) releaseObject(mark);
   removeTextName();
   SceneUnit::onDispose();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/Row.h"
 #include "ui/scene/sprites/SceneUnit.h"
 
 namespace pelor {
+class Sprite;
+struct Rect;
 struct SheetNPCData;
-}
+}  // namespace pelor
 
 namespace pelor::ui::hall {
 
@@ -13,6 +17,9 @@ namespace pelor::ui::hall {
 /// "text_d" for a shop yet to be opened), and plays a short click clip when the avatar sets out
 /// toward it. The plate of a shop follows the shop's state and the player's VIP level; that of a
 /// feature is decided once, when the pack arrives. A pack without those clips shows neither.
+/// A figure that bears a quest mark over its head carries, in its standing clip, the anchor
+/// "QuestMark" spanning the place where the mark bobs; the unit keeps an unseen box there, so that
+/// the player's own name and title keep off the mark.
 ///
 /// Lifetime: the hall makes one for each NPC of the city, and disposes it with the city.
 class NPCSceneUnit : public SceneUnit {
@@ -34,12 +41,16 @@ class NPCSceneUnit : public SceneUnit {
 
   const Ref<MovieClip>& textName() const { return textName_; }
   const Ref<MovieClip>& clickClip() const { return click_; }
+  /// Where the figure's quest mark bobs, unseen and taking no touches; null for a figure without
+  /// one.
+  const Ref<DisplayObject>& questMark() const { return questMark_; }
 
  protected:
   void mcCompleteCB(const Ref<ResLoadingGroup>& group, bool reload) override;
   void onDispose() override;
 
  private:
+  void addQuestMark();
   void addTextName(bool isOpen);
   void removeTextName();
   void onNpcClick(const Value& npcId);
@@ -50,6 +61,10 @@ class NPCSceneUnit : public SceneUnit {
   Row<SheetNPCData> npcData_;
   Ref<MovieClip> textName_;
   Ref<MovieClip> click_;
+  Ref<DisplayObject> questMark_;
 };
+
+/// Where the quest marks of the townsfolk among `figures` that are shown bob, in `space`.
+std::vector<Rect> questMarksIn(const Sprite& figures, const DisplayObject& space);
 
 }  // namespace pelor::ui::hall

@@ -34,6 +34,9 @@ constexpr double kGrazeReach = 8;
 /// How far a plate beside that finds no room along its line drops towards its figure's head to
 /// come clear of the player's own name over it.
 constexpr double kDropReach = 12;
+/// The room that the player's own name and title keep about a quest mark, more than a label's
+/// own beside it, so that the mark does not read as a letter of the name.
+constexpr double kMarkRoomX = 8, kMarkRoomY = 2;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
 /// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
@@ -499,14 +502,18 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   std::vector<Rect> taken;
   collectDrawn(scene, overlay, taken);
   if (above) collectDrawn(scene, *above, taken);
-  const auto place = [&](DisplayObject& label) {
+  // The player's own labels keep off the quest marks, which the others cross, as the figures.
+  std::vector<Rect> marks = questMarksIn(figures, scene);
+  for (Rect& mark : marks) mark = grown(mark, kMarkRoomX, kMarkRoomY);
+  const auto place = [&](DisplayObject& label, bool offMarks = false) {
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;
     const Rect room = withRoom(bounds);
     const bool shown = label.alpha() > 0;
     const double margin = shown ? 0 : kReturnMargin;
     bool clear = within(grown(bounds, margin, margin), view) &&
-                 !overlaps(grown(room, margin, margin), taken);
+                 !overlaps(grown(room, margin, margin), taken) &&
+                 !(offMarks && overlaps(grown(room, margin, margin), marks));
     if (clear && !shown) {
       const auto found = returns.clearFor.find(&label);
       const int frames = (found == returns.clearFor.end() ? 0 : found->second) + 1;
@@ -573,8 +580,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     putBack(*own, returns.name);
     if (ownTitle) putBack(*ownTitle, returns.title);
     const Point kept{std::exchange(returns.grazeAcross, 0), std::exchange(returns.grazeDown, 0)};
-    const auto placing = [&](bool withTitle) {
-      return placeOwnName(scene, view, taken, plates, stands, *own, ownTitle, withTitle, kept);
+    // Neither the name and title nor a plate that makes room for them may stand over a mark.
+    std::vector<Rect> takenOrMarked = taken;
+    takenOrMarked.insert(takenOrMarked.end(), marks.begin(), marks.end());
+    const auto placing = [&](bool title) {
+      return placeOwnName(scene, view, takenOrMarked, plates, stands, *own, ownTitle, title, kept);
     };
     auto spot = ownTitle ? placing(true) : std::nullopt;
     titlePlaced = spot.has_value();
@@ -586,16 +596,17 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (spot) moveToPlace(scene, *spot, *own, ownTitle, returns);
     // Where the two find no place together, as right under the column of buttons, the name has
     // its place alone and the title gives way, as it does to a plate.
-    if (!moveOwnNameAside(scene, view, taken, *own, ownTitle, titlePlaced, returns) &&
-        titlePlaced && moveOwnNameAside(scene, view, taken, *own, ownTitle, false, returns))
-      titlePlaced = false;
-    place(*own);
+    const auto aside = [&](bool withTitle) {
+      return moveOwnNameAside(scene, view, takenOrMarked, *own, ownTitle, withTitle, returns);
+    };
+    if (!aside(titlePlaced) && titlePlaced && aside(false)) titlePlaced = false;
+    place(*own, true);
     // The title over the name has its place with it, the plates having made room for both.
-    if (titlePlaced) place(*ownTitle);
+    if (titlePlaced) place(*ownTitle, true);
   }
   for (DisplayObject* plate : plates) place(*plate);
   // Else the title gives way to the plates, as the other titles do.
-  if (ownTitle && !titlePlaced) place(*ownTitle);
+  if (ownTitle && !titlePlaced) place(*ownTitle, true);
   placeInTurn(titles);
   placeInTurn(others);
   returns.clearFor = std::move(waiting);

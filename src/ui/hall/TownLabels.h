@@ -65,7 +65,10 @@ struct LabelReturns {
 /// left out only where there is none near for it either. A plate that runs off the side of the
 /// screen, as that of a figure standing at its edge, slides along its line onto it as far as it
 /// still stands over its figure, so that the figure that a tap there walks to is named; that of a
-/// figure off the screen stays off it. What hides a name for other reasons is left as it is.
+/// figure off the screen stays off it. The player's own name and title keep off the townsfolk's
+/// quest marks too, with more room beside them than a label keeps, and no plate slides or rises
+/// onto a mark to make room for them; the other labels cross the marks as they cross the figures.
+/// What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `above` is what stands over the town besides the overlay, such as
