@@ -28,7 +28,7 @@ void BotManager::onCityPlayers(const RecordList<CityPlayerDB>& players) {
     if (player->Id == own) continue;
     auto bot = make<BotState>();
     bot->unitData = unitOf(*player, ++entityId);
-    bot->unitData->pos = controller_->standingSpot(bot->unitData->pos);
+    bot->unitData->pos = controller_->standingSpot(bot->unitData->pos, *bot->unitData);
     bot->posX = bot->unitData->pos.x;
     bot->posY = bot->unitData->pos.y;
     controller_->addBot(bot);

@@ -5,6 +5,7 @@
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 
@@ -27,11 +28,22 @@ int currentCity() {
 
 void MovearoundController::init(const Ref<SceneManager>& sceneManager) {
   BotController::init(sceneManager);
-  behindTheMap_ = GroundBehindTheMap::of(currentCity());
+  const int city = currentCity();
+  behindTheMap_ = GroundBehindTheMap::of(city);
+  plates_ = PlatesInSight::of(city, behindTheMap_);
 }
 
-Point MovearoundController::standingSpot(Point spot) const {
-  return behindTheMap_ ? behindTheMap_->before(spot) : spot;
+double MovearoundController::figureHeight(const UnitData& unit) {
+  return HallSceneUnit::isMounted(unit.mountLevel())
+             ? HallSceneUnit::MOUNT_HEIGHT.at(static_cast<std::size_t>(unit.mountLevel()))
+             : HallSceneUnit::roleHeight(unit.shape);
+}
+
+Point MovearoundController::standingSpot(Point spot, const UnitData& unit, double right) const {
+  const Point before = behindTheMap_ ? behindTheMap_->before(spot) : spot;
+  return plates_ ? plates_->standingSpot(before, figureHeight(unit),
+                                         HallSceneUnit::isMounted(unit.mountLevel()), right)
+                 : before;
 }
 
 void MovearoundController::onBotAdded(const Ref<BotState>& bt) {
@@ -45,9 +57,30 @@ void MovearoundController::onBotAdded(const Ref<BotState>& bt) {
 
 void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*arg*/) {
   const auto& move = bt->unitData->moveMgr();
-  const Point target = chooseTarget();
-  move->moveTo(behindTheMap_ ? behindTheMap_->walkTo(move->position(), target) : target);
+  const Point from = move->position();
+  const Point target = standingSpot(chooseTarget(), *bt->unitData, kWalksRight);
+  move->moveTo(behindTheMap_ ? aroundTheMap(from, target, *bt->unitData) : target);
   scheduleTask(bt, randomBetween(0, kNextDelay), {this, &MovearoundController::randomMove});
+}
+
+Point MovearoundController::aroundTheMap(Point from, Point target, const UnitData& unit) const {
+  // A walk that would cross the ground behind the map ends before it. Where it ends, it leaves the
+  // plates in sight too, at the nearest spot that it reaches without crossing the ground; else it
+  // stays beside the plates where it is.
+  const Point end = behindTheMap_->walkTo(from, target);
+  if (end == target) return end;
+  const Point beside = standingSpot(end, unit, kWalksRight);
+  for (const Point stop :
+       {beside, standingSpot(behindTheMap_->walkTo(from, beside), unit, kWalksRight),
+        standingSpot(from, unit, kWalksRight)}) {
+    if (!behindTheMap_->crosses(from, stop) && !hidesPlates(stop, unit)) return stop;
+  }
+  return end;
+}
+
+bool MovearoundController::hidesPlates(Point feet, const UnitData& unit) const {
+  return plates_ &&
+         plates_->covers(feet, figureHeight(unit), HallSceneUnit::isMounted(unit.mountLevel()));
 }
 
 Point MovearoundController::chooseTarget() const {

@@ -6,13 +6,14 @@
 #include "engine/render/Geometry.h"
 #include "ui/hall/bots/BotController.h"
 #include "ui/hall/bots/GroundBehindTheMap.h"
+#include "ui/hall/bots/PlatesInSight.h"
 
 namespace pelor::ui::hall {
 
 /// Lets each avatar stroll: now and then it walks to a random spot, mostly near one of the city's
 /// NPCs. The walks are straight and ignore the wall; a new one replaces an unfinished one. No
-/// avatar stands on or walks over the ground behind the Map of the Realm. Nothing of it reaches
-/// the server.
+/// avatar stands on or walks over the ground behind the Map of the Realm, nor stops where its
+/// figure hides a townsperson's plate or a gate's sign. Nothing of it reaches the server.
 class MovearoundController : public BotController {
  public:
   /// One walk in this many goes anywhere on the ground rather than to an NPC.
@@ -26,18 +27,30 @@ class MovearoundController : public BotController {
   /// Walks to a new spot, and schedules the next walk.
   void randomMove(const Ref<BotState>& bt, const Value& arg);
 
-  /// Where an avatar placed at `spot` stands: there, or straight before the ground behind the map.
-  Point standingSpot(Point spot) const;
+  /// How far to the right a walk may end, and an avatar be placed.
+  static constexpr double kWalksRight = 2400;
+  static constexpr double kPlacedRight = 1990;
+
+  /// Where `unit`, placed at `spot`, stands: there, or straight before the ground behind the map,
+  /// or beside the plates and signs that its figure would hide there, left of `right`.
+  Point standingSpot(Point spot, const UnitData& unit, double right = kPlacedRight) const;
+  /// The height of the label of `unit` over its feet, in its own units: where its figure ends.
+  static double figureHeight(const UnitData& unit);
 
  protected:
   void onBotAdded(const Ref<BotState>& bt) override;
 
  private:
   Point chooseTarget() const;
+  /// Where a walk from `from` to `target` ends without crossing the ground behind the map.
+  Point aroundTheMap(Point from, Point target, const UnitData& unit) const;
+  /// Whether `unit` standing at `feet` hides a plate or a sign.
+  bool hidesPlates(Point feet, const UnitData& unit) const;
 
   /// Where the NPCs of the current city stand.
   std::vector<Point> posAll_;
   std::optional<GroundBehindTheMap> behindTheMap_;
+  std::optional<PlatesInSight> plates_;
 };
 
 /// A uniform draw from [low, high), in thousandths.

@@ -1,0 +1,123 @@
+#include "ui/hall/bots/PlatesInSight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/data/sheets/SheetNPCData.h"
+#include "ui/scene/director/SceneManager.h"
+
+namespace pelor::ui::hall {
+namespace {
+
+constexpr int kOpensAWindow = 2;
+constexpr int kPassage = 4;
+constexpr int kShop = 5;
+
+/// A plate hangs this far over its figure's feet and sways a little; its letters stand within its
+/// inner band, and no plate is 140 wide. Under the player's own name it may drop a little towards
+/// its figure's head.
+constexpr double kPlateAt = -150;
+constexpr double kLettersHalfWidth = 65;
+constexpr double kLettersHalfHeight = 11;
+constexpr double kDrop = 12;
+/// A gate's sign stands at its foot: its board, from end to end.
+constexpr double kSignHalfWidth = 54;
+constexpr double kSignTop = -21;
+constexpr double kSignBottom = -1;
+/// Depths tried for a stop, apart from its own.
+constexpr double kDepthStep = 5;
+/// Beyond this the letters are left as they are: every place may be crowded out.
+constexpr double kNoFurther = 600;
+
+constexpr double kOtherSize = 0.8;
+
+}  // namespace
+
+PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behindTheMap) {
+  PlatesInSight sight;
+  sight.growsWithDepth_ = city == SceneManager::kMainCity;
+  sight.behindTheMap_ = behindTheMap;
+  for (const auto npc : SheetNPCData::getDatas()) {
+    if (npc->SceneId != city) continue;
+    const double x = npc->PosX;
+    const double y = npc->PosY;
+    if (npc->Type == kOpensAWindow || npc->Type == kShop) {
+      sight.letters_.push_back(
+          Rect::fromEdges(x - kLettersHalfWidth, y + kPlateAt - kLettersHalfHeight,
+                          x + kLettersHalfWidth, y + kPlateAt + kLettersHalfHeight + kDrop));
+    } else if (npc->Type == kPassage) {
+      sight.letters_.push_back(
+          Rect::fromEdges(x - kSignHalfWidth, y + kSignTop, x + kSignHalfWidth, y + kSignBottom));
+    }
+  }
+  return sight;
+}
+
+double PlatesInSight::sizeAt(double y) const {
+  return growsWithDepth_ ? (y + 500) / 1000 : kOtherSize;
+}
+
+std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double height,
+                                                             bool mounted) const {
+  const double size = sizeAt(y);
+  std::vector<std::pair<double, double>> kept;
+  const auto box = [&](double reach, double top) {
+    for (const Rect& letters : letters_) {
+      if (letters.y < y && y - top * size < letters.bottom()) {
+        kept.emplace_back(letters.x - reach * size, letters.right() + reach * size);
+      }
+    }
+  };
+  const bool flies = mounted && height >= kFliersHeight;
+  box(kBodyReach, flies ? height - kFliersHeadroom : height + kOverTheHeight);
+  if (mounted) box(kMountReach, height * (flies ? kFliersMountHeight : kMountHeight));
+  if (behindTheMap_ && y < behindTheMap_->front()) {
+    kept.emplace_back(behindTheMap_->left(), behindTheMap_->right());
+  }
+  return kept;
+}
+
+bool PlatesInSight::covers(Point feet, double height, bool mounted) const {
+  return std::ranges::any_of(keptAt(feet.y, height, mounted), [&](const auto& span) {
+    return feet.x > span.first && feet.x < span.second;
+  });
+}
+
+std::optional<double> PlatesInSight::clearAlong(double x, double y, double height, bool mounted,
+                                                double right) const {
+  const auto kept = keptAt(y, height, mounted);
+  const auto inside = [&](double at) {
+    return std::ranges::any_of(
+        kept, [&](const auto& span) { return at > span.first && at < span.second; });
+  };
+  if (!inside(x)) return x;
+  // The nearest clear x lies at the end of a span; the spans' ends are all there is to try.
+  std::optional<double> best;
+  for (const auto& [from, to] : kept) {
+    for (const double end : {from, to}) {
+      if (end < 0 || end >= right || inside(end)) continue;
+      if (!best || std::abs(end - x) < std::abs(*best - x)) best = end;
+    }
+  }
+  return best;
+}
+
+Point PlatesInSight::standingSpot(Point at, double height, bool mounted, double right) const {
+  if (!covers(at, height, mounted)) return at;
+  std::optional<Point> best;
+  double bestDistance = kNoFurther;
+  const auto tryDepth = [&](double y) {
+    if (const auto x = clearAlong(at.x, y, height, mounted, right)) {
+      const double distance = std::hypot(*x - at.x, y - at.y);
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = Point{*x, y};
+      }
+    }
+  };
+  tryDepth(at.y);
+  for (double y = kNearest; y <= kFurthest; y += kDepthStep) tryDepth(y);
+  return best.value_or(at);
+}
+
+}  // namespace pelor::ui::hall

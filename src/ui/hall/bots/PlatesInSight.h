@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Geometry.h"
+#include "ui/hall/bots/GroundBehindTheMap.h"
+
+namespace pelor::ui::hall {
+
+/// The letters of the townsfolk's plates and of the gates' signs in a city, and where a walker may
+/// stand without its figure over them. Every townsperson is drawn behind every walker, so a walker
+/// who stops before a plate, or a rider who stands across one, hides it for as long as it stands
+/// there, up to half a minute, and in a crowd the next one takes its place: the walkers stop beside
+/// them, or before them where their figures stay below. Walking past is left alone.
+class PlatesInSight {
+ public:
+  /// A walker's figure as two boxes over its feet, in its own units: the body on foot, or the
+  /// rider, reaching to its label's height and a little over for the hat; and a mount, wider, to
+  /// most of it. The fliers' names stand well over their heads: their figures end lower.
+  static constexpr double kBodyReach = 66;
+  static constexpr double kOverTheHeight = 10;
+  static constexpr double kMountReach = 106;
+  static constexpr double kMountHeight = 0.9;
+  static constexpr double kFliersHeight = 280;
+  static constexpr double kFliersHeadroom = 50;
+  static constexpr double kFliersMountHeight = 0.75;
+  /// The depths that a stop may move to: where the avatars are placed.
+  static constexpr double kNearest = 150;
+  static constexpr double kFurthest = 295;
+
+  /// The plates and signs of `city`, and the ground behind the map there, which no walker's stop
+  /// takes either.
+  static PlatesInSight of(int city, std::optional<GroundBehindTheMap> behindTheMap = std::nullopt);
+
+  /// The size of a walker standing at depth `y`.
+  double sizeAt(double y) const;
+  /// Whether a walker whose label stands `height` of its own units over its feet, the top of its
+  /// figure, would hide letters when standing at `feet`, on foot or `mounted`.
+  bool covers(Point feet, double height, bool mounted) const;
+  /// `at`, or the nearest spot between the town's left end and `right` from which such a walker
+  /// hides none (and stands off the ground behind the map); `at` itself where there is none.
+  Point standingSpot(Point at, double height, bool mounted, double right) const;
+
+  /// The letters kept in sight, in the unit layer's frame.
+  const std::vector<Rect>& letters() const { return letters_; }
+
+ private:
+  /// The nearest x to `x` at depth `y` where such a walker hides none, if any.
+  std::optional<double> clearAlong(double x, double y, double height, bool mounted,
+                                   double right) const;
+  /// The spans of x at depth `y` where such a walker's feet put its figure over letters, or on the
+  /// ground behind the map.
+  std::vector<std::pair<double, double>> keptAt(double y, double height, bool mounted) const;
+
+  bool growsWithDepth_ = true;
+  std::vector<Rect> letters_;
+  std::optional<GroundBehindTheMap> behindTheMap_;
+};
+
+}  // namespace pelor::ui::hall

@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/render/Geometry.h"
+#include "game/data/Global.h"
+#include "game/data/common/Random.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/records/Player.h"
+#include "tests/tour/HallTour.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/scene/base/CommonScene.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr int kGate = 4;
+
+/// What the player reads on the townsfolk of the shown city, in the unit layer's frame: the
+/// letters of each plate, shown where it is on the screen, and each gate's sign at its foot.
+std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& scene) {
+  std::vector<std::pair<std::string, Rect>> letters;
+  const auto& layer = *scene->unitLayer();
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    if (const auto& plate = npc->textName()) {
+      const Rect at = plate->boundsIn(layer);
+      letters.emplace_back(npc->npcData()->Name,
+                           Rect::fromEdges(at.x + 5, at.y + 6, at.right() - 5, at.bottom() - 6));
+    } else if (npc->npcData()->Type == kGate && npc->roleMC()) {
+      // The sign's board spans the gate's foot, under the arch and over the shadow's edge.
+      const Rect at = npc->roleMC()->boundsIn(layer);
+      letters.emplace_back(npc->npcData()->Name, Rect::fromEdges(at.x + 4, at.bottom() - 24,
+                                                                 at.right() - 4, at.bottom() - 6));
+    }
+  }
+  return letters;
+}
+
+}  // namespace
+
+// Every townsperson is drawn behind every walker, so one who stops before a plate, a rider above
+// all, hides it for as long as it stands there, up to half a minute, and in a crowd the next takes
+// its place: "Steward Pell", "Host Odo", "Courier Tamsin" and the harbour gate's "To the Harbour"
+// were covered for good. Over some minutes in each city, with walkers of every mount and of both
+// looks (the mage's hat the tallest on foot), no walker that stands still hides a plate's letters
+// or a sign; walking past, it may.
+TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
+  auto record = TestModel::newPlayer();
+  record->Level = 60;
+  record->MaxNormalDungeonId = 99999;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(7);
+  for (const int city : {SceneManager::kMainCity, SceneManager::kOtherCity}) {
+    SCOPED_TRACE(city);
+    // The player stands on foot before the merchants, or between Tamsin and Sef, below their
+    // plates, where the picture shows the most of them.
+    director()->setHallPlayerPos(city == SceneManager::kMainCity ? Point{950, 300}
+                                                                 : Point{545, 305});
+    enterCity(city);
+    answerCityPlayers(42, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
+    advance(1);
+    const auto scene = director()->combatScene();
+    const auto letters = lettersShown(scene);
+    ASSERT_GT(letters.size(), 8u);
+    std::map<const void*, Point> before;
+    std::vector<std::string> hidden;
+    int stood = 0;
+    for (double t = 0; t < 150; t += 0.5) {
+      advance(0.5);
+      for (const auto& walker : findAll<HallSceneUnit>(scene->unitLayer())) {
+        const auto& unit = walker->unitData();
+        if (!unit || unit == scene->playerRole()) continue;
+        const Point feet = unit->moveMgr()->position();
+        const auto last = before.find(walker.get());
+        const bool standing = last != before.end() && last->second == feet;
+        before[walker.get()] = feet;
+        if (!standing) continue;
+        ++stood;
+        // The body, or the mount, the rider and the mount's overlay, each within its own box.
+        std::vector<Rect> figure;
+        for (const auto& part : {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
+          if (part) figure.push_back(part->boundsIn(*scene->unitLayer()));
+        }
+        for (const auto& [name, at] : letters) {
+          if (std::ranges::any_of(
+                  figure, [&](const Rect& part) { return !part.intersection(at).isEmpty(); })) {
+            hidden.push_back(
+                fmt::format("{} by a walker of mount level {} at ({:.0f}, {:.0f}) after {} s", name,
+                            unit->mountLevel(), feet.x, feet.y, t));
+          }
+        }
+      }
+    }
+    EXPECT_GT(stood, 1000);
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " times, as "
+                                << (hidden.empty() ? "" : hidden.front());
+    picture(city == SceneManager::kMainCity ? "hall-walkers-by-the-plates"
+                                            : "hall-walkers-by-the-harbour-plates");
+  }
+}
+
+}  // namespace pelor::test
