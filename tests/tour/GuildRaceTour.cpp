@@ -140,7 +140,8 @@ Rect wordsOf(GameLabel& label) {
 }
 
 // Each guild has walked its last leg and stands at its goal, the last foe beside it: the names over
-// the guilds' bars stand clear of the foes' horns, and the foes stand clear of the keep's pole.
+// the guilds' bars stand clear of the foes' horns, and the foes stand on the road short of the
+// keep's wall, clear of it and of the banners at its foot.
 TEST_P(Tour, GuildRaceAtTheGoal) {
   WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
   RaceTour race(*this, *this);
@@ -152,12 +153,14 @@ TEST_P(Tour, GuildRaceAtTheGoal) {
 
   const auto window = findAll<ZMGLayer>(stage.get()).at(0);
   std::vector<Rect> names;
+  std::vector<Rect> banners;
   std::vector<Ref<ZMGNode>> foes;
   for (const auto& node : window->markers()) {
     if (node->marker()->isMonster) {
       foes.push_back(node);
     } else if (node->name()) {
       names.push_back(wordsOf(*node->name()));
+      banners.push_back(node->icon()->globalBounds());
     }
   }
   ASSERT_EQ(foes.size(), 4U) << "a foe for each guild still racing";
@@ -179,12 +182,21 @@ TEST_P(Tour, GuildRaceAtTheGoal) {
   };
   for (const auto& foe : foes) {
     const Rect at = foe->icon()->globalBounds();
+    // The keep's wall across the foe's middle, from the left of its picture on.
+    const int middle = static_cast<int>(at.center().y * scale);
+    int wall = static_cast<int>(at.x * scale);
+    while (wall < map.width() && !isKeep(map.pixel(wall, middle))) ++wall;
     int drawn = 0;
     for (int y = static_cast<int>(at.y * scale); y < static_cast<int>(at.bottom() * scale); ++y) {
       for (int x = static_cast<int>(at.x * scale); x < static_cast<int>(at.right() * scale); ++x) {
         if (x < 0 || y < 0 || x >= alone.width() || y >= alone.height() || !drawnAt(x, y)) continue;
         ++drawn;
+        EXPECT_LT(x, wall) << "a foe past the keep's wall at " << x << "," << y;
         EXPECT_FALSE(isKeep(map.pixel(x, y))) << "a foe on the keep at " << x << "," << y;
+        for (const Rect& banner : banners) {
+          EXPECT_FALSE(banner.contains(Point{x / scale, y / scale}))
+              << "a foe under a banner at " << x << "," << y;
+        }
         for (const Rect& name : names) {
           EXPECT_FALSE(name.contains(Point{x / scale, y / scale}))
               << "a foe under a name at " << x << "," << y;
