@@ -449,26 +449,29 @@ void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
 /// Moves the player's own name, and the title over it, along its line to the nearest place where
 /// it lies wholly on the screen and clear of what stands over the town, so that the player reads it
 /// where the figure stands by the buttons, as at the gate from the harbour; where there is no such
-/// place near it, it stays, and is left out. With `withTitle`, the title keeps clear with it. Says
-/// whether it stands clear.
+/// place near it, it moves down over its figure, `deepest` at most, as under two columns of buttons
+/// by the screen's edge, and else stays, and is left out. With `withTitle`, the title keeps clear
+/// with it. Says whether it stands clear.
 bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
-                      DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
+                      DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
                       LabelReturns& state) {
   const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
   if (bounds.isEmpty()) return false;
-  const auto clearAt = [&](double across) {
-    const Rect at{bounds.x + across, bounds.y, bounds.width, bounds.height};
+  const auto clearAt = [&](double across, double down) {
+    const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
     // With the room that a label left out needs to come back, as one that came over the edge.
     return within(grown(at, kReturnMargin, kReturnMargin), view) &&
            !overlaps(grown(withRoom(at), kReturnMargin, kReturnMargin), taken);
   };
-  if (clearAt(0)) return true;
-  for (double by = kAsideStep; by <= bounds.width; by += kAsideStep) {
-    for (const double across : {by, -by}) {
-      if (!clearAt(across)) continue;
-      move(scene, own, across, 0, state.name);
-      if (ownTitle) move(scene, *ownTitle, across, 0, state.title);
-      return true;
+  if (clearAt(0, 0)) return true;
+  for (double down = 0; down <= deepest; down += kAsideStep) {
+    for (double by = down > 0 ? 0 : kAsideStep; by <= bounds.width; by += kAsideStep) {
+      for (const double across : {by, -by}) {
+        if (!clearAt(across, down)) continue;
+        move(scene, own, across, -down, state.name);
+        if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
+        return true;
+      }
     }
   }
   return false;
@@ -595,9 +598,12 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (!spot) spot = placing(false);
     if (spot) moveToPlace(scene, *spot, *own, ownTitle, returns);
     // Where the two find no place together, as right under the column of buttons, the name has
-    // its place alone and the title gives way, as it does to a plate.
+    // its place alone and the title gives way, as it does to a plate; the name alone may go down
+    // over its figure, its foot no lower than the figure's.
+    const double deepest = std::max(0.0, stands.feet.y - own->boundsIn(scene).bottom());
     const auto aside = [&](bool withTitle) {
-      return moveOwnNameAside(scene, view, takenOrMarked, *own, ownTitle, withTitle, returns);
+      return moveOwnNameAside(scene, view, takenOrMarked, *own, ownTitle, withTitle,
+                              withTitle ? 0 : deepest, returns);
     };
     if (!aside(titlePlaced) && titlePlaced && aside(false)) titlePlaced = false;
     place(*own, true);

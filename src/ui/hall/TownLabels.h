@@ -61,8 +61,9 @@ struct LabelReturns {
 /// leaves fewest giving way does, the nearest of those.
 /// The player's own name that would lie over the overlay, as where the player stands by the column
 /// of buttons, stands moved along its line to the nearest place clear of it, the title with it;
-/// where the two find none near, the name takes one alone and the title gives way, and the name is
-/// left out only where there is none near for it either. A plate that runs off the side of the
+/// where the two find none near, the name takes one alone and the title gives way, going down over
+/// its figure where it finds none along its line, and the name is left out only where there is
+/// none near for it either. A plate that runs off the side of the
 /// screen, as that of a figure standing at its edge, slides along its line onto it as far as it
 /// still stands over its figure, so that the figure that a tap there walks to is named; that of a
 /// figure off the screen stays off it. The player's own name and title keep off the townsfolk's

@@ -1,0 +1,80 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/render/Geometry.h"
+#include "game/data/Global.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/tour/Tour.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/overlay/ActivityButton.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+
+namespace pelor::test {
+namespace {
+
+/// The veteran of the sample world in the town, against the sandbox: the buttons of the town's
+/// overlay are the veteran's, two columns of them at the screen's left edge.
+class HallTourOfTheVeteran : public testing::TestWithParam<int>, public Journey {
+ protected:
+  HallTourOfTheVeteran() : Journey(GetParam()) {}
+
+  static Ref<ui::hall::HallScene> hall() {
+    const auto director = Global::sceneMgr();
+    return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+  }
+
+  void picture(std::string_view name) { saveTourPicture(stage, name); }
+};
+
+// Left of Brightwater's harbour gate, where the player comes back from the harbour and under the
+// veteran's two columns of buttons, the name and the title were both left out: along its line the
+// name found no clear place within its own length. It is read there, clear of the buttons and on
+// the screen, moved down over the figure where it must, the title giving way.
+TEST_P(HallTourOfTheVeteran, TheVeteransOwnNameUnderTheTwoColumnsLeftOfTheHarbourGate) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  wait(1);
+  const auto scene = hall();
+  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(figure && figure->unitTitle() && figure->designationImg()) << "riding, titled";
+  std::vector<Rect> buttons;
+  for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+    if (button->globalBounds().x < 200) buttons.push_back(button->globalBounds());
+  }
+  ASSERT_GE(buttons.size(), 4U) << "two columns";
+  const Rect screen{0, 0, 800, static_cast<double>(GetParam())};
+  for (const Point at :
+       {Point{170, 226}, Point{100, 226}, Point{60, 226}, Point{40, 228}, Point{30, 270}}) {
+    SCOPED_TRACE(fmt::format("at {} {}", at.x, at.y));
+    scene->playerRole()->moveMgr()->Teleport(at);
+    wait(0.5);
+    const auto& name = figure->unitTitle();
+    EXPECT_EQ(name->alpha(), 1) << "the name is read";
+    const Rect shown = name->globalBounds();
+    EXPECT_TRUE(shown.x >= screen.x && shown.right() <= screen.right() && shown.y >= screen.y &&
+                shown.bottom() <= screen.bottom())
+        << "on the screen";
+    const Point feet = figure->localToGlobal({0, 0});
+    EXPECT_LE(shown.bottom(), feet.y) << "over its figure";
+    EXPECT_LE(std::abs(shown.center().x - feet.x), shown.width) << "by its figure";
+    for (const Rect& button : buttons) EXPECT_TRUE(button.intersection(shown).isEmpty());
+    if (figure->designationImg()->alpha() > 0) {
+      for (const Rect& button : buttons) {
+        EXPECT_TRUE(button.intersection(figure->designationImg()->globalBounds()).isEmpty());
+      }
+    }
+    picture(fmt::format("hall-veteran-left-of-the-harbour-gate-{}", at.x));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HallTourOfTheVeteran, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
