@@ -79,8 +79,9 @@ int expectMarksClear(const CommonScene& scene, const OwnLabels& own) {
 
 }  // namespace
 
-void HallTour::walkWithTheQuestButton(int city, int mount, bool titled) {
+void HallTour::walkWithTheQuestButton(int city, int mount, bool titled, int sex) {
   auto record = TestModel::newPlayer();
+  record->Sex = sex;
   record->MountLevel = mount;
   record->DesignationId = titled ? 1 : 0;
   enter(record);
@@ -130,7 +131,8 @@ void HallTour::walkWithTheQuestButton(int city, int mount, bool titled) {
     ASSERT_TRUE(npc->textName());
     EXPECT_EQ(npc->textName()->alpha(), 1) << "her plate is read";
   }
-  picture(fmt::format("hall-own-name-at-the-quest-{}-{}{}", city, mount, titled ? "-titled" : ""));
+  picture(fmt::format("hall-own-name-at-the-quest-{}-{}{}{}", city, mount, titled ? "-titled" : "",
+                      sex ? "-mage" : ""));
 }
 
 /// By the fountain, where every entry to the town puts the player and Wayfarer Nell's mark bobs
@@ -186,6 +188,10 @@ TEST_P(HallTour, TheOwnNameAndTitleWhereTheQuestButtonWalksToRiding) {
 // From the harbour, through its gate and on from Brightwater's.
 TEST_P(HallTour, TheOwnNameWhereTheQuestButtonWalksToFromTheHarbourOnFoot) {
   walkWithTheQuestButton(SceneManager::kOtherCity, 0, false);
+}
+
+TEST_P(HallTour, TheNewMagesNameWhereTheQuestButtonWalksToFromTheHarbour) {
+  walkWithTheQuestButton(SceneManager::kOtherCity, 0, false, 1);
 }
 
 TEST_P(HallTour, TheOwnNameAndTitleWhereTheQuestButtonWalksToFromTheHarbourRiding) {

@@ -45,9 +45,10 @@ class HallTour : public Tour {
   /// At the harbour's far left, under the column of buttons by its gate, on foot or riding, with a
   /// title: the name is read clear of the buttons, and the title with it where the two find room.
   void standUnderTheButtonsByTheHarboursGate(int mount);
-  /// Taps Quest where the player enters `city`, riding or not, with a title or not, and follows the
-  /// walk to Elder Maren: there the name and the title keep off the quest marks and the plates.
-  void walkWithTheQuestButton(int city, int mount, bool titled);
+  /// Taps Quest where the player, of the given sex, enters `city`, riding or not, with a title or
+  /// not, and follows the walk to Elder Maren: there the name and the title keep off the quest
+  /// marks and the plates.
+  void walkWithTheQuestButton(int city, int mount, bool titled, int sex = 0);
   /// Stands by the fountain, on foot or riding, with a title: the name and the title keep off the
   /// quest marks and the plates.
   void standByTheFountain(int mount);
