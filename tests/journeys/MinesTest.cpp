@@ -46,6 +46,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -441,29 +442,41 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
 }
 
 // The veteran's mine, held since an hour before the world began and robbed meanwhile, pays its
-// yield as its hold ends; the silver comes with a word of what the hold yielded, told as the
-// veteran comes in again after the move of the clock.
-TEST_F(Mines, AHoldThatEndsSaysWhatItYieldedAsItsSilverComesIn) {
+// yield as its claim ends, told as the veteran comes in again after the move of the clock: the
+// word says what comes to the veteran, which the silver shows, and what raiders took, the two
+// making the total yield that the own mines showed (its slave has served its hour by then).
+TEST_F(Mines, AClaimThatEndsSaysWhatItBringsAndWhatRaidersTookOfItsYield) {
   enterAsVeteran();
-  wait(1);
+  openMines();
+  tap(one<MineralLayer>()->myMinesButton());
+  wait(0.5);
+  const auto info = refCast<MineralInfoContent>(one<MyMineralPane>()->content());
+  ASSERT_TRUE(info);
+  const std::string total = info->earnings()->value();
+  ASSERT_THAT(total, testing::EndsWith(" silver")) << total;
+  const int yieldShown = std::stoi(total);
+  closePopUp(one<MyMineralPane>());
   const int silver = player()->Money;
   sandbox.game->act("clock.advance", {"4h"});
   waitFor(Lang::ReconnectOnLoss());
   tap("OK");
   waitForGame();
-  const std::string over = "Your hold on the ";
+  const std::string over = "Your Copper Seam claim is over: ";
   waitFor(over);
   const auto texts = visibleTexts();
   const auto told = std::ranges::find_if(
       texts, [&](const std::string& text) { return text.find(over) != std::string::npos; });
   ASSERT_NE(told, texts.end());
-  const std::string yielded = " is over: it yielded ";
-  const auto figure = told->find(yielded);
+  const std::string rest = told->substr(told->find(over) + over.size());
+  const std::string comes = " silver is yours; raiders took ";
+  const auto figure = rest.find(comes);
   ASSERT_NE(figure, std::string::npos) << *told;
-  const int silverTold = std::stoi(told->substr(figure + yielded.size()));
+  const int silverTold = std::stoi(rest);
+  const int robbed = std::stoi(rest.substr(figure + comes.size()));
   EXPECT_GT(silverTold, 0);
-  EXPECT_THAT(*told, testing::EndsWith(" silver."));
+  EXPECT_GT(robbed, 0);
   EXPECT_EQ(player()->Money.value(), silver + silverTold) << *told;
+  EXPECT_EQ(silverTold + robbed, yieldShown) << *told << " beside the total yield " << total;
 }
 
 // A second player of the veteran's server, on through a client of its own, raids a minute before

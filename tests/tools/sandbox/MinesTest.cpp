@@ -302,6 +302,17 @@ TEST_F(MinesTest, TownsfolkRobAMineOfThePlayersThreeTimesAtMostAsThePlayerWould)
   }
   EXPECT_FALSE(townsfolkSteal(*miner.visit));
   EXPECT_EQ(miner.own().first.at(0)->StealTimes, 3);
+
+  // The claim's end pays its four hours less the three raids' half hours, and its word names both
+  // what comes to the player and what the raiders took, which make the yield that the own mines
+  // show.
+  const int money = miner.player().Money;
+  const int robbed = 3 * hourlySilver / 2;
+  miner.prompts.clear();
+  miner.advance(5 * hour / 2 + 1);
+  EXPECT_EQ(miner.player().Money, money + 4 * hourlySilver - robbed);
+  EXPECT_THAT(miner.prompts, testing::ElementsAre(fmt::format("9507 Copper Seam,{},{}",
+                                                              4 * hourlySilver - robbed, robbed)));
 }
 
 TEST_F(MinesTest, AnOccupationIsExtendedTwiceADayAndPaysItsFullHours) {
@@ -330,7 +341,7 @@ TEST_F(MinesTest, AnOccupationIsExtendedTwiceADayAndPaysItsFullHours) {
   miner.advance(8 * hour + 1);
   EXPECT_EQ(miner.player().Money, money + 8 * hourlySilver);
   EXPECT_EQ(miner.listsTold, 1);
-  // The silver comes with a word of what the hold yielded.
+  // The silver comes with a word of what the claim brings.
   EXPECT_THAT(miner.prompts,
               testing::ElementsAre(fmt::format("9505 Copper Seam,{}", 8 * hourlySilver)));
   EXPECT_TRUE(miner.told.first.empty());

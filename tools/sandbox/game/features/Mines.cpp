@@ -37,9 +37,12 @@ constexpr int heldOff = 9502;
 /// {0} the occupier, {1} the silver or the gold.
 constexpr int broughtSilver = 9503;
 constexpr int broughtGold = 9504;
-/// {0} the mine's kind, {1} the silver or the gold.
+/// {0} the mine's kind, {1} the silver or the gold that the claim brings its holder.
 constexpr int yieldedSilver = 9505;
 constexpr int yieldedGold = 9506;
+/// The same for a robbed claim, {2} what the raiders took.
+constexpr int robbedSilver = 9507;
+constexpr int robbedGold = 9508;
 }  // namespace prompts
 
 /// What the mine yields in an hour: gold in the gold area, silver elsewhere.
@@ -273,13 +276,23 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     mine.StealTimes = mine.StealRes = 0;
     return true;
   }
-  // The hold's end pays what it yielded, and says so: the silver or gold came in without a word.
+  // The claim's end pays what it yielded, and says so: the silver or gold came in without a word.
+  // The holder's mines window shows the claim's whole yield, so a robbed claim names what the
+  // raiders took of it as well.
   const int yielded = earnings(mine, occupier->EndTime);
   credit(visit, occupier->PlayerInfo->Id, mine, yielded);
   if (yielded > 0) {
-    tellPlayer(visit, field, occupier->PlayerInfo->Id,
-               areaOf(mine) == goldArea ? prompts::yieldedGold : prompts::yieldedSilver,
-               {kindName(mine), std::to_string(yielded)});
+    const bool inGold = areaOf(mine) == goldArea;
+    const int robbed = mine.StealRes.value();
+    if (robbed > 0) {
+      tellPlayer(visit, field, occupier->PlayerInfo->Id,
+                 inGold ? prompts::robbedGold : prompts::robbedSilver,
+                 {kindName(mine), std::to_string(yielded), std::to_string(robbed)});
+    } else {
+      tellPlayer(visit, field, occupier->PlayerInfo->Id,
+                 inGold ? prompts::yieldedGold : prompts::yieldedSilver,
+                 {kindName(mine), std::to_string(yielded)});
+    }
   }
   if (const auto holder = characterOf(visit.world, occupier->PlayerInfo->Id))
     countSpanScore(visit.world, *holder, SpanScore::MineHeld);
