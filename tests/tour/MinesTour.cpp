@@ -1,6 +1,9 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetErrorCodeData.h"
+#include "game/model/host/Notices.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/records/MineralMessageDB.h"
 #include "game/records/MineralResDB.h"
@@ -19,6 +22,7 @@
 #include "ui/mines/MineralToop.h"
 #include "ui/mines/MyMineralPane.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -189,6 +193,39 @@ TEST_P(MinesTour, Rules) {
   windows()->toopTip(make<ui::mines::MineralRulePane>());
   advance(1);
   picture("mines-rules");
+}
+
+// What the server tells of a raid and of a claim's end comes as a toast of one line: with the
+// longest name of a holder, the longest kind of mine and figures of five digits, each stays on the
+// screen. The picture is the longest, a robbed claim's end.
+TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
+  enterVeteran();
+  openMines();
+  const std::string holder = "S12.Maximilianus";
+  const std::vector<std::pair<int, std::vector<std::string>>> words = {
+      {9501, {holder}},
+      {9502, {holder}},
+      {9503, {holder, "99999"}},
+      {9504, {holder, "999"}},
+      {9505, {"Moonstone Pit", "99999"}},
+      {9506, {"Moonstone Pit", "999"}},
+      {9508, {"Moonstone Pit", "999", "999"}},
+      {9507, {"Moonstone Pit", "99999", "9999"}},
+  };
+  for (const auto& [prompt, arguments] : words) {
+    SCOPED_TRACE(prompt);
+    // As the client shows the server's prompt: its row of the sample world's prompts, filled in.
+    const auto row = SheetErrorCodeData::findByPK(prompt);
+    ASSERT_TRUE(row);
+    windows()->showMsg(Common::substitutePushed(row->Text, arguments), Notices::green);
+    advance(0.4);
+    const auto toasts = findAll<TextPopupPane>(stage.get());
+    ASSERT_FALSE(toasts.empty());
+    const Rect toast = toasts.back()->globalBounds();
+    EXPECT_GE(toast.x, 0);
+    EXPECT_LE(toast.right(), stage.get()->width());
+  }
+  picture("mines-claim-over-told");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MinesTour, testing::Values(450, 600));
