@@ -112,7 +112,8 @@ TEST_F(SampleWorldTest, TheHarvestBannerNamesTheTownspersonWhoHandsOutTheBasketA
 // The gold back's pane and its group's note say when the gold comes back: as the calendar day that
 // counts the gold recharged turns, not the play day of the other groups, whose "today" ends at
 // 04:00; the note said that the gold bought "today" came back "tomorrow", beside the hunters'
-// "today" of the play day.
+// "today" of the play day. The note also says where the gold comes, as the sandbox sends it: by
+// mail, where the pane speaks only of a gift pack among the player's rewards.
 TEST_F(SampleWorldTest, TheGoldBacksWordsNameTheHourAtWhichItsDayTurns) {
   constexpr int goldBack = 2;
   SandboxClient client;
@@ -126,6 +127,7 @@ TEST_F(SampleWorldTest, TheGoldBacksWordsNameTheHourAtWhichItsDayTurns) {
   EXPECT_EQ(group->Type, 7);
   EXPECT_THAT(group->Desc, testing::HasSubstr(hour));
   EXPECT_THAT(group->Desc, testing::Not(testing::HasSubstr("today")));
+  EXPECT_THAT(group->Desc, testing::HasSubstr("by mail"));
 }
 
 // Every VIP level of the sample's VIP sheet, up to its last, has a daily purse in the Patronage
