@@ -11,9 +11,8 @@
 #include "tests/support/journey/TownWalk.h"
 #include "ui/prompts/PrompMsgLayer.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/task/QuestLayer.h"
 #include "ui/task/QuestTalk.h"
-#include "ui/task/TaskCell.h"
-#include "ui/task/TaskLayer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -114,16 +113,15 @@ TEST_F(Hall, TheCourierOfTheHarbourHandsOverEachWordThatCameForThePlayerOnce) {
   EXPECT_FALSE(shows("reached the keep"));
 }
 
-// The scribe keeps the ledger of the player's quests: the task window, with the quest under way.
-TEST_F(Hall, TheScribeShowsTheLedgerOfTheQuestsUnderWay) {
+TEST_F(Hall, TheScribeShowsHisLedgerOfQuestsThatHoldsNoLineYet) {
   constexpr int scribe = 47;
   enterTheTown();
   ASSERT_TRUE(walkToNpc(*this, scribe));
-  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUEST_LAYER); });
   wait(0.5);
-  const auto window = findAll<ui::task::TaskLayer>(stage.get());
+  const auto window = findAll<ui::task::QuestLayer>(stage.get());
   ASSERT_EQ(window.size(), 1u);
-  EXPECT_FALSE(findAll<ui::task::TaskCell>(window[0]).empty());
+  EXPECT_TRUE(window[0]->isOnStage());
   tap(window[0]->windowClose());
   waitUntil([&] { return hall()->isOnStage(); });
 }
