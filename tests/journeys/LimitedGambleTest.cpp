@@ -23,7 +23,9 @@
 #include "ui/toolkit/labels/RankBadge.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/wonderful/WonderfulItem.h"
 #include "ui/wonderful/WonderfulLayer.h"
+#include "ui/wonderful/WonderfulPane.h"
 
 namespace pelor::test {
 namespace {
@@ -182,6 +184,13 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   tap(window->windowClose());
   waitUntil(
       [&] { return shown<LimitedLayer>() == nullptr && shown<ui::wonderful::WonderfulLayer>(); });
+  // Its row still opens the page of the run that is over, by a button that, like the page, calls
+  // for no summons.
+  tapTimedEventRow(*this, "Eclipse summons");
+  waitUntil([&] { return shown<ui::wonderful::WonderfulPane>() != nullptr; });
+  wait(0.3);
+  EXPECT_THAT(textsWithin(shown<ui::wonderful::WonderfulPane>()->item()->goTo()),
+              testing::ElementsAre("Open"));
 }
 
 }  // namespace
