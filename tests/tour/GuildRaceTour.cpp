@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -141,7 +142,7 @@ Rect wordsOf(GameLabel& label) {
 
 // Each guild has walked its last leg and stands at its goal, the last foe beside it: the names over
 // the guilds' bars stand clear of the foes' horns, and the foes stand on the road short of the
-// keep's wall, clear of it and of the banners at its foot.
+// keep's wall, clear of it and of the banners at its foot, each right beside its guild's banner.
 TEST_P(Tour, GuildRaceAtTheGoal) {
   WindowTable::provide<ZMGLayer>(WindowIds::WINDOW_ZMGLAYER);
   RaceTour race(*this, *this);
@@ -187,10 +188,12 @@ TEST_P(Tour, GuildRaceAtTheGoal) {
     int wall = static_cast<int>(at.x * scale);
     while (wall < map.width() && !isKeep(map.pixel(wall, middle))) ++wall;
     int drawn = 0;
+    int rightmost = 0;
     for (int y = static_cast<int>(at.y * scale); y < static_cast<int>(at.bottom() * scale); ++y) {
       for (int x = static_cast<int>(at.x * scale); x < static_cast<int>(at.right() * scale); ++x) {
         if (x < 0 || y < 0 || x >= alone.width() || y >= alone.height() || !drawnAt(x, y)) continue;
         ++drawn;
+        rightmost = std::max(rightmost, x);
         EXPECT_LT(x, wall) << "a foe past the keep's wall at " << x << "," << y;
         EXPECT_FALSE(isKeep(map.pixel(x, y))) << "a foe on the keep at " << x << "," << y;
         for (const Rect& banner : banners) {
@@ -205,6 +208,11 @@ TEST_P(Tour, GuildRaceAtTheGoal) {
       }
     }
     EXPECT_GT(drawn, 200) << "the foe is drawn";
+    // Its guild's banner, on the same track, stands right beside it, a few units away.
+    const auto own = std::ranges::min_element(
+        banners, {}, [&](const Rect& banner) { return std::abs(banner.bottom() - at.bottom()); });
+    const double apart = own->x - rightmost / scale;
+    EXPECT_LT(apart, 6) << "a foe " << apart << " units short of its guild's banner";
   }
 }
 
