@@ -80,6 +80,35 @@ std::optional<Rect> whereShown(const Clip& clip, const std::string& id) {
   return reach;
 }
 
+/// The sample world's animations of the townsfolk, with the pictures that they show.
+struct TownsfolkArt {
+  TownsfolkArt() : pictures(sources()), library(AnimationLibrary::read(animations(), pictures)) {}
+
+  static std::vector<SourceFile> sources() {
+    std::vector<SourceFile> files;
+    for (const std::string folder : {"shared", "role"}) {
+      for (SourceFile file : readSources(test::sourcePath("sample/art/" + folder), ".svg")) {
+        file.name = folder / file.name;
+        files.push_back(std::move(file));
+      }
+    }
+    return files;
+  }
+
+  static std::vector<SourceFile> animations() {
+    std::vector<SourceFile> files;
+    for (SourceFile file : readSources(test::sourcePath("sample/art/role"), ".anim")) {
+      if (file.name != "npcs.anim") continue;
+      file.name = "role" / file.name;
+      files.push_back(std::move(file));
+    }
+    return files;
+  }
+
+  PictureLibrary pictures;
+  AnimationLibrary library;
+};
+
 // The quest mark that bobs over Wayfarer Nell's head stood where Elder Maren's plate goes when it
 // slides along its line out of the way of the player's name, and Nell, who stands before her, is
 // drawn over it: the plate read "!lder Maren". Maren's own mark stood behind her plate, never
@@ -88,21 +117,8 @@ std::optional<Rect> whereShown(const Clip& clip, const std::string& id) {
 // stands over its figure, rising over the player's name or dropping towards its figure's head, the
 // mark stands beside that plate's letters.
 TEST(SampleArt, NoQuestMarkStandsOverAPlatesLetters) {
-  std::vector<SourceFile> files;
-  for (const std::string folder : {"shared", "role"}) {
-    for (SourceFile file : readSources(test::sourcePath("sample/art/" + folder), ".svg")) {
-      file.name = folder / file.name;
-      files.push_back(std::move(file));
-    }
-  }
-  const PictureLibrary pictures(files);
-  std::vector<SourceFile> animations;
-  for (SourceFile file : readSources(test::sourcePath("sample/art/role"), ".anim")) {
-    if (file.name != "npcs.anim") continue;
-    file.name = "role" / file.name;
-    animations.push_back(std::move(file));
-  }
-  const AnimationLibrary library = AnimationLibrary::read(animations, pictures);
+  const TownsfolkArt art;
+  const AnimationLibrary& library = art.library;
   // The plate hangs this far over its figure's feet, sways with its clip, and drops so far at
   // most; its letters stand within its inner band.
   constexpr double kPlateAt = -150;
@@ -168,6 +184,50 @@ TEST(SampleArt, NoQuestMarkStandsOverAPlatesLetters) {
     }
   }
   EXPECT_EQ(marked, 2);
+}
+
+// The player's own name and title keep off a quest mark by the box that the town keeps on the
+// anchor "QuestMark" of the standing clip: a mark that bobbed or swayed out of that box, or a
+// figure that bears a mark without the anchor, would let the name stand over the mark again, and
+// an anchor on a figure without a mark would keep the name off an empty place. In every frame of
+// every townsperson's standing clip, of either city, the anchor's unit square covers the mark.
+TEST(SampleArt, EveryQuestMarkLiesWithinItsFiguresAnchorInEveryFrame) {
+  const TownsfolkArt art;
+  int anchored = 0;
+  for (const Townsperson& row : townsfolk()) {
+    SCOPED_TRACE(row.id);
+    const auto pack = art.library.packs.find(fmt::format("role/combat/{}", row.shape));
+    ASSERT_NE(pack, art.library.packs.end());
+    const Clip* stand = pack->second.findClip("Stand");
+    if (!stand) continue;
+    const Layer* anchor = stand->findLayer("QuestMark");
+    const bool marked = whereShown(*stand, "questMark").has_value();
+    EXPECT_EQ(anchor && anchor->isAnchor, marked) << "an anchor where, and only where, a mark is";
+    if (!anchor || !marked) continue;
+    ++anchored;
+    for (int frame = 0; frame < stand->length; ++frame) {
+      std::optional<Rect> box;
+      std::optional<Rect> mark;
+      for (const Pose& pose : stand->posesAt(frame)) {
+        if (pose.layer == anchor) box = pose.matrix.apply(Rect{0, 0, 1, 1});
+        if (!pose.picture || pose.picture->id != "questMark" || pose.alpha <= 0) continue;
+        const Raster raster = rasterise(*pose.picture);
+        const Rect drawn = pose.matrix.apply(Rect{raster.corner.x, raster.corner.y,
+                                                  raster.pixmap.width / pose.picture->resolution,
+                                                  raster.pixmap.height / pose.picture->resolution});
+        mark = mark ? mark->united(drawn) : drawn;
+      }
+      ASSERT_TRUE(box && mark) << frame;
+      EXPECT_TRUE(box->x <= mark->x && box->y <= mark->y && box->right() >= mark->right() &&
+                  box->bottom() >= mark->bottom())
+          << fmt::format(
+                 "at frame {} the mark {:.1f},{:.1f} to {:.1f},{:.1f} leaves the box "
+                 "{:.1f},{:.1f} to {:.1f},{:.1f}",
+                 frame, mark->x, mark->y, mark->right(), mark->bottom(), box->x, box->y,
+                 box->right(), box->bottom());
+    }
+  }
+  EXPECT_EQ(anchored, 2);
 }
 
 }  // namespace
