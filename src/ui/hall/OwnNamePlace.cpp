@@ -1,0 +1,344 @@
+#include "ui/hall/OwnNamePlace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/display/Sprite.h"
+#include "ui/hall/LabelRoom.h"
+#include "ui/hall/TownLabels.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+
+namespace pelor::ui::hall::labels {
+namespace {
+
+/// The steps in which the player's own name moves along its line to come clear of what stands over
+/// the town; it moves no further than its own length, so that it still stands by its figure.
+constexpr double kAsideStep = 4;
+/// How far the player's own name moves down to come clear of a plate where the top of its figure is
+/// not known.
+constexpr double kGrazeReach = 8;
+/// How far a plate beside that finds no room along its line drops towards its figure's head to
+/// come clear of the player's own name over it.
+constexpr double kDropReach = 12;
+
+/// What the player's own name and the title over it cover together: they move as one, so that a
+/// plate that makes room for the name makes room for the title too, and neither is left out for
+/// the other.
+Rect ownBlock(const Sprite& scene, const DisplayObject& own, const DisplayObject* ownTitle) {
+  const Rect name = own.boundsIn(scene);
+  if (name.isEmpty() || !ownTitle || !ownTitle->visible()) return name;
+  const Rect title = ownTitle->boundsIn(scene);
+  return title.isEmpty() ? name : name.united(title);
+}
+
+/// How far down, within `kDropReach` and no lower than onto its figure's head, the plate `at`
+/// comes clear of what stands, with the room that a label left out needs; none where it does not.
+std::optional<double> dropClear(const Sprite& scene, const Rect& view,
+                                const std::vector<Rect>& taken, const std::vector<Rect>& standing,
+                                const DisplayObject& plate, const Rect& at) {
+  const auto figure = refCast<SceneUnit>(plate.parent());
+  if (!figure || !figure->roleMC()) return std::nullopt;
+  const Rect drawn = figure->roleMC()->boundsIn(scene);
+  if (drawn.isEmpty()) return std::nullopt;
+  for (double down = 1; down <= kDropReach; ++down) {
+    const Rect dropped{at.x, at.y + down, at.width, at.height};
+    if (dropped.bottom() > drawn.y - kLabelRoomY) break;
+    if (!within(dropped, view) || overlaps(withRoom(dropped), taken)) continue;
+    if (std::ranges::none_of(standing, [&](const Rect& other) {
+          return !grown(withRoom(other), kReturnMargin, kReturnMargin)
+                      .intersection(dropped)
+                      .isEmpty();
+        }))
+      return down;
+  }
+  return std::nullopt;
+}
+
+/// Where the player's own name stands beside the plates that it meets: how far it moves along its
+/// line and down, and how far each of those plates slides along its own.
+struct BesidePlates {
+  double across = 0;
+  double down = 0;
+  std::vector<std::pair<DisplayObject*, double>> slides;
+};
+
+/// The nearest place for the player's own name, within `lowest` down and `reach` along its line,
+/// where each plate that it meets slides along its line out of its way, no further than its figure
+/// still stands under it, a label's room in from its end, and then lies on the screen, off the
+/// overlay and clear of the other plates. The place of the frame before, `kept`, serves first, so
+/// that the name and the plates keep still as the plates sway; none where there is no such place.
+std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& view,
+                                              const std::vector<Rect>& taken,
+                                              const std::vector<DisplayObject*>& placed,
+                                              const std::vector<Rect>& plateBounds,
+                                              const Rect& bounds, double lowest, double reach,
+                                              Point kept) {
+  std::vector<std::optional<double>> figureAt;
+  for (DisplayObject* plate : placed) {
+    const auto figure = plate->parent();
+    figureAt.push_back(figure ? std::optional(scene.globalToLocal(figure->localToGlobal({0, 0})).x)
+                              : std::nullopt);
+  }
+  std::vector<Rect> after;
+  // Every place tried lies within this, that of the frame before too where it still serves.
+  const double along = std::max(reach, std::abs(kept.x));
+  const std::vector<Rect> takenNear =
+      meeting(taken, withRoom(Rect::fromEdges(bounds.x - along, bounds.y, bounds.right() + along,
+                                              bounds.bottom() + lowest)));
+  const auto trySpot = [&](double across, double down) -> std::optional<BesidePlates> {
+    const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
+    if (!within(at, view) || overlaps(withRoom(at), takenNear)) return std::nullopt;
+    const Rect room = grown(withRoom(at), kReturnMargin, kReturnMargin);
+    BesidePlates spot{across, down, {}};
+    after.assign(plateBounds.begin(), plateBounds.end());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const Rect& plate = plateBounds[i];
+      if (room.intersection(plate).isEmpty()) continue;
+      if (!figureAt[i]) return std::nullopt;
+      // Out of its way to the side that its figure stands on.
+      const double left = room.x - plate.right() - 1;
+      const double right = room.right() - plate.x + 1;
+      const double by = *figureAt[i] < at.center().x ? left : right;
+      const Rect slid{plate.x + by, plate.y, plate.width, plate.height};
+      if (std::abs(slid.center().x - *figureAt[i]) > plate.width / 2 - kLabelRoomX ||
+          !within(slid, view) || overlaps(withRoom(slid), taken))
+        return std::nullopt;
+      after[i] = slid;
+      spot.slides.emplace_back(placed[i], by);
+    }
+    if (spot.slides.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      for (std::size_t j = i + 1; j < after.size(); ++j) {
+        if (!withRoom(after[i]).intersection(after[j]).isEmpty()) return std::nullopt;
+      }
+    }
+    return spot;
+  };
+  if ((kept.x != 0 || kept.y != 0) && kept.y <= lowest) {
+    if (auto spot = trySpot(kept.x, kept.y)) return spot;
+  }
+  std::optional<BesidePlates> best;
+  double bestCost = 0;
+  for (double x = -reach; x <= reach; ++x) {
+    for (double y = 0; y <= lowest; ++y) {
+      const double cost = std::hypot(x, y);
+      if (best && cost >= bestCost) continue;
+      auto spot = trySpot(x, y);
+      if (!spot) continue;
+      double slid = 0;
+      for (const auto& [plate, by] : spot->slides) slid += std::abs(by);
+      if (best && cost + slid >= bestCost) continue;
+      best = std::move(spot);
+      bestCost = cost + slid;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
+  if (!avatar) return {};
+  OwnFigure figure{scene.globalToLocal(avatar->localToGlobal({0, 0})), std::nullopt};
+  for (const auto* clip : {avatar->roleMC().get(), avatar->mountRoleMC().get()}) {
+    if (!clip || !clip->visible()) continue;
+    const Rect drawn = clip->boundsIn(scene);
+    if (!drawn.isEmpty()) figure.top = std::min(figure.top.value_or(drawn.y), drawn.y);
+  }
+  return figure;
+}
+
+std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
+                                     const std::vector<Rect>& taken,
+                                     const std::vector<DisplayObject*>& plates,
+                                     const OwnFigure& figure, const DisplayObject& own,
+                                     const DisplayObject* ownTitle, bool withTitle, Point before) {
+  const double across0 = before.x;
+  const double down0 = before.y;
+  const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
+  if (bounds.isEmpty()) return OwnPlace{};
+
+  // The plates that have their place, clear of the overlay and of one another, whether shown the
+  // frame before or not.
+  std::vector<Rect> plateBounds;
+  std::vector<DisplayObject*> placed;
+  for (DisplayObject* plate : plates) {
+    const Rect at = plate->boundsIn(scene);
+    if (!at.isEmpty() && within(at, view) && !overlaps(withRoom(at), taken) &&
+        !overlaps(withRoom(at), plateBounds)) {
+      plateBounds.push_back(at);
+      placed.push_back(plate);
+    }
+  }
+  // It keeps the room that a plate left out needs to come back.
+  const auto withMargin = [](const Rect& at) {
+    return grown(withRoom(at), kReturnMargin, kReturnMargin);
+  };
+  const auto movedBy = [&](double across, double down) {
+    return Rect{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
+  };
+  if (!overlaps(withMargin(bounds), plateBounds)) return OwnPlace{};
+
+  // The nearest place down and along its line; where the one of the frame before still serves, it
+  // stays there, as a plate sways.
+  const double lowest =
+      figure.top ? std::max(0.0, *figure.top - kLabelRoomY - bounds.bottom()) : kGrazeReach;
+  const double reach = bounds.width / 4;
+  // Every place tried lies within this, that of the frame before too where it still serves.
+  const Rect searched = withMargin(Rect::fromEdges(
+      bounds.x - std::max(reach, std::abs(across0)), bounds.y,
+      bounds.right() + std::max(reach, std::abs(across0)), bounds.bottom() + lowest));
+  const std::vector<Rect> takenNear = meeting(taken, searched);
+  const std::vector<Rect> platesNear = meeting(plateBounds, searched);
+  const auto fits = [&](const Rect& at) {
+    return within(at, view) && !overlaps(withRoom(at), takenNear) &&
+           !overlaps(withMargin(at), platesNear);
+  };
+  double across = across0;
+  double down = down0;
+  const bool kept = (across != 0 || down != 0) && down <= lowest && fits(movedBy(across, down));
+  bool found = kept;
+  for (double x = -reach; x <= reach && !kept; ++x) {
+    for (double y = 0; y <= lowest; ++y) {
+      if ((found && std::hypot(x, y) >= std::hypot(across, down)) || !fits(movedBy(x, y))) continue;
+      across = x, down = y, found = true;
+    }
+  }
+  if (found) return OwnPlace{0, true, across, down, {}};
+
+  // Beside a figure, its plate makes room: the name takes the nearest place down and along its
+  // line where the plates that it meets slide along theirs out of its way, each still over its own
+  // figure and clear of the others.
+  if (const auto aside = placeBesidePlates(scene, view, taken, placed, plateBounds, bounds, lowest,
+                                           reach, {across0, down0})) {
+    OwnPlace at{0, true, aside->across, aside->down, {}};
+    for (const auto& [plate, by] : aside->slides) at.plates.emplace_back(plate, by, 0);
+    return at;
+  }
+
+  // No place near its head: the plate of a figure that it meets rises over it, where that leaves
+  // the plate on the screen and off the overlay, and a plate beside that the name or the risen
+  // plate now meets slides along its line out of their way where it still stands over its own
+  // figure, clear of the others; else it gives way. Of the figures, the nearest rises, unless
+  // another's rising leaves fewer plates giving way, as riding right behind one figure by
+  // another, where the plate of the one behind rose and the one in front gave way.
+  const Rect room = withMargin(bounds);
+  struct Rising {
+    std::size_t plate = 0;
+    double up = 0;
+    /// Each plate beside that moves, how far along its line and how far down.
+    std::vector<std::tuple<std::size_t, double, double>> slides;
+    int givingWay = 0;
+  };
+  const auto riseOf = [&](std::size_t risingAt) -> std::optional<Rising> {
+    const Rect& plate = plateBounds[risingAt];
+    const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
+    const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
+    if (!within(risen, view) || overlaps(withRoom(risen), taken)) return std::nullopt;
+    Rising rising{risingAt, up, {}, 0};
+    std::vector<Rect> standing{risen, bounds};
+    std::vector<std::size_t> moving;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      if (i == risingAt) continue;
+      const bool meets = !withRoom(risen).intersection(plateBounds[i]).isEmpty() ||
+                         !room.intersection(plateBounds[i]).isEmpty();
+      if (meets) {
+        moving.push_back(i);
+      } else {
+        standing.push_back(plateBounds[i]);
+      }
+    }
+    for (const std::size_t i : moving) {
+      const Rect& at = plateBounds[i];
+      const auto parent = placed[i]->parent();
+      if (!parent) continue;
+      const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
+      const bool left = feet < bounds.center().x;
+      Rect slid = at;
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : standing) {
+          const Rect from = grown(withRoom(other), kReturnMargin, kReturnMargin);
+          if (from.intersection(slid).isEmpty()) continue;
+          slid.x = left ? from.x - slid.width - 1 : from.right() + 1;
+          moved = true;
+        }
+      }
+      if (std::abs(slid.center().x - feet) <= at.width / 2 - kLabelRoomX && within(slid, view) &&
+          !overlaps(withRoom(slid), taken)) {
+        rising.slides.emplace_back(i, slid.x - at.x, 0);
+        standing.push_back(slid);
+        continue;
+      }
+      // Where it cannot slide far enough, a plate that stands just under the name drops towards
+      // its figure's head, no lower than onto it, where that clears it.
+      if (const auto dropped = dropClear(scene, view, taken, standing, *placed[i], at)) {
+        rising.slides.emplace_back(i, 0, *dropped);
+        standing.push_back(Rect{at.x, at.y + *dropped, at.width, at.height});
+        continue;
+      }
+      ++rising.givingWay;
+    }
+    return rising;
+  };
+  std::vector<std::pair<double, std::size_t>> meeting;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const auto parent = placed[i]->parent();
+    if (!parent || room.intersection(plateBounds[i]).isEmpty()) continue;
+    const Point feet = scene.globalToLocal(parent->localToGlobal({0, 0}));
+    meeting.emplace_back(std::hypot(feet.x - figure.feet.x, feet.y - figure.feet.y), i);
+  }
+  std::ranges::stable_sort(meeting, {}, &std::pair<double, std::size_t>::first);
+  std::optional<Rising> best;
+  for (const auto& [by, i] : meeting) {
+    auto rising = riseOf(i);
+    if (rising && (!best || rising->givingWay < best->givingWay)) best = std::move(rising);
+  }
+  if (!best) return std::nullopt;
+  OwnPlace at{best->givingWay, false, 0, 0, {{placed[best->plate], 0, best->up}}};
+  for (const auto& [i, across, down] : best->slides)
+    at.plates.emplace_back(placed[i], across, -down);
+  return at;
+}
+
+void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
+                 DisplayObject* ownTitle, LabelReturns& state) {
+  if (at.moved) {
+    state.grazeAcross = at.across;
+    state.grazeDown = at.down;
+    move(scene, own, at.across, -at.down, state.name);
+    if (ownTitle) move(scene, *ownTitle, at.across, -at.down, state.title);
+  }
+  for (const auto& [plate, across, up] : at.plates) {
+    move(scene, *plate, across, up, state.plates[plate]);
+  }
+}
+
+bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+                      DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
+                      LabelReturns& state) {
+  const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
+  if (bounds.isEmpty()) return false;
+  const auto clearAt = [&](double across, double down) {
+    const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
+    // With the room that a label left out needs to come back, as one that came over the edge.
+    return within(grown(at, kReturnMargin, kReturnMargin), view) &&
+           !overlaps(grown(withRoom(at), kReturnMargin, kReturnMargin), taken);
+  };
+  if (clearAt(0, 0)) return true;
+  for (double down = 0; down <= deepest; down += kAsideStep) {
+    for (double by = down > 0 ? 0 : kAsideStep; by <= bounds.width; by += kAsideStep) {
+      for (const double across : {by, -by}) {
+        if (!clearAt(across, down)) continue;
+        move(scene, own, across, -down, state.name);
+        if (ownTitle) move(scene, *ownTitle, across, -down, state.title);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace pelor::ui::hall::labels

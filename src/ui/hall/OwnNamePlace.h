@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/Geometry.h"
+
+namespace pelor {
+class DisplayObject;
+class HallSceneUnit;
+class Sprite;
+}  // namespace pelor
+
+namespace pelor::ui::hall {
+
+struct LabelReturns;
+
+// The placing of the player's own name in the town, and of the title over it, with the plates that
+// make room for them: the part of `keepLabelsClear` that is the player's own.
+namespace labels {
+
+/// Where the player's own figure stands, in the scene's space.
+struct OwnFigure {
+  /// The point of the figure's feet.
+  Point feet;
+  /// The top of what the figure draws, the rider's head on a mount, or none where unknown.
+  std::optional<double> top;
+};
+
+/// Where the player's own figure `avatar` stands, in the space of `scene`; a default one for none.
+OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar);
+
+/// Where `placeOwnName` puts the player's own name: how far it moves along its line and down, how
+/// far each plate that makes room for it moves across and up, and how many plates that it meets are
+/// left to give way.
+struct OwnPlace {
+  int givingWay = 0;
+  bool moved = false;
+  double across = 0;
+  double down = 0;
+  std::vector<std::tuple<DisplayObject*, double, double>> plates;
+};
+
+/// Keeps the player's own name, and the title over it, close over the figure's head and clear of
+/// the plates, so that the name is read as the player's and the plate of the figure that the
+/// player stands at is read whole, on foot and riding alike. The name never climbs: where a plate
+/// lies over it, it moves to the nearest place down, no further than onto the top of its figure's
+/// head, or a little along its line, where it is clear of every plate; as before the figure that
+/// the player has walked to, it then stands under that figure's plate. Beside a figure, where the
+/// name meets its plate from the side, that plate slides along its line out of the way, still over
+/// its figure. Where there is no such place, as behind a figure or riding under one, the plate of
+/// the nearest figure that it meets rises just over it, still over its own figure, and the other
+/// plates that the two meet slide along their lines out of the way, or give way. A name that would
+/// stand over another figure's plate reads as that figure's. With `withTitle`, the name and the
+/// title over it are placed as one. `before` is where the name stood moved down and along its line
+/// at the frame before. Gives the place, none where there is none; nothing is moved yet.
+std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
+                                     const std::vector<Rect>& taken,
+                                     const std::vector<DisplayObject*>& plates,
+                                     const OwnFigure& figure, const DisplayObject& own,
+                                     const DisplayObject* ownTitle, bool withTitle, Point before);
+
+/// Moves the player's own name, the title over it and the plates that make room for them to
+/// their place.
+void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
+                 DisplayObject* ownTitle, LabelReturns& state);
+
+/// Moves the player's own name, and the title over it, along its line to the nearest place where
+/// it lies wholly on the screen and clear of what stands over the town, so that the player reads it
+/// where the figure stands by the buttons, as at the gate from the harbour; where there is no such
+/// place near it, it moves down over its figure as little as finds one, `deepest` at most, and
+/// along its line there as little as it must, as under two columns of buttons by the screen's edge,
+/// and else stays, and is left out. With `withTitle`, the title keeps clear
+/// with it. Says whether it stands clear.
+bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+                      DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
+                      LabelReturns& state);
+
+}  // namespace labels
+}  // namespace pelor::ui::hall
