@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/Quad.h"
 #include "game/data/GameEvent.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Random.h"
@@ -24,6 +25,7 @@
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/popups/PopUpManager.h"
@@ -314,6 +316,42 @@ TEST_F(HallUnitsTest, AWalkToAnOpenNpcPlaysItsClickOnItAlone) {
 
   hall()->playerMoveToNPC(7, {});
   EXPECT_FALSE(npc(7)->clickClip());
+}
+
+// The player's own name and title keep off a quest mark by an unseen box that its figure keeps on
+// the mark: the elder, whose pack bears one over her head, keeps it there, taking no touches; a
+// figure whose pack bears none keeps no box, in either city, and a city's switch takes the boxes
+// away with their figures.
+TEST_F(HallUnitsTest, OnlyAFigureThatBearsAQuestMarkKeepsAnUnseenBoxOverIt) {
+  enterHall();
+  const auto strayBoxes = [](const NPCSceneUnit& figure) {
+    return std::ranges::count_if(figure.children(), [](const auto& child) {
+      return refCast<Quad>(child) && !child->visible();
+    });
+  };
+  for (const auto& figure : npcs()) {
+    SCOPED_TRACE(figure->npcData()->ID);
+    if (figure->npcData()->ID != 7) {
+      EXPECT_FALSE(figure->questMark());
+      EXPECT_EQ(strayBoxes(*figure), 0);
+      continue;
+    }
+    const auto& mark = figure->questMark();
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->visible());
+    EXPECT_FALSE(mark->touchable());
+    EXPECT_EQ(strayBoxes(*figure), 1);
+    const Rect box = mark->globalBounds();
+    const Point feet = figure->localToGlobal({0, 0});
+    EXPECT_NEAR(box.center().x, feet.x, 1) << "over her head";
+    ASSERT_TRUE(figure->roleMC());
+    EXPECT_LT(box.bottom(), figure->roleMC()->globalBounds().y + box.height) << "at its top";
+  }
+  EXPECT_EQ(questMarksIn(*hall()->unitLayer(), *hall()).size(), 1U);
+
+  enterHall(2001);
+  for (const auto& figure : npcs()) EXPECT_FALSE(figure->questMark()) << figure->npcData()->ID;
+  EXPECT_THAT(questMarksIn(*hall()->unitLayer(), *hall()), IsEmpty());
 }
 
 }  // namespace
