@@ -82,11 +82,13 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
                               : std::nullopt);
   }
   std::vector<Rect> after;
-  // Every place tried lies within this, that of the frame before too where it still serves.
+  // Every place tried lies within this, that of the frame before too where it still serves; a unit
+  // more about it, so that no rounding of the places' edges leaves out what one of them meets.
   const double along = std::max(reach, std::abs(kept.x));
-  const std::vector<Rect> takenNear =
-      meeting(taken, withRoom(Rect::fromEdges(bounds.x - along, bounds.y, bounds.right() + along,
-                                              bounds.bottom() + lowest)));
+  const std::vector<Rect> takenNear = meeting(
+      taken, grown(withRoom(Rect::fromEdges(bounds.x - along, bounds.y, bounds.right() + along,
+                                            bounds.bottom() + lowest)),
+                   1, 1));
   const auto trySpot = [&](double across, double down) -> std::optional<BesidePlates> {
     const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
     if (!within(at, view) || overlaps(withRoom(at), takenNear)) return std::nullopt;
@@ -186,10 +188,13 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   const double lowest =
       figure.top ? std::max(0.0, *figure.top - kLabelRoomY - bounds.bottom()) : kGrazeReach;
   const double reach = bounds.width / 4;
-  // Every place tried lies within this, that of the frame before too where it still serves.
-  const Rect searched = withMargin(Rect::fromEdges(
-      bounds.x - std::max(reach, std::abs(across0)), bounds.y,
-      bounds.right() + std::max(reach, std::abs(across0)), bounds.bottom() + lowest));
+  // Every place tried lies within this, that of the frame before too where it still serves; a unit
+  // more about it, so that no rounding of the places' edges leaves out what one of them meets.
+  const Rect searched =
+      grown(withMargin(Rect::fromEdges(bounds.x - std::max(reach, std::abs(across0)), bounds.y,
+                                       bounds.right() + std::max(reach, std::abs(across0)),
+                                       bounds.bottom() + lowest)),
+            1, 1);
   const std::vector<Rect> takenNear = meeting(taken, searched);
   const std::vector<Rect> platesNear = meeting(plateBounds, searched);
   const auto fits = [&](const Rect& at) {
