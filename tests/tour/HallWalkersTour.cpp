@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/Player.h"
 #include "tests/tour/HallTour.h"
+#include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/MovearoundController.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
@@ -106,6 +110,66 @@ TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
                                 << (hidden.empty() ? "" : hidden.front());
     picture(city == SceneManager::kMainCity ? "hall-walkers-by-the-plates"
                                             : "hall-walkers-by-the-harbour-plates");
+  }
+}
+
+// A walker that would hide a plate where its walk ends stands at the nearest spot beside it
+// instead. That spot is on the edge of what the plates keep clear, and the same for many walks:
+// of the riders sent before Steward Pell half stood on one spot, of those sent to Hourglass Keeper
+// Wen three in four, one figure with one name. Of thirty walks there, no spot takes a quarter.
+TEST_P(HallTour, WalkersSentBeforeOnePlateStandApart) {
+  struct Case {
+    int city;
+    Point townsperson;
+    int mount;
+  };
+  // Steward Pell of Brightwater, Hourglass Keeper Wen of Lanternport.
+  const Case cases[] = {{SceneManager::kMainCity, {845, 276}, 5},
+                        {SceneManager::kMainCity, {845, 276}, 13},
+                        {SceneManager::kOtherCity, {350, 266}, 5},
+                        {SceneManager::kOtherCity, {350, 266}, 13}};
+  enter();
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(5);
+  int shown = 0;
+  for (const auto& [city, townsperson, mount] : cases) {
+    if (city != shown) {
+      // The town asks for its players again once the list it keeps is old.
+      advance(31);
+      enterCity(city);
+      answerCityPlayers(0);
+      shown = city;
+    }
+    const auto hall = dynamic_cast<ui::hall::HallScene*>(director()->combatScene().get());
+    ASSERT_TRUE(hall && hall->bots());
+    const auto& controller = hall->bots()->controller();
+    SCOPED_TRACE(testing::Message() << city << " by " << townsperson.x << ", mount " << mount);
+    UnitData walker;
+    walker.setMountLevel(mount);
+    std::vector<Point> stops;
+    for (int i = 0; i < 30; ++i) {
+      // Where the stroll to the townsperson may end.
+      const Point target{townsperson.x + ui::hall::randomBetween(-50, 50),
+                         townsperson.y + ui::hall::randomBetween(15, 55)};
+      const Point stop =
+          controller->standingSpot(target, walker, ui::hall::MovearoundController::kWalksRight);
+      if (stop != target) stops.push_back(stop);
+    }
+    ASSERT_GT(stops.size(), 10u);
+    // The most of them that stand on one spot, within a pixel of it.
+    std::size_t most = 0;
+    Point piled;
+    for (const Point at : stops) {
+      const auto there = std::ranges::count_if(stops, [&](Point stop) {
+        return std::abs(stop.x - at.x) < 1 && std::abs(stop.y - at.y) < 1;
+      });
+      if (static_cast<std::size_t>(there) > most) {
+        most = static_cast<std::size_t>(there);
+        piled = at;
+      }
+    }
+    EXPECT_LE(most, stops.size() / 4)
+        << "of " << stops.size() << " at (" << piled.x << ", " << piled.y << ")";
   }
 }
 

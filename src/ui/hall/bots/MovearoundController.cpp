@@ -42,7 +42,8 @@ double MovearoundController::figureHeight(const UnitData& unit) {
 Point MovearoundController::standingSpot(Point spot, const UnitData& unit, double right) const {
   const Point before = behindTheMap_ ? behindTheMap_->before(spot) : spot;
   return plates_ ? plates_->standingSpot(before, figureHeight(unit),
-                                         HallSceneUnit::isMounted(unit.mountLevel()), right)
+                                         HallSceneUnit::isMounted(unit.mountLevel()), right,
+                                         [] { return randomBetween(0, 1); })
                  : before;
 }
 

@@ -29,6 +29,11 @@ constexpr double kDepthStep = 5;
 /// Beyond this the letters are left as they are: every place may be crowded out.
 constexpr double kNoFurther = 600;
 
+/// How far about the nearest clear spot a walker moved from a plate may stand, half as far back or
+/// forward, and how many spots there it tries, and as many along the depth.
+constexpr double kSpread = 40;
+constexpr int kDraws = 16;
+
 constexpr double kOtherSize = 0.8;
 
 }  // namespace
@@ -102,7 +107,8 @@ std::optional<double> PlatesInSight::clearAlong(double x, double y, double heigh
   return best;
 }
 
-Point PlatesInSight::standingSpot(Point at, double height, bool mounted, double right) const {
+Point PlatesInSight::standingSpot(Point at, double height, bool mounted, double right,
+                                  const std::function<double()>& draw) const {
   if (!covers(at, height, mounted)) return at;
   std::optional<Point> best;
   double bestDistance = kNoFurther;
@@ -117,7 +123,24 @@ Point PlatesInSight::standingSpot(Point at, double height, bool mounted, double 
   };
   tryDepth(at.y);
   for (double y = kNearest; y <= kFurthest; y += kDepthStep) tryDepth(y);
-  return best.value_or(at);
+  if (!best || !draw) return best.value_or(at);
+  // The nearest clear spot lies on the edge of what is kept in sight, and is the same for many
+  // walks: all those before a plate end at one of its ends, those to a gate just behind its sign.
+  // Each walker stands at a clear spot drawn about it, so that they don't pile up there, one figure
+  // with one name: about it, or along its depth where the clear ground is no deeper.
+  const double reach = bestDistance + kSpread;
+  const double nearest = std::min(kNearest, at.y);
+  const double furthest = std::max(kFurthest, at.y);
+  for (int i = 0; i < 2 * kDraws; ++i) {
+    const double dx = (2 * draw() - 1) * kSpread;
+    const double dy = i < kDraws ? (2 * draw() - 1) * kSpread / 2 : 0;
+    const Point stop{best->x + dx, std::clamp(best->y + dy, nearest, furthest)};
+    if (stop.x >= 0 && stop.x < right && std::hypot(stop.x - at.x, stop.y - at.y) <= reach &&
+        !covers(stop, height, mounted)) {
+      return stop;
+    }
+  }
+  return *best;
 }
 
 }  // namespace pelor::ui::hall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,8 +40,11 @@ class PlatesInSight {
   /// figure, would hide letters when standing at `feet`, on foot or `mounted`.
   bool covers(Point feet, double height, bool mounted) const;
   /// `at`, or the nearest spot between the town's left end and `right` from which such a walker
-  /// hides none (and stands off the ground behind the map); `at` itself where there is none.
-  Point standingSpot(Point at, double height, bool mounted, double right) const;
+  /// hides none (and stands off the ground behind the map); `at` itself where there is none. With
+  /// `draw`, a uniform draw from [0, 1), the spot is one drawn from the clear ones a little further
+  /// than the nearest, where one is found.
+  Point standingSpot(Point at, double height, bool mounted, double right,
+                     const std::function<double()>& draw = {}) const;
 
   /// The letters kept in sight, in the unit layer's frame.
   const std::vector<Rect>& letters() const { return letters_; }
