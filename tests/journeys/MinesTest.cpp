@@ -443,8 +443,9 @@ TEST_F(Mines, ARaidIsFoughtHalfwayByTheMinesHolderAndComesBackWithItsLootToldUna
 
 // The veteran's mine, held since an hour before the world began and robbed meanwhile, pays its
 // yield as its claim ends, told as the veteran comes in again after the move of the clock: the
-// word says what comes to the veteran, which the silver shows, and what raiders took, the two
-// making the total yield that the own mines showed (its slave has served its hour by then).
+// word says what comes to the veteran of the yield and what raiders took, the two making the total
+// yield that the own mines showed, and what the slave's hour of service added, a tenth of an
+// hour's yield; the silver shows what came.
 TEST_F(Mines, AClaimThatEndsSaysWhatItBringsAndWhatRaidersTookOfItsYield) {
   enterAsVeteran();
   openMines();
@@ -467,16 +468,22 @@ TEST_F(Mines, AClaimThatEndsSaysWhatItBringsAndWhatRaidersTookOfItsYield) {
   const auto told = std::ranges::find_if(
       texts, [&](const std::string& text) { return text.find(over) != std::string::npos; });
   ASSERT_NE(told, texts.end());
+  // "... N silver, B by slaves; raiders took R."
   const std::string rest = told->substr(told->find(over) + over.size());
-  const std::string comes = " silver is yours; raiders took ";
-  const auto figure = rest.find(comes);
-  ASSERT_NE(figure, std::string::npos) << *told;
+  const std::string comes = " silver, ";
+  const std::string served = " by slaves; raiders took ";
+  const auto more = rest.find(comes);
+  const auto took = rest.find(served);
+  ASSERT_NE(more, std::string::npos) << *told;
+  ASSERT_NE(took, std::string::npos) << *told;
   const int silverTold = std::stoi(rest);
-  const int robbed = std::stoi(rest.substr(figure + comes.size()));
+  const int bonus = std::stoi(rest.substr(more + comes.size()));
+  const int robbed = std::stoi(rest.substr(took + served.size()));
   EXPECT_GT(silverTold, 0);
   EXPECT_GT(robbed, 0);
-  EXPECT_EQ(player()->Money.value(), silver + silverTold) << *told;
   EXPECT_EQ(silverTold + robbed, yieldShown) << *told << " beside the total yield " << total;
+  EXPECT_EQ(bonus, yieldShown / 40) << *told << " beside the total yield " << total;
+  EXPECT_EQ(player()->Money.value(), silver + silverTold + bonus) << *told;
 }
 
 // A second player of the veteran's server, on through a client of its own, raids a minute before

@@ -197,7 +197,7 @@ TEST_P(MinesTour, Rules) {
 
 // What the server tells of a raid and of a claim's end comes as a toast of one line: with the
 // longest name of a holder, the longest kind of mine and figures of five digits, each stays on the
-// screen. The picture is the longest, a robbed claim's end.
+// screen. The picture is the longest, the end of a robbed claim that slaves served.
 TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
   enterVeteran();
   openMines();
@@ -211,6 +211,10 @@ TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
       {9506, {"Moonstone Pit", "999"}},
       {9508, {"Moonstone Pit", "999", "999"}},
       {9507, {"Moonstone Pit", "99999", "9999"}},
+      {9519, {"Moonstone Pit", "999", "99"}},
+      {9518, {"Moonstone Pit", "99999", "9999"}},
+      {9521, {"Moonstone Pit", "999", "999", "99"}},
+      {9520, {"Moonstone Pit", "99999", "9999", "9999"}},
   };
   for (const auto& [prompt, arguments] : words) {
     SCOPED_TRACE(prompt);

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int minesAction = 731;
 constexpr int occupationTime = 4 * hour;
-constexpr int slaveBonusPercent = 10;
 constexpr std::size_t teamSize = 5;
 constexpr std::size_t longestLog = 30;
 
@@ -43,15 +42,18 @@ constexpr int yieldedGold = 9506;
 /// The same for a robbed claim, {2} what the raiders took.
 constexpr int robbedSilver = 9507;
 constexpr int robbedGold = 9508;
+/// The same for a claim whose slaves added to its yield, {2} (a robbed claim's {3}) what they
+/// added.
+constexpr int servedSilver = 9518;
+constexpr int servedGold = 9519;
+constexpr int servedRobbedSilver = 9520;
+constexpr int servedRobbedGold = 9521;
+/// The word of a claim's end, by whether its slaves added to it, whether it was robbed and
+/// whether it yields gold.
+constexpr int claimOver[2][2][2] = {
+    {{yieldedSilver, yieldedGold}, {robbedSilver, robbedGold}},
+    {{servedSilver, servedGold}, {servedRobbedSilver, servedRobbedGold}}};
 }  // namespace prompts
-
-/// What the mine yields in an hour: gold in the gold area, silver elsewhere.
-int hourlyYield(const MineralResDB& mine) {
-  const auto info = SheetMineralInfoData::findByPK(mine.ID);
-  const auto type = info ? SheetMineralTypeData::findByPK(info->MineralType) : nullptr;
-  if (!type) return 0;
-  return info->MineralArea == goldArea ? type->GoldValue : type->MoneyValue;
-}
 
 bool isTownsfolk(World& world, EntityId id) {
   return std::ranges::none_of(
@@ -162,28 +164,6 @@ void release(MineralResDB& mine) {
   mine.OccupationPlayer = make<PlayerMineralInfoDB>();
 }
 
-/// What a whole occupation earns its occupier, with the slaves' help and less what was stolen.
-int earnings(const MineralResDB& mine, int until) {
-  const int hours = std::max((until - mine.OccupationPlayer->StartTime).value(), 0) / hour;
-  const int slaves = static_cast<int>(mine.SlavePlayer.size());
-  const std::int64_t earned =
-      std::int64_t{hours} * hourlyYield(mine) * (100 + slaveBonusPercent * slaves) / 100;
-  return static_cast<int>(std::clamp<std::int64_t>(earned - mine.StealRes.value(), 0, INT32_MAX));
-}
-
-/// Hands a player the silver or gold of a mine: told at once if the player is connected, by
-/// whichever client.
-void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount) {
-  if (amount <= 0) return;
-  const bool inGold = areaOf(mine) == goldArea;
-  if (Visit* client = connectedVisitOf(visit, player))
-    return inGold ? client->addGold(amount) : client->addMoney(amount);
-  for (const auto& [key, character] : visit.world.characters) {
-    Player& other = *character->player;
-    if (other.entityId == player) addTo(inGold ? other.Gold : other.Money, amount);
-  }
-}
-
 namespace {
 
 /// Whether a townsperson holds the mine and a player robs it, and their fight is still to come.
@@ -264,8 +244,15 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     mine.StealPlayer = make<StealPlayerMineralInfoDB>();
     changed = true;
   }
-  changed |= std::erase_if(mine.SlavePlayer,
-                           [&](const auto& slave) { return !slave || slave->EndTime <= now; }) > 0;
+  // A slave's hour that ended by now adds to the yield what it served of the claim, whether the
+  // claim ended before it or after: the same whether the mines are followed as the clock runs or
+  // after a move of the clock.
+  const auto served = mine.SlavePlayer;
+  for (const auto& slave : served) {
+    if (slave && slave->EndTime > now) continue;
+    dismiss(mine, slave, slave ? slave->EndTime.value() : now);
+    changed = true;
+  }
   if (mine.State == 0 || mine.OccupationPlayer->EndTime > now) return changed;
   const auto occupier = mine.OccupationPlayer;
   if (isTownsfolk(visit.world, occupier->PlayerInfo->Id)) {
@@ -273,26 +260,24 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
       occupier->StartTime = occupier->EndTime;
       occupier->EndTime += occupationTime;
     }
-    mine.StealTimes = mine.StealRes = 0;
+    mine.StealTimes = mine.StealRes = mine.GainRes = 0;
     return true;
   }
   // The claim's end pays what it yielded, and says so: the silver or gold came in without a word.
   // The holder's mines window shows the claim's whole yield, so a robbed claim names what the
-  // raiders took of it as well.
-  const int yielded = earnings(mine, occupier->EndTime);
-  credit(visit, occupier->PlayerInfo->Id, mine, yielded);
-  if (yielded > 0) {
+  // raiders took of it as well, and what the slaves' service added comes on top of it, in the
+  // same word: a toast takes the place of the one before.
+  const int yielded = claimYield(mine, occupier->EndTime);
+  const int bonus = slaveBonus(mine, occupier->EndTime);
+  credit(visit, occupier->PlayerInfo->Id, mine, earnings(mine, occupier->EndTime));
+  if (yielded > 0 || bonus > 0) {
     const bool inGold = areaOf(mine) == goldArea;
     const int robbed = mine.StealRes.value();
-    if (robbed > 0) {
-      tellPlayer(visit, field, occupier->PlayerInfo->Id,
-                 inGold ? prompts::robbedGold : prompts::robbedSilver,
-                 {kindName(mine), std::to_string(yielded), std::to_string(robbed)});
-    } else {
-      tellPlayer(visit, field, occupier->PlayerInfo->Id,
-                 inGold ? prompts::yieldedGold : prompts::yieldedSilver,
-                 {kindName(mine), std::to_string(yielded)});
-    }
+    std::vector<std::string> words = {kindName(mine), std::to_string(yielded)};
+    if (robbed > 0) words.push_back(std::to_string(robbed));
+    if (bonus > 0) words.push_back(std::to_string(bonus));
+    const int prompt = prompts::claimOver[bonus > 0][robbed > 0][inGold];
+    tellPlayer(visit, field, occupier->PlayerInfo->Id, prompt, std::move(words));
   }
   if (const auto holder = characterOf(visit.world, occupier->PlayerInfo->Id))
     countSpanScore(visit.world, *holder, SpanScore::MineHeld);

@@ -48,8 +48,17 @@ Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, MineTeam team, int end
 void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, MineTeam team, int start);
 /// Leaves the mine to nobody.
 void release(MineralResDB& mine);
-/// What a whole occupation earns its occupier, with the slaves' help and less what was stolen.
+/// What the mine yields in an hour: gold in the gold area, silver elsewhere.
+int hourlyYield(const MineralResDB& mine);
+/// What the full hours of an occupation yield by `until`, less what was stolen.
+int claimYield(const MineralResDB& mine, int until);
+/// What the slaves' service has added to the yield by `until`: a tenth of the hourly yield for
+/// each hour that a slave served the occupation, those gone included.
+int slaveBonus(const MineralResDB& mine, int until);
+/// What an occupation earns its occupier by `until`: its yield and its slaves' bonus.
 int earnings(const MineralResDB& mine, int until);
+/// A slave leaves the mine at `at`, and what it served is kept for the occupier.
+void dismiss(MineralResDB& mine, const Ref<StealPlayerMineralInfoDB>& slave, int at);
 /// Hands a player the silver or gold of a mine: told at once if the player is connected, by
 /// whichever client.
 void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount);

@@ -277,7 +277,7 @@ int endRevolt(Visit& visit, const Fight& fight, bool freed) {
   record(field, *idOf(visit.player()), *mine->OccupationPlayer->PlayerInfo, mine->ID,
          visit.world.now());
   if (freed) {
-    std::erase(mine->SlavePlayer, slave);
+    dismiss(*mine, slave, visit.world.now());
   } else {
     slave->Symbol = true;
   }

@@ -60,7 +60,7 @@ bool townsfolkRevolt(Visit& visit) {
     const auto slave = mine->SlavePlayer.front();
     record(field, *slave->PlayerInfo, *mine->OccupationPlayer->PlayerInfo, mine->ID,
            visit.world.now());
-    mine->SlavePlayer.erase(mine->SlavePlayer.begin());
+    dismiss(*mine, slave, visit.world.now());
     tell(visit, field, mine);
     return true;
   }

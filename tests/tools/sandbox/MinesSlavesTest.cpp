@@ -1,0 +1,81 @@
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/records/MineralResDB.h"
+#include "game/records/PlayerMineralInfoDB.h"
+#include "tests/tools/sandbox/MinesTest.h"
+#include "tools/sandbox/game/features/MinesField.h"
+
+namespace pelor::sandbox {
+namespace {
+
+using namespace mining;
+
+class MinesSlavesTest : public MinesTest {
+ protected:
+  /// The miner's mine 102, claimed now, with a townsperson's band serving it until each of `ends`
+  /// (seconds from now): each band has served since an hour before its end.
+  static Ref<MineralResDB> claimServedBy(Miner& miner, const std::vector<int>& ends) {
+    EXPECT_EQ(miner.occupy(102, team(101)), 0);
+    MineField& field = mineField(*miner.visit);
+    const auto mine = mines::findMine(field, 102);
+    const auto folk = mines::findMine(field, 103)->OccupationPlayer->PlayerInfo;
+    for (const int end : ends) {
+      mine->SlavePlayer.push_back(
+          mines::raidBy(folk, mines::townsfolkTeam(1), miner.world.now() + end));
+    }
+    mines::tell(*miner.visit, field, mine);
+    miner.flush();
+    return mine;
+  }
+};
+
+// The claim yields its four hours; a band that served it for an hour adds a tenth of an hour's
+// yield, one whose hour ran half past the claim's end half of that. The claim pays the same, and
+// says the same, when the mines are followed through each end as when the clock is moved past
+// them all at once.
+TEST_F(MinesSlavesTest, SlavesAddWhatTheyServedOfAClaimHoweverTheClockMovesPastTheirEnds) {
+  const struct {
+    const char* name;
+    std::vector<int> steps;
+  } cases[] = {
+      {"at once", {5 * hour}},
+      {"one by one", {3 * hour / 2 + 1, 5 * hour / 2, hour / 2, hour / 2 - 1}},
+  };
+  for (const auto& moves : cases) {
+    SCOPED_TRACE(moves.name);
+    Miner miner;
+    claimServedBy(miner, {3 * hour / 2, 9 * hour / 2});
+    const int money = miner.player().Money;
+    miner.prompts.clear();
+    for (const int step : moves.steps) miner.advance(step);
+    const int bonus = hourlySilver / 10 + hourlySilver / 20;
+    EXPECT_EQ(miner.player().Money.value(), money + 4 * hourlySilver + bonus);
+    // The word names the yield that the own mines show apart from what the slaves added.
+    EXPECT_THAT(miner.prompts, testing::ElementsAre(
+                                   fmt::format("9518 Copper Seam,{},{}", 4 * hourlySilver, bonus)));
+    EXPECT_TRUE(miner.told.first.empty());
+  }
+}
+
+// A band that rises free keeps for the occupier what it served till then, as does one whose hour
+// is over; giving the claim up pays its full hours with both.
+TEST_F(MinesSlavesTest, ASlaveGoneBeforeAClaimIsGivenUpStillAddsWhatItServed) {
+  Miner miner;
+  // The first band, in the list's front, rises after half an hour; the second serves out its hour.
+  const auto mine = claimServedBy(miner, {3 * hour / 2, hour});
+  miner.advance(hour);
+  ASSERT_TRUE(townsfolkRevolt(*miner.visit));
+  EXPECT_TRUE(mine->SlavePlayer.empty());
+  miner.advance(hour + 10);
+  const int money = miner.player().Money;
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelOccupyMineral(102); }), 0);
+  EXPECT_EQ(miner.player().Money.value(),
+            money + 2 * hourlySilver + hourlySilver / 20 + hourlySilver / 10);
+}
+
+}  // namespace
+}  // namespace pelor::sandbox
