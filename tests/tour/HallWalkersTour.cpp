@@ -116,7 +116,7 @@ TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
 // A walker that would hide a plate where its walk ends stands at the nearest spot beside it
 // instead. That spot is on the edge of what the plates keep clear, and the same for many walks:
 // of the riders sent before Steward Pell half stood on one spot, of those sent to Hourglass Keeper
-// Wen three in four, one figure with one name. Of thirty walks there, no spot takes a quarter.
+// Wen three in four, one figure with one name. Of twenty moved there, no spot takes a quarter.
 TEST_P(HallTour, WalkersSentBeforeOnePlateStandApart) {
   struct Case {
     int city;
@@ -146,8 +146,10 @@ TEST_P(HallTour, WalkersSentBeforeOnePlateStandApart) {
     SCOPED_TRACE(testing::Message() << city << " by " << townsperson.x << ", mount " << mount);
     UnitData walker;
     walker.setMountLevel(mount);
+    // Walks until twenty of them have been moved: on some seeds only a third of a rider's walks
+    // before Pell are.
     std::vector<Point> stops;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 300 && stops.size() < 20; ++i) {
       // Where the stroll to the townsperson may end.
       const Point target{townsperson.x + ui::hall::randomBetween(-50, 50),
                          townsperson.y + ui::hall::randomBetween(15, 55)};
@@ -155,7 +157,7 @@ TEST_P(HallTour, WalkersSentBeforeOnePlateStandApart) {
           controller->standingSpot(target, walker, ui::hall::MovearoundController::kWalksRight);
       if (stop != target) stops.push_back(stop);
     }
-    ASSERT_GT(stops.size(), 10u);
+    ASSERT_EQ(stops.size(), 20u);
     // The most of them that stand on one spot, within a pixel of it.
     std::size_t most = 0;
     Point piled;
