@@ -158,7 +158,20 @@ void HallTour::standByTheFountain(int mount) {
     advance(3);
     const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
     ASSERT_TRUE(figure && figure->unitTitle());
-    EXPECT_EQ(expectMarksClear(*scene, ownLabelsOf(*figure)), 2);
+    const OwnLabels own = ownLabelsOf(*figure);
+    // Riding, the name that finds no place clear of Nell's mark within a quarter of its length
+    // stays over its figure by the mark, rather than leave it.
+    if (mount == 0) {
+      EXPECT_EQ(expectMarksClear(*scene, own), 2);
+    } else {
+      const Point feet = figure->localToGlobal({0, 0});
+      EXPECT_LE(std::abs(own.name.center().x - feet.x), own.name.width / 2) << "over its figure";
+      for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+        const auto& plate = npc->textName();
+        if (plate && plate->alpha() > 0)
+          EXPECT_TRUE(plate->globalBounds().intersection(own.name).isEmpty()) << "plates read";
+      }
+    }
     picture(fmt::format("hall-own-name-by-the-fountain-{}-{}", mount, at.x));
   }
 }

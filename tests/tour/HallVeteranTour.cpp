@@ -7,12 +7,15 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Global.h"
+#include "game/data/sheets/SheetNPCData.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/tour/Tour.h"
 #include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 
@@ -71,6 +74,34 @@ TEST_P(HallTourOfTheVeteran, TheVeteransOwnNameUnderTheTwoColumnsLeftOfTheHarbou
       }
     }
     picture(fmt::format("hall-veteran-left-of-the-harbour-gate-{}", at.x));
+  }
+}
+
+// Where a tap on Wayfarer Nell leaves the veteran, riding and titled, by her mark, the name that
+// kept off it moved along its line as far as its own length, onto Elder Maren beside her, whose
+// plate then gave way: the name stays by its own figure, and Maren's plate is read.
+TEST_P(HallTourOfTheVeteran, TheVeteransOwnNameStaysByItsFigureAtWayfarerNell) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  wait(1);
+  const auto scene = hall();
+  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(figure && figure->unitTitle() && figure->designationImg()) << "riding, titled";
+  for (const Point at : {Point{400, 262}, Point{420, 262}, Point{440, 262}, Point{440, 275}}) {
+    SCOPED_TRACE(fmt::format("at {} {}", at.x, at.y));
+    scene->playerRole()->moveMgr()->Teleport(at);
+    wait(0.5);
+    const auto& name = figure->unitTitle();
+    EXPECT_EQ(name->alpha(), 1) << "the name is read";
+    const Rect shown = name->globalBounds();
+    const Point feet = figure->localToGlobal({0, 0});
+    EXPECT_LE(std::abs(shown.center().x - feet.x), shown.width / 2) << "over its figure";
+    for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      if (npc->npcData()->ID == 7 && npc->textName()) {
+        EXPECT_EQ(npc->textName()->alpha(), 1) << "Elder Maren's plate is read";
+      }
+    }
+    picture(fmt::format("hall-veteran-at-wayfarer-nell-{}-{}", at.x, at.y));
   }
 }
 

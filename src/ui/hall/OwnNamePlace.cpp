@@ -323,7 +323,7 @@ void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
 
 bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                       DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
-                      LabelReturns& state) {
+                      double along, LabelReturns& state) {
   const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
   if (bounds.isEmpty()) return false;
   const auto clearAt = [&](double across, double down) {
@@ -334,7 +334,7 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
   };
   if (clearAt(0, 0)) return true;
   for (double down = 0; down <= deepest; down += kAsideStep) {
-    for (double by = down > 0 ? 0 : kAsideStep; by <= bounds.width; by += kAsideStep) {
+    for (double by = down > 0 ? 0 : kAsideStep; by <= along * bounds.width; by += kAsideStep) {
       for (const double across : {by, -by}) {
         if (!clearAt(across, down)) continue;
         move(scene, own, across, -down, state.name);

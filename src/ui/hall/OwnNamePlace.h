@@ -71,11 +71,11 @@ void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
 /// where the figure stands by the buttons, as at the gate from the harbour; where there is no such
 /// place near it, it moves down over its figure as little as finds one, `deepest` at most, and
 /// along its line there as little as it must, as under two columns of buttons by the screen's edge,
-/// and else stays, and is left out. With `withTitle`, the title keeps clear
-/// with it. Says whether it stands clear.
+/// and else stays, and is left out. It moves along its line `along` of its length at most. With
+/// `withTitle`, the title keeps clear with it. Says whether it stands clear.
 bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                       DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
-                      LabelReturns& state);
+                      double along, LabelReturns& state);
 
 }  // namespace labels
 }  // namespace pelor::ui::hall

@@ -186,14 +186,20 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // its place alone and the title gives way, as it does to a plate; the name alone may go down
     // over its figure, its foot no lower than the figure's.
     const double deepest = std::max(0.0, stands.feet.y - own->boundsIn(scene).bottom());
-    const auto aside = [&](bool withTitle) {
-      return labels::moveOwnNameAside(scene, view, takenOrMarked, *own, ownTitle, withTitle,
-                                      withTitle ? 0 : deepest, returns);
+    const auto aside = [&](const std::vector<Rect>& clearOf, bool withTitle, double along) {
+      return labels::moveOwnNameAside(scene, view, clearOf, *own, ownTitle, withTitle,
+                                      withTitle ? 0 : deepest, along, returns);
     };
-    if (!aside(titlePlaced) && titlePlaced && aside(false)) titlePlaced = false;
-    place(*own, true);
+    if (!aside(taken, titlePlaced, 1) && titlePlaced && aside(taken, false, 1)) titlePlaced = false;
+    // Off the marks it moves no further than a quarter of its length, still over its figure: one
+    // that went as far as from the buttons would stand over the figure beside, as from Wayfarer
+    // Nell's mark onto Elder Maren. Where there is no such place, it stays by the mark.
+    bool offMarks = aside(takenOrMarked, titlePlaced, 0.25);
+    if (!offMarks && titlePlaced && aside(takenOrMarked, false, 0.25))
+      titlePlaced = false, offMarks = true;
+    place(*own, offMarks);
     // The title over the name has its place with it, the plates having made room for both.
-    if (titlePlaced) place(*ownTitle, true);
+    if (titlePlaced) place(*ownTitle, offMarks);
   }
   for (DisplayObject* plate : plates) place(*plate);
   // Else the title gives way to the plates, as the other titles do.
