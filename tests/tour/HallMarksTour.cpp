@@ -168,8 +168,9 @@ void HallTour::standByTheFountain(int mount) {
       EXPECT_LE(std::abs(own.name.center().x - feet.x), own.name.width / 2) << "over its figure";
       for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
         const auto& plate = npc->textName();
-        if (plate && plate->alpha() > 0)
+        if (plate && plate->alpha() > 0) {
           EXPECT_TRUE(plate->globalBounds().intersection(own.name).isEmpty()) << "plates read";
+        }
       }
     }
     picture(fmt::format("hall-own-name-by-the-fountain-{}-{}", mount, at.x));
