@@ -171,6 +171,17 @@ void HallTour::standByTheFountain(int mount) {
         if (plate && plate->alpha() > 0) {
           EXPECT_TRUE(plate->globalBounds().intersection(own.name).isEmpty()) << "plates read";
         }
+        // By the mark, but never on it, and no plate over it.
+        if (!npc->questMark()) continue;
+        const Rect mark = npc->questMark()->globalBounds();
+        EXPECT_TRUE(mark.intersection(own.name).isEmpty()) << npc->npcData()->Name << "'s mark";
+        EXPECT_TRUE(mark.intersection(own.title).isEmpty()) << npc->npcData()->Name << "'s mark";
+        for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+          const auto& over = other->textName();
+          if (over && over->alpha() > 0) {
+            EXPECT_TRUE(over->globalBounds().intersection(mark).isEmpty()) << "a plate on a mark";
+          }
+        }
       }
     }
     picture(fmt::format("hall-own-name-by-the-fountain-{}-{}", mount, at.x));
