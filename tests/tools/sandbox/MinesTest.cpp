@@ -274,14 +274,12 @@ TEST_F(MinesTest, ATownspersonFightsARaidHalfwayAndThePlayerHearsHowItWentAndWha
   miner.rpc->RequestMineralMessage().callback(
       miner.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
   miner.flush();
-  // Each raid as it began, and the holder's fight against it.
-  ASSERT_EQ(log.size(), 4u);
+  // The holders' fights against the raids, newest first; a raid itself is no fight.
+  ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0]->AtkName, miner.mine(107)->OccupationPlayer->PlayerInfo->Name);
   EXPECT_EQ(log[0]->DefName, "Ann");
-  EXPECT_EQ(log[1]->AtkName, "Ann");
-  EXPECT_EQ(log[1]->DefName, miner.mine(107)->OccupationPlayer->PlayerInfo->Name);
-  EXPECT_EQ(log[2]->AtkName, miner.mine(103)->OccupationPlayer->PlayerInfo->Name);
-  EXPECT_EQ(log[3]->AtkName, "Ann");
+  EXPECT_EQ(log[1]->AtkName, miner.mine(103)->OccupationPlayer->PlayerInfo->Name);
+  EXPECT_EQ(log[1]->DefName, "Ann");
 }
 
 TEST_F(MinesTest, ARaidThatTheServerRefusesSaysWhy) {
@@ -437,16 +435,16 @@ TEST_F(MinesTest, FightsAtTheMinesAreLoggedAndALostOneIsFoughtOnce) {
   miner.rpc->RequestMineralMessage().callback(
       miner.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
   miner.flush();
-  ASSERT_EQ(log.size(), 6u);
-  EXPECT_EQ(log[5]->AtkName, "Ann") << "the newest first";
-  EXPECT_EQ(log[5]->DefName, "Isolde");
-  EXPECT_EQ(log[4]->AtkId, thief) << "a townsperson's raid on the player's mine";
-  EXPECT_EQ(log[4]->DefName, "Ann");
-  EXPECT_EQ(log[3]->DefId, thief) << "the occupier's fight against the thief";
-  EXPECT_EQ(log[2]->AtkName, "Ann") << "the player's own raid";
-  EXPECT_EQ(log[2]->DefName, "Isolde");
+  // Each fight once, newest first; the raids, which are no fights, are not there.
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[3]->AtkName, "Ann") << "the fight for the mine";
+  EXPECT_EQ(log[3]->DefName, "Isolde");
+  EXPECT_EQ(log[2]->AtkName, "Ann") << "the occupier's fight against the thief";
+  EXPECT_EQ(log[2]->DefId, thief);
+  EXPECT_EQ(log[1]->AtkName, "Isolde") << "caught by the occupier";
+  EXPECT_EQ(log[1]->DefName, "Ann");
   EXPECT_EQ(log[0]->AtkName, "Ann") << "the uprising";
-  EXPECT_EQ(log[1]->DefName, "Ann") << "caught by the occupier";
+  EXPECT_EQ(log[0]->DefName, "Isolde");
 }
 
 // A player at a mine is shown as it stands now: its level, and its heroes there as they stand now

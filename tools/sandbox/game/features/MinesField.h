@@ -72,7 +72,8 @@ Mines raidedBy(MineField& field, EntityId player);
 /// below the mine's level.
 bool isFitTeam(Visit& visit, MineField& field, const MineralResDB& mine,
                const std::vector<int>& roleIds, const RecordList<RoleSimpleDB>* ownTeam = nullptr);
-/// Writes a fight, or a raid as it begins, into the log, which keeps the last thirty.
+/// Writes a fight into the log, which keeps the last thirty: one to take a mine, an occupier's
+/// against a thief, or a held band's rising.
 void record(MineField& field, const PlayerIdDB& attacker, const PlayerIdDB& defender, int mineId,
             int time);
 /// Tells the client of a mine that has changed and of the player's lists; and when it will next

@@ -377,9 +377,9 @@ void steal(Visit& visit, const request::CreateMinarelTeam& asked) {
   mine->StealPlayer =
       raidBy(idOf(player), teamOf(*visit.character, *ownedLineUp(visit, asked.roles)),
              visit.world.now() + stealTime);
+  // A raid is no fight, and the log keeps fights alone: the holder's fight against the band, when
+  // it comes, goes into it.
   ++mine->StealTimes;
-  record(field, *mine->StealPlayer->PlayerInfo, *mine->OccupationPlayer->PlayerInfo, mine->ID,
-         visit.world.now());
   asked.reply(0, raidedBy(field, self));
   tell(visit, field, mine);
 }

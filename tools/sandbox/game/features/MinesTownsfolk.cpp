@@ -29,8 +29,6 @@ bool townsfolkSteal(Visit& visit) {
     if (!thief) return false;
     mine->StealPlayer = raidBy(idOf(*thief), townsfolkTeam(thief->Level), now + stealTime);
     ++mine->StealTimes;
-    record(field, *mine->StealPlayer->PlayerInfo, *mine->OccupationPlayer->PlayerInfo, mine->ID,
-           now);
     tell(visit, field, mine);
     return true;
   }
