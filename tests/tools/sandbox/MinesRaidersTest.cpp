@@ -15,6 +15,7 @@
 #include "tools/protocol/ClientSession.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/MinesField.h"
 
 namespace pelor::sandbox {
@@ -144,6 +145,35 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
   miner.page(1, 0);
   back.flush();
   EXPECT_THAT(back.prompts, IsEmpty()) << "told once";
+  miner.world.connected = nullptr;
+}
+
+// Another player takes the miner's mine in a fight: the miner keeps what its full hours have
+// yielded by then, and hears what it brought, as at a claim's end; the new holder's claim begins
+// with nothing.
+TEST_F(MinesTest, AHolderWhoLosesAMineInAFightIsPaidItsFullHoursTillThen) {
+  Miner miner;
+  Rival rival(miner.world);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), rival.visit.get()}; };
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  miner.advance(2 * hour + 600);
+  const int silver = miner.player().Money;
+  miner.prompts.clear();
+  int fought = -100;
+  rival.rpc->RequestOccupyMineralCombat(1, 102, team(101))
+      .callback(rival.owner, [&](int code, auto&&...) { fought = code; });
+  rival.flush();
+  ASSERT_EQ(fought, 0);
+  // Nobody can hurt anybody in this world: Bo's win is taken as the client reports it.
+  rival.visit->character->fight->seeded = nullptr;
+  rival.rpc->LocalCombatEnd(1, 0, {}, {});
+  rival.flush();
+  miner.flush();
+  const auto mine = mines::findMine(miner.world.mineFields.at(World::newServer), 102);
+  ASSERT_EQ(mine->OccupationPlayer->PlayerInfo->Name, "Bo");
+  EXPECT_EQ(miner.player().Money, silver + 2 * hourlySilver);
+  EXPECT_THAT(miner.prompts, ElementsAre(fmt::format("9505 Copper Seam,{}", 2 * hourlySilver)));
+  EXPECT_EQ(mines::earnings(*mine, miner.world.now() + hour), hourlySilver) << "Bo's own hour";
   miner.world.connected = nullptr;
 }
 

@@ -7,7 +7,6 @@
 
 #include "game/data/CombinedName.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
-#include "game/data/sheets/SheetMineralTypeData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
@@ -36,23 +35,6 @@ constexpr int heldOff = 9502;
 /// {0} the occupier, {1} the silver or the gold.
 constexpr int broughtSilver = 9503;
 constexpr int broughtGold = 9504;
-/// {0} the mine's kind, {1} the silver or the gold that the claim brings its holder.
-constexpr int yieldedSilver = 9505;
-constexpr int yieldedGold = 9506;
-/// The same for a robbed claim, {2} what the raiders took.
-constexpr int robbedSilver = 9507;
-constexpr int robbedGold = 9508;
-/// The same for a claim whose slaves added to its yield, {2} (a robbed claim's {3}) what they
-/// added.
-constexpr int servedSilver = 9518;
-constexpr int servedGold = 9519;
-constexpr int servedRobbedSilver = 9520;
-constexpr int servedRobbedGold = 9521;
-/// The word of a claim's end, by whether its slaves added to it, whether it was robbed and
-/// whether it yields gold.
-constexpr int claimOver[2][2][2] = {
-    {{yieldedSilver, yieldedGold}, {robbedSilver, robbedGold}},
-    {{servedSilver, servedGold}, {servedRobbedSilver, servedRobbedGold}}};
 }  // namespace prompts
 
 bool isTownsfolk(World& world, EntityId id) {
@@ -164,6 +146,14 @@ void release(MineralResDB& mine) {
   mine.OccupationPlayer = make<PlayerMineralInfoDB>();
 }
 
+void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
+                std::vector<std::string> words) {
+  if (Visit* client = connectedVisitOf(visit, player))
+    return client->push().GamePrompt(prompt, words);
+  if (characterOf(visit.world, player))
+    field.untold[player.value()].emplace_back(prompt, std::move(words));
+}
+
 namespace {
 
 /// Whether a townsperson holds the mine and a player robs it, and their fight is still to come.
@@ -177,24 +167,6 @@ bool isDefenceDue(World& world, const MineralResDB& mine) {
 /// The holder's name as the mines window shows it, with the server's prefix.
 std::string shownName(const PlayerIdDB& player) {
   return CombinedName::getPlayerName(player.Id, player.Name);
-}
-
-/// Tells a player how a raid or a hold went, by the server's prompt, through the player's own
-/// client whichever client's request or wake has brought the mines up to the clock. A player who
-/// is away is told as it comes in again; the log keeps the fight meanwhile.
-void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
-                std::vector<std::string> words) {
-  if (Visit* client = connectedVisitOf(visit, player))
-    return client->push().GamePrompt(prompt, words);
-  if (characterOf(visit.world, player))
-    field.untold[player.value()].emplace_back(prompt, std::move(words));
-}
-
-/// The name of the mine's kind, as the mines window shows it.
-std::string kindName(const MineralResDB& mine) {
-  const auto info = SheetMineralInfoData::findByPK(mine.ID);
-  const auto type = info ? SheetMineralTypeData::findByPK(info->MineralType) : nullptr;
-  return type ? type->Name : "";
 }
 
 /// When the townsperson fights the band: halfway through the raid.
@@ -263,22 +235,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     mine.StealTimes = mine.StealRes = mine.GainRes = 0;
     return true;
   }
-  // The claim's end pays what it yielded, and says so: the silver or gold came in without a word.
-  // The holder's mines window shows the claim's whole yield, so a robbed claim names what the
-  // raiders took of it as well, and what the slaves' service added comes on top of it, in the
-  // same word: a toast takes the place of the one before.
-  const int yielded = claimYield(mine, occupier->EndTime);
-  const int bonus = slaveBonus(mine, occupier->EndTime);
-  credit(visit, occupier->PlayerInfo->Id, mine, earnings(mine, occupier->EndTime));
-  if (yielded > 0 || bonus > 0) {
-    const bool inGold = areaOf(mine) == goldArea;
-    const int robbed = mine.StealRes.value();
-    std::vector<std::string> words = {kindName(mine), std::to_string(yielded)};
-    if (robbed > 0) words.push_back(std::to_string(robbed));
-    if (bonus > 0) words.push_back(std::to_string(bonus));
-    const int prompt = prompts::claimOver[bonus > 0][robbed > 0][inGold];
-    tellPlayer(visit, field, occupier->PlayerInfo->Id, prompt, std::move(words));
-  }
+  payClaim(visit, field, mine, occupier->EndTime);
   if (const auto holder = characterOf(visit.world, occupier->PlayerInfo->Id))
     countSpanScore(visit.world, *holder, SpanScore::MineHeld);
   release(mine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/records/CityPlayerDB.h"
@@ -62,6 +63,14 @@ void dismiss(MineralResDB& mine, const Ref<StealPlayerMineralInfoDB>& slave, int
 /// Hands a player the silver or gold of a mine: told at once if the player is connected, by
 /// whichever client.
 void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount);
+/// Tells a player how a raid or a hold went, by the server's prompt, through the player's own
+/// client whichever client's request or wake has brought the mines up to the clock. A player who
+/// is away is told as it comes in again; the log keeps the fight meanwhile.
+void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
+                std::vector<std::string> words);
+/// Pays the occupier what the claim has earned by `until`, when it ends or is lost in a fight,
+/// and says what it brought.
+void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until);
 
 /// The mine of that id, or null.
 Ref<MineralResDB> findMine(MineField& field, int id);

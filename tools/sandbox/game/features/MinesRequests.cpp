@@ -180,6 +180,8 @@ int winMine(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
   const auto defender = mine->OccupationPlayer->PlayerInfo;
   record(field, *idOf(visit.player()), *defender, mine->ID, visit.world.now());
   if (mine->State != 0 && std::ssize(heldBy(field, visit.player().entityId)) < mostMines) {
+    // The holder who lost it keeps what its full hours and its slaves earned till the fight.
+    payClaim(visit, field, *mine, visit.world.now());
     occupy(*mine, idOf(visit.player()), teamOf(*visit.character, fight.heroes), visit.world.now());
   }
   tell(visit, field, mine);

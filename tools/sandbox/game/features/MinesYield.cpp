@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetMineralTypeData.h"
@@ -20,6 +22,34 @@ int hourlyYield(const MineralResDB& mine) {
 }
 
 namespace {
+
+/// The rows of the prompt sheet that say what a claim brings its holder.
+namespace prompts {
+/// {0} the mine's kind, {1} the silver or the gold that the claim brings its holder.
+constexpr int yieldedSilver = 9505;
+constexpr int yieldedGold = 9506;
+/// The same for a robbed claim, {2} what the raiders took.
+constexpr int robbedSilver = 9507;
+constexpr int robbedGold = 9508;
+/// The same for a claim whose slaves added to its yield, {2} (a robbed claim's {3}) what they
+/// added.
+constexpr int servedSilver = 9518;
+constexpr int servedGold = 9519;
+constexpr int servedRobbedSilver = 9520;
+constexpr int servedRobbedGold = 9521;
+/// The word of a claim's end, by whether its slaves added to it, whether it was robbed and
+/// whether it yields gold.
+constexpr int claimOver[2][2][2] = {
+    {{yieldedSilver, yieldedGold}, {robbedSilver, robbedGold}},
+    {{servedSilver, servedGold}, {servedRobbedSilver, servedRobbedGold}}};
+}  // namespace prompts
+
+/// The name of the mine's kind, as the mines window shows it.
+std::string kindName(const MineralResDB& mine) {
+  const auto info = SheetMineralInfoData::findByPK(mine.ID);
+  const auto type = info ? SheetMineralTypeData::findByPK(info->MineralType) : nullptr;
+  return type ? type->Name : "";
+}
 
 /// What each slave adds to the hourly yield while it serves.
 constexpr int slaveBonusPercent = 10;
@@ -76,6 +106,24 @@ void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount)
     Player& other = *character->player;
     if (other.entityId == player) addTo(inGold ? other.Gold : other.Money, amount);
   }
+}
+
+// The silver or gold came in without a word. The holder's mines window shows the claim's whole
+// yield, so a robbed claim names what the raiders took of it as well, and what the slaves' service
+// added comes on top of it, in the same word: a toast takes the place of the one before.
+void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until) {
+  const EntityId holder = mine.OccupationPlayer->PlayerInfo->Id;
+  const int yielded = claimYield(mine, until);
+  const int bonus = slaveBonus(mine, until);
+  credit(visit, holder, mine, earnings(mine, until));
+  if (yielded <= 0 && bonus <= 0) return;
+  const bool inGold = areaOf(mine) == goldArea;
+  const int robbed = mine.StealRes.value();
+  std::vector<std::string> words = {kindName(mine), std::to_string(yielded)};
+  if (robbed > 0) words.push_back(std::to_string(robbed));
+  if (bonus > 0) words.push_back(std::to_string(bonus));
+  tellPlayer(visit, field, holder, prompts::claimOver[bonus > 0][robbed > 0][inGold],
+             std::move(words));
 }
 
 }  // namespace pelor::sandbox::mines
