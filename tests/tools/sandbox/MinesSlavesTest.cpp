@@ -2,8 +2,11 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "game/data/sheets/SheetMineralInfoData.h"
+#include "game/data/sheets/SheetMineralTypeData.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
 #include "tests/tools/sandbox/MinesTest.h"
@@ -16,12 +19,12 @@ using namespace mining;
 
 class MinesSlavesTest : public MinesTest {
  protected:
-  /// The miner's mine 102, claimed now, with a townsperson's band serving it until each of `ends`
-  /// (seconds from now): each band has served since an hour before its end.
-  static Ref<MineralResDB> claimServedBy(Miner& miner, const std::vector<int>& ends) {
-    EXPECT_EQ(miner.occupy(102, team(101)), 0);
+  /// The miner's mine `id` (102 by default), claimed now, with a townsperson's band serving it
+  /// until each of `ends` (seconds from now): each band has served since an hour before its end.
+  static Ref<MineralResDB> claimServedBy(Miner& miner, const std::vector<int>& ends, int id = 102) {
+    EXPECT_EQ(miner.occupy(id, team(101)), 0);
     MineField& field = mineField(*miner.visit);
-    const auto mine = mines::findMine(field, 102);
+    const auto mine = mines::findMine(field, id);
     const auto folk = mines::findMine(field, 103)->OccupationPlayer->PlayerInfo;
     for (const int end : ends) {
       mine->SlavePlayer.push_back(
@@ -75,6 +78,37 @@ TEST_F(MinesSlavesTest, ASlaveGoneBeforeAClaimIsGivenUpStillAddsWhatItServed) {
   ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelOccupyMineral(102); }), 0);
   EXPECT_EQ(miner.player().Money.value(),
             money + 2 * hourlySilver + hourlySilver / 20 + hourlySilver / 10);
+}
+
+// A slave's share is a tenth of an hour's yield for an hour served, to the nearest coin: at a mine
+// of the gold area, whose yield is small, a slave's hour still adds to it. Cut down, a full hour
+// at a mine of 9 gold an hour added nothing.
+TEST_F(MinesSlavesTest, ASlavesShareOfAGoldMinesSmallYieldComesToTheNearestCoin) {
+  const struct {
+    int gold;
+    std::vector<int> ends;
+    int bonus;
+  } cases[] = {
+      {.gold = 9, .ends = {3 * hour / 2}, .bonus = 1},          // 0.9
+      {.gold = 12, .ends = {hour, 17 * hour / 4}, .bonus = 2},  // 1.2 and 0.9
+      {.gold = 9, .ends = {4 * hour + hour / 2}, .bonus = 0},   // 0.45
+      {.gold = 12, .ends = {4 * hour + hour / 2}, .bonus = 1},  // 0.6
+  };
+  for (const auto& claim : cases) {
+    SCOPED_TRACE(fmt::format("{} gold, slaves until {}", claim.gold, fmt::join(claim.ends, ",")));
+    sheets.add(SheetMineralTypeData{.type = 2, .Name = "Silver Vein", .GoldValue = claim.gold});
+    sheets.add(SheetMineralInfoData{.ID = 309, .MineralArea = 3, .MineralType = 2});
+    Miner miner;
+    claimServedBy(miner, claim.ends, 309);
+    const int before = miner.player().Gold;
+    miner.prompts.clear();
+    miner.advance(5 * hour);
+    EXPECT_EQ(miner.player().Gold.value(), before + 4 * claim.gold + claim.bonus);
+    if (claim.bonus > 0) {
+      EXPECT_THAT(miner.prompts, testing::ElementsAre(fmt::format("9519 Silver Vein,{},{}",
+                                                                  4 * claim.gold, claim.bonus)));
+    }
+  }
 }
 
 }  // namespace

@@ -60,14 +60,17 @@ int fullHours(const MineralResDB& mine, int until) {
 }
 
 /// What a slave's service by `until` adds to the yield: a tenth of the hourly yield for each hour
-/// that it served the occupation, counted to the second.
+/// that it served the occupation, counted to the second, to the nearest coin (a half up). Cut
+/// down, a slave's full hour at a mine of the gold area, which yields 9 or 12 an hour, would add
+/// nothing.
 int bonusOf(const MineralResDB& mine, const StealPlayerMineralInfoDB& slave, int until) {
   const auto& occupation = *mine.OccupationPlayer;
   const int from = std::max((slave.EndTime - slaveryTime).value(), occupation.StartTime.value());
   const int to = std::min({slave.EndTime.value(), occupation.EndTime.value(), until});
   if (to <= from) return 0;
-  return static_cast<int>(std::int64_t{to - from} * hourlyYield(mine) * slaveBonusPercent /
-                          (std::int64_t{100} * hour));
+  const std::int64_t share = std::int64_t{to - from} * hourlyYield(mine) * slaveBonusPercent;
+  const std::int64_t whole = std::int64_t{100} * hour;
+  return static_cast<int>((2 * share + whole) / (2 * whole));
 }
 
 }  // namespace
