@@ -80,6 +80,41 @@ TEST_F(MinesSlavesTest, ASlaveGoneBeforeAClaimIsGivenUpStillAddsWhatItServed) {
             money + 2 * hourlySilver + hourlySilver / 20 + hourlySilver / 10);
 }
 
+// Halfway through its hour, a townsperson's band held at the player's mine rises once, and the
+// log keeps the fight: a band weaker than the holder's serves out its hour, a stronger one goes
+// free, and what it served till then is kept for the claim.
+TEST_F(MinesSlavesTest, ATownspersonsBandHeldAtTheMineRisesOnceHalfwayThroughItsHour) {
+  const struct {
+    const char* name;
+    int power;
+    bool freed;
+    int bonus;
+  } cases[] = {
+      {.name = "weaker", .power = 0, .freed = false, .bonus = hourlySilver / 10},
+      {.name = "stronger", .power = 1'000'000'000, .freed = true, .bonus = hourlySilver / 20},
+  };
+  for (const auto& band : cases) {
+    SCOPED_TRACE(band.name);
+    Miner miner;
+    const auto mine = claimServedBy(miner, {hour});
+    const auto slave = mine->SlavePlayer.at(0);
+    slave->CombatPower = band.power;
+    const auto& log = miner.world.mineFields.at(World::newServer).log;
+    miner.advance(hour / 2 - 1);
+    EXPECT_TRUE(log.empty());
+    miner.advance(1);
+    ASSERT_EQ(log.size(), 1u) << "told unasked, as it rises";
+    EXPECT_EQ(log[0]->AtkId, slave->PlayerInfo->Id);
+    EXPECT_EQ(log[0]->DefName, "Ann");
+    ASSERT_EQ(miner.told.first.size(), 1u);
+    EXPECT_EQ(miner.told.first[0]->SlavePlayer.size(), band.freed ? 0u : 1u);
+    const int money = miner.player().Money;
+    miner.advance(4 * hour);
+    EXPECT_EQ(log.size(), 1u) << "it rises once";
+    EXPECT_EQ(miner.player().Money.value(), money + 4 * hourlySilver + band.bonus);
+  }
+}
+
 // A slave's share is a tenth of an hour's yield for an hour served, to the nearest coin: at a mine
 // of the gold area, whose yield is small, a slave's hour still adds to it. Cut down, a full hour
 // at a mine of 9 gold an hour added nothing.

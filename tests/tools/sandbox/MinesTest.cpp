@@ -498,7 +498,8 @@ TEST_F(MinesTest, TheVeteranHoldsARobbedMineWithASlaveUntilOthersAct) {
       client.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
   client.flush();
   EXPECT_TRUE(held.empty());
-  EXPECT_EQ(log.size(), 4u) << "two of its history, the uprising and the loss";
+  EXPECT_EQ(log.size(), 5u)
+      << "two of its history, the slave's rising as it came in, the uprising and the loss";
 }
 
 }  // namespace

@@ -198,9 +198,43 @@ bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   return true;
 }
 
+/// When a townsperson's band held at a player's mine rises: halfway through its hour.
+int risingTime(const StealPlayerMineralInfoDB& slave) {
+  return slave.EndTime - slaveryTime / 2;
+}
+
+/// Whether a townsperson's band held at a player's mine is still to rise, while the claim runs.
+bool isRisingDue(World& world, const MineralResDB& mine, const StealPlayerMineralInfoDB& slave) {
+  return mine.State != 0 && !slave.Symbol &&
+         !isTownsfolk(world, mine.OccupationPlayer->PlayerInfo->Id) &&
+         isTownsfolk(world, slave.PlayerInfo->Id) &&
+         risingTime(slave) < mine.OccupationPlayer->EndTime;
+}
+
+/// Halfway through its hour, a townsperson's band held at a player's mine rises once, as a held
+/// band may: the stronger team wins, the holder on a tie. A band that wins goes free, and what it
+/// served is kept for the holder; one that loses serves out its hour. The fight goes into the log.
+bool rise(World& world, MineField& field, MineralResDB& mine, int now) {
+  bool changed = false;
+  const auto held = mine.SlavePlayer;
+  for (const auto& slave : held) {
+    if (!slave || !isRisingDue(world, mine, *slave) || risingTime(*slave) > now) continue;
+    const int at = risingTime(*slave);
+    const auto& holder = *mine.OccupationPlayer;
+    record(field, *slave->PlayerInfo, *holder.PlayerInfo, mine.ID, at);
+    if (slave->CombatPower > holder.CombatPower) {
+      dismiss(mine, slave, at);
+    } else {
+      slave->Symbol = true;
+    }
+    changed = true;
+  }
+  return changed;
+}
+
 /// Ends what the clock has passed: a townsperson's fight against a raid, steals (the thief takes
-/// half an hour's yield, and hears of it), slaveries, and occupations, which townsfolk begin again
-/// at once.
+/// half an hour's yield, and hears of it), a held townsperson's rising, slaveries, and
+/// occupations, which townsfolk begin again at once.
 bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   bool changed = defend(visit, field, mine, now);
   if (!isEmpty(mine.StealPlayer) && mine.StealPlayer->EndTime <= now) {
@@ -216,6 +250,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     mine.StealPlayer = make<StealPlayerMineralInfoDB>();
     changed = true;
   }
+  changed = rise(visit.world, field, mine, now) || changed;
   // A slave's hour that ended by now adds to the yield what it served of the claim, whether the
   // claim ended before it or after: the same whether the mines are followed as the clock runs or
   // after a move of the clock.
@@ -371,6 +406,7 @@ int nextEnd(World& world, const MineField& field, EntityId player) {
     if (robs && isDefenceDue(world, *mine)) consider(defenceTime(*mine));
     for (const auto& slave : mine->SlavePlayer) {
       if (held || slave->PlayerInfo->Id == player) consider(slave->EndTime);
+      if (held && isRisingDue(world, *mine, *slave)) consider(risingTime(*slave));
     }
   }
   // What ends on the page that the client shows: without word of it the client would hold a
