@@ -18,6 +18,7 @@
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
 namespace {
@@ -102,6 +103,46 @@ TEST_P(HallTourOfTheVeteran, TheVeteransOwnNameStaysByItsFigureAtWayfarerNell) {
       }
     }
     picture(fmt::format("hall-veteran-at-wayfarer-nell-{}-{}", at.x, at.y));
+  }
+}
+
+// The veteran who has walked to a townsperson and closed the window that opened there reads the
+// plate risen over the name or slid along its line, beyond the figure's box: a tap on it walked to
+// the wall behind and opened nothing, leaving the horse over the plates beside. Each tap on a plate
+// where it is read, the first and again after the window, opens its figure there.
+TEST_P(HallTourOfTheVeteran, ATapOnAPlateWhereItIsReadOpensItsFigureAgain) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  wait(1);
+  const auto scene = hall();
+  const auto windows = Global::windowMgr();
+  const auto plateOf = [&](int id) -> Ref<MovieClip> {
+    for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      if (npc->npcData()->ID == id) return npc->textName();
+    }
+    return nullptr;
+  };
+  // Elder Maren, Festival Crier Wynn, Steward Pell and Host Odo.
+  for (const int id : {7, 27, 28, 40}) {
+    const auto npc = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(npc);
+    SCOPED_TRACE(npc->Name);
+    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
+    for (const int tapNo : {1, 2}) {
+      SCOPED_TRACE(fmt::format("tap {}", tapNo));
+      const auto plate = plateOf(id);
+      ASSERT_TRUE(plate && plate->alpha() == 1) << "the plate is read";
+      tap(plate);
+      for (int step = 0; step < 50 && !windows->windowIsOpen(npc->ActionId); ++step) wait(0.1);
+      const Point at = scene->playerRole()->moveMgr()->position();
+      EXPECT_LT(std::hypot(at.x - stand.x, at.y - stand.y), 1)
+          << "before the figure, not at " << at.x << "," << at.y;
+      ASSERT_TRUE(windows->windowIsOpen(npc->ActionId)) << "its window opens";
+      windows->closeWindow();
+      waitUntil([&] { return !windows->windowIsOpen(npc->ActionId) && !scene->isFrozen(); });
+      wait(1);
+    }
+    picture(fmt::format("hall-veteran-after-a-second-tap-on-the-plate-of-{}", id));
   }
 }
 

@@ -69,9 +69,10 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void enableBot() override;
   void enablePlayerNameDisplay();
 
-  /// The first NPC of the city, in the sheet's order, whose box holds a tap on the ground at
-  /// `tap`. Scenery is ground, and so is a box whose figure stands wholly off the screen. The
-  /// player's own figure takes no taps: one on it falls to the box that it stands in.
+  /// The NPC whose plate, where it is read, holds a tap on the ground at `tap`, else the first NPC
+  /// of the city, in the sheet's order, whose box holds it. Scenery is ground, and so is a box
+  /// whose figure stands wholly off the screen. The player's own figure takes no taps: one on it
+  /// falls to the box that it stands in.
   Row<SheetNPCData> npcAt(Point tap) const;
 
   const ConvexHull& walls() const { return collisionConvexHull_; }

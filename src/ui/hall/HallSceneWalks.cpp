@@ -66,6 +66,19 @@ void HallScene::walkToTap(Point tap) {
 }
 
 Row<SheetNPCData> HallScene::npcAt(Point tap) const {
+  // A plate is tapped where it is read: one risen over the player's own name, or slid along its
+  // line, may stand beyond its figure's box, where the tap would walk to the ground behind it.
+  if (unitLayer_) {
+    for (const auto& child : unitLayer_->children()) {
+      const auto figure = refCast<NPCSceneUnit>(child);
+      if (!figure || !figure->visible() || !figure->npcData() ||
+          figure->npcData()->Type == kSceneryType)
+        continue;
+      const auto& plate = figure->textName();
+      if (!plate || !plate->visible() || plate->alpha() <= 0) continue;
+      if (plate->boundsIn(*unitLayer_).contains(tap)) return figure->npcData();
+    }
+  }
   for (const auto npc : SheetNPCData::getDatas()) {
     if (npc->Type != kSceneryType && npc->SceneId == hallsceneId_ && hits(*npc, tap) &&
         isInSight(npc->ID)) {
