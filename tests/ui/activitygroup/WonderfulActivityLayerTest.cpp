@@ -347,6 +347,18 @@ TEST_F(ActivityGroups, TheRechargeReturnPaneShowsHalfOfTodayTomorrow) {
   EXPECT_TRUE(shows("elsewhere"));
 }
 
+// A purchase comes back as the group's new value while the pane is shown: both figures follow it,
+// with no other group chosen in between.
+TEST_F(ActivityGroups, TheRechargeReturnPaneFollowsTheGoldRechargedWhileShown) {
+  openWith({group(3)});
+  EXPECT_TRUE(shows(Lang::RechargeReturn_Today() + "0"));
+  server.push().UpdateActivitGroupVals(3, 181);
+  settle();
+  EXPECT_TRUE(shows(Lang::RechargeReturn_Today() + "181"));
+  EXPECT_FALSE(shows(Lang::RechargeReturn_Today() + "0"));
+  EXPECT_EQ(findAll<ImageNumbers>(frame).at(0)->num(), 90);
+}
+
 TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNextUpToTheLast) {
   struct Case {
     int vip;

@@ -95,6 +95,8 @@ void ActivityManager::setGroupValue(int groupId, int value) {
   for (const auto& group : groups_) {
     if (group->groupId == groupId) group->iVal1 = value;
   }
+  // A shown pane draws the new value at once: the gold recharged today follows a purchase.
+  checkWonderfulActivity();
 }
 
 void ActivityManager::setProgress(int activityId, int targetType, int progress) {
