@@ -220,8 +220,8 @@ TEST_F(Mail, HalfOfADaysGoldComesBackByMailTheNextDay) {
   tap(mailButton());
   openMail("Gold Back");
   waitFor(
-      "You recharged 60 gold in a day: half of it comes back to you, the 30 gold that this "
-      "mail brings.");
+      "Your Gold Back gift pack: you recharged 60 gold in a day, and half of it, 30 gold, comes "
+      "back with this mail. Claim it below.");
   tap("Claim");
   waitFor("You take what the mail brought:");
   waitUntil([&] { return player()->Gold == gold + 30; });

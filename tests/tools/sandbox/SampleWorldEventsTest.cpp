@@ -112,22 +112,25 @@ TEST_F(SampleWorldTest, TheHarvestBannerNamesTheTownspersonWhoHandsOutTheBasketA
 // The gold back's pane and its group's note say when the gold comes back: as the calendar day that
 // counts the gold recharged turns, not the play day of the other groups, whose "today" ends at
 // 04:00; the note said that the gold bought "today" came back "tomorrow", beside the hunters'
-// "today" of the play day. The note also says where the gold comes, as the sandbox sends it: by
-// mail, where the pane speaks only of a gift pack among the player's rewards.
+// "today" of the play day. Both say what comes and where, as the sandbox sends it: a gift pack in a
+// mail, claimed there; the pane's words spoke of a gift pack among the player's rewards, which no
+// window lists, beside the note's mail.
 TEST_F(SampleWorldTest, TheGoldBacksWordsNameTheHourAtWhichItsDayTurns) {
   constexpr int goldBack = 2;
   SandboxClient client;
   const LocalTime turn = LocalTime::fromMillis(calendarDayStartMillis(client.world, 1));
   const std::string hour = fmt::format("{:02}:{:02}", turn.hour, turn.minute);
-  const std::string words = Lang::RechargeReturn_Desc();
-  EXPECT_THAT(words, testing::HasSubstr(hour));
-  EXPECT_THAT(words, testing::HasSubstr("gift pack"));
   const auto group = SheetActivityGroupData::findByPK(goldBack);
   ASSERT_TRUE(group);
   EXPECT_EQ(group->Type, 7);
-  EXPECT_THAT(group->Desc, testing::HasSubstr(hour));
   EXPECT_THAT(group->Desc, testing::Not(testing::HasSubstr("today")));
-  EXPECT_THAT(group->Desc, testing::HasSubstr("by mail"));
+  for (const std::string& words : {Lang::RechargeReturn_Desc(), group->Desc}) {
+    EXPECT_THAT(words, testing::HasSubstr(hour));
+    EXPECT_THAT(words, testing::HasSubstr("gift pack"));
+    EXPECT_THAT(words, testing::HasSubstr("mail"));
+    EXPECT_THAT(words, testing::HasSubstr("claim"));
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr("rewards")));
+  }
 }
 
 // Every VIP level of the sample's VIP sheet, up to its last, has a daily purse in the Patronage

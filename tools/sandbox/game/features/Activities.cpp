@@ -191,9 +191,9 @@ void returnRecharge(Visit& visit, const RechargeDay& past) {
     const auto mail = make<MailInfo>();
     mail->Subject = row->GroupName;
     mail->Body = fmt::format(
-        "You recharged {} gold in a day: half of it comes back to you, the {} gold that this "
-        "mail brings.",
-        past.gold, returned);
+        "Your {} gift pack: you recharged {} gold in a day, and half of it, {} gold, comes back "
+        "with this mail. Claim it below.",
+        row->GroupName, past.gold, returned);
     mail->Resources = {ResourceDB::create(Enums::eResourceType_Gold, returned)};
     return deliver(visit, mail);
   }
