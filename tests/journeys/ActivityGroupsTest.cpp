@@ -127,6 +127,10 @@ TEST_F(ActivityGroups, TheCrierShowsTheGroupsAndAGoalReachedIsClaimedOnce) {
   const auto vip = findAll<ui::recharge::VIPLayer>(stage.get()).at(0);
   tap(vip->childAt(vip->numChildren() - 1));
   wait(0.5);
+  // Gold bought while the pane is shown: both of its figures follow at once.
+  sandbox.game->act("deeds.count", {"recharged", "60"});
+  waitFor(Lang::RechargeReturn_Today() + "67");
+  EXPECT_EQ(findAll<ImageNumbers>(stage.get()).at(0)->num(), 33);
 
   tap(rowOf(hunterGroup));
   wait(0.3);
