@@ -118,6 +118,36 @@ class PriceScaleTest : public testing::Test {
   test::TestContent content;
 };
 
+// A good that silver buys as well as gold costs in silver what it costs in gold at the one rate of
+// silver to a gold piece, within the bound of one good's prices, and a pack of one size asks one
+// price in silver in every shop: the gem shop sold Gem Shards at 3000 silver a piece, a third of
+// their 20 gold, one Star Crystal for 55000 silver where the market asked 60000 (and 100 gold, some
+// 45000), and the mystic shop three Grand Elixirs for 90000, half of their gold price.
+TEST_F(PriceScaleTest, SilverBuysAGoodAtTheRateAtWhichItBuysTheOthers) {
+  const ShopPieces shops;
+  const double rate = shops.silverPerGold();
+  EXPECT_NEAR(rate, 450, 50);
+  int both = 0;
+  for (const auto& [item, piece] : shops.silver) {
+    const auto inGold = shops.gold.find(item);
+    if (inGold == shops.gold.end()) continue;
+    ++both;
+    const double asked = piece / inGold->second;
+    EXPECT_LE(asked, rate * oneGoodsBound) << nameOf(item) << ": " << piece << " silver a piece";
+    EXPECT_GE(asked, rate / oneGoodsBound) << nameOf(item) << ": " << piece << " silver a piece";
+  }
+  EXPECT_GE(both, 5);
+  std::map<std::pair<int, int>, std::vector<int>> packs;
+  for (const auto& row : SheetGoodsData::getDatas()) {
+    if (row->ItemNum > 0 && row->Num > 0 && row->Type == 1)
+      packs[{row->ItemId, row->ItemNum}].push_back(row->Num);
+  }
+  for (const auto& [pack, prices] : packs) {
+    const auto [cheapest, dearest] = std::ranges::minmax(prices);
+    EXPECT_EQ(cheapest, dearest) << nameOf(pack.first) << " ×" << pack.second;
+  }
+}
+
 // A token, a medal and a seal are worth as much, some four a gold piece: the guild asked 110 seals
 // for a Talent Stone where the arena asked 100 medals, and the fights' goods that only silver buys
 // elsewhere stood at no rate at all (a Minor Elixir 20 medals, some eight a gold piece's worth).
