@@ -7,6 +7,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Global.h"
+#include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/tour/Tour.h"
@@ -144,6 +145,44 @@ TEST_P(HallTourOfTheVeteran, ATapOnAPlateWhereItIsReadOpensItsFigureAgain) {
     }
     picture(fmt::format("hall-veteran-after-a-second-tap-on-the-plate-of-{}", id));
   }
+}
+
+// In the harbour, from Courier Tamsin, where the veteran had read its messages: Caravan Master
+// Sef's plate beside, slid out of the way of the name, stood beyond his box, and the first tap on
+// it walked to the wall behind him and opened nothing; a second tap, from there, opened his window.
+TEST_P(HallTourOfTheVeteran, TheFirstTapOnCaravanMasterSefsPlateFromCourierTamsinOpensHim) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  wait(1);
+  const auto windows = Global::windowMgr();
+  const auto tamsin = SheetNPCData::findByPK(46);
+  const auto sef = SheetNPCData::findByPK(17);
+  ASSERT_TRUE(tamsin && sef);
+  // Through the harbour gate to her, as the player who taps her on the way does.
+  Global::sceneMgr()->walkToNpcInItsCity(tamsin->ID);
+  waitUntil([&] { return windows->windowIsOpen(tamsin->ActionId); });
+  windows->closeWindow();
+  waitUntil([&] { return hall() && !hall()->isFrozen(); });
+  wait(1);
+  const auto scene = hall();
+  Ref<ui::hall::NPCSceneUnit> figure;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    if (npc->npcData()->ID == sef->ID) figure = npc;
+  }
+  ASSERT_TRUE(figure);
+  const auto& plate = figure->textName();
+  ASSERT_TRUE(plate && plate->alpha() == 1) << "his plate is read";
+  // At its end away from his figure, as far as a tap on it may fall from his box.
+  const Rect shown = plate->globalBounds();
+  const double figureX = figure->localToGlobal({0, 0}).x;
+  stage.tap({shown.center().x > figureX ? shown.right() - 6 : shown.x + 6, shown.center().y});
+  // The veteran, whose expeditions are open, meets their entry there.
+  const int his = WindowIds::WINDOW_BURNINGEXPENTERLAYER;
+  for (int step = 0; step < 50 && !windows->windowIsOpen(his); ++step) wait(0.1);
+  const Point at = scene->playerRole()->moveMgr()->position();
+  EXPECT_LT(std::hypot(at.x - sef->PosX, at.y - (sef->PosY + 15.0)), 1)
+      << "before him, not at " << at.x << "," << at.y;
+  EXPECT_TRUE(windows->windowIsOpen(his)) << "his window opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTourOfTheVeteran, testing::Values(450, 600));
