@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetAchievementData.h"
 #include "game/records/BlackMarketDB.h"
 #include "game/records/ItemDB.h"
 #include "game/records/MarketStateDB.h"
@@ -14,6 +15,8 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/CombatTest.h"
 #include "tools/sandbox/game/World.h"
+#include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Fights.h"
 
 namespace pelor::sandbox {
@@ -52,8 +55,18 @@ TEST_F(CombatTest, SweepsNeedThreeStarsAndPayWithTicketsThenGold) {
   EXPECT_EQ(sweep(1).first, refused) << "no ticket, and gold alone needs VIP level 1";
 }
 
-TEST_F(CombatTest, ASweepsRunsAreWonFightsToTheBlackMarket) {
+// The day's deeds (which the daily quests and the hunting group read), the achievements and the
+// black market count a sweep's runs as they count fought wins.
+TEST_F(CombatTest, ASweepsRunsAreWonFightsToAllThatCountThem) {
+  test::TestRuntime runtime;
+  constexpr int tenWins = 77;
+  sheets.add<SheetAchievementData>({{.ID = tenWins, .TriggerType = feats::fightsWon, .Arg1 = 10}});
+  enterAchievements(*visit);
+  const auto& deeds = visit->character->deeds;
+  const auto& feats = visit->character->achievements.progress;
   fight(1, won, 0);
+  ASSERT_EQ(deeds.fightsWon, 1);
+  ASSERT_EQ(feats.at(tenWins), 1);
   world.movesByItself = true;
   int markets = 0;
   rpc->handle_UpdateBlackMarket(owner, [&](const Ref<BlackMarketDB>&) { ++markets; });
@@ -72,9 +85,17 @@ TEST_F(CombatTest, ASweepsRunsAreWonFightsToTheBlackMarket) {
   // Enough soul stones of a hero of the band to pay the cheapest offer.
   visit->addItem(3101, 20);
   ASSERT_EQ(sweep(2), 0);
+  EXPECT_EQ(deeds.fightsWon, 3);
+  EXPECT_EQ(feats.at(tenWins), 3);
   EXPECT_EQ(markets, 0);
   ASSERT_EQ(sweep(1), 0);
   EXPECT_EQ(markets, 1) << "the third won fight opens it";
+  EXPECT_EQ(deeds.fightsWon, 4);
+
+  player().Power = 0;
+  EXPECT_NE(sweep(1), 0);
+  EXPECT_EQ(deeds.fightsWon, 4) << "a refused sweep counts nothing";
+  EXPECT_EQ(feats.at(tenWins), 4);
 }
 
 // In a world that moves by itself, every fifth won fight (a sweep's runs among them) opens the

@@ -59,6 +59,7 @@ TEST_F(RunsTest, AFloorPassedBeforeIsSweptForATicketOrAGoldPieceALevel) {
     player().Gold = c.gold;
     visit->addItem(Enums::ITEMID_SWEEP, c.tickets - visit->countOf(Enums::ITEMID_SWEEP));
     const int money = player().Money;
+    const int wins = visit->character->deeds.fightsWon;
     int code = -100;
     std::size_t levels = 0;
     std::string rewards;
@@ -71,6 +72,8 @@ TEST_F(RunsTest, AFloorPassedBeforeIsSweptForATicketOrAGoldPieceALevel) {
                                             });
     flush();
     EXPECT_EQ(code, c.code);
+    EXPECT_EQ(visit->character->deeds.fightsWon - wins, c.code == 0 ? 2 : 0)
+        << "each level swept is a won fight";
     EXPECT_EQ(visit->countOf(Enums::ITEMID_SWEEP), c.ticketsAfter);
     EXPECT_EQ(player().Gold, c.goldAfter);
     if (c.code != 0) continue;

@@ -56,12 +56,21 @@ void finish(Visit& visit, const Fight& fight, int outcome, int deathCount) {
   const bool shopOpened = outcome == won && shopsAfterWin(visit);
   visit.push().CombatEnd(outcome, rewards, extra);
   if (outcome != won) return;
-  countDeed(visit, Deed::FightWon, 1);
-  countFeat(visit, feats::fightsWon);
   if (const auto way = spanScoreOf(fight.sceneType))
     countSpanScore(visit.world, *visit.character, *way);
-  openMarketAfterWin(visit, 1, shopOpened);
+  countWins(visit, 1, shopOpened);
 }
+
+}  // namespace
+
+void countWins(Visit& visit, int wins, bool shopOpened) {
+  if (wins <= 0) return;
+  countDeed(visit, Deed::FightWon, wins);
+  countFeat(visit, feats::fightsWon, wins);
+  openMarketAfterWin(visit, wins, shopOpened);
+}
+
+namespace {
 
 void endFight(Visit& visit, const request::LocalCombatEnd& end) {
   end.reply(0);

@@ -106,6 +106,11 @@ int modeSilver(const Visit& visit);
 int winMode(Visit& visit, const Fight& fight, int deathCount, RecordList<ResourceDB>& rewards);
 /// Gives the player a reward of a fight, or of a box: the heroes share what is for heroes.
 void giveResource(Visit& visit, std::span<const int> heroes, const ResourceDB& reward);
+/// Counts won fights, a fought one or each run of a sweep alike, for all that counts them: the
+/// day's deeds (the daily quests and the activity groups), the achievements and the black market,
+/// which waits after wins that have just opened a shop by itself (`shopOpened`, from
+/// `shopsAfterWin`).
+void countWins(Visit& visit, int wins, bool shopOpened);
 
 // Guild mercenaries.
 

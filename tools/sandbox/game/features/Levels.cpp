@@ -272,10 +272,9 @@ void sweep(Visit& visit, const request::SweepLevel& asked) {
   for (const auto& item : bonus) {
     if (item->Type == Enums::eResourceType_Item) visit.addItem(item->Arg, item->Num);
   }
-  // Each run is a won fight to the black market and the shops that open for a while, whose
-  // notices the sweep's pane shows as it closes, one at a time.
-  const bool shopOpened = shopsAfterWin(visit, asked.times);
-  openMarketAfterWin(visit, asked.times, shopOpened);
+  // Each run is a won fight, as a fought one is. The notices of the shops and of the black market
+  // that they open come as the sweep's pane closes, one at a time.
+  countWins(visit, asked.times, shopsAfterWin(visit, asked.times));
   asked.reply(0, runs, bonus);
 }
 

@@ -16,6 +16,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Achievements.h"
 #include "tools/sandbox/game/features/Fights.h"
+#include "tools/sandbox/game/features/Shops.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -132,6 +133,9 @@ void sweep(Visit& visit, const request::SweepClimbLevel& asked) {
   for (const auto& reward : rewards) giveResource(visit, {}, *reward);
   tower.passed = end;
   tower.monsters.clear();
+  // Each level swept is a won fight, as a campaign sweep's runs are.
+  const int swept = static_cast<int>(runs.size());
+  countWins(visit, swept, shopsAfterWin(visit, swept));
   asked.reply(0, runs, rewards);
 }
 
