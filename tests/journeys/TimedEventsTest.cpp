@@ -284,11 +284,15 @@ TEST_F(TimedEventsJourney, AWordForTheTownIsDoneByItsTapAndNotBefore) {
   tap(item->goTo());
   waitFor("For A Word for the Town you receive:");
   EXPECT_EQ(sandbox.game->visit().heard<ComleteQuest>(), 1);
-  // The pane stays as it was built, but the quest is over: a second tap sends nothing.
+  ASSERT_FALSE(runtime.application().openedAddresses.empty()) << "paid for the page opened";
+  EXPECT_THAT(runtime.application().openedAddresses.back(), testing::EndsWith("/store"));
+  // The pane says the quest is done, and a second tap sends nothing.
   tap(findAll<GameButton>(shown<GetRewardPane>()).at(0));
   wait(0.5);
+  EXPECT_EQ(item->progress()->text(), "1 / 1");
+  EXPECT_FALSE(item->goTo()->isEnabled());
   tap(item->goTo());
-  waitFor("This task is over.");
+  wait(0.5);
   EXPECT_EQ(sandbox.game->visit().heard<ComleteQuest>(), 1);
   // The list that it closes to no longer holds the quest.
   tap(shown<WonderfulPane>()->windowClose());

@@ -1,19 +1,27 @@
 #include "engine/controls/scroll/Scroller.h"
 #include "game/data/Enums.h"
+#include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
+#include "game/data/sheets/SheetQuestData.h"
+#include "game/data/sheets/SheetRewardData.h"
 #include "game/model/DataManager.h"
 #include "game/model/activities/WonderfulDiscountDB.h"
+#include "game/records/AcceptedQuestDB.h"
 #include "game/records/DailyQuestDB.h"
 #include "game/records/DiscountActionDB.h"
 #include "game/records/GuildRechargePlayerDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/TradingGachaDB.h"
+#include "game/services/ServiceSettings.h"
 #include "tests/tour/Tour.h"
+#include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/guild/GuildRechargeRank.h"
+#include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/wonderful/WonderfulItem.h"
 #include "ui/wonderful/WonderfulLayer.h"
 #include "ui/wonderful/WonderfulPane.h"
 #include "ui/wonderful/WonderfulParticular.h"
@@ -131,6 +139,33 @@ TEST_P(WonderfulTour, QuestGroup) {
                     return quest && quest->id == 501;
                   }));
   picture("wonderful-group");
+}
+
+// The store-page quest once its page has opened and it is paid: its bar full, its button off.
+TEST_P(WonderfulTour, AWordForTheTownDone) {
+  sheets.add<SheetRewardData>({{.ID = 5201, .rewardType = 2, .RewardNum = 20}});
+  sheets.add(SheetQuestData{.ID = 201,
+                            .GroupId = 3,
+                            .Shape = 5,
+                            .TargetType = 9,
+                            .TargetNum = 1,
+                            .RewardId = 5201,
+                            .Title = "A Word for the Town",
+                            .Desc = "Tell the world about Brightwater on the game's store page."});
+  server.push().InitQuests({record<AcceptedQuestDB>(
+      [&](auto& it) { it.QuestId = 201, it.TargetNum = 0, it.Time = now() + 86400; })});
+  windows()->open(WindowIds::WINDOW_WONDERFUL_PANE, entryOf([](const Ref<Object>& entry) {
+                    return refCast<AcceptedQuestDB>(entry) != nullptr;
+                  }));
+  settle();
+  ServiceSettings::current() = ServiceSettings::from({{"STORE_PAGE", "https://store.example/p"}});
+  tap(findAll<WonderfulItem>(frame).at(0)->goTo());
+  server.take<request::ComleteQuest>().reply(0, {});
+  settle();
+  tap(findAll<GameButton>(findAll<GetRewardPane>(Global::propUpSp()).at(0)).at(0));
+  settle();
+  ServiceSettings::current() = {};
+  picture("wonderful-word-done");
 }
 
 TEST_P(WonderfulTour, GuildRechargeRanking) {

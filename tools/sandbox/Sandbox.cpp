@@ -66,7 +66,8 @@ void Sandbox::saveWorld() {
 std::string Sandbox::settingsText() const {
   return fmt::format(
       "CDN_ROOT={0}\nPLATFORM=desktop\nCHANNEL={1}\nPASSPORT_URL={2}\nSDK_GAME_ID={3}\n"
-      "FORUM_ADDRESS={2}/forum\nSOCIAL_PAGE_{1}={2}/page/{1}\nPLAYER_CARD_GM_CODE={4}\n",
+      "FORUM_ADDRESS={2}/forum\nSOCIAL_PAGE_{1}={2}/page/{1}\nSTORE_PAGE={2}/store\n"
+      "PLAYER_CARD_GM_CODE={4}\n",
       web.contentRoot(), channel, web.url(), Passport::gameId, gmCode);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Application.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -23,6 +22,7 @@
 #include "ui/task/QuestTimes.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/common/GuideTargets.h"
+#include "ui/toolkit/common/StorePage.h"
 #include "ui/toolkit/counters/GameTimeCtl.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -121,12 +121,13 @@ void TaskCell::onButton() {
     return;
   }
   if (claimsOnTap(*quest)) {
+    // The visit is the store-page quest's deed: without a page opened it is not claimed.
+    if (visitsStore && !StorePage::open(ServiceSettings::current().key("STORE_PAGE")))
+      return enableButton();
     if (const auto list = owner()) {
       list->dispatch(GameEvent::GET_QUEST_REWARD,
                      QuestClaim{quest, {this, &TaskCell::enableButton}, rewards_});
     }
-    const std::string storePage = ServiceSettings::current().key("STORE_PAGE");
-    if (visitsStore && !storePage.empty()) Application::current().openInBrowser(storePage);
     return;
   }
   if (type == passLevel) return goToLevel();

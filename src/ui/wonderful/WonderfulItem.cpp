@@ -5,7 +5,6 @@
 #include "assets/res/Res.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/runtime/Application.h"
 #include "game/data/Config.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -30,6 +29,7 @@
 #include "game/services/ServiceSettings.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/common/StorePage.h"
 #include "ui/toolkit/guild/GuildRechargeRank.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
@@ -230,6 +230,13 @@ void WonderfulItem::addBar(double x, double y, int count, int target) {
   fill_->setWidth(barWidth * fraction_);
 }
 
+void WonderfulItem::showDone(int target) {
+  if (!fill_) return;
+  fraction_ = 1;
+  fill_->setWidth(barWidth);
+  progressText_->setText(std::to_string(target) + " / " + std::to_string(target));
+}
+
 void WonderfulItem::addFullBar(double x, double y, std::string caption) {
   fraction_ = 1;
   addChild({.x = x, .y = y, .width = barWidth, .height = barHeight, .touchable = false},
@@ -331,28 +338,29 @@ void WonderfulItem::onTimedQuestButton() {
   const auto quest = refCast<AcceptedQuestDB>(entry_);
   if (isClaimInFlight()) return;
   const auto& model = *quest->Model;
+  const bool visitsStore = model.TargetType == rateTheGame;
   if (claim_) claim_->setEnabled(false);
-  if (model.TargetType == rateTheGame && !isHeld(*quest)) {
+  if (visitsStore && !isHeld(*quest)) {
     Global::windowMgr()->showMsg(Lang::Task_Close());
     return;
   }
-  if (isComplete(*quest) || model.TargetType == rateTheGame) {
+  if (isComplete(*quest) || visitsStore) {
+    // The visit is the store-page quest's deed: without a page opened it is not claimed.
+    if (visitsStore && !StorePage::open(ServiceSettings::current().key("STORE_PAGE")))
+      return setButtonsEnabled(true);
+    setButtonsEnabled(false);
     const int questId = quest->QuestId;
     const std::string title = model.Title;
     const RecordList<ResourceDB> rewards = rewards_;
     Global::rpc()
         ->ComleteQuest(questId)
         .holdUntilEnd(beginClaim(QuestKind::Timed, questId))
-        .exception(this,
-                   [this] {
-                     if (claim_) claim_->setEnabled(true);
-                   })
+        .exception(this, [this] { setButtonsEnabled(true); })
         .callback(this, [this, quest, questId, title, rewards](int result,
                                                                const Ref<AcceptedQuestDB>& next) {
-          if (result != 0) {
-            if (claim_) claim_->setEnabled(true);
-            return;
-          }
+          if (result != 0) return setButtonsEnabled(true);
+          // Done and paid: the body says so, and its button stays off.
+          showDone(quest->Model->TargetNum);
           const auto pane = GetRewardPane::show(finishText(title), rewards);
           if (next) {
             Global::dataMgr()->updateQuestToAnother(questId, next);
@@ -361,10 +369,6 @@ void WonderfulItem::onTimedQuestButton() {
             removeAfter(pane, quest);
           }
         });
-    if (model.TargetType == rateTheGame) {
-      const std::string storePage = ServiceSettings::current().key("STORE_PAGE");
-      if (!storePage.empty()) Application::current().openInBrowser(storePage);
-    }
     return;
   }
   if (model.TargetType == passLevel) {

@@ -113,6 +113,16 @@ TEST_F(TheWebControl, TakesTheOperatorsLinesButNoneThatABrowsersPageSends) {
 
 /// The page of a checkout takes its order however a pay page's form or a program on this machine
 /// sends it, and pays each order once.
+TEST_F(TheWebServer, AnswersThePagesThatTheGameLinksTo) {
+  for (const char* path : {"/store", "/forum/uk", "/page/en"}) {
+    const std::string answer =
+        send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", path));
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200")) << path;
+  }
+  EXPECT_THAT(send("GET /store/elsewhere HTTP/1.1\r\nConnection: close\r\n\r\n"),
+              testing::StartsWith("HTTP/1.1 404"));
+}
+
 TEST_F(TheWebServer, ACheckoutIsPaidOnceByAVisitOrByAPostOfItsOrderInAnyForm) {
   const struct {
     std::string how;

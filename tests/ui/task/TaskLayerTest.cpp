@@ -298,8 +298,6 @@ TEST_F(Tasks, AGoalLeadsToItsLevelOrSaysWhyItIsNotOpen) {
 }
 
 TEST_F(Tasks, AStorePageQuestIsClaimedAsItsPageOpensUnlessItHasGone) {
-  ServiceSettings::current() =
-      ServiceSettings::from({{"STORE_PAGE", "https://store.example/pelor"}});
   quest(8, {.GroupId = 1, .TargetType = storePage});
   quest(9, {.GroupId = 1, .TargetType = storePage});
   enterWith({accepted(1, 1), accepted(2, 1)});
@@ -307,6 +305,14 @@ TEST_F(Tasks, AStorePageQuestIsClaimedAsItsPageOpensUnlessItHasGone) {
   claim(1, accepted(8));
   claim(2, accepted(9));
 
+  tap(buttonOf(cellOf(8)));
+  settle();
+  EXPECT_TRUE(shows("No web browser could be opened for this page."));
+  EXPECT_THAT(server.requests(), IsEmpty()) << "without a page opened, not claimed";
+  EXPECT_TRUE(buttonOf(cellOf(8))->isEnabled());
+
+  ServiceSettings::current() =
+      ServiceSettings::from({{"STORE_PAGE", "https://store.example/pelor"}});
   tap(buttonOf(cellOf(8)));
   EXPECT_EQ(server.take<request::ComleteQuest>().questId, 8);
   EXPECT_THAT(runtime.application().openedAddresses, ElementsAre("https://store.example/pelor"));

@@ -360,6 +360,51 @@ TEST_F(TimedEvents, TimedQuestsOfferTheirClaimOnlyBeforeTheirDeadline) {
   ServiceSettings::current() = {};
 }
 
+// The store-page quest pays for its page opened: without a page to open nothing is sent and the
+// player hears why; once paid, its body shows it done and its button stays off, and a browser that
+// never comes is told of too.
+TEST_F(TimedEvents, TheStorePageQuestIsPaidOnlyAsItsPageOpensAndThenShowsItselfDone) {
+  sheets.add<SheetRewardData>({{.ID = 900, .rewardType = 2, .RewardNum = 20}});
+  sheets.add(SheetQuestData{
+      .ID = 201, .GroupId = 3, .Shape = 5, .TargetType = 9, .TargetNum = 1, .RewardId = 900});
+  const auto word = record<AcceptedQuestDB>(
+      [&](auto& it) { it.QuestId = 201, it.TargetNum = 0, it.Time = now() + 3600; });
+  server.push().InitQuests({word});
+  open(WindowIds::WINDOW_WONDERFUL_PANE, data()->activityList().at(0));
+  const auto item = items().at(0);
+  ASSERT_TRUE(item->goTo());
+  EXPECT_EQ(item->progress()->text(), "0 / 1");
+
+  tap(item->goTo());
+  settle();
+  EXPECT_TRUE(shows("No web browser could be opened for this page."));
+  EXPECT_THAT(server.requests(), IsEmpty()) << "no page, no pay";
+  EXPECT_TRUE(item->goTo()->isEnabled());
+
+  ServiceSettings::current() = ServiceSettings::from({{"STORE_PAGE", "https://store.example/p"}});
+  tap(item->goTo());
+  EXPECT_FALSE(item->goTo()->isEnabled()) << "while the claim is asked";
+  server.take<request::ComleteQuest>().reply(3, {});
+  settle();
+  EXPECT_TRUE(item->goTo()->isEnabled()) << "a refusal gives it back";
+
+  runtime.application().hasBrowser = false;
+  tap(item->goTo());
+  server.take<request::ComleteQuest>().reply(0, {});
+  settle();
+  EXPECT_THAT(runtime.application().openedAddresses,
+              ElementsAre("https://store.example/p", "https://store.example/p"));
+  EXPECT_TRUE(shows("No web browser could be opened for this page."));
+  EXPECT_FALSE(findAll<GetRewardPane>(Global::propUpSp()).empty());
+  EXPECT_EQ(item->progress()->text(), "1 / 1");
+  EXPECT_EQ(item->progressFraction(), 1);
+  EXPECT_FALSE(item->goTo()->isEnabled());
+  tap(item->goTo());
+  EXPECT_THAT(server.requests(), IsEmpty());
+  ServiceSettings::current() = {};
+  runtime.application().hasBrowser = true;
+}
+
 // The list is built anew on the way back from a row's window, and stands where the player left
 // it; an opening of its own, from the town (even after a row's window that ended there) or after
 // another entry into the game, starts at its top.

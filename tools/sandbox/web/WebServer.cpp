@@ -137,13 +137,19 @@ WebServer::WebServer(const std::filesystem::path& content, Passport& passport, i
                [this](const httplib::Request&, httplib::Response& response) {
                  response.set_content(serverList(), "application/json");
                });
-  // The pages that the player card links to.
+  // The pages that the player card and the store-page quest link to.
   server_->Get("/forum/(fr|de|uk|ru)", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(page("Forum", "The sample world's forum has no threads yet."),
                          "text/html");
   });
   server_->Get("/page/(fr|de|en|ru)", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(page("Pelor", "The sample world's own page: news will come here."),
+                         "text/html");
+  });
+  server_->Get("/store", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(page("Pelor in the store",
+                              "The sample world's page in the store: a word from you here tells "
+                              "the world about Brightwater."),
                          "text/html");
   });
   server_->Get("/checkout", checkout);
