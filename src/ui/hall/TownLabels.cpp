@@ -184,9 +184,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (spot) labels::moveToPlace(scene, *spot, *own, ownTitle, returns);
     // Where the two find no place together, as right under the column of buttons, the name has
     // its place alone and the title gives way, as it does to a plate; the name alone may go down
-    // over its figure, its foot no lower than the figure's.
-    const double deepest = std::max(0.0, stands.feet.y - own->boundsIn(scene).bottom());
+    // over its figure, its foot no lower than the figure's. How far is measured from where the
+    // name stands at each move: off the buttons, and then again off a mark, the two moves together
+    // take it no lower.
     const auto aside = [&](const std::vector<Rect>& clearOf, bool withTitle, double along) {
+      const double deepest = std::max(0.0, stands.feet.y - own->boundsIn(scene).bottom());
       return labels::moveOwnNameAside(scene, view, clearOf, *own, ownTitle, withTitle,
                                       withTitle ? 0 : deepest, along, returns);
     };
