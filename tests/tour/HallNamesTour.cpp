@@ -129,6 +129,8 @@ struct NamePlace {
   Rise bare;
   Rise titled;
   bool heldRiding = true;
+  /// The name of the place's picture, where one is drawn.
+  const char* shown = nullptr;
 };
 // Under each figure, where a walk to it ends: on foot no plate rises; riding, the name over the
 // rider's head stands where that figure's plate is, which rises over it, and a plate beside that it
@@ -143,18 +145,21 @@ struct NamePlace {
 // under the rider's name and gave way, drops towards his head, clear of it; so does the herald's
 // by the scribe, riding, whose plate rises.
 // With a title, which the plates make room for as for the name, there is no room between the
-// name and a plate over it: under a figure, and beside one where its plate cannot slide far enough
-// while it still stands over its figure, that figure's plate rises over the title, on foot by some
-// 30 to 50 units, riding by 60 to 80, and behind a figure the plate in front rises over both. Where
-// a plate beside would then find no room and give way, on foot (the steward's by the merchant and
-// by the crier, the host's right of the merchant, the arena master's by the goldsmith, the
-// herald's under the scribe, the scribe's 40 left of him, the courier's by the caravan master),
-// the title gives way to it instead and the name stands as it does alone: the player looks for the
-// townsfolk by their plates. At the scribe's end of the town the plate that would rise over a
-// rider's title runs under the buttons on a wide screen, not on a 4:3 one: there too the title
-// gives way and the name has its place alone (the stand at each figure reads it): not held riding.
-// At the fountain, where every entry puts the player and where the veteran starts riding with a
-// title, no plate meets either.
+// name and a plate over it: under a figure that figure's plate rises over the title, on foot by
+// some 30 to 50 units, riding by 60 to 80, and behind a figure the plate in front rises over both.
+// Beside a figure, where its plate cannot slide far enough while it still stands over its figure,
+// it rose over the title too, as far as 100 units over its place, high above its figure's head,
+// over the player's title (the crier's left of her, the scout's right of him by the mystic trader,
+// the hourglass keeper's right of her): there the title gives way to it, and the plate rises over
+// the name alone, if at all, as it does where the player wears no title. Where a plate beside would
+// then find no room and give way, on foot (the steward's by the merchant and by the crier, the
+// host's right of the merchant, the arena master's by the goldsmith, the herald's under the scribe,
+// the scribe's 40 left of him, the courier's by the caravan master), the title gives way to it
+// instead and the name stands as it does alone: the player looks for the townsfolk by their plates.
+// At the scribe's end of the town the plate that would rise over a rider's title runs under the
+// buttons on a wide screen, not on a 4:3 one: there too the title gives way and the name has its
+// place alone (the stand at each figure reads it): not held riding. At the fountain, where every
+// entry puts the player and where the veteran starts riding with a title, no plate meets either.
 constexpr NamePlace kNamePlaces[] = {
     // The market.
     // Under the elder, where the Quest button walks to, her plate would rise over the title onto
@@ -172,15 +177,19 @@ constexpr NamePlace kNamePlaces[] = {
     {27, 40, 15, {0, 0, 27, 30, {}, true, 28}, {0, 0, 27, 70, {}, true, 28, {28, 0}}},
     {8, -60, 15, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {45, 40, 15, {0, 0, 45, 30}, {0, 0, 45, 73, {}, true, 0, {10, 0}}},
-    {11, -40, 15, {9, 30, 9, 55}, {9, 72, 9, 99}},
+    {11, -40, 15, {9, 30, 9, 55}, {9, 30, 9, 55, {}, true, 0, {9, 9}}},
     {47, -40, 15, {14, 38, 47, 30, {}, true, 14}, {14, 38, 0, 0, {}, false, 0, {47, 0}}},
+    // Left of the crier, by the steward's and the merchant's plates, her plate rose over the title
+    // too, far above her head: the title gives way to it.
+    {27, -66, 0, {0, 0, 27, 35}, {0, 0, 27, 35, {}, true, 0, {27, 27}}, true, "left-of-the-crier"},
+    {27, -50, 10, {0, 0, 27, 27}, {0, 0, 27, 27, {}, true, 0, {27, 27}}},
     // The fountain.
     {7, 80, 12, {0, 0, 0, 0}, {0, 0, 0, 0}},
     // The harbour.
     {17, 0, 15, {0, 0, 17, 30}, {0, 0, 17, 83, {}, true, 0, {46, 0}}},
     {25, 0, 15, {0, 0, 25, 30}, {25, 52, 25, 83}},
     {46, 0, 15, {0, 0, 46, 30}, {46, 52, 46, 83}},
-    {25, 60, 15, {0, 0, 0, 0}, {25, 52, 25, 83}},
+    {25, 60, 15, {0, 0, 0, 0}, {0, 0, 0, 0, {}, true, 0, {25, 0}}},
     {17, -40, 15, {46, 40, 17, 32}, {46, 40, 17, 83, {}, true, 0, {46, 0}}},
 };
 
@@ -246,7 +255,7 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
   enter(record);
   Global::sceneMgr.set(make<SceneManager>());
   int city = 0;
-  for (const auto& [id, across, down, bare, withTitle, heldRiding] : kNamePlaces) {
+  for (const auto& [id, across, down, bare, withTitle, heldRiding, shown] : kNamePlaces) {
     const Rise& rise = titled ? withTitle : bare;
     if (mount > 1 && !(heldRiding && rise.heldRiding)) continue;
     const int rises = mount > 1 ? rise.riding : rise.onFoot;
@@ -333,6 +342,10 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
       if (plateAt.x < 5 || plateAt.right() > 795) continue;
       const double feet = other->localToGlobal({0, 0}).x;
       EXPECT_TRUE(feet > plateAt.x && feet < plateAt.right()) << "the plate stands over its figure";
+    }
+    if (shown) {
+      picture(fmt::format("hall-own-name-{}-{}{}", shown, mount > 1 ? "riding" : "on-foot",
+                          titled ? "-titled" : ""));
     }
   }
 }

@@ -237,8 +237,20 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
     std::vector<std::tuple<std::size_t, double, double>> slides;
     int givingWay = 0;
   };
+  // A plate rises over the title as well as the name only where its figure stands under the name,
+  // as the one that the player has walked to or stands behind: beside, risen over both, it would
+  // stand far above its figure's head, over the player's own title, as by Festival Crier Wynn.
+  const Rect name = own.boundsIn(scene);
+  const bool titled =
+      withTitle && ownTitle && ownTitle->visible() && !ownTitle->boundsIn(scene).isEmpty();
   const auto riseOf = [&](std::size_t risingAt) -> std::optional<Rising> {
     const Rect& plate = plateBounds[risingAt];
+    if (titled) {
+      const auto figureOf = placed[risingAt]->parent();
+      if (!figureOf) return std::nullopt;
+      const double feet = scene.globalToLocal(figureOf->localToGlobal({0, 0})).x;
+      if (feet < name.x || feet > name.right()) return std::nullopt;
+    }
     const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
     const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
     if (!within(risen, view) || overlaps(withRoom(risen), taken)) return std::nullopt;

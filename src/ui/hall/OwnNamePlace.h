@@ -53,7 +53,8 @@ struct OwnPlace {
 /// the nearest figure that it meets rises just over it, still over its own figure, and the other
 /// plates that the two meet slide along their lines out of the way, or give way. A name that would
 /// stand over another figure's plate reads as that figure's. With `withTitle`, the name and the
-/// title over it are placed as one. `before` is where the name stood moved down and along its line
+/// title over it are placed as one, and a plate rises over both only where its figure stands under
+/// the name. `before` is where the name stood moved down and along its line
 /// at the frame before. Gives the place, none where there is none; nothing is moved yet.
 std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
                                      const std::vector<Rect>& taken,

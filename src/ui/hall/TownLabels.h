@@ -48,9 +48,10 @@ struct LabelReturns {
 /// from the nearest, lowest on the screen, back. The player's own name and title are placed as one:
 /// what follows for the name holds for the two together, so that the plates make room for the
 /// title as for the name, and a plate that rises over the name rises over the title; where the
-/// plates cannot make room for both, or where a plate beside that makes room for the name alone
-/// would give way to the title, the title gives way instead, as the plates name the townsfolk
-/// whom the player looks for. The player's own name never climbs over a plate, on
+/// plates cannot make room for both, where a plate beside that makes room for the name alone
+/// would give way to the title, or where the plate that would rise over both does not stand under
+/// the name, the title gives way instead, as the plates name the townsfolk whom the player looks
+/// for, over their heads. The player's own name never climbs over a plate, on
 /// foot or riding: one that would lie under a plate, as before the figure that the player has
 /// walked to, moves down towards its figure's head or a little along its line until the plates are
 /// clear of it; beside a figure, its plate slides along its line out of the way as far as it still
