@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +49,18 @@ class Stamina : public Hall {
     stage.tap({40, 300});
     waitUntil([&] { return findAll<PowerToolTip>(stage.get()).empty(); });
     return seconds;
+  }
+
+  /// Opens the card from the top strip and says whether one of its lines reads `line`; then closes
+  /// it by a tap beside it.
+  bool cardShows(const std::string& line) {
+    tap(Ref<DisplayObject>(bar()));
+    waitUntil([&] { return !findAll<PowerToolTip>(stage.get()).empty(); });
+    const auto texts = textsWithin(findAll<PowerToolTip>(stage.get()).front());
+    const bool shown = std::ranges::find(texts, line) != texts.end();
+    stage.tap({40, 300});
+    waitUntil([&] { return findAll<PowerToolTip>(stage.get()).empty(); });
+    return shown;
   }
 };
 
@@ -119,6 +132,33 @@ TEST_F(Stamina, TheTownsPlusBuysStaminaAtThePriceItAsksAndCountsWhatIsLeftToday)
   wait(1);
   EXPECT_EQ(player()->Gold.value(), gold - 86);
   EXPECT_EQ(player()->BoughtPowerTime.value(), 2);
+}
+
+// A day after a purchase the operator moves the clock on: the veteran enters again on the new day,
+// and the town's "+" offers all seven of its purchases at the day's first price, as the card counts
+// none bought, before any purchase of the day has been asked.
+TEST_F(Stamina, AfterTheDaysTurnThePlusAndTheCardCountTheNewDay) {
+  enterTheTown();
+  ASSERT_TRUE(bar());
+  tap(bar()->plus());
+  waitFor(Common::Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), 60, 7, 50));
+  tap(Lang::OK());
+  waitFor(Lang::GotSomePower());
+  waitUntil([&] { return player()->BoughtPowerTime == 1; });
+  EXPECT_TRUE(cardShows(Lang::Power_Buy_Count() + "1/7"));
+
+  sandbox.game->act("clock.advance", {"24h"});
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  waitUntil([&] { return bar() != nullptr; });
+  sandbox.game->act("heroes.power", {"30"});
+  waitUntil([&] { return player()->Power == 30; });
+  wait(3);
+  EXPECT_TRUE(cardShows(Lang::Power_Buy_Count() + "0/7"));
+  tap(bar()->plus());
+  waitFor(Common::Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), 30, 7, 50));
+  tap(Lang::Cancel());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/records/CityPlayerDB.h"
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Arena.h"
+#include "tools/sandbox/game/features/Days.h"
 #include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildRace.h"
@@ -68,6 +69,9 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
     if (hero) openSpellSlots(*hero);
   }
   settlePower(visit.player(), visit.world.now());
+  // A day that has turned since the last visit begins its counters before the record goes out:
+  // the record carries the day's purchases and tries, which the client reads until told anew.
+  startDay(visit);
   visit.push().EnterGame(visit.character->player, visit.character->roles);
   watchPower(visit);
   // The timed events are told in one order at every entry, as the player's list of them keeps the
