@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Lang.h"
+#include "game/records/Player.h"
 #include "tests/tools/sandbox/SampleWorldTest.h"
+#include "tests/tools/sandbox/SandboxClient.h"
+#include "tools/sandbox/game/Visit.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -38,6 +41,27 @@ TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
     EXPECT_EQ(text.find('\\'), std::string::npos);
   }
   EXPECT_GT(texts, 1000);
+}
+
+// Both questions that sell stamina for gold, the "+"'s and a discount's, say how much a purchase
+// brings: what the sandbox then gives.
+TEST_F(SampleWorldTest, TheQuestionsThatSellStaminaNameWhatAPurchaseBrings) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  servePlayer(*client.visit);
+  Player& veteran = client.player();
+  veteran.Gold = 10'000;
+  veteran.BoughtPowerTime = 0;
+  const int before = veteran.Power.value();
+  int result = 99;
+  client.rpc->BuyPower().callback(client.owner, [&](int code) { result = code; });
+  client.flush();
+  ASSERT_EQ(result, 0);
+  const std::string brings = fmt::format("Buy {} stamina for ", veteran.Power.value() - before);
+  EXPECT_NE(Lang::PowerNotEnough_BuyPower_Confirm().find(brings), std::string::npos)
+      << Lang::PowerNotEnough_BuyPower_Confirm();
+  EXPECT_NE(Lang::SureCostGoldBuyPower().find(brings), std::string::npos)
+      << Lang::SureCostGoldBuyPower();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ constexpr int refused = -1;
 /// The VIP level's purchases of power for the day are used up.
 constexpr int noPowerPurchaseLeft = -2;
 constexpr int bindingRewardId = 80020;
+/// What one purchase of power brings, which the questions that sell it name.
 constexpr int powerPortion = 120;
 
 int powerPrice(int boughtToday) {
