@@ -251,8 +251,8 @@ TEST_F(DailyQuests, AFightQuestsCountComesWithAWonLevelAndTheDaysLastChestLeaves
   EXPECT_EQ(drawnState(1), DailyLivenessPane::HAVEGET);
   EXPECT_EQ(Global::dataMgr()->LivenessIdHaveGet, 1);
 
-  // The rest of the day's deeds done (no meal is served at this hour), every quest claimed and the
-  // chests opened: the fourth leaves the window with nothing more to do today.
+  // The rest of the day's deeds done, every quest claimed (the midday meal too, served at this
+  // hour) and the chests opened: the fourth leaves the window with nothing more to do today.
   sandbox.game->act("deeds.count", {"fights", "7"});
   sandbox.game->act("deeds.count", {"spent", "50"});
   sandbox.game->act("deeds.count", {"recharged", "60"});
@@ -265,7 +265,7 @@ TEST_F(DailyQuests, AFightQuestsCountComesWithAWonLevelAndTheDaysLastChestLeaves
     closeRewards();
     waitUntil([&] { return !rowOf(id); });
   }
-  EXPECT_EQ(heard<sandbox::request::GetDailyQuestReward>(), 6);
+  EXPECT_EQ(heard<sandbox::request::GetDailyQuestReward>(), 7);
   for (int tier = 2; tier <= 4; ++tier) {
     waitUntil([&] { return drawnState(tier) == DailyLivenessPane::CANGET; });
     EXPECT_FALSE(layer()->showsEmptyView()) << "before chest " << tier;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -51,6 +52,14 @@ class Stamina : public Hall {
     return seconds;
   }
 
+  /// Enters the town at 14:00, when the midday meal that the test's noon serves is over: with no
+  /// meal waiting, the "+" sells stamina.
+  void enterTheTownAfterTheMeal() {
+    sandbox.game->advance(std::chrono::hours(2));
+    enterTheTown();
+    ASSERT_TRUE(bar());
+  }
+
   /// Opens the card from the top strip and says whether one of its lines reads `line`; then closes
   /// it by a tap beside it.
   bool cardShows(const std::string& line) {
@@ -96,8 +105,7 @@ TEST_F(Stamina, TheVeteransPointsComeBackOnTheTopStripAsTheCardTells) {
 // town's "+" asks 43 gold for each of the day's first two purchases and 85 for the third, and what
 // the sandbox takes is what the dialog asked.
 TEST_F(Stamina, TheTownsPlusBuysStaminaAtThePriceItAsksAndCountsWhatIsLeftToday) {
-  enterTheTown();
-  ASSERT_TRUE(bar());
+  enterTheTownAfterTheMeal();
   sandbox.game->act("events.discount", {std::to_string(Enums::DiscountAction_BuyPower), "85"});
   waitUntil([] { return Common::buyPowerCost() == 43; });
   const int gold = player()->Gold;
@@ -110,7 +118,7 @@ TEST_F(Stamina, TheTownsPlusBuysStaminaAtThePriceItAsksAndCountsWhatIsLeftToday)
     EXPECT_EQ(player()->Power.value(), power + 120);
     waitUntil([&] { return shows(std::to_string(power + 120) + "/119"); });
   };
-  buy(60, 7, 43);
+  buy(player()->Power, 7, 43);
   EXPECT_EQ(player()->Gold.value(), gold - 43);
   EXPECT_EQ(player()->BoughtPowerTime.value(), 1);
 
@@ -138,15 +146,15 @@ TEST_F(Stamina, TheTownsPlusBuysStaminaAtThePriceItAsksAndCountsWhatIsLeftToday)
 // and the town's "+" offers all seven of its purchases at the day's first price, as the card counts
 // none bought, before any purchase of the day has been asked.
 TEST_F(Stamina, AfterTheDaysTurnThePlusAndTheCardCountTheNewDay) {
-  enterTheTown();
-  ASSERT_TRUE(bar());
+  enterTheTownAfterTheMeal();
   tap(bar()->plus());
-  waitFor(Common::Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), 60, 7, 50));
+  waitFor(Common::Substitute(Lang::PowerNotEnough_BuyPower_Confirm(), player()->Power, 7, 50));
   tap(Lang::OK());
   waitFor(Lang::GotSomePower());
   waitUntil([&] { return player()->BoughtPowerTime == 1; });
   EXPECT_TRUE(cardShows(Lang::Power_Buy_Count() + "1/7"));
 
+  // A day on, at 14:00 again.
   sandbox.game->act("clock.advance", {"24h"});
   waitFor(Lang::ReconnectOnLoss());
   tap("OK");

@@ -172,52 +172,88 @@ TEST_F(DeedsTest, ACreditThatRaisesTheVipLevelTellsTheVipQuestAgain) {
   EXPECT_THAT(told, testing::Contains(fmt::format("{} 1", vipQuest)));
 }
 
+// Each meal is served from the hour at which the window stops showing it to come, and at no other
+// hour: the midday meal from noon to 14:00, not in the night before it; the evening's from 18:00
+// to 20:00; the supper from 21:00 to midnight.
+TEST_F(DeedsTest, EachMealIsServedInItsHoursOnly) {
+  test::TestRuntime runtime;
+  constexpr int midday = Enums::DailyQuestID_NoonPower;
+  constexpr int evening = Enums::DailyQuestID_EveningPower;
+  constexpr int supper = Enums::DailyQuestID_NightSnackPower;
+  sheets.add<SheetDailyQuestData>({{.ID = midday, .CounterType = 11, .CounterTimes = 1},
+                                   {.ID = evening, .CounterType = 11, .CounterTimes = 1},
+                                   {.ID = supper, .CounterType = 11, .CounterTimes = 1}});
+  struct Case {
+    int quest;
+    int hour;
+    int minute;
+    bool served;
+  };
+  const Case cases[] = {
+      {midday, 0, 3, false},  {midday, 11, 59, false}, {midday, 12, 0, true},
+      {midday, 13, 59, true}, {midday, 14, 0, false},  {evening, 17, 59, false},
+      {evening, 18, 0, true}, {evening, 20, 0, false}, {supper, 20, 59, false},
+      {supper, 21, 0, true},  {supper, 23, 59, true},
+  };
+  const std::int64_t midnight = LocalTime::fromMillis(world.nowMillis()).at(0).toMillis();
+  std::int64_t day = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("quest {} at {:02}:{:02}", c.quest, c.hour, c.minute));
+    // A day on for each case, so that the clock only goes forward.
+    ++day;
+    const std::int64_t at = midnight + (day * 24 + c.hour) * 3600 * 1000LL + c.minute * 60 * 1000LL;
+    world.advance(at - world.nowMillis());
+    deeds().questsTaken.clear();
+    EXPECT_EQ(claimQuest(c.quest) == 0, c.served);
+  }
+}
+
 TEST_F(DeedsTest, AMealIsToldReadyAsItsHoursBeginAndOverAsTheyEnd) {
   test::TestRuntime runtime;
-  constexpr int afternoonMeal = Enums::DailyQuestID_EveningPower;
+  constexpr int eveningMeal = Enums::DailyQuestID_EveningPower;
   sheets.add<SheetDailyQuestData>(
-      {{.ID = afternoonMeal, .CounterType = 11, .CounterTimes = 1, .RewardPower = 50}});
+      {{.ID = eveningMeal, .CounterType = 11, .CounterTimes = 1, .RewardPower = 50}});
   std::vector<std::string> told;
   rpc->handle_UpdateDailyQuestItem(
       owner, [&](int id, int status) { told.push_back(fmt::format("{} {}", id, status)); });
-  // To 13:00 tomorrow, in the server's time zone, an hour before the meal.
-  const std::int64_t oneOClock =
-      LocalTime::fromMillis(world.nowMillis()).at(13).toMillis() + 24LL * 3600 * 1000;
-  world.advance(oneOClock - world.nowMillis());
+  // To 17:00 tomorrow, in the server's time zone, an hour before the meal.
+  const std::int64_t fiveOClock =
+      LocalTime::fromMillis(world.nowMillis()).at(17).toMillis() + 24LL * 3600 * 1000;
+  world.advance(fiveOClock - world.nowMillis());
   watchMeals(*visit);
-  EXPECT_NE(claimQuest(afternoonMeal), 0);
+  EXPECT_NE(claimQuest(eveningMeal), 0);
 
   world.advance(2LL * 3600 * 1000);
   flush();
-  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} 1", afternoonMeal)));
-  world.advance(4LL * 3600 * 1000);
+  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} 1", eveningMeal)));
+  world.advance(90LL * 60 * 1000);
   flush();
-  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} 1", afternoonMeal),
-                                         fmt::format("{} 0", afternoonMeal)));
-  EXPECT_NE(claimQuest(afternoonMeal), 0);
+  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} 1", eveningMeal),
+                                         fmt::format("{} 0", eveningMeal)));
+  EXPECT_NE(claimQuest(eveningMeal), 0);
 }
 
 // A claimed meal stays told as taken when its hours end; told as not yet come, the window would
 // offer nothing to tell it from a meal still to come.
 TEST_F(DeedsTest, AClaimedMealIsToldTakenWhenItsHoursEnd) {
   test::TestRuntime runtime;
-  constexpr int afternoonMeal = Enums::DailyQuestID_EveningPower;
+  constexpr int eveningMeal = Enums::DailyQuestID_EveningPower;
   sheets.add<SheetDailyQuestData>(
-      {{.ID = afternoonMeal, .CounterType = 11, .CounterTimes = 1, .RewardPower = 50}});
+      {{.ID = eveningMeal, .CounterType = 11, .CounterTimes = 1, .RewardPower = 50}});
   std::vector<std::string> told;
   rpc->handle_UpdateDailyQuestItem(
       owner, [&](int id, int status) { told.push_back(fmt::format("{} {}", id, status)); });
-  // To 15:00 tomorrow, in the server's time zone, inside the meal's hours.
-  const std::int64_t threeOClock =
-      LocalTime::fromMillis(world.nowMillis()).at(15).toMillis() + 24LL * 3600 * 1000;
-  world.advance(threeOClock - world.nowMillis());
+  // To 19:00 tomorrow, in the server's time zone, inside the meal's hours.
+  const std::int64_t sevenOClock =
+      LocalTime::fromMillis(world.nowMillis()).at(19).toMillis() + 24LL * 3600 * 1000;
+  world.advance(sevenOClock - world.nowMillis());
   watchMeals(*visit);
-  ASSERT_EQ(claimQuest(afternoonMeal), 0);
-  world.advance(4LL * 3600 * 1000);
+  ASSERT_EQ(claimQuest(eveningMeal), 0);
+  world.advance(90LL * 60 * 1000);
   flush();
-  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} -1", afternoonMeal),
-                                         fmt::format("{} -1", afternoonMeal)));
-  EXPECT_NE(claimQuest(afternoonMeal), 0);
+  EXPECT_THAT(told, testing::ElementsAre(fmt::format("{} -1", eveningMeal),
+                                         fmt::format("{} -1", eveningMeal)));
+  EXPECT_NE(claimQuest(eveningMeal), 0);
 }
 
 TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAgain) {

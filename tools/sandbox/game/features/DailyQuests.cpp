@@ -32,16 +32,20 @@ int hourOf(const Visit& visit) {
   return LocalTime::fromMillis(visit.world.nowMillis()).hour;
 }
 
-/// A meal's power is handed out in its hours; one without hours of its own at any time.
+/// A meal's power is handed out in its hours; one without hours of its own at any time. The
+/// daily window shows each meal with its "later" button in the hours before it (the midday meal's
+/// from midnight, the evening's from 14:00, the supper's from 20:00), and the device reminds of the
+/// midday and evening meals at 12:00 and 18:00: each is served from then until the next one is
+/// shown coming, the supper until midnight.
 bool isMealTime(const Visit& visit, int questId) {
   const int hour = hourOf(visit);
   switch (questId) {
     case Enums::DailyQuestID_NoonPower:
-      return hour < 12;
+      return hour >= 12 && hour < 14;
     case Enums::DailyQuestID_EveningPower:
-      return hour >= 14 && hour < 18;
+      return hour >= 18 && hour < 20;
     case Enums::DailyQuestID_NightSnackPower:
-      return hour >= 20 && hour < 21;
+      return hour >= 21;
     default:
       return true;
   }
