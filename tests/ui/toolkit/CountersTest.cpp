@@ -57,6 +57,23 @@ TEST_F(Counters, CountdownsFollowTheServersClockAndCompleteOnce) {
   EXPECT_EQ(completions, 2);
 }
 
+// While a pop-up is up, the root shows a still picture of the windows and hides them: both
+// countdowns go on by the clock behind it, and read the time left as the pop-up goes.
+TEST_F(Counters, CountdownsHiddenBehindAPopUpReadTheTimeLeftWhenShownAgain) {
+  const auto pane = screen->add<Sprite>();
+  const auto twiceASecond = pane->add<GameTimeCtl>();
+  const auto everyFrame = pane->add<GameTimeCtlSelf>();
+  twiceASecond->setTime(100);
+  everyFrame->setTime(200);
+  advance(0.1);
+  EXPECT_THAT(visibleTexts(), ElementsAre("01:40", "03:19"));
+  pane->setVisible(false);
+  advance(30);
+  pane->setVisible(true);
+  advance(0.01);
+  EXPECT_THAT(visibleTexts(), ElementsAre("01:10", "02:49"));
+}
+
 TEST_F(Counters, TypingShowsWholeCharactersAndAlsoAShortText) {
   const auto label = screen->add<TypingEffects>(2);
   label->mCompletedFn = {label, [this] { ++completions; }};
