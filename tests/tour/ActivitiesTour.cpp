@@ -169,13 +169,14 @@ TEST_P(ActivitiesTour, DailyQuestsTheFirstChestReached) {
   picture("daily-quests-first-chest");
 }
 
-// Each meal is served in its hours, and its name and words say when: the afternoon's, and the
-// evening's. In its hours the server counts it ready to be eaten.
+// Each meal is served in its hours, and its name and words say when: shown still to come after
+// midnight, the midday meal's button grey; the evening's feast and the supper in their hours, which
+// the server counts ready to be eaten.
 TEST_P(ActivitiesTour, DailyMeals) {
-  for (const int hour : {15, 20}) {
+  for (const int hour : {0, 19, 22}) {
     advance((hour - Common::localTime(Common::now()).hour + 24) % 24 * 3600.0);
     server.push().UpdateDailyQuestList(
-        {status(2, hour == 15 ? 1 : 0), status(14, hour == 20 ? 1 : 0)});
+        {status(1, 0), status(2, hour == 19 ? 1 : 0), status(14, hour == 22 ? 1 : 0)});
     windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
     advance(1.5);
     picture(fmt::format("daily-quests-meal-{}", hour));
@@ -184,9 +185,10 @@ TEST_P(ActivitiesTour, DailyMeals) {
   }
 }
 
-// The midday meal once eaten stays in its hours, its button grey and saying what comes next.
+// The midday meal eaten the day before stays in the night until the play day turns at 04:00, its
+// button grey and saying what comes next.
 TEST_P(ActivitiesTour, DailyMealTaken) {
-  advance((10 - Common::localTime(Common::now()).hour + 24) % 24 * 3600.0);
+  advance((2 - Common::localTime(Common::now()).hour + 24) % 24 * 3600.0);
   server.push().UpdateDailyQuestList({status(1, -1), status(3, 1)});
   windows()->open(WindowIds::WINDOW_DAY_ACTIVITY);
   advance(1.5);
