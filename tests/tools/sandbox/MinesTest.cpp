@@ -353,8 +353,11 @@ TEST_F(MinesTest, AnOccupationIsExtendedTwiceADayAndPaysItsFullHours) {
   ASSERT_EQ(miner.ask([&] { return miner.rpc->ExtendedOccupy(301); }), 0);
   EXPECT_EQ(miner.player().Gold, gold - 10 - 30);
   miner.advance(2 * hour + 10);
+  miner.prompts.clear();
   ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelOccupyMineral(301); }), 0);
   EXPECT_EQ(miner.player().Gold, gold - 40 + 2 * 4);
+  // With a word of what it brought, as at the claim's end: the gold came in without one.
+  EXPECT_THAT(miner.prompts, testing::ElementsAre("9506 Copper Seam,8"));
   EXPECT_NE(miner.ask([&] { return miner.rpc->CancelOccupyMineral(301); }), 0);
 }
 

@@ -334,13 +334,14 @@ void extend(Visit& visit, const request::ExtendedOccupy& asked) {
   tell(visit, field, mine);
 }
 
-/// The player leaves a mine with what its full hours have earned; thief and slaves go too.
+/// The player leaves a mine with what its full hours have earned, and hears what it brought, as at
+/// a claim's end; thief and slaves go too.
 void giveUp(Visit& visit, const request::CancelOccupyMineral& asked) {
   if (!isOpen(visit)) return asked.reply(closed);
   MineField& field = mineField(visit);
   const auto mine = findMine(field, asked.mineralId);
   if (!mine || !isHeldBy(*mine, visit.player().entityId)) return asked.reply(noSuchMine);
-  credit(visit, visit.player().entityId, *mine, earnings(*mine, visit.world.now()));
+  payClaim(visit, field, *mine, visit.world.now());
   release(*mine);
   asked.reply(0);
   tell(visit, field, mine);
