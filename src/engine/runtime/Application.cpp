@@ -57,31 +57,46 @@ void Application::exit() {
 }
 
 // The address stays out of the trace: that of a checkout page carries a token.
-bool Application::openInBrowser(const std::string& address, Callback<void()> failed) {
+bool Application::openInBrowser(const std::string& address, Callback<void()> failed,
+                                Callback<void()> handed) {
   if (!isWebAddress(address)) {
     trace("refused to open an address that is not http or https");
     return false;
   }
   const std::uint64_t opening = ++lastOpening_;
-  if (failed) openings_[opening] = std::move(failed);
+  if (failed || handed) openings_[opening] = {std::move(failed), std::move(handed)};
   try {
     launchBrowser(address, opening);
-    return true;
   } catch (const std::exception& error) {
     openings_.erase(opening);
     trace("can't open the browser: {}", error.what());
     return false;
   }
+  const auto found = openings_.find(opening);
+  if (found != openings_.end() && found->second.handed) {
+    found->second.wait = EventLoop::current().setTimeout(
+        handingMillis, {this, [this, opening] { handedOver(opening); }});
+  }
+  return true;
+}
+
+void Application::handedOver(std::uint64_t opening) {
+  const auto found = openings_.find(opening);
+  if (found == openings_.end()) return;
+  found->second.wait = 0;
+  const Callback<void()> handed = std::exchange(found->second.handed, {});
+  handed();
 }
 
 void Application::openingEnded(std::uint64_t opening, bool gaveUp) {
   const auto found = openings_.find(opening);
   if (found == openings_.end()) return;
-  const Callback<void()> failed = std::move(found->second);
+  Opening ended = std::move(found->second);
   openings_.erase(found);
-  if (!gaveUp) return;
+  if (ended.wait != 0 && EventLoop::hasCurrent()) EventLoop::current().clearTimer(ended.wait);
+  if (!gaveUp) return ended.handed();
   trace("the browser could not be opened");
-  failed();
+  ended.failed();
 }
 
 void Application::launchBrowser(const std::string& address, std::uint64_t opening) {
