@@ -50,7 +50,8 @@ void ActivityGroupTypeRechargeReturn::init(const Ref<ActivityGroupDB>& db) {
 
 void ActivityGroupTypeRechargeReturn::drawAmounts() {
   if (!today_) return;
-  const int today = group_ ? group_->iVal1.value() : 0;
+  const auto group = liveGroup(group_);
+  const int today = group ? group->iVal1.value() : 0;
   today_->setText(Lang::RechargeReturn_Today() +
                   Common::setColorToString(std::to_string(today), amountColor, 22));
   tomorrow_->setNum(returnedTomorrow(today));

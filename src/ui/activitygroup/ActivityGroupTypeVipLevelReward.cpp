@@ -122,6 +122,7 @@ void ActivityGroupTypeVipLevelReward::addBlock(double y, int level, Block block)
 
 void ActivityGroupTypeVipLevelReward::drawClaim() {
   if (isDisposed() || !group_ || claimY_ == 0) return;
+  group_ = liveGroup(group_);
   if (group_->iVal1 == ActivityManager::VipPurseTaken) {
     if (claim_) disposeAndReset(claim_);
     if (!received_) {
@@ -139,6 +140,7 @@ void ActivityGroupTypeVipLevelReward::drawClaim() {
 }
 
 void ActivityGroupTypeVipLevelReward::claim() {
+  group_ = liveGroup(group_);
   if (claiming().isBusy() || !group_ || group_->iVal1 == ActivityManager::VipPurseTaken) return;
   // The group, the level and its purse as they are now; the answer writes into that group. The
   // server gives the purse of the level at the claim, which a recharge since the pane was drawn

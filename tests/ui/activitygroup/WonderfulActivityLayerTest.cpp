@@ -357,6 +357,16 @@ TEST_F(ActivityGroups, TheRechargeReturnPaneFollowsTheGoldRechargedWhileShown) {
   EXPECT_TRUE(shows(Lang::RechargeReturn_Today() + "181"));
   EXPECT_FALSE(shows(Lang::RechargeReturn_Today() + "0"));
   EXPECT_EQ(findAll<ImageNumbers>(frame).at(0)->num(), 90);
+  // The groups sent anew, as the play day turns, keep the pane on show; a purchase after that
+  // changes the new record of the group, which the pane follows too.
+  auto anew = group(3);
+  anew->iVal1 = 181;
+  server.push().InitActivitys({anew});
+  settle();
+  server.push().UpdateActivitGroupVals(3, 241);
+  settle();
+  EXPECT_TRUE(shows(Lang::RechargeReturn_Today() + "241"));
+  EXPECT_EQ(findAll<ImageNumbers>(frame).at(0)->num(), 120);
 }
 
 TEST_F(ActivityGroups, TheVipPaneHasABlockForTheLevelAndOneForTheNextUpToTheLast) {
@@ -446,6 +456,24 @@ TEST_F(VipPurses, ThePaneListsThePursesOfTheLevelAndTheNextAndTheDaysIsClaimedOn
   EXPECT_FALSE(hasDot(rowOf(patrons)));
   reopen();
   EXPECT_FALSE(pane()->claimButton());
+}
+
+// The groups sent anew as the play day turns begin the purse again: the pane on show offers it
+// as its row's dot does, where it kept the word of the day before.
+TEST_F(VipPurses, ThePurseOfTheNewDayIsOfferedByThePaneOnShow) {
+  auto taken = group(patrons);
+  taken->iVal1 = ActivityManager::VipPurseTaken;
+  openWith({taken});
+  EXPECT_FALSE(pane()->claimButton());
+  EXPECT_FALSE(hasDot(rowOf(patrons)));
+  server.push().InitActivitys({group(patrons)});
+  settle();
+  EXPECT_TRUE(hasDot(rowOf(patrons)));
+  ASSERT_TRUE(pane()->claimButton());
+  EXPECT_TRUE(pane()->claimButton()->isEnabled());
+  EXPECT_FALSE(shows(Lang::Received()));
+  tap(pane()->claimButton());
+  EXPECT_EQ(server.take<request::GetActivityExpireGroupReward>().groupId, patrons);
 }
 
 TEST_F(VipPurses, ARefusedPurseSaysWhyAndALevelWithoutOneHasNoClaim) {
