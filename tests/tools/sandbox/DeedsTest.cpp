@@ -312,13 +312,16 @@ TEST_F(DeedsTest, HalfOfADaysRechargeComesBackAsAGiftPackAtTheNextMidnight) {
   ASSERT_EQ(mails[0]->Resources.size(), 1U);
   EXPECT_EQ(mails[0]->Resources[0]->Type, Enums::eResourceType_Gold);
   EXPECT_EQ(mails[0]->Resources[0]->Num, 3);
+  EXPECT_EQ(mails[0]->ArriveTime, world.now());
   nextDay();
   EXPECT_EQ(mails.size(), 1U) << "a day without a recharge";
 
   countDeed(*visit, Deed::GoldRecharged, 60);
+  const auto midnight = static_cast<int>(calendarDayStartMillis(world, 1) / 1000);
   nextDay(3);
   ASSERT_EQ(mails.size(), 2U);
   EXPECT_EQ(mails[1]->Resources[0]->Num, 30);
+  EXPECT_EQ(mails[1]->ArriveTime, midnight) << "it came at the midnight, days before the player";
   nextDay();
   EXPECT_EQ(mails.size(), 2U);
 

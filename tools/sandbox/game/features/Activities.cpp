@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "game/data/Enums.h"
@@ -195,7 +198,13 @@ void returnRecharge(Visit& visit, const RechargeDay& past) {
         "with this mail. Claim it below.",
         row->GroupName, past.gold, returned);
     mail->Resources = {ResourceDB::create(Enums::eResourceType_Gold, returned)};
-    return deliver(visit, mail);
+    deliver(visit, mail);
+    // It came at the midnight that ended its day, as the pane says, though the player may come in
+    // only days later to find it.
+    const std::int64_t due =
+        calendarDayStartMillis(visit.world, past.day + 1 - calendarDay(visit.world));
+    mail->ArriveTime = static_cast<int>(std::min(due, visit.world.nowMillis()) / 1000);
+    return;
   }
 }
 
