@@ -52,6 +52,9 @@ class HallTour : public Tour {
   /// Stands by the fountain, on foot or riding, with a title: the name and the title keep off the
   /// quest marks and the plates.
   void standByTheFountain(int mount);
+  /// Stands before Festival Crier Wynn, then before Courier Tamsin, on foot or riding, among a
+  /// crowd of walkers for some minutes: none that stands still before the player hides its figure.
+  void standBeforeTownsfolkAmongWalkers(int mount);
 };
 
 }  // namespace pelor::test

@@ -113,6 +113,82 @@ TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
   }
 }
 
+// The walkers stroll to the townsfolk, and the player who has walked to one stands where they
+// stop, 15 before its feet: one, two or three of them stood before the player's own figure and hid
+// it, the veteran's horse and rider as the new player on foot. Over some minutes before Festival
+// Crier Wynn and before Courier Tamsin, on foot and riding, no walker that stands still before the
+// player hides its head or body; behind it, it is drawn behind, and walking past, it may.
+void HallTour::standBeforeTownsfolkAmongWalkers(int mount) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(11);
+  // Festival Crier Wynn in Brightwater, Courier Tamsin in the harbour.
+  for (const int id : {27, 46}) {
+    const auto npc = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(npc);
+    const int city = npc->SceneId;
+    SCOPED_TRACE(npc->Name);
+    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
+    director()->setHallPlayerPos(stand);
+    enterCity(city);
+    // A switch to the harbour puts the player at its entry.
+    const auto scene = director()->combatScene();
+    ASSERT_TRUE(scene && scene->playerRole());
+    scene->playerRole()->moveMgr()->Teleport(stand);
+    answerCityPlayers(42, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
+    advance(1);
+    const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(own && own->roleMC());
+    // The head and the body, the rider's on a mount: the upper half of its figure, but for the
+    // arms and the sword held out.
+    const Rect body = own->roleMC()->boundsIn(*scene->unitLayer());
+    const Rect kept = Rect::fromEdges(body.x + body.width / 4, body.y,
+                                      body.right() - body.width / 4, body.y + body.height / 2);
+    std::map<const void*, Point> before;
+    std::vector<std::string> hidden;
+    int stood = 0;
+    for (double t = 0; t < 150; t += 0.5) {
+      advance(0.5);
+      for (const auto& walker : findAll<HallSceneUnit>(scene->unitLayer())) {
+        const auto& unit = walker->unitData();
+        if (!unit || unit == scene->playerRole()) continue;
+        const Point feet = unit->moveMgr()->position();
+        const auto last = before.find(walker.get());
+        const bool standing = last != before.end() && last->second == feet;
+        before[walker.get()] = feet;
+        if (!standing || feet.y <= stand.y) continue;
+        ++stood;
+        for (const auto& part : {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
+          if (part && !part->boundsIn(*scene->unitLayer()).intersection(kept).isEmpty()) {
+            const Rect over = part->boundsIn(*scene->unitLayer());
+            hidden.push_back(fmt::format(
+                "a walker of mount level {} at ({:.0f}, {:.0f}) after {} s, over {:.0f}..{:.0f} "
+                "where the player's body spans {:.0f}..{:.0f}",
+                unit->mountLevel(), feet.x, feet.y, t, over.x, over.right(), kept.x, kept.right()));
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_GT(stood, 100) << "walkers stood before the player";
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " times, as "
+                                << (hidden.empty() ? "" : hidden.front());
+    picture(fmt::format("hall-walkers-before-the-player-at-{}-{}", id, mount));
+    // The town asks for its players again once the list it keeps is old.
+    advance(31);
+  }
+}
+
+TEST_P(HallTour, NoWalkerStandsBeforeThePlayersOwnFigureOnFoot) {
+  standBeforeTownsfolkAmongWalkers(0);
+}
+
+TEST_P(HallTour, NoWalkerStandsBeforeThePlayersOwnFigureRiding) {
+  standBeforeTownsfolkAmongWalkers(4);
+}
+
 // A walker that would hide a plate where its walk ends stands at the nearest spot beside it
 // instead. That spot is on the edge of what the plates keep clear, and the same for many walks:
 // of the riders sent before Steward Pell half stood on one spot, of those sent to Hourglass Keeper

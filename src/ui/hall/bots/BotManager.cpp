@@ -24,6 +24,7 @@ void BotManager::onCityPlayers(const RecordList<CityPlayerDB>& players) {
   if (!controller_ || controller_->isDisposed()) return;
   const EntityId own = Global::dataMgr()->player()->entityId;
   int entityId = 0;
+  controller_->keepThePlayerInSight();
   for (const auto& player : players) {
     if (player->Id == own) continue;
     auto bot = make<BotState>();

@@ -4,6 +4,7 @@
 #include "game/data/Global.h"
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/unit/MoveManager.h"
@@ -56,7 +57,19 @@ void MovearoundController::onBotAdded(const Ref<BotState>& bt) {
   scheduleTask(bt, randomBetween(0, kFirstDelay), {this, &MovearoundController::randomMove});
 }
 
+void MovearoundController::keepThePlayerInSight() {
+  if (!plates_) return;
+  const auto director = sceneManager();
+  const auto scene = director ? director->combatScene() : nullptr;
+  const auto player = scene ? scene->playerRole() : nullptr;
+  if (!player) return plates_->keepOwnFigure(std::nullopt);
+  // Where the player stands, or where its walk leads.
+  const auto& move = player->moveMgr();
+  plates_->keepOwnFigure(move->destination().value_or(move->position()), figureHeight(*player));
+}
+
 void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*arg*/) {
+  keepThePlayerInSight();
   const auto& move = bt->unitData->moveMgr();
   const Point from = move->position();
   const Point target = standingSpot(chooseTarget(), *bt->unitData, kWalksRight);

@@ -13,7 +13,8 @@ namespace pelor::ui::hall {
 /// Lets each avatar stroll: now and then it walks to a random spot, mostly near one of the city's
 /// NPCs. The walks are straight and ignore the wall; a new one replaces an unfinished one. No
 /// avatar stands on or walks over the ground behind the Map of the Realm, nor stops where its
-/// figure hides a townsperson's plate or a gate's sign. Nothing of it reaches the server.
+/// figure hides a townsperson's plate, a gate's sign or the player's own figure. Nothing of it
+/// reaches the server.
 class MovearoundController : public BotController {
  public:
   /// One walk in this many goes anywhere on the ground rather than to an NPC.
@@ -34,6 +35,9 @@ class MovearoundController : public BotController {
   /// Where `unit`, placed at `spot`, stands: there, or straight before the ground behind the map,
   /// or beside the plates and signs that its figure would hide there, left of `right`.
   Point standingSpot(Point spot, const UnitData& unit, double right = kPlacedRight) const;
+  /// Has the stops that follow keep the player's own figure in sight, where it stands or where its
+  /// walk ends; each walk asks again.
+  void keepThePlayerInSight();
   /// The height of the label of `unit` over its feet, in its own units: where its figure ends.
   static double figureHeight(const UnitData& unit);
 

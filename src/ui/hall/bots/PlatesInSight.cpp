@@ -36,6 +36,11 @@ constexpr int kDraws = 16;
 
 constexpr double kOtherSize = 0.8;
 
+/// The player's own figure kept in sight: its head and body, the rider's on a mount, from the top
+/// of its figure down to its middle.
+constexpr double kOwnHalfWidth = 40;
+constexpr double kOwnKept = 0.5;
+
 }  // namespace
 
 PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behindTheMap) {
@@ -58,6 +63,15 @@ PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behi
   return sight;
 }
 
+void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height) {
+  own_.reset();
+  if (!feet) return;
+  const double size = sizeAt(feet->y);
+  own_ = Rect::fromEdges(feet->x - kOwnHalfWidth * size, feet->y - height * size,
+                         feet->x + kOwnHalfWidth * size, feet->y - height * size * kOwnKept);
+  ownDepth_ = feet->y;
+}
+
 double PlatesInSight::sizeAt(double y) const {
   return growsWithDepth_ ? (y + 500) / 1000 : kOtherSize;
 }
@@ -71,6 +85,10 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
       if (letters.y < y && y - top * size < letters.bottom()) {
         kept.emplace_back(letters.x - reach * size, letters.right() + reach * size);
       }
+    }
+    // The player's own figure is hidden only by those who stand before it.
+    if (own_ && y > ownDepth_ && y - top * size < own_->bottom()) {
+      kept.emplace_back(own_->x - reach * size, own_->right() + reach * size);
     }
   };
   const bool flies = mounted && height >= kFliersHeight;

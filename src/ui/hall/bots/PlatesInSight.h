@@ -46,6 +46,12 @@ class PlatesInSight {
   Point standingSpot(Point at, double height, bool mounted, double right,
                      const std::function<double()>& draw = {}) const;
 
+  /// Keeps the player's own figure in sight too, as it stands with its feet at `feet`, its label
+  /// `height` of its own units over them: no walker stops before it where its figure hides the
+  /// player's head or body, as those who walk to the townsperson that the player stands before
+  /// would. Walkers behind the player are drawn behind it. Without a value, only the letters.
+  void keepOwnFigure(std::optional<Point> feet, double height = 0);
+
   /// The letters kept in sight, in the unit layer's frame.
   const std::vector<Rect>& letters() const { return letters_; }
 
@@ -60,6 +66,9 @@ class PlatesInSight {
   bool growsWithDepth_ = true;
   std::vector<Rect> letters_;
   std::optional<GroundBehindTheMap> behindTheMap_;
+  /// The player's own head and body, and the depth of its feet.
+  std::optional<Rect> own_;
+  double ownDepth_ = 0;
 };
 
 }  // namespace pelor::ui::hall
