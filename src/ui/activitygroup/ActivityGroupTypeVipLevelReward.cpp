@@ -73,7 +73,20 @@ RecordList<ResourceDB> ActivityGroupTypeVipLevelReward::purseOf(int groupId, int
 void ActivityGroupTypeVipLevelReward::onCreate() {
   ActivityGroupTypePane::onCreate();
   Global::activityMgr()->on(GameEvent::UPDATA_WONDERFUL_ACTIVITY_DATA, this,
-                            &ActivityGroupTypeVipLevelReward::drawClaim);
+                            &ActivityGroupTypeVipLevelReward::onGroups);
+}
+
+void ActivityGroupTypeVipLevelReward::onGroups() {
+  if (isDisposed() || !group_) return;
+  if (Global::dataMgr()->playerVipLevel() != level_) {
+    // A recharge has raised the level while the pane is shown: its blocks are those of the new one.
+    disposeChildren();
+    claim_ = nullptr;
+    received_ = nullptr;
+    claimY_ = 0;
+    return init(liveGroup(group_));
+  }
+  drawClaim();
 }
 
 void ActivityGroupTypeVipLevelReward::init(const Ref<ActivityGroupDB>& db) {

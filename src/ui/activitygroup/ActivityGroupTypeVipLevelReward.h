@@ -38,6 +38,8 @@ class ActivityGroupTypeVipLevelReward : public ActivityGroupTypePane {
  private:
   enum class Block { Next, LevelZero, Own };
 
+  /// Draws the claim again, or the whole pane when the player's VIP level has changed.
+  void onGroups();
   void addBlock(double y, int level, Block block);
   /// The claim, or the word that it was received, from the group as it stands.
   void drawClaim();

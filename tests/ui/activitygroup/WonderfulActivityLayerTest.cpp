@@ -476,6 +476,23 @@ TEST_F(VipPurses, ThePurseOfTheNewDayIsOfferedByThePaneOnShow) {
   EXPECT_EQ(server.take<request::GetActivityExpireGroupReward>().groupId, patrons);
 }
 
+// A recharge that makes the player a VIP, or raises the level, while the pane is shown: the pane
+// offers the purse of the new level, and the row has its dot, with nothing else chosen between.
+TEST_F(VipPurses, ARechargeThatRaisesTheLevelShowsItsPurseAtOnce) {
+  player()->VipLevel = 0;
+  openWith({group(patrons)});
+  EXPECT_FALSE(hasDot(rowOf(patrons)));
+  EXPECT_FALSE(pane()->claimButton());
+  server.push().VipLevelUpdated(3);
+  settle();
+  EXPECT_TRUE(hasDot(rowOf(patrons)));
+  ASSERT_TRUE(pane()->claimButton());
+  EXPECT_TRUE(pane()->claimButton()->isEnabled());
+  EXPECT_TRUE(shows("You are VIP 3"));
+  EXPECT_FALSE(shows("VIP 1 gets these"));
+  EXPECT_EQ(findAll<TriggeredIcon>(pane()).size(), 3U) << "the purses of VIP 3 and 4";
+}
+
 TEST_F(VipPurses, ARefusedPurseSaysWhyAndALevelWithoutOneHasNoClaim) {
   openWith({group(patrons)});
   tap(pane()->claimButton());

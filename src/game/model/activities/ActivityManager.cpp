@@ -61,6 +61,8 @@ void ActivityManager::init() {
   rpc->handle_AddActivityExpireGroupList(this, &ActivityManager::addExpiredGroups);
   rpc->handle_UpdatePushRechargeInfo(this, &ActivityManager::setOffers);
   rpc->handle_UpdateSpanRankInfo(this, &ActivityManager::setSpanRank);
+  // The VIPs' purse is claimable for every VIP: a recharge that makes the player one lights it.
+  Global::dataMgr()->on(GameEvent::DATA_VIP, this, &ActivityManager::checkWonderfulActivity);
 }
 
 void ActivityManager::onDispose() {
