@@ -230,6 +230,11 @@ TEST_P(Tour, Dialogs) {
   windows()->textMsg(Lang::UnPassNormalLevel());
   picture("dialog-text");
   tap("OK");
+  // The town's "+" short of stamina: the question says what the gold buys.
+  player()->Power = 30;
+  Common::getMorePower();
+  picture("dialog-buy-stamina");
+  tap("Cancel");
   PopUpManager::addPopUp(make<EnterGameStopPane>(now() + 5400));
   picture("dialog-server-closed");
   PopUpManager::removeAll();
