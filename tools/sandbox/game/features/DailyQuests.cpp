@@ -61,7 +61,7 @@ std::int64_t nextMealTurnMillis(const World& world) {
   for (const int hour : mealTurns) {
     if (const std::int64_t turn = today.at(hour).toMillis(); turn > now) return turn;
   }
-  // The next midnight, which begins the morning's meal.
+  // The next midnight, which ends the supper.
   return today.at(24).toMillis();
 }
 
