@@ -160,7 +160,6 @@ TEST_P(WonderfulTour, AWordForTheTownDone) {
   settle();
   ServiceSettings::current() = ServiceSettings::from({{"STORE_PAGE", "https://store.example/p"}});
   tap(findAll<WonderfulItem>(frame).at(0)->goTo());
-  settle();
   server.take<request::ComleteQuest>().reply(0, {});
   settle();
   tap(findAll<GameButton>(findAll<GetRewardPane>(Global::propUpSp()).at(0)).at(0));

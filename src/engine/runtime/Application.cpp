@@ -57,46 +57,31 @@ void Application::exit() {
 }
 
 // The address stays out of the trace: that of a checkout page carries a token.
-bool Application::openInBrowser(const std::string& address, Callback<void()> failed,
-                                Callback<void()> handed) {
+bool Application::openInBrowser(const std::string& address, Callback<void()> failed) {
   if (!isWebAddress(address)) {
     trace("refused to open an address that is not http or https");
     return false;
   }
   const std::uint64_t opening = ++lastOpening_;
-  if (failed || handed) openings_[opening] = {std::move(failed), std::move(handed)};
+  if (failed) openings_[opening] = std::move(failed);
   try {
     launchBrowser(address, opening);
+    return true;
   } catch (const std::exception& error) {
     openings_.erase(opening);
     trace("can't open the browser: {}", error.what());
     return false;
   }
-  const auto found = openings_.find(opening);
-  if (found != openings_.end() && found->second.handed) {
-    found->second.wait = EventLoop::current().setTimeout(
-        handingMillis, {this, [this, opening] { handedOver(opening); }});
-  }
-  return true;
-}
-
-void Application::handedOver(std::uint64_t opening) {
-  const auto found = openings_.find(opening);
-  if (found == openings_.end()) return;
-  found->second.wait = 0;
-  const Callback<void()> handed = std::exchange(found->second.handed, {});
-  handed();
 }
 
 void Application::openingEnded(std::uint64_t opening, bool gaveUp) {
   const auto found = openings_.find(opening);
   if (found == openings_.end()) return;
-  Opening ended = std::move(found->second);
+  const Callback<void()> failed = std::move(found->second);
   openings_.erase(found);
-  if (ended.wait != 0 && EventLoop::hasCurrent()) EventLoop::current().clearTimer(ended.wait);
-  if (!gaveUp) return ended.handed();
+  if (!gaveUp) return;
   trace("the browser could not be opened");
-  ended.failed();
+  failed();
 }
 
 void Application::launchBrowser(const std::string& address, std::uint64_t opening) {

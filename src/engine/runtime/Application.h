@@ -60,12 +60,8 @@ class Application : public EventDispatcher, public Current<Application> {
   /// Opens an http or https address in the user's browser, never through a shell. Any other address
   /// is refused. A refusal or failure is traced and gives false. The desktop's opener may give up
   /// later, when no browser is installed: then `failed` is called on a later turn, unless its owner
-  /// has gone. `handed` is called, once, when the opener has handed the address to a browser: when
-  /// it ends without giving up, or when it still runs `handingMillis` after its start, as an opener
-  /// does that lives as long as the browser it started; never after `failed`.
-  bool openInBrowser(const std::string& address, Callback<void()> failed = {},
-                     Callback<void()> handed = {});
-  static constexpr std::int64_t handingMillis = 2000;
+  /// has gone.
+  bool openInBrowser(const std::string& address, Callback<void()> failed = {});
   /// The opener of `launchBrowser` has ended, on the loop's thread; `gaveUp` when it did not hand
   /// the address to a browser. An opening that is not waited on any more is ignored.
   void openingEnded(std::uint64_t opening, bool gaveUp);
@@ -87,18 +83,9 @@ class Application : public EventDispatcher, public Current<Application> {
   bool active_ = true;
   bool exited_ = false;
   bool keepAwake_ = false;
-  /// What to call when an opening fails or has been handed to a browser.
-  struct Opening {
-    Callback<void()> failed;
-    Callback<void()> handed;
-    /// The wait for an opener that goes on running; 0 for none.
-    std::uint64_t wait = 0;
-  };
-  void handedOver(std::uint64_t opening);
-
   std::uint64_t lastOpening_ = 0;
-  /// By opening; each is forgotten when its opener ends.
-  std::map<std::uint64_t, Opening> openings_;
+  /// What to call when an opening fails, by opening; each is forgotten when its opener ends.
+  std::map<std::uint64_t, Callback<void()>> openings_;
 };
 
 }  // namespace pelor

@@ -121,25 +121,19 @@ void TaskCell::onButton() {
     return;
   }
   if (claimsOnTap(*quest)) {
-    // The visit is the store-page quest's deed: it is claimed once its page has opened.
-    if (visitsStore) {
-      StorePage::open(ServiceSettings::current().key("STORE_PAGE"),
-                      {this, [this, quest] { claim(quest); }}, {this, &TaskCell::enableButton});
-      return;
+    // The visit is the store-page quest's deed: without a page opened it is not claimed.
+    if (visitsStore && !StorePage::open(ServiceSettings::current().key("STORE_PAGE")))
+      return enableButton();
+    if (const auto list = owner()) {
+      list->dispatch(GameEvent::GET_QUEST_REWARD,
+                     QuestClaim{quest, {this, &TaskCell::enableButton}, rewards_});
     }
-    return claim(quest);
+    return;
   }
   if (type == passLevel) return goToLevel();
   if (type < passLevel &&
       !Global::windowMgr()->open(WindowIds::WINDOW_PARTNERLIST, {}, backToTasks))
     enableButton();
-}
-
-void TaskCell::claim(const Ref<AcceptedQuestDB>& quest) {
-  if (const auto list = owner()) {
-    list->dispatch(GameEvent::GET_QUEST_REWARD,
-                   QuestClaim{quest, {this, &TaskCell::enableButton}, rewards_});
-  }
 }
 
 void TaskCell::goToLevel() {

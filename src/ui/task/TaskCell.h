@@ -24,8 +24,6 @@ class TaskCell : public QuestCardOf<AcceptedQuestDB> {
   void onCountdownEnd();
   void showRewards();
   void showState(bool claimable);
-  /// Hands the quest to the list to claim.
-  void claim(const Ref<AcceptedQuestDB>& quest);
   void goToLevel();
   void goToMap(int level);
   void enableButton();

@@ -344,15 +344,33 @@ void WonderfulItem::onTimedQuestButton() {
     Global::windowMgr()->showMsg(Lang::Task_Close());
     return;
   }
-  if (visitsStore) {
-    // The visit is the store-page quest's deed: it is claimed once its page has opened.
+  if (isComplete(*quest) || visitsStore) {
+    // The visit is the store-page quest's deed: without a page opened it is not claimed.
+    if (visitsStore && !StorePage::open(ServiceSettings::current().key("STORE_PAGE")))
+      return setButtonsEnabled(true);
     setButtonsEnabled(false);
-    StorePage::open(ServiceSettings::current().key("STORE_PAGE"),
-                    {this, &WonderfulItem::claimTimedQuest},
-                    {this, [this] { setButtonsEnabled(true); }});
+    const int questId = quest->QuestId;
+    const std::string title = model.Title;
+    const RecordList<ResourceDB> rewards = rewards_;
+    Global::rpc()
+        ->ComleteQuest(questId)
+        .holdUntilEnd(beginClaim(QuestKind::Timed, questId))
+        .exception(this, [this] { setButtonsEnabled(true); })
+        .callback(this, [this, quest, questId, title, rewards](int result,
+                                                               const Ref<AcceptedQuestDB>& next) {
+          if (result != 0) return setButtonsEnabled(true);
+          // Done and paid: the body says so, and its button stays off.
+          showDone(quest->Model->TargetNum);
+          const auto pane = GetRewardPane::show(finishText(title), rewards);
+          if (next) {
+            Global::dataMgr()->updateQuestToAnother(questId, next);
+          } else {
+            Global::dataMgr()->DelAcceptedQuest(questId);
+            removeAfter(pane, quest);
+          }
+        });
     return;
   }
-  if (isComplete(*quest)) return claimTimedQuest();
   if (model.TargetType == passLevel) {
     if (!Global::normalMgr()->isLevelOpened(model.TargetId)) {
       if (goTo_) goTo_->setEnabled(true);
@@ -368,32 +386,6 @@ void WonderfulItem::onTimedQuestButton() {
   if (goTo_ && goTo_->isEnabled()) {
     Global::windowMgr()->open(Ids::WINDOW_PARTNERLIST, {}, {{Ids::WINDOW_WONDERFUL}});
   }
-}
-
-void WonderfulItem::claimTimedQuest() {
-  const auto quest = refCast<AcceptedQuestDB>(entry_);
-  if (isClaimInFlight()) return;
-  setButtonsEnabled(false);
-  const int questId = quest->QuestId;
-  const std::string title = quest->Model->Title;
-  const RecordList<ResourceDB> rewards = rewards_;
-  Global::rpc()
-      ->ComleteQuest(questId)
-      .holdUntilEnd(beginClaim(QuestKind::Timed, questId))
-      .exception(this, [this] { setButtonsEnabled(true); })
-      .callback(this, [this, quest, questId, title, rewards](int result,
-                                                             const Ref<AcceptedQuestDB>& next) {
-        if (result != 0) return setButtonsEnabled(true);
-        // Done and paid: the body says so, and its button stays off.
-        showDone(quest->Model->TargetNum);
-        const auto pane = GetRewardPane::show(finishText(title), rewards);
-        if (next) {
-          Global::dataMgr()->updateQuestToAnother(questId, next);
-        } else {
-          Global::dataMgr()->DelAcceptedQuest(questId);
-          removeAfter(pane, quest);
-        }
-      });
 }
 
 void WonderfulItem::onOtherButton() {

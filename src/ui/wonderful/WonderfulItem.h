@@ -52,8 +52,6 @@ class WonderfulItem : public Sprite {
   double addDescription(const Ref<Object>& entry);
   void addBar(double x, double y, int count, int target);
   void addFullBar(double x, double y, std::string caption);
-  /// Asks the server for a timed quest's reward.
-  void claimTimedQuest();
   /// A timed quest claimed: its bar shows the target reached.
   void showDone(int target);
   void addRewards(double x, double y, const RecordList<ResourceDB>& rewards);

@@ -27,54 +27,41 @@ TEST(Application, OpensOnlyWebAddresses) {
 }
 
 // The desktop's opener starts and then finds no browser: it exits with a failure, which is all
-// that the player would otherwise learn of it, on a terminal. An opener that succeeds, or that
-// still runs a while later, has handed the page to a browser.
-TEST(Application, SaysWhenTheDesktopsOpenerFindsNoBrowserOrHasHandedThePageOver) {
+// that the player would otherwise learn of it, on a terminal.
+TEST(Application, SaysWhenTheDesktopsOpenerFindsNoBrowser) {
   TemporaryFolder programs;
   const char* const path = std::getenv("PATH");
   const std::string kept = path ? path : "";
   setenv("PATH", programs.path().c_str(), 1);
-  const auto opener = [&](const std::string& body) {
+  const auto opener = [&](int exitCode) {
     const auto file = programs.path() / "xdg-open";
-    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    std::ofstream(file) << "#!/bin/sh\nexit " << exitCode << "\n";
     chmod(file.c_str(), 0755);
   };
   struct Case {
     const char* what;
-    const char* opener;  // none: no opener at all
+    int exitCode;  // -1: no opener at all
     bool opens;
     bool toldFailed;
-    bool toldHanded;
-    bool runsOn = false;
   };
-  for (const Case& test :
-       {Case{"no browser", "exit 3", true, true, false},
-        Case{"a browser", "exit 0", true, false, true},
-        Case{"an opener as long as its browser", "/bin/sleep 3", true, false, true, true},
-        Case{"no opener", nullptr, false, false, false}}) {
+  for (const Case& test : {Case{"no browser", 3, true, true}, Case{"a browser", 0, true, false},
+                           Case{"no opener", -1, false, false}}) {
     std::filesystem::remove(programs.path() / "xdg-open");
-    if (test.opener) opener(test.opener);
+    if (test.exitCode >= 0) opener(test.exitCode);
     TestRuntime runtime;
     runtime.application().launchesOpener = true;
-    int failed = 0;
-    int handed = 0;
+    bool failed = false;
     auto owner = make<EventDispatcher>();
     EXPECT_EQ(runtime.application().openInBrowser("https://a.example/pay",
-                                                  {owner.get(), [&] { ++failed; }},
-                                                  {owner.get(), [&] { ++handed; }}),
+                                                  {owner.get(), [&] { failed = true; }}),
               test.opens)
         << test.what;
-    // The opener's end reaches the loop from a thread of its own; one that goes on running counts
-    // as handed once its time is up.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
-    while (failed + handed == 0 && test.opens && std::chrono::steady_clock::now() < deadline) {
-      runtime.loop().runOnce(10);
-      if (test.runsOn) runtime.advance(Application::handingMillis);
-    }
-    // Nothing more comes after the first word.
-    runtime.advance(Application::handingMillis);
-    EXPECT_EQ(failed, test.toldFailed ? 1 : 0) << test.what;
-    EXPECT_EQ(handed, test.toldHanded ? 1 : 0) << test.what;
+    // The opener's end reaches the loop from a thread of its own. A browser may run for hours, so
+    // a success is never reported: a short wait shows that nothing comes.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(test.toldFailed ? 5000 : 500);
+    while (!failed && std::chrono::steady_clock::now() < deadline) runtime.loop().runOnce(10);
+    EXPECT_EQ(failed, test.toldFailed) << test.what;
   }
   setenv("PATH", kept.c_str(), 1);
 }

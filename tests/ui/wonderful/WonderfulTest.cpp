@@ -360,9 +360,9 @@ TEST_F(TimedEvents, TimedQuestsOfferTheirClaimOnlyBeforeTheirDeadline) {
   ServiceSettings::current() = {};
 }
 
-// The store-page quest pays for its page opened: without a page to open, or a browser to take it,
-// nothing is sent and the player hears why; once paid, its body shows it done and its button stays
-// off.
+// The store-page quest pays for its page opened: without a page to open nothing is sent and the
+// player hears why; once paid, its body shows it done and its button stays off, and a browser that
+// never comes is told of too.
 TEST_F(TimedEvents, TheStorePageQuestIsPaidOnlyAsItsPageOpensAndThenShowsItselfDone) {
   sheets.add<SheetRewardData>({{.ID = 900, .rewardType = 2, .RewardNum = 20}});
   sheets.add(SheetQuestData{
@@ -382,31 +382,24 @@ TEST_F(TimedEvents, TheStorePageQuestIsPaidOnlyAsItsPageOpensAndThenShowsItselfD
   EXPECT_TRUE(item->goTo()->isEnabled());
 
   ServiceSettings::current() = ServiceSettings::from({{"STORE_PAGE", "https://store.example/p"}});
-  runtime.application().hasBrowser = false;
   tap(item->goTo());
-  settle();
-  EXPECT_THAT(server.requests(), IsEmpty()) << "no browser took the page";
-  EXPECT_TRUE(item->goTo()->isEnabled());
-
-  runtime.application().hasBrowser = true;
-  tap(item->goTo());
-  settle();
   EXPECT_FALSE(item->goTo()->isEnabled()) << "while the claim is asked";
   server.take<request::ComleteQuest>().reply(3, {});
   settle();
   EXPECT_TRUE(item->goTo()->isEnabled()) << "a refusal gives it back";
 
+  runtime.application().hasBrowser = false;
   tap(item->goTo());
-  settle();
   server.take<request::ComleteQuest>().reply(0, {});
   settle();
-  EXPECT_THAT(runtime.application().openedAddresses, testing::SizeIs(3));
+  EXPECT_THAT(runtime.application().openedAddresses,
+              ElementsAre("https://store.example/p", "https://store.example/p"));
+  EXPECT_TRUE(shows("No web browser could be opened for this page."));
   EXPECT_FALSE(findAll<GetRewardPane>(Global::propUpSp()).empty());
   EXPECT_EQ(item->progress()->text(), "1 / 1");
   EXPECT_EQ(item->progressFraction(), 1);
   EXPECT_FALSE(item->goTo()->isEnabled());
   tap(item->goTo());
-  settle();
   EXPECT_THAT(server.requests(), IsEmpty());
   ServiceSettings::current() = {};
   runtime.application().hasBrowser = true;

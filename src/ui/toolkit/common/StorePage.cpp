@@ -1,7 +1,6 @@
 #include "ui/toolkit/common/StorePage.h"
 
-#include <utility>
-
+#include "engine/base/Callback.h"
 #include "engine/runtime/Application.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
@@ -16,20 +15,11 @@ void sayNotOpened() {
 
 }  // namespace
 
-bool open(const std::string& page, Callback<void()> opened, Callback<void()> notOpened) {
-  // The word reaches the player even when the one who asked has gone meanwhile.
+bool open(const std::string& page) {
   Callback<void()> failed;
-  if (const auto windows = Global::windowMgr()) {
-    failed = {windows, [notOpened] {
-                sayNotOpened();
-                notOpened();
-              }};
-  } else {
-    failed = notOpened;
-  }
-  if (page.empty() || !Application::current().openInBrowser(page, failed, std::move(opened))) {
+  if (const auto windows = Global::windowMgr()) failed = {windows, [] { sayNotOpened(); }};
+  if (page.empty() || !Application::current().openInBrowser(page, std::move(failed))) {
     sayNotOpened();
-    notOpened();
     return false;
   }
   return true;
