@@ -89,15 +89,10 @@ TEST_F(Designations, TheVeteranWearsAGrantedDesignationAndTakesItOff) {
   EXPECT_FALSE(cellOf(1)->wornMark());
   EXPECT_FALSE(cellOf(2)->wornMark());
 
-  // The renown tab shows a renown of its own, and the honours tab its last choice again.
   tap("Renown");
   waitFor("Keeper of the Flame");
-  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), 0);
-  EXPECT_EQ(layer()->content()->sheet()->ID, 3);
-  EXPECT_TRUE(shows("Worn by those who kept the beacon lit through the long winter."));
-  tap("Honours");
-  waitUntil([&] { return layer()->content()->sheet()->ID == 2; });
-  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), 1);
+  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), -1);
+  EXPECT_EQ(layer()->content()->sheet()->ID, 2);
 
   tap(layer()->windowClose());
   waitUntil([&] { return layer() == nullptr && !WindowManager::isOen; });

@@ -53,10 +53,12 @@ void DesignationList::fill(int kind) {
   std::vector<Row<SheetDesignationData>> rows;
   for (const auto row : SheetDesignationData::findByUrlType(kind)) rows.push_back(row);
   list_->setRows<DesignationCell>(rows);
-  int index = rows.empty() ? -1 : 0;
-  if (const auto last = chosenOf_.find(kind); last != chosenOf_.end()) {
+  int index = -1;
+  if (!chosen_) {
+    index = rows.empty() ? -1 : 0;
+  } else {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i] == last->second) index = static_cast<int>(i);
+      if (rows[i] == chosen_) index = static_cast<int>(i);
     }
   }
   list_->setSelectedIndex(index);
@@ -65,9 +67,7 @@ void DesignationList::fill(int kind) {
 
 void DesignationList::onRowSelected() {
   const auto row = list_->selected<Row<SheetDesignationData>>();
-  if (!row) return;
-  chosenOf_[shownTab_ + 1] = row;
-  if (row == chosen_) return;
+  if (!row || row == chosen_) return;
   chosen_ = row;
   dispatch(Select, Value(row));
 }

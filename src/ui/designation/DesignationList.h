@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "engine/base/EventType.h"
 #include "game/data/sheets/SheetDesignationData.h"
 #include "ui/toolkit/windows/GameTabBar.h"
@@ -14,10 +12,8 @@ class GameList;
 namespace pelor::ui::designation {
 
 /// The two kinds of designations as a column of tabs, with the designations of the selected kind
-/// listed right under its tab. Each kind remembers the designation chosen last in it and chooses it
-/// again when its tab is chosen, or its first designation the first time, so that the detail
-/// beside the list always shows one of the rows listed. It tells only a new choice, as `Select`
-/// with its row.
+/// listed right under its tab. It remembers the designation chosen last in either kind, and tells
+/// only a new choice, as `Select` with its row; a kind that lacks it shows no row selected.
 class DesignationList : public GameTabBar {
  public:
   static constexpr EventType Select = "select";
@@ -42,8 +38,6 @@ class DesignationList : public GameTabBar {
 
   Ref<GameList> list_;
   Row<SheetDesignationData> chosen_;
-  /// By kind, the designation chosen last in it.
-  std::map<int, Row<SheetDesignationData>> chosenOf_;
   int shownTab_ = -1;
 };
 

@@ -134,7 +134,7 @@ TEST_F(Designations, WearingAndTakingOffAskOnceAndMoveTheMarks) {
   EXPECT_EQ(buttonLabel(), Lang::DesignationButton2());
 }
 
-TEST_F(Designations, AGrantLiftsTheLockAndEachKindShowsADesignationOfItsOwn) {
+TEST_F(Designations, AGrantLiftsTheLockAndTheOtherKindKeepsTheDetail) {
   openOwning({}, 0);
   EXPECT_TRUE(cellOf(5)->lock());
   server.push().UpdateDesignation(5);
@@ -145,18 +145,11 @@ TEST_F(Designations, AGrantLiftsTheLockAndEachKindShowsADesignationOfItsOwn) {
   layer()->kinds()->setSelectedIndex(1);
   settle();
   EXPECT_THAT(listed(), ElementsAre(8)) << "kind 3 is listed under neither tab";
-  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), 0) << "the kind's first, at first";
-  EXPECT_EQ(layer()->content()->sheet()->ID, 8) << "not the other kind's choice";
-  EXPECT_TRUE(shows("About 8"));
-  EXPECT_FALSE(shows("About 5"));
-
+  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), -1);
+  EXPECT_EQ(layer()->content()->sheet()->ID, 5);
   layer()->kinds()->setSelectedIndex(0);
   settle();
-  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), 1) << "the kind's last choice again";
-  EXPECT_EQ(layer()->content()->sheet()->ID, 5);
-  layer()->kinds()->setSelectedIndex(1);
-  settle();
-  EXPECT_EQ(layer()->content()->sheet()->ID, 8);
+  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), 1);
 }
 
 }  // namespace
