@@ -111,8 +111,7 @@ TEST_F(TheWebControl, TakesTheOperatorsLinesButNoneThatABrowsersPageSends) {
   EXPECT_EQ(reached.size(), 2U);
 }
 
-/// The page of a checkout takes its order however a pay page's form or a program on this machine
-/// sends it, and pays each order once.
+/// The pages that the settings name for the player card and the store-page quest are served.
 TEST_F(TheWebServer, AnswersThePagesThatTheGameLinksTo) {
   for (const char* path : {"/store", "/forum/uk", "/page/en"}) {
     const std::string answer =
@@ -123,6 +122,8 @@ TEST_F(TheWebServer, AnswersThePagesThatTheGameLinksTo) {
               testing::StartsWith("HTTP/1.1 404"));
 }
 
+/// The page of a checkout takes its order however a pay page's form or a program on this machine
+/// sends it, and pays each order once.
 TEST_F(TheWebServer, ACheckoutIsPaidOnceByAVisitOrByAPostOfItsOrderInAnyForm) {
   const struct {
     std::string how;
