@@ -313,9 +313,17 @@ TEST_F(Tasks, AStorePageQuestIsClaimedAsItsPageOpensUnlessItHasGone) {
 
   ServiceSettings::current() =
       ServiceSettings::from({{"STORE_PAGE", "https://store.example/pelor"}});
+  // The claim goes with the tap that hands the page over; a browser that never comes is told of
+  // afterwards.
+  advance(5);
+  ASSERT_FALSE(shows("No web browser could be opened for this page."));
+  runtime.application().hasBrowser = false;
   tap(buttonOf(cellOf(8)));
   EXPECT_EQ(server.take<request::ComleteQuest>().questId, 8);
   EXPECT_THAT(runtime.application().openedAddresses, ElementsAre("https://store.example/pelor"));
+  settle();
+  EXPECT_TRUE(shows("No web browser could be opened for this page."));
+  runtime.application().hasBrowser = true;
 
   server.push().InitQuests({});
   tap(buttonOf(cellOf(9)));

@@ -388,6 +388,8 @@ TEST_F(TimedEvents, TheStorePageQuestIsPaidOnlyAsItsPageOpensAndThenShowsItselfD
   settle();
   EXPECT_TRUE(item->goTo()->isEnabled()) << "a refusal gives it back";
 
+  advance(5);
+  ASSERT_FALSE(shows("No web browser could be opened for this page."));
   runtime.application().hasBrowser = false;
   tap(item->goTo());
   server.take<request::ComleteQuest>().reply(0, {});
