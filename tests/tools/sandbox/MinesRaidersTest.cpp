@@ -177,6 +177,48 @@ TEST_F(MinesTest, AHolderWhoLosesAMineInAFightIsPaidItsFullHoursTillThen) {
   miner.world.connected = nullptr;
 }
 
+// A raid cut short, as another player takes the mine in a fight or its holder gives it up, brings
+// its band the part of its haul that it ran for, told as a raid's end is; the claim loses that.
+TEST_F(MinesTest, ARaidCutShortByAFightOrAGiveUpBringsBackItsShareSoFar) {
+  Miner miner;
+  Rival rival(miner.world);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), rival.visit.get()}; };
+  miner.page(1, 0);
+  MineField& field = miner.world.mineFields.at(World::newServer);
+  const auto mine = mines::findMine(field, 103);
+  mine->OccupationPlayer->CombatPower = 0;
+  const std::string holder =
+      fmt::format("S{}.{}", World::newServer, mine->OccupationPlayer->PlayerInfo->Name);
+  ASSERT_EQ(rival.steal(103, team(101)), 0);
+  miner.advance(600);
+  const int silver = rival.visit->player().Money;
+  int fought = -100;
+  miner.rpc->RequestOccupyMineralCombat(1, 103, team(101))
+      .callback(miner.owner, [&](int code, auto&&...) { fought = code; });
+  miner.flush();
+  ASSERT_EQ(fought, 0);
+  // Nobody can hurt anybody in this world: Ann's win is taken as the client reports it.
+  miner.visit->character->fight->seeded = nullptr;
+  miner.rpc->LocalCombatEnd(1, 0, {}, {});
+  miner.flush();
+  rival.flush();
+  ASSERT_EQ(mine->OccupationPlayer->PlayerInfo->Name, "Ann");
+  EXPECT_TRUE(mine->StealPlayer->PlayerInfo->Id.isEmpty());
+  // A third of the raid's half hour: a third of 500, to the nearest coin.
+  EXPECT_THAT(rival.prompts, ElementsAre(fmt::format("9503 {},167", holder)));
+  EXPECT_EQ(rival.visit->player().Money, silver + 167);
+
+  // Ann gives the mine up a quarter of an hour into Bo's next raid there.
+  rival.prompts.clear();
+  ASSERT_EQ(rival.steal(103, team(106)), 0);
+  miner.advance(900);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->CancelOccupyMineral(103); }), 0);
+  rival.flush();
+  EXPECT_THAT(rival.prompts, ElementsAre(fmt::format("9503 S{}.Ann,250", World::newServer)));
+  EXPECT_EQ(rival.visit->player().Money, silver + 167 + 250);
+  miner.world.connected = nullptr;
+}
+
 // A townsperson's raid on a mine that the page shows ends while the player looks at it: the client
 // hears of the mine as the raid ends, with no thief, so that it lets the player raid it then and
 // does not refuse as if the thief were still there.

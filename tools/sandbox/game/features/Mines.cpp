@@ -1,6 +1,7 @@
 #include "tools/sandbox/game/features/Mines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,22 +233,34 @@ bool rise(World& world, MineField& field, MineralResDB& mine, int now) {
   return changed;
 }
 
+}  // namespace
+
+void endRaid(Visit& visit, MineField& field, MineralResDB& mine, int at) {
+  if (isEmpty(mine.StealPlayer)) return;
+  const auto raid = std::exchange(mine.StealPlayer, make<StealPlayerMineralInfoDB>());
+  const int ran = std::clamp((at - (raid->EndTime - stealTime)).value(), 0, stealTime);
+  // Half an hour's yield for a whole raid; for one cut short, its part of that, to the nearest
+  // coin.
+  const std::int64_t haul = hourlyYield(mine) / 2;
+  const int stolen = static_cast<int>((2 * haul * ran + stealTime) / (2 * stealTime));
+  addTo(mine.StealRes, stolen);
+  const EntityId thief = raid->PlayerInfo->Id;
+  credit(visit, thief, mine, stolen);
+  if (stolen <= 0 && ran == stealTime) return;
+  tellPlayer(visit, field, thief,
+             areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
+             {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
+}
+
+namespace {
+
 /// Ends what the clock has passed: a townsperson's fight against a raid, steals (the thief takes
 /// half an hour's yield, and hears of it), a held townsperson's rising, slaveries, and
 /// occupations, which townsfolk begin again at once.
 bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   bool changed = defend(visit, field, mine, now);
   if (!isEmpty(mine.StealPlayer) && mine.StealPlayer->EndTime <= now) {
-    const int stolen = hourlyYield(mine) / 2;
-    addTo(mine.StealRes, stolen);
-    const auto& thief = *mine.StealPlayer->PlayerInfo;
-    credit(visit, thief.Id, mine, stolen);
-    if (stolen > 0) {
-      tellPlayer(visit, field, thief.Id,
-                 areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
-                 {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
-    }
-    mine.StealPlayer = make<StealPlayerMineralInfoDB>();
+    endRaid(visit, field, mine, mine.StealPlayer->EndTime);
     changed = true;
   }
   changed = rise(visit.world, field, mine, now) || changed;

@@ -68,6 +68,10 @@ void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount)
 /// is away is told as it comes in again; the log keeps the fight meanwhile.
 void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
                 std::vector<std::string> words);
+/// The thief leaves the mine at `at`, as its raid runs out or is cut short because the claim
+/// ends or changes hands, and takes from the claim its haul: half an hour's yield for a whole
+/// raid, its part of that for one cut short. It hears what its band brought back.
+void endRaid(Visit& visit, MineField& field, MineralResDB& mine, int at);
 /// Pays the occupier what the claim has earned by `until`, when it ends or is lost in a fight,
 /// and says what it brought.
 void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until);

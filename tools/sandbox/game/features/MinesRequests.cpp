@@ -180,7 +180,9 @@ int winMine(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
   const auto defender = mine->OccupationPlayer->PlayerInfo;
   record(field, *idOf(visit.player()), *defender, mine->ID, visit.world.now());
   if (mine->State != 0 && std::ssize(heldBy(field, visit.player().entityId)) < mostMines) {
-    // The holder who lost it keeps what its full hours and its slaves earned till the fight.
+    // The raider there takes its haul so far, and the holder who lost it keeps what its full
+    // hours and its slaves earned till the fight, less that.
+    endRaid(visit, field, *mine, visit.world.now());
     payClaim(visit, field, *mine, visit.world.now());
     occupy(*mine, idOf(visit.player()), teamOf(*visit.character, fight.heroes), visit.world.now());
   }
@@ -335,12 +337,13 @@ void extend(Visit& visit, const request::ExtendedOccupy& asked) {
 }
 
 /// The player leaves a mine with what its full hours have earned, and hears what it brought, as at
-/// a claim's end; thief and slaves go too.
+/// a claim's end; slaves go too, and the thief with its haul so far.
 void giveUp(Visit& visit, const request::CancelOccupyMineral& asked) {
   if (!isOpen(visit)) return asked.reply(closed);
   MineField& field = mineField(visit);
   const auto mine = findMine(field, asked.mineralId);
   if (!mine || !isHeldBy(*mine, visit.player().entityId)) return asked.reply(noSuchMine);
+  endRaid(visit, field, *mine, visit.world.now());
   payClaim(visit, field, *mine, visit.world.now());
   release(*mine);
   asked.reply(0);

@@ -73,6 +73,7 @@ bool townsfolkTakeMine(Visit& visit) {
   const auto taker = someTownsperson(visit, mine->ID + 3);
   if (!taker) return false;
   record(field, *idOf(*taker), *mine->OccupationPlayer->PlayerInfo, mine->ID, visit.world.now());
+  endRaid(visit, field, *mine, visit.world.now());
   payClaim(visit, field, *mine, visit.world.now());
   occupy(*mine, idOf(*taker), townsfolkTeam(taker->Level), visit.world.now());
   tell(visit, field, mine);
