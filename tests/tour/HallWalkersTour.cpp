@@ -189,6 +189,68 @@ TEST_P(HallTour, NoWalkerStandsBeforeThePlayersOwnFigureRiding) {
   standBeforeTownsfolkAmongWalkers(4);
 }
 
+// The walkers come with the list of the city's players, which may be in before the town's ground
+// has brought the player's own figure: back from a fight, or at the first entry. Those placed then
+// keep off where the player will stand, as those that walk there later do; they were placed as if
+// the player were not there, and one stood on the rider before the Map of the Realm until its first
+// walk.
+TEST_P(HallTour, WalkersPlacedBeforeThePlayerComesKeepOffItsFigure) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = 4;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  // Before the Map of the Realm, where the guide leads the new player.
+  const Point stand{1560, 227};
+  int placed = 0;
+  std::vector<std::string> hidden;
+  for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    Common::seedRandom(seed);
+    director()->setHallPlayerPos(stand);
+    director()->handle_SceneInfoCity(SceneManager::kMainCity);
+    const auto scene = director()->combatScene();
+    if (!scene->parent()) screen->addChild(scene);
+    if (const auto hall = refCast<ui::hall::HallScene>(scene)) hall->HallUIInit();
+    ASSERT_FALSE(scene->playerRole()) << "the player came before the list";
+    answerCityPlayers(42, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
+    advance(0.5);
+    ASSERT_TRUE(scene->playerRole());
+    const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(own && own->roleMC());
+    // The head and the shoulders, but for the arms and the sword held out: walkers close to the
+    // viewer, whose hats come up to the player's belt, are left there.
+    const Rect body = own->roleMC()->boundsIn(*scene->unitLayer());
+    const Rect kept = Rect::fromEdges(body.x + body.width / 4, body.y,
+                                      body.right() - body.width / 4, body.y + body.height / 3);
+    for (const auto& walker : findAll<HallSceneUnit>(scene->unitLayer())) {
+      const auto& unit = walker->unitData();
+      if (!unit || unit == scene->playerRole()) continue;
+      ++placed;
+      const Point feet = unit->moveMgr()->position();
+      if (feet.y <= stand.y) continue;
+      for (const auto& part : {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
+        if (part && !part->boundsIn(*scene->unitLayer()).intersection(kept).isEmpty()) {
+          const Rect over = part->boundsIn(*scene->unitLayer()).intersection(kept);
+          hidden.push_back(
+              fmt::format("seed {}: a walker of mount level {} at ({:.0f}, {:.0f}), "
+                          "over {:.0f}..{:.0f} across, {:.0f}..{:.0f} down of the "
+                          "player's {:.0f}..{:.0f}, {:.0f}..{:.0f}",
+                          seed, unit->mountLevel(), feet.x, feet.y, over.x, over.right(), over.y,
+                          over.bottom(), kept.x, kept.right(), kept.y, kept.bottom()));
+          break;
+        }
+      }
+    }
+    // A new list, and a new town, for the next seed.
+    advance(31);
+    director()->handle_SceneInfoCity(SceneManager::kOtherCity);
+    advance(0.5);
+    server.take<request::RequestCityPlayers>().reply({});
+    advance(31);
+  }
+  EXPECT_EQ(placed, 8 * 42);
+  for (const auto& h : hidden) ADD_FAILURE() << h;
+}
+
 // A walker that would hide a plate where its walk ends stands at the nearest spot beside it
 // instead. That spot is on the edge of what the plates keep clear, and the same for many walks:
 // of the riders sent before Steward Pell half stood on one spot, of those sent to Hourglass Keeper

@@ -4,6 +4,8 @@
 #include "game/data/Global.h"
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/model/DataManager.h"
+#include "game/records/Player.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
@@ -61,8 +63,16 @@ void MovearoundController::keepThePlayerInSight() {
   if (!plates_) return;
   const auto director = sceneManager();
   const auto scene = director ? director->combatScene() : nullptr;
-  const auto player = scene ? scene->playerRole() : nullptr;
-  if (!player) return plates_->keepOwnFigure(std::nullopt);
+  if (!scene) return plates_->keepOwnFigure(std::nullopt);
+  const auto& player = scene->playerRole();
+  if (!player) {
+    // The list of the city's players may come in before the town's ground has brought the
+    // player's own figure: it will stand where the town places it.
+    if (!Global::dataMgr() || !Global::dataMgr()->player())
+      return plates_->keepOwnFigure(std::nullopt);
+    const Point entry = scene->playerEntry(director->hallPlayerPos());
+    return plates_->keepOwnFigure(entry, figureHeight(*CommonScene::getUnitData(entry)));
+  }
   // Where the player stands, or where its walk leads.
   const auto& move = player->moveMgr();
   plates_->keepOwnFigure(move->destination().value_or(move->position()), figureHeight(*player));

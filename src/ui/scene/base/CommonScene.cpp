@@ -362,17 +362,20 @@ void CommonScene::onLeaveScene(Event& event) {
 
 // The player's avatar.
 
+Point CommonScene::playerEntry(std::optional<Point> pos) const {
+  if (pos) return *pos;
+  const auto mgr = sceneMgr();
+  const int id = mgr && sceneType_ == Enums::SceneType_City ? mgr->hallSceneId() : 0;
+  const auto scene = SheetSceneData::findByPK(id);
+  if (!scene) trace("Scene {} has no entry point", id);
+  return scene ? Point{static_cast<double>(scene->EnterPosX), static_cast<double>(scene->EnterPosY)}
+               : Point{};
+}
+
 Ref<UnitData> CommonScene::addPlayerRole(std::optional<Point> pos) {
   const auto mgr = sceneMgr();
   if (!mgr) return nullptr;
-  if (!pos) {
-    const int id = sceneType_ == Enums::SceneType_City ? mgr->hallSceneId() : 0;
-    const auto scene = SheetSceneData::findByPK(id);
-    if (!scene) trace("Scene {} has no entry point", id);
-    pos = scene
-              ? Point{static_cast<double>(scene->EnterPosX), static_cast<double>(scene->EnterPosY)}
-              : Point{};
-  }
+  pos = playerEntry(pos);
   const auto unit = getUnitData(*pos);
   unit->combatCamp = 1;
   unit->setJuggler(juggler_);

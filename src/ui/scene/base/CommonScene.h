@@ -135,6 +135,9 @@ class CommonScene : public Sprite, public Animatable {
 
   /// The hall's overlay, when the kind is 9 and the application makes one.
   const Ref<CommonSceneUI>& hallUI() const { return hallUI_; }
+  /// Where `addPlayerRole` places the player's own avatar: at `pos`, else at the entry point of the
+  /// scene (of the city shown, in the hall).
+  Point playerEntry(std::optional<Point> pos) const;
   /// The player's own avatar, once `addPlayerRole` has run.
   const Ref<UnitData>& playerRole() const { return playerRole_; }
   /// Whether sprites get a name title.
