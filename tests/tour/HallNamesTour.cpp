@@ -405,6 +405,17 @@ TEST_P(HallTour, TheOwnNameRidingAtEachFigure) {
   standAtEachFigure(4, "riding");
 }
 
+// On the first mount and on the stag, whose riders' names stand a few units higher than on the
+// Snowmane: before the elder, where the Quest button walks to, her plate found no room between the
+// name and her quest mark and gave way, the name standing in its place.
+TEST_P(HallTour, TheOwnNameOnTheFirstMountAtEachFigure) {
+  standAtEachFigure(2, "on-the-first-mount");
+}
+
+TEST_P(HallTour, TheOwnNameOnTheStagAtEachFigure) {
+  standAtEachFigure(6, "on-the-stag");
+}
+
 TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {
   arriveInTheHarbour(0, "on-foot");
 }

@@ -24,6 +24,9 @@ inline constexpr double kLabelRoomY = 2;
 /// a few frames clear): without them, a name that moves along a title, another name or the
 /// screen's edge, or passes a gap between two, would come and go from frame to frame.
 inline constexpr double kReturnMargin = 4;
+/// The room that the player's own name and title keep about a quest mark, more than a label's
+/// own beside it, so that the mark does not read as a letter of the name.
+inline constexpr double kMarkRoomX = 8, kMarkRoomY = 2;
 
 bool overlaps(const Rect& rect, const std::vector<Rect>& others);
 Rect grown(const Rect& rect, double across, double down);

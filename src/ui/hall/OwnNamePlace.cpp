@@ -7,6 +7,7 @@
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "ui/hall/LabelRoom.h"
+#include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/TownLabels.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 
@@ -233,6 +234,8 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   struct Rising {
     std::size_t plate = 0;
     double up = 0;
+    /// How far the name goes down towards its figure's head to leave the plate room.
+    double drop = 0;
     /// Each plate beside that moves, how far along its line and how far down.
     std::vector<std::tuple<std::size_t, double, double>> slides;
     int givingWay = 0;
@@ -243,7 +246,11 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   const Rect name = own.boundsIn(scene);
   const bool titled =
       withTitle && ownTitle && ownTitle->visible() && !ownTitle->boundsIn(scene).isEmpty();
-  const auto riseOf = [&](std::size_t risingAt) -> std::optional<Rising> {
+  // How far a plate rises to stand just over the name and title gone `drop` down.
+  const auto upOver = [&](const Rect& plate, double drop) {
+    return plate.bottom() - (bounds.y + drop - kLabelRoomY * 2 - kReturnMargin);
+  };
+  const auto riseOf = [&](std::size_t risingAt, double drop) -> std::optional<Rising> {
     const Rect& plate = plateBounds[risingAt];
     if (titled) {
       const auto figureOf = placed[risingAt]->parent();
@@ -251,16 +258,19 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
       const double feet = scene.globalToLocal(figureOf->localToGlobal({0, 0})).x;
       if (feet < name.x || feet > name.right()) return std::nullopt;
     }
-    const double up = plate.bottom() - (bounds.y - kLabelRoomY * 2 - kReturnMargin);
+    const Rect block = movedBy(0, drop);
+    if (drop > 0 && (!within(block, view) || overlaps(withRoom(block), taken))) return std::nullopt;
+    const Rect blockRoom = withMargin(block);
+    const double up = upOver(plate, drop);
     const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
     if (!within(risen, view) || overlaps(withRoom(risen), taken)) return std::nullopt;
-    Rising rising{risingAt, up, {}, 0};
-    std::vector<Rect> standing{risen, bounds};
+    Rising rising{risingAt, up, drop, {}, 0};
+    std::vector<Rect> standing{risen, block};
     std::vector<std::size_t> moving;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       if (i == risingAt) continue;
       const bool meets = !withRoom(risen).intersection(plateBounds[i]).isEmpty() ||
-                         !room.intersection(plateBounds[i]).isEmpty();
+                         !blockRoom.intersection(plateBounds[i]).isEmpty();
       if (meets) {
         moving.push_back(i);
       } else {
@@ -272,7 +282,7 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
       const auto parent = placed[i]->parent();
       if (!parent) continue;
       const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
-      const bool left = feet < bounds.center().x;
+      const bool left = feet < block.center().x;
       Rect slid = at;
       for (bool moved = true; moved;) {
         moved = false;
@@ -300,6 +310,17 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
     }
     return rising;
   };
+  // Whether the plate, risen just over the name where it stands, would stand on its own figure's
+  // quest mark, which bobs just over it.
+  const auto underItsMark = [&](std::size_t at) {
+    const auto figure = refCast<NPCSceneUnit>(placed[at]->parent());
+    if (!figure || !figure->questMark()) return false;
+    const Rect mark = figure->questMark()->boundsIn(scene);
+    const Rect& plate = plateBounds[at];
+    const Rect risen{plate.x, plate.y - upOver(plate, 0), plate.width, plate.height};
+    return !mark.isEmpty() &&
+           !withRoom(risen).intersection(grown(mark, kMarkRoomX, kMarkRoomY)).isEmpty();
+  };
   std::vector<std::pair<double, std::size_t>> meeting;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const auto parent = placed[i]->parent();
@@ -310,11 +331,19 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   std::ranges::stable_sort(meeting, {}, &std::pair<double, std::size_t>::first);
   std::optional<Rising> best;
   for (const auto& [by, i] : meeting) {
-    auto rising = riseOf(i);
+    auto rising = riseOf(i, 0);
+    // Where that plate would stand on its figure's mark, as the elder's before a rider on any
+    // mount but a few, whose name stands a little higher, the name goes down towards its figure's
+    // head as far as leaves the plate room under the mark: as far as at the frame before while
+    // that serves, so that the name keeps still as the mark bobs.
+    if (!rising && lowest > 0 && underItsMark(i)) {
+      if (across0 == 0 && down0 > 0 && down0 <= lowest) rising = riseOf(i, down0);
+      for (double down = 1; !rising && down <= lowest; ++down) rising = riseOf(i, down);
+    }
     if (rising && (!best || rising->givingWay < best->givingWay)) best = std::move(rising);
   }
   if (!best) return std::nullopt;
-  OwnPlace at{best->givingWay, false, 0, 0, {{placed[best->plate], 0, best->up}}};
+  OwnPlace at{best->givingWay, best->drop > 0, 0, best->drop, {{placed[best->plate], 0, best->up}}};
   for (const auto& [i, across, down] : best->slides)
     at.plates.emplace_back(placed[i], across, -down);
   return at;

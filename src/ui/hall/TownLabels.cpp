@@ -20,6 +20,8 @@ namespace pelor::ui::hall {
 namespace {
 
 using labels::grown;
+using labels::kMarkRoomX;
+using labels::kMarkRoomY;
 using labels::kReturnMargin;
 using labels::move;
 using labels::overlaps;
@@ -32,9 +34,6 @@ using labels::withRoom;
 /// another name or the screen's edge, or passes a gap between two, would come and go from frame to
 /// frame.
 constexpr int kReturnFrames = 6;
-/// The room that the player's own name and title keep about a quest mark, more than a label's
-/// own beside it, so that the mark does not read as a letter of the name.
-constexpr double kMarkRoomX = 8, kMarkRoomY = 2;
 
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
 /// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
