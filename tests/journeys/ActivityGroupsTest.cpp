@@ -28,7 +28,9 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
+#include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor::test {
 namespace {
@@ -205,10 +207,32 @@ TEST_F(ActivityGroups, AVipCollectsThePurseOfTheLevelOnceADay) {
   EXPECT_TRUE(shows(Lang::Received()));
   EXPECT_FALSE(rowOf(patronGroup)->hasDot());
 
-  // The next play day brings a new purse.
+  // The next play day brings a new purse, which the pane on show offers as its row's dot does.
   sandbox.game->advance(std::chrono::hours(24));
   wait(1);
   EXPECT_TRUE(rowOf(patronGroup)->hasDot());
+  EXPECT_FALSE(shows(Lang::Received()));
+  EXPECT_TRUE(shows(Lang::Receive()));
+}
+
+// A newcomer's first purchase makes it a VIP, and its gift takes the place of the window on show:
+// back at the crier, the purse of VIP 1 waits, and its row has the dot that opens the window on it.
+TEST_F(ActivityGroups, ANewcomersFirstPurchaseLightsThePurseOfItsNewLevel) {
+  enterAsNewcomer();
+  visitTheCrier();
+  EXPECT_FALSE(rowOf(patronGroup)->hasDot());
+  ASSERT_TRUE(sandbox::creditPurchase(sandbox.game->visit(), 7, "store-1"));
+  waitUntil(
+      [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_FIRST_RECHARGE_LAYER); });
+  ASSERT_GT(player()->VipLevel, 0);
+  tap(WayOut::find(*findAll<WindowsPane>(stage.get()).back()));
+  waitUntil([] { return !Global::windowMgr()->isOen; });
+  visitTheCrier();
+  EXPECT_EQ(selectedGroup(), patronGroup);
+  EXPECT_TRUE(rowOf(patronGroup)->hasDot());
+  tap(Lang::Receive());
+  waitFor(Lang::Activity_GetReward());
+  EXPECT_EQ(sandbox.game->visit().heard<sandbox::request::GetActivityExpireGroupReward>(), 1);
 }
 
 }  // namespace
