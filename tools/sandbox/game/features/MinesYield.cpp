@@ -111,7 +111,7 @@ void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount)
   }
 }
 
-// The silver or gold came in without a word. The holder's mines window shows the claim's whole
+// The holder is paid and told what the claim brought. Its mines window shows the claim's whole
 // yield, so a robbed claim names what the raiders took of it as well, and what the slaves' service
 // added comes on top of it, in the same word: a toast takes the place of the one before.
 void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until) {
