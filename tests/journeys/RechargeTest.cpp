@@ -232,6 +232,21 @@ TEST_F(Recharge, WithoutABrowserThePlayerIsToldAndTheGoodsCanBeBoughtAgain) {
   EXPECT_TRUE(shows(Lang::CreateOrder()));
 }
 
+// An opener that looks for a browser a while finds none only after the player has left the goods:
+// the player is told all the same.
+TEST_F(Recharge, WithoutABrowserThePlayerIsToldAlsoAfterLeavingTheGoods) {
+  runtime.application().hasBrowser = false;
+  runtime.application().reportsAfterMillis = 2000;
+  enterAsVeteran();
+  openGoods();
+  tap("620 gold");
+  waitUntil([&] { return runtime.application().openedAddresses.size() == 1; });
+  tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+  waitUntil([&] { return findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
+  EXPECT_FALSE(shows(Lang::BrowserNotOpened()));
+  waitFor(Lang::BrowserNotOpened());
+}
+
 // The page that no browser could show is still the order's: the player who pays it there is told
 // of the gold, both while the goods are shown and once back in the town.
 TEST_F(Recharge, AnOrderPaidOnItsPageAfterTheBrowserFailedIsToldWhenItIsCredited) {

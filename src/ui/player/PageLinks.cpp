@@ -2,12 +2,10 @@
 
 #include <map>
 
-#include "engine/runtime/Application.h"
 #include "game/data/Global.h"
-#include "game/data/Lang.h"
 #include "game/services/Analyze.h"
 #include "game/services/ServiceSettings.h"
-#include "ui/toolkit/windows/WindowManager.h"
+#include "ui/toolkit/common/WebPage.h"
 
 namespace pelor::ui::player::PageLinks {
 namespace {
@@ -17,17 +15,9 @@ std::string channel() {
   return analyze ? analyze->channelId : "";
 }
 
-void sayNotOpened() {
-  if (const auto windows = Global::windowMgr()) windows->showMsg(Lang::BrowserNotOpened());
-}
-
 // Without a browser the player hears so, at once or when the desktop's opener gives up.
 void open(const std::string& address) {
-  if (address.empty()) return;
-  const auto windows = Global::windowMgr();
-  Callback<void()> failed;
-  if (windows) failed = {windows, [] { sayNotOpened(); }};
-  if (!Application::current().openInBrowser(address, std::move(failed))) sayNotOpened();
+  if (!address.empty()) WebPage::open(address);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/display/DelayedCall.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Json.h"
 #include "engine/runtime/Url.h"
 #include "game/data/Global.h"
@@ -18,6 +17,7 @@
 #include "game/services/sdk/SDKAdapter.h"
 #include "ui/recharge/RechargeGoods.h"
 #include "ui/recharge/RechargeLoading.h"
+#include "ui/toolkit/common/WebPage.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::recharge {
@@ -110,20 +110,16 @@ void PurchaseRoad::PayPalCallback(const Json& values) {
     // https, or on this machine. Without a browser no one could pay it, so the
     // goods are given back to the player at once.
     const std::string page = values[1].toString();
-    if (!isPrivateWebAddress(page) ||
-        !Application::current().openInBrowser(page, {this, &PurchaseRoad::onBrowserFailed})) {
+    if (!isPrivateWebAddress(page)) {
       Global::windowMgr()->showMsg(Lang::RechargeFaild());
       purchaseAnim(0);
+      return;
     }
+    WebPage::open(page, {this, [this] { purchaseAnim(0); }});
     return;
   }
   Global::windowMgr()->showMsg(Lang::RechargeFaild() +
                                "e:" + (code.isString() ? code.toString() : code.dump()));
-  purchaseAnim(0);
-}
-
-void PurchaseRoad::onBrowserFailed() {
-  Global::windowMgr()->showMsg(Lang::BrowserNotOpened());
   purchaseAnim(0);
 }
 

@@ -45,7 +45,6 @@ class PurchaseRoad : public Object {
  private:
   bool usesWebCheckout() const;
   void PayPalCallback(const Json& values);
-  void onBrowserFailed();
   void setStatus(int status);
 
   Weak<Sprite> host_;

@@ -46,6 +46,12 @@ TestApplication::TestApplication(ApplicationDescriptor descriptor)
 void TestApplication::launchBrowser(const std::string& address, std::uint64_t opening) {
   if (launchesOpener) return Application::launchBrowser(address, opening);
   openedAddresses.push_back(address);
+  if (reportsAfterMillis > 0) {
+    EventLoop::current().setTimeout(
+        reportsAfterMillis,
+        {this, [this, opening, gaveUp = !hasBrowser] { openingEnded(opening, gaveUp); }});
+    return;
+  }
   EventLoop::current().mailbox()->post([opening, gaveUp = !hasBrowser] {
     if (Application::hasCurrent()) Application::current().openingEnded(opening, gaveUp);
   });

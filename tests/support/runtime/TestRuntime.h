@@ -28,6 +28,9 @@ class TestApplication : public Application {
   bool hasBrowser = true;
   /// Starts the desktop's opener, as the game does, in place of the stand-in above.
   bool launchesOpener = false;
+  /// How long the stand-in takes to report how the opening went, on the loop's clock, as an opener
+  /// does that looks for a browser a while; 0 reports on the next turn.
+  std::int64_t reportsAfterMillis = 0;
 
  protected:
   void launchBrowser(const std::string& address, std::uint64_t opening) override;
