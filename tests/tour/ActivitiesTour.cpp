@@ -15,6 +15,7 @@
 #include "ui/dailyquest/DailyLivenessPane.h"
 #include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -69,6 +70,13 @@ class ActivitiesTour : public Tour {
     advance(1);
   }
 
+  double noteHeight() const {
+    for (const auto& label : findAll<TitleLabel>(frame)) {
+      if (label->title() == Lang::ActivityGroup_Note()) return label->height();
+    }
+    return 0;
+  }
+
   void showGroup(int groupId) {
     for (const auto& cell : findAll<ui::activitygroup::ActivityGroupCell>(frame)) {
       if (cell->item()->groupId == groupId) tap(cell);
@@ -81,12 +89,20 @@ TEST_P(ActivitiesTour, ActivityGroups) {
   openGroups();
   showGroup(1);
   picture("activities-goals");
+  // Each group's note stands in one line above the rule that the window's art draws below it: a
+  // second line would run over the rule.
+  const double noteHeight = this->noteHeight();
   showGroup(2);
   picture("activities-recharge-return");
+  EXPECT_EQ(this->noteHeight(), noteHeight) << "Gold Back";
   showGroup(11);
   picture("activities-vip");
+  EXPECT_EQ(this->noteHeight(), noteHeight) << "Patronage";
   showGroup(4);
   picture("activities-dungeon");
+  EXPECT_EQ(this->noteHeight(), noteHeight) << "Harvest";
+  showGroup(5);
+  EXPECT_EQ(this->noteHeight(), noteHeight) << "Spending";
 }
 
 // A claim's toast, a line a reward, in a box as high as its lines.
