@@ -177,9 +177,10 @@ TEST_F(MinesTest, AHolderWhoLosesAMineInAFightIsPaidItsFullHoursTillThen) {
   miner.world.connected = nullptr;
 }
 
-// A raid cut short, as another player takes the mine in a fight or its holder gives it up, brings
-// its band the part of its haul that it ran for, told as a raid's end is; the claim loses that.
-TEST_F(MinesTest, ARaidCutShortByAFightOrAGiveUpBringsBackItsShareSoFar) {
+// A raid cut short, as another player or a townsperson takes the mine or its holder gives it up,
+// brings its band the part of its haul that it ran for, told as a raid's end is; the claim loses
+// that.
+TEST_F(MinesTest, ARaidCutShortAsItsMineChangesHandsBringsBackItsShareSoFar) {
   Miner miner;
   Rival rival(miner.world);
   miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), rival.visit.get()}; };
@@ -216,6 +217,16 @@ TEST_F(MinesTest, ARaidCutShortByAFightOrAGiveUpBringsBackItsShareSoFar) {
   rival.flush();
   EXPECT_THAT(rival.prompts, ElementsAre(fmt::format("9503 S{}.Ann,250", World::newServer)));
   EXPECT_EQ(rival.visit->player().Money, silver + 167 + 250);
+
+  // A townsperson takes Ann's mine a fifth of the way into Bo's third raid there.
+  rival.prompts.clear();
+  ASSERT_EQ(miner.occupy(103, team(101)), 0);
+  ASSERT_EQ(rival.steal(103, team(101)), 0);
+  miner.advance(360);
+  ASSERT_TRUE(townsfolkTakeMine(*miner.visit));
+  rival.flush();
+  EXPECT_THAT(rival.prompts, ElementsAre(fmt::format("9503 S{}.Ann,100", World::newServer)));
+  EXPECT_EQ(rival.visit->player().Money, silver + 167 + 250 + 100);
   miner.world.connected = nullptr;
 }
 
