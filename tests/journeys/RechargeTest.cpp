@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -17,6 +19,7 @@
 #include "tests/support/journey/HallStandstill.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ScriptedStore.h"
+#include "tests/support/runtime/TemporaryFolder.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/recharge/PushRecharger.h"
 #include "ui/recharge/RechargeLoading.h"
@@ -230,6 +233,25 @@ TEST_F(Recharge, WithoutABrowserThePlayerIsToldAndTheGoodsCanBeBoughtAgain) {
   waitUntil([&] { return runtime.application().openedAddresses.size() == 2; });
   wait(1);
   EXPECT_TRUE(shows(Lang::CreateOrder()));
+}
+
+// A desktop without an opener refuses the page at once: the player hears that no browser could
+// open it, not that the purchase failed, and may tap the goods again.
+TEST_F(Recharge, ADesktopWithoutAnOpenerSaysNoBrowserCouldOpenThePage) {
+  enterAsVeteran();
+  openGoods();
+  TemporaryFolder noPrograms;
+  const char* const path = std::getenv("PATH");
+  const std::string kept = path ? path : "";
+  setenv("PATH", noPrograms.path().c_str(), 1);
+  runtime.application().launchesOpener = true;
+  tap("620 gold");
+  wait(1);
+  setenv("PATH", kept.c_str(), 1);
+  EXPECT_TRUE(shows(Lang::BrowserNotOpened()));
+  EXPECT_FALSE(shows(Lang::RechargeFaild()));
+  EXPECT_FALSE(waiting());
+  EXPECT_FALSE(shows(Lang::CreateOrder()));
 }
 
 // An opener that looks for a browser a while finds none only after the player has left the goods:
