@@ -1,0 +1,102 @@
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/render/Geometry.h"
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TownWalk.h"
+#include "tests/tour/Tour.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
+namespace pelor::test {
+namespace {
+
+constexpr int kBrightwater = 2000;
+constexpr int kLanternport = 2001;
+constexpr int kHarbourRoad = 6;
+constexpr int kMarketRoad = 16;
+constexpr int kCourierTamsin = 46;
+/// The middle of a gate's board, above the gate's feet in its figure's own units; the board
+/// reaches some 50 to either side.
+constexpr double kSignAbove = 11;
+
+/// The veteran, riding, goes through the town's gates by their signs.
+class HallTourOfTheGates : public testing::TestWithParam<int>, public Journey {
+ protected:
+  HallTourOfTheGates() : Journey(GetParam()) {}
+
+  static Ref<ui::hall::HallScene> hall() {
+    const auto director = Global::sceneMgr();
+    return director ? refCast<ui::hall::HallScene>(director->combatScene()) : nullptr;
+  }
+
+  static Ref<ui::hall::NPCSceneUnit> figureOf(int id) {
+    for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(hall()->unitLayer())) {
+      if (npc->npcData()->ID == id) return npc;
+    }
+    return nullptr;
+  }
+
+  bool shows(int city) {
+    const auto scene = hall();
+    return scene && scene->hallsceneId() == city && scene->playerRole() && scene->isOnStage() &&
+           figureOf(city == kBrightwater ? kHarbourRoad : kMarketRoad);
+  }
+
+  /// Taps the gate's sign once, `along` from its middle, and waits for the other city.
+  void tapTheSign(int gate, int city, double along = 0) {
+    const auto figure = figureOf(gate);
+    ASSERT_TRUE(figure);
+    const Point sign = figure->localToGlobal({along, -kSignAbove});
+    const Point local = hall()->unitLayer()->globalToLocal(sign);
+    const Point from = hall()->playerRole()->moveMgr()->position();
+    stage.tap(sign);
+    for (int tick = 0; tick < 200 && !shows(city); ++tick) wait(0.1);
+    const Point at = hall()->playerRole()->moveMgr()->position();
+    ASSERT_TRUE(shows(city)) << "one tap on the sign takes the road: tapped at " << local.x << ","
+                             << local.y << " from " << from.x << "," << from.y << ", left at "
+                             << at.x << "," << at.y;
+    wait(1);
+  }
+
+  void picture(std::string_view name) { saveTourPicture(stage, name); }
+};
+
+// A tap anywhere along a gate's sign takes the road at once, riding, also in Lanternport after
+// Courier Tamsin's window, from where a player taps "To the Market" on the way back: the sign
+// stands within the gate's reach, and the walk there goes the whole way.
+TEST_P(HallTourOfTheGates, OneTapOnEachGatesSignTakesTheRoad) {
+  enterAsVeteran();
+  waitUntil([&] { return shows(kBrightwater); });
+  wait(1);
+  for (const double along : {-45.0, -25.0, 0.0, 25.0, 45.0}) {
+    SCOPED_TRACE(fmt::format("along {}", along));
+    hall()->playerRole()->moveMgr()->Teleport({300, 250});
+    wait(1);
+    tapTheSign(kHarbourRoad, kLanternport, along);
+    // Courier Tamsin's window, opened and closed, as a player meets the harbour.
+    ASSERT_TRUE(walkToNpc(*this, kCourierTamsin));
+    const int letters = SheetNPCData::findByPK(kCourierTamsin)->ActionId;
+    const auto windows = Global::windowMgr();
+    waitUntil([&] { return windows->windowIsOpen(letters); });
+    windows->closeWindow();
+    waitUntil([&] { return !windows->windowIsOpen(letters) && !hall()->isFrozen(); });
+    wait(0.3);
+    if (along == 0) picture("hall-gates-lanternport-after-courier-tamsin");
+    tapTheSign(kMarketRoad, kBrightwater, along);
+  }
+  picture("hall-gates-back-in-brightwater");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HallTourOfTheGates, testing::Values(450, 600));
+
+}  // namespace
+}  // namespace pelor::test
