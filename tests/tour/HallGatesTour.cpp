@@ -1,4 +1,5 @@
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -55,6 +56,7 @@ class HallTourOfTheGates : public testing::TestWithParam<int>, public Journey {
   void tapTheSign(int gate, int city, double along = 0) {
     const auto figure = figureOf(gate);
     ASSERT_TRUE(figure);
+    ride();
     const Point sign = figure->localToGlobal({along, -kSignAbove});
     const Point local = hall()->unitLayer()->globalToLocal(sign);
     const Point from = hall()->playerRole()->moveMgr()->position();
@@ -68,6 +70,16 @@ class HallTourOfTheGates : public testing::TestWithParam<int>, public Journey {
   }
 
   void picture(std::string_view name) { saveTourPicture(stage, name); }
+
+  /// Puts the player's figure on `mount_`; each city makes the figure anew on the player's own.
+  void ride() {
+    if (mount_ == 0 || hall()->playerRole()->mountLevel() == mount_) return;
+    hall()->playerRole()->setMountLevel(mount_);
+    wait(1);
+  }
+
+  /// The mount that the player's figure rides at each tap; 0 keeps the veteran's own.
+  int mount_ = 0;
 };
 
 // A tap anywhere along a gate's sign takes the road at once, riding, also in Lanternport after
@@ -77,12 +89,18 @@ TEST_P(HallTourOfTheGates, OneTapOnEachGatesSignTakesTheRoad) {
   enterAsVeteran();
   waitUntil([&] { return shows(kBrightwater); });
   wait(1);
-  for (const double along : {-45.0, -25.0, 0.0, 25.0, 45.0}) {
-    SCOPED_TRACE(fmt::format("along {}", along));
+  // On foot, on the stag and on the veteran's own horse.
+  for (const auto& [mount, along] :
+       {std::pair{1, -45.0}, std::pair{1, 0.0}, std::pair{1, 45.0}, std::pair{6, -45.0},
+        std::pair{6, 0.0}, std::pair{6, 45.0}, std::pair{0, -45.0}, std::pair{0, -25.0},
+        std::pair{0, 0.0}, std::pair{0, 25.0}, std::pair{0, 45.0}}) {
+    SCOPED_TRACE(fmt::format("mount {}, along {}", mount, along));
+    mount_ = mount;
     hall()->playerRole()->moveMgr()->Teleport({300, 250});
     wait(1);
     tapTheSign(kHarbourRoad, kLanternport, along);
     // Courier Tamsin's window, opened and closed, as a player meets the harbour.
+    ride();
     ASSERT_TRUE(walkToNpc(*this, kCourierTamsin));
     const int letters = SheetNPCData::findByPK(kCourierTamsin)->ActionId;
     const auto windows = Global::windowMgr();
@@ -90,7 +108,7 @@ TEST_P(HallTourOfTheGates, OneTapOnEachGatesSignTakesTheRoad) {
     windows->closeWindow();
     waitUntil([&] { return !windows->windowIsOpen(letters) && !hall()->isFrozen(); });
     wait(0.3);
-    if (along == 0) picture("hall-gates-lanternport-after-courier-tamsin");
+    if (along == 0) picture(fmt::format("hall-gates-lanternport-after-courier-tamsin-{}", mount));
     tapTheSign(kMarketRoad, kBrightwater, along);
   }
   picture("hall-gates-back-in-brightwater");
