@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/Markup.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Url.h"
 #include "game/data/Config.h"
 #include "game/data/Global.h"
@@ -17,6 +16,7 @@
 #include "game/records/DiscountActionDB.h"
 #include "game/services/ServiceSettings.h"
 #include "ui/toolkit/common/DiscountLinks.h"
+#include "ui/toolkit/common/WebPage.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::ui::wonderful {
@@ -29,17 +29,18 @@ void open(int window, Value argument = {}) {
 }
 
 /// Only web addresses open, and never through a shell. The link comes over the game's plain
-/// connection: one that leads off the hosts of the settings' own pages is shown first.
+/// connection: one that leads off the hosts of the settings' own pages is shown first. Where no
+/// browser opens it, the player is told so.
 void openLink(const std::string& address) {
   if (!isWebAddress(address)) return;
   if (ServiceSettings::current().namesPageHostOf(address)) {
-    Application::current().openInBrowser(address);
+    WebPage::open(address);
     return;
   }
   Global::windowMgr()->confirmMsg(
       Common::Substitute(Lang::WonderfulLinkAsk(), quoteMarkup(address)),
       {Global::windowMgr(), [address](bool agreed) {
-         if (agreed) Application::current().openInBrowser(address);
+         if (agreed) WebPage::open(address);
        }});
 }
 

@@ -28,6 +28,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 #include "ui/wonderful/WonderfulCell.h"
@@ -231,6 +232,21 @@ TEST_F(EventRoutes, ButtonsThatLeadNowhereDoNothingAndALinkOpensOnlyAWebAddress)
   }
   EXPECT_THAT(runtime.application().openedAddresses,
               ElementsAre("https://news.example/a", elsewhere));
+  ServiceSettings::current() = {};
+}
+
+TEST_F(EventRoutes, ALinkThatNoBrowserOpensSaysSoWhetherItOpensAtOnceOrWhenAgreed) {
+  ServiceSettings::current() = ServiceSettings::from({{"FORUM_ADDRESS", "https://news.example"}});
+  runtime.application().hasBrowser = false;
+  for (const std::string address : {"https://news.example/a", "https://elsewhere.example/b"}) {
+    detail(announced(Config::UrlActivity, address));
+    tap(item()->goTo());
+    if (shows(Lang::OK())) tap(Lang::OK());
+    settle();
+    EXPECT_TRUE(shows(Lang::BrowserNotOpened())) << address;
+    PopUpManager::removeAll();
+    settle();
+  }
   ServiceSettings::current() = {};
 }
 
