@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/storage/update/AssetsLang.h"
 #include "engine/base/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/TouchEvent.h"
@@ -132,10 +133,16 @@ void PreAppUpdateScreen::showSplash(const Ref<Texture>& picture) {
 
 void PreAppUpdateScreen::showStoreButton(const Ref<Texture>& picture) {
   if (!picture) return;
-  storeButton_ =
-      addButton(picture, {this, [this] { Application::current().openInBrowser(storeLink_); }});
+  storeButton_ = addButton(picture, {this, &PreAppUpdateScreen::openStorePage});
   storeButton_->centerPivot();
   layOut();
+}
+
+// The game's texts and its pop-ups come after the update, so the word goes on the screen's own
+// line.
+void PreAppUpdateScreen::openStorePage() {
+  const Callback<void()> notOpened{this, [this] { showMessage(AssetsLang::BrowserNotOpened()); }};
+  if (!Application::current().openInBrowser(storeLink_, notOpened)) notOpened();
 }
 
 void PreAppUpdateScreen::keepCornersClear(double width) {

@@ -65,6 +65,8 @@ class PreAppUpdateScreen : public Sprite, public IUpdaterUI {
  private:
   void showSplash(const Ref<Texture>& picture);
   void showStoreButton(const Ref<Texture>& picture);
+  /// Opens the store link; when no browser opens it, the message line says so.
+  void openStorePage();
   void showMessage(const std::string& text);
   void showProgress(const std::string& text, double done, double total);
   Ref<Image> addButton(const Ref<Texture>& picture, Callback<void()> tapped);

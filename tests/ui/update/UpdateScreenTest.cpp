@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/storage/update/AssetsLang.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 #include "engine/runtime/Clock.h"
@@ -118,6 +119,20 @@ TEST_F(UpdateScreenTest, ItsButtonsAskForSupportAndOpenTheLatestStoreLink) {
   stage.savePicture("update-store");
   stage.tap({400, 225});
   EXPECT_THAT(application().openedAddresses, testing::ElementsAre("https://store.example/2"));
+}
+
+TEST_F(UpdateScreenTest, TheStoreButtonSaysOnItsLineWhenNoBrowserOpensTheStorePage) {
+  installSampleArt();
+  application().hasBrowser = false;
+  AssetsLang::setChannelId("en");
+  screen->forceAppstoreUpdate("https://store.example/1");
+  settle();
+  stage.tap({400, 225});
+  EXPECT_EQ(screen->message(), "");
+  settle();
+  EXPECT_THAT(application().openedAddresses, testing::ElementsAre("https://store.example/1"));
+  EXPECT_EQ(screen->message(), "No web browser could be opened for this page.");
+  AssetsLang::setChannelId("fr");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct Texts {
   const char* installation;
   const char* downNewVersion;
   const char* newVersion;
+  const char* browserNotOpened;
 };
 
 constexpr Texts AssetsLangFr{
@@ -47,6 +48,7 @@ constexpr Texts AssetsLangFr{
     .installation = "Téléchargement terminé. Préparer l'installation",
     .downNewVersion = "Téléchargement en cours",
     .newVersion = "Paquet de la nouvelle version:",
+    .browserNotOpened = "Aucun navigateur web n'a pu ouvrir cette page.",
 };
 
 constexpr Texts AssetsLangDe{
@@ -69,6 +71,7 @@ constexpr Texts AssetsLangDe{
     .installation = "Neue Version wird installiert.",
     .downNewVersion = "Neue Version herunterladen",
     .newVersion = "Neue Version:",
+    .browserNotOpened = "Kein Webbrowser konnte diese Seite öffnen.",
 };
 
 constexpr Texts AssetsLangEn{
@@ -89,6 +92,7 @@ constexpr Texts AssetsLangEn{
     .installation = "New version downloaded, ready to install",
     .downNewVersion = "New version program loading",
     .newVersion = "New version update package:",
+    .browserNotOpened = "No web browser could be opened for this page.",
 };
 
 constexpr Texts AssetsLangRu{
@@ -115,6 +119,7 @@ constexpr Texts AssetsLangRu{
     .installation = "Обновление загружено. Начинаем установку.",
     .downNewVersion = "Скачиваем новое обновление.",
     .newVersion = "Пакет обновлений для новой версии:",
+    .browserNotOpened = "Не удалось открыть эту страницу: браузер не найден.",
 };
 
 std::string currentChannel = "fr";
@@ -164,6 +169,7 @@ std::string DownComplete() { return texts->downComplete; }
 std::string Installation() { return texts->installation; }
 std::string DownNewVersion() { return texts->downNewVersion; }
 std::string NewVersion() { return texts->newVersion; }
+std::string BrowserNotOpened() { return texts->browserNotOpened; }
 // clang-format on
 
 }  // namespace pelor::AssetsLang

@@ -40,4 +40,7 @@ std::string Installation();
 std::string DownNewVersion();
 std::string NewVersion();
 
+// The store-update button, when no browser could open the store page.
+std::string BrowserNotOpened();
+
 }  // namespace pelor::AssetsLang
