@@ -77,7 +77,7 @@ TEST_F(LimitedGamble, TheVeteranDrawsOnceForFreeAndTenForGoldAndSeesTheRanking) 
   enterAsVeteran();
   auto window = openLimited();
   auto page = window->page();
-  EXPECT_THAT(page->countdown()->text(), testing::HasSubstr(">59:5"));
+  EXPECT_THAT(page->countdown()->text(), testing::HasSubstr(">23:59:5"));
   // A run begins with no points and no place, which the first summons earns below the ten
   // townsfolk.
   EXPECT_EQ(page->rankLine()->value(), "Not ranked");

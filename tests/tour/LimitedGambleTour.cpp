@@ -48,7 +48,7 @@ class LimitedGambleTour : public Tour {
         end, end + 24 * 60 * 60, prizes,
         {band(1, 3, 600, 500, 100000, true), band(4, 10, 50, 200, 50000, false),
          band(11, 0, 10, 50, 20000, false)},
-        "Eclipse summons", "For an hour, gold summons that win points towards a ranking.");
+        "Eclipse summons", "For a day, gold summons that win points towards a ranking.");
     // Six ten-draws from a run begun at 0: as many points as the townsperson in third place, whom
     // the player stands ahead of.
     server.push().UpdateLimitGambleScore(3, 600);
@@ -77,9 +77,9 @@ TEST_P(LimitedGambleTour, PageUnranked) {
 // countdown's line says so, and the card's seal invites no summons.
 TEST_P(LimitedGambleTour, PageOfARunThatIsOver) {
   const int end = now() - 60;
-  server.push().UpdateLimitGambleInfo(
-      end, end + 24 * 60 * 60, {}, {band(1, 0, 10, 50, 20000, false)}, "Eclipse summons",
-      "For an hour, gold summons that win points towards a ranking.");
+  server.push().UpdateLimitGambleInfo(end, end + 24 * 60 * 60, {},
+                                      {band(1, 0, 10, 50, 20000, false)}, "Eclipse summons",
+                                      "For a day, gold summons that win points towards a ranking.");
   window()->close();
   advance(0.5);
   windows()->open(WindowIds::WINDOW_LIMITEDLAYER);

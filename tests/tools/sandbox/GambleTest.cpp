@@ -1,4 +1,7 @@
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -7,6 +10,7 @@
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/records/GambleScoreDB.h"
+#include "game/records/LimitGambleRewardDB.h"
 #include "game/records/MailInfo.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -181,7 +185,7 @@ TEST_F(GambleTest, TheLimitedFreeDrawComesBackWithinTheEventAndAtItsEndAtTheLate
     int left;
     int freeAt;
   };
-  for (const auto& [left, freeAt] : {Case{3600, now + 20 * 60}, {300, now + 300}}) {
+  for (const auto& [left, freeAt] : {Case{86400, now + 4 * 3600}, {300, now + 300}}) {
     SCOPED_TRACE(left);
     visit->character->limitEnd = now + left;
     player().GambleFreeLimitTimes = 0;
@@ -224,8 +228,9 @@ TEST_F(GambleTest, EachPlaceOfTheLimitedRankingHasOneHolderTheCharacterAtThePlac
 
 // The place's rewards come by mail as the run ends, whether the player is in then or enters
 // after it, once a run, and only to a character that summoned in it. A place is earned by summoning
-// through the run: a free single draw takes the last band, six ten-draws the third place. The
-// ranking stays for a day after the end, and only then does an entry begin the next run.
+// through the run: a free single draw takes the last band, six ten-draws the third place. A run
+// lasts a day, and its ranking stays for an hour after the end; only then does an entry begin the
+// next run.
 TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSummoned) {
   Character& character = *visit->character;
   const auto rewards = [](const MailInfo& mail) {
@@ -251,7 +256,7 @@ TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSum
   // entry after that day begins the next run, and a run without a summons pays nothing, whether
   // it ends while the player is in or away.
   const int ended = character.limitEnd;
-  world.advance(std::int64_t{86400 - 2} * 1000);
+  world.advance(std::int64_t{3600 - 2} * 1000);
   enterGamble(*visit);
   flush();
   EXPECT_EQ(character.limitEnd, ended);
@@ -259,11 +264,11 @@ TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSum
   EXPECT_EQ(draw(limitedOnce), -1);
   world.advance(2000);
   enterGamble(*visit);
-  EXPECT_EQ(character.limitEnd, world.now() + 3600);
+  EXPECT_EQ(character.limitEnd, world.now() + 86400);
   EXPECT_EQ(character.limitScore, 0);
   world.advance(std::int64_t{character.limitEnd - world.now()} * 1000);
   flush();
-  world.advance(86400LL * 1000);
+  world.advance(3600LL * 1000);
   enterGamble(*visit);
   flush();
   EXPECT_EQ(character.mail.mails.size(), 1U);
@@ -284,6 +289,47 @@ TEST_F(GambleTest, TheLimitedRunsEndMailsThePlacesRewardsOnceToACharacterThatSum
                                    std::pair{Enums::eResourceType_Money, 100000},
                                    std::pair{Enums::eResourceType_Item, 30}));
   EXPECT_EQ(character.mail.mails[1]->Resources.back()->Arg, 3107);
+}
+
+// A player who stays in sees the run end, its ranking stand for its hour, and then the next run
+// begin, told as at an entry, with no points and its free draw: the list never holds a run that is
+// over for longer than its ranking shows.
+TEST_F(GambleTest, ThePlayerWhoStaysInIsToldOfTheNextRunAsTheRankingsHourEnds) {
+  std::vector<std::tuple<int, int, std::string>> told;
+  rpc->handle_UpdateLimitGambleInfo(
+      owner, [&](WireInt end, WireInt show, const RecordList<ResourceDB>&,
+                 const RecordList<LimitGambleRewardDB>&, const std::string&,
+                 const std::string& text) { told.emplace_back(end.value(), show.value(), text); });
+  std::vector<std::pair<int, int>> free;
+  rpc->handle_UpdateLimitGambleFreeInfo(
+      owner, [&](WireInt times, WireInt at) { free.emplace_back(times.value(), at.value()); });
+  Character& character = *visit->character;
+  enterGamble(*visit);
+  flush();
+  const int begun = world.now();
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0], std::tuple(begun + 86400, begun + 86400 + 3600,
+                                "For a day, gold summons that win points towards a ranking."));
+  ASSERT_EQ(draw(limitedOnce), 0);
+
+  world.advance((86400LL + 3600 - 1) * 1000);
+  flush();
+  EXPECT_EQ(told.size(), 1U) << "the ranking still shows";
+  EXPECT_EQ(character.limitScore, 10);
+  world.advance(1000);
+  flush();
+  const int next = world.now();
+  ASSERT_EQ(told.size(), 2U);
+  EXPECT_EQ(std::get<0>(told[1]), next + 86400);
+  EXPECT_EQ(std::get<1>(told[1]), next + 86400 + 3600);
+  EXPECT_EQ(character.limitScore, 0);
+  EXPECT_EQ(free.back(), std::pair(1, 0));
+  EXPECT_EQ(draw(limitedOnce), 0) << "the new run's free draw";
+
+  // And so again after that run, which a new wait in it does not stop.
+  world.advance((86400LL + 3600) * 1000);
+  flush();
+  EXPECT_EQ(told.size(), 3U);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(WorldFileTest, AnOlderFilesSaleOfTheCalendarKeepsToTheGoldShopSalesDays) 
 
 // A restart of the sandbox goes on with each character's limited gamble, prize wheel, box gacha and
 // investment fund until they end: entering again does not begin them afresh. The first entry after
-// the end does (the limited gamble's a day after it, once its ranking has been shown), and the
+// the end does (the limited gamble's an hour after it, once its ranking has been shown), and the
 // limited gamble's next run begins with no points and a free draw. A file of version 31 or before
 // counted 120 points more in a run, with which each began then: they go.
 TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
@@ -122,7 +122,7 @@ TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
   SandboxClient before;
   const auto first = enter(before);
   const int now = before.world.now();
-  EXPECT_EQ(first, std::tuple(now + 3600, now + 86400, now - 60, now + 86400, 0, now, now + 7200));
+  EXPECT_EQ(first, std::tuple(now + 86400, now + 86400, now - 60, now + 86400, 0, now, now + 7200));
   // Draws have raised the score meanwhile, and used the free draw.
   veteran(before)->limitScore = 300;
   veteran(before)->player->GambleFreeLimitTimes = 0;
@@ -141,7 +141,7 @@ TEST_F(WorldFileTest, TheTimedGamblesGoOnAfterARestartUntilTheyEnd) {
 
   after.world.advance(2LL * 86400 * 1000);
   const int later = after.world.now();
-  EXPECT_EQ(enter(after), std::tuple(later + 3600, later + 86400, later - 60, later + 86400, 0,
+  EXPECT_EQ(enter(after), std::tuple(later + 86400, later + 86400, later - 60, later + 86400, 0,
                                      later, later + 7200));
   EXPECT_EQ(veteran(after)->player->GambleFreeLimitTimes, 1);
 }

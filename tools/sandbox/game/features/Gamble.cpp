@@ -46,18 +46,19 @@ constexpr int goldDrawBonus = 1000;
 
 constexpr int silverWait = 10 * 60;
 /// The wait for the limited gamble's next free single draw, which never outlasts the event.
-constexpr int limitedWait = 20 * 60;
-/// The limited gamble runs for an hour, and its results show for a day after, until the next run.
-constexpr int limitedLasts = 60 * 60;
-constexpr int limitedShown = 24 * 60 * 60;
+constexpr int limitedWait = 4 * 60 * 60;
+/// The limited gamble runs for a day, and its results show for an hour after, until the next run:
+/// a player who looks finds it running, but for that hour.
+constexpr int limitedLasts = 24 * 60 * 60;
+constexpr int limitedShown = 60 * 60;
 /// A character begins each run with no points; each draw adds its own.
 constexpr int limitedFirstScore = 0;
 constexpr int limitedOncePoints = 10;
 constexpr int limitedTenPoints = 100;
 /// The scores of the townsfolk in the limited gamble, best first, which a character passes only by
-/// summoning through the run: the free single draws of an hour pass none, the tenth place takes
-/// five draws or a ten-draw, the third six ten-draws. Two have the same score, and hold a place
-/// each: the ranking shows one holder for each place, so a shared place would hide one.
+/// summoning through the run: the free single draws of a day pass the tenth at most, which five
+/// draws or a ten-draw take, and the third takes six ten-draws. Two have the same score, and hold a
+/// place each: the ranking shows one holder for each place, so a shared place would hide one.
 constexpr int limitedFolkScores[] = {1200, 800, 600, 400, 400, 250, 160, 100, 80, 50};
 constexpr int goldWait = 24 * 60 * 60;
 constexpr int featuredSoulStones = 10;
@@ -214,9 +215,9 @@ void tellLimitedScore(Visit& visit) {
 
 void tellLimitedGamble(Visit& visit) {
   const int end = visit.character->limitEnd;
-  visit.push().UpdateLimitGambleInfo(
-      end, end + limitedShown, limitedPrizes(), limitedBands(), "Eclipse summons",
-      "For an hour, gold summons that win points towards a ranking.");
+  visit.push().UpdateLimitGambleInfo(end, end + limitedShown, limitedPrizes(), limitedBands(),
+                                     "Eclipse summons",
+                                     "For a day, gold summons that win points towards a ranking.");
 }
 
 /// Once a run has ended, the rewards of the place that the character held, by mail, if it
@@ -247,10 +248,36 @@ void rewardLimitedPlace(Visit& visit) {
   }
 }
 
-/// Pays the run's place as it ends while the player is in.
+/// Begins the next run once the last one's ranking has been shown for its hour: with no points and
+/// one free draw. False while the last run or its ranking still stands.
+bool beginLimitedRunIfDue(Visit& visit) {
+  Character& character = *visit.character;
+  const int now = visit.world.now();
+  if (character.limitEnd + limitedShown > now) return false;
+  character.limitEnd = now + limitedLasts;
+  character.limitScore = limitedFirstScore;
+  visit.player().GambleFreeLimitTimes = 1;
+  visit.player().GambleFreeLimitCDTime = 0;
+  return true;
+}
+
+void tellLimitedFreeDraws(Visit& visit) {
+  visit.push().UpdateLimitGambleFreeInfo(visit.player().GambleFreeLimitTimes,
+                                         visit.player().GambleFreeLimitCDTime);
+}
+
+/// Pays the run's place as it ends while the player is in, and begins the next run once its
+/// ranking has been shown, so that a player who stays in does not find it over for good.
 void awaitLimitedEnd(Visit& visit) {
-  visit.world.timetable.at(std::int64_t{visit.character->limitEnd} * 1000,
-                           {&visit, [&visit] { rewardLimitedPlace(visit); }});
+  const std::int64_t end = visit.character->limitEnd;
+  visit.world.timetable.at(end * 1000, {&visit, [&visit] { rewardLimitedPlace(visit); }});
+  visit.world.timetable.at((end + limitedShown) * 1000, {&visit, [&visit] {
+                                                           if (!beginLimitedRunIfDue(visit)) return;
+                                                           tellLimitedGamble(visit);
+                                                           tellLimitedScore(visit);
+                                                           tellLimitedFreeDraws(visit);
+                                                           awaitLimitedEnd(visit);
+                                                         }});
 }
 
 void limitedRanks(Visit& visit, const request::RequireLimitGambleScoreRanks& asked) {
@@ -440,17 +467,13 @@ void gamble(Visit& visit, const request::GambleParnter& asked) {
 void enterGamble(Visit& visit) {
   visit.push().UpdateGambleRoles(std::vector<WireInt>(std::begin(featured), std::end(featured)));
   visit.push().UpdateGambleRolesWeak(heroOfTheWeek);
-  // The limited gamble runs for an hour from the first entry after the last run's ranking has
-  // been shown for its day, so that entering again or a new start of the server goes on with the
+  // The limited gamble runs for a day from the first entry after the last run's ranking has
+  // been shown for its hour, so that entering again or a new start of the server goes on with the
   // run or its ranking; each run begins with no points and one free draw.
   Character& character = *visit.character;
   const int now = visit.world.now();
   if (character.limitEnd <= now) rewardLimitedPlace(visit);
-  if (character.limitEnd + limitedShown <= now) {
-    character.limitEnd = now + limitedLasts;
-    character.limitScore.reset();
-  }
-  if (!character.limitScore) {
+  if (!beginLimitedRunIfDue(visit) && !character.limitScore) {
     character.limitScore = limitedFirstScore;
     visit.player().GambleFreeLimitTimes = 1;
     visit.player().GambleFreeLimitCDTime = 0;
@@ -459,8 +482,7 @@ void enterGamble(Visit& visit) {
   tellLimitedGamble(visit);
   tellLimitedScore(visit);
   awaitLimitedEnd(visit);
-  visit.push().UpdateLimitGambleFreeInfo(visit.player().GambleFreeLimitTimes,
-                                         visit.player().GambleFreeLimitCDTime);
+  tellLimitedFreeDraws(visit);
   if (character.gamblePromotion.end > now) tellGamblePromotion(visit);
 }
 
@@ -474,9 +496,7 @@ void controlGamble(GameServer& server) {
                         keepFreeLimitedWithinEvent(visit);
                         tellLimitedGamble(visit);
                         awaitLimitedEnd(visit);
-                        visit.push().UpdateLimitGambleFreeInfo(
-                            visit.player().GambleFreeLimitTimes,
-                            visit.player().GambleFreeLimitCDTime);
+                        tellLimitedFreeDraws(visit);
                       });
   server.controls.add(
       "gamble.promotion", "SECONDS PRICE1 PRICE10",
