@@ -38,6 +38,8 @@ namespace {
 constexpr double paneWidth = 590;
 constexpr double paneHeight = 376;
 constexpr double left = 30;
+/// Between a caption and its figure.
+constexpr double captionGap = 8;
 constexpr int maxDrops = 5;
 constexpr int guideEnter = 15;
 
@@ -112,18 +114,23 @@ void LevelDescPane::addHeading() {
   }
 }
 
+/// Where a figure stands after its caption: clear of the caption's last word, however long.
+double LevelDescPane::afterCaption(const std::string& caption, double x) {
+  const auto label = add<GameLabel>({.x = x, .y = 110}, caption);
+  label->validate();
+  return x + label->width() + captionGap;
+}
+
 void LevelDescPane::addCost() {
-  add<GameLabel>({.x = left, .y = 110}, Lang::Physical_Consumption());
   const auto cost = add<ResIconLabel>(
-      {.x = left + 80, .y = 104},
+      {.x = afterCaption(Lang::Physical_Consumption(), left), .y = 104},
       ResourceAmount{.type = Enums::eResourceType_Power, .count = level_->CostPower});
   cost->setCompareWithTotal(true);
 }
 
 void LevelDescPane::addSweeps() {
-  add<GameLabel>({.x = 320, .y = 110}, Lang::Swept_Volume());
   tickets_ = add<ResIconLabel>(
-      {.x = 424, .y = 104},
+      {.x = afterCaption(Lang::Swept_Volume(), 320), .y = 104},
       ResourceAmount{.type = Enums::eResourceType_Item, .itemId = Enums::ITEMID_SWEEP});
   single_ = add<GameButton>({.x = 196, .y = 314, .width = 110, .height = 42}, Lang::Swept());
   single_->arg = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/data/Row.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
 #include "ui/toolkit/requests/InFlight.h"
@@ -52,6 +54,8 @@ class LevelDescPane : public ScaleDisplayObjectAnimatable {
  private:
   bool isElite() const;
   void addHeading();
+  /// Adds a caption of the row of figures at `x`, and gives where its figure goes.
+  double afterCaption(const std::string& caption, double x);
   void addCost();
   void addSweeps();
   void addMonsters();

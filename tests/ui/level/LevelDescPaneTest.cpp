@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/data/sheets/SheetVipLevelData.h"
 #include "game/model/levels/LevelWindowData.h"
 #include "game/records/ItemDB.h"
@@ -15,6 +17,7 @@
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/icons/RoleIcon.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/OnHookPane.h"
 
@@ -102,6 +105,29 @@ TEST_F(LevelPopUp, APassedLevelShowsItsMonstersDropsAndSweepsAndAnUnpassedOneNoS
   EXPECT_FALSE(unpassed->batchButton());
   EXPECT_FALSE(unpassed->singleButton());
   EXPECT_TRUE(unpassed->enterButton());
+}
+
+// The stamina is what a run costs, the banners what the player holds: each caption says which, and
+// each figure stands after its own caption, clear of it, so that neither reads as the other's.
+TEST_F(LevelPopUp, TheCostAndTheBannersHeldEachStandAfterACaptionThatSaysWhichItIs) {
+  enterWith({.tickets = 2});
+  const auto pane = show(2);
+  for (const auto& [caption, type] :
+       {std::pair{"Stamina cost:", Enums::eResourceType_Power},
+        std::pair{"Raid Banners owned:", Enums::eResourceType_Item}}) {
+    SCOPED_TRACE(caption);
+    const auto label = findText(caption);
+    ASSERT_TRUE(label);
+    const Rect said = label->globalBounds();
+    Ref<ResIconLabel> figure;
+    for (const auto& shown : findAll<ResIconLabel>(pane)) {
+      if (shown->resType() == type) figure = shown;
+    }
+    ASSERT_TRUE(figure);
+    const Rect drawn = figure->globalBounds();
+    EXPECT_GT(drawn.x, said.x + said.width);
+    EXPECT_LT(drawn.x, said.x + said.width + 20) << "beside its caption";
+  }
 }
 
 TEST_F(LevelPopUp, AnEliteLevelWithoutTriesOffersAResetAndRefusesSweepsAndTheFight) {
