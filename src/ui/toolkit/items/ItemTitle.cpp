@@ -13,11 +13,6 @@
 namespace pelor {
 namespace {
 
-std::string countLine(int count) {
-  return Common::Substitute(Lang::Have_Count(),
-                            Common::setColorToString(std::to_string(count), AssetsPack::LABEL_RED));
-}
-
 int countOf(const ResourceDB& resource) {
   switch (resource.Type.value()) {
     case Enums::eResourceType_Item:
@@ -30,6 +25,11 @@ int countOf(const ResourceDB& resource) {
 }
 
 }  // namespace
+
+std::string ItemTitle::countLine(int count) const {
+  return Common::Substitute(Lang::Have_Count(),
+                            Common::setColorToString(std::to_string(count), figureColor_));
+}
 
 void ItemTitle::setData(const Ref<ItemDB>& item) {
   show(item, item->name(), countLine(Global::bagMgr()->getItemCountById(item->Id)));
