@@ -195,9 +195,10 @@ TEST_P(MinesTour, Rules) {
   picture("mines-rules");
 }
 
-// What the server tells of a raid and of a claim's end comes as a toast of one line: with the
-// longest name of a holder, the longest kind of mine and figures of five digits, each stays on the
-// screen. The picture is the longest, the end of a robbed claim that slaves served.
+// What the server tells of a raid, of a claim's end and of a mine taken comes as a toast of one
+// line: with the longest name of a holder, the longest kind of mine and figures of five digits,
+// each stays on the screen. The picture is the longest, the end of a robbed claim that slaves
+// served.
 TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
   enterVeteran();
   openMines();
@@ -214,6 +215,9 @@ TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
       {9519, {"Moonstone Pit", "999", "99"}},
       {9518, {"Moonstone Pit", "99999", "9999"}},
       {9521, {"Moonstone Pit", "999", "999", "99"}},
+      {9522, {holder, "Moonstone Pit"}},
+      {9523, {holder, "Moonstone Pit", "99999"}},
+      {9524, {holder, "Moonstone Pit", "999"}},
       {9520, {"Moonstone Pit", "99999", "9999", "9999"}},
   };
   for (const auto& [prompt, arguments] : words) {

@@ -149,8 +149,8 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
 }
 
 // Another player takes the miner's mine in a fight: the miner keeps what its full hours have
-// yielded by then, and hears what it brought, as at a claim's end; the new holder's claim begins
-// with nothing.
+// yielded by then, and hears who took it and what it brought; the new holder's claim begins with
+// nothing.
 TEST_F(MinesTest, AHolderWhoLosesAMineInAFightIsPaidItsFullHoursTillThen) {
   Miner miner;
   Rival rival(miner.world);
@@ -172,9 +172,35 @@ TEST_F(MinesTest, AHolderWhoLosesAMineInAFightIsPaidItsFullHoursTillThen) {
   const auto mine = mines::findMine(miner.world.mineFields.at(World::newServer), 102);
   ASSERT_EQ(mine->OccupationPlayer->PlayerInfo->Name, "Bo");
   EXPECT_EQ(miner.player().Money, silver + 2 * hourlySilver);
-  EXPECT_THAT(miner.prompts, ElementsAre(fmt::format("9505 Copper Seam,{}", 2 * hourlySilver)));
+  EXPECT_THAT(miner.prompts, ElementsAre(fmt::format("9523 S{}.Bo,Copper Seam,{}", World::newServer,
+                                                     2 * hourlySilver)));
   EXPECT_EQ(mines::earnings(*mine, miner.world.now() + hour), hourlySilver) << "Bo's own hour";
   miner.world.connected = nullptr;
+}
+
+// A mine lost in a fight is told to its holder also when the claim has brought nothing yet: the
+// mines window shows another name at the mine, and the word says whose it is and how that came.
+TEST_F(MinesTest, AHolderHearsWhoTookItsMineAlsoBeforeItsFirstFullHour) {
+  Miner miner;
+  ASSERT_EQ(miner.occupy(102, team(101)), 0);
+  miner.advance(600);
+  miner.prompts.clear();
+  ASSERT_TRUE(townsfolkTakeMine(*miner.visit));
+  miner.flush();
+  const auto mine = mines::findMine(miner.world.mineFields.at(World::newServer), 102);
+  const std::string taker =
+      fmt::format("S{}.{}", World::newServer, mine->OccupationPlayer->PlayerInfo->Name);
+  EXPECT_THAT(miner.prompts, ElementsAre(fmt::format("9522 {},Copper Seam", taker)));
+
+  // An hour and a half into a claim in the gold area, the word says what its full hour brought.
+  ASSERT_EQ(miner.occupy(301, team(106), 3), 0);
+  miner.advance(hour + 1800);
+  miner.prompts.clear();
+  ASSERT_TRUE(townsfolkTakeMine(*miner.visit));
+  miner.flush();
+  const auto second = mines::findMine(miner.world.mineFields.at(World::newServer), 301);
+  EXPECT_THAT(miner.prompts, ElementsAre(fmt::format("9524 S{}.{},Copper Seam,4", World::newServer,
+                                                     second->OccupationPlayer->PlayerInfo->Name)));
 }
 
 // A raid cut short, as another player or a townsperson takes the mine or its holder gives it up,

@@ -73,8 +73,10 @@ void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
 /// raid, its part of that for one cut short. It hears what its band brought back.
 void endRaid(Visit& visit, MineField& field, MineralResDB& mine, int at);
 /// Pays the occupier what the claim has earned by `until`, when it ends or is lost in a fight,
-/// and says what it brought.
-void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until);
+/// and says what it brought. A claim that `takenBy` has taken in a fight says who took it, also
+/// when it has brought nothing.
+void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until,
+              const PlayerIdDB* takenBy = nullptr);
 
 /// The mine of that id, or null.
 Ref<MineralResDB> findMine(MineField& field, int id);

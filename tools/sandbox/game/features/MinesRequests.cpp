@@ -182,9 +182,10 @@ int winMine(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
   if (mine->State != 0 && std::ssize(heldBy(field, visit.player().entityId)) < mostMines) {
     // The raider there takes its haul so far, and the holder who lost it keeps what its full
     // hours and its slaves earned till the fight, less that.
+    const auto taker = idOf(visit.player());
     endRaid(visit, field, *mine, visit.world.now());
-    payClaim(visit, field, *mine, visit.world.now());
-    occupy(*mine, idOf(visit.player()), teamOf(*visit.character, fight.heroes), visit.world.now());
+    payClaim(visit, field, *mine, visit.world.now(), taker.get());
+    occupy(*mine, taker, teamOf(*visit.character, fight.heroes), visit.world.now());
   }
   tell(visit, field, mine);
   return 0;

@@ -72,10 +72,11 @@ bool townsfolkTakeMine(Visit& visit) {
   const auto& mine = held.front();
   const auto taker = someTownsperson(visit, mine->ID + 3);
   if (!taker) return false;
-  record(field, *idOf(*taker), *mine->OccupationPlayer->PlayerInfo, mine->ID, visit.world.now());
+  const auto takerId = idOf(*taker);
+  record(field, *takerId, *mine->OccupationPlayer->PlayerInfo, mine->ID, visit.world.now());
   endRaid(visit, field, *mine, visit.world.now());
-  payClaim(visit, field, *mine, visit.world.now());
-  occupy(*mine, idOf(*taker), townsfolkTeam(taker->Level), visit.world.now());
+  payClaim(visit, field, *mine, visit.world.now(), takerId.get());
+  occupy(*mine, takerId, townsfolkTeam(taker->Level), visit.world.now());
   tell(visit, field, mine);
   return true;
 }

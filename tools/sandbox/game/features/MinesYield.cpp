@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CombinedName.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetMineralTypeData.h"
 #include "game/records/PlayerMineralInfoDB.h"
@@ -42,6 +43,11 @@ constexpr int servedRobbedGold = 9521;
 constexpr int claimOver[2][2][2] = {
     {{yieldedSilver, yieldedGold}, {robbedSilver, robbedGold}},
     {{servedSilver, servedGold}, {servedRobbedSilver, servedRobbedGold}}};
+/// {0} who took the holder's mine in a fight, {1} the mine's kind; {2} all that the claim brought
+/// its holder, in silver or in gold, when it brought anything.
+constexpr int takenEmpty = 9522;
+constexpr int takenSilver = 9523;
+constexpr int takenGold = 9524;
 }  // namespace prompts
 
 /// The name of the mine's kind, as the mines window shows it.
@@ -113,14 +119,28 @@ void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount)
 
 // The holder is paid and told what the claim brought. Its mines window shows the claim's whole
 // yield, so a robbed claim names what the raiders took of it as well, and what the slaves' service
-// added comes on top of it, in the same word: a toast takes the place of the one before.
-void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until) {
+// added comes on top of it, in the same word: a toast takes the place of the one before. A claim
+// lost in a fight says first of all who took the mine, and then all that it brought: without it,
+// a mine taken before its first full hour went without a word, and one taken later read as a claim
+// that had run out.
+void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int until,
+              const PlayerIdDB* takenBy) {
   const EntityId holder = mine.OccupationPlayer->PlayerInfo->Id;
   const int yielded = claimYield(mine, until);
   const int bonus = slaveBonus(mine, until);
-  credit(visit, holder, mine, earnings(mine, until));
-  if (yielded <= 0 && bonus <= 0) return;
+  const int brought = earnings(mine, until);
+  credit(visit, holder, mine, brought);
   const bool inGold = areaOf(mine) == goldArea;
+  if (takenBy) {
+    std::vector<std::string> words = {CombinedName::getPlayerName(takenBy->Id, takenBy->Name),
+                                      kindName(mine)};
+    if (brought > 0) words.push_back(std::to_string(brought));
+    const int prompt = brought <= 0 ? prompts::takenEmpty
+                       : inGold     ? prompts::takenGold
+                                    : prompts::takenSilver;
+    return tellPlayer(visit, field, holder, prompt, std::move(words));
+  }
+  if (yielded <= 0 && bonus <= 0) return;
   const int robbed = mine.StealRes.value();
   std::vector<std::string> words = {kindName(mine), std::to_string(yielded)};
   if (robbed > 0) words.push_back(std::to_string(robbed));
