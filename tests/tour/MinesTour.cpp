@@ -218,6 +218,7 @@ TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
       {9522, {holder, "Moonstone Pit"}},
       {9523, {holder, "Moonstone Pit", "99999"}},
       {9524, {holder, "Moonstone Pit", "999"}},
+      {9512, {}},
       {9520, {"Moonstone Pit", "99999", "9999", "9999"}},
   };
   for (const auto& [prompt, arguments] : words) {

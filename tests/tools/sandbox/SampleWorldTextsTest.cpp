@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/data/Lang.h"
+#include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/records/Player.h"
 #include "tests/tools/sandbox/SampleWorldTest.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -62,6 +64,19 @@ TEST_F(SampleWorldTest, TheQuestionsThatSellStaminaNameWhatAPurchaseBrings) {
       << Lang::PowerNotEnough_BuyPower_Confirm();
   EXPECT_NE(Lang::SureCostGoldBuyPower().find(brings), std::string::npos)
       << Lang::SureCostGoldBuyPower();
+}
+
+// The mines window shows a raid under way only to its raider and to the mine's holder, so a raid
+// refused because another band is at the mine says so, and when to try again, both where the
+// client refuses it and where the sandbox does; it said that a thief was there, whom the player
+// could not find.
+TEST_F(SampleWorldTest, ARaidRefusedForAnotherBandSaysWhoseAndWhatToDo) {
+  constexpr int anotherBand = 9512;
+  const auto row = SheetErrorCodeData::findByPK(anotherBand);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Text, Lang::Mineral_Statul3());
+  EXPECT_THAT(row->Text, testing::HasSubstr("Another band"));
+  EXPECT_THAT(row->Text, testing::Not(testing::HasSubstr("thief")));
 }
 
 }  // namespace
