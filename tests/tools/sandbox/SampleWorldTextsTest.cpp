@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -10,6 +12,7 @@
 
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
+#include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/records/Player.h"
 #include "tests/tools/sandbox/SampleWorldTest.h"
 #include "tests/tools/sandbox/SandboxClient.h"
@@ -77,6 +80,27 @@ TEST_F(SampleWorldTest, ARaidRefusedForAnotherBandSaysWhoseAndWhatToDo) {
   EXPECT_EQ(row->Text, Lang::Mineral_Statul3());
   EXPECT_THAT(row->Text, testing::HasSubstr("Another band"));
   EXPECT_THAT(row->Text, testing::Not(testing::HasSubstr("thief")));
+}
+
+// The line-up for a mine leaves out the heroes below its level, without a word of its own: the
+// rules say so, with the highest level that each area asks, so that a new hero missing from a
+// Goldfall line-up has its reason.
+TEST_F(SampleWorldTest, TheMinesRulesNameTheLevelThatEachAreaAsksOfItsHeroes) {
+  std::map<int, int> highest;
+  for (const auto& mine : SheetMineralInfoData::getDatas())
+    highest[mine->MineralArea] = std::max(highest[mine->MineralArea], mine->LimitRoleLevel);
+  ASSERT_EQ(highest.size(), 3u);
+  const std::string rules = Lang::Mineral_Rules();
+  const std::string areas[] = {Lang::Mineral_Partition1(), Lang::Mineral_Partition2(),
+                               Lang::Mineral_Partition3()};
+  for (const auto& [area, level] : highest) {
+    SCOPED_TRACE(area);
+    const std::string named = areas[area - 1];
+    const auto at = rules.find(fmt::format("level {}", level));
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(rules.find(named, at), std::string::npos) << "the area after its level";
+  }
+  EXPECT_THAT(rules, testing::HasSubstr("left out of the line-up"));
 }
 
 }  // namespace
