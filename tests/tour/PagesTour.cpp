@@ -189,6 +189,11 @@ TEST_P(Tour, ServerMessages) {
             "and a lantern walk at dusk.<br/>";
   windows()->popUp(make<ui::prompts::GameNoticeContent>("Harvest Fair", text));
   picture("prompts-notice");
+
+  // Opened again: every message was read at the first opening.
+  PopUpManager::removeAll();
+  windows()->open(WindowIds::WINDOW_PROMPMSG_LAYER);
+  picture("prompts-empty");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/prompts/PrompListCell.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/lists/GameList.h"
+#include "ui/toolkit/style/AssetsPack.h"
 
 namespace pelor::ui::prompts {
 namespace {
@@ -40,7 +41,14 @@ void PrompMsgLayer::initialize() {
   const auto list = add<GameList>({.x = 20, .y = 60, .width = PrompListCell::Width, .height = 325});
   list->setLayout(VerticalLayout{});
   list->setSelectable(false);
-  list->setRows<PrompListCell>(takePrompts());
+  auto prompts = takePrompts();
+  if (prompts.empty()) {
+    // The list stays empty; a line in its place says so, or the window reads as not loaded.
+    add<GameLabel>(
+        {.x = 20, .y = 60 + 325 / 2 - 12, .width = PrompListCell::Width}, Lang::NoMessages(),
+        LabelStyle{.color = AssetsPack::LABEL_LIGHTBROWN, .size = 18, .align = TextAlign::Center});
+  }
+  list->setRows<PrompListCell>(std::move(prompts));
 }
 
 }  // namespace pelor::ui::prompts

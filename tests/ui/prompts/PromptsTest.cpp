@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/records/PromptDB.h"
 #include "tests/support/ui/TestUi.h"
@@ -55,10 +56,12 @@ TEST_F(Prompts, TheWindowShowsEachOfTheLastTenPromptsOnceAndSkipsUnknownOnes) {
   EXPECT_EQ(rows[0]->numChildren(), rows[1]->numChildren() + 1) << "grey band on even rows only";
   EXPECT_EQ(rows[2]->numChildren(), rows[0]->numChildren());
   EXPECT_THAT(data()->prompLists(), IsEmpty());
+  EXPECT_FALSE(shows(Lang::NoMessages()));
 
   windows()->closeWindow();
   settle();
   EXPECT_THAT(open(), IsEmpty());
+  EXPECT_TRUE(shows(Lang::NoMessages())) << "an empty window says why it is empty";
 }
 
 TEST_F(Prompts, AnArgumentShowsAsItIsWritten) {
