@@ -7,6 +7,7 @@
 #include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetDesignationPropData.h"
 #include "game/model/DataManager.h"
 #include "game/rpc/CppServerAPI.h"
@@ -29,6 +30,13 @@ constexpr double lineHeight = 26;
 constexpr int propsPerLine = 3;
 constexpr double titleY = 8;
 
+/// "Listed under" the tab of the kind; a kind that no tab lists gets no word.
+std::string kindWord(int kind) {
+  if (kind == 1) return Common::Substitute(Lang::DesignationKind(), Lang::DesignationTitle2());
+  if (kind == 2) return Common::Substitute(Lang::DesignationKind(), Lang::DesignationTitle3());
+  return "";
+}
+
 }  // namespace
 
 DesigationContent::DesigationContent() = default;
@@ -43,6 +51,10 @@ void DesigationContent::onCreate() {
   add<GameLabel>({.x = margin, .y = propsY - 30, .touchable = false}, Lang::DesignationTitle(),
                  caption);
   add<GameLabel>({.x = margin, .y = 190, .touchable = false}, Lang::DesignationTitle1(), caption);
+  // The designation shown stays on across both tabs, so the detail says which tab lists it.
+  kind_ = add<GameLabel>(
+      {.x = Width / 2, .y = propsY - 30, .width = Width / 2 - margin, .touchable = false}, "",
+      LabelStyle{.color = AssetsPack::LABEL_LIGHTBROWN, .size = 15, .align = TextAlign::Right});
   description_ =
       add<GameLabel>({.x = margin, .y = 218, .width = Width - 2 * margin, .touchable = false}, "",
                      LabelStyle{.size = 15, .wrap = true});
@@ -68,6 +80,7 @@ void DesigationContent::show() {
                       title_->setPosition((Width - title_->width()) / 2, titleY);
                     }});
   description_->setText(row.Descrip);
+  kind_->setText(kindWord(row.UrlType));
 
   const auto rows = SheetDesignationPropData::findByID(row.GroupID);
   resizePool(props_, rows.size(), [this] {

@@ -16,10 +16,10 @@ class TitleLabel;
 
 namespace pelor::ui::designation {
 
-/// The detail of one designation: its banner, bonus and description, and the one button that
-/// wears it, takes it off, or says that it is not earned. Until a designation is shown it holds
-/// only its captions, and the button does nothing. A change is asked once until its answer, which
-/// acts on the designation asked for.
+/// The detail of one designation: its banner, the tab that lists it, bonus and description, and
+/// the one button that wears it, takes it off, or says that it is not earned. Until a designation
+/// is shown it holds only its captions, and the button does nothing. A change is asked once until
+/// its answer, which acts on the designation asked for.
 class DesigationContent : public Sprite {
  public:
   static constexpr double Width = 570;
@@ -48,6 +48,7 @@ class DesigationContent : public Sprite {
   Row<SheetDesignationData> sheet_;
   Ref<Image> title_;
   LatestLoad titleLoad_;
+  Ref<GameLabel> kind_;
   Ref<GameLabel> description_;
   std::vector<Ref<TitleLabel>> props_;
   Ref<GameButton> button_;

@@ -28,6 +28,9 @@ using ui::designation::DesignationLayer;
 class Designations : public testing::Test, public TestUi {
  protected:
   Designations() {
+    sheets.setText("DesignationKind", "Listed under {0}");
+    sheets.setText("DesignationTitle2", "Honours");
+    sheets.setText("DesignationTitle3", "Renown");
     WindowTable::provide<DesignationLayer>(WindowIds::WINDOW_DESIGNATION_LAYER);
     sheets.add<SheetPropTypeData>({{.ID = 5, .Name = "Health"}, {.ID = 6, .Name = "Attack"}});
     sheets.add<SheetDesignationPropData>({{.ID = 3, .PropId = 5, .Value = 100},
@@ -147,8 +150,15 @@ TEST_F(Designations, AGrantLiftsTheLockAndTheOtherKindKeepsTheDetail) {
   EXPECT_THAT(listed(), ElementsAre(8)) << "kind 3 is listed under neither tab";
   EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), -1);
   EXPECT_EQ(layer()->content()->sheet()->ID, 5);
+  EXPECT_TRUE(shows("Listed under Honours")) << "the detail kept from the first tab names it";
+  choose(8);
+  EXPECT_TRUE(shows("Listed under Renown"));
+  EXPECT_FALSE(shows("Listed under Honours"));
   layer()->kinds()->setSelectedIndex(0);
   settle();
+  EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), -1);
+  EXPECT_TRUE(shows("Listed under Renown"));
+  choose(5);
   EXPECT_EQ(layer()->kinds()->list()->selectedIndex(), 1);
 }
 
