@@ -180,19 +180,23 @@ class FirstRoad : public testing::Test, public GuidedJourney {
     }
   }
 
-  /// While a wave is over, the countdown must keep the time that it ended with.
+  /// While a wave is over, the countdown must keep the time that it ended with, and the wave
+  /// counter that wave's number: both turn to the next wave together, as it starts.
   void noteTheCountdown() {
     const auto fight = Global::localCombatMgr();
     const auto huds = findAll<ui::combat::CombatUILayer>(stage.get());
     if (!fight || huds.empty() || !huds[0]->countdown()) return;
     const std::string shown = huds[0]->countdown()->lab()->text();
+    const std::string wave = huds[0]->waveLabel() ? huds[0]->waveLabel()->text() : "";
     if (fight->isCombating() || huds[0] != hudSeen) {
       hudSeen = huds[0];
       countdownAtTheWaveEnd.clear();
     } else if (countdownAtTheWaveEnd.empty()) {
       countdownAtTheWaveEnd = shown;
-    } else if (shown != countdownAtTheWaveEnd) {
-      countdownRanOn = true;
+      waveAtTheWaveEnd = wave;
+    } else {
+      if (shown != countdownAtTheWaveEnd) countdownRanOn = true;
+      if (wave != waveAtTheWaveEnd) ++wavesTurnedEarly;
     }
   }
 
@@ -228,7 +232,9 @@ class FirstRoad : public testing::Test, public GuidedJourney {
   /// it went, can't take its address and pass for it with the time that this one ended with.
   Ref<ui::combat::CombatUILayer> hudSeen;
   std::string countdownAtTheWaveEnd;
+  std::string waveAtTheWaveEnd;
   bool countdownRanOn = false;
+  int wavesTurnedEarly = 0;
 };
 
 TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
@@ -316,6 +322,7 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   EXPECT_THAT(tipsOverAFight, testing::IsEmpty());
   EXPECT_THAT(tipsUnderTheGuide, testing::IsEmpty());
   EXPECT_FALSE(countdownRanOn);
+  EXPECT_EQ(wavesTurnedEarly, 0);
 }
 
 }  // namespace

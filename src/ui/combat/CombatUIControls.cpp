@@ -47,14 +47,19 @@ void CombatUILayer::createCountdown() {
       clock->mainJuggler()->repeatCall({this, &CombatUILayer::tickCountdown}, kCountdownSeconds);
 }
 
-void CombatUILayer::tickCountdown() {
-  const auto clock = Global::vornCombatMgr();
-  if (!countdown_ || !clock || !clock->mainJuggler()) return;
+bool CombatUILayer::countdownHeld() const {
   // A wave that is won or lost keeps the time that it ended with, until the next wave starts.
   const auto fight = Global::localCombatMgr();
-  if (fight && !fight->isCombating() && !countdown_->lab()->text().empty()) return;
+  return countdown_ && fight && !fight->isCombating() && !countdown_->lab()->text().empty();
+}
+
+void CombatUILayer::tickCountdown() {
+  const auto clock = Global::vornCombatMgr();
+  if (!countdown_ || !clock || !clock->mainJuggler() || countdownHeld()) return;
   const double left = clock->endTime() - clock->mainJuggler()->elapsedTime();
   countdown_->lab()->setText(Common::formatTime(left > 0 ? int(left) : 0));
+  // The next wave's number comes with its time, not while the last one's still shows.
+  if (waveDue_) showWave();
 }
 
 void CombatUILayer::createWaveLabel() {
@@ -69,8 +74,9 @@ void CombatUILayer::createWaveLabel() {
 }
 
 void CombatUILayer::showWave() {
+  waveDue_ = countdownHeld();
   const auto scenes = Global::sceneMgr();
-  if (!wave_ || !scenes || scenes->levelId() <= 0) return;
+  if (waveDue_ || !wave_ || !scenes || scenes->levelId() <= 0) return;
   wave_->setText(std::to_string(scenes->CombatPassId()) + "/3");
 }
 
