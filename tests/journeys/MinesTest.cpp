@@ -45,6 +45,7 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
@@ -484,6 +485,25 @@ TEST_F(Mines, AClaimThatEndsSaysWhatItBringsAndWhatRaidersTookOfItsYield) {
   EXPECT_EQ(silverTold + robbed, yieldShown) << *told << " beside the total yield " << total;
   EXPECT_EQ(bonus, yieldShown / 40) << *told << " beside the total yield " << total;
   EXPECT_EQ(player()->Money.value(), silver + silverTold + bonus) << *told;
+}
+
+// A townsperson takes the veteran's mine while the mines window is open: the word names the taker
+// and what the claim brought, and the mine shows the taker's name, as the window's own news.
+TEST_F(Mines, AMineTakenByATownspersonIsToldWithItsTakersName) {
+  enterAsVeteran();
+  openMines();
+  const int held = Global::mineralMgr()->selfMineralInfo().at(0)->ID;
+  sandbox.game->act("mines.take");
+  const std::string took = " took your Copper Seam in a fight: ";
+  waitFor(took);
+  const auto texts = visibleTexts();
+  const auto told = std::ranges::find_if(
+      texts, [&](const std::string& text) { return text.find(took) != std::string::npos; });
+  ASSERT_NE(told, texts.end());
+  const std::string taker = told->substr(0, told->find(took));
+  EXPECT_THAT(*told, testing::EndsWith(" silver is yours.")) << *told;
+  ASSERT_TRUE(nodeOf(held));
+  EXPECT_THAT(nodeOf(held)->title()->text(), testing::HasSubstr(taker));
 }
 
 // A second player of the veteran's server, on through a client of its own, raids a minute before
