@@ -380,6 +380,13 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_EQ(mails.size(), mailed + 1) << "settled once";
   EXPECT_THAT(notices, testing::SizeIs(2)) << "the news is the rest's only";
   EXPECT_TRUE(registe().bet.isEmpty()) << "a new race";
+  // The next morning, in the new race's sign-up, a member who comes in for the first time since
+  // hears it too.
+  visit->character = world.create(World::veteranServer, "bo", "Bo", 0);
+  joinGuild(*visit, *hall, *visit->character, 4);
+  flush();
+  EXPECT_THAT(notices, testing::SizeIs(3));
+  visit->character = veteran;
 
   // A stake on a guild that loses is lost, and its mail says so.
   player().Level = 60;

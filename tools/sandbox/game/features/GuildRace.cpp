@@ -309,13 +309,12 @@ void settle(Visit& visit, GuildRace& race) {
 }
 
 /// The race's window closes at its end without a word of the winner: the server says it once to
-/// each member, as the race ends or as the member comes in later that day, and not while another
-/// race runs.
+/// each member, as the race ends or as the member comes in within a day of it (also the next
+/// morning, for one who was away over the night), and not while another race runs.
 void tellWinner(Visit& visit, GuildRace& race) {
   if (race.winners.empty() || race.phase == racing) return;
   const auto& [won, winner] = *race.winners.rbegin();
-  const int now = visit.world.now();
-  if (now - now % day != race.lastEnd - race.lastEnd % day) return;
+  if (visit.world.now() - race.lastEnd >= day) return;
   int& told = race.winnersTold[visit.player().entityId.value()];
   if (told == won) return;
   if (const std::string name = nameOf(race, winner); !name.empty()) {
