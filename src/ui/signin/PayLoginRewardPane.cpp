@@ -58,8 +58,9 @@ void PayLoginRewardPane::onClaim(Event& event) {
         const auto data = Global::dataMgr();
         // Unless the server's news of the counts has come first, the claim counts itself.
         if (data->recharge_SignInTimes() == takenAtSend) data->refeashRechargeSignInTimes();
+        // The words count this grid's claims, as its counter does, this one included.
         GetRewardPane::show(
-            Common::Substitute(Lang::Activity_SignInTimeThisMonth(), data->player()->SignInTimes),
+            Common::Substitute(Lang::Activity_SignInTimeThisMonth(), data->recharge_SignInTimes()),
             withoutAbsent(rewards));
         data->announce(GameEvent::UPDATE_SIGN);
         redrawShown(recharge(), index);

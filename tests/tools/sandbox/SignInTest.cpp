@@ -18,6 +18,7 @@ namespace pelor::sandbox {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int oneDay = 24 * 60 * 60;
 
@@ -258,6 +259,30 @@ TEST_F(SignInTest, TheRechargeSignInGivesADayForEachDayWithARechargeWhileItRuns)
   jump(2 * oneDay);
   noteRechargeDay(*visit);
   EXPECT_EQ(claimRechargeSignIn(), "-1 0") << "over";
+}
+
+TEST_F(SignInTest, ARechargeCountsADayOnlyWhileTheRechargeSignInWaitsForOne) {
+  SignIns& rewards = world.signIns[{visit->serverId, visit->account}];
+  rewards.rechargeStart = today;
+  rewards.rechargeEnd = today + 5 * oneDay;
+  noteRechargeDay(*visit);
+
+  jump(oneDay);
+  pushes.clear();
+  noteRechargeDay(*visit);
+  flush();
+  EXPECT_THAT(pushes, IsEmpty()) << "yesterday's reward still waits";
+  EXPECT_EQ(claimRechargeSignIn(), "0 1");
+  pushes.clear();
+  noteRechargeDay(*visit);
+  flush();
+  EXPECT_THAT(pushes, IsEmpty()) << "today's reward is taken";
+  EXPECT_EQ(rewards.rechargeDays, 1);
+
+  jump(oneDay);
+  noteRechargeDay(*visit);
+  EXPECT_EQ(rewards.rechargeDays, 2);
+  EXPECT_EQ(claimRechargeSignIn(), "0 1");
 }
 
 }  // namespace

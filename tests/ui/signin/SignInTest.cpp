@@ -7,6 +7,8 @@
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
+#include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLifeData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
@@ -453,6 +455,8 @@ TEST_F(SignIn, TheRechargeTabsMessageBeginsAsASentence) {
 }
 
 TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
+  // The monthly grid's count is another, which the recharge claim's words must not take.
+  server.push().UpdateSignInInfo(7, 1);
   showRechargeTab(3, 4, 0);
   EXPECT_EQ(cells<PayLoginRewardPaneCell>().size(), 4u);
   tap(cellOf<PayLoginRewardPaneCell>(4));
@@ -470,6 +474,7 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
   EXPECT_EQ(data()->recharge_SignInTimes(), 4);
   EXPECT_EQ(data()->recharge_isSignin(), 1);
   EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
+  EXPECT_TRUE(shows(Common::Substitute(Lang::Activity_SignInTimeThisMonth(), 4)));
   EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(4)->isVeiled());
   EXPECT_FALSE(cellOf<PayLoginRewardPaneCell>(4)->isGlowing());
 

@@ -273,9 +273,13 @@ void enterSignIn(Visit& visit) {
   });
 }
 
+// A recharge counts a day only while the calendar waits for one: no day's reward waiting and
+// none taken today. So the day the calendar marks is always the one a claim takes, and a day
+// claimed late is not followed on the same day by another one marked as taken.
 void noteRechargeDay(Visit& visit) {
   SignIns& rewards = signInsOf(visit);
   if (!rechargeSignInRuns(visit) || rewards.rechargeDay == playDay(visit.world)) return;
+  if (rechargeSignedToday(visit) || rewards.rechargeDays > rewards.rechargeSignIns) return;
   rewards.rechargeDay = playDay(visit.world);
   ++rewards.rechargeDays;
   tellRechargeCounts(visit);
