@@ -335,6 +335,24 @@ TEST_F(DeedsTest, HalfOfADaysRechargeComesBackAsAGiftPackAtTheNextMidnight) {
   EXPECT_EQ(mails.size(), 2U) << "the group was taken away for the play day";
 }
 
+// A pack's bonus, and the double of a first purchase, are a present: the player gets them, but the
+// gold recharged that gold back counts is the pack's own.
+TEST_F(DeedsTest, GoldBackCountsThePacksGoldWithoutItsBonusOrTheFirstPurchasesDouble) {
+  constexpr int goldBack = 2;
+  sheets.add<SheetActivityGroupData>({{.GroupId = goldBack, .GroupName = "Gold Back", .Type = 7}});
+  std::vector<int> told;
+  rpc->handle_UpdateActivitGroupVals(owner, [&](int group, int value) {
+    if (group == goldBack) told.push_back(value);
+  });
+  const int before = player().Gold;
+  // A first 1280 pack that doubles, then a 620 pack with its 80 of bonus.
+  ASSERT_TRUE(creditPurchase(*visit, 4, "order-1"));
+  ASSERT_TRUE(creditPurchase(*visit, 3, "order-2"));
+  flush();
+  EXPECT_EQ(player().Gold, before + 2560 + 700);
+  EXPECT_THAT(told, testing::ElementsAre(1280, 1900));
+}
+
 TEST_F(DeedsTest, TheVipPurseOfTheLevelIsGivenOnceAPlayDayAndToldInTheGroup) {
   constexpr int patrons = 11;
   constexpr int vipLevelTarget = 3;

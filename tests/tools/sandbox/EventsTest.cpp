@@ -121,11 +121,14 @@ TEST_F(EventsTest, ACreditedPurchaseCountsItsGoldForTheRechargeQuestsWhileTheyRu
   constexpr int guildQuest = 503;
   sheets.add(SheetDailyQuestData{
       .ID = guildQuest, .OpenByBackground = 1, .CounterType = 29, .CounterTimes = 300});
+  // The quests count the pack's own 300 gold: neither the double of its first purchase nor the
+  // bonus of the later ones.
   const auto credit = [&] {
     const int before = player().Gold;
     EXPECT_TRUE(creditPurchase(*visit, 1, "order"));
     flush();
-    return player().Gold - before;
+    EXPECT_GT(player().Gold - before, 300);
+    return 300;
   };
   // The guild's recharge counts for members only.
   const int first = credit();

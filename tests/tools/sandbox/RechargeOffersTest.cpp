@@ -109,6 +109,12 @@ TEST_F(RechargeOffersTest, ABoughtGoodsOfTheEventGivesTheTierOfTheVipLevelReache
   EXPECT_THAT(pushes, ElementsAre("goods 10 1"));
   EXPECT_THAT(vipClaim(10), ElementsAre(-1)) << "received already";
 
+  // A pack's bonus is a present on top of what it recharged.
+  pushes.clear();
+  ASSERT_TRUE(creditPurchase(*visit, 3, "order-3"));
+  flush();
+  EXPECT_THAT(pushes, testing::IsSupersetOf({"sum 0 800", "sum 1 800"}));
+
   // A goods of the event bought once it is over counts for nothing.
   world.rechargeOffers.vipEnd = world.now() - 1;
   ASSERT_TRUE(creditPurchase(*visit, 11, "order-2"));

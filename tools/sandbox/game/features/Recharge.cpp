@@ -150,9 +150,12 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
   Player& player = visit.player();
   const bool doubles = doublesFirstTime(goods->id) && timesBought(player, goods->id) == 0;
   const int gold = goods->gold + (doubles ? goods->gold : goods->bonus);
+  // What the player recharged is the pack's own gold: its bonus, and the first purchase's double,
+  // are a present on top, which every count of gold recharged leaves out, as the VIP's does.
+  const int recharged = goods->gold;
   if (gold > 0) visit.addGold(gold);
-  countDeed(visit, Deed::GoldRecharged, gold);
-  countEventRecharge(visit, gold);
+  countDeed(visit, Deed::GoldRecharged, recharged);
+  countEventRecharge(visit, recharged);
   raiseVip(visit, goods->id == monthCard ? monthCardExperience : goods->gold);
   // The VIP's daily quest is counted by the level, which the credit may just have raised.
   tellDailyQuestsOf(visit, TriggerEventEnum::DailyVipReward);
@@ -164,7 +167,7 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
     visit.push().UpdateMonthCardTime(player.MonthCardTime);
   }
   recordPurchase(visit, *goods, gold);
-  noteOfferPurchase(visit, goods->id, gold);
+  noteOfferPurchase(visit, goods->id, recharged);
   giveRechargeBag(visit, goods->cents);
   noteRechargeDay(visit);
   noteDiscountRechargeDay(visit);
