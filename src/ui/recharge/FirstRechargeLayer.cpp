@@ -88,10 +88,21 @@ void FirstRechargeLayer::close() {
   if (chain.empty()) return windows->closeWindow();
   const WindowLink first = chain.front();
   chain.erase(chain.begin());
-  if (!windows->open(first.id, first.data, std::move(chain)) ||
-      first.id == WindowIds::WINDOW_VIP_LAYER) {
-    windows->closeWindow();
+  if (first.id != WindowIds::WINDOW_VIP_LAYER) {
+    if (!windows->open(first.id, first.data, std::move(chain))) windows->closeWindow();
+    return;
   }
+  // The window beneath takes this one's place first, so that the VIP window pops up over it.
+  windows->returnAlong(std::move(chain));
+  windows->open(WindowIds::WINDOW_VIP_LAYER, first.data);
+}
+
+ReturnChain FirstRechargeLayer::backToVipWindow() {
+  ReturnChain chain{{WindowIds::WINDOW_VIP_LAYER}};
+  const auto windows = Global::windowMgr();
+  if (WindowManager::isOen && windows->currentAction != WindowIds::WINDOW_FIRST_RECHARGE_LAYER)
+    chain.push_back({windows->currentAction, windows->currentActionArg});
+  return chain;
 }
 
 void FirstRechargeLayer::stopButtonClip() {

@@ -19,8 +19,13 @@ class FirstRechargeLayer : public GameWindows {
 
   FirstRechargeLayer();
 
-  /// Returns along the chain; the VIP window only pops up, so this one goes too.
+  /// Returns along the chain; the VIP window only pops up, over the window that follows it in the
+  /// chain if there is one, and otherwise over the town, so this one goes too.
   void close() override;
+
+  /// The way back for the gift opened in place of the VIP window: to the VIP window again, over the
+  /// window that it stood over, if any.
+  static ReturnChain backToVipWindow();
 
   const Ref<GameButton>& button() const { return button_; }
 

@@ -18,6 +18,7 @@
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/Player.h"
 #include "game/records/PushRechargeInfoDB.h"
+#include "ui/recharge/FirstRechargeLayer.h"
 #include "ui/recharge/PurchaseRoad.h"
 #include "ui/recharge/PushRecharger.h"
 #include "ui/recharge/VipChargePane.h"
@@ -172,7 +173,7 @@ void VIPLayer::addBanner() {
   button->setPromptIcon(claimable);
   button->on(Event::Triggered, this, [this] {
     Global::windowMgr()->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {},
-                              {{WindowIds::WINDOW_VIP_LAYER}});
+                              FirstRechargeLayer::backToVipWindow());
     closePopUp();
   });
   bannerButton_ = button;

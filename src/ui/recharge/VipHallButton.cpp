@@ -9,6 +9,7 @@
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "game/model/activities/ActivityManager.h"
+#include "ui/recharge/FirstRechargeLayer.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -78,13 +79,14 @@ void VipHallButton::onTap() {
 
 void VipHallButton::showGift() {
   // The purchase was most likely made in the VIP window, which would hide the gift: the gift
-  // takes its place, and leads back to it when closed, as from the window's banner.
+  // takes its place, and leads back to it when closed, as from the window's banner, and so on to
+  // the window that it stood over, such as the events window.
   for (const auto& popUp : PopUpManager::popUps()) {
     if (!refCast<VIPLayer>(popUp)) continue;
+    ReturnChain back = FirstRechargeLayer::backToVipWindow();
     // The VIP window goes first, so that the window that is open afterwards is the gift.
     Global::windowMgr()->removePopUp(popUp, true);
-    Global::windowMgr()->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {},
-                              {{WindowIds::WINDOW_VIP_LAYER}});
+    Global::windowMgr()->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {}, std::move(back));
     return;
   }
   onTap();

@@ -80,6 +80,47 @@ TEST_F(Gifts, TheFirstCreditInTheVipWindowPutsTheGiftInItsPlaceAndLeadsBack) {
   EXPECT_TRUE(vipWindow());
 }
 
+/// The events window, from which a pane's "Buy gold" pops the VIP window up over it.
+class Events : public GameWindows {
+ public:
+  Events() : GameWindows(800, 450) {}
+};
+
+// Bought from a window beneath the VIP window, the gift leads back through the VIP window to it,
+// whether it came with the credit or from the VIP window's banner.
+TEST_F(Gifts, TheGiftInThePlaceOfTheVipWindowLeadsBackToTheWindowItStoodOver) {
+  constexpr int events = WindowIds::WINDOW_WONDERFULACTIVITY_LAYER;
+  WindowTable::provide<Events>(events);
+  enter();
+  const auto button = hallButton();
+  for (const bool credited : {true, false}) {
+    SCOPED_TRACE(credited ? "credited" : "banner");
+    windows()->open(events, 3);
+    windows()->open(WindowIds::WINDOW_VIP_LAYER);
+    settle();
+    if (credited) {
+      server.push().UpdateFirstRechargeInfo(1);
+    } else {
+      tap(findText(Lang::FreeGet()));
+    }
+    settle();
+    ASSERT_EQ(windowShown(), WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
+    EXPECT_FALSE(vipWindow());
+
+    findAll<FirstRechargeLayer>(frame).at(0)->close();
+    settle();
+    ASSERT_TRUE(vipWindow());
+    EXPECT_EQ(windowShown(), events);
+    EXPECT_EQ(windows()->currentActionArg.tryAs<int>(), std::optional(3));
+    tap(vipWindow()->closeButton());
+    settle();
+    EXPECT_FALSE(vipWindow());
+    EXPECT_EQ(windowShown(), events);
+    windows()->closeWindow();
+    settle();
+  }
+}
+
 TEST_F(Gifts, AButtonMadeWithTheGiftClaimableDoesNotOpenItByItself) {
   auto ann = newPlayer();
   ann->FirstRecharge = 2;
