@@ -48,8 +48,8 @@ TEST_F(SampleWorldTest, TheTextsHaveNoStrayBlanksPlaceholdersOrEscapes) {
   EXPECT_GT(texts, 1000);
 }
 
-// Both questions that sell stamina for gold, the "+"'s and a discount's, say how much a purchase
-// brings: what the sandbox then gives.
+// Both questions that sell stamina for gold, the "+"'s and a discount's, and the word after the
+// purchase say how much a purchase brings: what the sandbox then gives.
 TEST_F(SampleWorldTest, TheQuestionsThatSellStaminaNameWhatAPurchaseBrings) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
@@ -67,6 +67,8 @@ TEST_F(SampleWorldTest, TheQuestionsThatSellStaminaNameWhatAPurchaseBrings) {
       << Lang::PowerNotEnough_BuyPower_Confirm();
   EXPECT_NE(Lang::SureCostGoldBuyPower().find(brings), std::string::npos)
       << Lang::SureCostGoldBuyPower();
+  const std::string brought = fmt::format("{} stamina gained", veteran.Power.value() - before);
+  EXPECT_NE(Lang::GotSomePower().find(brought), std::string::npos) << Lang::GotSomePower();
 }
 
 // The mines window shows a raid under way only to its raider and to the mine's holder, so a raid
