@@ -11,6 +11,7 @@
 #include "ui/signin/LoginRewardCell.h"
 #include "ui/signin/LoginRewardLayer.h"
 #include "ui/signin/OnlineRewardLayer.h"
+#include "ui/signin/PayLoginRewardPaneCell.h"
 #include "ui/signin/SevenLoginRewardLayer.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -80,6 +81,27 @@ TEST_P(SignInTour, RechargeSignIn) {
   tap(findText("Recharge"));
   advance(0.7);
   picture("signin-recharge");
+}
+
+// The claim of the day due: its words count the recharge days claimed, as the tab's counter does,
+// while the monthly count is another.
+TEST_P(SignInTour, RechargeSignInClaimed) {
+  RecordList<IntInt> items;
+  for (const int item : {21, 22, 13, 20000, 21, 22}) {
+    items.push_back(record<IntInt>([&](auto& it) { it.iVal1 = item, it.iVal2 = 2; }));
+  }
+  server.push().UpdateSignInInfo(5, 1);
+  server.push().UpdateRechargeSignInInfo(now() - 60, now() + 86400, items);
+  server.push().UpdateRechargeSignInTimes(1, 2, 0);
+  open(WindowIds::WINDOW_LOGINREWARD_LAYER);
+  tap(findText("Recharge"));
+  advance(0.7);
+  for (const auto& cell : findAll<ui::signin::PayLoginRewardPaneCell>(frame)) {
+    if (cell->index() == 1) tap(cell);
+  }
+  server.take<request::GetRechargeSignInReward>().reply(0, {ResourceDB::create(7, 2, 22)});
+  advance(0.5);
+  picture("signin-recharge-claimed");
 }
 
 TEST_P(SignInTour, OnlineReward) {

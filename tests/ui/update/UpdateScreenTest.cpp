@@ -132,6 +132,7 @@ TEST_F(UpdateScreenTest, TheStoreButtonSaysOnItsLineWhenNoBrowserOpensTheStorePa
   settle();
   EXPECT_THAT(application().openedAddresses, testing::ElementsAre("https://store.example/1"));
   EXPECT_EQ(screen->message(), "No web browser could be opened for this page.");
+  stage.savePicture("update-store-no-browser");
   AssetsLang::setChannelId("fr");
 }
 
