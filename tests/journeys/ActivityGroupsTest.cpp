@@ -215,8 +215,9 @@ TEST_F(ActivityGroups, AVipCollectsThePurseOfTheLevelOnceADay) {
   EXPECT_TRUE(shows(Lang::Receive()));
 }
 
-// A newcomer's first purchase makes it a VIP, and its gift takes the place of the window on show:
-// back at the crier, the purse of VIP 1 waits, and its row has the dot that opens the window on it.
+// A newcomer's first purchase makes it a VIP, and its gift takes the place of the window on show,
+// and leads back to it: at the crier again, the purse of VIP 1 waits, and its row has the dot that
+// opens the window on it.
 TEST_F(ActivityGroups, ANewcomersFirstPurchaseLightsThePurseOfItsNewLevel) {
   enterAsNewcomer();
   visitTheCrier();
@@ -226,8 +227,9 @@ TEST_F(ActivityGroups, ANewcomersFirstPurchaseLightsThePurseOfItsNewLevel) {
       [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_FIRST_RECHARGE_LAYER); });
   ASSERT_GT(player()->VipLevel, 0);
   tap(WayOut::find(*findAll<WindowsPane>(stage.get()).back()));
-  waitUntil([] { return !Global::windowMgr()->isOen; });
-  visitTheCrier();
+  waitUntil(
+      [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER); });
+  wait(0.5);
   EXPECT_EQ(selectedGroup(), patronGroup);
   EXPECT_TRUE(rowOf(patronGroup)->hasDot());
   tap(Lang::Receive());

@@ -7,6 +7,7 @@
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TimedEvents.h"
 #include "tools/sandbox/game/Visit.h"
+#include "ui/recharge/VIPLayer.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
 #include "ui/toolkit/windows/GameTabBar.h"
@@ -81,11 +82,18 @@ class Welfare : public testing::Test, public Journey {
     waitUntil([&] { return paid; });
   }
 
-  /// Closes what the purchase opened, by the way each shows, until the fund shows again, or else
-  /// the town, from which the fund opens again.
+  /// Closes what the purchase opened, by the way each shows, until the fund shows again: the first
+  /// purchase's gift took the VIP window's place, and closing it brings the VIP window back over
+  /// the fund that it came from, and closing that the fund.
   void backToTheFund() {
-    for (int i = 0; i < 5 && isOpen<GameWindows>() && !isOpen<ui::welfare::GrowthFundLayer>();
+    for (int i = 0; i < 5 && (isOpen<ui::recharge::VIPLayer>() ||
+                              (isOpen<GameWindows>() && !isOpen<ui::welfare::GrowthFundLayer>()));
          ++i) {
+      if (isOpen<ui::recharge::VIPLayer>()) {
+        tap(findAll<ui::recharge::VIPLayer>(stage.get()).back()->closeButton());
+        wait(1);
+        continue;
+      }
       Ref<DisplayObject> way;
       for (const auto& window : findAll<GameWindows>(stage.get())) {
         for (Ref<DisplayObject> frame = window; frame && !way; frame = frame->parent())
@@ -96,7 +104,6 @@ class Welfare : public testing::Test, public Journey {
       wait(1);
     }
     wait(2);
-    if (!isOpen<ui::welfare::GrowthFundLayer>()) tapPicture("hall/941");
     waitUntil([&] { return isOpen<ui::welfare::GrowthFundLayer>(); });
     wait(1);
   }

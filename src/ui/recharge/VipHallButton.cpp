@@ -89,7 +89,11 @@ void VipHallButton::showGift() {
     Global::windowMgr()->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {}, std::move(back));
     return;
   }
-  onTap();
+  // Otherwise it takes the place of the window on show, if any, and leads back to it.
+  const auto windows = Global::windowMgr();
+  ReturnChain back;
+  if (WindowManager::isOen) back.push_back({windows->currentAction, windows->currentActionArg});
+  windows->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {}, std::move(back));
 }
 
 void VipHallButton::onDispose() {
