@@ -165,11 +165,11 @@ constexpr NamePlace kNamePlaces[] = {
     // Under the elder, where the Quest button walks to, her plate would rise over the title onto
     // the quest mark over her head: the title gives way to it, the name standing as it does alone.
     {7, 0, 15, {0, 0, 7, 30}, {0, 0, 7, 30, {}, true, 0, {7, 7}}},
-    {12, 0, 15, {0, 0, 12, 30}, {12, 37, 12, 65}},
-    {28, 0, 15, {0, 0, 28, 30}, {28, 50, 28, 80}},
-    {40, 0, 15, {0, 0, 40, 30}, {40, 47, 40, 76}},
-    {9, 0, 15, {0, 0, 9, 30}, {9, 41, 9, 70}},
-    {45, 0, 15, {0, 0, 45, 30}, {45, 44, 45, 73}},
+    {12, 0, 15, {0, 0, 12, 30}, {0, 0, 12, 30, {}, true, 0, {12, 12}}},
+    {28, 0, 15, {0, 0, 28, 30}, {0, 0, 28, 30, {}, true, 0, {28, 28}}},
+    {40, 0, 15, {0, 0, 40, 30}, {0, 0, 40, 30, {}, true, 0, {40, 40}}},
+    {9, 0, 15, {0, 0, 9, 30}, {0, 0, 9, 30, {}, true, 0, {9, 9}}},
+    {45, 0, 15, {0, 0, 45, 30}, {0, 0, 45, 30, {}, true, 0, {45, 45}}},
     {47, 0, 15, {0, 0, 47, 30}, {0, 0, 0, 0, {}, false, 0, {14, 0}}},
     {13, 0, 15, {0, 0, 13, 30}, {13, 35, 13, 62}},
     {12, -40, 15, {0, 0, 12, 30}, {0, 0, 12, 65, {}, true, 0, {28, 0}}},
@@ -186,9 +186,9 @@ constexpr NamePlace kNamePlaces[] = {
     // The fountain.
     {7, 80, 12, {0, 0, 0, 0}, {0, 0, 0, 0}},
     // The harbour.
-    {17, 0, 15, {0, 0, 17, 30}, {0, 0, 17, 83, {}, true, 0, {46, 0}}},
-    {25, 0, 15, {0, 0, 25, 30}, {25, 52, 25, 83}},
-    {46, 0, 15, {0, 0, 46, 30}, {46, 52, 46, 83}},
+    {17, 0, 15, {0, 0, 17, 30, {}, true, 46}, {0, 0, 17, 30, {}, true, 46, {46, 17}}},
+    {25, 0, 15, {0, 0, 25, 30}, {0, 0, 25, 30, {}, true, 0, {25, 25}}},
+    {46, 0, 15, {0, 0, 46, 30}, {0, 0, 46, 30, {}, true, 0, {46, 46}}},
     {25, 60, 15, {0, 0, 0, 0}, {0, 0, 0, 0, {}, true, 0, {25, 0}}},
     {17, -40, 15, {46, 40, 17, 32}, {46, 40, 17, 83, {}, true, 0, {46, 0}}},
 };
@@ -237,6 +237,7 @@ void HallTour::standAtEachFigure(int mount, const std::string& shown) {
       }
       if (other->npcData()->ID != id) continue;
       EXPECT_EQ(plate->alpha(), 1) << "the plate of the figure stood at is read";
+      EXPECT_LE(-150 - plate->y(), 40) << "the plate stands near its figure's head";
       EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty());
       const double at = other->localToGlobal({0, 0}).x;
       EXPECT_TRUE(at > plateAt.x && at < plateAt.right()) << "the plate stands over its figure";
@@ -414,6 +415,17 @@ TEST_P(HallTour, TheOwnNameOnTheFirstMountAtEachFigure) {
 
 TEST_P(HallTour, TheOwnNameOnTheStagAtEachFigure) {
   standAtEachFigure(6, "on-the-stag");
+}
+
+// On the hart and the strider, whose riders' names stand 160 and 200 units over their feet, as on
+// the other mounts: the plate of the figure stood at, hidden behind the rider, rose over the name
+// and the title, 60 to 80 units over its place, high above its figure's head.
+TEST_P(HallTour, TheOwnNameOnTheHartAtEachFigure) {
+  standAtEachFigure(10, "on-the-hart");
+}
+
+TEST_P(HallTour, TheOwnNameOnTheStriderAtEachFigure) {
+  standAtEachFigure(11, "on-the-strider");
 }
 
 TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {

@@ -23,6 +23,9 @@ constexpr double kGrazeReach = 8;
 /// How far a plate beside that finds no room along its line drops towards its figure's head to
 /// come clear of the player's own name over it.
 constexpr double kDropReach = 12;
+/// How far beside a figure's feet the player's own figure stands right before it, hiding it, as
+/// where a walk to it ends.
+constexpr double kRightBefore = 20;
 
 /// What the player's own name and the title over it cover together: they move as one, so that a
 /// plate that makes room for the name makes room for the title too, and neither is left out for
@@ -148,7 +151,9 @@ OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
   for (const auto* clip : {avatar->roleMC().get(), avatar->mountRoleMC().get()}) {
     if (!clip || !clip->visible()) continue;
     const Rect drawn = clip->boundsIn(scene);
-    if (!drawn.isEmpty()) figure.top = std::min(figure.top.value_or(drawn.y), drawn.y);
+    if (drawn.isEmpty()) continue;
+    figure.top = std::min(figure.top.value_or(drawn.y), drawn.y);
+    figure.drawn = figure.drawn.isEmpty() ? drawn : figure.drawn.united(drawn);
   }
   return figure;
 }
@@ -241,11 +246,24 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
     int givingWay = 0;
   };
   // A plate rises over the title as well as the name only where its figure stands under the name,
-  // as the one that the player has walked to or stands behind: beside, risen over both, it would
-  // stand far above its figure's head, over the player's own title, as by Festival Crier Wynn.
+  // as the one that the player stands behind: beside, risen over both, it would stand far above
+  // its figure's head, over the player's own title, as by Festival Crier Wynn. Nor does it where
+  // the player's own figure hides its figure, as the one walked to, riding or on foot: there the
+  // plate stood 60 to 80 units over where its figure's head is hidden, over the rider's title, as
+  // by Merchant Tobin; the title gives way, and the plate rises over the name alone.
   const Rect name = own.boundsIn(scene);
   const bool titled =
       withTitle && ownTitle && ownTitle->visible() && !ownTitle->boundsIn(scene).isEmpty();
+  // Whether the player's own figure stands right before the figure of that plate and hides it, as
+  // where a walk to it ends.
+  const auto hidden = [&](std::size_t at) {
+    const auto figureOf = refCast<SceneUnit>(placed[at]->parent());
+    if (!figureOf || !figureOf->roleMC() || figure.drawn.isEmpty()) return false;
+    const Rect body = figureOf->roleMC()->boundsIn(scene);
+    const Point feet = scene.globalToLocal(figureOf->localToGlobal({0, 0}));
+    return !body.isEmpty() && figure.feet.y > feet.y &&
+           std::abs(figure.feet.x - feet.x) <= kRightBefore && figure.drawn.contains(body.center());
+  };
   // How far a plate rises to stand just over the name and title gone `drop` down.
   const auto upOver = [&](const Rect& plate, double drop) {
     return plate.bottom() - (bounds.y + drop - kLabelRoomY * 2 - kReturnMargin);
@@ -257,6 +275,7 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
       if (!figureOf) return std::nullopt;
       const double feet = scene.globalToLocal(figureOf->localToGlobal({0, 0})).x;
       if (feet < name.x || feet > name.right()) return std::nullopt;
+      if (hidden(risingAt)) return std::nullopt;
     }
     const Rect block = movedBy(0, drop);
     if (drop > 0 && (!within(block, view) || overlaps(withRoom(block), taken))) return std::nullopt;
@@ -332,6 +351,22 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   std::optional<Rising> best;
   for (const auto& [by, i] : meeting) {
     auto rising = riseOf(i, 0);
+    if (rising && hidden(i)) {
+      // Where the player's own figure hides that plate's figure, the name goes down towards its
+      // figure's head, no lower than onto it, as far as leaves no more plates giving way, so that
+      // the plate rises as little as it must and stays near its own figure's head: a rider's name
+      // stands some 10 to 20 units over the head, a flier's 60 to 80, and a plate risen over it
+      // stood that much higher. It goes as far as at the frame before while that serves, so that
+      // it keeps still as the figure bobs.
+      const auto deeper = [&](double down) {
+        auto at = riseOf(i, down);
+        if (!at || at->givingWay > rising->givingWay) return false;
+        rising = std::move(at);
+        return true;
+      };
+      bool found = across0 == 0 && down0 > 0 && down0 <= lowest && deeper(down0);
+      for (double down = std::floor(lowest); !found && down > 0; --down) found = deeper(down);
+    }
     // Where that plate would stand on its figure's mark, as the elder's before a rider on any
     // mount but a few, whose name stands a little higher, the name goes down towards its figure's
     // head as far as leaves the plate room under the mark: as far as at the frame before while

@@ -26,6 +26,8 @@ struct OwnFigure {
   Point feet;
   /// The top of what the figure draws, the rider's head on a mount, or none where unknown.
   std::optional<double> top;
+  /// What the figure draws, rider and mount; empty where unknown.
+  Rect drawn;
 };
 
 /// Where the player's own figure `avatar` stands, in the space of `scene`; a default one for none.
