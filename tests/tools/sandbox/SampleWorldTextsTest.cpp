@@ -72,16 +72,17 @@ TEST_F(SampleWorldTest, TheQuestionsThatSellStaminaNameWhatAPurchaseBrings) {
 }
 
 // The mines window shows a raid under way only to its raider and to the mine's holder, so a raid
-// refused because another band is at the mine says so, and when to try again, both where the
-// client refuses it and where the sandbox does; it said that a thief was there, whom the player
-// could not find.
-TEST_F(SampleWorldTest, ARaidRefusedForAnotherBandSaysWhoseAndWhatToDo) {
-  constexpr int anotherBand = 9512;
-  const auto row = SheetErrorCodeData::findByPK(anotherBand);
+// refused because a band is at the mine says so, and when to try again, both where the client
+// refuses it and where the sandbox does; it said that a thief was there, whom the player could not
+// find. The band may be the player's own, whose marker the mine shows: the words name no other.
+TEST_F(SampleWorldTest, ARaidRefusedForABandAtTheMineHoldsAlsoForThePlayersOwnBand) {
+  constexpr int bandAtTheMine = 9512;
+  const auto row = SheetErrorCodeData::findByPK(bandAtTheMine);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->Text, Lang::Mineral_Statul3());
-  EXPECT_THAT(row->Text, testing::HasSubstr("Another band"));
-  EXPECT_THAT(row->Text, testing::Not(testing::HasSubstr("thief")));
+  EXPECT_THAT(row->Text, testing::HasSubstr("already raiding this mine"));
+  for (const char* word : {"thief", "other band"})
+    EXPECT_THAT(row->Text, testing::Not(testing::HasSubstr(word))) << word;
 }
 
 // The line-up for a mine leaves out the heroes below its level, without a word of its own: the
