@@ -10,12 +10,10 @@
 #include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
 #include "tests/tour/Tour.h"
-#include "ui/shop/ShopListCell.h"
 #include "ui/shop/ShopListLayer.h"
 #include "ui/shop/ShopOpenPane.h"
 #include "ui/shop/ShopsCell.h"
 #include "ui/shop/ShopsLayer.h"
-#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -160,10 +158,6 @@ TEST_P(ShopsTour, HubOfANewcomer) {
   windows()->open(WindowIds::WINDOW_SHOPLIST);
   advance(1.5);
   picture("shops-hub-newcomer");
-  // A tap on the locked Mystic card says what opens it.
-  tap(findAll<ui::shop::ShopListCell>(frame).at(1)->picture());
-  advance(1);
-  picture("shops-hub-locked");
 }
 
 TEST_P(ShopsTour, OpenedForAWhile) {

@@ -63,6 +63,7 @@ void ShopListCell::draw() {
   const bool closed = state == MarketStateDB::closed;
   picture_ = add<GameImageButton>({.x = 8, .y = pictureY});
   picture_->setUrl("shops/" + std::to_string(type) + (closed ? "_close" : ""));
+  picture_->setTouchable(!closed);
   picture_->on(Event::Triggered, this, &ShopListCell::onTap);
 
   const LabelStyle green{
@@ -93,18 +94,8 @@ void ShopListCell::draw() {
 }
 
 void ShopListCell::onTap() {
-  if (state_.MarketState() == MarketStateDB::closed) return sayWhatOpens();
+  if (state_.MarketState() == MarketStateDB::closed) return;
   Global::windowMgr()->open(WindowIds::WINDOW_SHOPS, state_.Type(), {{WindowIds::WINDOW_SHOPLIST}});
-}
-
-void ShopListCell::sayWhatOpens() {
-  // As its shopkeeper in town: below the VIP level that keeps it open, the player hears what opens
-  // it; from that level on, the tap asks to open it for good, as the card's own button does.
-  const int needVip = state_.record()->needVip();
-  if (needVip < 0) return;
-  if (Global::dataMgr()->playerVipLevel() >= needVip) return askToOpen();
-  Global::windowMgr()->textMsg(
-      Common::Substitute(Lang::OpenShopMsg(), needVip, Common::shopName(state_.Type())));
 }
 
 void ShopListCell::askToOpen() {

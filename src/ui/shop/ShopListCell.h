@@ -42,8 +42,6 @@ class ShopListCell : public Sprite {
  private:
   void draw();
   void onTap();
-  /// A tap on a closed card: what opens the shop, or the offer to open it for good.
-  void sayWhatOpens();
   void askToOpen();
   void sendOpening();
 

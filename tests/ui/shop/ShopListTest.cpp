@@ -1,5 +1,3 @@
-#include <string>
-
 #include <gmock/gmock.h>
 
 #include "engine/display/text/TextField.h"
@@ -82,45 +80,14 @@ TEST_F(ShopHub, ATemporaryOpeningCountsDownAndAClosedCardOpensNothing) {
   const auto hub = open();
   EXPECT_TRUE(refCast<GameTimeCtl>(hub->cards()[1]->line()));
   EXPECT_LT(gapAfterCaption(hub->cards()[1]->line()), 7);
-  // At the VIP level that keeps it open, a tap on the closed card asks, as its button does.
   tap(hub->cards()[2]->picture());
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPLIST);
-  EXPECT_TRUE(shows("Keep the Gem Shop open for good, for 998 gold?"));
-  tap("Cancel");
-  EXPECT_THAT(server.requests(), IsEmpty());
 
   // Too little gold is told before anything is sent.
   tap(hub->cards()[2]->openButton());
   tap("OK");
   EXPECT_TRUE(shows("Not enough gold."));
   EXPECT_THAT(server.requests(), IsEmpty());
-}
-
-// Below that level a tap on a closed card says what opens the shop, in the words of its keeper in
-// town, and opens nothing.
-TEST_F(ShopHub, ATapOnALockedCardSaysWhatOpensItsShop) {
-  enterWith(1000, 0, 7);
-  const auto hub = open();
-  struct Case {
-    std::size_t card;
-    std::string told;
-  };
-  for (const auto& c : {Case{1,
-                             "The Mystic Shop opens for a while, now and then, after a fight; "
-                             "from VIP 8 you may keep it open for good."},
-                        Case{2,
-                             "The Gem Shop opens for a while, now and then, after a fight; from "
-                             "VIP 11 you may keep it open for good."}}) {
-    SCOPED_TRACE(c.card);
-    const auto& card = hub->cards().at(c.card);
-    ASSERT_FALSE(card->openButton());
-    tap(card->picture());
-    EXPECT_TRUE(shows(c.told));
-    EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPLIST);
-    tap("OK");
-    EXPECT_FALSE(shows(c.told));
-    EXPECT_THAT(server.requests(), IsEmpty());
-  }
 }
 
 // The time left of a temporary opening stands in the middle of its card, as the other cards' lines
