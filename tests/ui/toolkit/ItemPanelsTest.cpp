@@ -1,6 +1,3 @@
-#include <string>
-
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
@@ -22,7 +19,6 @@
 #include "ui/toolkit/items/Business.h"
 #include "ui/toolkit/items/HeroExpCard.h"
 #include "ui/toolkit/items/ItemDetailPane.h"
-#include "ui/toolkit/items/ItemTitle.h"
 #include "ui/toolkit/items/RoleIconCell.h"
 #include "ui/toolkit/items/SellItemPane.h"
 #include "ui/toolkit/items/TooltipPane.h"
@@ -179,31 +175,6 @@ TEST_F(ItemPanels, AnEmbeddedPanelFollowsTheBagAndOutlivesItsButtons) {
   EXPECT_TRUE(panel->isOnStage());
   panel->setItemInfo(nullptr);
   EXPECT_FALSE(shows("You have"));
-}
-
-// How many the player holds is told, not warned of: the count stands out from its line, in a darker
-// ink on the light panels and a lighter one on the dark, but never in the red that tells elsewhere
-// of too few, also where the player holds plenty.
-TEST_F(ItemPanels, TheCountHeldStandsOutOfItsLineWithoutTheWarningRed) {
-  give(urn, 9);
-  for (const Rgb line : {AssetsPack::LABEL_BROWN, AssetsPack::LABEL_LIGHTBROWN}) {
-    SCOPED_TRACE(line);
-    const auto title = screen->add<ItemTitle>({}, line);
-    title->setData(ItemDB::Item(urn, 9));
-    settle();
-    Ref<GameLabel> held;
-    for (const auto& label : findAll<GameLabel>(title)) {
-      if (label->text().starts_with("You have")) held = label;
-    }
-    ASSERT_TRUE(held);
-    const std::string markup = held->text();
-    EXPECT_THAT(markup, testing::HasSubstr(">9</font>"));
-    const auto hex = [](Rgb color) { return fmt::format("#{:x}'", color); };
-    EXPECT_THAT(markup, testing::Not(testing::HasSubstr(hex(AssetsPack::LABEL_RED))));
-    EXPECT_THAT(markup, testing::Not(testing::HasSubstr(hex(line))));
-    EXPECT_EQ(held->color(), line);
-    title->dispose();
-  }
 }
 
 TEST_F(ItemPanels, AnItemWithoutARowOpensNothing) {

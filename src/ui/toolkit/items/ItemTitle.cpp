@@ -13,6 +13,11 @@
 namespace pelor {
 namespace {
 
+std::string countLine(int count) {
+  return Common::Substitute(Lang::Have_Count(),
+                            Common::setColorToString(std::to_string(count), AssetsPack::LABEL_RED));
+}
+
 int countOf(const ResourceDB& resource) {
   switch (resource.Type.value()) {
     case Enums::eResourceType_Item:
@@ -25,11 +30,6 @@ int countOf(const ResourceDB& resource) {
 }
 
 }  // namespace
-
-std::string ItemTitle::countLine(int count) const {
-  return Common::Substitute(Lang::Have_Count(),
-                            Common::setColorToString(std::to_string(count), figureColor_));
-}
 
 void ItemTitle::setData(const Ref<ItemDB>& item) {
   show(item, item->name(), countLine(Global::bagMgr()->getItemCountById(item->Id)));
