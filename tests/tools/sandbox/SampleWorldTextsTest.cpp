@@ -13,7 +13,9 @@
 #include "game/data/Lang.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
+#include "game/records/LimitGambleRewardDB.h"
 #include "game/records/Player.h"
+#include "game/records/ResourceDB.h"
 #include "tests/tools/sandbox/SampleWorldTest.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/Visit.h"
@@ -104,6 +106,37 @@ TEST_F(SampleWorldTest, TheMinesRulesNameTheLevelThatEachAreaAsksOfItsHeroes) {
     EXPECT_NE(rules.find(named, at), std::string::npos) << "the area after its level";
   }
   EXPECT_THAT(rules, testing::HasSubstr("left out of the line-up"));
+}
+
+// The limited gamble's line in the events list and its rules say how long a run lasts and how long
+// its ranking stays in view afterwards: what the sandbox's runs do.
+TEST_F(SampleWorldTest, TheLimitedGamblesWordsGiveTheLengthsOfItsRunAndOfItsRanking) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->character->limitEnd = 0;
+  int end = 0;
+  int show = 0;
+  std::string told;
+  client.rpc->handle_UpdateLimitGambleInfo(
+      client.owner,
+      [&](WireInt e, WireInt s, const RecordList<ResourceDB>&,
+          const RecordList<LimitGambleRewardDB>&, const std::string&, const std::string& text) {
+        end = e.value();
+        show = s.value();
+        told = text;
+      });
+  const int begun = client.world.now();
+  enterGamble(*client.visit);
+  client.flush();
+  ASSERT_GT(end, begun);
+  const auto span = [](int seconds) -> std::string {
+    if (seconds == 3600) return "an hour";
+    if (seconds == 86400) return "a day";
+    return fmt::format("{} seconds", seconds);
+  };
+  EXPECT_THAT(told, testing::StartsWith(fmt::format("For {},", span(end - begun))));
+  EXPECT_THAT(Lang::LimitedRuleContent(),
+              testing::HasSubstr(fmt::format("stay in view for {} afterwards", span(show - end))));
 }
 
 }  // namespace
