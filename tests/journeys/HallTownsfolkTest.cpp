@@ -40,9 +40,10 @@ TEST_F(Hall, TheWayfarerHasAWordForTheAvatarThatReachesHerAndLetsItWalkOn) {
   waitUntil([] { return !Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK); });
   waitUntil([&] { return hall()->isOnStage(); });
   wait(1);
-  tapGround({700, 280});
+  // Onto the open ground before the fountain, where the figure hides no plate.
+  tapGround({640, 282});
   arrive();
-  expectNear(avatarAt(), {700, 281});
+  expectNear(avatarAt(), {640, 283});
   EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_QUESTTALK));
 }
 

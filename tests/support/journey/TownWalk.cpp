@@ -60,8 +60,11 @@ bool walkToNpc(ClientJourney& journey, int npcId) {
   const Point figure{static_cast<double>(npc->PosX), npc->PosY - 40.0};
   const auto layer = hall->unitLayer();
   for (int step = 0; step < 12; ++step) {
+    // On the screen, where a tap on it is no tap on a button of the overlay.
     const Point at = layer->localToGlobal(figure);
-    if (at.x >= margin && at.x <= designArea().width - margin) break;
+    if (at.x >= margin && at.x <= designArea().width - margin &&
+        !onOverlay(*hall, layer->localToGlobal(whereNpcShows(npcId))))
+      break;
     const Point from = hall->playerRole()->moveMgr()->position();
     const double end = from.x + std::clamp(figure.x - from.x, -stride, stride);
     // The ground nearest the stride's end where a tap falls on no townsman, and never back.

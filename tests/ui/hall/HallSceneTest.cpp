@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/bots/BotManager.h"
 #include "ui/hall/bots/MovearoundController.h"
+#include "ui/hall/bots/PlatesInSight.h"
 #include "ui/scene/base/MapLayer.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
@@ -172,6 +174,33 @@ TEST_F(HallSceneTest, TheGroundReplacesAWalkToAnNpc) {
   EXPECT_NEAR(avatarAt().x, 500, 1e-6);
   EXPECT_NEAR(avatarAt().y, 301, 1e-6);
   EXPECT_THAT(arrivals, ElementsAre(0));
+}
+
+// Every townsperson is drawn behind the avatar: a tap on the ground just before a plate or a
+// gate's sign, as left of the market gate in Lanternport, stopped the rider with the letters
+// behind it. The walk stops beside them, or before them, near the tap.
+TEST_F(HallSceneTest, AWalkToTheGroundStopsWhereTheAvatarHidesNoPlateNorSign) {
+  struct Case {
+    Point tap;
+    int mount;
+  };
+  director()->handle_SceneInfoCity(2001);
+  advance(0.1);
+  const auto sight = PlatesInSight::of(2001);
+  for (const Case& each : {Case{{600, 272}, 5}, Case{{170, 230}, 0}, Case{{170, 230}, 5}}) {
+    SCOPED_TRACE(std::to_string(each.tap.x) + " riding " + std::to_string(each.mount));
+    avatar()->setMountLevel(each.mount);
+    avatar()->moveMgr()->setPosition(kOtherEntry);
+    advance(0.1);
+    const double height = MovearoundController::figureHeight(*avatar());
+    const bool mounted = HallSceneUnit::isMounted(each.mount);
+    ASSERT_TRUE(sight.covers({each.tap.x, each.tap.y + 1}, height, mounted));
+    tapGround(each.tap);
+    walk();
+    EXPECT_FALSE(sight.covers(avatarAt(), height, mounted)) << avatarAt().x << "," << avatarAt().y;
+    EXPECT_LT(std::hypot(avatarAt().x - each.tap.x, avatarAt().y - each.tap.y), 150);
+    EXPECT_FALSE(hall()->walls().findNearestIntersectionPoint(kOtherEntry, avatarAt()));
+  }
 }
 
 TEST_F(HallSceneTest, StandingOnTheTargetArrivesOnTheNextFrameWithoutAWalk) {
