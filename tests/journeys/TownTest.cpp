@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "assets/res/ResLoadingGroup.h"
 #include "assets/res/fle/AnimationPack.h"
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/Quad.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetDesignationData.h"
 #include "game/data/sheets/SheetDramaData.h"
@@ -108,9 +110,9 @@ TEST_F(TownContent, EachPlateLiesWithinTheReachOfATapOnItsFigure) {
   EXPECT_GT(plates, 40);
 }
 
-// A gate is tapped within the same reach, so its sign, which names the road, stands within it: a
-// tap on the sign takes the road, as one on the arch does, rather than walking the avatar beside
-// it.
+// A gate is tapped within the same reach, and its sign, which names the road, where it is drawn:
+// within that reach or beside it, where the gate's anchor Sign spans it whole. A tap on the sign
+// takes the road, as one on the arch does, rather than walking the avatar beside it.
 TEST_F(TownContent, EachGateWithItsSignLiesWithinTheReachOfATapOnIt) {
   int gates = 0;
   for (const auto npc : SheetNPCData::getDatas()) {
@@ -125,10 +127,18 @@ TEST_F(TownContent, EachGateWithItsSignLiesWithinTheReachOfATapOnIt) {
     const auto gate = pack->createAnimation("Stand");
     ASSERT_TRUE(gate);
     const Rect at = gate->localBounds();
-    EXPECT_GT(at.x, -70);
-    EXPECT_LT(at.right(), 70);
+    const auto sign = make<Quad>(1, 1);
+    gate->addChild(sign);
+    gate->bindToAnchor("Sign", sign);
+    // The board's outline reaches a little beyond the anchor.
+    const Rect board = sign->boundsIn(*gate);
+    EXPECT_GT(board.width, 90) << "the sign's board, from end to end";
+    EXPECT_GT(at.x, std::min(-70.0, board.x - 1.5));
+    EXPECT_LT(at.right(), std::max(70.0, board.right() + 1.5));
     EXPECT_GT(at.y, -180);
     EXPECT_LT(at.bottom(), 20);
+    EXPECT_GE(board.y, -180);
+    EXPECT_LE(board.bottom(), 20);
     ++gates;
   }
   EXPECT_EQ(gates, 2);

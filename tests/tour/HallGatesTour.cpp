@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -12,6 +14,7 @@
 #include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
@@ -25,9 +28,6 @@ constexpr int kLanternport = 2001;
 constexpr int kHarbourRoad = 6;
 constexpr int kMarketRoad = 16;
 constexpr int kCourierTamsin = 46;
-/// The middle of a gate's board, above the gate's feet in its figure's own units; the board
-/// reaches some 50 to either side.
-constexpr double kSignAbove = 11;
 
 /// The veteran, riding, goes through the town's gates by their signs.
 class HallTourOfTheGates : public testing::TestWithParam<int>, public Journey {
@@ -55,9 +55,11 @@ class HallTourOfTheGates : public testing::TestWithParam<int>, public Journey {
   /// Taps the gate's sign once, `along` from its middle, and waits for the other city.
   void tapTheSign(int gate, int city, double along = 0) {
     const auto figure = figureOf(gate);
-    ASSERT_TRUE(figure);
+    ASSERT_TRUE(figure && figure->sign());
     ride();
-    const Point sign = figure->localToGlobal({along, -kSignAbove});
+    // `along` in the figure's units, as the board's half length, some 50.
+    const Rect board = figure->sign()->globalBounds();
+    const Point sign{board.center().x + along * board.width / 106, board.center().y};
     const Point local = hall()->unitLayer()->globalToLocal(sign);
     const Point from = hall()->playerRole()->moveMgr()->position();
     stage.tap(sign);
@@ -110,6 +112,17 @@ TEST_P(HallTourOfTheGates, OneTapOnEachGatesSignTakesTheRoad) {
     wait(0.3);
     if (along == 0) picture(fmt::format("hall-gates-lanternport-after-courier-tamsin-{}", mount));
     tapTheSign(kMarketRoad, kBrightwater, along);
+    // Back through the harbour gate, the player stands just before it, clear of its sign.
+    const auto own = findAll<HallSceneUnit>(hall()->unitLayer());
+    const auto player = std::ranges::find_if(
+        own, [&](const auto& unit) { return unit->unitData() == hall()->playerRole(); });
+    ASSERT_NE(player, own.end());
+    const Rect board = figureOf(kHarbourRoad)->sign()->globalBounds();
+    for (const auto& part : {(*player)->roleMC(), (*player)->mountRoleMC()}) {
+      if (part) {
+        EXPECT_TRUE(part->globalBounds().intersection(board).isEmpty());
+      }
+    }
   }
   picture("hall-gates-back-in-brightwater");
 }

@@ -30,7 +30,7 @@ namespace {
 constexpr int kGate = 4;
 
 /// What the player reads on the townsfolk of the shown city, in the unit layer's frame: the
-/// letters of each plate, shown where it is on the screen, and each gate's sign at its foot.
+/// letters of each plate, shown where it is on the screen, and each gate's sign.
 std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& scene) {
   std::vector<std::pair<std::string, Rect>> letters;
   const auto& layer = *scene->unitLayer();
@@ -39,11 +39,11 @@ std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& s
       const Rect at = plate->boundsIn(layer);
       letters.emplace_back(npc->npcData()->Name,
                            Rect::fromEdges(at.x + 5, at.y + 6, at.right() - 5, at.bottom() - 6));
-    } else if (npc->npcData()->Type == kGate && npc->roleMC()) {
-      // The sign's board spans the gate's foot, under the arch and over the shadow's edge.
-      const Rect at = npc->roleMC()->boundsIn(layer);
-      letters.emplace_back(npc->npcData()->Name, Rect::fromEdges(at.x + 4, at.bottom() - 24,
-                                                                 at.right() - 4, at.bottom() - 6));
+    } else if (npc->npcData()->Type == kGate && npc->sign()) {
+      // The sign's board, by the gate's foot, without the ends of its posts.
+      const Rect at = npc->sign()->boundsIn(layer);
+      letters.emplace_back(npc->npcData()->Name,
+                           Rect::fromEdges(at.x + 4, at.y + 2, at.right() - 4, at.bottom() - 4));
     }
   }
   return letters;

@@ -93,6 +93,10 @@ Row<SheetNPCData> HallScene::npcAt(Point tap) const {
       if (!figure || !figure->visible() || !figure->npcData() ||
           figure->npcData()->Type == kSceneryType)
         continue;
+      // So is a gate's sign, which may stand beside the gate.
+      if (const auto& sign = figure->sign(); sign && sign->boundsIn(*unitLayer_).contains(tap)) {
+        return figure->npcData();
+      }
       const auto& plate = figure->textName();
       if (!plate || !plate->visible() || plate->alpha() <= 0) continue;
       if (plate->boundsIn(*unitLayer_).contains(tap)) return figure->npcData();

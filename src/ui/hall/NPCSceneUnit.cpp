@@ -27,6 +27,8 @@ constexpr int kShopType = 5;
 constexpr double kPlateY = -150;
 /// The anchor that spans a figure's quest mark: a unit square on it covers where the mark bobs.
 constexpr const char* kQuestMarkAnchor = "QuestMark";
+/// The anchor that spans a gate's sign, likewise.
+constexpr const char* kSignAnchor = "Sign";
 
 bool hasAnchor(const AnimationInfo& animation, const std::string& name) {
   return std::ranges::any_of(animation.anchorFrames, [&](const KeyframeInfo& frame) {
@@ -51,7 +53,7 @@ bool NPCSceneUnit::isOpen() const {
 void NPCSceneUnit::mcCompleteCB(const Ref<ResLoadingGroup>& group, bool reload) {
   SceneUnit::mcCompleteCB(group, reload);
   if (isDisposed() || !npcData_) return;
-  addQuestMark();
+  addUnseenBoxes();
   if (const auto director = Global::sceneMgr()) {
     director->on(GameEvent::NPC_CLICK, this, [this](Event& event) { onNpcClick(event.data()); });
   }
@@ -65,17 +67,21 @@ void NPCSceneUnit::mcCompleteCB(const Ref<ResLoadingGroup>& group, bool reload) 
   if (npcData_->ID == 10) offerToGuide(Ref<DisplayObject>(this), {91});
 }
 
-void NPCSceneUnit::addQuestMark() {
+void NPCSceneUnit::addUnseenBoxes() {
+  addUnseenBox(kQuestMarkAnchor, questMark_);
+  addUnseenBox(kSignAnchor, sign_);
+}
+
+void NPCSceneUnit::addUnseenBox(const char* anchor, Ref<DisplayObject>& box) {
   const auto& figure = roleMC();
-  if (questMark_ || !figure || !figure->animationInfo() ||
-      !hasAnchor(*figure->animationInfo(), kQuestMarkAnchor))
+  if (box || !figure || !figure->animationInfo() || !hasAnchor(*figure->animationInfo(), anchor))
     return;
-  questMark_ = make<Quad>(1, 1);
-  questMark_->setVisible(false);
-  questMark_->setTouchable(false);
+  box = make<Quad>(1, 1);
+  box->setVisible(false);
+  box->setTouchable(false);
   // Under the figure, so that the click clip still plays just below the plate.
-  addChildAt(questMark_, 0);
-  figure->bindToAnchor(kQuestMarkAnchor, questMark_);
+  addChildAt(box, 0);
+  figure->bindToAnchor(anchor, box);
 }
 
 void NPCSceneUnit::addTextName(bool isOpen) {
@@ -144,6 +150,7 @@ std::vector<Rect> questMarksIn(const Sprite& figures, const DisplayObject& space
 void NPCSceneUnit::onDispose() {
   endClick();
   if (const auto mark = std::exchange(questMark_, nullptr)) releaseObject(mark);
+  if (const auto sign = std::exchange(sign_, nullptr)) releaseObject(sign);
   removeTextName();
   SceneUnit::onDispose();
 }

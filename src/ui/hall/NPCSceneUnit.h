@@ -19,7 +19,8 @@ namespace pelor::ui::hall {
 /// feature is decided once, when the pack arrives. A pack without those clips shows neither.
 /// A figure that bears a quest mark over its head carries, in its standing clip, the anchor
 /// "QuestMark" spanning the place where the mark bobs; the unit keeps an unseen box there, so that
-/// the player's own name and title keep off the mark.
+/// the player's own name and title keep off the mark. A gate carries the anchor "Sign" spanning
+/// its sign's board in the same way, where a tap takes the road.
 ///
 /// Lifetime: the hall makes one for each NPC of the city, and disposes it with the city.
 class NPCSceneUnit : public SceneUnit {
@@ -44,13 +45,18 @@ class NPCSceneUnit : public SceneUnit {
   /// Where the figure's quest mark bobs, unseen and taking no touches; null for a figure without
   /// one.
   const Ref<DisplayObject>& questMark() const { return questMark_; }
+  /// Where a gate's sign stands, unseen and taking no touches; null for any other figure.
+  const Ref<DisplayObject>& sign() const { return sign_; }
 
  protected:
   void mcCompleteCB(const Ref<ResLoadingGroup>& group, bool reload) override;
   void onDispose() override;
 
  private:
-  void addQuestMark();
+  /// The boxes over the quest mark and the sign, for a figure that bears them.
+  void addUnseenBoxes();
+  /// Keeps an unseen box on the figure's `anchor`, where its standing clip has one.
+  void addUnseenBox(const char* anchor, Ref<DisplayObject>& box);
   void addTextName(bool isOpen);
   void removeTextName();
   void onNpcClick(const Value& npcId);
@@ -62,6 +68,7 @@ class NPCSceneUnit : public SceneUnit {
   Ref<MovieClip> textName_;
   Ref<MovieClip> click_;
   Ref<DisplayObject> questMark_;
+  Ref<DisplayObject> sign_;
 };
 
 /// Where the quest marks of the townsfolk among `figures` that are shown bob, in `space`.

@@ -119,6 +119,12 @@ TEST_F(HallSceneTest, NpcsAreTappedWithinTheirBoxesAndSceneryIsGround) {
       {{250, 290 - 280}, 0},
       // Scenery is ground.
       {{550, 285}, 0},
+      // The harbour gate's sign stands right of the gate, and is tapped where it is drawn, along
+      // its whole board, before the map's box behind it.
+      {{170 + 139, 196 - 16}, 6},
+      {{170 + 139 - 48, 196 - 10}, 6},
+      {{170 + 139 + 48, 196 - 6}, 6},
+      {{170, 196 - 60}, 6},
   };
   for (const Case& each : cases) {
     const auto npc = hall()->npcAt(each.tap);

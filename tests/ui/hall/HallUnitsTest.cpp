@@ -321,7 +321,8 @@ TEST_F(HallUnitsTest, AWalkToAnOpenNpcPlaysItsClickOnItAlone) {
 // The player's own name and title keep off a quest mark by an unseen box that its figure keeps on
 // the mark: the elder, whose pack bears one over her head, keeps it there, taking no touches; a
 // figure whose pack bears none keeps no box, in either city, and a city's switch takes the boxes
-// away with their figures.
+// away with their figures. A gate keeps one on its sign, where a tap takes the road: Brightwater's
+// beside the gate, right of where the player comes back through it, the harbour's at its foot.
 TEST_F(HallUnitsTest, OnlyAFigureThatBearsAQuestMarkKeepsAnUnseenBoxOverIt) {
   enterHall();
   const auto strayBoxes = [](const NPCSceneUnit& figure) {
@@ -329,8 +330,25 @@ TEST_F(HallUnitsTest, OnlyAFigureThatBearsAQuestMarkKeepsAnUnseenBoxOverIt) {
       return refCast<Quad>(child) && !child->visible();
     });
   };
+  const auto signAt = [](const NPCSceneUnit& figure) {
+    EXPECT_FALSE(figure.questMark());
+    EXPECT_FALSE(figure.sign()->visible());
+    EXPECT_FALSE(figure.sign()->touchable());
+    const Rect board = figure.sign()->boundsIn(figure);
+    EXPECT_NEAR(board.width, 103, 3) << "its board, from end to end";
+    EXPECT_NEAR(board.y, -20, 1);
+    EXPECT_NEAR(board.bottom(), 1, 1);
+    return board.center().x;
+  };
   for (const auto& figure : npcs()) {
     SCOPED_TRACE(figure->npcData()->ID);
+    if (figure->npcData()->ID == 6) {
+      ASSERT_TRUE(figure->sign());
+      EXPECT_NEAR(signAt(*figure), 139, 1);
+      EXPECT_EQ(strayBoxes(*figure), 1);
+      continue;
+    }
+    EXPECT_FALSE(figure->sign());
     if (figure->npcData()->ID != 7) {
       EXPECT_FALSE(figure->questMark());
       EXPECT_EQ(strayBoxes(*figure), 0);
@@ -350,7 +368,13 @@ TEST_F(HallUnitsTest, OnlyAFigureThatBearsAQuestMarkKeepsAnUnseenBoxOverIt) {
   EXPECT_EQ(questMarksIn(*hall()->unitLayer(), *hall()).size(), 1U);
 
   enterHall(2001);
-  for (const auto& figure : npcs()) EXPECT_FALSE(figure->questMark()) << figure->npcData()->ID;
+  for (const auto& figure : npcs()) {
+    EXPECT_FALSE(figure->questMark()) << figure->npcData()->ID;
+    EXPECT_EQ(figure->sign() != nullptr, figure->npcData()->ID == 16) << figure->npcData()->ID;
+    if (figure->sign()) {
+      EXPECT_NEAR(signAt(*figure), 0, 1);
+    }
+  }
   EXPECT_THAT(questMarksIn(*hall()->unitLayer(), *hall()), IsEmpty());
 }
 

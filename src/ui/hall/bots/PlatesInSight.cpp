@@ -20,8 +20,11 @@ constexpr double kPlateAt = -150;
 constexpr double kLettersHalfWidth = 65;
 constexpr double kLettersHalfHeight = 11;
 constexpr double kDrop = 12;
-/// A gate's sign stands at its foot: its board, from end to end.
+/// A gate's sign stands at its foot: its board, from end to end. That of the main city's gate,
+/// where the player comes back from the other city just before it, stands beside the gate, to its
+/// right.
 constexpr double kSignHalfWidth = 54;
+constexpr double kMainCitysSignAcross = 139;
 constexpr double kSignTop = -21;
 constexpr double kSignBottom = -1;
 /// Depths tried for a stop, apart from its own.
@@ -56,8 +59,9 @@ PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behi
           Rect::fromEdges(x - kLettersHalfWidth, y + kPlateAt - kLettersHalfHeight,
                           x + kLettersHalfWidth, y + kPlateAt + kLettersHalfHeight + kDrop));
     } else if (npc->Type == kPassage) {
-      sight.letters_.push_back(
-          Rect::fromEdges(x - kSignHalfWidth, y + kSignTop, x + kSignHalfWidth, y + kSignBottom));
+      const double sign = x + (city == SceneManager::kMainCity ? kMainCitysSignAcross : 0);
+      sight.letters_.push_back(Rect::fromEdges(sign - kSignHalfWidth, y + kSignTop,
+                                               sign + kSignHalfWidth, y + kSignBottom));
     }
   }
   return sight;
