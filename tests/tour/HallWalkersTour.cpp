@@ -226,7 +226,8 @@ TEST_P(HallTour, WalkersPlacedBeforeThePlayerComesKeepOffItsFigure) {
       if (!unit || unit == scene->playerRole()) continue;
       ++placed;
       const Point feet = unit->moveMgr()->position();
-      if (feet.y <= stand.y) continue;
+      // One whose first walk has begun meanwhile may pass before the player.
+      if (feet.y <= stand.y || unit->moveMgr()->destination()) continue;
       for (const auto& part : {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
         if (part && !part->boundsIn(*scene->unitLayer()).intersection(kept).isEmpty()) {
           const Rect over = part->boundsIn(*scene->unitLayer()).intersection(kept);

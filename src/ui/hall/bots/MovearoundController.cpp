@@ -71,11 +71,14 @@ void MovearoundController::keepThePlayerInSight() {
     if (!Global::dataMgr() || !Global::dataMgr()->player())
       return plates_->keepOwnFigure(std::nullopt);
     const Point entry = scene->playerEntry(director->hallPlayerPos());
-    return plates_->keepOwnFigure(entry, figureHeight(*CommonScene::getUnitData(entry)));
+    const auto unit = CommonScene::getUnitData(entry);
+    return plates_->keepOwnFigure(entry, figureHeight(*unit),
+                                  HallSceneUnit::isMounted(unit->mountLevel()));
   }
   // Where the player stands, or where its walk leads.
   const auto& move = player->moveMgr();
-  plates_->keepOwnFigure(move->destination().value_or(move->position()), figureHeight(*player));
+  plates_->keepOwnFigure(move->destination().value_or(move->position()), figureHeight(*player),
+                         HallSceneUnit::isMounted(player->mountLevel()));
 }
 
 void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*arg*/) {

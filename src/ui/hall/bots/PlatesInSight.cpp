@@ -43,6 +43,9 @@ constexpr double kOtherSize = 0.8;
 /// of its figure down to its middle.
 constexpr double kOwnHalfWidth = 40;
 constexpr double kOwnKept = 0.5;
+/// A rider's body sits on its mount, whose back stands well below the label: down to the middle
+/// of the mount, which ends some two thirds of the way up.
+constexpr double kOwnMountedKept = 0.3;
 
 }  // namespace
 
@@ -67,12 +70,13 @@ PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behi
   return sight;
 }
 
-void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height) {
+void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height, bool mounted) {
   own_.reset();
   if (!feet) return;
   const double size = sizeAt(feet->y);
+  const double kept = mounted ? kOwnMountedKept : kOwnKept;
   own_ = Rect::fromEdges(feet->x - kOwnHalfWidth * size, feet->y - height * size,
-                         feet->x + kOwnHalfWidth * size, feet->y - height * size * kOwnKept);
+                         feet->x + kOwnHalfWidth * size, feet->y - height * size * kept);
   ownDepth_ = feet->y;
 }
 

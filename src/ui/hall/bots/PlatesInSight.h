@@ -49,8 +49,9 @@ class PlatesInSight {
   /// Keeps the player's own figure in sight too, as it stands with its feet at `feet`, its label
   /// `height` of its own units over them: no walker stops before it where its figure hides the
   /// player's head or body, as those who walk to the townsperson that the player stands before
-  /// would. Walkers behind the player are drawn behind it. Without a value, only the letters.
-  void keepOwnFigure(std::optional<Point> feet, double height = 0);
+  /// would. Walkers behind the player are drawn behind it. On a mount, the rider's body reaches
+  /// down to the middle of the mount. Without a value, only the letters.
+  void keepOwnFigure(std::optional<Point> feet, double height = 0, bool mounted = false);
 
   /// The letters kept in sight, in the unit layer's frame.
   const std::vector<Rect>& letters() const { return letters_; }
