@@ -28,7 +28,7 @@ class MinesSlavesTest : public MinesTest {
     const auto folk = mines::findMine(field, 103)->OccupationPlayer->PlayerInfo;
     for (const int end : ends) {
       mine->SlavePlayer.push_back(
-          mines::raidBy(folk, mines::townsfolkTeam(1), miner.world.now() + end));
+          mines::raidBy(folk, mines::townsfolkTeam(1, *mine), miner.world.now() + end));
     }
     mines::tell(*miner.visit, field, mine);
     miner.flush();

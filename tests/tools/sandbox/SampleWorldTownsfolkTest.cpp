@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Enums.h"
+#include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatConfigDB.h"
@@ -20,6 +21,7 @@
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
 #include "game/records/Role.h"
+#include "game/records/RoleSimpleDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
 #include "game/records/TurntablePlayerRankDB.h"
 #include "tests/tools/sandbox/SampleWorldTest.h"
@@ -218,6 +220,43 @@ TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) 
   EXPECT_EQ(held[0]->SlavePlayer.size(), 2u) << "its slave, and the thief caught";
   EXPECT_EQ(held[1]->ID, 105);
   EXPECT_EQ(held[1]->OccupationPlayer->RoleInfo.size(), 5u);
+}
+
+// The mines' rules say what level each mine asks of its heroes. The townsfolk's bands that hold or
+// rob a mine, whose heroes its holder's head shows, are of that level at least: a Goldfall mine
+// held by heroes of level 2 gave the rules the lie.
+TEST_F(SampleWorldTest, TheTownsfolksBandsAtTheMinesAreOfTheLevelThatEachMineAsks) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "player");
+  int bands = 0;
+  int asking = 0;
+  const auto check = [&](const MineralResDB& mine, const RecordList<RoleSimpleDB>& heroes) {
+    const auto row = SheetMineralInfoData::findByPK(mine.ID);
+    ASSERT_TRUE(row);
+    ++bands;
+    if (row->LimitRoleLevel > 1) ++asking;
+    for (const auto& hero : heroes) {
+      EXPECT_GE(hero->Level.value(), row->LimitRoleLevel) << "mine " << mine.ID.value();
+    }
+  };
+  for (int area = 1; area <= 3; ++area) {
+    for (int page = 0; page < 3; ++page) {
+      client.rpc->GetMineralInfoByIndex(area, page)
+          .callback(client.owner, [&](int, const RecordList<MineralResDB>& mines) {
+            for (const auto& mine : mines) {
+              if (mine->State == 0) continue;
+              check(*mine, mine->OccupationPlayer->RoleInfo);
+              if (mine->StealPlayer && mine->StealPlayer->PlayerInfo &&
+                  !mine->StealPlayer->PlayerInfo->Id.isEmpty())
+                check(*mine, mine->StealPlayer->RoleInfo);
+            }
+          });
+      client.flush();
+    }
+  }
+  EXPECT_GT(bands, 10);
+  EXPECT_GT(asking, 3) << "mines that ask more than any hero has";
 }
 
 }  // namespace

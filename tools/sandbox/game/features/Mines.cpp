@@ -101,12 +101,15 @@ MineTeam teamOf(const Character& character, const std::vector<int>& roleIds) {
   return team;
 }
 
-/// The heroes that a townsperson of that level sends to the mines: the reserves, of a third of
-/// the townsperson's level.
-MineTeam townsfolkTeam(int level) {
+// The mines' rules say what level each mine asks of its heroes, and a hero below it is left out of
+// the player's line-up: a townsperson's band at the mine, which the holder's heroes show, is of
+// that level at least.
+MineTeam townsfolkTeam(int level, const MineralResDB& mine) {
   MineTeam team;
   WireInt power;
-  for (const auto& role : opponentBand(std::max(level / 3, 1))) {
+  const auto row = SheetMineralInfoData::findByPK(mine.ID);
+  const int lowest = row ? row->LimitRoleLevel : 0;
+  for (const auto& role : opponentBand(std::max({level / 3, lowest, 1}))) {
     const auto simple = team.heroes.emplace_back(make<RoleSimpleDB>());
     simple->RoleId = role->roleId;
     simple->Level = role->level;
@@ -299,10 +302,11 @@ void lay(MineField& field, int serverId, int now) {
     // Every other mine has a townsperson at it; every fourth of those is being robbed.
     if (placed++ % 2 != 0 || townsfolk.empty()) continue;
     const auto& folk = *townsfolk[(placed / 2) % townsfolk.size()];
-    occupy(*mine, idOf(folk), townsfolkTeam(folk.Level), now - placed * 11 * 60);
+    occupy(*mine, idOf(folk), townsfolkTeam(folk.Level, *mine), now - placed * 11 * 60);
     if (placed % 4 != 1) continue;
     const auto& thief = *townsfolk[(placed / 2 + 7) % townsfolk.size()];
-    mine->StealPlayer = raidBy(idOf(thief), townsfolkTeam(thief.Level), now + stealTime - 600);
+    mine->StealPlayer =
+        raidBy(idOf(thief), townsfolkTeam(thief.Level, *mine), now + stealTime - 600);
     mine->StealTimes = 1;
   }
 }
@@ -575,11 +579,11 @@ void startVeteranMines(World& world, int serverId, Character& veteran) {
   const auto self = idOf(*veteran.player);
   occupy(*mine, self, teamOf(veteran, team), now - hour);
   const auto& thief = *townsfolk[youngest];
-  mine->StealPlayer = raidBy(idOf(thief), townsfolkTeam(thief.Level), now + stealTime - 300);
+  mine->StealPlayer = raidBy(idOf(thief), townsfolkTeam(thief.Level, *mine), now + stealTime - 300);
   mine->StealTimes = 1;
   const auto& slave = *townsfolk[weak];
   mine->SlavePlayer.push_back(
-      raidBy(idOf(slave), townsfolkTeam(slave.Level), now + slaveryTime / 2));
+      raidBy(idOf(slave), townsfolkTeam(slave.Level, *mine), now + slaveryTime / 2));
   // Its history: it took the mine from one townsperson, and the other lost trying to take it back.
   record(field, *self, *idOf(*townsfolk[0]), mine->ID, now - hour - 60);
   record(field, *idOf(*townsfolk[0]), *self, mine->ID, now - hour / 2);

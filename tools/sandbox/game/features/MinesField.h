@@ -40,9 +40,9 @@ struct MineTeam {
 /// The character's heroes of those role ids, with the sum of their combat scores as the client
 /// counts them, so that a mine shows the power that the line-up and the profile show.
 MineTeam teamOf(const Character& character, const std::vector<int>& roleIds);
-/// The heroes that a townsperson of that level sends to the mines: the reserves, of a quarter of
-/// the townsperson's level.
-MineTeam townsfolkTeam(int level);
+/// The heroes that a townsperson of that level sends to the mine: the reserves, of a third of the
+/// townsperson's level, and never below the level that the mine asks of its heroes.
+MineTeam townsfolkTeam(int level, const MineralResDB& mine);
 /// A thief or a slave at a mine, until `endTime`.
 Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, MineTeam team, int endTime);
 /// Begins an occupation of four hours at `start`, without thief and slaves.

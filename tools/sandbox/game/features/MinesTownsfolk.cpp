@@ -27,7 +27,7 @@ bool townsfolkSteal(Visit& visit) {
       continue;
     const auto thief = someTownsperson(visit, mine->ID);
     if (!thief) return false;
-    mine->StealPlayer = raidBy(idOf(*thief), townsfolkTeam(thief->Level), now + stealTime);
+    mine->StealPlayer = raidBy(idOf(*thief), townsfolkTeam(thief->Level, *mine), now + stealTime);
     ++mine->StealTimes;
     tell(visit, field, mine);
     return true;
@@ -76,7 +76,7 @@ bool townsfolkTakeMine(Visit& visit) {
   record(field, *takerId, *mine->OccupationPlayer->PlayerInfo, mine->ID, visit.world.now());
   endRaid(visit, field, *mine, visit.world.now());
   payClaim(visit, field, *mine, visit.world.now(), takerId.get());
-  occupy(*mine, takerId, townsfolkTeam(taker->Level), visit.world.now());
+  occupy(*mine, takerId, townsfolkTeam(taker->Level, *mine), visit.world.now());
   tell(visit, field, mine);
   return true;
 }
