@@ -83,8 +83,8 @@ TEST_P(SignInTour, RechargeSignIn) {
   picture("signin-recharge");
 }
 
-// The claim of the day due: its words count the recharge days claimed, as the tab's counter does,
-// while the monthly count is another.
+// The claim of the day due: its words give the monthly sign-ins, named as such, beside the tab's
+// counter of recharge days claimed.
 TEST_P(SignInTour, RechargeSignInClaimed) {
   RecordList<IntInt> items;
   for (const int item : {21, 22, 13, 20000, 21, 22}) {

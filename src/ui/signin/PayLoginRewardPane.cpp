@@ -58,9 +58,9 @@ void PayLoginRewardPane::onClaim(Event& event) {
         const auto data = Global::dataMgr();
         // Unless the server's news of the counts has come first, the claim counts itself.
         if (data->recharge_SignInTimes() == takenAtSend) data->refeashRechargeSignInTimes();
-        // The words count this grid's claims, as its counter does, this one included.
+        // The words are the monthly grid's, with its count: the text names it as the monthly one.
         GetRewardPane::show(
-            Common::Substitute(Lang::Activity_SignInTimeThisMonth(), data->recharge_SignInTimes()),
+            Common::Substitute(Lang::Activity_SignInTimeThisMonth(), data->player()->SignInTimes),
             withoutAbsent(rewards));
         data->announce(GameEvent::UPDATE_SIGN);
         redrawShown(recharge(), index);

@@ -7,8 +7,6 @@
 #include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/GameEvent.h"
-#include "game/data/Lang.h"
-#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetLifeData.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
@@ -144,7 +142,7 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   settle();
   EXPECT_EQ(player()->SignInTimes, 6);
   EXPECT_TRUE(player()->isSignIn);
-  EXPECT_TRUE(shows("Sign-ins this month: 6. You receive:"));
+  EXPECT_TRUE(shows("Monthly sign-ins so far: 6. You receive:"));
   EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
   EXPECT_EQ(signs.take(), Lines{"update_Sign"});
   EXPECT_TRUE(cellOf<LoginRewardCell>(6)->isVeiled());
@@ -455,7 +453,7 @@ TEST_F(SignIn, TheRechargeTabsMessageBeginsAsASentence) {
 }
 
 TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
-  // The monthly grid's count is another, which the recharge claim's words must not take.
+  // The claim's words name the monthly sign-ins and give their count, not the recharge days'.
   server.push().UpdateSignInInfo(7, 1);
   showRechargeTab(3, 4, 0);
   EXPECT_EQ(cells<PayLoginRewardPaneCell>().size(), 4u);
@@ -474,7 +472,7 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
   EXPECT_EQ(data()->recharge_SignInTimes(), 4);
   EXPECT_EQ(data()->recharge_isSignin(), 1);
   EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
-  EXPECT_TRUE(shows(Common::Substitute(Lang::Activity_SignInTimeThisMonth(), 4)));
+  EXPECT_TRUE(shows("Monthly sign-ins so far: 7. You receive:"));
   EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(4)->isVeiled());
   EXPECT_FALSE(cellOf<PayLoginRewardPaneCell>(4)->isGlowing());
 
