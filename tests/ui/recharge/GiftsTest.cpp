@@ -121,6 +121,50 @@ TEST_F(Gifts, TheGiftInThePlaceOfTheVipWindowLeadsBackToTheWindowItStoodOver) {
   }
 }
 
+// With no VIP window up, the credit puts the gift in the place of the window on show, which it
+// leads back to; a gift on show already stays as it is, turned to the claim, with its own way back.
+TEST_F(Gifts, TheFirstCreditWithoutTheVipWindowLeadsBackToTheWindowOnShow) {
+  constexpr int events = WindowIds::WINDOW_WONDERFULACTIVITY_LAYER;
+  WindowTable::provide<Events>(events);
+  enter();
+  const auto button = hallButton();
+  for (const bool giftShown : {false, true}) {
+    SCOPED_TRACE(giftShown ? "gift on show" : "events on show");
+    server.push().UpdateFirstRechargeInfo(0);
+    if (giftShown) {
+      windows()->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {}, {{WindowIds::WINDOW_VIP_LAYER}});
+    } else {
+      windows()->open(events, 3);
+    }
+    settle();
+    const auto before = findAll<FirstRechargeLayer>(frame);
+
+    server.push().UpdateFirstRechargeInfo(1);
+    settle();
+    ASSERT_EQ(windowShown(), WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
+    const auto gifts = findAll<FirstRechargeLayer>(frame);
+    ASSERT_EQ(gifts.size(), 1u);
+    if (giftShown) {
+      EXPECT_EQ(gifts[0], before.at(0));
+    }
+    EXPECT_TRUE(shows(Lang::Gift_Bag2()));
+
+    gifts[0]->close();
+    settle();
+    if (giftShown) {
+      EXPECT_TRUE(vipWindow());
+      EXPECT_EQ(windowShown(), 0);
+      tap(vipWindow()->closeButton());
+    } else {
+      EXPECT_FALSE(vipWindow());
+      EXPECT_EQ(windowShown(), events);
+      EXPECT_EQ(windows()->currentActionArg.tryAs<int>(), std::optional(3));
+      windows()->closeWindow();
+    }
+    settle();
+  }
+}
+
 TEST_F(Gifts, AButtonMadeWithTheGiftClaimableDoesNotOpenItByItself) {
   auto ann = newPlayer();
   ann->FirstRecharge = 2;
