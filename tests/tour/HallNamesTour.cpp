@@ -227,7 +227,13 @@ void HallTour::standAtEachFigure(int mount, const std::string& shown) {
     EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
     double top = figure->roleMC()->globalBounds().y;
     if (figure->mountRoleMC()) top = std::min(top, figure->mountRoleMC()->globalBounds().y);
-    EXPECT_LE(ownAt.bottom(), top) << "the name stands over its own head";
+    // Before the elder, whose plate finds room under her quest mark only so, the Golden
+    // Destrier's rider's name goes a few units onto the hair.
+    if (id == 7 && mount == 12) {
+      EXPECT_LE(ownAt.bottom(), top + 8) << "the name stands on its own head";
+    } else {
+      EXPECT_LE(ownAt.bottom(), top) << "the name stands over its own head";
+    }
     for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
       const auto& plate = other->textName();
       if (!plate || !plate->visible()) continue;
@@ -426,6 +432,13 @@ TEST_P(HallTour, TheOwnNameOnTheHartAtEachFigure) {
 
 TEST_P(HallTour, TheOwnNameOnTheStriderAtEachFigure) {
   standAtEachFigure(11, "on-the-strider");
+}
+
+// On the Golden Destrier, whose rider's name stands higher than on any mount that does not fly:
+// before the elder, where the Quest button walks to, her plate found no room between the name gone
+// down onto the rider's head and her quest mark, some 4 units short, and gave way.
+TEST_P(HallTour, TheOwnNameOnTheGoldenDestrierAtEachFigure) {
+  standAtEachFigure(12, "on-the-golden-destrier");
 }
 
 TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {

@@ -26,6 +26,9 @@ constexpr double kDropReach = 12;
 /// How far beside a figure's feet the player's own figure stands right before it, hiding it, as
 /// where a walk to it ends.
 constexpr double kRightBefore = 20;
+/// How far into the top of its figure's head the player's own name alone may go down to leave a
+/// plate room under that plate's quest mark: over the tips of the hair, the hat or the helmet.
+constexpr double kOntoTheHead = 12;
 
 /// What the player's own name and the title over it cover together: they move as one, so that a
 /// plate that makes room for the name makes room for the title too, and neither is left out for
@@ -371,9 +374,10 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
     // mount but a few, whose name stands a little higher, the name goes down towards its figure's
     // head as far as leaves the plate room under the mark: as far as at the frame before while
     // that serves, so that the name keeps still as the mark bobs.
-    if (!rising && lowest > 0 && underItsMark(i)) {
-      if (across0 == 0 && down0 > 0 && down0 <= lowest) rising = riseOf(i, down0);
-      for (double down = 1; !rising && down <= lowest; ++down) rising = riseOf(i, down);
+    if (!rising && figure.top && underItsMark(i)) {
+      const double deepest = lowest + (titled ? 0 : kOntoTheHead);
+      if (across0 == 0 && down0 > 0 && down0 <= deepest) rising = riseOf(i, down0);
+      for (double down = 1; !rising && down <= deepest; ++down) rising = riseOf(i, down);
     }
     if (rising && (!best || rising->givingWay < best->givingWay)) best = std::move(rising);
   }
