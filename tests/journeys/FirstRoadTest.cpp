@@ -181,13 +181,17 @@ class FirstRoad : public testing::Test, public GuidedJourney {
   }
 
   /// While a wave is over, the countdown must keep the time that it ended with, and the wave
-  /// counter that wave's number: both turn to the next wave together, as it starts.
+  /// counter that wave's number: both turn to the next wave together, as it starts. The counter
+  /// shows a wave from the fight's first frame on.
   void noteTheCountdown() {
     const auto fight = Global::localCombatMgr();
     const auto huds = findAll<ui::combat::CombatUILayer>(stage.get());
     if (!fight || huds.empty() || !huds[0]->countdown()) return;
     const std::string shown = huds[0]->countdown()->lab()->text();
     const std::string wave = huds[0]->waveLabel() ? huds[0]->waveLabel()->text() : "";
+    if (huds[0]->waveLabel() && Global::sceneMgr()->levelId() > 0 && wave.empty()) {
+      ++framesWithoutAWave;
+    }
     if (fight->isCombating() || huds[0] != hudSeen) {
       hudSeen = huds[0];
       countdownAtTheWaveEnd.clear();
@@ -235,6 +239,7 @@ class FirstRoad : public testing::Test, public GuidedJourney {
   std::string waveAtTheWaveEnd;
   bool countdownRanOn = false;
   int wavesTurnedEarly = 0;
+  int framesWithoutAWave = 0;
 };
 
 TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
@@ -323,6 +328,7 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
   EXPECT_THAT(tipsUnderTheGuide, testing::IsEmpty());
   EXPECT_FALSE(countdownRanOn);
   EXPECT_EQ(wavesTurnedEarly, 0);
+  EXPECT_EQ(framesWithoutAWave, 0);
 }
 
 }  // namespace

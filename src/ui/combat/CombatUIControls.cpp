@@ -59,7 +59,10 @@ void CombatUILayer::tickCountdown() {
   const double left = clock->endTime() - clock->mainJuggler()->elapsedTime();
   countdown_->lab()->setText(Common::formatTime(left > 0 ? int(left) : 0));
   // The next wave's number comes with its time, not while the last one's still shows.
-  if (waveDue_) showWave();
+  if (waveDue_) {
+    waveDue_ = false;
+    showWave();
+  }
 }
 
 void CombatUILayer::createWaveLabel() {
@@ -68,15 +71,20 @@ void CombatUILayer::createWaveLabel() {
       LabelStyle{
           .color = kWhite, .size = 25, .filter = FilterType::Outline, .align = TextAlign::Center});
   if (const auto scenes = Global::sceneMgr()) {
-    scenes->on(GameEvent::COMBAT_PASS, this, &CombatUILayer::showWave);
+    scenes->on(GameEvent::COMBAT_PASS, this, &CombatUILayer::onWavePassed);
   }
+  // The first wave's number shows from the first frame, while the fight is still to start.
   showWave();
 }
 
-void CombatUILayer::showWave() {
+void CombatUILayer::onWavePassed() {
   waveDue_ = countdownHeld();
+  if (!waveDue_) showWave();
+}
+
+void CombatUILayer::showWave() {
   const auto scenes = Global::sceneMgr();
-  if (waveDue_ || !wave_ || !scenes || scenes->levelId() <= 0) return;
+  if (!wave_ || !scenes || scenes->levelId() <= 0) return;
   wave_->setText(std::to_string(scenes->CombatPassId()) + "/3");
 }
 

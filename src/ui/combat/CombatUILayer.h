@@ -107,6 +107,8 @@ class CombatUILayer : public CommonSceneUI {
   /// Between two waves the countdown keeps the time that the last one ended with.
   bool countdownHeld() const;
   void createWaveLabel();
+  /// A wave after the first has come: its number shows as its countdown starts.
+  void onWavePassed();
   void showWave();
   static bool allowsEscrow(int kind);
   void createEscrowButton();
