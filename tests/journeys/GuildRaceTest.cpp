@@ -408,7 +408,8 @@ TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatched
 }
 
 // The operator moves the clock past the end of a race under way: the links close first, so the
-// winner, whom the server tells each member once, is told as the veteran comes in again.
+// winner, whom the server tells each member once, is told as the veteran comes in again. The
+// courier keeps the word over a further reconnection, read or not, without a second notice.
 TEST_F(GuildRace, TheWinnerOfARaceThatTheClockPassesIsToldAsTheVeteranComesInAgain) {
   enterAsVeteran();
   setPhase(ZMGManager::Running, 10);
@@ -417,7 +418,21 @@ TEST_F(GuildRace, TheWinnerOfARaceThatTheClockPassesIsToldAsTheVeteranComesInAga
   tap("OK");
   waitForGame();
   ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
-  waitFor(winnerShown() + " has won the guild race.");
+  const std::string word = winnerShown() + " has won the guild race.";
+  waitFor(word);
+
+  sandbox.game->act("clock.advance", {"1m"});
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  wait(2);
+  EXPECT_FALSE(noticeInSight(word)) << "the news was told once";
+  constexpr int courier = 46;
+  ASSERT_TRUE(visitNpc(*this, courier));
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_PROMPMSG_LAYER); });
+  wait(0.5);
+  waitFor(Lang::Message());
+  EXPECT_TRUE(shows(word)) << "the courier keeps the word over a reconnection";
 }
 
 }  // namespace

@@ -310,17 +310,17 @@ void settle(Visit& visit, GuildRace& race) {
 
 /// The race's window closes at its end without a word of the winner: the server says it once to
 /// each member, as the race ends or as the member comes in within a day of it (also the next
-/// morning, for one who was away over the night), and not while another race runs.
-void tellWinner(Visit& visit, GuildRace& race) {
-  if (race.winners.empty() || race.phase == racing) return;
+/// morning, for one who was away over the night), and not while another race runs. The courier
+/// keeps the word as long: a client that comes in again holds no message, and hears it from the
+/// courier once more (`again`), without the notice.
+void tellWinner(Visit& visit, GuildRace& race, bool again = false) {
+  if (race.winners.empty() || visit.world.now() - race.lastEnd >= day) return;
   const auto& [won, winner] = *race.winners.rbegin();
-  if (visit.world.now() - race.lastEnd >= day) return;
   int& told = race.winnersTold[visit.player().entityId.value()];
-  if (told == won) return;
+  if (again ? told != won : told == won || race.phase == racing) return;
   if (const std::string name = nameOf(race, winner); !name.empty()) {
     told = won;
-    visit.push().GameNotice(wonPrompt, {name});
-    // The notice scrolls by once; the courier keeps the word for the member to read later.
+    if (!again) visit.push().GameNotice(wonPrompt, {name});
     const auto kept = make<PromptDB>();
     kept->StrId = wonPrompt;
     kept->Args = {name};
@@ -524,6 +524,11 @@ void enterGuildRace(Visit& visit) {
   race.fightsTold.erase(visit.player().entityId.value());
   tellRace(visit);
   watch(visit);
+}
+
+void tellKeptWord(Visit& visit) {
+  if (!visit.player().GuildId.isEmpty())
+    tellWinner(visit, guildRaceOf(visit.world, visit.serverId), true);
 }
 
 void leaveGuildRace(Visit& visit) {

@@ -92,6 +92,10 @@ int racePower(World& world, int serverId, const GuildRace& race, const ZMGGuildI
 /// Answers the sign-in, the inspiring and the ranking.
 void serveGuildRaceMuster(Visit& visit);
 
+/// Gives a client that comes in the courier's messages that the server keeps for the player: the
+/// last race's winner, for a day from its end, once the player has been told of it, so that the
+/// word outlasts a reconnection. A winner not yet told comes as news when the race is entered.
+void tellKeptWord(Visit& visit);
 /// Tells the phase at each entry, and each change from then on, until the visit ends.
 void enterGuildRace(Visit& visit);
 /// Tells a player who has just left a guild that the race is closed to it, so that nothing of the

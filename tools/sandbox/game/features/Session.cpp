@@ -89,6 +89,7 @@ void enterGame(Visit& visit, const request::ReqestEnterGame& entry) {
   enterDeeds(visit);
   enterArena(visit);
   enterKingWar(visit);
+  tellKeptWord(visit);
   enterGuildRace(visit);
   enterGuild(visit);
   enterGuildDungeon(visit);
