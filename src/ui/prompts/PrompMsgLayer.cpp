@@ -37,7 +37,9 @@ RecordList<PromptDB> takePrompts() {
 void PrompMsgLayer::initialize() {
   addChild({.width = width(), .height = height()},
            Res::getScale9Image("ui/main", "slow_prompt_bg"));
-  add<GameLabel>({.x = 273, .y = 15}, Lang::Message(), LabelStyle{.size = 20});
+  // Centred over the window, whatever the title's length in the game's language.
+  add<GameLabel>({.y = 15, .width = width()}, Lang::Message(),
+                 LabelStyle{.size = 20, .align = TextAlign::Center});
   const auto list = add<GameList>({.x = 20, .y = 60, .width = PrompListCell::Width, .height = 325});
   list->setLayout(VerticalLayout{});
   list->setSelectable(false);
