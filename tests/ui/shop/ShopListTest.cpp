@@ -80,8 +80,10 @@ TEST_F(ShopHub, ATemporaryOpeningCountsDownAndAClosedCardOpensNothing) {
   const auto hub = open();
   EXPECT_TRUE(refCast<GameTimeCtl>(hub->cards()[1]->line()));
   EXPECT_LT(gapAfterCaption(hub->cards()[1]->line()), 7);
+  // A closed card takes no tap, also at the VIP level whose button opens it for good.
   tap(hub->cards()[2]->picture());
   EXPECT_EQ(windows()->currentAction, WindowIds::WINDOW_SHOPLIST);
+  EXPECT_FALSE(shows("Keep the Gem Shop open for good, for 998 gold?"));
 
   // Too little gold is told before anything is sent.
   tap(hub->cards()[2]->openButton());

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
 #include "game/data/sheets/SheetEquipmentPropData.h"
 #include "game/data/sheets/SheetItemData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -19,6 +22,7 @@
 #include "ui/toolkit/items/Business.h"
 #include "ui/toolkit/items/HeroExpCard.h"
 #include "ui/toolkit/items/ItemDetailPane.h"
+#include "ui/toolkit/items/ItemTitle.h"
 #include "ui/toolkit/items/RoleIconCell.h"
 #include "ui/toolkit/items/SellItemPane.h"
 #include "ui/toolkit/items/TooltipPane.h"
@@ -175,6 +179,25 @@ TEST_F(ItemPanels, AnEmbeddedPanelFollowsTheBagAndOutlivesItsButtons) {
   EXPECT_TRUE(panel->isOnStage());
   panel->setItemInfo(nullptr);
   EXPECT_FALSE(shows("You have"));
+}
+
+// The count held stands out of its line in red, on the light panels as on the dark.
+TEST_F(ItemPanels, TheCountHeldStandsOutOfItsLineInRed) {
+  give(urn, 9);
+  for (const Rgb line : {AssetsPack::LABEL_BROWN, AssetsPack::LABEL_LIGHTBROWN}) {
+    SCOPED_TRACE(line);
+    const auto title = screen->add<ItemTitle>({}, line);
+    title->setData(ItemDB::Item(urn, 9));
+    settle();
+    const auto labels = findAll<GameLabel>(title);
+    const auto held = std::ranges::find_if(
+        labels, [](const auto& label) { return label->text().starts_with("You have"); });
+    ASSERT_NE(held, labels.end());
+    EXPECT_THAT((*held)->text(),
+                testing::HasSubstr(Common::setColorToString("9", AssetsPack::LABEL_RED)));
+    EXPECT_EQ((*held)->color(), line);
+    title->dispose();
+  }
 }
 
 TEST_F(ItemPanels, AnItemWithoutARowOpensNothing) {
