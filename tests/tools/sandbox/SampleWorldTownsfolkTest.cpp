@@ -13,6 +13,7 @@
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/CombatRoleDB.h"
@@ -224,20 +225,23 @@ TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) 
 
 // The mines' rules say what level each mine asks of its heroes. The townsfolk's bands that hold or
 // rob a mine, whose heroes its holder's head shows, are of that level at least: a Goldfall mine
-// held by heroes of level 2 gave the rules the lie.
+// held by heroes of level 2 gave the rules the lie. Nor do they stand above what their
+// townsperson's level lets heroes rise to, which the mine shows beside them.
 TEST_F(SampleWorldTest, TheTownsfolksBandsAtTheMinesAreOfTheLevelThatEachMineAsks) {
   SandboxClient client;
   client.visit->serverId = World::veteranServer;
   client.visit->character = client.world.find(World::veteranServer, "player");
   int bands = 0;
   int asking = 0;
-  const auto check = [&](const MineralResDB& mine, const RecordList<RoleSimpleDB>& heroes) {
+  const auto check = [&](const MineralResDB& mine, const auto& band) {
     const auto row = SheetMineralInfoData::findByPK(mine.ID);
-    ASSERT_TRUE(row);
+    const auto levels = SheetRoleLevelData::findByPK(band.PlayerInfo->Level);
+    ASSERT_TRUE(row && levels);
     ++bands;
     if (row->LimitRoleLevel > 1) ++asking;
-    for (const auto& hero : heroes) {
+    for (const auto& hero : band.RoleInfo) {
       EXPECT_GE(hero->Level.value(), row->LimitRoleLevel) << "mine " << mine.ID.value();
+      EXPECT_LE(hero->Level.value(), levels->PartnerLevel) << "mine " << mine.ID.value();
     }
   };
   for (int area = 1; area <= 3; ++area) {
@@ -246,10 +250,10 @@ TEST_F(SampleWorldTest, TheTownsfolksBandsAtTheMinesAreOfTheLevelThatEachMineAsk
           .callback(client.owner, [&](int, const RecordList<MineralResDB>& mines) {
             for (const auto& mine : mines) {
               if (mine->State == 0) continue;
-              check(*mine, mine->OccupationPlayer->RoleInfo);
+              check(*mine, *mine->OccupationPlayer);
               if (mine->StealPlayer && mine->StealPlayer->PlayerInfo &&
                   !mine->StealPlayer->PlayerInfo->Id.isEmpty())
-                check(*mine, mine->StealPlayer->RoleInfo);
+                check(*mine, *mine->StealPlayer);
             }
           });
       client.flush();

@@ -8,6 +8,7 @@
 
 #include "game/data/CombinedName.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
+#include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
@@ -99,6 +100,21 @@ MineTeam teamOf(const Character& character, const std::vector<int>& roleIds) {
   }
   team.power = power.value();
   return team;
+}
+
+Ref<CityPlayerDB> townspersonFor(const RecordList<CityPlayerDB>& townsfolk, std::size_t turn,
+                                 const MineralResDB& mine) {
+  if (townsfolk.empty()) return nullptr;
+  // A player's heroes rise no higher than the player's level allows, so a townsperson whose heroes
+  // can't reach the mine's level leaves it to the next.
+  const auto row = SheetMineralInfoData::findByPK(mine.ID);
+  const int asked = row ? row->LimitRoleLevel : 0;
+  for (std::size_t i = 0; i < townsfolk.size(); ++i) {
+    const auto& folk = townsfolk[(turn + i) % townsfolk.size()];
+    const auto levels = SheetRoleLevelData::findByPK(folk->Level);
+    if ((levels ? levels->PartnerLevel : folk->Level.value()) >= asked) return folk;
+  }
+  return townsfolk[turn % townsfolk.size()];
 }
 
 // The mines' rules say what level each mine asks of its heroes, and a hero below it is left out of
@@ -301,10 +317,10 @@ void lay(MineField& field, int serverId, int now) {
     mine->ID = row->ID;
     // Every other mine has a townsperson at it; every fourth of those is being robbed.
     if (placed++ % 2 != 0 || townsfolk.empty()) continue;
-    const auto& folk = *townsfolk[(placed / 2) % townsfolk.size()];
+    const auto& folk = *townspersonFor(townsfolk, placed / 2, *mine);
     occupy(*mine, idOf(folk), townsfolkTeam(folk.Level, *mine), now - placed * 11 * 60);
     if (placed % 4 != 1) continue;
-    const auto& thief = *townsfolk[(placed / 2 + 7) % townsfolk.size()];
+    const auto& thief = *townspersonFor(townsfolk, placed / 2 + 7, *mine);
     mine->StealPlayer =
         raidBy(idOf(thief), townsfolkTeam(thief.Level, *mine), now + stealTime - 600);
     mine->StealTimes = 1;

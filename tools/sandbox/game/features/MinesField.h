@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ MineTeam teamOf(const Character& character, const std::vector<int>& roleIds);
 /// The heroes that a townsperson of that level sends to the mine: the reserves, of a third of the
 /// townsperson's level, and never below the level that the mine asks of its heroes.
 MineTeam townsfolkTeam(int level, const MineralResDB& mine);
+/// The townsperson at `turn` of the town's round, or after it the first whose heroes may be of the
+/// level that the mine asks; null in a town without townsfolk.
+Ref<CityPlayerDB> townspersonFor(const RecordList<CityPlayerDB>& townsfolk, std::size_t turn,
+                                 const MineralResDB& mine);
 /// A thief or a slave at a mine, until `endTime`.
 Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, MineTeam team, int endTime);
 /// Begins an occupation of four hours at `start`, without thief and slaves.

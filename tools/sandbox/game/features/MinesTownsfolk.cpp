@@ -11,9 +11,8 @@ using namespace mines;
 
 namespace {
 
-Ref<CityPlayerDB> someTownsperson(Visit& visit, int turn) {
-  const auto townsfolk = cityPlayers(visit.serverId);
-  return townsfolk.empty() ? nullptr : townsfolk[static_cast<std::size_t>(turn) % townsfolk.size()];
+Ref<CityPlayerDB> someTownsperson(Visit& visit, int turn, const MineralResDB& mine) {
+  return townspersonFor(cityPlayers(visit.serverId), static_cast<std::size_t>(turn), mine);
 }
 
 }  // namespace
@@ -25,7 +24,7 @@ bool townsfolkSteal(Visit& visit) {
     if (!isEmpty(mine->StealPlayer) || mine->StealTimes >= stealsPerMine ||
         mine->OccupationPlayer->EndTime - now < stealTime)
       continue;
-    const auto thief = someTownsperson(visit, mine->ID);
+    const auto thief = someTownsperson(visit, mine->ID, *mine);
     if (!thief) return false;
     mine->StealPlayer = raidBy(idOf(*thief), townsfolkTeam(thief->Level, *mine), now + stealTime);
     ++mine->StealTimes;
@@ -70,7 +69,7 @@ bool townsfolkTakeMine(Visit& visit) {
   const auto held = heldBy(field, visit.player().entityId);
   if (held.empty()) return false;
   const auto& mine = held.front();
-  const auto taker = someTownsperson(visit, mine->ID + 3);
+  const auto taker = someTownsperson(visit, mine->ID + 3, *mine);
   if (!taker) return false;
   const auto takerId = idOf(*taker);
   record(field, *takerId, *mine->OccupationPlayer->PlayerInfo, mine->ID, visit.world.now());
