@@ -159,7 +159,9 @@ void ModelHost::closeWindow() {
 }
 
 bool ModelHost::windowIsOpen(int windowId) const {
-  return Global::windowMgr()->windowIsOpen(windowId);
+  // The frame's window: the flag of a window on the stage goes with any window popped up, such as
+  // the VIP window, and stays during a fight with the id of the window left for it.
+  return WindowManager::windowIsShown(windowId);
 }
 
 int ModelHost::currentAction() const {

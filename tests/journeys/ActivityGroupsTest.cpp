@@ -18,6 +18,7 @@
 #include "ui/activitygroup/ActivityContentCell.h"
 #include "ui/activitygroup/ActivityGroupCell.h"
 #include "ui/hall/HallScene.h"
+#include "ui/recharge/RechargeReward.h"
 #include "ui/recharge/VIPLayer.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
@@ -235,6 +236,35 @@ TEST_F(ActivityGroups, ANewcomersFirstPurchaseLightsThePurseOfItsNewLevel) {
   tap(Lang::Receive());
   waitFor(Lang::Activity_GetReward());
   EXPECT_EQ(sandbox.game->visit().heard<sandbox::request::GetActivityExpireGroupReward>(), 1);
+}
+
+// The gift claimed from the banner of the VIP window that "Buy gold" pops up over the events
+// window closes, although the VIP window, a window itself, went as the gift opened.
+TEST_F(ActivityGroups, TheFirstPurchaseGiftClaimedFromTheVipWindowsBannerCloses) {
+  enterAsNewcomer();
+  visitTheCrier();
+  ASSERT_TRUE(sandbox::creditPurchase(sandbox.game->visit(), 7, "store-1"));
+  waitUntil(
+      [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_FIRST_RECHARGE_LAYER); });
+  tap(WayOut::find(*findAll<WindowsPane>(stage.get()).back()));
+  waitUntil(
+      [] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER); });
+  tap(rowOf(returnGroup));
+  tap(Lang::Activity_GotoCharge());
+  waitUntil([&] { return !findAll<ui::recharge::VIPLayer>(stage.get()).empty(); });
+  // Gold bought, the rewards of the bigger purchases pop up over the goods.
+  wait(1);
+  for (const auto& rewards : findAll<ui::recharge::RechargeReward>(stage.get())) {
+    tap(WayOut::find(*rewards));
+  }
+  wait(1);
+  tap(Lang::FreeGet());
+  waitFor(Lang::Gift_Bag2());
+  tap(Lang::Gift_Bag2());
+  waitUntil([&] { return player()->FirstRecharge == -1; });
+  wait(1);
+  // The hero's reveal and the rewards pop up over the frame, which no longer holds the gift.
+  EXPECT_NE(WindowsPane::shownId(), WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
 }
 
 }  // namespace

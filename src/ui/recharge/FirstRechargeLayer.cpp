@@ -99,9 +99,8 @@ void FirstRechargeLayer::close() {
 
 ReturnChain FirstRechargeLayer::backToVipWindow() {
   ReturnChain chain{{WindowIds::WINDOW_VIP_LAYER}};
-  const auto windows = Global::windowMgr();
-  if (WindowManager::isOen && windows->currentAction != WindowIds::WINDOW_FIRST_RECHARGE_LAYER)
-    chain.push_back({windows->currentAction, windows->currentActionArg});
+  const auto shown = Global::windowMgr()->shownWindow();
+  if (shown && shown->id != WindowIds::WINDOW_FIRST_RECHARGE_LAYER) chain.push_back(*shown);
   return chain;
 }
 

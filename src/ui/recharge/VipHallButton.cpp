@@ -92,9 +92,9 @@ void VipHallButton::showGift() {
   // Otherwise it takes the place of the window on show, if any, and leads back to it. The gift on
   // show already turns its button to the claim by itself and keeps its own way back.
   const auto windows = Global::windowMgr();
-  if (windows->windowIsOpen(WindowIds::WINDOW_FIRST_RECHARGE_LAYER)) return;
+  if (WindowManager::windowIsShown(WindowIds::WINDOW_FIRST_RECHARGE_LAYER)) return;
   ReturnChain back;
-  if (WindowManager::isOen) back.push_back({windows->currentAction, windows->currentActionArg});
+  if (const auto shown = windows->shownWindow()) back.push_back(*shown);
   windows->open(WindowIds::WINDOW_FIRST_RECHARGE_LAYER, {}, std::move(back));
 }
 

@@ -121,6 +121,37 @@ TEST_F(Gifts, TheGiftInThePlaceOfTheVipWindowLeadsBackToTheWindowItStoodOver) {
   }
 }
 
+// The way back holds only the window on show, not one closed before the VIP window popped up over
+// the town, whose id the window manager keeps as the last opened.
+TEST_F(Gifts, TheGiftLeadsBackOnlyToAWindowStillOnShow) {
+  constexpr int events = WindowIds::WINDOW_WONDERFULACTIVITY_LAYER;
+  WindowTable::provide<Events>(events);
+  enter();
+  const auto button = hallButton();
+  for (const bool credited : {true, false}) {
+    SCOPED_TRACE(credited ? "credited" : "banner");
+    windows()->open(events, 3);
+    settle();
+    windows()->closeWindow();
+    settle();
+    windows()->open(WindowIds::WINDOW_VIP_LAYER);
+    settle();
+    if (credited) {
+      server.push().UpdateFirstRechargeInfo(1);
+    } else {
+      tap(findText(Lang::FreeGet()));
+    }
+    settle();
+    ASSERT_EQ(windowShown(), WindowIds::WINDOW_FIRST_RECHARGE_LAYER);
+    findAll<FirstRechargeLayer>(frame).at(0)->close();
+    settle();
+    ASSERT_TRUE(vipWindow());
+    EXPECT_FALSE(frame->window()) << "the events window was closed before";
+    tap(vipWindow()->closeButton());
+    settle();
+  }
+}
+
 // With no VIP window up, the credit puts the gift in the place of the window on show, which it
 // leads back to; a gift on show already stays as it is, turned to the claim, with its own way back.
 TEST_F(Gifts, TheFirstCreditWithoutTheVipWindowLeadsBackToTheWindowOnShow) {

@@ -20,6 +20,7 @@
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowRequest.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/toolkit/windows/WindowsPane.h"
 
 namespace pelor {
 namespace {
@@ -79,6 +80,16 @@ bool WindowManager::openOrSayClosed(int id, Value data, ReturnChain lastAction) 
   if (WindowTable::find(id)) return open(id, std::move(data), std::move(lastAction));
   showMsg(Lang::ActionNotOpen());
   return false;
+}
+
+bool WindowManager::windowIsShown(int id) {
+  return id != 0 && WindowsPane::shownId() == id;
+}
+
+std::optional<WindowLink> WindowManager::shownWindow() const {
+  const int shown = WindowsPane::shownId();
+  if (shown == 0) return std::nullopt;
+  return WindowLink{shown, shown == currentAction ? currentActionArg : Value{}};
 }
 
 void WindowManager::closeWindow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,11 @@ class WindowManager : public EventDispatcher, public WindowIds {
   /// After a fight: reopens the window that led to it, or the hall if a quest is to be handed in.
   void lastWindow(int sceneType = 0);
   bool windowIsOpen(int id) const { return isOen && currentAction == id; }
+  /// Whether the window with this id is the one shown in the game's frame, whatever pops up over
+  /// it.
+  static bool windowIsShown(int id);
+  /// The window shown in the frame, with its argument, or none.
+  std::optional<WindowLink> shownWindow() const;
 
   // Texts are markup.
 

@@ -23,6 +23,9 @@ constexpr double bandHeight = 80;
 constexpr double titleWidth = 200;
 constexpr double dimmedAlpha = 0.8;
 
+/// The pane whose window was added last, until it is cleared.
+const WindowsPane* showing = nullptr;
+
 /// Two windows are named after what they show: the challenges on the boss page, and each shop.
 std::string titleOf(const WindowRow& row, const Value& data) {
   const int page = data.tryAs<int>().value_or(0);
@@ -46,6 +49,7 @@ bool WindowsPane::addWindow(const WindowRequest& request) {
 
   const Ref<GameWindows> window = window_ = row->factory();
   windowId_ = request.id;
+  showing = this;
   const bool built = guarded(fmt::format("Opening window {}", request.id),
                              [&] {
                                if (!request.data.isAbsent()) window->setData(request.data);
@@ -67,9 +71,18 @@ bool WindowsPane::addWindow(const WindowRequest& request) {
   return true;
 }
 
+WindowsPane::~WindowsPane() {
+  if (showing == this) showing = nullptr;
+}
+
+int WindowsPane::shownId() {
+  return showing ? showing->windowId_ : 0;
+}
+
 void WindowsPane::clear() {
   window_.reset();
   windowId_ = 0;
+  if (showing == this) showing = nullptr;
   windowBottom_.reset();
   disposeChildren();
 }

@@ -22,6 +22,12 @@ class WindowsPane : public Sprite {
   const Ref<GameWindows>& window() const { return window_; }
   /// The id in the window table of the window shown; 0 while none is.
   int windowId() const { return windowId_; }
+  /// The same for the pane that shows a window now. A window popped up, such as the VIP window,
+  /// is not in it: whether a window is on the stage at all (`WindowManager::isOen`) does not say
+  /// which, and goes when such a pop-up goes.
+  static int shownId();
+
+  ~WindowsPane() override;
 
  private:
   void dress(const WindowRow& row, const Value& data);
