@@ -252,6 +252,74 @@ TEST_P(HallTour, WalkersPlacedBeforeThePlayerComesKeepOffItsFigure) {
   for (const auto& h : hidden) ADD_FAILURE() << h;
 }
 
+// The walkers' stops keep off where the player stands when they are chosen, but one who stood
+// still where the player then came, or whose walk ended there, stood on its figure for as long as
+// a walk: before the townsperson that both walked to, and in the first frames after entering. The
+// player comes to stand right behind a walker who stands still, eight times over: within three
+// seconds that walker, and every other, stands clear of the player's head and body.
+TEST_P(HallTour, WalkersStepAsideWhereThePlayerComesToThem) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = 4;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(5);
+  director()->setHallPlayerPos(Point{1200, 230});
+  enterCity(SceneManager::kMainCity);
+  const auto scene = director()->combatScene();
+  ASSERT_TRUE(scene && scene->playerRole());
+  answerCityPlayers(42, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
+  advance(1);
+  const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(own && own->roleMC());
+  std::vector<std::string> hidden;
+  std::vector<const void*> tried;
+  for (int round = 0; round < 8; ++round) {
+    // A walker who stands still, well within the ground.
+    std::map<const void*, Point> before;
+    for (const auto& walker : findAll<HallSceneUnit>(scene->unitLayer()))
+      if (walker->unitData()) before[walker.get()] = walker->unitData()->moveMgr()->position();
+    advance(0.5);
+    Ref<HallSceneUnit> still;
+    for (const auto& walker : findAll<HallSceneUnit>(scene->unitLayer())) {
+      const auto& unit = walker->unitData();
+      if (!unit || unit == scene->playerRole() ||
+          std::ranges::find(tried, walker.get()) != tried.end())
+        continue;
+      const Point feet = unit->moveMgr()->position();
+      if (before[walker.get()] == feet && feet.y > 180 && feet.x > 100 && feet.x < 1900) {
+        still = walker;
+        break;
+      }
+    }
+    ASSERT_TRUE(still) << "a walker stands still";
+    tried.push_back(still.get());
+    const Point in = still->unitData()->moveMgr()->position();
+    const Point stand{in.x, in.y - 8};
+    scene->playerRole()->moveMgr()->Teleport(stand);
+    advance(3);
+    // The head and the body, the rider's: the upper half of its figure, but for the arms.
+    const Rect body = own->roleMC()->boundsIn(*scene->unitLayer());
+    const Rect kept = Rect::fromEdges(body.x + body.width / 4, body.y,
+                                      body.right() - body.width / 4, body.y + body.height / 2);
+    for (const auto& walker : findAll<HallSceneUnit>(scene->unitLayer())) {
+      const auto& unit = walker->unitData();
+      if (!unit || unit == scene->playerRole() || unit->moveMgr()->destination()) continue;
+      const Point feet = unit->moveMgr()->position();
+      if (feet.y <= stand.y) continue;
+      for (const auto& part : {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
+        if (part && !part->boundsIn(*scene->unitLayer()).intersection(kept).isEmpty()) {
+          hidden.push_back(fmt::format("round {}: a walker of mount level {} at ({:.0f}, {:.0f}){}",
+                                       round, unit->mountLevel(), feet.x, feet.y,
+                                       walker == still ? ", the one stood behind" : ""));
+          break;
+        }
+      }
+    }
+    if (round == 0) picture("hall-walkers-step-aside-for-the-player");
+  }
+  for (const auto& h : hidden) ADD_FAILURE() << h;
+}
+
 // A walker that would hide a plate where its walk ends stands at the nearest spot beside it
 // instead. That spot is on the edge of what the plates keep clear, and the same for many walks:
 // of the riders sent before Steward Pell half stood on one spot, of those sent to Hourglass Keeper

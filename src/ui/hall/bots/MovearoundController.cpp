@@ -1,5 +1,7 @@
 #include "ui/hall/bots/MovearoundController.h"
 
+#include <cmath>
+
 #include "engine/base/Numbers.h"
 #include "game/data/Global.h"
 #include "game/data/common/Random.h"
@@ -79,6 +81,36 @@ void MovearoundController::keepThePlayerInSight() {
   const auto& move = player->moveMgr();
   plates_->keepOwnFigure(move->destination().value_or(move->position()), figureHeight(*player),
                          HallSceneUnit::isMounted(player->mountLevel()));
+}
+
+void MovearoundController::advanceTime(double seconds) {
+  BotController::advanceTime(seconds);
+  const auto director = sceneManager();
+  const auto scene = director ? director->combatScene() : nullptr;
+  const auto player = scene ? scene->playerRole() : nullptr;
+  if (!player || !player->moveMgr()) return;
+  // The stops chosen so far kept off where the player stood when they were chosen: one who stood
+  // where the player then came, or whose walk began before the player's, would stand on its figure
+  // for as long as a walk, as by the townsperson that both walked to, and so would those placed
+  // before the player's figure first stood in the town.
+  const auto& move = player->moveMgr();
+  const Point at = move->destination().value_or(move->position());
+  if (ownSpot_ && std::hypot(ownSpot_->x - at.x, ownSpot_->y - at.y) < kMovedOn) return;
+  ownSpot_ = at;
+  makeWayForThePlayer();
+}
+
+void MovearoundController::makeWayForThePlayer() {
+  keepThePlayerInSight();
+  for (const auto& bot : bots()) {
+    const UnitData& unit = *bot->unitData;
+    const auto& move = unit.moveMgr();
+    if (!move) continue;
+    const Point end = move->destination().value_or(move->position());
+    if (!hidesPlates(end, unit)) continue;
+    const Point target = standingSpot(end, unit, kWalksRight);
+    move->moveTo(behindTheMap_ ? aroundTheMap(move->position(), target, unit) : target);
+  }
 }
 
 void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*arg*/) {

@@ -22,6 +22,9 @@ class MovearoundController : public BotController {
   /// Seconds before an avatar's first walk, and between two walks: at most.
   static constexpr double kFirstDelay = 10;
   static constexpr double kNextDelay = 30;
+  /// How far the player's own figure, or the end of its walk, moves before the walkers look again
+  /// whether they stand in its way.
+  static constexpr double kMovedOn = 4;
 
   void init(const Ref<SceneManager>& sceneManager) override;
 
@@ -41,6 +44,10 @@ class MovearoundController : public BotController {
   /// The height of the label of `unit` over its feet, in its own units: where its figure ends.
   static double figureHeight(const UnitData& unit);
 
+  /// Runs the tasks due, and where the player's own figure has come, or its walk leads, somewhere
+  /// new, has the walkers who stand there, or whose walk ends there, step aside out of its way.
+  void advanceTime(double seconds) override;
+
  protected:
   void onBotAdded(const Ref<BotState>& bt) override;
 
@@ -50,6 +57,12 @@ class MovearoundController : public BotController {
   Point aroundTheMap(Point from, Point target, const UnitData& unit) const;
   /// Whether `unit` standing at `feet` hides a plate or a sign.
   bool hidesPlates(Point feet, const UnitData& unit) const;
+  /// Sends each walker whose stop hides the player's own figure, where it stands or where its walk
+  /// ends, to the nearest stop that leaves it in sight.
+  void makeWayForThePlayer();
+
+  /// Where the player's own figure stood, or its walk led, when the walkers last made way for it.
+  std::optional<Point> ownSpot_;
 
   /// Where the NPCs of the current city stand.
   std::vector<Point> posAll_;
