@@ -29,8 +29,13 @@ namespace {
 
 constexpr int kGate = 4;
 
+bool bearsAPlate(const ui::hall::NPCSceneUnit& npc) {
+  return npc.npcData()->Type == 2 || npc.npcData()->Type == 5;
+}
+
 /// What the player reads on the townsfolk of the shown city, in the unit layer's frame: the
-/// letters of each plate, shown where it is on the screen, and each gate's sign.
+/// letters of each plate, shown where it is on the screen, each gate's sign, and the head and body
+/// of each townsperson who bears no plate.
 std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& scene) {
   std::vector<std::pair<std::string, Rect>> letters;
   const auto& layer = *scene->unitLayer();
@@ -39,11 +44,21 @@ std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& s
       const Rect at = plate->boundsIn(layer);
       letters.emplace_back(npc->npcData()->Name,
                            Rect::fromEdges(at.x + 5, at.y + 6, at.right() - 5, at.bottom() - 6));
-    } else if (npc->npcData()->Type == kGate && npc->sign()) {
-      // The sign's board, by the gate's foot, without the ends of its posts.
-      const Rect at = npc->sign()->boundsIn(layer);
-      letters.emplace_back(npc->npcData()->Name,
-                           Rect::fromEdges(at.x + 4, at.y + 2, at.right() - 4, at.bottom() - 4));
+    } else if (npc->npcData()->Type == kGate) {
+      if (const auto& sign = npc->sign()) {
+        // The sign's board, by the gate's foot, without the ends of its posts.
+        const Rect at = sign->boundsIn(layer);
+        letters.emplace_back(npc->npcData()->Name,
+                             Rect::fromEdges(at.x + 4, at.y + 2, at.right() - 4, at.bottom() - 4));
+      }
+    } else if (const auto& figure = npc->roleMC(); figure && !bearsAPlate(*npc)) {
+      // A townsperson who bears no plate is found by its figure: its head and body, under the
+      // quest mark, but for the arms and the sway.
+      const Rect whole = figure->boundsIn(layer);
+      const double top = npc->questMark() ? npc->questMark()->boundsIn(layer).bottom() : whole.y;
+      letters.emplace_back(npc->npcData()->Name, Rect::fromEdges(whole.x + whole.width / 4, top,
+                                                                 whole.right() - whole.width / 4,
+                                                                 top + (whole.bottom() - top) / 2));
     }
   }
   return letters;
@@ -54,9 +69,10 @@ std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& s
 // Every townsperson is drawn behind every walker, so one who stops before a plate, a rider above
 // all, hides it for as long as it stands there, up to half a minute, and in a crowd the next takes
 // its place: "Steward Pell", "Host Odo", "Courier Tamsin" and the harbour gate's "To the Harbour"
-// were covered for good. Over some minutes in each city, with walkers of every mount and of both
-// looks (the mage's hat the tallest on foot), no walker that stands still hides a plate's letters
-// or a sign; walking past, it may.
+// were covered for good, and Wayfarer Nell, who bears no plate, stood hidden behind them with only
+// her mark showing. Over some minutes in each city, with walkers of every mount and of both
+// looks (the mage's hat the tallest on foot), no walker that stands still hides a plate's letters,
+// a sign, or the head and body of one who bears no plate; walking past, it may.
 TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
   auto record = TestModel::newPlayer();
   record->Level = 60;

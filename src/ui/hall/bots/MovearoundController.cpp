@@ -36,6 +36,7 @@ void MovearoundController::init(const Ref<SceneManager>& sceneManager) {
   const int city = currentCity();
   behindTheMap_ = GroundBehindTheMap::of(city);
   plates_ = PlatesInSight::of(city, behindTheMap_);
+  plates_->keepFiguresWithoutAPlate(city);
 }
 
 double MovearoundController::figureHeight(const UnitData& unit) {

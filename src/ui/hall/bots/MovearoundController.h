@@ -13,8 +13,9 @@ namespace pelor::ui::hall {
 /// Lets each avatar stroll: now and then it walks to a random spot, mostly near one of the city's
 /// NPCs. The walks are straight and ignore the wall; a new one replaces an unfinished one. No
 /// avatar stands on or walks over the ground behind the Map of the Realm, nor stops where its
-/// figure hides a townsperson's plate, a gate's sign or the player's own figure. Nothing of it
-/// reaches the server.
+/// figure hides a townsperson's plate, a gate's sign, the figure of one who bears no plate or the
+/// player's own figure; a walker who stands where the player comes, or whose walk ends there, walks
+/// on. Nothing of it reaches the server.
 class MovearoundController : public BotController {
  public:
   /// One walk in this many goes anywhere on the ground rather than to an NPC.

@@ -27,6 +27,11 @@ constexpr double kSignHalfWidth = 54;
 constexpr double kMainCitysSignAcross = 139;
 constexpr double kSignTop = -21;
 constexpr double kSignBottom = -1;
+/// A townsperson who bears no plate, as the wayfarer, is found by its figure: its head and body,
+/// under the quest mark that bobs over some, to the middle of its height, but for the arms.
+constexpr double kFigureHalfWidth = 20;
+constexpr double kFigureTop = -145;
+constexpr double kFigureMiddle = -70;
 /// Depths tried for a stop, apart from its own.
 constexpr double kDepthStep = 5;
 /// Beyond this the letters are left as they are: every place may be crowded out.
@@ -68,6 +73,19 @@ PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behi
     }
   }
   return sight;
+}
+
+void PlatesInSight::keepFiguresWithoutAPlate(int city) {
+  for (const auto npc : SheetNPCData::getDatas()) {
+    if (npc->SceneId != city || npc->Type == kOpensAWindow || npc->Type == kShop ||
+        npc->Type == kPassage) {
+      continue;
+    }
+    const double x = npc->PosX;
+    const double y = npc->PosY;
+    letters_.push_back(Rect::fromEdges(x - kFigureHalfWidth, y + kFigureTop, x + kFigureHalfWidth,
+                                       y + kFigureMiddle));
+  }
 }
 
 void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height, bool mounted) {

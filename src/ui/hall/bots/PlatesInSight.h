@@ -34,6 +34,11 @@ class PlatesInSight {
   /// takes either.
   static PlatesInSight of(int city, std::optional<GroundBehindTheMap> behindTheMap = std::nullopt);
 
+  /// Keeps the head and body of each townsperson of `city` who bears no plate in sight too, as the
+  /// wayfarer, whom the player finds by her figure: behind the walkers who stood before her, only
+  /// her quest mark showed. The player's own walk may end there: it is the player's choice.
+  void keepFiguresWithoutAPlate(int city);
+
   /// The size of a walker standing at depth `y`.
   double sizeAt(double y) const;
   /// Whether a walker whose label stands `height` of its own units over its feet, the top of its
@@ -53,7 +58,8 @@ class PlatesInSight {
   /// down to the middle of the mount. Without a value, only the letters.
   void keepOwnFigure(std::optional<Point> feet, double height = 0, bool mounted = false);
 
-  /// The letters kept in sight, in the unit layer's frame.
+  /// The letters kept in sight, and the figures without a plate where kept, in the unit layer's
+  /// frame.
   const std::vector<Rect>& letters() const { return letters_; }
 
  private:
