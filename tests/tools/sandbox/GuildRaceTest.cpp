@@ -10,6 +10,7 @@
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetZMGMonsterData.h"
 #include "game/data/sheets/SheetZMGNodeData.h"
+#include "game/records/PromptDB.h"
 #include "game/records/ZMGGuildInfo.h"
 #include "game/records/ZMGGuildRankDB.h"
 #include "tests/support/data/TestSheets.h"
@@ -339,6 +340,10 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   rpc->handle_GameNotice(owner, [&](int prompt, const std::vector<std::string>& said) {
     if (prompt == wonPrompt) notices.push_back(said.at(0));
   });
+  int kept = 0;
+  rpc->handle_AddShowPrompt(owner, [&](const Ref<PromptDB>& prompt) {
+    if (prompt->StrId == wonPrompt) ++kept;
+  });
   auto& mails = visit->character->mail.mails;
   const std::size_t mailed = mails.size();
   advance(600);
@@ -361,11 +366,14 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   EXPECT_EQ(mails.back()->Resources[0]->Type, Enums::eResourceType_guildMoney);
   EXPECT_EQ(mails.back()->Resources[0]->Num, prize);
   EXPECT_EQ(player().GuildMoney, seals) << "the prize is in the mail";
-  // Once: coming in again that evening brings no second notice, while a member who comes in
-  // for the first time since the race hears who won too, once.
+  // Once: coming in again that evening brings no second notice, only the courier's word again,
+  // while a member who comes in for the first time since the race hears who won too, once.
+  EXPECT_EQ(kept, 1);
+  tellKeptWord(*visit);
   enterGuildRace(*visit);
   flush();
   EXPECT_THAT(notices, testing::SizeIs(1));
+  EXPECT_EQ(kept, 2) << "the courier keeps the word for a client that comes in again";
   const auto veteran = visit->character;
   visit->character = world.create(World::veteranServer, "ann", "Ann", 0);
   GuildHall* hall = findGuild(world, World::veteranServer, favourite);
@@ -375,6 +383,7 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   enterGuildRace(*visit);
   flush();
   EXPECT_THAT(notices, testing::SizeIs(2));
+  EXPECT_EQ(kept, 3) << "news comes with its word once";
   visit->character = veteran;
   advance(14 * hour);
   EXPECT_EQ(mails.size(), mailed + 1) << "settled once";
