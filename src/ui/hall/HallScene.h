@@ -99,9 +99,6 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void removeBots();
   void onGroundTouch(TouchEvent& event);
   void walkToTap(Point tap);
-  /// Where a walk from `from` to the ground at `target` stops so that the avatar hides no plate's
-  /// or sign's letters: the nearest such spot that a straight walk reaches, else `target`.
-  Point clearOfPlates(Point from, Point target) const;
   /// Whether the NPC's figure shows on the screen, at least in part.
   bool isInSight(int npcId) const;
   void walkNextLeg();

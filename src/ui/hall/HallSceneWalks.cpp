@@ -10,10 +10,7 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
-#include "ui/hall/bots/MovearoundController.h"
-#include "ui/hall/bots/PlatesInSight.h"
 #include "ui/scene/director/SceneManager.h"
-#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
@@ -62,26 +59,10 @@ void HallScene::walkToTap(Point tap) {
 
   // The line to the tap lies along a wall.
   if (std::isnan(target.x) || std::isnan(target.y)) return;
-  target = clearOfPlates(from, target);
   arrows(target);
   const auto abandoned = dropWalk();
   avatar->moveMgr()->moveTo(target);
   if (abandoned) abandoned(Value());
-}
-
-Point HallScene::clearOfPlates(Point from, Point target) const {
-  // Every townsperson is drawn behind the avatar: one that stopped before a plate or a gate's sign
-  // would hide its letters for as long as it stands there. It stops beside them instead, or
-  // further before them, as the other players' walkers do, where the straight walk there keeps
-  // off the wall.
-  const auto& unit = *playerRole_;
-  const Point clear = PlatesInSight::of(hallsceneId_)
-                          .standingSpot(target, MovearoundController::figureHeight(unit),
-                                        HallSceneUnit::isMounted(unit.mountLevel()), kWorldWidth);
-  if (clear == target || collisionConvexHull_.findNearestIntersectionPoint(from, clear)) {
-    return target;
-  }
-  return clear;
 }
 
 Row<SheetNPCData> HallScene::npcAt(Point tap) const {

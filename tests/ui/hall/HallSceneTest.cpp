@@ -183,29 +183,35 @@ TEST_F(HallSceneTest, TheGroundReplacesAWalkToAnNpc) {
 }
 
 // Every townsperson is drawn behind the avatar: a tap on the ground just before a plate or a
-// gate's sign, as left of the market gate in Lanternport, stopped the rider with the letters
-// behind it. The walk stops beside them, or before them, near the tap.
-TEST_F(HallSceneTest, AWalkToTheGroundStopsWhereTheAvatarHidesNoPlateNorSign) {
+// gate's sign, as left of the market gate in Lanternport, stops the rider with the letters behind
+// it, where the player tapped.
+TEST_F(HallSceneTest, AWalkToTheGroundEndsAtTheTapAndAPlateBehindTheAvatarStaysTapped) {
+  // The plate or sign still takes the tap through the figure, which takes none.
   struct Case {
     Point tap;
     int mount;
+    Point behind;
+    int npc;
   };
   director()->handle_SceneInfoCity(2001);
   advance(0.1);
   const auto sight = PlatesInSight::of(2001);
-  for (const Case& each : {Case{{600, 272}, 5}, Case{{170, 230}, 0}, Case{{170, 230}, 5}}) {
+  for (const Case& each :
+       {Case{{600, 272}, 5, {600, 250 - 150}, 17}, Case{{170, 230}, 0, {170, 196 - 10}, 16},
+        Case{{170, 230}, 5, {170, 196 - 10}, 16}}) {
     SCOPED_TRACE(std::to_string(each.tap.x) + " riding " + std::to_string(each.mount));
     avatar()->setMountLevel(each.mount);
     avatar()->moveMgr()->setPosition(kOtherEntry);
     advance(0.1);
     const double height = MovearoundController::figureHeight(*avatar());
-    const bool mounted = HallSceneUnit::isMounted(each.mount);
-    ASSERT_TRUE(sight.covers({each.tap.x, each.tap.y + 1}, height, mounted));
+    ASSERT_TRUE(
+        sight.covers({each.tap.x, each.tap.y + 1}, height, HallSceneUnit::isMounted(each.mount)));
     tapGround(each.tap);
     walk();
-    EXPECT_FALSE(sight.covers(avatarAt(), height, mounted)) << avatarAt().x << "," << avatarAt().y;
-    EXPECT_LT(std::hypot(avatarAt().x - each.tap.x, avatarAt().y - each.tap.y), 150);
-    EXPECT_FALSE(hall()->walls().findNearestIntersectionPoint(kOtherEntry, avatarAt()));
+    EXPECT_NEAR(avatarAt().x, each.tap.x, 1e-6);
+    EXPECT_NEAR(avatarAt().y, each.tap.y + 1, 1e-6);
+    const auto npc = hall()->npcAt(each.behind);
+    EXPECT_EQ(npc ? npc->ID : 0, each.npc);
   }
 }
 
