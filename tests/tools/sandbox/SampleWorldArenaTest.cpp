@@ -105,7 +105,7 @@ TEST_F(SampleWorldTest, AChallengerOfTheDefenceFieldsItsOwnRanksBandAndTakesTheR
       client.owner, [&](const Ref<ArenaMessageDB>& line) { added.push_back(line); });
   ArenaLog& log = client.visit->character->arena;
   if (log.nextVideo % 2 == 0) ++log.nextVideo;  // not one of the weak
-  const auto townsfolk = cityPlayers(client.visit->serverId);
+  const auto townsfolk = townsfolkOnline(client.visit->serverId);
   const auto& folk = *townsfolk[static_cast<std::size_t>(log.nextVideo) % townsfolk.size()];
   int held = 1;
   while (held < newcomerArenaRank && arenaHolder(*client.visit, held)->Id != folk.Id) ++held;

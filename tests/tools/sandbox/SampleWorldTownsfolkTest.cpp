@@ -14,10 +14,12 @@
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
+#include "game/records/ArenaMessageDB.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/CombatConfigDB.h"
 #include "game/records/CombatRoleDB.h"
 #include "game/records/GuildMercenaryDB.h"
+#include "game/records/MineralMessageDB.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
@@ -32,6 +34,7 @@
 #include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/Mines.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -261,6 +264,55 @@ TEST_F(SampleWorldTest, TheTownsfolksBandsAtTheMinesAreOfTheLevelThatEachMineAsk
   }
   EXPECT_GT(bands, 10);
   EXPECT_GT(asking, 3) << "mines that ask more than any hero has";
+}
+
+// The guild lists a townsperson away as long as the town says, Bryn for three days. So none who
+// is away holds or robs a mine claimed within the hours past, nor takes the player's mine, robs it
+// or challenges the player's defence meanwhile: Bryn took the veteran's mine minutes after the
+// guild had shown him last seen three days ago.
+TEST_F(SampleWorldTest, TheTownsfolkWhomTheGuildListsAsAwayTakeNoPartInTheWorldMeanwhile) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  std::set<std::string> actors;
+  const auto acting = [&](const EntityId& id, const std::string& name) {
+    if (!townsfolkAway(id)) return;  // the veteran, or no one
+    actors.insert(name);
+    EXPECT_EQ(townsfolkAway(id), 0) << name;
+  };
+  const auto lookAtTheMines = [&] {
+    for (int area = 1; area <= 3; ++area) {
+      for (int page = 0; page < 3; ++page) {
+        client.rpc->GetMineralInfoByIndex(area, page)
+            .callback(client.owner, [&](int, const RecordList<MineralResDB>& mines) {
+              for (const auto& mine : mines) {
+                if (mine->State == 0) continue;
+                const auto& holder = *mine->OccupationPlayer->PlayerInfo;
+                acting(holder.Id, holder.Name);
+                const auto& thief = *mine->StealPlayer->PlayerInfo;
+                acting(thief.Id, thief.Name);
+              }
+            });
+        client.flush();
+      }
+    }
+  };
+  lookAtTheMines();
+  // The veteran's mine, robbed already: its slave rises, a townsperson takes it, then robs the
+  // next that the veteran claims.
+  ASSERT_TRUE(townsfolkRevolt(*client.visit));
+  ASSERT_TRUE(townsfolkTakeMine(*client.visit));
+  RecordList<MineralMessageDB> log;
+  client.rpc->RequestMineralMessage().callback(
+      client.owner, [&](int, const RecordList<MineralMessageDB>& lines) { log = lines; });
+  client.flush();
+  ASSERT_FALSE(log.empty());
+  for (const auto& line : log) acting(line->AtkId, line->AtkName);
+  lookAtTheMines();
+  for (int turn = 0; turn < 8; ++turn) townsfolkChallenge(*client.visit);
+  for (const auto& line : client.visit->character->arena.messages)
+    acting(line->PlayerId, line->Name);
+  EXPECT_GT(actors.size(), 5u);
 }
 
 }  // namespace

@@ -310,7 +310,8 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
 }
 
 void lay(MineField& field, int serverId, int now) {
-  const auto townsfolk = cityPlayers(serverId);
+  // The claims and raids began within the last hours, so only those online made them.
+  const auto townsfolk = townsfolkOnline(serverId);
   int placed = 0;
   for (const auto row : SheetMineralInfoData::getDatas()) {
     const auto mine = field.mines.emplace_back(make<MineralResDB>());

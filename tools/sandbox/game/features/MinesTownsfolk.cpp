@@ -11,8 +11,10 @@ using namespace mines;
 
 namespace {
 
+/// One who is in the game now: a townsperson whom the guild lists as away for days takes no mine
+/// and robs none meanwhile.
 Ref<CityPlayerDB> someTownsperson(Visit& visit, int turn, const MineralResDB& mine) {
-  return townspersonFor(cityPlayers(visit.serverId), static_cast<std::size_t>(turn), mine);
+  return townspersonFor(townsfolkOnline(visit.serverId), static_cast<std::size_t>(turn), mine);
 }
 
 }  // namespace

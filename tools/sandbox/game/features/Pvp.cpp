@@ -385,14 +385,20 @@ void enterArena(Visit& visit) {
 void townsfolkChallenge(Visit& visit) {
   const auto townsfolk = cityPlayers(visit.serverId);
   ArenaLog& log = visit.character->arena;
-  // Every other challenger is one of those of a worse rank, while there are any.
+  // Only those in the game now challenge, not one whom the guild lists as away for days. Every
+  // other challenger is one of those of a worse rank, while there are any.
+  std::vector<int> online;
   std::vector<int> below;
-  for (int place = 0; place < std::ssize(townsfolk); ++place)
+  for (int place = 0; place < std::ssize(townsfolk); ++place) {
+    if (townsfolkAway(townsfolk[static_cast<std::size_t>(place)]->Id).value_or(0) > 0) continue;
+    online.push_back(place);
     if (folkArenaRank(log, place) > arenaRank(*visit.character)) below.push_back(place);
+  }
+  if (online.empty()) return;
   const int turn = log.nextVideo;
   const int place = turn % 2 == 0 && !below.empty()
                         ? below[static_cast<std::size_t>(turn / 2) % below.size()]
-                        : turn % static_cast<int>(townsfolk.size());
+                        : online[static_cast<std::size_t>(turn) % online.size()];
   const auto& folk = *townsfolk[static_cast<std::size_t>(place)];
   // It fields its own heroes, which its card shows, whatever rank it holds.
   const auto band = arenaFolkBand(visit.player().Level, place);
