@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/data/sheets/SheetAchievementData.h"
+#include "game/data/sheets/SheetDesignationData.h"
 #include "game/records/IntInt.h"
 #include "game/records/Role.h"
 #include "tests/tools/sandbox/SampleWorldTest.h"
@@ -12,6 +16,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Achievements.h"
+#include "tools/sandbox/game/features/Arena.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 
@@ -84,6 +89,44 @@ TEST_F(SampleWorldTest, TheVeteransHeroesCountTowardsTheAchievementsOfTheirLevel
     EXPECT_EQ(told[id], static_cast<int>(reached)) << row->Title;
   }
   EXPECT_EQ(told[102], static_cast<int>(heroes.size())) << "every hero stands at level 20";
+}
+
+// A designation that an achievement grants is worn once that achievement is claimed, not as the
+// player reaches what it asks: its description says which achievement to claim. A newcomer at the
+// arena's rank 60 read "first hundred of the arena" beside "Not earned".
+TEST_F(SampleWorldTest, ADesignationThatAnAchievementGrantsNamesItAndComesWithItsClaim) {
+  int granting = 0;
+  for (const auto& row : SheetAchievementData::getDatas()) {
+    if (row->DesignationId <= 0) continue;
+    ++granting;
+    const auto designation = SheetDesignationData::findByPK(row->DesignationId);
+    ASSERT_TRUE(designation) << row->Title;
+    EXPECT_NE(designation->Descrip.find("achievement " + row->Title), std::string::npos)
+        << designation->Name << ": " << designation->Descrip;
+  }
+  EXPECT_GE(granting, 2);
+
+  SandboxClient client;
+  Visit& visit = *client.visit;
+  visit.serverId = World::newServer;
+  visit.character = client.world.create(World::newServer, "newcomer", "Darrow", 0);
+  visit.character->arena.rank = newcomerArenaRank;
+  serveAchievements(visit);
+  std::vector<int> granted;
+  client.rpc->handle_UpdateDesignation(client.owner, [&](int id) { granted.push_back(id); });
+  enterAchievements(visit);
+  client.flush();
+  EXPECT_TRUE(granted.empty()) << "not before the claim";
+  constexpr int arenaChampion = 301;
+  int result = -1;
+  client.rpc->GetAchievementTaskReward(arenaChampion).callback(client.owner, [&](int got) {
+    result = got;
+  });
+  client.flush();
+  EXPECT_EQ(result, 0);
+  const auto row = SheetAchievementData::findByPK(arenaChampion);
+  ASSERT_TRUE(row);
+  EXPECT_THAT(granted, testing::ElementsAre(row->DesignationId));
 }
 
 }  // namespace
