@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -10,7 +12,9 @@
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
 #include "game/records/Role.h"
+#include "game/rpc/CppServerAPI.h"
 #include "tests/support/journey/Journey.h"
+#include "tools/sandbox/game/features/Fights.h"
 #include "ui/mount/MountLayer.h"
 #include "ui/mount/MountProp.h"
 #include "ui/prompts/ComparisonLab.h"
@@ -25,6 +29,12 @@ namespace {
 
 class Mount : public testing::Test, public Journey {
  protected:
+  static std::vector<int> clientScores() {
+    std::vector<int> scores;
+    for (const auto& hero : Global::roleMgr()->rolesList()) scores.push_back(hero->CombatScore);
+    return scores;
+  }
+
   /// Through the hall menu, opening it first if it is closed.
   void openMount() {
     wait(0.5);
@@ -110,6 +120,30 @@ TEST_F(Mount, ANewcomerFeedsOnceThenInBatchesUntilTheMountRisesThenFeedsOnGold) 
   sandbox.game->act("mount.set", {"5", "7"});
   waitUntil([&] { return player()->MountLevel == 5; });
   EXPECT_EQ(player()->MountLuck, 7);
+}
+
+TEST_F(Mount, AMountSetFromOutsideAFeedCountsInEveryHerosScoreAsTheServerCountsIt) {
+  // The mines give a band the score that the server counts; the line-up sums the client's. The
+  // operator's control and the GM window's request each set the mount without a feed.
+  enterAsNewcomer();
+  const auto& character = *sandbox.game->visit().character;
+  const std::vector<std::function<void()>> ways{[&] { sandbox.game->act("mount.set", {"6", "0"}); },
+                                                [] { Global::rpc()->Debug_ModifyMountLevel(3); }};
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    const int level = player()->MountLevel;
+    const std::vector<int> before = clientScores();
+    ways[way]();
+    waitUntil([&] { return player()->MountLevel != level; });
+    wait(0.5);
+    EXPECT_NE(clientScores(), before) << way;
+    for (const auto& hero : Global::roleMgr()->rolesList()) {
+      const auto held = std::ranges::find(character.roles, hero->RoleId.value(),
+                                          [](const auto& role) { return role->RoleId.value(); });
+      ASSERT_NE(held, character.roles.end());
+      EXPECT_EQ(hero->CombatScore.value(), sandbox::combatScore(*held, character))
+          << way << " " << hero->RoleId.value();
+    }
+  }
 }
 
 TEST_F(Mount, AReplyAfterTheWindowHasClosedStillWritesTheLuckAndNothingMoreIsSent) {

@@ -172,6 +172,11 @@ void serveBag(Visit& visit);
 void serveCompose(Visit& visit);
 /// Feeds the mount with its items or gold.
 void serveMount(Visit& visit);
+/// Pushes the mount that the player holds now, set from outside a feed, and each hero's equipment
+/// after it: the client counts the mount in a hero's score only when it recounts that hero, which
+/// the mount's push alone does not ask for, so that the line-up and the profile count the new
+/// mount as the server's scores of a band (the mines', the arena's) do.
+void pushMountSet(Visit& visit);
 /// The canyon's board: its throws, resets and fights.
 void serveCanyon(Visit& visit);
 /// Turns items into talent stones.

@@ -136,7 +136,7 @@ void serveDebug(Visit& visit) {
     if (!SheetMountData::findByPK(r.level)) return;
     v.player().MountLevel = r.level;
     v.player().MountLuck = 0;
-    v.push().UpdateMountLevel(r.level, 0);
+    pushMountSet(v);
   });
   visit.on<Debug_ModifyRoleQuality>(setHeroQuality);
   visit.on<request::Debug_ModifyPassedLevel>(passLevelsUpTo);
