@@ -133,7 +133,9 @@ TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
 // stop, 15 before its feet: one, two or three of them stood before the player's own figure and hid
 // it, the veteran's horse and rider as the new player on foot. Over some minutes before Festival
 // Crier Wynn and before Courier Tamsin, on foot and riding, no walker that stands still before the
-// player hides its head or body; behind it, it is drawn behind, and walking past, it may.
+// player hides its head or body; behind it, it is drawn behind, and walking past, it may. Nor does
+// one stand still under the player's name, behind it with its head risen over the player's, where
+// the name reads as the walker's.
 void HallTour::standBeforeTownsfolkAmongWalkers(int mount) {
   auto record = TestModel::newPlayer();
   record->MountLevel = mount;
@@ -156,7 +158,7 @@ void HallTour::standBeforeTownsfolkAmongWalkers(int mount) {
     answerCityPlayers(42, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
     advance(1);
     const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
-    ASSERT_TRUE(own && own->roleMC());
+    ASSERT_TRUE(own && own->roleMC() && own->unitTitle());
     // The head and the body, the rider's on a mount: the upper half of its figure, but for the
     // arms and the sword held out.
     const Rect body = own->roleMC()->boundsIn(*scene->unitLayer());
@@ -174,7 +176,19 @@ void HallTour::standBeforeTownsfolkAmongWalkers(int mount) {
         const auto last = before.find(walker.get());
         const bool standing = last != before.end() && last->second == feet;
         before[walker.get()] = feet;
-        if (!standing || feet.y <= stand.y) continue;
+        if (!standing) continue;
+        // The player's own name, drawn over every figure, reads as the name of one whose head or
+        // body stands under it, before the player or behind it, risen over the player's head.
+        const Rect name = own->unitTitle()->boundsIn(*scene->unitLayer());
+        const Rect ownName =
+            Rect::fromEdges(name.x + 4, name.y + 4, name.right() - 4, name.bottom() - 4);
+        if (const auto& body = walker->roleMC();
+            body && !body->boundsIn(*scene->unitLayer()).intersection(ownName).isEmpty()) {
+          hidden.push_back(fmt::format(
+              "a walker of mount level {} at ({:.0f}, {:.0f}) after {} s, under the player's name",
+              unit->mountLevel(), feet.x, feet.y, t));
+        }
+        if (feet.y <= stand.y) continue;
         ++stood;
         for (const auto& part : {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
           if (part && !part->boundsIn(*scene->unitLayer()).intersection(kept).isEmpty()) {

@@ -98,15 +98,23 @@ TEST_F(WalkersTest, NoneIsDrawnOverTheMapOfTheRealmOrTheScoutBeforeIt) {
   }
   EXPECT_TRUE(behindElsewhere);
 
-  // The harbour has no map: its walkers go back to the wall there too.
+  // The harbour has no map: its walkers go back to the wall there too, over a few placings, as
+  // only some are placed there.
   enterHall(2001);
   answerCityPlayers(players);
   bool behindInTheHarbour = false;
-  for (double t = 0; t < 40 && !behindInTheHarbour; t += 0.5) {
-    advance(0.5);
-    for (const auto& walker : avatars()) {
-      const Point feet = walker->unitData()->moveMgr()->position();
-      behindInTheHarbour = behindInTheHarbour || (feet.x > 1400 && feet.x < 1720 && feet.y < 200);
+  for (int placing = 0; placing < 6 && !behindInTheHarbour; ++placing) {
+    if (placing > 0) {
+      hall()->enableBot();
+      const auto asked = server.requests();
+      if (std::ranges::find(asked, "RequestCityPlayers") != asked.end()) answerCityPlayers(players);
+    }
+    for (double t = 0; t < 40 && !behindInTheHarbour; t += 0.5) {
+      advance(0.5);
+      for (const auto& walker : avatars()) {
+        const Point feet = walker->unitData()->moveMgr()->position();
+        behindInTheHarbour = behindInTheHarbour || (feet.x > 1400 && feet.x < 1720 && feet.y < 200);
+      }
     }
   }
   EXPECT_TRUE(behindInTheHarbour);

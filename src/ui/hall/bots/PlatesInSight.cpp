@@ -31,7 +31,7 @@ constexpr double kSignBottom = -1;
 /// under the quest mark that bobs over some, to the middle of its height, but for the arms.
 constexpr double kFigureHalfWidth = 20;
 constexpr double kFigureTop = -145;
-constexpr double kFigureMiddle = -70;
+constexpr double kFigureMiddle = -66;
 /// Depths tried for a stop, apart from its own.
 constexpr double kDepthStep = 5;
 /// Beyond this the letters are left as they are: every place may be crowded out.
@@ -51,6 +51,11 @@ constexpr double kOwnKept = 0.5;
 /// A rider's body sits on its mount, whose back stands well below the label: down to the middle
 /// of the mount, which ends some two thirds of the way up.
 constexpr double kOwnMountedKept = 0.3;
+/// The player's own name stands over its figure's label height, at its own size, and is drawn
+/// over every figure: over one that stands under it, behind the player as before it, it reads as
+/// that one's name.
+constexpr double kNameHalfWidth = 75;
+constexpr double kNameHeight = 23;
 
 }  // namespace
 
@@ -90,11 +95,14 @@ void PlatesInSight::keepFiguresWithoutAPlate(int city) {
 
 void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height, bool mounted) {
   own_.reset();
+  ownName_.reset();
   if (!feet) return;
   const double size = sizeAt(feet->y);
   const double kept = mounted ? kOwnMountedKept : kOwnKept;
   own_ = Rect::fromEdges(feet->x - kOwnHalfWidth * size, feet->y - height * size,
                          feet->x + kOwnHalfWidth * size, feet->y - height * size * kept);
+  ownName_ = Rect::fromEdges(feet->x - kNameHalfWidth, feet->y - height * size - kNameHeight,
+                             feet->x + kNameHalfWidth, feet->y - height * size);
   ownDepth_ = feet->y;
 }
 
@@ -106,7 +114,7 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
                                                              bool mounted) const {
   const double size = sizeAt(y);
   std::vector<std::pair<double, double>> kept;
-  const auto box = [&](double reach, double top) {
+  const auto box = [&](double reach, double top, bool mount) {
     for (const Rect& letters : letters_) {
       if (letters.y < y && y - top * size < letters.bottom()) {
         kept.emplace_back(letters.x - reach * size, letters.right() + reach * size);
@@ -116,10 +124,14 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
     if (own_ && y > ownDepth_ && y - top * size < own_->bottom()) {
       kept.emplace_back(own_->x - reach * size, own_->right() + reach * size);
     }
+    // Its name, before it or behind it, by the head or the body: the mount stands lower.
+    if (ownName_ && !mount && ownName_->y < y && y - top * size < ownName_->bottom()) {
+      kept.emplace_back(ownName_->x - reach * size, ownName_->right() + reach * size);
+    }
   };
   const bool flies = mounted && height >= kFliersHeight;
-  box(kBodyReach, flies ? height - kFliersHeadroom : height + kOverTheHeight);
-  if (mounted) box(kMountReach, height * (flies ? kFliersMountHeight : kMountHeight));
+  box(kBodyReach, flies ? height - kFliersHeadroom : height + kOverTheHeight, false);
+  if (mounted) box(kMountReach, height * (flies ? kFliersMountHeight : kMountHeight), true);
   if (behindTheMap_ && y < behindTheMap_->front()) {
     kept.emplace_back(behindTheMap_->left(), behindTheMap_->right());
   }

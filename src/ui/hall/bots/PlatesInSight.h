@@ -54,8 +54,9 @@ class PlatesInSight {
   /// Keeps the player's own figure in sight too, as it stands with its feet at `feet`, its label
   /// `height` of its own units over them: no walker stops before it where its figure hides the
   /// player's head or body, as those who walk to the townsperson that the player stands before
-  /// would. Walkers behind the player are drawn behind it. On a mount, the rider's body reaches
-  /// down to the middle of the mount. Without a value, only the letters.
+  /// would. Walkers behind the player are drawn behind it, but under its name, which would read as
+  /// theirs: none stops where its head or body stands under the player's name. On a mount, the
+  /// rider's body reaches down to the middle of the mount. Without a value, only the letters.
   void keepOwnFigure(std::optional<Point> feet, double height = 0, bool mounted = false);
 
   /// The letters kept in sight, and the figures without a plate where kept, in the unit layer's
@@ -76,6 +77,8 @@ class PlatesInSight {
   /// The player's own head and body, and the depth of its feet.
   std::optional<Rect> own_;
   double ownDepth_ = 0;
+  /// The player's own name over its figure.
+  std::optional<Rect> ownName_;
 };
 
 }  // namespace pelor::ui::hall
