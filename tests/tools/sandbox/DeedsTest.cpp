@@ -172,6 +172,19 @@ TEST_F(DeedsTest, ACreditThatRaisesTheVipLevelTellsTheVipQuestAgain) {
   EXPECT_THAT(told, testing::Contains(fmt::format("{} 1", vipQuest)));
 }
 
+TEST_F(DeedsTest, TheMonthCardBoughtTellsItsQuestReadyTheSameDay) {
+  constexpr int patronsCard = 7;
+  constexpr int monthCard = 2;
+  sheets.add<SheetDailyQuestData>({{.ID = patronsCard, .CounterType = 13, .CounterTimes = 1}});
+  std::vector<std::string> told;
+  rpc->handle_UpdateDailyQuestItem(
+      owner, [&](int id, int status) { told.push_back(fmt::format("{} {}", id, status)); });
+  ASSERT_TRUE(creditPurchase(*visit, monthCard, "order"));
+  flush();
+  EXPECT_THAT(told, testing::Contains(fmt::format("{} 1", patronsCard)));
+  EXPECT_EQ(claimQuest(patronsCard), 0);
+}
+
 // Each meal is served from the hour at which the window stops showing it to come, and at no other
 // hour: the midday meal from noon to 14:00, not in the night before it; the evening's from 18:00
 // to 20:00; the supper from 21:00 to midnight.

@@ -165,6 +165,9 @@ bool creditPurchase(Visit& visit, int goodsId, const std::string& orderId) {
     player.MonthCardTime =
         std::max(player.MonthCardTime.value(), visit.world.now()) + monthCardDays * 86400;
     visit.push().UpdateMonthCardTime(player.MonthCardTime);
+    // Its daily quest is ready from the day of the purchase: told as not yet done, its claim would
+    // lead the player to buy the card again.
+    tellDailyQuestsOf(visit, TriggerEventEnum::MonthCardReward);
   }
   recordPurchase(visit, *goods, gold);
   noteOfferPurchase(visit, goods->id, recharged);
