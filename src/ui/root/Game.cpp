@@ -63,6 +63,12 @@ void Game::listen() {
   if (const auto popUps = Global::propUpSp()) {
     popUps->on(PopUpManager::Changed, this, &Game::showNotesOverTheTownAlone);
   }
+  // The header's figures, which the still would otherwise keep as they were when it was taken.
+  const auto data = Global::dataMgr();
+  for (const EventType figure : {GameEvent::DATA_GOLD, GameEvent::DATA_MONEY, GameEvent::DATA_POWER,
+                                 GameEvent::DATA_EXP, GameEvent::DATA_VIP}) {
+    data->on(figure, this, &Game::retakeStill);
+  }
   const auto scenes = Global::sceneMgr();
   scenes->on(GameEvent::INIT_ENTER_SCENE, this, &Game::onCombatScene);
   scenes->on(GameEvent::ENTER_HALL, this, &Game::onEnterHall);
@@ -170,6 +176,10 @@ void Game::showNotesOverTheTownAlone() {
 void Game::snapShot() {
   dropStillImage();
   stillDue_ = juggler().delayCall({this, &Game::takeStill}, overlayFadeSeconds);
+}
+
+void Game::retakeStill() {
+  if (stillImage_ || stillDue_) snapShot();
 }
 
 void Game::takeStill() {

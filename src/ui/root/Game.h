@@ -37,6 +37,7 @@ class Game : public Sprite {
   /// faded in.
   void snapShot();
   bool hasStillImage() const { return stillImage_ != nullptr; }
+  const Ref<DisplayObject>& stillImage() const { return stillImage_; }
 
  protected:
   void onAddedToStage() override;
@@ -56,6 +57,9 @@ class Game : public Sprite {
   /// a fight, a window or a modal pop-up hides them, and they wait until the town is back.
   void showNotesOverTheTownAlone();
   void takeStill();
+  /// A figure of the panes has changed under a pop-up, such as the gold that a purchase made in
+  /// the VIP window brings: the still is taken again, so that it shows the new one.
+  void retakeStill();
   void dropStillImage();
 
   Ref<Sprite> scenePane_;

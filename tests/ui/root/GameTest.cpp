@@ -299,6 +299,30 @@ TEST_F(GameTest, AStillPictureStandsInWhilePopUpsAreUp) {
 namespace pelor::test {
 namespace {
 
+// A purchase made in the VIP window over the town brings its gold while the window stays up: the
+// still behind it is taken again, or the header there would read the old gold until it closes.
+TEST_F(GameTest, AFigureOfTheHeaderThatChangesUnderAPopUpHasTheStillTakenAgain) {
+  start();
+  const auto popUp = make<Sprite>();
+  WayOut::keep(*popUp, KeptBy::Notice);
+  windows()->popUp(popUp);
+  advance(0.25);
+  const auto before = game->stillImage();
+  ASSERT_TRUE(before);
+  server.push().GoldUpdated(180, 0);
+  advance(0.25);
+  EXPECT_TRUE(game->hasStillImage());
+  EXPECT_NE(game->stillImage(), before);
+  EXPECT_FALSE(game->scenePane()->visible());
+
+  // Without a pop-up no still is taken for it.
+  windows()->removePopUp(popUp, true);
+  server.push().GoldUpdated(360, 0);
+  advance(0.25);
+  EXPECT_FALSE(game->hasStillImage());
+  EXPECT_TRUE(game->scenePane()->visible());
+}
+
 TEST_F(GameTest, WhatIsLeftForAWindowThatCannotOpenComesBackAsTheHall) {
   start();
   const auto backInTheHall = [&](const std::string& what) {
