@@ -92,7 +92,6 @@ void LoginRewardLayer::changeIndex(int /*oldIndex*/, int nowIndex) {
         {Common::setColorToString(Lang::LonginReward1(), linkColor, messageSize),
          Common::setColorToString(Lang::LonginReward2(), linkColor, messageSize)}));
     recharge_->setVisible(true);
-    recharge_->setEnabled(Global::dataMgr()->canRecharget());
   }
   refreshCounter();
 }
@@ -101,6 +100,9 @@ void LoginRewardLayer::refreshCounter() {
   const auto data = Global::dataMgr();
   const int count = tab_ == 0 ? data->player()->SignInTimes.value() : data->recharge_SignInTimes();
   counter_->setValue(Common::Substitute(Lang::Activity_Times(), count));
+  // "Go recharge" follows the page's taps as the counter does: once a day's reward waits or has
+  // been taken, a recharge brings no day, and the button that leads to one goes grey.
+  if (tab_ != 0) recharge_->setEnabled(data->canRecharget());
 }
 
 void LoginRewardLayer::onDispose() {

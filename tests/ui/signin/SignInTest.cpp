@@ -487,6 +487,25 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
   EXPECT_THAT(server.requests(), testing::IsEmpty());
 }
 
+// The page hears no pushes: a purchase made from "Go recharge" shows once a day is tapped. The
+// claim of the day that it brought leaves no recharge to go for today, and the button goes grey.
+TEST_F(SignIn, GoRechargeGoesGreyWithTheTapThatClaimsTheDayThePurchaseBrought) {
+  showRechargeTab(3, 3, 0);
+  ASSERT_TRUE(rechargeButton()->isEnabled());
+  server.push().UpdateRechargeSignInTimes(3, 4, 0);
+  settle();
+  EXPECT_TRUE(rechargeButton()->isEnabled());
+  tap(cellOf<PayLoginRewardPaneCell>(4));
+  EXPECT_FALSE(rechargeButton()->isEnabled());
+  server.take<request::GetRechargeSignInReward>().reply(0, {ResourceDB::create(7, 2, 20000)});
+  settle();
+  EXPECT_FALSE(rechargeButton()->isEnabled());
+  PopUpManager::removeAll();
+  settle();
+  tap(cellOf<PayLoginRewardPaneCell>(2));
+  EXPECT_FALSE(rechargeButton()->isEnabled());
+}
+
 TEST_F(SignIn, ARechargeClaimLostWithTheConnectionGivesTheDayBack) {
   showRechargeTab(3, 4, 0);
   tap(cellOf<PayLoginRewardPaneCell>(4));
