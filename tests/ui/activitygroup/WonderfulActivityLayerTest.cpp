@@ -251,11 +251,14 @@ TEST_F(ActivityGroups, ClaimsOnceAndMarksTheActivityThatWasTapped) {
   tap(claimOf(activityRow(20)));
   EXPECT_THAT(server.requests(), testing::IsEmpty());
 
+  EXPECT_FALSE(shows(Lang::Gain()));
   claim.reply(0);
   settle();
   EXPECT_EQ(claimed->State, ActivityManager::Claimed);
   EXPECT_EQ(claimOf(activityRow(20)), nullptr);
   EXPECT_TRUE(shows(Lang::Received()));
+  // A toast says what the claim brought.
+  EXPECT_TRUE(shows(Lang::Gain()));
   EXPECT_FALSE(hasDot(rowOf(2)));
   EXPECT_EQ(selectedGroup(), 2);
 }
