@@ -9,6 +9,7 @@
 #include "game/model/DataManager.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "ui/combatend/CombatSuccess.h"
 #include "ui/dailyquest/DailyLivenessPane.h"
 #include "ui/dailyquest/DailyQuestRow.h"
@@ -20,6 +21,7 @@
 #include "ui/level/LevelCell.h"
 #include "ui/level/LevelFlagPane.h"
 #include "ui/level/LevelLayer.h"
+#include "ui/recharge/VIPLayer.h"
 #include "ui/scene/battle/CombatScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/buttons/GameButton.h"
@@ -37,6 +39,7 @@ using ui::dailyquest::DayActivityCell;
 using ui::dailyquest::DayActivityLayer;
 
 constexpr int intoBattle = 3;
+constexpr int patronsCard = 7;
 
 class DailyQuests : public testing::Test, public Journey {
  protected:
@@ -280,6 +283,40 @@ TEST_F(DailyQuests, AFightQuestsCountComesWithAWonLevelAndTheDaysLastChestLeaves
   waitUntil([&] { return stripButton() != nullptr; });
   wait(0.5);
   EXPECT_FALSE(stripButton()->hasTalent());
+}
+
+// The month card bought today makes its quest's Claim claim the day's gold at once: it leads to no
+// purchase of the card that runs already.
+TEST_F(DailyQuests, TheMonthCardsQuestClaimsOnTheDayTheCardIsBought) {
+  constexpr int monthCard = 2;
+  enterAsVeteran();
+  // The veteran's card has run out.
+  sandbox::Visit& served = sandbox.game->visit();
+  served.push().UpdateMonthCardTime(served.player().MonthCardTime = 0);
+  sandbox::tellDailyQuests(served);
+  openDailyQuests();
+  scrollTo(patronsCard);
+  ASSERT_TRUE(rowOf(patronsCard));
+  EXPECT_FALSE(rowOf(patronsCard)->item()->isClaimable());
+
+  // The card is paid at the checkout while the window is open.
+  sandbox.web.onPaid({.orderId = "month card",
+                      .serverId = served.serverId,
+                      .account = served.account,
+                      .goodsId = monthCard});
+  waitUntil([&] { return player()->MonthCardTime > Common::nowSeconds(); });
+  // The quest, claimable now, moves up the list: the window opened again shows it from the top.
+  tap(layer()->windowClose());
+  openDailyQuests();
+  scrollTo(patronsCard);
+  ASSERT_TRUE(rowOf(patronsCard));
+  ASSERT_TRUE(refCast<GameImageButton>(buttonOf(rowOf(patronsCard))));
+  tap(buttonOf(rowOf(patronsCard)));
+  waitFor("For Patron's Card you receive:");
+  EXPECT_TRUE(findAll<ui::recharge::VIPLayer>(stage.get()).empty());
+  closeRewards();
+  EXPECT_EQ(heard<sandbox::request::GetDailyQuestReward>(), 1);
+  waitUntil([&] { return !rowOf(patronsCard); });
 }
 
 }  // namespace
