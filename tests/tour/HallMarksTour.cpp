@@ -210,6 +210,12 @@ TEST_P(HallTour, TheOwnNameAndTitleWhereTheQuestButtonWalksToRiding) {
   walkWithTheQuestButton(SceneManager::kMainCity, 4, true);
 }
 
+// On the Skywing, whose rider's name stands as high as her mark: moved down off the mark it lay
+// on her plate, which gave way.
+TEST_P(HallTour, TheOwnNameAndTitleWhereTheQuestButtonWalksToOnTheSkywing) {
+  walkWithTheQuestButton(SceneManager::kMainCity, 14, true);
+}
+
 // From the harbour, through its gate and on from Brightwater's.
 TEST_P(HallTour, TheOwnNameWhereTheQuestButtonWalksToFromTheHarbourOnFoot) {
   walkWithTheQuestButton(SceneManager::kOtherCity, 0, false);

@@ -228,9 +228,13 @@ void HallTour::standAtEachFigure(int mount, const std::string& shown) {
     double top = figure->roleMC()->globalBounds().y;
     if (figure->mountRoleMC()) top = std::min(top, figure->mountRoleMC()->globalBounds().y);
     // Before the elder, whose plate finds room under her quest mark only so, the Golden
-    // Destrier's rider's name goes a few units onto the hair.
+    // Destrier's rider's name goes a few units onto the hair, and a flier's, which stands as high
+    // as her mark, down onto the tips of the wings over the rider's hair.
     if (id == 7 && mount == 12) {
       EXPECT_LE(ownAt.bottom(), top + 8) << "the name stands on its own head";
+    } else if (id == 7 && mount >= 13) {
+      EXPECT_LE(ownAt.bottom(), figure->roleMC()->globalBounds().y + 8)
+          << "the name stands on its own head";
     } else {
       EXPECT_LE(ownAt.bottom(), top) << "the name stands over its own head";
     }
@@ -247,6 +251,16 @@ void HallTour::standAtEachFigure(int mount, const std::string& shown) {
       EXPECT_TRUE(plateAt.intersection(ownAt).isEmpty());
       const double at = other->localToGlobal({0, 0}).x;
       EXPECT_TRUE(at > plateAt.x && at < plateAt.right()) << "the plate stands over its figure";
+    }
+    // And so it stays as the figures sway, the fliers hover and the marks bob.
+    for (int step = 0; step < 8; ++step) {
+      advance(0.25);
+      EXPECT_EQ(own->alpha(), 1) << "the name stays read";
+      for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+        if (other->npcData()->ID != id || !other->textName()) continue;
+        EXPECT_EQ(other->textName()->alpha(), 1) << "the plate stays read";
+        EXPECT_TRUE(other->textName()->globalBounds().intersection(own->globalBounds()).isEmpty());
+      }
     }
     picture("hall-own-name-" + shown + "-" + name);
   }
@@ -439,6 +453,21 @@ TEST_P(HallTour, TheOwnNameOnTheStriderAtEachFigure) {
 // down onto the rider's head and her quest mark, some 4 units short, and gave way.
 TEST_P(HallTour, TheOwnNameOnTheGoldenDestrierAtEachFigure) {
   standAtEachFigure(12, "on-the-golden-destrier");
+}
+
+// On the winged mounts, whose riders' names stand some 60 to 80 units over their heads, at the
+// height of the elder's quest mark: moved down off her mark, the name lay on her plate, which
+// gave way, as after the Quest button's walk on the Skywing.
+TEST_P(HallTour, TheOwnNameOnTheDuskwingAtEachFigure) {
+  standAtEachFigure(13, "on-the-duskwing");
+}
+
+TEST_P(HallTour, TheOwnNameOnTheSkywingAtEachFigure) {
+  standAtEachFigure(14, "on-the-skywing");
+}
+
+TEST_P(HallTour, TheOwnNameOnTheDawnwingAtEachFigure) {
+  standAtEachFigure(15, "on-the-dawnwing");
 }
 
 TEST_P(HallTour, TheHarbourAsThePlayerArrivesOnFoot) {

@@ -155,6 +155,7 @@ OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
     if (!clip || !clip->visible()) continue;
     const Rect drawn = clip->boundsIn(scene);
     if (drawn.isEmpty()) continue;
+    if (clip == avatar->roleMC().get()) figure.head = drawn.y;
     figure.top = std::min(figure.top.value_or(drawn.y), drawn.y);
     figure.drawn = figure.drawn.isEmpty() ? drawn : figure.drawn.united(drawn);
   }
@@ -375,7 +376,11 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
     // head as far as leaves the plate room under the mark: as far as at the frame before while
     // that serves, so that the name keeps still as the mark bobs.
     if (!rising && figure.top && underItsMark(i)) {
-      const double deepest = lowest + (titled ? 0 : kOntoTheHead);
+      // Onto the rider's own head, not the wings that a flier beats up over it.
+      const double deepest = titled ? lowest
+                                    : std::max(lowest, figure.head.value_or(*figure.top) -
+                                                           kLabelRoomY - bounds.bottom()) +
+                                          kOntoTheHead;
       if (across0 == 0 && down0 > 0 && down0 <= deepest) rising = riseOf(i, down0);
       for (double down = 1; !rising && down <= deepest; ++down) rising = riseOf(i, down);
     }

@@ -26,6 +26,9 @@ struct OwnFigure {
   Point feet;
   /// The top of what the figure draws, the rider's head on a mount, or none where unknown.
   std::optional<double> top;
+  /// The top of the rider's or the walker's own figure, without the mount: a flier's wings beat
+  /// up over the rider's head.
+  std::optional<double> head;
   /// What the figure draws, rider and mount; empty where unknown.
   Rect drawn;
 };

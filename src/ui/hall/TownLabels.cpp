@@ -165,6 +165,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     const labels::OwnFigure stands = labels::ownFigureOf(scene, ownFigure);
     putBack(*own, returns.name);
     if (ownTitle) putBack(*ownTitle, returns.title);
+    const Rect origin = own->boundsIn(scene);
     const Point kept{std::exchange(returns.grazeAcross, 0), std::exchange(returns.grazeDown, 0)};
     // Neither the name and title nor a plate that makes room for them may stand over a mark.
     std::vector<Rect> takenOrMarked = taken;
@@ -198,6 +199,34 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     bool offMarks = aside(takenOrMarked, titlePlaced, 0.25);
     if (!offMarks && titlePlaced && aside(takenOrMarked, false, 0.25))
       titlePlaced = false, offMarks = true;
+    // A flier's name stands at the height of the elder's mark, over her plate: gone down off the
+    // mark, it lay on the plate, which gave way. The plates make room for it from there, as they
+    // do where it stands; how far it stands moved in all is kept, so that it keeps still as the
+    // mark bobs.
+    const Rect moved = own->boundsIn(scene);
+    const auto onAPlate = [&] {
+      const Rect title = titlePlaced ? ownTitle->boundsIn(scene) : Rect{};
+      return std::ranges::any_of(plates, [&](const DisplayObject* plate) {
+        const Rect room = withRoom(plate->boundsIn(scene));
+        return !room.intersection(moved).isEmpty() || !room.intersection(title).isEmpty();
+      });
+    };
+    if (offMarks && (moved.x != origin.x || moved.y != origin.y) && onAPlate()) {
+      Point before{kept.x - (moved.x - origin.x), kept.y - (moved.y - origin.y)};
+      if (before.y < 0) before = {};
+      auto again = labels::placeOwnName(scene, view, takenOrMarked, plates, stands, *own, ownTitle,
+                                        titlePlaced, before);
+      if (!again && titlePlaced) {
+        again = labels::placeOwnName(scene, view, takenOrMarked, plates, stands, *own, ownTitle,
+                                     false, before);
+        if (again) titlePlaced = false;
+      }
+      if (again) {
+        labels::moveToPlace(scene, *again, *own, ownTitle, returns);
+        const Rect at = own->boundsIn(scene);
+        returns.grazeAcross = at.x - origin.x, returns.grazeDown = at.y - origin.y;
+      }
+    }
     place(*own, offMarks);
     // The title over the name has its place with it, the plates having made room for both.
     if (titlePlaced) place(*ownTitle, offMarks);
