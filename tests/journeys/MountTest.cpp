@@ -122,20 +122,19 @@ TEST_F(Mount, ANewcomerFeedsOnceThenInBatchesUntilTheMountRisesThenFeedsOnGold) 
   EXPECT_EQ(player()->MountLuck, 7);
 }
 
-TEST_F(Mount, AMountSetFromOutsideAFeedCountsInEveryHerosScoreAsTheServerCountsIt) {
+TEST_F(Mount, WhatAddsToEveryHeroGivenFromOutsideCountsInEachScoreAsTheServerCountsIt) {
   // The mines give a band the score that the server counts; the line-up sums the client's. The
-  // operator's control and the GM window's request each set the mount without a feed.
+  // operator's controls and the GM window's request each change, without a feed or a tempering,
+  // what adds to every hero: the mount, or a piece of the player's own equipment.
   enterAsNewcomer();
   const auto& character = *sandbox.game->visit().character;
   const std::vector<std::function<void()>> ways{[&] { sandbox.game->act("mount.set", {"6", "0"}); },
-                                                [] { Global::rpc()->Debug_ModifyMountLevel(3); }};
+                                                [] { Global::rpc()->Debug_ModifyMountLevel(3); },
+                                                [&] { sandbox.game->act("bag.piece", {"601"}); }};
   for (std::size_t way = 0; way < ways.size(); ++way) {
-    const int level = player()->MountLevel;
     const std::vector<int> before = clientScores();
     ways[way]();
-    waitUntil([&] { return player()->MountLevel != level; });
-    wait(0.5);
-    EXPECT_NE(clientScores(), before) << way;
+    waitUntil([&] { return clientScores() != before; });
     for (const auto& hero : Global::roleMgr()->rolesList()) {
       const auto held = std::ranges::find(character.roles, hero->RoleId.value(),
                                           [](const auto& role) { return role->RoleId.value(); });

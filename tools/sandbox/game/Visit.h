@@ -172,11 +172,6 @@ void serveBag(Visit& visit);
 void serveCompose(Visit& visit);
 /// Feeds the mount with its items or gold.
 void serveMount(Visit& visit);
-/// Pushes the mount that the player holds now, set from outside a feed, and each hero's equipment
-/// after it: the client counts the mount in a hero's score only when it recounts that hero, which
-/// the mount's push alone does not ask for, so that the line-up and the profile count the new
-/// mount as the server's scores of a band (the mines', the arena's) do.
-void pushMountSet(Visit& visit);
 /// The canyon's board: its throws, resets and fights.
 void serveCanyon(Visit& visit);
 /// Turns items into talent stones.
@@ -293,6 +288,13 @@ void controlGuild(GameServer& server);
 void controlGuildDungeon(GameServer& server);
 /// "bag.piece".
 void controlBag(GameServer& server);
+/// Pushes each hero's equipment again, which has the client recount every hero's score. The client
+/// counts what adds to every hero (the mount, the pieces of the player's own equipment) only when
+/// it recounts a hero, which a push of the player's record alone does not ask for: after such a
+/// push from outside the mount's feeds and the pieces' tempering, whose replies have the client
+/// recount them, the line-up and the profile would lag behind the scores that the server gives a
+/// band (the mines', the arena's).
+void pushHeroesEquipment(Visit& visit);
 /// "heroes.give", "heroes.wealth", "heroes.set", "heroes.fill", "heroes.points".
 void controlHeroes(GameServer& server);
 /// "mount.set".

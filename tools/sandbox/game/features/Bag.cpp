@@ -90,6 +90,7 @@ void grantPiece(Visit& visit, int id) {
   piece->Id = id;
   piece->Level = 1;
   visit.push().UpdatePlayerEquipment(piece);
+  pushHeroesEquipment(visit);
 }
 
 /// `bag.piece ITEM`: grants a piece of the player's own equipment.

@@ -136,7 +136,8 @@ void serveDebug(Visit& visit) {
     if (!SheetMountData::findByPK(r.level)) return;
     v.player().MountLevel = r.level;
     v.player().MountLuck = 0;
-    pushMountSet(v);
+    v.push().UpdateMountLevel(r.level, 0);
+    pushHeroesEquipment(v);
   });
   visit.on<Debug_ModifyRoleQuality>(setHeroQuality);
   visit.on<request::Debug_ModifyPassedLevel>(passLevelsUpTo);

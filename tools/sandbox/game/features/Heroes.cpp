@@ -362,6 +362,11 @@ void setPoints(GameServer& server, const Controls::Arguments& arguments) {
 
 }  // namespace
 
+void pushHeroesEquipment(Visit& visit) {
+  for (const auto& hero : visit.character->roles)
+    visit.push().UpdateEquipedItem(hero->RoleId, hero->EquipedList);
+}
+
 void serveHeroes(Visit& visit) {
   visit.on<request::SummonPartner>(summon);
   visit.on<request::EquipEquipment>(equip);

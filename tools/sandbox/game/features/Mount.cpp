@@ -3,7 +3,6 @@
 
 #include "engine/base/Error.h"
 #include "game/data/sheets/SheetMountData.h"
-#include "game/records/Role.h"
 #include "tools/sandbox/game/Controls.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
@@ -80,17 +79,11 @@ void setMount(GameServer& server, const Controls::Arguments& arguments) {
   Visit& visit = enteredLast(server);
   visit.player().MountLevel = level;
   visit.player().MountLuck = luck;
-  pushMountSet(visit);
+  visit.push().UpdateMountLevel(level, luck);
+  pushHeroesEquipment(visit);
 }
 
 }  // namespace
-
-void pushMountSet(Visit& visit) {
-  const Player& player = visit.player();
-  visit.push().UpdateMountLevel(player.MountLevel, player.MountLuck);
-  for (const auto& hero : visit.character->roles)
-    visit.push().UpdateEquipedItem(hero->RoleId, hero->EquipedList);
-}
 
 void serveMount(Visit& visit) {
   visit.on<request::FeedMount>(feedMount);
