@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetGuildLevelData.h"
 #include "game/data/sheets/SheetGuildRechargeRewardData.h"
 #include "game/data/sheets/SheetRewardData.h"
@@ -266,6 +267,42 @@ TEST_F(GuildTest, AMonthCardIsGivenWhileTheGiversRunsAMonthAndADayMore) {
   flush();
   EXPECT_THAT(said, ElementsAre("month card", "give 0", "give again 1", "give oneself 1"));
   EXPECT_EQ(player().MonthCardTime, world.now() + 10 * 86400);
+}
+
+// A member whose card had run out, in at the moment, may claim its daily quest on the day of the
+// gift.
+TEST_F(GuildTest, AMonthCardGivenToAMemberWhoIsInTellsItsDailyQuestReady) {
+  constexpr int patronsCard = 7;
+  sheets.add(SheetDailyQuestData{.ID = patronsCard, .CounterType = 13, .CounterTimes = 1});
+  enterAsVeteran();
+  const auto connection = make<test::LoopbackConnection>();
+  const auto otherRpc = make<CppServerAPI>(connection);
+  const auto otherSession = make<server::ClientSession>(
+      Callback<void(ByteView)>(connection, &test::LoopbackConnection::receive));
+  connection->opened();
+  const auto other = make<Visit>(world, passport, otherSession);
+  other->serverId = World::veteranServer;
+  other->character = world.create(World::veteranServer, "bo", "Bo", 0);
+  GuildHall* hall = findGuild(world, World::veteranServer, player().GuildId);
+  ASSERT_TRUE(hall);
+  joinGuild(*visit, *hall, *other->character, 4);
+  world.connected = [&] { return std::vector<Visit*>{visit.get(), other.get()}; };
+  std::vector<std::string> heard;
+  otherRpc->handle_UpdateDailyQuestItem(
+      owner, [&](int id, int status) { heard.push_back(fmt::format("{} {}", id, status)); });
+  connection->flush(0);
+  heard.clear();
+
+  rpc->GuildSendMonthCard(other->player().entityId).callback(owner, noted("give"));
+  flush();
+  connection->flush(0);
+  EXPECT_THAT(said, testing::Contains("give 0"));
+  EXPECT_GT(other->player().MonthCardTime, world.now());
+  EXPECT_THAT(heard, ElementsAre(fmt::format("{} 1", patronsCard)));
+  world.connected = nullptr;
+  otherRpc->dispose();
+  otherSession->dispose();
+  other->dispose();
 }
 
 TEST_F(GuildTest, AChairmanLeavesOnlyAloneAndTheReplyComesBeforeThePush) {

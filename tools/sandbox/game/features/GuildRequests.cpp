@@ -8,7 +8,9 @@
 #include "game/data/sheets/SheetGuildRechargeRewardData.h"
 #include "game/records/GuildDD.h"
 #include "game/records/ResourceDB.h"
+#include "game/records/TriggerEventEnum.h"
 #include "tools/sandbox/game/Visit.h"
+#include "tools/sandbox/game/features/Deeds.h"
 #include "tools/sandbox/game/features/Guild.h"
 
 namespace pelor::sandbox {
@@ -306,8 +308,10 @@ void giveMonthCard(Visit& visit, const request::GuildSendMonthCard& asked) {
     if (receiver.entityId != asked.playerId) continue;
     receiver.MonthCardTime = std::max(receiver.MonthCardTime.value(), now) + monthCardGift;
     for (Visit* online : onlineMembers(visit, *guild)) {
-      if (online->player().entityId == asked.playerId)
-        online->push().UpdateMonthCardTime(receiver.MonthCardTime);
+      if (online->player().entityId != asked.playerId) continue;
+      online->push().UpdateMonthCardTime(receiver.MonthCardTime);
+      // A card that had run out runs again today, and its daily quest with it.
+      tellDailyQuestsOf(*online, TriggerEventEnum::MonthCardReward);
     }
   }
   asked.reply(0);
